@@ -1,0 +1,50 @@
+#include "host/value.h"
+
+#include "host/errors.h"
+
+namespace host {
+
+std::int64_t Value::Int() const {
+  if (!IsInt()) throw TypeError("an integer is required");
+  return std::get<std::int64_t>(v_);
+}
+
+const std::string& Value::Text() const {
+  if (!IsText()) throw TypeError("a text is required");
+  return std::get<std::string>(v_);
+}
+
+bool operator<(const Value& a, const Value& b) {
+  if (a.v_.index() != b.v_.index()) return a.v_.index() < b.v_.index();
+  if (a.IsInt()) return a.Int() < b.Int();
+  if (a.IsText()) {
+    // Byte by byte, as unsigned characters.
+    const std::string& x = a.Text();
+    const std::string& y = b.Text();
+    return std::string_view(x).compare(y) < 0;
+  }
+  return false;
+}
+
+const Value* Row::Find(std::string_view column) const {
+  for (const auto& [name, value] : entries_)
+    if (name == column) return &value;
+  return nullptr;
+}
+
+const Value& Row::At(std::string_view column) const {
+  if (const Value* v = Find(column)) return *v;
+  throw KeyError("'" + std::string(column) + "'");
+}
+
+void Row::Set(std::string_view column, Value v) {
+  for (auto& [name, value] : entries_) {
+    if (name == column) {
+      value = std::move(v);
+      return;
+    }
+  }
+  entries_.emplace_back(std::string(column), std::move(v));
+}
+
+}  // namespace host

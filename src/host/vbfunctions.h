@@ -1,0 +1,113 @@
+// The script helper library: string and array helpers with 1-based positions
+// and inclusive ranges, as the rule code expects them.  Texts are 8-bit.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/errors.h"
+
+namespace host {
+
+inline constexpr char vbLf[] = "\n";
+inline constexpr char vbCr[] = "\r";
+
+// The first or last n characters; the whole text when n reaches past it.
+std::string Left(std::string_view s, long n);
+std::string Right(std::string_view s, long n);
+// The characters from the 1-based start to the end, or at most `length` of
+// them.  A start past the end gives the empty text.
+std::string Mid(std::string_view s, long start);
+std::string Mid(std::string_view s, long start, long length);
+
+// Lower and upper case of the 8-bit code page: A-Z and the accented letters
+// of Latin-1 (À-Þ but × and ß), plus Š, Œ, Ž and Ÿ of code page 1252.
+char LCaseChar(char c);
+char UCaseChar(char c);
+std::string LCase(std::string_view s);
+std::string UCase(std::string_view s);
+
+// Both branches are computed by the caller before the call.
+template <typename T>
+T IIf(bool condition, T a, T b) {
+  return condition ? std::move(a) : std::move(b);
+}
+
+// The integers from start to stop, both included, by step (default 1).
+// Empty when start lies beyond stop in the step's direction; a zero step
+// fails with a value error.
+std::vector<long> vbForRange(long start, long stop, long step = 1);
+
+// True when the text reads as a number: optional blanks, an optional sign,
+// digits with at most one decimal point, optional blanks.
+bool IsNumeric(std::string_view s);
+// The number the text starts with (0 when none), as the script host reads it.
+double Val(std::string_view s);
+// True when the whole text matches the pattern, "#" standing for one digit
+// and any other character for itself.
+bool Like(std::string_view s, std::string_view pattern);
+// A text of n blanks.
+std::string Space(long n);
+
+// Element constructors.
+inline std::string String() { return {}; }
+inline std::int16_t Integer() { return 0; }
+inline std::int32_t Long() { return 0; }
+
+// An array with declared bounds per dimension (one or two dimensions).
+// Elements are read with a(i) or a(i, j) and written through the same call.
+template <typename T>
+class BoundedArray {
+ public:
+  BoundedArray() = default;
+  BoundedArray(long lower, long upper, const std::function<T()>& make = [] { return T(); })
+      : lo1_(lower), hi1_(upper), lo2_(0), hi2_(0), two_dims_(false) {
+    Fill(make);
+  }
+  BoundedArray(std::pair<long, long> d1, std::pair<long, long> d2,
+               const std::function<T()>& make = [] { return T(); })
+      : lo1_(d1.first), hi1_(d1.second), lo2_(d2.first), hi2_(d2.second), two_dims_(true) {
+    Fill(make);
+  }
+
+  T& operator()(long i) { return items_[Offset(i, lo2_)]; }
+  const T& operator()(long i) const { return items_[Offset(i, lo2_)]; }
+  T& operator()(long i, long j) { return items_[Offset(i, j)]; }
+  const T& operator()(long i, long j) const { return items_[Offset(i, j)]; }
+
+  long LBound(int dim = 1) const { return dim == 2 ? lo2_ : lo1_; }
+  long UBound(int dim = 1) const { return dim == 2 ? hi2_ : hi1_; }
+
+ private:
+  void Fill(const std::function<T()>& make) {
+    const long n1 = hi1_ >= lo1_ ? hi1_ - lo1_ + 1 : 0;
+    const long n2 = two_dims_ ? (hi2_ >= lo2_ ? hi2_ - lo2_ + 1 : 0) : 1;
+    items_.reserve(static_cast<std::size_t>(n1 * n2));
+    for (long k = 0; k < n1 * n2; ++k) items_.push_back(make());
+  }
+  std::size_t Offset(long i, long j) const {
+    if (i < lo1_ || i > hi1_ || (two_dims_ && (j < lo2_ || j > hi2_)))
+      throw IndexError("array index out of range");
+    const long width = two_dims_ ? hi2_ - lo2_ + 1 : 1;
+    return static_cast<std::size_t>((i - lo1_) * width + (two_dims_ ? j - lo2_ : 0));
+  }
+
+  long lo1_ = 0, hi1_ = -1, lo2_ = 0, hi2_ = 0;
+  bool two_dims_ = false;
+  std::vector<T> items_;
+};
+
+template <typename T>
+long LBound(const BoundedArray<T>& a, int dim = 1) {
+  return a.LBound(dim);
+}
+template <typename T>
+long UBound(const BoundedArray<T>& a, int dim = 1) {
+  return a.UBound(dim);
+}
+
+}  // namespace host

@@ -1,0 +1,72 @@
+#include "host/vbfunctions.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+TEST(VbFunctionsTest, MidLeftRight) {
+  const struct { std::string got, want; } kCases[] = {
+      {Mid("abcdef", 3), "cdef"},
+      {Mid("abcdef", 3, 2), "cd"},
+      {Mid("abcdef", 7), ""},        // start past the end
+      {Mid("abcdef", 5, 10), "ef"},  // length past the end
+      {Left("abc", 5), "abc"},
+      {Left("abc", 2), "ab"},
+      {Right("abc", 5), "abc"},
+      {Right("abc", 1), "c"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(c.want, c.got);
+}
+
+TEST(VbFunctionsTest, ForRangeIsInclusiveAndMayRunDown) {
+  EXPECT_EQ((std::vector<long>{1, 2, 3}), vbForRange(1, 3));
+  EXPECT_EQ((std::vector<long>{3, 2, 1}), vbForRange(3, 1, -1));
+  EXPECT_TRUE(vbForRange(3, 1).empty());
+  EXPECT_TRUE(vbForRange(1, 3, -1).empty());
+  EXPECT_EQ((std::vector<long>{0, 2, 4}), vbForRange(0, 5, 2));
+  EXPECT_THROW(vbForRange(0, 5, 0), ValueError);
+}
+
+TEST(VbFunctionsTest, CaseOfAccentedLetters) {
+  EXPECT_EQ("àéíòúç", LCase("ÀÉÍÒÚÇ"));
+  EXPECT_EQ("ÀÉÍÒÚÇ", UCase("àéíòúç"));
+  EXPECT_EQ("l·l", LCase("L·L"));
+  EXPECT_EQ("ß", UCase("ß"));  // no capital in the code page
+}
+
+TEST(VbFunctionsTest, NumbersAndPatterns) {
+  EXPECT_TRUE(IsNumeric("1984"));
+  EXPECT_TRUE(IsNumeric(" -3.5 "));
+  EXPECT_FALSE(IsNumeric(""));
+  EXPECT_FALSE(IsNumeric("12a"));
+  EXPECT_DOUBLE_EQ(1984.0, Val("1984"));
+  EXPECT_TRUE(Like("2001", "2###"));
+  EXPECT_FALSE(Like("3001", "2###"));
+  EXPECT_FALSE(Like("200", "####"));
+  EXPECT_EQ("   ", Space(3));
+}
+
+TEST(BoundedArrayTest, KeepsDeclaredBounds) {
+  BoundedArray<std::string> window(-2, 2);
+  window(-2) = "a";
+  window(2) = "e";
+  EXPECT_EQ("a", window(-2));
+  EXPECT_EQ("", window(0));
+  EXPECT_EQ(-2, LBound(window));
+  EXPECT_EQ(2, UBound(window));
+  EXPECT_THROW(window(3), IndexError);
+
+  BoundedArray<std::string> history({-5, -1}, {-2, 2});
+  history(-5, -2) = "x";
+  history(-1, 2) = "y";
+  EXPECT_EQ("x", history(-5, -2));
+  EXPECT_EQ("y", history(-1, 2));
+  EXPECT_EQ(-5, history.LBound(1));
+  EXPECT_EQ(2, history.UBound(2));
+  EXPECT_THROW(history(0, 0), IndexError);
+  EXPECT_THROW(history(-1, 3), IndexError);
+}
+
+}  // namespace
+}  // namespace host
