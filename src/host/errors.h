@@ -51,3 +51,14 @@ class DatabaseError : public ScriptError {
 };
 
 }  // namespace host
+
+namespace host {
+
+// The user cancelled a run while it waited for an answer.  It ends the run;
+// the command-line program reports it.
+class RunCancelled : public ScriptError {
+ public:
+  using ScriptError::ScriptError;
+};
+
+}  // namespace host

@@ -111,3 +111,17 @@ long UBound(const BoundedArray<T>& a, int dim = 1) {
 }
 
 }  // namespace host
+
+#include <optional>
+
+namespace host {
+
+// Optional parameters of the translation modules default to this marker and
+// are tested with IsMissing.
+inline constexpr std::nullopt_t VBMissingArgument = std::nullopt;
+template <typename T>
+bool IsMissing(const std::optional<T>& value) {
+  return !value.has_value();
+}
+
+}  // namespace host

@@ -1,0 +1,215 @@
+#include "host/wordlist.h"
+
+#include <algorithm>
+#include <span>
+
+#include "host/constants.h"
+#include "host/errors.h"
+#include "host/vbfunctions.h"
+
+namespace host {
+
+WordList lspals;
+
+namespace {
+
+Ui* g_ui = nullptr;
+
+bool IsLetter(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')) return true;
+  if (u >= 0xC0 && u != 0xD7 && u != 0xF7) return true;
+  return u == 0x8A || u == 0x8C || u == 0x8E || u == 0x9A || u == 0x9C || u == 0x9E || u == 0x9F;
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsUpper(char c) { return IsLetter(c) && LCaseChar(c) != c; }
+
+// Elided words written before a word with an apostrophe (l'home, d'aigua,
+// m'agrada, t'estimo, s'obre, n'hi ha).
+constexpr std::string_view kElidedBefore = "lLdDmMtTsSnN";
+// Pronouns written after a verb with an apostrophe (dóna'm, porta'ls).
+constexpr std::string_view kElidedAfter[] = {"l", "ls", "m", "n", "ns", "s", "t", "us"};
+// Weak pronouns that a hyphen attaches to a verb (dóna-li, fes-ho, porta-les).
+constexpr std::string_view kHyphenPronouns[] = {"en", "hi",  "ho",  "l",  "la", "les", "li", "lo",
+                                                "los", "m",  "me",  "n",  "ne", "nos", "ns", "s",
+                                                "se", "t",  "te",  "us", "vos"};
+static_assert(std::ranges::is_sorted(kElidedAfter));
+static_assert(std::ranges::is_sorted(kHyphenPronouns));
+
+bool IsIn(std::string_view word, std::span<const std::string_view> list) {
+  return std::ranges::binary_search(list, word);
+}
+
+// "li", "-ho", "los-hi", "me'n": one or more weak pronouns joined by
+// hyphens or apostrophes.
+bool IsPronounTail(std::string_view tail) {
+  std::string lower = LCase(tail);
+  std::string_view rest = lower;
+  if (rest.empty()) return false;
+  while (!rest.empty()) {
+    const std::size_t cut = rest.find_first_of("-'");
+    const std::string_view piece = rest.substr(0, cut);
+    if (!IsIn(piece, kHyphenPronouns)) return false;
+    if (cut == std::string_view::npos) break;
+    rest.remove_prefix(cut + 1);
+  }
+  return true;
+}
+
+bool IsPunctuationWord(std::string_view w) {
+  return std::ranges::none_of(w, [](char c) { return IsLetter(c) || IsDigit(c); });
+}
+
+// 1984, 3,5, 1.000.000: digits with inner separators.
+bool IsNumberWord(std::string_view w) {
+  if (w.empty() || !IsDigit(w.front()) || !IsDigit(w.back())) return false;
+  return std::ranges::all_of(w, [](char c) { return IsDigit(c) || c == '.' || c == ','; });
+}
+
+}  // namespace
+
+void SetUi(Ui* ui) { g_ui = ui; }
+Ui* CurrentUi() { return g_ui; }
+
+void DoEvents() {
+  if (g_ui != nullptr) g_ui->ProcessEvents();
+}
+
+int CasePattern(std::string_view word) {
+  int letters = 0, upper = 0;
+  bool first_upper = false, rest_lower = true;
+  for (char c : word) {
+    if (!IsLetter(c)) continue;
+    const bool up = IsUpper(c);
+    if (letters == 0) {
+      first_upper = up;
+    } else if (up) {
+      rest_lower = false;
+    }
+    ++letters;
+    upper += up ? 1 : 0;
+  }
+  if (upper == 0) return TL_TODOMINUS;
+  if (first_upper && rest_lower) return TL_PRIMERAMAYUS;
+  if (upper == letters) return TL_TODOMAYUS;
+  return TL_MAYUSMINUS;
+}
+
+void WordList::PrAuIni() {
+  if (g_ui != nullptr) g_ui->RunStarted();
+}
+
+void WordList::QuitaApopstrofes() {
+  for (auto& record : colTx) {
+    if (record.paltext.find('\x92') == std::string::npos) continue;
+    std::ranges::replace(record.paltext, '\x92', '\'');
+    InfCompl(record);
+  }
+}
+
+void WordList::PrAuCtvShow() {
+  if (g_ui != nullptr) g_ui->Show();
+}
+
+zunfr::infopal WordList::MakeRecord(std::string_view text) {
+  zunfr::infopal record;
+  record.paltext = std::string(text);
+  record.carfinpal.assign(1, ' ');
+  InfCompl(record);
+  return record;
+}
+
+void WordList::InsertarAnt(std::string_view text) {
+  if (ipa < 0 || ipa > static_cast<long>(colTx.size())) throw IndexError("list index out of range");
+  colTx.insert(colTx.begin() + ipa, MakeRecord(text));
+  ++ipa;  // the same word stays current
+}
+
+void WordList::InsertarPost(std::string_view text) {
+  if (ipa < 0 || ipa >= static_cast<long>(colTx.size())) throw IndexError("list index out of range");
+  colTx.insert(colTx.begin() + ipa + 1, MakeRecord(text));
+}
+
+void WordList::InfCompl(zunfr::infopal& r) {
+  r.pre.clear();
+  r.post.clear();
+  r.pal1.clear();
+  r.pal2.clear();
+  r.xi = NO;
+  r.signopunt = NO;
+  r.tipoletra = static_cast<std::int16_t>(CasePattern(r.paltext));
+  std::string_view core = r.paltext;
+  if (core.empty()) {
+    r.paldic.clear();
+    return;
+  }
+  if (IsPunctuationWord(core)) {
+    r.signopunt = SI;
+    r.paldic = r.paltext;
+    return;
+  }
+  if (IsNumberWord(core)) {
+    r.xi = SI;
+    r.paldic = r.paltext;
+    return;
+  }
+  // l'home: the elided article goes to `pre`.
+  if (core.size() > 2 && core[1] == '\'' && kElidedBefore.find(core[0]) != std::string_view::npos &&
+      IsLetter(core[2])) {
+    r.pre = std::string(core.substr(0, 1));
+    core.remove_prefix(2);
+  }
+  // dóna'm: the elided pronoun goes to `post`.
+  if (const std::size_t apo = core.rfind('\''); apo != std::string_view::npos && apo > 0) {
+    const std::string tail = LCase(core.substr(apo + 1));
+    if (IsIn(tail, kElidedAfter)) {
+      r.post = std::string(core.substr(apo + 1));
+      core = core.substr(0, apo);
+    }
+  }
+  // dóna-li: pronouns after a hyphen go to `pal2`; other hyphenated words
+  // keep their parts in `pal1` and `pal2` and are looked up whole.
+  if (const std::size_t hyphen = core.find('-'); hyphen != std::string_view::npos && hyphen > 0 &&
+                                                 hyphen + 1 < core.size()) {
+    r.pal1 = std::string(core.substr(0, hyphen));
+    r.pal2 = std::string(core.substr(hyphen + 1));
+    if (IsPronounTail(r.pal2)) core = core.substr(0, hyphen);
+  }
+  r.paldic = LCase(core);
+}
+
+void WordList::Modif_italica(long index, int flag) {
+  if (index < 0 || index >= static_cast<long>(colTx.size())) throw IndexError("list index out of range");
+  colTx[static_cast<std::size_t>(index)].italica = static_cast<std::int16_t>(flag);
+}
+
+void WordList::Unpicklar2(std::string_view mode, const std::vector<WordTuple>& words) {
+  if (mode != "trad" && mode != "tradi") throw ValueError("Unpicklar2: unknown mode");
+  colTx.clear();
+  colTx.reserve(words.size());
+  for (const WordTuple& w : words) {
+    zunfr::infopal record;
+    record.paltext = w.paltext;
+    record.palori = w.paltext;
+    record.nordori = static_cast<std::int32_t>(w.nordori);
+    record.carfinpal = w.carfinpal;
+    record.italica = static_cast<std::int16_t>(w.italica);
+    record.italicaori = static_cast<std::int16_t>(w.italicaori);
+    InfCompl(record);
+    colTx.push_back(std::move(record));
+  }
+  ipa = 0;
+}
+
+std::pair<std::vector<WordTuple>, std::map<long, long>> WordList::Picklar2(std::string_view mode) const {
+  if (mode != "trad" && mode != "tradi") throw ValueError("Picklar2: unknown mode");
+  std::pair<std::vector<WordTuple>, std::map<long, long>> out;
+  for (std::size_t i = 0; i < colTx.size(); ++i) {
+    const zunfr::infopal& r = colTx[i];
+    out.first.push_back({r.paltext, r.nordori, r.carfinpal, r.italica, r.italicaori});
+    out.second[static_cast<long>(i)] = r.nordori;
+  }
+  return out;
+}
+
+}  // namespace host

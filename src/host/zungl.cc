@@ -1,0 +1,7 @@
+#include "host/zungl.h"
+
+namespace host {
+
+Zungl zungl;
+
+}  // namespace host

@@ -1,0 +1,248 @@
+// The shared state: one object that every deliverable reads and writes.
+//
+// The host fills it before the first request: options, folders, table paths,
+// direction values, the window, the shared record sets and the working
+// fields.  The deliverables keep everything that must outlive one call here
+// or in their own module variables, never in function statics, so that each
+// thread could later get a state of its own.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "zunfr/infopal.h"
+
+class Db;     // Berkeley DB table
+class DbEnv;  // Berkeley DB environment
+
+namespace zungen {
+class RSet;
+}
+
+namespace host {
+
+struct Zungl {
+  // --- Options (set by the host; read by rules and checks) ---
+  int optnoptimo = optstandard;  // language variety aimed at: optstandard .. optaltres
+  int optnformal = optformal;    // register: optformal, optmoltformal, optpocformal
+  bool optdemostra = false;      // reinforced demonstratives (aquest) or simple (este)
+  bool optpp = false;            // periphrastic past (va cantar)
+  bool opttener = false;
+  bool optincoac = false;        // inchoative verbs in -eix (serveix) rather than -ix
+  bool optacc = false;           // accents of the western forms (cafè / café)
+  bool opttop = false;           // historical place names rather than official ones
+  bool optpis = false;           // imperfect subjunctive in -és rather than -ara
+  bool optplu = false;           // alternative plurals (boscos / bosquets)
+  bool optpart = false;          // participle models
+  bool optma = false;
+  bool optdsem = false;          // semantic doublets
+  bool optopconfig = false;      // master switch of the option checks
+  bool optnfcorrnodetectar = false;
+  bool optnotradint = false;     // honour spans left untranslated
+  bool optver = false;
+  // Per-word choices.
+  int optasi = 0;
+  int optdesarrollar = 0;
+  int opthoy = 0;
+  int optocho = 0;
+  int optquinto = 0;
+  int optservicio = 0;
+  std::string optnotradini;  // word that opens a span left untranslated
+  std::string optnotradfi;   // word that closes it
+  int optnpdes = 0;
+  int optpades = 0;
+
+  // --- Run settings ---
+  std::string modalitat;      // "c" for the central variety, "v" Valencian, "b" Balearic
+  int ctvnivel = CTV_QUALITAT;
+  bool enrevisio = false;     // the run is a revision: no PrAuIni
+  bool exereglesdesact = false;
+  bool dbg = false;
+
+  // --- Folders and directions ---
+  std::string cfgPath;
+  std::string bdsPath;
+  std::string dtrcasval = "casval";  // Spanish to Catalan
+  std::string dtrvalcas = "valcas";  // Catalan to Spanish
+  std::string dtractual;             // the active direction; neither at start
+  std::string tbvbmodval = "vbmodval";  // the Catalan verb-model table
+  std::string tbvbmodori;            // source-language verb-model table, set by BdClone
+  std::string tbvbmodmeta;           // target-language verb-model table, set by BdClone
+  DbEnv* env = nullptr;              // the host's database environment; only closed
+
+  // --- Tables ---
+  // Paths of the table files, set before AbrirBd.
+  std::string tb_d_oriflex_IdOriFlex;
+  std::string tb_d_oriflex_VeuOri;
+  std::string tb_d_metabas_IdMeta;
+  std::string tb_d_metabas_IdOri;
+  std::string tb_d_metaflex_IdMetaFlex;
+  std::string tb_d_metaflex_Veu;
+  std::string tb_d_metasin_IdMeta;
+  std::string tb_d_metasin_IdSin;
+  std::string tb_d_metadoblsem_IdMeta;
+  std::string tb_d_metadoblsem_IdDoblSem;
+  std::string tb_d_motserr_VeuErr;
+  std::string tb_d_sepsil_IdMetaFlex;
+  std::string tb_d_pron_VeuPos;
+  std::string tb_d_pronerr_VeuPos;
+  std::string tb_d_frfetes_IdOri;
+  std::string tb_d_vbmodcas_ModelPersona;
+  std::string tb_d_vbmodcas_Termin;
+  std::string tb_d_vbmodval_ModelPersona;
+  std::string tb_d_vbmodval_Termin;
+  std::string tb_d_padubt_PaClau;
+  std::string tb_d_pacorrec_PaClauRegla;
+  std::string tb_d_padubtaquest_PaClau;
+  std::string tb_d_regles_PaClauRegla;
+  std::string tb_d_vbdubt_PaClau;
+  std::string tb_i_oriflex_IdOriFlex;
+  std::string tb_i_oriflex_VeuOri;
+  std::string tb_i_metabas_IdMeta;
+  std::string tb_i_metabas_IdOri;
+  std::string tb_i_metaflex_IdMetaFlex;
+  std::string tb_i_metaflex_Veu;
+  std::string tb_i_metasin_IdMeta;
+  std::string tb_i_metasin_IdSin;
+  std::string tb_i_metadoblsem_IdMeta;
+  std::string tb_i_metadoblsem_IdDoblSem;
+  std::string tb_i_motserr_VeuErr;
+  std::string tb_i_sepsil_IdMetaFlex;
+  std::string tb_i_pron_VeuPos;
+  std::string tb_i_pronerr_VeuPos;
+  std::string tb_i_frfetes_IdOri;
+  std::string tb_i_padubt_PaClau;
+  std::string tb_i_pacorrec_PaClauRegla;
+  std::string tb_i_padubtaquest_PaClau;
+  std::string tb_i_regles_PaClauRegla;
+  std::string tb_i_vbdubt_PaClau;
+  std::string tb_p_personal_VeuPersonal;
+  std::string tb_p_personaltrad_VeuOri;
+  std::string tb_p_personaltradi_VeuOri;
+  std::string tb_p_temporal_VeuTemporal;
+  std::string tb_p_temporaltrad_VeuOri;
+  std::string tb_p_temporaltradi_VeuOri;
+  // The open tables, bound by AbrirBd.
+  Db* bd_d_oriflex_IdOriFlex = nullptr;
+  Db* bd_d_oriflex_VeuOri = nullptr;
+  Db* bd_d_metabas_IdMeta = nullptr;
+  Db* bd_d_metabas_IdOri = nullptr;
+  Db* bd_d_metaflex_IdMetaFlex = nullptr;
+  Db* bd_d_metaflex_Veu = nullptr;
+  Db* bd_d_metasin_IdMeta = nullptr;
+  Db* bd_d_metasin_IdSin = nullptr;
+  Db* bd_d_metadoblsem_IdMeta = nullptr;
+  Db* bd_d_metadoblsem_IdDoblSem = nullptr;
+  Db* bd_d_motserr_VeuErr = nullptr;
+  Db* bd_d_sepsil_IdMetaFlex = nullptr;
+  Db* bd_d_pron_VeuPos = nullptr;
+  Db* bd_d_pronerr_VeuPos = nullptr;
+  Db* bd_d_frfetes_IdOri = nullptr;
+  Db* bd_d_vbmodcas_ModelPersona = nullptr;
+  Db* bd_d_vbmodcas_Termin = nullptr;
+  Db* bd_d_vbmodval_ModelPersona = nullptr;
+  Db* bd_d_vbmodval_Termin = nullptr;
+  Db* bd_d_padubt_PaClau = nullptr;
+  Db* bd_d_pacorrec_PaClauRegla = nullptr;
+  Db* bd_d_padubtaquest_PaClau = nullptr;
+  Db* bd_d_regles_PaClauRegla = nullptr;
+  Db* bd_d_vbdubt_PaClau = nullptr;
+  Db* bd_i_oriflex_IdOriFlex = nullptr;
+  Db* bd_i_oriflex_VeuOri = nullptr;
+  Db* bd_i_metabas_IdMeta = nullptr;
+  Db* bd_i_metabas_IdOri = nullptr;
+  Db* bd_i_metaflex_IdMetaFlex = nullptr;
+  Db* bd_i_metaflex_Veu = nullptr;
+  Db* bd_i_metasin_IdMeta = nullptr;
+  Db* bd_i_metasin_IdSin = nullptr;
+  Db* bd_i_metadoblsem_IdMeta = nullptr;
+  Db* bd_i_metadoblsem_IdDoblSem = nullptr;
+  Db* bd_i_motserr_VeuErr = nullptr;
+  Db* bd_i_sepsil_IdMetaFlex = nullptr;
+  Db* bd_i_pron_VeuPos = nullptr;
+  Db* bd_i_pronerr_VeuPos = nullptr;
+  Db* bd_i_frfetes_IdOri = nullptr;
+  Db* bd_i_padubt_PaClau = nullptr;
+  Db* bd_i_pacorrec_PaClauRegla = nullptr;
+  Db* bd_i_padubtaquest_PaClau = nullptr;
+  Db* bd_i_regles_PaClauRegla = nullptr;
+  Db* bd_i_vbdubt_PaClau = nullptr;
+  Db* bd_p_personal_VeuPersonal = nullptr;
+  Db* bd_p_personaltrad_VeuOri = nullptr;
+  Db* bd_p_personaltradi_VeuOri = nullptr;
+  Db* bd_p_temporal_VeuTemporal = nullptr;
+  Db* bd_p_temporaltrad_VeuOri = nullptr;
+  Db* bd_p_temporaltradi_VeuOri = nullptr;
+  // Direction-neutral handles: the active direction's tables, set by BdClone.
+  Db* bd_oriflex_IdOriFlex = nullptr;
+  Db* bd_oriflex_VeuOri = nullptr;
+  Db* bd_metabas_IdMeta = nullptr;
+  Db* bd_metabas_IdOri = nullptr;
+  Db* bd_metaflex_IdMetaFlex = nullptr;
+  Db* bd_metaflex_Veu = nullptr;
+  Db* bd_metasin_IdMeta = nullptr;
+  Db* bd_metasin_IdSin = nullptr;
+  Db* bd_metadoblsem_IdMeta = nullptr;
+  Db* bd_metadoblsem_IdDoblSem = nullptr;
+  Db* bd_motserr_VeuErr = nullptr;
+  Db* bd_sepsil_IdMetaFlex = nullptr;
+  Db* bd_pron_VeuPos = nullptr;
+  Db* bd_pronerr_VeuPos = nullptr;
+  Db* bd_frfetes_IdOri = nullptr;
+  Db* bd_vbmodori_ModelPersona = nullptr;
+  Db* bd_vbmodori_Termin = nullptr;
+  Db* bd_vbmodmeta_ModelPersona = nullptr;
+  Db* bd_vbmodmeta_Termin = nullptr;
+  Db* bd_padubt_PaClau = nullptr;
+  Db* bd_pacorrec_PaClauRegla = nullptr;
+  Db* bd_padubtaquest_PaClau = nullptr;
+  Db* bd_regles_PaClauRegla = nullptr;
+  Db* bd_vbdubt_PaClau = nullptr;
+  Db* bd_personal_VeuPersonal = nullptr;
+  Db* bd_personaltrad_VeuOri = nullptr;
+  Db* bd_temporal_VeuTemporal = nullptr;
+  Db* bd_temporaltrad_VeuOri = nullptr;
+
+  // --- Shared record sets, re-opened by BdClone ---
+  std::shared_ptr<zungen::RSet> roriflex, rmetabas, rmetaflex, rmetasin, rmetadoblsem, rmotserr,
+      rsepsil, rpron, rpronerr, rfrfetes, rvbmodori, rvbmodmeta, rpersonal, rpersonaltrad,
+      rtemporal, rtemporaltrad;
+
+  // --- Five-word window and its history ---
+  BoundedArray<std::string> paltext{-2, 2};            // texts of the words -2..2
+  BoundedArray<std::string> paldic{-2, 2};             // their dictionary forms
+  BoundedArray<std::string> paltextant{{-5, -1}, {-2, 2}};  // the last five windows
+  zunfr::infopal infcomplact;                          // copy of the current word's fields
+
+  // --- Working fields of a run ---
+  int ctvmodocorrtrad = 0;  // run kind: CTV_ESTRAD, CTV_ESCORR, ...; 0 outside a run
+  bool ctverr = NO;         // SI while a warning or prompt waits for the user
+  std::string palsel;       // the user's answer
+  std::string lb_mens;      // message shown with a warning
+  std::string tx_palerr;    // the word in question
+  std::string tx_pal;       // a proposal
+  std::vector<std::string> ls_alt;  // numbered alternatives offered to the user
+  std::vector<std::string> arralt;  // alternatives handed back to a rule
+  int funcorract = 0;       // the CORR_ code of the check that reported
+  int npaldesco = 0;        // words no dictionary recognised
+  std::string yavisto;      // words already warned or asked about in this run
+  // Deferred warning.
+  std::string papalerr, pamens, papalalt, paidbas;
+  long long paid = 0;
+  int paflex = 0;
+  // Phrase-replacement registers.
+  int sustfrfin = 0;        // offset of the run's last word from the current one
+  int sustfrnumpals = 0;    // words in the run
+  std::string sustfrcorr;   // replacement text, "" when none
+  // Time spent per step-machine state; index 9 for a whole run.
+  std::array<double, 10> _t{};
+};
+
+// The process's shared state.
+extern Zungl zungl;
+
+}  // namespace host

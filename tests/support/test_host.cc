@@ -1,0 +1,75 @@
+#include "test_host.h"
+
+#include <sstream>
+
+#include "host/errors.h"
+
+namespace testing_host {
+
+void ScriptedUi::Reset() {
+  answers_.clear();
+  shown_.clear();
+  runs_started_ = 0;
+}
+
+void ScriptedUi::Show() {
+  const host::Zungl& z = host::zungl;
+  shown_.push_back({z.lb_mens, z.tx_palerr, z.tx_pal, z.ls_alt});
+  host::zungl.ctverr = host::SI;  // the prompt stays open until answered
+}
+
+void ScriptedUi::ProcessEvents() {
+  if (host::zungl.ctverr != host::SI) return;
+  if (answers_.empty()) {  // nobody answers: the prompt is dismissed
+    host::zungl.palsel.clear();
+    host::zungl.ctverr = host::NO;
+    return;
+  }
+  Answer answer = std::move(answers_.front());
+  answers_.pop_front();
+  if (answer.cancel) {
+    host::zungl.ctverr = host::NO;
+    throw host::RunCancelled("cancelled by the user");
+  }
+  host::zungl.palsel = answer.text;
+  if (on_answer) on_answer(answer.text);
+  host::zungl.ctverr = host::NO;
+}
+
+TestHost::TestHost() : previous_(host::CurrentUi()) { host::SetUi(&ui_); }
+TestHost::~TestHost() { host::SetUi(previous_); }
+
+void TestHost::Load(std::string_view text) {
+  host::Zungl& z = host::zungl;
+  z.ctverr = host::NO;
+  z.ls_alt.clear();
+  z.palsel.clear();
+  z.funcorract = 0;
+  host::lspals.colTx.clear();
+  host::lspals.ipa = 0;
+  std::istringstream in{std::string(text)};
+  std::string word;
+  while (in >> word) {
+    if (word.size() > 2 && word.front() == '[' && word.back() == ']') {
+      word = word.substr(1, word.size() - 2);
+      host::lspals.ipa = static_cast<long>(host::lspals.colTx.size());
+    }
+    zunfr::infopal record = host::lspals.MakeRecord(word);
+    record.palori = word;
+    record.nordori = static_cast<std::int32_t>(host::lspals.colTx.size());
+    host::lspals.colTx.push_back(std::move(record));
+  }
+}
+
+std::string TestHost::Render(bool mark_cursor) const {
+  std::string out;
+  const auto& words = host::lspals.colTx;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += ' ';
+    const bool current = mark_cursor && static_cast<long>(i) == host::lspals.ipa;
+    out += current ? "[" + words[i].paltext + "]" : words[i].paltext;
+  }
+  return out;
+}
+
+}  // namespace testing_host
