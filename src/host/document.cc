@@ -1,0 +1,7 @@
+#include "host/document.h"
+
+namespace host {
+
+std::string txDOC;
+
+}  // namespace host

@@ -1,0 +1,25 @@
+#include "host/text.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+TEST(TrimTest, RemovesWhiteSpaceAtBothEndsOnly) {
+  const struct { std::string_view text, want; } kCases[] = {
+      {"  casa  ", "casa"},
+      {"\t\n\v\f\r casa\r\n", "casa"},
+      {"la  casa", "la  casa"},      // inside the text it stays
+      {"\xA0" "casa\xA0", "\xA0" "casa\xA0"},  // the no-break space is no white space
+      {std::string_view("\0casa", 5), std::string_view("\0casa", 5)},
+      {" \r\n ", ""},
+      {"", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Trim(c.text));
+  }
+}
+
+}  // namespace
+}  // namespace host
