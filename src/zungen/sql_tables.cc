@@ -97,7 +97,8 @@ std::string RecordText(const host::Row& row) {
 // key, so an earlier one is replaced) and flushes the table, so that what the
 // user added survives a crash.
 void PutRecord(Db* db, std::string_view tabla, std::string_view clave, const host::Row& row) {
-  if (db == nullptr) throw host::DatabaseError("the keyed table " + std::string(tabla) + " is not open");
+  if (db == nullptr)
+    throw host::DatabaseError("the keyed table " + std::string(tabla) + " is not open");
   std::string k = ClaveTexto(clave);
   std::string d = RecordText(row);
   Dbt key(k.data(), static_cast<u_int32_t>(k.size()));

@@ -147,8 +147,9 @@ class SqlTablesTest : public ::testing::Test {
       Query(db, "DELETE FROM metabas");
       Query(db, "DELETE FROM metaflex");
     }
-    const std::vector<Value> kMetabas[] = {
-        {1, 10, 8, 3, 5, "formal"}, {2, 10, 1, 0, Value(), Value()}, {3, 11, 2, 0, Value(), "vulg"}};
+    const std::vector<Value> kMetabas[] = {{1, 10, 8, 3, 5, "formal"},
+                                           {2, 10, 1, 0, Value(), Value()},
+                                           {3, 11, 2, 0, Value(), "vulg"}};
     for (const auto& r : kMetabas)
       Query("vornbd",
             "INSERT INTO metabas (IdMeta, IdOri, Part, TipoVb, ModelVb, Registre) "
