@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 #include "host/errors.h"
 #include "host/zungl.h"
+#include "zungen/rset.h"
 
 namespace zungen {
 
@@ -33,80 +33,16 @@ constexpr std::string_view kBdDiccionarios = "vornbd";
 constexpr std::string_view kBdDiccionariosInv = "vornbdi";
 constexpr std::string_view kBdUsuario = "vornbdp";
 
-// Fixed form of a one-part text key: cut and padded with blanks to 25.
-constexpr std::size_t kAnchoClave = 25;
-
-std::string ClaveTexto(std::string_view s) {
-  std::string k(s.substr(0, kAnchoClave));
-  k.resize(kAnchoClave, ' ');
-  return k;
-}
-
-// The printed form of a text in the script host's literal syntax: single
-// quotes (double quotes when the text holds a single quote and no double
-// quote), a backslash before a backslash and the quote in use, \t \n \r, and
-// \xNN for any other byte below 32 or above 126.
-void AppendTextLiteral(std::string& out, std::string_view s) {
-  const char q = (s.find('\'') != std::string_view::npos && s.find('"') == std::string_view::npos)
-                     ? '"'
-                     : '\'';
-  out += q;
-  for (const char ch : s) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (ch == '\\' || ch == q) {
-      out += '\\';
-      out += ch;
-    } else if (ch == '\t') {
-      out += "\\t";
-    } else if (ch == '\n') {
-      out += "\\n";
-    } else if (ch == '\r') {
-      out += "\\r";
-    } else if (b < 32 || b > 126) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", b);
-      out += hex;
-    } else {
-      out += ch;
-    }
-  }
-  out += q;
-}
-
-// The record text of a row: the printed mapping, entries in the row's order.
-std::string RecordText(const host::Row& row) {
-  std::string out = "{";
-  bool first = true;
-  for (const auto& [column, value] : row) {
-    if (!first) out += ", ";
-    first = false;
-    AppendTextLiteral(out, column);
-    out += ": ";
-    if (value.IsNone())
-      out += "None";
-    else if (value.IsInt())
-      out += std::to_string(value.Int());
-    else
-      AppendTextLiteral(out, value.Text());
-  }
-  out += "}";
-  return out;
-}
-
 // Stores a record under a one-part text key in a keyed table (one record per
 // key, so an earlier one is replaced) and flushes the table, so that what the
 // user added survives a crash.
 void PutRecord(Db* db, std::string_view tabla, std::string_view clave, const host::Row& row) {
   if (db == nullptr)
     throw host::DatabaseError("the keyed table " + std::string(tabla) + " is not open");
-  std::string k = ClaveTexto(clave);
-  std::string d = RecordText(row);
-  Dbt key(k.data(), static_cast<u_int32_t>(k.size()));
-  Dbt data(d.data(), static_cast<u_int32_t>(d.size()));
+  RSet::Put(db, {clave}, row);
   int rc = 0;
   try {
-    rc = db->put(nullptr, &key, &data, 0);
-    if (rc == 0) rc = db->sync(0);
+    rc = db->sync(0);
   } catch (const DbException& e) {
     throw host::DatabaseError("cannot store into the keyed table " + std::string(tabla) + ": " +
                               e.what());
