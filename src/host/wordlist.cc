@@ -121,13 +121,19 @@ zunfr::infopal WordList::MakeRecord(std::string_view text) {
 
 void WordList::InsertarAnt(std::string_view text) {
   if (ipa < 0 || ipa > static_cast<long>(colTx.size())) throw IndexError("list index out of range");
-  colTx.insert(colTx.begin() + ipa, MakeRecord(text));
+  zunfr::infopal record = MakeRecord(text);
+  // It stands for the same source word as its neighbour, so that the text is
+  // written back with it in that word's place.
+  if (!colTx.empty()) record.nordori = colTx[static_cast<std::size_t>(std::min<long>(ipa, colTx.size() - 1))].nordori;
+  colTx.insert(colTx.begin() + ipa, std::move(record));
   ++ipa;  // the same word stays current
 }
 
 void WordList::InsertarPost(std::string_view text) {
   if (ipa < 0 || ipa >= static_cast<long>(colTx.size())) throw IndexError("list index out of range");
-  colTx.insert(colTx.begin() + ipa + 1, MakeRecord(text));
+  zunfr::infopal record = MakeRecord(text);
+  record.nordori = colTx[static_cast<std::size_t>(ipa)].nordori;  // as in InsertarAnt
+  colTx.insert(colTx.begin() + ipa + 1, std::move(record));
 }
 
 void WordList::InfCompl(zunfr::infopal& r) {
