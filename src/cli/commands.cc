@@ -16,6 +16,7 @@
 #include "cli/output.h"
 #include "host/errors.h"
 #include "host/zungl.h"
+#include "zungen/catalog.h"
 
 namespace cli {
 
@@ -114,8 +115,18 @@ void UseDataFolder(const std::string& folder) {
   if (!fs::is_directory(status)) throw host::ScriptError("dictionary folder '" + folder + "' is not a folder");
   if (access(folder.c_str(), R_OK | X_OK) != 0)
     throw host::ScriptError("dictionary folder '" + folder + "': " + std::strerror(errno));
+  // The tables are opened creating the missing ones empty: right for the
+  // user's dictionaries, but a folder without the dictionaries themselves
+  // would quietly get empty ones and every word would be unknown.
+  for (const zungen::TableEntry& table : zungen::kTables) {
+    if (table.set == 'p') continue;
+    const fs::path file = fs::path(folder) / (std::string(table.name) + ".db");
+    if (!fs::exists(file, ec))
+      throw host::ScriptError("dictionary folder '" + folder + "' lacks the table " + file.filename().string());
+  }
   host::zungl.bdsPath = fs::absolute(folder).lexically_normal().string();
   host::zungl.cfgPath = fs::temp_directory_path(ec).string();
+  zungen::SetTablePaths(host::zungl.bdsPath);
 }
 
 void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,

@@ -25,7 +25,9 @@ struct Input {
 void CheckReadable(const Input& input);
 
 // The dictionary folder: fails with a one-line script error when none is
-// given or it is not a readable folder; sets the folders of the shared state.
+// given, it is not a readable folder or it lacks a dictionary table (the
+// user's own tables may be missing: they are made when opened); sets the
+// folders and the table paths of the shared state.
 void UseDataFolder(const std::string& folder);
 
 // Reads `input` through, failing before anything is done when it is not

@@ -8,8 +8,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/constants.h"
@@ -21,6 +24,8 @@ class DbEnv;  // Berkeley DB environment
 
 namespace zungen {
 class RSet;
+class SqlConnection;  // connection to one SQL database
+class SqlCursor;      // cursor on it that hands rows back as mappings
 }
 
 namespace host {
@@ -212,6 +217,21 @@ struct Zungl {
       rsepsil, rpron, rpronerr, rfrfetes, rvbmodori, rvbmodmeta, rpersonal, rpersonaltrad,
       rtemporal, rtemporaltrad;
 
+  // --- SQL variant of the tables (AbrirBd_, BdClone_, CerrarBd_) ---
+  // Connections to vornbd, vornbdi and vornbdp and a cursor on each, opened by
+  // AbrirBd_; bdat and cur are the active direction's, set by BdClone_.
+  std::shared_ptr<zungen::SqlConnection> bdatd, bdati, bdatp, bdat;
+  std::shared_ptr<zungen::SqlCursor> curd, curi, curp, cur;
+  std::string bdd, bdi;        // the host's values; BdClone_ copies one into bd
+  std::string bd;              // bdd or bdi, by direction
+  std::string tbpersonaltrad;  // the active direction's user-translation table
+  std::string tbtemporaltrad;  // the active direction's temporary-translation table
+  // The host's fourth connection: in use while bda is not empty; CerrarBd_
+  // drops it then.
+  std::string bda;
+  std::shared_ptr<zungen::SqlConnection> bdata;
+  std::shared_ptr<zungen::SqlCursor> cura;
+
   // --- Five-word window and its history ---
   BoundedArray<std::string> paltext{-2, 2};            // texts of the words -2..2
   BoundedArray<std::string> paldic{-2, 2};             // their dictionary forms
@@ -229,6 +249,11 @@ struct Zungl {
   std::vector<std::string> arralt;  // alternatives handed back to a rule
   int funcorract = 0;       // the CORR_ code of the check that reported
   int npaldesco = 0;        // words no dictionary recognised
+  // Per-run cache of chosen translations: a translated word's dictionary form
+  // to clones of the record sets that stood on its target lemma and target
+  // form, (lemma, form).  Emptied when a translation run starts.
+  std::map<std::string, std::pair<std::shared_ptr<zungen::RSet>, std::shared_ptr<zungen::RSet>>, std::less<>>
+      colval;
   std::string yavisto;      // words already warned or asked about in this run
   // Deferred warning.
   std::string papalerr, pamens, papalalt, paidbas;

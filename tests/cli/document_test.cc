@@ -6,9 +6,9 @@
 
 #include "host/constants.h"
 #include "host/document.h"
-#include "host/text.h"
 #include "host/wordlist.h"
 #include "utf8.h"
+#include "zungen/cursor.h"
 
 namespace cli {
 namespace {
@@ -116,40 +116,27 @@ TEST(DocumentTest, PlacesCountCharactersAndLines) {
   }
 }
 
-// The edits the word cursor makes on the word list, as the rules make them.
+// An edit a rule makes through the word cursor, at the word `index`.
 struct Edit {
-  enum Op { kRewrite, kDelete, kInsertAfter } op;
+  enum Op { kRewrite, kDelete, kInsertAfter, kEmpty } op;
   long index;
   std::string_view text = {};  // 8-bit; a rewrite with blanks becomes several words
 };
 
 void Apply(const Edit& e) {
-  auto& words = lspals.colTx;
+  lspals.ipa = e.index;
   switch (e.op) {
-    case Edit::kRewrite: {
-      // Each piece but the last is inserted before the word, which keeps the
-      // last: how a rewrite with blanks splits.
-      std::vector<std::string> pieces;
-      std::string rest(e.text);
-      for (std::size_t p; (p = rest.find(' ')) != std::string::npos;) {
-        pieces.push_back(host::Trim(rest.substr(0, p + 1)));
-        rest = host::Trim(rest.substr(p));
-      }
-      for (std::size_t k = 0; k < pieces.size(); ++k) {
-        lspals.ipa = e.index + static_cast<long>(k);
-        lspals.InsertarAnt(pieces[k]);
-      }
-      auto& record = words[static_cast<std::size_t>(e.index) + pieces.size()];
-      record.paltext = rest;
-      lspals.InfCompl(record);
+    case Edit::kRewrite:
+      zungen::ModificaPalabra(e.text, host::MODO_MODIFICAR);
       break;
-    }
     case Edit::kDelete:
-      words.erase(words.begin() + e.index);
+      zungen::ModificaPalabra("", host::MODO_BORRAR);
       break;
     case Edit::kInsertAfter:
-      lspals.ipa = e.index;
-      lspals.InsertarPost(e.text);
+      zungen::ModificaPalabra(e.text, host::MODO_INSERTAR);
+      break;
+    case Edit::kEmpty:  // a record whose text was emptied outside the cursor
+      lspals.colTx[static_cast<std::size_t>(e.index)].paltext.clear();
       break;
   }
 }
@@ -177,7 +164,7 @@ TEST(DocumentTest, LayoutSurvivesTheRunsEdits) {
       {u8"  Gat negre", {{kDelete, 0}}, u8"  negre", "the indent of the first word"},
       {u8"foo bar.\n", {{kDelete, 2}}, u8"foo bar\n", "the last word"},
       {u8"a b c d", {{kDelete, 1}, {kDelete, 1}}, u8"a d", "two in a row"},
-      {u8"a b c", {{kRewrite, 1, ""}}, u8"a c", "an emptied word is deleted"},
+      {u8"a b c", {{kEmpty, 1}}, u8"a c", "an emptied word counts as deleted"},
       {u8"Hola 😀 món", {{kRewrite, 2, "mundo"}}, u8"Hola 😀 mundo", "a kept run stays in place"},
       {u8"Hola 😀 món 👍", {{kDelete, 1}}, u8"Hola món 👍", "and goes with its word"},
       {u8"L’home i l’aigua", {{kRewrite, 0, "L'hom"}}, u8"L’hom i l’aigua", "the apostrophe style"},

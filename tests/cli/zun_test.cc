@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "utf8.h"
+#include "zungen/catalog.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ class ZunTest : public testing::Test {
     dir_ = fs::temp_directory_path() / ("zun_e2e_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "data");
+    for (const zungen::TableEntry& table : zungen::kTables) {
+      if (table.set != 'p') std::ofstream(dir_ / "data" / (std::string(table.name) + ".db"));
+    }
     Write("good.txt", U8(u8"L’home diu: «Hola»!\n\nAdéu 😀\n"));
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -150,6 +154,8 @@ TEST_F(ZunTest, MissingDictionariesOrInputsGiveOneLine) {
        "zun: dictionary folder '" + Path("nowhere") + "' not found\n"},
       {"check --data " + Path("good.txt") + " " + Path("good.txt"),
        "zun: dictionary folder '" + Path("good.txt") + "' is not a folder\n"},
+      {"check --data " + dir_.string() + " " + Path("good.txt"),
+       "zun: dictionary folder '" + dir_.string() + "' lacks the table d_oriflex_IdOriFlex.db\n"},
       {"check --data " + Data() + " " + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
       {"words " + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
       {"words " + Data(), "zun: " + Data() + ": is a folder, not a file\n"},
