@@ -33,27 +33,14 @@ std::vector<Input> InputsOf(const Options& o) {
   return inputs;
 }
 
-// "notes.txt:3:14" for source word `k` of the document, whose piece is `piece`.
-std::string Where(const Input& input, const Piece& piece, const Place& place) {
-  const long line = piece.line + place.line;
-  const long column = place.line == 0 ? piece.column + place.column - 1 : place.column;
-  return input.name + ":" + std::to_string(line) + ":" + std::to_string(column);
-}
-
 int Words(const Options& o, std::ostream& out) {
   const std::vector<Input> inputs = InputsOf(o);
   for (const Input& input : inputs) CheckReadable(input);
-  Document doc;
-  for (const Input& input : inputs) {
-    ProcessInput(
-        input, doc,
-        [&](const Piece& piece) {
-          for (long k = 1; k <= doc.WordCount(); ++k) {
-            out << Where(input, piece, doc.PlaceOf(k)) << ": " << doc.SourceWord(k) << '\n';
-          }
-        },
-        nullptr);
-  }
+  RunInputs(inputs, WriteBack::kNone, "", out, [&](const Input& input, const Piece& piece, Document& doc) {
+    for (long k = 1; k <= doc.WordCount(); ++k) {
+      out << Where(input, piece, doc.PlaceOf(k)) << ": " << doc.SourceWord(k) << '\n';
+    }
+  });
   out << std::flush;
   if (!out) throw host::ScriptError("cannot write the output");
   return kExitOk;
@@ -171,6 +158,36 @@ void ProcessInput(const Input& input, Document& doc, const std::function<void(co
       *out << ToUtf8(back.text, back.kept);
     }
     progress.Update(reader.bytes_read());
+  }
+}
+
+std::string Where(const Input& input, const Piece& piece, const Place& place) {
+  const long line = piece.line + place.line;
+  const long column = place.line == 0 ? piece.column + place.column - 1 : place.column;
+  return input.name + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
+void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
+               const std::function<void(const Input&, const Piece&, Document&)>& each) {
+  Document doc;
+  std::unique_ptr<AtomicFile> shared;  // kOutput to a file
+  if (mode == WriteBack::kOutput && !output.empty()) shared = std::make_unique<AtomicFile>(output);
+  for (const Input& input : inputs) {
+    auto run = [&](const Piece& piece) { each(input, piece, doc); };
+    if (mode == WriteBack::kNone) {
+      ProcessInput(input, doc, run, nullptr);
+    } else if (mode == WriteBack::kOutput || input.is_stdin()) {
+      ProcessInput(input, doc, run, shared ? &shared->stream() : &out);
+    } else {
+      AtomicFile file(input.path);
+      ProcessInput(input, doc, run, &file.stream());
+      file.Commit();
+    }
+  }
+  if (shared) shared->Commit();
+  if (mode != WriteBack::kNone) {
+    out.flush();
+    if (!out) throw host::ScriptError("cannot write the output");
   }
 }
 

@@ -38,6 +38,25 @@ void UseDataFolder(const std::string& folder);
 void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
                   std::ostream* out);
 
+// "notes.txt:3:14": where the source word at `place` of a piece of `input`
+// stands in the input.
+std::string Where(const Input& input, const Piece& piece, const Place& place);
+
+// Where a run writes the text back from the word list.
+enum class WriteBack {
+  kNone,     // nowhere: the command reports what it finds
+  kOutput,   // every input in turn to one output
+  kInPlace,  // each input file over itself; standard input to the output
+};
+
+// Runs `each` on every piece of every input once the piece is the document,
+// and writes the text back as `mode` says.  `output` names the file of
+// kOutput ("" for `out`); a file is replaced only once everything written to
+// it has succeeded, so a failure leaves it as it was.  The first input that
+// fails ends the run.
+void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
+               const std::function<void(const Input&, const Piece&, Document&)>& each);
+
 // Runs the command line (the arguments after the program name); the exit
 // status.  Usage errors are reported here; other failures reach the caller.
 int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);

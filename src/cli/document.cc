@@ -129,8 +129,12 @@ void Document::Load(Text8 text) {
         ++place.offset;
         continue;
       }
-      const long chars = c == kKept ? static_cast<long>(CountChars(kept_.at(static_cast<std::size_t>(run++)))) : 1;
-      if (c == kKept && w.size == 1 && i == w.start) w.kept = run - 1;
+      long chars = 1;
+      if (c == kKept && static_cast<std::size_t>(run) < kept_.size()) {
+        chars = static_cast<long>(CountChars(kept_[static_cast<std::size_t>(run)]));
+        if (w.size == 1 && i == w.start) w.kept = run;
+      }
+      if (c == kKept) ++run;
       place.column += chars;
       place.offset += chars;
     }

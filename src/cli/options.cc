@@ -32,19 +32,19 @@ constexpr Choice kChoiceRows[] = {
     {"past", "periphrastic", [](Zungl& z) { z.optpp = true; }, false, ""},
     {"inchoative", "ix", [](Zungl& z) { z.optincoac = false; }, true, "inchoative verbs: servix or serveix"},
     {"inchoative", "eix", [](Zungl& z) { z.optincoac = true; }, false, ""},
-    {"accents", "acute", [](Zungl& z) { z.optacc = false; }, true, "words written with either accent: café or cafè"},
+    {"accents", "acute", [](Zungl& z) { z.optacc = false; }, true, "café or cafè, in words written both ways"},
     {"accents", "grave", [](Zungl& z) { z.optacc = true; }, false, ""},
     {"subjunctive", "ara", [](Zungl& z) { z.optpis = false; }, true, "imperfect subjunctive: cantara or cantés"},
     {"subjunctive", "es", [](Zungl& z) { z.optpis = true; }, false, ""},
-    {"plurals", "standard", [](Zungl& z) { z.optplu = false; }, true, "masculine plurals: the standard or the alternative ones"},
+    {"plurals", "standard", [](Zungl& z) { z.optplu = false; }, true, "masculine plurals: standard or other"},
     {"plurals", "alternative", [](Zungl& z) { z.optplu = true; }, false, ""},
-    {"participles", "first", [](Zungl& z) { z.optpart = false; }, true, "participles of the first or the second model"},
+    {"participles", "first", [](Zungl& z) { z.optpart = false; }, true, "participles of the first or second model"},
     {"participles", "second", [](Zungl& z) { z.optpart = true; }, false, ""},
     {"place-names", "historical", [](Zungl& z) { z.opttop = false; }, true, "place names: historical or official"},
     {"place-names", "official", [](Zungl& z) { z.opttop = true; }, false, ""},
     {"option-checks", "no", [](Zungl& z) { z.optopconfig = false; }, true, "check the text against these options"},
     {"option-checks", "yes", [](Zungl& z) { z.optopconfig = true; }, false, ""},
-    {"extra-checks", "no", [](Zungl& z) { z.exereglesdesact = false; }, true, "also run the checks that are off by default"},
+    {"extra-checks", "no", [](Zungl& z) { z.exereglesdesact = false; }, true, "run the checks that are off by default"},
     {"extra-checks", "yes", [](Zungl& z) { z.exereglesdesact = true; }, false, ""},
     {"capitals", "no", [](Zungl& z) { z.optma = false; }, true, "check the use of capitals"},
     {"capitals", "yes", [](Zungl& z) { z.optma = true; }, false, ""},
@@ -52,7 +52,7 @@ constexpr Choice kChoiceRows[] = {
     {"doublets", "yes", [](Zungl& z) { z.optdsem = true; }, false, ""},
     {"unknown-words", "yes", [](Zungl& z) { z.optpades = 1; }, true, "report unknown words in lower case"},
     {"unknown-words", "no", [](Zungl& z) { z.optpades = 0; }, false, ""},
-    {"unknown-names", "no", [](Zungl& z) { z.optnpdes = 0; }, true, "report unknown words with a capital or a digit"},
+    {"unknown-names", "no", [](Zungl& z) { z.optnpdes = 0; }, true, "report unknown names and figures"},
     {"unknown-names", "yes", [](Zungl& z) { z.optnpdes = 1; }, false, ""},
 };
 
@@ -268,14 +268,15 @@ std::string UsageText() {
       "  --data DIR             the dictionary folder (default: $ZUN_DATA)\n"
       "  -o, --output FILE      translate: write the translation to FILE, replacing it\n"
       "                         only once the translation has succeeded\n"
-      "  --fix                  check: rewrite each file with the proposal of every finding\n"
+      "  --fix                  check: write each finding's proposal into the file\n"
       "  --json                 check: report the findings as one JSON document\n"
       "  -i, --interactive      ask on the terminal at each finding or choice\n"
       "  -v, --verbose          report on standard error the choices made unasked\n"
-      "  --keep-span OPEN,CLOSE leave untranslated the text between the words OPEN and CLOSE\n"
+      "  --keep-span OPEN,CLOSE leave the text between the words OPEN and CLOSE\n"
+      "                         untranslated\n"
       "  --second-rendering WORD\n"
-      "                         translate WORD (así, desarrollar, hoy, ocho, quinto, servicio,\n"
-      "                         tener, ver) by its second Catalan rendering\n"
+      "                         translate WORD (así, desarrollar, hoy, ocho, quinto,\n"
+      "                         servicio, tener, ver) by its second Catalan rendering\n"
       "\n"
       "language options (default first):\n";
   for (std::size_t i = 0; i < std::size(kChoiceRows);) {
