@@ -51,8 +51,7 @@ struct LateBound {
   // --- this deliverable, written in files of their own ---
   // Dictionary translation of the current word, written in its place;
   // TradMec(LlDesdeRegla, esvb), both optional.
-  host::LateFn<void(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb)> TradMec{
-      "TradMec"};
+  host::LateFn<void(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb)> TradMec{"TradMec"};
   // A word with a point, a hyphenated word.
   host::LateFn<void()> TrPunto{"TrPunto"};
   host::LateFn<void()> TrGuion{"TrGuion"};

@@ -15,6 +15,7 @@
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/record_sets.h"
 #include "zuntrad/word_rules.h"
 
 namespace zuntrad {
@@ -51,9 +52,7 @@ constexpr std::string_view kInvertedMarks[] = {"¡", "¿"};
 // The word the host writes for a character it keeps out of the text.
 constexpr std::string_view kCode1Word = "\x01";
 
-bool IsInvertedMark(std::string_view w) {
-  return w == kInvertedMarks[0] || w == kInvertedMarks[1];
-}
+bool IsInvertedMark(std::string_view w) { return w == kInvertedMarks[0] || w == kInvertedMarks[1]; }
 
 bool StartsAddress(std::string_view pal) {
   for (std::string_view mark : kAddressMarks)
@@ -63,12 +62,6 @@ bool StartsAddress(std::string_view pal) {
 
 void CoInfCompl() {
   if (late.CoInfCompl.bound()) late.CoInfCompl();
-}
-
-// The shared record set, made fresh when the host has not made it.
-zungen::RSet& Shared(std::shared_ptr<zungen::RSet>& rs) {
-  if (!rs) rs = std::make_shared<zungen::RSet>();
-  return *rs;
 }
 
 // Puts `ctvmodocorrtrad` back to 0 however the run ends.
@@ -107,8 +100,8 @@ bool StepInicio() {
 }
 
 void StepFrHechas() {
-  const bool tried = zungl.ctvnivel == host::CTV_QUALITAT && late.TrLocCarga.bound() &&
-                     late.TrLocAnalisis.bound();
+  const bool tried =
+      zungl.ctvnivel == host::CTV_QUALITAT && late.TrLocCarga.bound() && late.TrLocAnalisis.bound();
   if (tried) late.TrLocCarga();
   _TrTrad_estado = tried && late.TrLocAnalisis() ? host::TR_OTRAPAL : host::TR_REGLAS;
 }
@@ -172,7 +165,8 @@ void ThirdPassBehind() {
 bool StepOtraPal() {
   if (Designates(lspals.ipa)) {
     const std::string pal = lspals.colTx[static_cast<std::size_t>(lspals.ipa)].paldic;
-    zungen::DicValAnadir(pal, Shared(zungl.rmetabas), Shared(zungl.rmetaflex));
+    zungen::DicValAnadir(pal, SharedRSet(zungl.rmetabas, "rmetabas"),
+                         SharedRSet(zungl.rmetaflex, "rmetaflex"));
   }
   zungen::PalTextGuardar();
   DeleteInvertedMark();

@@ -10,6 +10,7 @@
 #include "zungen/cursor.h"
 #include "zungen/rset.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/record_sets.h"
 
 namespace zuntrad {
 
@@ -52,29 +53,23 @@ bool Fallbacks() {
   return handled;
 }
 
-// The shared record set, made fresh when the host has not made it.
-zungen::RSet& Shared(std::shared_ptr<zungen::RSet>& rs) {
-  if (!rs) rs = std::make_shared<zungen::RSet>();
-  return *rs;
-}
-
 // Places roriflex on the source form paldic(0), rmetabas on the target lemma
 // chosen among that form's entry and rmetaflex on the lemma's form in the
 // source form's inflection.  A seek that finds nothing stops the placing and
 // leaves the record sets after it as they were.
 void PlaceOnTranslation() {
-  zungen::RSet& roriflex = Shared(zungl.roriflex);
+  zungen::RSet& roriflex = SharedRSet(zungl.roriflex, "roriflex");
   roriflex.Open(zungl.bd_oriflex_VeuOri);
   roriflex.Seek({zungl.paldic(0)});
   if (roriflex.noesta) return;
-  zungen::RSet& rmetabas = Shared(zungl.rmetabas);
+  zungen::RSet& rmetabas = SharedRSet(zungl.rmetabas, "rmetabas");
   rmetabas.Open(zungl.bd_metabas_IdOri);
   rmetabas.Seek({roriflex.f.At("IdOri")});
   if (rmetabas.noesta) return;
   if (late.TrSelecBas.bound()) zungl.rmetabas = late.TrSelecBas(zungl.rmetabas);
-  zungen::RSet& rmetaflex = Shared(zungl.rmetaflex);
+  zungen::RSet& rmetaflex = SharedRSet(zungl.rmetaflex, "rmetaflex");
   rmetaflex.Open(zungl.bd_metaflex_IdMetaFlex);
-  rmetaflex.Seek({Shared(zungl.rmetabas).f.At("IdMeta"), roriflex.f.At("Flexio")});
+  rmetaflex.Seek({SharedRSet(zungl.rmetabas, "rmetabas").f.At("IdMeta"), roriflex.f.At("Flexio")});
 }
 
 }  // namespace

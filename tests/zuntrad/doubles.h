@@ -18,6 +18,7 @@
 #include "host/zungl.h"
 #include "test_host.h"
 #include "zungen/cursor.h"
+#include "zungen/direction.h"
 #include "zuntrad/bindings.h"
 
 namespace zuntrad::testing {
@@ -107,6 +108,7 @@ class StepsTest : public ::testing::Test {
     late.tr3ListaPals.Bind(Doubles::tr3ListaPals);
     late.tr3NumPalsRetardo.Bind(Doubles::tr3NumPalsRetardo);
     late.Tr3ALista.Bind(Doubles::Tr3ALista);
+    zungen::CreateSharedRecordSets();
     auto& z = host::zungl;
     z.dtractual = z.dtrcasval;
     z.ctvnivel = host::CTV_QUALITAT;
@@ -116,9 +118,7 @@ class StepsTest : public ::testing::Test {
     z.optnotradfi = ">>";
     z._t = {};
   }
-  ~StepsTest() override {
-    late = LateBound{};
-  }
+  ~StepsTest() override { late = LateBound{}; }
 
   static void BindFallbacks() {
     late.TrReApoTop.Bind(Doubles::TrReApoTop);

@@ -79,8 +79,8 @@ TEST_F(DriverTest, EachWordTakesItsRoad) {
       {"3 perros", "3 PERROS", "TradMec perros"},  // ...but not as the first word
       {"a ini b c fin d", "A ini b c fin D", "TradMec a; TradMec d"},
       {"a ini b c", "A ini B C", "TradMec a; TradMec b; TradMec c"},  // never closed
-      {"a ini b fin c", "A INI B FIN C", "TradMec a; TradMec ini; TradMec b; TradMec fin; TradMec c",
-       false},
+      {"a ini b fin c", "A INI B FIN C",
+       "TradMec a; TradMec ini; TradMec b; TradMec fin; TradMec c", false},
       // Opening and closing word alike: the jump ends on the opening word.
       {"a x b", "A x B", "TradMec a; TradMec b", true, "x", "x"},
       // The inverted mark just before the word, or two words before it.
@@ -89,7 +89,8 @@ TEST_F(DriverTest, EachWordTakesItsRoad) {
       {"¿ cómo ?", "CÓMO ?", "TradMec cómo"},
       {"hola ¿", "HOLA ¿", "TradMec hola"},
       // Points, hyphens and double hyphens.
-      {"etc. bien-estar a--b", "etc. bien-estar A--B", "TrPunto etc.; TrGuion bien-estar; TradMec a--b"},
+      {"etc. bien-estar a--b", "etc. bien-estar A--B",
+       "TrPunto etc.; TrGuion bien-estar; TradMec a--b"},
       {"x.-y", "x.-y", "TrPunto x.-y"},
   };
   for (const auto& c : kCases) {
@@ -129,7 +130,8 @@ TEST_F(DriverTest, AddressesStayAsWritten) {
     std::vector<std::string> carfinpal;  // per word
     std::string_view want;
   } kCases[] = {
-      {"visite www . ejemplo . com hoy", {" ", ".", "", ".", "", " ", " "},
+      {"visite www . ejemplo . com hoy",
+       {" ", ".", "", ".", "", " ", " "},
        "VISITE www . ejemplo . com HOY"},
       {"a ana@correo . es ya", {" ", ".", "", " ", " "}, "A ana@correo . es YA"},
       {"http : // web", {":", "/", "", " "}, "http : // web"},
@@ -200,7 +202,8 @@ TEST_F(DriverTest, FlushGoesBackUntilAThirdPassCallAnswersFalse) {
       {"", {}, "Trad3 -1"},  // an empty list: one call
       {"a b", {false}, "Trad3 -1"},
       {"a b c", {true, true, false}, "Trad3 -1; Trad3 -2; Trad3 -3"},
-      {"a b c d e f g", {true, true, true, true, true, true},
+      {"a b c d e f g",
+       {true, true, true, true, true, true},
        "Trad3 -1; Trad3 -2; Trad3 -3; Trad3 -4; Trad3 -5"},
   };
   late.Trad3.Bind(Passes::Trad3);
@@ -229,7 +232,9 @@ TEST_F(DriverTest, QueueOfAnEarlierRunDoesNotReachTheNextDocument) {
 // Records the run kind while a word is translated, or fails.
 struct RunKindProbe {
   static inline std::vector<int> seen;
-  static void Records(std::optional<bool>, std::optional<bool>) { seen.push_back(zungl.ctvmodocorrtrad); }
+  static void Records(std::optional<bool>, std::optional<bool>) {
+    seen.push_back(zungl.ctvmodocorrtrad);
+  }
   static void Fails(std::optional<bool>, std::optional<bool>) { throw host::KeyError("Veu"); }
 };
 
@@ -308,25 +313,38 @@ TEST_F(DriverTest, StepsOfOneWord) {
   const struct {
     std::string_view name;
     int ctvnivel;
-    bool locution;  // the locution matcher answers SI
+    bool locution;                            // the locution matcher answers SI
     std::vector<std::pair<int, bool>> steps;  // state after each step, answer
   } kCases[] = {
-      {"dictionary", host::CTV_QUALITAT, NO,
-       {{host::TR_FRHECHAS, SI}, {host::TR_REGLAS, SI}, {host::TR_TRADMEC, SI},
-        {host::TR_OTRAPAL, SI}, {host::TR_OTRAPAL, NO}}},
-      {"locution", host::CTV_QUALITAT, SI,
+      {"dictionary",
+       host::CTV_QUALITAT,
+       NO,
+       {{host::TR_FRHECHAS, SI},
+        {host::TR_REGLAS, SI},
+        {host::TR_TRADMEC, SI},
+        {host::TR_OTRAPAL, SI},
+        {host::TR_OTRAPAL, NO}}},
+      {"locution",
+       host::CTV_QUALITAT,
+       SI,
        {{host::TR_FRHECHAS, SI}, {host::TR_OTRAPAL, SI}, {host::TR_OTRAPAL, NO}}},
       // Below the quality level no expression is tried.
-      {"low level", host::CTV_QUALITAT - 1, SI,
-       {{host::TR_FRHECHAS, SI}, {host::TR_REGLAS, SI}, {host::TR_TRADMEC, SI},
-        {host::TR_OTRAPAL, SI}, {host::TR_OTRAPAL, NO}}},
+      {"low level",
+       host::CTV_QUALITAT - 1,
+       SI,
+       {{host::TR_FRHECHAS, SI},
+        {host::TR_REGLAS, SI},
+        {host::TR_TRADMEC, SI},
+        {host::TR_OTRAPAL, SI},
+        {host::TR_OTRAPAL, NO}}},
   };
   late.TrLocCarga.Bind(Doubles::TrLocCarga);
   late.TrLocAnalisis.Bind(Doubles::TrLocAnalisis);
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     zungl.ctvnivel = c.ctvnivel;
-    Doubles::handling = c.locution ? std::vector<std::string>{"TrLocAnalisis"} : std::vector<std::string>{};
+    Doubles::handling =
+        c.locution ? std::vector<std::string>{"TrLocAnalisis"} : std::vector<std::string>{};
     Load("casa");
     TrTrad(host::TR_RESET);
     for (const auto& [state, answer] : c.steps) {
