@@ -348,7 +348,7 @@ TEST_F(DriverTest, GatesOfTheChecks) {
       {"participle of a group-8 verb", GateModParticipi,
        [](CheckState& w) {
          zungl.rmetabas->f = {{"Part", host::PART_VERBTR}, {"TipoVb", host::VB_GR8 * host::VB_OP1}};
-         w.person = "prt3";
+         w.person = "part3";
        },
        SI},
       {"participle, other option", GateModParticipi,
