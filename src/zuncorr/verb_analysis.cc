@@ -74,13 +74,14 @@ class Confirmador {
 
   // The model's infinitive ending, trimmed; nullopt when the model has no
   // infinitive row.
-  const std::optional<std::string>& TermInf(int modelo) {
+  std::optional<std::string> TermInf(int modelo) {
     for (const auto& [m, t] : terminf_)
       if (m == modelo) return t;
     modelos_.Seek({modelo, host::VB_INF});
     std::optional<std::string> t;
     if (!modelos_.noesta) t = host::Trim(Texto(modelos_, "Termin"));
-    return terminf_.emplace_back(modelo, std::move(t)).second;
+    terminf_.emplace_back(modelo, t);
+    return t;
   }
 
   // Whether stem + infinitive ending is a dictionary verb of the model; on
@@ -198,9 +199,9 @@ bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& model
   int k = 0;
   const auto examina = [&](const Candidato& c) {
     if (k >= host::VB_NTREP - 1) return;
-    const std::optional<std::string>& ti = confirmador.TermInf(c.modelo);
+    std::optional<std::string> ti = confirmador.TermInf(c.modelo);
     if (!ti) return;
-    std::string ending = *ti;
+    std::string ending = std::move(*ti);
     const std::string_view stem = pal.substr(0, c.corte);
     if (!confirmador.Confirma(c.modelo, stem, ending)) return;
     modelo[k] = c.modelo;
