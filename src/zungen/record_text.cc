@@ -1,0 +1,246 @@
+#include "zungen/record_text.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "host/errors.h"
+
+namespace zungen {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void AppendValue(std::string& out, const host::Value& v) {
+  if (v.IsText()) {
+    AppendQuoted(out, v.Text());
+  } else if (v.IsInt()) {
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v.Int());
+    out.append(buf, res.ptr);
+  } else {
+    out += "None";
+  }
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A reader of literal mappings: a cursor over the text that refuses anything
+// but the literal kinds a row may hold.
+class Reader {
+ public:
+  Reader(std::string_view text, const NameLookup* names) : s_(text), names_(names) {}
+
+  host::Row Mapping() {
+    host::Row row;
+    SkipBlanks();
+    Expect('{');
+    SkipBlanks();
+    if (!Eat('}')) {
+      for (;;) {
+        std::string column = ReadColumn();
+        SkipBlanks();
+        Expect(':');
+        SkipBlanks();
+        row.Set(column, ReadValue());
+        SkipBlanks();
+        if (Eat('}')) break;
+        Expect(',');
+        SkipBlanks();
+        if (Eat('}')) break;  // a trailing comma is allowed
+      }
+    }
+    SkipBlanks();
+    if (pos_ != s_.size()) Fail("text after the closing brace");
+    return row;
+  }
+
+ private:
+  [[noreturn]] void Fail(std::string_view what) const {
+    throw host::ValueError("malformed record text at offset " + std::to_string(pos_) + ": " +
+                           std::string(what));
+  }
+  bool AtEnd() const { return pos_ >= s_.size(); }
+  char Peek() const { return AtEnd() ? '\0' : s_[pos_]; }
+  bool Eat(char c) {
+    if (AtEnd() || s_[pos_] != c) return false;
+    ++pos_;
+    return true;
+  }
+  void Expect(char c) {
+    if (!Eat(c)) Fail(std::string("'") + c + "' expected");
+  }
+  void SkipBlanks() {
+    while (!AtEnd() && IsBlank(s_[pos_])) ++pos_;
+  }
+
+  std::string ReadColumn() {
+    const char c = Peek();
+    if (c != '\'' && c != '"') Fail("a column name must be a quoted text");
+    return ReadText();
+  }
+
+  host::Value ReadValue() {
+    const char c = Peek();
+    if (c == '\'' || c == '"') return host::Value(ReadText());
+    if (c == '-' || c == '+' || IsDigit(c)) return host::Value(ReadInteger());
+    if (IsNameStart(c)) return ReadName();
+    Fail("a text, an integer or None expected");
+  }
+
+  std::string ReadText() {
+    const char quote = s_[pos_++];
+    std::string out;
+    for (;;) {
+      // Copy the run of plain characters in one go.
+      std::size_t end = pos_;
+      while (end < s_.size() && s_[end] != quote && s_[end] != '\\' && s_[end] != '\n') ++end;
+      out.append(s_, pos_, end - pos_);
+      pos_ = end;
+      if (AtEnd() || s_[pos_] == '\n') Fail("unterminated text");
+      if (s_[pos_++] == quote) return out;
+      Escape(out);
+    }
+  }
+
+  // After a backslash inside a text.
+  void Escape(std::string& out) {
+    if (AtEnd()) Fail("unterminated text");
+    const char e = s_[pos_++];
+    switch (e) {
+      case '\\': case '\'': case '"': out += e; return;
+      case 'a': out += '\a'; return;
+      case 'b': out += '\b'; return;
+      case 'f': out += '\f'; return;
+      case 'n': out += '\n'; return;
+      case 'r': out += '\r'; return;
+      case 't': out += '\t'; return;
+      case 'v': out += '\v'; return;
+      case '\n': return;  // a continued line
+      case 'x': {
+        const int hi = pos_ < s_.size() ? HexValue(s_[pos_]) : -1;
+        const int lo = pos_ + 1 < s_.size() ? HexValue(s_[pos_ + 1]) : -1;
+        if (hi < 0 || lo < 0) Fail("\\x needs two hexadecimal digits");
+        pos_ += 2;
+        out += static_cast<char>(hi * 16 + lo);
+        return;
+      }
+      default:
+        break;
+    }
+    if (e >= '0' && e <= '7') {
+      int v = e - '0';
+      for (int n = 1; n < 3 && !AtEnd() && s_[pos_] >= '0' && s_[pos_] <= '7'; ++n)
+        v = v * 8 + (s_[pos_++] - '0');
+      out += static_cast<char>(v & 0xFF);
+      return;
+    }
+    // An unknown escape stands for itself, backslash included.
+    out += '\\';
+    out += e;
+  }
+
+  std::int64_t ReadInteger() {
+    bool negative = false;
+    if (Peek() == '-' || Peek() == '+') {
+      negative = s_[pos_++] == '-';
+      SkipBlanks();
+    }
+    const std::size_t start = pos_;
+    while (!AtEnd() && IsDigit(s_[pos_])) ++pos_;
+    if (pos_ == start) Fail("digits expected");
+    if (pos_ - start > 1 && s_[start] == '0') Fail("a number with a leading zero");
+    std::uint64_t magnitude = 0;
+    const auto res = std::from_chars(s_.data() + start, s_.data() + pos_, magnitude);
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (res.ec != std::errc() || magnitude > kMax + (negative ? 1 : 0)) Fail("number out of range");
+    if (Peek() == 'L' || Peek() == 'l') ++pos_;  // a long integer
+    if (Peek() == '.' || IsNameChar(Peek())) Fail("only whole decimal numbers are accepted");
+    return negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+  }
+
+  host::Value ReadName() {
+    const std::size_t start = pos_;
+    while (!AtEnd() && IsNameChar(s_[pos_])) ++pos_;
+    const std::string_view name = s_.substr(start, pos_ - start);
+    if (name == "None") return host::Value();
+    if (name == "True") return host::Value(1);
+    if (name == "False") return host::Value(0);
+    if (names_ != nullptr && *names_) {
+      if (const std::optional<long long> v = (*names_)(name)) return host::Value(*v);
+      pos_ = start;
+      Fail("unknown constant " + std::string(name));
+    }
+    pos_ = start;
+    Fail("a name is not a literal: " + std::string(name));
+  }
+
+  std::string_view s_;
+  std::size_t pos_ = 0;
+  const NameLookup* names_;
+};
+
+}  // namespace
+
+void AppendQuoted(std::string& out, std::string_view text) {
+  const bool has_single = text.find('\'') != std::string_view::npos;
+  const bool has_double = text.find('"') != std::string_view::npos;
+  const char quote = has_single && !has_double ? '"' : '\'';
+  out += quote;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == quote || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (u < 32 || u > 126) {
+      out += "\\x";
+      out += kHexDigits[u >> 4];
+      out += kHexDigits[u & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  out += quote;
+}
+
+void AppendRecordText(std::string& out, const host::Row& row) {
+  out += '{';
+  bool first = true;
+  for (const auto& [column, value] : row) {
+    if (!first) out += ", ";
+    first = false;
+    AppendQuoted(out, column);
+    out += ": ";
+    AppendValue(out, value);
+  }
+  out += '}';
+}
+
+std::string RecordText(const host::Row& row) {
+  std::string out;
+  AppendRecordText(out, row);
+  return out;
+}
+
+host::Row ParseRecordText(std::string_view text) { return Reader(text, nullptr).Mapping(); }
+
+host::Row ParseRecordText(std::string_view text, const NameLookup& names) {
+  return Reader(text, &names).Mapping();
+}
+
+}  // namespace zungen

@@ -1,0 +1,42 @@
+// Record text: how a table row is stored as the data item of its key.
+//
+// A row is written as the printed form of a mapping in the script host's
+// literal syntax, {'Veu': 'casa', 'IdMeta': 12, 'Registre': None}, and read
+// back by parsing that text as literals only: nothing in it is ever run.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/value.h"
+
+namespace zungen {
+
+// The printed form of the row: "{" entries joined by ", " "}", each entry a
+// quoted column name, ": " and the printed value; "{}" for the empty row.
+std::string RecordText(const host::Row& row);
+// Appends the printed form to `out` (no intermediate text).
+void AppendRecordText(std::string& out, const host::Row& row);
+// A text as a quoted literal: single quotes, or double quotes when the text
+// holds a single quote and no double quote; \\, the quote in use, \t, \n and
+// \r escaped, any other byte below 32 or above 126 as \xNN.
+void AppendQuoted(std::string& out, std::string_view text);
+
+// Resolves a symbolic constant written where a number is stored (table
+// sources only); nullopt when the name is unknown.
+using NameLookup = std::function<std::optional<long long>(std::string_view name)>;
+
+// Parses a record text into a row.  Accepted: texts in single or double
+// quotes (escapes \\ \' \" \a \b \f \n \r \t \v \xNN, octal \NNN), decimal
+// integers with an optional sign and an optional trailing L, None, True and
+// False (as 1 and 0).  A column met twice keeps its last value.  Anything
+// else (code, floats, nested containers, text after the closing brace) throws
+// host::ValueError.
+host::Row ParseRecordText(std::string_view text);
+// As above, also taking a bare constant name as a number through `names`;
+// an unknown name throws host::ValueError.
+host::Row ParseRecordText(std::string_view text, const NameLookup& names);
+
+}  // namespace zungen

@@ -1,0 +1,381 @@
+#include "zungen/rset.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "host/errors.h"
+#include "host/vbfunctions.h"
+#include "zungen/record_text.h"
+
+namespace zungen {
+namespace {
+
+void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
+  out += text;
+  if (text.size() < width) out.append(width - text.size(), ' ');
+}
+
+// "%0<width>d": the sign first, then zeros up to the width; never cut.
+void AppendNumber(std::string& out, std::int64_t v, std::size_t width) {
+  const bool negative = v < 0;
+  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  char digits[24];
+  const auto res = std::to_chars(digits, digits + sizeof digits, magnitude);
+  const auto length = static_cast<std::size_t>(res.ptr - digits) + (negative ? 1 : 0);
+  if (negative) out += '-';
+  if (length < width) out.append(width - length, '0');
+  out.append(digits, res.ptr);
+}
+
+void AppendPart(std::string& out, const host::Value& part, std::size_t text_width, std::size_t number_width,
+                bool cut_text) {
+  if (part.IsText()) {
+    std::string_view text = part.Text();
+    if (cut_text && text.size() > text_width) text = text.substr(0, text_width);
+    AppendPadded(out, text, text_width);
+  } else if (part.IsInt()) {
+    AppendNumber(out, part.Int(), number_width);
+  } else {
+    out.append(text_width, ' ');
+  }
+}
+
+std::string_view View(const Dbt& d) {
+  return {static_cast<const char*>(d.get_data()), d.get_size()};
+}
+
+bool TableOpen(const Db* bd) { return bd != nullptr && const_cast<Db*>(bd)->get_DB() != nullptr; }
+
+// Letter case aside, the two keys are equal.
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (host::LCaseChar(a[i]) != host::LCaseChar(b[i])) return false;
+  return true;
+}
+
+[[noreturn]] void ThrowDb(int code) { throw host::DatabaseError(DbEnv::strerror(code)); }
+
+int SecondaryKeyOf(Db* secondary, const Dbt* pkey, const Dbt* pdata, Dbt* result) noexcept {
+  try {
+    const auto key = reinterpret_cast<SecondaryKey>(secondary->get_app_private());
+    const std::optional<std::string> k = key(View(*pkey), View(*pdata));
+    if (!k) return DB_DONOTINDEX;
+    // The library frees the key (DB_DBT_APPMALLOC).
+    void* mem = std::malloc(k->empty() ? 1 : k->size());
+    if (mem == nullptr) return DB_DONOTINDEX;
+    std::memcpy(mem, k->data(), k->size());
+    result->set_data(mem);
+    result->set_size(static_cast<u_int32_t>(k->size()));
+    result->set_flags(DB_DBT_APPMALLOC);
+    return 0;
+  } catch (...) {
+    return DB_DONOTINDEX;
+  }
+}
+
+}  // namespace
+
+void AppendClave(std::string& out, KeyParts lc, const Widths* idx) {
+  if (idx == nullptr) {
+    for (const host::Value& part : lc) AppendPart(out, part, kKeyTextWidth, kKeyNumberWidth, true);
+    return;
+  }
+  if (lc.size() > idx->size()) throw host::IndexError("tuple index out of range");
+  for (std::size_t i = 0; i < lc.size(); ++i) {
+    const int w = (*idx)[i];
+    if (w < 0) throw host::ValueError("a key width must not be negative");
+    AppendPart(out, lc[i], static_cast<std::size_t>(w), static_cast<std::size_t>(w), false);
+  }
+}
+
+std::string Clave(KeyParts lc, const std::optional<Widths>& idx) {
+  std::string out;
+  AppendClave(out, lc, idx ? &*idx : nullptr);
+  return out;
+}
+
+std::string Clave2(KeyParts lc, std::span<const int> idx) {
+  const Widths widths(idx.begin(), idx.end());
+  std::string out;
+  AppendClave(out, lc, &widths);
+  return out;
+}
+
+RSet::RSet(Db* bd) : bdatos(bd) {
+  if (bd != nullptr) Open(bd);
+}
+
+RSet::~RSet() {
+  try {
+    Close();
+  } catch (...) {
+    // Discarding a record set never fails.
+  }
+}
+
+RSet::RSet(RSet&& other) noexcept
+    : cur(std::exchange(other.cur, nullptr)),
+      bdatos(other.bdatos),
+      idx(std::move(other.idx)),
+      t(std::move(other.t)),
+      f(std::move(other.f)),
+      eof(other.eof),
+      noesta(other.noesta) {
+  other.idx.reset();
+  other.Reset();
+}
+
+RSet& RSet::operator=(RSet&& other) noexcept {
+  if (this != &other) {
+    try {
+      CloseCursor();
+    } catch (...) {
+      // The old cursor is gone either way.
+    }
+    cur = std::exchange(other.cur, nullptr);
+    bdatos = other.bdatos;
+    idx = std::move(other.idx);
+    t = std::move(other.t);
+    f = std::move(other.f);
+    eof = other.eof;
+    noesta = other.noesta;
+    other.idx.reset();
+    other.Reset();
+  }
+  return *this;
+}
+
+host::Value RSet::operator()(std::string_view id) const {
+  const host::Value* v = f.Find(id);
+  return v != nullptr ? *v : host::Value();
+}
+
+void RSet::NuevaFila(std::optional<Entry> kdatos, std::optional<std::string_view> k) {
+  if (!kdatos) {
+    f = host::Row();
+    eof = true;
+    noesta = true;
+    return;
+  }
+  eof = false;
+  f = ParseRecordText(kdatos->second);
+  if (k) noesta = !(*k == kdatos->first || EqualIgnoringCase(*k, kdatos->first));
+}
+
+void RSet::Put(Db* bd, KeyParts k, const host::Row& d) {
+  std::string key = Clave(k);
+  std::string data = RecordText(d);
+  if (bd == nullptr) throw host::AttributeError("no table to store into");
+  if (!TableOpen(bd)) throw host::DatabaseError("the table is closed");
+  Dbt kt(key.data(), static_cast<u_int32_t>(key.size()));
+  Dbt dt(data.data(), static_cast<u_int32_t>(data.size()));
+  int r;
+  try {
+    r = bd->put(nullptr, &kt, &dt, 0);
+  } catch (const DbException& e) {
+    throw host::DatabaseError(e.what());
+  }
+  if (r != 0) ThrowDb(r);
+}
+
+void RSet::Open(Db* bd) {
+  CloseCursor();
+  if (bd == nullptr) throw host::AttributeError("no table to open a cursor on");
+  if (!TableOpen(bd)) throw host::DatabaseError("the table is closed");
+  Dbc* c = nullptr;
+  int r;
+  try {
+    r = bd->cursor(nullptr, &c, 0);
+  } catch (const DbException& e) {
+    throw host::DatabaseError(e.what());
+  }
+  if (r != 0) ThrowDb(r);
+  cur = c;
+  bdatos = bd;
+  idx.reset();
+  Reset();
+}
+
+RSet RSet::Clone() const {
+  RSet copy;
+  copy.bdatos = bdatos;
+  copy.idx = idx;
+  Dbc* c = nullptr;
+  int r;
+  try {
+    r = LiveCursor().dup(&c, DB_POSITION);
+  } catch (const DbException& e) {
+    throw host::DatabaseError(e.what());
+  }
+  if (r != 0) ThrowDb(r);
+  copy.cur = c;
+  copy.t = t;
+  copy.f = f;
+  copy.eof = eof;
+  copy.noesta = noesta;
+  return copy;
+}
+
+void RSet::Index(std::optional<Widths> widths) { idx = std::move(widths); }
+
+void RSet::Close() {
+  // Fields are reset even when closing the cursor fails.
+  struct ResetOnExit {
+    RSet* rs;
+    ~ResetOnExit() {
+      rs->idx.reset();
+      rs->Reset();
+    }
+  } reset{this};
+  CloseCursor();
+}
+
+void RSet::Clear() {
+  if (cur != nullptr) {
+    Dbt key;
+    for (auto e = Get(key, DB_FIRST); e; e = Get(key, DB_NEXT)) {
+      int r;
+      try {
+        r = cur->del(0);
+      } catch (const DbException& ex) {
+        throw host::DatabaseError(ex.what());
+      }
+      if (r != 0) ThrowDb(r);
+    }
+  }
+  Reset();
+}
+
+void RSet::Sort(std::string_view col) {
+  // The position of the last row holding each value, in value order.
+  std::map<host::Value, std::size_t> last;
+  for (std::size_t i = 0; i < t.size(); ++i) last.insert_or_assign(t[i].At(col), i);
+  std::vector<host::Row> sorted;
+  sorted.reserve(last.size());
+  for (const auto& [value, position] : last) sorted.push_back(std::move(t[position]));
+  t = std::move(sorted);
+}
+
+void RSet::Select(KeyParts tks) {
+  t.clear();
+  try {
+    key_.clear();
+    AppendClave(key_, tks, idx ? &*idx : nullptr);
+    Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
+    auto e = Get(key, DB_SET_RANGE);
+    NuevaFila(e);
+    while (!eof && e->first == key_) {
+      t.push_back(std::move(f));
+      Dbt next;
+      e = Get(next, DB_NEXT);
+      NuevaFila(e);
+    }
+  } catch (...) {
+    Miss();
+  }
+}
+
+void RSet::Seek(KeyParts tks) {
+  try {
+    key_.clear();
+    AppendClave(key_, tks, idx ? &*idx : nullptr);
+    Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
+    NuevaFila(Get(key, DB_SET_RANGE), key_);
+  } catch (...) {
+    Miss();
+  }
+}
+
+void RSet::MoveNext() {
+  Dbt key;
+  NuevaFila(Get(key, DB_NEXT));
+}
+
+void RSet::MovePrev() {
+  Dbt key;
+  NuevaFila(Get(key, DB_PREV));
+}
+
+void RSet::MoveFirst() {
+  Dbt key;
+  NuevaFila(Get(key, DB_FIRST));
+}
+
+void RSet::MoveLast() {
+  Dbt key;
+  NuevaFila(Get(key, DB_LAST));
+}
+
+Dbc& RSet::LiveCursor() const {
+  if (cur == nullptr) throw host::AttributeError("the record set has no cursor");
+  // Closing a table closes its cursors: this one is gone with it.
+  if (!TableOpen(bdatos)) throw host::DatabaseError("the table is closed");
+  return *cur;
+}
+
+std::optional<RSet::Entry> RSet::Get(Dbt& key, std::uint32_t flags) const {
+  Dbt data;
+  int r;
+  try {
+    r = LiveCursor().get(&key, &data, flags);
+  } catch (const DbException& e) {
+    throw host::DatabaseError(e.what());
+  }
+  if (r == DB_NOTFOUND || r == DB_KEYEMPTY) return std::nullopt;
+  if (r != 0) ThrowDb(r);
+  return Entry(View(key), View(data));
+}
+
+void RSet::CloseCursor() {
+  Dbc* c = std::exchange(cur, nullptr);
+  if (c == nullptr || !TableOpen(bdatos)) return;  // a closed table took its cursors along
+  int r;
+  try {
+    r = c->close();
+  } catch (const DbException& e) {
+    throw host::DatabaseError(e.what());
+  }
+  if (r != 0) ThrowDb(r);
+}
+
+void RSet::Reset() {
+  t.clear();
+  f = host::Row();
+  eof = true;
+  noesta = true;
+}
+
+void RSet::Miss() {
+  f = host::Row();
+  eof = true;
+  noesta = true;
+}
+
+void AttachSecondary(Db* primary, Db* secondary, SecondaryKey key) {
+  if (!TableOpen(primary) || !TableOpen(secondary)) throw host::DatabaseError("the table is closed");
+  secondary->set_app_private(reinterpret_cast<void*>(key));
+  int r;
+  try {
+    r = primary->associate(nullptr, secondary, SecondaryKeyOf, 0);
+  } catch (const DbException& e) {
+    throw host::DatabaseError(e.what());
+  }
+  if (r != 0) ThrowDb(r);
+}
+
+std::optional<std::string> ColumnKey(std::string_view pData, std::string_view column,
+                                     const std::optional<Widths>& widths) {
+  try {
+    const host::Row row = ParseRecordText(pData);
+    const host::Value* v = row.Find(column);
+    if (v == nullptr) return std::nullopt;
+    return Clave({*v}, widths);
+  } catch (const host::ScriptError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace zungen

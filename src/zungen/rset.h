@@ -1,0 +1,156 @@
+// Record set over one keyed table, and the key text of the tables.
+//
+// Every dictionary table is a Berkeley DB B-tree whose keys are key texts
+// built from a tuple of key parts and whose data items are record texts
+// (record_text.h).  A record set holds one cursor on its table, the current
+// row `f` and the rows `t` of the last group search.
+#pragma once
+
+#include <db_cxx.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/value.h"
+
+namespace zungen {
+
+// Per-part key widths: the i-th width for the i-th key part.
+using Widths = std::vector<int>;
+
+// The parts of a key (texts, integers, none), written inline at the call:
+// rs.Seek({"casa"}), rs.Seek({id, FLX_MSIN}).  A view: it does not own the
+// parts, so build it in the call it is passed to.
+class KeyParts {
+ public:
+  KeyParts(std::initializer_list<host::Value> parts) : parts_(parts.begin(), parts.size()) {}
+  KeyParts(std::span<const host::Value> parts) : parts_(parts) {}
+  KeyParts(const std::vector<host::Value>& parts) : parts_(parts) {}
+
+  std::size_t size() const { return parts_.size(); }
+  const host::Value& operator[](std::size_t i) const { return parts_[i]; }
+  auto begin() const { return parts_.begin(); }
+  auto end() const { return parts_.end(); }
+
+ private:
+  std::span<const host::Value> parts_;
+};
+
+// Width of a text part and of a number part in the fixed key form.
+inline constexpr std::size_t kKeyTextWidth = 25;
+inline constexpr int kKeyNumberWidth = 10;
+
+// The key text of `lc`.  Without widths, the fixed form: a text cut and
+// padded with blanks to 25 characters, none as 25 blanks, a number as
+// "%010d" (never cut).  With widths, Clave2(lc, *idx).
+std::string Clave(KeyParts lc, const std::optional<Widths>& idx = std::nullopt);
+// The key text of `lc` in the form by widths: the i-th text padded with
+// blanks to the i-th width (never cut), none as that many blanks, a number
+// zero-filled to it.  More parts than widths throws host::IndexError.
+std::string Clave2(KeyParts lc, std::span<const int> idx);
+// Appends the key text to `out`; `idx` null selects the fixed form.
+void AppendClave(std::string& out, KeyParts lc, const Widths* idx);
+
+class RSet {
+ public:
+  // The stored key text and record text of an entry the cursor gave.
+  using Entry = std::pair<std::string_view, std::string_view>;
+
+  Dbc* cur = nullptr;         // own cursor; null without a table or after Close
+  Db* bdatos = nullptr;       // the table read; still set after Close
+  std::optional<Widths> idx;  // per-part key widths; nullopt: the fixed form
+  std::vector<host::Row> t;   // rows gathered by the last Select
+  host::Row f;                // current row; empty when on no row
+  bool eof = true;            // on no row
+  bool noesta = true;         // false only after a Seek that found its key
+
+  // With a handle, opens a cursor on it; the record set stands on no row.
+  // The handle belongs to the caller and must outlive the record set; it may
+  // be closed first, which takes the cursor with it.
+  explicit RSet(Db* bd = nullptr);
+  ~RSet();  // Close, errors ignored
+  RSet(RSet&& other) noexcept;
+  RSet& operator=(RSet&& other) noexcept;
+  // A second record set at the same place is made with Clone.
+  RSet(const RSet&) = delete;
+  RSet& operator=(const RSet&) = delete;
+
+  // The current row's value of column `id`; none when the row lacks it (also
+  // on no row).
+  host::Value operator()(std::string_view id) const;
+
+  static std::string Clave(KeyParts lc, const std::optional<Widths>& idx = std::nullopt) {
+    return zungen::Clave(lc, idx);
+  }
+  static std::string Clave2(KeyParts lc, std::span<const int> idx) { return zungen::Clave2(lc, idx); }
+
+  // Makes the entry the current row (nullopt: on no row).  With `k`, noesta
+  // tells whether the stored key equals `k` exactly or in lower case; without
+  // it, noesta keeps its value when a row is loaded.
+  void NuevaFila(std::optional<Entry> kdatos, std::optional<std::string_view> k = std::nullopt);
+  // Stores the record text of `d` under the fixed-form key of `k` in `bd`:
+  // replaces the row under that key, or adds one more where duplicates are
+  // allowed.  Uses nothing of the record set.
+  static void Put(Db* bd, KeyParts k, const host::Row& d);
+  // Closes the current cursor, opens one on `bd`, clears the widths and the
+  // rows: on no row.
+  void Open(Db* bd);
+  // A record set on the same table at the same place, moving independently.
+  RSet Clone() const;
+  // Sets the per-part widths used by Seek and Select (nullopt: fixed form).
+  void Index(std::optional<Widths> widths);
+  void Index(std::initializer_list<int> widths) { Index(Widths(widths)); }
+  // Closes the cursor and clears widths and rows; bdatos stays.
+  void Close();
+  // Deletes every row of the table through the cursor, then clears the rows.
+  void Clear();
+  // Orders t by column `col`, keeping only the last row of each value; a row
+  // lacking the column throws host::KeyError and leaves t as it was.
+  void Sort(std::string_view col);
+  // Gathers into t every row stored under exactly the key of `tks`; any
+  // failure ends on no row.
+  void Select(KeyParts tks);
+  // Stands on the first row whose key is not below the key of `tks`; any
+  // failure ends on no row.
+  void Seek(KeyParts tks);
+  void MoveNext();
+  void MovePrev();
+  void MoveFirst();
+  void MoveLast();
+
+ private:
+  Dbc& LiveCursor() const;
+  std::optional<Entry> Get(Dbt& key, std::uint32_t flags) const;
+  void CloseCursor();
+  void Reset();
+  void Miss();
+
+  std::string key_;  // the last search key, kept to spare an allocation per search
+};
+
+// Key callback of a secondary index: from a primary record's key text and
+// record text, the key text under which the record belongs in the index;
+// nullopt leaves the record out of the index.  It must not throw (a throw is
+// taken as nullopt).
+using SecondaryKey = std::optional<std::string> (*)(std::string_view pKey, std::string_view pData);
+
+// Attaches the open `secondary` (opened with duplicates allowed) to the open
+// `primary`: from then on every put or delete of a primary record updates the
+// index through `key`, and reading the secondary yields the primary's records.
+// Records already in the primary are not indexed.  The callback is kept in the
+// secondary handle's app_private slot.
+void AttachSecondary(Db* primary, Db* secondary, SecondaryKey key);
+
+// The usual secondary key: the one-part key of the record's `column` value,
+// in the fixed form or by `widths`; nullopt when the record text does not
+// parse or lacks the column.
+std::optional<std::string> ColumnKey(std::string_view pData, std::string_view column,
+                                     const std::optional<Widths>& widths = std::nullopt);
+
+}  // namespace zungen

@@ -1,0 +1,124 @@
+#include "zungen/record_text.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "host/errors.h"
+
+namespace zungen {
+namespace {
+
+using host::None;
+using host::Row;
+
+TEST(RecordTextTest, PrintsLiteralsAndReadsThemBack) {
+  const struct {
+    Row row;
+    std::string_view want;
+  } kCases[] = {
+      {{}, "{}"},
+      {{{"Veu", "casa"}, {"IdMeta", 12}, {"Registre", None{}}},
+       "{'Veu': 'casa', 'IdMeta': 12, 'Registre': None}"},
+      {{{"Veu", "l'aigua"}}, R"({'Veu': "l'aigua"})"},             // double quotes around a single quote
+      {{{"Veu", R"(a'b"c)"}}, R"({'Veu': 'a\'b"c'})"},             // both quotes: single, escaped
+      {{{"Veu", R"(say "hi")"}}, R"({'Veu': 'say "hi"'})"},        // a double quote needs no escape
+      {{{"Veu", R"(a\b)"}}, R"({'Veu': 'a\\b'})"},
+      {{{"Veu", "a\tb\nc\rd"}}, R"({'Veu': 'a\tb\nc\rd'})"},
+      {{{"Veu", "\x01~\x7f"}}, R"({'Veu': '\x01~\x7f'})"},         // 126 stays, 127 does not
+      {{{"Veu", "plaça"}}, R"({'Veu': 'pla\xe7a'})"},              // above 126, lower-case hex
+      {{{"Flexio", -5}, {"Id", 0}}, "{'Flexio': -5, 'Id': 0}"},
+      {{{"Id", 9007199254740993LL}}, "{'Id': 9007199254740993}"},
+      {{{"it's", 1}}, R"({"it's": 1})"},                           // column names print alike
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(c.want, RecordText(c.row));
+    EXPECT_EQ(c.row, ParseRecordText(RecordText(c.row)));
+  }
+}
+
+TEST(RecordTextTest, ReadsOtherLiteralSpellings) {
+  const struct {
+    std::string_view text;
+    Row want;
+  } kCases[] = {
+      {R"({"Veu": "a\"b"})", {{"Veu", R"(a"b)"}}},
+      {R"({'Veu': '\xE7\x41'})", {{"Veu", "çA"}}},
+      {R"({'Veu': '\101\0'})", {{"Veu", std::string("A\0", 2)}}},  // octal escapes
+      {R"({'Veu': '\q'})", {{"Veu", R"(\q)"}}},                     // unknown escape stays as written
+      {"{'Veu': '\\a\\b\\f\\v'}", {{"Veu", "\a\b\f\v"}}},
+      {"{'A': True, 'B': False}", {{"A", 1}, {"B", 0}}},
+      {"{'A': 12L, 'B': -3, 'C': +4, 'D': - 2}", {{"A", 12}, {"B", -3}, {"C", 4}, {"D", -2}}},
+      {"{'A': -9223372036854775808}", {{"A", INT64_MIN}}},
+      {" {\n 'A' :1 ,\t'B': None, } ", {{"A", 1}, {"B", None{}}}},  // blanks anywhere, trailing comma
+      {"{'A': 1, 'A': 2}", {{"A", 2}}},                               // the last value wins
+      {"{ }", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, ParseRecordText(c.text));
+  }
+}
+
+TEST(RecordTextTest, RefusesWhatIsNotALiteralMapping) {
+  constexpr std::string_view kCases[] = {
+      "",
+      "{",
+      "{'A': 1",
+      "{'A' 1}",
+      "{'A': }",
+      "{,}",
+      "{'A': 1,,}",
+      "{'A': 1}}",
+      "{'A': 1} x",
+      "__import__('os')",
+      "{'A': __import__('os').system('true')}",
+      "{'A': open('/etc/passwd').read()}",
+      "{'A': PART_VERB}",  // a constant name is not a literal
+      "{'A': 1.5}",
+      "{'A': 1e3}",
+      "{'A': 0x10}",
+      "{'A': 010}",  // octal in the script host: refused rather than misread
+      "{'A': 1 + 2}",
+      "{'A': --1}",
+      "{'A': [1]}",
+      "{'A': {'B': 1}}",
+      "{'A': (1,)}",
+      "{1: 'a'}",
+      "{None: 'a'}",
+      "{A: 1}",
+      "{'A': 'b' 'c'}",
+      "{'A': '''b'''}",
+      "{'A': u'b'}",
+      "{'A': 'abc}",
+      "{'A': 'ab\ncd'}",
+      "{'A': 'ab\\x4'}",
+      "{'A': 'ab\\xg0'}",
+      "{'A': 99999999999999999999}",
+      "{'A': 9223372036854775808}",
+      "{'A': Nonesuch}",
+      "['A', 1]",
+  };
+  for (const auto text : kCases) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(ParseRecordText(text), host::ValueError);
+  }
+}
+
+TEST(RecordTextTest, ConstantNamesThroughALookup) {
+  const std::map<std::string, long long, std::less<>> constants = {{"PART_SUBS", 1}, {"FLX_MSIN", 4}};
+  const NameLookup lookup = [&](std::string_view name) -> std::optional<long long> {
+    const auto it = constants.find(name);
+    if (it == constants.end()) return std::nullopt;
+    return it->second;
+  };
+  EXPECT_EQ((Row{{"Part", 1}, {"Flexio", 4}, {"Veu", None{}}}),
+            ParseRecordText("{'Part': PART_SUBS, 'Flexio': FLX_MSIN, 'Veu': None}", lookup));
+  EXPECT_EQ((Row{{"Veu", "PART_SUBS"}}), ParseRecordText("{'Veu': 'PART_SUBS'}", lookup));
+  EXPECT_THROW(ParseRecordText("{'Part': PART_NADA}", lookup), host::ValueError);
+  EXPECT_THROW(ParseRecordText("{PART_SUBS: 1}", lookup), host::ValueError);
+}
+
+}  // namespace
+}  // namespace zungen

@@ -1,0 +1,51 @@
+#include "test_tables.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace zungen::testing {
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zungen-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+Table::Table(const std::string& path, bool duplicates) : db_(new Db(nullptr, 0)) {
+  try {
+    if (duplicates) db_->set_flags(DB_DUP);
+    db_->open(nullptr, path.c_str(), nullptr, DB_BTREE, DB_CREATE, 0644);
+  } catch (...) {
+    db_->close(0);
+    delete db_;
+    throw;
+  }
+}
+
+Table::~Table() {
+  try {
+    Close();
+  } catch (...) {
+  }
+  delete db_;
+}
+
+void Table::Close() {
+  if (db_->get_DB() != nullptr) db_->close(0);
+}
+
+void PutRaw(Db* db, std::string_view key, std::string_view data) {
+  std::string k(key), d(data);
+  Dbt kt(k.data(), static_cast<u_int32_t>(k.size()));
+  Dbt dt(d.data(), static_cast<u_int32_t>(d.size()));
+  db->put(nullptr, &kt, &dt, 0);
+}
+
+}  // namespace zungen::testing
