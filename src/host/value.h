@@ -61,6 +61,8 @@ class Row {
 
   Row() = default;
   Row(std::initializer_list<Entry> entries) : entries_(entries) {}
+  // Takes the entries as they are; their column names must differ.
+  explicit Row(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }

@@ -8,8 +8,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/constants.h"
@@ -229,6 +232,11 @@ struct Zungl {
   std::vector<std::string> arralt;  // alternatives handed back to a rule
   int funcorract = 0;       // the CORR_ code of the check that reported
   int npaldesco = 0;        // words no dictionary recognised
+  // Per-run cache of chosen translations: a translated word's dictionary form
+  // to clones of the record sets that stood on its target lemma and target
+  // form, (lemma, form).  Emptied when a translation run starts.
+  std::map<std::string, std::pair<std::shared_ptr<zungen::RSet>, std::shared_ptr<zungen::RSet>>, std::less<>>
+      colval;
   std::string yavisto;      // words already warned or asked about in this run
   // Deferred warning.
   std::string papalerr, pamens, papalalt, paidbas;

@@ -1,8 +1,11 @@
 #include "zungen/record_text.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "host/errors.h"
 
@@ -10,6 +13,13 @@ namespace zungen {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
+
+// Bytes that end a run of plain characters inside a text, besides its quote.
+constexpr auto kSpecialInText = [] {
+  std::array<bool, 256> special{};
+  special['\\'] = special['\n'] = true;
+  return special;
+}();
 
 void AppendValue(std::string& out, const host::Value& v) {
   if (v.IsText()) {
@@ -41,17 +51,26 @@ class Reader {
   Reader(std::string_view text, const NameLookup* names) : s_(text), names_(names) {}
 
   host::Row Mapping() {
-    host::Row row;
+    std::vector<host::Row::Entry> entries;
+    entries.reserve(16);  // rows have a handful of columns
+    std::string scratch;
     SkipBlanks();
     Expect('{');
     SkipBlanks();
     if (!Eat('}')) {
       for (;;) {
-        std::string column = ReadColumn();
+        const std::string_view column = ReadColumn(scratch);
         SkipBlanks();
         Expect(':');
         SkipBlanks();
-        row.Set(column, ReadValue());
+        auto same = std::find_if(entries.begin(), entries.end(),
+                                 [&](const host::Row::Entry& e) { return e.first == column; });
+        if (same != entries.end()) {
+          same->second = ReadValue();  // a column met again keeps its last value
+        } else {
+          std::string name(column);
+          entries.emplace_back(std::move(name), ReadValue());
+        }
         SkipBlanks();
         if (Eat('}')) break;
         Expect(',');
@@ -61,7 +80,7 @@ class Reader {
     }
     SkipBlanks();
     if (pos_ != s_.size()) Fail("text after the closing brace");
-    return row;
+    return host::Row(std::move(entries));
   }
 
  private:
@@ -83,10 +102,28 @@ class Reader {
     while (!AtEnd() && IsBlank(s_[pos_])) ++pos_;
   }
 
-  std::string ReadColumn() {
-    const char c = Peek();
-    if (c != '\'' && c != '"') Fail("a column name must be a quoted text");
-    return ReadText();
+  // A column name: a view of the text itself when it has no escapes, else
+  // of `scratch`.
+  // The end of the run of characters from `from` that stand for themselves
+  // inside a text quoted with `quote`.
+  std::size_t PlainRun(std::size_t from, char quote) const {
+    const char* p = s_.data() + from;
+    const char* const end = s_.data() + s_.size();
+    while (p != end && !kSpecialInText[static_cast<unsigned char>(*p)] && *p != quote) ++p;
+    return static_cast<std::size_t>(p - s_.data());
+  }
+
+  std::string_view ReadColumn(std::string& scratch) {
+    const char quote = Peek();
+    if (quote != '\'' && quote != '"') Fail("a column name must be a quoted text");
+    const std::size_t start = pos_ + 1;
+    const std::size_t end = PlainRun(start, quote);
+    if (end < s_.size() && s_[end] == quote) {
+      pos_ = end + 1;
+      return s_.substr(start, end - start);
+    }
+    scratch = ReadText();
+    return scratch;
   }
 
   host::Value ReadValue() {
@@ -102,8 +139,7 @@ class Reader {
     std::string out;
     for (;;) {
       // Copy the run of plain characters in one go.
-      std::size_t end = pos_;
-      while (end < s_.size() && s_[end] != quote && s_[end] != '\\' && s_[end] != '\n') ++end;
+      const std::size_t end = PlainRun(pos_, quote);
       out.append(s_, pos_, end - pos_);
       pos_ = end;
       if (AtEnd() || s_[pos_] == '\n') Fail("unterminated text");

@@ -18,8 +18,9 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-Table::Table(const std::string& path, bool duplicates) : db_(new Db(nullptr, 0)) {
+Table::Table(const std::string& path, bool duplicates, unsigned cache_bytes) : db_(new Db(nullptr, 0)) {
   try {
+    if (cache_bytes != 0) db_->set_cachesize(0, cache_bytes, 1);
     if (duplicates) db_->set_flags(DB_DUP);
     db_->open(nullptr, path.c_str(), nullptr, DB_BTREE, DB_CREATE, 0644);
   } catch (...) {

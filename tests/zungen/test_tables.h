@@ -25,10 +25,11 @@ class TempDir {
 };
 
 // An open B-tree file, created when missing; closed when the object goes.
-// Declare it before the record sets that read it.
+// Declare it before the record sets that read it.  A cache size of 0 keeps
+// the library's default.
 class Table {
  public:
-  explicit Table(const std::string& path, bool duplicates = false);
+  explicit Table(const std::string& path, bool duplicates = false, unsigned cache_bytes = 0);
   ~Table();
   Table(const Table&) = delete;
   Table& operator=(const Table&) = delete;

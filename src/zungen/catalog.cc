@@ -1,0 +1,246 @@
+#include "zungen/catalog.h"
+
+#include <db_cxx.h>
+
+#include <algorithm>
+
+#include "host/errors.h"
+
+namespace zungen {
+
+std::optional<std::string> IdxVeuOri(std::string_view, std::string_view pData) {
+  return ColumnKey(pData, "VeuOri");
+}
+std::optional<std::string> IdxIdOri(std::string_view, std::string_view pData) {
+  return ColumnKey(pData, "IdOri");
+}
+std::optional<std::string> IdxVeu(std::string_view, std::string_view pData) {
+  return ColumnKey(pData, "Veu");
+}
+std::optional<std::string> IdxIdSin(std::string_view, std::string_view pData) {
+  return ColumnKey(pData, "IdSin");
+}
+std::optional<std::string> IdxIdDoblSem(std::string_view, std::string_view pData) {
+  return ColumnKey(pData, "IdDoblSem");
+}
+std::optional<std::string> IdxTermin(std::string_view, std::string_view pData) {
+  return ColumnKey(pData, "Termin", Widths{kTerminWidth});
+}
+
+std::optional<Widths> TableEntry::KeyWidths() const {
+  if (!HasWidths()) return std::nullopt;
+  Widths w;
+  for (std::size_t i = 0; i < columns.size() && !columns[i].empty(); ++i) w.push_back(widths[i]);
+  return w;
+}
+
+namespace {
+using enum TableRole;
+}  // namespace
+
+// The set, table and key of a row, its file name and its two zungl members.
+#define ZUNGEN_TABLE(set, table, key) \
+  #set[0], #table, #key, #set "_" #table "_" #key, &host::Zungl::bd_##set##_##table##_##key, \
+      &host::Zungl::tb_##set##_##table##_##key
+
+// Cache sizes, row keys and secondary indexes of the dictionary tables.  The
+// `i_` set gives most of its smaller tables 50,000 bytes; the user tables keep
+// the library's default cache.
+constexpr std::array<TableEntry, kTableCount> kTables{{
+    // Spanish to Catalan.
+    {ZUNGEN_TABLE(d, oriflex, IdOriFlex), kPrimary, -1, nullptr, 5'000'000, {"IdOri", "Flexio"}, {}},
+    {ZUNGEN_TABLE(d, oriflex, VeuOri), kSecondary, 0, IdxVeuOri, 5'000'000, {"VeuOri"}, {}},
+    {ZUNGEN_TABLE(d, metabas, IdMeta), kPrimary, -1, nullptr, 5'000'000, {"IdMeta"}, {}},
+    {ZUNGEN_TABLE(d, metabas, IdOri), kSecondary, 2, IdxIdOri, 5'000'000, {"IdOri"}, {}},
+    {ZUNGEN_TABLE(d, metaflex, IdMetaFlex), kPrimary, -1, nullptr, 5'000'000, {"IdMeta", "Flexio"}, {}},
+    {ZUNGEN_TABLE(d, metaflex, Veu), kSecondary, 4, IdxVeu, 5'000'000, {"Veu"}, {}},
+    {ZUNGEN_TABLE(d, metasin, IdMeta), kPrimary, -1, nullptr, 1'000'000, {"IdMeta"}, {}},
+    {ZUNGEN_TABLE(d, metasin, IdSin), kSecondary, 6, IdxIdSin, 500'000, {"IdSin"}, {}},
+    {ZUNGEN_TABLE(d, metadoblsem, IdMeta), kPrimary, -1, nullptr, 500'000, {"IdMeta"}, {}},
+    {ZUNGEN_TABLE(d, metadoblsem, IdDoblSem), kSecondary, 8, IdxIdDoblSem, 100'000, {"IdDoblSem"}, {}},
+    {ZUNGEN_TABLE(d, motserr, VeuErr), kOnlyKey, -1, nullptr, 50'000, {"VeuErr"}, {}},
+    {ZUNGEN_TABLE(d, sepsil, IdMetaFlex), kOnlyKey, -1, nullptr, 50'000, {"IdMeta", "Flexio"}, {}},
+    {ZUNGEN_TABLE(d, pron, VeuPos), kOnlyKey, -1, nullptr, 100'000, {"Veu", "Pos"}, {}},
+    {ZUNGEN_TABLE(d, pronerr, VeuPos), kOnlyKey, -1, nullptr, 500'000, {"Veu", "Pos"}, {}},
+    {ZUNGEN_TABLE(d, frfetes, IdOri), kOnlyKey, -1, nullptr, 1'000'000, {"IdOri"}, {}},
+    {ZUNGEN_TABLE(d, vbmodcas, ModelPersona), kPrimary, -1, nullptr, 5'000'000, {"Model", "Persona"}, {kModelWidth, kPersonaWidth}},
+    {ZUNGEN_TABLE(d, vbmodcas, Termin), kSecondary, 15, IdxTermin, 5'000'000, {"Termin"}, {kTerminWidth}},
+    {ZUNGEN_TABLE(d, vbmodval, ModelPersona), kPrimary, -1, nullptr, 1'000'000, {"Model", "Persona"}, {kModelWidth, kPersonaWidth}},
+    {ZUNGEN_TABLE(d, vbmodval, Termin), kSecondary, 17, IdxTermin, 1'000'000, {"Termin"}, {kTerminWidth}},
+    {ZUNGEN_TABLE(d, padubt, PaClau), kOnlyKey, -1, nullptr, 1'000'000, {"PaClau"}, {}},
+    {ZUNGEN_TABLE(d, pacorrec, PaClauRegla), kOnlyKey, -1, nullptr, 1'000'000, {"PaClau", "Regla"}, {}},
+    {ZUNGEN_TABLE(d, padubtaquest, PaClau), kOnlyKey, -1, nullptr, 1'000'000, {"PaClau"}, {}},
+    {ZUNGEN_TABLE(d, regles, PaClauRegla), kOnlyKey, -1, nullptr, 100'000, {"PaClau", "Regla"}, {}},
+    {ZUNGEN_TABLE(d, vbdubt, PaClau), kOnlyKey, -1, nullptr, 500'000, {"PaClau"}, {}},
+    // Catalan to Spanish.
+    {ZUNGEN_TABLE(i, oriflex, IdOriFlex), kPrimary, -1, nullptr, 5'000'000, {"IdOri", "Flexio"}, {}},
+    {ZUNGEN_TABLE(i, oriflex, VeuOri), kSecondary, 24, IdxVeuOri, 5'000'000, {"VeuOri"}, {}},
+    {ZUNGEN_TABLE(i, metabas, IdMeta), kPrimary, -1, nullptr, 5'000'000, {"IdMeta"}, {}},
+    {ZUNGEN_TABLE(i, metabas, IdOri), kSecondary, 26, IdxIdOri, 5'000'000, {"IdOri"}, {}},
+    {ZUNGEN_TABLE(i, metaflex, IdMetaFlex), kPrimary, -1, nullptr, 5'000'000, {"IdMeta", "Flexio"}, {}},
+    {ZUNGEN_TABLE(i, metaflex, Veu), kSecondary, 28, IdxVeu, 5'000'000, {"Veu"}, {}},
+    {ZUNGEN_TABLE(i, metasin, IdMeta), kPrimary, -1, nullptr, 50'000, {"IdMeta"}, {}},
+    {ZUNGEN_TABLE(i, metasin, IdSin), kSecondary, 30, IdxIdSin, 50'000, {"IdSin"}, {}},
+    {ZUNGEN_TABLE(i, metadoblsem, IdMeta), kPrimary, -1, nullptr, 50'000, {"IdMeta"}, {}},
+    {ZUNGEN_TABLE(i, metadoblsem, IdDoblSem), kSecondary, 32, IdxIdDoblSem, 50'000, {"IdDoblSem"}, {}},
+    {ZUNGEN_TABLE(i, motserr, VeuErr), kOnlyKey, -1, nullptr, 50'000, {"VeuErr"}, {}},
+    {ZUNGEN_TABLE(i, sepsil, IdMetaFlex), kOnlyKey, -1, nullptr, 50'000, {"IdMeta", "Flexio"}, {}},
+    {ZUNGEN_TABLE(i, pron, VeuPos), kOnlyKey, -1, nullptr, 100'000, {"Veu", "Pos"}, {}},
+    {ZUNGEN_TABLE(i, pronerr, VeuPos), kOnlyKey, -1, nullptr, 500'000, {"Veu", "Pos"}, {}},
+    {ZUNGEN_TABLE(i, frfetes, IdOri), kOnlyKey, -1, nullptr, 1'000'000, {"IdOri"}, {}},
+    {ZUNGEN_TABLE(i, padubt, PaClau), kOnlyKey, -1, nullptr, 1'000'000, {"PaClau"}, {}},
+    {ZUNGEN_TABLE(i, pacorrec, PaClauRegla), kOnlyKey, -1, nullptr, 50'000, {"PaClau", "Regla"}, {}},
+    {ZUNGEN_TABLE(i, padubtaquest, PaClau), kOnlyKey, -1, nullptr, 50'000, {"PaClau"}, {}},
+    {ZUNGEN_TABLE(i, regles, PaClauRegla), kOnlyKey, -1, nullptr, 50'000, {"PaClau", "Regla"}, {}},
+    {ZUNGEN_TABLE(i, vbdubt, PaClau), kOnlyKey, -1, nullptr, 500'000, {"PaClau"}, {}},
+    // The user's tables.
+    {ZUNGEN_TABLE(p, personal, VeuPersonal), kOnlyKey, -1, nullptr, 0, {"VeuPersonal"}, {}},
+    {ZUNGEN_TABLE(p, personaltrad, VeuOri), kOnlyKey, -1, nullptr, 0, {"VeuOri"}, {}},
+    {ZUNGEN_TABLE(p, personaltradi, VeuOri), kOnlyKey, -1, nullptr, 0, {"VeuOri"}, {}},
+    {ZUNGEN_TABLE(p, temporal, VeuTemporal), kOnlyKey, -1, nullptr, 0, {"VeuTemporal"}, {}},
+    {ZUNGEN_TABLE(p, temporaltrad, VeuOri), kOnlyKey, -1, nullptr, 0, {"VeuOri"}, {}},
+    {ZUNGEN_TABLE(p, temporaltradi, VeuOri), kOnlyKey, -1, nullptr, 0, {"VeuOri"}, {}},
+}};
+
+#undef ZUNGEN_TABLE
+
+namespace {
+
+constexpr bool WellFormed() {
+  std::size_t secondaries = 0;
+  for (std::size_t i = 0; i < kTables.size(); ++i) {
+    const TableEntry& e = kTables[i];
+    if ((e.role == kSecondary) != (e.callback != nullptr)) return false;
+    if ((e.set == 'p') != (e.cache == 0)) return false;
+    if (e.role != kSecondary) {
+      if (e.primary != -1) return false;
+      continue;
+    }
+    ++secondaries;
+    // A secondary is opened after its primary, of the same set and table, and
+    // is keyed by its callback's one column.
+    if (e.primary < 0 || static_cast<std::size_t>(e.primary) >= i) return false;
+    const TableEntry& p = kTables[static_cast<std::size_t>(e.primary)];
+    if (p.role != kPrimary || p.set != e.set || p.table != e.table) return false;
+    if (!e.columns[1].empty()) return false;
+  }
+  return secondaries == 12;
+}
+static_assert(WellFormed());
+
+constexpr std::size_t CountSet(char set) {
+  return static_cast<std::size_t>(std::ranges::count(kTables, set, &TableEntry::set));
+}
+static_assert(CountSet('d') == 24 && CountSet('i') == 20 && CountSet('p') == 6);
+
+constexpr std::uint64_t CacheOfSet(char set) {
+  std::uint64_t total = 0;
+  for (const TableEntry& e : kTables)
+    if (e.set == set) total += e.cache;
+  return total;
+}
+static_assert(CacheOfSet('d') == 49'400'000 && CacheOfSet('i') == 33'550'000);
+
+// The library reports errors through the exceptions; its messages are not
+// printed.
+void DropLibraryMessage(const DbEnv*, const char*, const char*) {}
+
+bool IsOpen(Db* db) { return db != nullptr && db->get_DB() != nullptr; }
+
+// Releases a table object whose setting up failed; the failure being reported
+// is the one that counts.
+void Discard(Db* db) noexcept {
+  try {
+    if (IsOpen(db)) db->close(0);
+  } catch (const DbException&) {
+  }
+}
+
+// Closes an open table; a closed one stays closed.
+void CloseTable(const TableEntry& e, Db* db) {
+  if (!IsOpen(db)) return;
+  try {
+    db->close(0);
+  } catch (const DbException& ex) {
+    throw host::DatabaseError("cannot close table " + std::string(e.name) + ": " + ex.what());
+  }
+}
+
+// In opening order, but each secondary index just before its primary: the
+// library refuses to close a primary while a cursor is open on one of its
+// secondaries (the shared record sets keep cursors on several), and closing
+// the secondary takes its cursors along.
+void CloseTables() {
+  for (std::size_t i = 0; i < kTables.size(); ++i) {
+    const TableEntry& e = kTables[i];
+    if (e.role == kPrimary)
+      for (const TableEntry& s : kTables)
+        if (s.role == kSecondary && s.primary == static_cast<int>(i)) CloseTable(s, host::zungl.*s.handle);
+    CloseTable(e, host::zungl.*e.handle);
+  }
+}
+
+// A new table object for the row, configured, opened and (a secondary)
+// attached.  A failing step closes the object, which stays bound.
+void OpenTable(const TableEntry& e) {
+  host::Zungl& z = host::zungl;
+  const std::string& path = z.*e.path;
+  if (path.empty()) throw host::AttributeError("the path tb_" + std::string(e.name) + " is not set");
+  // Table objects are never deleted: a record set may still hold one after
+  // closing or re-opening, and then finds it closed instead of freed.
+  Db* db = new Db(nullptr, 0);
+  z.*e.handle = db;
+  try {
+    db->set_errcall(DropLibraryMessage);
+    if (e.cache != 0) db->set_cachesize(0, e.cache, 1);
+    if (e.role == kSecondary) db->set_flags(DB_DUP);
+    db->open(nullptr, path.c_str(), nullptr, DB_BTREE, DB_CREATE, 0);
+    if (e.role == kSecondary)
+      AttachSecondary(z.*kTables[static_cast<std::size_t>(e.primary)].handle, db, e.callback);
+  } catch (const DbException& ex) {
+    Discard(db);  // a handle whose open failed must still be closed
+    throw host::DatabaseError("cannot open table " + std::string(e.name) + " (" + path + "): " + ex.what());
+  } catch (...) {
+    Discard(db);
+    throw;
+  }
+}
+
+}  // namespace
+
+const TableEntry* FindTable(std::string_view name) {
+  const auto it = std::ranges::find(kTables, name, &TableEntry::name);
+  return it == kTables.end() ? nullptr : &*it;
+}
+
+void SetTablePaths(std::string_view folder) {
+  for (const TableEntry& e : kTables)
+    host::zungl.*e.path = std::string(folder) + "/" + std::string(e.name) + ".db";
+}
+
+void AbrirBd() {
+  host::Zungl& z = host::zungl;
+  const bool reopening = std::ranges::any_of(kTables, [&](const TableEntry& e) { return z.*e.handle != nullptr; });
+  if (reopening) {
+    CloseTables();
+    z.dtractual.clear();  // the neutral handles and shared record sets still name the old tables
+  }
+  // The C++ interface of the library reports a search that finds nothing as
+  // the return code DB_NOTFOUND (or DB_KEYEMPTY), never as an exception, on
+  // every table; the record set takes both as "no row".  So the `d_` tables
+  // need no not-found setting of their own: all three sets answer alike.
+  for (const TableEntry& e : kTables) OpenTable(e);
+}
+
+void CerrarBd() {
+  host::Zungl& z = host::zungl;
+  CloseTables();
+  if (z.env == nullptr || z.env->get_DB_ENV() == nullptr) return;
+  try {
+    z.env->close(0);
+  } catch (const DbException& ex) {
+    throw host::DatabaseError(std::string("cannot close the database environment: ") + ex.what());
+  }
+}
+
+}  // namespace zungen

@@ -1,0 +1,97 @@
+// The dictionary table catalogue: the fifty table files of the three sets
+// (Spanish to Catalan `d_`, Catalan to Spanish `i_`, the user's `p_`), their
+// keys, secondary indexes and caches, and opening and closing them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/zungl.h"
+#include "zungen/rset.h"
+
+namespace zungen {
+
+// Key callbacks of the secondary indexes.  `pData` is a primary record's
+// record text (`pKey`, its key text, is not used); the result is the
+// one-part key text of the callback's column, in the fixed form (a text cut
+// and padded to 25 characters, none as 25 blanks, a number as ten digits),
+// or nullopt when the record does not parse or lacks the column: the record
+// then stays out of the index.
+std::optional<std::string> IdxVeuOri(std::string_view pKey, std::string_view pData);
+std::optional<std::string> IdxIdOri(std::string_view pKey, std::string_view pData);
+std::optional<std::string> IdxVeu(std::string_view pKey, std::string_view pData);
+std::optional<std::string> IdxIdSin(std::string_view pKey, std::string_view pData);
+std::optional<std::string> IdxIdDoblSem(std::string_view pKey, std::string_view pData);
+// The verb ending, padded with blanks to kTerminWidth and never cut: the
+// width at which the verb-form analysis searches the ending indexes.
+std::optional<std::string> IdxTermin(std::string_view pKey, std::string_view pData);
+
+// Key widths of the verb-model tables: `ModelPersona` is the model number in
+// 3 digits and the person code padded to 8; the ending index `Termin` is 15.
+inline constexpr int kModelWidth = 3;
+inline constexpr int kPersonaWidth = 8;
+inline constexpr int kTerminWidth = 15;
+
+enum class TableRole {
+  kPrimary,    // a table with a secondary index attached
+  kSecondary,  // the index of its primary: duplicate keys, yields the primary's records
+  kOnlyKey,    // a table on one key, without index
+};
+
+// One table file of the catalogue.
+struct TableEntry {
+  char set;                // 'd', 'i' or 'p'
+  std::string_view table;  // "metaflex"
+  std::string_view key;    // "IdMetaFlex"
+  std::string_view name;   // "d_metaflex_IdMetaFlex"; the file is name + ".db"
+  Db* host::Zungl::*handle;         // bd_ + name
+  std::string host::Zungl::*path;   // tb_ + name
+  TableRole role;
+  int primary;             // a secondary: the catalogue row of its primary; else -1
+  SecondaryKey callback;   // a secondary: its key callback; else null
+  std::uint32_t cache;     // cache bytes; 0 keeps the library's default
+  // The key columns in key order ("" past the last) and their key widths
+  // (all 0: the fixed key form).
+  std::array<std::string_view, 2> columns;
+  std::array<int, 2> widths;
+
+  bool HasWidths() const { return widths[0] != 0; }
+  // The key widths as the record set takes them; nullopt for the fixed form.
+  std::optional<Widths> KeyWidths() const;
+};
+
+// The catalogue in opening order: the `d_` set (24 tables), the `i_` set (20:
+// no verb-model tables, which the `d_` set holds for both directions) and the
+// `p_` set (6); each secondary right after its primary.
+inline constexpr std::size_t kTableCount = 50;
+extern const std::array<TableEntry, kTableCount> kTables;
+
+// The catalogue row named `name` ("d_metabas_IdMeta"), or null.
+const TableEntry* FindTable(std::string_view name);
+
+// Fills the fifty tb_ paths of zungl with the files of `folder`:
+// folder + "/" + name + ".db".
+void SetTablePaths(std::string_view folder);
+
+// Opens the fifty tables from their tb_ paths (creating missing files empty)
+// and binds them to their bd_ names; attaches each secondary index to its
+// primary.  Tables already bound from an earlier opening are closed first
+// (the closed objects stay valid, so record sets left on them find a closed
+// table), and the active direction is forgotten (`dtractual` becomes ""), so
+// that the next BdClone points the direction-neutral handles and the shared
+// record sets at the new tables.  An unset path, a folder that does not exist
+// or a file that is no B-tree stops it at that table with a host error; that
+// table is then bound to a closed object.
+void AbrirBd();
+
+// Closes the fifty tables in opening order (each secondary index just before
+// its primary), then zungl's database environment `env`.  Names that hold no table, or a closed one, are passed
+// over; a null `env`, or one already closed, is left alone.  The bd_ names stay
+// bound to their closed objects.
+void CerrarBd();
+
+}  // namespace zungen

@@ -1,0 +1,39 @@
+#include "zungen/run_cache.h"
+
+#include <string>
+#include <utility>
+
+#include "host/errors.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+
+namespace zungen {
+
+void DicValAnadir(std::string_view, const RSet& rbas, const RSet& rval) {
+  if (rbas.eof || rval.eof) return;
+  const host::WordList& words = host::lspals;
+  if (words.ipa < 0 || static_cast<std::size_t>(words.ipa) >= words.colTx.size())
+    throw host::IndexError("list index out of range");
+  // Both clones first: a failing one leaves the earlier entry in place.
+  auto lemma = std::make_shared<RSet>(rbas.Clone());
+  auto form = std::make_shared<RSet>(rval.Clone());
+  host::zungl.colval.insert_or_assign(words.colTx[static_cast<std::size_t>(words.ipa)].paldic,
+                                      std::pair(std::move(lemma), std::move(form)));
+}
+
+DicValResult DicValBuscar(std::string_view pal, std::shared_ptr<RSet> rbas, std::shared_ptr<RSet> rval) {
+  host::Zungl& z = host::zungl;
+  const auto it = z.colval.find(pal);
+  if (it == z.colval.end() || (*it->second.second)("Veu") != host::Value(pal))
+    return {false, std::move(rbas), std::move(rval)};
+  DicValResult hit{true, std::make_shared<RSet>(it->second.first->Clone()),
+                   std::make_shared<RSet>(it->second.second->Clone())};
+  const host::Value id = (*hit.rval)("IdMeta");
+  if ((*hit.rbas)("IdMeta") != id) {
+    hit.rbas->Open(z.bd_metabas_IdMeta);
+    hit.rbas->Seek({id});
+  }
+  return hit;
+}
+
+}  // namespace zungen

@@ -1,0 +1,34 @@
+// The per-run cache of chosen translations (zungl's `colval`): the target
+// lemma and target form that translation chose for a word, kept under the
+// word's dictionary form so that later analysis of the Catalan word in the
+// run reads them instead of searching the dictionary again.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "zungen/rset.h"
+
+namespace zungen {
+
+// Keeps clones of `rbas` (on the target lemma) and `rval` (on the target
+// form) under the dictionary form of the word under the cursor, replacing
+// what was kept for it; nothing when either stands on no row.  `pal` is not
+// used: callers pass that same dictionary form.  A cursor outside the word
+// list throws host::IndexError.
+void DicValAnadir(std::string_view pal, const RSet& rbas, const RSet& rval);
+
+struct DicValResult {
+  bool found = false;
+  std::shared_ptr<RSet> rbas;  // the lemma record set
+  std::shared_ptr<RSet> rval;  // the form record set
+};
+
+// Looks `pal` up.  A hit needs an entry under `pal` whose form row's `Veu` is
+// `pal` exactly; it returns fresh clones of the kept record sets, the lemma
+// one re-positioned on `bd_metabas_IdMeta` at the form row's `IdMeta` when the
+// kept lemma row is another lemma.  A miss returns `rbas` and `rval`
+// themselves, unmoved.
+DicValResult DicValBuscar(std::string_view pal, std::shared_ptr<RSet> rbas, std::shared_ptr<RSet> rval);
+
+}  // namespace zungen

@@ -1,0 +1,105 @@
+#include "fixture_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "host/constants.h"
+#include "host/errors.h"
+#include "test_tables.h"
+#include "tools/table_builder.h"
+#include "zungen/catalog.h"
+#include "zungen/direction.h"
+
+namespace testing_host {
+namespace {
+
+// Small caches: fixtures hold a handful of rows.
+constexpr std::uint32_t kBuildCacheBytes = 256 * 1024;
+
+// The fifty tables created empty once per test process: creating a table
+// file syncs it to disk, copying one does not, and every fixture needs the
+// tables it does not build.
+std::unique_ptr<zungen::testing::TempDir> empty_tables;
+
+const zungen::testing::TempDir& EmptyTables() {
+  if (empty_tables == nullptr) {
+    auto dir = std::make_unique<zungen::testing::TempDir>();
+    zungen::SetTablePaths(dir->path());
+    zungen::AbrirBd();
+    zungen::CerrarBd();
+    empty_tables = std::move(dir);
+  }
+  return *empty_tables;
+}
+
+std::optional<long long> Constant(std::string_view name) {
+  long long value = 0;
+  if (!host::FindConstant(name, &value)) return std::nullopt;
+  return value;
+}
+
+std::string FileOf(const zungen::testing::TempDir& dir, const zungen::TableEntry& e) {
+  return dir.File(std::string(e.name) + ".db");
+}
+
+std::vector<std::string> Columns(const zungen::TableEntry& e) {
+  std::vector<std::string> out;
+  for (std::string_view c : e.columns)
+    if (!c.empty()) out.emplace_back(c);
+  return out;
+}
+
+void Build(const zungen::testing::TempDir& dir, const TableRows& source) {
+  const zungen::TableEntry* e = zungen::FindTable(source.table);
+  if (e == nullptr) throw host::ValueError("no table " + std::string(source.table) + " in the catalogue");
+  if (e->role == zungen::TableRole::kSecondary)
+    throw host::ValueError(std::string(source.table) + " is a secondary index: give the rows of its primary");
+  table_builder::TableSpec spec;
+  spec.path = FileOf(dir, *e);
+  spec.key = Columns(*e);
+  spec.widths = e->KeyWidths();
+  spec.cache_bytes = kBuildCacheBytes;
+  const auto row = static_cast<int>(e - zungen::kTables.data());
+  for (const zungen::TableEntry& s : zungen::kTables)
+    if (s.role == zungen::TableRole::kSecondary && s.primary == row)
+      spec.indexes.push_back({std::string(s.columns[0]), FileOf(dir, s), s.KeyWidths()});
+  table_builder::BuildTable(spec, source.rows, source.table, Constant);
+}
+
+}  // namespace
+
+FixtureTables::FixtureTables(std::initializer_list<TableRows> tables, std::string_view dtr)
+    : dir_(std::make_unique<zungen::testing::TempDir>()) {
+  std::set<std::string_view> seen;
+  for (const TableRows& t : tables) {
+    if (!seen.insert(t.table).second) throw host::ValueError(std::string(t.table) + " is given twice");
+    Build(*dir_, t);
+  }
+  const zungen::testing::TempDir& empty = EmptyTables();
+  for (const zungen::TableEntry& e : zungen::kTables) {
+    const std::string file = FileOf(*dir_, e);
+    if (!std::filesystem::exists(file)) std::filesystem::copy_file(FileOf(empty, e), file);
+  }
+  zungen::SetTablePaths(dir_->path());
+  zungen::CreateSharedRecordSets();
+  host::zungl.dtractual.clear();
+  zungen::AbrirBd();
+  zungen::BdClone(dtr);
+}
+
+FixtureTables::~FixtureTables() {
+  try {
+    zungen::CerrarBd();
+  } catch (const host::ScriptError& e) {
+    ADD_FAILURE() << "closing the fixture tables: " << e.what();
+  }
+  host::zungl.colval.clear();
+  host::zungl.dtractual.clear();
+  zungen::CreateSharedRecordSets();
+}
+
+const std::string& FixtureTables::folder() const { return dir_->path(); }
+
+}  // namespace testing_host

@@ -1,0 +1,296 @@
+#include "zungen/catalog.h"
+
+#include <db_cxx.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "fixture_tables.h"
+#include "host/errors.h"
+#include "host/zungl.h"
+#include "test_tables.h"
+#include "zungen/direction.h"
+
+namespace zungen {
+namespace {
+
+using host::Row;
+using host::Value;
+using testing_host::FixtureTables;
+using Z = host::Zungl;
+using Handle = Db* Z::*;
+
+std::string Blanks(std::size_t n) { return std::string(n, ' '); }
+
+bool IsOpen(Db* db) { return db != nullptr && db->get_DB() != nullptr; }
+
+std::string NameOf(Handle h) {
+  const auto it = std::ranges::find(kTables, h, &TableEntry::handle);
+  return it == kTables.end() ? "?" : std::string(it->name);
+}
+
+TEST(CatalogTest, AnEmptyFolderGetsEveryTableEmpty) {
+  zungen::testing::TempDir folder;
+  SetTablePaths(folder.path());
+  AbrirBd();
+  std::set<std::string> files;
+  for (const auto& f : std::filesystem::directory_iterator(folder.path()))
+    files.insert(f.path().filename().string());
+  EXPECT_EQ(50u, files.size());
+  for (const char* name : {"d_metabas_IdMeta.db", "d_vbmodval_Termin.db", "i_metaflex_Veu.db",
+                           "i_vbdubt_PaClau.db", "p_personal_VeuPersonal.db", "p_temporaltradi_VeuOri.db"})
+    EXPECT_TRUE(files.contains(name)) << name;
+  EXPECT_FALSE(files.contains("i_vbmodcas_ModelPersona.db"));  // one verb-model file serves both directions
+
+  for (const TableEntry& e : kTables) {
+    SCOPED_TRACE(std::string(e.name));
+    Db* db = host::zungl.*e.handle;
+    ASSERT_TRUE(IsOpen(db));
+    const char* file = nullptr;
+    const char* database = nullptr;
+    db->get_dbname(&file, &database);
+    EXPECT_EQ(host::zungl.*e.path, file);
+    RSet rs(db);
+    rs.Seek({"casa"});
+    EXPECT_TRUE(rs.eof);
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.eof);
+  }
+  CerrarBd();
+}
+
+TEST(CatalogTest, EveryHandleHasItsOwnCache) {
+  zungen::testing::TempDir scratch;
+  // What the library makes of a requested size (0: its default).
+  const auto granted = [&](std::uint32_t bytes) {
+    Db db(nullptr, 0);
+    if (bytes != 0) db.set_cachesize(0, bytes, 1);
+    db.open(nullptr, scratch.File("c" + std::to_string(bytes) + ".db").c_str(), nullptr, DB_BTREE, DB_CREATE, 0);
+    std::uint32_t g = 0, b = 0;
+    int n = 0;
+    db.get_cachesize(&g, &b, &n);
+    db.close(0);
+    return b;
+  };
+  FixtureTables tables;
+  const struct { Handle handle; std::uint32_t bytes; } kCases[] = {
+      {&Z::bd_d_oriflex_VeuOri, 5'000'000},   {&Z::bd_d_metasin_IdMeta, 1'000'000},
+      {&Z::bd_i_metasin_IdMeta, 50'000},      {&Z::bd_d_metadoblsem_IdDoblSem, 100'000},
+      {&Z::bd_i_pronerr_VeuPos, 500'000},     {&Z::bd_d_vbmodval_Termin, 1'000'000},
+      {&Z::bd_p_personal_VeuPersonal, 0},     {&Z::bd_p_temporaltradi_VeuOri, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.bytes);
+    std::uint32_t g = 0, b = 0;
+    int n = 0;
+    (host::zungl.*c.handle)->get_cachesize(&g, &b, &n);
+    EXPECT_EQ(granted(c.bytes), b);
+  }
+}
+
+TEST(CatalogTest, SecondaryIndexesYieldThePrimaryRecords) {
+  FixtureTables tables;
+  const struct {
+    Handle primary, secondary;
+    std::vector<Value> key;  // the record's primary key
+    Row record;
+    Value indexed;           // the value sought in the index
+  } kCases[] = {
+      {&Z::bd_d_oriflex_IdOriFlex, &Z::bd_d_oriflex_VeuOri, {7, 1}, {{"VeuOri", "casas"}, {"IdOri", 7}, {"Flexio", 1}}, "casas"},
+      {&Z::bd_d_metabas_IdMeta, &Z::bd_d_metabas_IdOri, {3}, {{"IdMeta", 3}, {"IdOri", 7}}, 7},
+      {&Z::bd_d_metaflex_IdMetaFlex, &Z::bd_d_metaflex_Veu, {3, 1}, {{"Veu", "cases"}, {"IdMeta", 3}, {"Flexio", 1}}, "cases"},
+      {&Z::bd_d_metasin_IdMeta, &Z::bd_d_metasin_IdSin, {3}, {{"IdMeta", 3}, {"IdSin", 9}}, 9},
+      {&Z::bd_d_metadoblsem_IdMeta, &Z::bd_d_metadoblsem_IdDoblSem, {3}, {{"IdMeta", 3}, {"IdDoblSem", 11}}, 11},
+      {&Z::bd_d_vbmodcas_ModelPersona, &Z::bd_d_vbmodcas_Termin, {12, "PRI3"}, {{"Model", 12}, {"Persona", "PRI3"}, {"Termin", "aba"}}, "aba"},
+      {&Z::bd_d_vbmodval_ModelPersona, &Z::bd_d_vbmodval_Termin, {8, "PRI1"}, {{"Model", 8}, {"Persona", "PRI1"}, {"Termin", "o"}}, "o"},
+      {&Z::bd_i_oriflex_IdOriFlex, &Z::bd_i_oriflex_VeuOri, {7, 1}, {{"VeuOri", "cases"}, {"IdOri", 7}, {"Flexio", 1}}, "cases"},
+      {&Z::bd_i_metabas_IdMeta, &Z::bd_i_metabas_IdOri, {3}, {{"IdMeta", 3}, {"IdOri", 7}}, 7},
+      {&Z::bd_i_metaflex_IdMetaFlex, &Z::bd_i_metaflex_Veu, {3, 1}, {{"Veu", "casas"}, {"IdMeta", 3}, {"Flexio", 1}}, "casas"},
+      {&Z::bd_i_metasin_IdMeta, &Z::bd_i_metasin_IdSin, {3}, {{"IdMeta", 3}, {"IdSin", 9}}, 9},
+      {&Z::bd_i_metadoblsem_IdMeta, &Z::bd_i_metadoblsem_IdDoblSem, {3}, {{"IdMeta", 3}, {"IdDoblSem", 11}}, 11},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(NameOf(c.secondary));
+    RSet::Put(host::zungl.*c.primary, c.key, c.record);
+    RSet rs(host::zungl.*c.secondary);
+    // The verb-ending index is searched at the width it is written.
+    if (c.secondary == &Z::bd_d_vbmodcas_Termin || c.secondary == &Z::bd_d_vbmodval_Termin)
+      rs.Index({kTerminWidth});
+    rs.Seek({c.indexed});
+    EXPECT_FALSE(rs.noesta);
+    EXPECT_EQ(c.record, rs.f);
+  }
+}
+
+TEST(CatalogTest, IndexKeysOfStoredRecords) {
+  FixtureTables tables;
+  Db* metaflex = host::zungl.bd_d_metaflex_IdMetaFlex;
+  const std::string long_word = "electroencefalografistes!";  // 25 characters, then more
+  RSet::Put(metaflex, {1, 1}, {{"Veu", long_word + "xyz"}, {"IdMeta", 1}, {"Flexio", 1}});
+  RSet::Put(metaflex, {2, 1}, {{"Veu", Value()}, {"IdMeta", 2}, {"Flexio", 1}});
+  RSet::Put(metaflex, {3, 1}, {{"IdMeta", 3}, {"Flexio", 1}});  // no Veu: left out of the index
+
+  const auto keys_in = [](Db* db) {
+    std::vector<std::string> keys;
+    Dbc* cur = nullptr;
+    db->cursor(nullptr, &cur, 0);
+    Dbt key, pkey;
+    while (cur->get(&key, &pkey, DB_NEXT) == 0)
+      keys.emplace_back(static_cast<const char*>(key.get_data()), key.get_size());
+    cur->close();
+    return keys;
+  };
+  EXPECT_EQ((std::vector<std::string>{Blanks(25), long_word}), keys_in(host::zungl.bd_d_metaflex_Veu));
+
+  RSet::Put(host::zungl.bd_d_metadoblsem_IdMeta, {4}, {{"IdMeta", 4}, {"IdDoblSem", 42}});
+  EXPECT_EQ((std::vector<std::string>{"0000000042"}), keys_in(host::zungl.bd_d_metadoblsem_IdDoblSem));
+  RSet::Put(host::zungl.bd_d_vbmodval_ModelPersona, {8, "PRI1"}, {{"Termin", "ava"}});
+  RSet::Put(host::zungl.bd_d_vbmodval_ModelPersona, {8, "PRI2"}, {{"Termin", "abcdefghijklmnopqrst"}});
+  EXPECT_EQ((std::vector<std::string>{"abcdefghijklmnopqrst", "ava" + Blanks(12)}),
+            keys_in(host::zungl.bd_d_vbmodval_Termin));  // padded to 15, never cut
+}
+
+TEST(CatalogTest, KeyCallbacks) {
+  const struct {
+    SecondaryKey callback;
+    std::string_view data;
+    std::optional<std::string> want;
+  } kCases[] = {
+      {IdxVeuOri, "{'VeuOri': 'casa', 'IdOri': 1}", "casa" + Blanks(21)},
+      {IdxVeu, "{'Veu': 'abcdefghijklmnopqrstuvwxyz0'}", "abcdefghijklmnopqrstuvwxy"},  // cut to 25
+      {IdxVeu, "{'Veu': None}", Blanks(25)},
+      {IdxIdOri, "{'IdOri': 7}", "0000000007"},
+      {IdxIdSin, "{'IdSin': -3}", "-000000003"},
+      {IdxIdDoblSem, "{'IdDoblSem': 42}", "0000000042"},
+      {IdxIdDoblSem, "{'IdDoblSem': 'x'}", "x" + Blanks(24)},
+      {IdxTermin, "{'Termin': 'aba'}", "aba" + Blanks(12)},
+      {IdxTermin, "{'Termin': 'abcdefghijklmnopqrst'}", "abcdefghijklmnopqrst"},  // never cut
+      {IdxVeu, "{'VeuOri': 'casa'}", std::nullopt},                                // lacks the column
+      {IdxVeu, "{'Veu': __import__('os')}", std::nullopt},                          // not a literal
+      {IdxIdOri, "", std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.data);
+    EXPECT_EQ(c.want, c.callback("ignored key", c.data));
+  }
+}
+
+TEST(CatalogTest, AMissingIndexFileStartsEmpty) {
+  FixtureTables tables({{"d_metaflex_IdMetaFlex", "{'Veu': 'gat', 'IdMeta': 1, 'Flexio': 1}\n"}});
+  CerrarBd();
+  std::filesystem::remove(host::zungl.tb_d_metaflex_Veu);
+  AbrirBd();
+  RSet by_word(host::zungl.bd_d_metaflex_Veu);
+  by_word.Seek({"gat"});
+  EXPECT_TRUE(by_word.eof);
+  RSet by_id(host::zungl.bd_d_metaflex_IdMetaFlex);
+  by_id.Seek({1, 1});
+  EXPECT_FALSE(by_id.noesta);
+}
+
+TEST(CatalogTest, OpeningStopsAtATableThatCannotBeOpened) {
+  const struct {
+    std::string_view name;
+    std::string path;  // relative to the folder; "" leaves the path unset
+    bool database_error;
+  } kCases[] = {
+      {"i_oriflex_VeuOri", "", false},
+      {"i_oriflex_VeuOri", "no-such-folder/x.db", true},
+      {"p_temporal_VeuTemporal", "not-a-table.txt", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.path);
+    FixtureTables tables;
+    std::ofstream(tables.folder() + "/not-a-table.txt") << "just text, no B-tree\n";
+    const TableEntry* failing = FindTable(c.name);
+    ASSERT_NE(nullptr, failing);
+    host::zungl.*failing->path = c.path.empty() ? "" : tables.folder() + "/" + c.path;
+    Db* before_after = host::zungl.bd_p_temporaltradi_VeuOri;  // the last table: reached only by success
+    if (c.database_error)
+      EXPECT_THROW(AbrirBd(), host::DatabaseError);
+    else
+      EXPECT_THROW(AbrirBd(), host::AttributeError);
+    EXPECT_TRUE(IsOpen(host::zungl.bd_d_oriflex_IdOriFlex));  // the tables before it are open
+    EXPECT_FALSE(IsOpen(host::zungl.*failing->handle));
+    EXPECT_EQ(before_after, host::zungl.bd_p_temporaltradi_VeuOri);  // the later names keep their objects
+  }
+}
+
+TEST(CatalogTest, OpeningAgainReplacesTheTables) {
+  FixtureTables tables({{"d_regles_PaClauRegla", "{'PaClau': 'haber', 'Regla': 'cs1'}\n"}});
+  Db* first = host::zungl.bd_d_regles_PaClauRegla;
+  RSet left_behind(first);
+  AbrirBd();
+  EXPECT_FALSE(IsOpen(first));
+  EXPECT_TRUE(IsOpen(host::zungl.bd_d_regles_PaClauRegla));
+  EXPECT_NE(first, host::zungl.bd_d_regles_PaClauRegla);
+  left_behind.Seek({"haber", "cs1"});  // a record set on the old table finds it closed
+  EXPECT_TRUE(left_behind.eof);
+  EXPECT_EQ("", host::zungl.dtractual);  // so the same direction switches again
+  BdClone(host::zungl.dtrcasval);
+  EXPECT_EQ(host::zungl.bd_d_regles_PaClauRegla, host::zungl.bd_regles_PaClauRegla);
+  EXPECT_EQ(host::zungl.bd_d_metabas_IdOri, host::zungl.rmetabas->bdatos);
+
+  // Closing, opening and switching to the direction that was active.
+  CerrarBd();
+  AbrirBd();
+  BdClone(host::zungl.dtrcasval);
+  EXPECT_TRUE(IsOpen(host::zungl.bd_regles_PaClauRegla));
+  RSet rs(host::zungl.bd_regles_PaClauRegla);
+  rs.Seek({"haber", "cs1"});
+  EXPECT_FALSE(rs.noesta);
+}
+
+// An environment that notes how many tables were still open when it was closed.
+class WatchedEnv : public DbEnv {
+ public:
+  WatchedEnv() : DbEnv(0) {}
+  int close(u_int32_t flags) override {
+    ++closings;
+    open_tables = static_cast<int>(std::ranges::count_if(kTables, [](const TableEntry& e) {
+      return IsOpen(host::zungl.*e.handle);
+    }));
+    return DbEnv::close(flags);
+  }
+  int closings = 0;
+  int open_tables = -1;
+};
+
+TEST(CatalogTest, ClosingClosesEveryTableAndThenTheEnvironment) {
+  zungen::testing::TempDir home;
+  WatchedEnv env;
+  env.open(home.path().c_str(), DB_CREATE | DB_INIT_MPOOL | DB_PRIVATE, 0);
+  FixtureTables tables;  // switched: shared record sets hold cursors on secondary indexes
+  std::vector<Db*> bound;
+  for (const TableEntry& e : kTables) bound.push_back(host::zungl.*e.handle);
+  host::zungl.env = &env;
+  CerrarBd();
+  EXPECT_EQ(1, env.closings);
+  EXPECT_EQ(0, env.open_tables);  // the environment comes last
+  for (std::size_t i = 0; i < kTables.size(); ++i) {
+    SCOPED_TRACE(std::string(kTables[i].name));
+    EXPECT_EQ(bound[i], host::zungl.*kTables[i].handle);  // still bound, now closed
+    EXPECT_FALSE(IsOpen(bound[i]));
+  }
+  EXPECT_NO_THROW(CerrarBd());  // a second closing closes nothing twice
+  EXPECT_EQ(1, env.closings);
+  host::zungl.env = nullptr;
+}
+
+TEST(CatalogTest, ClosingWithoutTablesClosesTheEnvironment) {
+  WatchedEnv env;
+  std::vector<Db*> saved;
+  for (const TableEntry& e : kTables) saved.push_back(std::exchange(host::zungl.*e.handle, nullptr));
+  host::zungl.env = &env;
+  EXPECT_NO_THROW(CerrarBd());  // names that hold no table are passed over
+  host::zungl.env = nullptr;
+  EXPECT_EQ(1, env.closings);
+  for (std::size_t i = 0; i < kTables.size(); ++i) host::zungl.*kTables[i].handle = saved[i];
+  EXPECT_NO_THROW(CerrarBd());  // no environment: nothing to close
+}
+
+}  // namespace
+}  // namespace zungen
