@@ -121,8 +121,9 @@ zunfr::infopal WordList::MakeRecord(std::string_view text) {
 
 void WordList::InsertarAnt(std::string_view text) {
   if (ipa < 0 || ipa > static_cast<long>(colTx.size())) throw IndexError("list index out of range");
+  // `ipa` keeps its value, so it now designates the new word; the word that
+  // was current moved up one place.
   colTx.insert(colTx.begin() + ipa, MakeRecord(text));
-  ++ipa;  // the same word stays current
 }
 
 void WordList::InsertarPost(std::string_view text) {

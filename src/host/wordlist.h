@@ -59,7 +59,8 @@ class WordList {
   void QuitaApopstrofes();
   // Shows the current warning or prompt.
   void PrAuCtvShow();
-  // Insert a new word before or after the current one; `ipa` is unchanged.
+  // Insert a new word before or after the current one.  `ipa` keeps its
+  // value: after InsertarAnt it designates the new word.
   void InsertarAnt(std::string_view text);
   void InsertarPost(std::string_view text);
   // Brings a record's derived fields in line with its `paltext`.

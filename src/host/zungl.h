@@ -24,6 +24,8 @@ class DbEnv;  // Berkeley DB environment
 
 namespace zungen {
 class RSet;
+class SqlConnection;  // connection to one SQL database
+class SqlCursor;      // cursor on it that hands rows back as mappings
 }
 
 namespace host {
@@ -214,6 +216,21 @@ struct Zungl {
   std::shared_ptr<zungen::RSet> roriflex, rmetabas, rmetaflex, rmetasin, rmetadoblsem, rmotserr,
       rsepsil, rpron, rpronerr, rfrfetes, rvbmodori, rvbmodmeta, rpersonal, rpersonaltrad,
       rtemporal, rtemporaltrad;
+
+  // --- SQL variant of the tables (AbrirBd_, BdClone_, CerrarBd_) ---
+  // Connections to vornbd, vornbdi and vornbdp and a cursor on each, opened by
+  // AbrirBd_; bdat and cur are the active direction's, set by BdClone_.
+  std::shared_ptr<zungen::SqlConnection> bdatd, bdati, bdatp, bdat;
+  std::shared_ptr<zungen::SqlCursor> curd, curi, curp, cur;
+  std::string bdd, bdi;        // the host's values; BdClone_ copies one into bd
+  std::string bd;              // bdd or bdi, by direction
+  std::string tbpersonaltrad;  // the active direction's user-translation table
+  std::string tbtemporaltrad;  // the active direction's temporary-translation table
+  // The host's fourth connection: in use while bda is not empty; CerrarBd_
+  // drops it then.
+  std::string bda;
+  std::shared_ptr<zungen::SqlConnection> bdata;
+  std::shared_ptr<zungen::SqlCursor> cura;
 
   // --- Five-word window and its history ---
   BoundedArray<std::string> paltext{-2, 2};            // texts of the words -2..2

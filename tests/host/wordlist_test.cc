@@ -53,7 +53,8 @@ TEST(WordListTest, InsertionsKeepTheCurrentWord) {
   testing_host::TestHost host;
   host.Load("a [b] c");
   lspals.InsertarAnt("x");
-  EXPECT_EQ(2, lspals.ipa);  // still on "b"
+  EXPECT_EQ("a [x] b c", host.Render(true));  // the index stays, on the new word
+  ++lspals.ipa;
   lspals.InsertarPost("o no");
   EXPECT_EQ("a x [b] o no c", host.Render(true));
   EXPECT_EQ(5u, lspals.colTx.size());  // "o no" is one word

@@ -1,0 +1,55 @@
+#include "zungen/loop_guard.h"
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zungen/cursor.h"
+
+namespace zungen {
+
+namespace {
+
+using host::zungl;
+
+constexpr long kNewest = -1, kOldest = -5;  // history rows
+constexpr long kFirst = -2, kLast = 2;      // window positions
+
+bool SameAsSaved(long r) {
+  for (long k = kFirst; k <= kLast; ++k) {
+    if (zungl.paltextant(r, k) != zungl.paltext(k)) return false;
+  }
+  return true;
+}
+
+bool WindowSeen() {
+  for (long r = kNewest; r >= kOldest; --r) {
+    if (SameAsSaved(r)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PalTextIni() {
+  for (long r = kNewest; r >= kOldest; --r) {
+    for (long k = kFirst; k <= kLast; ++k) zungl.paltextant(r, k).clear();
+  }
+  zungl.yavisto.clear();
+  // A warning kept but never shown belongs to the run that kept it.
+  zungl.papalerr.clear();
+}
+
+void PalTextGuardar() {
+  for (long k = kFirst; k <= kLast; ++k) {
+    for (long r = kOldest; r < kNewest; ++r) zungl.paltextant(r, k) = zungl.paltextant(r + 1, k);
+    zungl.paltextant(kNewest, k) = zungl.paltext(k);
+  }
+}
+
+bool PalTextComprobarBucle() {
+  while (WindowSeen()) {
+    if (DamePalabra(1) == host::NO) return host::NO;  // the last word was seen too
+  }
+  return host::SI;
+}
+
+}  // namespace zungen
