@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "host/user_db.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
+#include "zungen/sql_tables.h"
 #include "zungen/rset.h"
 #include "zungen/rule_tables.h"
 
@@ -133,8 +133,10 @@ void BorraTemporal() {
     temporal.Clear();
     if (zungl.rtemporal) zungl.rtemporal->NuevaFila(std::nullopt);
   }
-  if (host::UserDictionaryDb* db = host::CurrentUserDictionaryDb(); db != nullptr)
-    db->Execute("DELETE FROM temporal");
+  if (zungl.bdatp) {  // the SQL user database, when AbrirBd_ opened it
+    zungen::SqlCursor cursor(zungl.bdatp);
+    cursor.Execute("DELETE FROM temporal", {});
+  }
 }
 
 void MostrarAvisoGuardado() { late.PostAviso(SI, "", "", "", "", 0, 0); }

@@ -5,7 +5,6 @@
 #include "checker_fixture.h"
 #include "fixture_tables.h"
 #include "host/errors.h"
-#include "host/user_db.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuncorr/apply_choice.h"
@@ -507,29 +506,18 @@ TEST_F(DriverTest, RevisionRunDoesNotStartTheWordList) {
 
 // --- The temporary dictionary ---
 
-class RecordingUserDb : public host::UserDictionaryDb {
- public:
-  void Execute(std::string_view statement) override { statements.emplace_back(statement); }
-  std::vector<std::string> statements;
-};
-
 TEST_F(DriverTest, TemporaryDictionaryIsEmptied) {
   testing_host::FixtureTables tables({{"p_temporal_VeuTemporal",
                                        "{'VeuTemporal': 'xamfrà'}\n{'VeuTemporal': 'zum'}\n"}});
   zungl.rtemporal->Seek({"xamfrà"});
   ASSERT_FALSE(zungl.rtemporal->noesta);
-  RecordingUserDb sql;
-  host::SetUserDictionaryDb(&sql);
-  BorraTemporal();
-  host::SetUserDictionaryDb(nullptr);
+  BorraTemporal();  // without an SQL user database: only the keyed table
   EXPECT_TRUE(zungl.rtemporal->eof);  // on no row
   zungl.rtemporal->Seek({"xamfrà"});
   EXPECT_TRUE(zungl.rtemporal->eof);
   zungen::RSet all(zungl.bd_p_temporal_VeuTemporal);
   all.MoveFirst();
   EXPECT_TRUE(all.eof);
-  EXPECT_EQ((std::vector<std::string>{"DELETE FROM temporal"}), sql.statements);
-  BorraTemporal();  // without an SQL user database: only the keyed table
 }
 
 }  // namespace
