@@ -2,32 +2,17 @@
 #include <exception>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
-namespace {
-
-constexpr std::string_view kUsage =
-    "usage: zun COMMAND [ARGS]\n"
-    "\n"
-    "Rule-based Spanish <-> Catalan translator and Catalan checker.\n"
-    "\n"
-    "commands:\n"
-    "  help       show this text\n";
-
-int Run(int argc, char** argv) {
-  const std::string_view command = argc > 1 ? argv[1] : "help";
-  if (command == "help" || command == "--help" || command == "-h") {
-    std::cout << kUsage;
-    return 0;
-  }
-  std::cerr << "zun: unknown command '" << command << "'\n" << kUsage;
-  return 2;
-}
-
-}  // namespace
+#include "cli/commands.h"
+#include "cli/options.h"
 
 int main(int argc, char** argv) try {
-  return Run(argc, argv);
-} catch (const std::exception& e) {
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  return cli::Run(args, std::cout, std::cerr);
+} catch (const std::exception& e) {  // ScriptError and everything from the libraries
+  std::cout.flush();
   std::cerr << "zun: " << e.what() << '\n';
-  return 1;
+  return cli::kExitError;
 }

@@ -121,14 +121,20 @@ zunfr::infopal WordList::MakeRecord(std::string_view text) {
 
 void WordList::InsertarAnt(std::string_view text) {
   if (ipa < 0 || ipa > static_cast<long>(colTx.size())) throw IndexError("list index out of range");
+  zunfr::infopal record = MakeRecord(text);
+  // It stands for the same source word as the word it goes before, so that
+  // the text is written back with it in that word's place.
+  if (!colTx.empty()) record.nordori = colTx[static_cast<std::size_t>(std::min<long>(ipa, colTx.size() - 1))].nordori;
   // `ipa` keeps its value, so it now designates the new word; the word that
   // was current moved up one place.
-  colTx.insert(colTx.begin() + ipa, MakeRecord(text));
+  colTx.insert(colTx.begin() + ipa, std::move(record));
 }
 
 void WordList::InsertarPost(std::string_view text) {
   if (ipa < 0 || ipa >= static_cast<long>(colTx.size())) throw IndexError("list index out of range");
-  colTx.insert(colTx.begin() + ipa + 1, MakeRecord(text));
+  zunfr::infopal record = MakeRecord(text);
+  record.nordori = colTx[static_cast<std::size_t>(ipa)].nordori;  // as in InsertarAnt
+  colTx.insert(colTx.begin() + ipa + 1, std::move(record));
 }
 
 void WordList::InfCompl(zunfr::infopal& r) {

@@ -60,7 +60,8 @@ class WordList {
   // Shows the current warning or prompt.
   void PrAuCtvShow();
   // Insert a new word before or after the current one.  `ipa` keeps its
-  // value: after InsertarAnt it designates the new word.
+  // value: after InsertarAnt it designates the new word.  The new word takes
+  // the current word's `nordori`: it stands for the same source word.
   void InsertarAnt(std::string_view text);
   void InsertarPost(std::string_view text);
   // Brings a record's derived fields in line with its `paltext`.

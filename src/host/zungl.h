@@ -57,15 +57,15 @@ struct Zungl {
   // --- Options (set by the host; read by rules and checks) ---
   int optnoptimo = optstandard;  // language variety aimed at: optstandard .. optaltres
   int optnformal = optformal;    // register: optformal, optmoltformal, optpocformal
-  bool optdemostra = false;      // reinforced demonstratives (aquest) or simple (este)
-  bool optpp = false;            // periphrastic past (va cantar)
+  bool optdemostra = false;      // true: este ... eixes; false: aquest ... aqueixes
+  bool optpp = false;            // the periphrastic past (va cantar)
   bool opttener = false;
-  bool optincoac = false;        // inchoative verbs in -eix (serveix) rather than -ix
-  bool optacc = false;           // accents of the western forms (cafè / café)
-  bool opttop = false;           // historical place names rather than official ones
-  bool optpis = false;           // imperfect subjunctive in -és rather than -ara
-  bool optplu = false;           // alternative plurals (boscos / bosquets)
-  bool optpart = false;          // participle models
+  bool optincoac = false;        // true: the inchoative variants ("&" forms of the verb tables)
+  bool optacc = false;           // true: è, false: é in words marked DobleAcc
+  bool opttop = false;           // true: the official form of a place name, false the historical
+  bool optpis = false;           // true: the second series of the subjunctive (PISS, FISS)
+  bool optplu = false;           // true: the alternative masculine plurals (FLX_MPLUALT)
+  bool optpart = false;          // true: the participles of the second model
   bool optma = false;
   bool optdsem = false;          // semantic doublets
   bool optopconfig = false;      // master switch of the option checks
@@ -290,6 +290,9 @@ struct Zungl {
   int sustfrfin = 0;        // offset of the run's last word from the current one
   int sustfrnumpals = 0;    // words in the run
   std::string sustfrcorr;   // replacement text, "" when none
+  // Weak-pronoun registers, set by the pronoun check when it reports.
+  int prnpals = 0;          // offset from the verb of the wrong group's first word (-2..0)
+  std::string prpronok;     // the corrected group, pronouns separated by blanks
   // Time spent per step-machine state; index 9 for a whole run.
   std::array<double, 10> _t{};
 };

@@ -2,13 +2,16 @@
 
 #include <iostream>
 
+#include "zuncorr/warnings.h"
+
 namespace zungen {
 
 LateBound late;
 
 void ini() {
-  // AvisoGeneral, CoAvisoPalNoReconocida (checker) and TrEsVb (translator)
-  // are bound here as those modules provide them.
+  late.AvisoGeneral.Bind(&zuncorr::AvisoGeneral);
+  late.CoAvisoPalNoReconocida.Bind(&zuncorr::CoAvisoPalNoReconocida);
+  // TrEsVb (translator) is bound here once that module provides it.
 }
 
 long InStr(std::string_view s, std::string_view c, long p_ini) {

@@ -58,6 +58,8 @@ TEST(WordListTest, InsertionsKeepTheCurrentWord) {
   lspals.InsertarPost("o no");
   EXPECT_EQ("a x [b] o no c", host.Render(true));
   EXPECT_EQ(5u, lspals.colTx.size());  // "o no" is one word
+  EXPECT_EQ(1, lspals.colTx[1].nordori);  // both stand for "b", source word 1
+  EXPECT_EQ(1, lspals.colTx[3].nordori);
   lspals.Modif_italica(3, 1);
   EXPECT_EQ(1, lspals.colTx[3].italica);
   EXPECT_THROW(lspals.Modif_italica(9, 1), IndexError);

@@ -16,6 +16,7 @@
 
 #include "host/errors.h"
 #include "host/zungl.h"
+#include "zuncorr/driver.h"
 
 namespace zungen {
 namespace {
@@ -377,6 +378,17 @@ TEST_F(SqlTablesTest, InsPalPersonalStoresTheWordExactlyAndOnce) {
     EXPECT_EQ(want_records, personal.Records());
   }
   EXPECT_EQ(0u, Query("vornbdp", "SELECT * FROM temporal").size());  // still there
+}
+
+TEST_F(SqlTablesTest, BorraTemporalEmptiesTheSqlTemporaryDictionary) {
+  AbrirBd_();
+  {
+    SqlCursor c(zungl.bdatp);
+    c.Execute("INSERT INTO temporal (VeuTemporal) VALUES (?)", {std::string("xamfrà")});
+  }
+  ASSERT_EQ(1u, Query("vornbdp", "SELECT * FROM temporal").size());
+  zuncorr::BorraTemporal();
+  EXPECT_EQ(0u, Query("vornbdp", "SELECT * FROM temporal").size());
 }
 
 TEST_F(SqlTablesTest, InsPalPersonalNeedsBothUserTables) {

@@ -1,0 +1,217 @@
+#include "cli/commands.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "cli/encoding.h"
+#include "cli/options.h"
+#include "cli/output.h"
+#include "host/errors.h"
+#include "host/zungl.h"
+#include "zungen/catalog.h"
+
+namespace cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::vector<Input> InputsOf(const Options& o) {
+  std::vector<Input> inputs;
+  if (o.files.empty()) inputs.push_back({"-", {}});
+  for (const std::string& f : o.files) inputs.push_back({f, f == "-" ? fs::path() : fs::path(f)});
+  return inputs;
+}
+
+int Words(const Options& o, std::ostream& out) {
+  const std::vector<Input> inputs = InputsOf(o);
+  for (const Input& input : inputs) CheckReadable(input);
+  RunInputs(inputs, WriteBack::kNone, "", out, [&](const Input& input, const Piece& piece, Document& doc) {
+    for (long k = 1; k <= doc.WordCount(); ++k) {
+      out << Where(input, piece, doc.PlaceOf(k)) << ": " << doc.SourceWord(k) << '\n';
+    }
+  });
+  out << std::flush;
+  if (!out) throw host::ScriptError("cannot write the output");
+  return kExitOk;
+}
+
+// What check and translate need before they run: the dictionaries, readable
+// inputs and, with --interactive, the terminal.
+struct Session {
+  std::vector<Input> inputs;
+  std::unique_ptr<std::ifstream> terminal;
+};
+
+Session Prepare(const Options& o) {
+  Session s;
+  UseDataFolder(o.data);
+  s.inputs = InputsOf(o);
+  for (const Input& input : s.inputs) CheckReadable(input);
+  if (o.interactive) {
+    s.terminal = std::make_unique<std::ifstream>("/dev/tty");
+    if (!*s.terminal) throw host::ScriptError("--interactive needs a terminal to answer on");
+  }
+  return s;
+}
+
+int Unavailable(std::string_view what, std::ostream& err) {
+  err << "zun: " << what << " is not available yet in this build\n";
+  return kExitUnavailable;
+}
+
+int Check(const Options& o, std::ostream& err) {
+  Prepare(o);
+  return Unavailable("checking", err);
+}
+
+int Translate(const Options& o, std::ostream& err) {
+  Prepare(o);
+  return Unavailable(o.direction == "es-ca" ? "translation from Spanish to Catalan"
+                                            : "translation from Catalan to Spanish",
+                     err);
+}
+
+}  // namespace
+
+void CheckReadable(const Input& input) {
+  if (input.is_stdin()) return;
+  std::error_code ec;
+  const fs::file_status status = fs::status(input.path, ec);
+  if (!fs::exists(status)) throw host::ScriptError(input.name + ": no such file");
+  if (fs::is_directory(status)) throw host::ScriptError(input.name + ": is a folder, not a file");
+  std::ifstream in(input.path, std::ios::binary);
+  if (!in) throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
+}
+
+void UseDataFolder(const std::string& folder) {
+  if (folder.empty()) throw host::ScriptError("no dictionary folder: give --data DIR or set ZUN_DATA");
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (!fs::exists(status)) throw host::ScriptError("dictionary folder '" + folder + "' not found");
+  if (!fs::is_directory(status)) throw host::ScriptError("dictionary folder '" + folder + "' is not a folder");
+  if (access(folder.c_str(), R_OK | X_OK) != 0)
+    throw host::ScriptError("dictionary folder '" + folder + "': " + std::strerror(errno));
+  // The tables are opened creating the missing ones empty: right for the
+  // user's dictionaries, but a folder without the dictionaries themselves
+  // would quietly get empty ones and every word would be unknown.
+  for (const zungen::TableEntry& table : zungen::kTables) {
+    if (table.set == 'p') continue;
+    const fs::path file = fs::path(folder) / (std::string(table.name) + ".db");
+    if (!fs::exists(file, ec))
+      throw host::ScriptError("dictionary folder '" + folder + "' lacks the table " + file.filename().string());
+  }
+  host::zungl.bdsPath = fs::absolute(folder).lexically_normal().string();
+  host::zungl.cfgPath = fs::temp_directory_path(ec).string();
+  zungen::SetTablePaths(host::zungl.bdsPath);
+}
+
+void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
+                  std::ostream* out) {
+  std::unique_ptr<std::istream> in;
+  std::uint64_t total = 0;
+  auto open = [&] {
+    if (input.is_stdin()) {
+      auto& text = static_cast<std::istringstream&>(*in);
+      text.clear();
+      text.seekg(0);
+      return;
+    }
+    auto file = std::make_unique<std::ifstream>(input.path, std::ios::binary);
+    if (!*file) throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
+    in = std::move(file);
+  };
+  if (input.is_stdin()) {
+    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    if (std::cin.bad()) throw host::ScriptError("standard input: read error");
+    total = text.size();
+    in = std::make_unique<std::istringstream>(std::move(text));
+  } else {
+    std::error_code ec;
+    total = fs::file_size(input.path, ec);
+    open();
+  }
+
+  CheckText(*in, input.name);  // all of it is text before anything is done
+  open();
+  PieceReader reader(*in, input.name);
+  Progress progress(input.name, total);
+  Piece piece;
+  bool first = true;
+  while (reader.Next(piece)) {
+    if (first && out != nullptr && reader.bom()) *out << kBom;
+    first = false;
+    doc.Load(ToCp1252(piece.utf8));
+    each(piece);
+    if (out != nullptr) {
+      const Text8 back = doc.Render();
+      *out << ToUtf8(back.text, back.kept);
+    }
+    progress.Update(reader.bytes_read());
+  }
+}
+
+std::string Where(const Input& input, const Piece& piece, const Place& place) {
+  const long line = piece.line + place.line;
+  const long column = place.line == 0 ? piece.column + place.column - 1 : place.column;
+  return input.name + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
+void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
+               const std::function<void(const Input&, const Piece&, Document&)>& each) {
+  Document doc;
+  std::unique_ptr<AtomicFile> shared;  // kOutput to a file
+  if (mode == WriteBack::kOutput && !output.empty()) shared = std::make_unique<AtomicFile>(output);
+  for (const Input& input : inputs) {
+    auto run = [&](const Piece& piece) { each(input, piece, doc); };
+    if (mode == WriteBack::kNone) {
+      ProcessInput(input, doc, run, nullptr);
+    } else if (mode == WriteBack::kOutput || input.is_stdin()) {
+      ProcessInput(input, doc, run, shared ? &shared->stream() : &out);
+    } else {
+      AtomicFile file(input.path);
+      ProcessInput(input, doc, run, &file.stream());
+      file.Commit();
+    }
+  }
+  if (shared) shared->Commit();
+  if (mode != WriteBack::kNone) {
+    out.flush();
+    if (!out) throw host::ScriptError("cannot write the output");
+  }
+}
+
+int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+  Options o;
+  try {
+    o = ParseArgs(args, std::getenv("ZUN_DATA"));
+  } catch (const UsageError& e) {
+    err << "zun: " << e.what() << "\nTry 'zun help'.\n";
+    return kExitUsage;
+  }
+  ApplyChoices(o, host::zungl);
+  switch (o.command) {
+    case Command::kHelp:
+      out << UsageText();
+      return kExitOk;
+    case Command::kWords:
+      return Words(o, out);
+    case Command::kCheck:
+      return Check(o, err);
+    case Command::kTranslate:
+      return Translate(o, err);
+  }
+  return kExitError;
+}
+
+}  // namespace cli

@@ -1,0 +1,64 @@
+// The commands of zun and the way every command reads its inputs.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/document.h"
+#include "cli/input.h"
+
+namespace cli {
+
+// An input named on the command line: a file, or standard input ("-").
+struct Input {
+  std::string name;  // as the user wrote it; "-" for standard input
+  std::filesystem::path path;
+  bool is_stdin() const { return name == "-"; }
+};
+
+// Fails, with a one-line script error naming the file, when `input` cannot be
+// read: missing, a folder, no permission.
+void CheckReadable(const Input& input);
+
+// The dictionary folder: fails with a one-line script error when none is
+// given, it is not a readable folder or it lacks a dictionary table (the
+// user's own tables may be missing: they are made when opened); sets the
+// folders and the table paths of the shared state.
+void UseDataFolder(const std::string& folder);
+
+// Reads `input` through, failing before anything is done when it is not
+// text; then, piece by piece, makes each piece the document, calls `each`,
+// and when `out` is given writes the document back to it (a byte-order mark
+// at the start of the input goes back too).  Standard input is read into
+// memory first.
+void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
+                  std::ostream* out);
+
+// "notes.txt:3:14": where the source word at `place` of a piece of `input`
+// stands in the input.
+std::string Where(const Input& input, const Piece& piece, const Place& place);
+
+// Where a run writes the text back from the word list.
+enum class WriteBack {
+  kNone,     // nowhere: the command reports what it finds
+  kOutput,   // every input in turn to one output
+  kInPlace,  // each input file over itself; standard input to the output
+};
+
+// Runs `each` on every piece of every input once the piece is the document,
+// and writes the text back as `mode` says.  `output` names the file of
+// kOutput ("" for `out`); a file is replaced only once everything written to
+// it has succeeded, so a failure leaves it as it was.  The first input that
+// fails ends the run.
+void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
+               const std::function<void(const Input&, const Piece&, Document&)>& each);
+
+// Runs the command line (the arguments after the program name); the exit
+// status.  Usage errors are reported here; other failures reach the caller.
+int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+}  // namespace cli

@@ -1,0 +1,258 @@
+#include "cli/document.h"
+
+#include <algorithm>
+
+#include "host/document.h"
+#include "host/errors.h"
+#include "host/wordlist.h"
+#include "zuntx/scanner.h"
+
+namespace cli {
+
+namespace {
+
+// What may stand between words: the blank, tab, line feed, vertical tab, form
+// feed, carriage return and no-break space.  The scanner would make all but
+// the blank one-character words and keep a carriage return inside the word
+// before it; the word list sees them as blanks.
+constexpr std::string_view kGapChars = " \t\n\v\f\r\xA0";
+bool IsGapChar(char c) { return kGapChars.find(c) != std::string_view::npos; }
+
+constexpr char kCurlyApostrophe = '\x92';  // ’
+
+// Marks that take no blank on their inner side when a word is inserted next
+// to them.
+constexpr std::string_view kOpeningMarks = "([{¿¡«“‘„";
+constexpr std::string_view kClosingMarks = ")]},.;:!?»”’…%";
+bool IsMark(std::string_view text, std::string_view marks) {
+  return text.size() == 1 && marks.find(text[0]) != std::string_view::npos;
+}
+
+// An apostrophe at the 0-based `i` of `text` that stands between two letters,
+// as the word scanner judges it.
+bool IsInnerApostrophe(std::string_view text, std::size_t i) {
+  return zuntx::FiltroApo("'", text, static_cast<long>(i) + 1) == "'";
+}
+
+// The end character of a word: the word itself when it is one character
+// other than a letter, else the next word when that is such a character,
+// else a blank.
+bool IsLoneNonLetter(std::string_view w) {
+  if (w.size() != 1) return false;
+  const char c = w[0];
+  return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+}
+
+long LineBreaks(std::string_view gap) {
+  long n = 0;
+  for (std::size_t i = 0; i < gap.size(); ++i) {
+    if (gap[i] == '\n' || (gap[i] == '\r' && (i + 1 == gap.size() || gap[i + 1] != '\n'))) ++n;
+  }
+  return n;
+}
+
+bool IsInserted(const zunfr::infopal& r) { return r.palori.empty(); }
+
+std::string InsertedSpacing(const zunfr::infopal& before, const zunfr::infopal& after) {
+  if (IsMark(after.paltext, kClosingMarks) || IsMark(before.paltext, kOpeningMarks)) return "";
+  return " ";
+}
+
+}  // namespace
+
+void Document::Load(Text8 text) {
+  text_ = std::move(text.text);
+  kept_ = std::move(text.kept);
+  words_.clear();
+  gaps_.clear();
+
+  // The text as the scanner reads it: gap characters as blanks, an inner ’
+  // as the apostrophe.
+  std::string view = text_;
+  std::size_t curly = 0, straight = 0;
+  for (std::size_t i = 0; i < view.size(); ++i) {
+    char& c = view[i];
+    if (IsGapChar(c)) {
+      c = ' ';
+    } else if (c == kCurlyApostrophe || c == '\'') {
+      const bool was_curly = c == kCurlyApostrophe;
+      c = '\'';
+      if (!IsInnerApostrophe(view, i)) {
+        if (was_curly) c = kCurlyApostrophe;
+        continue;
+      }
+      ++(was_curly ? curly : straight);
+    }
+  }
+  all_curly_ = curly > 0 && straight == 0;
+
+  // Walk the words forwards, each found by the next-word scan from the one
+  // before; a blank put in front makes the first word one that scan finds
+  // too.  A kept run is a word of its own even where it touches a word.
+  host::txDOC = " " + view;
+  const std::string& tx = view;
+  auto add_word = [&](std::size_t start, std::size_t size) {
+    Word w;
+    w.start = start;
+    w.size = size;
+    w.curly = std::ranges::any_of(text_.substr(start, size), [](char c) { return c == kCurlyApostrophe; });
+    words_.push_back(w);
+  };
+  for (zuntx::ScanResult r = zuntx::PalabraSig(1, 0, 0, ""); !r.word.empty();
+       r = zuntx::PalabraSig(r.pi, 0, 0, "")) {
+    const auto start = static_cast<std::size_t>(r.pi - 2);  // in `view`
+    const auto end = static_cast<std::size_t>(r.pf - 1);
+    std::size_t piece = start;
+    for (std::size_t i = start; i < end; ++i) {
+      if (tx[i] != kKept) continue;
+      if (i > piece) add_word(piece, i - piece);
+      add_word(i, 1);
+      piece = i + 1;
+    }
+    if (end > piece) add_word(piece, end - piece);
+  }
+  host::txDOC = std::move(view);
+
+  // The gaps, and where each word stands.
+  gaps_.reserve(words_.size() + 1);
+  std::size_t at = 0;
+  Place place;
+  int run = 0;
+  for (Word& w : words_) {
+    gaps_.push_back(text_.substr(at, w.start - at));
+    for (std::size_t i = at; i < w.start + w.size; ++i) {
+      if (i == w.start) w.place = place;
+      const char c = text_[i];
+      if (c == '\n' || (c == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n'))) {
+        ++place.line;
+        place.column = 1;
+        ++place.offset;
+        continue;
+      }
+      long chars = 1;
+      if (c == kKept && static_cast<std::size_t>(run) < kept_.size()) {
+        chars = static_cast<long>(CountChars(kept_[static_cast<std::size_t>(run)]));
+        if (w.size == 1 && i == w.start) w.kept = run;
+      }
+      if (c == kKept) ++run;
+      place.column += chars;
+      place.offset += chars;
+    }
+    w.place.length = static_cast<long>(place.offset - w.place.offset);
+    at = w.start + w.size;
+  }
+  gaps_.push_back(text_.substr(at));
+
+  // The word list.
+  auto& records = host::lspals.colTx;
+  records.clear();
+  records.reserve(words_.size());
+  for (std::size_t k = 0; k < words_.size(); ++k) {
+    const std::string word = host::txDOC.substr(words_[k].start, words_[k].size);
+    zunfr::infopal record = host::lspals.MakeRecord(word);
+    record.palori = word;
+    record.nordori = static_cast<std::int32_t>(k + 1);
+    records.push_back(std::move(record));
+  }
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    const std::string& w = records[k].paltext;
+    if (IsLoneNonLetter(w)) {
+      records[k].carfinpal = w;
+    } else if (k + 1 < records.size() && IsLoneNonLetter(records[k + 1].paltext)) {
+      records[k].carfinpal = records[k + 1].paltext;
+    } else {
+      records[k].carfinpal = " ";
+    }
+  }
+  host::lspals.ipa = 0;
+}
+
+const Place& Document::PlaceOf(long nordori) const {
+  if (nordori < 1 || nordori > WordCount()) throw host::IndexError("no source word " + std::to_string(nordori));
+  return words_[static_cast<std::size_t>(nordori - 1)].place;
+}
+
+std::string Document::SourceWord(long nordori) const {
+  PlaceOf(nordori);  // checks the number
+  const Word& w = words_[static_cast<std::size_t>(nordori - 1)];
+  std::vector<std::string> runs;
+  if (w.kept >= 0) runs.push_back(kept_[static_cast<std::size_t>(w.kept)]);
+  return ToUtf8(std::string_view(text_).substr(w.start, w.size), runs);
+}
+
+std::string Document::LeadingGap(long upto) const {
+  // Before the first word left: the widest of the gaps up to it, on a tie the
+  // first, so that an indent or a leading blank line stays.
+  long best = 0;
+  for (long g = 1; g <= upto; ++g) {
+    if (LineBreaks(gaps_[static_cast<std::size_t>(g)]) > LineBreaks(gaps_[static_cast<std::size_t>(best)])) best = g;
+  }
+  return gaps_[static_cast<std::size_t>(best)];
+}
+
+std::string Document::WidestGap(long from, long to) const {
+  long best = from;
+  for (long g = from + 1; g <= to; ++g) {
+    if (LineBreaks(gaps_[static_cast<std::size_t>(g)]) >= LineBreaks(gaps_[static_cast<std::size_t>(best)])) best = g;
+  }
+  return gaps_[static_cast<std::size_t>(best)];
+}
+
+Text8 Document::Render() const {
+  Text8 out;
+  out.text.reserve(text_.size() + text_.size() / 4);
+  const long n = WordCount();
+  std::vector<bool> used(kept_.size(), false);
+  std::size_t next_unused = 0;
+
+  auto append_word = [&](const zunfr::infopal& r) {
+    const long k = r.nordori;
+    const Word* source = k >= 1 && k <= n ? &words_[static_cast<std::size_t>(k - 1)] : nullptr;
+    const bool curly = all_curly_ || (source != nullptr && source->curly);
+    for (std::size_t i = 0; i < r.paltext.size(); ++i) {
+      const char c = r.paltext[i];
+      if (c == '\'' && curly && IsInnerApostrophe(r.paltext, i)) {
+        out.text += kCurlyApostrophe;
+        continue;
+      }
+      out.text += c;
+      if (c != kKept) continue;
+      // The run of the source word it stands for, else the next run not yet
+      // written, else none (the replacement character).
+      int run = source != nullptr ? source->kept : -1;
+      if (run < 0 || used[static_cast<std::size_t>(run)]) {
+        while (next_unused < used.size() && used[next_unused]) ++next_unused;
+        run = next_unused < used.size() ? static_cast<int>(next_unused) : -1;
+      }
+      if (run < 0) {
+        out.kept.push_back("\xEF\xBF\xBD");  // U+FFFD
+        continue;
+      }
+      used[static_cast<std::size_t>(run)] = true;
+      out.kept.push_back(kept_[static_cast<std::size_t>(run)]);
+    }
+  };
+
+  long at = 0;  // the source word whose following gap is still to be written
+  const zunfr::infopal* previous = nullptr;
+  for (const zunfr::infopal& r : host::lspals.colTx) {
+    if (r.paltext.empty()) continue;  // emptied by the run: deleted
+    const long k = r.nordori;
+    if (k > at && k <= n) {
+      std::string gap = previous == nullptr ? LeadingGap(k - 1) : WidestGap(at, k - 1);
+      if (gap.empty() && previous != nullptr && (IsInserted(*previous) || IsInserted(r))) {
+        gap = InsertedSpacing(*previous, r);
+      }
+      out.text += gap;
+      at = k;
+    } else if (previous != nullptr) {
+      out.text += InsertedSpacing(*previous, r);
+    }
+    append_word(r);
+    previous = &r;
+  }
+  out.text += previous == nullptr ? LeadingGap(n) : WidestGap(at, n);
+  return out;
+}
+
+}  // namespace cli

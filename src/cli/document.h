@@ -1,0 +1,79 @@
+// The document: one piece of input text made into the host's document text
+// `txDOC` and word list `lspals`, and written back from the word list after a
+// run with its layout intact.
+//
+// The word list holds the words and punctuation marks, cut by the word
+// scanner; everything between two of them (blanks, tabs, line breaks, blank
+// lines, no-break spaces) is kept aside as the gap after the first.  Each
+// record's `nordori` is the 1-based number of its source word, and a word the
+// run inserts next to a word takes that word's number, so on the way back the
+// records that share a number form a group standing where the source word
+// stood:
+// - between two groups goes the gap that followed the first group's source
+//   word; when the words between were deleted, the widest of their gaps (the
+//   most line breaks; on a tie the last, which sits against the next word), so
+//   that a deleted word takes one gap with it and a line break survives;
+// - inside a group, and where an inserted word meets a neighbour that had no
+//   gap before it, a single blank, none before a closing mark or after an
+//   opening one;
+// - a record whose text the run emptied counts as deleted.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cli/encoding.h"
+
+namespace cli {
+
+// Where a source word stands, counted from the start of its piece: the line
+// (0 for the piece's first line), the 1-based column and the offset of its
+// first character, and its length, all in characters.
+struct Place {
+  long line = 0;
+  long column = 1;
+  long long offset = 0;
+  long length = 0;
+  friend bool operator==(const Place&, const Place&) = default;
+};
+
+class Document {
+ public:
+  // Makes `text` the document: `txDOC`, the word list with one record per
+  // word and the cursor on the first, and the gaps kept aside.  The word list
+  // and `txDOC` see every gap character as a blank, and an apostrophe written
+  // ’ between two letters as ' (l’home is one word, as l'home is).
+  void Load(Text8 text);
+
+  // The text as the word list now stands.  Apostrophes go back to ’ for the
+  // words of a source word that had one, and for every word of a piece that
+  // wrote all its apostrophes so.
+  Text8 Render() const;
+
+  // The number of source words.
+  long WordCount() const { return static_cast<long>(words_.size()); }
+  // Where source word `nordori` (1 to WordCount()) stands.
+  const Place& PlaceOf(long nordori) const;
+  // Source word `nordori` as written, in UTF-8.
+  std::string SourceWord(long nordori) const;
+
+ private:
+  struct Word {
+    std::size_t start = 0;  // offset in the 8-bit text
+    std::size_t size = 0;
+    int kept = -1;          // the kept run of a kKept word
+    bool curly = false;     // it had ’ for an apostrophe
+    Place place;
+  };
+  std::string LeadingGap(long upto) const;
+  std::string WidestGap(long from, long to) const;
+
+  std::string text_;               // the piece as written, 8-bit
+  std::vector<std::string> kept_;  // the runs of its kKept bytes
+  std::vector<Word> words_;
+  std::vector<std::string> gaps_;  // gaps_[0] before the first word, gaps_[k] after word k
+  bool all_curly_ = false;         // every apostrophe of the piece was written ’
+};
+
+}  // namespace cli

@@ -1,0 +1,119 @@
+#include "cli/input.h"
+
+#include "cli/encoding.h"
+#include "host/errors.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool IsBlankInLine(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+}  // namespace
+
+PieceReader::PieceReader(std::istream& in, std::string name, std::size_t max_piece)
+    : in_(in), name_(std::move(name)), max_piece_(max_piece) {}
+
+void PieceReader::Fill() {
+  if (eof_) return;
+  const std::size_t old = buffer_.size();
+  buffer_.resize(old + kBlock);
+  in_.read(buffer_.data() + old, static_cast<std::streamsize>(kBlock));
+  const auto got = static_cast<std::size_t>(in_.gcount());
+  buffer_.resize(old + got);
+  bytes_read_ += got;
+  if (in_.bad()) throw host::ScriptError(name_ + ": read error");
+  if (got < kBlock) eof_ = true;
+}
+
+// Where the piece at the front of the buffer ends, or 0 when more input is
+// needed to tell.
+std::size_t PieceReader::Cut() const {
+  const std::string_view buf = buffer_;
+  const std::size_t limit = std::min(buf.size(), max_piece_);
+  // After a blank line, and after the blank lines that follow it.
+  for (std::size_t lf = buf.find('\n'); lf != std::string_view::npos && lf < limit; lf = buf.find('\n', lf + 1)) {
+    std::size_t end = 0;  // just after the last line feed of the blank lines
+    std::size_t i = lf + 1;
+    while (true) {
+      while (i < buf.size() && IsBlankInLine(buf[i])) ++i;
+      if (i < buf.size() && buf[i] == '\n') {
+        end = ++i;
+        continue;
+      }
+      break;
+    }
+    if (i == buf.size() && !eof_) {
+      if (buf.size() < max_piece_) return 0;  // the blank run may go on
+      if (end == 0) break;
+    }
+    if (end != 0) return end;
+  }
+  if (eof_ && buf.size() <= max_piece_) return buf.size();
+  if (buf.size() < max_piece_) return 0;
+  // A long paragraph: at a line end, else a blank, else between characters.
+  const std::string_view head = buf.substr(0, max_piece_);
+  if (const std::size_t lf = head.rfind('\n'); lf != std::string_view::npos) return lf + 1;
+  if (const std::size_t blank = head.rfind(' '); blank != std::string_view::npos && blank > 0) return blank + 1;
+  const std::size_t cut = CompletePrefix(head);
+  return cut > 0 ? cut : head.size();
+}
+
+void PieceReader::Advance(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;  // inside a character
+    ++offset_;
+    if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      ++line_;
+      column_ = 1;
+    } else {
+      ++column_;
+    }
+  }
+}
+
+bool PieceReader::Next(Piece& piece) {
+  if (!started_) {
+    started_ = true;
+    while (buffer_.size() < kBom.size() && !eof_) Fill();
+    if (buffer_.starts_with(kBom)) {
+      bom_ = true;
+      buffer_.erase(0, kBom.size());
+    } else if (buffer_.starts_with("\xFF\xFE") || buffer_.starts_with("\xFE\xFF")) {
+      throw host::ValueError(name_ + ": UTF-16 text, not UTF-8");
+    }
+  }
+  std::size_t cut = 0;
+  while (true) {
+    if (buffer_.empty() && eof_) return false;
+    cut = Cut();
+    if (cut != 0) break;
+    Fill();
+  }
+  std::string text = buffer_.substr(0, cut);
+  buffer_.erase(0, cut);
+  if (const auto fault = FindTextFault(text)) {
+    Advance(std::string_view(text).substr(0, fault->offset));
+    throw host::ValueError(name_ + ":" + std::to_string(line_) + ":" + std::to_string(column_) +
+                           (fault->nul ? ": binary data (a NUL byte), not text" : ": not UTF-8 text"));
+  }
+  piece.line = line_;
+  piece.column = column_;
+  piece.offset = offset_;
+  Advance(text);
+  piece.utf8 = std::move(text);
+  return true;
+}
+
+void CheckText(std::istream& in, const std::string& name) {
+  PieceReader reader(in, name);
+  Piece piece;
+  while (reader.Next(piece)) {
+  }
+}
+
+}  // namespace cli

@@ -1,0 +1,310 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "cli/encoding.h"
+#include "host/constants.h"
+
+namespace cli {
+
+namespace {
+
+using host::Zungl;
+
+// The language options, one row per value; an option's rows stand together,
+// its help on the first.
+constexpr Choice kChoiceRows[] = {
+    {"variety", "central", [](Zungl& z) { z.modalitat = "c"; }, true, "the forms of Catalan written"},
+    {"variety", "valencian", [](Zungl& z) { z.modalitat = "v"; }, false, ""},
+    {"variety", "balearic", [](Zungl& z) { z.modalitat = "b"; }, false, ""},
+    {"level", "standard", [](Zungl& z) { z.optnoptimo = host::optstandard; }, true, "the language level aimed at"},
+    {"level", "convergent", [](Zungl& z) { z.optnoptimo = host::optconvergent; }, false, ""},
+    {"level", "dialectal", [](Zungl& z) { z.optnoptimo = host::optdialectal; }, false, ""},
+    {"level", "other", [](Zungl& z) { z.optnoptimo = host::optaltres; }, false, ""},
+    {"register", "formal", [](Zungl& z) { z.optnformal = host::optformal; }, true, "the register"},
+    {"register", "very-formal", [](Zungl& z) { z.optnformal = host::optmoltformal; }, false, ""},
+    {"register", "informal", [](Zungl& z) { z.optnformal = host::optpocformal; }, false, ""},
+    {"demonstratives", "aquest", [](Zungl& z) { z.optdemostra = false; }, true, "aquest, aqueix or este, eixe"},
+    {"demonstratives", "este", [](Zungl& z) { z.optdemostra = true; }, false, ""},
+    {"past", "simple", [](Zungl& z) { z.optpp = false; }, true, "the past tense: cantà or va cantar"},
+    {"past", "periphrastic", [](Zungl& z) { z.optpp = true; }, false, ""},
+    {"inchoative", "ix", [](Zungl& z) { z.optincoac = false; }, true, "inchoative verbs: servix or serveix"},
+    {"inchoative", "eix", [](Zungl& z) { z.optincoac = true; }, false, ""},
+    {"accents", "acute", [](Zungl& z) { z.optacc = false; }, true, "café or cafè, in words written both ways"},
+    {"accents", "grave", [](Zungl& z) { z.optacc = true; }, false, ""},
+    {"subjunctive", "ara", [](Zungl& z) { z.optpis = false; }, true, "imperfect subjunctive: cantara or cantés"},
+    {"subjunctive", "es", [](Zungl& z) { z.optpis = true; }, false, ""},
+    {"plurals", "standard", [](Zungl& z) { z.optplu = false; }, true, "masculine plurals: standard or other"},
+    {"plurals", "alternative", [](Zungl& z) { z.optplu = true; }, false, ""},
+    {"participles", "first", [](Zungl& z) { z.optpart = false; }, true, "participles of the first or second model"},
+    {"participles", "second", [](Zungl& z) { z.optpart = true; }, false, ""},
+    {"place-names", "historical", [](Zungl& z) { z.opttop = false; }, true, "place names: historical or official"},
+    {"place-names", "official", [](Zungl& z) { z.opttop = true; }, false, ""},
+    {"option-checks", "no", [](Zungl& z) { z.optopconfig = false; }, true, "check the text against these options"},
+    {"option-checks", "yes", [](Zungl& z) { z.optopconfig = true; }, false, ""},
+    {"extra-checks", "no", [](Zungl& z) { z.exereglesdesact = false; }, true, "run the checks that are off by default"},
+    {"extra-checks", "yes", [](Zungl& z) { z.exereglesdesact = true; }, false, ""},
+    {"capitals", "no", [](Zungl& z) { z.optma = false; }, true, "check the use of capitals"},
+    {"capitals", "yes", [](Zungl& z) { z.optma = true; }, false, ""},
+    {"doublets", "no", [](Zungl& z) { z.optdsem = false; }, true, "check semantic doublets"},
+    {"doublets", "yes", [](Zungl& z) { z.optdsem = true; }, false, ""},
+    {"unknown-words", "yes", [](Zungl& z) { z.optpades = 1; }, true, "report unknown words in lower case"},
+    {"unknown-words", "no", [](Zungl& z) { z.optpades = 0; }, false, ""},
+    {"unknown-names", "no", [](Zungl& z) { z.optnpdes = 0; }, true, "report unknown names and figures"},
+    {"unknown-names", "yes", [](Zungl& z) { z.optnpdes = 1; }, false, ""},
+};
+
+// Spanish words with two Catalan renderings, each chosen by an option: the
+// first unless --second-rendering names the word.
+struct WordChoice {
+  std::string_view word;  // 8-bit
+  void (*second)(Zungl&);
+};
+constexpr WordChoice kWordChoices[] = {
+    {"así", [](Zungl& z) { z.optasi = 1; }},
+    {"desarrollar", [](Zungl& z) { z.optdesarrollar = 1; }},
+    {"hoy", [](Zungl& z) { z.opthoy = 1; }},
+    {"ocho", [](Zungl& z) { z.optocho = 1; }},
+    {"quinto", [](Zungl& z) { z.optquinto = 1; }},
+    {"servicio", [](Zungl& z) { z.optservicio = 1; }},
+    {"tener", [](Zungl& z) { z.opttener = true; }},
+    {"ver", [](Zungl& z) { z.optver = true; }},
+};
+static_assert(std::ranges::is_sorted(kWordChoices, {}, &WordChoice::word));
+
+bool IsChoiceOption(std::string_view name) {
+  return std::ranges::any_of(kChoiceRows, [&](const Choice& c) { return c.option == name; });
+}
+
+const Choice& FindChoice(std::string_view option, std::string_view value) {
+  for (const Choice& c : kChoiceRows) {
+    if (c.option == option && c.value == value) return c;
+  }
+  std::string values;
+  for (const Choice& c : kChoiceRows) {
+    if (c.option != option) continue;
+    values += values.empty() ? "" : ", ";
+    values += c.value;
+  }
+  throw UsageError("--" + std::string(option) + ": '" + std::string(value) + "' is none of " + values);
+}
+
+// The program's own switches and the options that take a value.
+constexpr std::string_view kFlags[] = {"fix", "help", "interactive", "json", "verbose"};
+constexpr std::string_view kValued[] = {"data", "keep-span", "output", "second-rendering"};
+constexpr std::array<std::pair<char, std::string_view>, 4> kShort = {
+    {{'h', "help"}, {'i', "interactive"}, {'o', "output"}, {'v', "verbose"}}};
+
+bool In(std::span<const std::string_view> list, std::string_view name) {
+  return std::ranges::find(list, name) != list.end();
+}
+
+std::string To8(std::string_view option, std::string_view utf8) {
+  try {
+    return ToCp1252(utf8).text;
+  } catch (const host::ValueError&) {
+    throw UsageError("--" + std::string(option) + ": not UTF-8 text");
+  }
+}
+
+struct Parser {
+  Options o;
+
+  void Set(std::string_view name, std::string_view value) {
+    if (name == "data") {
+      o.data = value;
+    } else if (name == "output") {
+      o.output = value;
+    } else if (name == "keep-span") {
+      const std::size_t comma = value.find(',');
+      if (comma == std::string_view::npos || comma == 0 || comma + 1 == value.size())
+        throw UsageError("--keep-span needs OPEN,CLOSE: the words that open and close a span left untranslated");
+      o.keep_open = value.substr(0, comma);
+      o.keep_close = value.substr(comma + 1);
+      To8(name, value);  // checks the text
+    } else if (name == "second-rendering") {
+      const std::string word = To8(name, value);
+      if (!std::ranges::any_of(kWordChoices, [&](const WordChoice& w) { return w.word == word; })) {
+        std::string known;
+        for (const WordChoice& w : kWordChoices) known += (known.empty() ? "" : ", ") + ToUtf8(w.word);
+        throw UsageError("--second-rendering: '" + std::string(value) + "' is none of " + known);
+      }
+      o.second_renderings.push_back(word);
+    } else {
+      o.choices.push_back(&FindChoice(name, value));
+    }
+  }
+
+  void Flag(std::string_view name) {
+    if (name == "help") o.command = Command::kHelp;
+    if (name == "fix") o.fix = true;
+    if (name == "interactive") o.interactive = true;
+    if (name == "json") o.json = true;
+    if (name == "verbose") o.verbose = true;
+  }
+};
+
+}  // namespace
+
+const std::span<const Choice> kChoices = kChoiceRows;
+
+Options ParseArgs(std::span<const std::string_view> args, const char* env_data) {
+  Parser p;
+  std::vector<std::string_view> positional;
+  bool help = false;
+  bool options_end = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (options_end || arg == "-" || !arg.starts_with('-')) {
+      positional.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_end = true;
+      continue;
+    }
+    std::string name;
+    std::optional<std::string_view> value;
+    if (arg.starts_with("--")) {
+      arg.remove_prefix(2);
+      const std::size_t eq = arg.find('=');
+      name = arg.substr(0, eq);
+      if (eq != std::string_view::npos) value = arg.substr(eq + 1);
+    } else {
+      const auto it = std::ranges::find(kShort, arg.size() == 2 ? arg[1] : '\0', &std::pair<char, std::string_view>::first);
+      if (it == kShort.end()) throw UsageError("unknown option '" + std::string(arg) + "'");
+      name = it->second;
+    }
+    if (In(kFlags, name)) {
+      if (value) throw UsageError("--" + name + " takes no value");
+      if (name == "help") help = true;
+      p.Flag(name);
+      continue;
+    }
+    if (!In(kValued, name) && !IsChoiceOption(name)) throw UsageError("unknown option '--" + name + "'");
+    if (!value) {
+      if (i + 1 == args.size()) throw UsageError("--" + name + " needs a value");
+      value = args[++i];
+    }
+    p.Set(name, *value);
+  }
+
+  Options& o = p.o;
+  if (help || positional.empty()) {
+    o.command = Command::kHelp;
+    return o;
+  }
+  const std::string_view command = positional.front();
+  positional.erase(positional.begin());
+  if (command == "help") {
+    o.command = Command::kHelp;
+    return o;
+  }
+  if (command == "words") {
+    o.command = Command::kWords;
+  } else if (command == "check") {
+    o.command = Command::kCheck;
+  } else if (command == "translate") {
+    o.command = Command::kTranslate;
+    if (positional.empty()) throw UsageError("translate needs a direction: es-ca or ca-es");
+    o.direction = positional.front();
+    positional.erase(positional.begin());
+    if (o.direction != "es-ca" && o.direction != "ca-es")
+      throw UsageError("unknown direction '" + o.direction + "': es-ca or ca-es");
+  } else {
+    throw UsageError("unknown command '" + std::string(command) + "'");
+  }
+  o.files.assign(positional.begin(), positional.end());
+  if (std::ranges::count(o.files, "-") > 1) throw UsageError("standard input ('-') named twice");
+
+  // What goes with what.
+  const bool check = o.command == Command::kCheck;
+  const bool translate = o.command == Command::kTranslate;
+  if (o.json && !check) throw UsageError("--json goes with check");
+  if (o.fix && !check) throw UsageError("--fix goes with check");
+  if (!o.output.empty() && !translate) throw UsageError("--output goes with translate");
+  if (o.interactive && !check && !translate) throw UsageError("--interactive goes with check or translate");
+  if (o.interactive && o.json) throw UsageError("--interactive and --json do not go together");
+  if (o.data.empty() && env_data != nullptr) o.data = env_data;
+  return o;
+}
+
+void ApplyChoices(const Options& options, host::Zungl& z) {
+  for (const Choice& c : kChoiceRows) {
+    if (c.is_default) c.apply(z);
+  }
+  for (const Choice* c : options.choices) c->apply(z);
+  for (const std::string& word : options.second_renderings) {
+    for (const WordChoice& c : kWordChoices) {
+      if (c.word == word) c.second(z);
+    }
+  }
+  if (!options.keep_open.empty()) {
+    z.optnotradint = true;
+    z.optnotradini = ToCp1252(options.keep_open).text;
+    z.optnotradfi = ToCp1252(options.keep_close).text;
+  }
+}
+
+std::string UsageText() {
+  std::string out =
+      "usage: zun COMMAND [OPTIONS] [FILE...]\n"
+      "\n"
+      "Rule-based Spanish <-> Catalan translator and Catalan checker.  Text is read\n"
+      "as UTF-8 from the files named, or from standard input when none is (or '-').\n"
+      "\n"
+      "commands:\n"
+      "  help                   show this text\n"
+      "  words [FILE...]        list the words and marks of the text, one per line, as\n"
+      "                         FILE:LINE:COLUMN: WORD\n"
+      "  check [FILE...]        check Catalan text (not available yet)\n"
+      "  translate es-ca|ca-es [FILE...]\n"
+      "                         translate Spanish to Catalan or Catalan to Spanish\n"
+      "                         (not available yet)\n"
+      "\n"
+      "options:\n"
+      "  --data DIR             the dictionary folder (default: $ZUN_DATA)\n"
+      "  -o, --output FILE      translate: write the translation to FILE, replacing it\n"
+      "                         only once the translation has succeeded\n"
+      "  --fix                  check: write each finding's proposal into the file\n"
+      "  --json                 check: report the findings as one JSON document\n"
+      "  -i, --interactive      ask on the terminal at each finding or choice\n"
+      "  -v, --verbose          report on standard error the choices made unasked\n"
+      "  --keep-span OPEN,CLOSE leave the text between the words OPEN and CLOSE\n"
+      "                         untranslated\n"
+      "  --second-rendering WORD\n"
+      "                         translate WORD (así, desarrollar, hoy, ocho, quinto,\n"
+      "                         servicio, tener, ver) by its second Catalan rendering\n"
+      "\n"
+      "language options (default first):\n";
+  for (std::size_t i = 0; i < std::size(kChoiceRows);) {
+    const std::string_view option = kChoiceRows[i].option;
+    std::string values;
+    const std::string_view help = kChoiceRows[i].help;
+    std::vector<std::string_view> ordered;
+    std::size_t j = i;
+    for (; j < std::size(kChoiceRows) && kChoiceRows[j].option == option; ++j) {
+      if (kChoiceRows[j].is_default) {
+        ordered.insert(ordered.begin(), kChoiceRows[j].value);
+      } else {
+        ordered.push_back(kChoiceRows[j].value);
+      }
+    }
+    for (const std::string_view v : ordered) values += (values.empty() ? "" : "|") + std::string(v);
+    std::string left = "  --" + std::string(option) + " " + values;
+    out += left;
+    out += left.size() < 40 ? std::string(40 - left.size(), ' ') : "\n" + std::string(40, ' ');
+    out += help;
+    out += '\n';
+    i = j;
+  }
+  out +=
+      "\n"
+      "exit status: 0 done, 1 an input, output or dictionary problem, 2 a command line\n"
+      "zun does not understand, 3 a command not available yet.\n";
+  return ToUtf8(out);  // the text is written in the code page, as every literal
+}
+
+}  // namespace cli

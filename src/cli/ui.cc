@@ -1,0 +1,127 @@
+#include "cli/ui.h"
+
+#include <algorithm>
+
+#include "cli/encoding.h"
+#include "host/errors.h"
+#include "host/text.h"
+#include "host/zungl.h"
+
+namespace cli {
+
+namespace {
+
+std::string Shown(std::string_view text8) { return ToUtf8(text8); }
+
+// "notes.txt:3:14: Paraula no reconeguda [cassa]"
+std::string Headline(const std::function<std::string()>& where, const Prompt& p) {
+  std::string line;
+  if (where) line = where() + ": ";
+  line += Shown(p.message);
+  if (!p.word.empty()) line += " [" + Shown(p.word) + "]";
+  return line;
+}
+
+std::string AlternativesLine(const Prompt& p) {
+  std::string line;
+  for (const std::string& alt : p.alternatives) line += (line.empty() ? "" : " | ") + Shown(alt);
+  return line;
+}
+
+}  // namespace
+
+Prompt CurrentPrompt() {
+  const host::Zungl& z = host::zungl;
+  return {z.lb_mens, z.tx_palerr, z.tx_pal, z.ls_alt};
+}
+
+std::string DefaultAnswer(const Prompt& p) {
+  if (!p.proposal.empty()) return p.proposal;
+  return p.alternatives.empty() ? std::string() : p.alternatives.front();
+}
+
+void AnsweringUi::Show() {
+  prompt_ = CurrentPrompt();
+  open_ = true;
+  host::zungl.ctverr = host::SI;  // open until answered
+}
+
+void AnsweringUi::Answer(const std::string& answer, bool keep) {
+  open_ = false;
+  host::zungl.palsel = keep ? std::string() : answer;
+  if (!keep && on_answer) on_answer(answer);
+  host::zungl.ctverr = host::NO;
+}
+
+void TerminalUi::Show() {
+  AnsweringUi::Show();
+  out_ << Headline(where, prompt_) << '\n';
+  const std::size_t numbered = std::min(prompt_.alternatives.size(), kMaxNumbered);
+  for (std::size_t i = 0; i < numbered; ++i) out_ << "  " << i + 1 << ") " << Shown(prompt_.alternatives[i]) << '\n';
+  const std::string proposal = DefaultAnswer(prompt_);
+  out_ << "  [Enter] " << (proposal.empty() ? "keep" : Shown(proposal));
+  if (numbered > 0) out_ << ", [1-" << numbered << "] alternative";
+  out_ << ", [k] keep, [q] quit, or type a replacement: " << std::flush;
+}
+
+void TerminalUi::ProcessEvents() {
+  if (!open_) return;
+  while (true) {
+    std::string line;
+    if (!std::getline(in_, line)) {
+      open_ = false;
+      host::zungl.ctverr = host::NO;
+      throw host::RunCancelled("no answer: the terminal input ended");
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string typed = host::Trim(line);
+    const std::size_t numbered = std::min(prompt_.alternatives.size(), kMaxNumbered);
+    if (typed.empty()) {
+      const std::string proposal = DefaultAnswer(prompt_);
+      Answer(proposal, proposal.empty());
+      return;
+    }
+    if (typed == "k") {
+      Answer("", true);
+      return;
+    }
+    if (typed == "q") {
+      open_ = false;
+      host::zungl.ctverr = host::NO;
+      throw host::RunCancelled("stopped by the user");
+    }
+    if (typed.size() == 1 && typed[0] >= '1' && typed[0] <= '9') {
+      const auto n = static_cast<std::size_t>(typed[0] - '0');
+      if (n <= numbered) {
+        Answer(prompt_.alternatives[n - 1], false);
+        return;
+      }
+      out_ << "  no alternative " << n << "; answer again: " << std::flush;
+      continue;
+    }
+    try {
+      Answer(ToCp1252(typed).text, false);
+      return;
+    } catch (const host::ValueError&) {
+      out_ << "  not UTF-8 text; answer again: " << std::flush;
+    }
+  }
+}
+
+void BatchUi::Show() {
+  AnsweringUi::Show();
+  if (on_show) on_show(prompt_);
+}
+
+void BatchUi::ProcessEvents() {
+  if (!open_) return;
+  const std::string answer = take_answers ? DefaultAnswer(prompt_) : std::string();
+  if (log_ != nullptr) {
+    *log_ << Headline(where, prompt_);
+    if (!prompt_.alternatives.empty()) *log_ << " (" << AlternativesLine(prompt_) << ")";
+    *log_ << " -> " << (answer.empty() ? "kept" : Shown(answer)) << '\n';
+  }
+  Answer(answer, answer.empty());
+}
+
+}  // namespace cli

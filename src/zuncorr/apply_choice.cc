@@ -1,0 +1,175 @@
+#include "zuncorr/apply_choice.h"
+
+#include <string>
+
+#include "host/constants.h"
+#include "host/errors.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+
+namespace zuncorr {
+
+using host::lspals;
+using host::zungl;
+
+namespace {
+
+constexpr std::string_view::size_type kNone = std::string_view::npos;
+
+bool Tiene(std::string_view s, char c) { return s.find(c) != kNone; }
+
+void Escribir(std::string_view pal) { ModiPalabra(pal, host::MODO_MODIFICAR); }
+void Borrar() { late.ModificaPalabra("", host::MODO_BORRAR); }
+void Insertar(std::string_view pal) { ModiPalabra(pal, host::MODO_INSERTAR); }
+bool Paso(long k) { return late.DamePalabra(k); }
+
+// The text before the first blank and the text after it.
+std::pair<std::string_view, std::string_view> CortarEnBlanco(std::string_view s) {
+  const auto blank = s.find(' ');
+  return {s.substr(0, blank), s.substr(blank + 1)};
+}
+
+// Contraction: the two words before the reported one become one.
+void Contraccion(std::string_view palalt) {
+  if (Paso(-2) == host::NO) return;  // the first word would lie before the document
+  Borrar();
+  Escribir(palalt);
+}
+
+// Apostrophe written across the word before and the current one.
+void Apostrofe(std::string_view palalt) {
+  if (Paso(-1) == host::NO) {
+    Escribir(palalt);
+    return;
+  }
+  if (Tiene(palalt, ' ')) {  // del home -> de l'home
+    const auto [primera, resto] = CortarEnBlanco(palalt);
+    Escribir(primera);
+    Paso(1);
+    Escribir(resto);
+    return;
+  }
+  Escribir(palalt);  // la escola -> l'escola
+  Paso(1);
+  Borrar();
+  Paso(-1);
+}
+
+// The corrected weak-pronoun group and its verb, written from the group's
+// first word on; old words the group no longer needs are deleted.
+void GrupoPronombres(std::string_view palalt) {
+  const std::string verbo = zungl.paldic(0);
+  std::string grupo = late.Trim(zungl.prpronok);
+  for (int k = zungl.prnpals; k < 0; ++k) Paso(-1);  // to the first word of the wrong group
+  CoInfCompl();
+  // Every pronoun but the last takes a word of its own (runs of blanks count
+  // as one, so no empty word is written).
+  for (auto blank = grupo.find(' '); blank != kNone; blank = grupo.find(' ')) {
+    const std::string pronombre = grupo.substr(0, blank);
+    grupo.erase(0, grupo.find_first_not_of(' ', blank));
+    if (pronombre.empty()) continue;
+    zungl.prnpals = SubsPronoms(pronombre, zungl.prnpals);
+    Paso(1);
+    CoInfCompl();
+  }
+  const std::string& p = grupo;  // the last pronoun
+  const bool verbo_con_apostrofe = Tiene(zungl.paltext(0), '\'');
+  if (!p.empty() && p.back() == '\'') {  // m' + agrada
+    zungl.prnpals = SubsPronoms(p + verbo, zungl.prnpals);
+  } else if (!p.empty() && (p.front() == '-' || p.front() == '\'')) {  // donar + -se'n
+    zungl.prnpals = SubsPronoms(verbo + p, zungl.prnpals);
+  } else if (Tiene(palalt, ' ') && verbo_con_apostrofe && Tiene(p, '\'')) {
+    zungl.prnpals = SubsPronoms(p, zungl.prnpals);
+    zungl.prnpals = 1;  // the verb stays as it is and nothing is deleted
+  } else {
+    zungl.prnpals = SubsPronoms(p, zungl.prnpals);
+    // A verb of its own is the next word; a verb that was glued to the old
+    // pronoun is inserted after the pronoun just written.
+    if (!verbo_con_apostrofe) {
+      Paso(1);
+      CoInfCompl();
+    }
+    Paso(0);
+    zungl.prnpals = SubsPronoms(verbo, zungl.prnpals);
+  }
+  // Old words of the group the new one no longer needs.  A group that runs
+  // past the end of the document stops here rather than delete the word just
+  // written.
+  while (zungl.prnpals < 1) {
+    if (Paso(1) == host::NO) break;
+    Borrar();
+    Paso(-1);
+    ++zungl.prnpals;
+  }
+}
+
+// Switches the italic mark of a foreign word.
+void Italica() {
+  const long ipa = lspals.ipa;
+  if (ipa < 0 || ipa >= static_cast<long>(lspals.colTx.size()))
+    throw host::IndexError("list index out of range");
+  const bool marcada = lspals.colTx[static_cast<std::size_t>(ipa)].italica == 1;
+  lspals.Modif_italica(ipa, marcada ? 0 : 1);
+  Paso(-1);
+}
+
+// The current word rewritten, deleted, or split over itself and one
+// inserted word.
+void General(std::string_view palalt) {
+  if (palalt.empty()) {
+    Borrar();
+  } else if (Tiene(palalt, ' ')) {
+    const auto [primera, resto] = CortarEnBlanco(palalt);
+    Escribir(primera);
+    Insertar(resto);
+  } else {
+    Escribir(palalt);
+  }
+}
+
+}  // namespace
+
+void SubstituirPalabra(std::string_view palalt) {
+  switch (zungl.funcorract) {
+    case host::CORR_PAL_DUPLICADA:
+      Borrar();
+      return;
+    case host::CORR_CONTRACCION:
+      Contraccion(palalt);
+      return;
+    case host::CORR_APOSTROFE:
+      if (!Tiene(palalt, '\'')) break;  // la universitat: the general rule
+      Apostrofe(palalt);
+      return;
+    case host::CORR_USO_PRON:
+      GrupoPronombres(palalt);
+      return;
+    case host::CORR_REGLAS:
+    case host::CORR_LOCS:
+    case host::CORR_CONCORDANCIA:
+      late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals, palalt);
+      Paso(-1);
+      return;
+    case host::CORR_MOTESTR:
+      Italica();
+      return;
+    default:
+      break;
+  }
+  General(palalt);
+}
+
+int SubsPronoms(std::string_view pal, int n) {
+  const std::string texto = PonMayuscula(pal, zungl.infcomplact.tipoletra);
+  if (n < 1) {
+    Escribir(texto);
+    return n + 1;
+  }
+  Insertar(texto);
+  return n;
+}
+
+}  // namespace zuncorr

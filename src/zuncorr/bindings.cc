@@ -1,0 +1,37 @@
+#include "zuncorr/bindings.h"
+
+#include "host/text.h"
+#include "zungen/catalog.h"
+#include "zungen/cursor.h"
+#include "zungen/direction.h"
+#include "zungen/loop_guard.h"
+#include "zungen/warnings.h"
+
+namespace zuncorr {
+
+LateBound late;
+
+void ini() {
+  // zungen, in the order of its name table.
+  late.InStr.Bind(&zungen::InStr);
+  late.Trim.Bind(&host::Trim);
+  late.AbrirBd.Bind(&zungen::AbrirBd);
+  late.BdClone.Bind(&zungen::BdClone);
+  late.CerrarBd.Bind(&zungen::CerrarBd);
+  late.PalTextIni.Bind(&zungen::PalTextIni);
+  late.DamePalabra.Bind(&zungen::DamePalabra);
+  late.Palabra.Bind(&zungen::Palabra);
+  late.NumEnLista.Bind(&zungen::NumEnLista);
+  late.DamePalEnLista.Bind(&zungen::DamePalEnLista);
+  late.ModificaPalabra.Bind(&zungen::ModificaPalabra);
+  late.DicValAnadir.Bind(&zungen::DicValAnadir);
+  late.DicValBuscar.Bind(&zungen::DicValBuscar);
+  late.PalTextGuardar.Bind(&zungen::PalTextGuardar);
+  late.PostAviso.Bind(&zungen::PostAviso);
+  late.PalTextComprobarBucle.Bind(&zungen::PalTextComprobarBucle);
+  // zunloc (SustFrErr, SustFr, CoLocCarga, CoLocAnalisis) and zuntrad
+  // (TrPartValSubsAdj, TrVerTipoVbVal, TrPartVal, TrEsVbVal, TrPart,
+  // TrDamePersVb, TrPidePal, TrEsVbValInf) are bound here as they land.
+}
+
+}  // namespace zuncorr

@@ -1,0 +1,199 @@
+#include "zuncorr/driver.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/records.h"
+#include "zuncorr/warnings.h"
+#include "zuncorr/window.h"
+#include "zungen/sql_tables.h"
+#include "zungen/rset.h"
+#include "zungen/rule_tables.h"
+
+namespace zuncorr {
+
+using host::lspals;
+using host::NO;
+using host::SI;
+using host::zungl;
+
+namespace {
+
+// The dictionary forms of the demonstratives, reinforced and simple.
+constexpr std::string_view kDemostratius[] = {
+    "aqueix", "aqueixa", "aqueixes", "aqueixos", "aquest", "aquesta", "aquestes", "aquests",
+    "eixa",   "eixe",    "eixes",    "eixos",    "esta",   "este",    "estes",    "estos"};
+static_assert(std::ranges::is_sorted(kDemostratius));
+// Person codes whose inchoative forms the options choose (serveix / serve).
+constexpr std::string_view kPersonasIncoativas[] = {"IMP2", "PRI2", "PRI3", "PRI6"};
+static_assert(std::ranges::is_sorted(kPersonasIncoativas));
+// Forms of parèixer that look inchoative but are not.
+constexpr std::string_view kNoIncoativos[] = {"pareix", "pareixen", "pareixes"};
+static_assert(std::ranges::is_sorted(kNoIncoativos));
+// Tenses of the subjunctive whose form the options choose.
+constexpr std::string_view kSubjuntivos[] = {"FIS", "PIS"};
+static_assert(std::ranges::is_sorted(kSubjuntivos));
+// The auxiliary of the periphrastic past (vaig cantar).
+constexpr std::string_view kAuxiliarPerifrastico[] = {"va", "vaig", "vam", "van", "vas", "vau"};
+static_assert(std::ranges::is_sorted(kAuxiliarPerifrastico));
+
+template <std::size_t N>
+bool En(std::string_view word, const std::string_view (&list)[N]) {
+  return std::ranges::find(list, word) != std::end(list);
+}
+
+// The first n characters of the person code, in capitals.
+std::string Prefijo(std::string_view person, long n) { return host::UCase(host::Left(person, n)); }
+
+long Lemma(std::string_view column) { return Column(zungl.rmetabas, column).IntOr(0); }
+
+// Puts the run mark back to "no run" however the run ends.
+struct FinDeRun {
+  ~FinDeRun() { zungl.ctvmodocorrtrad = 0; }
+};
+
+bool RunStage(Stage stage, CheckState& w) {
+  for (const Check& check : corr1_checks) {
+    if (check.stage != stage) continue;
+    if (check.gate != nullptr && !check.gate(w)) continue;
+    if (check.run(w) == NO) return NO;
+  }
+  return SI;
+}
+
+// Steps 6 to 9 for a word that is neither a punctuation mark nor a number.
+bool CaminoPrincipal(CheckState& w) {
+  w.recognition = host::PALREC_SI;
+  w.infinitive.clear();
+  w.person.clear();
+  w.verb_type = 0;
+  w.pronouns = host::PR_NO;
+  if (RunStage(Stage::kFirst, w) == NO) return NO;
+  if (w.recognition == host::PALREC_SI && RunStage(Stage::kRecognised, w) == NO) return NO;
+  if (RunStage(Stage::kPronouns, w) == NO) return NO;
+  MostrarAvisoGuardado();  // the walk does not stop for it
+  // A word that nothing recognised.  (The target-dictionary hook
+  // VerSiEnDicVorn never spares one, so it is not asked.)
+  if (w.recognition == host::PALREC_NO && !zungl.enrevisio) {
+    const std::string pal = zungl.paltext(0);
+    if (zungen::PalDescoDetectar(pal)) {
+      AvisoGeneral(pal, "Paraula no reconeguda", "");
+      return NO;
+    }
+    zungl.ctverr = NO;
+  }
+  if (w.recognition != host::PALREC_SI) return RunStage(Stage::kLastOther, w);
+  if (RunStage(Stage::kLastRecognised, w) == NO) return NO;
+  w.doublet_gate = SI;
+  return SI;
+}
+
+}  // namespace
+
+void Corr() {
+  zungl.ctvmodocorrtrad = host::CTV_ESCORR;
+  const FinDeRun fin;
+  zungl.funcorract = 0;
+  // The locution window and pool (locpals, locfrases) are emptied here once
+  // the multi-word expressions provide them.
+  late.PalTextIni();
+  if (!zungl.enrevisio) lspals.PrAuIni();
+  bool respuesta = SI;
+  while (respuesta == SI) {
+    respuesta = Corr1();
+    while (zungl.ctverr == SI) host::DoEvents();
+  }
+}
+
+bool Corr1() {
+  CheckState w;
+  w.doublet_gate = zungl.funcorract == host::CORR_DOBLETE_SEMANTICO ? NO : SI;
+  bool cursor = late.DamePalabra(0);
+  while (cursor == SI) {
+    if (late.PalTextComprobarBucle() == NO) {  // ran off the end over seen windows
+      cursor = NO;
+      break;
+    }
+    late.PalTextGuardar();
+    CoInfCompl();
+    const zunfr::infopal& act = zungl.infcomplact;
+    const bool salto = act.signopunt != 0 || act.xi != 0 || CoEsAbrNum() == SI;
+    if ((salto ? RunStage(Stage::kSkip, w) : CaminoPrincipal(w)) == NO) break;
+    cursor = late.DamePalabra(1);
+  }
+  return cursor;
+}
+
+void BorraTemporal() {
+  if (zungl.bd_p_temporal_VeuTemporal != nullptr) {
+    zungen::RSet temporal(zungl.bd_p_temporal_VeuTemporal);
+    temporal.Clear();
+    if (zungl.rtemporal) zungl.rtemporal->NuevaFila(std::nullopt);
+  }
+  if (zungl.bdatp) {  // the SQL user database, when AbrirBd_ opened it
+    zungen::SqlCursor cursor(zungl.bdatp);
+    cursor.Execute("DELETE FROM temporal", {});
+  }
+}
+
+void MostrarAvisoGuardado() { late.PostAviso(SI, "", "", "", "", 0, 0); }
+
+bool GateLocuciones(const CheckState&) { return zungl.ctvnivel == host::CTV_QUALITAT; }
+
+bool GatePluralAlt(const CheckState&) {
+  const long flex = Column(zungl.rmetaflex, "Flexio").IntOr(host::FLX_NO);
+  return (flex == host::FLX_MPLU || flex == host::FLX_MPLUALT) && zungl.optopconfig;
+}
+
+bool GateDobleAcc(const CheckState&) {
+  return IsTrue(Column(zungl.rmetabas, "DobleAcc")) && zungl.optopconfig;
+}
+
+bool GateModParticipi(const CheckState& w) {
+  const bool verbo = (Lemma("Part") & 255) == host::PART_VERB;
+  const bool grupo8 = (Lemma("TipoVb") & host::VB_GR8_MASK) / host::VB_GR8 == host::VB_OP1;
+  const bool participio = Prefijo(w.person, static_cast<long>(host::VB_PRT.size())) == host::VB_PRT;
+  return verbo && grupo8 && participio && zungl.optopconfig;
+}
+
+bool GateDemostratius(const CheckState&) {
+  return En(zungl.paldic(0), kDemostratius) && zungl.optopconfig;
+}
+
+bool GateIncoatius(const CheckState& w) {
+  return En(Prefijo(w.person, 4), kPersonasIncoativas) && !En(zungl.paldic(0), kNoIncoativos) &&
+         zungl.optopconfig;
+}
+
+bool GatePis(const CheckState& w) {
+  return zungl.exereglesdesact && En(Prefijo(w.person, 3), kSubjuntivos) && zungl.optopconfig;
+}
+
+bool GatePp(const CheckState& w) {
+  const bool simple = Prefijo(w.person, 3) == "PPS" && w.person.size() == 4;
+  const bool tras_auxiliar =
+      host::UCase(w.person) == "INF" && En(zungl.paldic(-1), kAuxiliarPerifrastico);
+  return zungl.exereglesdesact && (simple || tras_auxiliar) && zungl.optopconfig;
+}
+
+bool GateReglesDesact(const CheckState&) { return zungl.exereglesdesact && zungl.optopconfig; }
+
+bool GateToponim(const CheckState&) {
+  return zungl.exereglesdesact && (Lemma("Part") & 255) == host::PART_TOP && zungl.optopconfig;
+}
+
+bool GateSepSilabica(const CheckState&) { return zungl.infcomplact.sepsil == host::SI; }
+
+bool GateSinPronombre(const CheckState& w) { return w.pronouns == host::PR_NO; }
+bool GateConPronombre(const CheckState& w) { return w.pronouns != host::PR_NO; }
+
+bool GateUsoMayuscula(const CheckState&) { return zungl.optma && zungl.optopconfig; }
+
+bool GateDobleteSemantico(const CheckState& w) {
+  return zungl.optdsem && w.doublet_gate == SI && zungl.optopconfig;
+}
+
+}  // namespace zuncorr

@@ -1,0 +1,81 @@
+#include "zuncorr/letter_case.h"
+
+#include <algorithm>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/records.h"
+
+namespace zuncorr {
+
+using host::lspals;
+using host::zungl;
+
+namespace {
+
+bool AllLower(std::string_view s) {
+  return std::ranges::all_of(s, [](char c) { return c == host::LCaseChar(c); });
+}
+bool AllUpper(std::string_view s) {
+  return std::ranges::all_of(s, [](char c) { return c == host::UCaseChar(c); });
+}
+
+}  // namespace
+
+int VerMayuscula(std::string_view pal) {
+  if (AllLower(pal)) return host::TL_TODOMINUS;
+  if (pal.front() != host::UCaseChar(pal.front())) return host::TL_MAYUSMINUS;  // cAsa
+  if (pal.size() == 1) return host::TL_PRIMERAMAYUS;
+  const std::string_view rest = pal.substr(1);
+  if (AllUpper(rest)) return host::TL_TODOMAYUS;
+  if (!AllLower(rest)) return host::TL_MAYUSMINUS;
+  return host::TL_PRIMERAMAYUS;
+}
+
+std::string PonMayuscula(std::string_view pal, int tl) {
+  switch (tl) {
+    case host::TL_TODOMAYUS:
+      return host::UCase(pal);
+    case host::TL_TODOMINUS:
+      return host::LCase(pal);
+    case host::TL_PRIMERAMAYUS: {
+      std::string out(pal);
+      if (!out.empty()) out.front() = host::UCaseChar(out.front());
+      return out;
+    }
+    case host::TL_MAYUSMINUS: {
+      if (lspals.ipa < 0 || lspals.ipa >= static_cast<long>(lspals.colTx.size()))
+        return std::string(pal);
+      const std::string& palori = lspals.colTx[static_cast<std::size_t>(lspals.ipa)].palori;
+      return host::LCase(pal) == host::LCase(palori) ? palori : std::string(pal);
+    }
+    default:
+      return std::string(pal);
+  }
+}
+
+std::string MontarPalAlt(std::string_view palalt) {
+  const zunfr::infopal& act = zungl.infcomplact;
+  std::string r(palalt);
+  if (!late.Trim(act.pre).empty()) {
+    const host::Value flexio = Column(zungl.rmetaflex, "Flexio");
+    const bool apla = IsTrue(Column(zungl.rmetabas, "ApostrofLa"));
+    const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
+    r = late.CoVerApostrofe(act.pre, palalt, static_cast<int>(flexio.IntOr(host::FLX_NO)), apla,
+                            apde, palalt)
+            .second;
+  }
+  const bool casval = zungl.dtractual == zungl.dtrcasval;
+  if (casval && !late.Trim(act.post).empty() && r.find('\'') == std::string::npos)
+    r += "'" + act.post;
+  if (casval && !late.Trim(act.pal2).empty() && r.find('-') == std::string::npos)
+    r += "-" + act.pal2;
+  return PonMayuscula(host::LCase(r), act.tipoletra);
+}
+
+void ModiPalabra(std::string_view pal, int modo) { late.ModificaPalabra(pal, modo); }
+
+}  // namespace zuncorr

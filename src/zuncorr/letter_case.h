@@ -1,0 +1,41 @@
+// Letter-case patterns and rewriting the current word.
+//
+// A replacement keeps the letter case of the word it replaces and the pieces
+// of the current word that are not part of its dictionary form: an elided
+// particle in front (l'home), a pronoun after an apostrophe (treu'n) and a
+// second part after a hyphen (dona-li).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zuncorr {
+
+// The letter-case pattern of a text, a TL_ value: TL_TODOMINUS when it has no
+// capital (also "" and 123), TL_PRIMERAMAYUS for Casa and C, TL_TODOMAYUS for
+// CASA and L'AVI, TL_MAYUSMINUS for any other mixture (CaSa, l'Avi).
+// Characters without case (digits, apostrophe, hyphen) are neutral.
+int VerMayuscula(std::string_view pal);
+
+// `pal` in the pattern `tl`.  TL_MAYUSMINUS gives the current word's source
+// text (`palori`) when it is `pal` but for letter case (iphone -> iPhone),
+// otherwise `pal` unchanged, also when the cursor stands on no word.  Any
+// other value leaves `pal` unchanged.
+std::string PonMayuscula(std::string_view pal, int tl);
+
+// The text that is to stand in place of the current word for the dictionary
+// form `palalt`: the current word's elided particle re-joined (full or
+// elided, by the inflection of the rmetaflex row and the apostrophe flags of
+// the rmetabas row), then, in checking and Spanish-to-Catalan translation,
+// its apostrophe suffix and hyphenated second part unless the text already
+// holds an apostrophe or a hyphen; all in the current word's pattern.  Needs
+// CoInfCompl on the current word first.
+std::string MontarPalAlt(std::string_view palalt);
+
+// The checker's name for zungen's ModificaPalabra: MODO_MODIFICAR rewrites
+// the current word (a text with blanks becomes several words), MODO_BORRAR
+// removes it, MODO_INSERTAR inserts `pal` after it.  The window and
+// infcomplact are not reloaded.
+void ModiPalabra(std::string_view pal, int modo);
+
+}  // namespace zuncorr

@@ -1,0 +1,91 @@
+#include "zuncorr/warnings.h"
+
+#include "host/constants.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/records.h"
+
+namespace zuncorr {
+
+using host::lspals;
+using host::zungl;
+
+namespace {
+
+// Sets the message and the word in question and asks the host to show them.
+void Mostrar(std::string_view pal, std::string_view mensaje) {
+  zungl.lb_mens = late.Trim(mensaje).empty() ? std::string(kMensajePorDefecto) : std::string(mensaje);
+  zungl.tx_palerr = std::string(pal);
+  lspals.PrAuCtvShow();
+}
+
+void Anadir(std::string_view alternativa) {
+  std::string entry = late.NumEnLista();
+  entry += alternativa;
+  zungl.ls_alt.push_back(std::move(entry));
+}
+
+// The lemma index named by `idbas`; none for a name without an index.
+Db* IndiceLemas(std::string_view idbas) {
+  if (idbas == "IdOri") return zungl.bd_metabas_IdOri;
+  if (idbas == "IdMeta") return zungl.bd_metabas_IdMeta;
+  return nullptr;
+}
+
+std::string TextoRecortado(const host::Value& v) {
+  return v.IsText() ? late.Trim(v.Text()) : std::string();
+}
+
+}  // namespace
+
+void AvisoGeneral(std::string_view pal, std::string_view mensaje, std::string_view alternativa) {
+  if (!alternativa.empty()) {
+    if (zungl.funcorract != host::CORR_USO_MAYUSCULAS &&
+        VerMayuscula(alternativa) == host::TL_TODOMINUS) {
+      Anadir(PonMayuscula(alternativa, VerMayuscula(pal)));
+    } else {
+      Anadir(alternativa);
+    }
+  }
+  Mostrar(pal, mensaje);
+}
+
+void CoAvisoPalNoReconocida(std::string_view pal, std::string_view mensaje, std::string_view idbas,
+                            long long Id, int flex) {
+  if (zungl.ctvmodocorrtrad == host::CTV_ESTRAD) return;
+  zungen::RSet& lemas = Shared(zungl.rmetabas);
+  zungen::RSet& formas = Shared(zungl.rmetaflex);
+  // "IdErr" has no index among the open tables: such a warning offers no
+  // alternatives rather than reading whatever table rmetabas stood on.
+  Db* indice = IndiceLemas(idbas);
+  if (indice != nullptr) {
+    lemas.Open(indice);
+    formas.Open(zungl.bd_metaflex_IdMetaFlex);
+    lemas.Select({Id});
+    for (const host::Row& fila : lemas.t) {
+      lemas.f = fila;
+      lemas.eof = false;
+      formas.Seek({lemas("IdMeta"), flex});
+      // Only a form of exactly this lemma and inflection: the row after it
+      // belongs to another lemma or inflection.
+      if (formas.eof || formas.noesta) continue;
+      Anadir(MontarPalAlt(formas("Veu").TextOr()));
+    }
+  }
+  Mostrar(pal, mensaje);
+}
+
+void CoAltDobleteSemantico(std::string_view pal, std::string_view acla) {
+  Anadir(late.Trim(pal) + " [" + late.Trim(acla) + "]");
+}
+
+std::string CoAltAclara(const host::Value& Acla1, const host::Value& Acla2) {
+  const std::string a = TextoRecortado(Acla1);
+  const std::string b = TextoRecortado(Acla2);
+  if (!a.empty() && !b.empty()) return a + ", " + b;
+  return a.empty() ? b : a;
+}
+
+}  // namespace zuncorr

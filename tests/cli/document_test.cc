@@ -1,0 +1,197 @@
+#include "cli/document.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/constants.h"
+#include "host/document.h"
+#include "host/wordlist.h"
+#include "utf8.h"
+#include "zungen/cursor.h"
+
+namespace cli {
+namespace {
+
+using cli_test::Shown;
+using cli_test::U8;
+using host::lspals;
+
+std::string RoundTrip(Document& doc, std::string_view utf8) {
+  doc.Load(ToCp1252(utf8));
+  const Text8 back = doc.Render();
+  return ToUtf8(back.text, back.kept);
+}
+
+std::vector<std::string> Texts() {
+  std::vector<std::string> out;
+  for (const auto& r : lspals.colTx) out.push_back(r.paltext);
+  return out;
+}
+
+TEST(DocumentTest, TextComesBackAsItWasWritten) {
+  const std::u8string_view kCases[] = {
+      u8"Hola, món!",
+      u8"Primera línia.\r\nSegona línia.\r\n\r\nAltre paràgraf.\r\n",
+      u8"  sagnat   i  espais\t\ttabulats  \n",
+      u8"\n\n\nblanc al començament\n\n\n",
+      u8"«Cometes», “dobles” i ‘simples’; (parèntesis) [claus]... ¿Sí? ¡No!",
+      u8"L’home i l'aigua: d’acord, s’obre.",
+      u8"preu:\u00A010\u00A0€ — 3–4 %",
+      u8"emoji 😀, 日本語 i Ελλάδα, cafe\u0301 enganxats😀a",
+      u8"línia sense final",
+      u8"\r\rtext amb CR sols\rfinal\r",
+      u8"   ",
+      u8"",
+  };
+  Document doc;
+  for (const auto c : kCases) {
+    SCOPED_TRACE(Shown(U8(c)));
+    EXPECT_EQ(U8(c), RoundTrip(doc, U8(c)));
+  }
+}
+
+TEST(DocumentTest, WordsAreCutAsTheScannerCutsThem) {
+  const struct {
+    std::u8string_view text;
+    std::vector<std::string> words;  // 8-bit
+  } kCases[] = {
+      {u8"Hola, món!", {"Hola", ",", "món", "!"}},
+      {u8"casa\r\nblanca", {"casa", "blanca"}},                  // the CR is no part of the word
+      {u8"a\tb\u00A0c\fd", {"a", "b", "c", "d"}},                // gap characters separate
+      {u8"L’home de l'aigua", {"L'home", "de", "l'aigua"}},      // one word, either apostrophe
+      {u8"‘hola’ «adéu»", {"‘", "hola", "’", "«", "adéu", "»"}},  // quotation marks
+      {u8"cafè😀 i 😀", {"cafè", "\x01", "i", "\x01"}},           // a kept run is a word of its own
+      {u8"1ª vegada, 3,5 %", {"1", "ª", "vegada", ",", "3", ",", "5", "%"}},
+      {u8"  \n ", {}},
+  };
+  Document doc;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Shown(U8(c.text)));
+    doc.Load(ToCp1252(U8(c.text)));
+    EXPECT_EQ(c.words, Texts());
+    EXPECT_EQ(static_cast<long>(c.words.size()), doc.WordCount());
+    EXPECT_EQ(0, lspals.ipa);
+  }
+}
+
+TEST(DocumentTest, RecordsCarryTheirSourceWord) {
+  Document doc;
+  doc.Load(ToCp1252(U8(u8"L’home diu: «Sí».")));
+  const auto& r = lspals.colTx;
+  const struct {
+    std::string_view text, carfinpal, paldic;
+  } kWant[] = {
+      {"L'home", " ", "home"}, {"diu", ":", "diu"}, {":", ":", ":"}, {"«", "«", "«"},
+      {"Sí", "»", "sí"},       {"»", "»", "»"},     {".", ".", "."},
+  };
+  ASSERT_EQ(std::size(kWant), r.size());
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(kWant[i].text, r[i].palori);
+    EXPECT_EQ(static_cast<std::int32_t>(i + 1), r[i].nordori);
+    EXPECT_EQ(kWant[i].carfinpal, r[i].carfinpal);
+    EXPECT_EQ(kWant[i].paldic, r[i].paldic);
+  }
+  EXPECT_EQ("L", r[0].pre);  // completed by the word list: the elided article
+  EXPECT_EQ(host::SI, r[2].signopunt);
+}
+
+TEST(DocumentTest, PlacesCountCharactersAndLines) {
+  Document doc;
+  doc.Load(ToCp1252(U8(u8"Bon 😀dia\r\n\tés\u00A0ara\rfi")));
+  const struct {
+    std::u8string_view word;
+    Place place;
+  } kWant[] = {
+      {u8"Bon", {0, 1, 0, 3}}, {u8"😀", {0, 5, 4, 1}},  {u8"dia", {0, 6, 5, 3}},
+      {u8"és", {1, 2, 11, 2}}, {u8"ara", {1, 5, 14, 3}}, {u8"fi", {2, 1, 18, 2}},
+  };
+  ASSERT_EQ(static_cast<long>(std::size(kWant)), doc.WordCount());
+  for (long k = 1; k <= doc.WordCount(); ++k) {
+    const auto& want = kWant[k - 1];
+    SCOPED_TRACE(Shown(U8(want.word)));
+    EXPECT_EQ(U8(want.word), doc.SourceWord(k));
+    EXPECT_EQ(want.place, doc.PlaceOf(k));
+  }
+}
+
+// An edit a rule makes through the word cursor, at the word `index`.
+struct Edit {
+  enum Op { kRewrite, kDelete, kInsertAfter, kEmpty } op;
+  long index;
+  std::string_view text = {};  // 8-bit; a rewrite with blanks becomes several words
+};
+
+void Apply(const Edit& e) {
+  lspals.ipa = e.index;
+  switch (e.op) {
+    case Edit::kRewrite:
+      zungen::ModificaPalabra(e.text, host::MODO_MODIFICAR);
+      break;
+    case Edit::kDelete:
+      zungen::ModificaPalabra("", host::MODO_BORRAR);
+      break;
+    case Edit::kInsertAfter:
+      zungen::ModificaPalabra(e.text, host::MODO_INSERTAR);
+      break;
+    case Edit::kEmpty:  // a record whose text was emptied outside the cursor
+      lspals.colTx[static_cast<std::size_t>(e.index)].paltext.clear();
+      break;
+  }
+}
+
+TEST(DocumentTest, LayoutSurvivesTheRunsEdits) {
+  using enum Edit::Op;
+  const struct {
+    std::u8string_view text;
+    std::vector<Edit> edits;  // applied in order
+    std::u8string_view want;
+    std::string_view why;
+  } kCases[] = {
+      {u8"El gat  negre.\n", {{kRewrite, 1, "gos"}}, u8"El gos  negre.\n", "a rewrite keeps the gaps"},
+      {u8"a\t\tb   c\r\n", {{kRewrite, 1, "B"}}, u8"a\t\tB   c\r\n", "tabs, blanks and CR LF"},
+      {u8"Va del poble.", {{kRewrite, 1, "de el"}}, u8"Va de el poble.", "a split takes a blank"},
+      {u8"(casa)", {{kRewrite, 1, "la casa"}}, u8"(la casa)", "none after an opening mark"},
+      {u8"Hola món.", {{kInsertAfter, 0, "bon"}}, u8"Hola bon món.", "an insertion takes a blank"},
+      {u8"Hola, món", {{kInsertAfter, 0, "X"}}, u8"Hola X, món", "none before a closing mark"},
+      {u8"Hola món", {{kInsertAfter, 0, ","}}, u8"Hola, món", "an inserted comma"},
+      {u8"El gat negre dorm.", {{kDelete, 2}}, u8"El gat dorm.", "a deletion takes one gap"},
+      {u8"Casa roja, blanca.", {{kDelete, 1}}, u8"Casa, blanca.", "the gap against the next word"},
+      {u8"foo bar\nbaz", {{kDelete, 1}}, u8"foo\nbaz", "the line break stays"},
+      {u8"foo\nbar baz", {{kDelete, 1}}, u8"foo\nbaz", "the line break stays"},
+      {u8"foo\n    bar baz", {{kDelete, 1}}, u8"foo\n    baz", "and the indent with it"},
+      {u8"  Gat negre", {{kDelete, 0}}, u8"  negre", "the indent of the first word"},
+      {u8"foo bar.\n", {{kDelete, 2}}, u8"foo bar\n", "the last word"},
+      {u8"a b c d", {{kDelete, 1}, {kDelete, 1}}, u8"a d", "two in a row"},
+      {u8"a b c", {{kEmpty, 1}}, u8"a c", "an emptied word counts as deleted"},
+      {u8"Hola 😀 món", {{kRewrite, 2, "mundo"}}, u8"Hola 😀 mundo", "a kept run stays in place"},
+      {u8"Hola 😀 món 👍", {{kDelete, 1}}, u8"Hola món 👍", "and goes with its word"},
+      {u8"L’home i l’aigua", {{kRewrite, 0, "L'hom"}}, u8"L’hom i l’aigua", "the apostrophe style"},
+      {u8"L’home i l'aigua", {{kRewrite, 2, "l'ona"}, {kRewrite, 0, "L'hom"}}, u8"L’hom i l'ona",
+       "per word when mixed"},
+      {u8"Primera línia\r\n\r\nSegona", {{kRewrite, 0, "Una"}, {kInsertAfter, 2, "bona"}},
+       u8"Una línia\r\n\r\nSegona bona", "blank lines"},
+  };
+  Document doc;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    doc.Load(ToCp1252(U8(c.text)));
+    for (const Edit& e : c.edits) Apply(e);
+    const Text8 back = doc.Render();
+    EXPECT_EQ(U8(c.want), ToUtf8(back.text, back.kept));
+  }
+}
+
+TEST(DocumentTest, LoadingReplacesTheDocument) {
+  Document doc;
+  doc.Load(ToCp1252("uno dos tres"));
+  doc.Load(ToCp1252("cuatro"));
+  EXPECT_EQ(std::vector<std::string>{"cuatro"}, Texts());
+  EXPECT_EQ("cuatro", host::txDOC);
+  EXPECT_EQ(1, doc.WordCount());
+  EXPECT_EQ("cuatro", ToUtf8(doc.Render().text));
+}
+
+}  // namespace
+}  // namespace cli

@@ -1,0 +1,136 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/constants.h"
+#include "utf8.h"
+
+namespace cli {
+namespace {
+
+using cli_test::U8;
+
+Options Parse(std::vector<std::string_view> args, const char* env_data = nullptr) {
+  return ParseArgs(args, env_data);
+}
+
+TEST(OptionsTest, CommandsAndTheirArguments) {
+  const struct {
+    std::vector<std::string_view> args;
+    Command command;
+    std::string direction;
+    std::vector<std::string> files;
+  } kCases[] = {
+      {{}, Command::kHelp, "", {}},
+      {{"help"}, Command::kHelp, "", {}},
+      {{"check", "--help"}, Command::kHelp, "", {}},
+      {{"-h"}, Command::kHelp, "", {}},
+      {{"words", "a.txt", "-"}, Command::kWords, "", {"a.txt", "-"}},
+      {{"check"}, Command::kCheck, "", {}},
+      {{"check", "a.txt", "--data", "d", "b.txt"}, Command::kCheck, "", {"a.txt", "b.txt"}},
+      {{"translate", "es-ca", "x.txt"}, Command::kTranslate, "es-ca", {"x.txt"}},
+      {{"translate", "ca-es", "--", "--odd-name.txt"}, Command::kTranslate, "ca-es", {"--odd-name.txt"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args.empty() ? "(none)" : std::string(c.args.front()));
+    const Options o = Parse(c.args);
+    EXPECT_EQ(c.command, o.command);
+    if (c.command == Command::kHelp) continue;
+    EXPECT_EQ(c.direction, o.direction);
+    EXPECT_EQ(c.files, o.files);
+  }
+}
+
+TEST(OptionsTest, SwitchesAndValues) {
+  const Options o = Parse({"check", "--data=/d", "--json", "--fix", "-v", "f.txt"});
+  EXPECT_EQ("/d", o.data);
+  EXPECT_TRUE(o.json);
+  EXPECT_TRUE(o.fix);
+  EXPECT_TRUE(o.verbose);
+  EXPECT_FALSE(o.interactive);
+  const Options t = Parse({"translate", "es-ca", "-i", "-o", "out.txt", "in.txt"});
+  EXPECT_TRUE(t.interactive);
+  EXPECT_EQ("out.txt", t.output);
+  EXPECT_EQ(std::vector<std::string>{"in.txt"}, t.files);
+}
+
+TEST(OptionsTest, TheDataFolderComesFromTheCommandLineElseTheEnvironment) {
+  EXPECT_EQ("/env", Parse({"check"}, "/env").data);
+  EXPECT_EQ("/arg", Parse({"check", "--data", "/arg"}, "/env").data);
+  EXPECT_EQ("", Parse({"check"}).data);
+}
+
+TEST(OptionsTest, WhatZunDoesNotUnderstandIsAUsageError) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string_view message;
+  } kCases[] = {
+      {{"frob"}, "unknown command 'frob'"},
+      {{"translate"}, "translate needs a direction: es-ca or ca-es"},
+      {{"translate", "es-fr"}, "unknown direction 'es-fr': es-ca or ca-es"},
+      {{"check", "--colour"}, "unknown option '--colour'"},
+      {{"check", "-x"}, "unknown option '-x'"},
+      {{"check", "--data"}, "--data needs a value"},
+      {{"check", "--json=yes"}, "--json takes no value"},
+      {{"check", "--variety", "catalan"}, "--variety: 'catalan' is none of central, valencian, balearic"},
+      {{"translate", "es-ca", "--json"}, "--json goes with check"},
+      {{"translate", "es-ca", "--fix"}, "--fix goes with check"},
+      {{"check", "-o", "x"}, "--output goes with translate"},
+      {{"words", "-i"}, "--interactive goes with check or translate"},
+      {{"check", "-i", "--json"}, "--interactive and --json do not go together"},
+      {{"words", "-", "-"}, "standard input ('-') named twice"},
+      {{"translate", "es-ca", "--keep-span", "nada"}, "--keep-span needs OPEN,CLOSE"},
+      {{"translate", "es-ca", "--second-rendering", "casa"}, "--second-rendering: 'casa' is none of"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.message);
+    try {
+      Parse(c.args);
+      ADD_FAILURE() << "no usage error";
+    } catch (const UsageError& e) {
+      EXPECT_TRUE(std::string_view(e.what()).starts_with(c.message)) << e.what();
+    }
+  }
+}
+
+TEST(OptionsTest, LanguageOptionsReachTheSharedState) {
+  host::Zungl z;
+  z.modalitat = "x";
+  z.optpp = true;  // not given: back to its default
+  ApplyChoices(Parse({"translate", "es-ca", "--variety", "valencian", "--register=very-formal", "--accents",
+                      "grave", "--place-names", "official", "--demonstratives", "este", "--variety", "balearic",
+                      "--second-rendering", "tener", "--second-rendering", U8(u8"así"), "--keep-span",
+                      U8(u8"«,»")}),
+               z);
+  EXPECT_EQ("b", z.modalitat);  // the last one given
+  EXPECT_EQ(host::optmoltformal, z.optnformal);
+  EXPECT_EQ(host::optstandard, z.optnoptimo);
+  EXPECT_TRUE(z.optacc);
+  EXPECT_TRUE(z.opttop);
+  EXPECT_TRUE(z.optdemostra);
+  EXPECT_FALSE(z.optpp);
+  EXPECT_TRUE(z.opttener);
+  EXPECT_EQ(1, z.optasi);
+  EXPECT_EQ(0, z.opthoy);
+  EXPECT_EQ(1, z.optpades);  // unknown words are reported unless asked not to
+  EXPECT_TRUE(z.optnotradint);
+  EXPECT_EQ("«", z.optnotradini);  // 8-bit
+  EXPECT_EQ("»", z.optnotradfi);
+}
+
+TEST(OptionsTest, EveryLanguageOptionHasOneDefaultAndItsHelp) {
+  for (std::size_t i = 0; i < kChoices.size();) {
+    const std::string_view option = kChoices[i].option;
+    SCOPED_TRACE(option);
+    EXPECT_FALSE(kChoices[i].help.empty());
+    int defaults = 0;
+    for (; i < kChoices.size() && kChoices[i].option == option; ++i) defaults += kChoices[i].is_default ? 1 : 0;
+    EXPECT_EQ(1, defaults);
+    for (std::size_t j = i; j < kChoices.size(); ++j) EXPECT_NE(option, kChoices[j].option) << "rows apart";
+  }
+}
+
+}  // namespace
+}  // namespace cli

@@ -1,0 +1,120 @@
+#include "cli/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/encoding.h"
+#include "host/errors.h"
+#include "host/zungl.h"
+#include "utf8.h"
+
+namespace cli {
+namespace {
+
+using cli_test::U8;
+
+// Puts up a prompt as a check does: message, word, proposal, alternatives.
+void PutUp(host::Ui& ui, std::string proposal, std::vector<std::string> alternatives) {
+  host::Zungl& z = host::zungl;
+  z.lb_mens = "Paraula no reconeguda";
+  z.tx_palerr = "cassa";
+  z.tx_pal = std::move(proposal);
+  z.ls_alt = std::move(alternatives);
+  z.palsel = "old";
+  ui.Show();
+}
+
+TEST(TerminalUiTest, AnswersComeFromTheTerminal) {
+  const struct {
+    std::string typed;  // the lines the user types, UTF-8
+    std::string proposal;
+    std::string palsel;   // 8-bit
+    bool applied;
+    std::string_view why;
+  } kCases[] = {
+      {"\n", "casa", "casa", true, "Enter takes the proposal"},
+      {"\n", "", "casa", true, "or the first alternative"},
+      {"2\n", "casa", "caça", true, "a number an alternative"},
+      {"7\n1\n", "casa", "casa", true, "a number out of range asks again"},
+      {" k \n", "casa", "", false, "k keeps the word as written"},
+      {U8(u8"caçar\n"), "casa", "caçar", true, "typed text replaces"},
+      {"casa\r\n", "", "casa", true, "a CR LF line"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    std::istringstream in(c.typed);
+    std::ostringstream out;
+    TerminalUi ui(in, out);
+    ui.where = [] { return std::string("t.txt:3:14"); };
+    std::string applied;
+    ui.on_answer = [&](const std::string& a) { applied = a; };
+    PutUp(ui, c.proposal, {"casa", "caça"});
+    EXPECT_EQ(host::SI, host::zungl.ctverr);  // open until answered
+    ui.ProcessEvents();
+    EXPECT_EQ(host::NO, host::zungl.ctverr);
+    EXPECT_EQ(c.palsel, host::zungl.palsel);
+    EXPECT_EQ(c.applied ? c.palsel : "", applied);
+  }
+}
+
+TEST(TerminalUiTest, ThePromptShowsTheWordAndNumberedAlternatives) {
+  std::istringstream in("\n");
+  std::ostringstream out;
+  TerminalUi ui(in, out);
+  ui.where = [] { return std::string("t.txt:3:14"); };
+  PutUp(ui, "", {"casa", "caça"});
+  const std::string shown = out.str();
+  EXPECT_TRUE(shown.starts_with("t.txt:3:14: Paraula no reconeguda [cassa]\n  1) casa\n  2) ")) << shown;
+  EXPECT_NE(std::string::npos, shown.find(U8(u8"2) caça\n"))) << "shown in UTF-8";
+  EXPECT_NE(std::string::npos, shown.find("[Enter] casa, [1-2] alternative")) << shown;
+}
+
+TEST(TerminalUiTest, QuittingOrEndOfInputEndsTheRun) {
+  for (const std::string typed : {"q\n", ""}) {
+    SCOPED_TRACE(typed);
+    std::istringstream in(typed);
+    std::ostringstream out;
+    TerminalUi ui(in, out);
+    PutUp(ui, "casa", {});
+    EXPECT_THROW(ui.ProcessEvents(), host::RunCancelled);
+    EXPECT_EQ(host::NO, host::zungl.ctverr);
+  }
+}
+
+TEST(BatchUiTest, TakesTheProposalUnasked) {
+  const struct {
+    bool take;
+    std::string proposal;
+    std::vector<std::string> alternatives;
+    std::string palsel;
+    std::string log;
+  } kCases[] = {
+      {true, "casa", {"caça"}, "casa", "t.txt:1:1: Paraula no reconeguda [cassa] (caça) -> casa\n"},
+      {true, "", {"caça", "casa"}, "caça", "t.txt:1:1: Paraula no reconeguda [cassa] (caça | casa) -> caça\n"},
+      {true, "", {}, "", "t.txt:1:1: Paraula no reconeguda [cassa] -> kept\n"},
+      {false, "casa", {}, "", "t.txt:1:1: Paraula no reconeguda [cassa] -> kept\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.log);
+    std::ostringstream log;
+    BatchUi ui(&log);
+    ui.take_answers = c.take;
+    ui.where = [] { return std::string("t.txt:1:1"); };
+    std::vector<Prompt> seen;
+    ui.on_show = [&](const Prompt& p) { seen.push_back(p); };
+    int applied = 0;
+    ui.on_answer = [&](const std::string&) { ++applied; };
+    PutUp(ui, c.proposal, c.alternatives);
+    ASSERT_EQ(1u, seen.size());
+    EXPECT_EQ((Prompt{"Paraula no reconeguda", "cassa", c.proposal, c.alternatives}), seen[0]);
+    ui.ProcessEvents();
+    EXPECT_EQ(host::NO, host::zungl.ctverr);
+    EXPECT_EQ(c.palsel, host::zungl.palsel);
+    EXPECT_EQ(c.palsel.empty() ? 0 : 1, applied);
+    EXPECT_EQ(ToUtf8(c.log), log.str());  // shown in UTF-8
+  }
+}
+
+}  // namespace
+}  // namespace cli

@@ -1,0 +1,101 @@
+#include "zuncorr/apply_choice.h"
+
+#include "checker_fixture.h"
+#include "host/errors.h"
+#include "host/wordlist.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+
+namespace zuncorr {
+namespace {
+
+using host::lspals;
+using host::zungl;
+
+class ApplyChoiceTest : public testing::CheckerTest {
+ protected:
+  // The document as the check left it when it stopped: window and record
+  // loaded at the cursor.
+  void Stop(std::string_view text, int funcorract) {
+    host_.Load(text);
+    zungl.funcorract = funcorract;
+    zungen::DamePalabra(0);
+    CoInfCompl();
+  }
+};
+
+TEST_F(ApplyChoiceTest, ChoiceWrittenByTheCheckThatReported) {
+  const struct {
+    std::string_view text;  // [ ] marks the cursor
+    int funcorract;
+    std::string_view palalt;
+    int prnpals;            // weak-pronoun registers, for CORR_USO_PRON
+    std::string_view prpronok;
+    std::string_view want;  // [ ] marks the cursor afterwards
+    std::size_t words;
+  } kCases[] = {
+      {"la casa [casa] blanca", host::CORR_PAL_DUPLICADA, "casa", 0, "", "la casa [blanca]", 3},
+      {"anem a el [mercat]", host::CORR_CONTRACCION, "al", 0, "", "anem [al] mercat", 3},
+      {"a [el]", host::CORR_CONTRACCION, "al", 0, "", "a [el]", 2},  // no word two back
+      {"la [escola] és", host::CORR_APOSTROFE, "l'escola", 0, "", "[l'escola] és", 2},
+      {"del [home] alt", host::CORR_APOSTROFE, "de l'home", 0, "", "de [l'home] alt", 3},
+      {"[lescola] és", host::CORR_APOSTROFE, "l'escola", 0, "", "[l'escola] és", 2},
+      // No apostrophe in the choice: the general rule.
+      {"[l'universitat] és", host::CORR_APOSTROFE, "la universitat", 0, "",
+       "[la] universitat és", 3},
+      {"la [xzy] casa", host::CORR_PAL_NO_RECONOCIDA, "", 0, "", "la [casa]", 2},
+      {"el [Cotxo] blau", host::CORR_PAL_NO_RECONOCIDA, "Cotxe", 0, "", "el [Cotxe] blau", 3},
+      // Three words: the first over the word, the other two after it as one.
+      {"[perquè] no", host::CORR_VB, "per a què", 0, "", "[per] a què no", 3},
+      // Weak-pronoun groups, the cursor on the verb.
+      {"me [agrada]", host::CORR_USO_PRON, "m'agrada", -1, "m'", "[m'agrada]", 1},
+      {"Me [agrada] molt", host::CORR_USO_PRON, "m'agrada", -1, "m'", "[M'agrada] molt", 2},
+      {"se [menja]", host::CORR_USO_PRON, "es menja", -1, "es", "es [menja]", 2},
+      {"se me [cau]", host::CORR_USO_PRON, "em cau", -2, "em", "em [cau]", 2},
+      {"[s'fa] així", host::CORR_USO_PRON, "es fa", 0, "es", "[es] fa així", 3},
+      {"[donar-se]", host::CORR_USO_PRON, "donar-se'n", 0, "-se'n", "[donar-se'n]", 1},
+      {"[s'estima] molt", host::CORR_USO_PRON, "t'estima", 0, "t'", "[t'estima] molt", 2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " <- " + std::string(c.palalt));
+    Stop(c.text, c.funcorract);
+    zungl.prnpals = c.prnpals;
+    zungl.prpronok = std::string(c.prpronok);
+    SubstituirPalabra(c.palalt);
+    EXPECT_EQ(c.want, host_.Render(true));
+    EXPECT_EQ(c.words, lspals.colTx.size());
+    if (c.funcorract == host::CORR_USO_PRON) {
+      EXPECT_GE(zungl.prnpals, 1);
+    }
+  }
+}
+
+TEST_F(ApplyChoiceTest, ForeignWordSwitchesItsItalicMark) {
+  Stop("un [software] nou", host::CORR_MOTESTR);
+  SubstituirPalabra("");  // the text is not used: nothing is deleted
+  EXPECT_EQ("[un] software nou", host_.Render(true));
+  EXPECT_EQ(1, lspals.colTx[1].italica);
+  zungen::DamePalabra(1);
+  SubstituirPalabra("qualsevol");
+  EXPECT_EQ(0, lspals.colTx[1].italica);
+  EXPECT_EQ("[un] software nou", host_.Render(true));
+}
+
+TEST_F(ApplyChoiceTest, PhraseReplacementWaitsForTheMultiWordExpressions) {
+  Stop("a [nivell] de", host::CORR_LOCS);
+  zungl.sustfrfin = 1;
+  zungl.sustfrnumpals = 3;
+  EXPECT_THROW(SubstituirPalabra("pel que fa a"), host::NameError);
+  EXPECT_EQ("a [nivell] de", host_.Render(true));
+}
+
+TEST_F(ApplyChoiceTest, PronounWordInTheLoadedWordsCase) {
+  Stop("[AGRADA]", host::CORR_USO_PRON);
+  EXPECT_EQ(1, SubsPronoms("m'agrada", 0));
+  EXPECT_EQ("[M'AGRADA]", host_.Render(true));
+  EXPECT_EQ(1, SubsPronoms("molt", 1));  // inserted after it
+  EXPECT_EQ("[M'AGRADA] MOLT", host_.Render(true));
+}
+
+}  // namespace
+}  // namespace zuncorr
