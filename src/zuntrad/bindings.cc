@@ -1,13 +1,15 @@
 #include "zuntrad/bindings.h"
 
+#include "zuncorr/window.h"
+
 namespace zuntrad {
 
 LateBound late;
 
 void ini() {
-  // Each name is bound here, one line each, once its module provides it:
-  // late.CoInfCompl.Bind(zuncorr::CoInfCompl), late.Trad2.Bind(zuntrad2::Trad2),
-  // late.TradMec.Bind(TradMec) and so on.  None of them is written yet.
+  late.CoInfCompl.Bind(zuncorr::CoInfCompl);
+  // The other names are bound here, one line each, as their modules provide
+  // them: late.Trad2.Bind(zuntrad2::Trad2), late.TradMec.Bind(TradMec) ...
 }
 
 }  // namespace zuntrad
