@@ -17,9 +17,11 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "test_host.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/direction.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lookups_forms.h"
 
 namespace zuntrad::testing {
 
@@ -42,24 +44,6 @@ struct Doubles {
     return host::NO;
   }
 
-  // The dictionary-form window and infcomplact from the word records.
-  static void CoInfCompl() {
-    const auto& words = host::lspals.colTx;
-    for (long k = -2; k <= 2; ++k) {
-      const long i = host::lspals.ipa + k;
-      const bool in = i >= 0 && i < static_cast<long>(words.size());
-      host::zungl.paldic(k) = in ? words[static_cast<std::size_t>(i)].paldic : "";
-    }
-    const auto& r = words.at(static_cast<std::size_t>(host::lspals.ipa));
-    auto& c = host::zungl.infcomplact;
-    c.pre = r.pre;
-    c.post = r.post;
-    c.pal1 = r.pal1;
-    c.pal2 = r.pal2;
-    c.tipoletra = r.tipoletra;
-    c.xi = r.xi;
-    c.signopunt = r.signopunt;
-  }
   static void TradMec(std::optional<bool>, std::optional<bool>) {
     Log("TradMec");
     const auto it = dictionary.find(Word());
@@ -87,18 +71,18 @@ struct Doubles {
   static long tr3NumPalsRetardo() { return 5; }
 };
 
-// A document on the test host, Spanish to Catalan, with these doubles bound:
-// CoInfCompl, TradMec, TrPunto, TrGuion, the number rules and the third
+// A document on the test host, Spanish to Catalan, with the names that ini
+// binds and these doubles: TradMec, TrPunto, TrGuion, the number rules and the third
 // pass's queue.  Tests bind the others as they need them.
 class StepsTest : public ::testing::Test {
  protected:
   StepsTest() {
     late = LateBound{};
+    ini();
     Doubles::calls.clear();
     Doubles::dictionary.clear();
     Doubles::queue.clear();
     Doubles::handling.clear();
-    late.CoInfCompl.Bind(Doubles::CoInfCompl);
     late.TradMec.Bind(Doubles::TradMec);
     late.TrPunto.Bind(Doubles::TrPunto);
     late.TrGuion.Bind(Doubles::TrGuion);
@@ -107,7 +91,7 @@ class StepsTest : public ::testing::Test {
     late.TrReBarraLos.Bind(Doubles::TrReBarraLos);
     late.tr3ListaPals.Bind(Doubles::tr3ListaPals);
     late.tr3NumPalsRetardo.Bind(Doubles::tr3NumPalsRetardo);
-    late.Tr3ALista.Bind(Doubles::Tr3ALista);
+    zuntrad::Tr3ALista.Bind(Doubles::Tr3ALista);
     zungen::CreateSharedRecordSets();
     auto& z = host::zungl;
     z.dtractual = z.dtrcasval;
@@ -118,7 +102,10 @@ class StepsTest : public ::testing::Test {
     z.optnotradfi = ">>";
     z._t = {};
   }
-  ~StepsTest() override { late = LateBound{}; }
+  ~StepsTest() override {
+    late = LateBound{};
+    zuntrad::Tr3ALista.Bind(nullptr);
+  }
 
   static void BindFallbacks() {
     late.TrReApoTop.Bind(Doubles::TrReApoTop);
@@ -137,7 +124,7 @@ class StepsTest : public ::testing::Test {
   // Loads `text` and puts the window and infcomplact on the current word.
   void Load(std::string_view text) {
     host_.Load(text);
-    if (zungen::DamePalabra(0)) Doubles::CoInfCompl();
+    if (zungen::DamePalabra(0)) zuncorr::CoInfCompl();
   }
 
   testing_host::TestHost host_;

@@ -10,6 +10,7 @@
 #include "fixture_tables.h"
 #include "host/constants.h"
 #include "host/zungl.h"
+#include "zuncorr/window.h"
 #include "zungen/rset.h"
 
 namespace zuntrad {
@@ -161,7 +162,7 @@ TEST_F(PlacingTest, HandledWordPutsTheRecordSetsOnItsTranslationAndIsQueued) {
     Doubles::queue.clear();
     Load("el Perro");
     zungen::DamePalabra(1);
-    Doubles::CoInfCompl();
+    zuncorr::CoInfCompl();
     ASSERT_EQ(SI, DispatchWordRule(kTestRules));
     EXPECT_EQ(7, (*zungl.roriflex)("IdOri").Int());
     EXPECT_EQ(c.idmeta, (*zungl.rmetabas)("IdMeta").Int());
