@@ -6,6 +6,8 @@
 #include "zungen/direction.h"
 #include "zungen/loop_guard.h"
 #include "zungen/warnings.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
 
 namespace zuncorr {
 
@@ -29,9 +31,12 @@ void ini() {
   late.PalTextGuardar.Bind(&zungen::PalTextGuardar);
   late.PostAviso.Bind(&zungen::PostAviso);
   late.PalTextComprobarBucle.Bind(&zungen::PalTextComprobarBucle);
-  // zunloc (SustFrErr, SustFr, CoLocCarga, CoLocAnalisis) and zuntrad
-  // (TrPartValSubsAdj, TrVerTipoVbVal, TrPartVal, TrEsVbVal, TrPart,
-  // TrDamePersVb, TrPidePal, TrEsVbValInf) are bound here as they land.
+  // zunloc (SustFrErr, SustFr, CoLocCarga, CoLocAnalisis) is bound here as
+  // it lands.  zuntrad, in the order of its name table; TrPartValSubsAdj,
+  // TrPartVal, TrPart, TrDamePersVb, TrPidePal and TrEsVbValInf join as they
+  // land.
+  late.TrVerTipoVbVal.Bind(&zuntrad::TrVerTipoVbVal);
+  late.TrEsVbVal.Bind(&zuntrad::TrEsVbVal);
 }
 
 }  // namespace zuncorr

@@ -8,6 +8,7 @@
 // types of zungen (RSet, ByRef) are used directly.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,13 @@ struct LateBound {
   // words of `frase`.  Not bound until the multi-word expressions land, so
   // applying a rule, locution or agreement choice fails with a name error.
   host::LateFn<void(int pfin, int np, std::string_view frase)> SustFr{"SustFr"};
+
+  // --- zuntrad: verb look-ups of the target language ---
+  host::LateFn<bool(std::string_view pal, std::int64_t parteor, std::string_view p1,
+                    std::string_view p2, std::string_view p3, bool verp, std::int64_t maskgr,
+                    std::int64_t tipovb, int modo)>
+      TrVerTipoVbVal{"TrVerTipoVbVal"};
+  host::LateFn<bool(std::string_view pal, zungen::ByRef& t)> TrEsVbVal{"TrEsVbVal"};
 
   // --- this module's orthography checks ---
   // The particle that an elided prefix stands for, joined to `pal` in full or

@@ -3,8 +3,7 @@
 // A check is listed once its function exists; driver.h shows the shape of a
 // row.  The checks still to come, in order, with their stage and gate:
 //
-//   kFirst          CoGuion
-//                   CoPalReconocida + CoVbReconocido, through Reconocer
+//   kFirst          CoGuion (before recognition)
 //   kRecognised     CoLocCarga + CoLocAnalisis   GateLocuciones (SI is a finding)
 //                   CoRe(infinitive, person, verb type)
 //                   CoPluralAlt                  GatePluralAlt
@@ -30,16 +29,21 @@
 //   kSkip           CoRe999
 //                   CoContraccion
 #include <algorithm>
-#include <array>
 
 #include "zuncorr/driver.h"
+#include "zuncorr/recognition.h"
+#include "zuncorr/verb_analysis.h"
 
 namespace zuncorr {
 
 namespace {
 
-// With its first row this becomes `constexpr Check kChecks[] = { ... };`.
-constexpr std::array<Check, 0> kChecks{};
+constexpr Check kChecks[] = {
+    // Recognition: dictionary words, the user's words, source-language words
+    // and compounds, then verb forms.
+    {"CoPalReconocida", Stage::kFirst, nullptr,
+     [](CheckState& w) { return Reconocer(w, CoPalReconocida, CoVbReconocido); }},
+};
 static_assert(std::ranges::is_sorted(kChecks, {}, &Check::stage), "rows out of stage order");
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "zuncorr/warnings.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zungen {
 
@@ -11,7 +12,7 @@ LateBound late;
 void ini() {
   late.AvisoGeneral.Bind(&zuncorr::AvisoGeneral);
   late.CoAvisoPalNoReconocida.Bind(&zuncorr::CoAvisoPalNoReconocida);
-  // TrEsVb (translator) is bound here once that module provides it.
+  late.TrEsVb.Bind(zuntrad::TrEsVb);
 }
 
 long InStr(std::string_view s, std::string_view c, long p_ini) {

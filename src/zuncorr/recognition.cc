@@ -1,0 +1,155 @@
+#include "zuncorr/recognition.h"
+
+#include <algorithm>
+#include <string>
+
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/records.h"
+#include "zuncorr/word_keys.h"
+#include "zungen/rset.h"
+
+namespace zuncorr {
+namespace {
+
+using host::zungl;
+using zungen::RSet;
+
+// First elements that make a compound with any known word (ex-president,
+// sobretaula); "gal·lo" is written with the middle dot.
+constexpr std::string_view kPrefijos[] = {
+    "anglo", "anti", "arxi", "auto", "contra", "des", "euro", "ex", "extra", "filo", "gal·lo",
+    "hiper", "infra", "inter", "intra", "macro", "micro", "omni", "para", "post", "pre", "pro",
+    "pseudo", "re", "sino", "sobre", "socio", "sub", "super", "supra", "trans", "ultra", "vice"};
+static_assert(std::size(kPrefijos) == 33);
+static_assert(std::ranges::is_sorted(kPrefijos));
+constexpr std::size_t kPrefijoMax = 6;
+
+bool EsPrefijo(std::string_view head) { return std::ranges::binary_search(kPrefijos, head); }
+
+bool TextoIgual(const RSet& rs, std::string_view columna, std::string_view s) {
+  const host::Value* v = rs.f.Find(columna);
+  return v != nullptr && v->IsText() && v->Text() == s;
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// A word found in the target dictionary: a verb counts only as its own
+// dictionary entry (the infinitive); `forma` is the text the form row must
+// hold, `ivb` the infinitive reported.
+PalRec PalabraDestino(std::string_view forma, std::string_view ivb, PalRec out) {
+  if ((Entero(*zungl.rmetabas, "Part") & 255) != host::PART_VERB) {
+    out.palrec = host::PALREC_SI;
+  } else if (TextoIgual(*zungl.rmetaflex, "Veu", forma)) {
+    out = {host::PALREC_SI, std::string(ivb), std::string(host::VB_INF),
+           Entero(*zungl.rmetabas, "TipoVb")};
+  }
+  return out;
+}
+
+// A known word after a first element: recognised unless the whole word is a
+// verb form, which verb recognition then decides.
+bool Compuesto(PalRec& out) {
+  PalRec vb = CoVbReconocido(out.ivb, out.pvb, out.tvb);
+  out.ivb = std::move(vb.ivb);
+  out.pvb = std::move(vb.pvb);
+  out.tvb = vb.tvb;
+  if (vb.palrec != host::PALREC_NO) return false;
+  out.palrec = host::PALREC_SI;
+  return true;
+}
+
+}  // namespace
+
+bool BuscaPalVal(std::string_view pal) {
+  if (zungen::DicValResult hit = late.DicValBuscar(pal, zungl.rmetabas, zungl.rmetaflex); hit.found) {
+    zungl.rmetabas = std::move(hit.rbas);
+    zungl.rmetaflex = std::move(hit.rval);
+    return host::SI;
+  }
+  RSet& formas = Shared(zungl.rmetaflex);
+  formas.Open(zungl.bd_metaflex_Veu);
+  bool hay = SeekPalabra(formas, pal, "Veu");
+  if (!hay && pal.size() > 4 && host::LCase(pal.substr(pal.size() - 4)) == "ment")
+    hay = SeekPalabra(formas, pal.substr(0, pal.size() - 4), "Veu");
+  if (!hay) return host::NO;
+  RSet& lemas = Shared(zungl.rmetabas);
+  lemas.Open(zungl.bd_metabas_IdMeta);
+  lemas.Seek({formas("IdMeta")});
+  return !lemas.noesta;
+}
+
+bool VerSiEnDicVorn() { return false; }
+
+PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
+  zungl.funcorract = host::CORR_PAL_NO_RECONOCIDA;
+  PalRec out{host::PALREC_NO, std::string(ivb), std::string(pvb), tvb};
+  const std::string pal = zungl.paldic(0);
+
+  // The target dictionary.
+  if (BuscaPalVal(pal)) return PalabraDestino(pal, pal, std::move(out));
+
+  // The accent variant, for lemmas that admit both "é" and "è".
+  if (const std::size_t at = pal.find("è"); at != std::string::npos) {
+    std::string variante = pal;
+    variante.replace(at, std::string_view("è").size(), "é");
+    if (BuscaPalVal(variante) && IsTrue(Column(zungl.rmetabas, "DobleAcc")))
+      return PalabraDestino(variante, pal, std::move(out));
+  }
+
+  // The user's dictionaries.
+  Shared(zungl.rpersonal).Open(zungl.bd_personal_VeuPersonal);
+  if (SeekPalabra(*zungl.rpersonal, pal, "VeuPersonal")) {
+    out.palrec = host::PALREC_SI_PERS;
+    return out;
+  }
+  Shared(zungl.rtemporal).Open(zungl.bd_temporal_VeuTemporal);
+  if (SeekPalabra(*zungl.rtemporal, pal, "VeuTemporal")) {
+    out.palrec = host::PALREC_SI_PERS;
+    return out;
+  }
+
+  // A source-language word: recognised, and reported later.
+  RSet& origen = Shared(zungl.roriflex);
+  origen.Open(zungl.bd_oriflex_VeuOri);
+  if (SeekPalabra(origen, pal, "VeuOri")) {
+    std::string mensaje = "Castellanisme";
+    const host::Value id_ori = origen("IdOri");
+    RSet lema(zungl.bd_metabas_IdOri);
+    lema.Seek({id_ori});
+    if (!lema.noesta) {
+      const std::int64_t part = Entero(lema, "Part");
+      if ((part & 255) == host::PART_PRON) return out;
+      if (Entero(lema, "Tipus") == host::TIP_VULG) mensaje = host::TIP_VULG_L;
+      if (part == host::PART_MOTESTR) mensaje = "Estrangerisme";
+    }
+    if (VerSiEnDicVorn()) return out;
+    late.PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", id_ori.IntOr(0),
+                      static_cast<int>(Entero(origen, "Flexio")));
+    out.palrec = host::PALREC_SI_CASTERR;
+    return out;
+  }
+
+  // A first element in "ico" before a known word (economicosocial); the
+  // shortest known tail first.
+  const std::string escrita = host::LCase(zungl.paltext(0));
+  for (std::size_t cabeza = escrita.size(); cabeza-- > 0;) {
+    if (!EndsWith(std::string_view(escrita).substr(0, cabeza), "ico")) continue;
+    if (BuscaPalVal(std::string_view(escrita).substr(cabeza)) && Compuesto(out)) return out;
+  }
+
+  // A prefix before a known word (ex-president, sobretaula); the shorter
+  // prefixes first.
+  for (std::size_t i = 1; i <= std::min(pal.size(), kPrefijoMax); ++i) {
+    if (!EsPrefijo(host::LCase(pal.substr(0, i)))) continue;
+    std::string resto = host::LCase(pal.substr(i));
+    if (resto.size() > 1 && resto[0] == '-') resto.erase(0, 1);
+    if (BuscaPalVal(resto) && Compuesto(out)) return out;
+  }
+  return out;
+}
+
+}  // namespace zuncorr

@@ -1,0 +1,33 @@
+// Word recognition: whether the current word is a word of the active
+// direction's target language, a word of the user's dictionaries or a
+// source-language word, and the target-dictionary look-up it rests on.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "zuncorr/verb_analysis.h"
+
+namespace zuncorr {
+
+// Recognises the current word (`paltext(0)` as written, `paldic(0)` its
+// dictionary form), trying in turn the target dictionary, the "è"/"é" accent
+// variant, the personal and the temporary dictionaries, the source
+// dictionary (kept warning "Castellanisme", the vulgar-word mark or
+// "Estrangerisme"; PALREC_SI_CASTERR), a known word behind a first element
+// in "ico" and a known word behind a prefix.  A conjugated verb form is not
+// recognised here (PALREC_NO): verb recognition takes it.  The verb triple
+// comes back as passed unless a step sets it.  Sets funcorract to
+// CORR_PAL_NO_RECONOCIDA (CORR_VB once a compound reached verb recognition).
+PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t tvb);
+
+// SI when `pal` is a word of the target dictionary: the run's cache of
+// chosen translations, the target forms, or for a word in "-ment" the form
+// without that ending (ràpidament -> ràpida).  Leaves the shared `rmetaflex`
+// on the form row and `rmetabas` on its lemma row.
+bool BuscaPalVal(std::string_view pal);
+
+// Hook consulted before a word is reported; it answers false.
+bool VerSiEnDicVorn();
+
+}  // namespace zuncorr

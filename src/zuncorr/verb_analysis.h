@@ -1,0 +1,72 @@
+// Verb-form analysis against the verb-model tables, and the checker's verb
+// recognition.
+//
+// A verb form is a stem followed by the ending that a model gives a person;
+// the stem followed by the model's infinitive ending is the infinitive.  The
+// analyser cuts a word at every position, finds the endings in the model
+// table's ending index and keeps the cuts whose infinitive is a dictionary
+// verb of that model.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/constants.h"
+
+namespace zuncorr {
+
+// One slot per reading; the last slot always marks the end (model 0).
+template <typename T>
+using VbSlots = std::array<T, host::VB_NTREP>;
+
+// The five result arrays of one analysis, for callers that keep them together.
+struct VbLecturas {
+  VbSlots<int> modelo{};
+  VbSlots<std::string> pers, raiz, term, terminf;
+};
+
+// Lists the readings of `pal` as a form of the verb-model table `tbv`
+// ("vbmodcas" or "vbmodval", exactly).  Readings fill the slots from 0, the
+// present-indicative ones first; every later slot holds model 0, person ""
+// and infinitive ending "" (stems and endings there keep what they held).
+// SI when at least one reading was stored.  Another table name fails with an
+// attribute error once the slots are reset.
+bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& modelo,
+                 VbSlots<std::string>& pers, VbSlots<std::string>& raiz, VbSlots<std::string>& term,
+                 VbSlots<std::string>& terminf);
+inline bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbLecturas& l) {
+  return CoAnalizaVb(tbv, pal, l.modelo, l.pers, l.raiz, l.term, l.terminf);
+}
+
+// Takes the first element off a candidate list "a;b;...:": (the text before
+// the first ";", the text after it), or ("", s) when `s` holds no ";".
+std::pair<std::string, std::string> CoAnalizaVbElem(std::string_view s);
+
+// What a recogniser answers: the recognition result (a PALREC_ value), the
+// infinitive, the person code and the lemma's verb type.
+struct PalRec {
+  int palrec = host::PALREC_NO;
+  std::string ivb;
+  std::string pvb;
+  std::int64_t tvb = 0;
+  friend bool operator==(const PalRec&, const PalRec&) = default;
+};
+
+// Whether the current word `paldic(0)` is a form of a known Catalan verb
+// (PALREC_SI) or a Spanish conjugation of a known verb, which is reported as
+// "Castellanisme" with the Catalan verb in the same person (PALREC_SI_CASTERR,
+// warning kept through PostAviso).  `ivb` and `pvb` are not read; `tvb` comes
+// back when no reading sets the verb type.  Sets funcorract to CORR_VB.
+PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t tvb);
+
+// True (plain true/false) when the rules table marks the infinitive as a
+// modal verb: a row keyed by the infinitive alone.
+bool CoEsVbModal(std::string_view pal);
+
+// Hook consulted by nothing; does nothing.
+void VerSiVbEnDicVorn(std::string_view pal);
+
+}  // namespace zuncorr

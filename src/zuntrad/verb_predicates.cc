@@ -1,0 +1,110 @@
+#include "zuntrad/verb_predicates.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zuncorr/verb_analysis.h"
+#include "zuncorr/word_keys.h"
+#include "zungen/run_cache.h"
+#include "zungen/rset.h"
+
+namespace zuntrad {
+namespace {
+
+using host::Value;
+using host::zungl;
+using zuncorr::Entero;
+using zuncorr::SeekPalabra;
+using zungen::RSet;
+
+bool EsVerbo(const RSet& rs) { return (Entero(rs, "Part") & 255) == host::PART_VERB; }
+
+bool TextoIgual(const RSet& rs, std::string_view columna, std::string_view s) {
+  const Value* v = rs.f.Find(columna);
+  return v != nullptr && v->IsText() && v->Text() == s;
+}
+
+// Steps `lemas`, sought on the source entry of the form row, to its first
+// verb row; false when the entry's rows hold none.
+bool PrimerVerboOrigen(const RSet& formas, RSet& lemas) {
+  const Value id = formas("IdOri");
+  lemas.Seek({id});
+  for (; !lemas.eof && lemas("IdOri") == id; lemas.MoveNext())
+    if (EsVerbo(lemas)) return true;
+  return false;
+}
+
+std::array<Value, 5> Lectura(const zuncorr::VbLecturas& l, int i, const RSet& lema,
+                             std::string inf) {
+  return {Value(l.pers[i]), Value(l.modelo[i]), lema("Part"), lema("TipoVb"), Value(std::move(inf))};
+}
+
+void Guarda(zungen::ByRef& t, std::array<Value, 5>& v) {
+  t.a({std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4])});
+}
+
+}  // namespace
+
+bool TrEsVb(std::string_view pal, zungen::ByRef& t) {
+  std::array<Value, 5> v = t.Unpack<5>();
+  bool respuesta = host::NO;
+  RSet formas(zungl.bd_oriflex_VeuOri);
+  RSet lemas(zungl.bd_metabas_IdOri);
+  zuncorr::VbLecturas l;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodori, pal, l)) {
+    for (int i = 0; i < host::VB_NTREP && !l.pers[i].empty(); ++i) {
+      std::string inf = l.raiz[i] + l.terminf[i];
+      if (!SeekPalabra(formas, inf, "VeuOri")) continue;
+      if (!PrimerVerboOrigen(formas, lemas)) continue;
+      v = Lectura(l, i, lemas, std::move(inf));
+      respuesta = host::SI;
+    }
+  }
+  Guarda(t, v);
+  return respuesta;
+}
+
+bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
+  std::array<Value, 5> v = t.Unpack<5>();
+  bool respuesta = host::NO;
+
+  // The lemma that translation chose for this word, if any.
+  bool en_cache = false;
+  Value elegido;
+  if (const zungen::DicValResult hit = zungen::DicValBuscar(pal, nullptr, nullptr); hit.found) {
+    en_cache = true;
+    elegido = (*hit.rbas)("IdMeta");
+  }
+
+  RSet formas(zungl.bd_metaflex_Veu);
+  RSet lemas(zungl.bd_metabas_IdMeta);
+  zuncorr::VbLecturas l;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, pal, l)) {
+    for (int i = 0; i < host::VB_NTREP && !l.pers[i].empty(); ++i) {
+      const std::string inf = l.raiz[i] + l.terminf[i];
+      SeekPalabra(formas, inf, "Veu");
+      for (; !formas.eof && TextoIgual(formas, "Veu", inf); formas.MoveNext()) {
+        const Value id = formas("IdMeta");
+        lemas.Seek({id});
+        bool candidato = false;
+        for (; !lemas.eof && lemas("IdMeta") == id; lemas.MoveNext())
+          if (EsVerbo(lemas) && Entero(lemas, "ModelVb") == l.modelo[i]) {
+            candidato = true;
+            break;
+          }
+        if (!candidato) continue;
+        const bool inf_vacio = v[4].IsText() && v[4].Text().empty();
+        if (en_cache && lemas("IdMeta") != elegido && !inf_vacio) continue;
+        v = Lectura(l, i, lemas, inf);
+        respuesta = host::SI;
+      }
+    }
+  }
+  Guarda(t, v);
+  return respuesta;
+}
+
+}  // namespace zuntrad

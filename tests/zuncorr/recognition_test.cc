@@ -1,0 +1,193 @@
+#include "zuncorr/recognition.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checker_fixture.h"
+#include "zuncorr/driver.h"
+#include "host/zungl.h"
+#include "verb_fixture.h"
+#include "zungen/rset.h"
+
+namespace zuncorr {
+namespace {
+
+using CoPalReconocidaTest = testing::CheckerTest;
+using BuscaPalValTest = testing::CheckerTest;
+using host::zungl;
+using testing_host::VerbFixture;
+using testing_host::VerbRows;
+
+// The kept warning, as "word|message|idbas|id|inflection"; "" when none.
+std::string Aviso() {
+  if (zungl.papalerr.empty()) return "";
+  return zungl.papalerr + "|" + zungl.pamens + "|" + zungl.paidbas + "|" +
+         std::to_string(zungl.paid) + "|" + std::to_string(zungl.paflex);
+}
+
+// A word 27 letters long, and a misspelling of it that shares its first 25.
+constexpr std::string_view kLarga = "anticonstitucionalitzacions";
+constexpr std::string_view kLargaMal = "anticonstitucionalitzacioms";
+
+TEST_F(CoPalReconocidaTest, RecognisesByTheFirstStepThatKnowsTheWord) {
+  VerbRows extra;
+  // A personal word that is also a Spanish word, and a vulgar and a foreign one.
+  extra.personal = "{'VeuPersonal': 'mesas'}\n";
+  extra.oriflex = "{'IdOri': 121, 'Flexio': FLX_FPLU, 'VeuOri': 'mesas'}\n"
+                  "{'IdOri': 160, 'Flexio': FLX_MSIN, 'VeuOri': 'coño'}\n"
+                  "{'IdOri': 161, 'Flexio': FLX_MSIN, 'VeuOri': 'software'}\n";
+  extra.metabas = "{'IdMeta': 60, 'IdOri': 160, 'Part': PART_INTER, 'Tipus': TIP_VULG}\n"
+                  "{'IdMeta': 61, 'IdOri': 161, 'Part': PART_MOTESTR, 'Tipus': TIP_VULG}\n";
+  VerbFixture fixture(extra);
+  const std::string vulg = std::string(host::TIP_VULG_L);
+  const struct {
+    std::string_view pal;
+    PalRec want;        // from the triple ("x", "y", 7)
+    int funcorract;
+    std::string aviso;  // the kept warning
+  } kCases[] = {
+      {"casa", {host::PALREC_SI, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      // A verb is recognised as its own entry only.
+      {"cantar", {host::PALREC_SI, "cantar", "INF", testing_host::kTipoVbCantar},
+       host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"canta", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      // An adverb in -ment through its adjective.
+      {"ràpidament", {host::PALREC_SI, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      // Compounds: a prefix, a prefix with a hyphen, a first element in "ico";
+      // verb recognition, asked about the whole word, hands its triple back.
+      {"sobretaula", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
+      {"ex-president", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
+      {"economicosocial", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
+      {"sobre", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      // The user's dictionaries; a personal word is not reported as Spanish.
+      {"zunware", {host::PALREC_SI_PERS, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"zunlab", {host::PALREC_SI_PERS, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"mesas", {host::PALREC_SI_PERS, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      // Source-language words: kept warnings with the entry and inflection.
+      {"mesa", {host::PALREC_SI_CASTERR, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA,
+       "mesa|Castellanisme|IdOri|121|2"},
+      {"coño", {host::PALREC_SI_CASTERR, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA,
+       "coño|" + vulg + "|IdOri|160|1"},
+      {"software", {host::PALREC_SI_CASTERR, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA,
+       "software|Estrangerisme|IdOri|161|1"},
+      // A Spanish pronoun is left to the pronoun check.
+      {"lo", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"cansó", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      // Words longer than the key: the word itself, not its first 25 letters.
+      {kLarga, {host::PALREC_SI, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {kLargaMal, {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    zungl.papalerr.clear();
+    VerbFixture::Palabra(c.pal);
+    EXPECT_EQ(c.want, CoPalReconocida("x", "y", 7));
+    EXPECT_EQ(c.funcorract, zungl.funcorract);
+    EXPECT_EQ(c.aviso, Aviso());
+  }
+}
+
+TEST_F(CoPalReconocidaTest, AccentVariantOnlyForLemmasWithBothAccents) {
+  VerbRows extra;
+  extra.metabas = "{'IdMeta': 70, 'IdOri': 0, 'Part': PART_SUBS, 'DobleAcc': 1}\n"
+                  "{'IdMeta': 71, 'IdOri': 0, 'Part': PART_SUBS, 'DobleAcc': 0}\n"
+                  "{'IdMeta': 72, 'IdOri': 0, 'Part': PART_VERB, 'DobleAcc': 1, 'TipoVb': 5}\n";
+  extra.metaflex = "{'IdMeta': 70, 'Flexio': FLX_MSIN, 'Veu': 'cafés'}\n"
+                   "{'IdMeta': 71, 'Flexio': FLX_MSIN, 'Veu': 'mésos'}\n"
+                   "{'IdMeta': 72, 'Flexio': 0, 'Veu': 'conéixer'}\n";
+  VerbFixture fixture(extra);
+  const struct {
+    std::string_view pal;
+    PalRec want;
+  } kCases[] = {
+      {"cafès", {host::PALREC_SI, "x", "y", 7}},
+      {"mèsos", {host::PALREC_NO, "x", "y", 7}},                 // the lemma has one accent only
+      {"conèixer", {host::PALREC_SI, "conèixer", "INF", 5}},     // the word as written
+      {"cafèsè", {host::PALREC_NO, "x", "y", 7}},                // only the first "è" changes
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    VerbFixture::Palabra(c.pal);
+    EXPECT_EQ(c.want, CoPalReconocida("x", "y", 7));
+  }
+}
+
+TEST_F(BuscaPalValTest, LeavesTheSharedRecordSetsOnTheWord) {
+  VerbFixture fixture;
+  const struct {
+    std::string_view pal;
+    bool found;
+    std::string_view veu;  // the form row found
+  } kCases[] = {
+      {"taula", true, "taula"},
+      {"ràpidament", true, "ràpida"},
+      {"ràpidaMENT", true, "ràpida"},
+      {"ment", false, ""},  // no adjective to cut it from
+      {kLarga, true, kLarga},
+      {kLargaMal, false, ""},
+      {"taules", false, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    ASSERT_EQ(c.found, BuscaPalVal(c.pal));
+    if (!c.found) continue;
+    EXPECT_EQ(host::Value(c.veu), (*zungl.rmetaflex)("Veu"));
+    EXPECT_EQ((*zungl.rmetaflex)("IdMeta"), (*zungl.rmetabas)("IdMeta"));
+  }
+}
+
+TEST_F(BuscaPalValTest, AnswersFromTheRunCacheFirst) {
+  VerbFixture fixture;
+  // Translation chose the lemma of "taula" for the word "taula".
+  ASSERT_TRUE(BuscaPalVal("taula"));
+  zungl.colval.insert_or_assign(std::string("taula"),
+                                std::pair(std::make_shared<zungen::RSet>(zungl.rmetabas->Clone()),
+                                          std::make_shared<zungen::RSet>(zungl.rmetaflex->Clone())));
+  ASSERT_TRUE(BuscaPalVal("casa"));
+  EXPECT_TRUE(BuscaPalVal("taula"));
+  EXPECT_EQ(host::Value(testing_host::kIdTaula), (*zungl.rmetabas)("IdMeta"));
+  EXPECT_NE(zungl.rmetabas, zungl.colval.at("taula").first);  // a copy
+  zungl.colval.clear();
+}
+
+using CheckRunTest = testing::CheckerTest;
+
+TEST_F(CheckRunTest, StopsOnceOnTheWordNotRecognised) {
+  VerbFixture fixture;
+  zungl.optpades = 1;  // report unrecognised words in small letters
+  zungl.optnpdes = 1;  // and with a capital
+  const struct {
+    std::string_view text;
+    std::string_view stop;  // the sentence with the cursor where the run stopped
+    std::string_view mens;
+    std::vector<std::string> alternatives;
+  } kCases[] = {
+      {"La casa canta una cansó bonica", "La casa canta una [cansó] bonica",
+       "Paraula no reconeguda", {}},
+      // A Spanish conjugation: reported by recognition itself.
+      {"La casa cantaba una cançó bonica", "La casa [cantaba] una cançó bonica",
+       "Castellanisme", {"1.cantava"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host_.Load(c.text);
+    host_.ui().Reset();
+    EXPECT_EQ(host::SI, Corr1());
+    EXPECT_EQ(c.stop, host_.Render(true));
+    // The whole run: the one warning, ignored.
+    host_.Load(c.text);
+    host_.ui().Reset();
+    Corr();
+    ASSERT_EQ(1u, host_.ui().shown().size());
+    const testing_host::Shown& shown = host_.ui().shown()[0];
+    EXPECT_EQ(c.mens, shown.lb_mens);
+    EXPECT_EQ(c.alternatives, shown.ls_alt);
+    EXPECT_EQ(c.text, host_.Render());
+  }
+}
+
+TEST(VerSiEnDicVornTest, NeverSparesAWord) { EXPECT_FALSE(VerSiEnDicVorn()); }
+
+}  // namespace
+}  // namespace zuncorr

@@ -1,0 +1,234 @@
+#include "zuncorr/verb_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/errors.h"
+#include "checker_fixture.h"
+#include "host/zungl.h"
+#include "fixture_tables.h"
+#include "verb_fixture.h"
+#include "zungen/rset.h"
+
+namespace zuncorr {
+namespace {
+
+using CoAnalizaVbTest = testing::CheckerTest;
+using CoVbReconocidoTest = testing::CheckerTest;
+using CoEsVbModalTest = testing::CheckerTest;
+using host::zungl;
+using testing_host::FixtureTables;
+using testing_host::VerbFixture;
+using testing_host::VerbRows;
+
+// The readings of an analysis as "model person stem|ending+infinitive ending".
+std::vector<std::string> Lecturas(const VbLecturas& l) {
+  std::vector<std::string> out;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    out.push_back(std::to_string(l.modelo[i]) + " " + l.pers[i] + " " + l.raiz[i] + "|" +
+                  l.term[i] + "+" + l.terminf[i]);
+  return out;
+}
+
+// Every slot from `n` on marks the end.
+void ExpectEmptyFrom(const VbLecturas& l, int n) {
+  for (int i = n; i < host::VB_NTREP; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(0, l.modelo[i]);
+    EXPECT_EQ("", l.pers[i]);
+    EXPECT_EQ("", l.terminf[i]);
+  }
+}
+
+TEST_F(CoAnalizaVbTest, ListsTheReadingsOfAForm) {
+  VerbFixture fixture;
+  const struct {
+    std::string_view tbv, pal;
+    std::vector<std::string> want;
+  } kCases[] = {
+      // The present indicative first, though the imperative comes first in the index.
+      {"vbmodval", "canta", {"1 PRI3 cant|a+ar", "1 IMP2 cant|a+ar"}},
+      {"vbmodval", "cantava", {"1 IMI1 cant|ava+ar", "1 IMI3 cant|ava+ar"}},
+      {"vbmodval", "serveix", {"2 PRI3 serv|eix+ir", "2 IMP2 serv|eix+ir"}},
+      // The infinitive row is a reading too; the whole word as ending, empty stem.
+      {"vbmodval", "cantar", {"1 INF cant|ar+ar"}},
+      // Spanish forms, confirmed among the Spanish forms (the source side).
+      {"vbmodcas", "cantaba", {"1 IMI1 cant|aba+ar", "1 IMI3 cant|aba+ar"}},
+      {"vbmodcas", "comía", {"2 IMI1 com|ía+er", "2 IMI3 com|ía+er"}},
+      // An ending of a model whose infinitive is no verb of that model.
+      {"vbmodval", "cantaba", {}},
+      {"vbmodcas", "cantava", {}},
+      {"vbmodval", "menjava", {"1 IMI1 menj|ava+ar", "1 IMI3 menj|ava+ar"}},
+      {"vbmodval", "", {}},
+      {"vbmodval", "taula", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.tbv) + " " + std::string(c.pal));
+    VbLecturas l;
+    EXPECT_EQ(!c.want.empty(), CoAnalizaVb(c.tbv, c.pal, l));
+    EXPECT_EQ(c.want, Lecturas(l));
+    ExpectEmptyFrom(l, static_cast<int>(c.want.size()));
+  }
+}
+
+TEST_F(CoAnalizaVbTest, PresentReadingsComeLastFoundFirst) {
+  // Variant persons of the present share the ending "a" with PRI3 and come
+  // after it in the index; the other persons keep the index order.
+  VerbRows extra;
+  extra.vbmodval =
+      "{'Model': 1, 'Persona': 'PRI3#', 'Termin': 'a'}\n"
+      "{'Model': 1, 'Persona': 'PRI3%', 'Termin': 'a'}\n"
+      "{'Model': 1, 'Persona': 'IMP2%', 'Termin': 'a'}\n";
+  VerbFixture fixture(extra);
+  VbLecturas l;
+  ASSERT_TRUE(CoAnalizaVb("vbmodval", "canta", l));
+  const std::vector<std::string> want = {"1 PRI3% cant|a+ar", "1 PRI3# cant|a+ar",
+                                         "1 PRI3 cant|a+ar", "1 IMP2 cant|a+ar",
+                                         "1 IMP2% cant|a+ar"};
+  EXPECT_EQ(want, Lecturas(l));
+}
+
+TEST_F(CoAnalizaVbTest, StoresAtMostAllSlotsButTheLast) {
+  // Twelve more persons of cantar ending in "a": fourteen readings in all.
+  VerbRows extra;
+  for (int i = 10; i < 22; ++i)
+    extra.vbmodval += "{'Model': 1, 'Persona': 'X" + std::to_string(i) + "', 'Termin': 'a'}\n";
+  VerbFixture fixture(extra);
+  VbLecturas l;
+  ASSERT_TRUE(CoAnalizaVb("vbmodval", "canta", l));
+  const std::vector<std::string> got = Lecturas(l);
+  ASSERT_EQ(static_cast<std::size_t>(host::VB_NTREP - 1), got.size());
+  EXPECT_EQ("1 PRI3 cant|a+ar", got.front());
+  EXPECT_EQ("1 IMP2 cant|a+ar", got[1]);
+  EXPECT_EQ("1 X10 cant|a+ar", got[2]);
+  ExpectEmptyFrom(l, host::VB_NTREP - 1);
+}
+
+TEST_F(CoAnalizaVbTest, ResetsTheSlotsOfAnEarlierAnalysis) {
+  VerbFixture fixture;
+  VbLecturas l;
+  ASSERT_TRUE(CoAnalizaVb("vbmodval", "canta", l));
+  EXPECT_FALSE(CoAnalizaVb("vbmodval", "taula", l));
+  ExpectEmptyFrom(l, 0);
+  EXPECT_EQ("cant", l.raiz[0]);  // stems and endings are left as they were
+}
+
+TEST_F(CoAnalizaVbTest, SourceSideRetriesAnInfinitiveEndingWithAnOpenAccent) {
+  // A Catalan model whose infinitive ending is written "èr" while its verb is
+  // stored as "cantér".
+  constexpr std::string_view kModel =
+      "{'Model': 3, 'Persona': 'INF', 'Termin': 'èr'}\n"
+      "{'Model': 3, 'Persona': 'PRI3', 'Termin': 'eu'}\n";
+  {
+    // Catalan as the target side (Spanish to Catalan): no retry.
+    FixtureTables tables({{"d_vbmodval_ModelPersona", kModel},
+                          {"d_metaflex_IdMetaFlex", "{'IdMeta': 40, 'Flexio': 0, 'Veu': 'cantér'}"},
+                          {"d_metabas_IdMeta", "{'IdMeta': 40, 'Part': PART_VERB, 'ModelVb': 3}"}});
+    VbLecturas l;
+    EXPECT_FALSE(CoAnalizaVb("vbmodval", "canteu", l));
+  }
+  // Catalan as the source side (Catalan to Spanish): confirmed with "ér".
+  FixtureTables tables(
+      {{"d_vbmodval_ModelPersona", kModel},
+       {"i_oriflex_IdOriFlex", "{'IdOri': 140, 'Flexio': 0, 'VeuOri': 'cantér'}"},
+       {"i_metabas_IdMeta", "{'IdMeta': 40, 'IdOri': 140, 'Part': PART_VERB, 'ModelVbOri': 3}"}},
+      zungl.dtrvalcas);
+  VbLecturas l;
+  ASSERT_TRUE(CoAnalizaVb("vbmodval", "canteu", l));
+  EXPECT_EQ((std::vector<std::string>{"3 PRI3 cant|eu+ér"}), Lecturas(l));
+}
+
+TEST_F(CoAnalizaVbTest, AnotherTableNameFailsAfterTheReset) {
+  VerbFixture fixture;
+  VbLecturas l;
+  ASSERT_TRUE(CoAnalizaVb("vbmodval", "canta", l));
+  EXPECT_THROW(CoAnalizaVb("VBMODVAL", "canta", l), host::AttributeError);
+  ExpectEmptyFrom(l, 0);
+}
+
+TEST(CoAnalizaVbElemTest, TakesTheFirstElement) {
+  const struct {
+    std::string_view s, element, rest;
+  } kCases[] = {
+      {"1;2;:", "1", "2;:"},
+      {"PRI3;:", "PRI3", ":"},
+      {";x;", "", "x;"},
+      {":", "", ":"},  // no element left
+      {"", "", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.s);
+    const auto [element, rest] = CoAnalizaVbElem(c.s);
+    EXPECT_EQ(c.element, element);
+    EXPECT_EQ(c.rest, rest);
+  }
+}
+
+TEST_F(CoVbReconocidoTest, RecognisesCatalanAndSpanishForms) {
+  VerbFixture fixture;
+  const struct {
+    std::string_view pal;
+    PalRec want;
+    std::string_view alternativa;  // of the kept warning; "" when none is kept
+  } kCases[] = {
+      {"canta", {host::PALREC_SI, "cantar", "PRI3", testing_host::kTipoVbCantar}, ""},
+      {"serveix", {host::PALREC_SI, "servir", "PRI3", testing_host::kTipoVbServir}, ""},
+      // Spanish imperfects: the Catalan verb in the same person is proposed.
+      {"cantaba", {host::PALREC_SI_CASTERR, "cantar", "IMI1", testing_host::kTipoVbCantar}, "cantava"},
+      {"comía", {host::PALREC_SI_CASTERR, "comer", "IMI1", testing_host::kTipoVbMenjar}, "menjava"},
+      // Neither: the verb type passed comes back.
+      {"taula", {host::PALREC_NO, "", "", 7}, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    zungl.papalerr.clear();
+    zungl.papalalt.clear();
+    zungl.funcorract = 0;
+    VerbFixture::Palabra(c.pal);
+    EXPECT_EQ(c.want, CoVbReconocido("x", "y", 7));
+    EXPECT_EQ(host::CORR_VB, zungl.funcorract);
+    EXPECT_EQ(c.alternativa, zungl.papalalt);
+    if (!c.alternativa.empty()) {
+      EXPECT_EQ(c.pal, zungl.papalerr);
+      EXPECT_EQ("Castellanisme", zungl.pamens);
+    }
+  }
+}
+
+TEST_F(CoVbReconocidoTest, LeavesTheLemmaOfACatalanVerbInTheSharedRecordSets) {
+  VerbFixture fixture;
+  VerbFixture::Palabra("serveix");
+  ASSERT_EQ(host::PALREC_SI, CoVbReconocido("", "", 0).palrec);
+  EXPECT_EQ(host::Value(testing_host::kIdServir), (*zungl.rmetabas)("IdMeta"));
+  EXPECT_EQ(host::Value("servir"), (*zungl.rmetaflex)("Veu"));
+}
+
+TEST_F(CoVbReconocidoTest, SpanishEntryWhoseFirstLemmaIsNoVerbKeepsNoWarning) {
+  // Spanish "partir": its first target lemma is a noun, a later one the verb.
+  VerbRows extra;
+  extra.vbmodcas = "{'Model': 4, 'Persona': 'INF', 'Termin': 'ir'}\n"
+                   "{'Model': 4, 'Persona': 'PRI3', 'Termin': 'e'}\n";
+  extra.oriflex = "{'IdOri': 150, 'Flexio': 0, 'VeuOri': 'partir'}\n";
+  extra.metabas = "{'IdMeta': 50, 'IdOri': 150, 'Part': PART_SUBS, 'TipoVb': 0}\n"
+                  "{'IdMeta': 51, 'IdOri': 150, 'Part': PART_VERB, 'ModelVbOri': 4, 'TipoVb': 3}\n";
+  VerbFixture fixture(extra);
+  zungl.papalerr.clear();
+  VerbFixture::Palabra("parte");
+  EXPECT_EQ((PalRec{host::PALREC_NO, "partir", "PRI3", 0}), CoVbReconocido("", "", 9));
+  EXPECT_EQ("", zungl.papalerr);
+}
+
+TEST_F(CoEsVbModalTest, OnlyARowKeyedByTheInfinitiveAlone) {
+  VerbFixture fixture;
+  zungen::RSet::Put(zungl.bd_d_regles_PaClauRegla, {"poder"}, {{"PaClau", "poder"}});
+  zungen::RSet::Put(zungl.bd_d_regles_PaClauRegla, {"cantar", "VBTRANS"},
+                    {{"PaClau", "cantar"}, {"Regla", "VBTRANS"}});
+  EXPECT_TRUE(CoEsVbModal("poder"));
+  EXPECT_FALSE(CoEsVbModal("cantar"));
+  EXPECT_FALSE(CoEsVbModal("voler"));
+}
+
+}  // namespace
+}  // namespace zuncorr

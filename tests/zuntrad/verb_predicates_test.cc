@@ -1,0 +1,144 @@
+#include "zuntrad/verb_predicates.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/errors.h"
+#include "host/zungl.h"
+#include "verb_fixture.h"
+#include "zungen/rset.h"
+
+namespace zuntrad {
+namespace {
+
+using host::Value;
+using host::zungl;
+using testing_host::VerbFixture;
+using testing_host::VerbRows;
+
+using Cell = std::vector<Value>;
+const Cell kEmpty = {"", 0, 0, 0, ""};
+
+Cell Reading(std::string_view pers, int model, std::int64_t tipovb, std::string_view inf) {
+  return {pers, model, host::PART_VERB, tipovb, inf};
+}
+
+TEST(TrEsVbTest, ReportsTheLastReadingOfASourceForm) {
+  // A second verb row of Spanish "cantar" with another verb type: the first
+  // verb row of the lemma is the one reported.
+  VerbRows extra;
+  extra.metabas = "{'IdMeta': 13, 'IdOri': 100, 'Part': PART_VERB, 'ModelVbOri': 1, 'TipoVb': 999}\n";
+  VerbFixture fixture(extra);
+  const struct {
+    std::string_view pal;
+    bool want;
+    Cell cell;
+  } kCases[] = {
+      {"cantaba", true, Reading("IMI3", 1, testing_host::kTipoVbCantar, "cantar")},
+      {"comía", true, Reading("IMI3", 2, testing_host::kTipoVbMenjar, "comer")},
+      {"canta", true, Reading("PRI3", 1, testing_host::kTipoVbCantar, "cantar")},
+      {"cantava", false, kEmpty},  // Catalan, not Spanish
+      {"", false, kEmpty},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    zungen::ByRef t;
+    EXPECT_EQ(c.want, TrEsVb(c.pal, t.a(kEmpty)));
+    EXPECT_EQ(c.cell, t.r());
+  }
+}
+
+TEST(TrEsVbTest, NoLeavesTheCellAsItCame) {
+  VerbFixture fixture;
+  const Cell earlier = Reading("PRI3", 1, 32, "cantar");
+  zungen::ByRef t;
+  EXPECT_FALSE(TrEsVb("taula", t.a(earlier)));
+  EXPECT_EQ(earlier, t.r());
+  EXPECT_FALSE(TrEsVbVal("taula", t.a(earlier)));
+  EXPECT_EQ(earlier, t.r());
+}
+
+TEST(TrEsVbTest, ACellOfAnotherLengthFails) {
+  VerbFixture fixture;
+  zungen::ByRef t;
+  EXPECT_THROW(TrEsVb("canta", t.a({"", 0, 0, 0})), host::ValueError);
+  EXPECT_THROW(TrEsVbVal("canta", t.a({"", 0, 0, 0, "", 0})), host::ValueError);
+}
+
+TEST(TrEsVbValTest, ReportsTheLastReadingOfATargetForm) {
+  VerbFixture fixture;
+  const struct {
+    std::string_view pal;
+    bool want;
+    Cell cell;
+  } kCases[] = {
+      {"canta", true, Reading("IMP2", 1, testing_host::kTipoVbCantar, "cantar")},
+      {"canten", true, Reading("PRI6", 1, testing_host::kTipoVbCantar, "cantar")},
+      {"serveix", true, Reading("IMP2", 2, testing_host::kTipoVbServir, "servir")},
+      {"menjava", true, Reading("IMI3", 1, testing_host::kTipoVbMenjar, "menjar")},
+      {"cantaba", false, kEmpty},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    zungen::ByRef t;
+    EXPECT_EQ(c.want, TrEsVbVal(c.pal, t.a(kEmpty)));
+    EXPECT_EQ(c.cell, t.r());
+  }
+}
+
+TEST(TrEsVbValTest, TheLemmaChosenByTranslationWins) {
+  // A second Catalan verb "cantar" (lemma 41): each reading of "canta" has
+  // two form rows.
+  VerbRows extra;
+  extra.metabas = "{'IdMeta': 41, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 4}\n";
+  extra.metaflex = "{'IdMeta': 41, 'Flexio': 0, 'Veu': 'cantar'}\n";
+  VerbFixture fixture(extra);
+  // Translation chose lemma `id` for the word "canta".
+  const auto choose = [](int id) {
+    auto rbas = std::make_shared<zungen::RSet>(zungl.bd_metabas_IdMeta);
+    rbas->f = {{"IdMeta", id}};
+    auto rval = std::make_shared<zungen::RSet>(zungl.bd_metaflex_Veu);
+    rval->f = {{"IdMeta", id}, {"Veu", "canta"}};
+    zungl.colval.insert_or_assign(std::string("canta"), std::pair(std::move(rbas), std::move(rval)));
+  };
+  const Cell earlier = Reading("PRI3", 2, 1, "servir");
+  const struct {
+    int chosen;  // 0: not in the cache
+    Cell entry;
+    bool want;
+    Cell cell;
+  } kCases[] = {
+      {0, kEmpty, true, Reading("IMP2", 1, 4, "cantar")},  // the last pair
+      {testing_host::kIdCantar, kEmpty, true, Reading("IMP2", 1, testing_host::kTipoVbCantar, "cantar")},
+      {testing_host::kIdCantar, earlier, true, Reading("IMP2", 1, testing_host::kTipoVbCantar, "cantar")},
+      {41, earlier, true, Reading("IMP2", 1, 4, "cantar")},
+      // No reading of the chosen lemma: the first candidate, while the
+      // infinitive is still "".
+      {99, kEmpty, true, Reading("PRI3", 1, testing_host::kTipoVbCantar, "cantar")},
+      {99, earlier, false, earlier},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.chosen);
+    zungl.colval.clear();
+    if (c.chosen != 0) choose(c.chosen);
+    zungen::ByRef t;
+    EXPECT_EQ(c.want, TrEsVbVal("canta", t.a(c.entry)));
+    EXPECT_EQ(c.cell, t.r());
+  }
+  zungl.colval.clear();
+}
+
+TEST(ZungenIniTest, BindsTrEsVb) {
+  zungen::LateBound& late = zungen::late;
+  const auto before = late.TrEsVb.get();
+  late.TrEsVb.Bind(nullptr);
+  zungen::ini();
+  EXPECT_EQ(&TrEsVb, late.TrEsVb.get());
+  late.TrEsVb.Bind(before);
+}
+
+}  // namespace
+}  // namespace zuntrad
