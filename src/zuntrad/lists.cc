@@ -1,0 +1,113 @@
+#include "zuntrad/lists.h"
+
+#include <algorithm>
+#include <span>
+
+#include "host/vbfunctions.h"
+#include "zungen/cursor.h"
+
+namespace zuntrad {
+namespace {
+
+struct WordMap {
+  std::string_view word;
+  std::string_view answer;
+};
+
+// Spanish article or relative "cuyo" -> Catalan article.
+constexpr WordMap kArticles[] = {
+    {"cuya", "la"}, {"cuyas", "les"}, {"cuyo", "el"}, {"cuyos", "els"},
+    {"el", "el"},   {"la", "la"},     {"las", "les"}, {"los", "els"},
+};
+static_assert(std::ranges::is_sorted(kArticles, {}, &WordMap::word));
+
+// Article before "que" -> the relative that agrees with it.
+constexpr WordMap kQuals[] = {
+    {"el", "qual"},   {"els", "quals"}, {"la", "qual"},
+    {"las", "quals"}, {"les", "quals"}, {"los", "quals"},
+};
+static_assert(std::ranges::is_sorted(kQuals, {}, &WordMap::word));
+
+constexpr std::string_view kPlaceAdverbs[] = {"abajo", "allá", "allí", "aquí", "arriba"};
+static_assert(std::ranges::is_sorted(kPlaceAdverbs));
+
+constexpr std::string_view kSpanishArticles[] = {"el", "la", "las", "los"};
+static_assert(std::ranges::is_sorted(kSpanishArticles));
+
+constexpr std::string_view kDemonstratives[] = {
+    "aquel", "aquella", "aquellas", "aquellos", "aquél", "aquélla", "aquéllas", "aquéllos",
+    "esa",   "esas",    "ese",      "esos",     "esta",  "estas",   "este",     "estos",
+    "ésa",   "ésas",    "ése",      "ésos",     "ésta",  "éstas",   "éste",     "éstos",
+};
+static_assert(std::ranges::is_sorted(kDemonstratives));
+
+constexpr std::string_view kMonths[] = {"abril", "agost",    "desembre", "febrer",
+                                        "gener", "juliol",   "juny",     "maig",
+                                        "març",  "novembre", "octubre",  "setembre"};
+static_assert(std::ranges::is_sorted(kMonths));
+
+constexpr std::string_view kCatalanArticles[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kCatalanArticles));
+
+// Words that end a clause; the forward scan stops at all of them but "?".
+constexpr std::string_view kClauseMarks[] = {
+    "\t",   "\n", "\v", "\f", "!", "%", ",", ".", ":", ";", "?",
+    "\x85",  // the ellipsis character
+    "¡",    "¿",
+};
+static_assert(std::ranges::is_sorted(kClauseMarks));
+
+bool InList(std::string_view word, std::span<const std::string_view> list) {
+  return std::ranges::binary_search(list, word);
+}
+
+std::string Lookup(std::string_view word, std::span<const WordMap> map) {
+  const std::string lower = host::LCase(word);
+  const auto it = std::ranges::lower_bound(map, std::string_view(lower), {}, &WordMap::word);
+  return it != map.end() && it->word == lower ? std::string(it->answer) : std::string();
+}
+
+bool InListLower(std::string_view word, std::span<const std::string_view> list) {
+  return InList(host::LCase(word), list);
+}
+
+}  // namespace
+
+std::string TrDameArt(std::string_view artcas) { return Lookup(artcas, kArticles); }
+
+std::string TrDameQual(std::string_view art) { return Lookup(art, kQuals); }
+
+bool TrEsAdvLugar(std::string_view pal) { return InListLower(pal, kPlaceAdverbs); }
+
+bool TrEsArtDet(std::string_view pal) { return InListLower(pal, kSpanishArticles); }
+
+bool TrEsDemostrativo(std::string_view pal) { return InListLower(pal, kDemonstratives); }
+
+bool TrEsMes(std::string_view pal) { return InListLower(pal, kMonths); }
+
+bool TrEsArtDetVal(std::string_view pal) { return InListLower(pal, kCatalanArticles); }
+
+std::string TrPAux(std::string_view pal) {
+  std::string lower = host::LCase(pal);
+  if (lower.starts_with("d'")) return "de";
+  if (lower.starts_with("l'")) return "el";
+  return lower;
+}
+
+bool HaySiNo() {
+  // Back through the clause for a "si" or "no" before the word.
+  for (long k = -1;; --k) {
+    const std::string w = host::LCase(zungen::Palabra(k));
+    if (w.empty() || InList(w, kClauseMarks)) break;
+    if (w == "si" || w == "no") return true;
+  }
+  // On through the clause for a closing "?".
+  for (long k = 1;; ++k) {
+    const std::string w = host::LCase(zungen::Palabra(k));
+    if (w == "?") return true;
+    if (w.empty() || InList(w, kClauseMarks)) break;
+  }
+  return false;
+}
+
+}  // namespace zuntrad

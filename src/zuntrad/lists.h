@@ -1,0 +1,37 @@
+// Closed word lists of one word, and the yes/no context of the current word.
+// Every list compares the word in lower case with whole entries.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zuntrad {
+
+// The Catalan definite article for a Spanish article or form of "cuyo":
+// el/cuyo -> "el", la/cuya -> "la", los/cuyos -> "els", las/cuyas -> "les";
+// "" for anything else (un, lo).
+std::string TrDameArt(std::string_view artcas);
+// "qual" after el or la, "quals" after los, las, els or les; "" otherwise.
+std::string TrDameQual(std::string_view art);
+
+// Spanish place adverbs: aquí, allí, allá, arriba, abajo.
+bool TrEsAdvLugar(std::string_view pal);
+// Spanish definite articles: el, la, los, las.
+bool TrEsArtDet(std::string_view pal);
+// Spanish demonstratives with or without the accent (este, aquélla, ésos);
+// the neuter esto, eso, aquello are not in the lists.
+bool TrEsDemostrativo(std::string_view pal);
+// Catalan month names, gener to desembre.
+bool TrEsMes(std::string_view pal);
+// Catalan definite articles: el, la, els, les.
+bool TrEsArtDetVal(std::string_view pal);
+
+// The full form of an elided particle: d'... -> "de", l'... -> "el";
+// any other word comes back in lower case.
+std::string TrPAux(std::string_view pal);
+
+// True when "si" or "no" stands before the current word in its clause, or a
+// "?" follows it before the clause ends.  Clause marks are words of their own.
+bool HaySiNo();
+
+}  // namespace zuntrad

@@ -1,0 +1,236 @@
+#include "zuntrad/lookups_class.h"
+
+#include <algorithm>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zungen/cursor.h"
+#include "zungen/rset.h"
+#include "zungen/run_cache.h"
+
+namespace zuntrad {
+namespace {
+
+using host::zungl;
+using zungen::RSet;
+
+int Int(const RSet& rs, std::string_view column) { return static_cast<int>(rs(column).IntOr()); }
+
+bool Found(const RSet& rs) { return !rs.noesta; }
+
+// Adverbs in -mente (Spanish) and -ment (Catalan), in any letter case.
+bool HasAdverbEnding(std::string_view pal) {
+  const std::string lower = host::LCase(pal);
+  return lower.ends_with("mente") || lower.ends_with("ment");
+}
+
+std::string GraveToAcuteE(std::string_view pal) {
+  std::string out(pal);
+  std::ranges::replace(out, 'è', 'é');
+  return out;
+}
+
+// The first lemma of the source entry of the form where `forms` stands.
+PartFlexio SourceReading(const RSet& forms, RSet& lemmas) {
+  PartFlexio out{0, Int(forms, "Flexio")};
+  lemmas.Seek({forms("IdOri")});
+  if (Found(lemmas)) out.part = Int(lemmas, "Part");
+  return out;
+}
+
+// Noun or adjective by the neighbours' classes (already looked up).
+int NounOrAdjective(int lemma_part, int prev_class, int next_class, bool target_side) {
+  if ((next_class & 255) == host::PART_SUBS) return host::PART_ADJ;
+  const int prev = prev_class & 255;
+  if (prev == host::PART_SUBS) return host::PART_ADJ;
+  if (target_side && (prev == host::PART_SUBSADJ || prev == host::PART_ADV)) return host::PART_ADJ;
+  if (lemma_part == host::PART_SADJPREPA) return host::PART_SUBSPREPA;
+  if (lemma_part == host::PART_SADJPERS) return host::PART_SUBSPERS;
+  return host::PART_SUBS;
+}
+
+// Titles before a name that ask for the name to be translated (sant Pere,
+// la reina Isabel, la verge Maria).
+constexpr std::string_view kTitles[] = {
+    "emperador", "emperadors", "emperadriu", "emperadrius", "rei",   "reina", "reines",
+    "reis",      "sant",       "santa",      "santes",      "sants", "verge",
+};
+static_assert(std::ranges::is_sorted(kTitles));
+
+struct ArticleByFlexio {
+  int flexio;
+  std::string_view before_consonant;
+  bool elides;  // "l'" before a vowel or h
+};
+constexpr ArticleByFlexio kArticlesByFlexio[] = {
+    {host::FLX_MSIN, "el ", true},      {host::FLX_FSIN, "la ", true},
+    {host::FLX_MPLU, "els ", false},    {host::FLX_FPLU, "les ", false},
+    {host::FLX_MPLUALT, "els ", false}, {host::FLX_FPLUALT, "les ", false},
+};
+// First letters before which the singular article is elided.
+constexpr std::string_view kElisionLetters = "aàáeèéiíoòóuúh";
+
+struct QuinByFlexio {
+  int flexio;
+  std::string_view quin;
+};
+constexpr QuinByFlexio kQuins[] = {
+    {host::FLX_MSIN, "quin"},   {host::FLX_FSIN, "quina"},    {host::FLX_MPLU, "quins"},
+    {host::FLX_FPLU, "quines"}, {host::FLX_MPLUALT, "quins"}, {host::FLX_FPLUALT, "quines"},
+};
+
+}  // namespace
+
+PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada) {
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  RSet lemmas(zungl.bd_metabas_IdOri);
+  forms.Seek({pal});
+  if (!Found(forms)) forms.Seek({GraveToAcuteE(pal)});
+  if (!Found(forms)) forms.Seek({host::LCase(pal)});
+  if (Found(forms)) return SourceReading(forms, lemmas);
+
+  if (!host::IsMissing(Rellamada) && *Rellamada) return {};
+  if (HasAdverbEnding(pal)) return {host::PART_ADV, 0};
+  if (TrPartVal(pal, 0, true).part == host::PART_NOMPR) return {host::PART_NOMPR, 0};
+  return {};
+}
+
+PartFlexio TrPartVal(std::string_view pal, int flex, std::optional<bool> Rellamada) {
+  if (const auto cached = zungen::DicValBuscar(pal, nullptr, nullptr); cached.found)
+    return {Int(*cached.rbas, "Part"), Int(*cached.rval, "Flexio")};
+
+  RSet forms(zungl.bd_metaflex_Veu);
+  RSet lemmas(zungl.bd_metabas_IdMeta);
+  forms.Seek({pal});
+  if (Found(forms)) {
+    PartFlexio out{0, Int(forms, "Flexio")};
+    lemmas.Seek({forms("IdMeta")});
+    if (Found(lemmas)) out.part = Int(lemmas, "Part");
+    return out;
+  }
+
+  if (!host::IsMissing(Rellamada) && *Rellamada) return {};
+  if (HasAdverbEnding(pal)) return {host::PART_ADV, 0};
+  if (TrPart(pal, 0).part == host::PART_NOMPR) return {host::PART_NOMPR, 0};
+  return {};
+}
+
+PartFlexio TrPartSubsAdj(std::string_view pal, std::string_view pant, std::string_view psig,
+                         int flex) {
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  RSet lemmas(zungl.bd_metabas_IdOri);
+  forms.Seek({pal});
+  if (!Found(forms)) return HasAdverbEnding(pal) ? PartFlexio{host::PART_ADV, 0} : PartFlexio{};
+
+  const int flexio = Int(forms, "Flexio");
+  lemmas.Seek({forms("IdOri")});
+  if (!Found(lemmas)) return {0, flexio};
+  const int part = Int(lemmas, "Part");
+  if ((part & 255) != host::PART_SUBSADJ) return {part, flexio};
+
+  int prev = TrPart(pant, 0).part;
+  if (prev == 0) prev = TrPartVal(pant, 0).part;
+  int next = TrPart(psig, 0).part;
+  if (next == 0) next = TrPartVal(psig, 0).part;
+  return {NounOrAdjective(part, prev, next, false), flexio};
+}
+
+PartFlexio TrPartValSubsAdj(std::string_view pal, std::string_view pant, std::string_view psig,
+                            int flex) {
+  // The lemma and form rows: those this run chose for the word, else the
+  // first stored reading.
+  PartFlexio reading;
+  if (const auto cached = zungen::DicValBuscar(pal, nullptr, nullptr); cached.found) {
+    reading = {Int(*cached.rbas, "Part"), Int(*cached.rval, "Flexio")};
+  } else {
+    RSet forms(zungl.bd_metaflex_Veu);
+    RSet lemmas(zungl.bd_metabas_IdMeta);
+    forms.Seek({pal});
+    if (Found(forms)) lemmas.Seek({forms("IdMeta")});
+    if (!Found(forms) || !Found(lemmas))
+      return host::LCase(pal).ends_with("ment") ? PartFlexio{host::PART_ADV, 0} : PartFlexio{};
+    reading = {Int(lemmas, "Part"), Int(forms, "Flexio")};
+  }
+
+  const int flexio = reading.flexio;
+  const int part = reading.part;
+  if ((part & 255) != host::PART_SUBSADJ) return {part, flexio};
+
+  int prev = TrPartVal(pant, 0).part;
+  if (prev == 0) prev = TrPart(pant, 0).part;
+  int next = TrPartVal(psig, 0).part;
+  if (next == 0) next = TrPart(psig, 0).part;
+  return {NounOrAdjective(part, prev, next, true), flexio};
+}
+
+bool TrEsAdv(std::string_view pal) {
+  if (TrPart(pal, 0).part == host::PART_ADV) return host::SI;
+  // An adverb ending as written that the source forms do not hold as written.
+  if (pal.ends_with("mente") || pal.ends_with("ment")) {
+    RSet forms(zungl.bd_oriflex_VeuOri);
+    forms.Seek({pal});
+    if (!Found(forms)) return host::SI;
+  }
+  return host::NO;
+}
+
+bool TrEsPrepVal(std::string_view pal) {
+  RSet forms(zungl.bd_metaflex_Veu);
+  forms.Seek({pal});
+  if (!Found(forms)) return host::NO;
+  RSet lemmas(zungl.bd_metabas_IdMeta);
+  lemmas.Seek({forms("IdMeta")});
+  return Found(lemmas) && Int(lemmas, "Part") == host::PART_PREP;
+}
+
+std::string TrDameArtFlex(std::string_view pal) {
+  RSet forms(zungl.bd_metaflex_Veu);
+  forms.Seek({pal});
+  if (!Found(forms)) return "el ";
+  const int flexio = Int(forms, "Flexio");
+  const auto it = std::ranges::find(kArticlesByFlexio, flexio, &ArticleByFlexio::flexio);
+  if (it == std::end(kArticlesByFlexio)) return "el ";
+  const bool vowel_or_h =
+      !pal.empty() && kElisionLetters.find(host::LCaseChar(pal.front())) != std::string_view::npos;
+  if (it->elides && vowel_or_h) return "l'";
+  return std::string(it->before_consonant);
+}
+
+std::string TrDameQuin(std::string_view pal) {
+  const int flexio = TrPart(pal, 0).flexio;
+  const auto it = std::ranges::find(kQuins, flexio, &QuinByFlexio::flexio);
+  return std::string(it != std::end(kQuins) ? it->quin : "quin");
+}
+
+bool TrVerNPro() {
+  if (TrPart(zungl.paldic(1), 0).part == host::PART_NROMA) return host::SI;
+  if (zungl.paldic(-1) == "papa") return host::SI;
+  for (long i = -1; i >= -4; --i) {
+    const std::string w = host::LCase(zungen::Palabra(i));
+    if (std::ranges::binary_search(kTitles, std::string_view(w))) return host::SI;
+    if (w == "déu" && host::LCase(zungen::Palabra(i - 2)) == "mare" &&
+        host::LCase(zungen::Palabra(i - 1)) == "de")
+      return host::SI;
+  }
+  return host::NO;
+}
+
+void TrVerTop() {
+  RSet& rmetabas = *zungl.rmetabas;
+  const int part = Int(rmetabas, "Part");
+  // opttop true asks for the official name, false for the historical one.
+  const int unwanted = zungl.opttop ? host::PART_TOPHIST : host::PART_TOPOFI;
+  const int wanted = zungl.opttop ? host::PART_TOPOFI : host::PART_TOPHIST;
+  if (part != unwanted) return;
+
+  const host::Value entry = (*zungl.roriflex)("IdOri");
+  RSet readings(zungl.bd_metabas_IdOri);
+  for (readings.Seek({entry}); !readings.eof && readings("IdOri") == entry; readings.MoveNext()) {
+    if (Int(readings, "Part") != wanted) continue;
+    rmetabas.Open(zungl.bd_metabas_IdMeta);
+    rmetabas.Seek({readings("IdMeta")});
+    return;
+  }
+}
+
+}  // namespace zuntrad

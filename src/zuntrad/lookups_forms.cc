@@ -1,0 +1,335 @@
+#include "zuntrad/lookups_forms.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/frame.h"
+#include "zungen/rset.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntrad {
+
+host::LateFn<void(std::string_view pal)> Tr3ALista{"Tr3ALista"};
+
+namespace {
+
+using host::zungl;
+using zungen::RSet;
+
+// Verb models whose present and imperative forms have an inchoative variant
+// (serveix / serve), and the person codes that have it.
+constexpr int kInchoativeModels[] = {4, 6, 9, 12, 19, 23, 41, 53, 60, 80, 91, 100, 106, 107};
+static_assert(std::ranges::is_sorted(kInchoativeModels));
+constexpr std::string_view kInchoativeCodes[] = {"IMP2", "PRI2", "PRI3", "PRI6"};
+static_assert(std::ranges::is_sorted(kInchoativeCodes));
+
+// The imperfect and future subjunctive series and the option value that
+// turns a form of one into the form of the other.
+struct SubjunctiveSwitch {
+  std::string_view tense;
+  bool optpis;  // the value of optpis that asks for `other`
+  std::string_view other;
+};
+constexpr SubjunctiveSwitch kSubjunctiveSwitches[] = {
+    {"FIS", true, "FISS"}, {"FISS", false, "FIS"}, {"PIS", true, "PISS"}, {"PISS", false, "PIS"}};
+static_assert(std::ranges::is_sorted(kSubjunctiveSwitches, {}, &SubjunctiveSwitch::tense));
+
+// Auxiliary of the periphrastic past by the person digit (vaig cantar).
+struct PastAuxiliary {
+  char person;
+  std::string_view aux;
+};
+constexpr PastAuxiliary kPastAuxiliaries[] = {{'1', "vaig"}, {'2', "vas"}, {'3', "va"},
+                                              {'4', "vam"},  {'5', "vau"}, {'6', "van"}};
+
+// "debió de" + verb is a conjecture, not a past: it keeps its simple past.
+constexpr std::string_view kDeberPasts[] = {"debieron", "debió"};
+static_assert(std::ranges::is_sorted(kDeberPasts));
+
+// Catalan articles before the current word and the inflection they give.
+struct ArticleFlexio {
+  std::string_view word;
+  int flexio;
+};
+constexpr ArticleFlexio kContextArticles[] = {
+    {"el", host::FLX_MSIN},   {"els", host::FLX_MPLU}, {"la", host::FLX_FSIN},
+    {"les", host::FLX_FPLU},  {"un", host::FLX_MSIN},  {"una", host::FLX_FSIN},
+    {"unes", host::FLX_FPLU}, {"uns", host::FLX_MPLU},
+};
+static_assert(std::ranges::is_sorted(kContextArticles, {}, &ArticleFlexio::word));
+
+// Spanish nouns with one form for both numbers (la crisis, las crisis).
+constexpr std::string_view kInvariableEndings[] = {"sis", "xis"};
+
+int Int(const RSet& rs, std::string_view column) { return static_cast<int>(rs(column).IntOr()); }
+bool Found(const RSet& rs) { return !rs.noesta; }
+std::string Form(const RSet& rs, std::string_view column) {
+  return host::Trim(rs(column).TextOr());
+}
+
+// `s` without its last `n` characters ("" when it has no more).
+std::string WithoutLast(std::string_view s, std::size_t n) {
+  return n >= s.size() ? std::string() : std::string(s.substr(0, s.size() - n));
+}
+
+bool IsInchoativeForm(int model, std::string_view code) {
+  return std::ranges::binary_search(kInchoativeModels, model) &&
+         std::ranges::binary_search(kInchoativeCodes,
+                                    std::string_view(host::UCase(host::Left(code, 4))));
+}
+
+// A record set on the target verb models, keyed by model and person code.
+RSet VerbModels() {
+  RSet rs(zungl.bd_vbmodmeta_ModelPersona);
+  rs.Index({3, 8});
+  return rs;
+}
+
+// The form built for code `from` of `model` turned into the form of code
+// `to`: its `from` ending replaced by the `to` ending.  Unchanged when the
+// model lacks either code.
+std::string ReplaceEnding(std::string_view pal, int model, std::string_view from,
+                          std::string_view to) {
+  RSet models = VerbModels();
+  models.Seek({model, from});
+  if (!Found(models)) return std::string(pal);
+  const std::size_t from_length = Form(models, "Termin").size();
+  models.Seek({model, to});
+  if (!Found(models)) return std::string(pal);
+  return WithoutLast(pal, from_length) + Form(models, "Termin");
+}
+
+// The option-driven variants of a form built for `code` of `model`.
+std::string WithVariants(std::string form, std::string_view code, int model,
+                         std::string_view infinitive) {
+  const std::string tense = host::UCase(host::Left(code, 3));
+  if (tense == "PIS" || tense == "FIS") form = TrVbPis(form, code, model);
+  if (tense == "PPS") form = TrVbPp(form, code, infinitive);
+  if (IsInchoativeForm(model, code)) form = TrVbIncoac(form, code, model);
+  return form;
+}
+
+// Asks the user for the word: `pal` is proposed, `paldu` (or `pal`) shown
+// as the word in question; waits while the prompt is open.
+std::string AskUser(std::string_view pal, std::string_view paldu) {
+  zungl.tx_pal = std::string(pal);
+  zungl.tx_palerr = std::string(paldu.empty() ? pal : paldu);
+  host::lspals.PrAuCtvShow();
+  while (zungl.ctverr == host::SI) host::DoEvents();
+  return zungl.palsel;
+}
+
+// Inflection codes numbered masculine odd, feminine one above, plural two
+// above the singular, alternative plural two above the plural.
+int OtherGender(int flexio) { return flexio % 2 != 0 ? flexio + 1 : flexio - 1; }
+int OtherNumber(int flexio) {
+  if (flexio < host::FLX_MPLU) return flexio + 2;
+  if (flexio < host::FLX_MPLUALT) return flexio - 2;
+  return flexio - 4;
+}
+
+int ArticleInflection(std::string_view word) {
+  const auto it = std::ranges::lower_bound(kContextArticles, word, {}, &ArticleFlexio::word);
+  return it != std::end(kContextArticles) && it->word == word ? it->flexio : 0;
+}
+
+// The inflection that the words around the current one give, 0 for none.
+int ContextInflection() {
+  int set_aside = 0;
+  const std::string& before = zungl.paldic(-1);
+  if (const int f = ArticleInflection(before); f != 0) return f;
+  const PartFlexio prev = TrPartVal(before, 0);
+  const int prev_class = prev.part & 255;
+  if (prev_class == host::PART_DET) {
+    if (prev.flexio != 0) return prev.flexio;
+  } else if (prev_class == host::PART_ADJ || prev_class == host::PART_SUBSADJ) {
+    // An adjective before the word: the article or determiner before it.
+    const std::string& two_before = zungl.paldic(-2);
+    if (const int f = ArticleInflection(two_before); f != 0) return f;
+    const PartFlexio prev2 = TrPartVal(two_before, 0);
+    if ((prev2.part & 255) == host::PART_DET) {
+      if (prev2.flexio != 0) return prev2.flexio;
+    } else {
+      set_aside = prev.flexio;
+    }
+  }
+  if (const int f = TrPart(zungl.paldic(1), 0).flexio; f != 0) return f;
+  return set_aside;
+}
+
+std::string VerbBranch(std::string_view pers, RSet& forms, const host::Value& lemma) {
+  const int model = Int(*zungl.rmetabas, "ModelVb");
+  RSet models = VerbModels();
+  forms.Seek({lemma, 0});
+  if (forms.eof || forms("IdMeta") != lemma) return "";
+  const std::string infinitive = Form(forms, "Veu");
+  models.Seek({model, host::VB_INF});
+  if (!Found(models)) return "";
+  const std::size_t inf_ending = Form(models, "Termin").size();
+  if (inf_ending > infinitive.size()) return "";
+
+  // One retry for a code the target model lacks: without its "#" or "%",
+  // or with "%" added.
+  std::string code(pers);
+  models.Seek({model, code});
+  if (!Found(models)) {
+    if (code.back() == '#' || code.back() == '%') {
+      models.Seek({model, WithoutLast(code, 1)});
+    } else {
+      models.Seek({model, code + "%"});
+      if (Found(models)) code += "%";
+    }
+  }
+  if (!Found(models)) return "";
+  std::string form = WithoutLast(infinitive, inf_ending) + Form(models, "Termin");
+  return WithVariants(std::move(form), code, model, infinitive);
+}
+
+std::string WordFormBranch(RSet& forms, const host::Value& lemma) {
+  const int flexio = Int(*zungl.roriflex, "Flexio");
+  forms.Seek({lemma, flexio});
+  if (!Found(forms) && flexio > 0) {
+    forms.Seek({lemma, OtherGender(flexio)});
+    if (!Found(forms)) forms.Seek({lemma, OtherNumber(flexio)});
+  }
+  if (!Found(forms)) forms.Seek({lemma, 0});  // the lemma's first form, whatever its key
+
+  std::string result =
+      !forms.eof && forms("IdMeta") == lemma ? Form(forms, "Veu") : AskUser(zungl.paldic(0), "");
+  const std::string& source = zungl.paldic(0);
+  const bool invariable = std::ranges::any_of(
+      kInvariableEndings, [&](std::string_view e) { return source.ends_with(e); });
+  if ((*zungl.rmetabas)("ComprCon").IntOr() != 0 && invariable) result = TrComprFlex(result);
+  return result;
+}
+
+}  // namespace
+
+std::string TrVozFlex(std::string_view pers) {
+  RSet& forms = *zungl.rmetaflex;
+  forms.Open(zungl.bd_metaflex_IdMetaFlex);
+  const host::Value lemma = (*zungl.rmetabas)("IdMeta");
+  if (pers.empty() || pers == host::VB_INF) return WordFormBranch(forms, lemma);
+  return VerbBranch(pers, forms, lemma);
+}
+
+std::string TrDamePersVb(std::string_view verboinf, std::string_view persona) {
+  RSet forms(zungl.bd_metaflex_Veu);
+  RSet lemmas(zungl.bd_metabas_IdMeta);
+  RSet models = VerbModels();
+
+  // Codes tried, in order, when the model lacks `persona`.
+  std::vector<std::string> retries;
+  if (persona.ends_with('%') || persona.ends_with('&')) retries.push_back(WithoutLast(persona, 1));
+  retries.push_back(std::string(persona) + (zungl.optacc ? "%2" : "%"));
+  std::string swapped(persona);
+  if (swapped.find('1') != std::string::npos) {
+    std::ranges::replace(swapped, '1', '3');
+  } else {
+    std::ranges::replace(swapped, '3', '1');
+  }
+  retries.push_back(std::move(swapped));
+
+  forms.Seek({verboinf});
+  if (!Found(forms)) return "";
+  for (; !forms.eof && Form(forms, "Veu") == verboinf; forms.MoveNext()) {
+    // Through the verb reading of the form (a form can also be a noun).
+    lemmas.Seek({forms("IdMeta")});
+    if (!Found(lemmas) || (Int(lemmas, "Part") & 255) != host::PART_VERB) continue;
+    const int model = Int(lemmas, "ModelVb");
+    models.Seek({model, host::VB_INF});
+    if (!Found(models)) continue;
+    const std::size_t inf_ending = Form(models, "Termin").size();
+
+    models.Seek({model, persona});
+    for (std::size_t r = 0; !Found(models) && r < retries.size(); ++r)
+      models.Seek({model, retries[r]});
+    if (!Found(models)) continue;
+
+    std::string form = WithoutLast(verboinf, inf_ending) + Form(models, "Termin");
+    return WithVariants(std::move(form), persona, model, verboinf);
+  }
+  return "";
+}
+
+std::string TrVbIncoac(std::string_view pal, std::string_view pers, int modelvb) {
+  const bool variant = pers.ends_with('&');
+  if (variant == zungl.optincoac) return std::string(pal);  // already the form asked for
+  const std::string plain = host::Left(pers, 4);            // tense and person, no mark
+  const std::string marked = plain + "&";
+  return variant ? ReplaceEnding(pal, modelvb, marked, plain)
+                 : ReplaceEnding(pal, modelvb, plain, marked);
+}
+
+std::string TrVbPis(std::string_view pal, std::string_view persvb, int modelvb) {
+  if (persvb.empty()) return std::string(pal);
+  const std::string tense = host::UCase(persvb.substr(0, persvb.size() - 1));
+  const char person = persvb.back();
+  const auto it = std::ranges::lower_bound(kSubjunctiveSwitches, std::string_view(tense), {},
+                                           &SubjunctiveSwitch::tense);
+  if (it == std::end(kSubjunctiveSwitches) || it->tense != tense || it->optpis != zungl.optpis)
+    return std::string(pal);
+  return ReplaceEnding(pal, modelvb, persvb, std::string(it->other) + person);
+}
+
+std::string TrVbPp(std::string_view pal, std::string_view persvb, std::string_view infvb) {
+  if (persvb.empty() || host::UCase(persvb.substr(0, persvb.size() - 1)) != "PPS")
+    return std::string(pal);
+  if (!zungl.optpp) return std::string(pal);
+  if (std::ranges::binary_search(kDeberPasts, std::string_view(zungl.paldic(0))) &&
+      zungl.paldic(1) == "de") {
+    zungen::ByRef reading;
+    reading.a({"", 0, 0, 0, ""});
+    if (TrEsVb(zungl.paldic(2), reading)) return std::string(pal);
+  }
+  const auto it = std::ranges::find(kPastAuxiliaries, persvb.back(), &PastAuxiliary::person);
+  const std::string aux =
+      it != std::end(kPastAuxiliaries) ? std::string(it->aux) : std::string(pal);
+  Tr3ALista(aux);
+  return aux + " " + std::string(infvb);
+}
+
+std::string TrComprFlex(std::string_view palval) {
+  const int flexio = ContextInflection();
+  if (flexio == 0) return std::string(palval);
+  const host::Value lemma = (*zungl.rmetabas)("IdMeta");
+  RSet forms(zungl.bd_metaflex_IdMetaFlex);
+  forms.Seek({lemma, flexio});
+  if (!Found(forms) && flexio > 0) {
+    forms.Seek({lemma, OtherGender(flexio)});
+    if (!Found(forms)) {
+      // The number step starts from the inflection stored after the one
+      // sought; at the end of the table there is none.
+      if (forms.eof) return std::string(palval);
+      forms.Seek({lemma, OtherNumber(Int(forms, "Flexio"))});
+    }
+  }
+  if (!Found(forms)) return std::string(palval);
+  return zuncorr::PonMayuscula(Form(forms, "Veu"), zungl.infcomplact.tipoletra);
+}
+
+VerbAndPronoun TrDameVbPrPost(std::string_view VbPr, std::string_view vb, std::string_view Pr) {
+  // A hyphen first, then an apostrophe: the separator opens the pronoun part.
+  for (const std::string_view separator : {"-", "'"}) {
+    if (const long i = zungen::InStr(VbPr, separator); i > 0)
+      return {host::Left(VbPr, i - 1), host::Mid(VbPr, i)};
+  }
+  if (VbPr.size() < 2) return {std::string(VbPr), std::string(Pr)};
+  // Written straight onto the verb: a weak pronoun or determiner after a verb form.
+  const std::size_t cut = VbPr.size() - 2;
+  const int tail_class = TrPartVal(host::LCase(VbPr.substr(cut)), 0).part;
+  const bool verb = TrVerTipoVbVal(host::LCase(VbPr.substr(0, cut)), 0, "", "", "", host::NO, 0, 0,
+                                   host::TIPOVB_NORMAL) == host::SI;
+  if (verb && (tail_class == host::PART_PRFEBLE || (tail_class & 255) == host::PART_DET))
+    return {std::string(VbPr.substr(0, cut)), std::string(VbPr.substr(cut))};
+  return {std::string(VbPr), std::string(Pr)};
+}
+
+}  // namespace zuntrad
