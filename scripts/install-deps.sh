@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages the build and the tests need, when missing,
+# and the open Spanish and Catalan dictionaries the dictionary tables are
+# built from (apertium-spa-cat; lt-print, which prints them, is in
+# lttoolbox-dev).
 # Idempotent and quiet when everything is there.
 set -euo pipefail
 
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libdb++-dev libmariadb-dev
-          mariadb-server)
+          mariadb-server apertium-spa-cat lttoolbox lttoolbox-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

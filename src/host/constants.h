@@ -118,10 +118,12 @@ inline constexpr int VB_OP1 = 1;
 inline constexpr int VB_OP2 = 2;
 inline constexpr int VB_OP3 = 3;
 
-// Verb-form codes, of the vocabulary of the verb tables' `Persona` column.
+// Verb-form codes, of the vocabulary of the verb tables' `Persona` column;
+// queries compare them as prefixes, so VB_PRT is the prefix of the
+// participle codes "PART1" to "PART4".
 inline constexpr std::string_view VB_INF = "INF";
 inline constexpr std::string_view VB_GER = "GER";
-inline constexpr std::string_view VB_PRT = "PRT";
+inline constexpr std::string_view VB_PRT = "PART";
 inline constexpr std::string_view VB_IMP = "IMP";
 // How many alternative analyses of one verb form are kept.
 inline constexpr int VB_NTREP = 10;

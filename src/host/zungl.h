@@ -30,6 +30,29 @@ class SqlCursor;      // cursor on it that hands rows back as mappings
 
 namespace host {
 
+// One slot of the locution window: a word ahead of the cursor and the head of
+// its chain of candidate expressions in the pool.
+struct LocSlot {
+  std::string palclave;  // the word as written; "" for an empty slot
+  int primerafrase = 0;  // pool index of the chain's first entry; 0 for none
+};
+
+// One parsed multi-word expression of the locution pool.
+struct locfrase {
+  std::string condicion;      // infinitive the word before must have, "#" a number; "" none
+  int condicion2 = 0;         // word class required of a neighbouring word; 0 none
+  bool condicion2ini = false; // the class condition is on the word before (else after)
+  std::string condicion2b;    // sub-condition on that neighbour; "" none
+  int condicion3 = 0;         // register of the expression; 0 none
+  int numpals = 0;            // number of source words
+  std::string frasecast;      // the source words; "" marks a free entry
+  std::string fraseval;       // the target words
+  int siguientefrase = 0;     // pool index of the next candidate; 0 ends the chain
+};
+
+// Last index of the locution window (slots 0 to it).
+inline constexpr long kLocWindowLast = 9;
+
 struct Zungl {
   // --- Options (set by the host; read by rules and checks) ---
   int optnoptimo = optstandard;  // language variety aimed at: optstandard .. optaltres
@@ -237,6 +260,10 @@ struct Zungl {
   BoundedArray<std::string> paldic{-2, 2};             // their dictionary forms
   BoundedArray<std::string> paltextant{{-5, -1}, {-2, 2}};  // the last five windows
   zunfr::infopal infcomplact;                          // copy of the current word's fields
+
+  // --- Locution window (the words from the cursor on) and pool (from 1) ---
+  BoundedArray<LocSlot> locpals{0, kLocWindowLast};
+  BoundedArray<locfrase> locfrases{1, 1};
 
   // --- Working fields of a run ---
   int ctvmodocorrtrad = 0;  // run kind: CTV_ESTRAD, CTV_ESCORR, ...; 0 outside a run

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the dictionary tables from the Spanish and Catalan dictionaries of
+# the Debian package apertium-spa-cat installed on this machine, once per
+# package version: the tables go to build/data/<version>/ and
+# build/data/current points at them; the import's report is printed (on
+# standard error) and kept there as import-report.txt.  Run again, it does nothing while the
+# package version and the importer are the same.  The package's data keep
+# their licence: the tables are built here and never committed.
+#   scripts/build-dictionaries.sh          (after scripts/build.sh)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+package=apertium-spa-cat
+data=/usr/share/apertium/apertium-spa-cat
+
+version="$(dpkg-query -W -f='${Version}' "$package" 2>/dev/null || true)"
+if [ -z "$version" ] || [ ! -d "$data" ]; then
+  echo "build-dictionaries: $package is not installed (scripts/install-deps.sh installs it)" >&2
+  exit 1
+fi
+command -v lt-print >/dev/null || { echo "build-dictionaries: lt-print not found (package lttoolbox-dev)" >&2; exit 1; }
+importer="$root/build/tools/importer/zunimport"
+[ -x "$importer" ] || { echo "build-dictionaries: $importer not built (scripts/build.sh)" >&2; exit 1; }
+
+out_root="$root/build/data"
+name="${version//[^A-Za-z0-9.+~-]/_}"
+out="$out_root/$name"
+stamp="$version $(sha256sum "$importer" | cut -d' ' -f1)"
+if [ -f "$out/.stamp" ] && [ "$(cat "$out/.stamp")" = "$stamp" ]; then
+  ln -sfn "$name" "$out_root/current"
+  exit 0
+fi
+
+mkdir -p "$out_root"
+tmp="$(mktemp -d "$out_root/.import.XXXXXX")"
+trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/dumps" "$tmp/tables"
+
+# dump name, compiled file
+dumps=(
+  "es.analyser.att spa-cat.automorf.bin"
+  "ca.analyser.att cat-spa.automorf.bin"
+  "es-ca.bilingual.att spa-cat.autobil.bin"
+  "ca-es.bilingual.att cat-spa.autobil.bin"
+  "es.generator.att cat-spa.autogen.bin"
+  "ca.generator.att spa-cat.autogen.bin"
+  "ca-valencia.generator.att spa-cat_valencia_gva.autogen.bin"
+)
+pids=()
+for d in "${dumps[@]}"; do
+  set -- $d
+  lt-print "$data/$2" >"$tmp/dumps/$1" 2>"$tmp/dumps/$1.log" &
+  pids+=($!)
+done
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    set -- ${dumps[$i]}
+    echo "build-dictionaries: lt-print $2 failed:" >&2
+    cat "$tmp/dumps/$1.log" >&2
+    exit 1
+  fi
+done
+
+echo "building the dictionary tables from $package $version ..." >&2
+"$importer" --dumps "$tmp/dumps" --out "$tmp/tables" --threads "$(nproc)" >"$tmp/tables/import-report.txt"
+cat "$tmp/tables/import-report.txt" >&2
+echo "$stamp" >"$tmp/tables/.stamp"
+rm -rf "$out"
+mv "$tmp/tables" "$out"
+ln -sfn "$name" "$out_root/current"
+echo "tables in $out" >&2

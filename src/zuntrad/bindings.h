@@ -1,0 +1,80 @@
+// zuntrad's name table: the functions of other deliverables that the
+// translation run and its steps reach, and the steps of this deliverable that
+// live in files of their own.  `ini` binds each name to its function.
+//
+// The steps call a name only when it is bound; an unbound name is passed
+// over and the word it would have changed stays as written (no multi-word
+// expression, no rule, no dictionary translation, no second or third pass).
+// zungen's services (word cursor, loop guard, record sets, per-run cache) are
+// called directly.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/late_binding.h"
+#include "zungen/rset.h"
+
+namespace zuntrad {
+
+struct LateBound {
+  // --- zuncorr ---
+  // Refreshes the dictionary-form window paldic(-2..2) around the cursor and
+  // copies the current word's fields into infcomplact.
+  host::LateFn<void()> CoInfCompl{"CoInfCompl"};
+
+  // --- zunloc: multi-word expressions ---
+  // Loads the candidate expressions for the words from the cursor on.
+  host::LateFn<void()> TrLocCarga{"TrLocCarga"};
+  // SI when an expression starting at the current word was substituted (its
+  // words queued, the cursor on its last word).
+  host::LateFn<bool()> TrLocAnalisis{"TrLocAnalisis"};
+
+  // --- zuntradi: the Catalan-to-Spanish step machine ---
+  host::LateFn<bool(int modo)> TriTrad{"TriTrad"};
+
+  // --- zuntrad2: second and third pass, read at each use ---
+  // Corrects the word under the cursor against the Catalan before it.
+  host::LateFn<void()> Trad2{"Trad2"};
+  // Third pass on the word `n` places from the cursor (n < 0); false when the
+  // queue is shorter than 3 characters or there is no word there.
+  host::LateFn<bool(long n)> Trad3{"Trad3"};
+  // The third pass's queue itself (":"-separated words) and the number of
+  // places it looks back.  Read whenever Trad3 is bound.
+  host::LateFn<std::string&()> tr3ListaPals{"tr3ListaPals"};
+  host::LateFn<long()> tr3NumPalsRetardo{"tr3NumPalsRetardo"};
+  // Appends the lower-cased word and ":" to the queue.
+  host::LateFn<void(std::string_view pal)> Tr3ALista{"Tr3ALista"};
+
+  // --- this deliverable, written in files of their own ---
+  // Dictionary translation of the current word, written in its place;
+  // TradMec(LlDesdeRegla, esvb), both optional.
+  host::LateFn<void(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb)> TradMec{"TradMec"};
+  // A word with a point, a hyphenated word.
+  host::LateFn<void()> TrPunto{"TrPunto"};
+  host::LateFn<void()> TrGuion{"TrGuion"};
+  // The target lemma chosen for the options among the rows of one source
+  // entry, `rbas` standing on the first of them.
+  host::LateFn<std::shared_ptr<zungen::RSet>(std::shared_ptr<zungen::RSet> rbas)> TrSelecBas{
+      "TrSelecBas"};
+  // Rules tried, in this order, for a word that has no rule of its own.
+  host::LateFn<bool()> TrReApoTop{"TrReApoTop"};  // a word with an apostrophe
+  host::LateFn<bool()> TrReSelo2{"TrReSelo2"};    // dictionary form ending in "selo"
+  host::LateFn<bool()> TrReLo{"TrReLo"};          // dictionary form ending in "lo"
+  host::LateFn<bool()> TrRePalDu{"TrRePalDu"};    // doubtful words
+  host::LateFn<bool()> TrReVbDu{"TrReVbDu"};      // doubtful verbs
+  // Number rules, run on a figure token taken by a closing step.
+  host::LateFn<void()> TrReAbrNum2{"TrReAbrNum2"};
+  host::LateFn<void()> TrRe2000{"TrRe2000"};
+  host::LateFn<bool()> TrReBarraLos{"TrReBarraLos"};
+};
+extern LateBound late;
+
+// Binds the names above to the functions their modules provide.  The host
+// calls it once, after loading and before the first run; calling it again is
+// harmless.
+void ini();
+
+}  // namespace zuntrad

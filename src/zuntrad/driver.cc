@@ -1,0 +1,253 @@
+#include "zuntrad/driver.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zungen/cursor.h"
+#include "zungen/loop_guard.h"
+#include "zungen/rset.h"
+#include "zungen/run_cache.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/record_sets.h"
+#include "zuntrad/word_rules.h"
+
+namespace zuntrad {
+
+int _TrTrad_estado = 0;
+int _TrCorr_estado = 0;
+int _TrCorr2_estado = 0;
+
+namespace {
+
+using host::lspals;
+using host::NO;
+using host::SI;
+using host::zungl;
+
+double Clock() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void AddTime(long index, double start) {
+  if (index >= 0 && index < static_cast<long>(zungl._t.size())) zungl._t[index] += Clock() - start;
+}
+
+long WordCount() { return static_cast<long>(lspals.colTx.size()); }
+bool Designates(long i) { return i >= 0 && i < WordCount(); }
+
+// Characters that continue a web or mail address after a word.
+constexpr std::string_view kAddressJoiners = ":./_-+?";
+// Texts that start an address.
+constexpr std::string_view kAddressMarks[] = {"http", "www", "@"};
+// Inverted marks that open a Spanish question or exclamation; Catalan
+// writes none.
+constexpr std::string_view kInvertedMarks[] = {"¡", "¿"};
+// The word the host writes for a character it keeps out of the text.
+constexpr std::string_view kCode1Word = "\x01";
+
+bool IsInvertedMark(std::string_view w) { return w == kInvertedMarks[0] || w == kInvertedMarks[1]; }
+
+bool StartsAddress(std::string_view pal) {
+  for (std::string_view mark : kAddressMarks)
+    if (pal.find(mark) != std::string_view::npos) return true;
+  return false;
+}
+
+void CoInfCompl() {
+  if (late.CoInfCompl.bound()) late.CoInfCompl();
+}
+
+// Puts `ctvmodocorrtrad` back to 0 however the run ends.
+class RunKind {
+ public:
+  RunKind() { zungl.ctvmodocorrtrad = host::CTV_ESTRAD; }
+  ~RunKind() { zungl.ctvmodocorrtrad = 0; }
+  RunKind(const RunKind&) = delete;
+  RunKind& operator=(const RunKind&) = delete;
+};
+
+// The word under the cursor, just reached by DamePalabra, is taken: a span
+// left untranslated is jumped over and a figure token is left as written
+// (both keep the state TR_OTRAPAL, so their closing step comes next); any
+// other word goes to the multi-word expressions.  A closing step also leaves
+// the code-1 word alone and gives figure tokens the number rules.
+void TakeWord(bool closing) {
+  CoInfCompl();
+  if (closing && zungl.paltext(0) == kCode1Word) return;
+  if (zungl.optnotradint && zungl.paltext(0) == zungl.optnotradini) {
+    zungen::NoTradSaltar();
+  } else if (zungl.infcomplact.xi == NO) {
+    _TrTrad_estado = host::TR_FRHECHAS;
+  } else if (closing) {
+    if (late.TrReAbrNum2.bound()) late.TrReAbrNum2();
+    if (late.TrRe2000.bound()) late.TrRe2000();
+    if (late.TrReBarraLos.bound()) late.TrReBarraLos();
+  }
+}
+
+bool StepInicio() {
+  _TrTrad_estado = host::TR_OTRAPAL;
+  if (!zungen::DamePalabra(0)) return NO;
+  TakeWord(false);
+  return SI;
+}
+
+void StepFrHechas() {
+  const bool tried =
+      zungl.ctvnivel == host::CTV_QUALITAT && late.TrLocCarga.bound() && late.TrLocAnalisis.bound();
+  if (tried) late.TrLocCarga();
+  _TrTrad_estado = tried && late.TrLocAnalisis() ? host::TR_OTRAPAL : host::TR_REGLAS;
+}
+
+void StepReglas() {
+  _TrTrad_estado = host::TR_OTRAPAL;
+  if (!DispatchWordRule()) _TrTrad_estado = host::TR_TRADMEC;
+}
+
+// An address stays as written: the cursor goes to its first word, from the
+// current one on, that no address character follows.
+void SkipAddress() {
+  for (long i = lspals.ipa < 0 ? 0 : lspals.ipa; i < WordCount(); ++i) {
+    if (kAddressJoiners.find(lspals.colTx[static_cast<std::size_t>(i)].carfinpal) ==
+        std::string_view::npos) {
+      lspals.ipa = i;
+      break;
+    }
+  }
+  zungen::DamePalabra(0);  // the closing step reads the window around the new place
+}
+
+void StepTradMec() {
+  if (StartsAddress(zungl.paldic(0))) {
+    SkipAddress();
+  } else if (zungl.infcomplact.signopunt == NO) {
+    const std::string& pal = zungl.paltext(0);
+    if (pal.find('.') != std::string::npos) {
+      if (late.TrPunto.bound()) late.TrPunto();
+    } else if (pal.find('-') == std::string::npos || pal.find("--") != std::string::npos) {
+      if (late.TradMec.bound()) late.TradMec(host::VBMissingArgument, host::VBMissingArgument);
+    } else {
+      if (late.TrGuion.bound()) late.TrGuion();
+    }
+  }
+  _TrTrad_estado = host::TR_OTRAPAL;
+}
+
+// Deletes an inverted mark standing one, or else two, words before the word
+// being closed; the cursor comes back to that word.
+void DeleteInvertedMark() {
+  if (IsInvertedMark(zungen::Palabra(-1))) {
+    zungen::DamePalabra(-1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the closed word
+  } else if (IsInvertedMark(zungen::Palabra(-2))) {
+    zungen::DamePalabra(-2);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(1);
+  }
+}
+
+void ThirdPassBehind() {
+  if (!late.Trad3.bound() || late.tr3ListaPals().size() < 3) return;
+  const long back = late.tr3NumPalsRetardo();
+  for (long n = -1; n >= -back; --n) {
+    late.Trad3(n);
+    if (late.tr3ListaPals().size() < 3) break;
+  }
+}
+
+bool StepOtraPal() {
+  if (Designates(lspals.ipa)) {
+    const std::string pal = lspals.colTx[static_cast<std::size_t>(lspals.ipa)].paldic;
+    zungen::DicValAnadir(pal, SharedRSet(zungl.rmetabas, "rmetabas"),
+                         SharedRSet(zungl.rmetaflex, "rmetaflex"));
+  }
+  zungen::PalTextGuardar();
+  DeleteInvertedMark();
+  // The later passes insert and delete words before the cursor: the cursor
+  // is kept as its distance from the end of the list.
+  const long from_end = lspals.ipa - (WordCount() - 1);
+  if (late.Trad2.bound()) late.Trad2();
+  ThirdPassBehind();
+  lspals.ipa = from_end + (WordCount() - 1);
+  if (!zungen::DamePalabra(1)) return NO;
+  TakeWord(true);
+  return SI;
+}
+
+}  // namespace
+
+bool TrTrad(int modo) {
+  const double start = Clock();
+  if (modo == host::TR_RESET) {
+    _TrTrad_estado = host::TR_INICIO;
+    return SI;
+  }
+  bool answer = SI;
+  switch (_TrTrad_estado) {
+    case host::TR_INICIO:
+      answer = StepInicio();
+      break;
+    case host::TR_FRHECHAS:
+      StepFrHechas();
+      break;
+    case host::TR_REGLAS:
+      StepReglas();
+      break;
+    case host::TR_TRADMEC:
+      StepTradMec();
+      break;
+    case host::TR_OTRAPAL:
+      answer = StepOtraPal();
+      break;
+    default:
+      break;
+  }
+  AddTime(_TrTrad_estado, start);
+  return answer;
+}
+
+void Trad() {
+  const double start = Clock();
+  {
+    const RunKind run;
+    for (long i = host::LBound(zungl.locpals); i <= host::UBound(zungl.locpals); ++i) {
+      zungl.locpals(i).palclave.clear();
+      zungl.locpals(i).primerafrase = 0;
+    }
+    zungl.locfrases = host::BoundedArray<host::locfrase>(1, 1);
+    zungl.colval.clear();
+    zungen::PalTextIni();
+    lspals.PrAuIni();
+    // Words queued in an earlier run belong to another document.
+    if (late.tr3ListaPals.bound()) late.tr3ListaPals().clear();
+
+    const std::string dtr = zungl.dtractual;
+    if (dtr == zungl.dtrcasval) {
+      TrTrad(host::TR_RESET);
+      while (TrTrad(host::TR_NORMAL) == SI) {
+      }
+      if (late.Trad3.bound()) {
+        const long back = late.tr3NumPalsRetardo();
+        for (long n = -1; n >= -back; --n)
+          if (!late.Trad3(n)) break;
+      }
+    } else if (dtr == zungl.dtrvalcas) {
+      lspals.QuitaApopstrofes();
+      if (late.TriTrad.bound()) {
+        late.TriTrad(host::TR_RESET);
+        while (late.TriTrad(host::TR_NORMAL) == SI) {
+        }
+      }
+    }
+  }
+  zungl._t[9] += Clock() - start;
+}
+
+}  // namespace zuntrad

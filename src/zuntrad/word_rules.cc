@@ -1,0 +1,95 @@
+#include "zuntrad/word_rules.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zungen/cursor.h"
+#include "zungen/rset.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/record_sets.h"
+
+namespace zuntrad {
+
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// One row per trigger word, in byte order; a rule is added as one row
+// ({"desde", TrReDesde}).  No rule is written yet.  With the first row the
+// declaration becomes `constexpr WordRule kWordRules[] = {...};`.
+constexpr std::array<WordRule, 0> kWordRules{};
+static_assert(IsRuleTable(kWordRules));
+
+bool Call(const WordRule& row) {
+  if (const RuleFn* fn = std::get_if<RuleFn>(&row.rule)) return (*fn)();
+  const std::string pal = zungl.paldic(0);  // a copy: the rule may refill the window
+  return std::get<RuleFnPal>(row.rule)(pal);
+}
+
+// A fallback rule's answer; one that is not bound does not handle the word.
+bool Try(const host::LateFn<bool()>& rule) { return rule.bound() && rule(); }
+
+bool Fallbacks() {
+  const std::string& pal = zungl.paldic(0);
+  const std::string ending4 = pal.size() > 4 ? host::Right(pal, 4) : std::string();
+  const std::string ending2 = pal.size() > 2 ? host::Right(pal, 2) : std::string();
+  bool handled = NO;
+  if (zungl.paltext(0).find('\'') != std::string::npos) handled = Try(late.TrReApoTop);
+  if (!handled) {
+    if (ending4 == "selo") {
+      handled = Try(late.TrReSelo2);
+    } else if (ending2 == "lo") {
+      handled = Try(late.TrReLo);
+    }
+  }
+  if (!handled) handled = Try(late.TrRePalDu);
+  if (!handled) handled = Try(late.TrReVbDu);
+  return handled;
+}
+
+// Places roriflex on the source form paldic(0), rmetabas on the target lemma
+// chosen among that form's entry and rmetaflex on the lemma's form in the
+// source form's inflection.  A seek that finds nothing stops the placing and
+// leaves the record sets after it as they were.
+void PlaceOnTranslation() {
+  zungen::RSet& roriflex = SharedRSet(zungl.roriflex, "roriflex");
+  roriflex.Open(zungl.bd_oriflex_VeuOri);
+  roriflex.Seek({zungl.paldic(0)});
+  if (roriflex.noesta) return;
+  zungen::RSet& rmetabas = SharedRSet(zungl.rmetabas, "rmetabas");
+  rmetabas.Open(zungl.bd_metabas_IdOri);
+  rmetabas.Seek({roriflex.f.At("IdOri")});
+  if (rmetabas.noesta) return;
+  if (late.TrSelecBas.bound()) zungl.rmetabas = late.TrSelecBas(zungl.rmetabas);
+  zungen::RSet& rmetaflex = SharedRSet(zungl.rmetaflex, "rmetaflex");
+  rmetaflex.Open(zungl.bd_metaflex_IdMetaFlex);
+  rmetaflex.Seek({SharedRSet(zungl.rmetabas, "rmetabas").f.At("IdMeta"), roriflex.f.At("Flexio")});
+}
+
+}  // namespace
+
+const WordRule* FindWordRule(WordRuleTable table, std::string_view key) {
+  const auto it = std::ranges::lower_bound(table, key, {}, &WordRule::word);
+  return it != table.end() && it->word == key ? &*it : nullptr;
+}
+
+WordRuleTable WordRules() { return kWordRules; }
+
+bool DispatchWordRule(WordRuleTable table) {
+  const std::string key = host::LCase(zungl.paltext(0));
+  const WordRule* row = FindWordRule(table, key);
+  const bool handled = row != nullptr ? Call(*row) : Fallbacks();
+  if (!handled) return NO;
+  PlaceOnTranslation();
+  zungen::DamePalabra(0);
+  if (late.Tr3ALista.bound()) late.Tr3ALista(zungl.paltext(0));
+  return SI;
+}
+
+}  // namespace zuntrad

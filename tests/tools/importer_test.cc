@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/constants.h"
+#include "host/errors.h"
+#include "tools/importer/apostrophe.h"
+#include "tools/importer/att.h"
+#include "tools/importer/importer.h"
+#include "tools/importer/tags.h"
+#include "zungen/rset.h"
+#include "test_tables.h"
+
+namespace importer {
+namespace {
+
+using host::Row;
+using zungen::RSet;
+using zungen::testing::Table;
+using zungen::testing::TempDir;
+
+// Test sources are compiled to code page 1252, while dumps are UTF-8: the
+// dump texts below write their few non-ASCII letters as UTF-8 escapes.
+#define E_GRAVE "\xC3\xA8"
+#define E_ACUTE "\xC3\xA9"
+
+// The AT&T text of an automaton with one path of its own per pair: the
+// letters of each side one symbol each, "<tag>" one symbol, the shorter side
+// padded with the empty symbol.
+std::string AttOf(const std::vector<std::pair<std::string_view, std::string_view>>& pairs) {
+  const auto symbols = [](std::string_view s) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < s.size();) {
+      std::size_t len = 1;
+      if (s[i] == '<') len = s.find('>', i) - i + 1;
+      else if ((s[i] & 0xE0) == 0xC0) len = 2;
+      out.emplace_back(s.substr(i, len));
+      i += len;
+    }
+    return out;
+  };
+  std::string text;
+  int next = 1;
+  for (const auto& [in, out] : pairs) {
+    const std::vector<std::string> a = symbols(in), b = symbols(out);
+    const std::size_t n = std::max(a.size(), b.size());
+    int from = 0;
+    for (std::size_t i = 0; i < n; ++i, from = next++)
+      text += std::to_string(from) + "\t" + std::to_string(next) + "\t" + (i < a.size() ? a[i] : "\xCE\xB5") +
+              "\t" + (i < b.size() ? b[i] : "\xCE\xB5") + "\t0.000000\t\n";
+    text += std::to_string(from) + "\t0.000000\n";
+  }
+  return text;
+}
+
+// --- AT&T text -------------------------------------------------------------
+
+TEST(AttFileTest, ListsThePathsOfEachSection) {
+  const std::string text =
+      "0\t1\t,\t,\t0.000000\t\n"
+      "1\t2\t\xCE\xB5\t<cm>\t0.000000\t\n"
+      "2\t0.000000\n"
+      "--\n"
+      "0\t1\tl\tl\n"
+      "1\t2\to\to\n"
+      "2\t3\t\xCE\xB5\t<n>\n"
+      "1\t4\ta\t+\n"   // a joined analysis: counted, not listed
+      "4\t3\tb\tb\n"
+      "2\t5\t \t \n"   // a multi-word entry
+      "5\t3\tc\tc\n"
+      "3\n";
+  const AttFile file(text, "test.att");
+  ASSERT_EQ(2u, file.sections().size());
+  EXPECT_EQ(5u, file.sections()[1].line);
+  std::vector<std::string> paths;
+  const auto collect = [&](std::string_view in, std::string_view out) {
+    paths.push_back(std::string(in) + "=" + std::string(out));
+  };
+  ListPaths(file, file.sections()[0], collect);
+  const ListCounts counts = ListPaths(file, file.sections()[1], collect);
+  EXPECT_EQ((std::vector<std::string>{",=,<cm>", "lo=lo<n>"}), paths);
+  EXPECT_EQ(1u, counts.listed);
+  EXPECT_EQ(1u, counts.joined);
+  EXPECT_EQ(1u, counts.multiword);
+}
+
+TEST(AttFileTest, ACycleIsNotListed) {
+  const AttFile file("0\t1\ta\ta\n1\t0\tb\tb\n1\n", "cycle.att");
+  EXPECT_FALSE(IsAcyclic(file.sections()[0]));
+  try {
+    ListPaths(file, file.sections()[0], [](std::string_view, std::string_view) {});
+    FAIL() << "a cyclic section was listed";
+  } catch (const host::ValueError& e) {
+    EXPECT_NE(std::string_view(e.what()).find("cycle.att:1:"), std::string_view::npos) << e.what();
+  }
+}
+
+TEST(AttFileTest, AMalformedLineIsReportedWithItsNumber) {
+  const struct {
+    std::string_view text, message;
+  } kCases[] = {
+      {"0\t1\ta\ta\nx\t2\tb\tb\n", "bad.att:2: not a state number: 'x'"},
+      {"0\t1\ta\ta\n\n1\t2\tb\n", "bad.att:3: an arc needs a target state, an input and an output symbol"},
+      {"0\t1\ta\ta\tfast\n", "bad.att:1: not a weight: 'fast'"},
+      {"--\n0\t1\t\ta\n", "bad.att:2: empty symbol"},
+      {"1\theavy\n", "bad.att:1: not a weight: 'heavy'"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    try {
+      AttFile(c.text, "bad.att");
+      ADD_FAILURE() << "no error";
+    } catch (const host::ValueError& e) {
+      EXPECT_EQ(c.message, e.what());
+    }
+  }
+}
+
+// --- tags --------------------------------------------------------------------
+
+TEST(TagMappingTest, MapsClassesInflectionsAndPersons) {
+  using namespace host;
+  const struct {
+    std::string_view analysis;
+    std::string_view key;
+    int part;
+    std::vector<int> flexions;
+    std::vector<std::string> persons;
+  } kCases[] = {
+      {"casa<n><f><sg>", "casa\tnom", PART_SUBS, {FLX_FSIN}, {}},
+      {"alto<adj><mf><pl>", "alto\tnom", PART_ADJ, {FLX_MPLU, FLX_FPLU}, {}},
+      {"crisis<n><f><sp>", "crisis\tnom", PART_SUBS, {FLX_FSIN, FLX_FPLU}, {}},
+      {"alto<adj><sup><m><sg>", "alto\tnom<sup>", PART_ADJ, {FLX_MSIN}, {}},  // its own entry
+      {"Madrid<np><loc>", "Madrid\tnp", PART_TOP, {FLX_NO}, {}},
+      {"Laura<np><ant><f><sg>", "Laura\tnp", PART_NOMPR, {FLX_NO}, {}},  // one form
+      {"el<det><def><m><sg>", "el\tdet<def>", PART_ART, {FLX_MSIN}, {}},
+      {"prpers<prn><pro><p1><mf><sg>", "prpers\tprn<pro><p1>", PART_PRON, {FLX_MSIN, FLX_FSIN}, {}},
+      {"prpers<prn><tn><p3><f><pl>", "prpers\tprn<tn><p3>", PART_PRNORMAL, {FLX_FPLU}, {}},
+      {"con<pr>", "con\tpr", PART_PREP, {FLX_NO}, {}},
+      {"cantar<vblex><inf>", "cantar\tvb", PART_VERB, {}, {"INF"}},
+      {"cantar<vblex><ifi><p3><pl>", "cantar\tvb", PART_VERB, {}, {"PPS6"}},
+      {"cantar<vblex><imp><p2><sg>", "cantar\tvb", PART_VERB, {}, {"IMP2"}},
+      {"cantar<vblex><pp><f><pl>", "cantar\tvb", PART_VERB, {}, {"PART4"}},
+      {"ser<vbser><cni><p1><pl>", "ser\tvb", PART_VERBCOPU, {}, {"CS4"}},
+      {"haber<vbhaver><fti><p2><sg>", "haber\tvb", PART_VERB, {}, {"FS2"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.analysis);
+    const std::optional<Analysis> a = SplitAnalysis(c.analysis);
+    ASSERT_TRUE(a);
+    std::string why;
+    const std::optional<Reading> r = MapTags(*a, &why);
+    ASSERT_TRUE(r) << why;
+    EXPECT_EQ(c.key, r->key);
+    EXPECT_EQ(c.part, r->part);
+    EXPECT_EQ(c.flexions, r->flexions);
+    EXPECT_EQ(c.persons, r->persons);
+  }
+}
+
+TEST(TagMappingTest, TellsWhyAnAnalysisHasNoReading) {
+  const struct {
+    std::string_view analysis, why;
+  } kCases[] = {
+      {".<sent>", "word class <sent> not mapped"},
+      {"anar<vaux><p3><pl>", "verb form without tense"},
+      {"cantar<vblex><pri>", "verb form without person"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.analysis);
+    std::string why;
+    EXPECT_FALSE(MapTags(*SplitAnalysis(c.analysis), &why));
+    EXPECT_EQ(c.why, why);
+  }
+  EXPECT_FALSE(SplitAnalysis("casa"));       // no tag
+  EXPECT_FALSE(SplitAnalysis("casa<n"));     // a tag not closed
+  EXPECT_FALSE(SplitAnalysis("<n><f>"));     // no lemma
+  EXPECT_FALSE(ToCp1252("CO\xE2\x82\x82"));  // a subscript two
+  EXPECT_EQ("cafè", ToCp1252("caf" E_GRAVE));
+}
+
+// --- apostrophes ---------------------------------------------------------------
+
+TEST(ApostropheTest, FollowsTheCatalanSpellingRules) {
+  const struct {
+    std::string_view word;
+    bool de, la;
+  } kCases[] = {
+      {"àvia", true, true},         {"hora", true, true},        {"illa", true, true},
+      {"índex", true, true},        {"idea", true, false},       // unstressed i
+      {"universitat", true, false}, {"història", true, false},   // unstressed hi
+      {"humitat", true, false},     {"iogurt", false, false},    // consonant i
+      {"hiena", false, false},      {"una", true, false},        // kept whole
+      {"casa", false, false},       {"Europa", true, true},      {"úter", true, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(c.de, ElidesDe(c.word));
+    EXPECT_EQ(c.la, ElidesLa(c.word));
+  }
+}
+
+// --- the whole import ------------------------------------------------------------
+
+DumpTexts SmallDumps() {
+  DumpTexts d;
+  d.es_analyser = AttOf({
+      {"casa", "casa<n><f><sg>"},           {"casas", "casa<n><f><pl>"},
+      {"con", "con<pr>"},                   {"caf" E_ACUTE, "caf" E_ACUTE "<n><m><sg>"},
+      {"cantar", "cantar<vblex><inf>"},     {"canto", "cantar<vblex><pri><p1><sg>"},
+      {"canta", "cantar<vblex><pri><p3><sg>"}, {"cantara", "cantar<vblex><pis><p3><sg>"},
+      {"cantase", "cantar<vblex><pis><p3><sg>"},
+      {"saltar", "saltar<vblex><inf>"},     {"salta", "saltar<vblex><pri><p3><sg>"},
+      {"saltase", "saltar<vblex><pis><p3><sg>"},
+      {"del", "de<pr>+el<det><def><m><sg>"},  // joined: left out
+  });
+  d.es_generator = AttOf({
+      {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
+      {"cantar<vblex><pri><p3><sg>", "canta"}, {"cantar<vblex><pis><p3><sg>", "cantara"},
+      {"saltar<vblex><inf>", "saltar"},     {"saltar<vblex><pri><p1><sg>", "salto"},
+      {"saltar<vblex><pri><p3><sg>", "salta"}, {"saltar<vblex><pis><p3><sg>", "saltara"},
+  });
+  d.ca_analyser = AttOf({
+      {"casa", "casa<n><f><sg>"}, {"cases", "casa<n><f><pl>"}, {"illa", "illa<n><f><sg>"},
+      {"amb", "amb<pr>"},         {"a", "a<pr>"},             {"cantar", "cantar<vblex><inf>"},
+  });
+  d.ca_generator = AttOf({
+      {"casa<n><f><sg>", "casa"},           {"casa<n><f><pl>", "cases"},
+      {"illa<n><f><sg>", "illa"},           {"amb<pr>", "amb"},
+      {"a<pr>", "a"},                       {"caf" E_GRAVE "<n><m><sg>", "caf" E_GRAVE},
+      {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
+      {"cantar<vblex><pri><p3><sg>", "canta"}, {"cantar<vblex><pis><p3><sg>", "cant" E_ACUTE "s"},
+      {"a pesar de<pr>", "malgrat"},        // multi-word: left out
+  });
+  d.ca_valencian_generator = AttOf({
+      {"cantar<vblex><pis><p3><sg>", "cantara"}, {"caf" E_GRAVE "<n><m><sg>", "caf" E_ACUTE},
+  });
+  d.es_ca_bilingual = AttOf({
+      {"casa<n>", "casa<n>"}, {"con<pr>", "a<pr>"},  {"con<pr>", "amb<pr>"},
+      {"cantar<vblex>", "cantar<vblex>"}, {"caf" E_ACUTE "<n>", "caf" E_GRAVE "<n>"},
+  });
+  d.ca_es_bilingual = AttOf({{"casa<n>", "casa<n>"}, {"amb<pr>", "con<pr>"}, {"cantar<vblex>", "cantar<vblex>"}});
+  return d;
+}
+
+class ImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { report_ = Import(SmallDumps(), dir_.path(), 2); }
+  std::string File(std::string_view name) const { return dir_.File(std::string(name) + ".db"); }
+
+  TempDir dir_;
+  ImportReport report_;
+};
+
+std::optional<std::string> KeyOf(std::string_view pData, std::string_view column) {
+  return zungen::ColumnKey(pData, column);
+}
+
+TEST_F(ImportTest, ASpanishNounLeadsToItsCatalanPlural) {
+  Table oriflex(File("d_oriflex_IdOriFlex")), by_form(File("d_oriflex_VeuOri"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  Table metabas(File("d_metabas_IdMeta")), by_ori(File("d_metabas_IdOri"), true);
+  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
+  Table metaflex(File("d_metaflex_IdMetaFlex"));
+
+  RSet form(by_form);
+  form.Seek({"casas"});
+  ASSERT_FALSE(form.noesta);
+  EXPECT_EQ(host::FLX_FPLU, form("Flexio").IntOr(-1));
+  RSet lemma(by_ori);
+  lemma.Seek({form("IdOri")});
+  ASSERT_FALSE(lemma.noesta);
+  EXPECT_EQ(host::PART_SUBS, lemma("Part").IntOr(-1));
+  RSet target(metaflex);
+  target.Seek({lemma("IdMeta"), host::FLX_FPLU});
+  ASSERT_FALSE(target.noesta);
+  EXPECT_EQ("cases", target("Veu").TextOr());
+
+  // Of two translations the one the reverse dictionary gives back comes first.
+  form.Seek({"con"});
+  lemma.Select({form("IdOri")});
+  ASSERT_EQ(2u, lemma.t.size());
+  RSet word(metaflex);
+  word.Seek({lemma.t[0].At("IdMeta"), host::FLX_NO});
+  EXPECT_EQ("amb", word("Veu").TextOr());
+}
+
+TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {
+  Table metabas(File("d_metabas_IdMeta"));
+  Table metaflex(File("d_metaflex_IdMetaFlex")), by_form(File("d_metaflex_Veu"), true);
+  zungen::AttachSecondary(metaflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "Veu"); });
+  RSet form(by_form), lemma(metabas);
+  const struct {
+    std::string_view word, column;
+    long long value;
+  } kCases[] = {
+      {"illa", "ApostrofLa", 1},  // a Catalan word without a Spanish pair is kept too
+      {"casa", "ApostrofDe", 0},
+      {"café", "DobleAcc", 1},    // stored as the Valencian generator writes it
+      {"cantar", "ModelVb", 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    form.Seek({c.word});
+    ASSERT_FALSE(form.noesta);
+    lemma.Seek({form("IdMeta")});
+    ASSERT_FALSE(lemma.noesta);
+    EXPECT_EQ(c.value, lemma(c.column).IntOr(-1));
+  }
+}
+
+TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
+  Table vbmodcas(File("d_vbmodcas_ModelPersona")), vbmodval(File("d_vbmodval_ModelPersona"));
+  Table by_ending(File("d_vbmodcas_Termin"), true);
+  zungen::AttachSecondary(vbmodcas, by_ending, [](std::string_view, std::string_view d) {
+    return zungen::ColumnKey(d, "Termin", zungen::Widths{15});
+  });
+  const struct {
+    Db* table;
+    std::string_view persona, ending;
+  } kCases[] = {
+      {vbmodcas, "INF", "ar"},  {vbmodcas, "PRI3", "a"},   {vbmodcas, "PIS3", "ara"},
+      {vbmodcas, "PISS3", "ase"},                                       // the -se form
+      {vbmodval, "PIS3", "és"}, {vbmodval, "PISS3", "ara"},            // the Valencian form
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.persona);
+    RSet model(c.table);
+    model.Index({3, 8});
+    model.Seek({1, c.persona});
+    ASSERT_FALSE(model.noesta);
+    EXPECT_EQ(c.ending, model("Termin").TextOr());
+  }
+  // cantar and saltar share model 1: the ending index finds the model by ending.
+  RSet ending(by_ending);
+  ending.Index({15});
+  ending.Select({"a"});
+  ASSERT_EQ(1u, ending.t.size());
+  EXPECT_EQ((Row{{"Model", 1}, {"Persona", "PRI3"}, {"Termin", "a"}}), ending.t[0]);
+}
+
+TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
+  std::map<std::string, std::size_t> rows;
+  for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
+  EXPECT_EQ(16u, rows.size());
+  EXPECT_EQ(6u, rows["d_oriflex_IdOriFlex"]);  // casa, casas, con, café, cantar, saltar
+  EXPECT_EQ(rows["d_oriflex_IdOriFlex"], rows["d_oriflex_VeuOri"]);
+  EXPECT_EQ(1u, report_.es_models);  // cantar and saltar conjugate alike
+  const auto& problems = report_.problems.items();
+  const auto joined = problems.find("analysis joined with '+' (clitic pronouns, contractions), left out");
+  ASSERT_NE(joined, problems.end());
+  EXPECT_EQ(1u, joined->second.count);
+  const std::string text = FormatReport(report_);
+  EXPECT_NE(text.find("d_metaflex_Veu: "), std::string::npos);
+  EXPECT_NE(text.find("multi-word entry"), std::string::npos);
+}
+
+TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
+  TempDir dir;
+  DumpTexts d = SmallDumps();
+  d.es_analyser = "0\t1\tc\tc\n1\t2\ta\n2\n";
+  try {
+    Import(d, dir.path(), 1);
+    FAIL() << "no error";
+  } catch (const host::ValueError& e) {
+    EXPECT_EQ(std::string("es.analyser.att:2: an arc needs a target state, an input and an output symbol"), e.what());
+  }
+}
+
+}  // namespace
+}  // namespace importer

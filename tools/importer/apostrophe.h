@@ -1,0 +1,20 @@
+// Whether the Catalan articles and "de" take the apostrophe before a word,
+// from the spelling rules.
+#pragma once
+
+#include <string_view>
+
+namespace importer {
+
+// "de" (and "el") become "d'" ("l'") before a word that begins with a vowel
+// or with "h" and a vowel, unless that vowel is an "i" or "u" followed by
+// another vowel (a consonant sound: de iogurt, el hiatus, de uombat).
+// `word` is in code page 1252.
+bool ElidesDe(std::string_view word);
+
+// "la" becomes "l'" where "de" does, except before an unstressed "i", "u",
+// "hi" or "hu" (la idea, la universitat, la història) and a few words that
+// keep the article whole (la una, la ira, letter names).
+bool ElidesLa(std::string_view word);
+
+}  // namespace importer

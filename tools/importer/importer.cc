@@ -1,0 +1,409 @@
+#include "tools/importer/importer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <set>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "host/constants.h"
+#include "host/errors.h"
+#include "host/value.h"
+#include "tools/importer/apostrophe.h"
+#include "tools/importer/tags.h"
+#include "tools/table_builder.h"
+#include "zungen/record_text.h"
+
+namespace importer {
+namespace {
+
+using namespace host;
+
+// One bilingual pair: a source lemma with the tags it starts with, and the
+// target lemma with its tags (the analysis's remaining tags carry over).
+struct BilPair {
+  std::string source_tags;
+  std::string target_lemma;
+  std::string target_tags;
+  mutable bool used = false;
+};
+
+class Bilingual {
+ public:
+  Bilingual(const AttFile& file, const std::string& name, Problems& problems) {
+    ListFile(file, problems, [&](std::string_view input, std::string_view output) {
+      const std::optional<std::string> in = ToCp1252(input);
+      const std::optional<std::string> out = ToCp1252(output);
+      if (!in || !out) {
+        problems.Add(name + ": character outside code page 1252", input);
+        return;
+      }
+      const std::size_t lt_in = in->find('<');
+      const std::size_t lt_out = out->find('<');
+      if (lt_in == std::string::npos || lt_out == std::string::npos || lt_in == 0 || lt_out == 0) {
+        problems.Add(name + ": not a pair of analyses", input);
+        return;
+      }
+      std::string source_lemma = in->substr(0, lt_in);
+      BilPair pair{in->substr(lt_in), out->substr(0, lt_out), out->substr(lt_out)};
+      reverse_.insert(pair.target_lemma + '\x01' + source_lemma);
+      pairs_[std::move(source_lemma)].push_back(std::move(pair));
+      ++count_;
+    }, nullptr);
+  }
+
+  const std::vector<BilPair>* PairsOf(const std::string& lemma) const {
+    const auto it = pairs_.find(lemma);
+    return it == pairs_.end() ? nullptr : &it->second;
+  }
+  // True when this dictionary translates `lemma` into `target`.
+  bool Translates(const std::string& lemma, const std::string& target) const {
+    return reverse_.contains(target + '\x01' + lemma);
+  }
+  std::size_t Unused() const {
+    std::size_t n = 0;
+    for (const auto& [lemma, pairs] : pairs_)
+      for (const BilPair& p : pairs) n += p.used ? 0 : 1;
+    return n;
+  }
+  std::string UnusedExample() const {
+    for (const auto& [lemma, pairs] : pairs_)
+      for (const BilPair& p : pairs)
+        if (!p.used) return FromCp1252(lemma + p.source_tags);
+    return "";
+  }
+
+ private:
+  std::unordered_map<std::string, std::vector<BilPair>> pairs_;
+  std::unordered_set<std::string> reverse_;  // target lemma, \x01, source lemma
+  std::size_t count_ = 0;
+};
+
+void AppendRow(std::string& text, const Row& row) {
+  zungen::AppendRecordText(text, row);
+  text += '\n';
+}
+
+bool StartsWithCapital(std::string_view s) {
+  if (s.empty()) return false;
+  const auto c = static_cast<unsigned char>(s[0]);
+  return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+}
+
+// The forms an entry stores: by inflection code, or the infinitive of a verb.
+std::map<int, const std::vector<std::string>*> StoredForms(const Entry& e) {
+  std::map<int, const std::vector<std::string>*> stored;
+  if (e.verb) {
+    const auto inf = e.paradigm.find(std::string(VB_INF));
+    if (inf != e.paradigm.end()) stored[FLX_NO] = &inf->second;
+  } else {
+    for (const auto& [f, forms] : e.forms)
+      if (!forms.empty()) stored[f] = &forms;
+  }
+  return stored;
+}
+
+std::size_t Layers(const std::map<int, const std::vector<std::string>*>& stored) {
+  std::size_t n = 0;
+  for (const auto& [f, forms] : stored) n = std::max(n, forms->size());
+  return n;
+}
+
+// The word the apostrophe rules look at: the first form stored.
+std::string_view HeadForm(const std::map<int, const std::vector<std::string>*>& stored) {
+  return stored.empty() ? std::string_view() : std::string_view(stored.begin()->second->front());
+}
+
+struct DirectionRows {
+  TableRows oriflex, metabas, metaflex;
+  std::size_t translated = 0;
+};
+
+class DirectionBuilder {
+ public:
+  DirectionBuilder(char set, const Lexicon& source, const Lexicon& target, const Bilingual& bilingual,
+                   const Bilingual& reverse, bool target_catalan, Problems& problems)
+      : source_(source), target_(target), bilingual_(bilingual), reverse_(reverse),
+        target_catalan_(target_catalan), problems_(problems) {
+    const std::string prefix = std::string(1, set) + "_";
+    rows_.oriflex.name = prefix + "oriflex";
+    rows_.metabas.name = prefix + "metabas";
+    rows_.metaflex.name = prefix + "metaflex";
+  }
+
+  DirectionRows Build() {
+    std::vector<bool> used(target_.entries().size(), false);
+    const auto& entries = source_.entries();
+    for (const Entry& e : entries) {
+      const auto stored = StoredForms(e);
+      if (stored.empty()) continue;
+      const std::vector<std::size_t> targets = Translate(e);
+      if (!targets.empty()) ++rows_.translated;
+      for (const std::size_t t : targets) used[t] = true;
+      for (std::size_t layer = 0; layer < Layers(stored); ++layer) {
+        const int id_ori = next_ori_++;
+        for (const auto& [f, forms] : stored)
+          if (layer < forms->size()) {
+            AppendRow(rows_.oriflex.text, Row{{"IdOri", id_ori}, {"Flexio", f}, {"VeuOri", (*forms)[layer]}});
+            ++rows_.oriflex.rows;
+          }
+        for (const std::size_t t : targets) AddLemma(target_.entries()[t], id_ori, &e, 0);
+      }
+    }
+    // Target words that translate nothing, and second spellings, are kept
+    // for recognition under no source entry (IdOri 0).
+    const auto& targets = target_.entries();
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+      const auto stored = StoredForms(targets[t]);
+      for (std::size_t layer = used[t] ? 1 : 0; layer < Layers(stored); ++layer)
+        AddLemma(targets[t], 0, nullptr, layer);
+    }
+    if (const std::size_t unused = bilingual_.Unused(); unused > 0)
+      problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual pair whose source the source dictionary lacks",
+                    bilingual_.UnusedExample(), unused);
+    return std::move(rows_);
+  }
+
+ private:
+  // The target entries of a source entry, the preferred first: the ones the
+  // reverse dictionary translates back into the source lemma, then those
+  // more of the entry's analyses lead to, then in key order.
+  std::vector<std::size_t> Translate(const Entry& e) {
+    const std::vector<BilPair>* pairs = bilingual_.PairsOf(e.lemma);
+    if (pairs == nullptr) return {};
+    std::map<std::size_t, int> support;
+    std::set<std::string> missing;
+    for (const std::string& tags : e.tag_sets) {
+      for (const BilPair& p : *pairs) {
+        if (!tags.starts_with(p.source_tags)) continue;
+        p.used = true;
+        const std::string text = p.target_lemma + p.target_tags + tags.substr(p.source_tags.size());
+        const std::optional<Analysis> a = SplitAnalysis(text);
+        std::string why;
+        const std::optional<Reading> r = a ? MapTags(*a, &why) : std::nullopt;
+        const Entry* t = r ? target_.Find(r->key) : nullptr;
+        if (t == nullptr) {
+          if (missing.insert(r ? r->key : text).second)
+            problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual target the target dictionary lacks",
+                          FromCp1252(text));
+          continue;
+        }
+        ++support[static_cast<std::size_t>(t - target_.entries().data())];
+      }
+    }
+    std::vector<std::size_t> order;
+    for (const auto& [t, n] : support) order.push_back(t);
+    const auto round_trip = [&](std::size_t t) { return reverse_.Translates(target_.entries()[t].lemma, e.lemma); };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const bool ra = round_trip(a), rb = round_trip(b);
+      if (ra != rb) return ra;
+      return support[a] > support[b];
+    });
+    return order;
+  }
+
+  // One `metabas` row for the target entry under `id_ori`, with its forms.
+  void AddLemma(const Entry& t, int id_ori, const Entry* source, std::size_t layer) {
+    const int id_meta = next_meta_++;
+    const auto stored = StoredForms(t);
+    Row row{{"IdMeta", id_meta}, {"IdOri", id_ori}, {"Part", t.part}, {"TipoVb", 0}};
+    if (t.verb && t.model != 0) row.Set("ModelVb", t.model);
+    if (source != nullptr && source->verb && source->model != 0) row.Set("ModelVbOri", source->model);
+    if (target_catalan_) {
+      const std::string_view head = HeadForm(stored);
+      row.Set("ApostrofDe", ElidesDe(head) ? 1 : 0);
+      row.Set("ApostrofLa", ElidesLa(head) ? 1 : 0);
+      if (t.doble_acc) row.Set("DobleAcc", 1);
+    }
+    if (StartsWithCapital(t.lemma)) row.Set("Majuscula", MAJ_SEMPRE);
+    AppendRow(rows_.metabas.text, row);
+    ++rows_.metabas.rows;
+    for (const auto& [f, forms] : stored)
+      if (layer < forms->size()) {
+        AppendRow(rows_.metaflex.text, Row{{"IdMeta", id_meta}, {"Flexio", f}, {"Veu", (*forms)[layer]}});
+        ++rows_.metaflex.rows;
+      }
+  }
+
+  const Lexicon& source_;
+  const Lexicon& target_;
+  const Bilingual& bilingual_;
+  const Bilingual& reverse_;
+  bool target_catalan_;
+  Problems& problems_;
+  DirectionRows rows_;
+  int next_ori_ = 1;
+  int next_meta_ = 1;
+};
+
+TableRows ModelRows(const std::string& name, const Lexicon& lexicon) {
+  TableRows rows;
+  rows.name = name;
+  for (const VerbModel& m : lexicon.models())
+    for (const auto& [code, ending] : m.endings) {
+      AppendRow(rows.text, Row{{"Model", m.number}, {"Persona", code}, {"Termin", ending}});
+      ++rows.rows;
+    }
+  return rows;
+}
+
+// The catalogue files of one table: the primary and its secondary index.
+table_builder::TableSpec SpecOf(const std::string& name, const std::string& folder) {
+  table_builder::TableSpec spec;
+  const auto file = [&](std::string_view key) { return folder + "/" + name + "_" + std::string(key) + ".db"; };
+  if (name.ends_with("oriflex")) {
+    spec.path = file("IdOriFlex");
+    spec.key = {"IdOri", "Flexio"};
+    spec.indexes.push_back({"VeuOri", file("VeuOri"), std::nullopt});
+  } else if (name.ends_with("metabas")) {
+    spec.path = file("IdMeta");
+    spec.key = {"IdMeta"};
+    spec.indexes.push_back({"IdOri", file("IdOri"), std::nullopt});
+  } else if (name.ends_with("metaflex")) {
+    spec.path = file("IdMetaFlex");
+    spec.key = {"IdMeta", "Flexio"};
+    spec.indexes.push_back({"Veu", file("Veu"), std::nullopt});
+  } else {  // verb models
+    spec.path = file("ModelPersona");
+    spec.key = {"Model", "Persona"};
+    spec.widths = zungen::Widths{3, 8};
+    spec.indexes.push_back({"Termin", file("Termin"), zungen::Widths{15}});
+  }
+  spec.cache_bytes = 32u << 20;
+  return spec;
+}
+
+template <typename Fn>
+void RunParallel(std::size_t count, unsigned threads, Fn fn) {
+  std::atomic<std::size_t> next{0};
+  std::vector<std::exception_ptr> errors(count);
+  const auto work = [&]() {
+    for (std::size_t i; (i = next++) < count;) {
+      try {
+        fn(i);
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < std::max(1u, threads); ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (const std::exception_ptr& e : errors)
+    if (e) std::rethrow_exception(e);
+}
+
+}  // namespace
+
+DumpTexts ReadDumps(const std::string& folder) {
+  DumpTexts d;
+  std::string* fields[] = {&d.es_analyser,  &d.ca_analyser,  &d.es_ca_bilingual,       &d.ca_es_bilingual,
+                           &d.es_generator, &d.ca_generator, &d.ca_valencian_generator};
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    const std::string path = folder + "/" + std::string(kDumpNames[i]);
+    if (i + 1 == std::size(fields) && !std::filesystem::exists(path)) continue;
+    *fields[i] = table_builder::ReadFile(path);
+  }
+  return d;
+}
+
+std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report) {
+  const std::string* texts[] = {&dumps.es_analyser,  &dumps.ca_analyser,  &dumps.es_ca_bilingual,
+                                &dumps.ca_es_bilingual, &dumps.es_generator, &dumps.ca_generator,
+                                &dumps.ca_valencian_generator};
+  std::vector<std::optional<AttFile>> files(std::size(texts));
+  RunParallel(files.size(), static_cast<unsigned>(files.size()),
+              [&](std::size_t i) { files[i].emplace(*texts[i], kDumpNames[i]); });
+  const bool valencian = !dumps.ca_valencian_generator.empty();
+
+  Problems es_problems, ca_problems;
+  std::optional<Lexicon> es, ca;
+  RunParallel(2, 2, [&](std::size_t i) {
+    if (i == 0) {
+      es.emplace(LanguageDumps{"Spanish", &*files[0], &*files[4], nullptr, true}, es_problems);
+    } else {
+      ca.emplace(LanguageDumps{"Catalan", &*files[1], &*files[5], valencian ? &*files[6] : nullptr, false},
+                 ca_problems);
+    }
+  });
+  report.problems.Merge(es_problems);
+  report.problems.Merge(ca_problems);
+
+  Problems bil_problems[2], dir_problems[2];
+  std::optional<Bilingual> es_ca, ca_es;
+  RunParallel(2, 2, [&](std::size_t i) {
+    if (i == 0) es_ca.emplace(*files[2], "Spanish-Catalan", bil_problems[0]);
+    else ca_es.emplace(*files[3], "Catalan-Spanish", bil_problems[1]);
+  });
+  DirectionRows d_rows, i_rows;
+  RunParallel(2, 2, [&](std::size_t i) {
+    if (i == 0) d_rows = DirectionBuilder('d', *es, *ca, *es_ca, *ca_es, true, dir_problems[0]).Build();
+    else i_rows = DirectionBuilder('i', *ca, *es, *ca_es, *es_ca, false, dir_problems[1]).Build();
+  });
+  for (int i = 0; i < 2; ++i) {
+    report.problems.Merge(bil_problems[i]);
+    report.problems.Merge(dir_problems[i]);
+  }
+  report.es_entries = es->entries().size();
+  report.ca_entries = ca->entries().size();
+  report.es_models = es->models().size();
+  report.ca_models = ca->models().size();
+  report.es_ca_pairs = d_rows.translated;
+  report.ca_es_pairs = i_rows.translated;
+
+  std::vector<TableRows> rows;
+  rows.push_back(std::move(d_rows.oriflex));
+  rows.push_back(std::move(d_rows.metabas));
+  rows.push_back(std::move(d_rows.metaflex));
+  rows.push_back(ModelRows("d_vbmodcas", *es));
+  rows.push_back(ModelRows("d_vbmodval", *ca));
+  rows.push_back(std::move(i_rows.oriflex));
+  rows.push_back(std::move(i_rows.metabas));
+  rows.push_back(std::move(i_rows.metaflex));
+  return rows;
+}
+
+ImportReport Import(const DumpTexts& dumps, const std::string& folder, unsigned threads) {
+  if (!std::filesystem::is_directory(folder)) throw ScriptError("no such folder: " + folder);
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(dumps, report);
+  std::vector<table_builder::BuildReport> built(rows.size());
+  RunParallel(rows.size(), threads, [&](std::size_t i) {
+    built[i] = table_builder::BuildTable(SpecOf(rows[i].name, folder), rows[i].text, rows[i].name);
+  });
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const table_builder::TableSpec spec = SpecOf(rows[i].name, folder);
+    report.tables.push_back({std::filesystem::path(spec.path).stem().string(), built[i].records});
+    for (std::size_t j = 0; j < spec.indexes.size(); ++j)
+      report.tables.push_back({std::filesystem::path(spec.indexes[j].path).stem().string(), built[i].index_entries[j]});
+  }
+  return report;
+}
+
+std::string FormatReport(const ImportReport& report) {
+  std::string out = "rows per table:\n";
+  for (const TableCount& t : report.tables) out += "  " + t.file + ": " + std::to_string(t.rows) + "\n";
+  out += "entries: Spanish " + std::to_string(report.es_entries) + ", Catalan " + std::to_string(report.ca_entries) +
+         "\nverb models: Spanish " + std::to_string(report.es_models) + ", Catalan " +
+         std::to_string(report.ca_models) + "\nsource entries with a translation: Spanish to Catalan " +
+         std::to_string(report.es_ca_pairs) + ", Catalan to Spanish " + std::to_string(report.ca_es_pairs) + "\n";
+  out += "left out:\n";
+  for (const auto& [reason, item] : report.problems.items()) {
+    out += "  " + std::to_string(item.count) + "  " + reason;
+    if (!item.examples.empty()) {
+      out += " (e.g.";
+      for (const std::string& e : item.examples) out += " \"" + e + "\"";
+      out += ")";
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace importer

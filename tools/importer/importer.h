@@ -1,0 +1,70 @@
+// Turns the dumps of an open Spanish and Catalan morphological and bilingual
+// dictionary into this system's dictionary tables: `oriflex`, `metabas` and
+// `metaflex` of the Spanish-to-Catalan (`d_`) and Catalan-to-Spanish (`i_`)
+// sets, and the verb models `vbmodcas` and `vbmodval` (`d_` set only).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/importer/lexicon.h"
+
+namespace importer {
+
+// The dumps, each the AT&T text of one compiled dictionary.
+struct DumpTexts {
+  std::string es_analyser;         // Spanish forms -> analyses
+  std::string ca_analyser;         // Catalan forms -> analyses
+  std::string es_ca_bilingual;     // Spanish analyses -> Catalan analyses
+  std::string ca_es_bilingual;     // Catalan analyses -> Spanish analyses
+  std::string es_generator;        // Spanish analyses -> forms
+  std::string ca_generator;        // Catalan analyses -> standard forms
+  std::string ca_valencian_generator;  // Catalan analyses -> Valencian forms (may be empty)
+};
+
+// The file name of each dump in a dump folder, in the order of DumpTexts.
+inline constexpr std::string_view kDumpNames[] = {
+    "es.analyser.att",  "ca.analyser.att",  "es-ca.bilingual.att",        "ca-es.bilingual.att",
+    "es.generator.att", "ca.generator.att", "ca-valencia.generator.att"};
+
+// Reads the dumps of a dump folder; a missing Valencian generator is read as
+// empty, any other missing file throws host::ScriptError.
+DumpTexts ReadDumps(const std::string& folder);
+
+struct TableCount {
+  std::string file;  // "d_metaflex_IdMetaFlex"
+  std::size_t rows = 0;
+};
+
+struct ImportReport {
+  std::vector<TableCount> tables;  // each file written, with its rows or index entries
+  Problems problems;
+  std::size_t es_entries = 0, ca_entries = 0;
+  std::size_t es_models = 0, ca_models = 0;
+  std::size_t es_ca_pairs = 0, ca_es_pairs = 0;  // source entries with a translation
+};
+
+// The rows of the tables, as record-text lines, before they are written.
+struct TableRows {
+  std::string name;     // "d_oriflex"
+  std::string text;     // one record text per line
+  std::size_t rows = 0;
+};
+
+// Reads the dumps and returns the rows of every table, in the order they
+// are written.  A malformed dump line throws host::ValueError
+// "dump-name:line: why".
+std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report);
+
+// Converts the dumps and writes the tables into `folder` (which must exist)
+// under their catalogue names (d_oriflex_IdOriFlex.db, ...), each file
+// written whole or not at all.  Uses up to `threads` threads.
+ImportReport Import(const DumpTexts& dumps, const std::string& folder, unsigned threads = 8);
+
+// The report as text: rows per table, then what was left out and why.
+std::string FormatReport(const ImportReport& report);
+
+}  // namespace importer

@@ -1,0 +1,325 @@
+#include "tools/importer/lexicon.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "host/constants.h"
+#include "tools/importer/tags.h"
+
+namespace importer {
+namespace {
+
+using namespace host;
+
+constexpr std::size_t kExamples = 3;
+
+bool IsInchoativeModel(const VerbModel& m) {
+  const auto pri3 = m.endings.find("PRI3");
+  return m.infinitive_ending.size() >= 2 && m.infinitive_ending.ends_with("ir") && pri3 != m.endings.end() &&
+         pri3->second.find("eix") != std::string::npos;
+}
+
+// A Spanish imperfect subjunctive of the second form: -se, -ses, -semos,
+// -seis, -sen (cantase, cantásemos); the first form ends in -ra....
+bool IsSecondSubjunctive(std::string_view form) {
+  constexpr std::string_view kPersonEndings[] = {"mos", "is", "s", "n"};
+  for (const std::string_view e : kPersonEndings)
+    if (form.size() > e.size() + 2 && form.ends_with(e)) {
+      form.remove_suffix(e.size());
+      break;
+    }
+  return form.ends_with("se");
+}
+
+// True when `variant` is `standard` with some "è" written "é" (and at least one).
+bool OnlyAcuteForGrave(std::string_view standard, std::string_view variant) {
+  if (standard.size() != variant.size() || standard == variant) return false;
+  for (std::size_t i = 0; i < standard.size(); ++i)
+    if (standard[i] != variant[i] && !(standard[i] == '\xE8' && variant[i] == '\xE9')) return false;
+  return true;
+}
+
+void AddUnique(std::vector<std::string>& list, std::string form) {
+  if (std::find(list.begin(), list.end(), form) == list.end()) list.push_back(std::move(form));
+}
+
+}  // namespace
+
+void Problems::Add(const std::string& reason, std::string_view example, std::uint64_t count) {
+  Item& item = items_[reason];
+  item.count += count;
+  if (item.examples.size() < kExamples && !example.empty()) item.examples.emplace_back(example);
+}
+
+void Problems::Merge(const Problems& other) {
+  for (const auto& [reason, item] : other.items_) {
+    Item& mine = items_[reason];
+    mine.count += item.count;
+    for (const std::string& e : item.examples)
+      if (mine.examples.size() < kExamples) mine.examples.push_back(e);
+  }
+}
+
+void ListFile(const AttFile& file, Problems& problems,
+              const std::function<void(std::string_view, std::string_view)>& fn, std::uint64_t* listed) {
+  for (const Section& section : file.sections()) {
+    if (!IsAcyclic(section)) {
+      problems.Add("section with a cycle (patterns for numbers and the like), not listed",
+                   file.source() + ":" + std::to_string(section.line));
+      continue;
+    }
+    const ListCounts counts = ListPaths(file, section, fn);
+    if (listed != nullptr) *listed += counts.listed;
+    if (counts.joined > 0)
+      problems.Add("analysis joined with '+' (clitic pronouns, contractions), left out", file.source(),
+                   counts.joined);
+    if (counts.multiword > 0)
+      problems.Add("multi-word entry (blank or '#'), left out", file.source(), counts.multiword);
+  }
+}
+
+Entry& Lexicon::Get(const std::string& key, const std::string& lemma, int part, bool verb) {
+  const auto [it, added] = index_.try_emplace(key, entries_.size());
+  if (added) {
+    Entry e;
+    e.key = key;
+    e.lemma = lemma;
+    e.part = part;
+    e.verb = verb;
+    entries_.push_back(std::move(e));
+    return entries_.back();
+  }
+  Entry& e = entries_[it->second];
+  e.part = JoinParts(e.part, part);
+  return e;
+}
+
+const Entry* Lexicon::Find(std::string_view key) const {
+  const auto it = index_.find(std::string(key));
+  return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+namespace {
+
+// One path of a dump mapped: its reading and its form, in code page 1252.
+struct MappedPath {
+  Analysis analysis;
+  Reading reading;
+  std::string form;
+};
+
+std::optional<MappedPath> MapPath(std::string_view analysis_text, std::string_view form_text,
+                                  const std::string& language, Problems& problems) {
+  std::string_view form_utf8 = form_text;
+  if (form_utf8.starts_with("~")) form_utf8.remove_prefix(1);  // a form that elides before a vowel
+  const std::optional<std::string> analysis = ToCp1252(analysis_text);
+  const std::optional<std::string> form = ToCp1252(form_utf8);
+  if (!analysis || !form) {
+    problems.Add(language + ": character outside code page 1252", form_text);
+    return std::nullopt;
+  }
+  if (form->empty()) {
+    problems.Add(language + ": empty form", analysis_text);
+    return std::nullopt;
+  }
+  std::optional<Analysis> a = SplitAnalysis(*analysis);
+  if (!a) {
+    problems.Add(language + ": not an analysis (lemma and tags)", analysis_text);
+    return std::nullopt;
+  }
+  std::string why;
+  std::optional<Reading> r = MapTags(*a, &why);
+  if (!r) {
+    problems.Add(language + ": " + why, analysis_text);
+    return std::nullopt;
+  }
+  return MappedPath{std::move(*a), std::move(*r), std::move(*form)};
+}
+
+std::string TagText(const Analysis& a) {
+  std::string text;
+  for (const std::string& t : a.tags) text += '<' + t + '>';
+  return text;
+}
+
+}  // namespace
+
+void Lexicon::ReadGenerator(const AttFile& file, bool variant, Problems& problems) {
+  ListFile(file, problems, [&](std::string_view input, std::string_view output) {
+    std::optional<MappedPath> p = MapPath(input, output, name_, problems);
+    if (!p) return;
+    if (variant) {
+      const auto it = index_.find(p->reading.key);
+      if (it == index_.end()) return;  // an entry the standard dictionary lacks
+      Entry& e = entries_[it->second];
+      for (const int f : p->reading.flexions) e.variant_forms.emplace(f, p->form);
+      for (const std::string& c : p->reading.persons) e.variant_paradigm.emplace(c, p->form);
+      return;
+    }
+    Entry& e = Get(p->reading.key, p->analysis.lemma, p->reading.part, p->reading.verb);
+    for (const int f : p->reading.flexions) AddUnique(e.forms[f], p->form);
+    for (const std::string& c : p->reading.persons) AddUnique(e.paradigm[c], p->form);
+    AddUnique(e.tag_sets, TagText(p->analysis));
+  }, &listed_);
+}
+
+void Lexicon::ReadAnalyser(const AttFile& file, Problems& problems) {
+  ListFile(file, problems, [&](std::string_view input, std::string_view output) {
+    std::optional<MappedPath> p = MapPath(output, input, name_, problems);
+    if (!p) return;
+    Entry& e = Get(p->reading.key, p->analysis.lemma, p->reading.part, p->reading.verb);
+    for (const int f : p->reading.flexions) AddUnique(e.forms[f], p->form);
+    for (const std::string& c : p->reading.persons) AddUnique(e.paradigm[c], p->form);
+    AddUnique(e.tag_sets, TagText(p->analysis));
+  }, &listed_);
+}
+
+void Lexicon::SplitSubjunctives() {
+  for (Entry& e : entries_) {
+    if (!e.verb) continue;
+    std::map<std::string, std::vector<std::string>> second;
+    for (auto& [code, forms] : e.paradigm) {
+      if (!code.starts_with("PIS") || code.starts_with("PISS")) continue;
+      const std::string digit = code.substr(3);
+      std::vector<std::string> first;
+      for (std::string& f : forms) (IsSecondSubjunctive(f) ? second["PISS" + digit] : first).push_back(std::move(f));
+      forms = std::move(first);
+    }
+    for (auto& [code, forms] : second) e.paradigm[code] = std::move(forms);
+    std::erase_if(e.paradigm, [](const auto& p) { return p.second.empty(); });
+  }
+}
+
+void Lexicon::TakeVariants() {
+  for (Entry& e : entries_) {
+    if (e.verb) {
+      // The second imperfect subjunctive (-ara) is the Valencian one; where
+      // the variant generator gives none, the first form stands for both.
+      std::vector<std::pair<std::string, std::string>> add;
+      for (const auto& [code, forms] : e.paradigm) {
+        if (!code.starts_with("PIS") || code.starts_with("PISS") || forms.empty()) continue;
+        const auto v = e.variant_paradigm.find(code);
+        add.emplace_back("PISS" + code.substr(3), v != e.variant_paradigm.end() ? v->second : forms.front());
+      }
+      for (auto& [code, form] : add) AddUnique(e.paradigm[code], std::move(form));
+      continue;
+    }
+    // Double accent: the variant writes "é" where the standard writes "è";
+    // the entry is stored with "é" and marked.
+    bool differs = false;
+    bool accent_only = true;
+    for (const auto& [f, variant] : e.variant_forms) {
+      const auto it = e.forms.find(f);
+      if (it == e.forms.end() || it->second.empty() || it->second.front() == variant) continue;
+      differs = true;
+      if (!OnlyAcuteForGrave(it->second.front(), variant)) accent_only = false;
+    }
+    if (differs && accent_only) {
+      e.doble_acc = true;
+      for (const auto& [f, variant] : e.variant_forms) {
+        std::vector<std::string>& forms = e.forms[f];
+        std::erase(forms, variant);
+        forms.insert(forms.begin(), variant);
+      }
+      continue;
+    }
+    // Alternative plurals: the variant's plural where its singular is the
+    // standard one (boscs / boscos).
+    struct Plural {
+      int sing, plur, alt;
+    };
+    constexpr Plural kPlurals[] = {{FLX_MSIN, FLX_MPLU, FLX_MPLUALT}, {FLX_FSIN, FLX_FPLU, FLX_FPLUALT}};
+    for (const auto& [sing, plur, alt] : kPlurals) {
+      const auto vs = e.variant_forms.find(sing);
+      const auto vp = e.variant_forms.find(plur);
+      const auto s = e.forms.find(sing);
+      const auto p = e.forms.find(plur);
+      if (vs == e.variant_forms.end() || vp == e.variant_forms.end() || s == e.forms.end() || p == e.forms.end())
+        continue;
+      if (s->second.front() != vs->second || p->second.front() == vp->second) continue;
+      if (OnlyAcuteForGrave(p->second.front(), vp->second)) continue;
+      e.forms[alt].assign(1, vp->second);
+    }
+  }
+}
+
+void Lexicon::DeriveModels(Problems& problems) {
+  struct Pattern {
+    std::string inf_ending;
+    std::map<std::string, std::string> endings;
+    std::vector<std::size_t> verbs;
+  };
+  std::map<std::string, Pattern> patterns;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.verb) continue;
+    const auto inf = e.paradigm.find(std::string(VB_INF));
+    if (inf == e.paradigm.end()) {
+      problems.Add(name_ + ": verb without an infinitive, no model", FromCp1252(e.lemma));
+      continue;
+    }
+    // The stem is what all the forms share at their start; the endings are the rest.
+    std::size_t stem = inf->second.front().size();
+    for (const auto& [code, forms] : e.paradigm) {
+      const std::string& f = forms.front();
+      const std::string& i0 = inf->second.front();
+      std::size_t k = 0;
+      while (k < stem && k < f.size() && f[k] == i0[k]) ++k;
+      stem = k;
+      if (forms.size() > 1) problems.Add(name_ + ": second form of a verb person, not in the model", FromCp1252(forms[1]),
+                                         forms.size() - 1);
+    }
+    Pattern p;
+    p.inf_ending = inf->second.front().substr(stem);
+    std::string text = p.inf_ending;
+    for (const auto& [code, forms] : e.paradigm) {
+      p.endings[code] = forms.front().substr(stem);
+      text += '|' + code + '=' + p.endings[code];
+    }
+    auto [it, added] = patterns.try_emplace(text, std::move(p));
+    it->second.verbs.push_back(i);
+  }
+  // Number the models: the most used first; inchoative models take the
+  // numbers the conjugation knows as inchoative, the others the rest.
+  std::vector<const std::pair<const std::string, Pattern>*> order;
+  for (const auto& p : patterns) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto* a, const auto* b) { return a->second.verbs.size() > b->second.verbs.size(); });
+  const std::set<int> reserved(std::begin(kInchoativeModels), std::end(kInchoativeModels));
+  std::size_t next_inchoative = 0;
+  int next_plain = 1;
+  for (const auto* p : order) {
+    VerbModel m;
+    m.infinitive_ending = p->second.inf_ending;
+    m.endings = p->second.endings;
+    m.verbs = p->second.verbs.size();
+    m.inchoative = IsInchoativeModel(m);
+    if (m.inchoative && next_inchoative < std::size(kInchoativeModels)) {
+      m.number = kInchoativeModels[next_inchoative++];
+    } else {
+      if (m.inchoative) problems.Add(name_ + ": inchoative model beyond the inchoative numbers", FromCp1252(p->first));
+      while (reserved.contains(next_plain)) ++next_plain;
+      m.number = next_plain++;
+    }
+    for (const std::size_t v : p->second.verbs) entries_[v].model = m.number;
+    models_.push_back(std::move(m));
+  }
+  std::sort(models_.begin(), models_.end(), [](const VerbModel& a, const VerbModel& b) { return a.number < b.number; });
+}
+
+Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
+    : name_(dumps.name), subjunctive_by_ending_(dumps.subjunctive_by_ending) {
+  if (dumps.generator != nullptr) ReadGenerator(*dumps.generator, /*variant=*/false, problems);
+  if (dumps.analyser != nullptr) ReadAnalyser(*dumps.analyser, problems);
+  if (dumps.variant_generator != nullptr) ReadGenerator(*dumps.variant_generator, /*variant=*/true, problems);
+  if (subjunctive_by_ending_) SplitSubjunctives();
+  if (dumps.variant_generator != nullptr) TakeVariants();
+  // Entries in key order, so that numbering follows the text and not the dumps.
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  index_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
+  DeriveModels(problems);
+}
+
+}  // namespace importer

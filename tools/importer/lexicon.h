@@ -1,0 +1,108 @@
+// The dictionary of one language gathered from its dumps: entries with their
+// forms by inflection or, for verbs, by person code, and the verb models
+// derived from the verbs' forms.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "tools/importer/att.h"
+
+namespace importer {
+
+// Forms and paths that were left out, by reason, with a few examples.
+class Problems {
+ public:
+  void Add(const std::string& reason, std::string_view example, std::uint64_t count = 1);
+  void Merge(const Problems& other);
+  struct Item {
+    std::uint64_t count = 0;
+    std::vector<std::string> examples;  // the first few
+  };
+  const std::map<std::string, Item>& items() const { return items_; }
+
+ private:
+  std::map<std::string, Item> items_;
+};
+
+struct Entry {
+  std::string key;    // lemma, class group and identity tags (code page 1252)
+  std::string lemma;  // code page 1252
+  int part = 0;
+  bool verb = false;
+  // Not a verb: the forms of each inflection code, the preferred one first.
+  std::map<int, std::vector<std::string>> forms;
+  // A verb: the forms of each person code, the preferred one first.
+  std::map<std::string, std::vector<std::string>> paradigm;
+  // The forms the variant (Valencian) generator gives, where it gives one.
+  std::map<int, std::string> variant_forms;
+  std::map<std::string, std::string> variant_paradigm;
+  // The tags of every analysis of the entry ("<n><f><sg>"), for the bilingual look-up.
+  std::vector<std::string> tag_sets;
+  bool doble_acc = false;  // stored with "é" where the standard writes "è"
+  int model = 0;           // a verb: its model number; 0 when it has none
+};
+
+struct VerbModel {
+  int number = 0;
+  std::string infinitive_ending;
+  std::map<std::string, std::string> endings;  // person code -> ending, "INF" included
+  std::size_t verbs = 0;
+  bool inchoative = false;
+};
+
+struct LanguageDumps {
+  std::string name;                          // "Spanish", for messages
+  const AttFile* analyser = nullptr;         // form -> analysis
+  const AttFile* generator = nullptr;        // analysis -> form
+  const AttFile* variant_generator = nullptr;  // analysis -> Valencian form (Catalan only)
+  // Spanish: the imperfect subjunctive forms in -se are the second form
+  // ("PISS"); otherwise the second form comes from the variant generator.
+  bool subjunctive_by_ending = false;
+};
+
+class Lexicon {
+ public:
+  // Reads the dumps, maps every analysis and derives the verb models.
+  Lexicon(const LanguageDumps& dumps, Problems& problems);
+
+  const std::vector<Entry>& entries() const { return entries_; }
+  // The entry of `key`, or null.
+  const Entry* Find(std::string_view key) const;
+  const std::vector<VerbModel>& models() const { return models_; }
+  // How many paths each dump listed (for the report).
+  std::uint64_t listed_paths() const { return listed_; }
+
+ private:
+  Entry& Get(const std::string& key, const std::string& lemma, int part, bool verb);
+  void ReadGenerator(const AttFile& file, bool variant, Problems& problems);
+  void ReadAnalyser(const AttFile& file, Problems& problems);
+  void SplitSubjunctives();
+  void TakeVariants();
+  void DeriveModels(Problems& problems);
+
+  std::string name_;
+  bool subjunctive_by_ending_ = false;
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<VerbModel> models_;
+  std::uint64_t listed_ = 0;
+};
+
+// The model numbers that the conjugation treats as inchoative (present and
+// imperative forms with the "-eix-" increment), in the order they are given
+// to inchoative models.
+inline constexpr int kInchoativeModels[] = {4, 6, 9, 12, 19, 23, 41, 53, 60, 80, 91, 100, 106, 107};
+
+// Lists every acyclic section of `file`, calling fn(input, output) for each
+// path; cyclic sections (pattern sections for numbers and the like) and the
+// paths of multi-word or joined analyses go into `problems`.
+void ListFile(const AttFile& file, Problems& problems,
+              const std::function<void(std::string_view, std::string_view)>& fn, std::uint64_t* listed);
+
+}  // namespace importer

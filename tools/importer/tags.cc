@@ -1,0 +1,256 @@
+#include "tools/importer/tags.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "host/constants.h"
+
+namespace importer {
+namespace {
+
+using namespace host;
+
+// The first tag of an analysis: the word class, the group of classes that
+// share one dictionary entry (a noun and an adjective of the same lemma are
+// one entry), and the class stored.
+struct ClassTag {
+  std::string_view tag;
+  std::string_view group;
+  int part;
+  bool verb;
+  bool invariable;  // one form: no gender or number
+};
+constexpr ClassTag kClassTags[] = {
+    {"adj", "nom", PART_ADJ, false, false},        {"adv", "adv", PART_ADV, false, true},
+    {"cnjadv", "cnj", PART_CONJ, false, true},     {"cnjcoo", "cnj", PART_CONJ, false, true},
+    {"cnjsub", "cnj", PART_CONJ, false, true},     {"det", "det", PART_DET, false, false},
+    {"ij", "ij", PART_INTER, false, true},         {"n", "nom", PART_SUBS, false, false},
+    {"np", "np", PART_NOMPR, false, true},         {"num", "num", PART_DETQUAN, false, false},
+    {"pr", "pr", PART_PREP, false, true},          {"preadv", "adv", PART_ADV, false, true},
+    {"predet", "det", PART_DET, false, false},     {"prn", "prn", PART_PRON, false, false},
+    {"rel", "rel", PART_PRON, false, false},       {"vaux", "vb", PART_VERB, true, false},
+    {"vbhaver", "vb", PART_VERB, true, false},     {"vblex", "vb", PART_VERB, true, false},
+    {"vbmod", "vb", PART_VERB, true, false},       {"vbser", "vb", PART_VERBCOPU, true, false},
+};
+static_assert(std::ranges::is_sorted(kClassTags, {}, &ClassTag::tag));
+
+// A later tag that narrows the class.
+struct SubclassTag {
+  std::string_view tag;  // class tag
+  std::string_view sub;
+  int part;
+};
+constexpr SubclassTag kSubclassTags[] = {
+    {"det", "def", PART_ART},      {"det", "qnt", PART_DETQUAN}, {"n", "acr", PART_ABR},
+    {"np", "loc", PART_TOP},       {"np", "top", PART_TOP},      {"prn", "tn", PART_PRNORMAL},
+    {"rel", "aa", PART_DET},       {"rel", "adv", PART_ADV},
+};
+
+// Tags that tell the form apart within an entry, not the entry itself.
+enum class TagKind { kGender, kNumber, kTense, kPerson, kFree };
+struct FormTag {
+  std::string_view tag;
+  TagKind kind;
+  std::string_view code;  // gender "m"/"f"/"mf", number "sg"/"pl"/"sp", tense code, person digit
+};
+constexpr FormTag kFormTags[] = {
+    {"GD", TagKind::kGender, "mf"},  {"ND", TagKind::kNumber, "sp"},  {"cni", TagKind::kTense, "CS"},
+    {"f", TagKind::kGender, "f"},    {"fti", TagKind::kTense, "FS"},  {"fts", TagKind::kTense, "FIS"},
+    {"ger", TagKind::kTense, "GER"}, {"ifi", TagKind::kTense, "PPS"}, {"imp", TagKind::kTense, "IMP"},
+    {"inf", TagKind::kTense, "INF"}, {"m", TagKind::kGender, "m"},    {"mf", TagKind::kGender, "mf"},
+    {"nt", TagKind::kGender, "m"},   {"p1", TagKind::kPerson, "1"},   {"p2", TagKind::kPerson, "2"},
+    {"p3", TagKind::kPerson, "3"},   {"pii", TagKind::kTense, "PII"}, {"pis", TagKind::kTense, "PIS"},
+    {"pl", TagKind::kNumber, "pl"},  {"pp", TagKind::kTense, "PART"}, {"pri", TagKind::kTense, "PRI"},
+    {"prs", TagKind::kTense, "PRS"}, {"sg", TagKind::kNumber, "sg"},  {"sp", TagKind::kNumber, "sp"},
+};
+static_assert(std::ranges::is_sorted(kFormTags, {}, &FormTag::tag));
+
+// Tags left out of the entry key although they are not form tags: the kind of
+// proper noun (the bilingual data often changes it) and the acronym mark.
+constexpr std::string_view kUnkeyedTags[] = {"acr", "al", "ant", "cog", "loc", "top"};
+static_assert(std::ranges::is_sorted(kUnkeyedTags));
+
+template <typename Table, typename Proj>
+auto Find(const Table& table, std::string_view tag, Proj proj) -> decltype(&table[0]) {
+  const auto it = std::ranges::lower_bound(table, tag, {}, proj);
+  if (it == std::end(table) || std::invoke(proj, *it) != tag) return nullptr;
+  return &*it;
+}
+
+}  // namespace
+
+std::optional<Analysis> SplitAnalysis(std::string_view text) {
+  const std::size_t lt = text.find('<');
+  if (lt == std::string_view::npos || lt == 0) return std::nullopt;
+  Analysis a;
+  a.lemma = std::string(text.substr(0, lt));
+  std::size_t pos = lt;
+  while (pos < text.size()) {
+    if (text[pos] != '<') return std::nullopt;
+    const std::size_t gt = text.find('>', pos);
+    if (gt == std::string_view::npos || gt == pos + 1) return std::nullopt;
+    a.tags.emplace_back(text.substr(pos + 1, gt - pos - 1));
+    pos = gt + 1;
+  }
+  return a;
+}
+
+std::optional<Reading> MapTags(const Analysis& a, std::string* why) {
+  const ClassTag* cls = Find(kClassTags, a.tags[0], &ClassTag::tag);
+  if (cls == nullptr) {
+    *why = "word class <" + a.tags[0] + "> not mapped";
+    return std::nullopt;
+  }
+  Reading r;
+  r.part = cls->part;
+  r.verb = cls->verb;
+  r.key = a.lemma + '\t' + std::string(cls->group);
+  std::string_view gender, number, tense, person;
+  for (std::size_t i = 1; i < a.tags.size(); ++i) {
+    const std::string& tag = a.tags[i];
+    for (const SubclassTag& s : kSubclassTags)
+      if (s.tag == cls->tag && s.sub == tag) r.part = s.part;
+    const FormTag* f = Find(kFormTags, tag, &FormTag::tag);
+    const bool form_tag = f != nullptr && (cls->verb || f->kind == TagKind::kGender || f->kind == TagKind::kNumber);
+    if (form_tag) {
+      switch (f->kind) {
+        case TagKind::kGender: gender = f->code; break;
+        case TagKind::kNumber: number = f->code; break;
+        case TagKind::kTense: tense = f->code; break;
+        case TagKind::kPerson: person = f->code; break;
+        case TagKind::kFree: break;
+      }
+      continue;
+    }
+    if (std::ranges::binary_search(kUnkeyedTags, std::string_view(tag))) continue;
+    r.key += '<' + tag + '>';
+  }
+  const bool masc = gender.empty() || gender == "m" || gender == "mf";
+  const bool fem = gender.empty() || gender == "f" || gender == "mf";
+  const bool sing = number.empty() || number == "sg" || number == "sp";
+  const bool plur = number == "pl" || number == "sp";
+  if (cls->verb) {
+    if (tense.empty()) {
+      *why = "verb form without tense";
+      return std::nullopt;
+    }
+    if (tense == "INF" || tense == "GER") {
+      r.persons.emplace_back(tense);
+    } else if (tense == "PART") {
+      // Participles: 1 masculine singular, 2 feminine singular, 3 masculine
+      // plural, 4 feminine plural, as the inflection codes count.
+      if (masc && sing) r.persons.emplace_back("PART1");
+      if (fem && sing) r.persons.emplace_back("PART2");
+      if (masc && plur) r.persons.emplace_back("PART3");
+      if (fem && plur) r.persons.emplace_back("PART4");
+    } else {
+      if (person.empty() || number.empty()) {
+        *why = "verb form without person";
+        return std::nullopt;
+      }
+      const int digit = (person[0] - '0') + 3 * (number == "pl" ? 1 : 0);
+      if (number == "sp") {
+        r.persons.push_back(std::string(tense) + std::to_string(person[0] - '0'));
+        r.persons.push_back(std::string(tense) + std::to_string(person[0] - '0' + 3));
+      } else {
+        r.persons.push_back(std::string(tense) + std::to_string(digit));
+      }
+    }
+    return r;
+  }
+  if (cls->invariable || (gender.empty() && number.empty())) {
+    r.flexions.push_back(FLX_NO);
+    return r;
+  }
+  if (masc && sing) r.flexions.push_back(FLX_MSIN);
+  if (fem && sing) r.flexions.push_back(FLX_FSIN);
+  if (masc && plur) r.flexions.push_back(FLX_MPLU);
+  if (fem && plur) r.flexions.push_back(FLX_FPLU);
+  return r;
+}
+
+std::string_view KeyLemma(std::string_view key) { return key.substr(0, key.find('\t')); }
+
+int JoinParts(int a, int b) {
+  if (a == b) return a;
+  const int low_a = a & 255;
+  const int low_b = b & 255;
+  const bool nominal_a = low_a == PART_SUBS || low_a == PART_ADJ || low_a == PART_SUBSADJ;
+  const bool nominal_b = low_b == PART_SUBS || low_b == PART_ADJ || low_b == PART_SUBSADJ;
+  if (nominal_a && nominal_b) return PART_SUBSADJ;
+  return a;
+}
+
+namespace {
+
+// Code page 1252 bytes 0x80 to 0x9F (0 where the code page has none).
+constexpr std::array<std::uint16_t, 32> kCp1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+}  // namespace
+
+std::optional<std::string> ToCp1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    std::uint32_t cp = 0;
+    std::size_t len = 0;
+    if (c < 0x80) {
+      cp = c;
+      len = 1;
+    } else if ((c & 0xE0) == 0xC0) {
+      cp = c & 0x1F;
+      len = 2;
+    } else if ((c & 0xF0) == 0xE0) {
+      cp = c & 0x0F;
+      len = 3;
+    } else if ((c & 0xF8) == 0xF0) {
+      cp = c & 0x07;
+      len = 4;
+    } else {
+      return std::nullopt;
+    }
+    if (i + len > utf8.size()) return std::nullopt;
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto cc = static_cast<unsigned char>(utf8[i + k]);
+      if ((cc & 0xC0) != 0x80) return std::nullopt;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += len;
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    const auto it = std::find(kCp1252High.begin(), kCp1252High.end(), cp);
+    if (cp == 0 || it == kCp1252High.end()) return std::nullopt;
+    out += static_cast<char>(0x80 + (it - kCp1252High.begin()));
+  }
+  return out;
+}
+
+std::string FromCp1252(std::string_view text) {
+  std::string out;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    std::uint32_t cp = c;
+    if (c >= 0x80 && c < 0xA0) cp = kCp1252High[c - 0x80] != 0 ? kCp1252High[c - 0x80] : 0xFFFD;
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+}  // namespace importer

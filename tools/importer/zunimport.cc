@@ -1,0 +1,90 @@
+// zunimport: builds the dictionary tables from the AT&T dumps of an open
+// Spanish and Catalan dictionary.
+//
+//   zunimport --dumps DIR --out DIR [--threads N]
+//   zunimport --dumps DIR --text DIR   (the record texts, for reading or zunbuild)
+//
+// DIR of the dumps holds es.analyser.att, ca.analyser.att,
+// es-ca.bilingual.att, ca-es.bilingual.att, es.generator.att,
+// ca.generator.att and, optionally, ca-valencia.generator.att.  At the end it
+// prints the rows per table and what could not be mapped, and why.
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "host/errors.h"
+#include "tools/importer/importer.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: zunimport --dumps DIR (--out DIR [--threads N] | --text DIR)\n"
+    "  --dumps DIR   folder of the AT&T dumps\n"
+    "  --out DIR     folder the table files are written into (must exist)\n"
+    "  --threads N   threads used to write the tables (default 8)\n"
+    "  --text DIR    write each table's rows as record texts (NAME.txt) instead\n";
+
+class UsageError : public host::ScriptError {
+ public:
+  using host::ScriptError::ScriptError;
+};
+
+int Run(int argc, char** argv) {
+  std::string dumps, out, text;
+  unsigned threads = 8;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto value = [&]() -> std::string_view {
+      if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--dumps") {
+      dumps = value();
+    } else if (arg == "--out") {
+      out = value();
+    } else if (arg == "--text") {
+      text = value();
+    } else if (arg == "--threads") {
+      const std::string_view v = value();
+      const auto res = std::from_chars(v.data(), v.data() + v.size(), threads);
+      if (res.ec != std::errc() || res.ptr != v.data() + v.size() || threads == 0)
+        throw UsageError("not a number of threads: " + std::string(v));
+    } else if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else {
+      throw UsageError("unknown argument " + std::string(arg));
+    }
+  }
+  if (dumps.empty() || out.empty() == text.empty()) throw UsageError("--dumps and one of --out or --text are needed");
+  const auto start = std::chrono::steady_clock::now();
+  if (!text.empty()) {
+    importer::ImportReport report;
+    for (const importer::TableRows& rows : importer::ConvertDumps(importer::ReadDumps(dumps), report)) {
+      const std::string path = text + "/" + rows.name + ".txt";
+      std::ofstream file(path, std::ios::binary);
+      if (!(file << rows.text) || !file.flush()) throw host::ScriptError("cannot write " + path);
+    }
+    std::cout << importer::FormatReport(report);
+    return 0;
+  }
+  const importer::ImportReport report = importer::Import(importer::ReadDumps(dumps), out, threads);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << importer::FormatReport(report) << "import time: " << seconds << " s\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  return Run(argc, argv);
+} catch (const UsageError& e) {
+  std::cerr << "zunimport: " << e.what() << '\n' << kUsage;
+  return 2;
+} catch (const std::exception& e) {
+  std::cerr << "zunimport: " << e.what() << '\n';
+  return 1;
+}
