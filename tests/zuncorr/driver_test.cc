@@ -348,19 +348,19 @@ TEST_F(DriverTest, GatesOfTheChecks) {
       {"participle of a group-8 verb", GateModParticipi,
        [](CheckState& w) {
          zungl.rmetabas->f = {{"Part", host::PART_VERBTR}, {"TipoVb", host::VB_GR8 * host::VB_OP1}};
-         w.person = "prt3";
+         w.person = "part3";
        },
        SI},
       {"participle, other option", GateModParticipi,
        [](CheckState& w) {
          zungl.rmetabas->f = {{"Part", host::PART_VERB}, {"TipoVb", host::VB_GR8 * host::VB_OP2}};
-         w.person = "PRT3";
+         w.person = "PART3";
        },
        NO},
       {"participle of a noun", GateModParticipi,
        [](CheckState& w) {
          zungl.rmetabas->f = {{"Part", host::PART_SUBS}, {"TipoVb", host::VB_GR8 * host::VB_OP1}};
-         w.person = "PRT3";
+         w.person = "PART3";
        },
        NO},
       {"demonstrative", GateDemostratius, [](CheckState&) { zungl.paldic(0) = "aquesta"; }, SI},
