@@ -30,6 +30,11 @@ void CheckReadable(const Input& input);
 // folders and the table paths of the shared state.
 void UseDataFolder(const std::string& folder);
 
+// The dictionary folder used when none is given: the tables built into the
+// build tree from the full dictionaries (data/current) when they are there,
+// else the sample dictionary (data/sample); "" when neither is.
+std::string DefaultDataFolder();
+
 // Reads `input` through, failing before anything is done when it is not
 // text; then, piece by piece, makes each piece the document, calls `each`,
 // and when `out` is given writes the document back to it (a byte-order mark
@@ -38,8 +43,14 @@ void UseDataFolder(const std::string& folder);
 void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
                   std::ostream* out);
 
-// "notes.txt:3:14": where the source word at `place` of a piece of `input`
-// stands in the input.
+// Where the source word at `place` of `piece` stands in the input.
+struct Location {
+  long line = 1;
+  long column = 1;
+  long long offset = 0;  // characters from the start of the input
+};
+Location Locate(const Piece& piece, const Place& place);
+// "notes.txt:3:14": the same as text, for `input`.
 std::string Where(const Input& input, const Piece& piece, const Place& place);
 
 // Where a run writes the text back from the word list.

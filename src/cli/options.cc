@@ -227,6 +227,7 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
   if (!o.output.empty() && !translate) throw UsageError("--output goes with translate");
   if (o.interactive && !check && !translate) throw UsageError("--interactive goes with check or translate");
   if (o.interactive && o.json) throw UsageError("--interactive and --json do not go together");
+  if (o.fix && o.json) throw UsageError("--fix and --json do not go together");
   if (o.data.empty() && env_data != nullptr) o.data = env_data;
   return o;
 }

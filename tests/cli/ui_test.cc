@@ -25,6 +25,18 @@ void PutUp(host::Ui& ui, std::string proposal, std::vector<std::string> alternat
   ui.Show();
 }
 
+TEST(CurrentPromptTest, AlternativesLoseTheirLabelsAndGlosses) {
+  host::Zungl& z = host::zungl;
+  z.lb_mens = "Doblet";
+  z.tx_palerr = "casa";
+  z.tx_pal = "";
+  z.ls_alt = {"1.casa [habitatge]", "2.caça", "  ", "llar"};  // the tenth entry on has no label
+  const Prompt p = CurrentPrompt();
+  EXPECT_EQ((std::vector<std::string>{"casa", "caça", "llar"}), p.alternatives);
+  EXPECT_EQ((std::vector<std::string>{"habitatge", "", ""}), p.glosses);
+  EXPECT_EQ("casa", DefaultAnswer(p));
+}
+
 TEST(TerminalUiTest, AnswersComeFromTheTerminal) {
   const struct {
     std::string typed;  // the lines the user types, UTF-8
@@ -63,9 +75,9 @@ TEST(TerminalUiTest, ThePromptShowsTheWordAndNumberedAlternatives) {
   std::ostringstream out;
   TerminalUi ui(in, out);
   ui.where = [] { return std::string("t.txt:3:14"); };
-  PutUp(ui, "", {"casa", "caça"});
+  PutUp(ui, "", {"1.casa [habitatge]", "2.caça"});  // labelled entries, as the checks add them
   const std::string shown = out.str();
-  EXPECT_TRUE(shown.starts_with("t.txt:3:14: Paraula no reconeguda [cassa]\n  1) casa\n  2) ")) << shown;
+  EXPECT_TRUE(shown.starts_with("t.txt:3:14: Paraula no reconeguda [cassa]\n  1) casa [habitatge]\n  2) ")) << shown;
   EXPECT_NE(std::string::npos, shown.find(U8(u8"2) caça\n"))) << "shown in UTF-8";
   EXPECT_NE(std::string::npos, shown.find("[Enter] casa, [1-2] alternative")) << shown;
 }
@@ -107,7 +119,9 @@ TEST(BatchUiTest, TakesTheProposalUnasked) {
     ui.on_answer = [&](const std::string&) { ++applied; };
     PutUp(ui, c.proposal, c.alternatives);
     ASSERT_EQ(1u, seen.size());
-    EXPECT_EQ((Prompt{"Paraula no reconeguda", "cassa", c.proposal, c.alternatives}), seen[0]);
+    EXPECT_EQ((Prompt{"Paraula no reconeguda", "cassa", c.proposal, c.alternatives,
+                      std::vector<std::string>(c.alternatives.size())}),
+              seen[0]);
     ui.ProcessEvents();
     EXPECT_EQ(host::NO, host::zungl.ctverr);
     EXPECT_EQ(c.palsel, host::zungl.palsel);
