@@ -4,4 +4,12 @@ namespace host {
 
 Zungl zungl;
 
+void Zungl::EmptyLocutions() {
+  for (long i = LBound(locpals); i <= UBound(locpals); ++i) {
+    locpals(i).palclave.clear();
+    locpals(i).primerafrase = 0;
+  }
+  locfrases = BoundedArray<locfrase>(1, 1);
+}
+
 }  // namespace host

@@ -264,6 +264,8 @@ struct Zungl {
   // --- Locution window (the words from the cursor on) and pool (from 1) ---
   BoundedArray<LocSlot> locpals{0, kLocWindowLast};
   BoundedArray<locfrase> locfrases{1, 1};
+  // Empties the locution window and pool; every run starts with them empty.
+  void EmptyLocutions();
 
   // --- Working fields of a run ---
   int ctvmodocorrtrad = 0;  // run kind: CTV_ESTRAD, CTV_ESCORR, ...; 0 outside a run

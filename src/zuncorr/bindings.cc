@@ -33,10 +33,10 @@ void ini() {
   late.PalTextComprobarBucle.Bind(&zungen::PalTextComprobarBucle);
   // zunloc (SustFrErr, SustFr, CoLocCarga, CoLocAnalisis) is bound here as
   // it lands.  zuntrad, in the order of its name table; TrPartValSubsAdj,
-  // TrPartVal, TrPart, TrDamePersVb, TrPidePal and TrEsVbValInf join as they
-  // land.
+  // TrPartVal, TrPart, TrDamePersVb and TrPidePal join as they land.
   late.TrVerTipoVbVal.Bind(&zuntrad::TrVerTipoVbVal);
   late.TrEsVbVal.Bind(&zuntrad::TrEsVbVal);
+  late.TrEsVbValInf.Bind(&zuntrad::TrEsVbValInf);
 }
 
 }  // namespace zuncorr

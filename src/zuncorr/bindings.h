@@ -57,6 +57,7 @@ struct LateBound {
                     std::int64_t tipovb, int modo)>
       TrVerTipoVbVal{"TrVerTipoVbVal"};
   host::LateFn<bool(std::string_view pal, zungen::ByRef& t)> TrEsVbVal{"TrEsVbVal"};
+  host::LateFn<bool(std::string_view pal)> TrEsVbValInf{"TrEsVbValInf"};
 
   // --- this module's orthography checks ---
   // The particle that an elided prefix stands for, joined to `pal` in full or

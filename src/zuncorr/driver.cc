@@ -97,8 +97,7 @@ void Corr() {
   zungl.ctvmodocorrtrad = host::CTV_ESCORR;
   const FinDeRun fin;
   zungl.funcorract = 0;
-  // The locution window and pool (locpals, locfrases) are emptied here once
-  // the multi-word expressions provide them.
+  zungl.EmptyLocutions();
   late.PalTextIni();
   if (!zungl.enrevisio) lspals.PrAuIni();
   bool respuesta = SI;

@@ -217,11 +217,7 @@ void Trad() {
   const double start = Clock();
   {
     const RunKind run;
-    for (long i = host::LBound(zungl.locpals); i <= host::UBound(zungl.locpals); ++i) {
-      zungl.locpals(i).palclave.clear();
-      zungl.locpals(i).primerafrase = 0;
-    }
-    zungl.locfrases = host::BoundedArray<host::locfrase>(1, 1);
+    zungl.EmptyLocutions();
     zungl.colval.clear();
     zungen::PalTextIni();
     lspals.PrAuIni();

@@ -10,6 +10,8 @@
 #include "zuncorr/word_keys.h"
 #include "zungen/run_cache.h"
 #include "zungen/rset.h"
+#include "zuntrad/accents.h"
+#include "zuntrad/lookups_class.h"
 
 namespace zuntrad {
 namespace {
@@ -19,6 +21,11 @@ using host::zungl;
 using zuncorr::Entero;
 using zuncorr::SeekPalabra;
 using zungen::RSet;
+
+// Object pronouns that count as attached to a Spanish verb even when their
+// first lemma row is not a pronoun.
+constexpr std::string_view kPronombresEncliticos[] = {"la", "las", "le", "lo", "los"};
+static_assert(std::ranges::is_sorted(kPronombresEncliticos));
 
 bool EsVerbo(const RSet& rs) { return (Entero(rs, "Part") & 255) == host::PART_VERB; }
 
@@ -105,6 +112,44 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
   }
   Guarda(t, v);
   return respuesta;
+}
+
+bool TrEsVbPron(std::string_view pal, zungen::ByRef& t) {
+  auto [pers] = t.Unpack<1>();
+  bool respuesta = host::NO;
+  RSet formas(zungl.bd_oriflex_VeuOri);
+  RSet lemas(zungl.bd_metabas_IdOri);
+  zuncorr::VbLecturas l;
+  for (std::size_t n = 1; n < pal.size(); ++n) {
+    const std::string_view cabeza = pal.substr(0, n);
+    const std::string_view cola = pal.substr(n);
+    if (!SeekPalabra(formas, cola, "VeuOri")) continue;
+    lemas.Seek({formas("IdOri")});
+    if (lemas.noesta) continue;
+    const bool es_pronombre = (Entero(lemas, "Part") & 255) == host::PART_PRON ||
+                              std::ranges::binary_search(kPronombresEncliticos, cola);
+    if (!es_pronombre) continue;
+    bool lecturas = zuncorr::CoAnalizaVb("vbmodcas", cabeza, l);
+    if (!lecturas) {
+      const std::string sin_acentos = TrQuitaAcentos(cabeza);
+      if (sin_acentos != cabeza) lecturas = zuncorr::CoAnalizaVb("vbmodcas", sin_acentos, l);
+    }
+    if (!lecturas) continue;
+    for (int i = 0; i < host::VB_NTREP && !l.pers[i].empty(); ++i) {
+      if (!SeekPalabra(formas, l.raiz[i] + l.terminf[i], "VeuOri")) continue;
+      if (!PrimerVerboOrigen(formas, lemas)) continue;
+      pers = Value(l.pers[i]);
+      respuesta = host::SI;
+    }
+  }
+  t.a({std::move(pers)});
+  return respuesta;
+}
+
+bool TrEsVbValInf(std::string_view pal) {
+  for (std::size_t n = pal.size(); n >= 1; --n)
+    if ((TrPartVal(pal.substr(0, n), 0).part & 255) == host::PART_VERB) return host::SI;
+  return host::NO;
 }
 
 }  // namespace zuntrad

@@ -26,4 +26,11 @@ bool TrEsVb(std::string_view pal, zungen::ByRef& t);
 // reading of another lemma is taken only while the cell's infinitive is "".
 bool TrEsVbVal(std::string_view pal, zungen::ByRef& t);
 
+// A Spanish verb form followed by an attached pronoun (cantarlo, dámelo):
+// the cell holds one value, the person code of the verb part.
+bool TrEsVbPron(std::string_view pal, zungen::ByRef& t);
+
+// The word, or a beginning of it, is a form of a target-language verb.
+bool TrEsVbValInf(std::string_view pal);
+
 }  // namespace zuntrad

@@ -13,7 +13,7 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 1, 'Persona': 'IMI1', 'Termin': 'aba'}
 {'Model': 1, 'Persona': 'IMI3', 'Termin': 'aba'}
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ando'}
-{'Model': 1, 'Persona': 'PRT1', 'Termin': 'ado'}
+{'Model': 1, 'Persona': 'PART1', 'Termin': 'ado'}
 # Spanish 2: comer
 {'Model': 2, 'Persona': 'INF', 'Termin': 'er'}
 {'Model': 2, 'Persona': 'PRI1', 'Termin': 'o'}
@@ -34,7 +34,7 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'IMI1', 'Termin': 'ava'}
 {'Model': 1, 'Persona': 'IMI3', 'Termin': 'ava'}
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ant'}
-{'Model': 1, 'Persona': 'PRT1', 'Termin': 'at'}
+{'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
 # Catalan 2: servir, inchoative
 {'Model': 2, 'Persona': 'INF', 'Termin': 'ir'}
 {'Model': 2, 'Persona': 'PRI1', 'Termin': 'eixo'}

@@ -4,10 +4,10 @@
 //
 // Verb models (vbmodcas, vbmodval), person codes with their endings; the
 // ending index is keyed at the width the analyser searches (15):
-//   Spanish 1 cantar  INF ar  PRI1 o  PRI3 a  IMI1 aba  IMI3 aba  GER ando  PRT1 ado
+//   Spanish 1 cantar  INF ar  PRI1 o  PRI3 a  IMI1 aba  IMI3 aba  GER ando  PART1 ado
 //   Spanish 2 comer   INF er  PRI1 o  PRI3 e  IMI1 ía   IMI3 ía   GER iendo
 //   Catalan 1 cantar  INF ar  PRI1 o  PRI2 es  PRI3 a  PRI6 en  IMP2 a
-//                     IMI1 ava  IMI3 ava  GER ant  PRT1 at
+//                     IMI1 ava  IMI3 ava  GER ant  PART1 at
 //   Catalan 2 servir  INF ir  PRI1 eixo  PRI3 eix  PRI6 eixen  IMP2 eix  IMI3 ia  GER int
 //
 // Lexicon: Catalan lemmas (metabas by IdMeta, forms in metaflex; a verb has

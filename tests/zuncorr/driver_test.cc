@@ -493,6 +493,16 @@ TEST_F(DriverTest, RunMarkGoesBackAfterAnErrorOrACancel) {
   ini();
 }
 
+TEST_F(DriverTest, RunStartsWithEmptyLocutions) {
+  zungl.locpals(3) = {"casa", 4};
+  zungl.locfrases = host::BoundedArray<host::locfrase>(1, 3);
+  host_.Load("");
+  Corr();
+  EXPECT_EQ("", zungl.locpals(3).palclave);
+  EXPECT_EQ(0, zungl.locpals(3).primerafrase);
+  EXPECT_EQ(1, host::UBound(zungl.locfrases));
+}
+
 TEST_F(DriverTest, RevisionRunDoesNotStartTheWordList) {
   ScopedChecks checks(kLexicChecks);
   host_.Load("bé");

@@ -21,6 +21,7 @@
 #include "zungen/cursor.h"
 #include "zungen/direction.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lookups_forms.h"
 
 namespace zuntrad::testing {
 
@@ -90,7 +91,7 @@ class StepsTest : public ::testing::Test {
     late.TrReBarraLos.Bind(Doubles::TrReBarraLos);
     late.tr3ListaPals.Bind(Doubles::tr3ListaPals);
     late.tr3NumPalsRetardo.Bind(Doubles::tr3NumPalsRetardo);
-    late.Tr3ALista.Bind(Doubles::Tr3ALista);
+    zuntrad::Tr3ALista.Bind(Doubles::Tr3ALista);
     zungen::CreateSharedRecordSets();
     auto& z = host::zungl;
     z.dtractual = z.dtrcasval;
@@ -101,7 +102,10 @@ class StepsTest : public ::testing::Test {
     z.optnotradfi = ">>";
     z._t = {};
   }
-  ~StepsTest() override { late = LateBound{}; }
+  ~StepsTest() override {
+    late = LateBound{};
+    zuntrad::Tr3ALista.Bind(nullptr);
+  }
 
   static void BindFallbacks() {
     late.TrReApoTop.Bind(Doubles::TrReApoTop);

@@ -55,9 +55,9 @@ struct Passes {
   }
 };
 
-class DriverTest : public testing::StepsTest {
+class TranslationRunTest : public testing::StepsTest {
  protected:
-  DriverTest() {
+  TranslationRunTest() {
     Passes::trad3_answers.clear();
     Passes::trad3_empties_at = 0;
     Passes::tritrad_steps = 0;
@@ -65,7 +65,7 @@ class DriverTest : public testing::StepsTest {
   }
 };
 
-TEST_F(DriverTest, EachWordTakesItsRoad) {
+TEST_F(TranslationRunTest, EachWordTakesItsRoad) {
   const struct {
     std::string_view text, want, calls;
     bool notradint = true;  // spans from "ini" to "fin" stay as written
@@ -106,7 +106,7 @@ TEST_F(DriverTest, EachWordTakesItsRoad) {
   }
 }
 
-TEST_F(DriverTest, CodeOneWordIsLeftAloneWhenAClosingStepTakesIt) {
+TEST_F(TranslationRunTest, CodeOneWordIsLeftAloneWhenAClosingStepTakesIt) {
   const struct {
     std::string_view text, calls;  // TrLocCarga shows each word that goes on
   } kCases[] = {
@@ -124,7 +124,7 @@ TEST_F(DriverTest, CodeOneWordIsLeftAloneWhenAClosingStepTakesIt) {
   }
 }
 
-TEST_F(DriverTest, AddressesStayAsWritten) {
+TEST_F(TranslationRunTest, AddressesStayAsWritten) {
   const struct {
     std::string_view text;
     std::vector<std::string> carfinpal;  // per word
@@ -149,7 +149,7 @@ TEST_F(DriverTest, AddressesStayAsWritten) {
   }
 }
 
-TEST_F(DriverTest, SecondPassEditsBehindTheCursorSkipNoWordAndRepeatNone) {
+TEST_F(TranslationRunTest, SecondPassEditsBehindTheCursorSkipNoWordAndRepeatNone) {
   const struct {
     void (*trad2)();
     std::string_view text, want, calls;
@@ -168,7 +168,7 @@ TEST_F(DriverTest, SecondPassEditsBehindTheCursorSkipNoWordAndRepeatNone) {
   }
 }
 
-TEST_F(DriverTest, ClosingStepRunsTheThirdPassWhileTheQueueHoldsAWord) {
+TEST_F(TranslationRunTest, ClosingStepRunsTheThirdPassWhileTheQueueHoldsAWord) {
   const struct {
     std::string_view queue;
     long empties_at;
@@ -193,7 +193,7 @@ TEST_F(DriverTest, ClosingStepRunsTheThirdPassWhileTheQueueHoldsAWord) {
   }
 }
 
-TEST_F(DriverTest, FlushGoesBackUntilAThirdPassCallAnswersFalse) {
+TEST_F(TranslationRunTest, FlushGoesBackUntilAThirdPassCallAnswersFalse) {
   const struct {
     std::string_view text;
     std::deque<bool> answers;
@@ -219,7 +219,7 @@ TEST_F(DriverTest, FlushGoesBackUntilAThirdPassCallAnswersFalse) {
   }
 }
 
-TEST_F(DriverTest, QueueOfAnEarlierRunDoesNotReachTheNextDocument) {
+TEST_F(TranslationRunTest, QueueOfAnEarlierRunDoesNotReachTheNextDocument) {
   late.Trad3.Bind(Passes::Trad3);
   late.TradMec.Bind(nullptr);
   Doubles::queue = ":gato:perro:";
@@ -238,7 +238,7 @@ struct RunKindProbe {
   static void Fails(std::optional<bool>, std::optional<bool>) { throw host::KeyError("Veu"); }
 };
 
-TEST_F(DriverTest, RunKindIsTranslationDuringTheRunAndZeroAfterIt) {
+TEST_F(TranslationRunTest, RunKindIsTranslationDuringTheRunAndZeroAfterIt) {
   RunKindProbe::seen.clear();
   late.TradMec.Bind(RunKindProbe::Records);
   Load("dos palabras");
@@ -247,7 +247,7 @@ TEST_F(DriverTest, RunKindIsTranslationDuringTheRunAndZeroAfterIt) {
   EXPECT_EQ(0, zungl.ctvmodocorrtrad);
 }
 
-TEST_F(DriverTest, RunKindIsZeroAlsoAfterAnError) {
+TEST_F(TranslationRunTest, RunKindIsZeroAlsoAfterAnError) {
   late.TradMec.Bind(RunKindProbe::Fails);
   Load("a b");
   EXPECT_THROW(Trad(), host::KeyError);
@@ -255,7 +255,7 @@ TEST_F(DriverTest, RunKindIsZeroAlsoAfterAnError) {
   EXPECT_EQ(0.0, zungl._t[9]);  // a failed run books no time
 }
 
-TEST_F(DriverTest, RoutesByDirection) {
+TEST_F(TranslationRunTest, RoutesByDirection) {
   late.Trad3.Bind(Passes::Trad3);
   late.TriTrad.Bind(Passes::TriTrad);
   const struct {
@@ -279,7 +279,7 @@ TEST_F(DriverTest, RoutesByDirection) {
   }
 }
 
-TEST_F(DriverTest, RunStartsWithEmptyPerRunState) {
+TEST_F(TranslationRunTest, RunStartsWithEmptyPerRunState) {
   zungl.locpals(3) = {"casa", 4};
   zungl.locfrases = host::BoundedArray<host::locfrase>(1, 3);
   zungl.locfrases(1).frasecast = "de vez en cuando";
@@ -300,7 +300,7 @@ TEST_F(DriverTest, RunStartsWithEmptyPerRunState) {
   EXPECT_TRUE(zungl.colval.empty());
 }
 
-TEST_F(DriverTest, ResetOnlySetsTheState) {
+TEST_F(TranslationRunTest, ResetOnlySetsTheState) {
   Load("a [b]");
   _TrTrad_estado = host::TR_TRADMEC;
   EXPECT_EQ(SI, TrTrad(host::TR_RESET));
@@ -309,7 +309,7 @@ TEST_F(DriverTest, ResetOnlySetsTheState) {
   EXPECT_EQ((std::array<double, 10>{}), zungl._t);
 }
 
-TEST_F(DriverTest, StepsOfOneWord) {
+TEST_F(TranslationRunTest, StepsOfOneWord) {
   const struct {
     std::string_view name;
     int ctvnivel;
@@ -354,7 +354,7 @@ TEST_F(DriverTest, StepsOfOneWord) {
   }
 }
 
-TEST_F(DriverTest, AnyModeButResetStepsAndAnEmptyListEndsAtOnce) {
+TEST_F(TranslationRunTest, AnyModeButResetStepsAndAnEmptyListEndsAtOnce) {
   Load("casa");
   TrTrad(host::TR_RESET);
   EXPECT_EQ(SI, TrTrad(7));
@@ -365,7 +365,7 @@ TEST_F(DriverTest, AnyModeButResetStepsAndAnEmptyListEndsAtOnce) {
   EXPECT_EQ(host::TR_OTRAPAL, _TrTrad_estado);
 }
 
-TEST_F(DriverTest, StepTimeIsChargedToTheStateItLeaves) {
+TEST_F(TranslationRunTest, StepTimeIsChargedToTheStateItLeaves) {
   const struct {
     int from, to;
   } kCases[] = {

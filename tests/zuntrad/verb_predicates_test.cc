@@ -66,6 +66,7 @@ TEST(TrEsVbTest, ACellOfAnotherLengthFails) {
   zungen::ByRef t;
   EXPECT_THROW(TrEsVb("canta", t.a({"", 0, 0, 0})), host::ValueError);
   EXPECT_THROW(TrEsVbVal("canta", t.a({"", 0, 0, 0, "", 0})), host::ValueError);
+  EXPECT_THROW(TrEsVbPron("cantalo", t.a({"", ""})), host::ValueError);
 }
 
 TEST(TrEsVbValTest, ReportsTheLastReadingOfATargetForm) {
@@ -129,6 +130,53 @@ TEST(TrEsVbValTest, TheLemmaChosenByTranslationWins) {
     EXPECT_EQ(c.cell, t.r());
   }
   zungl.colval.clear();
+}
+
+TEST(TrEsVbPronTest, FindsASpanishVerbBeforeAnAttachedPronoun) {
+  // Spanish "la" is an article here: it qualifies by the pronoun list alone.
+  VerbRows extra;
+  extra.oriflex = "{'IdOri': 131, 'Flexio': FLX_FSIN, 'VeuOri': 'la'}\n";
+  extra.metabas = "{'IdMeta': 31, 'IdOri': 131, 'Part': PART_ART}\n";
+  VerbFixture fixture(extra);
+  const struct {
+    std::string_view pal;
+    bool want;
+    std::string_view pers;
+  } kCases[] = {
+      {"cantalo", true, "PRI3"},
+      {"cantarlo", true, "INF"},
+      {"cántalo", true, "PRI3"},  // the accent of the attached form
+      {"cantala", true, "PRI3"},
+      {"cantame", false, "?"},    // "me" is no source form here
+      {"casalo", false, "?"},     // no verb before the pronoun
+      {"lo", false, "?"},
+      {"c", false, "?"},
+      {"", false, "?"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    zungen::ByRef t;
+    EXPECT_EQ(c.want, TrEsVbPron(c.pal, t.a({"?"})));
+    EXPECT_EQ(Cell{c.pers}, t.r());
+  }
+}
+
+TEST(TrEsVbValInfTest, AVerbAtTheStartOfTheWord) {
+  VerbFixture fixture;
+  const struct {
+    std::string_view pal;
+    bool want;
+  } kCases[] = {
+      {"cantar", true},
+      {"cantar-ho", true},  // whatever follows the verb
+      {"servirles", true},
+      {"casa", false},
+      {"", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    EXPECT_EQ(c.want, TrEsVbValInf(c.pal));
+  }
 }
 
 TEST(ZungenIniTest, BindsTrEsVb) {
