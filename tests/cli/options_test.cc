@@ -44,12 +44,13 @@ TEST(OptionsTest, CommandsAndTheirArguments) {
 }
 
 TEST(OptionsTest, SwitchesAndValues) {
-  const Options o = Parse({"check", "--data=/d", "--json", "--fix", "-v", "f.txt"});
+  const Options o = Parse({"check", "--data=/d", "--json", "-v", "f.txt"});
   EXPECT_EQ("/d", o.data);
   EXPECT_TRUE(o.json);
-  EXPECT_TRUE(o.fix);
+  EXPECT_FALSE(o.fix);
   EXPECT_TRUE(o.verbose);
   EXPECT_FALSE(o.interactive);
+  EXPECT_TRUE(Parse({"check", "--fix", "f.txt"}).fix);
   const Options t = Parse({"translate", "es-ca", "-i", "-o", "out.txt", "in.txt"});
   EXPECT_TRUE(t.interactive);
   EXPECT_EQ("out.txt", t.output);
@@ -80,6 +81,7 @@ TEST(OptionsTest, WhatZunDoesNotUnderstandIsAUsageError) {
       {{"check", "-o", "x"}, "--output goes with translate"},
       {{"words", "-i"}, "--interactive goes with check or translate"},
       {{"check", "-i", "--json"}, "--interactive and --json do not go together"},
+      {{"check", "--fix", "--json"}, "--fix and --json do not go together"},
       {{"words", "-", "-"}, "standard input ('-') named twice"},
       {{"translate", "es-ca", "--keep-span", "nada"}, "--keep-span needs OPEN,CLOSE"},
       {{"translate", "es-ca", "--second-rendering", "casa"}, "--second-rendering: 'casa' is none of"},

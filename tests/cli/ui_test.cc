@@ -60,11 +60,13 @@ TEST(TerminalUiTest, AnswersComeFromTheTerminal) {
     TerminalUi ui(in, out);
     ui.where = [] { return std::string("t.txt:3:14"); };
     std::string applied;
-    ui.on_answer = [&](const std::string& a) { applied = a; };
-    PutUp(ui, c.proposal, {"casa", "caça"});
-    EXPECT_EQ(host::SI, host::zungl.ctverr);  // open until answered
-    ui.ProcessEvents();
+    ui.on_answer = [&](const std::string& a) {
+      applied = a;
+      EXPECT_EQ(host::SI, host::zungl.ctverr) << "applied while the prompt is open";
+    };
+    PutUp(ui, c.proposal, {"casa", "caça"});  // answered before Show returns
     EXPECT_EQ(host::NO, host::zungl.ctverr);
+    EXPECT_TRUE(host::zungl.ls_alt.empty()) << "the alternatives go with the prompt";
     EXPECT_EQ(c.palsel, host::zungl.palsel);
     EXPECT_EQ(c.applied ? c.palsel : "", applied);
   }
@@ -88,8 +90,7 @@ TEST(TerminalUiTest, QuittingOrEndOfInputEndsTheRun) {
     std::istringstream in(typed);
     std::ostringstream out;
     TerminalUi ui(in, out);
-    PutUp(ui, "casa", {});
-    EXPECT_THROW(ui.ProcessEvents(), host::RunCancelled);
+    EXPECT_THROW(PutUp(ui, "casa", {}), host::RunCancelled);
     EXPECT_EQ(host::NO, host::zungl.ctverr);
   }
 }
@@ -118,11 +119,11 @@ TEST(BatchUiTest, TakesTheProposalUnasked) {
     int applied = 0;
     ui.on_answer = [&](const std::string&) { ++applied; };
     PutUp(ui, c.proposal, c.alternatives);
+    ui.ProcessEvents();  // nothing left open: answers nothing more
     ASSERT_EQ(1u, seen.size());
     EXPECT_EQ((Prompt{"Paraula no reconeguda", "cassa", c.proposal, c.alternatives,
                       std::vector<std::string>(c.alternatives.size())}),
               seen[0]);
-    ui.ProcessEvents();
     EXPECT_EQ(host::NO, host::zungl.ctverr);
     EXPECT_EQ(c.palsel, host::zungl.palsel);
     EXPECT_EQ(c.palsel.empty() ? 0 : 1, applied);
