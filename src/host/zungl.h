@@ -275,7 +275,9 @@ struct Zungl {
   std::string tx_palerr;    // the word in question
   std::string tx_pal;       // a proposal
   std::vector<std::string> ls_alt;  // numbered alternatives offered to the user
-  std::vector<std::string> arralt;  // alternatives handed back to a rule
+  // Alternatives handed back to a rule that asked for a translation: rows
+  // from 0, column 0 the word, column 1 its gloss ("" when none).
+  BoundedArray<std::string> arralt{{0, 0}, {0, 1}};
   int funcorract = 0;       // the CORR_ code of the check that reported
   int npaldesco = 0;        // words no dictionary recognised
   // Per-run cache of chosen translations: a translated word's dictionary form

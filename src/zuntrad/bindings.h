@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/late_binding.h"
 #include "zungen/rset.h"
@@ -23,6 +25,11 @@ struct LateBound {
   // Refreshes the dictionary-form window paldic(-2..2) around the cursor and
   // copies the current word's fields into infcomplact.
   host::LateFn<void()> CoInfCompl{"CoInfCompl"};
+
+  // The weak-pronoun group `prRef` in the shape it takes next to the word
+  // `palAso`: after it with `prpos` "p", before it with "a".
+  host::LateFn<std::string(std::string_view prRef, std::string_view prpos, std::string_view palAso)>
+      PonPronCorr{"PonPronCorr"};
 
   // --- zunloc: multi-word expressions ---
   // Loads the candidate expressions for the words from the cursor on.
@@ -44,8 +51,8 @@ struct LateBound {
   // places it looks back.  Read whenever Trad3 is bound.
   host::LateFn<std::string&()> tr3ListaPals{"tr3ListaPals"};
   host::LateFn<long()> tr3NumPalsRetardo{"tr3NumPalsRetardo"};
-  // Tr3ALista, which appends a word to the queue, is the look-ups' name
-  // (lookups_forms.h); the rule step queues through it.
+  // Appends the lower-cased word and ":" to the queue.
+  host::LateFn<void(std::string_view pal)> Tr3ALista{"Tr3ALista"};
 
   // --- this deliverable, written in files of their own ---
   // Dictionary translation of the current word, written in its place;
@@ -58,6 +65,20 @@ struct LateBound {
   // entry, `rbas` standing on the first of them.
   host::LateFn<std::shared_ptr<zungen::RSet>(std::shared_ptr<zungen::RSet> rbas)> TrSelecBas{
       "TrSelecBas"};
+  // Appends to `lbx` (ls_alt) the numbered alternatives of the translation
+  // `pal` for the target lemma on `rmetabas`: the members of its
+  // semantic-doublet group, or the word itself glossed with the tense of
+  // `persvb` and the infinitive `inf`.
+  host::LateFn<void(std::string_view pal, std::vector<std::string>& lbx,
+                    std::optional<std::string_view> persvb, std::optional<std::string_view> inf)>
+      TradMecDsVer{"TradMecDsVer"};
+  // The general verb rules of dictionary translation, given the infinitive,
+  // the person code and the enclitic pronoun part: the rule-class rules
+  // (which rewrite a complement and answer NO) and the doubtful-verb rule.
+  host::LateFn<bool(std::string_view inf, std::string_view per, std::string_view pro)> TrReVbRegles{
+      "TrReVbRegles"};
+  host::LateFn<bool(std::string_view inf, std::string_view per, std::string_view pro)> TrRePalDuVb{
+      "TrRePalDuVb"};
   // Rules tried, in this order, for a word that has no rule of its own.
   host::LateFn<bool()> TrReApoTop{"TrReApoTop"};  // a word with an apostrophe
   host::LateFn<bool()> TrReSelo2{"TrReSelo2"};    // dictionary form ending in "selo"

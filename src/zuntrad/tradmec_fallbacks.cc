@@ -1,0 +1,187 @@
+// Word translation with fallbacks: the dictionary translation of the
+// current word, retried on transformations of its dictionary form, written
+// in the word's letter case; an untranslated word is counted and may be put
+// to the user.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/recognition.h"
+#include "zuncorr/verb_analysis.h"
+#include "zungen/rset.h"
+#include "zungen/rule_tables.h"
+#include "zuntrad/prompt.h"
+#include "zuntrad/record_sets.h"
+#include "zuntrad/tradmec.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// Prefixes tried on a word the dictionary does not know, with their Catalan
+// form; most stay as they are.
+struct Prefix {
+  std::string_view es, ca;
+};
+constexpr Prefix kPrefixes[] = {
+    {"anglo", "anglo"},   {"anti", "anti"},   {"archi", "arxi"},  {"auto", "auto"},     {"chino", "sino"},
+    {"contra", "contra"}, {"des", "des"},     {"euro", "euro"},   {"ex", "ex"},         {"extra", "extra"},
+    {"filo", "filo"},     {"galo", "gal·lo"}, {"hiper", "hiper"}, {"infra", "infra"},   {"inter", "inter"},
+    {"intra", "intra"},   {"macro", "macro"}, {"micro", "micro"}, {"omni", "omni"},     {"para", "para"},
+    {"pos", "post"},      {"pre", "pre"},     {"pro", "pro"},     {"pseudo", "pseudo"}, {"re", "re"},
+    {"sobre", "sobre"},   {"socio", "socio"}, {"sub", "sub"},     {"super", "super"},   {"supra", "supra"},
+    {"trans", "trans"},   {"ultra", "ultra"}, {"vice", "vice"},
+};
+static_assert(std::size(kPrefixes) == 33);
+static_assert(std::ranges::is_sorted(kPrefixes, {}, &Prefix::es));
+
+// Vowels whose accent the accent fallback toggles, and their counterparts.
+constexpr std::string_view kAccentPlain = "aeiouáéíóú";
+constexpr std::string_view kAccentToggled = "áéíóúaeiou";
+static_assert(kAccentPlain.size() == kAccentToggled.size());
+
+constexpr std::string_view kMente = "mente";
+
+const Prefix* FindPrefix(std::string_view letters) {
+  const auto it = std::ranges::lower_bound(kPrefixes, letters, {}, &Prefix::es);
+  return it != std::end(kPrefixes) && it->es == letters ? &*it : nullptr;
+}
+
+// The attempts of one call of TradMec on the dictionary form in paldic(0).
+class Attempts {
+ public:
+  Attempts(std::optional<bool> from_rule, std::optional<bool> esvb) : from_rule_(from_rule), esvb_(esvb) {}
+
+  const TradMecResult& result() const { return result_; }
+  // Nothing found yet: the fallbacks go on.
+  bool Open() const { return result_.text.empty() && result_.EsRegla == NO; }
+
+  // One attempt on `form`; paldic(0) keeps `form` when it gives a text and
+  // is put back otherwise.  Answers whether it gave a text.
+  bool Try(std::string form) {
+    std::string saved = std::exchange(Pal(), std::move(form));
+    result_ = TradMecTrad(NO, from_rule_, esvb_);
+    if (!result_.text.empty()) return true;
+    Pal() = std::move(saved);
+    return false;
+  }
+  void First() { result_ = TradMecTrad(NO, from_rule_, esvb_); }
+
+  // The text a fallback composed from the attempt's text.  A rule that asked
+  // reads `arralt`: its rows are composed alike, row 0 being the text.
+  void Compose(std::string text, const std::function<std::string(const std::string&)>& compose) {
+    result_.text = std::move(text);
+    if (!from_rule_.value_or(false)) return;
+    for (long i = 1; i <= host::UBound(zungl.arralt); ++i) zungl.arralt(i, 0) = compose(zungl.arralt(i, 0));
+    zungl.arralt(0, 0) = result_.text;
+  }
+
+  static std::string& Pal() { return zungl.paldic(0); }
+
+ private:
+  std::optional<bool> from_rule_, esvb_;
+  TradMecResult result_;
+};
+
+// rápidamente: rápida, whose translation is taken in its feminine singular
+// form when the lemma has one, then "ment" (ràpidament).
+void MenteFallback(Attempts& a) {
+  const std::string& pal = Attempts::Pal();
+  if (!pal.ends_with(kMente) || !a.Try(pal.substr(0, pal.size() - kMente.size()))) return;
+  std::string text = a.result().text;
+  // The form row belongs to this translation only when it holds its text (a
+  // translation from the user's tables leaves it elsewhere).
+  const zungen::RSet& form = SharedRSet(zungl.rmetaflex, "rmetaflex");
+  if (form("Flexio").IntOr() != host::FLX_FSIN && host::Trim(form("Veu").TextOr()) == text) {
+    zungen::RSet feminine(zungl.bd_metaflex_IdMetaFlex);
+    feminine.Seek({form("IdMeta"), host::FLX_FSIN});
+    if (!feminine.noesta) text = host::Trim(feminine("Veu").TextOr());
+  }
+  a.Compose(text + "ment", [](const std::string& w) { return w + "ment"; });
+}
+
+// exalumno: ex + alumne; the shortest prefix first.
+void PrefixFallback(Attempts& a) {
+  const std::string form = Attempts::Pal();
+  for (std::size_t n = 1; n < form.size() && a.Open(); ++n) {
+    const Prefix* prefix = FindPrefix(std::string_view(form).substr(0, n));
+    if (prefix == nullptr || !a.Try(form.substr(n))) continue;
+    const std::string ca(prefix->ca);
+    a.Compose(ca + a.result().text, [&ca](const std::string& w) { return ca + w; });
+  }
+}
+
+// A proper noun written in small letters: madrid as Madrid.
+void CapitalFallback(Attempts& a) {
+  std::string capital = host::LCase(Attempts::Pal());
+  if (!capital.empty()) capital.front() = host::UCaseChar(capital.front());
+  a.Try(std::move(capital));
+}
+
+// One vowel's accent toggled, from the last vowel back: perdio as perdió.
+void AccentFallback(Attempts& a) {
+  const std::string form = Attempts::Pal();
+  for (std::size_t i = form.size(); i-- > 0 && a.Open();) {
+    const std::size_t v = kAccentPlain.find(form[i]);
+    if (v == std::string_view::npos) continue;
+    std::string toggled = form;
+    toggled[i] = kAccentToggled[v];
+    a.Try(std::move(toggled));
+  }
+}
+
+// 'casa' quoted with apostrophes: translated without them, put back after.
+void ApostropheFallback(Attempts& a, const std::string& written) {
+  const bool lead = written.starts_with('\'');
+  const bool trail = written.size() > (lead ? 1u : 0u) && written.ends_with('\'');
+  if (!lead && !trail) return;
+  const std::string inner = written.substr(lead ? 1 : 0, written.size() - (lead ? 1 : 0) - (trail ? 1 : 0));
+  if (inner.empty() || !a.Try(inner)) return;
+  auto quote = [lead, trail](const std::string& w) {
+    return std::string(lead ? "'" : "") + w + (trail ? "'" : "");
+  };
+  a.Compose(quote(a.result().text), quote);
+}
+
+}  // namespace
+
+void TradMec(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
+  zungl.ls_alt.clear();
+  // The word as it stands now: a verb rule of an attempt may move the cursor
+  // and refill the windows before it answers.
+  const std::string written = zungl.paltext(0);
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  Attempts a(LlDesdeRegla, esvb);
+  a.First();
+  if (a.Open()) MenteFallback(a);
+  if (a.Open()) PrefixFallback(a);
+  if (a.Open()) CapitalFallback(a);
+  if (a.Open()) AccentFallback(a);
+  if (a.Open()) ApostropheFallback(a, written);
+
+  if (a.result().EsRegla == SI) return;  // the verb rule has written the word
+  if (LlDesdeRegla.value_or(false)) return;
+  if (!a.result().text.empty()) {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(a.result().text, tipoletra), host::MODO_MODIFICAR);
+    return;
+  }
+  if (!written.empty() && !host::IsNumeric(written)) ++zungl.npaldesco;
+  if (!zungen::PalDescoDetectar(written)) return;
+  const zuncorr::PalRec verb = zuncorr::CoVbReconocido("", "", 0);
+  const zuncorr::PalRec word = zuncorr::CoPalReconocida(verb.ivb, verb.pvb, verb.tvb);
+  if (verb.palrec != host::PALREC_NO || word.palrec != host::PALREC_NO) return;  // Catalan already
+  const std::string answer = TrPidePal(written, written);
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(answer, tipoletra), host::MODO_MODIFICAR);
+}
+
+}  // namespace zuntrad

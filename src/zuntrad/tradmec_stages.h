@@ -1,0 +1,53 @@
+// The working values of one dictionary translation and the stages that
+// share them (tradmec.cc holds the frame, tradmec_verbs.cc the verb stages).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "zuncorr/verb_analysis.h"
+#include "zungen/rset.h"
+
+class Db;
+
+namespace zuntrad {
+
+struct DictTranslation {
+  bool handled = host::NO;  // a stage has found the word; later stages are skipped
+  std::string text;         // the translation so far
+  bool EsRegla = host::NO;  // a verb rule has written the word
+  zuncorr::VbLecturas vb;   // the verb analyses of the conjugated and enclitic stages
+
+  // A stage found the word and made `form` of it.  An empty form does not
+  // replace a translation found before: an analysis that gives no Catalan
+  // form for its person code has found nothing worth keeping.
+  void Found(std::string form);
+  // A verb rule answered SI for person code `pers`: it has written the word,
+  // and the text is the chosen verb's form for that code.
+  void RuleWrote(std::string_view pers);
+};
+
+// The shared record set `rs` (zungl's `name`), re-opened on `bd` when it
+// reads another table: a rule may have re-opened it on another index.
+zungen::RSet& OnTable(const std::shared_ptr<zungen::RSet>& rs, std::string_view name, Db* bd);
+inline bool Found(const zungen::RSet& rs) { return !rs.noesta; }
+
+// Appends the alternatives of the translation `pal` to `ls_alt`
+// (TradMecDsVer, once it is bound).
+void ListAlternatives(std::string_view pal, std::optional<std::string_view> persvb = std::nullopt,
+                      std::optional<std::string_view> inf = std::nullopt);
+
+// The verb stages.  Each reads `roriflex` and `rmetabas` as the frame or the
+// previous look-up left them.
+// The source form on `roriflex` is an infinitive whose chosen target lemma
+// is a verb: the verb rules of that infinitive with VB_INF.
+void InfinitiveBranch(DictTranslation& t);
+// `pal` read as a conjugated Spanish verb, analysis by analysis.
+void ConjugatedVerbStage(DictTranslation& t, std::string_view pal);
+// `pal` read as a verb part and attached pronouns (runs while unhandled).
+void EncliticStage(DictTranslation& t, std::string_view pal);
+
+}  // namespace zuntrad

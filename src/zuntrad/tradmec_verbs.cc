@@ -1,0 +1,142 @@
+// The verb stages of dictionary translation: an infinitive of the source
+// forms, a conjugated form, and a verb form with enclitic pronouns.  Each
+// offers the verb to the rules chosen by its infinitive, then to the
+// rule-class rules and the doubtful-verb rule, and only then translates it
+// by its chosen Catalan verb in the same person code.
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zuncorr/verb_analysis.h"
+#include "zungen/rset.h"
+#include "zuntrad/accents.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/lookups_forms.h"
+#include "zuntrad/record_sets.h"
+#include "zuntrad/target_choice.h"
+#include "zuntrad/tradmec_stages.h"
+#include "zuntrad/verb_rules.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+using zungen::RSet;
+
+constexpr std::string_view kSpanishModels = "vbmodcas";
+
+// The two general verb rules; one not yet bound answers NO.
+bool RuleClassRule(std::string_view inf, std::string_view per, std::string_view pro) {
+  return late.TrReVbRegles.bound() && late.TrReVbRegles(inf, per, pro);
+}
+bool DoubtfulVerbRule(std::string_view inf, std::string_view per, std::string_view pro) {
+  return late.TrRePalDuVb.bound() && late.TrRePalDuVb(inf, per, pro);
+}
+
+// The Catalan weak pronoun `catalan` in its shape after the verb form
+// `verb` (mirar + la: mirar-la).  Until the pronoun tables' look-up is bound
+// the pronoun is written as its dictionary gives it.
+std::string AfterVerb(std::string_view catalan, std::string_view verb) {
+  if (late.PonPronCorr.bound()) return late.PonPronCorr(catalan, "p", verb);
+  return std::string(catalan);
+}
+
+// Places `roriflex` on the infinitive and, when it is a source form,
+// `rmetabas` on the first target lemma of its entry.  SI when both are found.
+bool SeekVerb(std::string_view infinitive) {
+  RSet& forms = OnTable(zungl.roriflex, "roriflex", zungl.bd_oriflex_VeuOri);
+  forms.Seek({infinitive});
+  if (!Found(forms)) return NO;
+  RSet& lemmas = OnTable(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdOri);
+  lemmas.Seek({forms.f.At("IdOri")});
+  return Found(lemmas);
+}
+
+// The walk over the analyses in `t.vb`, shared by the conjugated and the
+// enclitic stage.  For the enclitic stage `pronoun` is the pronoun part and
+// `catalan` its Catalan form; the Catalan form, when there is one, follows
+// the verb form.
+void WalkAnalyses(DictTranslation& t, VerbPlace place, std::string_view pronoun, std::string_view catalan) {
+  for (std::size_t i = 0; i < t.vb.pers.size(); ++i) {
+    const std::string pers = t.vb.pers[i];
+    if (pers.empty()) break;
+    const std::string infinitive = t.vb.raiz[i] + t.vb.terminf[i];
+    SeekVerb(infinitive);  // the rules read the verb's rows; whether found is not asked here
+
+    if (CallVerbRule(verb_rules, infinitive, place, pers, pronoun, catalan)) t.RuleWrote(pers);
+    if (!t.handled && RuleClassRule(infinitive, pers, pronoun)) t.RuleWrote(pers);
+    if (!t.handled && DoubtfulVerbRule(infinitive, pers, pronoun)) t.RuleWrote(pers);
+    if (t.EsRegla) break;
+
+    // A rule that answered NO may have moved the record sets: seek again.
+    if (!SeekVerb(infinitive)) continue;
+    zungl.rmetabas = TrSelecBas(zungl.rmetabas);
+    std::string form = TrVozFlex(pers);
+    if (place == VerbPlace::kConjugated) {
+      t.Found(form);
+      if (!form.empty()) ListAlternatives(form, pers, TrVozFlex(host::VB_INF));
+    } else {
+      // A pronoun with no verb form to lean on is no translation.
+      if (!form.empty() && !catalan.empty()) form += AfterVerb(catalan, form);
+      t.Found(form);
+      if (!form.empty()) ListAlternatives(form, pers, infinitive);
+    }
+  }
+}
+
+}  // namespace
+
+void InfinitiveBranch(DictTranslation& t) {
+  // The stored source form, read again for each rule: a rule may move it.
+  auto infinitive = [] { return std::string(SharedRSet(zungl.roriflex, "roriflex")("VeuOri").TextOr()); };
+  const std::string_view inf_code = host::VB_INF;
+  if (CallVerbRule(verb_rules, infinitive(), VerbPlace::kInfinitive, inf_code)) {
+    t.RuleWrote(inf_code);
+    return;
+  }
+  if (RuleClassRule(infinitive(), inf_code, "")) {
+    t.RuleWrote(inf_code);
+    return;
+  }
+  if (DoubtfulVerbRule(infinitive(), inf_code, "")) t.RuleWrote(inf_code);
+}
+
+void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
+  if (zuncorr::CoAnalizaVb(kSpanishModels, pal, t.vb) != SI) return;
+  WalkAnalyses(t, VerbPlace::kConjugated, "", "");
+}
+
+void EncliticStage(DictTranslation& t, std::string_view pal) {
+  if (t.handled) return;
+  for (std::size_t k = 1; k < pal.size(); ++k) {
+    const std::string verb(pal.substr(0, k));
+    const std::string pronoun(pal.substr(k));
+    RSet& forms = OnTable(zungl.roriflex, "roriflex", zungl.bd_oriflex_VeuOri);
+    forms.Seek({pronoun});
+    if (!Found(forms)) continue;
+    RSet& lemmas = OnTable(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdOri);
+    lemmas.Seek({forms.f.At("IdOri")});
+    if (!Found(lemmas)) continue;
+    const int word_class = static_cast<int>(lemmas("Part").IntOr()) & 255;
+    if (word_class != host::PART_PRON && word_class != host::PART_DET) continue;
+    const std::string catalan = TrVozFlex("");
+
+    bool analysed = zuncorr::CoAnalizaVb(kSpanishModels, verb, t.vb) == SI;
+    if (!analysed) {
+      const std::string plain = TrQuitaAcentos(verb);  // mirándola: mirando
+      if (plain != verb) analysed = zuncorr::CoAnalizaVb(kSpanishModels, plain, t.vb) == SI;
+    }
+    // Before "nos" the first person plural drops its "s": miremos + nos.
+    if (!analysed && pronoun == "nos")
+      analysed = zuncorr::CoAnalizaVb(kSpanishModels, verb + "s", t.vb) == SI;
+    if (!analysed) continue;
+    // Only the first cut whose verb part analyses is used.
+    WalkAnalyses(t, VerbPlace::kEnclitic, pronoun, catalan);
+    return;
+  }
+}
+
+}  // namespace zuntrad

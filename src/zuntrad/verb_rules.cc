@@ -1,0 +1,41 @@
+#include "zuntrad/verb_rules.h"
+
+#include <array>
+
+#include "host/constants.h"
+
+namespace zuntrad {
+namespace {
+
+// One row per infinitive, in byte order; a rule is added as one row as it is
+// written ({"deber", TrReDeber}, {"haber", TrReHaber, EncliticPro::kCatalanForm},
+// {"salir", TrReSalir, EncliticPro::kNoRow}).  With the first row the
+// declaration becomes `constexpr VerbRule kVerbRules[] = {...};`.
+constexpr std::array<VerbRule, 0> kVerbRules{};
+static_assert(IsVerbRuleTable(kVerbRules));
+
+const VerbRule* Find(VerbRuleTable table, std::string_view infinitive) {
+  const auto it = std::ranges::lower_bound(table, infinitive, {}, &VerbRule::infinitive);
+  return it != table.end() && it->infinitive == infinitive ? &*it : nullptr;
+}
+
+}  // namespace
+
+VerbRuleTable VerbRules() { return kVerbRules; }
+
+VerbRuleTable verb_rules = VerbRules();
+
+bool CallVerbRule(VerbRuleTable table, std::string_view infinitive, VerbPlace place, std::string_view persona,
+                  std::string_view pronoun_part, std::string_view catalan_form) {
+  const VerbRule* row = Find(table, infinitive);
+  if (row == nullptr) return host::NO;
+  if (const VerbRuleFn* fn = std::get_if<VerbRuleFn>(&row->rule)) return (*fn)(persona);
+  std::string_view pro;
+  if (place == VerbPlace::kEnclitic) {
+    if (row->enclitic == EncliticPro::kNoRow) return host::NO;
+    pro = row->enclitic == EncliticPro::kCatalanForm ? catalan_form : pronoun_part;
+  }
+  return std::get<VerbRuleFnPro>(row->rule)(persona, pro);
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,216 @@
+#include "dictionary_fixture.h"
+
+#include "host/constants.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/warnings.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/tradmec.h"
+
+namespace zuntrad::testing {
+namespace {
+
+constexpr std::string_view kVbModCas = R"(
+{'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}
+{'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
+{'Model': 1, 'Persona': 'PRI6', 'Termin': 'an'}
+{'Model': 1, 'Persona': 'IMI1', 'Termin': 'aba'}
+{'Model': 1, 'Persona': 'IMI3', 'Termin': 'aba'}
+{'Model': 1, 'Persona': 'GER', 'Termin': 'ando'}
+{'Model': 1, 'Persona': 'PRS4', 'Termin': 'emos'}
+{'Model': 2, 'Persona': 'INF', 'Termin': 'er'}
+{'Model': 2, 'Persona': 'PRI1', 'Termin': 'o'}
+{'Model': 2, 'Persona': 'PRI3', 'Termin': 'e'}
+{'Model': 2, 'Persona': 'PRI6', 'Termin': 'en'}
+{'Model': 2, 'Persona': 'IMI3', 'Termin': 'ía'}
+)";
+
+constexpr std::string_view kVbModVal = R"(
+{'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}
+{'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
+{'Model': 1, 'Persona': 'PRI6', 'Termin': 'en'}
+{'Model': 1, 'Persona': 'IMI1', 'Termin': 'ava'}
+{'Model': 1, 'Persona': 'IMI3', 'Termin': 'ava'}
+{'Model': 1, 'Persona': 'GER', 'Termin': 'ant'}
+{'Model': 1, 'Persona': 'PRS4', 'Termin': 'em'}
+{'Model': 3, 'Persona': 'INF', 'Termin': 'dre'}
+{'Model': 3, 'Persona': 'PRI1', 'Termin': 'c'}
+{'Model': 3, 'Persona': 'PRI6', 'Termin': 'nen'}
+{'Model': 4, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 5, 'Persona': 'INF', 'Termin': 'ure'}
+{'Model': 5, 'Persona': 'PRI1', 'Termin': 'c'}
+)";
+
+constexpr std::string_view kOriFlex = R"(
+{'IdOri': 100, 'Flexio': 0, 'VeuOri': 'mirar'}
+{'IdOri': 101, 'Flexio': 0, 'VeuOri': 'desear'}
+{'IdOri': 102, 'Flexio': 0, 'VeuOri': 'mandar'}
+{'IdOri': 103, 'Flexio': 0, 'VeuOri': 'vender'}
+{'IdOri': 104, 'Flexio': 0, 'VeuOri': 'vendar'}
+{'IdOri': 105, 'Flexio': 0, 'VeuOri': 'creer'}
+{'IdOri': 106, 'Flexio': 0, 'VeuOri': 'crear'}
+{'IdOri': 110, 'Flexio': FLX_MSIN, 'VeuOri': 'perro'}
+{'IdOri': 110, 'Flexio': FLX_MPLU, 'VeuOri': 'perros'}
+{'IdOri': 111, 'Flexio': FLX_FSIN, 'VeuOri': 'casa'}
+{'IdOri': 111, 'Flexio': FLX_FPLU, 'VeuOri': 'casas'}
+{'IdOri': 112, 'Flexio': FLX_MSIN, 'VeuOri': 'negro'}
+{'IdOri': 112, 'Flexio': FLX_FSIN, 'VeuOri': 'negra'}
+{'IdOri': 113, 'Flexio': FLX_MSIN, 'VeuOri': 'blanco'}
+{'IdOri': 113, 'Flexio': FLX_FSIN, 'VeuOri': 'blanca'}
+{'IdOri': 114, 'Flexio': FLX_MSIN, 'VeuOri': 'alumno'}
+{'IdOri': 115, 'Flexio': FLX_FSIN, 'VeuOri': 'guerra'}
+{'IdOri': 116, 'Flexio': FLX_MSIN, 'VeuOri': 'rápido'}
+{'IdOri': 116, 'Flexio': FLX_FSIN, 'VeuOri': 'rápida'}
+{'IdOri': 117, 'Flexio': FLX_MSIN, 'VeuOri': 'común'}
+{'IdOri': 118, 'Flexio': FLX_MSIN, 'VeuOri': 'muchacho'}
+{'IdOri': 120, 'Flexio': FLX_MSIN, 'VeuOri': 'el'}
+{'IdOri': 120, 'Flexio': FLX_MPLU, 'VeuOri': 'los'}
+{'IdOri': 121, 'Flexio': FLX_FSIN, 'VeuOri': 'la'}
+{'IdOri': 121, 'Flexio': FLX_FPLU, 'VeuOri': 'las'}
+{'IdOri': 122, 'Flexio': FLX_MSIN, 'VeuOri': 'un'}
+{'IdOri': 122, 'Flexio': FLX_FSIN, 'VeuOri': 'una'}
+{'IdOri': 123, 'Flexio': 0, 'VeuOri': 'en'}
+{'IdOri': 124, 'Flexio': 0, 'VeuOri': 'y'}
+{'IdOri': 125, 'Flexio': 0, 'VeuOri': 'nos'}
+{'IdOri': 130, 'Flexio': 0, 'VeuOri': 'madrid'}
+)";
+
+// Every lemma is standard and formal but one of the two for "muchacho".
+constexpr std::string_view kMetaBas = R"(
+{'IdMeta': 10, 'IdOri': 100, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 11, 'IdOri': 101, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 12, 'IdOri': 102, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 13, 'IdOri': 103, 'Part': PART_VERB, 'ModelVb': 3, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 14, 'IdOri': 104, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 15, 'IdOri': 105, 'Part': PART_VERB, 'ModelVb': 5, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 16, 'IdOri': 106, 'Part': PART_VERB, 'ModelVb': 4, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 20, 'IdOri': 110, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 21, 'IdOri': 111, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 22, 'IdOri': 112, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 23, 'IdOri': 113, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 24, 'IdOri': 114, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 25, 'IdOri': 115, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 26, 'IdOri': 116, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 27, 'IdOri': 117, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 28, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 29, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optdialectal, 'Registre': optformal}
+{'IdMeta': 30, 'IdOri': 120, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 31, 'IdOri': 121, 'Part': PART_PRON, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 32, 'IdOri': 122, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 33, 'IdOri': 123, 'Part': PART_PREP, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 34, 'IdOri': 124, 'Part': PART_CONJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 35, 'IdOri': 130, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 36, 'IdOri': 0, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 37, 'IdOri': 125, 'Part': PART_PRON, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+)";
+
+constexpr std::string_view kMetaFlex = R"(
+{'IdMeta': 10, 'Flexio': 0, 'Veu': 'mirar'}
+{'IdMeta': 11, 'Flexio': 0, 'Veu': 'desitjar'}
+{'IdMeta': 12, 'Flexio': 0, 'Veu': 'enviar'}
+{'IdMeta': 13, 'Flexio': 0, 'Veu': 'vendre'}
+{'IdMeta': 14, 'Flexio': 0, 'Veu': 'embenar'}
+{'IdMeta': 15, 'Flexio': 0, 'Veu': 'creure'}
+{'IdMeta': 16, 'Flexio': 0, 'Veu': 'crear'}
+{'IdMeta': 20, 'Flexio': FLX_MSIN, 'Veu': 'gos'}
+{'IdMeta': 20, 'Flexio': FLX_FSIN, 'Veu': 'gossa'}
+{'IdMeta': 20, 'Flexio': FLX_MPLU, 'Veu': 'gossos'}
+{'IdMeta': 20, 'Flexio': FLX_FPLU, 'Veu': 'gosses'}
+{'IdMeta': 21, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
+{'IdMeta': 21, 'Flexio': FLX_FPLU, 'Veu': 'cases'}
+{'IdMeta': 22, 'Flexio': FLX_MSIN, 'Veu': 'negre'}
+{'IdMeta': 22, 'Flexio': FLX_FSIN, 'Veu': 'negra'}
+{'IdMeta': 23, 'Flexio': FLX_MSIN, 'Veu': 'blanc'}
+{'IdMeta': 23, 'Flexio': FLX_FSIN, 'Veu': 'blanca'}
+{'IdMeta': 24, 'Flexio': FLX_MSIN, 'Veu': 'alumne'}
+{'IdMeta': 25, 'Flexio': FLX_FSIN, 'Veu': 'guerra'}
+{'IdMeta': 26, 'Flexio': FLX_MSIN, 'Veu': 'ràpid'}
+{'IdMeta': 26, 'Flexio': FLX_FSIN, 'Veu': 'ràpida'}
+{'IdMeta': 27, 'Flexio': FLX_MSIN, 'Veu': 'comú'}
+{'IdMeta': 27, 'Flexio': FLX_FSIN, 'Veu': 'comuna'}
+{'IdMeta': 28, 'Flexio': FLX_MSIN, 'Veu': 'noi'}
+{'IdMeta': 29, 'Flexio': FLX_MSIN, 'Veu': 'xiquet'}
+{'IdMeta': 30, 'Flexio': FLX_MSIN, 'Veu': 'el'}
+{'IdMeta': 30, 'Flexio': FLX_MPLU, 'Veu': 'els'}
+{'IdMeta': 31, 'Flexio': FLX_FSIN, 'Veu': 'la'}
+{'IdMeta': 31, 'Flexio': FLX_FPLU, 'Veu': 'les'}
+{'IdMeta': 32, 'Flexio': FLX_MSIN, 'Veu': 'un'}
+{'IdMeta': 32, 'Flexio': FLX_FSIN, 'Veu': 'una'}
+{'IdMeta': 33, 'Flexio': 0, 'Veu': 'en'}
+{'IdMeta': 34, 'Flexio': 0, 'Veu': 'i'}
+{'IdMeta': 35, 'Flexio': 0, 'Veu': 'Madrid'}
+{'IdMeta': 36, 'Flexio': 0, 'Veu': 'Girona'}
+{'IdMeta': 37, 'Flexio': 0, 'Veu': 'nos'}
+)";
+
+constexpr std::string_view kPersonalTrad = R"(
+{'VeuOri': 'casa', 'VeuMeta': 'habitatge'}
+{'VeuOri': 'wasap', 'VeuMeta': 'missatge'}
+)";
+constexpr std::string_view kTemporalTrad = "{'VeuOri': 'finde', 'VeuMeta': 'cap de setmana'}\n";
+
+}  // namespace
+
+void StandIns::TradMecDsVer(std::string_view pal, std::vector<std::string>& lbx,
+                            std::optional<std::string_view> persvb, std::optional<std::string_view> inf) {
+  const std::string word = zuncorr::PonMayuscula(pal, host::zungl.infcomplact.tipoletra);
+  if (word.empty()) return;
+  for (const std::string& entry : lbx)
+    if (zungen::DamePalEnLista(entry) == word) return;
+  const std::string gloss = inf && !inf->empty() ? " [" + std::string(*inf) + "]" : "";
+  lbx.push_back(zungen::NumEnLista() + word + gloss);
+}
+
+std::string StandIns::PonPronCorr(std::string_view prRef, std::string_view prpos, std::string_view palAso) {
+  std::string out = prpos == "p" ? "-" : "";
+  return out.append(prRef);
+}
+
+Dictionary::Dictionary()
+    : tables_({{"d_vbmodcas_ModelPersona", kVbModCas},
+               {"d_vbmodval_ModelPersona", kVbModVal},
+               {"d_oriflex_IdOriFlex", kOriFlex},
+               {"d_metabas_IdMeta", kMetaBas},
+               {"d_metaflex_IdMetaFlex", kMetaFlex},
+               {"p_personaltrad_VeuOri", kPersonalTrad},
+               {"p_temporaltrad_VeuOri", kTemporalTrad}}) {
+  zungen::ini();
+  zuncorr::ini();
+  zuntrad::late = LateBound{};
+  zuntrad::ini();
+  zuntrad::late.TradMecDsVer.Bind(&StandIns::TradMecDsVer);
+  zuntrad::late.PonPronCorr.Bind(&StandIns::PonPronCorr);
+  host::Zungl& z = host::zungl;
+  z.optnoptimo = host::optstandard;
+  z.optnformal = host::optformal;
+  z.optnpdes = 0;
+  z.optpades = 0;
+  z.optnotradint = false;
+  z.ctvnivel = host::CTV_QUALITAT;
+  z.npaldesco = 0;
+  z.colval.clear();
+}
+
+Dictionary::~Dictionary() { zuntrad::late = LateBound{}; }
+
+void DictionaryTest::Load(std::string_view text) {
+  host_.Load(text);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
+std::string DictionaryTest::Translate(std::string_view text, std::optional<bool> LlDesdeRegla,
+                                      std::optional<bool> esvb) {
+  Load(text);
+  TradMec(LlDesdeRegla, esvb);
+  return host_.Render();
+}
+
+}  // namespace zuntrad::testing
