@@ -32,6 +32,14 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
+// The dictionary proper, which a dictionary folder must hold: the Spanish
+// word forms, the Catalan lemmas and the Catalan word forms, by both keys.
+constexpr std::string_view kCoreTables[] = {"metabas", "metaflex", "oriflex"};
+
+bool IsCoreTable(const zungen::TableEntry& table) {
+  return table.set == 'd' && std::ranges::find(kCoreTables, table.table) != std::end(kCoreTables);
+}
+
 std::vector<Input> InputsOf(const Options& o) {
   std::vector<Input> inputs;
   if (o.files.empty()) inputs.push_back({"-", {}});
@@ -55,6 +63,7 @@ int Words(const Options& o, std::ostream& out) {
 // What check and translate need before they run: the dictionaries, readable
 // inputs and, with --interactive, the terminal.
 struct Session {
+  std::vector<const zungen::TableEntry*> missing_tables;
   std::vector<Input> inputs;
   std::unique_ptr<std::ifstream> terminal_in;
   std::unique_ptr<std::ofstream> terminal_out;
@@ -62,7 +71,7 @@ struct Session {
 
 Session Prepare(const Options& o) {
   Session s;
-  UseDataFolder(o.data.empty() ? DefaultDataFolder() : o.data);
+  s.missing_tables = UseDataFolder(o.data.empty() ? DefaultDataFolder() : o.data);
   s.inputs = InputsOf(o);
   for (const Input& input : s.inputs) CheckReadable(input);
   if (o.interactive) {
@@ -144,7 +153,7 @@ Finding FindingNow(const Current& at, const Prompt& prompt) {
 // write the text back (each file over itself, standard input to the output).
 int Check(const Options& o, std::ostream& out, std::ostream& err) {
   Session s = Prepare(o);
-  Dictionaries dictionaries;
+  Dictionaries dictionaries(s.missing_tables);
   const bool writes = o.fix || o.interactive;
   Current at;
   std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, o.fix, err, at);
@@ -173,11 +182,26 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   return kExitOk;
 }
 
-int Translate(const Options& o, std::ostream& err) {
-  Prepare(o);
-  return Unavailable(o.direction == "es-ca" ? "translation from Spanish to Catalan"
-                                            : "translation from Catalan to Spanish",
-                     err);
+// translate es-ca: the translation of every input, in turn, to the output
+// (-o FILE, replaced only once all of it is written; else standard output).
+// The translator's choices are asked on the terminal with --interactive,
+// else taken unasked and reported on standard error with --verbose.
+int Translate(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.direction != "es-ca") {
+    Prepare(o);
+    return Unavailable("translation from Catalan to Spanish", err);
+  }
+  Session s = Prepare(o);
+  Dictionaries dictionaries(s.missing_tables);
+  Current at;
+  std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, true, err, at);
+  const UiInstalled installed(*ui);
+  RunInputs(s.inputs, WriteBack::kOutput, o.output, out, [&](const Input& input, const Piece& piece, Document& doc) {
+    at = {&input, &piece, &doc};
+    TranslateDocument();
+  });
+  dictionaries.Close();
+  return kExitOk;
 }
 
 }  // namespace
@@ -192,7 +216,7 @@ void CheckReadable(const Input& input) {
   if (!in) throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
 }
 
-void UseDataFolder(const std::string& folder) {
+std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder) {
   if (folder.empty())
     throw host::ScriptError("no dictionary folder: give --data DIR or set ZUN_DATA (none is built in " +
                             std::string(ZUN_BUILD_DATA) + ")");
@@ -204,16 +228,22 @@ void UseDataFolder(const std::string& folder) {
     throw host::ScriptError("dictionary folder '" + folder + "': " + std::strerror(errno));
   // The tables are opened creating the missing ones empty: right for the
   // user's dictionaries, but a folder without the dictionaries themselves
-  // would quietly get empty ones and every word would be unknown.
+  // would quietly get empty ones and every word would be unknown.  The other
+  // tables (synonyms, set phrases, rule classes ...) may be missing from a
+  // set: they are opened empty elsewhere, and the folder is not written.
+  std::vector<const zungen::TableEntry*> missing;
   for (const zungen::TableEntry& table : zungen::kTables) {
     if (table.set == 'p') continue;
     const fs::path file = fs::path(folder) / (std::string(table.name) + ".db");
-    if (!fs::exists(file, ec))
+    if (fs::exists(file, ec)) continue;
+    if (IsCoreTable(table))
       throw host::ScriptError("dictionary folder '" + folder + "' lacks the table " + file.filename().string());
+    missing.push_back(&table);
   }
   host::zungl.bdsPath = fs::absolute(folder).lexically_normal().string();
   host::zungl.cfgPath = fs::temp_directory_path(ec).string();
   zungen::SetTablePaths(host::zungl.bdsPath);
+  return missing;
 }
 
 void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
@@ -322,7 +352,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     case Command::kCheck:
       return Check(o, out, err);
     case Command::kTranslate:
-      return Translate(o, err);
+      return Translate(o, out, err);
   }
   return kExitError;
 }

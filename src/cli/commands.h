@@ -7,9 +7,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/document.h"
 #include "cli/input.h"
+#include "zungen/catalog.h"
 
 namespace cli {
 
@@ -25,10 +27,12 @@ struct Input {
 void CheckReadable(const Input& input);
 
 // The dictionary folder: fails with a one-line script error when none is
-// given, it is not a readable folder or it lacks a dictionary table (the
-// user's own tables may be missing: they are made when opened); sets the
-// folders and the table paths of the shared state.
-void UseDataFolder(const std::string& folder);
+// given, it is not a readable folder or it lacks a table of the dictionary
+// proper (the Spanish-to-Catalan word forms and lemmas); sets the folders and
+// the table paths of the shared state.  Answers the other dictionary tables
+// that the folder lacks, to be opened empty elsewhere (the user's own tables
+// may be missing too: they are made in the folder when opened).
+std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder);
 
 // The dictionary folder used when none is given: the tables built into the
 // build tree from the full dictionaries (data/current) when they are there,

@@ -1,5 +1,11 @@
 #include "cli/engine.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 #include "host/errors.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
@@ -12,7 +18,15 @@
 
 namespace cli {
 
-Dictionaries::Dictionaries() {
+Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
+  if (!missing.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zun-tables-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw host::ScriptError("cannot make a temporary folder for the missing tables: " + std::string(std::strerror(errno)));
+    empty_tables_ = pattern;
+    for (const zungen::TableEntry* table : missing)
+      host::zungl.*table->path = (empty_tables_ / (std::string(table->name) + ".db")).string();
+  }
   zungen::ini();
   zuncorr::ini();
   zuntrad::ini();
@@ -29,6 +43,7 @@ Dictionaries::Dictionaries() {
 }
 
 Dictionaries::~Dictionaries() {
+  // Close() reports a failure; here it can only be dropped.
   try {
     Close();
   } catch (const host::ScriptError&) {  // a run that failed is being reported already
@@ -36,9 +51,15 @@ Dictionaries::~Dictionaries() {
 }
 
 void Dictionaries::Close() {
-  if (!open_) return;
-  open_ = false;
-  zungen::CerrarBd();
+  if (open_) {
+    open_ = false;
+    zungen::CerrarBd();
+  }
+  if (!empty_tables_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(empty_tables_, ec);
+    empty_tables_.clear();
+  }
 }
 
 void CheckDocument() {

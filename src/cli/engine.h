@@ -2,15 +2,22 @@
 // of the program, and one checking or translation run over the document.
 #pragma once
 
+#include <filesystem>
+#include <span>
+
+#include "zungen/catalog.h"
+
 namespace cli {
 
 // The dictionary set whose folder UseDataFolder has set: fresh shared record
 // sets, every table opened (AbrirBd), the modules' names bound (their ini),
 // and the Spanish-to-Catalan set active, which both checking and translation
-// from Spanish read.  Closed (CerrarBd) when the object goes.
+// from Spanish read.  The tables of `missing` are opened empty from a
+// temporary folder of the object's own.  Closed (CerrarBd) when the object
+// goes.
 class Dictionaries {
  public:
-  Dictionaries();
+  explicit Dictionaries(std::span<const zungen::TableEntry* const> missing = {});
   ~Dictionaries();
   Dictionaries(const Dictionaries&) = delete;
   Dictionaries& operator=(const Dictionaries&) = delete;
@@ -19,6 +26,7 @@ class Dictionaries {
 
  private:
   bool open_ = false;
+  std::filesystem::path empty_tables_;
 };
 
 // One checking run (zuncorr's Corr) over the document now in the word list,
