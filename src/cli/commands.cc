@@ -47,19 +47,6 @@ std::vector<Input> InputsOf(const Options& o) {
   return inputs;
 }
 
-int Words(const Options& o, std::ostream& out) {
-  const std::vector<Input> inputs = InputsOf(o);
-  for (const Input& input : inputs) CheckReadable(input);
-  RunInputs(inputs, WriteBack::kNone, "", out, [&](const Input& input, const Piece& piece, Document& doc) {
-    for (long k = 1; k <= doc.WordCount(); ++k) {
-      out << Where(input, piece, doc.PlaceOf(k)) << ": " << doc.SourceWord(k) << '\n';
-    }
-  });
-  out << std::flush;
-  if (!out) throw host::ScriptError("cannot write the output");
-  return kExitOk;
-}
-
 // What check and translate need before they run: the dictionaries, readable
 // inputs and, with --interactive, the terminal.
 struct Session {
@@ -347,8 +334,6 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     case Command::kHelp:
       out << UsageText();
       return kExitOk;
-    case Command::kWords:
-      return Words(o, out);
     case Command::kCheck:
       return Check(o, out, err);
     case Command::kTranslate:
