@@ -9,11 +9,11 @@ namespace zuntrad {
 LateBound late;
 
 void ini() {
-  // Each name is bound here, one line each, once its module provides it
-  // (late.Trad2.Bind(zuntrad2::Trad2) and so on).
-  late.CoInfCompl.Bind(&zuncorr::CoInfCompl);
-  late.TradMec.Bind(&TradMec);
-  late.TrSelecBas.Bind(&TrSelecBas);
+  late.CoInfCompl.Bind(zuncorr::CoInfCompl);
+  late.TradMec.Bind(TradMec);
+  late.TrSelecBas.Bind(TrSelecBas);
+  // The other names are bound here, one line each, as their modules provide
+  // them: late.Trad2.Bind(zuntrad2::Trad2) ...
 }
 
 }  // namespace zuntrad

@@ -287,7 +287,10 @@ std::string TrVbPp(std::string_view pal, std::string_view persvb, std::string_vi
       zungl.paldic(1) == "de") {
     zungen::ByRef reading;
     reading.a({"", 0, 0, 0, ""});
-    if (TrEsVb(zungl.paldic(2), reading)) return std::string(pal);
+    zungen::ByRef person;
+    person.a({""});
+    if (TrEsVb(zungl.paldic(2), reading) || TrEsVbPron(zungl.paldic(2), person))
+      return std::string(pal);
   }
   const auto it = std::ranges::find(kPastAuxiliaries, persvb.back(), &PastAuxiliary::person);
   const std::string aux =

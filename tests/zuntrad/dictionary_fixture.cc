@@ -10,6 +10,7 @@
 #include "zungen/frame.h"
 #include "zungen/warnings.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/tradmec.h"
 
 namespace zuntrad::testing {
@@ -184,6 +185,7 @@ Dictionary::Dictionary()
   zungen::ini();
   zuncorr::ini();
   zuntrad::late = LateBound{};
+  zuntrad::Tr3ALista.Bind(nullptr);
   zuntrad::ini();
   zuntrad::late.TradMecDsVer.Bind(&StandIns::TradMecDsVer);
   zuntrad::late.PonPronCorr.Bind(&StandIns::PonPronCorr);
@@ -198,7 +200,10 @@ Dictionary::Dictionary()
   z.colval.clear();
 }
 
-Dictionary::~Dictionary() { zuntrad::late = LateBound{}; }
+Dictionary::~Dictionary() {
+  zuntrad::late = LateBound{};
+  zuntrad::Tr3ALista.Bind(nullptr);
+}
 
 void DictionaryTest::Load(std::string_view text) {
   host_.Load(text);

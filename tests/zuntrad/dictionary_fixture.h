@@ -53,7 +53,7 @@ struct StandIns {
 
 // Opens the dictionary, binds the names of zungen, zuncorr and zuntrad (the
 // stand-ins above included) and resets the options and working fields the
-// translation reads; forgets zuntrad's bindings when dropped.
+// translation reads; forgets zuntrad's bindings (and the queue's) when dropped.
 class Dictionary {
  public:
   Dictionary();

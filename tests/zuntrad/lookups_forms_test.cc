@@ -378,7 +378,7 @@ TEST_F(LookupsFormsTest, DeberDeKeepsTheSimplePast) {
     std::string_view want;
   } kCases[] = {
       {"debió", "de", "cantar", "degué"},       // a Spanish verb after "de"
-      {"debieron", "de", "cantar", "degué"},
+      {"debieron", "de", "cantarlo", "degué"},  // a verb with an attached pronoun
       {"debió", "de", "casa", "va deure"},      // no verb after "de"
       {"debió", "que", "cantar", "va deure"},  {"debía", "de", "cantar", "va deure"},
   };

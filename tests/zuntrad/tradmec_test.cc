@@ -11,6 +11,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/verb_rules.h"
 
 namespace zuntrad {
@@ -27,7 +28,7 @@ class TradMecTest : public testing::DictionaryTest {
 
   // The third pass's queue.
   static inline std::string queue;
-  static void Tr3ALista(std::string_view pal) { queue += host::LCase(pal) + ":"; }
+  static void QueueWord(std::string_view pal) { queue += host::LCase(pal) + ":"; }
 
   // The rows of arralt as "word [gloss]" texts.
   static std::vector<std::string> Arralt() {
@@ -89,7 +90,7 @@ TEST_F(TradMecTest, TheLanguageLevelChoosesTheLemma) {
 }
 
 TEST_F(TradMecTest, ATranslationOfSeveralWordsQueuesItsFirstWord) {
-  late.Tr3ALista.Bind(&Tr3ALista);
+  zuntrad::Tr3ALista.Bind(&QueueWord);
   EXPECT_EQ("cap de setmana", Translate("[finde]"));
   EXPECT_EQ("cap:", queue);
   EXPECT_EQ("setmana", zungl.paltext(0));  // the cursor on the last word
