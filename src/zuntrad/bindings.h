@@ -51,8 +51,8 @@ struct LateBound {
   // places it looks back.  Read whenever Trad3 is bound.
   host::LateFn<std::string&()> tr3ListaPals{"tr3ListaPals"};
   host::LateFn<long()> tr3NumPalsRetardo{"tr3NumPalsRetardo"};
-  // Appends the lower-cased word and ":" to the queue.
-  host::LateFn<void(std::string_view pal)> Tr3ALista{"Tr3ALista"};
+  // Tr3ALista, which appends a word to the queue, is the look-ups' name
+  // (lookups_forms.h); the rule step queues through it.
 
   // --- this deliverable, written in files of their own ---
   // Dictionary translation of the current word, written in its place;
