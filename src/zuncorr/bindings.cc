@@ -6,6 +6,7 @@
 #include "zungen/direction.h"
 #include "zungen/loop_guard.h"
 #include "zungen/warnings.h"
+#include "zuncorr/particles.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -37,6 +38,8 @@ void ini() {
   late.TrVerTipoVbVal.Bind(&zuntrad::TrVerTipoVbVal);
   late.TrEsVbVal.Bind(&zuntrad::TrEsVbVal);
   late.TrEsVbValInf.Bind(&zuntrad::TrEsVbValInf);
+  // This module's own elided-form builder.
+  late.CoVerApostrofe.Bind(&CoVerApostrofe);
 }
 
 }  // namespace zuncorr

@@ -61,9 +61,8 @@ struct LateBound {
 
   // --- this module's orthography checks ---
   // The particle that an elided prefix stands for, joined to `pal` in full or
-  // elided form: (SI when an elided form was built, the text).  Bound once
-  // the orthography checks land; until then MontarPalAlt on a word with an
-  // elided prefix fails with a name error.
+  // elided form: (SI when an elided form was built, the text); MontarPalAlt
+  // calls it for a word with an elided prefix.
   host::LateFn<std::pair<bool, std::string>(std::string_view ppre, std::string_view pal, int flex,
                                             bool apla, bool apde, std::string_view palalt)>
       CoVerApostrofe{"CoVerApostrofe"};

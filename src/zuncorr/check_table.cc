@@ -1,7 +1,8 @@
 // The checks of the checking walk, in their fixed order.
 //
 // A check is listed once its function exists; driver.h shows the shape of a
-// row.  The checks still to come, in order, with their stage and gate:
+// row.  The checks still to come, in order, with their stage and gate (those
+// of kLastRecognised after CoPalDuplicadas, that of kSkip after CoRe999):
 //
 //   kFirst          CoGuion (before recognition)
 //   kRecognised     CoLocCarga + CoLocAnalisis   GateLocuciones (SI is a finding)
@@ -17,8 +18,7 @@
 //                   CoFormalRegistre(inf, person) GateReglesDesact
 //                   CoToponim                    GateToponim
 //   kPronouns       CoPronoms (+ TrPartVal, CoPalReconocida), through Pronombres
-//   kLastRecognised CoPalDuplicadas
-//                   CoSepSilabica                GateSepSilabica
+//   kLastRecognised CoSepSilabica                GateSepSilabica
 //                   CoApostrofe                  GateSinPronombre
 //                   CoApostrofePalNorec          GateConPronombre
 //                   CoContraccion
@@ -26,11 +26,11 @@
 //                   CoDobleteSemantico           GateDobleteSemantico
 //   kLastOther      CoApostrofePalNorec
 //                   CoContraccion
-//   kSkip           CoRe999
-//                   CoContraccion
+//   kSkip           CoContraccion
 #include <algorithm>
 
 #include "zuncorr/driver.h"
+#include "zuncorr/duplicates.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/verb_analysis.h"
 
@@ -43,6 +43,11 @@ constexpr Check kChecks[] = {
     // and compounds, then verb forms.
     {"CoPalReconocida", Stage::kFirst, nullptr,
      [](CheckState& w) { return Reconocer(w, CoPalReconocida, CoVbReconocido); }},
+    // The word checks of a recognised word, the duplicated word first.
+    {"CoPalDuplicadas", Stage::kLastRecognised, nullptr,
+     [](CheckState&) { return CoPalDuplicadas(); }},
+    // Punctuation marks and numbers: a year written with a point first.
+    {"CoRe999", Stage::kSkip, nullptr, [](CheckState&) { return CoRe999(); }},
 };
 static_assert(std::ranges::is_sorted(kChecks, {}, &Check::stage), "rows out of stage order");
 

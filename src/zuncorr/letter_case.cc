@@ -64,9 +64,10 @@ std::string MontarPalAlt(std::string_view palalt) {
     const host::Value flexio = Column(zungl.rmetaflex, "Flexio");
     const bool apla = IsTrue(Column(zungl.rmetabas, "ApostrofLa"));
     const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
-    r = late.CoVerApostrofe(act.pre, palalt, static_cast<int>(flexio.IntOr(host::FLX_NO)), apla,
-                            apde, palalt)
-            .second;
+    // The prefix as written may be a capital (L'home); the text is given the
+    // word's case pattern below, so the particle is chosen in lower case.
+    const int flex = static_cast<int>(flexio.IntOr(host::FLX_NO));
+    r = late.CoVerApostrofe(host::LCase(act.pre), palalt, flex, apla, apde, palalt).second;
   }
   const bool casval = zungl.dtractual == zungl.dtrcasval;
   if (casval && !late.Trim(act.post).empty() && r.find('\'') == std::string::npos)

@@ -1,7 +1,6 @@
 #include "zuncorr/letter_case.h"
 
 #include "checker_fixture.h"
-#include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuncorr/window.h"
 #include "zungen/rset.h"
@@ -65,53 +64,44 @@ TEST_F(LetterCaseTest, TextInAPattern) {
   EXPECT_EQ("iphone", PonMayuscula("iphone", TL_MAYUSMINUS));
 }
 
-// A stand-in for the orthography checks' particle rule: the article of the
-// inflection before the form, and the flags it was handed.
-struct Particle {
-  bool apla = false, apde = false;
-};
-Particle g_particle;
-std::pair<bool, std::string> FakeCoVerApostrofe(std::string_view ppre, std::string_view pal,
-                                                int flex, bool apla, bool apde,
-                                                std::string_view palalt) {
-  g_particle = {apla, apde};
-  EXPECT_EQ(pal, palalt);
-  if (host::LCase(ppre) != "l") return {host::NO, std::string(pal)};
-  return {host::NO, std::string(flex == host::FLX_FSIN ? "la " : "l'") + std::string(pal)};
-}
-
 TEST_F(LetterCaseTest, ReplacementKeepsTheCurrentWordsPieces) {
-  late.CoVerApostrofe.Bind(FakeCoVerApostrofe);
   zungl.rmetabas = std::make_shared<zungen::RSet>();
   zungl.rmetaflex = std::make_shared<zungen::RSet>();
-  zungl.rmetabas->f = host::Row{{"ApostrofLa", 0}, {"ApostrofDe", 1}};
-  zungl.rmetaflex->f = host::Row{{"Flexio", host::FLX_FSIN}};
   const struct {
     std::string_view word, palalt;
+    int flex;         // of the alternative's form row
+    int apla, apde;   // of its lemma row
     bool casval;
     std::string_view want;
   } kCases[] = {
-      {"Home", "DONA", true, "Dona"},
-      {"iPhone", "Mòbil", true, "mòbil"},  // mixed case, another word: small letters
-      {"l'home", "dona", true, "la dona"},
-      {"L'home", "dona", true, "La dona"},
-      {"treu'n", "treu", true, "treu'n"},
-      {"treu'n", "d'on", true, "d'on"},  // the alternative has its own apostrophe
-      {"dóna-li", "dona", true, "dona-li"},
-      {"dóna-li", "dona-ho", true, "dona-ho"},
-      {"treu'n", "treu", false, "treu"},  // Catalan to Spanish: only the prefix
-      {"dóna-li", "dona", false, "dona"},
+      {"Home", "DONA", host::FLX_FSIN, 0, 0, true, "Dona"},
+      {"iPhone", "Mòbil", host::FLX_MSIN, 0, 0, true, "mòbil"},  // mixed case, another word
+      // The elided prefix re-joined, elided or in full by the alternative's row.
+      {"l'home", "dona", host::FLX_FSIN, 0, 1, true, "la dona"},
+      {"L'home", "dona", host::FLX_FSIN, 0, 1, true, "La dona"},  // a capital prefix
+      {"l'home", "escola", host::FLX_FSIN, 1, 0, true, "l'escola"},
+      {"l'home", "escola", host::FLX_FSIN, 0, 1, true, "la escola"},  // la follows ApostrofLa
+      {"L'HOME", "home", host::FLX_MSIN, 0, 1, true, "L'HOME"},
+      {"l'home", "homes", host::FLX_MPLU, 1, 1, true, "els homes"},
+      {"d'or", "argent", host::FLX_MSIN, 0, 1, true, "d'argent"},
+      {"d'or", "plata", host::FLX_FSIN, 1, 1, true, "de plata"},
+      {"l'home", "home", host::FLX_MSIN, 0, 1, false, "l'home"},  // also from Catalan
+      {"treu'n", "treu", host::FLX_NO, 0, 0, true, "treu'n"},
+      {"treu'n", "d'on", host::FLX_NO, 0, 0, true, "d'on"},  // its own apostrophe
+      {"dóna-li", "dona", host::FLX_NO, 0, 0, true, "dona-li"},
+      {"dóna-li", "dona-ho", host::FLX_NO, 0, 0, true, "dona-ho"},
+      {"treu'n", "treu", host::FLX_NO, 0, 0, false, "treu"},  // Catalan to Spanish: only the prefix
+      {"dóna-li", "dona", host::FLX_NO, 0, 0, false, "dona"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.word) + " <- " + std::string(c.palalt));
     host_.Load("[" + std::string(c.word) + "]");
     zungl.dtractual = c.casval ? zungl.dtrcasval : zungl.dtrvalcas;
+    zungl.rmetabas->f = host::Row{{"ApostrofLa", c.apla}, {"ApostrofDe", c.apde}};
+    zungl.rmetaflex->f = host::Row{{"Flexio", c.flex}};
     CoInfCompl();
     EXPECT_EQ(c.want, MontarPalAlt(c.palalt));
   }
-  EXPECT_FALSE(g_particle.apla);
-  EXPECT_TRUE(g_particle.apde);
-  late.CoVerApostrofe.Bind(nullptr);
 }
 
 }  // namespace

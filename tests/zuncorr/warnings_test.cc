@@ -75,20 +75,23 @@ TEST_F(WarningsTest, GlossesJoined) {
   }
 }
 
-// Two lemmas translate the source entry 7; the entry 8 has no feminine form.
+// Two lemmas translate the source entry 7; the entry 8 has no feminine form;
+// the entry 10 (hombre) is home, which takes the elided article.
 class SourceWordWarningTest : public WarningsTest {
  protected:
   FixtureTables tables_{
       {"d_metabas_IdMeta",
        "{'IdMeta': 1, 'IdOri': 7, 'Part': PART_SUBS}\n"
        "{'IdMeta': 2, 'IdOri': 7, 'Part': PART_SUBS}\n"
-       "{'IdMeta': 3, 'IdOri': 8, 'Part': PART_SUBS}\n"},
+       "{'IdMeta': 3, 'IdOri': 8, 'Part': PART_SUBS}\n"
+       "{'IdMeta': 5, 'IdOri': 10, 'Part': PART_SUBS, 'ApostrofLa': 0, 'ApostrofDe': 1}\n"},
       {"d_metaflex_IdMetaFlex",
        "{'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'casa'}\n"
        "{'IdMeta': 1, 'Flexio': FLX_FPLU, 'Veu': 'cases'}\n"
        "{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'llar'}\n"
        "{'IdMeta': 3, 'Flexio': FLX_MSIN, 'Veu': 'habitatge'}\n"
-       "{'IdMeta': 4, 'Flexio': FLX_FSIN, 'Veu': 'altra'}\n"},
+       "{'IdMeta': 4, 'Flexio': FLX_FSIN, 'Veu': 'altra'}\n"
+       "{'IdMeta': 5, 'Flexio': FLX_MSIN, 'Veu': 'home'}\n"},
   };
 };
 
@@ -116,6 +119,25 @@ TEST_F(SourceWordWarningTest, OffersTheTranslationsInTheInflection) {
     EXPECT_EQ("Vivienda", zungl.tx_palerr);
   }
   EXPECT_EQ(std::size(kCases), host_.ui().shown().size());
+}
+
+TEST_F(SourceWordWarningTest, AlternativesKeepTheElidedParticle) {
+  const struct {
+    std::string_view word;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"l'hombre", {"1.l'home"}},
+      {"L'HOMBRE", {"1.L'HOME"}},
+      {"d'hombre", {"1.d'home"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    host_.Load(c.word);
+    CoInfCompl();
+    zungl.ls_alt.clear();
+    CoAvisoPalNoReconocida(c.word, "", "IdOri", 10, host::FLX_MSIN);
+    EXPECT_EQ(c.want, zungl.ls_alt);
+  }
 }
 
 TEST_F(SourceWordWarningTest, NothingDuringATranslationRun) {
