@@ -205,17 +205,18 @@ TEST_F(ZunTest, TranslationWorksWithTheDictionariesOfTheBuild) {
   EXPECT_EQ("Els nens mengen pomes vermelles.\n", built.out);
 }
 
-// A Catalan paragraph with a Spanish word (with its Catalan alternative) and a
-// misspelt word (none), on its second and third lines.
+// A Catalan paragraph with a duplicated word and a Spanish word (each with
+// its proposal) and a misspelt word (none), on its second and third lines.
 const std::string kChecked = U8(
-    u8"La casa és gran i bonica.\nEl tren arriba a la ciudad\nràpidament, però la ciutta és bonica.\n");
+    u8"La casa és gran i bonica.\nEl tren arriba arriba a la ciudad\nràpidament, però la ciutta és bonica.\n");
 
 TEST_F(ZunTest, CheckReportsEachFindingWhereItStands) {
   Write("ca.txt", kChecked);
   const std::string f = Path("ca.txt");
   const Result text = Zun("check " + DataArg() + f);
   EXPECT_EQ(0, text.status) << text.err;
-  EXPECT_EQ(f + ":2:21: Castellanisme [ciudad] -> ciutat\n" + f + ":3:21: Paraula no reconeguda [ciutta]\n",
+  EXPECT_EQ(f + ":2:16: Paraula duplicada [arriba arriba] -> arriba\n" + f +
+                ":2:28: Castellanisme [ciudad] -> ciutat\n" + f + ":3:21: Paraula no reconeguda [ciutta]\n",
             text.out);
   EXPECT_EQ("", text.err);
   EXPECT_EQ(kChecked, Read("ca.txt")) << "only reported";
@@ -225,14 +226,20 @@ TEST_F(ZunTest, CheckReportsEachFindingWhereItStands) {
   const std::string want = U8(
       u8"{\"software\": {\"name\": \"zun\"}, \"language\": {\"name\": \"Catalan\", \"code\": \"ca\"},\n"
       u8" \"matches\": [\n"
-      u8"  {\"message\": \"Castellanisme\", \"word\": \"ciudad\", \"file\": \"-\", \"line\": 2, \"column\": 21, "
-      u8"\"offset\": 46, \"length\": 6,\n"
+      u8"  {\"message\": \"Paraula duplicada\", \"word\": \"arriba arriba\", \"file\": \"-\", \"line\": 2, "
+      u8"\"column\": 16, \"offset\": 41, \"length\": 6,\n"
+      u8"   \"replacements\": [{\"value\": \"arriba\"}],\n"
+      u8"   \"context\": {\"text\": \"a casa és gran i bonica. El tren arriba arriba a la ciudad ràpidament, però la "
+      u8"ciutta \", \"offset\": 40, \"length\": 6},\n"
+      u8"   \"rule\": {\"id\": \"CORR_PAL_DUPLICADA\"}},\n"
+      u8"  {\"message\": \"Castellanisme\", \"word\": \"ciudad\", \"file\": \"-\", \"line\": 2, \"column\": 28, "
+      u8"\"offset\": 53, \"length\": 6,\n"
       u8"   \"replacements\": [{\"value\": \"ciutat\"}],\n"
-      u8"   \"context\": {\"text\": \"a és gran i bonica. El tren arriba a la ciudad ràpidament, però la ciutta és "
+      u8"   \"context\": {\"text\": \"an i bonica. El tren arriba arriba a la ciudad ràpidament, però la ciutta és "
       u8"bonica. \", \"offset\": 40, \"length\": 6},\n"
       u8"   \"rule\": {\"id\": \"CORR_PAL_NO_RECONOCIDA\"}},\n"
       u8"  {\"message\": \"Paraula no reconeguda\", \"word\": \"ciutta\", \"file\": \"-\", \"line\": 3, \"column\": 21, "
-      u8"\"offset\": 73, \"length\": 6,\n"
+      u8"\"offset\": 80, \"length\": 6,\n"
       u8"   \"replacements\": [],\n"
       u8"   \"context\": {\"text\": \" arriba a la ciudad ràpidament, però la ciutta és bonica. \", \"offset\": 40, "
       u8"\"length\": 6},\n"
@@ -246,6 +253,8 @@ TEST_F(ZunTest, CheckReportsEachFindingWhereItStands) {
 }
 
 TEST_F(ZunTest, FixWritesEachProposalIntoTheText) {
+  // The second "arriba" goes with its blank; the misspelt word, which has no
+  // proposal, stays.
   const std::string fixed = U8(
       u8"La casa és gran i bonica.\nEl tren arriba a la ciutat\nràpidament, però la ciutta és bonica.\n");
   Write("ca.txt", kChecked);
@@ -258,8 +267,11 @@ TEST_F(ZunTest, FixWritesEachProposalIntoTheText) {
   Write("ca.txt", kChecked);
   const Result piped = Zun("check --fix --verbose " + DataArg(), Path("ca.txt"));
   EXPECT_EQ(fixed, piped.out);
-  EXPECT_EQ("-:2:21: Castellanisme [ciudad] (ciutat) -> ciutat\n-:3:21: Paraula no reconeguda [ciutta] -> kept\n",
-            piped.err);
+  EXPECT_EQ(
+      "-:2:16: Paraula duplicada [arriba arriba] (arriba) -> arriba\n"
+      "-:2:28: Castellanisme [ciudad] (ciutat) -> ciutat\n"
+      "-:3:21: Paraula no reconeguda [ciutta] -> kept\n",
+      piped.err);
   EXPECT_EQ(kChecked, Read("ca.txt"));
   EXPECT_EQ(3, FilesInDir()) << "no temporary file left behind";
 }
@@ -308,17 +320,19 @@ TEST_F(ZunTest, InteractiveAsksOnTheTerminal) {
     std::string want;
     std::string_view why;
   } kCases[] = {
-      {{"", ""}, U8(u8"El tren arriba a la ciutat\nràpidament, però la ciutta és bonica.\n"), "Enter takes the proposal"},
-      {{"k", "ciutat"}, U8(u8"El tren arriba a la ciudad\nràpidament, però la ciutat és bonica.\n"),
-       "k keeps, text replaces"},
+      {{"", "", ""}, U8(u8"El tren arriba a la ciutat\nràpidament, però la ciutta és bonica.\n"),
+       "Enter takes the proposal"},
+      {{"k", "1", "ciutat"}, U8(u8"El tren arriba arriba a la ciutat\nràpidament, però la ciutat és bonica.\n"),
+       "k keeps, a number takes an alternative, text replaces"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
-    Write("ca.txt", U8(u8"El tren arriba a la ciudad\nràpidament, però la ciutta és bonica.\n"));
+    Write("ca.txt", U8(u8"El tren arriba arriba a la ciudad\nràpidament, però la ciutta és bonica.\n"));
     int status = -1;
     const std::string screen = OnTerminal({"check", "-i", "--data", Data(), Path("ca.txt")}, c.answers, &status);
     EXPECT_EQ(0, status) << screen;
-    EXPECT_NE(std::string::npos, screen.find(Path("ca.txt") + ":1:21: Castellanisme [ciudad]")) << screen;
+    EXPECT_NE(std::string::npos, screen.find(Path("ca.txt") + ":1:16: Paraula duplicada [arriba arriba]")) << screen;
+    EXPECT_NE(std::string::npos, screen.find(Path("ca.txt") + ":1:28: Castellanisme [ciudad]")) << screen;
     EXPECT_NE(std::string::npos, screen.find("1) ciutat")) << screen;
     EXPECT_NE(std::string::npos, screen.find(Path("ca.txt") + ":2:21: Paraula no reconeguda [ciutta]")) << screen;
     EXPECT_EQ(c.want, Read("ca.txt"));
