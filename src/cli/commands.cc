@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,10 +13,15 @@
 #include <vector>
 
 #include "cli/encoding.h"
+#include "cli/engine.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/report.h"
+#include "cli/ui.h"
 #include "host/errors.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/apply_choice.h"
 #include "zungen/catalog.h"
 
 namespace cli {
@@ -26,6 +32,14 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
+// The dictionary proper, which a dictionary folder must hold: the Spanish
+// word forms, the Catalan lemmas and the Catalan word forms, by both keys.
+constexpr std::string_view kCoreTables[] = {"metabas", "metaflex", "oriflex"};
+
+bool IsCoreTable(const zungen::TableEntry& table) {
+  return table.set == 'd' && std::ranges::find(kCoreTables, table.table) != std::end(kCoreTables);
+}
+
 std::vector<Input> InputsOf(const Options& o) {
   std::vector<Input> inputs;
   if (o.files.empty()) inputs.push_back({"-", {}});
@@ -33,34 +47,24 @@ std::vector<Input> InputsOf(const Options& o) {
   return inputs;
 }
 
-int Words(const Options& o, std::ostream& out) {
-  const std::vector<Input> inputs = InputsOf(o);
-  for (const Input& input : inputs) CheckReadable(input);
-  RunInputs(inputs, WriteBack::kNone, "", out, [&](const Input& input, const Piece& piece, Document& doc) {
-    for (long k = 1; k <= doc.WordCount(); ++k) {
-      out << Where(input, piece, doc.PlaceOf(k)) << ": " << doc.SourceWord(k) << '\n';
-    }
-  });
-  out << std::flush;
-  if (!out) throw host::ScriptError("cannot write the output");
-  return kExitOk;
-}
-
 // What check and translate need before they run: the dictionaries, readable
 // inputs and, with --interactive, the terminal.
 struct Session {
+  std::vector<const zungen::TableEntry*> missing_tables;
   std::vector<Input> inputs;
-  std::unique_ptr<std::ifstream> terminal;
+  std::unique_ptr<std::ifstream> terminal_in;
+  std::unique_ptr<std::ofstream> terminal_out;
 };
 
 Session Prepare(const Options& o) {
   Session s;
-  UseDataFolder(o.data);
+  s.missing_tables = UseDataFolder(o.data.empty() ? DefaultDataFolder() : o.data);
   s.inputs = InputsOf(o);
   for (const Input& input : s.inputs) CheckReadable(input);
   if (o.interactive) {
-    s.terminal = std::make_unique<std::ifstream>("/dev/tty");
-    if (!*s.terminal) throw host::ScriptError("--interactive needs a terminal to answer on");
+    s.terminal_in = std::make_unique<std::ifstream>("/dev/tty");
+    s.terminal_out = std::make_unique<std::ofstream>("/dev/tty");
+    if (!*s.terminal_in || !*s.terminal_out) throw host::ScriptError("--interactive needs a terminal to answer on");
   }
   return s;
 }
@@ -70,16 +74,121 @@ int Unavailable(std::string_view what, std::ostream& err) {
   return kExitUnavailable;
 }
 
-int Check(const Options& o, std::ostream& err) {
-  Prepare(o);
-  return Unavailable("checking", err);
+// The piece being worked on, for the Ui to say where a word stands.
+struct Current {
+  const Input* input = nullptr;
+  const Piece* piece = nullptr;
+  const Document* doc = nullptr;
+
+  // The source word under the cursor.
+  const Place& PlaceNow() const {
+    const host::WordList& words = host::lspals;
+    long nordori = 1;
+    if (words.ipa >= 0 && static_cast<std::size_t>(words.ipa) < words.colTx.size())
+      nordori = words.colTx[static_cast<std::size_t>(words.ipa)].nordori;
+    return doc->PlaceOf(std::clamp(nordori, 1L, std::max(1L, doc->WordCount())));
+  }
+  std::string WhereNow() const { return doc->WordCount() == 0 ? input->name : Where(*input, *piece, PlaceNow()); }
+};
+
+// The Ui of a command: the terminal with --interactive, else answers taken
+// unasked (`take`), reported on standard error with --verbose.
+std::unique_ptr<AnsweringUi> MakeUi(const Options& o, Session& s, bool take, std::ostream& err, const Current& at) {
+  std::unique_ptr<AnsweringUi> ui;
+  if (o.interactive) {
+    ui = std::make_unique<TerminalUi>(*s.terminal_in, *s.terminal_out);
+  } else {
+    auto batch = std::make_unique<BatchUi>(o.verbose ? &err : nullptr);
+    batch->take_answers = take;
+    ui = std::move(batch);
+  }
+  ui->where = [&at] { return at.WhereNow(); };
+  return ui;
 }
 
-int Translate(const Options& o, std::ostream& err) {
-  Prepare(o);
-  return Unavailable(o.direction == "es-ca" ? "translation from Spanish to Catalan"
-                                            : "translation from Catalan to Spanish",
-                     err);
+// Installs a Ui for as long as the object lives.
+class UiInstalled {
+ public:
+  explicit UiInstalled(host::Ui& ui) : previous_(host::CurrentUi()) { host::SetUi(&ui); }
+  ~UiInstalled() { host::SetUi(previous_); }
+  UiInstalled(const UiInstalled&) = delete;
+  UiInstalled& operator=(const UiInstalled&) = delete;
+
+ private:
+  host::Ui* previous_;
+};
+
+Finding FindingNow(const Current& at, const Prompt& prompt) {
+  Finding f;
+  f.file = at.input->name;
+  f.prompt = prompt;
+  f.code = host::zungl.funcorract;
+  if (at.doc->WordCount() > 0) {
+    const Place& place = at.PlaceNow();
+    const Location where = Locate(*at.piece, place);
+    f.line = where.line;
+    f.column = where.column;
+    f.offset = where.offset;
+    f.length = place.length;
+    SetContext(f, at.piece->utf8, place.offset, place.length);
+  }
+  return f;
+}
+
+// check: reports each finding (FILE:LINE:COLUMN lines, or JSON); --fix
+// applies each proposal or first alternative, --interactive asks, and both
+// write the text back (each file over itself, standard input to the output).
+int Check(const Options& o, std::ostream& out, std::ostream& err) {
+  Session s = Prepare(o);
+  Dictionaries dictionaries(s.missing_tables);
+  const bool writes = o.fix || o.interactive;
+  Current at;
+  std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, o.fix, err, at);
+  ui->on_answer = [](const std::string& answer) { zuncorr::SubstituirPalabra(answer); };
+  std::vector<Finding> findings;
+  if (auto* batch = dynamic_cast<BatchUi*>(ui.get()); batch != nullptr && !writes) {
+    batch->on_show = [&](const Prompt& prompt) {
+      Finding f = FindingNow(at, prompt);
+      if (o.json) {
+        findings.push_back(std::move(f));
+      } else {
+        out << FindingLine(f);
+      }
+    };
+  }
+  const UiInstalled installed(*ui);
+  RunInputs(s.inputs, writes ? WriteBack::kInPlace : WriteBack::kNone, "", out,
+            [&](const Input& input, const Piece& piece, Document& doc) {
+              at = {&input, &piece, &doc};
+              CheckDocument();
+            });
+  if (o.json) WriteJson(out, findings);
+  out << std::flush;
+  if (!out) throw host::ScriptError("cannot write the output");
+  dictionaries.Close();
+  return kExitOk;
+}
+
+// translate es-ca: the translation of every input, in turn, to the output
+// (-o FILE, replaced only once all of it is written; else standard output).
+// The translator's choices are asked on the terminal with --interactive,
+// else taken unasked and reported on standard error with --verbose.
+int Translate(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.direction != "es-ca") {
+    Prepare(o);
+    return Unavailable("translation from Catalan to Spanish", err);
+  }
+  Session s = Prepare(o);
+  Dictionaries dictionaries(s.missing_tables);
+  Current at;
+  std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, true, err, at);
+  const UiInstalled installed(*ui);
+  RunInputs(s.inputs, WriteBack::kOutput, o.output, out, [&](const Input& input, const Piece& piece, Document& doc) {
+    at = {&input, &piece, &doc};
+    TranslateDocument();
+  });
+  dictionaries.Close();
+  return kExitOk;
 }
 
 }  // namespace
@@ -94,8 +203,10 @@ void CheckReadable(const Input& input) {
   if (!in) throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
 }
 
-void UseDataFolder(const std::string& folder) {
-  if (folder.empty()) throw host::ScriptError("no dictionary folder: give --data DIR or set ZUN_DATA");
+std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder) {
+  if (folder.empty())
+    throw host::ScriptError("no dictionary folder: give --data DIR or set ZUN_DATA (none is built in " +
+                            std::string(ZUN_BUILD_DATA) + ")");
   std::error_code ec;
   const fs::file_status status = fs::status(folder, ec);
   if (!fs::exists(status)) throw host::ScriptError("dictionary folder '" + folder + "' not found");
@@ -104,16 +215,22 @@ void UseDataFolder(const std::string& folder) {
     throw host::ScriptError("dictionary folder '" + folder + "': " + std::strerror(errno));
   // The tables are opened creating the missing ones empty: right for the
   // user's dictionaries, but a folder without the dictionaries themselves
-  // would quietly get empty ones and every word would be unknown.
+  // would quietly get empty ones and every word would be unknown.  The other
+  // tables (synonyms, set phrases, rule classes ...) may be missing from a
+  // set: they are opened empty elsewhere, and the folder is not written.
+  std::vector<const zungen::TableEntry*> missing;
   for (const zungen::TableEntry& table : zungen::kTables) {
     if (table.set == 'p') continue;
     const fs::path file = fs::path(folder) / (std::string(table.name) + ".db");
-    if (!fs::exists(file, ec))
+    if (fs::exists(file, ec)) continue;
+    if (IsCoreTable(table))
       throw host::ScriptError("dictionary folder '" + folder + "' lacks the table " + file.filename().string());
+    missing.push_back(&table);
   }
   host::zungl.bdsPath = fs::absolute(folder).lexically_normal().string();
   host::zungl.cfgPath = fs::temp_directory_path(ec).string();
   zungen::SetTablePaths(host::zungl.bdsPath);
+  return missing;
 }
 
 void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
@@ -161,10 +278,23 @@ void ProcessInput(const Input& input, Document& doc, const std::function<void(co
   }
 }
 
+Location Locate(const Piece& piece, const Place& place) {
+  return {piece.line + place.line, place.line == 0 ? piece.column + place.column - 1 : place.column,
+          piece.offset + place.offset};
+}
+
 std::string Where(const Input& input, const Piece& piece, const Place& place) {
-  const long line = piece.line + place.line;
-  const long column = place.line == 0 ? piece.column + place.column - 1 : place.column;
-  return input.name + ":" + std::to_string(line) + ":" + std::to_string(column);
+  const Location at = Locate(piece, place);
+  return input.name + ":" + std::to_string(at.line) + ":" + std::to_string(at.column);
+}
+
+std::string DefaultDataFolder() {
+  for (const std::string_view set : {"current", "sample"}) {
+    const fs::path folder = fs::path(ZUN_BUILD_DATA) / set;
+    std::error_code ec;
+    if (fs::exists(folder / (std::string(zungen::kTables.front().name) + ".db"), ec)) return folder.string();
+  }
+  return "";
 }
 
 void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
@@ -204,12 +334,10 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     case Command::kHelp:
       out << UsageText();
       return kExitOk;
-    case Command::kWords:
-      return Words(o, out);
     case Command::kCheck:
-      return Check(o, err);
+      return Check(o, out, err);
     case Command::kTranslate:
-      return Translate(o, err);
+      return Translate(o, out, err);
   }
   return kExitError;
 }

@@ -7,9 +7,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/document.h"
 #include "cli/input.h"
+#include "zungen/catalog.h"
 
 namespace cli {
 
@@ -25,10 +27,17 @@ struct Input {
 void CheckReadable(const Input& input);
 
 // The dictionary folder: fails with a one-line script error when none is
-// given, it is not a readable folder or it lacks a dictionary table (the
-// user's own tables may be missing: they are made when opened); sets the
-// folders and the table paths of the shared state.
-void UseDataFolder(const std::string& folder);
+// given, it is not a readable folder or it lacks a table of the dictionary
+// proper (the Spanish-to-Catalan word forms and lemmas); sets the folders and
+// the table paths of the shared state.  Answers the other dictionary tables
+// that the folder lacks, to be opened empty elsewhere (the user's own tables
+// may be missing too: they are made in the folder when opened).
+std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder);
+
+// The dictionary folder used when none is given: the tables built into the
+// build tree from the full dictionaries (data/current) when they are there,
+// else the sample dictionary (data/sample); "" when neither is.
+std::string DefaultDataFolder();
 
 // Reads `input` through, failing before anything is done when it is not
 // text; then, piece by piece, makes each piece the document, calls `each`,
@@ -38,8 +47,14 @@ void UseDataFolder(const std::string& folder);
 void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
                   std::ostream* out);
 
-// "notes.txt:3:14": where the source word at `place` of a piece of `input`
-// stands in the input.
+// Where the source word at `place` of `piece` stands in the input.
+struct Location {
+  long line = 1;
+  long column = 1;
+  long long offset = 0;  // characters from the start of the input
+};
+Location Locate(const Piece& piece, const Place& place);
+// "notes.txt:3:14": the same as text, for `input`.
 std::string Where(const Input& input, const Piece& piece, const Place& place);
 
 // Where a run writes the text back from the word list.

@@ -202,9 +202,7 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
     o.command = Command::kHelp;
     return o;
   }
-  if (command == "words") {
-    o.command = Command::kWords;
-  } else if (command == "check") {
+  if (command == "check") {
     o.command = Command::kCheck;
   } else if (command == "translate") {
     o.command = Command::kTranslate;
@@ -225,8 +223,8 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
   if (o.json && !check) throw UsageError("--json goes with check");
   if (o.fix && !check) throw UsageError("--fix goes with check");
   if (!o.output.empty() && !translate) throw UsageError("--output goes with translate");
-  if (o.interactive && !check && !translate) throw UsageError("--interactive goes with check or translate");
   if (o.interactive && o.json) throw UsageError("--interactive and --json do not go together");
+  if (o.fix && o.json) throw UsageError("--fix and --json do not go together");
   if (o.data.empty() && env_data != nullptr) o.data = env_data;
   return o;
 }
@@ -257,20 +255,22 @@ std::string UsageText() {
       "\n"
       "commands:\n"
       "  help                   show this text\n"
-      "  words [FILE...]        list the words and marks of the text, one per line, as\n"
-      "                         FILE:LINE:COLUMN: WORD\n"
-      "  check [FILE...]        check Catalan text (not available yet)\n"
-      "  translate es-ca|ca-es [FILE...]\n"
-      "                         translate Spanish to Catalan or Catalan to Spanish\n"
-      "                         (not available yet)\n"
+      "  check [FILE...]        check Catalan text; each finding as\n"
+      "                         FILE:LINE:COLUMN: message [word] -> alternative | ...\n"
+      "  translate es-ca [FILE...]\n"
+      "                         translate Spanish to Catalan (ca-es: not available yet)\n"
       "\n"
       "options:\n"
-      "  --data DIR             the dictionary folder (default: $ZUN_DATA)\n"
+      "  --data DIR             the dictionary folder (default: $ZUN_DATA, else the\n"
+      "                         dictionaries built with zun)\n"
       "  -o, --output FILE      translate: write the translation to FILE, replacing it\n"
       "                         only once the translation has succeeded\n"
-      "  --fix                  check: write each finding's proposal into the file\n"
+      "  --fix                  check: write each finding's proposal (or first\n"
+      "                         alternative) into the text: each file over itself,\n"
+      "                         standard input to standard output\n"
       "  --json                 check: report the findings as one JSON document\n"
-      "  -i, --interactive      ask on the terminal at each finding or choice\n"
+      "  -i, --interactive      ask on the terminal at each finding or choice (check:\n"
+      "                         the answers are written as --fix writes)\n"
       "  -v, --verbose          report on standard error the choices made unasked\n"
       "  --keep-span OPEN,CLOSE leave the text between the words OPEN and CLOSE\n"
       "                         untranslated\n"

@@ -6,6 +6,7 @@
 #include "host/errors.h"
 #include "host/text.h"
 #include "host/zungl.h"
+#include "zungen/warnings.h"
 
 namespace cli {
 
@@ -32,7 +33,15 @@ std::string AlternativesLine(const Prompt& p) {
 
 Prompt CurrentPrompt() {
   const host::Zungl& z = host::zungl;
-  return {z.lb_mens, z.tx_palerr, z.tx_pal, z.ls_alt};
+  Prompt p{z.lb_mens, z.tx_palerr, z.tx_pal, {}, {}};
+  for (const std::string& entry : z.ls_alt) {
+    zungen::ByRef gloss;
+    std::string word = zungen::DamePalEnLista(entry, &gloss);
+    if (word.empty()) continue;  // an entry of blanks offers nothing
+    p.alternatives.push_back(std::move(word));
+    p.glosses.push_back(gloss.tupla.size() == 1 ? host::Trim(gloss.tupla[0].TextOr("")) : std::string());
+  }
+  return p;
 }
 
 std::string DefaultAnswer(const Prompt& p) {
@@ -50,6 +59,7 @@ void AnsweringUi::Answer(const std::string& answer, bool keep) {
   open_ = false;
   host::zungl.palsel = keep ? std::string() : answer;
   if (!keep && on_answer) on_answer(answer);
+  host::zungl.ls_alt.clear();  // the prompt's alternatives go with it
   host::zungl.ctverr = host::NO;
 }
 
@@ -57,11 +67,16 @@ void TerminalUi::Show() {
   AnsweringUi::Show();
   out_ << Headline(where, prompt_) << '\n';
   const std::size_t numbered = std::min(prompt_.alternatives.size(), kMaxNumbered);
-  for (std::size_t i = 0; i < numbered; ++i) out_ << "  " << i + 1 << ") " << Shown(prompt_.alternatives[i]) << '\n';
+  for (std::size_t i = 0; i < numbered; ++i) {
+    out_ << "  " << i + 1 << ") " << Shown(prompt_.alternatives[i]);
+    if (!prompt_.glosses[i].empty()) out_ << " [" << Shown(prompt_.glosses[i]) << "]";
+    out_ << '\n';
+  }
   const std::string proposal = DefaultAnswer(prompt_);
   out_ << "  [Enter] " << (proposal.empty() ? "keep" : Shown(proposal));
   if (numbered > 0) out_ << ", [1-" << numbered << "] alternative";
   out_ << ", [k] keep, [q] quit, or type a replacement: " << std::flush;
+  ProcessEvents();
 }
 
 void TerminalUi::ProcessEvents() {
@@ -111,6 +126,7 @@ void TerminalUi::ProcessEvents() {
 void BatchUi::Show() {
   AnsweringUi::Show();
   if (on_show) on_show(prompt_);
+  ProcessEvents();
 }
 
 void BatchUi::ProcessEvents() {

@@ -1,10 +1,12 @@
 // The user-facing side of zun: the prompts and warnings the system puts up,
 // answered on the terminal (--interactive) or unasked.
 //
-// Both answer the same way: Show keeps the prompt open (`ctverr` = SI) and
-// the next ProcessEvents, from the caller's DoEvents loop, puts the answer in
-// `palsel`, hands it to `on_answer` (where a command applies a choice, as a
-// checker's handler does) and closes the prompt.
+// Both answer the same way, at once: Show opens the prompt (`ctverr` = SI),
+// takes the answer, puts it in `palsel`, hands it to `on_answer` (where a
+// command applies a choice, as a checker's handler does) and closes the
+// prompt before it returns, so that the answer applies to the word the prompt
+// is about even when the system shows a warning and walks on without waiting
+// for it.  ProcessEvents answers a prompt still open.
 #pragma once
 
 #include <functional>
@@ -22,7 +24,10 @@ struct Prompt {
   std::string message;   // lb_mens
   std::string word;      // tx_palerr, the word in question
   std::string proposal;  // tx_pal
-  std::vector<std::string> alternatives;  // ls_alt; only the first nine are numbered
+  // The entries of ls_alt without their number labels and glosses (the text
+  // an answer writes); only the first nine are numbered on the terminal.
+  std::vector<std::string> alternatives;
+  std::vector<std::string> glosses;  // of each alternative, "" when none
   friend bool operator==(const Prompt&, const Prompt&) = default;
 };
 
@@ -46,7 +51,8 @@ class AnsweringUi : public host::Ui {
   void Show() override;
 
  protected:
-  // Closes the open prompt with `answer`; `keep` leaves the word as written.
+  // Closes the open prompt with `answer` (empties ls_alt); `keep` leaves the
+  // word as written.
   void Answer(const std::string& answer, bool keep);
   bool open_ = false;
   Prompt prompt_;

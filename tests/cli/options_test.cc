@@ -27,7 +27,7 @@ TEST(OptionsTest, CommandsAndTheirArguments) {
       {{"help"}, Command::kHelp, "", {}},
       {{"check", "--help"}, Command::kHelp, "", {}},
       {{"-h"}, Command::kHelp, "", {}},
-      {{"words", "a.txt", "-"}, Command::kWords, "", {"a.txt", "-"}},
+      {{"check", "a.txt", "-"}, Command::kCheck, "", {"a.txt", "-"}},
       {{"check"}, Command::kCheck, "", {}},
       {{"check", "a.txt", "--data", "d", "b.txt"}, Command::kCheck, "", {"a.txt", "b.txt"}},
       {{"translate", "es-ca", "x.txt"}, Command::kTranslate, "es-ca", {"x.txt"}},
@@ -44,12 +44,13 @@ TEST(OptionsTest, CommandsAndTheirArguments) {
 }
 
 TEST(OptionsTest, SwitchesAndValues) {
-  const Options o = Parse({"check", "--data=/d", "--json", "--fix", "-v", "f.txt"});
+  const Options o = Parse({"check", "--data=/d", "--json", "-v", "f.txt"});
   EXPECT_EQ("/d", o.data);
   EXPECT_TRUE(o.json);
-  EXPECT_TRUE(o.fix);
+  EXPECT_FALSE(o.fix);
   EXPECT_TRUE(o.verbose);
   EXPECT_FALSE(o.interactive);
+  EXPECT_TRUE(Parse({"check", "--fix", "f.txt"}).fix);
   const Options t = Parse({"translate", "es-ca", "-i", "-o", "out.txt", "in.txt"});
   EXPECT_TRUE(t.interactive);
   EXPECT_EQ("out.txt", t.output);
@@ -78,9 +79,10 @@ TEST(OptionsTest, WhatZunDoesNotUnderstandIsAUsageError) {
       {{"translate", "es-ca", "--json"}, "--json goes with check"},
       {{"translate", "es-ca", "--fix"}, "--fix goes with check"},
       {{"check", "-o", "x"}, "--output goes with translate"},
-      {{"words", "-i"}, "--interactive goes with check or translate"},
       {{"check", "-i", "--json"}, "--interactive and --json do not go together"},
-      {{"words", "-", "-"}, "standard input ('-') named twice"},
+      {{"check", "--fix", "--json"}, "--fix and --json do not go together"},
+      {{"check", "-", "-"}, "standard input ('-') named twice"},
+      {{"words", "a.txt"}, "unknown command 'words'"},
       {{"translate", "es-ca", "--keep-span", "nada"}, "--keep-span needs OPEN,CLOSE"},
       {{"translate", "es-ca", "--second-rendering", "casa"}, "--second-rendering: 'casa' is none of"},
   };

@@ -25,6 +25,18 @@ void PutUp(host::Ui& ui, std::string proposal, std::vector<std::string> alternat
   ui.Show();
 }
 
+TEST(CurrentPromptTest, AlternativesLoseTheirLabelsAndGlosses) {
+  host::Zungl& z = host::zungl;
+  z.lb_mens = "Doblet";
+  z.tx_palerr = "casa";
+  z.tx_pal = "";
+  z.ls_alt = {"1.casa [habitatge]", "2.caça", "  ", "llar"};  // the tenth entry on has no label
+  const Prompt p = CurrentPrompt();
+  EXPECT_EQ((std::vector<std::string>{"casa", "caça", "llar"}), p.alternatives);
+  EXPECT_EQ((std::vector<std::string>{"habitatge", "", ""}), p.glosses);
+  EXPECT_EQ("casa", DefaultAnswer(p));
+}
+
 TEST(TerminalUiTest, AnswersComeFromTheTerminal) {
   const struct {
     std::string typed;  // the lines the user types, UTF-8
@@ -48,11 +60,13 @@ TEST(TerminalUiTest, AnswersComeFromTheTerminal) {
     TerminalUi ui(in, out);
     ui.where = [] { return std::string("t.txt:3:14"); };
     std::string applied;
-    ui.on_answer = [&](const std::string& a) { applied = a; };
-    PutUp(ui, c.proposal, {"casa", "caça"});
-    EXPECT_EQ(host::SI, host::zungl.ctverr);  // open until answered
-    ui.ProcessEvents();
+    ui.on_answer = [&](const std::string& a) {
+      applied = a;
+      EXPECT_EQ(host::SI, host::zungl.ctverr) << "applied while the prompt is open";
+    };
+    PutUp(ui, c.proposal, {"casa", "caça"});  // answered before Show returns
     EXPECT_EQ(host::NO, host::zungl.ctverr);
+    EXPECT_TRUE(host::zungl.ls_alt.empty()) << "the alternatives go with the prompt";
     EXPECT_EQ(c.palsel, host::zungl.palsel);
     EXPECT_EQ(c.applied ? c.palsel : "", applied);
   }
@@ -63,9 +77,9 @@ TEST(TerminalUiTest, ThePromptShowsTheWordAndNumberedAlternatives) {
   std::ostringstream out;
   TerminalUi ui(in, out);
   ui.where = [] { return std::string("t.txt:3:14"); };
-  PutUp(ui, "", {"casa", "caça"});
+  PutUp(ui, "", {"1.casa [habitatge]", "2.caça"});  // labelled entries, as the checks add them
   const std::string shown = out.str();
-  EXPECT_TRUE(shown.starts_with("t.txt:3:14: Paraula no reconeguda [cassa]\n  1) casa\n  2) ")) << shown;
+  EXPECT_TRUE(shown.starts_with("t.txt:3:14: Paraula no reconeguda [cassa]\n  1) casa [habitatge]\n  2) ")) << shown;
   EXPECT_NE(std::string::npos, shown.find(U8(u8"2) caça\n"))) << "shown in UTF-8";
   EXPECT_NE(std::string::npos, shown.find("[Enter] casa, [1-2] alternative")) << shown;
 }
@@ -76,8 +90,7 @@ TEST(TerminalUiTest, QuittingOrEndOfInputEndsTheRun) {
     std::istringstream in(typed);
     std::ostringstream out;
     TerminalUi ui(in, out);
-    PutUp(ui, "casa", {});
-    EXPECT_THROW(ui.ProcessEvents(), host::RunCancelled);
+    EXPECT_THROW(PutUp(ui, "casa", {}), host::RunCancelled);
     EXPECT_EQ(host::NO, host::zungl.ctverr);
   }
 }
@@ -106,9 +119,11 @@ TEST(BatchUiTest, TakesTheProposalUnasked) {
     int applied = 0;
     ui.on_answer = [&](const std::string&) { ++applied; };
     PutUp(ui, c.proposal, c.alternatives);
+    ui.ProcessEvents();  // nothing left open: answers nothing more
     ASSERT_EQ(1u, seen.size());
-    EXPECT_EQ((Prompt{"Paraula no reconeguda", "cassa", c.proposal, c.alternatives}), seen[0]);
-    ui.ProcessEvents();
+    EXPECT_EQ((Prompt{"Paraula no reconeguda", "cassa", c.proposal, c.alternatives,
+                      std::vector<std::string>(c.alternatives.size())}),
+              seen[0]);
     EXPECT_EQ(host::NO, host::zungl.ctverr);
     EXPECT_EQ(c.palsel, host::zungl.palsel);
     EXPECT_EQ(c.palsel.empty() ? 0 : 1, applied);

@@ -1,5 +1,7 @@
 // The zun program end to end: the built binary run on files.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,10 +31,9 @@ class ZunTest : public testing::Test {
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("zun_e2e_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    for (const zungen::TableEntry& table : zungen::kTables) {
-      if (table.set != 'p') std::ofstream(dir_ / "data" / (std::string(table.name) + ".db"));
-    }
+    fs::create_directories(dir_);
+    // The sample dictionary as built, in a folder of the test's own.
+    fs::copy(ZUN_SAMPLE_DATA, dir_ / "data");
     Write("good.txt", U8(u8"L’home diu: «Hola»!\n\nAdéu 😀\n"));
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -49,6 +50,7 @@ class ZunTest : public testing::Test {
     return s.str();
   }
   long FilesInDir() const { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); }
+  std::string DataArg() const { return "--data " + Data() + " "; }
 
   // Runs zun with `args` (shell words), standard input from `input`, and
   // ZUN_DATA unset unless `env` sets it.  With `keep_output` off only the
@@ -92,7 +94,7 @@ TEST_F(ZunTest, HelpListsTheCommands) {
     const Result r = Zun(args);
     EXPECT_EQ(0, r.status);
     EXPECT_TRUE(r.out.starts_with("usage: zun COMMAND")) << r.out;
-    for (const std::string_view command : {"  words ", "  check ", "  translate es-ca|ca-es", "--variety"}) {
+    for (const std::string_view command : {"  check ", "  translate es-ca", "--variety", "--fix", "--json"}) {
       EXPECT_NE(std::string::npos, r.out.find(command)) << command;
     }
     EXPECT_EQ("", r.err);
@@ -104,8 +106,10 @@ TEST_F(ZunTest, ACommandLineZunDoesNotUnderstandIsAUsageError) {
     std::string args, first_line;
   } kCases[] = {
       {"frob", "zun: unknown command 'frob'"},
+      {"words", "zun: unknown command 'words'"},
       {"translate", "zun: translate needs a direction: es-ca or ca-es"},
       {"check --variety catalan", "zun: --variety: 'catalan' is none of central, valencian, balearic"},
+      {"check --fix --json", "zun: --fix and --json do not go together"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args);
@@ -116,28 +120,12 @@ TEST_F(ZunTest, ACommandLineZunDoesNotUnderstandIsAUsageError) {
   }
 }
 
-TEST_F(ZunTest, CheckingAndTranslatingAreNotAvailableYet) {
+TEST_F(ZunTest, TranslatingFromCatalanIsNotAvailableYet) {
   Write("existing.txt", "an earlier translation\n");
-  const std::string good = Read("good.txt");
-  const struct {
-    std::string args, message;
-  } kCases[] = {
-      {"check --data " + Data() + " " + Path("good.txt"), "zun: checking is not available yet in this build\n"},
-      {"check --fix --data " + Data() + " " + Path("good.txt"), "zun: checking is not available yet in this build\n"},
-      {"translate es-ca --data " + Data() + " -o " + Path("existing.txt") + " " + Path("good.txt"),
-       "zun: translation from Spanish to Catalan is not available yet in this build\n"},
-      {"translate ca-es --data " + Data() + " " + Path("good.txt"),
-       "zun: translation from Catalan to Spanish is not available yet in this build\n"},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.args);
-    const Result r = Zun(c.args);
-    EXPECT_EQ(3, r.status);
-    EXPECT_EQ(c.message, r.err);
-    EXPECT_EQ("", r.out);
-  }
-  EXPECT_EQ(3, Zun("check " + Path("good.txt"), "/dev/null", "ZUN_DATA=" + Data()).status);
-  EXPECT_EQ(good, Read("good.txt"));
+  const Result r = Zun("translate ca-es " + DataArg() + "-o " + Path("existing.txt") + " " + Path("good.txt"));
+  EXPECT_EQ(3, r.status);
+  EXPECT_EQ("zun: translation from Catalan to Spanish is not available yet in this build\n", r.err);
+  EXPECT_EQ("", r.out);
   EXPECT_EQ("an earlier translation\n", Read("existing.txt"));
   EXPECT_EQ(3, FilesInDir()) << "no temporary file left behind";
 }
@@ -146,21 +134,22 @@ TEST_F(ZunTest, MissingDictionariesOrInputsGiveOneLine) {
   Write("secret.txt", "x\n");
   fs::permissions(Path("secret.txt"), fs::perms::none);
   const bool root = ::geteuid() == 0;  // reads whatever the permissions say
+  fs::create_directories(dir_ / "partial");
   const struct {
     std::string args, message;
   } kCases[] = {
-      {"check " + Path("good.txt"), "zun: no dictionary folder: give --data DIR or set ZUN_DATA\n"},
       {"check --data " + Path("nowhere") + " " + Path("good.txt"),
        "zun: dictionary folder '" + Path("nowhere") + "' not found\n"},
       {"check --data " + Path("good.txt") + " " + Path("good.txt"),
        "zun: dictionary folder '" + Path("good.txt") + "' is not a folder\n"},
-      {"check --data " + dir_.string() + " " + Path("good.txt"),
-       "zun: dictionary folder '" + dir_.string() + "' lacks the table d_oriflex_IdOriFlex.db\n"},
-      {"check --data " + Data() + " " + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
-      {"words " + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
-      {"words " + Data(), "zun: " + Data() + ": is a folder, not a file\n"},
-      {"words " + Path("good.txt") + " " + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
-      {root ? "words " + Data() : "words " + Path("secret.txt"),
+      {"check --data " + Path("partial") + " " + Path("good.txt"),
+       "zun: dictionary folder '" + Path("partial") + "' lacks the table d_oriflex_IdOriFlex.db\n"},
+      {"translate es-ca " + DataArg() + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
+      {"check " + DataArg() + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
+      {"check " + DataArg() + Data(), "zun: " + Data() + ": is a folder, not a file\n"},
+      {"check " + DataArg() + Path("good.txt") + " " + Path("missing.txt"),
+       "zun: " + Path("missing.txt") + ": no such file\n"},
+      {"check " + DataArg() + (root ? Data() : Path("secret.txt")),
        root ? "zun: " + Data() + ": is a folder, not a file\n"
             : "zun: " + Path("secret.txt") + ": cannot read: Permission denied\n"},
   };
@@ -171,21 +160,193 @@ TEST_F(ZunTest, MissingDictionariesOrInputsGiveOneLine) {
     EXPECT_EQ(c.message, r.err);
     EXPECT_EQ("", r.out) << "nothing done before the inputs are known to be there";
   }
+  EXPECT_EQ(0, Zun("check " + Path("good.txt"), "/dev/null", "ZUN_DATA=" + Data()).status) << "ZUN_DATA names it";
 }
 
-TEST_F(ZunTest, WordsListsTheWordsWhereTheyStand) {
-  const Result r = Zun("words " + Path("good.txt"));
-  EXPECT_EQ(0, r.status);
-  const std::string f = Path("good.txt");
-  const std::string want = f + U8(u8":1:1: L’home\n") + f + ":1:8: diu\n" + f + ":1:11: :\n" + f +
-                           U8(u8":1:13: «\n") + f + ":1:14: Hola\n" + f + U8(u8":1:18: »\n") + f + ":1:19: !\n" +
-                           f + U8(u8":3:1: Adéu\n") + f + U8(u8":3:6: 😀\n");
-  EXPECT_EQ(want, r.out);
-  EXPECT_EQ("", r.err);
-  const Result piped = Zun("words", Path("good.txt"));
-  EXPECT_EQ(0, piped.status);
-  const std::string first = U8(u8"-:1:1: L’home\n");
-  EXPECT_TRUE(piped.out.starts_with(first)) << piped.out;
+TEST_F(ZunTest, ADictionaryWithoutTheOptionalTablesIsUsedAsItIs) {
+  for (const std::string_view table : {"d_metasin_IdMeta", "d_metasin_IdSin", "d_frfetes_IdOri", "d_regles_PaClauRegla"})
+    fs::remove(dir_ / "data" / (std::string(table) + ".db"));
+  Write("ca.txt", U8(u8"La casa és gran.\n"));
+  const Result r = Zun("check " + DataArg() + Path("ca.txt"));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("", r.out);
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "d_metasin_IdMeta.db")) << "the dictionary folder is not written";
+}
+
+// The Spanish paragraph of the translation tests and its translation with
+// the sample dictionary: indentation, tabs and blank lines stay where they are.
+const std::string kSpanish = U8(
+    u8"  La casa es grande y bonita.\n\tLos niños comen manzanas rojas.\n\n\n"
+    u8"Ayer el niño compró un libro nuevo.\r\nEl tren llega rápidamente a la ciudad.\n");
+const std::string kCatalan = U8(
+    u8"  La casa és gran i bonica.\n\tEls nens mengen pomes vermelles.\n\n\n"
+    u8"Ahir el nen comprà un llibre nou.\r\nEl tren arriba ràpidament a la ciutat.\n");
+
+TEST_F(ZunTest, TranslationKeepsTheLayout) {
+  Write("es.txt", kSpanish);
+  const Result from_file = Zun("translate es-ca " + DataArg() + Path("es.txt"));
+  EXPECT_EQ(0, from_file.status) << from_file.err;
+  EXPECT_EQ(kCatalan, from_file.out);
+  EXPECT_EQ("", from_file.err);
+  const Result piped = Zun("translate es-ca " + DataArg(), Path("es.txt"));
+  EXPECT_EQ(kCatalan, piped.out);
+  const Result to_file = Zun("translate es-ca " + DataArg() + "-o " + Path("ca.txt") + " " + Path("es.txt") + " -");
+  EXPECT_EQ(0, to_file.status);
+  EXPECT_EQ("", to_file.out);
+  EXPECT_EQ(kCatalan, Read("ca.txt")) << "standard input is empty: nothing more";
+  EXPECT_EQ(kSpanish, Read("es.txt"));
+}
+
+TEST_F(ZunTest, TranslationWorksWithTheDictionariesOfTheBuild) {
+  // No --data: the full tables when they are built, else the sample.
+  Write("in.txt", U8(u8"Los niños comen manzanas rojas.\n"));
+  const Result built = Zun("translate es-ca", Path("in.txt"));
+  EXPECT_EQ(0, built.status) << built.err;
+  EXPECT_EQ("Els nens mengen pomes vermelles.\n", built.out);
+}
+
+// A Catalan paragraph with a duplicated word and a Spanish word (each with
+// its proposal) and a misspelt word (none), on its second and third lines.
+const std::string kChecked = U8(
+    u8"La casa és gran i bonica.\nEl tren arriba arriba a la ciudad\nràpidament, però la ciutta és bonica.\n");
+
+TEST_F(ZunTest, CheckReportsEachFindingWhereItStands) {
+  Write("ca.txt", kChecked);
+  const std::string f = Path("ca.txt");
+  const Result text = Zun("check " + DataArg() + f);
+  EXPECT_EQ(0, text.status) << text.err;
+  EXPECT_EQ(f + ":2:16: Paraula duplicada [arriba arriba] -> arriba\n" + f +
+                ":2:28: Castellanisme [ciudad] -> ciutat\n" + f + ":3:21: Paraula no reconeguda [ciutta]\n",
+            text.out);
+  EXPECT_EQ("", text.err);
+  EXPECT_EQ(kChecked, Read("ca.txt")) << "only reported";
+
+  const Result json = Zun("check --json " + DataArg(), f);
+  EXPECT_EQ(0, json.status);
+  const std::string want = U8(
+      u8"{\"software\": {\"name\": \"zun\"}, \"language\": {\"name\": \"Catalan\", \"code\": \"ca\"},\n"
+      u8" \"matches\": [\n"
+      u8"  {\"message\": \"Paraula duplicada\", \"word\": \"arriba arriba\", \"file\": \"-\", \"line\": 2, "
+      u8"\"column\": 16, \"offset\": 41, \"length\": 6,\n"
+      u8"   \"replacements\": [{\"value\": \"arriba\"}],\n"
+      u8"   \"context\": {\"text\": \"a casa és gran i bonica. El tren arriba arriba a la ciudad ràpidament, però la "
+      u8"ciutta \", \"offset\": 40, \"length\": 6},\n"
+      u8"   \"rule\": {\"id\": \"CORR_PAL_DUPLICADA\"}},\n"
+      u8"  {\"message\": \"Castellanisme\", \"word\": \"ciudad\", \"file\": \"-\", \"line\": 2, \"column\": 28, "
+      u8"\"offset\": 53, \"length\": 6,\n"
+      u8"   \"replacements\": [{\"value\": \"ciutat\"}],\n"
+      u8"   \"context\": {\"text\": \"an i bonica. El tren arriba arriba a la ciudad ràpidament, però la ciutta és "
+      u8"bonica. \", \"offset\": 40, \"length\": 6},\n"
+      u8"   \"rule\": {\"id\": \"CORR_PAL_NO_RECONOCIDA\"}},\n"
+      u8"  {\"message\": \"Paraula no reconeguda\", \"word\": \"ciutta\", \"file\": \"-\", \"line\": 3, \"column\": 21, "
+      u8"\"offset\": 80, \"length\": 6,\n"
+      u8"   \"replacements\": [],\n"
+      u8"   \"context\": {\"text\": \" arriba a la ciudad ràpidament, però la ciutta és bonica. \", \"offset\": 40, "
+      u8"\"length\": 6},\n"
+      u8"   \"rule\": {\"id\": \"CORR_VB\"}}\n"
+      u8" ]}\n");
+  EXPECT_EQ(want, json.out);
+
+  Write("clean.txt", U8(u8"La casa és gran.\n"));
+  EXPECT_EQ("{\"software\": {\"name\": \"zun\"}, \"language\": {\"name\": \"Catalan\", \"code\": \"ca\"},\n \"matches\": []}\n",
+            Zun("check --json " + DataArg() + Path("clean.txt")).out);
+}
+
+TEST_F(ZunTest, FixWritesEachProposalIntoTheText) {
+  // The second "arriba" goes with its blank; the misspelt word, which has no
+  // proposal, stays.
+  const std::string fixed = U8(
+      u8"La casa és gran i bonica.\nEl tren arriba a la ciutat\nràpidament, però la ciutta és bonica.\n");
+  Write("ca.txt", kChecked);
+  const Result in_place = Zun("check --fix " + DataArg() + Path("ca.txt"));
+  EXPECT_EQ(0, in_place.status) << in_place.err;
+  EXPECT_EQ("", in_place.out);
+  EXPECT_EQ("", in_place.err);
+  EXPECT_EQ(fixed, Read("ca.txt"));
+
+  Write("ca.txt", kChecked);
+  const Result piped = Zun("check --fix --verbose " + DataArg(), Path("ca.txt"));
+  EXPECT_EQ(fixed, piped.out);
+  EXPECT_EQ(
+      "-:2:16: Paraula duplicada [arriba arriba] (arriba) -> arriba\n"
+      "-:2:28: Castellanisme [ciudad] (ciutat) -> ciutat\n"
+      "-:3:21: Paraula no reconeguda [ciutta] -> kept\n",
+      piped.err);
+  EXPECT_EQ(kChecked, Read("ca.txt"));
+  EXPECT_EQ(3, FilesInDir()) << "no temporary file left behind";
+}
+
+// Runs zun on a pseudo-terminal, answering each prompt with the next of
+// `answers`; the terminal's output.
+std::string OnTerminal(const std::vector<std::string>& args, const std::vector<std::string>& answers,
+                       int* status) {
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid < 0) return "forkpty failed";
+  if (pid == 0) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>("zun"));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(ZUN_BINARY, argv.data());
+    _exit(127);
+  }
+  std::string screen;
+  std::size_t answered = 0, prompts_seen = 0;
+  for (int rounds = 0; rounds < 200; ++rounds) {  // at most 20 s
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    char buffer[4096];
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) break;  // the program has gone
+    screen.append(buffer, static_cast<std::size_t>(n));
+    prompts_seen = 0;
+    for (std::size_t at = 0; (at = screen.find("replacement: ", at)) != std::string::npos; ++at) ++prompts_seen;
+    while (answered < prompts_seen && answered < answers.size()) {
+      const std::string line = answers[answered++] + "\n";
+      if (write(master, line.data(), line.size()) < 0) break;
+    }
+  }
+  close(master);
+  int raw = 0;
+  waitpid(pid, &raw, 0);
+  *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return screen;
+}
+
+TEST_F(ZunTest, InteractiveAsksOnTheTerminal) {
+  const struct {
+    std::vector<std::string> answers;
+    std::string want;
+    std::string_view why;
+  } kCases[] = {
+      {{"", "", ""}, U8(u8"El tren arriba a la ciutat\nràpidament, però la ciutta és bonica.\n"),
+       "Enter takes the proposal"},
+      {{"k", "1", "ciutat"}, U8(u8"El tren arriba arriba a la ciutat\nràpidament, però la ciutat és bonica.\n"),
+       "k keeps, a number takes an alternative, text replaces"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    Write("ca.txt", U8(u8"El tren arriba arriba a la ciudad\nràpidament, però la ciutta és bonica.\n"));
+    int status = -1;
+    const std::string screen = OnTerminal({"check", "-i", "--data", Data(), Path("ca.txt")}, c.answers, &status);
+    EXPECT_EQ(0, status) << screen;
+    EXPECT_NE(std::string::npos, screen.find(Path("ca.txt") + ":1:16: Paraula duplicada [arriba arriba]")) << screen;
+    EXPECT_NE(std::string::npos, screen.find(Path("ca.txt") + ":1:28: Castellanisme [ciudad]")) << screen;
+    EXPECT_NE(std::string::npos, screen.find("1) ciutat")) << screen;
+    EXPECT_NE(std::string::npos, screen.find(Path("ca.txt") + ":2:21: Paraula no reconeguda [ciutta]")) << screen;
+    EXPECT_EQ(c.want, Read("ca.txt"));
+  }
+  Write("ca.txt", kChecked);
+  int status = -1;
+  const std::string screen = OnTerminal({"check", "-i", "--data", Data(), Path("ca.txt")}, {"q"}, &status);
+  EXPECT_EQ(1, status) << screen;
+  EXPECT_NE(std::string::npos, screen.find("zun: stopped by the user")) << screen;
+  EXPECT_EQ(kChecked, Read("ca.txt")) << "a run stopped writes nothing";
+
+  const Result no_terminal = Zun("check -i " + DataArg() + Path("ca.txt"), "/dev/null", "setsid");
+  EXPECT_EQ(1, no_terminal.status);
+  EXPECT_EQ("zun: --interactive needs a terminal to answer on\n", no_terminal.err);
 }
 
 TEST_F(ZunTest, InputThatIsNotTextIsRefused) {
@@ -203,32 +364,33 @@ TEST_F(ZunTest, InputThatIsNotTextIsRefused) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.file);
-    const Result r = Zun("words " + Path(c.file));
+    const Result r = Zun("check " + DataArg() + Path(c.file));
     EXPECT_EQ(c.status, r.status);
     EXPECT_EQ(c.err, r.err);
-    EXPECT_EQ("", r.out) << "nothing listed before the whole input is known to be text";
+    EXPECT_EQ("", r.out) << "nothing reported before the whole input is known to be text";
   }
   Write("nul.txt", std::string("ab\0cd", 5));
   EXPECT_EQ("zun: " + Path("nul.txt") + ":1:3: binary data (a NUL byte), not text\n",
-            Zun("words " + Path("nul.txt")).err);
+            Zun("translate es-ca " + DataArg() + Path("nul.txt")).err);
   const std::string before = Read("latin1.txt");
-  EXPECT_EQ(3, Zun("check --fix --data " + Data() + " " + Path("latin1.txt")).status);
+  EXPECT_EQ(1, Zun("check --fix " + DataArg() + Path("latin1.txt")).status);
   EXPECT_EQ(before, Read("latin1.txt"));
 }
 
-TEST_F(ZunTest, ALargeFileIsReadInPiecesInLittleMemory) {
-  const std::string paragraph = U8(u8"Aquesta és una línia de prova, amb «cometes» i 😀.\nI una altra.\n\n");
-  constexpr long kWordsPerParagraph = 18;
-  const long paragraphs = (10L << 20) / static_cast<long>(paragraph.size()) + 1;
+TEST_F(ZunTest, ALargeFileIsCheckedInPiecesInLittleMemory) {
+  // One unknown word in each paragraph; emoji and quotes are kept as they are.
+  const std::string paragraph = U8(u8"La casa és gran i «bonica», 😀 amb xyzzy.\nEls nens mengen pomes.\n\n");
+  const long paragraphs = (2L << 20) / static_cast<long>(paragraph.size()) + 1;
   {
     std::ofstream big(dir_ / "big.txt", std::ios::binary);
     for (long i = 0; i < paragraphs; ++i) big << paragraph;
   }
-  const Result r = Zun("words " + Path("big.txt"), "/dev/null", "", false);
+  const Result r = Zun("check " + DataArg() + Path("big.txt"), "/dev/null", "", false);
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("", r.err);
-  EXPECT_EQ(paragraphs * kWordsPerParagraph, r.out_lines);
-  EXPECT_EQ(Path("big.txt") + ":" + std::to_string(3 * paragraphs - 1) + ":12: .", r.last_line);
+  EXPECT_EQ(paragraphs, r.out_lines);
+  EXPECT_EQ(Path("big.txt") + ":" + std::to_string(3 * paragraphs - 2) + ":35: Paraula no reconeguda [xyzzy]",
+            r.last_line);
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
   EXPECT_LT(usage.ru_maxrss, 64L * 1024) << "kB: the whole word list would take hundreds of MB";

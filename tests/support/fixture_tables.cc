@@ -8,7 +8,7 @@
 #include "host/constants.h"
 #include "host/errors.h"
 #include "test_tables.h"
-#include "tools/table_builder.h"
+#include "tools/set_builder.h"
 #include "zungen/catalog.h"
 #include "zungen/direction.h"
 
@@ -44,27 +44,13 @@ std::string FileOf(const zungen::testing::TempDir& dir, const zungen::TableEntry
   return dir.File(std::string(e.name) + ".db");
 }
 
-std::vector<std::string> Columns(const zungen::TableEntry& e) {
-  std::vector<std::string> out;
-  for (std::string_view c : e.columns)
-    if (!c.empty()) out.emplace_back(c);
-  return out;
-}
-
 void Build(const zungen::testing::TempDir& dir, const TableRows& source) {
   const zungen::TableEntry* e = zungen::FindTable(source.table);
   if (e == nullptr) throw host::ValueError("no table " + std::string(source.table) + " in the catalogue");
   if (e->role == zungen::TableRole::kSecondary)
     throw host::ValueError(std::string(source.table) + " is a secondary index: give the rows of its primary");
-  table_builder::TableSpec spec;
-  spec.path = FileOf(dir, *e);
-  spec.key = Columns(*e);
-  spec.widths = e->KeyWidths();
+  table_builder::TableSpec spec = table_builder::CatalogueSpec(*e, dir.path());
   spec.cache_bytes = kBuildCacheBytes;
-  const auto row = static_cast<int>(e - zungen::kTables.data());
-  for (const zungen::TableEntry& s : zungen::kTables)
-    if (s.role == zungen::TableRole::kSecondary && s.primary == row)
-      spec.indexes.push_back({std::string(s.columns[0]), FileOf(dir, s), s.KeyWidths()});
   table_builder::BuildTable(spec, source.rows, source.table, Constant);
 }
 

@@ -1,0 +1,75 @@
+#include "cli/engine.h"
+
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "host/errors.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/driver.h"
+#include "zungen/catalog.h"
+#include "zungen/direction.h"
+#include "zungen/frame.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/driver.h"
+
+namespace cli {
+
+Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
+  if (!missing.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zun-tables-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw host::ScriptError("cannot make a temporary folder for the missing tables: " + std::string(std::strerror(errno)));
+    empty_tables_ = pattern;
+    for (const zungen::TableEntry* table : missing)
+      host::zungl.*table->path = (empty_tables_ / (std::string(table->name) + ".db")).string();
+  }
+  zungen::ini();
+  zuncorr::ini();
+  zuntrad::ini();
+  zungen::CreateSharedRecordSets();
+  host::zungl.dtractual.clear();
+  open_ = true;
+  try {
+    zungen::AbrirBd();
+    zungen::BdClone(host::zungl.dtrcasval);
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+Dictionaries::~Dictionaries() {
+  // Close() reports a failure; here it can only be dropped.
+  try {
+    Close();
+  } catch (const host::ScriptError&) {  // a run that failed is being reported already
+  }
+}
+
+void Dictionaries::Close() {
+  if (open_) {
+    open_ = false;
+    zungen::CerrarBd();
+  }
+  if (!empty_tables_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(empty_tables_, ec);
+    empty_tables_.clear();
+  }
+}
+
+void CheckDocument() {
+  if (host::zungl.dtractual != host::zungl.dtrcasval) zungen::BdClone(host::zungl.dtrcasval);
+  zuncorr::Corr();
+}
+
+void TranslateDocument() {
+  if (host::zungl.dtractual != host::zungl.dtrcasval) zungen::BdClone(host::zungl.dtrcasval);
+  zuntrad::Trad();
+}
+
+}  // namespace cli

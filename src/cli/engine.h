@@ -1,0 +1,40 @@
+// The system behind zun's commands: the dictionary set, opened once for a run
+// of the program, and one checking or translation run over the document.
+#pragma once
+
+#include <filesystem>
+#include <span>
+
+#include "zungen/catalog.h"
+
+namespace cli {
+
+// The dictionary set whose folder UseDataFolder has set: fresh shared record
+// sets, every table opened (AbrirBd), the modules' names bound (their ini),
+// and the Spanish-to-Catalan set active, which both checking and translation
+// from Spanish read.  The tables of `missing` are opened empty from a
+// temporary folder of the object's own.  Closed (CerrarBd) when the object
+// goes.
+class Dictionaries {
+ public:
+  explicit Dictionaries(std::span<const zungen::TableEntry* const> missing = {});
+  ~Dictionaries();
+  Dictionaries(const Dictionaries&) = delete;
+  Dictionaries& operator=(const Dictionaries&) = delete;
+  // Closes the tables; a failure is reported here rather than lost.
+  void Close();
+
+ private:
+  bool open_ = false;
+  std::filesystem::path empty_tables_;
+};
+
+// One checking run (zuncorr's Corr) over the document now in the word list,
+// the warnings shown and answered through the installed Ui.
+void CheckDocument();
+
+// One translation run from Spanish to Catalan (zuntrad's Trad) over the
+// document now in the word list, rewriting it in place.
+void TranslateDocument();
+
+}  // namespace cli

@@ -1,0 +1,118 @@
+#include "cli/report.h"
+
+#include <algorithm>
+
+#include "cli/encoding.h"
+#include "host/constants.h"
+
+namespace cli {
+
+namespace {
+
+// The byte offset of character `n` of valid UTF-8 `text` (its size past the end).
+std::size_t ByteOf(std::string_view text, long long n) {
+  std::size_t i = 0;
+  while (i < text.size() && n > 0) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    --n;
+  }
+  return i;
+}
+
+void Json(std::ostream& out, std::string_view utf8) {
+  out << '"';
+  for (const char ch : utf8) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (ch) {
+      case '"': out << "\\\""; break;
+      case '\\': out << "\\\\"; break;
+      case '\n': out << "\\n"; break;
+      case '\r': out << "\\r"; break;
+      case '\t': out << "\\t"; break;
+      default:
+        if (c < 0x20) {
+          constexpr char kHex[] = "0123456789abcdef";
+          out << "\\u00" << kHex[c >> 4] << kHex[c & 15];
+        } else {
+          out << ch;
+        }
+    }
+  }
+  out << '"';
+}
+
+}  // namespace
+
+std::vector<std::string> Replacements(const Prompt& prompt) {
+  std::vector<std::string> out;
+  if (!prompt.proposal.empty()) out.push_back(prompt.proposal);
+  for (const std::string& alt : prompt.alternatives)
+    if (std::ranges::find(out, alt) == out.end()) out.push_back(alt);
+  return out;
+}
+
+std::string FindingLine(const Finding& f) {
+  std::string line = f.file + ":" + std::to_string(f.line) + ":" + std::to_string(f.column) + ": " +
+                     ToUtf8(f.prompt.message);
+  if (!f.prompt.word.empty()) line += " [" + ToUtf8(f.prompt.word) + "]";
+  const std::vector<std::string> replacements = Replacements(f.prompt);
+  for (std::size_t i = 0; i < replacements.size(); ++i) line += (i == 0 ? " -> " : " | ") + ToUtf8(replacements[i]);
+  return line + '\n';
+}
+
+std::string_view CheckName(int code) {
+  const std::span<const host::NamedConstant> names(host::kNamedConstants, host::kNamedConstantCount);
+  for (const host::NamedConstant& c : names)
+    if (c.name.starts_with("CORR_") && c.value == code) return c.name;
+  return {};
+}
+
+void SetContext(Finding& f, std::string_view text, long long offset, long length) {
+  const long long from = std::max(0LL, offset - kContextChars);
+  const std::size_t begin = ByteOf(text, from);
+  const std::size_t end = begin + ByteOf(text.substr(begin), offset - from + length + kContextChars);
+  f.context.assign(text.substr(begin, end - begin));
+  std::ranges::replace(f.context, '\n', ' ');
+  std::ranges::replace(f.context, '\r', ' ');
+  std::ranges::replace(f.context, '\t', ' ');
+  f.context_offset = static_cast<long>(offset - from);
+}
+
+void WriteJson(std::ostream& out, std::span<const Finding> findings) {
+  out << "{\"software\": {\"name\": \"zun\"}, \"language\": {\"name\": \"Catalan\", \"code\": \"ca\"},\n"
+         " \"matches\": [";
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    const Finding& f = findings[i];
+    out << (i == 0 ? "\n" : ",\n") << "  {\"message\": ";
+    Json(out, ToUtf8(f.prompt.message));
+    out << ", \"word\": ";
+    Json(out, ToUtf8(f.prompt.word));
+    out << ", \"file\": ";
+    Json(out, f.file);
+    out << ", \"line\": " << f.line << ", \"column\": " << f.column << ", \"offset\": " << f.offset
+        << ", \"length\": " << f.length << ",\n   \"replacements\": [";
+    const std::vector<std::string> replacements = Replacements(f.prompt);
+    for (std::size_t j = 0; j < replacements.size(); ++j) {
+      out << (j == 0 ? "" : ", ") << "{\"value\": ";
+      Json(out, ToUtf8(replacements[j]));
+      const auto alt = std::ranges::find(f.prompt.alternatives, replacements[j]);
+      if (alt != f.prompt.alternatives.end()) {
+        const std::string& gloss = f.prompt.glosses[static_cast<std::size_t>(alt - f.prompt.alternatives.begin())];
+        if (!gloss.empty()) {
+          out << ", \"shortDescription\": ";
+          Json(out, ToUtf8(gloss));
+        }
+      }
+      out << "}";
+    }
+    out << "],\n   \"context\": {\"text\": ";
+    Json(out, f.context);
+    out << ", \"offset\": " << f.context_offset << ", \"length\": " << f.length << "},\n   \"rule\": {\"id\": ";
+    Json(out, CheckName(f.code));
+    out << "}}";
+  }
+  out << (findings.empty() ? "]}\n" : "\n ]}\n");
+}
+
+}  // namespace cli

@@ -1,0 +1,48 @@
+// The checker's findings as zun reports them: one line each, or one JSON
+// document shaped like the match lists of the well-known checking servers.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/ui.h"
+
+namespace cli {
+
+// One finding: what the checker showed and where the word in question stands.
+struct Finding {
+  std::string file;       // the input as named on the command line ("-" for standard input)
+  long line = 1;          // 1-based, in the input
+  long column = 1;        // 1-based, in characters
+  long long offset = 0;   // characters from the start of the input
+  long length = 0;        // characters of the word in question
+  Prompt prompt;          // 8-bit texts
+  int code = 0;           // the check that reported (funcorract, a CORR_ code; 0 when none)
+  std::string context;    // UTF-8: the text around the word, on one line
+  long context_offset = 0;  // where the word starts in `context`, in characters
+};
+
+// The replacements a finding offers: the proposal, then the alternatives
+// (each once).
+std::vector<std::string> Replacements(const Prompt& prompt);
+
+// "notes.txt:3:14: Castellanisme [ciudad] -> ciutat | vila", in UTF-8, with
+// the line feed.  A finding without replacements ends after the word.
+std::string FindingLine(const Finding& finding);
+
+// The check's name for a CORR_ code ("CORR_PAL_DUPLICADA"); "" for a code
+// that is none of them.
+std::string_view CheckName(int code);
+
+// The text around the character `offset` (of `length` characters) of the
+// UTF-8 `text`: up to kContextChars characters on each side, line breaks and
+// tabs as blanks.  Sets `context_offset` of `finding` with it.
+inline constexpr long kContextChars = 40;
+void SetContext(Finding& finding, std::string_view text, long long offset, long length);
+
+// All the findings as one JSON document.
+void WriteJson(std::ostream& out, std::span<const Finding> findings);
+
+}  // namespace cli

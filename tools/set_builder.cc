@@ -1,0 +1,152 @@
+#include "tools/set_builder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "cli/encoding.h"
+#include "host/constants.h"
+#include "host/errors.h"
+
+namespace table_builder {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view source, std::size_t line, std::string_view why) {
+  throw host::ValueError(std::string(source) + ":" + std::to_string(line) + ": " + std::string(why));
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> out;
+  std::size_t pos = 0;
+  while (true) {
+    pos = line.find_first_not_of(" \t", pos);
+    if (pos == std::string_view::npos) return out;
+    const std::size_t end = std::min(line.find_first_of(" \t", pos), line.size());
+    out.push_back(line.substr(pos, end - pos));
+    pos = end;
+  }
+}
+
+std::optional<long long> HostConstant(std::string_view name) {
+  long long value = 0;
+  if (!host::FindConstant(name, &value)) return std::nullopt;
+  return value;
+}
+
+std::size_t RowOf(const zungen::TableEntry& e) { return static_cast<std::size_t>(&e - zungen::kTables.data()); }
+
+std::vector<const zungen::TableEntry*> SecondariesOf(const zungen::TableEntry& primary) {
+  std::vector<const zungen::TableEntry*> out;
+  for (const zungen::TableEntry& s : zungen::kTables)
+    if (s.role == zungen::TableRole::kSecondary && s.primary == static_cast<int>(RowOf(primary))) out.push_back(&s);
+  return out;
+}
+
+// A source as the tables store it: code page 1252.  A character the code
+// page lacks is refused with its line.
+std::string To8Bit(const std::string& utf8, const std::string& source) {
+  cli::Text8 text;
+  try {
+    text = cli::ToCp1252(utf8);
+  } catch (const host::ValueError& e) {
+    throw host::ValueError(source + ": not UTF-8 text (" + e.what() + ")");
+  }
+  const std::size_t kept = text.text.find(cli::kKept);
+  if (kept != std::string::npos) {
+    const auto line = static_cast<std::size_t>(std::count(text.text.begin(), text.text.begin() + kept, '\n')) + 1;
+    Fail(source, line, "a character outside the code page 1252");
+  }
+  return std::move(text.text);
+}
+
+}  // namespace
+
+std::vector<ManifestRow> ParseManifest(std::string_view text, std::string_view manifest) {
+  std::vector<ManifestRow> rows;
+  std::set<const zungen::TableEntry*> named;
+  std::size_t number = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::vector<std::string_view> fields = Fields(line);
+    if (fields.empty() || fields[0].starts_with('#')) continue;
+    if (fields.size() < 2) Fail(manifest, number, "a source and the table it builds expected");
+    const zungen::TableEntry* table = zungen::FindTable(fields[1]);
+    if (table == nullptr) Fail(manifest, number, "no table " + std::string(fields[1]) + " in the catalogue");
+    if (table->role == zungen::TableRole::kSecondary)
+      Fail(manifest, number, std::string(fields[1]) + " is a secondary index: name its primary first");
+    std::vector<std::string_view> wanted;
+    for (const zungen::TableEntry* s : SecondariesOf(*table)) wanted.push_back(s->name);
+    const std::vector<std::string_view> given(fields.begin() + 2, fields.end());
+    if (given != wanted) {
+      std::string list;
+      for (std::string_view w : wanted) list += " " + std::string(w);
+      Fail(manifest, number,
+           std::string(fields[1]) + (wanted.empty() ? " has no secondary index" : " needs its secondary indexes:" + list));
+    }
+    if (!named.insert(table).second) Fail(manifest, number, std::string(fields[1]) + " is named twice");
+    rows.push_back({std::string(fields[0]), table, number});
+  }
+  return rows;
+}
+
+TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& folder) {
+  const auto file = [&](const zungen::TableEntry& e) { return folder + "/" + std::string(e.name) + ".db"; };
+  TableSpec spec;
+  spec.path = file(table);
+  for (std::string_view c : table.columns)
+    if (!c.empty()) spec.key.emplace_back(c);
+  spec.widths = table.KeyWidths();
+  for (const zungen::TableEntry* s : SecondariesOf(table))
+    spec.indexes.push_back({std::string(s->columns[0]), file(*s), s->KeyWidths()});
+  return spec;
+}
+
+SetReport BuildSet(const std::string& manifest_path, const std::string& folder) {
+  const std::vector<ManifestRow> rows = ParseManifest(ReadFile(manifest_path), manifest_path);
+  const fs::path base = fs::path(manifest_path).parent_path();
+  const fs::path target = fs::path(folder).lexically_normal();
+  const fs::path building = target.string() + ".building";
+  const fs::path old = target.string() + ".old";
+  fs::remove_all(building);
+  fs::create_directories(building);
+  SetReport report;
+  try {
+    for (const ManifestRow& row : rows) {
+      const std::string source = (base / row.source).string();
+      std::string text;
+      try {
+        text = ReadFile(source);
+      } catch (const host::ScriptError&) {
+        Fail(manifest_path, row.line, "cannot read " + source);
+      }
+      const BuildReport built =
+          BuildTable(CatalogueSpec(*row.table, building.string()), To8Bit(text, source), source, HostConstant);
+      report.tables.emplace_back(std::string(row.table->name), built.records);
+    }
+    // Every other table of the catalogue, empty: opening the set creates the
+    // missing files as the tables expect them (secondary indexes with
+    // duplicate keys).
+    zungen::SetTablePaths(building.string());
+    zungen::AbrirBd();
+    zungen::CerrarBd();
+  } catch (...) {
+    std::error_code ec;
+    fs::remove_all(building, ec);
+    throw;
+  }
+  fs::remove_all(old);
+  if (fs::exists(target)) fs::rename(target, old);
+  fs::rename(building, target);
+  fs::remove_all(old);
+  return report;
+}
+
+}  // namespace table_builder

@@ -1,0 +1,24 @@
+// zunset: builds a whole dictionary set into one folder from a manifest.
+//
+//   zunset data/sample/manifest.txt build/data/sample
+#include <iostream>
+#include <string>
+
+#include "tools/set_builder.h"
+
+int main(int argc, char** argv) try {
+  if (argc != 3) {
+    std::cerr << "usage: zunset MANIFEST FOLDER\n"
+                 "  builds the tables the manifest names into FOLDER (replaced whole),\n"
+                 "  and every other table of the catalogue empty\n";
+    return 2;
+  }
+  const table_builder::SetReport report = table_builder::BuildSet(argv[1], argv[2]);
+  std::size_t rows = 0;
+  for (const auto& [name, count] : report.tables) rows += count;
+  std::cout << argv[2] << ": " << report.tables.size() << " tables built, " << rows << " rows\n";
+  return 0;
+} catch (const std::exception& e) {
+  std::cerr << "zunset: " << e.what() << '\n';
+  return 1;
+}
