@@ -216,16 +216,23 @@ DumpTexts SmallDumps() {
       {"saltar", "saltar<vblex><inf>"},     {"salta", "saltar<vblex><pri><p3><sg>"},
       {"saltase", "saltar<vblex><pis><p3><sg>"},
       {"del", "de<pr>+el<det><def><m><sg>"},  // joined: left out
+      {"que", "que<cnjsub>"},               {"que", "que<rel><an><mf><sp>"},
+      {"hasta", "hasta<adv>"},              {"hasta", "hasta<pr>"},
+      {"poder", "poder<n><m><sg>"},         {"poder", "poder<vbmod><inf>"},
+      {"puede", "poder<vbmod><pri><p3><sg>"},
   });
   d.es_generator = AttOf({
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
       {"cantar<vblex><pri><p3><sg>", "canta"}, {"cantar<vblex><pis><p3><sg>", "cantara"},
       {"saltar<vblex><inf>", "saltar"},     {"saltar<vblex><pri><p1><sg>", "salto"},
       {"saltar<vblex><pri><p3><sg>", "salta"}, {"saltar<vblex><pis><p3><sg>", "saltara"},
+      {"poder<vbmod><inf>", "poder"},       {"poder<vbmod><pri><p3><sg>", "puede"},
   });
   d.ca_analyser = AttOf({
       {"casa", "casa<n><f><sg>"}, {"cases", "casa<n><f><pl>"}, {"illa", "illa<n><f><sg>"},
       {"amb", "amb<pr>"},         {"a", "a<pr>"},             {"cantar", "cantar<vblex><inf>"},
+      {"que", "que<cnjsub>"},     {"que", "que<rel><an><mf><sp>"}, {"fins", "fins<pr>"},
+      {"poder", "poder<n><m><sg>"}, {"poder", "poder<vbmod><inf>"}, {"pot", "poder<vbmod><pri><p3><sg>"},
   });
   d.ca_generator = AttOf({
       {"casa<n><f><sg>", "casa"},           {"casa<n><f><pl>", "cases"},
@@ -241,8 +248,11 @@ DumpTexts SmallDumps() {
   d.es_ca_bilingual = AttOf({
       {"casa<n>", "casa<n>"}, {"con<pr>", "a<pr>"},  {"con<pr>", "amb<pr>"},
       {"cantar<vblex>", "cantar<vblex>"}, {"caf" E_ACUTE "<n>", "caf" E_GRAVE "<n>"},
+      {"que<cnjsub>", "a<pr>"}, {"que<cnjsub>", "que<cnjsub>"}, {"que<rel>", "que<rel>"},
+      {"hasta<pr>", "fins<pr>"}, {"poder<n>", "poder<n>"}, {"poder<vbmod>", "poder<vbmod>"},
   });
-  d.ca_es_bilingual = AttOf({{"casa<n>", "casa<n>"}, {"amb<pr>", "con<pr>"}, {"cantar<vblex>", "cantar<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"casa<n>", "casa<n>"}, {"amb<pr>", "con<pr>"}, {"cantar<vblex>", "cantar<vblex>"},
+                             {"a<pr>", "que<cnjsub>"}, {"que<cnjsub>", "que<cnjsub>"}});
   return d;
 }
 
@@ -286,6 +296,39 @@ TEST_F(ImportTest, ASpanishNounLeadsToItsCatalanPlural) {
   RSet word(metaflex);
   word.Seek({lemma.t[0].At("IdMeta"), host::FLX_NO});
   EXPECT_EQ("amb", word("Veu").TextOr());
+}
+
+// A form look-up takes the first source entry that has the form and that
+// entry's first target lemma: the entry with a translation, a verb before a
+// noun of its lemma (so that its infinitive confirms its conjugated forms),
+// and the target of the source's word class.
+TEST_F(ImportTest, TheFirstEntryOfAFormIsTheOneTheReadersNeed) {
+  Table oriflex(File("d_oriflex_IdOriFlex")), by_form(File("d_oriflex_VeuOri"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  Table metabas(File("d_metabas_IdMeta")), by_ori(File("d_metabas_IdOri"), true);
+  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
+  Table metaflex(File("d_metaflex_IdMetaFlex"));
+  const struct {
+    std::string_view form;
+    int part;  // of the preferred target lemma
+    std::string_view target;
+  } kCases[] = {
+      {"que", host::PART_CONJ, "que"},    // the conjunction, not the preposition "a"
+      {"hasta", host::PART_PREP, "fins"},  // the preposition, not the untranslated adverb
+      {"poder", host::PART_VERB, "poder"},  // the verb, not the noun
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    RSet form(by_form), lemma(by_ori), word(metaflex);
+    form.Seek({c.form});
+    ASSERT_FALSE(form.noesta);
+    lemma.Seek({form("IdOri")});
+    ASSERT_FALSE(lemma.noesta);
+    EXPECT_EQ(c.part, lemma("Part").IntOr(-1));
+    word.Seek({lemma("IdMeta"), host::FLX_NO});
+    ASSERT_FALSE(word.noesta);
+    EXPECT_EQ(c.target, word("Veu").TextOr());
+  }
 }
 
 TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {
@@ -346,9 +389,11 @@ TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   std::map<std::string, std::size_t> rows;
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
   EXPECT_EQ(16u, rows.size());
-  EXPECT_EQ(6u, rows["d_oriflex_IdOriFlex"]);  // casa, casas, con, café, cantar, saltar
+  // casa, casas, con, café, cantar, saltar; que (the conjunction, the relative
+  // in four inflections), hasta twice, poder twice
+  EXPECT_EQ(15u, rows["d_oriflex_IdOriFlex"]);
   EXPECT_EQ(rows["d_oriflex_IdOriFlex"], rows["d_oriflex_VeuOri"]);
-  EXPECT_EQ(1u, report_.es_models);  // cantar and saltar conjugate alike
+  EXPECT_EQ(2u, report_.es_models);  // cantar and saltar conjugate alike; poder
   const auto& problems = report_.problems.items();
   const auto joined = problems.find("analysis joined with '+' (clitic pronouns, contractions), left out");
   ASSERT_NE(joined, problems.end());

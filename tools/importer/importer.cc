@@ -95,6 +95,14 @@ bool StartsWithCapital(std::string_view s) {
   return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
 }
 
+// True when two word classes are one class for the choice of a translation:
+// the same class (its low 8 bits), or both nominal (noun, adjective, noun or
+// adjective).
+bool SameClass(int a, int b) {
+  const auto nominal = [](int p) { return p == PART_SUBS || p == PART_ADJ || p == PART_SUBSADJ; };
+  return (a & 255) == (b & 255) || (nominal(a & 255) && nominal(b & 255));
+}
+
 // The forms an entry stores: by inflection code, or the infinitive of a verb.
 std::map<int, const std::vector<std::string>*> StoredForms(const Entry& e) {
   std::map<int, const std::vector<std::string>*> stored;
@@ -139,10 +147,13 @@ class DirectionBuilder {
   DirectionRows Build() {
     std::vector<bool> used(target_.entries().size(), false);
     const auto& entries = source_.entries();
-    for (const Entry& e : entries) {
+    std::vector<std::vector<std::size_t>> translations(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) translations[i] = Translate(entries[i]);
+    for (const std::size_t i : NumberingOrder(translations)) {
+      const Entry& e = entries[i];
       const auto stored = StoredForms(e);
       if (stored.empty()) continue;
-      const std::vector<std::size_t> targets = Translate(e);
+      const std::vector<std::size_t>& targets = translations[i];
       if (!targets.empty()) ++rows_.translated;
       for (const std::size_t t : targets) used[t] = true;
       for (std::size_t layer = 0; layer < Layers(stored); ++layer) {
@@ -170,9 +181,35 @@ class DirectionBuilder {
   }
 
  private:
-  // The target entries of a source entry, the preferred first: the ones the
+  // The order in which the source entries get their `IdOri`. A form look-up
+  // takes the first entry that has the form, so the entries that have a
+  // translation come before those that have none (*hasta* the preposition
+  // before *hasta* the adverb that nothing translates), and a verb before the
+  // other entries of its lemma (*ser*, *poder*): the verb analysis confirms
+  // an infinitive through that first entry, while a noun such as *el poder*
+  // shares only this one form with the verb. Otherwise key order.
+  std::vector<std::size_t> NumberingOrder(const std::vector<std::vector<std::size_t>>& translations) const {
+    const auto& entries = source_.entries();
+    std::vector<std::size_t> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const bool ta = !translations[a].empty(), tb = !translations[b].empty();
+      if (ta != tb) return ta;
+      const Entry& ea = entries[a];
+      const Entry& eb = entries[b];
+      if (ea.lemma != eb.lemma) return ea.key < eb.key;
+      if (ea.verb != eb.verb) return ea.verb;
+      return ea.key < eb.key;
+    });
+    return order;
+  }
+
+  // The target entries of a source entry, the preferred first: those of the
+  // source entry's word class (*que* the conjunction: *que* before the
+  // prepositions *a* and *de* it becomes in some contexts), then those the
   // reverse dictionary translates back into the source lemma, then those
-  // more of the entry's analyses lead to, then in key order.
+  // more of the entry's analyses lead to, then one spelled like the source
+  // lemma, then in key order.
   std::vector<std::size_t> Translate(const Entry& e) {
     const std::vector<BilPair>* pairs = bilingual_.PairsOf(e.lemma);
     if (pairs == nullptr) return {};
@@ -199,10 +236,15 @@ class DirectionBuilder {
     std::vector<std::size_t> order;
     for (const auto& [t, n] : support) order.push_back(t);
     const auto round_trip = [&](std::size_t t) { return reverse_.Translates(target_.entries()[t].lemma, e.lemma); };
+    const auto same_class = [&](std::size_t t) { return SameClass(target_.entries()[t].part, e.part); };
+    const auto same_spelling = [&](std::size_t t) { return target_.entries()[t].lemma == e.lemma; };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const bool ca = same_class(a), cb = same_class(b);
+      if (ca != cb) return ca;
       const bool ra = round_trip(a), rb = round_trip(b);
       if (ra != rb) return ra;
-      return support[a] > support[b];
+      if (support[a] != support[b]) return support[a] > support[b];
+      return same_spelling(a) && !same_spelling(b);
     });
     return order;
   }
