@@ -87,6 +87,36 @@ TEST(AttFileTest, ListsThePathsOfEachSection) {
   EXPECT_EQ(1u, counts.multiword);
 }
 
+TEST(AttFileTest, ListsMultiWordEntriesAndContractionsWhenAsked) {
+  const std::string text = AttOf({
+      {"del", "de<pr>+el<det>"},    // a preposition joined with an article
+      {"dame", "dar<vblex>+me<prn>"},  // a verb with a clitic: never listed
+      {"a pesar", "a pesar<pr>"},   // a multi-word entry
+      {"a", "a<pr>"},
+  });
+  const AttFile file(text, "test.att");
+  const struct {
+    ListOptions options;
+    std::vector<std::string> paths;
+    std::uint64_t joined, multiword;
+  } kCases[] = {
+      {{}, {"a=a<pr>"}, 2, 1},
+      {{.blanks = true}, {"a pesar=a pesar<pr>", "a=a<pr>"}, 2, 0},
+      {{.contractions = true}, {"a=a<pr>", "del=de<pr>+el<det>"}, 1, 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.paths.size() + c.joined);
+    std::vector<std::string> paths;
+    const ListCounts counts = ListPaths(file, file.sections()[0], [&](std::string_view in, std::string_view out) {
+      paths.push_back(std::string(in) + "=" + std::string(out));
+    }, c.options);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(c.paths, paths);
+    EXPECT_EQ(c.joined, counts.joined);
+    EXPECT_EQ(c.multiword, counts.multiword);
+  }
+}
+
 TEST(AttFileTest, ACycleIsNotListed) {
   const AttFile file("0\t1\ta\ta\n1\t0\tb\tb\n1\n", "cycle.att");
   EXPECT_FALSE(IsAcyclic(file.sections()[0]));
@@ -215,7 +245,10 @@ DumpTexts SmallDumps() {
       {"cantase", "cantar<vblex><pis><p3><sg>"},
       {"saltar", "saltar<vblex><inf>"},     {"salta", "saltar<vblex><pri><p3><sg>"},
       {"saltase", "saltar<vblex><pis><p3><sg>"},
-      {"del", "de<pr>+el<det><def><m><sg>"},  // joined: left out
+      {"del", "de<pr>+el<det><def><m><sg>"},  // a contraction
+      {"dime", "decir<vblex><imp><p2><sg>+me<prn><enc><p1><mf><sg>"},  // joined with a clitic: left out
+      {"aunque", "aunque<cnjadv>"},         {"desde", "desde<pr>"},
+      {"a pesar de", "a pesar de<pr>"},     // multi-word source: left out
       {"que", "que<cnjsub>"},               {"que", "que<rel><an><mf><sp>"},
       {"hasta", "hasta<adv>"},              {"hasta", "hasta<pr>"},
       {"poder", "poder<n><m><sg>"},         {"poder", "poder<vbmod><inf>"},
@@ -233,6 +266,9 @@ DumpTexts SmallDumps() {
       {"amb", "amb<pr>"},         {"a", "a<pr>"},             {"cantar", "cantar<vblex><inf>"},
       {"que", "que<cnjsub>"},     {"que", "que<rel><an><mf><sp>"}, {"fins", "fins<pr>"},
       {"poder", "poder<n><m><sg>"}, {"poder", "poder<vbmod><inf>"}, {"pot", "poder<vbmod><pri><p3><sg>"},
+      {"de", "de<pr>"},           {"el", "el<det><def><m><sg>"},  {"del", "de<pr>+el<det><def><m><sg>"},
+      {"dels", "de<pr>+el<det><def><m><pl>"}, {"encara que", "encara que<cnjadv>"},
+      {"des de", "des de<pr>"},   {"fins a", "fins a<pr>"},       // fins a: a multi-word word nothing translates
   });
   d.ca_generator = AttOf({
       {"casa<n><f><sg>", "casa"},           {"casa<n><f><pl>", "cases"},
@@ -240,7 +276,7 @@ DumpTexts SmallDumps() {
       {"a<pr>", "a"},                       {"caf" E_GRAVE "<n><m><sg>", "caf" E_GRAVE},
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
       {"cantar<vblex><pri><p3><sg>", "canta"}, {"cantar<vblex><pis><p3><sg>", "cant" E_ACUTE "s"},
-      {"a pesar de<pr>", "malgrat"},        // multi-word: left out
+      {"des de<pr>", "des ~de"},            // the second word elides before a vowel
   });
   d.ca_valencian_generator = AttOf({
       {"cantar<vblex><pis><p3><sg>", "cantara"}, {"caf" E_GRAVE "<n><m><sg>", "caf" E_ACUTE},
@@ -250,6 +286,8 @@ DumpTexts SmallDumps() {
       {"cantar<vblex>", "cantar<vblex>"}, {"caf" E_ACUTE "<n>", "caf" E_GRAVE "<n>"},
       {"que<cnjsub>", "a<pr>"}, {"que<cnjsub>", "que<cnjsub>"}, {"que<rel>", "que<rel>"},
       {"hasta<pr>", "fins<pr>"}, {"poder<n>", "poder<n>"}, {"poder<vbmod>", "poder<vbmod>"},
+      {"de<pr>", "de<pr>"},      {"el<det><def>", "el<det><def>"}, {"aunque<cnjadv>", "encara que<cnjadv>"},
+      {"desde<pr>", "des de<pr>"}, {"a pesar de<pr>", "malgrat<pr>"},
   });
   d.ca_es_bilingual = AttOf({{"casa<n>", "casa<n>"}, {"amb<pr>", "con<pr>"}, {"cantar<vblex>", "cantar<vblex>"},
                              {"a<pr>", "que<cnjsub>"}, {"que<cnjsub>", "que<cnjsub>"}});
@@ -316,6 +354,9 @@ TEST_F(ImportTest, TheFirstEntryOfAFormIsTheOneTheReadersNeed) {
       {"que", host::PART_CONJ, "que"},    // the conjunction, not the preposition "a"
       {"hasta", host::PART_PREP, "fins"},  // the preposition, not the untranslated adverb
       {"poder", host::PART_VERB, "poder"},  // the verb, not the noun
+      {"del", host::PART_CONTR, "del"},     // the contraction of its two parts' translations
+      {"aunque", host::PART_CONJ, "encara que"},  // a two-word target
+      {"desde", host::PART_PREP, "des de"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.form);
@@ -325,10 +366,24 @@ TEST_F(ImportTest, TheFirstEntryOfAFormIsTheOneTheReadersNeed) {
     lemma.Seek({form("IdOri")});
     ASSERT_FALSE(lemma.noesta);
     EXPECT_EQ(c.part, lemma("Part").IntOr(-1));
-    word.Seek({lemma("IdMeta"), host::FLX_NO});
+    word.Seek({lemma("IdMeta"), form("Flexio")});
     ASSERT_FALSE(word.noesta);
     EXPECT_EQ(c.target, word("Veu").TextOr());
   }
+}
+
+TEST_F(ImportTest, AMultiWordLemmaIsKeptOnlyAsATranslation) {
+  Table oriflex(File("d_oriflex_IdOriFlex")), by_form(File("d_oriflex_VeuOri"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  Table metaflex(File("d_metaflex_IdMetaFlex")), by_word(File("d_metaflex_Veu"), true);
+  zungen::AttachSecondary(metaflex, by_word, [](std::string_view, std::string_view d) { return KeyOf(d, "Veu"); });
+  RSet source(by_form), target(by_word);
+  source.Seek({"a pesar de"});
+  EXPECT_TRUE(source.noesta);
+  target.Seek({"fins a"});
+  EXPECT_TRUE(target.noesta);
+  target.Seek({"dels"});  // the plural of the contraction, for the Catalan side
+  EXPECT_FALSE(target.noesta);
 }
 
 TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {
@@ -390,8 +445,8 @@ TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
   EXPECT_EQ(16u, rows.size());
   // casa, casas, con, café, cantar, saltar; que (the conjunction, the relative
-  // in four inflections), hasta twice, poder twice
-  EXPECT_EQ(15u, rows["d_oriflex_IdOriFlex"]);
+  // in four inflections), hasta twice, poder twice, del, aunque, desde
+  EXPECT_EQ(18u, rows["d_oriflex_IdOriFlex"]);
   EXPECT_EQ(rows["d_oriflex_IdOriFlex"], rows["d_oriflex_VeuOri"]);
   EXPECT_EQ(2u, report_.es_models);  // cantar and saltar conjugate alike; poder
   const auto& problems = report_.problems.items();
@@ -400,7 +455,7 @@ TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   EXPECT_EQ(1u, joined->second.count);
   const std::string text = FormatReport(report_);
   EXPECT_NE(text.find("d_metaflex_Veu: "), std::string::npos);
-  EXPECT_NE(text.find("multi-word entry"), std::string::npos);
+  EXPECT_NE(text.find("multi-word source entry"), std::string::npos);  // a pesar de
 }
 
 TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {

@@ -153,7 +153,8 @@ bool IsAcyclic(const Section& section) {
 class PathLister {
  public:
   static ListCounts List(const AttFile& file, const Section& section,
-                         const std::function<void(std::string_view, std::string_view)>& fn) {
+                         const std::function<void(std::string_view, std::string_view)>& fn,
+                         const ListOptions& options) {
     ListCounts counts;
     const std::size_t n = section.StateCount();
     if (n == 0) return counts;
@@ -164,7 +165,7 @@ class PathLister {
     std::vector<bool> stop(file.SymbolCount(), false);
     for (std::uint32_t id = 1; id < file.SymbolCount(); ++id) {
       const std::string& s = file.Symbol(id);
-      stop[id] = s == "+" || s == " " || s == "#";
+      stop[id] = s == "+" || (s == " " && !options.blanks) || s == "#";
     }
     const auto joined_symbol = [&](std::uint32_t id) { return file.Symbol(id) == "+"; };
 
@@ -217,7 +218,14 @@ class PathLister {
         continue;
       }
       const Section::Arc& arc = section.arcs_[f.next++];
-      if (stop[arc.in] || stop[arc.out]) {
+      // A contraction: "+" right after a preposition's tags, on the side that carries it.
+      const auto follows_preposition = [&](std::uint32_t symbol, const std::string& text, std::uint32_t len) {
+        return joined_symbol(symbol) && std::string_view(text).substr(0, len).ends_with("<pr>");
+      };
+      const bool contraction =
+          options.contractions && !(stop[arc.in] && !follows_preposition(arc.in, input, f.in_len)) &&
+          !(stop[arc.out] && !follows_preposition(arc.out, output, f.out_len));
+      if ((stop[arc.in] || stop[arc.out]) && !contraction) {
         const std::uint64_t p = paths_from(arc.to);
         std::uint64_t& bucket = joined_symbol(arc.in) || joined_symbol(arc.out) ? counts.joined : counts.multiword;
         bucket = bucket > kMax - p ? kMax : bucket + p;
@@ -240,8 +248,9 @@ class PathLister {
 };
 
 ListCounts ListPaths(const AttFile& file, const Section& section,
-                     const std::function<void(std::string_view, std::string_view)>& fn) {
-  return PathLister::List(file, section, fn);
+                     const std::function<void(std::string_view, std::string_view)>& fn,
+                     const ListOptions& options) {
+  return PathLister::List(file, section, fn, options);
 }
 
 }  // namespace importer

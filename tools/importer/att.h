@@ -62,13 +62,25 @@ struct ListCounts {
   std::uint64_t multiword = 0;  // paths through a blank or "#": multi-word entries
 };
 
+// Which joined and multi-word paths are listed after all.
+struct ListOptions {
+  // A blank is an ordinary symbol: multi-word entries without an inner
+  // inflection ("encara que") are listed; "#" still stops a path.
+  bool blanks = false;
+  // A "+" right after a preposition's tags ("de<pr>+el<det>...") is followed:
+  // the contractions of a preposition with what comes after it are listed.
+  bool contractions = false;
+};
+
 // Calls `fn(input, output)` for each path from state 0 to a final state of
 // the section, the texts being the symbols run together (the empty symbol
 // adds nothing).  Paths through an arc carrying "+", " " or "#" on either
-// side are not listed but counted.  A section with a cycle cannot be listed
-// in full: it throws host::ValueError naming the section's first line.
+// side are not listed but counted, except as `options` allow.  A section
+// with a cycle cannot be listed in full: it throws host::ValueError naming
+// the section's first line.
 ListCounts ListPaths(const AttFile& file, const Section& section,
-                     const std::function<void(std::string_view input, std::string_view output)>& fn);
+                     const std::function<void(std::string_view input, std::string_view output)>& fn,
+                     const ListOptions& options = {});
 
 // True when the section has no cycle.
 bool IsAcyclic(const Section& section);

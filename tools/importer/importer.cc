@@ -50,11 +50,30 @@ class Bilingual {
         return;
       }
       std::string source_lemma = in->substr(0, lt_in);
+      if (IsMultiWord(source_lemma)) {
+        // A form look-up is of one word; multi-word sources are not entries.
+        problems.Add(name + ": multi-word source, left out", input);
+        return;
+      }
       BilPair pair{in->substr(lt_in), out->substr(0, lt_out), out->substr(lt_out)};
       reverse_.insert(pair.target_lemma + '\x01' + source_lemma);
       pairs_[std::move(source_lemma)].push_back(std::move(pair));
       ++count_;
-    }, nullptr);
+    }, nullptr, ListOptions{.blanks = true});
+  }
+
+  // The target lemmas of an analysis ("de<pr>"), marking their pairs used.
+  std::vector<std::string> TargetLemmas(std::string_view analysis) const {
+    std::vector<std::string> out;
+    const std::size_t lt = analysis.find('<');
+    const std::vector<BilPair>* pairs = PairsOf(std::string(analysis.substr(0, lt)));
+    if (pairs == nullptr || lt == std::string_view::npos) return out;
+    for (const BilPair& p : *pairs)
+      if (analysis.substr(lt).starts_with(p.source_tags)) {
+        p.used = true;
+        if (std::find(out.begin(), out.end(), p.target_lemma) == out.end()) out.push_back(p.target_lemma);
+      }
+    return out;
   }
 
   const std::vector<BilPair>* PairsOf(const std::string& lemma) const {
@@ -147,12 +166,17 @@ class DirectionBuilder {
   DirectionRows Build() {
     std::vector<bool> used(target_.entries().size(), false);
     const auto& entries = source_.entries();
+    std::size_t multiword_sources = 0;
     std::vector<std::vector<std::size_t>> translations(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) translations[i] = Translate(entries[i]);
     for (const std::size_t i : NumberingOrder(translations)) {
       const Entry& e = entries[i];
       const auto stored = StoredForms(e);
       if (stored.empty()) continue;
+      if (IsMultiWord(e.lemma)) {
+        multiword_sources++;
+        continue;
+      }
       const std::vector<std::size_t>& targets = translations[i];
       if (!targets.empty()) ++rows_.translated;
       for (const std::size_t t : targets) used[t] = true;
@@ -170,10 +194,15 @@ class DirectionBuilder {
     // for recognition under no source entry (IdOri 0).
     const auto& targets = target_.entries();
     for (std::size_t t = 0; t < targets.size(); ++t) {
+      // A multi-word lemma is kept only as a translation: a word look-up never finds it.
+      if (IsMultiWord(targets[t].lemma) && !used[t]) continue;
       const auto stored = StoredForms(targets[t]);
       for (std::size_t layer = used[t] ? 1 : 0; layer < Layers(stored); ++layer)
         AddLemma(targets[t], 0, nullptr, layer);
     }
+    if (multiword_sources > 0)
+      problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word source entry (a form look-up is of one word), left out",
+                    "", multiword_sources);
     if (const std::size_t unused = bilingual_.Unused(); unused > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual pair whose source the source dictionary lacks",
                     bilingual_.UnusedExample(), unused);
@@ -211,10 +240,16 @@ class DirectionBuilder {
   // more of the entry's analyses lead to, then one spelled like the source
   // lemma, then in key order.
   std::vector<std::size_t> Translate(const Entry& e) {
-    const std::vector<BilPair>* pairs = bilingual_.PairsOf(e.lemma);
-    if (pairs == nullptr) return {};
     std::map<std::size_t, int> support;
     std::set<std::string> missing;
+    // A contraction: the target contractions whose parts translate its parts (de+el: de+el).
+    for (const auto& [first, second] : e.joins)
+      for (const std::string& a : bilingual_.TargetLemmas(first))
+        for (const std::string& b : bilingual_.TargetLemmas(second))
+          if (const Entry* t = target_.Find(a + '+' + b + "\tcontr"))
+            ++support[static_cast<std::size_t>(t - target_.entries().data())];
+    const std::vector<BilPair>* pairs = e.joins.empty() ? bilingual_.PairsOf(e.lemma) : nullptr;
+    if (pairs == nullptr) return Ranked(e, support);
     for (const std::string& tags : e.tag_sets) {
       for (const BilPair& p : *pairs) {
         if (!tags.starts_with(p.source_tags)) continue;
@@ -233,6 +268,10 @@ class DirectionBuilder {
         ++support[static_cast<std::size_t>(t - target_.entries().data())];
       }
     }
+    return Ranked(e, support);
+  }
+
+  std::vector<std::size_t> Ranked(const Entry& e, std::map<std::size_t, int>& support) const {
     std::vector<std::size_t> order;
     for (const auto& [t, n] : support) order.push_back(t);
     const auto round_trip = [&](std::size_t t) { return reverse_.Translates(target_.entries()[t].lemma, e.lemma); };

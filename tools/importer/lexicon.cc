@@ -14,6 +14,10 @@ using namespace host;
 
 constexpr std::size_t kExamples = 3;
 
+// The morphological dumps are listed with their multi-word entries and their
+// contractions of a preposition and an article.
+constexpr ListOptions kDictionaryListing{.blanks = true, .contractions = true};
+
 bool IsInchoativeModel(const VerbModel& m) {
   const auto pri3 = m.endings.find("PRI3");
   return m.infinitive_ending.size() >= 2 && m.infinitive_ending.ends_with("ir") && pri3 != m.endings.end() &&
@@ -62,14 +66,15 @@ void Problems::Merge(const Problems& other) {
 }
 
 void ListFile(const AttFile& file, Problems& problems,
-              const std::function<void(std::string_view, std::string_view)>& fn, std::uint64_t* listed) {
+              const std::function<void(std::string_view, std::string_view)>& fn, std::uint64_t* listed,
+              const ListOptions& options) {
   for (const Section& section : file.sections()) {
     if (!IsAcyclic(section)) {
       problems.Add("section with a cycle (patterns for numbers and the like), not listed",
                    file.source() + ":" + std::to_string(section.line));
       continue;
     }
-    const ListCounts counts = ListPaths(file, section, fn);
+    const ListCounts counts = ListPaths(file, section, fn, options);
     if (listed != nullptr) *listed += counts.listed;
     if (counts.joined > 0)
       problems.Add("analysis joined with '+' (clitic pronouns, contractions), left out", file.source(),
@@ -107,12 +112,23 @@ struct MappedPath {
   Analysis analysis;
   Reading reading;
   std::string form;
+  std::pair<std::string, std::string> join;  // a contraction: the analyses of its parts
 };
+
+std::string TagTextOf(const Analysis& a) {
+  std::string text = a.lemma;
+  for (const std::string& t : a.tags) text += '<' + t + '>';
+  return text;
+}
 
 std::optional<MappedPath> MapPath(std::string_view analysis_text, std::string_view form_text,
                                   const std::string& language, Problems& problems) {
-  std::string_view form_utf8 = form_text;
-  if (form_utf8.starts_with("~")) form_utf8.remove_prefix(1);  // a form that elides before a vowel
+  // A word written with a leading "~" elides before a vowel (*de*, also
+  // inside a multi-word form: *des ~de*); the form is taken without the mark.
+  std::string form_utf8(form_text);
+  for (std::size_t at = form_utf8.find('~'); at != std::string::npos; at = form_utf8.find('~', at))
+    if (at == 0 || form_utf8[at - 1] == ' ') form_utf8.erase(at, 1);
+    else ++at;
   const std::optional<std::string> analysis = ToCp1252(analysis_text);
   const std::optional<std::string> form = ToCp1252(form_utf8);
   if (!analysis || !form) {
@@ -122,6 +138,18 @@ std::optional<MappedPath> MapPath(std::string_view analysis_text, std::string_vi
   if (form->empty()) {
     problems.Add(language + ": empty form", analysis_text);
     return std::nullopt;
+  }
+  if (analysis->find('+') != std::string::npos) {
+    Analysis first, second;
+    std::string why;
+    std::optional<Reading> r = MapContraction(*analysis, first, second, &why);
+    if (!r) {
+      problems.Add(language + ": " + why + ", left out", analysis_text);
+      return std::nullopt;
+    }
+    Analysis joined{first.lemma + '+' + second.lemma, second.tags};
+    return MappedPath{std::move(joined), std::move(*r), std::move(*form),
+                      {TagTextOf(first), TagTextOf(second)}};
   }
   std::optional<Analysis> a = SplitAnalysis(*analysis);
   if (!a) {
@@ -134,7 +162,7 @@ std::optional<MappedPath> MapPath(std::string_view analysis_text, std::string_vi
     problems.Add(language + ": " + why, analysis_text);
     return std::nullopt;
   }
-  return MappedPath{std::move(*a), std::move(*r), std::move(*form)};
+  return MappedPath{std::move(*a), std::move(*r), std::move(*form), {}};
 }
 
 std::string TagText(const Analysis& a) {
@@ -161,7 +189,9 @@ void Lexicon::ReadGenerator(const AttFile& file, bool variant, Problems& problem
     for (const int f : p->reading.flexions) AddUnique(e.forms[f], p->form);
     for (const std::string& c : p->reading.persons) AddUnique(e.paradigm[c], p->form);
     AddUnique(e.tag_sets, TagText(p->analysis));
-  }, &listed_);
+    if (!p->join.first.empty() && std::find(e.joins.begin(), e.joins.end(), p->join) == e.joins.end())
+      e.joins.push_back(p->join);
+  }, &listed_, kDictionaryListing);
 }
 
 void Lexicon::ReadAnalyser(const AttFile& file, Problems& problems) {
@@ -172,7 +202,9 @@ void Lexicon::ReadAnalyser(const AttFile& file, Problems& problems) {
     for (const int f : p->reading.flexions) AddUnique(e.forms[f], p->form);
     for (const std::string& c : p->reading.persons) AddUnique(e.paradigm[c], p->form);
     AddUnique(e.tag_sets, TagText(p->analysis));
-  }, &listed_);
+    if (!p->join.first.empty() && std::find(e.joins.begin(), e.joins.end(), p->join) == e.joins.end())
+      e.joins.push_back(p->join);
+  }, &listed_, kDictionaryListing);
 }
 
 void Lexicon::SplitSubjunctives() {

@@ -44,6 +44,8 @@ struct Entry {
   std::map<std::string, std::string> variant_paradigm;
   // The tags of every analysis of the entry ("<n><f><sg>"), for the bilingual look-up.
   std::vector<std::string> tag_sets;
+  // A contraction: the analyses of its two parts ("de<pr>", "el<det><def><m><sg>").
+  std::vector<std::pair<std::string, std::string>> joins;
   bool doble_acc = false;  // stored with "é" where the standard writes "è"
   int model = 0;           // a verb: its model number; 0 when it has none
 };
@@ -103,6 +105,10 @@ inline constexpr int kInchoativeModels[] = {4, 6, 9, 12, 19, 23, 41, 53, 60, 80,
 // path; cyclic sections (pattern sections for numbers and the like) and the
 // paths of multi-word or joined analyses go into `problems`.
 void ListFile(const AttFile& file, Problems& problems,
-              const std::function<void(std::string_view, std::string_view)>& fn, std::uint64_t* listed);
+              const std::function<void(std::string_view, std::string_view)>& fn, std::uint64_t* listed,
+              const ListOptions& options = {});
+
+// True for the lemma of a multi-word entry ("encara que").
+inline bool IsMultiWord(std::string_view lemma) { return lemma.find(' ') != std::string_view::npos; }
 
 }  // namespace importer

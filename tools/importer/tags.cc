@@ -171,6 +171,24 @@ std::optional<Reading> MapTags(const Analysis& a, std::string* why) {
   return r;
 }
 
+std::optional<Reading> MapContraction(std::string_view text, Analysis& first, Analysis& second, std::string* why) {
+  const std::size_t plus = text.find('+');
+  std::optional<Analysis> a = SplitAnalysis(text.substr(0, plus));
+  std::optional<Analysis> b = plus == std::string_view::npos ? std::nullopt : SplitAnalysis(text.substr(plus + 1));
+  const bool article = b && b->tags[0] == "det" && std::ranges::find(b->tags, "def") != b->tags.end();
+  if (!a || !b || a->tags[0] != "pr" || !article) {
+    *why = "joined analysis other than a preposition and an article";
+    return std::nullopt;
+  }
+  std::optional<Reading> r = MapTags(*b, why);
+  if (!r) return std::nullopt;
+  r->part = PART_CONTR;
+  r->key = a->lemma + '+' + b->lemma + "	contr";
+  first = std::move(*a);
+  second = std::move(*b);
+  return r;
+}
+
 std::string_view KeyLemma(std::string_view key) { return key.substr(0, key.find('\t')); }
 
 int JoinParts(int a, int b) {

@@ -30,6 +30,13 @@ struct Reading {
 // The reading of `a`, or the reason why it has none in `why`.
 std::optional<Reading> MapTags(const Analysis& a, std::string* why);
 
+// A preposition joined with a definite article ("de<pr>+el<det><def><m><sg>",
+// *del*): one entry of class PART_CONTR whose lemma is the two lemmas joined
+// with "+" ("de+el") and whose inflection is the article's. Sets `first`
+// and `second` to the two analyses; nullopt, with the reason in `why`, for
+// any other joined analysis (a verb with clitic pronouns).
+std::optional<Reading> MapContraction(std::string_view text, Analysis& first, Analysis& second, std::string* why);
+
 // The part of an entry key before its class group: the lemma.
 std::string_view KeyLemma(std::string_view key);
 
