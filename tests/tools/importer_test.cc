@@ -277,6 +277,7 @@ DumpTexts SmallDumps() {
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
       {"cantar<vblex><pri><p3><sg>", "canta"}, {"cantar<vblex><pis><p3><sg>", "cant" E_ACUTE "s"},
       {"des de<pr>", "des ~de"},            // the second word elides before a vowel
+      {"cantar<vblex><ifi><p3><sg>", "va cantar"},  // periphrastic: not a model ending
   });
   d.ca_valencian_generator = AttOf({
       {"cantar<vblex><pis><p3><sg>", "cantara"}, {"caf" E_GRAVE "<n><m><sg>", "caf" E_ACUTE},
@@ -432,6 +433,10 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
     ASSERT_FALSE(model.noesta);
     EXPECT_EQ(c.ending, model("Termin").TextOr());
   }
+  RSet periphrastic(vbmodval);
+  periphrastic.Index({3, 8});
+  periphrastic.Seek({1, "PPS3"});
+  EXPECT_TRUE(periphrastic.noesta);
   // cantar and saltar share model 1: the ending index finds the model by ending.
   RSet ending(by_ending);
   ending.Index({15});

@@ -162,6 +162,12 @@ std::optional<MappedPath> MapPath(std::string_view analysis_text, std::string_vi
     problems.Add(language + ": " + why, analysis_text);
     return std::nullopt;
   }
+  if (r->verb && IsMultiWord(*form)) {
+    // A verb's forms are its model's endings, which are of one word.
+    problems.Add(language + ": verb form of several words (a periphrastic tense, a multi-word verb), left out",
+                 form_text);
+    return std::nullopt;
+  }
   return MappedPath{std::move(*a), std::move(*r), std::move(*form), {}};
 }
 
