@@ -3,6 +3,7 @@
 #include "zuncorr/window.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
+#include "zuntrad2/driver.h"
 
 namespace zuntrad {
 
@@ -12,8 +13,9 @@ void ini() {
   late.CoInfCompl.Bind(zuncorr::CoInfCompl);
   late.TradMec.Bind(TradMec);
   late.TrSelecBas.Bind(TrSelecBas);
+  late.Trad2.Bind(zuntrad2::Trad2);
   // The other names are bound here, one line each, as their modules provide
-  // them: late.Trad2.Bind(zuntrad2::Trad2) ...
+  // them.
 }
 
 }  // namespace zuntrad

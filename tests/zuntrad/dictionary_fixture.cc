@@ -12,6 +12,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/tradmec.h"
+#include "zuntrad2/bindings.h"
 
 namespace zuntrad::testing {
 namespace {
@@ -83,33 +84,34 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 130, 'Flexio': 0, 'VeuOri': 'madrid'}
 )";
 
-// Every lemma is standard and formal but one of the two for "muchacho".
+// Every lemma is standard and formal but one of the two for "muchacho"; each
+// takes the elided el and de, none the elided la.
 constexpr std::string_view kMetaBas = R"(
-{'IdMeta': 10, 'IdOri': 100, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 11, 'IdOri': 101, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 12, 'IdOri': 102, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 13, 'IdOri': 103, 'Part': PART_VERB, 'ModelVb': 3, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 14, 'IdOri': 104, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 15, 'IdOri': 105, 'Part': PART_VERB, 'ModelVb': 5, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 16, 'IdOri': 106, 'Part': PART_VERB, 'ModelVb': 4, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 20, 'IdOri': 110, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 21, 'IdOri': 111, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 22, 'IdOri': 112, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 23, 'IdOri': 113, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 24, 'IdOri': 114, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 25, 'IdOri': 115, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 26, 'IdOri': 116, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 27, 'IdOri': 117, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 28, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 29, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optdialectal, 'Registre': optformal}
-{'IdMeta': 30, 'IdOri': 120, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 31, 'IdOri': 121, 'Part': PART_PRON, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 32, 'IdOri': 122, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 33, 'IdOri': 123, 'Part': PART_PREP, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 34, 'IdOri': 124, 'Part': PART_CONJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 35, 'IdOri': 130, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 36, 'IdOri': 0, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 37, 'IdOri': 125, 'Part': PART_PRON, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 10, 'IdOri': 100, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 11, 'IdOri': 101, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 12, 'IdOri': 102, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 13, 'IdOri': 103, 'Part': PART_VERB, 'ModelVb': 3, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 14, 'IdOri': 104, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 15, 'IdOri': 105, 'Part': PART_VERB, 'ModelVb': 5, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 16, 'IdOri': 106, 'Part': PART_VERB, 'ModelVb': 4, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 20, 'IdOri': 110, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 21, 'IdOri': 111, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 22, 'IdOri': 112, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 23, 'IdOri': 113, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 24, 'IdOri': 114, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 25, 'IdOri': 115, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 26, 'IdOri': 116, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 27, 'IdOri': 117, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 28, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 29, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optdialectal, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 30, 'IdOri': 120, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 31, 'IdOri': 121, 'Part': PART_PRON, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 32, 'IdOri': 122, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 33, 'IdOri': 123, 'Part': PART_PREP, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 34, 'IdOri': 124, 'Part': PART_CONJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 35, 'IdOri': 130, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 36, 'IdOri': 0, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 37, 'IdOri': 125, 'Part': PART_PRON, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -187,6 +189,7 @@ Dictionary::Dictionary()
   zuntrad::late = LateBound{};
   zuntrad::Tr3ALista.Bind(nullptr);
   zuntrad::ini();
+  zuntrad2::ini();
   zuntrad::late.TradMecDsVer.Bind(&StandIns::TradMecDsVer);
   zuntrad::late.PonPronCorr.Bind(&StandIns::PonPronCorr);
   host::Zungl& z = host::zungl;
