@@ -23,8 +23,12 @@ struct Contraction {
 };
 // Tried in this order, the first pair that matches wins.
 constexpr Contraction kContractions[] = {
-    {"a", "els", "als"}, {"de", "els", "dels"}, {"per", "els", "pels"},
-    {"a", "el", "al"},   {"de", "el", "del"},   {"per", "el", "pel"},
+    {"a", "els", "als"},
+    {"de", "els", "dels"},
+    {"per", "els", "pels"},
+    {"a", "el", "al"},
+    {"de", "el", "del"},
+    {"per", "el", "pel"},
 };
 
 // Opening quote marks that may stand between the pair and the current word,

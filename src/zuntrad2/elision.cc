@@ -41,10 +41,14 @@ struct Road {
   std::string_view elided;
 };
 constexpr Road kRoads[] = {
-    {"el", kVowels, kHVowels, "l"},         {"de", kVowels, kHVowelsForDe, ""},
-    {"me", kVowels, kHVowelsForDe, ""},     {"te", kVowels, kHVowelsForDe, ""},
-    {"se", kVowels, kHVowelsForDe, ""},     {"la", kVowelsForLa, kHVowels, ""},
-    {"al", kVowels, kHVowels, "a l"},       {"del", kVowels, kHVowels, "de l"},
+    {"el", kVowels, kHVowels, "l"},
+    {"de", kVowels, kHVowelsForDe, ""},
+    {"me", kVowels, kHVowelsForDe, ""},
+    {"te", kVowels, kHVowelsForDe, ""},
+    {"se", kVowels, kHVowelsForDe, ""},
+    {"la", kVowelsForLa, kHVowels, ""},
+    {"al", kVowels, kHVowels, "a l"},
+    {"del", kVowels, kHVowels, "de l"},
 };
 
 const Road* RoadAfter(std::string_view previous) {
@@ -74,6 +78,10 @@ constexpr std::string_view kPronounPrefixes[] = {"m", "s", "t"};
 constexpr std::string_view kParticlePrefixes[] = {"d", "l"};
 // Texts left as written.
 constexpr std::string_view kElidedArticleNames[] = {"D'EL", "d'El"};
+static_assert(std::ranges::is_sorted(kOrdinalMarks));
+static_assert(std::ranges::is_sorted(kPronounPrefixes));
+static_assert(std::ranges::is_sorted(kParticlePrefixes));
+static_assert(std::ranges::is_sorted(kElidedArticleNames));
 
 template <std::size_t N>
 bool OneOf(const std::string_view (&list)[N], std::string_view w) {
