@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "host/errors.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuntrad2/bindings.h"
 
@@ -9,10 +11,25 @@ namespace zuntrad2 {
 
 using host::zungl;
 
+namespace {
+
+// The run must lie inside the word list: the cursor moves of the
+// replacement do nothing at the ends, so a run past them would be written
+// over the words next to it.
+void CheckRunInside(long Fin, long Num) {
+  const long last = host::lspals.ipa + Fin;
+  const long first = last - (Num > 0 ? Num : 1) + 1;
+  if (first < 0 || last >= static_cast<long>(host::lspals.colTx.size()))
+    throw host::IndexError("the words to replace lie outside the text");
+}
+
+}  // namespace
+
 void Tr2Modif(long Fin, long Num, std::string_view FCorr, std::optional<std::string_view> FErr) {
   if (zungl.sustfrfin != Fin) zungl.sustfrfin = static_cast<int>(Fin);
   if (zungl.sustfrnumpals != Num) zungl.sustfrnumpals = static_cast<int>(Num);
   if (zungl.sustfrcorr != FCorr) zungl.sustfrcorr = std::string(FCorr);
+  CheckRunInside(Fin, Num);
 
   std::string model;
   if (!host::IsMissing(FErr)) model = std::string(*FErr);

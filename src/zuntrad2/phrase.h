@@ -20,6 +20,8 @@ namespace zuntrad2 {
 //   a negative Fin back on the word that was current, and paltext, paldic
 //   and infcomplact are reloaded there.  With none, the cursor stays where
 //   the replacement left it and only paltext follows it.
+// A run that does not lie inside the word list fails with an index error
+// once the registers are written, before any word changes.
 void Tr2Modif(long Fin, long Num, std::string_view FCorr,
               std::optional<std::string_view> FErr = host::VBMissingArgument);
 

@@ -82,6 +82,23 @@ TEST_F(PhraseTest, AnEmptyTextDeletesTheRunOrOnlyMovesTheCursor) {
   }
 }
 
+TEST_F(PhraseTest, ARunOutsideTheTextChangesNothing) {
+  const struct {
+    std::string_view text;
+    long fin, num;
+  } kCases[] = {
+      {"a [b]", 1, 1},   // past the last word
+      {"a [b]", 0, 3},   // before the first
+      {"[a] b", -1, 0},  // an empty run before the first word
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_THROW(Tr2Modif(c.fin, c.num, "x"), host::IndexError);
+    EXPECT_EQ(c.text, host_.Render(true));
+  }
+}
+
 TEST_F(PhraseTest, BeforeIniTheFirstBoundNameFailsAfterTheRegistersAreWritten) {
   Load("a el [llibre]");
   late = LateBound{};
