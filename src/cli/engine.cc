@@ -15,6 +15,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/driver.h"
+#include "zuntrad2/bindings.h"
 
 namespace cli {
 
@@ -30,6 +31,7 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
   zungen::ini();
   zuncorr::ini();
   zuntrad::ini();
+  zuntrad2::ini();
   zungen::CreateSharedRecordSets();
   host::zungl.dtractual.clear();
   open_ = true;

@@ -280,6 +280,9 @@ struct Zungl {
   BoundedArray<std::string> arralt{{0, 0}, {0, 1}};
   int funcorract = 0;       // the CORR_ code of the check that reported
   int npaldesco = 0;        // words no dictionary recognised
+  // How far back the text before the word just listed may need another look
+  // when the host applies another of its alternatives: 4, 2, 1 or 0.
+  int npretro = 0;
   // Per-run cache of chosen translations: a translated word's dictionary form
   // to clones of the record sets that stood on its target lemma and target
   // form, (lemma, form).  Emptied when a translation run starts.

@@ -8,6 +8,7 @@
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/recognition.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/rset.h"
 
@@ -275,15 +276,16 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   propuesta += host::Trim(Texto(modelos, "Termin"));
 
   // The word's weak pronoun goes with the proposal, before or after it as
-  // it stood in the word.
+  // it stood in the word, in the form it takes next to the Catalan verb
+  // (m'cantaba: em cantava).
   const zunfr::infopal& w = zungl.infcomplact;
   std::string antes, despues;
   if (Presente(w.pre))
-    antes = w.pre + "'";
+    antes = PonPronCorr(w.pre + "'", "a", propuesta);
   else if (Presente(w.pal2))
-    despues = "-" + w.pal2;
+    despues = PonPronCorr("-" + w.pal2, "p", propuesta);
   else if (Presente(w.post))
-    despues = "'" + w.post;
+    despues = PonPronCorr("'" + w.post, "p", propuesta);
   if (!antes.empty())
     propuesta = antes + (antes.find('\'') != std::string::npos ? "" : " ") + propuesta;
   else if (!despues.empty())

@@ -40,6 +40,12 @@ struct LateBound {
 
   // --- zuntradi: the Catalan-to-Spanish step machine ---
   host::LateFn<bool(int modo)> TriTrad{"TriTrad"};
+  // The Spanish verb form `vb` with the enclitic pronouns `pron` joined and
+  // the written accent the join needs (person code `pers`).  The doublet
+  // lister calls it for verb members when translating Catalan to Spanish;
+  // there it is needed, so an unbound name fails with a name error.
+  host::LateFn<std::string(std::string_view vb, std::string_view pron, std::string_view pers)>
+      TriJuntaVbPron{"TriJuntaVbPron"};
 
   // --- zuntrad2: second and third pass, read at each use ---
   // Corrects the word under the cursor against the Catalan before it.

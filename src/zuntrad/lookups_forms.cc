@@ -106,16 +106,6 @@ std::string ReplaceEnding(std::string_view pal, int model, std::string_view from
   return WithoutLast(pal, from_length) + Form(models, "Termin");
 }
 
-// The option-driven variants of a form built for `code` of `model`.
-std::string WithVariants(std::string form, std::string_view code, int model,
-                         std::string_view infinitive) {
-  const std::string tense = host::UCase(host::Left(code, 3));
-  if (tense == "PIS" || tense == "FIS") form = TrVbPis(form, code, model);
-  if (tense == "PPS") form = TrVbPp(form, code, infinitive);
-  if (IsInchoativeForm(model, code)) form = TrVbIncoac(form, code, model);
-  return form;
-}
-
 // Asks the user for the word: `pal` is proposed, `paldu` (or `pal`) shown
 // as the word in question; waits while the prompt is open.
 std::string AskUser(std::string_view pal, std::string_view paldu) {
@@ -189,7 +179,7 @@ std::string VerbBranch(std::string_view pers, RSet& forms, const host::Value& le
   }
   if (!Found(models)) return "";
   std::string form = WithoutLast(infinitive, inf_ending) + Form(models, "Termin");
-  return WithVariants(std::move(form), code, model, infinitive);
+  return VerbFormVariants(std::move(form), code, model, infinitive);
 }
 
 std::string WordFormBranch(RSet& forms, const host::Value& lemma) {
@@ -254,9 +244,18 @@ std::string TrDamePersVb(std::string_view verboinf, std::string_view persona) {
     if (!Found(models)) continue;
 
     std::string form = WithoutLast(verboinf, inf_ending) + Form(models, "Termin");
-    return WithVariants(std::move(form), persona, model, verboinf);
+    return VerbFormVariants(std::move(form), persona, model, verboinf);
   }
   return "";
+}
+
+std::string VerbFormVariants(std::string form, std::string_view code, int model,
+                             std::string_view infinitive) {
+  const std::string tense = host::UCase(host::Left(code, 3));
+  if (tense == "PIS" || tense == "FIS") form = TrVbPis(form, code, model);
+  if (tense == "PPS") form = TrVbPp(form, code, infinitive);
+  if (IsInchoativeForm(model, code)) form = TrVbIncoac(form, code, model);
+  return form;
 }
 
 std::string TrVbIncoac(std::string_view pal, std::string_view pers, int modelvb) {

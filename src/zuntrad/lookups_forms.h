@@ -26,6 +26,13 @@ std::string TrVozFlex(std::string_view pers);
 // optacc) and with the person 1 and 3 swapped.  "" when nothing fits.
 std::string TrDamePersVb(std::string_view verboinf, std::string_view persona);
 
+// The option-driven variants of the form `form` built for person code
+// `code` of the target model `model`, in this order: the subjunctive series
+// (TrVbPis), the periphrastic past of `infinitive` (TrVbPp) and, for the
+// inchoative models' present and imperative, TrVbIncoac.
+std::string VerbFormVariants(std::string form, std::string_view code, int model,
+                             std::string_view infinitive);
+
 // Present and imperative forms of the inchoative models: the "&" variant
 // (serveix) when optincoac asks for it, the plain one (serve) otherwise.
 std::string TrVbIncoac(std::string_view pal, std::string_view pers, int modelvb);

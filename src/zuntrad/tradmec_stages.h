@@ -36,7 +36,7 @@ zungen::RSet& OnTable(const std::shared_ptr<zungen::RSet>& rs, std::string_view 
 inline bool Found(const zungen::RSet& rs) { return !rs.noesta; }
 
 // Appends the alternatives of the translation `pal` to `ls_alt`
-// (TradMecDsVer, once it is bound).
+// (TradMecDsVer; nothing while that name is unbound).
 void ListAlternatives(std::string_view pal, std::optional<std::string_view> persvb = std::nullopt,
                       std::optional<std::string_view> inf = std::nullopt);
 

@@ -197,6 +197,18 @@ TEST_F(ZunTest, TranslationKeepsTheLayout) {
   EXPECT_EQ(kSpanish, Read("es.txt"));
 }
 
+TEST_F(ZunTest, TranslationElidesAndContractsTheParticles) {
+  Write("es.txt", U8(u8"El hombre llega a la escuela de el pueblo.\n"
+                     u8"Los estudiantes van a el mercado por el camino de la escuela.\n"
+                     u8"EL ÁRBOL DE EL HOMBRE Y EL AGUA DE LOS RÍOS.\n"));
+  const Result r = Zun("translate es-ca " + DataArg() + Path("es.txt"));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(U8(u8"L'home arriba a l'escola del poble.\n"
+               u8"Els estudiants van al mercat pel camí de l'escola.\n"
+               u8"L'ARBRE DE L'HOME I L'AIGUA DELS RIUS.\n"),
+            r.out);
+}
+
 TEST_F(ZunTest, TranslationWorksWithTheDictionariesOfTheBuild) {
   // No --data: the full tables when they are built, else the sample.
   Write("in.txt", U8(u8"Los niños comen manzanas rojas.\n"));

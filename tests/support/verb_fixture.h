@@ -28,7 +28,8 @@
 //   28      cançó              noun           -
 //   29      bonica             adjective      -
 //   30      ho                 pronoun        lo (130)
-// Personal dictionary: "zunware"; temporary dictionary: "zunlab".
+// Personal dictionary: "zunware"; temporary dictionary: "zunlab".  The weak-pronoun
+// tables hold only the rows a test adds.
 #pragma once
 
 #include <array>
@@ -61,6 +62,8 @@ struct VerbRows {
   std::string metabas;             // {'IdMeta': 10, 'IdOri': 100, 'Part': PART_VERB, ...}
   std::string metaflex;            // {'IdMeta': 10, 'Flexio': 0, 'Veu': 'cantar'}
   std::string personal, temporal;  // {'VeuPersonal': 'zunware'}, {'VeuTemporal': 'zunlab'}
+  std::string pron;                // {'Veu': 'em', 'Pos': PR_PRCONSVB}
+  std::string pronerr;             // {'Veu': "m'", 'Pos': PR_PRCONSVB, 'VeuCorr': 'em'}
 };
 
 class VerbFixture {
@@ -76,7 +79,7 @@ class VerbFixture {
                       std::string_view post = {});
 
  private:
-  std::array<std::string, 7> rows_;
+  std::array<std::string, 9> rows_;
   FixtureTables tables_;
 };
 

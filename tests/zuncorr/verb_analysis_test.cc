@@ -197,6 +197,47 @@ TEST_F(CoVbReconocidoTest, RecognisesCatalanAndSpanishForms) {
   }
 }
 
+TEST_F(CoVbReconocidoTest, TheProposalTakesTheWordsPronounInItsShapeNextToTheCatalanVerb) {
+  VerbRows extra;
+  extra.oriflex = "{'IdOri': 103, 'Flexio': 0, 'VeuOri': 'odiar'}\n";
+  extra.metabas = "{'IdMeta': 13, 'IdOri': 103, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}\n";
+  extra.metaflex = "{'IdMeta': 13, 'Flexio': 0, 'Veu': 'odiar'}\n";
+  // 1 before a vowel or h, 2 before another letter, 12 after a vowel but u,
+  // 20 after a consonant or u, 28 after any word.
+  extra.pron = R"(
+{'Veu': "'l", 'Pos': 12}
+{'Veu': '-la', 'Pos': 28}
+{'Veu': '-lo', 'Pos': 20}
+{'Veu': 'em', 'Pos': 2}
+{'Veu': "m'", 'Pos': 1}
+)";
+  extra.pronerr = R"(
+{'Veu': "'l", 'Pos': 20, 'VeuCorr': '-lo'}
+{'Veu': '-lo', 'Pos': 12, 'VeuCorr': "'l"}
+{'Veu': "m'", 'Pos': 2, 'VeuCorr': 'em'}
+)";
+  VerbFixture fixture(extra);
+  const struct {
+    std::string_view paltext, paldic, pre, pal2, post, alternativa;
+  } kCases[] = {
+      {"m'cantaba", "cantaba", "m", "", "", "em cantava"},  // not elided before a consonant
+      {"m'odiaba", "odiaba", "m", "", "", "m'odiava"},
+      {"cantaba-lo", "cantaba", "", "lo", "", "cantava'l"},  // after a vowel the short form
+      {"cantaba-la", "cantaba", "", "la", "", "cantava-la"},
+      {"cantaba'l", "cantaba", "", "", "l", "cantava'l"},
+      {"m'cantaba-la", "cantaba", "m", "la", "", "em cantava"},  // the pronoun before first
+      {"cantaba'xx", "cantaba", "", "", "xx", "cantava'xx"},     // in neither table: as written
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.paltext);
+    zungl.papalalt.clear();
+    VerbFixture::Palabra(c.paltext, c.paldic, c.pre, c.pal2, c.post);
+    EXPECT_EQ(host::PALREC_SI_CASTERR, CoVbReconocido("", "", 0).palrec);
+    EXPECT_EQ(c.alternativa, zungl.papalalt);
+    EXPECT_EQ(c.paltext, zungl.papalerr);
+  }
+}
+
 TEST_F(CoVbReconocidoTest, LeavesTheLemmaOfACatalanVerbInTheSharedRecordSets) {
   VerbFixture fixture;
   VerbFixture::Palabra("serveix");

@@ -4,14 +4,13 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
-#include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
-#include "zungen/warnings.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/tradmec.h"
+#include "zuntrad2/bindings.h"
 
 namespace zuntrad::testing {
 namespace {
@@ -47,6 +46,9 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 4, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 5, 'Persona': 'INF', 'Termin': 'ure'}
 {'Model': 5, 'Persona': 'PRI1', 'Termin': 'c'}
+{'Model': 7, 'Persona': 'INF', 'Termin': 'ir'}
+{'Model': 7, 'Persona': 'PRI1', 'Termin': 'eixo'}
+{'Model': 7, 'Persona': 'PRI3', 'Termin': 'eix'}
 )";
 
 constexpr std::string_view kOriFlex = R"(
@@ -81,35 +83,51 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 124, 'Flexio': 0, 'VeuOri': 'y'}
 {'IdOri': 125, 'Flexio': 0, 'VeuOri': 'nos'}
 {'IdOri': 130, 'Flexio': 0, 'VeuOri': 'madrid'}
+{'IdOri': 140, 'Flexio': FLX_MSIN, 'VeuOri': 'coche'}
+{'IdOri': 140, 'Flexio': FLX_MPLU, 'VeuOri': 'coches'}
+{'IdOri': 141, 'Flexio': FLX_MSIN, 'VeuOri': 'bonito'}
+{'IdOri': 141, 'Flexio': FLX_FSIN, 'VeuOri': 'bonita'}
+{'IdOri': 142, 'Flexio': 0, 'VeuOri': 'acabar'}
 )";
 
-// Every lemma is standard and formal but one of the two for "muchacho".
+// Every lemma is standard and formal but one of the two for "muchacho"; each
+// takes the elided el and de and refuses the elided la, but cotxe, which
+// elides nothing, and the rows that give their own flags.
 constexpr std::string_view kMetaBas = R"(
-{'IdMeta': 10, 'IdOri': 100, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 11, 'IdOri': 101, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 12, 'IdOri': 102, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 13, 'IdOri': 103, 'Part': PART_VERB, 'ModelVb': 3, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 14, 'IdOri': 104, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 15, 'IdOri': 105, 'Part': PART_VERB, 'ModelVb': 5, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 16, 'IdOri': 106, 'Part': PART_VERB, 'ModelVb': 4, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 20, 'IdOri': 110, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 21, 'IdOri': 111, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 22, 'IdOri': 112, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 23, 'IdOri': 113, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 24, 'IdOri': 114, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 25, 'IdOri': 115, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 26, 'IdOri': 116, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 27, 'IdOri': 117, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 28, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 29, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optdialectal, 'Registre': optformal}
-{'IdMeta': 30, 'IdOri': 120, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 31, 'IdOri': 121, 'Part': PART_PRON, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 32, 'IdOri': 122, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 33, 'IdOri': 123, 'Part': PART_PREP, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 34, 'IdOri': 124, 'Part': PART_CONJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 35, 'IdOri': 130, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 36, 'IdOri': 0, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
-{'IdMeta': 37, 'IdOri': 125, 'Part': PART_PRON, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 10, 'IdOri': 100, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 11, 'IdOri': 101, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 12, 'IdOri': 102, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 13, 'IdOri': 103, 'Part': PART_VERB, 'ModelVb': 3, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 14, 'IdOri': 104, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 15, 'IdOri': 105, 'Part': PART_VERB, 'ModelVb': 5, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 16, 'IdOri': 106, 'Part': PART_VERB, 'ModelVb': 4, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 20, 'IdOri': 110, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 21, 'IdOri': 111, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 22, 'IdOri': 112, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 23, 'IdOri': 113, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 24, 'IdOri': 114, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 25, 'IdOri': 115, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 26, 'IdOri': 116, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 27, 'IdOri': 117, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 28, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 29, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optdialectal, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 30, 'IdOri': 120, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 31, 'IdOri': 121, 'Part': PART_PRON, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 32, 'IdOri': 122, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 33, 'IdOri': 123, 'Part': PART_PREP, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 34, 'IdOri': 124, 'Part': PART_CONJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 35, 'IdOri': 130, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 36, 'IdOri': 0, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 37, 'IdOri': 125, 'Part': PART_PRON, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 40, 'IdOri': 140, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': False, 'ApostrofLa': False}
+{'IdMeta': 41, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': True, 'ApostrofDe': True}
+{'IdMeta': 42, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': True, 'ApostrofDe': False}
+{'IdMeta': 43, 'IdOri': 141, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 44, 'IdOri': 0, 'Part': PART_ADJ, 'ComprCon': True, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 45, 'IdOri': 0, 'Part': PART_ADJ, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 46, 'IdOri': 142, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 47, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 48, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 7, 'ApostrofDe': True, 'ApostrofLa': False}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -149,6 +167,59 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 35, 'Flexio': 0, 'Veu': 'Madrid'}
 {'IdMeta': 36, 'Flexio': 0, 'Veu': 'Girona'}
 {'IdMeta': 37, 'Flexio': 0, 'Veu': 'nos'}
+{'IdMeta': 40, 'Flexio': FLX_MSIN, 'Veu': 'cotxe'}
+{'IdMeta': 40, 'Flexio': FLX_MPLU, 'Veu': 'cotxes'}
+{'IdMeta': 41, 'Flexio': FLX_MSIN, 'Veu': 'automòbil'}
+{'IdMeta': 41, 'Flexio': FLX_MPLU, 'Veu': 'automòbils'}
+{'IdMeta': 42, 'Flexio': 0, 'Veu': 'auto'}
+{'IdMeta': 43, 'Flexio': FLX_MSIN, 'Veu': 'bonic'}
+{'IdMeta': 43, 'Flexio': FLX_FSIN, 'Veu': 'bonica'}
+{'IdMeta': 44, 'Flexio': FLX_MSIN, 'Veu': 'bell'}
+{'IdMeta': 44, 'Flexio': FLX_FSIN, 'Veu': 'bella'}
+{'IdMeta': 45, 'Flexio': FLX_MSIN, 'Veu': 'maco'}
+{'IdMeta': 46, 'Flexio': 0, 'Veu': 'acabar'}
+{'IdMeta': 47, 'Flexio': 0, 'Veu': 'finalitzar'}
+{'IdMeta': 48, 'Flexio': 0, 'Veu': 'enllestir'}
+)";
+
+// Three doublet groups; 49 has no lemma.
+constexpr std::string_view kMetaDoblSem = R"(
+{'IdMeta': 40, 'IdDoblSem': 1, 'NumOrd': 2, 'Descripcio': 'general'}
+{'IdMeta': 41, 'IdDoblSem': 1, 'NumOrd': 1, 'Descripcio': 'formal'}
+{'IdMeta': 42, 'IdDoblSem': 1, 'NumOrd': 3, 'Descripcio': ''}
+{'IdMeta': 43, 'IdDoblSem': 2, 'NumOrd': 1, 'Descripcio': 'general'}
+{'IdMeta': 44, 'IdDoblSem': 2, 'NumOrd': 2, 'Descripcio': 'literari'}
+{'IdMeta': 45, 'IdDoblSem': 2, 'NumOrd': 3, 'Descripcio': 'col·loquial'}
+{'IdMeta': 46, 'IdDoblSem': 3, 'NumOrd': 1, 'Descripcio': 'general'}
+{'IdMeta': 47, 'IdDoblSem': 3, 'NumOrd': 2, 'Descripcio': 'formal'}
+{'IdMeta': 48, 'IdDoblSem': 3, 'NumOrd': 3, 'Descripcio': ' acabar de fer '}
+{'IdMeta': 49, 'IdDoblSem': 3, 'NumOrd': 4, 'Descripcio': 'enllestir'}
+)";
+
+// Catalan weak pronouns.  Positions: 28 after any verb (PR_VBVOCNOUPR |
+// PR_VBCONSUPR), 20 after a consonant or u, 12 after another vowel, 1
+// before a vowel or h, 2 before any other letter.
+constexpr std::string_view kPron = R"(
+{'Veu': "'l", 'Pos': 12}
+{'Veu': "'ns", 'Pos': 12}
+{'Veu': '-la', 'Pos': 28}
+{'Veu': '-les', 'Pos': 28}
+{'Veu': '-lo', 'Pos': 20}
+{'Veu': '-nos', 'Pos': 20}
+{'Veu': 'em', 'Pos': 2}
+{'Veu': 'la', 'Pos': 2}
+{'Veu': 'les', 'Pos': 2}
+{'Veu': "m'", 'Pos': 1}
+)";
+constexpr std::string_view kPronErr = R"(
+{'Veu': "'l", 'Pos': 20, 'VeuCorr': '-lo'}
+{'Veu': '-lo', 'Pos': 12, 'VeuCorr': "'l"}
+{'Veu': 'em', 'Pos': 1, 'VeuCorr': "m'"}
+{'Veu': 'la', 'Pos': 28, 'VeuCorr': '-la'}
+{'Veu': 'les', 'Pos': 28, 'VeuCorr': '-les'}
+{'Veu': "m'", 'Pos': 2, 'VeuCorr': 'em'}
+{'Veu': 'nos', 'Pos': 12, 'VeuCorr': "'ns"}
+{'Veu': 'nos', 'Pos': 20, 'VeuCorr': '-nos'}
 )";
 
 constexpr std::string_view kPersonalTrad = R"(
@@ -159,27 +230,15 @@ constexpr std::string_view kTemporalTrad = "{'VeuOri': 'finde', 'VeuMeta': 'cap 
 
 }  // namespace
 
-void StandIns::TradMecDsVer(std::string_view pal, std::vector<std::string>& lbx,
-                            std::optional<std::string_view> persvb, std::optional<std::string_view> inf) {
-  const std::string word = zuncorr::PonMayuscula(pal, host::zungl.infcomplact.tipoletra);
-  if (word.empty()) return;
-  for (const std::string& entry : lbx)
-    if (zungen::DamePalEnLista(entry) == word) return;
-  const std::string gloss = inf && !inf->empty() ? " [" + std::string(*inf) + "]" : "";
-  lbx.push_back(zungen::NumEnLista() + word + gloss);
-}
-
-std::string StandIns::PonPronCorr(std::string_view prRef, std::string_view prpos, std::string_view palAso) {
-  std::string out = prpos == "p" ? "-" : "";
-  return out.append(prRef);
-}
-
 Dictionary::Dictionary()
     : tables_({{"d_vbmodcas_ModelPersona", kVbModCas},
                {"d_vbmodval_ModelPersona", kVbModVal},
                {"d_oriflex_IdOriFlex", kOriFlex},
                {"d_metabas_IdMeta", kMetaBas},
                {"d_metaflex_IdMetaFlex", kMetaFlex},
+               {"d_metadoblsem_IdMeta", kMetaDoblSem},
+               {"d_pron_VeuPos", kPron},
+               {"d_pronerr_VeuPos", kPronErr},
                {"p_personaltrad_VeuOri", kPersonalTrad},
                {"p_temporaltrad_VeuOri", kTemporalTrad}}) {
   zungen::ini();
@@ -187,8 +246,7 @@ Dictionary::Dictionary()
   zuntrad::late = LateBound{};
   zuntrad::Tr3ALista.Bind(nullptr);
   zuntrad::ini();
-  zuntrad::late.TradMecDsVer.Bind(&StandIns::TradMecDsVer);
-  zuntrad::late.PonPronCorr.Bind(&StandIns::PonPronCorr);
+  zuntrad2::ini();
   host::Zungl& z = host::zungl;
   z.optnoptimo = host::optstandard;
   z.optnformal = host::optformal;

@@ -11,6 +11,7 @@
 //   Catalan 3 vendre  INF dre  PRI1 c  PRI6 nen
 //   Catalan 4 crear   INF ar (no other person)
 //   Catalan 5 creure  INF ure  PRI1 c
+//   Catalan 7 enllestir  INF ir  PRI1 eixo  PRI3 eix
 // Entries (Spanish forms -> Catalan lemma and forms):
 //   mirar, desear, mandar, vender, vendar, creer, crear (verbs) -> mirar,
 //     desitjar, enviar, vendre, embenar, creure, crear; "vendo" is a form of
@@ -23,7 +24,19 @@
 //   un/una -> un, una; en -> en; y -> i; nos (pronoun) -> nos;
 //   madrid -> Madrid (proper noun);
 //   muchacho -> noi (standard) and xiquet (dialectal), two target lemmas
-//   of one entry
+//   of one entry;
+//   coche/coches, bonito/bonita, acabar -> the first lemma of a doublet
+//   group (below).
+// Semantic-doublet groups, in NumOrd order, with their descriptions:
+//   1 automòbil(s) "formal" (elides: l'automòbil), cotxe(s) "general",
+//     auto "" (one form only, elides)
+//   2 bonic/bonica "general", bell/bella "literari" (asks for agreement),
+//     maco "col·loquial" (masculine only)
+//   3 acabar "general", finalitzar "formal" (model 1), enllestir
+//     "acabar de fer" (model 7), and a member without a lemma
+// Weak pronouns after a verb: la, les -> -la, -les; nos -> -nos after a
+// consonant, 'ns after a vowel; 'l after a vowel, -lo after a consonant;
+// before a verb: m' before a vowel, em before a consonant.
 // Catalan proper noun of the target forms only: Girona.
 // Personal translation table: wasap -> missatge, casa -> habitatge;
 // temporary table: finde -> cap de setmana.
@@ -41,19 +54,9 @@
 
 namespace zuntrad::testing {
 
-// Stand-ins for two names of the name table that their modules have not
-// written yet.  The doublet lister lists the translation itself in the
-// current word's letter case, glossed with the infinitive it is given; the
-// pronoun shape writes a pronoun after a verb with a hyphen (mirar-la).
-struct StandIns {
-  static void TradMecDsVer(std::string_view pal, std::vector<std::string>& lbx,
-                           std::optional<std::string_view> persvb, std::optional<std::string_view> inf);
-  static std::string PonPronCorr(std::string_view prRef, std::string_view prpos, std::string_view palAso);
-};
-
-// Opens the dictionary, binds the names of zungen, zuncorr and zuntrad (the
-// stand-ins above included) and resets the options and working fields the
-// translation reads; forgets zuntrad's bindings (and the queue's) when dropped.
+// Opens the dictionary, binds the names of zungen, zuncorr and zuntrad and
+// resets the options and working fields the translation reads; forgets
+// zuntrad's bindings (and the queue's) when dropped.
 class Dictionary {
  public:
   Dictionary();

@@ -79,6 +79,7 @@ class StepsTest : public ::testing::Test {
   StepsTest() {
     late = LateBound{};
     ini();
+    late.Trad2.Bind(nullptr);  // the second pass has tests of its own; a test binds a double
     Doubles::calls.clear();
     Doubles::dictionary.clear();
     Doubles::queue.clear();

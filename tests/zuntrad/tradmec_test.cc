@@ -10,6 +10,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/warnings.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/verb_rules.h"
@@ -51,6 +52,7 @@ TEST_F(TradMecTest, EachStageAndFallbackFindsItsWords) {
       {"[mirarla]", "mirar-la"},  // verb part and pronoun part
       {"[Mirarlas]", "Mirar-les"},
       {"[miremonos]", "mirem-nos"},  // the "s" that "nos" took away
+      {"[miranos]", "mira'ns"},      // after a vowel the short form
       {"[mirémonos]", "mirem-nos"},  // the same once the accent is dropped
       {"[perrito]", "gosset"},       // gos, gossos: the plural's ss
       {"[casitas]", "casetes"},
@@ -129,15 +131,32 @@ TEST_F(TradMecTest, UnknownWordsAreCountedAndAskedAboutByOption) {
   EXPECT_EQ(2, zungl.npaldesco);
 }
 
-TEST_F(TradMecTest, AFormWithTwoReadingsAsksOnce) {
-  host_.ui().Queue({"embeno"});
-  EXPECT_EQ("Embeno una casa", Translate("[Vendo] una casa"));
-  ASSERT_EQ(1u, host_.ui().shown().size());
-  const auto& shown = host_.ui().shown()[0];
-  EXPECT_EQ((std::vector<std::string>{"1.Venc [vendre]", "2.Embeno [embenar]"}), shown.ls_alt);
-  EXPECT_EQ("Venc", shown.tx_pal);
-  EXPECT_EQ("Vendo", shown.tx_palerr);
-  EXPECT_TRUE(zungl.ls_alt.empty());
+TEST_F(TradMecTest, SeveralAlternativesAskOnceAndTheAnswerTakesTheWordsCase) {
+  const struct {
+    std::string_view text, answer, want;
+    std::vector<std::string> ls_alt;  // as the prompt showed it
+  } kCases[] = {
+      // Two readings of one form, each glossed with its tense.
+      {"[Vendo] una casa", "embeno", "Embeno una casa",
+       {"1.Venc [presente de indicativo de 'vendre']", "2.Embeno [presente de indicativo de 'embenar']"}},
+      // A doublet group in its order, in the word's inflection.
+      {"[COCHES]", "auto", "AUTO", {"1.AUTOMÒBILS [formal]", "2.COTXES [general]", "3.AUTO"}},
+      // A verb group conjugated, the pronoun attached to every member.
+      {"[Acabarla]", "finalitzar-la", "Finalitzar-la",
+       {"1.Acabar-la [general]", "2.Finalitzar-la [formal]", "3.Enllestir-la [acabar de fer]"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host_.ui().Reset();
+    host_.ui().Queue({std::string(c.answer)});
+    EXPECT_EQ(c.want, Translate(c.text));
+    ASSERT_EQ(1u, host_.ui().shown().size());
+    const auto& shown = host_.ui().shown()[0];
+    EXPECT_EQ(c.ls_alt, shown.ls_alt);
+    EXPECT_EQ(zungen::DamePalEnLista(c.ls_alt[0]), shown.tx_pal);  // the first entry proposed
+    EXPECT_EQ(c.text.substr(1, c.text.find(']') - 1), shown.tx_palerr);
+    EXPECT_TRUE(zungl.ls_alt.empty());
+  }
 }
 
 TEST_F(TradMecTest, ARuleGetsTheAlternativesAndNoPrompt) {
@@ -146,7 +165,9 @@ TEST_F(TradMecTest, ARuleGetsTheAlternativesAndNoPrompt) {
     std::string_view text;
     std::vector<std::string> arralt;
   } kCases[] = {
-      {"[vendo]", {"venc [vendre]", "embeno [embenar]"}},
+      {"[vendo]",
+       {"venc [presente de indicativo de 'vendre']", "embeno [presente de indicativo de 'embenar']"}},
+      {"[acaba]", {"acaba [general]", "finalitza [formal]", "enllesteix [acabar de fer]"}},
       {"[perro]", {"gos []"}},  // one entry and a text: the text, without gloss
       {"[blorft]", {" []"}},    // nothing: nothing counted, nobody asked
       {"[madrid]", {"madrid []"}},
@@ -166,7 +187,9 @@ TEST_F(TradMecTest, TradMecTradFromARuleReturnsRowZero) {
   const TradMecResult r = TradMecTrad(NO, SI);
   EXPECT_EQ("Venc", r.text);
   EXPECT_EQ(NO, r.EsRegla);
-  EXPECT_EQ((std::vector<std::string>{"Venc [vendre]", "Embeno [embenar]"}), Arralt());
+  EXPECT_EQ((std::vector<std::string>{"Venc [presente de indicativo de 'vendre']",
+                                      "Embeno [presente de indicativo de 'embenar']"}),
+            Arralt());
   Load("[perro]");
   TradMecTrad(NO);  // not from a rule: one empty row
   EXPECT_EQ((std::vector<std::string>{" []"}), Arralt());

@@ -1,0 +1,83 @@
+#include "zuncorr/weak_pronouns.h"
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/records.h"
+#include "zungen/rset.h"
+
+namespace zuncorr {
+namespace {
+
+using host::zungl;
+using zungen::RSet;
+
+// The bit that marks the places after the word.
+constexpr int kAfterBit = 4;
+
+// First letters that take the elided form before them (m'obre, l'home).
+constexpr std::string_view kVowelsAndH = "aeiouháéíóúàèïòü";
+// Last letters after which the short form is attached (compra'm); "u" and
+// "ú" are not among them (compreu-me).
+constexpr std::string_view kVowelsButU = "aeioáéíóàèïüò";
+
+bool IsOneOf(char c, std::string_view letters) {
+  return letters.find(host::LCaseChar(c)) != std::string_view::npos;
+}
+
+// Walks the rows of the group `veu` from its lowest position on and stops
+// on the first that fits `ppos`; false when none does.
+bool SeekFitting(RSet& rs, const std::string& veu, int ppos) {
+  rs.Seek({veu, 0});
+  while (!rs.eof && rs("Veu").TextOr() == veu) {
+    if (PronPosFits(ppos, static_cast<int>(rs("Pos").IntOr()))) return true;
+    rs.MoveNext();
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PronPosFits(int ppos, int pos) {
+  if (ppos == 0) return true;
+  return (ppos & kAfterBit) == (pos & kAfterBit) && (ppos & pos) == ppos;
+}
+
+int BuscaPron(std::string_view pveu, int ppos) {
+  if (host::Trim(pveu).empty()) return host::PR_NO;
+  const std::string veu = host::LCase(pveu);
+  RSet& pron = Shared(zungl.rpron);
+  pron.Open(zungl.bd_pron_VeuPos);
+  RSet& pronerr = Shared(zungl.rpronerr);
+  pronerr.Open(zungl.bd_pronerr_VeuPos);
+  // A group right at the position is right, whatever the error table says.
+  if (SeekFitting(pron, veu, ppos)) return host::PR_CORR;
+  if (SeekFitting(pronerr, veu, ppos)) return host::PR_ERR;
+  return host::PR_NO;
+}
+
+std::string PonPronCorr(std::string_view prRef, std::string_view prpos, std::string_view palAso) {
+  int ppos;
+  if (prpos == "a")
+    ppos = !palAso.empty() && IsOneOf(palAso.front(), kVowelsAndH) ? host::PR_PRVOCHVB : host::PR_PRCONSVB;
+  else if (prpos == "p")
+    ppos = !palAso.empty() && IsOneOf(palAso.back(), kVowelsButU) ? host::PR_VBVOCNOUPR : host::PR_VBCONSUPR;
+  else
+    return std::string(prRef);
+  if (BuscaPron(prRef, ppos) == host::PR_ERR) return std::string((*zungl.rpronerr)("VeuCorr").TextOr());
+  return std::string(prRef);
+}
+
+std::string DamePron(std::string_view pal) {
+  if (const std::size_t hyphen = pal.find('-'); hyphen != std::string_view::npos)
+    return std::string(pal.substr(hyphen));
+  const std::size_t apostrophe = pal.find('\'');
+  if (apostrophe == std::string_view::npos) return {};
+  // In the first half it closes an elided pronoun in front (m'obre), further
+  // on it opens one attached after the word (dona'l).
+  if (apostrophe + 1 <= pal.size() / 2) return std::string(pal.substr(0, apostrophe + 1));
+  return std::string(pal.substr(apostrophe));
+}
+
+}  // namespace zuncorr

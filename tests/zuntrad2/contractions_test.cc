@@ -1,0 +1,87 @@
+#include "zuntrad2/contractions.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "second_pass_fixture.h"
+
+namespace zuntrad2 {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+class ContractionTest : public testing::SecondPassTest {};
+
+TEST_F(ContractionTest, JoinsPrepositionAndArticleBehindTheCursor) {
+  const struct {
+    std::string_view text, want;  // [ ] marks the cursor
+    bool unchanged;
+  } kCases[] = {
+      {"a el [llibre]", "al [llibre]", NO},
+      {"a els [llibres]", "als [llibres]", NO},
+      {"de el [barri]", "del [barri]", NO},
+      {"de els [barris]", "dels [barris]", NO},
+      {"per el [camí]", "pel [camí]", NO},
+      {"per els [camins]", "pels [camins]", NO},  // at the very start of the text
+      {"ve de el [barri]", "ve del [barri]", NO},
+      // Letter case: the preposition's, then the pair's.
+      {"A el [llibre]", "Al [llibre]", NO},
+      {"A EL [LLIBRE]", "AL [LLIBRE]", NO},
+      {"De els [diaris]", "Dels [diaris]", NO},
+      {"PER ELS [CAMINS]", "PELS [CAMINS]", NO},
+      {"de EL [barri]", "del [barri]", NO},
+      // An opening quote mark between the pair and the word.
+      {"de els « [diaris]", "dels « [diaris]", NO},
+      {"de els \" [diaris]", "dels \" [diaris]", NO},
+      {"de els ' [diaris]", "dels ' [diaris]", NO},
+      {"de els “ [diaris]", "dels “ [diaris]", NO},
+      {"de els ” [diaris]", "dels ” [diaris]", NO},
+      {"de els » [diaris]", "dels » [diaris]", NO},
+      // Nothing to contract.
+      {"a el , [X]", "a el , [X]", SI},  // other punctuation is no quote mark
+      {"a la [casa]", "a la [casa]", SI},
+      {"de les [cases]", "de les [cases]", SI},
+      {"a [l'home]", "a [l'home]", SI},
+      {"al [llibre]", "al [llibre]", SI},
+      {"en el [llibre]", "en el [llibre]", SI},
+      {"a [el]", "a [el]", SI},  // the current word never changes
+      {"[a] el", "[a] el", SI},
+      // "a" after a slash stays; "de" does not.
+      {"x / a el [X]", "x / a el [X]", SI},
+      {"x / de el [X]", "x / del [X]", NO},
+      {"x / a el « [X]", "x / a el « [X]", SI},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.unchanged, Tr2Contraccion());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(ContractionTest, RegistersDescribeTheReplacedPair) {
+  const struct {
+    std::string_view text;
+    int fin;
+    std::string_view corr;
+  } kCases[] = {
+      {"a el [llibre]", -1, "al"},
+      {"de els « [diaris]", -2, "dels"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    Tr2Contraccion();
+    EXPECT_EQ(c.fin, zungl.sustfrfin);
+    EXPECT_EQ(2, zungl.sustfrnumpals);
+    EXPECT_EQ(c.corr, zungl.sustfrcorr);
+  }
+}
+
+}  // namespace
+}  // namespace zuntrad2

@@ -1,0 +1,129 @@
+#include "zuntrad2/elision.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "host/errors.h"
+#include "host/zungl.h"
+#include "second_pass_fixture.h"
+#include "zungen/rset.h"
+
+namespace zuntrad2 {
+namespace {
+
+using host::zungl;
+
+class ElisionTest : public testing::SecondPassTest {};
+
+struct Case {
+  std::string_view text, want;  // [ ] marks the cursor
+  bool unchanged;
+};
+
+TEST_F(ElisionTest, ByInitialsTheParticleJoinsAWordThatBeginsWithAVowel) {
+  const Case kCases[] = {
+      {"el [home]", "[l'home]", false},
+      {"El [home]", "[L'home]", false},
+      {"EL [HOME]", "[L'HOME]", false},  // the word keeps its own letters
+      {"veig el [hàbit]", "veig [l'hàbit]", false},
+      {"al [home]", "a [l'home]", false},
+      {"Al [home]", "A [l'home]", false},
+      {"DEL [ONU]", "DE [L'ONU]", false},
+      {"de [aigua]", "[d'aigua]", false},
+      {"Se [obre]", "[S'obre]", false},
+      {"ME [AGRADA]", "[M'AGRADA]", false},
+      {"te [estimo]", "[t'estimo]", false},
+      {"de [idea]", "[d'idea]", false},     // de before a plain i or u
+      {"de [húmer]", "[d'húmer]", false},
+      {"la [úlcera]", "[l'úlcera]", false},  // la before a stressed one
+      {"la [hora]", "[l'hora]", false},
+      {"la [hiena]", "[l'hiena]", false},    // and before hi and hu
+      {"LA [ÀNIMA]", "[L'ÀNIMA]", false},
+      {"lA [ànima]", "[l'ànima]", false},
+      {"oficial de [Estado]", "oficial [d'Estado]", false},
+      {"oficial del [Estado]", "oficial de [l'Estado]", false},
+      // Left as written.
+      {"la [idea]", "la [idea]", true},     // la before a plain i or u
+      {"la [unitat]", "la [unitat]", true},
+      {"de [hiena]", "de [hiena]", true},   // de, me, te, se before hi and hu
+      {"se [humilia]", "se [humilia]", true},
+      {"el [casa]", "el [casa]", true},     // a consonant
+      {"el [h]", "el [h]", true},           // h alone
+      {"els [homes]", "els [homes]", true}, // no elided plural
+      {"en [aigua]", "en [aigua]", true},   // no particle
+      {"[home]", "[home]", true},           // nothing before it
+      {"de [l'home]", "de [l'home]", true}, // elided already
+      {"Boletín oficial del [Estado]", "Boletín oficial del [Estado]", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.unchanged, Tr2ApostrofePalNoRec());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(ElisionTest, BeforeAKnownWordTheLexiconDecides) {
+  const Case kCases[] = {
+      {"el [home]", "[l'home]", false},
+      {"El [home]", "[L'home]", false},  // a capital on the article passes on
+      {"de [aigua]", "[d'aigua]", false},
+      {"la [aigua]", "[l'aigua]", false},
+      {"al [home]", "a [l'home]", false},
+      {"del [home]", "de [l'home]", false},
+      {"pel [home]", "per [l'home]", false},
+      {"s [home]", "[s'home]", false},  // a bare pronoun letter
+      // The lexicon refuses, or there is nothing to elide.
+      {"la [idea]", "la [idea]", true},   // ApostrofLa false
+      {"el [ioga]", "el [ioga]", true},   // ApostrofDe false
+      {"de [ioga]", "de [ioga]", true},
+      {"al [ioga]", "al [ioga]", true},
+      {"els [homes]", "els [homes]", true},
+      {"el [llibre]", "el [llibre]", true},
+      {"de [el]", "de [el]", true},       // no elision before the article
+      {"de [ho]", "de [ho]", true},       // a weak-pronoun form
+      {"x / s [home]", "x / s [home]", true},
+      // An elided prefix that the word must not take is written out.
+      {"[l'casa]", "la [casa]", false},
+      {"[L'casa]", "La [casa]", false},
+      {"[l'llibre]", "el [llibre]", false},
+      {"[d'ioga]", "de [ioga]", false},
+      {"[l'home]", "[l'home]", true},  // a right prefix stays
+      {"[d'aigua]", "[d'aigua]", true},
+      {"[m'home]", "[m'home]", true},  // weak pronouns are not undone
+      {"[n'home]", "[n'home]", true},  // nor a prefix that stands for no article or de
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    ASSERT_TRUE(Recognise());
+    EXPECT_EQ(c.unchanged, Tr2Apostrofe());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(ElisionTest, AnUnknownOrHyphenatedWordIsElidedByItsInitials) {
+  const Case kCases[] = {
+      {"el [anuncio]", "[l'anuncio]", false},  // the form table does not hold it
+      {"el [iogur]", "[l'iogur]", false},      // unlike the known "ioga"
+      {"la [illa]", "la [illa]", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.unchanged, Tr2Apostrofe());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(ElisionTest, AKnownWordNeedsItsLexiconRows) {
+  Load("el [home]");
+  zungl.rmetabas->f = {};  // the recognition left no lemma row
+  zungl.rmetaflex->f = {{"Flexio", 0}};
+  EXPECT_THROW(Tr2Apostrofe(), host::KeyError);
+  EXPECT_EQ("el [home]", host_.Render(true));
+}
+
+}  // namespace
+}  // namespace zuntrad2
