@@ -3,9 +3,11 @@
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
 #include "zuntrad/alternatives.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad2/driver.h"
+#include "zuntrad2/pending.h"
 
 namespace zuntrad {
 
@@ -18,6 +20,10 @@ void ini() {
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
   late.Trad2.Bind(zuntrad2::Trad2);
+  // The pending list of the third pass; Trad3 itself is bound when it lands.
+  Tr3ALista.Bind(zuntrad2::Tr3ALista);
+  late.tr3ListaPals.Bind([]() -> std::string& { return zuntrad2::tr3ListaPals; });
+  late.tr3NumPalsRetardo.Bind([] { return zuntrad2::tr3NumPalsRetardo; });
   // The other names are bound here, one line each, as their modules provide
   // them.
 }

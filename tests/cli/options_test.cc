@@ -100,7 +100,7 @@ TEST(OptionsTest, WhatZunDoesNotUnderstandIsAUsageError) {
 TEST(OptionsTest, LanguageOptionsReachTheSharedState) {
   host::Zungl z;
   z.modalitat = "x";
-  z.optpp = true;  // not given: back to its default
+  z.optpp = false;  // not given: back to its default, the periphrastic past
   ApplyChoices(Parse({"translate", "es-ca", "--variety", "valencian", "--register=very-formal", "--accents",
                       "grave", "--place-names", "official", "--demonstratives", "este", "--variety", "balearic",
                       "--second-rendering", "tener", "--second-rendering", U8(u8"así"), "--keep-span",
@@ -112,7 +112,7 @@ TEST(OptionsTest, LanguageOptionsReachTheSharedState) {
   EXPECT_TRUE(z.optacc);
   EXPECT_TRUE(z.opttop);
   EXPECT_TRUE(z.optdemostra);
-  EXPECT_FALSE(z.optpp);
+  EXPECT_TRUE(z.optpp);
   EXPECT_TRUE(z.opttener);
   EXPECT_EQ(1, z.optasi);
   EXPECT_EQ(0, z.opthoy);

@@ -180,7 +180,7 @@ const std::string kSpanish = U8(
     u8"Ayer el niño compró un libro nuevo.\r\nEl tren llega rápidamente a la ciudad.\n");
 const std::string kCatalan = U8(
     u8"  La casa és gran i bonica.\n\tEls nens mengen pomes vermelles.\n\n\n"
-    u8"Ahir el nen comprà un llibre nou.\r\nEl tren arriba ràpidament a la ciutat.\n");
+    u8"Ahir el nen va comprar un llibre nou.\r\nEl tren arriba ràpidament a la ciutat.\n");
 
 TEST_F(ZunTest, TranslationKeepsTheLayout) {
   Write("es.txt", kSpanish);
