@@ -190,10 +190,20 @@ std::string Document::LeadingGap(long upto) const {
   return gaps_[static_cast<std::size_t>(best)];
 }
 
-std::string Document::WidestGap(long from, long to) const {
+std::string Document::WidestGap(long from, long to, std::string_view next) const {
+  // The gap with the most line breaks, on a tie the one next to the word that
+  // follows ("casa roja." without "roja" gives "casa."); but when that one is
+  // empty and the next word is no closing mark, a blank before the deleted
+  // words is kept ("2-1. ¡Qué" without "¡" gives "2-1. Qué").
   long best = from;
   for (long g = from + 1; g <= to; ++g) {
     if (LineBreaks(gaps_[static_cast<std::size_t>(g)]) >= LineBreaks(gaps_[static_cast<std::size_t>(best)])) best = g;
+  }
+  if (gaps_[static_cast<std::size_t>(best)].empty() && !next.empty() && !IsMark(next, kClosingMarks)) {
+    for (long g = to; g >= from; --g) {
+      const std::string& gap = gaps_[static_cast<std::size_t>(g)];
+      if (!gap.empty() && LineBreaks(gap) == LineBreaks(gaps_[static_cast<std::size_t>(best)])) return gap;
+    }
   }
   return gaps_[static_cast<std::size_t>(best)];
 }
@@ -239,7 +249,7 @@ Text8 Document::Render() const {
     if (r.paltext.empty()) continue;  // emptied by the run: deleted
     const long k = r.nordori;
     if (k > at && k <= n) {
-      std::string gap = previous == nullptr ? LeadingGap(k - 1) : WidestGap(at, k - 1);
+      std::string gap = previous == nullptr ? LeadingGap(k - 1) : WidestGap(at, k - 1, r.paltext);
       if (gap.empty() && previous != nullptr && (IsInserted(*previous) || IsInserted(r))) {
         gap = InsertedSpacing(*previous, r);
       }
@@ -251,7 +261,7 @@ Text8 Document::Render() const {
     append_word(r);
     previous = &r;
   }
-  out.text += previous == nullptr ? LeadingGap(n) : WidestGap(at, n);
+  out.text += previous == nullptr ? LeadingGap(n) : WidestGap(at, n, "");
   return out;
 }
 

@@ -67,7 +67,7 @@ class Document {
     Place place;
   };
   std::string LeadingGap(long upto) const;
-  std::string WidestGap(long from, long to) const;
+  std::string WidestGap(long from, long to, std::string_view next) const;
 
   std::string text_;               // the piece as written, 8-bit
   std::vector<std::string> kept_;  // the runs of its kKept bytes

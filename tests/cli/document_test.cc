@@ -158,6 +158,7 @@ TEST(DocumentTest, LayoutSurvivesTheRunsEdits) {
       {u8"Hola món", {{kInsertAfter, 0, ","}}, u8"Hola, món", "an inserted comma"},
       {u8"El gat negre dorm.", {{kDelete, 2}}, u8"El gat dorm.", "a deletion takes one gap"},
       {u8"Casa roja, blanca.", {{kDelete, 1}}, u8"Casa, blanca.", "the gap against the next word"},
+      {u8"2-1. ¡Qué alegría!", {{kDelete, 2}}, u8"2-1. Qué alegría!", "the blank before an opening mark"},
       {u8"foo bar\nbaz", {{kDelete, 1}}, u8"foo\nbaz", "the line break stays"},
       {u8"foo\nbar baz", {{kDelete, 1}}, u8"foo\nbaz", "the line break stays"},
       {u8"foo\n    bar baz", {{kDelete, 1}}, u8"foo\n    baz", "and the indent with it"},
