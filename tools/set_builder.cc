@@ -67,16 +67,8 @@ std::string To8Bit(const std::string& utf8, const std::string& source) {
 std::vector<ManifestRow> ParseManifest(std::string_view text, std::string_view manifest) {
   std::vector<ManifestRow> rows;
   std::set<const zungen::TableEntry*> named;
-  std::size_t number = 0;
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  ForEachLine(text, [&](std::string_view line, std::size_t number) {
     const std::vector<std::string_view> fields = Fields(line);
-    if (fields.empty() || fields[0].starts_with('#')) continue;
     if (fields.size() < 2) Fail(manifest, number, "a source and the table it builds expected");
     const zungen::TableEntry* table = zungen::FindTable(fields[1]);
     if (table == nullptr) Fail(manifest, number, "no table " + std::string(fields[1]) + " in the catalogue");
@@ -93,7 +85,7 @@ std::vector<ManifestRow> ParseManifest(std::string_view text, std::string_view m
     }
     if (!named.insert(table).second) Fail(manifest, number, std::string(fields[1]) + " is named twice");
     rows.push_back({std::string(fields[0]), table, number});
-  }
+  });
   return rows;
 }
 

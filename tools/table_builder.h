@@ -73,4 +73,24 @@ ConstantLookup LookupIn(const Constants& constants);
 // The whole content of a file; throws host::ScriptError when it cannot be read.
 std::string ReadFile(const std::string& path);
 
+// Calls fn(line, number) for each line that is neither blank nor a comment;
+// numbers count from 1, a carriage return before the line feed is dropped.
+template <typename Fn>
+void ForEachLine(std::string_view text, Fn fn) {
+  std::size_t number = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == '#') continue;
+    fn(line, number);
+  }
+}
+
+
 }  // namespace table_builder
