@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the dictionary tables from the Spanish and Catalan dictionaries of
 # the Debian package apertium-spa-cat installed on this machine, once per
-# package version: the tables go to build/data/<version>/ and
+# package version, and adds the hand-made weak-pronoun tables of
+# data/pronouns: the tables go to build/data/<version>/ and
 # build/data/current points at them; the import's report is printed (on
 # standard error) and kept there as import-report.txt.  Run again, it does nothing while the
-# package version and the importer are the same.  The package's data keep
+# package version, the importer and the pronoun data are the same.  The package's data keep
 # their licence: the tables are built here and never committed.
 #   scripts/build-dictionaries.sh          (after scripts/build.sh)
 set -euo pipefail
@@ -20,11 +21,14 @@ fi
 command -v lt-print >/dev/null || { echo "build-dictionaries: lt-print not found (package lttoolbox-dev)" >&2; exit 1; }
 importer="$root/build/tools/importer/zunimport"
 [ -x "$importer" ] || { echo "build-dictionaries: $importer not built (scripts/build.sh)" >&2; exit 1; }
+zunset="$root/build/tools/zunset"
+[ -x "$zunset" ] || { echo "build-dictionaries: $zunset not built (scripts/build.sh)" >&2; exit 1; }
+pronouns="$root/data/pronouns"
 
 out_root="$root/build/data"
 name="${version//[^A-Za-z0-9.+~-]/_}"
 out="$out_root/$name"
-stamp="$version $(sha256sum "$importer" | cut -d' ' -f1)"
+stamp="$version $(cat "$importer" "$zunset" "$pronouns"/*.txt | sha256sum | cut -d' ' -f1)"
 if [ -f "$out/.stamp" ] && [ "$(cat "$out/.stamp")" = "$stamp" ]; then
   ln -sfn "$name" "$out_root/current"
   exit 0
@@ -62,6 +66,12 @@ done
 
 echo "building the dictionary tables from $package $version ..." >&2
 "$importer" --dumps "$tmp/dumps" --out "$tmp/tables" --threads "$(nproc)" >"$tmp/tables/import-report.txt"
+# The weak-pronoun tables: built as a set of their own, then moved beside
+# the imported tables (the set's other tables are empty and left out).
+"$zunset" "$pronouns/manifest.txt" "$tmp/pronouns" >>"$tmp/tables/import-report.txt"
+for t in d_pron_VeuPos d_pronerr_VeuPos i_pron_VeuPos i_pronerr_VeuPos; do
+  mv "$tmp/pronouns/$t.db" "$tmp/tables/$t.db"
+done
 cat "$tmp/tables/import-report.txt" >&2
 echo "$stamp" >"$tmp/tables/.stamp"
 rm -rf "$out"

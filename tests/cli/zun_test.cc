@@ -209,6 +209,14 @@ TEST_F(ZunTest, TranslationElidesAndContractsTheParticles) {
             r.out);
 }
 
+TEST_F(ZunTest, TranslationAttachesTheWeakPronounsToTheVerb) {
+  // After a consonant the full form, after a vowel the elided one.
+  Write("es.txt", U8(u8"El niño va a mirarte.\nMírate.\nVámonos.\n"));
+  const Result r = Zun("translate es-ca " + DataArg() + Path("es.txt"));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(U8(u8"El nen va a mirar-te.\nMira't.\nAnem-nos.\n"), r.out);
+}
+
 TEST_F(ZunTest, TranslationWorksWithTheDictionariesOfTheBuild) {
   // No --data: the full tables when they are built, else the sample.
   Write("in.txt", U8(u8"Los niños comen manzanas rojas.\n"));

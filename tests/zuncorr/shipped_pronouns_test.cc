@@ -1,0 +1,149 @@
+// The weak-pronoun look-ups on the pronoun tables the dictionaries ship
+// (data/pronouns): the forms the translation writes next to a verb, and the
+// soundness of the tables themselves.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checker_fixture.h"
+#include "fixture_tables.h"
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zungen/rset.h"
+
+namespace zuncorr {
+namespace {
+
+using host::PR_CORR;
+using host::zungl;
+
+std::string ReadShipped(const std::string& name) {
+  std::ifstream file(std::string(ZUN_PRONOUN_DATA) + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class ShippedPronounsTest : public testing::CheckerTest {
+ protected:
+  const std::string pron_ = ReadShipped("pron.txt");
+  const std::string pronerr_ = ReadShipped("pronerr.txt");
+  testing_host::FixtureTables tables_{{"d_pron_VeuPos", pron_}, {"d_pronerr_VeuPos", pronerr_}};
+};
+
+struct Row {
+  std::string veu;
+  int pos;
+  std::string corr;
+};
+
+std::vector<Row> RowsOf(Db* bd) {
+  zungen::RSet rs;
+  rs.Open(bd);
+  std::vector<Row> rows;
+  for (rs.MoveFirst(); !rs.eof; rs.MoveNext())
+    rows.push_back({std::string(rs("Veu").TextOr()), static_cast<int>(rs("Pos").IntOr()),
+                    std::string(rs("VeuCorr").TextOr())});
+  return rows;
+}
+
+constexpr int kPlaces[] = {host::PR_PRVOCHVB, host::PR_PRCONSVB, host::PR_VBVOCNOUPR, host::PR_VBCONSUPR};
+
+TEST_F(ShippedPronounsTest, TheTablesAreRead) {
+  EXPECT_GT(RowsOf(zungl.bd_pron_VeuPos).size(), 100u);
+  EXPECT_GT(RowsOf(zungl.bd_pronerr_VeuPos).size(), 50u);
+}
+
+TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
+  const struct {
+    std::string_view prRef, prpos, palAso, want;
+  } kCases[] = {
+      // a form before the verb asked after it takes its attached shape
+      {"et", "p", "veure", "'t"},
+      {"et", "p", "compreu", "-te"},  // after u, as after a consonant
+      {"ens", "p", "anem", "-nos"},
+      {"ens", "p", "porta", "'ns"},
+      {"la", "p", "porta", "-la"},
+      {"la", "p", "mirar", "-la"},
+      {"li", "p", "donar", "-li"},
+      {"em", "p", "dóna", "'m"},
+      {"el", "p", "fes", "-lo"},
+      {"us", "p", "porta", "-us"},
+      {"us", "p", "donar", "-vos"},
+      {"en", "p", "menjar", "-ne"},
+      {"hi", "p", "anar", "-hi"},
+      {"ho", "p", "fer", "-ho"},
+      {"me'n", "p", "anar", "-me'n"},
+      {"ens el", "p", "dóna", "'ns-el"},
+      {"ens el", "p", "donar", "-nos-el"},
+      {"us ho", "p", "donar", "-vos-ho"},
+      // attached forms of the wrong shape, and the right ones as given
+      {"-me-ho", "p", "dóna", "-m'ho"},
+      {"-m'ho", "p", "dóna", "-m'ho"},
+      {"-te", "p", "veure", "'t"},
+      {"'t", "p", "veure", "'t"},
+      {"'ns", "p", "anem", "-nos"},
+      {"-vos", "p", "porta", "-us"},
+      // before the verb: elided before a vowel or h, full before the rest
+      {"em", "a", "agrada", "m'"},
+      {"em", "a", "diu", "em"},
+      {"m'", "a", "diu", "em"},
+      {"m'", "a", "agrada", "m'"},
+      {"el", "a", "home", "l'"},
+      {"la", "a", "obre", "l'"},
+      {"me", "a", "diu", "em"},
+      {"me'l", "a", "envia", "me l'"},
+      {"se'n", "a", "va", "se'n"},
+      {"li'n", "a", "ha", "li n'"},
+      {"hi", "a", "ha", "hi"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.prRef) + " " + std::string(c.prpos) + " " + std::string(c.palAso));
+    EXPECT_EQ(c.want, PonPronCorr(c.prRef, c.prpos, c.palAso));
+  }
+}
+
+// Every correction is itself right at each place where it replaces the
+// wrong group, so a corrected text is not corrected again.
+TEST_F(ShippedPronounsTest, EveryCorrectionIsRightWhereItIsGiven) {
+  for (const Row& r : RowsOf(zungl.bd_pronerr_VeuPos)) {
+    for (const int place : kPlaces) {
+      if (!PronPosFits(place, r.pos)) continue;
+      SCOPED_TRACE(r.veu + " at " + std::to_string(place) + " -> " + r.corr);
+      EXPECT_EQ(PR_CORR, BuscaPron(r.corr, place));
+    }
+  }
+}
+
+// A wrong row at a place where the group is also right would never be
+// reported: the correct table is asked first.
+TEST_F(ShippedPronounsTest, NoWrongRowIsHiddenByACorrectOne) {
+  const std::vector<Row> right = RowsOf(zungl.bd_pron_VeuPos);
+  for (const Row& r : RowsOf(zungl.bd_pronerr_VeuPos)) {
+    for (const int place : kPlaces) {
+      if (!PronPosFits(place, r.pos)) continue;
+      for (const Row& p : right) {
+        SCOPED_TRACE(r.veu + " at " + std::to_string(place));
+        EXPECT_FALSE(p.veu == r.veu && PronPosFits(place, p.pos));
+      }
+    }
+  }
+}
+
+// The groups written before the verb say so: a rule asks whether a text
+// may stand before a verb.
+TEST_F(ShippedPronounsTest, GroupsBeforeTheVerbMayStandBeforeAVerb) {
+  for (const Row& r : RowsOf(zungl.bd_pron_VeuPos)) {
+    if (r.pos & host::PR_VBVOCNOUPR & host::PR_VBCONSUPR) continue;  // after the verb
+    SCOPED_TRACE(r.veu);
+    EXPECT_EQ(PR_CORR, BuscaPron(r.veu, host::PR_PRVB));
+  }
+}
+
+}  // namespace
+}  // namespace zuncorr
