@@ -109,19 +109,34 @@ void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
   WalkAnalyses(t, VerbPlace::kConjugated, "", "");
 }
 
+namespace {
+
+// Stands roriflex and rmetabas on a source form `pronoun` whose first target
+// lemma is a pronoun or a determiner.  A form can have several source entries
+// ("la" the article and "la" the pronoun): each entry under the form is tried
+// in key order, so an article that comes first does not hide the pronoun.
+bool SeekPronounForm(const std::string& pronoun) {
+  RSet& forms = OnTable(zungl.roriflex, "roriflex", zungl.bd_oriflex_VeuOri);
+  forms.Seek({pronoun});
+  if (!Found(forms)) return false;
+  RSet& lemmas = OnTable(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdOri);
+  while (!forms.eof && forms("VeuOri").TextOr() == pronoun) {
+    lemmas.Seek({forms.f.At("IdOri")});
+    const int word_class = static_cast<int>(lemmas("Part").IntOr()) & 255;
+    if (Found(lemmas) && (word_class == host::PART_PRON || word_class == host::PART_DET)) return true;
+    forms.MoveNext();
+  }
+  return false;
+}
+
+}  // namespace
+
 void EncliticStage(DictTranslation& t, std::string_view pal) {
   if (t.handled) return;
   for (std::size_t k = 1; k < pal.size(); ++k) {
     const std::string verb(pal.substr(0, k));
     const std::string pronoun(pal.substr(k));
-    RSet& forms = OnTable(zungl.roriflex, "roriflex", zungl.bd_oriflex_VeuOri);
-    forms.Seek({pronoun});
-    if (!Found(forms)) continue;
-    RSet& lemmas = OnTable(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdOri);
-    lemmas.Seek({forms.f.At("IdOri")});
-    if (!Found(lemmas)) continue;
-    const int word_class = static_cast<int>(lemmas("Part").IntOr()) & 255;
-    if (word_class != host::PART_PRON && word_class != host::PART_DET) continue;
+    if (!SeekPronounForm(pronoun)) continue;
     const std::string catalan = TrVozFlex("");
 
     bool analysed = zuncorr::CoAnalizaVb(kSpanishModels, verb, t.vb) == SI;

@@ -73,6 +73,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 116, 'Flexio': FLX_FSIN, 'VeuOri': 'rápida'}
 {'IdOri': 117, 'Flexio': FLX_MSIN, 'VeuOri': 'común'}
 {'IdOri': 118, 'Flexio': FLX_MSIN, 'VeuOri': 'muchacho'}
+{'IdOri': 119, 'Flexio': FLX_FSIN, 'VeuOri': 'la'}
 {'IdOri': 120, 'Flexio': FLX_MSIN, 'VeuOri': 'el'}
 {'IdOri': 120, 'Flexio': FLX_MPLU, 'VeuOri': 'los'}
 {'IdOri': 121, 'Flexio': FLX_FSIN, 'VeuOri': 'la'}
@@ -111,6 +112,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 27, 'IdOri': 117, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
 {'IdMeta': 28, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
 {'IdMeta': 29, 'IdOri': 118, 'Part': PART_SUBS, 'NivellDeLlenguatge': optdialectal, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
+{'IdMeta': 90, 'IdOri': 119, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
 {'IdMeta': 30, 'IdOri': 120, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
 {'IdMeta': 31, 'IdOri': 121, 'Part': PART_PRON, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
 {'IdMeta': 32, 'IdOri': 122, 'Part': PART_ART, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofDe': True, 'ApostrofLa': False}
@@ -159,6 +161,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 30, 'Flexio': FLX_MSIN, 'Veu': 'el'}
 {'IdMeta': 30, 'Flexio': FLX_MPLU, 'Veu': 'els'}
 {'IdMeta': 31, 'Flexio': FLX_FSIN, 'Veu': 'la'}
+{'IdMeta': 90, 'Flexio': FLX_FSIN, 'Veu': 'la'}
 {'IdMeta': 31, 'Flexio': FLX_FPLU, 'Veu': 'les'}
 {'IdMeta': 32, 'Flexio': FLX_MSIN, 'Veu': 'un'}
 {'IdMeta': 32, 'Flexio': FLX_FSIN, 'Veu': 'una'}
