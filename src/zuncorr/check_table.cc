@@ -18,17 +18,13 @@
 //                   CoFormalRegistre(inf, person) GateReglesDesact
 //                   CoToponim                    GateToponim
 //   kPronouns       CoPronoms (+ TrPartVal, CoPalReconocida), through Pronombres
-//   kLastRecognised CoSepSilabica                GateSepSilabica
-//                   CoApostrofe                  GateSinPronombre
-//                   CoApostrofePalNorec          GateConPronombre
-//                   CoContraccion
+//   kLastRecognised CoSepSilabica                GateSepSilabica (before CoApostrofe)
 //                   CoUsoMayuscula(recognition)  GateUsoMayuscula
 //                   CoDobleteSemantico           GateDobleteSemantico
-//   kLastOther      CoApostrofePalNorec
-//                   CoContraccion
-//   kSkip           CoContraccion
 #include <algorithm>
 
+#include "zuncorr/apostrophe_checks.h"
+#include "zuncorr/contractions.h"
 #include "zuncorr/driver.h"
 #include "zuncorr/duplicates.h"
 #include "zuncorr/recognition.h"
@@ -46,8 +42,22 @@ constexpr Check kChecks[] = {
     // The word checks of a recognised word, the duplicated word first.
     {"CoPalDuplicadas", Stage::kLastRecognised, nullptr,
      [](CheckState&) { return CoPalDuplicadas(); }},
+    // The apostrophe: by the lexicon's flags for a plain word, by the first
+    // letter for a weak-pronoun form; then the contraction of the two words
+    // before.
+    {"CoApostrofe", Stage::kLastRecognised, GateSinPronombre,
+     [](CheckState&) { return CoApostrofe(); }},
+    {"CoApostrofePalNorec", Stage::kLastRecognised, GateConPronombre,
+     [](CheckState&) { return CoApostrofePalNorec(); }},
+    {"CoContraccion", Stage::kLastRecognised, nullptr, [](CheckState&) { return CoContraccion(); }},
+    // An unrecognised word: the apostrophe by the first letter, the
+    // contraction.
+    {"CoApostrofePalNorec", Stage::kLastOther, nullptr,
+     [](CheckState&) { return CoApostrofePalNorec(); }},
+    {"CoContraccion", Stage::kLastOther, nullptr, [](CheckState&) { return CoContraccion(); }},
     // Punctuation marks and numbers: a year written with a point first.
     {"CoRe999", Stage::kSkip, nullptr, [](CheckState&) { return CoRe999(); }},
+    {"CoContraccion", Stage::kSkip, nullptr, [](CheckState&) { return CoContraccion(); }},
 };
 static_assert(std::ranges::is_sorted(kChecks, {}, &Check::stage), "rows out of stage order");
 

@@ -1,0 +1,120 @@
+#include "zuncorr/apostrophe_checks.h"
+
+#include <string>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/particles.h"
+#include "zuncorr/records.h"
+#include "zuncorr/warnings.h"
+#include "zungen/rset.h"
+
+namespace zuncorr {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+using zungen::RSet;
+
+namespace {
+
+// Initials before which a particle elides, as ":"-delimited lists.  La keeps
+// its full form before a plain i or u (la universitat, la història).
+constexpr std::string_view kInicialesTodas = ":a:à:á:e:é:è:i:í:o:ó:ò:u:ú:h:";
+constexpr std::string_view kInicialesLa = ":a:à:á:e:é:è:í:o:ó:ò:ú:h:";
+
+// How a full particle before such an initial is written elided: `elidida`
+// is the text before the apostrophe, in the letter case of the particle as
+// written; empty, the particle's own first letter as written (De -> D').
+struct Elision {
+  std::string_view particula, iniciales, elidida;
+};
+constexpr Elision kElisiones[] = {
+    {"el", kInicialesTodas, "l"},    {"de", kInicialesTodas, ""},      {"me", kInicialesTodas, ""},
+    {"te", kInicialesTodas, ""},     {"se", kInicialesTodas, ""},      {"la", kInicialesLa, ""},
+    {"al", kInicialesTodas, "a l"},  {"del", kInicialesTodas, "de l"},
+};
+
+// Whether the table `bd` holds the current word as written at `clave`.
+bool Registrada(Db* bd, zungen::KeyParts clave) {
+  RSet rs;
+  rs.Open(bd);
+  rs.Seek(clave);
+  return !rs.eof && host::LCase(rs("Veu").TextOr()) == host::LCase(zungl.paltext(0));
+}
+
+// The elided prefix in lower case; "" when the word has none.
+std::string Prefijo() { return host::LCase(late.Trim(zungl.infcomplact.pre)); }
+
+void Avisar(std::string_view pal, std::string_view propuesta) {
+  AvisoGeneral(pal, kMensajeApostrofe, propuesta);
+}
+
+}  // namespace
+
+bool CoApostrofe() {
+  zungl.funcorract = host::CORR_APOSTROFE;
+  const std::string pal = zungl.paltext(0);
+  if (Registrada(zungl.bd_pron_VeuPos, {pal, 0})) return SI;
+  if (Registrada(zungl.bd_pronerr_VeuPos, {pal})) return SI;
+  // The prefix as written may be a capital (L'home): the particle is chosen
+  // in lower case, and the proposal takes the word's case pattern.
+  const std::string pre = Prefijo();
+  if (pre == "m" || pre == "t" || pre == "s") return SI;
+  {
+    RSet formas;
+    formas.Open(zungl.bd_metaflex_Veu);
+    formas.Seek({zungl.paldic(0)});
+    if (formas.noesta) return CoApostrofePalNorec();
+  }
+  const int flex = static_cast<int>(Column(zungl.rmetaflex, "Flexio").IntOr(host::FLX_NO));
+  const bool apla = IsTrue(Column(zungl.rmetabas, "ApostrofLa"));
+  const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
+  const std::string& dic = zungl.paldic(0);
+  if (pre.empty()) {
+    auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
+    if (elide == NO) return SI;
+    const std::string anterior = zungl.paltext(-1);
+    const std::string primera = host::Left(anterior, 1);
+    if (!forma.empty() && host::UCase(primera) == primera) forma[0] = host::UCaseChar(forma[0]);
+    Avisar(anterior + " " + pal, forma);
+    return NO;
+  }
+  const auto [elide, forma] = CoVerApostrofe(pre, dic, flex, apla, apde, dic);
+  if (elide == SI) return SI;
+  Avisar(pal, PonMayuscula(host::LCase(forma), zungl.infcomplact.tipoletra));
+  return NO;
+}
+
+bool CoApostrofePalNorec() {
+  zungl.funcorract = host::CORR_APOSTROFE;
+  if (!Prefijo().empty()) return SI;
+  const std::string anterior = zungl.paltext(-1);
+  const std::string p = host::LCase(anterior);
+  const std::string inicial = ":" + host::Left(zungl.paldic(0), 1) + ":";
+  for (const Elision& e : kElisiones) {
+    if (e.particula != p) continue;
+    if (e.iniciales.find(inicial) == std::string_view::npos) return SI;
+    const std::string elidida = e.elidida.empty()
+                                    ? host::Left(anterior, 1)
+                                    : PonMayuscula(e.elidida, VerMayuscula(anterior));
+    Avisar(anterior + " " + zungl.paltext(0), elidida + "'" + zungl.paltext(0));
+    return NO;
+  }
+  return SI;
+}
+
+bool CoApostrofeInadmisible(std::string_view /*inf*/, int /*pronrec*/) {
+  zungl.funcorract = host::CORR_APOSTROFE;
+  if (late.Trim(zungl.infcomplact.post).empty()) return SI;
+  const auto part = Column(zungl.rmetabas, "Part").IntOr(0);
+  if ((part & host::PART_VERB) == host::PART_VERB || (part & host::PART_PRON) == host::PART_PRON)
+    return SI;
+  Avisar(zungl.paltext(0), zungl.paltext(0));
+  return NO;
+}
+
+}  // namespace zuncorr
