@@ -22,6 +22,7 @@ void ScriptedUi::ProcessEvents() {
   if (host::zungl.ctverr != host::SI) return;
   if (answers_.empty()) {  // nobody answers: the prompt is dismissed
     host::zungl.palsel.clear();
+    host::zungl.ls_alt.clear();  // as the host's handler empties the list
     host::zungl.ctverr = host::NO;
     return;
   }
