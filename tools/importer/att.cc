@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "host/errors.h"
+#include "tools/table_builder.h"
 
 namespace importer {
 namespace {
@@ -73,21 +74,12 @@ AttFile::AttFile(std::string_view text, std::string_view source) : source_(sourc
     any = false;
   };
 
-  std::size_t number = 0;
-  std::size_t pos = 0;
   std::string_view fields[6];
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
+  table_builder::ForEachLine(text, [&](std::string_view line, std::size_t number) {
     if (line == "--") {
       close_section();
       section_line = number + 1;
-      continue;
+      return;
     }
     std::size_t count = 0;
     std::size_t start = 0;
@@ -107,7 +99,7 @@ AttFile::AttFile(std::string_view text, std::string_view source) : source_(sourc
       finals.push_back(from);
       max_state = std::max(max_state, from);
       any = true;
-      continue;
+      return;
     }
     if (count == 3) Fail(source, number, "an arc needs a target state, an input and an output symbol");
     std::uint32_t to = 0;
@@ -119,7 +111,7 @@ AttFile::AttFile(std::string_view text, std::string_view source) : source_(sourc
     arcs.push_back({from, {to, intern(fields[2]), intern(fields[3])}});
     max_state = std::max({max_state, from, to});
     any = true;
-  }
+  });
   close_section();
 }
 

@@ -177,6 +177,15 @@ std::string TagText(const Analysis& a) {
   return text;
 }
 
+// Records one listed path (form, analysis, join) in its entry.
+void AddPath(Entry& e, const MappedPath& p) {
+  for (const int f : p.reading.flexions) AddUnique(e.forms[f], p.form);
+  for (const std::string& c : p.reading.persons) AddUnique(e.paradigm[c], p.form);
+  AddUnique(e.tag_sets, TagText(p.analysis));
+  if (!p.join.first.empty() && std::find(e.joins.begin(), e.joins.end(), p.join) == e.joins.end())
+    e.joins.push_back(p.join);
+}
+
 }  // namespace
 
 void Lexicon::ReadGenerator(const AttFile& file, bool variant, Problems& problems) {
@@ -191,12 +200,7 @@ void Lexicon::ReadGenerator(const AttFile& file, bool variant, Problems& problem
       for (const std::string& c : p->reading.persons) e.variant_paradigm.emplace(c, p->form);
       return;
     }
-    Entry& e = Get(p->reading.key, p->analysis.lemma, p->reading.part, p->reading.verb);
-    for (const int f : p->reading.flexions) AddUnique(e.forms[f], p->form);
-    for (const std::string& c : p->reading.persons) AddUnique(e.paradigm[c], p->form);
-    AddUnique(e.tag_sets, TagText(p->analysis));
-    if (!p->join.first.empty() && std::find(e.joins.begin(), e.joins.end(), p->join) == e.joins.end())
-      e.joins.push_back(p->join);
+    AddPath(Get(p->reading.key, p->analysis.lemma, p->reading.part, p->reading.verb), *p);
   }, &listed_, kDictionaryListing);
 }
 
@@ -204,12 +208,7 @@ void Lexicon::ReadAnalyser(const AttFile& file, Problems& problems) {
   ListFile(file, problems, [&](std::string_view input, std::string_view output) {
     std::optional<MappedPath> p = MapPath(output, input, name_, problems);
     if (!p) return;
-    Entry& e = Get(p->reading.key, p->analysis.lemma, p->reading.part, p->reading.verb);
-    for (const int f : p->reading.flexions) AddUnique(e.forms[f], p->form);
-    for (const std::string& c : p->reading.persons) AddUnique(e.paradigm[c], p->form);
-    AddUnique(e.tag_sets, TagText(p->analysis));
-    if (!p->join.first.empty() && std::find(e.joins.begin(), e.joins.end(), p->join) == e.joins.end())
-      e.joins.push_back(p->join);
+    AddPath(Get(p->reading.key, p->analysis.lemma, p->reading.part, p->reading.verb), *p);
   }, &listed_, kDictionaryListing);
 }
 
