@@ -7,6 +7,8 @@
 #include "zungen/loop_guard.h"
 #include "zungen/warnings.h"
 #include "zuncorr/particles.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -33,11 +35,15 @@ void ini() {
   late.PostAviso.Bind(&zungen::PostAviso);
   late.PalTextComprobarBucle.Bind(&zungen::PalTextComprobarBucle);
   // zunloc (SustFrErr, SustFr, CoLocCarga, CoLocAnalisis) is bound here as
-  // it lands.  zuntrad, in the order of its name table; TrPartValSubsAdj,
-  // TrPartVal, TrPart, TrDamePersVb and TrPidePal join as they land.
+  // it lands.  zuntrad, in the order of its name table; TrPidePal joins as
+  // it lands.
   late.TrVerTipoVbVal.Bind(&zuntrad::TrVerTipoVbVal);
   late.TrEsVbVal.Bind(&zuntrad::TrEsVbVal);
   late.TrEsVbValInf.Bind(&zuntrad::TrEsVbValInf);
+  late.TrPartVal.Bind(&zuntrad::TrPartVal);
+  late.TrPart.Bind(&zuntrad::TrPart);
+  late.TrPartValSubsAdj.Bind(&zuntrad::TrPartValSubsAdj);
+  late.TrDamePersVb.Bind(&zuntrad::TrDamePersVb);
   // This module's own elided-form builder.
   late.CoVerApostrofe.Bind(&CoVerApostrofe);
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "host/late_binding.h"
 #include "zungen/frame.h"
 #include "zungen/run_cache.h"
+#include "zuntrad/lookups_class.h"
 
 namespace zuncorr {
 
@@ -58,6 +60,21 @@ struct LateBound {
       TrVerTipoVbVal{"TrVerTipoVbVal"};
   host::LateFn<bool(std::string_view pal, zungen::ByRef& t)> TrEsVbVal{"TrEsVbVal"};
   host::LateFn<bool(std::string_view pal)> TrEsVbValInf{"TrEsVbValInf"};
+  // Class and inflection of a Catalan word (TrPartVal) and of a Spanish one
+  // (TrPart); the third argument left out lets the adverb and proper-noun
+  // fallbacks run.
+  host::LateFn<zuntrad::PartFlexio(std::string_view pal, int flex, std::optional<bool> Rellamada)>
+      TrPartVal{"TrPartVal"};
+  host::LateFn<zuntrad::PartFlexio(std::string_view pal, int flex, std::optional<bool> Rellamada)>
+      TrPart{"TrPart"};
+  // The Catalan word's class decided by its neighbours for a noun-or-adjective
+  // lemma.
+  host::LateFn<zuntrad::PartFlexio(std::string_view pal, std::string_view pant,
+                                   std::string_view psig, int flex)>
+      TrPartValSubsAdj{"TrPartValSubsAdj"};
+  // The form of a Catalan infinitive for a person code ("" when none).
+  host::LateFn<std::string(std::string_view verboinf, std::string_view persona)> TrDamePersVb{
+      "TrDamePersVb"};
 
   // --- this module's orthography checks ---
   // The particle that an elided prefix stands for, joined to `pal` in full or
