@@ -1,6 +1,9 @@
 #include "zuncorr/bindings.h"
 
 #include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
+#include "zuntrad/target_choice.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -10,11 +13,17 @@ LateBound late;
 
 void ini() {
   // zunloc (SustFrErr, SustFr, CoLocCarga, CoLocAnalisis) is bound here as
-  // it lands.  zuntrad, in the order of its name table; TrPartValSubsAdj,
-  // TrPartVal, TrPart, TrDamePersVb and TrPidePal join as they land.
+  // it lands.  zuntrad, in the order of its name table; TrPidePal joins as
+  // it lands.
   late.TrVerTipoVbVal.Bind(&zuntrad::TrVerTipoVbVal);
   late.TrEsVbVal.Bind(&zuntrad::TrEsVbVal);
   late.TrEsVbValInf.Bind(&zuntrad::TrEsVbValInf);
+  late.TrPartVal.Bind(&zuntrad::TrPartVal);
+  late.TrPart.Bind(&zuntrad::TrPart);
+  late.TrPartValSubsAdj.Bind(&zuntrad::TrPartValSubsAdj);
+  late.TrDamePersVb.Bind(&zuntrad::TrDamePersVb);
+  late.TrSelecBas.Bind(&zuntrad::TrSelecBas);
+  // The month names of the year check.
   late.TrEsMes.Bind(&zuntrad::TrEsMes);
 }
 

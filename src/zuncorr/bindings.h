@@ -24,6 +24,19 @@ struct LateBound {
   host::LateFn<zuntrad::sig::TrEsVbVal> TrEsVbVal{"TrEsVbVal"};
   host::LateFn<zuntrad::sig::TrEsVbValInf> TrEsVbValInf{"TrEsVbValInf"};
   host::LateFn<zuntrad::sig::TrEsMes> TrEsMes{"TrEsMes"};
+  // Class and inflection of a Catalan word (TrPartVal) and of a Spanish one
+  // (TrPart); the third argument left out lets the adverb and proper-noun
+  // fallbacks run.
+  host::LateFn<zuntrad::sig::TrPartVal> TrPartVal{"TrPartVal"};
+  host::LateFn<zuntrad::sig::TrPart> TrPart{"TrPart"};
+  // The Catalan word's class decided by its neighbours for a noun-or-adjective
+  // lemma.
+  host::LateFn<zuntrad::sig::TrPartValSubsAdj> TrPartValSubsAdj{"TrPartValSubsAdj"};
+  // The form of a Catalan infinitive for a person code ("" when none).
+  host::LateFn<zuntrad::sig::TrDamePersVb> TrDamePersVb{"TrDamePersVb"};
+  // The target lemma that the options choose among the rows of one source
+  // entry, `rbas` standing on the first of them.
+  host::LateFn<zuntrad::sig::TrSelecBas> TrSelecBas{"TrSelecBas"};
 };
 extern LateBound late;
 

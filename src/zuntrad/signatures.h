@@ -18,6 +18,19 @@ class ByRef;
 class RSet;
 }  // namespace zungen
 
+namespace zuntrad {
+
+// A word-class answer: `part` is the lexicon's `Part` as stored (the class in
+// its low 8 bits) or a PART_ constant a fallback chose, 0 when no class was
+// found; `flexio` is the `Flexio` of the form found, 0 when none.
+struct PartFlexio {
+  int part = 0;
+  int flexio = 0;
+  friend bool operator==(const PartFlexio&, const PartFlexio&) = default;
+};
+
+}  // namespace zuntrad
+
 namespace zuntrad::sig {
 
 // --- verb predicates and word lists ---
@@ -27,6 +40,10 @@ using TrEsVbValInf = bool(std::string_view pal);
 using TrVerTipoVbVal = bool(std::string_view pal, std::int64_t parteor, std::string_view p1, std::string_view p2,
                             std::string_view p3, bool verp, std::int64_t maskgr, std::int64_t tipovb, int modo);
 using TrEsMes = bool(std::string_view pal);
+using TrPartVal = PartFlexio(std::string_view pal, int flex, std::optional<bool> Rellamada);
+using TrPart = PartFlexio(std::string_view pal, int flex, std::optional<bool> Rellamada);
+using TrPartValSubsAdj = PartFlexio(std::string_view pal, std::string_view pant, std::string_view psig, int flex);
+using TrDamePersVb = std::string(std::string_view verboinf, std::string_view persona);
 
 // --- stages of the step machine ---
 using TradMec = void(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb);
