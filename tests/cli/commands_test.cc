@@ -16,7 +16,7 @@ namespace cli {
 namespace {
 
 namespace fs = std::filesystem;
-using cli_test::U8;
+using testing_host::U8;
 
 // A stand-in for a run: every word in capitals, through the word cursor; a
 // piece holding "FAIL" fails as a run that meets an error does.

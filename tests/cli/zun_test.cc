@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using cli_test::U8;
+using testing_host::U8;
 
 struct Result {
   int status = -1;  // the exit status; -1 when the program did not exit (a crash)

@@ -8,6 +8,7 @@
 #include "host/errors.h"
 #include "host/zungl.h"
 #include "test_tables.h"
+#include "utf8.h"
 #include "zungen/catalog.h"
 #include "zungen/rset.h"
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 using zungen::testing::TempDir;
 
 // Sources are UTF-8: their texts are written u8"...".
-std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
+using testing_host::U8;
 
 void Write(const std::string& path, std::string_view text) {
   fs::create_directories(fs::path(path).parent_path());
