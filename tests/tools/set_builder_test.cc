@@ -7,6 +7,7 @@
 
 #include "host/errors.h"
 #include "host/zungl.h"
+#include "temp_dir.h"
 #include "test_tables.h"
 #include "utf8.h"
 #include "zungen/catalog.h"
@@ -16,7 +17,7 @@ namespace table_builder {
 namespace {
 
 namespace fs = std::filesystem;
-using zungen::testing::TempDir;
+using testing_host::TempDir;
 
 // Sources are UTF-8: their texts are written u8"...".
 using testing_host::U8;
