@@ -6,6 +6,7 @@
 
 #include "cli/encoding.h"
 #include "host/constants.h"
+#include "host/text.h"
 
 namespace cli {
 
@@ -95,12 +96,11 @@ const Choice& FindChoice(std::string_view option, std::string_view value) {
 // The program's own switches and the options that take a value.
 constexpr std::string_view kFlags[] = {"fix", "help", "interactive", "json", "verbose"};
 constexpr std::string_view kValued[] = {"data", "keep-span", "output", "second-rendering"};
+static_assert(std::ranges::is_sorted(kFlags));
+static_assert(std::ranges::is_sorted(kValued));
 constexpr std::array<std::pair<char, std::string_view>, 4> kShort = {
     {{'h', "help"}, {'i', "interactive"}, {'o', "output"}, {'v', "verbose"}}};
 
-bool In(std::span<const std::string_view> list, std::string_view name) {
-  return std::ranges::find(list, name) != list.end();
-}
 
 std::string To8(std::string_view option, std::string_view utf8) {
   try {
@@ -178,13 +178,13 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
       if (it == kShort.end()) throw UsageError("unknown option '" + std::string(arg) + "'");
       name = it->second;
     }
-    if (In(kFlags, name)) {
+    if (host::InList(name, kFlags)) {
       if (value) throw UsageError("--" + name + " takes no value");
       if (name == "help") help = true;
       p.Flag(name);
       continue;
     }
-    if (!In(kValued, name) && !IsChoiceOption(name)) throw UsageError("unknown option '--" + name + "'");
+    if (!host::InList(name, kValued) && !IsChoiceOption(name)) throw UsageError("unknown option '--" + name + "'");
     if (!value) {
       if (i + 1 == args.size()) throw UsageError("--" + name + " needs a value");
       value = args[++i];
