@@ -15,6 +15,9 @@
 #include "zuncorr/records.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/warnings.h"
 
 namespace zuncorr {
 namespace {
@@ -92,7 +95,7 @@ int PosicionAntes(std::string_view verbo) {
 bool EsTextoDePronombre() {
   const std::string& pal = zungl.paltext(0);
   const std::string& siguiente = zungl.paltext(1);
-  const long apostrofo = late.InStr(siguiente, "'", 1);
+  const long apostrofo = zungen::InStr(siguiente, "'", 1);
   const std::string elidido = apostrofo >= 2 ? host::Left(siguiente, apostrofo) : "";
   for (const std::string& texto :
        {pal, zungl.paltext(-1) + " " + pal, pal + " " + siguiente, pal + " " + elidido})
@@ -158,7 +161,7 @@ std::string AlternativaTras(const std::string& texto) {
 // Keeps the warning of a wrong group and leaves the verb in paldic(0) for the
 // correction.
 int Error(std::string_view palerr, std::string_view alternativa, const std::string& verbo) {
-  late.PostAviso(host::NO, palerr, kMensaje, alternativa, "", 0, 0);
+  zungen::PostAviso(host::NO, palerr, kMensaje, alternativa, "", 0, 0);
   zungl.paldic(0) = verbo;
   return PR_ERR;
 }
@@ -189,7 +192,7 @@ int CoPronoms(int palrec) {
   const bool es_verbo = (Column(zungl.rmetabas, "Part").IntOr(0) & 255) == host::PART_VERB ||
                         late.TrVerTipoVbVal(verbo, 0, "", "", "", false, 0, 0, host::TIPOVB_NORMAL);
   if (!es_verbo) return PR_NO;
-  if (late.Palabra(-3) == "/") return PR_NO;  // one of two forms given with a bar
+  if (zungen::Palabra(-3) == "/") return PR_NO;  // one of two forms given with a bar
   zungl.funcorract = host::CORR_USO_PRON;
   const char inicial = verbo.empty() ? ' ' : verbo.front();
 

@@ -15,6 +15,7 @@
 #include "zuncorr/recognition.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
+#include "zungen/cursor.h"
 
 namespace zuncorr {
 namespace {
@@ -103,7 +104,7 @@ class PronounCheckTest : public testing::CheckerTest {
   int Window(std::string_view text) {
     host_.Load(text);
     host_.ui().Reset();
-    late.DamePalabra(0);
+    zungen::DamePalabra(0);
     CoInfCompl();
     PalRec rec = CoPalReconocida("", "", 0);
     if (rec.palrec == host::PALREC_NO) rec = CoVbReconocido("", "", 0);
