@@ -11,13 +11,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "temp_dir.h"
 #include "utf8.h"
 #include "zungen/catalog.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using cli_test::U8;
+using testing_host::U8;
 
 struct Result {
   int status = -1;  // the exit status; -1 when the program did not exit (a crash)
@@ -29,26 +30,15 @@ struct Result {
 class ZunTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zun_e2e_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     // The sample dictionary as built, in a folder of the test's own.
     fs::copy(ZUN_SAMPLE_DATA, dir_ / "data");
     Write("good.txt", U8(u8"L’home diu: «Hola»!\n\nAdéu 😀\n"));
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   std::string Data() const { return Path("data"); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  void Write(const std::string& name, const std::string& bytes) const { tmp_.Write(name, bytes); }
+  std::string Read(const std::string& name) const { return tmp_.Read(name); }
   long FilesInDir() const { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); }
   std::string DataArg() const { return "--data " + Data() + " "; }
 
@@ -85,7 +75,8 @@ class ZunTest : public testing::Test {
     return r;
   }
 
-  fs::path dir_;
+  testing_host::TempDir tmp_;
+  const fs::path dir_{tmp_.path()};
 };
 
 TEST_F(ZunTest, HelpListsTheCommands) {
