@@ -287,6 +287,21 @@ TEST_F(ZunTest, FixWritesEachProposalIntoTheText) {
   EXPECT_EQ(3, FilesInDir()) << "no temporary file left behind";
 }
 
+TEST_F(ZunTest, CheckFindsWrongWeakPronounsWithTheDictionariesOfTheBuild) {
+  // No --data: the full tables when they are built, else the sample; both
+  // hold these verbs and the weak-pronoun tables.
+  Write("ca.txt", U8(u8"A mi me agrada la casa.\nSe menja la poma.\n"));
+  const std::string f = Path("ca.txt");
+  const Result found = Zun("check --unknown-words no " + f);
+  EXPECT_EQ(0, found.status) << found.err;
+  EXPECT_EQ(f + U8(u8":1:9: ús incorrecte de pronoms [me agrada] -> m'agrada\n") + f +
+                U8(u8":2:4: ús incorrecte de pronoms [Se menja] -> Es menja\n"),
+            found.out);
+  const Result fixed = Zun("check --fix --unknown-words no", f);
+  EXPECT_EQ(0, fixed.status) << fixed.err;
+  EXPECT_EQ("A mi m'agrada la casa.\nEs menja la poma.\n", fixed.out);
+}
+
 // Runs zun on a pseudo-terminal, answering each prompt with the next of
 // `answers`; the terminal's output.
 std::string OnTerminal(const std::vector<std::string>& args, const std::vector<std::string>& answers,
