@@ -10,6 +10,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
 #include "zungen/cursor.h"
@@ -28,40 +29,14 @@ using host::zungl;
 
 // --- Elision by the first letters ---
 
-// Initials, as ":"-joined lists, before which a particle elides.  "la" stays
-// whole before a plain i or u (la idea, la unitat); de and the weak pronouns
-// before hi and hu.
-constexpr std::string_view kVowels = ":a:à:á:e:é:è:i:í:o:ó:ò:u:ú:";
-constexpr std::string_view kVowelsForLa = ":a:à:á:e:é:è:í:o:ó:ò:ú:";
-constexpr std::string_view kHVowels = ":ha:hà:há:he:hé:hè:hi:hí:ho:hó:hò:hu:hú:";
-constexpr std::string_view kHVowelsForDe = ":ha:hà:há:he:hé:hè:hí:ho:hó:hò:hú:";
-
-struct Road {
-  std::string_view previous;  // the particle, lower-cased
-  std::string_view vowels;    // tested with the first letter of the form
-  std::string_view h_vowels;  // tested with its first two letters
-  // Written before the apostrophe in the particle's letter case; "" writes
-  // the particle's first character as it stands (D'aigua, s'obre).
-  std::string_view elided;
-};
-constexpr Road kRoads[] = {
-    {"el", kVowels, kHVowels, "l"},
-    {"de", kVowels, kHVowelsForDe, ""},
-    {"me", kVowels, kHVowelsForDe, ""},
-    {"te", kVowels, kHVowelsForDe, ""},
-    {"se", kVowels, kHVowelsForDe, ""},
-    {"la", kVowelsForLa, kHVowels, ""},
-    {"al", kVowels, kHVowels, "a l"},
-    {"del", kVowels, kHVowels, "de l"},
-};
-
-const Road* RoadAfter(std::string_view previous) {
-  const std::string p = host::LCase(previous);
-  const auto it = std::ranges::find(kRoads, p, &Road::previous);
-  return it == std::end(kRoads) ? nullptr : &*it;
+// The particle `previous` as the elidable-particle table has it; the pass
+// elides only where its columns name initials.
+const zuncorr::ElidableParticle* ParticleBefore(std::string_view previous) {
+  return zuncorr::FindElidableParticle(host::LCase(previous));
 }
 
-bool InList(std::string_view list, std::string_view key) {
+// `key` is one of the entries of the ":"-separated text `list`.
+bool InColonList(std::string_view list, std::string_view key) {
   return zungen::InStr(list, ":" + std::string(key) + ":", 1) > 0;
 }
 
@@ -87,16 +62,11 @@ static_assert(std::ranges::is_sorted(kPronounPrefixes));
 static_assert(std::ranges::is_sorted(kParticlePrefixes));
 static_assert(std::ranges::is_sorted(kElidedArticleNames));
 
-template <std::size_t N>
-bool OneOf(const std::string_view (&list)[N], std::string_view w) {
-  return std::ranges::find(list, w) != std::end(list);
-}
-
 bool NextToOrdinalMark() {
   const long ipa = lspals.ipa;
   if (ipa < 0 || ipa >= static_cast<long>(lspals.colTx.size())) return true;
-  if (OneOf(kOrdinalMarks, lspals.colTx[static_cast<std::size_t>(ipa)].palori)) return true;
-  return ipa > 0 && OneOf(kOrdinalMarks, lspals.colTx[static_cast<std::size_t>(ipa - 1)].palori);
+  if (host::InList(lspals.colTx[static_cast<std::size_t>(ipa)].palori, kOrdinalMarks)) return true;
+  return ipa > 0 && host::InList(lspals.colTx[static_cast<std::size_t>(ipa - 1)].palori, kOrdinalMarks);
 }
 
 // True when the current word as written is a form of the weak-pronoun table
@@ -147,7 +117,7 @@ bool JoinSeparateParticle(const Lexicon& lex) {
 bool UndoElidedPrefix(const Lexicon& lex) {
   // A capital prefix (L'home) stands for the same particle as a small one.
   const std::string prefix = host::LCase(zungl.infcomplact.pre);
-  if (!OneOf(kParticlePrefixes, prefix)) return true;
+  if (!host::InList(prefix, kParticlePrefixes)) return true;
   const auto [answer, text] =
       zuncorr::CoVerApostrofe(prefix, zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
   if (answer != NO || host::Trim(text).empty()) return true;
@@ -162,14 +132,16 @@ bool Tr2ApostrofePalNoRec() {
   if (!host::Trim(zungl.infcomplact.pre).empty()) return true;  // already elided
   if (zungen::InStr(host::Left(zungl.paltext(0), 2), "'", 1) > 0) return true;
   const std::string previous = zungl.paltext(-1);
-  const Road* road = RoadAfter(previous);
-  if (road == nullptr) return true;
+  const zuncorr::ElidableParticle* particle = ParticleBefore(previous);
+  if (particle == nullptr) return true;
   const std::string& form = zungl.paldic(0);
-  if (!InList(road->vowels, host::Left(form, 1)) && !InList(road->h_vowels, host::Left(form, 2)))
+  if (!InColonList(particle->pass_vowels, host::Left(form, 1)) &&
+      !InColonList(particle->pass_h_vowels, host::Left(form, 2)))
     return true;
-  const std::string elided = road->elided.empty()
-                                 ? host::Left(previous, 1)
-                                 : zuncorr::PonMayuscula(road->elided, zuncorr::VerMayuscula(previous));
+  const std::string elided =
+      particle->before_apostrophe.empty()
+          ? host::Left(previous, 1)
+          : zuncorr::PonMayuscula(particle->before_apostrophe, zuncorr::VerMayuscula(previous));
   const std::string text = elided + "'" + zungl.paltext(0);
   if (!zungen::DamePalabra(-1)) return true;  // the window is out of step: delete nothing
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
@@ -180,11 +152,11 @@ bool Tr2ApostrofePalNoRec() {
 bool Tr2Apostrofe() {
   if (NextToOrdinalMark()) return true;
   const std::string& text = zungl.paltext(0);
-  if (OneOf(kElidedArticleNames, text)) return true;
+  if (host::InList(text, kElidedArticleNames)) return true;
   if (zungl.paldic(-1) == "s" && zungl.paldic(-2) == "/") return true;
   if (IsPronounForm(zungl.bd_pron_VeuPos) || IsPronounForm(zungl.bd_pronerr_VeuPos)) return true;
   const std::string prefix = host::Trim(zungl.infcomplact.pre);
-  if (OneOf(kPronounPrefixes, prefix)) return true;
+  if (host::InList(prefix, kPronounPrefixes)) return true;
   if (!FormTableHolds(zungl.paldic(0)) || zungen::InStr(text, "-", 1) > 0) return Tr2ApostrofePalNoRec();
   const Lexicon lex = CurrentLexicon();
   return prefix.empty() ? JoinSeparateParticle(lex) : UndoElidedPrefix(lex);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/constants.h"
+#include "host/encoding.h"
 #include "tools/importer/tags.h"
 
 namespace importer {
@@ -350,7 +351,7 @@ void Lexicon::DeriveModels(Problems& problems) {
     if (!e.verb) continue;
     const auto inf = e.paradigm.find(std::string(VB_INF));
     if (inf == e.paradigm.end()) {
-      problems.Add(name_ + ": verb without an infinitive, no model", FromCp1252(e.lemma));
+      problems.Add(name_ + ": verb without an infinitive, no model", host::ToUtf8(e.lemma));
       continue;
     }
     const std::string& infinitive = inf->second.front();
@@ -363,7 +364,7 @@ void Lexicon::DeriveModels(Problems& problems) {
       if (!variant_rows_) {
         standard[code].first = forms.front();
         if (forms.size() > 1)
-          problems.Add(name_ + ": second form of a verb person, not in the model", FromCp1252(forms[1]),
+          problems.Add(name_ + ": second form of a verb person, not in the model", host::ToUtf8(forms[1]),
                        forms.size() - 1);
         continue;
       }
@@ -375,7 +376,7 @@ void Lexicon::DeriveModels(Problems& problems) {
       }
       const std::size_t left = PlaceForms(code, forms.front(), forms, elsewhere, standard[code]);
       if (left > 0)
-        problems.Add(name_ + ": third form of a verb person, not in the model", FromCp1252(forms.back()), left);
+        problems.Add(name_ + ": third form of a verb person, not in the model", host::ToUtf8(forms.back()), left);
       std::vector<std::string> all = forms;
       std::string own = forms.front();
       const auto v = e.variant_paradigm.find(code);
@@ -432,7 +433,7 @@ void Lexicon::DeriveModels(Problems& problems) {
     if (m.inchoative && next_inchoative < std::size(kInchoativeModels)) {
       m.number = kInchoativeModels[next_inchoative++];
     } else {
-      if (m.inchoative) problems.Add(name_ + ": inchoative model beyond the inchoative numbers", FromCp1252(p->first));
+      if (m.inchoative) problems.Add(name_ + ": inchoative model beyond the inchoative numbers", host::ToUtf8(p->first));
       while (reserved.contains(next_plain)) ++next_plain;
       m.number = next_plain++;
     }
