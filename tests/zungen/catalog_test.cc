@@ -87,7 +87,7 @@ TEST(CatalogTest, TheCatalanVerbModelFilesAreThoseOfTheTableTbvbmodvalNames) {
   EXPECT_EQ(nullptr, FindTableFile("d_vbmodvalx_Termin"));
   EXPECT_EQ(nullptr, FindTableFile("i_vbmodvalv_Termin"));
 
-  zungen::testing::TempDir folder;
+  testing_host::TempDir folder;
   host::zungl.tbvbmodval = kVbModValencia;
   SetTablePaths(folder.path());
   EXPECT_EQ(folder.File("d_vbmodvalv_ModelPersona.db"), host::zungl.tb_d_vbmodval_ModelPersona);
