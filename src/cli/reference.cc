@@ -32,7 +32,9 @@ class ResultFolder {
  public:
   ResultFolder() {
     std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "zun-results-XXXXXX").string();
+    const fs::path temp = fs::temp_directory_path(ec);
+    if (ec) throw host::ScriptError("no folder for temporary files: " + ec.message() + " (see TMPDIR)");
+    std::string pattern = (temp / "zun-results-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)  // mode 0700
       throw host::ScriptError("cannot make a folder for the result files: " + std::string(std::strerror(errno)));
     path_ = pattern;

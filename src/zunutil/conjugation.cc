@@ -110,6 +110,9 @@ Forms ConjugarTiempo(std::string_view inf, RSet& rmod, Model modelvb, std::strin
     if (persona == nullptr || !persona->IsText() || termin == nullptr || !termin->IsText()) break;
     const std::string& code = persona->Text();
     if (!code.starts_with(tiempo)) break;
+    // The next model's rows may open with the same tense when this model's
+    // rows of it are its last: they are another verb's endings.
+    if (rmod("Model") != Value(*modelvb)) break;
     std::string form = stem + termin->Text();
     if (code.ends_with('&')) {  // the variant goes first: variant (o plain form)
       if (forms.empty()) break;

@@ -123,9 +123,9 @@ Conjugation Conjugar(std::string_view inf, std::string_view haber, Model modelha
 // the element before it ("y (o x)"), one ending in "%2" puts it second
 // ("x (o y)"), one ending in "%" adds a form of its own; rows of a
 // longer tense code are passed over.  The walk ends at the first row of
-// another tense, at the end of the table, at a row lacking its code or
-// ending, or at a "&" or "%2" row with no form before it; a failure of the
-// table reaches the caller.
+// another tense or another model, at the end of the table, at a row lacking
+// its code or ending, or at a "&" or "%2" row with no form before it; a
+// failure of the table reaches the caller.
 Forms ConjugarTiempo(std::string_view inf, zungen::RSet& rmod, Model modelvb, std::string_view tiempo);
 
 // The conjugation model of the infinitive `inf` in the language `cv` selects
