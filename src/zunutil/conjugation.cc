@@ -3,7 +3,7 @@
 #include "host/constants.h"
 #include "host/errors.h"
 #include "host/zungl.h"
-#include "zungen/catalog.h"
+#include "zungen/catalog.h"  // the key widths of the verb models
 #include "zunutil/result_files.h"
 
 namespace zunutil {
@@ -22,15 +22,6 @@ bool IsSpanish(std::string_view cv) {
   return cv.front() == 'c';
 }
 
-// The open Catalan verb-model table that tbvbmodval names (vbmodval: the
-// central forms).
-Db* CatalanModels() {
-  const std::string name = "d_" + zungl.tbvbmodval + "_ModelPersona";
-  const zungen::TableEntry* table = zungen::FindTable(name);
-  if (table == nullptr) throw host::AttributeError("no verb-model table " + zungl.tbvbmodval);
-  return zungl.*table->handle;
-}
-
 }  // namespace
 
 VerbResult Verb(std::string_view inf, std::string_view cv) {
@@ -43,7 +34,7 @@ VerbResult Verb(std::string_view inf, std::string_view cv) {
   const std::span<const Tiempo> tiempos = spanish ? std::span<const Tiempo>(tiemposcas) : tiemposval;
   const std::string_view haber = spanish ? "haber" : "haver";
   const Model modelhaber = ModelInf(haber, spanish ? "c" : "v");
-  rmod.Open(spanish ? zungl.bd_d_vbmodcas_ModelPersona : CatalanModels());
+  rmod.Open(spanish ? zungl.bd_d_vbmodcas_ModelPersona : zungl.bd_d_vbmodval_ModelPersona);
   rmod.Index({zungen::kModelWidth, zungen::kPersonaWidth});
   const Model modelvb = ModelInf(inf, cv);
   return Conjugar(inf, haber, modelhaber, rmod, modelvb, tiempos);

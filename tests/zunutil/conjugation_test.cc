@@ -310,16 +310,6 @@ TEST_F(ConjugationTest, ConjugationDoesNotDependOnTheActiveDirection) {
   EXPECT_EQ(Model(1), ModelInf("cantar", "c"));
 }
 
-TEST_F(ConjugationTest, TheCatalanModelsAreTheTableTbvbmodvalNames) {
-  const std::string central = zungl.tbvbmodval;
-  zungl.tbvbmodval = "vbmodcas";  // any catalogue table of models: here the Spanish one
-  const Conjugation c = Conj("cantar", "v");
-  zungl.tbvbmodval = "nosuch";
-  EXPECT_THROW(Verb("cantar", "v"), host::AttributeError);
-  zungl.tbvbmodval = central;
-  EXPECT_EQ(Forms({"canto", "cantas", "canta"}), FormsOf(c, "Present"));
-}
-
 class VerbListTest : public testing::Test {
  protected:
   void SetUp() override {
