@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "cli/commands.h"
-#include "cli/encoding.h"
 #include "cli/engine.h"
 #include "cli/report.h"
+#include "host/encoding.h"
 #include "host/errors.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -25,6 +25,9 @@ namespace cli {
 namespace {
 
 namespace fs = std::filesystem;
+using host::Text8;
+using host::ToCp1252;
+using host::ToUtf8;
 
 // The folder of a run's result files: made for the run, readable by the user
 // alone, and removed with everything in it when the run ends.

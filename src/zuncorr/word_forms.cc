@@ -9,6 +9,7 @@
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
 
@@ -85,7 +86,7 @@ bool AdverbioEnMent(std::string_view pal, const RSet& formas) {
   if (host::LCase(host::Right(pal, 4)) != "ment") return false;
   RSet lema(zungl.bd_metabas_IdMeta);
   lema.Seek({formas("IdMeta")});
-  return lema.noesta || (Entero(lema, "Part") & 255) == host::PART_ADV;
+  return lema.noesta || (zungen::Int(lema, "Part") & 255) == host::PART_ADV;
 }
 
 // The lemma that the level and register options choose among the target
@@ -204,8 +205,8 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
   }
 
   out.respuesta = host::SI;
-  out.flex = static_cast<int>(Entero(*formas, "Flexio"));
-  out.parte = static_cast<int>(Entero(*lema, "Part"));
+  out.flex = static_cast<int>(zungen::Int(*formas, "Flexio"));
+  out.parte = static_cast<int>(zungen::Int(*lema, "Part"));
   if (v.subsadj && out.parte == host::PART_SUBSADJ) out.parte = NombreOAdjetivo(v.pant, v.psig);
   if (out.flex == nflex) {
     out.npal = Central(std::string(pal));

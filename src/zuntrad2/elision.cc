@@ -61,7 +61,8 @@ const Road* RoadAfter(std::string_view previous) {
   return it == std::end(kRoads) ? nullptr : &*it;
 }
 
-bool InList(std::string_view list, std::string_view key) {
+// `key` is one of the entries of the ":"-separated text `list`.
+bool InColonList(std::string_view list, std::string_view key) {
   return zungen::InStr(list, ":" + std::string(key) + ":", 1) > 0;
 }
 
@@ -87,16 +88,11 @@ static_assert(std::ranges::is_sorted(kPronounPrefixes));
 static_assert(std::ranges::is_sorted(kParticlePrefixes));
 static_assert(std::ranges::is_sorted(kElidedArticleNames));
 
-template <std::size_t N>
-bool OneOf(const std::string_view (&list)[N], std::string_view w) {
-  return std::ranges::find(list, w) != std::end(list);
-}
-
 bool NextToOrdinalMark() {
   const long ipa = lspals.ipa;
   if (ipa < 0 || ipa >= static_cast<long>(lspals.colTx.size())) return true;
-  if (OneOf(kOrdinalMarks, lspals.colTx[static_cast<std::size_t>(ipa)].palori)) return true;
-  return ipa > 0 && OneOf(kOrdinalMarks, lspals.colTx[static_cast<std::size_t>(ipa - 1)].palori);
+  if (host::InList(lspals.colTx[static_cast<std::size_t>(ipa)].palori, kOrdinalMarks)) return true;
+  return ipa > 0 && host::InList(lspals.colTx[static_cast<std::size_t>(ipa - 1)].palori, kOrdinalMarks);
 }
 
 // True when the current word as written is a form of the weak-pronoun table
@@ -147,7 +143,7 @@ bool JoinSeparateParticle(const Lexicon& lex) {
 bool UndoElidedPrefix(const Lexicon& lex) {
   // A capital prefix (L'home) stands for the same particle as a small one.
   const std::string prefix = host::LCase(zungl.infcomplact.pre);
-  if (!OneOf(kParticlePrefixes, prefix)) return true;
+  if (!host::InList(prefix, kParticlePrefixes)) return true;
   const auto [answer, text] =
       zuncorr::CoVerApostrofe(prefix, zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
   if (answer != NO || host::Trim(text).empty()) return true;
@@ -165,7 +161,7 @@ bool Tr2ApostrofePalNoRec() {
   const Road* road = RoadAfter(previous);
   if (road == nullptr) return true;
   const std::string& form = zungl.paldic(0);
-  if (!InList(road->vowels, host::Left(form, 1)) && !InList(road->h_vowels, host::Left(form, 2)))
+  if (!InColonList(road->vowels, host::Left(form, 1)) && !InColonList(road->h_vowels, host::Left(form, 2)))
     return true;
   const std::string elided = road->elided.empty()
                                  ? host::Left(previous, 1)
@@ -180,11 +176,11 @@ bool Tr2ApostrofePalNoRec() {
 bool Tr2Apostrofe() {
   if (NextToOrdinalMark()) return true;
   const std::string& text = zungl.paltext(0);
-  if (OneOf(kElidedArticleNames, text)) return true;
+  if (host::InList(text, kElidedArticleNames)) return true;
   if (zungl.paldic(-1) == "s" && zungl.paldic(-2) == "/") return true;
   if (IsPronounForm(zungl.bd_pron_VeuPos) || IsPronounForm(zungl.bd_pronerr_VeuPos)) return true;
   const std::string prefix = host::Trim(zungl.infcomplact.pre);
-  if (OneOf(kPronounPrefixes, prefix)) return true;
+  if (host::InList(prefix, kPronounPrefixes)) return true;
   if (!FormTableHolds(zungl.paldic(0)) || zungen::InStr(text, "-", 1) > 0) return Tr2ApostrofePalNoRec();
   const Lexicon lex = CurrentLexicon();
   return prefix.empty() ? JoinSeparateParticle(lex) : UndoElidedPrefix(lex);

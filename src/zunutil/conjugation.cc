@@ -4,6 +4,7 @@
 #include "host/errors.h"
 #include "host/zungl.h"
 #include "zungen/catalog.h"  // the key widths of the verb models
+#include "zungen/rows.h"
 #include "zunutil/result_files.h"
 
 namespace zunutil {
@@ -48,8 +49,8 @@ Model ModelInf(std::string_view inf, std::string_view cv) {
     const Value id_ori = forms("IdOri");
     for (readings.Seek({id_ori}); !readings.eof && readings("IdOri") == id_ori; readings.MoveNext()) {
       // A reading without a model (the column left out) has none, as 0 says.
-      const std::int64_t model = readings("ModelVbOri").IntOr(0);
-      if ((readings("Part").IntOr(0) & 255) == host::PART_VERB && model != 0) return model;
+      const std::int64_t model = zungen::Int(readings, "ModelVbOri");
+      if (zungen::IsVerb(readings) && model != 0) return model;
     }
   }
   return std::nullopt;

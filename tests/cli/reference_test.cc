@@ -9,7 +9,7 @@
 namespace cli {
 namespace {
 
-using cli_test::U8;
+using testing_host::U8;
 
 Options Parse(std::vector<std::string_view> args) { return ParseArgs(args, nullptr); }
 

@@ -6,6 +6,7 @@
 
 #include "fixture_tables.h"
 #include "host/zungl.h"
+#include "temp_dir.h"
 #include "test_tables.h"
 #include "zungen/record_text.h"
 #include "zunutil/browsers.h"
@@ -187,7 +188,7 @@ TEST_F(BrowserFilesTest, TheFilesAreBuiltBesideTheTablesWithTheirIndexes) {
   EXPECT_EQ("['tener']", zunutil::ReadResult(folder + "/v_auxvbscas.txt"));
 
   // The browsers read them.
-  zungen::testing::TempDir cfg;
+  testing_host::TempDir cfg;
   host::zungl.cfgPath = cfg.path();
   zunutil::Load();
   zunutil::SetBrowserPaths(folder);

@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "host/errors.h"
 #include "host/zungl.h"
-#include "test_tables.h"
+#include "temp_dir.h"
 #include "tools/browser_files.h"
 #include "zunutil/result_files.h"
 
@@ -58,7 +57,7 @@ class BrowserTest : public testing::Test {
   }
   std::string Cfg(std::string_view name) const { return dir_.File("cfg/" + std::string(name)); }
 
-  zungen::testing::TempDir dir_;
+  testing_host::TempDir dir_;
 };
 
 TEST_F(BrowserTest, TheMonolingualListsComeInBothOrders) {
@@ -79,7 +78,7 @@ TEST_F(BrowserTest, TheMonolingualListsComeInBothOrders) {
     EXPECT_EQ(0600u, st.st_mode & 0777);
   }
   // "Amel" in capitals, or any other name, is the lemma list, now reused.
-  std::ofstream(Cfg("tmpdva")) << "['reused']";
+  dir_.Write("cfg/tmpdva", "['reused']");
   EXPECT_EQ(Cfg("tmpdva"), dic.Lista("Amel"));
   EXPECT_EQ(Cfg("tmpdva"), dic.Lista("x"));
   EXPECT_EQ("['reused']", ReadResult(Cfg("tmpdva")));
@@ -180,7 +179,7 @@ TEST_F(BrowserTest, AMissingFileIsAnErrorAndStaysMissing) {
     *c.path = kept;
   }
   // A file that is no dictionary.
-  std::ofstream(dir_.File("data/junk.db")) << "not a table";
+  dir_.Write("data/junk.db", "not a table");
   zungl.tb_dicvorn_Lema2OrdLema = dir_.File("data/junk.db");
   EXPECT_THROW(DicVorn(), host::DatabaseError);
 }

@@ -4,12 +4,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "fixture_tables.h"
 #include "host/errors.h"
 #include "host/zungl.h"
-#include "test_tables.h"
+#include "temp_dir.h"
 #include "zungen/direction.h"
 #include "zunutil/result_files.h"
 
@@ -317,13 +316,12 @@ class VerbListTest : public testing::Test {
     Load();
     zungl.tb_v_auxvbscas = dir_.File("cas.lst");
     zungl.tb_v_auxvbsval = dir_.File("val.lst");
-    Write("cas.lst", "['cantar', 'haber']");
-    Write("val.lst", "['cantar', 'haver', 'servir']\n\xe0");
+    dir_.Write("cas.lst", "['cantar', 'haber']");
+    dir_.Write("val.lst", "['cantar', 'haver', 'servir']\n\xe0");
   }
-  void Write(const std::string& name, const std::string& text) { std::ofstream(dir_.File(name)) << text; }
   static std::string Read(const std::string& path) { return ReadResult(path); }
 
-  zungen::testing::TempDir dir_;
+  testing_host::TempDir dir_;
 };
 
 TEST_F(VerbListTest, TheListIsCopiedByteForByte) {
@@ -336,7 +334,7 @@ TEST_F(VerbListTest, TheListIsCopiedByteForByte) {
   EXPECT_EQ(0600u, st.st_mode & 0777);
 
   // A second request replaces the copy; a moved folder gets the next one.
-  Write("val.lst", "['ser']");
+  dir_.Write("val.lst", "['ser']");
   Verb("_lista", "v");
   EXPECT_EQ("['ser']", Read(dir_.File("tmpvbb")));
   std::filesystem::create_directory(dir_.File("elsewhere"));

@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "host/errors.h"
 #include "host/zungl.h"
-#include "test_tables.h"
+#include "temp_dir.h"
 
 namespace zunutil {
 namespace {
@@ -21,8 +20,6 @@ mode_t ModeOf(const std::string& path) {
   EXPECT_EQ(0, ::lstat(path.c_str(), &st)) << path;
   return st.st_mode & 07777;
 }
-
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 TEST(NextFreeNameTest, ALastDigitCountsOnElseOneIsAdded) {
   const struct {
@@ -73,7 +70,7 @@ TEST(ResultPathsTest, SettersNormaliseTheFolderAndTouchOnlyTheirOwn) {
 class ResultFileTest : public testing::Test {
  protected:
   std::string File(std::string_view name) const { return dir_.File(name); }
-  zungen::testing::TempDir dir_;
+  testing_host::TempDir dir_;
 };
 
 TEST_F(ResultFileTest, AListFileIsWrittenOnceOwnerOnly) {
@@ -88,7 +85,7 @@ TEST_F(ResultFileTest, AListFileIsWrittenOnceOwnerOnly) {
   EXPECT_EQ(1u, std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator())) << "nothing beside it";
 
   // An existing file is reused unread, whatever it holds; its permissions are set again.
-  Write(File("tmpdva"), "");
+  dir_.Write("tmpdva", "");
   fs::permissions(File("tmpdva"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_write);
   EXPECT_EQ(File("tmpdva"), ListFile(File("tmpdva"), entries));
   EXPECT_EQ("", ReadResult(File("tmpdva")));
@@ -98,7 +95,7 @@ TEST_F(ResultFileTest, AListFileIsWrittenOnceOwnerOnly) {
 
 TEST_F(ResultFileTest, WhatIsNoRegularFileAtTheListPathIsNotReused) {
   // A link is replaced, never written through.
-  Write(File("target"), "kept");
+  dir_.Write("target", "kept");
   fs::create_symlink(File("target"), File("tmpdvb"));
   ListFile(File("tmpdvb"), [] { return std::vector<std::string>{"x"}; });
   EXPECT_EQ("kept", ReadResult(File("target")));
@@ -135,13 +132,13 @@ TEST_F(ResultFileTest, ADefinitionFileTakesTheFirstNameItCanCreate) {
 }
 
 TEST_F(ResultFileTest, ADefinitionFileIsEmptiedAndNeverWrittenThroughALink) {
-  Write(File("tmpdbc"), "an older and longer entry");
+  dir_.Write("tmpdbc", "an older and longer entry");
   DefinitionFile first(File("tmpdbc"));
   first.Write("new");
   first.Close();
   EXPECT_EQ("new", ReadResult(File("tmpdbc")));
 
-  Write(File("target"), "kept");
+  dir_.Write("target", "kept");
   fs::create_symlink(File("target"), File("tmpdvc"));
   DefinitionFile file(File("tmpdvc"));
   EXPECT_EQ(File("tmpdvc1"), file.Close());
@@ -161,7 +158,7 @@ TEST_F(ResultFileTest, TheFreeNameSearchIsBounded) {
 }
 
 TEST_F(ResultFileTest, ACopyIsWholeAndOwnerOnly) {
-  Write(File("list"), std::string("['a']\0\xff", 7));
+  dir_.Write("list", std::string("['a']\0\xff", 7));
   EXPECT_EQ(File("tmpvba"), CopyResult(File("list"), File("tmpvba")));
   EXPECT_EQ(std::string("['a']\0\xff", 7), ReadResult(File("tmpvba")));
   EXPECT_EQ(0600u, ModeOf(File("tmpvba")));
