@@ -427,6 +427,9 @@ TEST_F(ZunTest, ALargeFileIsCheckedInPiecesInLittleMemory) {
 namespace {
 
 TEST_F(ZunTest, ConjugateShowsTheVerbsTable) {
+  const std::string help = Zun("help").out;
+  for (const std::string_view line : {"  conjugate VERB ", "  dict WORD ", "  --lang ca|es ", "  --bilingual "})
+    EXPECT_NE(std::string::npos, help.find(line)) << line;
   const Result r = Zun("conjugate cantar " + DataArg());
   EXPECT_EQ(0, r.status) << r.err;
   EXPECT_EQ("", r.err);
