@@ -105,11 +105,17 @@ TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& fold
   return spec;
 }
 
-const zungen::TableEntry* TableOfSet(std::string_view set_table) {
-  for (const zungen::TableEntry& e : zungen::kTables)
-    if (e.role != zungen::TableRole::kSecondary && e.name.size() > set_table.size() &&
-        e.name.starts_with(set_table) && e.name[set_table.size()] == '_')
+const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* catalan_verb_models) {
+  if (catalan_verb_models != nullptr) *catalan_verb_models = zungen::kVbModCentral;
+  for (const zungen::TableEntry& e : zungen::kTables) {
+    if (e.role == zungen::TableRole::kSecondary) continue;
+    for (const std::string_view verb_models : {zungen::kVbModCentral, zungen::kVbModValencia}) {
+      const std::string name = zungen::TableFileName(e, verb_models);
+      if (name.size() <= set_table.size() || !name.starts_with(set_table) || name[set_table.size()] != '_') continue;
+      if (catalan_verb_models != nullptr) *catalan_verb_models = verb_models;
       return &e;
+    }
+  }
   return nullptr;
 }
 

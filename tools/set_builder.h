@@ -49,8 +49,10 @@ TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& fold
                         std::string_view catalan_verb_models = zungen::kVbModCentral);
 
 // The primary or only-key catalogue table of a set and table ("d_metabas"),
-// or null.
-const zungen::TableEntry* TableOfSet(std::string_view set_table);
+// or null.  The Valencian verb models ("d_vbmodvalv") give the Catalan
+// verb-model table, whose name goes to `catalan_verb_models` (kVbModCentral
+// for any other table).
+const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* catalan_verb_models = nullptr);
 
 // Builds the tables of the manifest at `manifest_path` into `folder`, which
 // is replaced whole: the set is built beside it and takes its name only once

@@ -41,10 +41,12 @@ class SetBuilderTest : public ::testing::Test {
 TEST(TableOfSetTest, TheTableThatHoldsTheRows) {
   const struct {
     std::string_view set_table, want;  // want "": none
+    std::string_view verb_models = zungen::kVbModCentral;
   } kCases[] = {
       {"d_metabas", "d_metabas_IdMeta"},
       {"i_oriflex", "i_oriflex_IdOriFlex"},
       {"d_vbmodval", "d_vbmodval_ModelPersona"},
+      {"d_vbmodvalv", "d_vbmodval_ModelPersona", zungen::kVbModValencia},  // in files of its own
       {"d_padubt", "d_padubt_PaClau"},  // a table on one key
       {"d_meta", ""},                   // a prefix of a table's name
       {"i_vbmodcas", ""},               // the verb models are in the d_ set only
@@ -52,8 +54,10 @@ TEST(TableOfSetTest, TheTableThatHoldsTheRows) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.set_table);
-    const zungen::TableEntry* e = TableOfSet(c.set_table);
+    std::string verb_models;
+    const zungen::TableEntry* e = TableOfSet(c.set_table, &verb_models);
     EXPECT_EQ(c.want, e == nullptr ? std::string_view() : e->name);
+    EXPECT_EQ(c.verb_models, verb_models);
   }
 }
 

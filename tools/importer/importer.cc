@@ -341,9 +341,10 @@ TableRows ModelRows(const std::string& name, const Lexicon& lexicon, bool varian
 // The catalogue files of one table ("d_metabas"): the primary and its
 // secondary indexes, keyed as the catalogue keys them.
 table_builder::TableSpec SpecOf(const std::string& name, const std::string& folder) {
-  const zungen::TableEntry* table = table_builder::TableOfSet(name);
+  std::string verb_models;
+  const zungen::TableEntry* table = table_builder::TableOfSet(name, &verb_models);
   if (table == nullptr) throw ScriptError("no table " + name + " in the catalogue");
-  table_builder::TableSpec spec = table_builder::CatalogueSpec(*table, folder);
+  table_builder::TableSpec spec = table_builder::CatalogueSpec(*table, folder, verb_models);
   spec.cache_bytes = 32u << 20;
   return spec;
 }
