@@ -7,6 +7,9 @@
 #include "zungen/loop_guard.h"
 #include "zungen/warnings.h"
 #include "zuncorr/particles.h"
+#include "zunloc/matching.h"
+#include "zunloc/replacement.h"
+#include "zunloc/window.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -32,9 +35,13 @@ void ini() {
   late.PalTextGuardar.Bind(&zungen::PalTextGuardar);
   late.PostAviso.Bind(&zungen::PostAviso);
   late.PalTextComprobarBucle.Bind(&zungen::PalTextComprobarBucle);
-  // zunloc (SustFrErr, SustFr, CoLocCarga, CoLocAnalisis) is bound here as
-  // it lands.  zuntrad, in the order of its name table; TrPartValSubsAdj,
-  // TrPartVal, TrPart, TrDamePersVb and TrPidePal join as they land.
+  // zunloc.
+  late.SustFrErr.Bind(&zunloc::SustFrErr);
+  late.SustFr.Bind(&zunloc::SustFr);
+  late.CoLocCarga.Bind(&zunloc::CoLocCarga);
+  late.CoLocAnalisis.Bind(&zunloc::CoLocAnalisis);
+  // zuntrad, in the order of its name table; TrPartValSubsAdj, TrPartVal,
+  // TrPart, TrDamePersVb and TrPidePal join as they land.
   late.TrVerTipoVbVal.Bind(&zuntrad::TrVerTipoVbVal);
   late.TrEsVbVal.Bind(&zuntrad::TrEsVbVal);
   late.TrEsVbValInf.Bind(&zuntrad::TrEsVbValInf);

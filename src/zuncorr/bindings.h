@@ -45,11 +45,16 @@ struct LateBound {
       PostAviso{"PostAviso"};
   host::LateFn<bool()> PalTextComprobarBucle{"PalTextComprobarBucle"};
 
-  // --- zunloc: multi-word expressions ---
+  // --- zunloc: multi-word expressions and phrase replacement ---
   // Replaces the run of `np` words ending `pfin` words from the cursor by the
-  // words of `frase`.  Not bound until the multi-word expressions land, so
-  // applying a rule, locution or agreement choice fails with a name error.
-  host::LateFn<void(int pfin, int np, std::string_view frase)> SustFr{"SustFr"};
+  // words of `frase`.
+  host::LateFn<void(long pfin, long np, std::string_view frase)> SustFr{"SustFr"};
+  // The run that the phrase-replacement registers name, as it stands.
+  host::LateFn<std::string()> SustFrErr{"SustFrErr"};
+  // Loads the checker's locution window for the current word, then reports
+  // a wrong set phrase that begins there (SI when it reported).
+  host::LateFn<void()> CoLocCarga{"CoLocCarga"};
+  host::LateFn<bool()> CoLocAnalisis{"CoLocAnalisis"};
 
   // --- zuntrad: verb look-ups of the target language ---
   host::LateFn<bool(std::string_view pal, std::int64_t parteor, std::string_view p1,

@@ -2,6 +2,10 @@
 
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
+#include "zunloc/matching.h"
+#include "zunloc/phrase_text.h"
+#include "zunloc/replacement.h"
+#include "zunloc/window.h"
 #include "zuntrad/alternatives.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/target_choice.h"
@@ -16,6 +20,11 @@ LateBound late;
 void ini() {
   late.CoInfCompl.Bind(zuncorr::CoInfCompl);
   late.PonPronCorr.Bind(zuncorr::PonPronCorr);
+  late.SustFr.Bind(zunloc::SustFr);
+  late.SustFrErr.Bind(zunloc::SustFrErr);
+  late.TrLocAnaFrase.Bind(zunloc::TrLocAnaFrase);
+  late.TrLocCarga.Bind(zunloc::TrLocCarga);
+  late.TrLocAnalisis.Bind(zunloc::TrLocAnalisis);
   late.TradMec.Bind(TradMec);
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);

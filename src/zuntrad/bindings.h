@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/late_binding.h"
@@ -31,7 +32,14 @@ struct LateBound {
   host::LateFn<std::string(std::string_view prRef, std::string_view prpos, std::string_view palAso)>
       PonPronCorr{"PonPronCorr"};
 
-  // --- zunloc: multi-word expressions ---
+  // --- zunloc: multi-word expressions and phrase replacement ---
+  // Replaces the `np` words ending `pfin` places from the cursor by the
+  // words of `frase`; the cursor ends on the first of them.
+  host::LateFn<void(long pfin, long np, std::string_view frase)> SustFr{"SustFr"};
+  // The run that the phrase-replacement registers name, as it stands.
+  host::LateFn<std::string()> SustFrErr{"SustFrErr"};
+  // (number of words, the words joined by single blanks) of a text.
+  host::LateFn<std::pair<long, std::string>(std::string_view txt)> TrLocAnaFrase{"TrLocAnaFrase"};
   // Loads the candidate expressions for the words from the cursor on.
   host::LateFn<void()> TrLocCarga{"TrLocCarga"};
   // SI when an expression starting at the current word was substituted (its

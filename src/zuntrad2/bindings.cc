@@ -7,7 +7,8 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
-#include "zuntrad2/phrase_run.h"
+#include "zunloc/phrase_text.h"
+#include "zunloc/replacement.h"
 
 namespace zuntrad2 {
 
@@ -29,11 +30,11 @@ void ini() {
   late.DamePalabra.Bind(&zungen::DamePalabra);
   late.Palabra.Bind(&zungen::Palabra);
   late.ModificaPalabra.Bind(&zungen::ModificaPalabra);
-  // The run replacement of the word list; zunloc's own operations take
-  // these names when that deliverable lands.
-  late.TrLocAnaFrase.Bind(&TrLocAnaFrase);
-  late.SustFrErr.Bind(&SustFrErr);
-  late.SustFr.Bind(&SustFr);
+  // zunloc: the run replacement of the word list.
+  late.TrLocAnaFrase.Bind(&zunloc::TrLocAnaFrase);
+  late.SustFrErr.Bind(&zunloc::SustFrErr);
+  late.SustFr.Bind(&zunloc::SustFr);
+  late.SustFr_b.Bind(&zunloc::SustFr_b);
 }
 
 }  // namespace zuntrad2

@@ -50,6 +50,8 @@ struct LateBound {
   host::LateFn<std::string()> SustFrErr{"SustFrErr"};
   // Replaces the `np` words ending `pfin` places from the cursor by `frase`.
   host::LateFn<void(long pfin, long np, std::string_view frase)> SustFr{"SustFr"};
+  // The same, keeping the last records of a span that begins at the cursor.
+  host::LateFn<void(long pfin, long np, std::string_view frase)> SustFr_b{"SustFr_b"};
 };
 extern LateBound late;
 
