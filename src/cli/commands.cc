@@ -12,7 +12,7 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "cli/engine.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -268,11 +268,11 @@ void ProcessInput(const Input& input, Document& doc, const std::function<void(co
   while (reader.Next(piece)) {
     if (first && out != nullptr && reader.bom()) *out << kBom;
     first = false;
-    doc.Load(ToCp1252(piece.utf8));
+    doc.Load(host::ToCp1252(piece.utf8));
     each(piece);
     if (out != nullptr) {
-      const Text8 back = doc.Render();
-      *out << ToUtf8(back.text, back.kept);
+      const host::Text8 back = doc.Render();
+      *out << host::ToUtf8(back.text, back.kept);
     }
     progress.Update(reader.bytes_read());
   }

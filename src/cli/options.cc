@@ -4,8 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "host/constants.h"
+#include "host/text.h"
 
 namespace cli {
 
@@ -95,16 +96,15 @@ const Choice& FindChoice(std::string_view option, std::string_view value) {
 // The program's own switches and the options that take a value.
 constexpr std::string_view kFlags[] = {"fix", "help", "interactive", "json", "verbose"};
 constexpr std::string_view kValued[] = {"data", "keep-span", "output", "second-rendering"};
+static_assert(std::ranges::is_sorted(kFlags));
+static_assert(std::ranges::is_sorted(kValued));
 constexpr std::array<std::pair<char, std::string_view>, 4> kShort = {
     {{'h', "help"}, {'i', "interactive"}, {'o', "output"}, {'v', "verbose"}}};
 
-bool In(std::span<const std::string_view> list, std::string_view name) {
-  return std::ranges::find(list, name) != list.end();
-}
 
 std::string To8(std::string_view option, std::string_view utf8) {
   try {
-    return ToCp1252(utf8).text;
+    return host::ToCp1252(utf8).text;
   } catch (const host::ValueError&) {
     throw UsageError("--" + std::string(option) + ": not UTF-8 text");
   }
@@ -129,7 +129,7 @@ struct Parser {
       const std::string word = To8(name, value);
       if (!std::ranges::any_of(kWordChoices, [&](const WordChoice& w) { return w.word == word; })) {
         std::string known;
-        for (const WordChoice& w : kWordChoices) known += (known.empty() ? "" : ", ") + ToUtf8(w.word);
+        for (const WordChoice& w : kWordChoices) known += (known.empty() ? "" : ", ") + host::ToUtf8(w.word);
         throw UsageError("--second-rendering: '" + std::string(value) + "' is none of " + known);
       }
       o.second_renderings.push_back(word);
@@ -178,13 +178,13 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
       if (it == kShort.end()) throw UsageError("unknown option '" + std::string(arg) + "'");
       name = it->second;
     }
-    if (In(kFlags, name)) {
+    if (host::InList(name, kFlags)) {
       if (value) throw UsageError("--" + name + " takes no value");
       if (name == "help") help = true;
       p.Flag(name);
       continue;
     }
-    if (!In(kValued, name) && !IsChoiceOption(name)) throw UsageError("unknown option '--" + name + "'");
+    if (!host::InList(name, kValued) && !IsChoiceOption(name)) throw UsageError("unknown option '--" + name + "'");
     if (!value) {
       if (i + 1 == args.size()) throw UsageError("--" + name + " needs a value");
       value = args[++i];
@@ -242,8 +242,8 @@ void ApplyChoices(const Options& options, host::Zungl& z) {
   }
   if (!options.keep_open.empty()) {
     z.optnotradint = true;
-    z.optnotradini = ToCp1252(options.keep_open).text;
-    z.optnotradfi = ToCp1252(options.keep_close).text;
+    z.optnotradini = host::ToCp1252(options.keep_open).text;
+    z.optnotradfi = host::ToCp1252(options.keep_close).text;
   }
 }
 
@@ -305,7 +305,7 @@ std::string UsageText() {
       "\n"
       "exit status: 0 done, 1 an input, output or dictionary problem, 2 a command line\n"
       "zun does not understand, 3 a command not available yet.\n";
-  return ToUtf8(out);  // the text is written in the code page, as every literal
+  return host::ToUtf8(out);  // the text is written in the code page, as every literal
 }
 
 }  // namespace cli

@@ -300,7 +300,9 @@ struct Zungl {
   int sustfrfin = 0;        // offset of the run's last word from the current one
   int sustfrnumpals = 0;    // words in the run
   std::string sustfrcorr;   // replacement text, "" when none
-  // Weak-pronoun registers, set by the pronoun check when it reports.
+  // Weak-pronoun registers, set by the pronoun check.
+  int prpos = 0;            // position class of the group examined (a PR_ code)
+  std::string prpron;       // the group examined, as written, trimmed
   int prnpals = 0;          // offset from the verb of the wrong group's first word (-2..0)
   std::string prpronok;     // the corrected group, pronouns separated by blanks
   // Time spent per step-machine state; index 9 for a whole run.

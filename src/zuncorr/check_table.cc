@@ -16,7 +16,6 @@
 //                   CoOpLexic(inf, person)       GateReglesDesact (answers nothing: go on)
 //                   CoFormalRegistre(inf, person) GateReglesDesact
 //                   CoToponim                    GateToponim
-//   kPronouns       CoPronoms (+ TrPartVal, CoPalReconocida), through Pronombres
 //   kLastRecognised CoSepSilabica                GateSepSilabica (before CoApostrofe)
 //                   CoUsoMayuscula(recognition)  GateUsoMayuscula
 //                   CoDobleteSemantico           GateDobleteSemantico
@@ -27,6 +26,7 @@
 #include "zuncorr/contractions.h"
 #include "zuncorr/driver.h"
 #include "zuncorr/duplicates.h"
+#include "zuncorr/pronoun_check.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/verb_analysis.h"
 
@@ -44,6 +44,16 @@ constexpr Check kChecks[] = {
     {"CoLocAnalisis", Stage::kRecognised, GateLocuciones, [](CheckState&) {
        late.CoLocCarga();
        return late.CoLocAnalisis() == host::SI ? host::NO : host::SI;
+     }},
+    // The weak pronouns before and after a verb, and a verb written together
+    // with its pronouns; a source-language word that is no pronoun form nor
+    // a proper noun is reported here.
+    {"CoPronoms", Stage::kPronouns, nullptr,
+     [](CheckState& w) {
+       const auto partval = [](std::string_view pal, std::int64_t flex) {
+         return late.TrPartVal(pal, static_cast<int>(flex), host::VBMissingArgument);
+       };
+       return Pronombres(w, CoPronoms, partval, CoPalReconocida);
      }},
     // The word checks of a recognised word, the duplicated word first.
     {"CoPalDuplicadas", Stage::kLastRecognised, nullptr,

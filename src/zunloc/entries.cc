@@ -4,10 +4,11 @@
 #include <string>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/frame.h"
 #include "zungen/rset.h"
-#include "zunloc/bindings.h"
 #include "zunloc/phrase_text.h"
 
 namespace zunloc {
@@ -42,11 +43,11 @@ constexpr ClassCode kClassCodes[] = {
 static_assert(std::size(kClassCodes) == 31);
 
 // Positions in a pattern, 1-based as InStr gives them (0: absent).
-long Find(std::string_view s, std::string_view c, long from = 1) { return late.InStr(s, c, from); }
+long Find(std::string_view s, std::string_view c, long from = 1) { return zungen::InStr(s, c, from); }
 std::string Before(std::string_view s, long p) { return std::string(s.substr(0, static_cast<std::size_t>(p - 1))); }
 std::string After(std::string_view s, long p) { return std::string(s.substr(static_cast<std::size_t>(p))); }
 
-bool IsFree(const host::locfrase& e) { return late.Trim(e.frasecast).empty(); }
+bool IsFree(const host::locfrase& e) { return host::Trim(e.frasecast).empty(); }
 
 // The first free record of the pool, the pool growing by one record (every
 // record keeping its index) when none is.
@@ -79,7 +80,7 @@ int TakeRegister(std::string& r) {
   if (close == 0) return 0;
   const std::string mark = Before(r, close);
   r = After(r, close);
-  return host::IsNumeric(mark) ? static_cast<int>(std::lround(host::Val(late.Trim(mark)))) : 0;
+  return host::IsNumeric(mark) ? static_cast<int>(std::lround(host::Val(host::Trim(mark)))) : 0;
 }
 
 // The words and the target: the fields every parser writes last.
@@ -87,7 +88,7 @@ void TakeWords(host::locfrase& e, std::string_view r, std::string_view target) {
   const auto [count, words] = TrLocAnaFrase(r);
   e.numpals = static_cast<int>(count);
   e.frasecast = words;
-  e.fraseval = TrLocAnaFrase(late.Trim(target)).second;
+  e.fraseval = TrLocAnaFrase(host::Trim(target)).second;
   e.siguientefrase = 0;
 }
 
@@ -110,7 +111,7 @@ void TakeClass(host::locfrase& e, std::string& r) {
       }
     }
     e.condicion2 = CatGramaTxtAInt(code);
-    r = late.Trim(rest);
+    r = host::Trim(rest);
     return;
   }
   e.condicion2ini = false;
@@ -124,7 +125,7 @@ void TakeClass(host::locfrase& e, std::string& r) {
     }
   }
   e.condicion2 = CatGramaTxtAInt(r.substr(static_cast<std::size_t>(open), static_cast<std::size_t>(close - open - 1)));
-  r = late.Trim(Before(r, open));
+  r = host::Trim(Before(r, open));
 }
 
 }  // namespace
@@ -140,7 +141,7 @@ int TrLocNuevaFrase(const zungen::RSet& ff) {
   const std::string& target = ff.f.At("FrMeta").Text();
   const int i = FreeEntry();
   host::locfrase& e = zungl.locfrases(i);
-  std::string r = late.Trim(pattern);
+  std::string r = host::Trim(pattern);
   e.condicion = TakeCondition(r);
   TakeClass(e, r);
   e.condicion3 = TakeRegister(r);
@@ -151,7 +152,7 @@ int TrLocNuevaFrase(const zungen::RSet& ff) {
 int LocNuevaFrase(std::string_view locin, std::string_view locout) {
   const int i = FreeEntry();
   host::locfrase& e = zungl.locfrases(i);
-  std::string s = late.Trim(locin);
+  std::string s = host::Trim(locin);
   e.condicion = TakeCondition(s);
   // Only a class in front: the text up to its "[" is dropped.
   e.condicion2 = 0;

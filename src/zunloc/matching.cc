@@ -5,14 +5,21 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/errors.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/warnings.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zunloc/bindings.h"
 #include "zunloc/phrase_text.h"
 #include "zunloc/replacement.h"
-#include "zuntrad2/pending.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zunloc {
 
@@ -47,7 +54,7 @@ Span TakeSpan(int numpals) {
   Span span;
   long limit = numpals;
   do {
-    const std::string w = late.Palabra(span.n);
+    const std::string w = zungen::Palabra(span.n);
     if (IsJoiningMark(w)) {
       span.text += w;
       ++limit;
@@ -57,7 +64,7 @@ Span TakeSpan(int numpals) {
     }
     ++span.n;
   } while (span.n < limit);
-  span.text = late.Trim(span.text);
+  span.text = host::Trim(span.text);
   const long left = static_cast<long>(host::lspals.colTx.size()) - host::lspals.ipa;
   span.complete = span.n <= left;
   return span;
@@ -70,7 +77,7 @@ struct Source {
 };
 
 Source SplitMarks(std::string_view frasecast, const MarkSets& marks) {
-  Source s{late.Trim(frasecast), "", ""};
+  Source s{host::Trim(frasecast), "", ""};
   if (!s.words.empty() && marks.leading.find(s.words.front()) != std::string_view::npos) {
     s.leading = s.words.substr(0, 1);
     s.words.erase(0, 1);
@@ -88,12 +95,12 @@ bool StartsWith(std::string_view s, std::string_view mark) { return !mark.empty(
 // The mark tests: each one replaces what the conditions gave.
 bool MarksHold(const Source& s, long n, bool flag) {
   if (!s.leading.empty()) {
-    const std::string before = late.Palabra(-1);
-    flag = EndsWith(before, s.leading) || StartsWith(late.Palabra(0), s.leading);
+    const std::string before = zungen::Palabra(-1);
+    flag = EndsWith(before, s.leading) || StartsWith(zungen::Palabra(0), s.leading);
   }
   if (!s.trailing.empty() && (s.leading.empty() || flag)) {
-    const std::string after = late.Palabra(n);
-    flag = StartsWith(after, s.trailing) || EndsWith(late.Palabra(n - 1), s.trailing);
+    const std::string after = zungen::Palabra(n);
+    flag = StartsWith(after, s.trailing) || EndsWith(zungen::Palabra(n - 1), s.trailing);
   }
   return flag;
 }
@@ -106,7 +113,7 @@ struct Readings {
   // True when one reading of `pal` in the verb models `table` has the
   // infinitive `infinitive` (both in lower case).
   bool HasInfinitive(std::string_view table, std::string_view pal, std::string_view infinitive) {
-    if (late.CoAnalizaVb(table, pal, modelo, pers, raiz, term, terminf) != SI) return false;
+    if (zuncorr::CoAnalizaVb(table, pal, modelo, pers, raiz, term, terminf) != SI) return false;
     const std::string wanted = host::LCase(infinitive);
     for (std::size_t i = 0; i < modelo.size(); ++i)
       if (modelo[i] != 0 && host::LCase(raiz[i] + terminf[i]) == wanted) return true;
@@ -126,7 +133,7 @@ zungen::ByRef FreshCell() {
 }
 
 bool NoCondition(const host::locfrase& e, const Source& s) {
-  return late.Trim(e.condicion).empty() && e.condicion2 == 0 && s.leading.empty() && s.trailing.empty();
+  return host::Trim(e.condicion).empty() && e.condicion2 == 0 && s.leading.empty() && s.trailing.empty();
 }
 
 // Every entry of the window's chains, in order, until `try_entry` answers
@@ -154,10 +161,10 @@ bool ForEachEntry(Fn try_entry) {
 // word after the span is still Spanish (source look-ups).
 bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
   const bool before = e.condicion2ini;
-  const std::string word = before ? zungl.paldic(-1) : late.Palabra(n);
-  const auto verb = [&](zungen::ByRef& cell) { return before ? late.TrEsVbVal(word, cell) : late.TrEsVb(word, cell); };
+  const std::string word = before ? zungl.paldic(-1) : zungen::Palabra(n);
+  const auto verb = [&](zungen::ByRef& cell) { return before ? zuntrad::TrEsVbVal(word, cell) : zuntrad::TrEsVb(word, cell); };
   const zuntrad::PartFlexio pf =
-      before ? late.TrPartVal(word, 0, host::VBMissingArgument) : late.TrPart(word, 0, host::VBMissingArgument);
+      before ? zuntrad::TrPartVal(word, 0, host::VBMissingArgument) : zuntrad::TrPart(word, 0, host::VBMissingArgument);
   long part = pf.part;
   std::string person;
   bool person_known = false;
@@ -170,7 +177,7 @@ bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
     person_known = true;
   }
   if (ClassHolds(e.condicion2, part)) flag = true;
-  const std::string sub = late.Trim(e.condicion2b);
+  const std::string sub = host::Trim(e.condicion2b);
   if (!flag || sub.empty()) return flag;
   if ((part & 255) == host::PART_VERB) {
     if (!person_known) {
@@ -202,20 +209,22 @@ std::string Recase(const std::string& span, const std::string& translation, cons
 // Writes the translation over the span, queues its words and puts the
 // cursor on its last word.
 void Substitute(const Span& span, const std::string& translation) {
+  // Nothing changes when the queue cannot take the words.
+  if (!late.Tr3ALista.bound()) throw host::NameError("name 'Tr3ALista' is not defined");
   const long first = host::lspals.ipa;
   const long before = static_cast<long>(host::lspals.colTx.size());
   SustFr(span.n - 1, span.n, translation);
-  std::string rest = late.Trim(translation);
+  std::string rest = host::Trim(translation);
   while (!rest.empty()) {
-    const long blank = late.InStr(rest, " ", 1);
+    const long blank = zungen::InStr(rest, " ", 1);
     const std::string word = blank == 0 ? rest : rest.substr(0, static_cast<std::size_t>(blank - 1));
     rest = blank == 0 ? "" : rest.substr(static_cast<std::size_t>(blank));
-    if (!word.empty()) zuntrad2::Tr3ALista(word);
+    if (!word.empty()) late.Tr3ALista(word);
   }
   // The replacement now takes the span's records and the records it added
   // (the host may have split a word when it recomputed it).
   const long taken = span.n + static_cast<long>(host::lspals.colTx.size()) - before;
-  late.DamePalabra(first + taken - 1 - host::lspals.ipa);
+  zungen::DamePalabra(first + taken - 1 - host::lspals.ipa);
 }
 
 bool TryTranslation(const host::locfrase& e, Readings& readings) {
@@ -223,7 +232,7 @@ bool TryTranslation(const host::locfrase& e, Readings& readings) {
   const Source source = SplitMarks(e.frasecast, kTranslationMarks);
   if (!span.complete || !TrLocCompara(span.text, source.words)) return false;
   bool flag = false;
-  const std::string condition = late.Trim(e.condicion);
+  const std::string condition = host::Trim(e.condicion);
   if (condition == "#") {
     flag = host::IsNumeric(zungl.locantpalcast);
   } else if (!condition.empty()) {
@@ -232,20 +241,20 @@ bool TryTranslation(const host::locfrase& e, Readings& readings) {
   if (e.condicion2 != 0) flag = TranslationClassHolds(e, span.n, flag);
   flag = MarksHold(source, span.n, flag);
   if (!flag && !NoCondition(e, source)) return false;
-  const std::string translation = late.Trim(e.fraseval);
+  const std::string translation = host::Trim(e.fraseval);
   if (translation.empty()) return false;
-  Substitute(span, Recase(span.text, translation, late.Trim(source.words)));
+  Substitute(span, Recase(span.text, translation, host::Trim(source.words)));
   return true;
 }
 
 // --- checking ---
 
 bool CheckingClassHolds(const host::locfrase& e, long n) {
-  const std::string word = e.condicion2ini ? zungl.paltext(-1) : late.Palabra(n);
-  long part = late.TrPartVal(word, 0, host::VBMissingArgument).part;
+  const std::string word = e.condicion2ini ? zungl.paltext(-1) : zungen::Palabra(n);
+  long part = zuntrad::TrPartVal(word, 0, host::VBMissingArgument).part;
   if (part == 0) {
     zungen::ByRef cell = FreshCell();
-    late.TrEsVbVal(word, cell);
+    zuntrad::TrEsVbVal(word, cell);
     part = cell.r()[2].IntOr(0);
   }
   return ClassHolds(e.condicion2, part);
@@ -254,9 +263,9 @@ bool CheckingClassHolds(const host::locfrase& e, long n) {
 bool TryChecking(const host::locfrase& e, Readings& readings, std::string& message) {
   const Span span = TakeSpan(e.numpals);
   const Source source = SplitMarks(e.frasecast, kCheckingMarks);
-  if (!span.complete || host::LCase(span.text) != host::LCase(late.Trim(source.words))) return false;
+  if (!span.complete || host::LCase(span.text) != host::LCase(host::Trim(source.words))) return false;
   bool flag = false;
-  const std::string condition = late.Trim(e.condicion);
+  const std::string condition = host::Trim(e.condicion);
   if (!condition.empty() && readings.HasInfinitive(zungl.tbvbmodval, zungl.locantpalcast, condition))
     flag = true;
   if (e.condicion2 != 0 && CheckingClassHolds(e, span.n)) flag = true;
@@ -268,11 +277,11 @@ bool TryChecking(const host::locfrase& e, Readings& readings, std::string& messa
   if (!flag && !(NoCondition(e, source) && e.condicion3 == 0)) return false;
   zungl.sustfrfin = static_cast<int>(span.n - 1);
   zungl.sustfrnumpals = static_cast<int>(span.n);
-  zungl.sustfrcorr = late.Trim(e.fraseval);
-  const int span_case = late.VerMayuscula(span.text);
-  if (late.VerMayuscula(zungl.sustfrcorr) == host::TL_TODOMINUS || span_case == host::TL_TODOMAYUS)
-    zungl.sustfrcorr = late.PonMayuscula(zungl.sustfrcorr, span_case);
-  late.AvisoGeneral(span.text, message, zungl.sustfrcorr);
+  zungl.sustfrcorr = host::Trim(e.fraseval);
+  const int span_case = zuncorr::VerMayuscula(span.text);
+  if (zuncorr::VerMayuscula(zungl.sustfrcorr) == host::TL_TODOMINUS || span_case == host::TL_TODOMAYUS)
+    zungl.sustfrcorr = zuncorr::PonMayuscula(zungl.sustfrcorr, span_case);
+  zuncorr::AvisoGeneral(span.text, message, zungl.sustfrcorr);
   return true;
 }
 

@@ -1,9 +1,11 @@
 #include "zunloc/phrase_text.h"
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zunloc/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/frame.h"
 
 namespace zunloc {
 
@@ -18,10 +20,10 @@ std::string_view DropLeadingWhite(std::string_view s) {
 
 // The first word of a trimmed text and the rest, both trimmed.
 std::pair<std::string, std::string> FirstWord(std::string_view text) {
-  const long p = late.InStr(text, " ", 1);
+  const long p = zungen::InStr(text, " ", 1);
   if (p == 0) return {std::string(text), ""};
-  return {late.Trim(text.substr(0, static_cast<std::size_t>(p))),
-          late.Trim(text.substr(static_cast<std::size_t>(p - 1)))};
+  return {host::Trim(text.substr(0, static_cast<std::size_t>(p))),
+          host::Trim(text.substr(static_cast<std::size_t>(p - 1)))};
 }
 
 // The running class of a phrase, refined by the class `w` of a later word.
@@ -54,11 +56,11 @@ bool BeginsSentence(std::string_view before) {
 }  // namespace
 
 std::pair<long, std::string> TrLocAnaFrase(std::string_view txt) {
-  std::string rest = late.Trim(txt);
+  std::string rest = host::Trim(txt);
   std::string_view remainder = rest;
   long count = 0;
   std::string collected;
-  for (long p = late.InStr(remainder, " ", 1); p > 0; p = late.InStr(remainder, " ", 1)) {
+  for (long p = zungen::InStr(remainder, " ", 1); p > 0; p = zungen::InStr(remainder, " ", 1)) {
     ++count;
     collected += ' ';
     collected += remainder.substr(0, static_cast<std::size_t>(p - 1));
@@ -73,7 +75,7 @@ std::pair<long, std::string> TrLocAnaFrase(std::string_view txt) {
 }
 
 std::pair<std::string, std::string> TrLocUltimaPal(std::string_view txt) {
-  const std::string text = late.Trim(txt);
+  const std::string text = host::Trim(txt);
   const std::size_t blank = text.rfind(' ');
   if (blank == std::string::npos) return {text, ""};
   std::string_view rest = std::string_view(text).substr(0, blank);
@@ -82,22 +84,22 @@ std::pair<std::string, std::string> TrLocUltimaPal(std::string_view txt) {
 }
 
 int TrLocVerMayuscula(std::string_view fr) {
-  std::string text = late.Trim(fr);
-  int running = late.VerMayuscula(text);
+  std::string text = host::Trim(fr);
+  int running = zuncorr::VerMayuscula(text);
   for (bool first = true;; first = false) {
     auto [word, rest] = FirstWord(text);
     if (word.empty()) break;
-    if (!first && word.size() > 1) running = Refine(running, late.VerMayuscula(word));
+    if (!first && word.size() > 1) running = Refine(running, zuncorr::VerMayuscula(word));
     text = std::move(rest);
   }
-  if (running == 0) running = late.VerMayuscula(fr);
+  if (running == 0) running = zuncorr::VerMayuscula(fr);
   return running;
 }
 
 std::string TrLocPonMayuscula(std::string_view fr, int tl) {
-  if (tl != host::TL_MAYUSMINUS) return late.PonMayuscula(fr, tl);
+  if (tl != host::TL_MAYUSMINUS) return zuncorr::PonMayuscula(fr, tl);
   std::string result;
-  std::string text = late.Trim(fr);
+  std::string text = host::Trim(fr);
   for (;;) {
     auto [word, rest] = FirstWord(text);
     if (word.empty()) break;
@@ -110,8 +112,8 @@ std::string TrLocPonMayuscula(std::string_view fr, int tl) {
 }
 
 std::string TrLocPonMayusculaIgual(std::string_view FrOr, std::string_view FrDes) {
-  std::string source = late.Trim(FrOr);
-  std::string target = late.Trim(FrDes);
+  std::string source = host::Trim(FrOr);
+  std::string target = host::Trim(FrDes);
   std::string result;
   while (!target.empty()) {
     auto [to, target_rest] = FirstWord(target);
@@ -125,18 +127,18 @@ std::string TrLocPonMayusculaIgual(std::string_view FrOr, std::string_view FrDes
         result += word.substr(0, 2);  // the elided article or preposition stays in lower case
         word.remove_prefix(2);
       }
-      result += late.PonMayuscula(word, late.VerMayuscula(from));
+      result += zuncorr::PonMayuscula(word, zuncorr::VerMayuscula(from));
     } else {
       result += to;
     }
     result += ' ';
   }
-  return late.Trim(result);
+  return host::Trim(result);
 }
 
 bool TrLocCompara(std::string_view frdoc, std::string_view frbd) {
   if (frdoc.empty() && frbd.empty()) return false;
-  const std::string stored = late.Trim(frbd);
+  const std::string stored = host::Trim(frbd);
   if (stored == host::LCase(stored)) return host::LCase(frdoc) == stored;
   return frdoc == stored;
 }

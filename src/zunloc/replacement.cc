@@ -2,9 +2,11 @@
 
 #include "host/constants.h"
 #include "host/errors.h"
+#include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
-#include "zunloc/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
 #include "zunloc/phrase_text.h"
 
 namespace zunloc {
@@ -28,8 +30,8 @@ void CheckSpan(long pfin, long np) {
 // span has `p` words.
 void Lengthen(long& n, long p) {
   while (p > n) {
-    late.ModiPalabra("mot", host::MODO_INSERTAR);  // a placeholder, written over below
-    late.DamePalabra(1);
+    zuncorr::ModiPalabra("mot", host::MODO_INSERTAR);  // a placeholder, written over below
+    zungen::DamePalabra(1);
     ++n;
   }
 }
@@ -39,28 +41,28 @@ void Lengthen(long& n, long p) {
 void WriteBackwards(long n, const std::string& phrase) {
   auto [word, rest] = TrLocUltimaPal(phrase);
   while (!word.empty()) {
-    late.ModiPalabra(word, host::MODO_MODIFICAR);
-    if (n > 1) late.DamePalabra(-1);
+    zuncorr::ModiPalabra(word, host::MODO_MODIFICAR);
+    if (n > 1) zungen::DamePalabra(-1);
     --n;
     std::tie(word, rest) = TrLocUltimaPal(rest);
   }
 }
 
 void Replace(long pfin, long np, std::string_view frase, bool keep_last_records) {
-  const auto [p, phrase] = TrLocAnaFrase(late.Trim(frase));
+  const auto [p, phrase] = TrLocAnaFrase(host::Trim(frase));
   CheckSpan(pfin, np);
-  if (pfin != 0) late.DamePalabra(pfin);
+  if (pfin != 0) zungen::DamePalabra(pfin);
   long n = np;
   if (p > n) {
     Lengthen(n, p);
   } else if (p < n && keep_last_records && pfin == np - 1) {
-    late.DamePalabra(-pfin);  // back to the span's first word
-    for (; p < n; --n) late.ModificaPalabra("", host::MODO_BORRAR);
-    late.DamePalabra(p - 1);
+    zungen::DamePalabra(-pfin);  // back to the span's first word
+    for (; p < n; --n) zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(p - 1);
   } else {
     for (; p < n; --n) {
-      late.ModificaPalabra("", host::MODO_BORRAR);
-      late.DamePalabra(-1);
+      zungen::ModificaPalabra("", host::MODO_BORRAR);
+      zungen::DamePalabra(-1);
     }
   }
   WriteBackwards(n, phrase);
@@ -77,7 +79,7 @@ std::string SustFrErr() {
   long k = zungl.sustfrfin;
   for (long r = zungl.sustfrnumpals; r > 0; --r, --k) {
     const bool in_window = k >= zungl.paltext.LBound() && k <= zungl.paltext.UBound();
-    result = (in_window ? zungl.paltext(k) : late.Palabra(k)) + " " + result;
+    result = (in_window ? zungl.paltext(k) : zungen::Palabra(k)) + " " + result;
   }
   return result;
 }

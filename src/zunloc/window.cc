@@ -4,10 +4,11 @@
 #include <string>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zungen/rset.h"
-#include "zunloc/bindings.h"
 #include "zunloc/entries.h"
 
 namespace zunloc {
@@ -31,7 +32,7 @@ class Tables {
       forms_.emplace(zungl.bd_oriflex_VeuOri);
       phrases_.emplace(zungl.bd_frfetes_IdOri);
     }
-    forms_->Seek({host::LCase(late.Trim(word))});
+    forms_->Seek({host::LCase(host::Trim(word))});
     if (forms_->noesta) return 0;
     phrases_->Select({(*forms_)("IdOri")});
     int head = 0;
@@ -42,7 +43,7 @@ class Tables {
       const int i = TrLocNuevaFrase(*phrases_);
       // An entry whose words came out empty stays free and out of the
       // chain: the next entry parsed takes its record.
-      if (late.Trim(zungl.locfrases(i).frasecast).empty()) continue;
+      if (host::Trim(zungl.locfrases(i).frasecast).empty()) continue;
       if (head == 0) head = i;
       else zungl.locfrases(last).siguientefrase = i;
       last = i;
@@ -60,11 +61,11 @@ void Load(int use) {
   const long last = slots.UBound();
   // The slot of the current word, found by the word as written (as the slots
   // hold it); the last slot when none holds it.
-  const std::string current = late.Palabra(0);
+  const std::string current = zungen::Palabra(0);
   long k = 0;
-  while (k < last && late.Trim(slots(k).palclave) != current) ++k;
+  while (k < last && host::Trim(slots(k).palclave) != current) ++k;
   if (k == 0) return;
-  zungl.locantpalcast = late.Trim(slots(k - 1).palclave);
+  zungl.locantpalcast = host::Trim(slots(k - 1).palclave);
   for (long j = 0; j <= last; ++j) {
     Empty(slots(j));
     if (j + k <= last) {
@@ -75,21 +76,21 @@ void Load(int use) {
   // The slots that still hold the following words keep their chains; a slot
   // whose word no longer stands there is passed over.
   long n = 0;
-  std::string w = late.Palabra(0);
+  std::string w = zungen::Palabra(0);
   long j = 0;
-  while (!w.empty() && j <= last && !late.Trim(slots(j).palclave).empty()) {
-    while (j <= last && !late.Trim(slots(j).palclave).empty() && late.Trim(slots(j).palclave) != w) ++j;
-    if (j > last || late.Trim(slots(j).palclave).empty()) break;
+  while (!w.empty() && j <= last && !host::Trim(slots(j).palclave).empty()) {
+    while (j <= last && !host::Trim(slots(j).palclave).empty() && host::Trim(slots(j).palclave) != w) ++j;
+    if (j > last || host::Trim(slots(j).palclave).empty()) break;
     ++j;
-    w = late.Palabra(++n);
+    w = zungen::Palabra(++n);
   }
   Tables tables;
   for (; j <= last; ++j) {
     host::LocSlot& slot = slots(j);
     Empty(slot);  // its chain would be lost otherwise
     slot.palclave = w;
-    if (!late.Trim(w).empty()) slot.primerafrase = tables.Chain(w, use);
-    w = late.Palabra(++n);
+    if (!host::Trim(w).empty()) slot.primerafrase = tables.Chain(w, use);
+    w = zungen::Palabra(++n);
   }
 }
 

@@ -11,13 +11,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "temp_dir.h"
 #include "utf8.h"
 #include "zungen/catalog.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using cli_test::U8;
+using testing_host::U8;
 
 struct Result {
   int status = -1;  // the exit status; -1 when the program did not exit (a crash)
@@ -29,26 +30,15 @@ struct Result {
 class ZunTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zun_e2e_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     // The sample dictionary as built, in a folder of the test's own.
     fs::copy(ZUN_SAMPLE_DATA, dir_ / "data");
     Write("good.txt", U8(u8"L’home diu: «Hola»!\n\nAdéu 😀\n"));
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   std::string Data() const { return Path("data"); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  void Write(const std::string& name, const std::string& bytes) const { tmp_.Write(name, bytes); }
+  std::string Read(const std::string& name) const { return tmp_.Read(name); }
   long FilesInDir() const { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); }
   std::string DataArg() const { return "--data " + Data() + " "; }
 
@@ -85,7 +75,8 @@ class ZunTest : public testing::Test {
     return r;
   }
 
-  fs::path dir_;
+  testing_host::TempDir tmp_;
+  const fs::path dir_{tmp_.path()};
 };
 
 TEST_F(ZunTest, HelpListsTheCommands) {
@@ -294,6 +285,21 @@ TEST_F(ZunTest, FixWritesEachProposalIntoTheText) {
       piped.err);
   EXPECT_EQ(kChecked, Read("ca.txt"));
   EXPECT_EQ(3, FilesInDir()) << "no temporary file left behind";
+}
+
+TEST_F(ZunTest, CheckFindsWrongWeakPronounsWithTheDictionariesOfTheBuild) {
+  // No --data: the full tables when they are built, else the sample; both
+  // hold these verbs and the weak-pronoun tables.
+  Write("ca.txt", U8(u8"A mi me agrada la casa.\nSe menja la poma.\n"));
+  const std::string f = Path("ca.txt");
+  const Result found = Zun("check --unknown-words no " + f);
+  EXPECT_EQ(0, found.status) << found.err;
+  EXPECT_EQ(f + U8(u8":1:9: ús incorrecte de pronoms [me agrada] -> m'agrada\n") + f +
+                U8(u8":2:4: ús incorrecte de pronoms [Se menja] -> Es menja\n"),
+            found.out);
+  const Result fixed = Zun("check --fix --unknown-words no", f);
+  EXPECT_EQ(0, fixed.status) << fixed.err;
+  EXPECT_EQ("A mi m'agrada la casa.\nEs menja la poma.\n", fixed.out);
 }
 
 // Runs zun on a pseudo-terminal, answering each prompt with the next of

@@ -7,7 +7,9 @@
 
 #include "host/errors.h"
 #include "host/zungl.h"
+#include "temp_dir.h"
 #include "test_tables.h"
+#include "utf8.h"
 #include "zungen/catalog.h"
 #include "zungen/rset.h"
 
@@ -15,10 +17,10 @@ namespace table_builder {
 namespace {
 
 namespace fs = std::filesystem;
-using zungen::testing::TempDir;
+using testing_host::TempDir;
 
 // Sources are UTF-8: their texts are written u8"...".
-std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
+using testing_host::U8;
 
 void Write(const std::string& path, std::string_view text) {
   fs::create_directories(fs::path(path).parent_path());

@@ -121,13 +121,5 @@ TEST_F(ReplacementTest, TextOfTheSpanTheRegistersName) {
   }
 }
 
-TEST_F(ReplacementTest, BeforeIniTheFirstNameFailsAndNothingChanges) {
-  Load("a [el] nen");
-  late = LateBound{};
-  EXPECT_THROW(SustFr(0, 1, "al"), host::NameError);
-  EXPECT_EQ("a [el] nen", host_.Render(true));
-  ini();
-}
-
 }  // namespace
 }  // namespace zunloc

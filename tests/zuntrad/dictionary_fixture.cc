@@ -248,7 +248,7 @@ Dictionary::Dictionary()
   zungen::ini();
   zuncorr::ini();
   zuntrad::late = LateBound{};
-  zuntrad::Tr3ALista.Bind(nullptr);
+  zuntrad::late.Tr3ALista.Bind(nullptr);
   zuntrad::ini();
   zuntrad2::ini();
   zunloc::ini();
@@ -265,7 +265,7 @@ Dictionary::Dictionary()
 
 Dictionary::~Dictionary() {
   zuntrad::late = LateBound{};
-  zuntrad::Tr3ALista.Bind(nullptr);
+  zuntrad::late.Tr3ALista.Bind(nullptr);
 }
 
 void DictionaryTest::Load(std::string_view text) {

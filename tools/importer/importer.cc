@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "host/constants.h"
+#include "host/encoding.h"
 #include "host/errors.h"
 #include "host/value.h"
 #include "tools/importer/apostrophe.h"
@@ -93,7 +94,7 @@ class Bilingual {
   std::string UnusedExample() const {
     for (const auto& [lemma, pairs] : pairs_)
       for (const BilPair& p : pairs)
-        if (!p.used) return FromCp1252(lemma + p.source_tags);
+        if (!p.used) return host::ToUtf8(lemma + p.source_tags);
     return "";
   }
 
@@ -262,7 +263,7 @@ class DirectionBuilder {
         if (t == nullptr) {
           if (missing.insert(r ? r->key : text).second)
             problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual target the target dictionary lacks",
-                          FromCp1252(text));
+                          host::ToUtf8(text));
           continue;
         }
         ++support[static_cast<std::size_t>(t - target_.entries().data())];
