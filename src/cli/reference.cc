@@ -135,9 +135,11 @@ void CheckReferenceOptions(const Options& o) {
 }
 
 std::string ConjugationTable(const zunutil::Conjugation& conjugation) {
-  std::size_t width = 0;
-  for (const auto& e : conjugation)
-    if (const auto* label = std::get_if<std::string>(&e)) width = std::max(width, label->size());
+  std::size_t width = 0;  // of the tense labels
+  for (std::size_t i = 0; i + 1 < conjugation.size(); ++i)
+    if (const auto* label = std::get_if<std::string>(&conjugation[i]);
+        label != nullptr && std::holds_alternative<zunutil::Forms>(conjugation[i + 1]))
+      width = std::max(width, label->size());
   std::string out;
   for (std::size_t i = 0; i < conjugation.size(); ++i) {
     const auto* label = std::get_if<std::string>(&conjugation[i]);

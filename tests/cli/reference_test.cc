@@ -101,19 +101,19 @@ TEST(ReferenceOutputTest, AConjugationPrintsAsHeadingsAndTenseLines) {
   using zunutil::Forms;
   const zunutil::Conjugation c = {std::string("INDICATIU"), std::string("Present"), Forms{"canto", "cantes"},
                                   std::string("Passat perifràstic"), Forms{"vaig cantar"},
-                                  std::string("SUBJUNTIU"), std::string("Present"), Forms{""}};
+                                  std::string("FORMES IMPERSONALS I MES"), std::string("Present"), Forms{""}};
   EXPECT_EQ(U8(u8"INDICATIU\n"
                u8"  Present             canto, cantes\n"
                u8"  Passat perifràstic  vaig cantar\n"
                u8"\n"
-               u8"SUBJUNTIU\n"
+               u8"FORMES IMPERSONALS I MES\n"  // a heading does not widen the label column
                u8"  Present\n"),
             ConjugationTable(c));
   EXPECT_EQ(U8(u8"{\"verb\": \"cantar\", \"language\": \"ca\", \"moods\": [\n"
                u8"  {\"mood\": \"INDICATIU\", \"tenses\": [\n"
                u8"    {\"tense\": \"Present\", \"forms\": [\"canto\", \"cantes\"]},\n"
                u8"    {\"tense\": \"Passat perifràstic\", \"forms\": [\"vaig cantar\"]}]},\n"
-               u8"  {\"mood\": \"SUBJUNTIU\", \"tenses\": [\n"
+               u8"  {\"mood\": \"FORMES IMPERSONALS I MES\", \"tenses\": [\n"
                u8"    {\"tense\": \"Present\", \"forms\": [\"\"]}]}\n"
                u8"]}\n"),
             ConjugationJson("cantar", "ca", c));

@@ -145,6 +145,21 @@ TEST_F(ResultFileTest, ADefinitionFileIsEmptiedAndNeverWrittenThroughALink) {
   EXPECT_EQ("kept", ReadResult(File("target")));
 }
 
+TEST_F(ResultFileTest, AFileOfAnotherUserIsNeitherReusedNorRewritten) {
+  // Handing a file to another user takes the superuser.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs to give a file to another user";
+  constexpr uid_t kNobody = 65534;
+  dir_.Write("tmpdva", "['planted']");
+  dir_.Write("tmpdvc", "planted");
+  ASSERT_EQ(0, ::chown(File("tmpdva").c_str(), kNobody, kNobody));
+  ASSERT_EQ(0, ::chown(File("tmpdvc").c_str(), kNobody, kNobody));
+  EXPECT_THROW(ListFile(File("tmpdva"), [] { return std::vector<std::string>{"x"}; }), host::IOError);
+  EXPECT_EQ("['planted']", ReadResult(File("tmpdva")));
+  DefinitionFile file(File("tmpdvc"));
+  EXPECT_EQ(File("tmpdvc1"), file.Close());
+  EXPECT_EQ("planted", ReadResult(File("tmpdvc")));
+}
+
 TEST_F(ResultFileTest, TheFreeNameSearchIsBounded) {
   try {
     DefinitionFile file(File("missing/tmpdvc"));
