@@ -213,8 +213,6 @@ const TableEntry* FindTable(std::string_view name) {
   return it == kTables.end() ? nullptr : &*it;
 }
 
-bool IsCatalanVerbModels(std::string_view name) { return name == kVbModCentral || name == kVbModValencia; }
-
 namespace {
 
 bool IsCatalanVerbModelRow(const TableEntry& e) { return e.set == 'd' && e.table == kVbModCentral; }

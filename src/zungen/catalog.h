@@ -85,7 +85,7 @@ inline constexpr std::string_view kVbModCentral = "vbmodval";
 inline constexpr std::string_view kVbModValencia = "vbmodvalv";
 
 // True when `name` is one of the Catalan verb-model tables.
-bool IsCatalanVerbModels(std::string_view name);
+constexpr bool IsCatalanVerbModels(std::string_view name) { return name == kVbModCentral || name == kVbModValencia; }
 
 // The file of a catalogue row, without ".db", when `catalan_verb_models`
 // names the Catalan verb-model table: the row's name, except that the two
