@@ -278,6 +278,8 @@ DumpTexts SmallDumps() {
       {"cante", "cantar<vblex><prs><p1><sg>"}, {"servix", "servir<vblex><pri><p3><sg>"},
       {"servisc", "servir<vblex><pri><p1><sg>"}, {"vam", "anar<vblex><pri><p1><pl>"},
       {"v" "\xC3\xA0" "rem", "anar<vaux><p1><pl>"},  // vàrem: a third form of the person
+      // Words only inside multi-word entries.
+      {"hasta la vista", "hasta la vista<ij>"}, {"Los Angeles", "Los Angeles<np><loc>"},
   });
   d.ca_generator = AttOf({
       {"casa<n><f><sg>", "casa"},           {"casa<n><f><pl>", "cases"},
@@ -401,6 +403,37 @@ TEST_F(ImportTest, AMultiWordLemmaIsKeptOnlyAsATranslation) {
   EXPECT_TRUE(target.noesta);
   target.Seek({"dels"});  // the plural of the contraction, for the Catalan side
   EXPECT_FALSE(target.noesta);
+}
+
+TEST_F(ImportTest, AWordOnlyInsideMultiWordEntriesIsKeptAsAWord) {
+  Table metabas(File("d_metabas_IdMeta"));
+  Table metaflex(File("d_metaflex_IdMetaFlex")), by_form(File("d_metaflex_Veu"), true);
+  zungen::AttachSecondary(metaflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "Veu"); });
+  const struct {
+    std::string_view word;
+    int part;  // 0: no such word
+  } kCases[] = {
+      {"des", host::PART_PREP},      // des de
+      {"encara", host::PART_CONJ},   // encara que
+      {"vista", host::PART_INTER},   // hasta la vista
+      {"Angeles", host::PART_TOP},   // a name's word with a capital
+      {"los", 0},                    // a name's word in lower case is no word of the language
+      {"hasta", 0},                  // a Spanish word stays one
+      {"fins", host::PART_PREP},     // a word of its own already: its own entry
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    RSet form(by_form), lemma(metabas);
+    form.Select({c.word});
+    if (c.part == 0) {
+      EXPECT_TRUE(form.t.empty());
+      continue;
+    }
+    ASSERT_EQ(1u, form.t.size());
+    lemma.Seek({form.t[0].At("IdMeta")});
+    EXPECT_EQ(c.part, lemma("Part").IntOr(-1));
+    if (c.word != "fins") EXPECT_EQ(0, lemma("IdOri").IntOr(-1));
+  }
 }
 
 TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {

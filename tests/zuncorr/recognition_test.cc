@@ -113,6 +113,36 @@ TEST_F(CoPalReconocidaTest, AccentVariantOnlyForLemmasWithBothAccents) {
   }
 }
 
+TEST_F(CoPalReconocidaTest, AWordWithCapitalsIsFoundAsTheDictionaryHoldsIt) {
+  VerbRows extra;
+  // Catalan "Java" and "URL" with their capitals; Spanish also "java", "url".
+  extra.metabas = "{'IdMeta': 80, 'IdOri': 0, 'Part': PART_NOMPR}\n"
+                  "{'IdMeta': 81, 'IdOri': 0, 'Part': PART_ABR}\n";
+  extra.metaflex = "{'IdMeta': 80, 'Flexio': FLX_NO, 'Veu': 'Java'}\n"
+                   "{'IdMeta': 81, 'Flexio': FLX_FSIN, 'Veu': 'URL'}\n";
+  extra.oriflex = "{'IdOri': 180, 'Flexio': FLX_MSIN, 'VeuOri': 'java'}\n"
+                  "{'IdOri': 181, 'Flexio': FLX_FSIN, 'VeuOri': 'url'}\n";
+  VerbFixture fixture(extra);
+  const struct {
+    std::string_view paltext, paldic, pre;
+    int palrec;
+  } kCases[] = {
+      {"Java", "java", "", host::PALREC_SI},
+      {"JAVA", "java", "", host::PALREC_SI},   // all in capitals: also with the first one only
+      {"URL", "url", "", host::PALREC_SI},
+      {"l'URL", "url", "l", host::PALREC_SI},  // after an elided article, as written
+      {"Casa", "casa", "", host::PALREC_SI},   // a word the dictionary holds in lower case
+      // A word in lower case is looked up so: "java" is not "Java".
+      {"java", "java", "", host::PALREC_SI_CASTERR},
+      {"Url", "url", "", host::PALREC_SI_CASTERR},  // capitals other than the dictionary's
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.paltext);
+    VerbFixture::Palabra(c.paltext, c.paldic, c.pre);
+    EXPECT_EQ(c.palrec, CoPalReconocida("x", "y", 7).palrec);
+  }
+}
+
 TEST_F(BuscaPalValTest, LeavesTheSharedRecordSetsOnTheWord) {
   VerbFixture fixture;
   const struct {

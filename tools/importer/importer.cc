@@ -16,6 +16,7 @@
 #include "host/errors.h"
 #include "host/value.h"
 #include "tools/importer/apostrophe.h"
+#include "tools/importer/phrase_words.h"
 #include "tools/importer/tags.h"
 #include "tools/set_builder.h"
 #include "tools/table_builder.h"
@@ -157,9 +158,9 @@ struct DirectionRows {
 class DirectionBuilder {
  public:
   DirectionBuilder(char set, const Lexicon& source, const Lexicon& target, const Bilingual& bilingual,
-                   const Bilingual& reverse, bool target_catalan, Problems& problems)
+                   const Bilingual& reverse, bool target_catalan, Problems& problems, Problems& kept)
       : source_(source), target_(target), bilingual_(bilingual), reverse_(reverse),
-        target_catalan_(target_catalan), problems_(problems) {
+        target_catalan_(target_catalan), problems_(problems), kept_(kept) {
     const std::string prefix = std::string(1, set) + "_";
     rows_.oriflex.name = prefix + "oriflex";
     rows_.metabas.name = prefix + "metabas";
@@ -203,6 +204,13 @@ class DirectionBuilder {
       for (std::size_t layer = used[t] ? 1 : 0; layer < Layers(stored); ++layer)
         AddLemma(targets[t], 0, nullptr, layer);
     }
+    // Words the dictionary has only inside its multi-word entries (des de),
+    // for recognition too.
+    const std::vector<Entry> phrase_words = PhraseOnlyWords(target_, source_);
+    for (const Entry& w : phrase_words) AddLemma(w, 0, nullptr, 0);
+    if (!phrase_words.empty())
+      kept_.Add(rows_.oriflex.name.substr(0, 1) + " set: word found only inside multi-word entries, kept as a word",
+                host::ToUtf8(phrase_words.front().lemma), phrase_words.size());
     if (multiword_sources > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word source entry (a form look-up is of one word), left out",
                     "", multiword_sources);
@@ -320,6 +328,7 @@ class DirectionBuilder {
   const Bilingual& reverse_;
   bool target_catalan_;
   Problems& problems_;
+  Problems& kept_;
   DirectionRows rows_;
   int next_ori_ = 1;
   int next_meta_ = 1;
@@ -408,7 +417,7 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   report.kept.Merge(es->kept());
   report.kept.Merge(ca->kept());
 
-  Problems bil_problems[2], dir_problems[2];
+  Problems bil_problems[2], dir_problems[2], dir_kept[2];
   std::optional<Bilingual> es_ca, ca_es;
   RunParallel(2, 2, [&](std::size_t i) {
     if (i == 0) es_ca.emplace(*files[2], "Spanish-Catalan", bil_problems[0]);
@@ -416,12 +425,13 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   });
   DirectionRows d_rows, i_rows;
   RunParallel(2, 2, [&](std::size_t i) {
-    if (i == 0) d_rows = DirectionBuilder('d', *es, *ca, *es_ca, *ca_es, true, dir_problems[0]).Build();
-    else i_rows = DirectionBuilder('i', *ca, *es, *ca_es, *es_ca, false, dir_problems[1]).Build();
+    if (i == 0) d_rows = DirectionBuilder('d', *es, *ca, *es_ca, *ca_es, true, dir_problems[0], dir_kept[0]).Build();
+    else i_rows = DirectionBuilder('i', *ca, *es, *ca_es, *es_ca, false, dir_problems[1], dir_kept[1]).Build();
   });
   for (int i = 0; i < 2; ++i) {
     report.problems.Merge(bil_problems[i]);
     report.problems.Merge(dir_problems[i]);
+    report.kept.Merge(dir_kept[i]);
   }
   report.es_entries = es->entries().size();
   report.ca_entries = ca->entries().size();
