@@ -16,6 +16,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/driver.h"
 #include "zuntrad2/bindings.h"
+#include "zuntradi/bindings.h"
 
 namespace cli {
 
@@ -32,6 +33,7 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
   zuncorr::ini();
   zuntrad::ini();
   zuntrad2::ini();
+  zuntradi::ini();
   zungen::CreateSharedRecordSets();
   host::zungl.dtractual.clear();
   open_ = true;
@@ -69,8 +71,9 @@ void CheckDocument() {
   zuncorr::Corr();
 }
 
-void TranslateDocument() {
-  if (host::zungl.dtractual != host::zungl.dtrcasval) zungen::BdClone(host::zungl.dtrcasval);
+void TranslateDocument(bool from_catalan) {
+  const std::string& dtr = from_catalan ? host::zungl.dtrvalcas : host::zungl.dtrcasval;
+  if (host::zungl.dtractual != dtr) zungen::BdClone(dtr);
   zuntrad::Trad();
 }
 
