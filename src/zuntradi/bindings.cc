@@ -5,9 +5,7 @@ namespace zuntradi {
 LateBound late;
 
 void ini() {
-  // The multi-word expressions (zunloc), the second pass of this direction
-  // (zuntrad2i) and this module's doubtful-word, pronoun-group and year
-  // rules are bound here, one line each, as they are written.
+  // Trad2i is bound here when the second pass of this direction is built.
 }
 
 }  // namespace zuntradi

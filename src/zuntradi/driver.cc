@@ -16,6 +16,8 @@
 #include "zungen/run_cache.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/record_sets.h"
+#include "zunloc/matching.h"
+#include "zunloc/window.h"
 #include "zuntrad2/pending.h"
 #include "zuntradi/bindings.h"
 #include "zuntradi/elision.h"
@@ -71,19 +73,18 @@ void ExpandElided() {
 // The word just reached is taken: a span left untranslated is jumped over
 // and a number is left as written (both keep the state TR_OTRAPAL, so their
 // closing step comes next); any other word goes to the multi-word
-// expressions.  A closing step also leaves the code-1 word alone and gives a
-// number the year rule.
+// expressions.  A closing step also leaves the code-1 word alone.  (The year
+// rule of this direction, for a number a closing step takes, is not written
+// yet.)
 void TakeWord(bool closing) {
   zuncorr::CoInfCompl();
   const bool code1 = closing && zungl.paltext(0) == kCode1Word;
-  if (code1) {
-    // left as written
-  } else if (zungl.optnotradint && zungl.paltext(0) == zungl.optnotradini) {
-    zungen::NoTradSaltar();
-  } else if (zungl.infcomplact.xi == NO) {
-    _TriTrad_estado = host::TR_FRHECHAS;
-  } else if (closing && late.TriRe2000.bound()) {
-    late.TriRe2000();
+  if (!code1) {
+    if (zungl.optnotradint && zungl.paltext(0) == zungl.optnotradini) {
+      zungen::NoTradSaltar();
+    } else if (zungl.infcomplact.xi == NO) {
+      _TriTrad_estado = host::TR_FRHECHAS;
+    }
   }
   ExpandElided();
 }
@@ -96,14 +97,16 @@ bool StepInicio() {
 }
 
 void StepFrHechas() {
-  const bool tried =
-      zungl.ctvnivel == host::CTV_QUALITAT && late.TrLocCarga.bound() && late.TrLocAnalisis.bound();
-  if (tried) late.TrLocCarga();
-  _TriTrad_estado = tried && late.TrLocAnalisis() ? host::TR_OTRAPAL : host::TR_REGLAS;
+  _TriTrad_estado = host::TR_REGLAS;
+  if (zungl.ctvnivel != host::CTV_QUALITAT) return;
+  zunloc::TrLocCarga();
+  if (zunloc::TrLocAnalisis()) _TriTrad_estado = host::TR_OTRAPAL;
 }
 
-// A rule whose name is not bound does not handle the word.
-bool Try(const host::LateFn<bool()>& rule) { return rule.bound() && rule(); }
+// A word without a rule of its own goes to the doubtful-verb rule (the
+// doubtful-word rules of this direction, tried before it, are not written
+// yet); one whose rule is not built does not handle the word.
+bool FallbackRules() { return zuntrad::late.TrReVbDu.bound() && zuntrad::late.TrReVbDu(); }
 
 // Places roriflex on the source form paldic(0), rmetabas on the first
 // Spanish lemma of its entry and rmetaflex on that lemma's form in the
@@ -131,10 +134,11 @@ void StepReglas() {
                              ? std::get<zuntrad::RuleFn>(row->rule)()
                              : std::get<zuntrad::RuleFnPal>(row->rule)(key);
     if (!handled) _TriTrad_estado = host::TR_TRADMEC;
-  } else if (!Try(late.TriRePalDu) && !Try(zuntrad::late.TrReVbDu)) {
+  } else if (!FallbackRules()) {
     _TriTrad_estado = host::TR_TRADMEC;
   }
-  if (_TriTrad_estado == host::TR_TRADMEC && Try(late.TriPronoms)) _TriTrad_estado = host::TR_OTRAPAL;
+  // A word no rule handled goes to dictionary translation (the weak-pronoun
+  // group rule of this direction, tried before it, is not written yet).
   if (_TriTrad_estado == host::TR_TRADMEC) return;
   PlaceOnSourceWord();
   zungen::DamePalabra(0);

@@ -14,9 +14,8 @@ extern int _TriTrad_estado;
 //   TR_INICIO    take the word under the cursor
 //   TR_FRHECHAS  multi-word expressions (at the level CTV_QUALITAT)
 //   TR_REGLAS    the word rule of the dictionary form paldic(0) (the table
-//                tri_word_rules); a word without one goes to the
-//                doubtful-word rule, then zuntrad's doubtful-verb rule; a
-//                word no rule handled to the pronoun-group rule
+//                tri_word_rules); a word without one goes to zuntrad's
+//                doubtful-verb rule
 //   TR_TRADMEC   web and mail addresses stay as written; a hyphenated word
 //                goes to TriGuion unless it is a verb with attached pronouns;
 //                any other word but punctuation to dictionary translation
@@ -27,7 +26,7 @@ extern int _TriTrad_estado;
 // Spanish form (l'home: el home; L'àvia: La àvia), in the letter case of
 // the word as written; a span from `optnotradini` to `optnotradfi` (when
 // `optnotradint` is set) and a number stay as written, and only their
-// closing step runs; a number taken by a closing step gets the year rule.
+// closing step runs.
 // A word a rule handled leaves `roriflex`, `rmetabas` and `rmetaflex` on
 // its source form, the first Spanish lemma of it and the lemma's form of
 // the same inflection, and is queued on zuntrad2's pending list, which no

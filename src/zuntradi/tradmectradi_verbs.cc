@@ -1,8 +1,8 @@
 // The verb stages of Catalan-to-Spanish dictionary translation: an
 // infinitive of the source forms, a conjugated form, and a verb form with
 // attached pronouns.  Each offers the verb to the rule chosen by its
-// infinitive, then to the doubtful-verb rule, and only then translates it
-// by its chosen Spanish verb in the same person code.
+// infinitive, and only then translates it by its chosen Spanish verb in the
+// same person code.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -18,7 +18,6 @@
 #include "zuntrad/alternatives.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/target_choice.h"
-#include "zuntradi/bindings.h"
 #include "zuntradi/context.h"
 #include "zuntradi/enclitics.h"
 #include "zuntradi/rules.h"
@@ -66,15 +65,10 @@ bool SeekVerb(std::string_view infinitive) {
   return !lemmas.noesta;
 }
 
-// The verb rule of `infinitive`, then the doubtful-verb rule while nothing
-// has found the word; either answering SI has written it.
+// The verb rule of `infinitive`; answering SI, it has written the word.
 void VerbRules(TriTranslation& t, const std::string& infinitive, std::string_view pers, zuntrad::VerbPlace place,
                std::string_view pronoun) {
-  if (zuntrad::CallVerbRule(tri_verb_rules, infinitive, place, pers, pronoun)) {
-    t.RuleWrote(pers);
-    return;
-  }
-  if (!t.handled && late.TriRePalDuVb.bound() && late.TriRePalDuVb(infinitive, pers)) t.RuleWrote(pers);
+  if (zuntrad::CallVerbRule(tri_verb_rules, infinitive, place, pers, pronoun)) t.RuleWrote(pers);
 }
 
 // Stands on the chosen Spanish lemma of `infinitive`; false when the

@@ -8,7 +8,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/bindings.h"
-#include "zuntrad/lookups_forms.h"
+#include "zunloc/bindings.h"
 #include "zuntrad2/bindings.h"
 #include "zuntrad2/pending.h"
 #include "zuntradi/bindings.h"
@@ -98,6 +98,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 123, 'Flexio': FLX_FSIN, 'VeuOri': 'crisi'}
 {'IdOri': 124, 'Flexio': FLX_MSIN, 'VeuOri': 'pa'}
 {'IdOri': 125, 'Flexio': 0, 'VeuOri': 'xxiii'}
+{'IdOri': 126, 'Flexio': 0, 'VeuOri': 'de'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -128,6 +129,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 38, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 40, 'IdOri': 0, 'Part': PART_DET}
 {'IdMeta': 41, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 42, 'IdOri': 126, 'Part': PART_PREP}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -174,6 +176,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 41, 'Flexio': FLX_FSIN, 'Veu': 'bonita'}
 {'IdMeta': 41, 'Flexio': FLX_MPLU, 'Veu': 'bonitos'}
 {'IdMeta': 41, 'Flexio': FLX_FPLU, 'Veu': 'bonitas'}
+{'IdMeta': 42, 'Flexio': 0, 'Veu': 'de'}
 )";
 
 constexpr std::string_view kPron = R"(
@@ -186,6 +189,8 @@ constexpr std::string_view kPron = R"(
 {'Veu': 'em', 'Pos': 34}
 {'Veu': 'li', 'Pos': 35, 'VeuMeta': 'le'}
 )";
+
+constexpr std::string_view kFrFetes = "{'IdOri': 126, 'FrOri': 'de cop', 'FrMeta': 'de repente', 'TradCorr': LOC_TRAD}\n";
 
 constexpr std::string_view kPersonalTrad = R"(
 {'VeuOri': 'cap-de-setmana', 'VeuMeta': 'fin de semana'}
@@ -203,15 +208,16 @@ CatalanDictionary::CatalanDictionary()
                {"i_metabas_IdMeta", kMetaBas},
                {"i_metaflex_IdMetaFlex", kMetaFlex},
                {"i_pron_VeuPos", kPron},
+               {"i_frfetes_IdOri", kFrFetes},
                {"p_personaltradi_VeuOri", kPersonalTrad},
                {"p_temporaltradi_VeuOri", kTemporalTrad}},
               host::zungl.dtrvalcas) {
   zungen::ini();
   zuncorr::ini();
   zuntrad::late = zuntrad::LateBound{};
-  zuntrad::Tr3ALista.Bind(nullptr);
   zuntrad::ini();
   zuntrad2::ini();
+  zunloc::ini();
   zuntradi::late = LateBound{};
   zuntradi::ini();
   host::Zungl& z = host::zungl;
@@ -231,7 +237,6 @@ CatalanDictionary::CatalanDictionary()
 CatalanDictionary::~CatalanDictionary() {
   zuntradi::late = LateBound{};
   zuntrad::late = zuntrad::LateBound{};
-  zuntrad::Tr3ALista.Bind(nullptr);
 }
 
 void CatalanTest::Load(std::string_view text) {

@@ -24,7 +24,8 @@
 //   el, la, les (articles) -> el, la, las; nord -> norte; americà -> americano;
 //   nordamericà -> norteamericano; Joan (proper noun) -> Juan; crisi (agrees
 //   with its context: ComprCon) -> crisis; pa -> pan (a lemma with no form);
-//   xxiii (a roman numeral) -> XXIII
+//   xxiii (a roman numeral) -> XXIII; de -> de
+// Set phrase: de cop -> de repente.
 // Spanish lemmas of the target forms only: Barcelona (a proper noun), este
 // (a determiner), bonito (an adjective), two verbs whose stem cannot be built
 // (ir of the model of haber, and one with no infinitive, only cantada).
@@ -47,7 +48,7 @@
 namespace zuntradi::testing {
 
 // Opens the dictionary with the Catalan-to-Spanish tables active, binds the
-// names of zungen, zuncorr, zuntrad, zuntrad2 and zuntradi and resets the
+// names of zungen, zuncorr, zuntrad, zuntrad2, zunloc and zuntradi and resets the
 // options and working fields the translation reads; forgets zuntradi's
 // bindings when dropped.
 class CatalanDictionary {

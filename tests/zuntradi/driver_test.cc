@@ -12,6 +12,7 @@
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
 #include "zungen/rset.h"
+#include "zuntrad/bindings.h"
 #include "zuntrad/driver.h"
 #include "zuntrad2/pending.h"
 #include "zuntradi/bindings.h"
@@ -40,17 +41,10 @@ bool PassesOn() {
 }
 constexpr zuntrad::WordRule kRules[] = {{"casa", PassesOn}, {"home", HandlesInCapitals}};
 
-void TriRe2000() { Log("TriRe2000"); }
-bool TriRePalDu() {
-  Log("TriRePalDu");
+bool TrReVbDu() {
+  Log("TrReVbDu");
   return zungl.paltext(0) == "àvia";
 }
-bool TriPronoms() {
-  Log("TriPronoms");
-  return zungl.paltext(0) == "pomes";
-}
-void TrLocCarga() { Log("TrLocCarga"); }
-bool TrLocAnalisis() { return NO; }
 // The second pass deletes the word before the one it post-edits.
 void DeletesTheWordBefore() {
   zungen::DamePalabra(0);
@@ -133,34 +127,28 @@ TEST_F(TriTradTest, TheMachineStepsAndEnds) {
 }
 
 TEST_F(TriTradTest, NumbersAndSpansStayAsWritten) {
-  late.TriRe2000.Bind(TriRe2000);
   zungl.optnotradint = true;
   const struct {
-    std::string_view text, want, calls;
+    std::string_view text, want;
   } kCases[] = {
-      {"1984 home 2000", "1984 hombre 2000", "TriRe2000 2000"},  // not the run's first word
-      {"home << home casa >> home", "hombre << home casa >> hombre", ""},
-      {"<< home", "<< hombre", ""},  // no closing word: only the opening one stays
+      {"1984 home 2000", "1984 hombre 2000"},
+      {"home << home casa >> home", "hombre << home casa >> hombre"},
+      {"<< home", "<< hombre"},  // no closing word: only the opening one stays
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
-    calls.clear();
     EXPECT_EQ(c.want, Run(c.text));
-    EXPECT_EQ(c.calls, Calls());
   }
 }
 
-TEST_F(TriTradTest, TheRuleTableAndTheFallbackRulesComeFirst) {
+TEST_F(TriTradTest, TheRuleTableAndTheFallbackRuleComeFirst) {
   tri_word_rules = kRules;
-  late.TriRePalDu.Bind(TriRePalDu);
-  late.TriPronoms.Bind(TriPronoms);
-  EXPECT_EQ("HOME casa àvia pomes hombres", Run("home casa àvia pomes homes"));
-  EXPECT_EQ(
-      "rule home; rule casa; TriPronoms casa; TriRePalDu àvia; TriRePalDu pomes; TriPronoms pomes; "
-      "TriRePalDu homes; TriPronoms homes",
-      Calls());
+  zuntrad::late.TrReVbDu.Bind(TrReVbDu);
+  EXPECT_EQ("HOME casa àvia hombres", Run("home casa àvia homes"));
+  EXPECT_EQ("rule home; rule casa; TrReVbDu àvia; TrReVbDu homes", Calls())
+      << "a word with a rule of its own goes to no fallback";
   // Words the rules handled are queued, in lower case, for a third pass.
-  EXPECT_EQ(":home:àvia:pomes:", zuntrad2::tr3ListaPals);
+  EXPECT_EQ(":home:àvia:", zuntrad2::tr3ListaPals);
 }
 
 TEST_F(TriTradTest, AHandledWordLeavesTheRecordSetsOnItsSourceWord) {
@@ -170,15 +158,10 @@ TEST_F(TriTradTest, AHandledWordLeavesTheRecordSetsOnItsSourceWord) {
   EXPECT_EQ("hombre", (*zungl.rmetaflex)("Veu").TextOr());
 }
 
-TEST_F(TriTradTest, ExpressionsOnlyAtTheQualityLevel) {
-  late.TrLocCarga.Bind(TrLocCarga);
-  late.TrLocAnalisis.Bind(TrLocAnalisis);
-  EXPECT_EQ("hombre", Run("home"));
-  EXPECT_EQ("TrLocCarga home", Calls());
-  calls.clear();
+TEST_F(TriTradTest, SetPhrasesOnlyAtTheQualityLevel) {
+  EXPECT_EQ("hombre de repente hombre", Run("home de cop home"));
   zungl.ctvnivel = host::CTV_QUALITAT + 1;
-  EXPECT_EQ("hombre", Run("home"));
-  EXPECT_EQ("", Calls());
+  EXPECT_EQ("hombre de cop hombre", Run("home de cop home"));
 }
 
 TEST_F(TriTradTest, AnAddressStaysAsWritten) {
