@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "host/text.h"
 #include "host/vbfunctions.h"
@@ -65,10 +66,7 @@ static_assert(std::ranges::is_sorted(kPosesivos, {}, &Posesivo::valenciano));
 constexpr std::string_view kPuntuacion[] = {",", ".", ":", ";"};
 static_assert(std::ranges::is_sorted(kPuntuacion));
 
-template <std::size_t N>
-bool En(std::string_view pal, const std::string_view (&lista)[N]) {
-  return std::ranges::binary_search(lista, pal);
-}
+bool En(std::string_view pal, std::span<const std::string_view> lista) { return host::InList(pal, lista); }
 
 using Rs = std::shared_ptr<RSet>;
 
