@@ -101,6 +101,14 @@ TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& fold
   return spec;
 }
 
+const zungen::TableEntry* TableOfSet(std::string_view set_table) {
+  for (const zungen::TableEntry& e : zungen::kTables)
+    if (e.role != zungen::TableRole::kSecondary && e.name.size() > set_table.size() &&
+        e.name.starts_with(set_table) && e.name[set_table.size()] == '_')
+      return &e;
+  return nullptr;
+}
+
 SetReport BuildSet(const std::string& manifest_path, const std::string& folder) {
   const std::vector<ManifestRow> rows = ParseManifest(ReadFile(manifest_path), manifest_path);
   const fs::path base = fs::path(manifest_path).parent_path();

@@ -16,6 +16,7 @@
 #include "cli/engine.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/reference.h"
 #include "cli/report.h"
 #include "cli/ui.h"
 #include "host/errors.h"
@@ -338,6 +339,10 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
       return Check(o, out, err);
     case Command::kTranslate:
       return Translate(o, out, err);
+    case Command::kConjugate:
+      return Conjugate(o, out);
+    case Command::kDict:
+      return Dict(o, out);
   }
   return kExitError;
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <span>
 
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/particle_table.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
@@ -42,17 +42,6 @@ constexpr Articulo kArticuloPorFlexion[] = {
     {"les", FLX_FPLU}, {"els", FLX_MPLUALT}, {"les", FLX_FPLUALT}};
 static_assert(std::ranges::is_sorted(kArticuloPorFlexion, {}, &Articulo::flex));
 
-// The contractions of a and de with the article, by inflection.
-struct Contraccion {
-  int flex;
-  std::string_view a, de;
-};
-constexpr Contraccion kContracciones[] = {
-    {FLX_MSIN, "al", "del"},      {FLX_FSIN, "a la", "de la"},    {FLX_MPLU, "als", "dels"},
-    {FLX_FPLU, "a les", "de les"}, {FLX_MPLUALT, "als", "dels"}, {FLX_FPLUALT, "a les", "de les"}};
-static_assert(std::ranges::is_sorted(kContracciones, {}, &Contraccion::flex));
-constexpr std::string_view kContraccionesA[] = {"al", "als"};
-constexpr std::string_view kContraccionesDe[] = {"del", "dels"};
 
 // The Valencian feminine possessives and their central forms.
 struct Posesivo {
@@ -66,7 +55,7 @@ static_assert(std::ranges::is_sorted(kPosesivos, {}, &Posesivo::valenciano));
 constexpr std::string_view kPuntuacion[] = {",", ".", ":", ";"};
 static_assert(std::ranges::is_sorted(kPuntuacion));
 
-bool En(std::string_view pal, std::span<const std::string_view> lista) { return host::InList(pal, lista); }
+using host::InList;
 
 using Rs = std::shared_ptr<RSet>;
 
@@ -171,7 +160,7 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
     return out;
   }
   // A punctuation mark ends a noun phrase, whether the forms hold it or not.
-  if (En(pal, kPuntuacion)) {
+  if (InList(pal, kPuntuacion)) {
     out.sgpunt = host::SI;
     return out;
   }
@@ -210,10 +199,14 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
     out.npal = Central(std::string(pal));
     return out;
   }
-  const bool contraccion_a = En(pal, kContraccionesA);
-  if (contraccion_a || En(pal, kContraccionesDe)) {
-    const auto it = std::ranges::find(kContracciones, nflex, &Contraccion::flex);
-    if (it != std::end(kContracciones)) out.npal = std::string(contraccion_a ? it->a : it->de);
+  // A contraction of a or de takes the article of the inflection asked:
+  // al -> a la, dels -> de la.
+  if (const Contraction* c = FindContraction(pal); c != nullptr && c->preposition != "per") {
+    const auto en = std::ranges::find(kArticuloPorFlexion, nflex, &Articulo::flex);
+    if (en != std::end(kArticuloPorFlexion)) {
+      const std::string_view junta = ContractionOf(c->preposition, en->art);
+      out.npal = junta.empty() ? std::string(c->preposition) + " " + std::string(en->art) : std::string(junta);
+    }
     return out;
   }
   out.npal = Central(FormaDelLema((*lema)("IdMeta"), out.flex, nflex, v, pal));

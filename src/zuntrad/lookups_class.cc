@@ -4,6 +4,7 @@
 
 #include "host/constants.h"
 #include "host/zungl.h"
+#include "zuncorr/particle_table.h"
 #include "zungen/cursor.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
@@ -72,8 +73,6 @@ constexpr ArticleByFlexio kArticlesByFlexio[] = {
     {host::FLX_MPLU, "els ", false},    {host::FLX_FPLU, "les ", false},
     {host::FLX_MPLUALT, "els ", false}, {host::FLX_FPLUALT, "les ", false},
 };
-// First letters before which the singular article is elided.
-constexpr std::string_view kElisionLetters = "aàáeèéiíoòóuúh";
 
 struct QuinByFlexio {
   int flexio;
@@ -196,7 +195,7 @@ std::string TrDameArtFlex(std::string_view pal) {
   const auto it = std::ranges::find(kArticlesByFlexio, flexio, &ArticleByFlexio::flexio);
   if (it == std::end(kArticlesByFlexio)) return "el ";
   const bool vowel_or_h =
-      !pal.empty() && kElisionLetters.find(host::LCaseChar(pal.front())) != std::string_view::npos;
+      !pal.empty() && zuncorr::kArticleInitials.find(host::LCaseChar(pal.front())) != std::string_view::npos;
   if (it->elides && vowel_or_h) return "l'";
   return std::string(it->before_consonant);
 }

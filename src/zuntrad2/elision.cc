@@ -10,6 +10,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
 #include "zungen/cursor.h"
@@ -28,37 +29,10 @@ using host::zungl;
 
 // --- Elision by the first letters ---
 
-// Initials, as ":"-joined lists, before which a particle elides.  "la" stays
-// whole before a plain i or u (la idea, la unitat); de and the weak pronouns
-// before hi and hu.
-constexpr std::string_view kVowels = ":a:à:á:e:é:è:i:í:o:ó:ò:u:ú:";
-constexpr std::string_view kVowelsForLa = ":a:à:á:e:é:è:í:o:ó:ò:ú:";
-constexpr std::string_view kHVowels = ":ha:hà:há:he:hé:hè:hi:hí:ho:hó:hò:hu:hú:";
-constexpr std::string_view kHVowelsForDe = ":ha:hà:há:he:hé:hè:hí:ho:hó:hò:hú:";
-
-struct Road {
-  std::string_view previous;  // the particle, lower-cased
-  std::string_view vowels;    // tested with the first letter of the form
-  std::string_view h_vowels;  // tested with its first two letters
-  // Written before the apostrophe in the particle's letter case; "" writes
-  // the particle's first character as it stands (D'aigua, s'obre).
-  std::string_view elided;
-};
-constexpr Road kRoads[] = {
-    {"el", kVowels, kHVowels, "l"},
-    {"de", kVowels, kHVowelsForDe, ""},
-    {"me", kVowels, kHVowelsForDe, ""},
-    {"te", kVowels, kHVowelsForDe, ""},
-    {"se", kVowels, kHVowelsForDe, ""},
-    {"la", kVowelsForLa, kHVowels, ""},
-    {"al", kVowels, kHVowels, "a l"},
-    {"del", kVowels, kHVowels, "de l"},
-};
-
-const Road* RoadAfter(std::string_view previous) {
-  const std::string p = host::LCase(previous);
-  const auto it = std::ranges::find(kRoads, p, &Road::previous);
-  return it == std::end(kRoads) ? nullptr : &*it;
+// The particle `previous` as the elidable-particle table has it; the pass
+// elides only where its columns name initials.
+const zuncorr::ElidableParticle* ParticleBefore(std::string_view previous) {
+  return zuncorr::FindElidableParticle(host::LCase(previous));
 }
 
 // `key` is one of the entries of the ":"-separated text `list`.
@@ -158,14 +132,16 @@ bool Tr2ApostrofePalNoRec() {
   if (!host::Trim(zungl.infcomplact.pre).empty()) return true;  // already elided
   if (zungen::InStr(host::Left(zungl.paltext(0), 2), "'", 1) > 0) return true;
   const std::string previous = zungl.paltext(-1);
-  const Road* road = RoadAfter(previous);
-  if (road == nullptr) return true;
+  const zuncorr::ElidableParticle* particle = ParticleBefore(previous);
+  if (particle == nullptr) return true;
   const std::string& form = zungl.paldic(0);
-  if (!InColonList(road->vowels, host::Left(form, 1)) && !InColonList(road->h_vowels, host::Left(form, 2)))
+  if (!InColonList(particle->pass_vowels, host::Left(form, 1)) &&
+      !InColonList(particle->pass_h_vowels, host::Left(form, 2)))
     return true;
-  const std::string elided = road->elided.empty()
-                                 ? host::Left(previous, 1)
-                                 : zuncorr::PonMayuscula(road->elided, zuncorr::VerMayuscula(previous));
+  const std::string elided =
+      particle->before_apostrophe.empty()
+          ? host::Left(previous, 1)
+          : zuncorr::PonMayuscula(particle->before_apostrophe, zuncorr::VerMayuscula(previous));
   const std::string text = elided + "'" + zungl.paltext(0);
   if (!zungen::DamePalabra(-1)) return true;  // the window is out of step: delete nothing
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word

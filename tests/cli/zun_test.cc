@@ -423,3 +423,81 @@ TEST_F(ZunTest, ALargeFileIsCheckedInPiecesInLittleMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZunTest, ConjugateShowsTheVerbsTable) {
+  const std::string help = Zun("help").out;
+  for (const std::string_view line : {"  conjugate VERB ", "  dict WORD ", "  --lang ca|es ", "  --bilingual "})
+    EXPECT_NE(std::string::npos, help.find(line)) << line;
+  const Result r = Zun("conjugate cantar " + DataArg());
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("", r.err);
+  EXPECT_TRUE(r.out.starts_with("INDICATIU\n  Present")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("canto, cantes, canta, cantem, canteu, canten\n")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find(U8(u8"  Passat perifràstic  vaig cantar, vas cantar, va cantar,"))) << r.out;
+
+  const Result es = Zun("conjugate Tener --lang es --json " + DataArg());
+  EXPECT_EQ(0, es.status) << es.err;
+  EXPECT_TRUE(es.out.starts_with("{\"verb\": \"tener\", \"language\": \"es\", \"moods\": [\n")) << es.out;
+  EXPECT_NE(std::string::npos,
+            es.out.find("{\"tense\": \"Presente\", \"forms\": [\"tengo\", \"tienes\", \"tiene\", \"tenemos\""))
+      << es.out;
+
+  const Result list = Zun("conjugate --list " + DataArg());
+  EXPECT_EQ(0, list.status) << list.err;
+  EXPECT_NE(std::string::npos, list.out.find("\ncantar\n")) << list.out;
+}
+
+TEST_F(ZunTest, DictShowsTheEntriesOfAWord) {
+  const struct {
+    std::string args, out;
+  } kCases[] = {
+      {"dict casa", "casa  s f\n  casa (f sg), cases (f pl)\n"
+                    "  No definition: the open dictionaries this one is built from hold none.\n"},
+      {"dict --bilingual es-ca casa", "casa  s f\n  casa  s f\n"},
+      {"dict --bilingual ca-es Casa", "casa  s f\n  casa  s f\n"},
+      {"dict xyzzy", "No s'ha trobat la paraula xyzzy\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    const Result r = Zun(c.args + " " + DataArg());
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ("", r.err);
+  }
+  const Result list = Zun("dict --list --by-ending " + DataArg());
+  EXPECT_EQ(0, list.status) << list.err;
+  EXPECT_NE(std::string::npos, list.out.find("\ncasa\n")) << list.out;
+}
+
+TEST_F(ZunTest, TheResultFilesLiveInAFolderOfTheRunsOwn) {
+  fs::create_directories(dir_ / "tmp");
+  const Result r = Zun("dict casa " + DataArg(), "/dev/null", "TMPDIR=" + Path("tmp"));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "removed once printed";
+}
+
+TEST_F(ZunTest, MissingBrowserFilesOrUnknownVerbsGiveOneLine) {
+  fs::remove(dir_ / "data" / "dicbilcv_LemaOrdLema.db");
+  fs::remove(dir_ / "data" / "v_auxvbsval.txt");
+  const struct {
+    std::string args, message;
+  } kCases[] = {
+      {"dict --bilingual es-ca casa", "has no bilingual dictionary (dicbilcv_LemaOrdLema.db;"},
+      {"conjugate --list", "has no verb list (v_auxvbsval.txt;"},
+      {"conjugate xyzzy", "zun: 'xyzzy' is no verb of the Catalan dictionary with a conjugation model\n"},
+      {"conjugate casa --lang es", "zun: 'casa' is no verb of the Spanish dictionary with a conjugation model\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    const Result r = Zun(c.args + " " + DataArg());
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
+    EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    EXPECT_EQ("", r.out);
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "dicbilcv_LemaOrdLema.db")) << "never created empty";
+}
+
+}  // namespace

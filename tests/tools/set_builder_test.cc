@@ -38,6 +38,25 @@ class SetBuilderTest : public ::testing::Test {
   TempDir dir_;
 };
 
+TEST(TableOfSetTest, TheTableThatHoldsTheRows) {
+  const struct {
+    std::string_view set_table, want;  // want "": none
+  } kCases[] = {
+      {"d_metabas", "d_metabas_IdMeta"},
+      {"i_oriflex", "i_oriflex_IdOriFlex"},
+      {"d_vbmodval", "d_vbmodval_ModelPersona"},
+      {"d_padubt", "d_padubt_PaClau"},  // a table on one key
+      {"d_meta", ""},                   // a prefix of a table's name
+      {"i_vbmodcas", ""},               // the verb models are in the d_ set only
+      {"d_metabas_IdOri", ""},          // a secondary index's name
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.set_table);
+    const zungen::TableEntry* e = TableOfSet(c.set_table);
+    EXPECT_EQ(c.want, e == nullptr ? std::string_view() : e->name);
+  }
+}
+
 TEST_F(SetBuilderTest, BuildsTheNamedTablesAndEveryOtherEmpty) {
   Write(dir_.File("src/d/metaflex.txt"),
         U8(u8"# forms\n"
