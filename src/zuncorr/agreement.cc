@@ -47,7 +47,7 @@ constexpr std::string_view kCopulativos[] = {"esdevenir", "esser",  "estar",   "
                                              "parèixer",  "semblar", "ser",     "ésser"};
 static_assert(std::ranges::is_sorted(kCopulativos));
 
-bool En(std::string_view pal, std::span<const std::string_view> lista) { return host::InList(pal, lista); }
+using host::InList;
 
 // A word in lower case, cut after its first apostrophe (l'antiga -> antiga).
 std::string Cortada(long i) {
@@ -90,7 +90,7 @@ class Concordancia {
       const int clase = p.clase & 255;
       // A determiner is preceded only by other determiners.
       if (ultima >= 0 && (ultima & 255) == host::PART_DET && clase != host::PART_DET) return;
-      if (En(p.examinada, kContracciones)) {
+      if (InList(p.examinada, kContracciones)) {
         if (p.forma != p.examinada) Anteponer(p, Caso(p.forma, p));
         return;  // a contraction that agrees is not part of the run
       }
@@ -120,7 +120,7 @@ class Concordancia {
   void Derecha(bool adelante) {
     for (long i = 1;; ++i) {
       const std::string minusculas = host::LCase(zungen::Palabra(i));
-      if (minusculas.empty() || En(minusculas, kFinDerecha)) return;
+      if (minusculas.empty() || InList(minusculas, kFinDerecha)) return;
       Palabra p = Examinar(i, false);
       bool fin_despues = false;
       std::string entrada = p.escrita;
@@ -131,7 +131,7 @@ class Concordancia {
                 VerFlexionParti(p.examinada, Cortada(i - 1), p.infinitivo, flex_, p.forma);
             if (part != p.examinada) entrada = Discrepa(part, p);
             fin_despues = adelante;
-          } else if (adelante || !En(p.infinitivo, kCopulativos)) {
+          } else if (adelante || !InList(p.infinitivo, kCopulativos)) {
             return;
           }
           break;
@@ -206,7 +206,7 @@ class Concordancia {
     const std::string siguiente = Cortada(i + 1);
     if ((late.TrPartVal(siguiente, 0, host::VBMissingArgument).part & 255) == host::PART_DET) return true;
     if (host::LCase(zungen::Palabra(i + 1)).starts_with("l'")) return true;
-    return En(siguiente, kArticulos);
+    return InList(siguiente, kArticulos);
   }
 
   // `texto` in the letter case of the word as written; with its elided
