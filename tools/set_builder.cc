@@ -96,6 +96,7 @@ TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& fold
   for (std::string_view c : table.columns)
     if (!c.empty()) spec.key.emplace_back(c);
   spec.widths = table.KeyWidths();
+  spec.duplicates = table.duplicates;
   for (const zungen::TableEntry* s : SecondariesOf(table))
     spec.indexes.push_back({std::string(s->columns[0]), file(*s), s->KeyWidths()});
   return spec;

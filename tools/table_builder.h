@@ -42,6 +42,9 @@ struct TableSpec {
   // Two rows under one primary key: false refuses the source, true keeps the
   // later row (the table layer's put).
   bool replace = false;
+  // Several rows under one primary key are all kept, in source order (a
+  // table opened with duplicate keys); `replace` is then not read.
+  bool duplicates = false;
   std::uint32_t cache_bytes = 64u << 20;
 };
 
