@@ -10,6 +10,8 @@
 #include "fixture_tables.h"
 #include "host/constants.h"
 #include "host/zungl.h"
+#include "host/wordlist.h"
+#include "zuncorr/apply_choice.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -156,6 +158,30 @@ TEST_F(AgreementTest, TheRunAroundTheNoun) {
     EXPECT_EQ("Error de concordança", shown[0].lb_mens);
     EXPECT_EQ(c.shown, shown[0].tx_palerr);
     EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.corr)}, shown[0].ls_alt);
+  }
+}
+
+// Accepting the alternative replaces the whole run at once.
+TEST_F(AgreementTest, TheAcceptedAlternativeReplacesTheRun) {
+  host_.ui().on_answer = [](const std::string& answer) {
+    SubstituirPalabra(answer);
+    zungl.ls_alt.clear();
+  };
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"ahir les [casa] bonic", "ahir la casa bonica"},
+      {"bonic del [casa]", "bonic de la casa"},  // the run grows by a word
+      {"[casa] està bonic ara", "casa està bonica ara"},
+      {"l'antic [cases] , ara", "les antigues cases , ara"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Window(c.text);
+    ASSERT_EQ(NO, CoConcord(host::CTV_ESCORR));
+    host_.ui().Queue({std::string(zungl.sustfrcorr)});
+    host::DoEvents();  // the host's handler applies the answer
+    EXPECT_EQ(c.want, host_.Render());
   }
 }
 
