@@ -4,17 +4,19 @@
 // with a name error that names it.  The record set (zungen::RSet) is used
 // directly.
 //
-// Only the names that the rules built so far call are here; the word-form,
-// pronoun and verb-complement rules bring theirs when they land.
+// Only the names that the rules built so far call are here; the pronoun and
+// verb-complement rules bring theirs when they land.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "host/late_binding.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuntrad/lookups_class.h"
 
 namespace zuntrad2 {
 
@@ -35,6 +37,15 @@ struct LateBound {
   host::LateFn<std::pair<bool, std::string>(std::string_view ppre, std::string_view pal, int flex,
                                             bool apla, bool apde, std::string_view palalt)>
       CoVerApostrofe{"CoVerApostrofe"};
+  // SI when `pal` is a known Catalan word; leaves the shared record sets on
+  // its rows.
+  host::LateFn<bool(std::string_view pal)> BuscaPalVal{"BuscaPalVal"};
+  // NO when `pal` is an unadapted foreign word.
+  host::LateFn<bool(std::string_view pal)> CoReMotsEstrTipo{"CoReMotsEstrTipo"};
+  // The text to stand in place of the current word for the form `palalt`:
+  // its elided prefix, apostrophe suffix and hyphenated part re-attached, in
+  // its letter-case pattern.
+  host::LateFn<std::string(std::string_view palalt)> MontarPalAlt{"MontarPalAlt"};
 
   // --- zungen ---
   host::LateFn<long(std::string_view s, std::string_view c, long p_ini)> InStr{"InStr"};
@@ -42,6 +53,18 @@ struct LateBound {
   host::LateFn<bool(long offset)> DamePalabra{"DamePalabra"};
   host::LateFn<std::string(long i)> Palabra{"Palabra"};
   host::LateFn<void(std::string_view pal, int modo)> ModificaPalabra{"ModificaPalabra"};
+
+  // --- zuntrad: look-ups of word class, verbs and forms ---
+  host::LateFn<zuntrad::PartFlexio(std::string_view pal, int flex, std::optional<bool> Rellamada)>
+      TrPartVal{"TrPartVal"};
+  host::LateFn<bool(std::string_view pal, std::int64_t parteor, std::string_view p1,
+                    std::string_view p2, std::string_view p3, bool verp, std::int64_t maskgr,
+                    std::int64_t tipovb, int modo)>
+      TrVerTipoVbCas{"TrVerTipoVbCas"};
+  host::LateFn<std::string(std::string_view pal)> TrQuitaAcentos{"TrQuitaAcentos"};
+  // The form of a Catalan infinitive for a person code; "" when none.
+  host::LateFn<std::string(std::string_view verboinf, std::string_view persona)> TrDamePersVb{
+      "TrDamePersVb"};
 
   // --- zunloc: replacing a run of words ---
   // (number of words, the words joined by single blanks) of a text.

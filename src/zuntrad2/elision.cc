@@ -1,6 +1,7 @@
 #include "zuntrad2/elision.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/records.h"
+#include "zungen/apostrophe.h"
 #include "zungen/rset.h"
 #include "zuntrad2/bindings.h"
 #include "zuntrad2/phrase.h"
@@ -24,31 +26,24 @@ using host::zungl;
 
 // --- Elision by the first letters ---
 
-// Initials, as ":"-joined lists, before which a particle elides.  "la" stays
-// whole before a plain i or u (la idea, la unitat); de and the weak pronouns
-// before hi and hu.
-constexpr std::string_view kVowels = ":a:à:á:e:é:è:i:í:o:ó:ò:u:ú:";
-constexpr std::string_view kVowelsForLa = ":a:à:á:e:é:è:í:o:ó:ò:ú:";
-constexpr std::string_view kHVowels = ":ha:hà:há:he:hé:hè:hi:hí:ho:hó:hò:hu:hú:";
-constexpr std::string_view kHVowelsForDe = ":ha:hà:há:he:hé:hè:hí:ho:hó:hò:hú:";
-
+// The particles that elide before a word that begins with a vowel sound,
+// and the spelling rule each follows.  The article el, the preposition de
+// (also inside al and del) and the weak pronouns elide before a vowel or h
+// and a vowel, but not before an i or u that sounds as a consonant (el
+// iogurt, de hiena); la besides stays whole before an unstressed i, u, hi or
+// hu (la idea, la història, la universitat).
 struct Road {
   std::string_view previous;  // the particle, lower-cased
-  std::string_view vowels;    // tested with the first letter of the form
-  std::string_view h_vowels;  // tested with its first two letters
+  bool (*elides)(std::string_view word);
   // Written before the apostrophe in the particle's letter case; "" writes
   // the particle's first character as it stands (D'aigua, s'obre).
   std::string_view elided;
 };
 constexpr Road kRoads[] = {
-    {"el", kVowels, kHVowels, "l"},
-    {"de", kVowels, kHVowelsForDe, ""},
-    {"me", kVowels, kHVowelsForDe, ""},
-    {"te", kVowels, kHVowelsForDe, ""},
-    {"se", kVowels, kHVowelsForDe, ""},
-    {"la", kVowelsForLa, kHVowels, ""},
-    {"al", kVowels, kHVowels, "a l"},
-    {"del", kVowels, kHVowels, "de l"},
+    {"el", zungen::ElidesDe, "l"},       {"de", zungen::ElidesDe, ""},
+    {"me", zungen::ElidesDe, ""},        {"te", zungen::ElidesDe, ""},
+    {"se", zungen::ElidesDe, ""},        {"la", zungen::ElidesLa, ""},
+    {"al", zungen::ElidesDe, "a l"},     {"del", zungen::ElidesDe, "de l"},
 };
 
 const Road* RoadAfter(std::string_view previous) {
@@ -57,14 +52,18 @@ const Road* RoadAfter(std::string_view previous) {
   return it == std::end(kRoads) ? nullptr : &*it;
 }
 
-bool InList(std::string_view list, std::string_view key) {
-  return late.InStr(list, ":" + std::string(key) + ":", 1) > 0;
-}
-
 // "Boletín Oficial del Estado" keeps its "del": the name of the gazette.
 bool IsGazetteName() {
   return zungl.paldic(0) == "estado" && zungl.paldic(-1) == "del" && zungl.paldic(-2) == "oficial" &&
          host::LCase(late.Palabra(-3)) == "boletín";
+}
+
+// Moves onto the word before the cursor, which a rewrite is to delete, when
+// it is the word `expected` that the window shows there; otherwise (a window
+// out of step with the word list) the cursor stays and nothing is deleted.
+bool StepOntoPrevious(std::string_view expected) {
+  if (late.Palabra(-1) != expected) return false;
+  return late.DamePalabra(-1);
 }
 
 // --- Elision before a known word ---
@@ -118,11 +117,14 @@ struct Lexicon {
   int flex;
   bool apla, apde;
 };
-Lexicon CurrentLexicon() {
-  const host::Row& form = zuncorr::Shared(zungl.rmetaflex).f;
-  const host::Row& lemma = zuncorr::Shared(zungl.rmetabas).f;
-  return {static_cast<int>(form.At("Flexio").IntOr()), zuncorr::IsTrue(lemma.At("ApostrofLa")),
-          zuncorr::IsTrue(lemma.At("ApostrofDe"))};
+// Nothing when either record set stands on no row (a word the caller did
+// not recognise first).
+std::optional<Lexicon> CurrentLexicon() {
+  const zungen::RSet& form = zuncorr::Shared(zungl.rmetaflex);
+  const zungen::RSet& lemma = zuncorr::Shared(zungl.rmetabas);
+  if (form.eof || lemma.eof) return std::nullopt;
+  return Lexicon{static_cast<int>(form("Flexio").IntOr()), zuncorr::IsTrue(lemma("ApostrofLa")),
+                 zuncorr::IsTrue(lemma("ApostrofDe"))};
 }
 
 // el home -> l'home: the particle before the word is deleted and the word
@@ -133,7 +135,7 @@ bool JoinSeparateParticle(const Lexicon& lex) {
   if (answer != SI || text.empty()) return true;
   const std::string first = host::Left(zungl.paltext(-1), 1);
   if (first == host::UCase(first)) text.front() = host::UCaseChar(text.front());
-  if (!late.DamePalabra(-1)) return true;  // the window is out of step: delete nothing
+  if (!StepOntoPrevious(zungl.paltext(-1))) return true;
   late.ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
   late.ModificaPalabra(text, host::MODO_MODIFICAR);
   return false;
@@ -160,14 +162,12 @@ bool Tr2ApostrofePalNoRec() {
   const std::string previous = zungl.paltext(-1);
   const Road* road = RoadAfter(previous);
   if (road == nullptr) return true;
-  const std::string& form = zungl.paldic(0);
-  if (!InList(road->vowels, host::Left(form, 1)) && !InList(road->h_vowels, host::Left(form, 2)))
-    return true;
+  if (!road->elides(zungl.paldic(0))) return true;
   const std::string elided = road->elided.empty()
                                  ? host::Left(previous, 1)
                                  : late.PonMayuscula(road->elided, late.VerMayuscula(previous));
   const std::string text = elided + "'" + zungl.paltext(0);
-  if (!late.DamePalabra(-1)) return true;  // the window is out of step: delete nothing
+  if (!StepOntoPrevious(previous)) return true;
   late.ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
   late.ModificaPalabra(text, host::MODO_MODIFICAR);
   return false;
@@ -182,8 +182,9 @@ bool Tr2Apostrofe() {
   const std::string prefix = late.Trim(zungl.infcomplact.pre);
   if (OneOf(kPronounPrefixes, prefix)) return true;
   if (!FormTableHolds(zungl.paldic(0)) || late.InStr(text, "-", 1) > 0) return Tr2ApostrofePalNoRec();
-  const Lexicon lex = CurrentLexicon();
-  return prefix.empty() ? JoinSeparateParticle(lex) : UndoElidedPrefix(lex);
+  const std::optional<Lexicon> lex = CurrentLexicon();
+  if (!lex) return Tr2ApostrofePalNoRec();  // no lexicon rows to decide by
+  return prefix.empty() ? JoinSeparateParticle(*lex) : UndoElidedPrefix(*lex);
 }
 
 }  // namespace zuntrad2

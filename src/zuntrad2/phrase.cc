@@ -34,7 +34,9 @@ void Tr2Modif(long Fin, long Num, std::string_view FCorr, std::optional<std::str
   std::string model;
   if (!host::IsMissing(FErr)) model = std::string(*FErr);
   if (late.Trim(model).empty()) model = late.SustFrErr();  // the run as it stands
-  const std::string text = late.PonMayuscula(FCorr, late.VerMayuscula(model));
+  // The blank after each word of the run is no letter: trimmed, a run of
+  // the one word "A" is a capital initial, not a word in capitals.
+  const std::string text = late.PonMayuscula(FCorr, late.VerMayuscula(late.Trim(model)));
 
   late.SustFr(Fin, Num, text);
   const long count = late.TrLocAnaFrase(FCorr).first;

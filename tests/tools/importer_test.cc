@@ -7,7 +7,6 @@
 
 #include "host/constants.h"
 #include "host/errors.h"
-#include "tools/importer/apostrophe.h"
 #include "tools/importer/att.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/tags.h"
@@ -210,27 +209,6 @@ TEST(TagMappingTest, TellsWhyAnAnalysisHasNoReading) {
   EXPECT_FALSE(SplitAnalysis("<n><f>"));     // no lemma
   EXPECT_FALSE(ToCp1252("CO\xE2\x82\x82"));  // a subscript two
   EXPECT_EQ("cafè", ToCp1252("caf" E_GRAVE));
-}
-
-// --- apostrophes ---------------------------------------------------------------
-
-TEST(ApostropheTest, FollowsTheCatalanSpellingRules) {
-  const struct {
-    std::string_view word;
-    bool de, la;
-  } kCases[] = {
-      {"àvia", true, true},         {"hora", true, true},        {"illa", true, true},
-      {"índex", true, true},        {"idea", true, false},       // unstressed i
-      {"universitat", true, false}, {"història", true, false},   // unstressed hi
-      {"humitat", true, false},     {"iogurt", false, false},    // consonant i
-      {"hiena", false, false},      {"una", true, false},        // kept whole
-      {"casa", false, false},       {"Europa", true, true},      {"úter", true, true},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.word);
-    EXPECT_EQ(c.de, ElidesDe(c.word));
-    EXPECT_EQ(c.la, ElidesLa(c.word));
-  }
 }
 
 // --- the whole import ------------------------------------------------------------

@@ -14,7 +14,7 @@
 #include "host/constants.h"
 #include "host/errors.h"
 #include "host/value.h"
-#include "tools/importer/apostrophe.h"
+#include "zungen/apostrophe.h"
 #include "tools/importer/tags.h"
 #include "tools/table_builder.h"
 #include "zungen/record_text.h"
@@ -297,8 +297,8 @@ class DirectionBuilder {
     if (source != nullptr && source->verb && source->model != 0) row.Set("ModelVbOri", source->model);
     if (target_catalan_) {
       const std::string_view head = HeadForm(stored);
-      row.Set("ApostrofDe", ElidesDe(head) ? 1 : 0);
-      row.Set("ApostrofLa", ElidesLa(head) ? 1 : 0);
+      row.Set("ApostrofDe", zungen::ElidesDe(head) ? 1 : 0);
+      row.Set("ApostrofLa", zungen::ElidesLa(head) ? 1 : 0);
       if (t.doble_acc) row.Set("DobleAcc", 1);
     }
     if (StartsWithCapital(t.lemma)) row.Set("Majuscula", MAJ_SEMPRE);
