@@ -3,9 +3,9 @@
 #include <string>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
@@ -47,7 +47,7 @@ bool Registrada(Db* bd, zungen::KeyParts clave) {
 }
 
 // The elided prefix in lower case; "" when the word has none.
-std::string Prefijo() { return host::LCase(late.Trim(zungl.infcomplact.pre)); }
+std::string Prefijo() { return host::LCase(host::Trim(zungl.infcomplact.pre)); }
 
 void Avisar(std::string_view pal, std::string_view propuesta) {
   AvisoGeneral(pal, kMensajeApostrofe, propuesta);
@@ -109,7 +109,7 @@ bool CoApostrofePalNorec() {
 
 bool CoApostrofeInadmisible(std::string_view /*inf*/, int /*pronrec*/) {
   zungl.funcorract = host::CORR_APOSTROFE;
-  if (late.Trim(zungl.infcomplact.post).empty()) return SI;
+  if (host::Trim(zungl.infcomplact.post).empty()) return SI;
   const auto part = Column(zungl.rmetabas, "Part").IntOr(0);
   if ((part & host::PART_VERB) == host::PART_VERB || (part & host::PART_PRON) == host::PART_PRON)
     return SI;

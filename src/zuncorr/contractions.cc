@@ -6,9 +6,9 @@
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/warnings.h"
+#include "zungen/cursor.h"
 
 namespace zuncorr {
 
@@ -36,7 +36,7 @@ bool CoContraccion() {
   const std::string articulo = zungl.paltext(-1);
   const std::string prep = host::LCase(preposicion);
   // A unit written with a slash: km/a el.
-  if (prep == "a" && late.Palabra(-3) == "/") return SI;
+  if (prep == "a" && zungen::Palabra(-3) == "/") return SI;
   const std::string art = host::LCase(articulo);
   for (const Contraccion& c : kContracciones) {
     if (c.preposicion != prep || c.articulo != art) continue;

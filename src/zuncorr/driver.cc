@@ -5,13 +5,15 @@
 
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
-#include "zuncorr/bindings.h"
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/loop_guard.h"
 #include "zungen/sql_tables.h"
 #include "zungen/rset.h"
 #include "zungen/rule_tables.h"
+#include "zungen/warnings.h"
 
 namespace zuncorr {
 
@@ -98,7 +100,7 @@ void Corr() {
   const FinDeRun fin;
   zungl.funcorract = 0;
   zungl.EmptyLocutions();
-  late.PalTextIni();
+  zungen::PalTextIni();
   if (!zungl.enrevisio) lspals.PrAuIni();
   bool respuesta = SI;
   while (respuesta == SI) {
@@ -110,18 +112,18 @@ void Corr() {
 bool Corr1() {
   CheckState w;
   w.doublet_gate = zungl.funcorract == host::CORR_DOBLETE_SEMANTICO ? NO : SI;
-  bool cursor = late.DamePalabra(0);
+  bool cursor = zungen::DamePalabra(0);
   while (cursor == SI) {
-    if (late.PalTextComprobarBucle() == NO) {  // ran off the end over seen windows
+    if (zungen::PalTextComprobarBucle() == NO) {  // ran off the end over seen windows
       cursor = NO;
       break;
     }
-    late.PalTextGuardar();
+    zungen::PalTextGuardar();
     CoInfCompl();
     const zunfr::infopal& act = zungl.infcomplact;
     const bool salto = act.signopunt != 0 || act.xi != 0 || CoEsAbrNum() == SI;
     if ((salto ? RunStage(Stage::kSkip, w) : CaminoPrincipal(w)) == NO) break;
-    cursor = late.DamePalabra(1);
+    cursor = zungen::DamePalabra(1);
   }
   return cursor;
 }
@@ -138,7 +140,7 @@ void BorraTemporal() {
   }
 }
 
-void MostrarAvisoGuardado() { late.PostAviso(SI, "", "", "", "", 0, 0); }
+void MostrarAvisoGuardado() { zungen::PostAviso(SI, "", "", "", "", 0, 0); }
 
 bool GateLocuciones(const CheckState&) { return zungl.ctvnivel == host::CTV_QUALITAT; }
 

@@ -5,10 +5,11 @@
 
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zuncorr/bindings.h"
 #include "zuncorr/records.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/rset.h"
+#include "zungen/run_cache.h"
+#include "zungen/warnings.h"
 
 namespace zuncorr {
 namespace {
@@ -65,7 +66,7 @@ bool Compuesto(PalRec& out) {
 }  // namespace
 
 bool BuscaPalVal(std::string_view pal) {
-  if (zungen::DicValResult hit = late.DicValBuscar(pal, zungl.rmetabas, zungl.rmetaflex); hit.found) {
+  if (zungen::DicValResult hit = zungen::DicValBuscar(pal, zungl.rmetabas, zungl.rmetaflex); hit.found) {
     zungl.rmetabas = std::move(hit.rbas);
     zungl.rmetaflex = std::move(hit.rval);
     return host::SI;
@@ -127,7 +128,7 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
       if (part == host::PART_MOTESTR) mensaje = "Estrangerisme";
     }
     if (VerSiEnDicVorn()) return out;
-    late.PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", id_ori.IntOr(0),
+    zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", id_ori.IntOr(0),
                       static_cast<int>(Entero(origen, "Flexio")));
     out.palrec = host::PALREC_SI_CASTERR;
     return out;

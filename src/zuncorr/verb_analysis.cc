@@ -6,11 +6,11 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zuncorr/bindings.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/rset.h"
+#include "zungen/warnings.h"
 
 namespace zuncorr {
 namespace {
@@ -291,7 +291,7 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   else if (!despues.empty())
     propuesta += (despues.find_first_of("'-") != std::string::npos ? "" : " ") + despues;
 
-  late.PostAviso(host::NO, zungl.paltext(0), "Castellanisme", propuesta, "", 0, 0);
+  zungen::PostAviso(host::NO, zungl.paltext(0), "Castellanisme", propuesta, "", 0, 0);
   out.palrec = host::PALREC_SI_CASTERR;
   return out;
 }

@@ -1,5 +1,7 @@
 #include "zungen/rset.h"
 
+#include <db_cxx.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <cstring>

@@ -6,9 +6,8 @@
 // row `f` and the rows `t` of the last group search.
 #pragma once
 
-#include <db_cxx.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -18,6 +17,12 @@
 #include <vector>
 
 #include "host/value.h"
+
+// Berkeley DB's handle, cursor and item types; only rset.cc and the table
+// catalogue need their definitions.
+class Db;
+class Dbc;
+class Dbt;
 
 namespace zungen {
 

@@ -7,6 +7,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zungen/catalog.h"
 #include "zungen/warnings.h"
 #include "zuntrad/bindings.h"
@@ -74,10 +75,8 @@ Attached AttachedPronouns(std::string_view pal) {
 // without a hyphen or an apostrophe, is written as a word of its own.
 std::string WithPronouns(const Attached& pronouns, const std::string& form) {
   std::string before = pronouns.prefix, after = pronouns.suffix;
-  if (late.PonPronCorr.bound()) {
-    if (!before.empty()) before = late.PonPronCorr(before, "a", form);
-    if (!after.empty()) after = late.PonPronCorr(after, "p", form);
-  }
+  if (!before.empty()) before = zuncorr::PonPronCorr(before, "a", form);
+  if (!after.empty()) after = zuncorr::PonPronCorr(after, "p", form);
   if (!before.empty() && before.find('\'') == std::string::npos) before += ' ';
   if (!after.empty() && after.find_first_of("'-") == std::string::npos) after.insert(0, 1, ' ');
   return before + form + after;

@@ -10,13 +10,13 @@
 #include "zuncorr/letter_case.h"
 #include "zungen/frame.h"
 #include "zungen/rset.h"
+#include "zuntrad/bindings.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
 namespace zuntrad {
 
-host::LateFn<void(std::string_view pal)> Tr3ALista{"Tr3ALista"};
 
 namespace {
 
@@ -299,7 +299,7 @@ std::string TrVbPp(std::string_view pal, std::string_view persvb, std::string_vi
   const auto it = std::ranges::find(kPastAuxiliaries, persvb.back(), &PastAuxiliary::person);
   const std::string aux =
       it != std::end(kPastAuxiliaries) ? std::string(it->aux) : std::string(pal);
-  Tr3ALista(aux);
+  late.Tr3ALista(aux);
   return aux + " " + std::string(infvb);
 }
 

@@ -5,11 +5,15 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zungen/cursor.h"
 #include "zungen/rset.h"
-#include "zuntrad2/bindings.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_types.h"
 
 namespace zuntrad2 {
 
@@ -27,8 +31,8 @@ constexpr std::string_view kEnding = "ment";
 // -mente belong to a clause of their own.
 bool SpanishVerbAhead() {
   for (long k = 3; k <= 5; ++k) {
-    const std::string word = host::LCase(late.Palabra(k));
-    if (late.TrVerTipoVbCas(word, 0, "", "", "", host::NO, 0, 0, host::TIPOVB_NORMAL)) return true;
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (zuntrad::TrVerTipoVbCas(word, 0, "", "", "", host::NO, 0, 0, host::TIPOVB_NORMAL)) return true;
   }
   return false;
 }
@@ -39,7 +43,7 @@ void Tr2Ment() {
   const std::string& pal = zungl.paldic(0);
   std::string stem = pal.ends_with(kEnding) ? pal.substr(0, pal.size() - kEnding.size()) : pal;
   if (std::ranges::binary_search(kStopMarks, std::string_view(zungl.paltext(-1)))) return;
-  const int part = late.TrPartVal(stem, 0, host::VBMissingArgument).part & 255;
+  const int part = zuntrad::TrPartVal(stem, 0, host::VBMissingArgument).part & 255;
   if (part != host::PART_ADJ && part != host::PART_SUBSADJ) return;
   const int tipoletra = zungl.infcomplact.tipoletra;
   if (tipoletra != host::TL_PRIMERAMAYUS && SpanishVerbAhead()) return;
@@ -48,11 +52,11 @@ void Tr2Ment() {
   if (!form.eof && form("Flexio").IntOr() != host::FLX_FSIN) {
     zungen::RSet feminine(zungl.bd_d_metaflex_IdMetaFlex);
     feminine.Seek({form("IdMeta"), host::FLX_FSIN});
-    if (!feminine.noesta) stem = late.Trim(feminine("Veu").TextOr());
+    if (!feminine.noesta) stem = host::Trim(feminine("Veu").TextOr());
   }
   const std::string adverb = stem + std::string(kEnding);
   if (adverb == pal) return;
-  late.ModiPalabra(late.PonMayuscula(adverb, tipoletra), host::MODO_MODIFICAR);
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(adverb, tipoletra), host::MODO_MODIFICAR);
 }
 
 }  // namespace zuntrad2

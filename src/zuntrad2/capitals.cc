@@ -7,7 +7,9 @@
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad2/bindings.h"
 
 namespace zuntrad2 {
@@ -48,7 +50,7 @@ bool BeginsSentence() {
   const std::string& before = zungl.paltext(-1);
   if (before.empty()) return true;
   if (!IsSentenceEnd(before)) return false;
-  if (late.TrPartVal(zungl.paldic(-2), 0, host::VBMissingArgument).part == host::PART_ABR)
+  if (zuntrad::TrPartVal(zungl.paldic(-2), 0, host::VBMissingArgument).part == host::PART_ABR)
     return false;
   return !(before == "." && zungl.paltext(-2) == ".");
 }
@@ -63,7 +65,7 @@ std::string ByLexicon(bool sentence_start) {
   const auto rule = zuncorr::Column(zungl.rmetabas, "Majuscula").IntOr();
   std::string text;
   if (IsLower(rest.front()) && rule == host::MAJ_SEMPRE) {
-    text = late.PonMayuscula(host::LCase(rest), host::TL_PRIMERAMAYUS);
+    text = zuncorr::PonMayuscula(host::LCase(rest), host::TL_PRIMERAMAYUS);
   } else if (IsUpper(rest.front()) && rule == host::MAJ_MAI &&
              (!sentence_start || !prefix.empty())) {
     text = host::LCase(rest);
@@ -90,8 +92,8 @@ bool Tr2UsoMayuscula(int palrec) {
 
   const std::string& form = zungl.paldic(0);
   if (std::ranges::binary_search(kInstitutionalAdjectives, std::string_view(form)) &&
-      (late.TrPartVal(zungl.paldic(-1), 0, host::VBMissingArgument).part & 255) == host::PART_SUBS) {
-    const std::string text = late.PonMayuscula(form, late.VerMayuscula(before));
+      (zuntrad::TrPartVal(zungl.paldic(-1), 0, host::VBMissingArgument).part & 255) == host::PART_SUBS) {
+    const std::string text = zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(before));
     if (text == word) return host::SI;
     late.SustFr(0, 1, text);
     return host::NO;
@@ -99,7 +101,7 @@ bool Tr2UsoMayuscula(int palrec) {
 
   std::string text;
   if (sentence_start && IsLower(word.front())) {
-    text = late.PonMayuscula(host::LCase(word), host::TL_PRIMERAMAYUS);
+    text = zuncorr::PonMayuscula(host::LCase(word), host::TL_PRIMERAMAYUS);
   } else if (palrec == host::PALREC_SI) {
     text = ByLexicon(sentence_start);
   }

@@ -7,7 +7,8 @@
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zuntrad2/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -54,13 +55,13 @@ bool Tr2Contraccion() {
   // With a quote mark before the cursor the pair stands one place further
   // back; the mark takes no part in the change.
   const long shift = IsQuoteMark(zungl.paltext(-1)) ? 1 : 0;
-  const std::string preposition = shift ? late.Palabra(-3) : zungl.paltext(-2);
+  const std::string preposition = shift ? zungen::Palabra(-3) : zungl.paltext(-2);
   const std::string article = shift ? zungl.paltext(-2) : zungl.paltext(-1);
   // An "a" right after a slash is left as written.
-  if (host::LCase(preposition) == "a" && late.Palabra(-3 - shift) == "/") return SI;
+  if (host::LCase(preposition) == "a" && zungen::Palabra(-3 - shift) == "/") return SI;
   const std::string_view contraction = ContractionOf(preposition, article);
   if (contraction.empty()) return SI;
-  const std::string text = late.PonMayuscula(contraction, late.VerMayuscula(preposition));
+  const std::string text = zuncorr::PonMayuscula(contraction, zuncorr::VerMayuscula(preposition));
   Tr2Modif(-1 - shift, 2, text);
   return NO;
 }

@@ -4,12 +4,17 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/recognition.h"
 #include "zuncorr/records.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad2/adverbs.h"
-#include "zuntrad2/bindings.h"
 #include "zuntrad2/capitals.h"
 #include "zuntrad2/contractions.h"
 #include "zuntrad2/elision.h"
@@ -38,12 +43,12 @@ struct WordState {
 // Spanish form that turns out to be no Catalan verb form is recognised once
 // more, from the verb triple the verb recognition left.
 zuncorr::PalRec Recognise() {
-  zuncorr::PalRec r = late.CoPalReconocida("", "", 0);
+  zuncorr::PalRec r = zuncorr::CoPalReconocida("", "", 0);
   if (r.palrec == host::PALREC_NO) {
-    r = late.CoVbReconocido(r.ivb, r.pvb, r.tvb);
+    r = zuncorr::CoVbReconocido(r.ivb, r.pvb, r.tvb);
   } else if (r.palrec == host::PALREC_SI_CASTERR) {
-    r = late.CoVbReconocido(r.ivb, r.pvb, r.tvb);
-    if (r.palrec != host::PALREC_SI) r = late.CoPalReconocida(r.ivb, r.pvb, r.tvb);
+    r = zuncorr::CoVbReconocido(r.ivb, r.pvb, r.tvb);
+    if (r.palrec != host::PALREC_SI) r = zuncorr::CoPalReconocida(r.ivb, r.pvb, r.tvb);
   }
   return r;
 }
@@ -64,7 +69,7 @@ bool IsParticiple(const WordState& w) {
 // pass: li, lo, or a verb with li attached.
 bool IsLiOrLo() {
   const std::string& pal = zungl.paldic(0);
-  return pal == "li" || pal == "lo" || late.Trim(zungl.infcomplact.pal2) == "li";
+  return pal == "li" || pal == "lo" || host::Trim(zungl.infcomplact.pal2) == "li";
 }
 
 // Both series of demonstratives, which the option rule puts in one.
@@ -80,7 +85,7 @@ bool AdverbFollows() {
     return true;
   return zungl.paldic(-1) == "tant" && zungl.paldic(1) == "como" &&
          host::Right(zungl.paldic(2), 5) == "mente" &&
-         late.TrPartVal(zungl.paldic(0), 0, host::VBMissingArgument).part == host::PART_ADJ;
+         zuntrad::TrPartVal(zungl.paldic(0), 0, host::VBMissingArgument).part == host::PART_ADJ;
 }
 
 // --- The rules, in their order ---
@@ -117,7 +122,7 @@ constexpr Step kSteps[] = {
      [](const WordState& w) {
        return w.Recognised() && !IsLiOrLo() && host::LCase(w.rec.ivb) != "riure" &&
               zungl.ctvnivel == host::CTV_QUALITAT &&
-              late.TrPartVal(zungl.paldic(0), 0, host::VBMissingArgument).part == host::PART_MOTESTR;
+              zuntrad::TrPartVal(zungl.paldic(0), 0, host::VBMissingArgument).part == host::PART_MOTESTR;
      },
      [](WordState&) { Tr2ReMotsEstr(); }},
     {"alternative masculine plurals",
@@ -170,17 +175,17 @@ constexpr Step kSteps[] = {
 }  // namespace
 
 void Trad2() {
-  late.DamePalabra(0);
-  late.CoInfCompl();
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
   // Punctuation and what follows a figure (25 km) need only the contraction
   // of the words before them.
-  if (zungl.infcomplact.signopunt != NO || late.CoEsAbrNum() != NO) {
+  if (zungl.infcomplact.signopunt != NO || zuncorr::CoEsAbrNum() != NO) {
     Tr2Contraccion();
     return;
   }
   // A hyphenated word is joined first, so that the recognition and the
   // rules see it as Catalan writes it.
-  if (late.InStr(zungl.paltext(0), "-", 1) > 0) Tr2Guion();
+  if (zungen::InStr(zungl.paltext(0), "-", 1) > 0) Tr2Guion();
   WordState word{Recognise()};
   for (const Step& step : kSteps)
     if (step.when(word)) step.rule(word);

@@ -6,13 +6,17 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/particles.h"
 #include "zuncorr/records.h"
 #include "zungen/apostrophe.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zungen/rset.h"
-#include "zuntrad2/bindings.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -55,15 +59,15 @@ const Road* RoadAfter(std::string_view previous) {
 // "Boletín Oficial del Estado" keeps its "del": the name of the gazette.
 bool IsGazetteName() {
   return zungl.paldic(0) == "estado" && zungl.paldic(-1) == "del" && zungl.paldic(-2) == "oficial" &&
-         host::LCase(late.Palabra(-3)) == "boletín";
+         host::LCase(zungen::Palabra(-3)) == "boletín";
 }
 
 // Moves onto the word before the cursor, which a rewrite is to delete, when
 // it is the word `expected` that the window shows there; otherwise (a window
 // out of step with the word list) the cursor stays and nothing is deleted.
 bool StepOntoPrevious(std::string_view expected) {
-  if (late.Palabra(-1) != expected) return false;
-  return late.DamePalabra(-1);
+  if (zungen::Palabra(-1) != expected) return false;
+  return zungen::DamePalabra(-1);
 }
 
 // --- Elision before a known word ---
@@ -131,13 +135,13 @@ std::optional<Lexicon> CurrentLexicon() {
 // rewritten elided.  A capital on the particle passes to the new text.
 bool JoinSeparateParticle(const Lexicon& lex) {
   auto [answer, text] =
-      late.CoVerApostrofe(zungl.paldic(-1), zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
+      zuncorr::CoVerApostrofe(zungl.paldic(-1), zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
   if (answer != SI || text.empty()) return true;
   const std::string first = host::Left(zungl.paltext(-1), 1);
   if (first == host::UCase(first)) text.front() = host::UCaseChar(text.front());
   if (!StepOntoPrevious(zungl.paltext(-1))) return true;
-  late.ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
-  late.ModificaPalabra(text, host::MODO_MODIFICAR);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
+  zungen::ModificaPalabra(text, host::MODO_MODIFICAR);
   return false;
 }
 
@@ -147,9 +151,9 @@ bool UndoElidedPrefix(const Lexicon& lex) {
   const std::string prefix = host::LCase(zungl.infcomplact.pre);
   if (!OneOf(kParticlePrefixes, prefix)) return true;
   const auto [answer, text] =
-      late.CoVerApostrofe(prefix, zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
-  if (answer != NO || late.Trim(text).empty()) return true;
-  Tr2Modif(0, 1, late.PonMayuscula(host::LCase(text), zungl.infcomplact.tipoletra));
+      zuncorr::CoVerApostrofe(prefix, zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
+  if (answer != NO || host::Trim(text).empty()) return true;
+  Tr2Modif(0, 1, zuncorr::PonMayuscula(host::LCase(text), zungl.infcomplact.tipoletra));
   return false;
 }
 
@@ -157,19 +161,19 @@ bool UndoElidedPrefix(const Lexicon& lex) {
 
 bool Tr2ApostrofePalNoRec() {
   if (IsGazetteName()) return true;
-  if (!late.Trim(zungl.infcomplact.pre).empty()) return true;  // already elided
-  if (late.InStr(host::Left(zungl.paltext(0), 2), "'", 1) > 0) return true;
+  if (!host::Trim(zungl.infcomplact.pre).empty()) return true;  // already elided
+  if (zungen::InStr(host::Left(zungl.paltext(0), 2), "'", 1) > 0) return true;
   const std::string previous = zungl.paltext(-1);
   const Road* road = RoadAfter(previous);
   if (road == nullptr) return true;
   if (!road->elides(zungl.paldic(0))) return true;
   const std::string elided = road->elided.empty()
                                  ? host::Left(previous, 1)
-                                 : late.PonMayuscula(road->elided, late.VerMayuscula(previous));
+                                 : zuncorr::PonMayuscula(road->elided, zuncorr::VerMayuscula(previous));
   const std::string text = elided + "'" + zungl.paltext(0);
   if (!StepOntoPrevious(previous)) return true;
-  late.ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
-  late.ModificaPalabra(text, host::MODO_MODIFICAR);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
+  zungen::ModificaPalabra(text, host::MODO_MODIFICAR);
   return false;
 }
 
@@ -179,9 +183,9 @@ bool Tr2Apostrofe() {
   if (OneOf(kElidedArticleNames, text)) return true;
   if (zungl.paldic(-1) == "s" && zungl.paldic(-2) == "/") return true;
   if (IsPronounForm(zungl.bd_pron_VeuPos) || IsPronounForm(zungl.bd_pronerr_VeuPos)) return true;
-  const std::string prefix = late.Trim(zungl.infcomplact.pre);
+  const std::string prefix = host::Trim(zungl.infcomplact.pre);
   if (OneOf(kPronounPrefixes, prefix)) return true;
-  if (!FormTableHolds(zungl.paldic(0)) || late.InStr(text, "-", 1) > 0) return Tr2ApostrofePalNoRec();
+  if (!FormTableHolds(zungl.paldic(0)) || zungen::InStr(text, "-", 1) > 0) return Tr2ApostrofePalNoRec();
   const std::optional<Lexicon> lex = CurrentLexicon();
   if (!lex) return Tr2ApostrofePalNoRec();  // no lexicon rows to decide by
   return prefix.empty() ? JoinSeparateParticle(*lex) : UndoElidedPrefix(*lex);

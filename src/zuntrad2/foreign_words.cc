@@ -8,7 +8,9 @@
 #include "host/constants.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
-#include "zuntrad2/bindings.h"
+#include "zuncorr/foreign_words.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -32,7 +34,7 @@ bool IsQuoteMark(std::string_view w) {
 
 zunfr::infopal& CurrentRecord() { return lspals.colTx.at(static_cast<std::size_t>(lspals.ipa)); }
 
-bool Unadapted(std::string_view pal) { return late.CoReMotsEstrTipo(pal) == host::NO; }
+bool Unadapted(std::string_view pal) { return zuncorr::CoReMotsEstrTipo(pal) == host::NO; }
 
 // Whether the text before the cursor is in italics: the italic mark of the
 // nearest of the two words before it that is not an unadapted foreign word.
@@ -40,17 +42,17 @@ bool Unadapted(std::string_view pal) { return late.CoReMotsEstrTipo(pal) == host
 bool ItalicContext() {
   bool italic = false;
   long back = 0;
-  while (back < 2 && late.DamePalabra(-1)) {
+  while (back < 2 && zungen::DamePalabra(-1)) {
     ++back;
-    late.CoInfCompl();
+    zuncorr::CoInfCompl();
     if (!Unadapted(zungl.paldic(0))) {
       italic = CurrentRecord().italica == 1;
       break;
     }
   }
   if (back > 0) {
-    late.DamePalabra(back);
-    late.CoInfCompl();
+    zungen::DamePalabra(back);
+    zuncorr::CoInfCompl();
   }
   return italic;
 }

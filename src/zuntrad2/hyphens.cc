@@ -7,7 +7,9 @@
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zuntrad2/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/recognition.h"
+#include "zuntrad/accents.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -27,7 +29,7 @@ constexpr std::string_view kPrefixes[] = {
 static_assert(std::ranges::is_sorted(kPrefixes));
 static_assert(std::size(kPrefixes) == 33);
 
-bool Known(std::string_view word) { return late.BuscaPalVal(host::LCase(word)); }
+bool Known(std::string_view word) { return zuncorr::BuscaPalVal(host::LCase(word)); }
 
 // The parts before the last hyphen of a compound joined as Catalan writes
 // them, in lower case, followed by the last part as written: "" when a part
@@ -39,9 +41,9 @@ std::string JoinCompound(std::string_view word, std::size_t last_hyphen) {
     const std::size_t hyphen = word.find('-', start);
     const std::string part = host::LCase(word.substr(start, hyphen - start));
     if (part.size() > 3 && part.ends_with("ico")) {
-      joined += late.TrQuitaAcentos(part);
+      joined += zuntrad::TrQuitaAcentos(part);
     } else if (part.size() > 2 && part.ends_with("ic")) {
-      joined += late.TrQuitaAcentos(part) + "o";
+      joined += zuntrad::TrQuitaAcentos(part) + "o";
     } else {
       return "";
     }
@@ -72,7 +74,7 @@ bool Tr2Guion() {
   if (joined.empty()) return true;
   // The letter case of the word, once, over the joined word: an "o" added
   // inside it stays small (Fisicoquímic).
-  Tr2Modif(0, 1, late.PonMayuscula(particle + joined, zungl.infcomplact.tipoletra));
+  Tr2Modif(0, 1, zuncorr::PonMayuscula(particle + joined, zungl.infcomplact.tipoletra));
   return false;
 }
 

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zungen/rset.h"
-#include "zuntrad2/bindings.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -24,8 +26,8 @@ using zungen::RSet;
 // to Tr2Modif.  Nothing is written for a form that comes out empty.
 bool ReplaceCurrentWord(std::string_view form,
                         std::optional<std::string_view> ferr = host::VBMissingArgument) {
-  const std::string text = late.MontarPalAlt(form);
-  if (late.Trim(text).empty()) return true;
+  const std::string text = zuncorr::MontarPalAlt(form);
+  if (host::Trim(text).empty()) return true;
   Tr2Modif(0, 1, text, ferr);
   return false;
 }
@@ -120,7 +122,7 @@ bool Tr2DobleAcc(std::string_view persvb) {
 bool Tr2ModParticipi(std::string_view inf, std::string_view perspart) {
   const std::string code = OtherModelCode(perspart);
   if (code.empty()) return true;
-  const std::string form = late.TrDamePersVb(inf, code);
+  const std::string form = zuntrad::TrDamePersVb(inf, code);
   if (form.empty()) return true;
   return ReplaceCurrentWord(form);
 }

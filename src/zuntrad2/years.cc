@@ -6,8 +6,8 @@
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zuntrad/lists.h"
-#include "zuntrad2/bindings.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -21,9 +21,9 @@ bool IsDigit(std::string_view w) { return w.size() == 1 && w[0] >= '0' && w[0] <
 // The words before the number name a year: "any" itself (also elided,
 // l'any), or "de"/"del" after a month (de maig de, de març del).
 bool AfterYearWord() {
-  const std::string word = host::LCase(late.Palabra(-3));
+  const std::string word = host::LCase(zungen::Palabra(-3));
   if (word == "any" || word.ends_with("'any")) return true;
-  return (word == "de" || word == "del") && zuntrad::TrEsMes(late.Palabra(-4));
+  return (word == "de" || word == "del") && zuntrad::TrEsMes(zungen::Palabra(-4));
 }
 
 }  // namespace
