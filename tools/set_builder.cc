@@ -5,7 +5,7 @@
 #include <set>
 #include <system_error>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "host/constants.h"
 #include "host/errors.h"
 
@@ -48,13 +48,13 @@ std::vector<const zungen::TableEntry*> SecondariesOf(const zungen::TableEntry& p
 // A source as the tables store it: code page 1252.  A character the code
 // page lacks is refused with its line.
 std::string To8Bit(const std::string& utf8, const std::string& source) {
-  cli::Text8 text;
+  host::Text8 text;
   try {
-    text = cli::ToCp1252(utf8);
+    text = host::ToCp1252(utf8);
   } catch (const host::ValueError& e) {
     throw host::ValueError(source + ": not UTF-8 text (" + e.what() + ")");
   }
-  const std::size_t kept = text.text.find(cli::kKept);
+  const std::size_t kept = text.text.find(host::kKept);
   if (kept != std::string::npos) {
     const auto line = static_cast<std::size_t>(std::count(text.text.begin(), text.text.begin() + kept, '\n')) + 1;
     Fail(source, line, "a character outside the code page 1252");
@@ -66,39 +66,58 @@ std::string To8Bit(const std::string& utf8, const std::string& source) {
 
 std::vector<ManifestRow> ParseManifest(std::string_view text, std::string_view manifest) {
   std::vector<ManifestRow> rows;
-  std::set<const zungen::TableEntry*> named;
+  std::set<std::string_view> named;
   ForEachLine(text, [&](std::string_view line, std::size_t number) {
     const std::vector<std::string_view> fields = Fields(line);
     if (fields.size() < 2) Fail(manifest, number, "a source and the table it builds expected");
-    const zungen::TableEntry* table = zungen::FindTable(fields[1]);
+    std::string verb_models;
+    const zungen::TableEntry* table = zungen::FindTableFile(fields[1], &verb_models);
     if (table == nullptr) Fail(manifest, number, "no table " + std::string(fields[1]) + " in the catalogue");
     if (table->role == zungen::TableRole::kSecondary)
       Fail(manifest, number, std::string(fields[1]) + " is a secondary index: name its primary first");
-    std::vector<std::string_view> wanted;
-    for (const zungen::TableEntry* s : SecondariesOf(*table)) wanted.push_back(s->name);
-    const std::vector<std::string_view> given(fields.begin() + 2, fields.end());
+    std::vector<std::string> wanted;
+    for (const zungen::TableEntry* s : SecondariesOf(*table)) wanted.push_back(zungen::TableFileName(*s, verb_models));
+    const std::vector<std::string> given(fields.begin() + 2, fields.end());
     if (given != wanted) {
       std::string list;
-      for (std::string_view w : wanted) list += " " + std::string(w);
+      for (const std::string& w : wanted) list += " " + w;
       Fail(manifest, number,
            std::string(fields[1]) + (wanted.empty() ? " has no secondary index" : " needs its secondary indexes:" + list));
     }
-    if (!named.insert(table).second) Fail(manifest, number, std::string(fields[1]) + " is named twice");
-    rows.push_back({std::string(fields[0]), table, number});
+    if (!named.insert(fields[1]).second) Fail(manifest, number, std::string(fields[1]) + " is named twice");
+    rows.push_back({std::string(fields[0]), table, number, verb_models});
   });
   return rows;
 }
 
-TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& folder) {
-  const auto file = [&](const zungen::TableEntry& e) { return folder + "/" + std::string(e.name) + ".db"; };
+TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& folder,
+                        std::string_view catalan_verb_models) {
+  const auto file = [&](const zungen::TableEntry& e) {
+    return folder + "/" + zungen::TableFileName(e, catalan_verb_models) + ".db";
+  };
   TableSpec spec;
   spec.path = file(table);
   for (std::string_view c : table.columns)
     if (!c.empty()) spec.key.emplace_back(c);
   spec.widths = table.KeyWidths();
+  spec.duplicates = table.duplicates;
   for (const zungen::TableEntry* s : SecondariesOf(table))
     spec.indexes.push_back({std::string(s->columns[0]), file(*s), s->KeyWidths()});
   return spec;
+}
+
+const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* catalan_verb_models) {
+  if (catalan_verb_models != nullptr) *catalan_verb_models = zungen::kVbModCentral;
+  for (const zungen::TableEntry& e : zungen::kTables) {
+    if (e.role == zungen::TableRole::kSecondary) continue;
+    for (const std::string_view verb_models : {zungen::kVbModCentral, zungen::kVbModValencia}) {
+      const std::string name = zungen::TableFileName(e, verb_models);
+      if (name.size() <= set_table.size() || !name.starts_with(set_table) || name[set_table.size()] != '_') continue;
+      if (catalan_verb_models != nullptr) *catalan_verb_models = verb_models;
+      return &e;
+    }
+  }
+  return nullptr;
 }
 
 SetReport BuildSet(const std::string& manifest_path, const std::string& folder) {
@@ -120,8 +139,9 @@ SetReport BuildSet(const std::string& manifest_path, const std::string& folder) 
         Fail(manifest_path, row.line, "cannot read " + source);
       }
       const BuildReport built =
-          BuildTable(CatalogueSpec(*row.table, building.string()), To8Bit(text, source), source, HostConstant);
-      report.tables.emplace_back(std::string(row.table->name), built.records);
+          BuildTable(CatalogueSpec(*row.table, building.string(), row.catalan_verb_models), To8Bit(text, source),
+                     source, HostConstant);
+      report.tables.emplace_back(zungen::TableFileName(*row.table, row.catalan_verb_models), built.records);
     }
     // Every other table of the catalogue, empty: opening the set creates the
     // missing files as the tables expect them (secondary indexes with

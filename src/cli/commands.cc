@@ -12,10 +12,11 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "cli/engine.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/reference.h"
 #include "cli/report.h"
 #include "cli/ui.h"
 #include "host/errors.h"
@@ -37,7 +38,11 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kCoreTables[] = {"metabas", "metaflex", "oriflex"};
 
 bool IsCoreTable(const zungen::TableEntry& table) {
-  return table.set == 'd' && std::ranges::find(kCoreTables, table.table) != std::end(kCoreTables);
+  if (table.set != 'd') return false;
+  // The Valencian verb models are asked for by name (--variety valencian):
+  // opened empty, every Catalan verb form would be unknown.
+  if (table.table == zungen::kVbModCentral && host::zungl.tbvbmodval != zungen::kVbModCentral) return true;
+  return std::ranges::find(kCoreTables, table.table) != std::end(kCoreTables);
 }
 
 std::vector<Input> InputsOf(const Options& o) {
@@ -221,7 +226,7 @@ std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder) 
   std::vector<const zungen::TableEntry*> missing;
   for (const zungen::TableEntry& table : zungen::kTables) {
     if (table.set == 'p') continue;
-    const fs::path file = fs::path(folder) / (std::string(table.name) + ".db");
+    const fs::path file = fs::path(folder) / (zungen::TableFileName(table, host::zungl.tbvbmodval) + ".db");
     if (fs::exists(file, ec)) continue;
     if (IsCoreTable(table))
       throw host::ScriptError("dictionary folder '" + folder + "' lacks the table " + file.filename().string());
@@ -268,11 +273,11 @@ void ProcessInput(const Input& input, Document& doc, const std::function<void(co
   while (reader.Next(piece)) {
     if (first && out != nullptr && reader.bom()) *out << kBom;
     first = false;
-    doc.Load(ToCp1252(piece.utf8));
+    doc.Load(host::ToCp1252(piece.utf8));
     each(piece);
     if (out != nullptr) {
-      const Text8 back = doc.Render();
-      *out << ToUtf8(back.text, back.kept);
+      const host::Text8 back = doc.Render();
+      *out << host::ToUtf8(back.text, back.kept);
     }
     progress.Update(reader.bytes_read());
   }
@@ -338,6 +343,10 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
       return Check(o, out, err);
     case Command::kTranslate:
       return Translate(o, out, err);
+    case Command::kConjugate:
+      return Conjugate(o, out);
+    case Command::kDict:
+      return Dict(o, out);
   }
   return kExitError;
 }

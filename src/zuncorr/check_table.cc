@@ -5,8 +5,7 @@
 // of kLastRecognised after CoPalDuplicadas, that of kSkip after CoRe999):
 //
 //   kFirst          CoGuion (before recognition)
-//   kRecognised     CoLocCarga + CoLocAnalisis   GateLocuciones (SI is a finding)
-//                   CoRe(infinitive, person, verb type)
+//   kRecognised     CoRe(infinitive, person, verb type)
 //                   CoPluralAlt                  GatePluralAlt
 //                   CoDobleAcc(person)           GateDobleAcc
 //                   CoModParticipi(inf, person)  GateModParticipi
@@ -17,16 +16,17 @@
 //                   CoOpLexic(inf, person)       GateReglesDesact (answers nothing: go on)
 //                   CoFormalRegistre(inf, person) GateReglesDesact
 //                   CoToponim                    GateToponim
-//   kPronouns       CoPronoms (+ TrPartVal, CoPalReconocida), through Pronombres
 //   kLastRecognised CoSepSilabica                GateSepSilabica (before CoApostrofe)
 //                   CoUsoMayuscula(recognition)  GateUsoMayuscula
 //                   CoDobleteSemantico           GateDobleteSemantico
 #include <algorithm>
 
 #include "zuncorr/apostrophe_checks.h"
+#include "zuncorr/bindings.h"
 #include "zuncorr/contractions.h"
 #include "zuncorr/driver.h"
 #include "zuncorr/duplicates.h"
+#include "zuncorr/pronoun_check.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/verb_analysis.h"
 
@@ -39,6 +39,22 @@ constexpr Check kChecks[] = {
     // and compounds, then verb forms.
     {"CoPalReconocida", Stage::kFirst, nullptr,
      [](CheckState& w) { return Reconocer(w, CoPalReconocida, CoVbReconocido); }},
+    // Set phrases that are wrong, or out of place in the user's register,
+    // beginning at a recognised word; the matcher answers SI when it reported.
+    {"CoLocAnalisis", Stage::kRecognised, GateLocuciones, [](CheckState&) {
+       late.CoLocCarga();
+       return late.CoLocAnalisis() == host::SI ? host::NO : host::SI;
+     }},
+    // The weak pronouns before and after a verb, and a verb written together
+    // with its pronouns; a source-language word that is no pronoun form nor
+    // a proper noun is reported here.
+    {"CoPronoms", Stage::kPronouns, nullptr,
+     [](CheckState& w) {
+       const auto partval = [](std::string_view pal, std::int64_t flex) {
+         return late.TrPartVal(pal, static_cast<int>(flex), host::VBMissingArgument);
+       };
+       return Pronombres(w, CoPronoms, partval, CoPalReconocida);
+     }},
     // The word checks of a recognised word, the duplicated word first.
     {"CoPalDuplicadas", Stage::kLastRecognised, nullptr,
      [](CheckState&) { return CoPalDuplicadas(); }},

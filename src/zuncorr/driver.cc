@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuncorr/records.h"
@@ -42,10 +43,7 @@ static_assert(std::ranges::is_sorted(kSubjuntivos));
 constexpr std::string_view kAuxiliarPerifrastico[] = {"va", "vaig", "vam", "van", "vas", "vau"};
 static_assert(std::ranges::is_sorted(kAuxiliarPerifrastico));
 
-template <std::size_t N>
-bool En(std::string_view word, const std::string_view (&list)[N]) {
-  return std::ranges::find(list, word) != std::end(list);
-}
+using host::InList;
 
 // The first n characters of the person code, in capitals.
 std::string Prefijo(std::string_view person, long n) { return host::UCase(host::Left(person, n)); }
@@ -161,22 +159,22 @@ bool GateModParticipi(const CheckState& w) {
 }
 
 bool GateDemostratius(const CheckState&) {
-  return En(zungl.paldic(0), kDemostratius) && zungl.optopconfig;
+  return InList(zungl.paldic(0), kDemostratius) && zungl.optopconfig;
 }
 
 bool GateIncoatius(const CheckState& w) {
-  return En(Prefijo(w.person, 4), kPersonasIncoativas) && !En(zungl.paldic(0), kNoIncoativos) &&
+  return InList(Prefijo(w.person, 4), kPersonasIncoativas) && !InList(zungl.paldic(0), kNoIncoativos) &&
          zungl.optopconfig;
 }
 
 bool GatePis(const CheckState& w) {
-  return zungl.exereglesdesact && En(Prefijo(w.person, 3), kSubjuntivos) && zungl.optopconfig;
+  return zungl.exereglesdesact && InList(Prefijo(w.person, 3), kSubjuntivos) && zungl.optopconfig;
 }
 
 bool GatePp(const CheckState& w) {
   const bool simple = Prefijo(w.person, 3) == "PPS" && w.person.size() == 4;
   const bool tras_auxiliar =
-      host::UCase(w.person) == "INF" && En(zungl.paldic(-1), kAuxiliarPerifrastico);
+      host::UCase(w.person) == "INF" && InList(zungl.paldic(-1), kAuxiliarPerifrastico);
   return zungl.exereglesdesact && (simple || tras_auxiliar) && zungl.optopconfig;
 }
 

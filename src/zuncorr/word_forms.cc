@@ -8,7 +8,9 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/particle_table.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
 
@@ -40,17 +42,6 @@ constexpr Articulo kArticuloPorFlexion[] = {
     {"les", FLX_FPLU}, {"els", FLX_MPLUALT}, {"les", FLX_FPLUALT}};
 static_assert(std::ranges::is_sorted(kArticuloPorFlexion, {}, &Articulo::flex));
 
-// The contractions of a and de with the article, by inflection.
-struct Contraccion {
-  int flex;
-  std::string_view a, de;
-};
-constexpr Contraccion kContracciones[] = {
-    {FLX_MSIN, "al", "del"},      {FLX_FSIN, "a la", "de la"},    {FLX_MPLU, "als", "dels"},
-    {FLX_FPLU, "a les", "de les"}, {FLX_MPLUALT, "als", "dels"}, {FLX_FPLUALT, "a les", "de les"}};
-static_assert(std::ranges::is_sorted(kContracciones, {}, &Contraccion::flex));
-constexpr std::string_view kContraccionesA[] = {"al", "als"};
-constexpr std::string_view kContraccionesDe[] = {"del", "dels"};
 
 // The Valencian feminine possessives and their central forms.
 struct Posesivo {
@@ -64,10 +55,7 @@ static_assert(std::ranges::is_sorted(kPosesivos, {}, &Posesivo::valenciano));
 constexpr std::string_view kPuntuacion[] = {",", ".", ":", ";"};
 static_assert(std::ranges::is_sorted(kPuntuacion));
 
-template <std::size_t N>
-bool En(std::string_view pal, const std::string_view (&lista)[N]) {
-  return std::ranges::binary_search(lista, pal);
-}
+using host::InList;
 
 using Rs = std::shared_ptr<RSet>;
 
@@ -85,7 +73,7 @@ bool AdverbioEnMent(std::string_view pal, const RSet& formas) {
   if (host::LCase(host::Right(pal, 4)) != "ment") return false;
   RSet lema(zungl.bd_metabas_IdMeta);
   lema.Seek({formas("IdMeta")});
-  return lema.noesta || (Entero(lema, "Part") & 255) == host::PART_ADV;
+  return lema.noesta || (zungen::Int(lema, "Part") & 255) == host::PART_ADV;
 }
 
 // The lemma that the level and register options choose among the target
@@ -172,7 +160,7 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
     return out;
   }
   // A punctuation mark ends a noun phrase, whether the forms hold it or not.
-  if (En(pal, kPuntuacion)) {
+  if (InList(pal, kPuntuacion)) {
     out.sgpunt = host::SI;
     return out;
   }
@@ -204,17 +192,21 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
   }
 
   out.respuesta = host::SI;
-  out.flex = static_cast<int>(Entero(*formas, "Flexio"));
-  out.parte = static_cast<int>(Entero(*lema, "Part"));
+  out.flex = static_cast<int>(zungen::Int(*formas, "Flexio"));
+  out.parte = static_cast<int>(zungen::Int(*lema, "Part"));
   if (v.subsadj && out.parte == host::PART_SUBSADJ) out.parte = NombreOAdjetivo(v.pant, v.psig);
   if (out.flex == nflex) {
     out.npal = Central(std::string(pal));
     return out;
   }
-  const bool contraccion_a = En(pal, kContraccionesA);
-  if (contraccion_a || En(pal, kContraccionesDe)) {
-    const auto it = std::ranges::find(kContracciones, nflex, &Contraccion::flex);
-    if (it != std::end(kContracciones)) out.npal = std::string(contraccion_a ? it->a : it->de);
+  // A contraction of a or de takes the article of the inflection asked:
+  // al -> a la, dels -> de la.
+  if (const Contraction* c = FindContraction(pal); c != nullptr && c->preposition != "per") {
+    const auto en = std::ranges::find(kArticuloPorFlexion, nflex, &Articulo::flex);
+    if (en != std::end(kArticuloPorFlexion)) {
+      const std::string_view junta = ContractionOf(c->preposition, en->art);
+      out.npal = junta.empty() ? std::string(c->preposition) + " " + std::string(en->art) : std::string(junta);
+    }
     return out;
   }
   out.npal = Central(FormaDelLema((*lema)("IdMeta"), out.flex, nflex, v, pal));

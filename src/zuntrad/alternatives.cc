@@ -9,6 +9,7 @@
 #include "zuncorr/records.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/catalog.h"
+#include "zungen/rows.h"
 #include "zungen/warnings.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
@@ -48,7 +49,7 @@ constexpr std::string_view kAdverbEnding = "ment";
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool IsVerb(const RSet& rs) { return (rs("Part").IntOr() & 255) == host::PART_VERB; }
+using zungen::IsVerb;
 
 // `s` without its last `n` characters ("" when it has no more).
 std::string WithoutLast(std::string_view s, std::size_t n) {

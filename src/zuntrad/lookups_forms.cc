@@ -9,6 +9,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/frame.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_class.h"
@@ -68,8 +69,8 @@ static_assert(std::ranges::is_sorted(kContextArticles, {}, &ArticleFlexio::word)
 // Spanish nouns with one form for both numbers (la crisis, las crisis).
 constexpr std::string_view kInvariableEndings[] = {"sis", "xis"};
 
-int Int(const RSet& rs, std::string_view column) { return static_cast<int>(rs(column).IntOr()); }
-bool Found(const RSet& rs) { return !rs.noesta; }
+using zungen::Found;
+using zungen::Int;
 std::string Form(const RSet& rs, std::string_view column) {
   return host::Trim(rs(column).TextOr());
 }

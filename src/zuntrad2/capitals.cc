@@ -10,7 +10,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuntrad/lookups_class.h"
-#include "zuntrad2/bindings.h"
+#include "zunloc/replacement.h"
 
 namespace zuntrad2 {
 
@@ -95,7 +95,7 @@ bool Tr2UsoMayuscula(int palrec) {
       (zuntrad::TrPartVal(zungl.paldic(-1), 0, host::VBMissingArgument).part & 255) == host::PART_SUBS) {
     const std::string text = zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(before));
     if (text == word) return host::SI;
-    late.SustFr(0, 1, text);
+    zunloc::SustFr(0, 1, text);
     return host::NO;
   }
 
@@ -106,7 +106,7 @@ bool Tr2UsoMayuscula(int palrec) {
     text = ByLexicon(sentence_start);
   }
   if (text.empty() || text == word) return host::SI;
-  late.SustFr(0, 1, text);
+  zunloc::SustFr(0, 1, text);
   return host::NO;
 }
 

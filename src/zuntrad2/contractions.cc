@@ -8,6 +8,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
 #include "zungen/cursor.h"
 #include "zuntrad2/phrase.h"
 
@@ -19,19 +20,6 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-struct Contraction {
-  std::string_view preposition, article, contraction;
-};
-// Tried in this order, the first pair that matches wins.
-constexpr Contraction kContractions[] = {
-    {"a", "els", "als"},
-    {"de", "els", "dels"},
-    {"per", "els", "pels"},
-    {"a", "el", "al"},
-    {"de", "el", "del"},
-    {"per", "el", "pel"},
-};
-
 // Opening quote marks that may stand between the pair and the current word,
 // by their 8-bit codes: " ' and the curved double quotes, « ».
 constexpr unsigned char kQuoteMarks[] = {34, 39, 147, 148, 171, 187};
@@ -42,11 +30,7 @@ bool IsQuoteMark(std::string_view w) {
 }
 
 std::string_view ContractionOf(std::string_view preposition, std::string_view article) {
-  const std::string p = host::LCase(preposition);
-  const std::string a = host::LCase(article);
-  for (const Contraction& c : kContractions)
-    if (c.preposition == p && c.article == a) return c.contraction;
-  return {};
+  return zuncorr::ContractionOf(host::LCase(preposition), host::LCase(article));
 }
 
 }  // namespace

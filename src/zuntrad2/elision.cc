@@ -11,9 +11,9 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
-#include "zungen/apostrophe.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rset.h"
@@ -28,32 +28,12 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-// --- Elision by the first letters ---
+// --- Elision by spelling ---
 
-// The particles that elide before a word that begins with a vowel sound,
-// and the spelling rule each follows.  The article el, the preposition de
-// (also inside al and del) and the weak pronouns elide before a vowel or h
-// and a vowel, but not before an i or u that sounds as a consonant (el
-// iogurt, de hiena); la besides stays whole before an unstressed i, u, hi or
-// hu (la idea, la història, la universitat).
-struct Road {
-  std::string_view previous;  // the particle, lower-cased
-  bool (*elides)(std::string_view word);
-  // Written before the apostrophe in the particle's letter case; "" writes
-  // the particle's first character as it stands (D'aigua, s'obre).
-  std::string_view elided;
-};
-constexpr Road kRoads[] = {
-    {"el", zungen::ElidesDe, "l"},       {"de", zungen::ElidesDe, ""},
-    {"me", zungen::ElidesDe, ""},        {"te", zungen::ElidesDe, ""},
-    {"se", zungen::ElidesDe, ""},        {"la", zungen::ElidesLa, ""},
-    {"al", zungen::ElidesDe, "a l"},     {"del", zungen::ElidesDe, "de l"},
-};
-
-const Road* RoadAfter(std::string_view previous) {
-  const std::string p = host::LCase(previous);
-  const auto it = std::ranges::find(kRoads, p, &Road::previous);
-  return it == std::end(kRoads) ? nullptr : &*it;
+// The particle `previous` as the elidable-particle table has it; the pass
+// elides only those its table gives a spelling rule.
+const zuncorr::ElidableParticle* ParticleBefore(std::string_view previous) {
+  return zuncorr::FindElidableParticle(host::LCase(previous));
 }
 
 // "Boletín Oficial del Estado" keeps its "del": the name of the gazette.
@@ -86,16 +66,11 @@ static_assert(std::ranges::is_sorted(kPronounPrefixes));
 static_assert(std::ranges::is_sorted(kParticlePrefixes));
 static_assert(std::ranges::is_sorted(kElidedArticleNames));
 
-template <std::size_t N>
-bool OneOf(const std::string_view (&list)[N], std::string_view w) {
-  return std::ranges::find(list, w) != std::end(list);
-}
-
 bool NextToOrdinalMark() {
   const long ipa = lspals.ipa;
   if (ipa < 0 || ipa >= static_cast<long>(lspals.colTx.size())) return true;
-  if (OneOf(kOrdinalMarks, lspals.colTx[static_cast<std::size_t>(ipa)].palori)) return true;
-  return ipa > 0 && OneOf(kOrdinalMarks, lspals.colTx[static_cast<std::size_t>(ipa - 1)].palori);
+  if (host::InList(lspals.colTx[static_cast<std::size_t>(ipa)].palori, kOrdinalMarks)) return true;
+  return ipa > 0 && host::InList(lspals.colTx[static_cast<std::size_t>(ipa - 1)].palori, kOrdinalMarks);
 }
 
 // True when the current word as written is a form of the weak-pronoun table
@@ -149,7 +124,7 @@ bool JoinSeparateParticle(const Lexicon& lex) {
 bool UndoElidedPrefix(const Lexicon& lex) {
   // A capital prefix (L'home) stands for the same particle as a small one.
   const std::string prefix = host::LCase(zungl.infcomplact.pre);
-  if (!OneOf(kParticlePrefixes, prefix)) return true;
+  if (!host::InList(prefix, kParticlePrefixes)) return true;
   const auto [answer, text] =
       zuncorr::CoVerApostrofe(prefix, zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
   if (answer != NO || host::Trim(text).empty()) return true;
@@ -164,12 +139,13 @@ bool Tr2ApostrofePalNoRec() {
   if (!host::Trim(zungl.infcomplact.pre).empty()) return true;  // already elided
   if (zungen::InStr(host::Left(zungl.paltext(0), 2), "'", 1) > 0) return true;
   const std::string previous = zungl.paltext(-1);
-  const Road* road = RoadAfter(previous);
-  if (road == nullptr) return true;
-  if (!road->elides(zungl.paldic(0))) return true;
-  const std::string elided = road->elided.empty()
-                                 ? host::Left(previous, 1)
-                                 : zuncorr::PonMayuscula(road->elided, zuncorr::VerMayuscula(previous));
+  const zuncorr::ElidableParticle* particle = ParticleBefore(previous);
+  if (particle == nullptr || particle->pass_elides == nullptr) return true;
+  if (!particle->pass_elides(zungl.paldic(0))) return true;
+  const std::string elided =
+      particle->before_apostrophe.empty()
+          ? host::Left(previous, 1)
+          : zuncorr::PonMayuscula(particle->before_apostrophe, zuncorr::VerMayuscula(previous));
   const std::string text = elided + "'" + zungl.paltext(0);
   if (!StepOntoPrevious(previous)) return true;
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
@@ -180,11 +156,11 @@ bool Tr2ApostrofePalNoRec() {
 bool Tr2Apostrofe() {
   if (NextToOrdinalMark()) return true;
   const std::string& text = zungl.paltext(0);
-  if (OneOf(kElidedArticleNames, text)) return true;
+  if (host::InList(text, kElidedArticleNames)) return true;
   if (zungl.paldic(-1) == "s" && zungl.paldic(-2) == "/") return true;
   if (IsPronounForm(zungl.bd_pron_VeuPos) || IsPronounForm(zungl.bd_pronerr_VeuPos)) return true;
   const std::string prefix = host::Trim(zungl.infcomplact.pre);
-  if (OneOf(kPronounPrefixes, prefix)) return true;
+  if (host::InList(prefix, kPronounPrefixes)) return true;
   if (!FormTableHolds(zungl.paldic(0)) || zungen::InStr(text, "-", 1) > 0) return Tr2ApostrofePalNoRec();
   const std::optional<Lexicon> lex = CurrentLexicon();
   if (!lex) return Tr2ApostrofePalNoRec();  // no lexicon rows to decide by

@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using cli_test::U8;
+using testing_host::U8;
 
 // The translation of `text` with `options`; "" when zun failed.
 std::string Translate(const std::string& text, const std::string& options) {
