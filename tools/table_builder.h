@@ -38,6 +38,9 @@ struct TableSpec {
   // Two rows under one primary key: false refuses the source, true keeps the
   // later row (the table layer's put).
   bool replace = false;
+  // How many of the last key columns a row may leave out: its key is then
+  // made of the columns it has (a rules-table row keyed by a word alone).
+  std::size_t optional_key_parts = 0;
   std::uint32_t cache_bytes = 64u << 20;
 };
 
