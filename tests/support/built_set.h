@@ -1,8 +1,8 @@
 // A dictionary set built by the build (the sample set, build/data/sample) or
 // by scripts/build-dictionaries.sh (build/data/current), opened for a test
-// without changing its folder: the tables it lacks and the user's own tables
-// are opened from a temporary folder of the object's own.  The modules are
-// bound (their ini) and `dtr` is made active.
+// as the program opens it, without changing its folder: the tables it lacks
+// and the user's own tables are opened from a temporary folder.  `dtr` is
+// made active.
 #pragma once
 
 #include <memory>
@@ -11,8 +11,8 @@
 
 #include "host/zungl.h"
 
-namespace zungen::testing {
-class TempDir;
+namespace cli {
+class Dictionaries;
 }
 
 namespace testing_host {
@@ -28,7 +28,7 @@ class BuiltSet {
   BuiltSet& operator=(const BuiltSet&) = delete;
 
  private:
-  std::unique_ptr<zungen::testing::TempDir> own_;
+  std::unique_ptr<cli::Dictionaries> tables_;
 };
 
 }  // namespace testing_host
