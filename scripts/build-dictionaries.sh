@@ -3,12 +3,13 @@
 # the Debian package apertium-spa-cat installed on this machine, once per
 # package version, with the hand-made data of data/manifest.txt: its verb
 # lists set the verb groups of the imported lemmas and its tables (weak
-# pronouns, rule classes, ...) go beside the imported ones.  The tables go to
-# build/data/<version>/ and build/data/current points at them; the import's
-# report is printed (on standard error) and kept there as import-report.txt.
-# Run again, it does nothing while the package version, the importer and the
-# hand-made data are the same.  The package's data keep their licence: the
-# tables are built here and never committed.
+# pronouns, rule classes, ...) go beside the imported ones; then the
+# dictionary browsers' files and verb lists (tools/zunbrowse).  The tables go
+# to build/data/<version>/ and build/data/current points at them; the
+# import's report is printed (on standard error) and kept there as
+# import-report.txt.  Run again, it does nothing while the package version,
+# the tools and the hand-made data are the same.  The package's data keep
+# their licence: the tables are built here and never committed.
 #   scripts/build-dictionaries.sh          (after scripts/build.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,13 +26,15 @@ importer="$root/build/tools/importer/zunimport"
 [ -x "$importer" ] || { echo "build-dictionaries: $importer not built (scripts/build.sh)" >&2; exit 1; }
 zunset="$root/build/tools/zunset"
 [ -x "$zunset" ] || { echo "build-dictionaries: $zunset not built (scripts/build.sh)" >&2; exit 1; }
+zunbrowse="$root/build/tools/zunbrowse"
+[ -x "$zunbrowse" ] || { echo "build-dictionaries: $zunbrowse not built (scripts/build.sh)" >&2; exit 1; }
 hand_made="$root/data/manifest.txt"
 
 out_root="$root/build/data"
 name="${version//[^A-Za-z0-9.+~-]/_}"
 out="$out_root/$name"
 stamp="$version $(find "$root/data" -type f -not -path "$root/data/sample/*" | LC_ALL=C sort |
-  xargs cat "$importer" "$zunset" | sha256sum | cut -d' ' -f1)"
+  xargs cat "$importer" "$zunset" "$zunbrowse" | sha256sum | cut -d' ' -f1)"
 if [ -f "$out/.stamp" ] && [ "$(cat "$out/.stamp")" = "$stamp" ]; then
   ln -sfn "$name" "$out_root/current"
   exit 0
@@ -82,6 +85,9 @@ for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
   fi
   mv "$tmp/hand-made/$t.db" "$tmp/tables/$t.db"
 done
+# The dictionary browsers and the verb lists, from the tables just built.
+echo "browser files:" >>"$tmp/tables/import-report.txt"
+"$zunbrowse" "$tmp/tables" >>"$tmp/tables/import-report.txt"
 cat "$tmp/tables/import-report.txt" >&2
 echo "$stamp" >"$tmp/tables/.stamp"
 rm -rf "$out"

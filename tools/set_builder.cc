@@ -6,7 +6,7 @@
 #include <set>
 #include <system_error>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "host/constants.h"
 #include "host/errors.h"
 
@@ -49,13 +49,13 @@ std::vector<const zungen::TableEntry*> SecondariesOf(const zungen::TableEntry& p
 // A source as the tables store it: code page 1252.  A character the code
 // page lacks is refused with its line.
 std::string To8Bit(const std::string& utf8, const std::string& source) {
-  cli::Text8 text;
+  host::Text8 text;
   try {
-    text = cli::ToCp1252(utf8);
+    text = host::ToCp1252(utf8);
   } catch (const host::ValueError& e) {
     throw host::ValueError(source + ": not UTF-8 text (" + e.what() + ")");
   }
-  const std::size_t kept = text.text.find(cli::kKept);
+  const std::size_t kept = text.text.find(host::kKept);
   if (kept != std::string::npos) {
     const auto line = static_cast<std::size_t>(std::count(text.text.begin(), text.text.begin() + kept, '\n')) + 1;
     Fail(source, line, "a character outside the code page 1252");
@@ -157,6 +157,14 @@ TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& fold
   for (const zungen::TableEntry* s : SecondariesOf(table))
     spec.indexes.push_back({std::string(s->columns[0]), file(*s), s->KeyWidths()});
   return spec;
+}
+
+const zungen::TableEntry* TableOfSet(std::string_view set_table) {
+  for (const zungen::TableEntry& e : zungen::kTables)
+    if (e.role != zungen::TableRole::kSecondary && e.name.size() > set_table.size() &&
+        e.name.starts_with(set_table) && e.name[set_table.size()] == '_')
+      return &e;
+  return nullptr;
 }
 
 SetReport BuildSet(const std::string& manifest_path, const std::string& folder) {

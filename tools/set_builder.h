@@ -70,6 +70,10 @@ VerbLists ReadVerbLists(const Manifest& manifest);
 // catalogue keys it, with its secondary indexes.
 TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& folder);
 
+// The primary or only-key catalogue table of a set and table ("d_metabas"),
+// or null.
+const zungen::TableEntry* TableOfSet(std::string_view set_table);
+
 // Builds the tables of the manifest at `manifest_path` into `folder`, which
 // is replaced whole: the set is built beside it and takes its name only once
 // every table is written, each table of the catalogue that the manifest does

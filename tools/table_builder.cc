@@ -160,7 +160,10 @@ BuildReport BuildTable(const TableSpec& spec, std::string_view text, std::string
     }
     for (std::size_t j = 0; j < spec.indexes.size(); ++j) {
       const IndexSpec& index = spec.indexes[j];
-      if (const host::Value* v = row.Find(index.column)) {
+      if (index.key_of != nullptr) {
+        if (std::optional<std::string> k = index.key_of(record.key, record.data))
+          index_entries[j].push_back({std::move(*k), records.size()});
+      } else if (const host::Value* v = row.Find(index.column)) {
         try {
           index_entries[j].push_back({zungen::Clave({*v}, index.widths), records.size()});
         } catch (const host::ScriptError& e) {

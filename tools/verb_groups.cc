@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "host/constants.h"
 #include "host/errors.h"
 #include "tools/table_builder.h"
@@ -196,14 +196,14 @@ std::string FormatVerbListReport(const VerbListReport& report) {
   if (!report.missing.empty()) {
     out += " (";
     for (std::size_t i = 0; i < report.missing.size() && i < 5; ++i)
-      out += (i == 0 ? "\"" : " \"") + cli::ToUtf8(report.missing[i]) + "\"";
+      out += (i == 0 ? "\"" : " \"") + host::ToUtf8(report.missing[i]) + "\"";
     if (report.missing.size() > 5) out += " ...";
     out += ")";
   }
   out += "; " + std::to_string(report.rows) + " lemma rows set";
   if (report.disagreements > 0) {
     out += "; " + std::to_string(report.disagreements) + " rows where the source verb's list gives a group another option (e.g.";
-    for (const std::string& d : report.disagreeing) out += " " + cli::ToUtf8(d);
+    for (const std::string& d : report.disagreeing) out += " " + host::ToUtf8(d);
     out += ")";
   }
   return out + "\n";

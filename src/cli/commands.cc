@@ -12,10 +12,11 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "cli/engine.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/reference.h"
 #include "cli/report.h"
 #include "cli/ui.h"
 #include "host/errors.h"
@@ -268,11 +269,11 @@ void ProcessInput(const Input& input, Document& doc, const std::function<void(co
   while (reader.Next(piece)) {
     if (first && out != nullptr && reader.bom()) *out << kBom;
     first = false;
-    doc.Load(ToCp1252(piece.utf8));
+    doc.Load(host::ToCp1252(piece.utf8));
     each(piece);
     if (out != nullptr) {
-      const Text8 back = doc.Render();
-      *out << ToUtf8(back.text, back.kept);
+      const host::Text8 back = doc.Render();
+      *out << host::ToUtf8(back.text, back.kept);
     }
     progress.Update(reader.bytes_read());
   }
@@ -338,6 +339,10 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
       return Check(o, out, err);
     case Command::kTranslate:
       return Translate(o, out, err);
+    case Command::kConjugate:
+      return Conjugate(o, out);
+    case Command::kDict:
+      return Dict(o, out);
   }
   return kExitError;
 }

@@ -60,7 +60,7 @@ std::string InsertedSpacing(const zunfr::infopal& before, const zunfr::infopal& 
 
 }  // namespace
 
-void Document::Load(Text8 text) {
+void Document::Load(host::Text8 text) {
   text_ = std::move(text.text);
   kept_ = std::move(text.kept);
   words_.clear();
@@ -104,7 +104,7 @@ void Document::Load(Text8 text) {
     const auto end = static_cast<std::size_t>(r.pf - 1);
     std::size_t piece = start;
     for (std::size_t i = start; i < end; ++i) {
-      if (tx[i] != kKept) continue;
+      if (tx[i] != host::kKept) continue;
       if (i > piece) add_word(piece, i - piece);
       add_word(i, 1);
       piece = i + 1;
@@ -130,11 +130,11 @@ void Document::Load(Text8 text) {
         continue;
       }
       long chars = 1;
-      if (c == kKept && static_cast<std::size_t>(run) < kept_.size()) {
-        chars = static_cast<long>(CountChars(kept_[static_cast<std::size_t>(run)]));
+      if (c == host::kKept && static_cast<std::size_t>(run) < kept_.size()) {
+        chars = static_cast<long>(host::CountChars(kept_[static_cast<std::size_t>(run)]));
         if (w.size == 1 && i == w.start) w.kept = run;
       }
-      if (c == kKept) ++run;
+      if (c == host::kKept) ++run;
       place.column += chars;
       place.offset += chars;
     }
@@ -177,7 +177,7 @@ std::string Document::SourceWord(long nordori) const {
   const Word& w = words_[static_cast<std::size_t>(nordori - 1)];
   std::vector<std::string> runs;
   if (w.kept >= 0) runs.push_back(kept_[static_cast<std::size_t>(w.kept)]);
-  return ToUtf8(std::string_view(text_).substr(w.start, w.size), runs);
+  return host::ToUtf8(std::string_view(text_).substr(w.start, w.size), runs);
 }
 
 std::string Document::LeadingGap(long upto) const {
@@ -208,8 +208,8 @@ std::string Document::WidestGap(long from, long to, std::string_view next) const
   return gaps_[static_cast<std::size_t>(best)];
 }
 
-Text8 Document::Render() const {
-  Text8 out;
+host::Text8 Document::Render() const {
+  host::Text8 out;
   out.text.reserve(text_.size() + text_.size() / 4);
   const long n = WordCount();
   std::vector<bool> used(kept_.size(), false);
@@ -226,7 +226,7 @@ Text8 Document::Render() const {
         continue;
       }
       out.text += c;
-      if (c != kKept) continue;
+      if (c != host::kKept) continue;
       // The run of the source word it stands for, else the next run not yet
       // written, else none (the replacement character).
       int run = source != nullptr ? source->kept : -1;

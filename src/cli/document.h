@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 
 namespace cli {
 
@@ -44,12 +44,12 @@ class Document {
   // word and the cursor on the first, and the gaps kept aside.  The word list
   // and `txDOC` see every gap character as a blank, and an apostrophe written
   // ’ between two letters as ' (l’home is one word, as l'home is).
-  void Load(Text8 text);
+  void Load(host::Text8 text);
 
   // The text as the word list now stands.  Apostrophes go back to ’ for the
   // words of a source word that had one, and for every word of a piece that
   // wrote all its apostrophes so.
-  Text8 Render() const;
+  host::Text8 Render() const;
 
   // The number of source words.
   long WordCount() const { return static_cast<long>(words_.size()); }
@@ -62,7 +62,7 @@ class Document {
   struct Word {
     std::size_t start = 0;  // offset in the 8-bit text
     std::size_t size = 0;
-    int kept = -1;          // the kept run of a kKept word
+    int kept = -1;          // the kept run of a host::kKept word
     bool curly = false;     // it had ’ for an apostrophe
     Place place;
   };
@@ -70,7 +70,7 @@ class Document {
   std::string WidestGap(long from, long to, std::string_view next) const;
 
   std::string text_;               // the piece as written, 8-bit
-  std::vector<std::string> kept_;  // the runs of its kKept bytes
+  std::vector<std::string> kept_;  // the runs of its host::kKept bytes
   std::vector<Word> words_;
   std::vector<std::string> gaps_;  // gaps_[0] before the first word, gaps_[k] after word k
   bool all_curly_ = false;         // every apostrophe of the piece was written ’

@@ -1,6 +1,6 @@
 #include "cli/input.h"
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "host/errors.h"
 
 namespace cli {
@@ -58,7 +58,7 @@ std::size_t PieceReader::Cut() const {
   const std::string_view head = buf.substr(0, max_piece_);
   if (const std::size_t lf = head.rfind('\n'); lf != std::string_view::npos) return lf + 1;
   if (const std::size_t blank = head.rfind(' '); blank != std::string_view::npos && blank > 0) return blank + 1;
-  const std::size_t cut = CompletePrefix(head);
+  const std::size_t cut = host::CompletePrefix(head);
   return cut > 0 ? cut : head.size();
 }
 
@@ -96,7 +96,7 @@ bool PieceReader::Next(Piece& piece) {
   }
   std::string text = buffer_.substr(0, cut);
   buffer_.erase(0, cut);
-  if (const auto fault = FindTextFault(text)) {
+  if (const auto fault = host::FindTextFault(text)) {
     Advance(std::string_view(text).substr(0, fault->offset));
     throw host::ValueError(name_ + ":" + std::to_string(line_) + ":" + std::to_string(column_) +
                            (fault->nul ? ": binary data (a NUL byte), not text" : ": not UTF-8 text"));

@@ -4,8 +4,10 @@
 #include <array>
 #include <optional>
 
-#include "cli/encoding.h"
+#include "cli/reference.h"
+#include "host/encoding.h"
 #include "host/constants.h"
+#include "host/text.h"
 
 namespace cli {
 
@@ -93,18 +95,17 @@ const Choice& FindChoice(std::string_view option, std::string_view value) {
 }
 
 // The program's own switches and the options that take a value.
-constexpr std::string_view kFlags[] = {"fix", "help", "interactive", "json", "verbose"};
-constexpr std::string_view kValued[] = {"data", "keep-span", "output", "second-rendering"};
+constexpr std::string_view kFlags[] = {"by-ending", "fix", "help", "interactive", "json", "list", "verbose"};
+constexpr std::string_view kValued[] = {"bilingual", "data", "keep-span", "lang", "output", "second-rendering"};
+static_assert(std::ranges::is_sorted(kFlags));
+static_assert(std::ranges::is_sorted(kValued));
 constexpr std::array<std::pair<char, std::string_view>, 4> kShort = {
     {{'h', "help"}, {'i', "interactive"}, {'o', "output"}, {'v', "verbose"}}};
 
-bool In(std::span<const std::string_view> list, std::string_view name) {
-  return std::ranges::find(list, name) != list.end();
-}
 
 std::string To8(std::string_view option, std::string_view utf8) {
   try {
-    return ToCp1252(utf8).text;
+    return host::ToCp1252(utf8).text;
   } catch (const host::ValueError&) {
     throw UsageError("--" + std::string(option) + ": not UTF-8 text");
   }
@@ -118,6 +119,10 @@ struct Parser {
       o.data = value;
     } else if (name == "output") {
       o.output = value;
+    } else if (name == "lang") {
+      o.lang = value;
+    } else if (name == "bilingual") {
+      o.bilingual = value;
     } else if (name == "keep-span") {
       const std::size_t comma = value.find(',');
       if (comma == std::string_view::npos || comma == 0 || comma + 1 == value.size())
@@ -129,7 +134,7 @@ struct Parser {
       const std::string word = To8(name, value);
       if (!std::ranges::any_of(kWordChoices, [&](const WordChoice& w) { return w.word == word; })) {
         std::string known;
-        for (const WordChoice& w : kWordChoices) known += (known.empty() ? "" : ", ") + ToUtf8(w.word);
+        for (const WordChoice& w : kWordChoices) known += (known.empty() ? "" : ", ") + host::ToUtf8(w.word);
         throw UsageError("--second-rendering: '" + std::string(value) + "' is none of " + known);
       }
       o.second_renderings.push_back(word);
@@ -144,6 +149,8 @@ struct Parser {
     if (name == "interactive") o.interactive = true;
     if (name == "json") o.json = true;
     if (name == "verbose") o.verbose = true;
+    if (name == "list") o.list = true;
+    if (name == "by-ending") o.by_ending = true;
   }
 };
 
@@ -178,13 +185,13 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
       if (it == kShort.end()) throw UsageError("unknown option '" + std::string(arg) + "'");
       name = it->second;
     }
-    if (In(kFlags, name)) {
+    if (host::InList(name, kFlags)) {
       if (value) throw UsageError("--" + name + " takes no value");
       if (name == "help") help = true;
       p.Flag(name);
       continue;
     }
-    if (!In(kValued, name) && !IsChoiceOption(name)) throw UsageError("unknown option '--" + name + "'");
+    if (!host::InList(name, kValued) && !IsChoiceOption(name)) throw UsageError("unknown option '--" + name + "'");
     if (!value) {
       if (i + 1 == args.size()) throw UsageError("--" + name + " needs a value");
       value = args[++i];
@@ -212,20 +219,27 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
     positional.erase(positional.begin());
     if (o.direction != "es-ca" && o.direction != "ca-es")
       throw UsageError("unknown direction '" + o.direction + "': es-ca or ca-es");
+  } else if (command == "conjugate" || command == "dict") {
+    o.command = command == "conjugate" ? Command::kConjugate : Command::kDict;
   } else {
     throw UsageError("unknown command '" + std::string(command) + "'");
   }
-  o.files.assign(positional.begin(), positional.end());
+  if (IsReferenceCommand(o.command)) {
+    o.words.assign(positional.begin(), positional.end());
+  } else {
+    o.files.assign(positional.begin(), positional.end());
+  }
   if (std::ranges::count(o.files, "-") > 1) throw UsageError("standard input ('-') named twice");
 
   // What goes with what.
   const bool check = o.command == Command::kCheck;
   const bool translate = o.command == Command::kTranslate;
-  if (o.json && !check) throw UsageError("--json goes with check");
+  if (o.json && !check && o.command != Command::kConjugate) throw UsageError("--json goes with check and conjugate");
   if (o.fix && !check) throw UsageError("--fix goes with check");
   if (!o.output.empty() && !translate) throw UsageError("--output goes with translate");
   if (o.interactive && o.json) throw UsageError("--interactive and --json do not go together");
   if (o.fix && o.json) throw UsageError("--fix and --json do not go together");
+  CheckReferenceOptions(o);
   if (o.data.empty() && env_data != nullptr) o.data = env_data;
   return o;
 }
@@ -242,8 +256,8 @@ void ApplyChoices(const Options& options, host::Zungl& z) {
   }
   if (!options.keep_open.empty()) {
     z.optnotradint = true;
-    z.optnotradini = ToCp1252(options.keep_open).text;
-    z.optnotradfi = ToCp1252(options.keep_close).text;
+    z.optnotradini = host::ToCp1252(options.keep_open).text;
+    z.optnotradfi = host::ToCp1252(options.keep_close).text;
   }
 }
 
@@ -260,6 +274,11 @@ std::string UsageText() {
       "                         FILE:LINE:COLUMN: message [word] -> alternative | ...\n"
       "  translate es-ca [FILE...]\n"
       "                         translate Spanish to Catalan (ca-es: not available yet)\n"
+      "  conjugate VERB         the full conjugation of a Catalan verb (--lang es: a\n"
+      "                         Spanish one); --list: the verbs it knows\n"
+      "  dict WORD              the monolingual dictionary's entries for WORD (Catalan;\n"
+      "                         --lang es: Spanish); --bilingual es-ca|ca-es: the\n"
+      "                         bilingual dictionary's; --list: all its headwords\n"
       "\n"
       "options:\n"
       "  --data DIR             the dictionary folder (default: $ZUN_DATA, else the\n"
@@ -269,7 +288,13 @@ std::string UsageText() {
       "  --fix                  check: write each finding's proposal (or first\n"
       "                         alternative) into the text: each file over itself,\n"
       "                         standard input to standard output\n"
-      "  --json                 check: report the findings as one JSON document\n"
+      "  --json                 check: report the findings as one JSON document;\n"
+      "                         conjugate: the conjugation as one JSON document\n"
+      "  --lang ca|es           conjugate, dict: the language (default ca)\n"
+      "  --bilingual es-ca|ca-es\n"
+      "                         dict: look in the bilingual dictionary of that direction\n"
+      "  --list                 conjugate, dict: print the whole list instead of one word\n"
+      "  --by-ending            dict --list: the monolingual list ordered by word endings\n"
       "  -i, --interactive      ask on the terminal at each finding or choice (check:\n"
       "                         the answers are written as --fix writes)\n"
       "  -v, --verbose          report on standard error the choices made unasked\n"
@@ -305,7 +330,7 @@ std::string UsageText() {
       "\n"
       "exit status: 0 done, 1 an input, output or dictionary problem, 2 a command line\n"
       "zun does not understand, 3 a command not available yet.\n";
-  return ToUtf8(out);  // the text is written in the code page, as every literal
+  return host::ToUtf8(out);  // the text is written in the code page, as every literal
 }
 
 }  // namespace cli

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "host/constants.h"
 
 namespace cli {
@@ -19,6 +19,8 @@ std::size_t ByteOf(std::string_view text, long long n) {
   }
   return i;
 }
+
+}  // namespace
 
 void Json(std::ostream& out, std::string_view utf8) {
   out << '"';
@@ -42,8 +44,6 @@ void Json(std::ostream& out, std::string_view utf8) {
   out << '"';
 }
 
-}  // namespace
-
 std::vector<std::string> Replacements(const Prompt& prompt) {
   std::vector<std::string> out;
   if (!prompt.proposal.empty()) out.push_back(prompt.proposal);
@@ -54,10 +54,10 @@ std::vector<std::string> Replacements(const Prompt& prompt) {
 
 std::string FindingLine(const Finding& f) {
   std::string line = f.file + ":" + std::to_string(f.line) + ":" + std::to_string(f.column) + ": " +
-                     ToUtf8(f.prompt.message);
-  if (!f.prompt.word.empty()) line += " [" + ToUtf8(f.prompt.word) + "]";
+                     host::ToUtf8(f.prompt.message);
+  if (!f.prompt.word.empty()) line += " [" + host::ToUtf8(f.prompt.word) + "]";
   const std::vector<std::string> replacements = Replacements(f.prompt);
-  for (std::size_t i = 0; i < replacements.size(); ++i) line += (i == 0 ? " -> " : " | ") + ToUtf8(replacements[i]);
+  for (std::size_t i = 0; i < replacements.size(); ++i) line += (i == 0 ? " -> " : " | ") + host::ToUtf8(replacements[i]);
   return line + '\n';
 }
 
@@ -85,9 +85,9 @@ void WriteJson(std::ostream& out, std::span<const Finding> findings) {
   for (std::size_t i = 0; i < findings.size(); ++i) {
     const Finding& f = findings[i];
     out << (i == 0 ? "\n" : ",\n") << "  {\"message\": ";
-    Json(out, ToUtf8(f.prompt.message));
+    Json(out, host::ToUtf8(f.prompt.message));
     out << ", \"word\": ";
-    Json(out, ToUtf8(f.prompt.word));
+    Json(out, host::ToUtf8(f.prompt.word));
     out << ", \"file\": ";
     Json(out, f.file);
     out << ", \"line\": " << f.line << ", \"column\": " << f.column << ", \"offset\": " << f.offset
@@ -95,13 +95,13 @@ void WriteJson(std::ostream& out, std::span<const Finding> findings) {
     const std::vector<std::string> replacements = Replacements(f.prompt);
     for (std::size_t j = 0; j < replacements.size(); ++j) {
       out << (j == 0 ? "" : ", ") << "{\"value\": ";
-      Json(out, ToUtf8(replacements[j]));
+      Json(out, host::ToUtf8(replacements[j]));
       const auto alt = std::ranges::find(f.prompt.alternatives, replacements[j]);
       if (alt != f.prompt.alternatives.end()) {
         const std::string& gloss = f.prompt.glosses[static_cast<std::size_t>(alt - f.prompt.alternatives.begin())];
         if (!gloss.empty()) {
           out << ", \"shortDescription\": ";
-          Json(out, ToUtf8(gloss));
+          Json(out, host::ToUtf8(gloss));
         }
       }
       out << "}";

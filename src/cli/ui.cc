@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "host/errors.h"
 #include "host/text.h"
 #include "host/zungl.h"
@@ -12,7 +12,7 @@ namespace cli {
 
 namespace {
 
-std::string Shown(std::string_view text8) { return ToUtf8(text8); }
+std::string Shown(std::string_view text8) { return host::ToUtf8(text8); }
 
 // "notes.txt:3:14: Paraula no reconeguda [cassa]"
 std::string Headline(const std::function<std::string()>& where, const Prompt& p) {
@@ -115,7 +115,7 @@ void TerminalUi::ProcessEvents() {
       continue;
     }
     try {
-      Answer(ToCp1252(typed).text, false);
+      Answer(host::ToCp1252(typed).text, false);
       return;
     } catch (const host::ValueError&) {
       out_ << "  not UTF-8 text; answer again: " << std::flush;

@@ -1,5 +1,9 @@
 #include "host/text.h"
 
+#include <algorithm>
+
+#include "host/vbfunctions.h"
+
 namespace host {
 
 namespace {
@@ -13,6 +17,17 @@ std::string Trim(std::string_view s) {
   while (b < e && IsTrimmed(s[b])) ++b;
   while (e > b && IsTrimmed(s[e - 1])) --e;
   return std::string(s.substr(b, e - b));
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LCaseChar(a[i]) != LCaseChar(b[i])) return false;
+  return true;
+}
+
+bool InList(std::string_view word, std::span<const std::string_view> list) {
+  return std::ranges::binary_search(list, word);
 }
 
 }  // namespace host

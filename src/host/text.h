@@ -1,6 +1,7 @@
 // Text helpers that the host makes available to every module.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,12 @@ namespace host {
 // Removes blank, tab, line feed, vertical tab, form feed and carriage return
 // from both ends; the no-break space (160) is kept.
 std::string Trim(std::string_view s);
+
+// Letter case aside (LCaseChar), the two texts are equal.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// `word` is one of the entries of `list`, compared exactly.  The list is
+// sorted (a static_assert stands at each table).
+bool InList(std::string_view word, std::span<const std::string_view> list);
 
 }  // namespace host

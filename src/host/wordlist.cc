@@ -5,6 +5,7 @@
 
 #include "host/constants.h"
 #include "host/errors.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 
 namespace host {
@@ -36,9 +37,6 @@ constexpr std::string_view kHyphenPronouns[] = {"en", "hi",  "ho",  "l",  "la", 
 static_assert(std::ranges::is_sorted(kElidedAfter));
 static_assert(std::ranges::is_sorted(kHyphenPronouns));
 
-bool IsIn(std::string_view word, std::span<const std::string_view> list) {
-  return std::ranges::binary_search(list, word);
-}
 
 // "li", "-ho", "los-hi", "me'n": one or more weak pronouns joined by
 // hyphens or apostrophes.
@@ -49,7 +47,7 @@ bool IsPronounTail(std::string_view tail) {
   while (!rest.empty()) {
     const std::size_t cut = rest.find_first_of("-'");
     const std::string_view piece = rest.substr(0, cut);
-    if (!IsIn(piece, kHyphenPronouns)) return false;
+    if (!InList(piece, kHyphenPronouns)) return false;
     if (cut == std::string_view::npos) break;
     rest.remove_prefix(cut + 1);
   }
@@ -169,7 +167,7 @@ void WordList::InfCompl(zunfr::infopal& r) {
   // dóna'm: the elided pronoun goes to `post`.
   if (const std::size_t apo = core.rfind('\''); apo != std::string_view::npos && apo > 0) {
     const std::string tail = LCase(core.substr(apo + 1));
-    if (IsIn(tail, kElidedAfter)) {
+    if (InList(tail, kElidedAfter)) {
       r.post = std::string(core.substr(apo + 1));
       core = core.substr(0, apo);
     }

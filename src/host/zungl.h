@@ -154,6 +154,18 @@ struct Zungl {
   std::string tb_p_temporal_VeuTemporal;
   std::string tb_p_temporaltrad_VeuOri;
   std::string tb_p_temporaltradi_VeuOri;
+  // Files of zunutil's dictionary browsers, which open them on their own
+  // (outside the catalogue): the monolingual dictionary and its two indexes,
+  // each bilingual dictionary and its index, and the two verb lists.
+  std::string tb_dicvorn_LemaOrdLema;
+  std::string tb_dicvorn_AmelOrdLema;
+  std::string tb_dicvorn_Lema2OrdLema;
+  std::string tb_dicbilcv_LemaOrdLema;
+  std::string tb_dicbilcv_Lema2OrdLema;
+  std::string tb_dicbilvc_LemaOrdLema;
+  std::string tb_dicbilvc_Lema2OrdLema;
+  std::string tb_v_auxvbscas;
+  std::string tb_v_auxvbsval;
   // The open tables, bound by AbrirBd.
   Db* bd_d_oriflex_IdOriFlex = nullptr;
   Db* bd_d_oriflex_VeuOri = nullptr;
@@ -297,7 +309,9 @@ struct Zungl {
   int sustfrfin = 0;        // offset of the run's last word from the current one
   int sustfrnumpals = 0;    // words in the run
   std::string sustfrcorr;   // replacement text, "" when none
-  // Weak-pronoun registers, set by the pronoun check when it reports.
+  // Weak-pronoun registers, set by the pronoun check.
+  int prpos = 0;            // position class of the group examined (a PR_ code)
+  std::string prpron;       // the group examined, as written, trimmed
   int prnpals = 0;          // offset from the verb of the wrong group's first word (-2..0)
   std::string prpronok;     // the corrected group, pronouns separated by blanks
   // Time spent per step-machine state; index 9 for a whole run.

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
@@ -21,23 +22,6 @@ using zungen::RSet;
 
 namespace {
 
-// Initials before which a particle elides, as ":"-delimited lists.  La keeps
-// its full form before a plain i or u (la universitat, la història).
-constexpr std::string_view kInicialesTodas = ":a:à:á:e:é:è:i:í:o:ó:ò:u:ú:h:";
-constexpr std::string_view kInicialesLa = ":a:à:á:e:é:è:í:o:ó:ò:ú:h:";
-
-// How a full particle before such an initial is written elided: `elidida`
-// is the text before the apostrophe, in the letter case of the particle as
-// written; empty, the particle's own first letter as written (De -> D').
-struct Elision {
-  std::string_view particula, iniciales, elidida;
-};
-constexpr Elision kElisiones[] = {
-    {"el", kInicialesTodas, "l"},    {"de", kInicialesTodas, ""},      {"me", kInicialesTodas, ""},
-    {"te", kInicialesTodas, ""},     {"se", kInicialesTodas, ""},      {"la", kInicialesLa, ""},
-    {"al", kInicialesTodas, "a l"},  {"del", kInicialesTodas, "de l"},
-};
-
 // Whether the table `bd` holds the current word as written at `clave`.
 bool Registrada(Db* bd, zungen::KeyParts clave) {
   RSet rs;
@@ -47,7 +31,7 @@ bool Registrada(Db* bd, zungen::KeyParts clave) {
 }
 
 // The elided prefix in lower case; "" when the word has none.
-std::string Prefijo() { return host::LCase(late.Trim(zungl.infcomplact.pre)); }
+std::string Prefijo() { return host::LCase(host::Trim(zungl.infcomplact.pre)); }
 
 void Avisar(std::string_view pal, std::string_view propuesta) {
   AvisoGeneral(pal, kMensajeApostrofe, propuesta);
@@ -95,21 +79,18 @@ bool CoApostrofePalNorec() {
   const std::string anterior = zungl.paltext(-1);
   const std::string p = host::LCase(anterior);
   const std::string inicial = ":" + host::Left(zungl.paldic(0), 1) + ":";
-  for (const Elision& e : kElisiones) {
-    if (e.particula != p) continue;
-    if (e.iniciales.find(inicial) == std::string_view::npos) return SI;
-    const std::string elidida = e.elidida.empty()
-                                    ? host::Left(anterior, 1)
-                                    : PonMayuscula(e.elidida, VerMayuscula(anterior));
-    Avisar(anterior + " " + zungl.paltext(0), elidida + "'" + zungl.paltext(0));
-    return NO;
-  }
-  return SI;
+  const ElidableParticle* e = FindElidableParticle(p);
+  if (e == nullptr || e->check_initials.find(inicial) == std::string_view::npos) return SI;
+  const std::string elidida = e->before_apostrophe.empty()
+                                  ? host::Left(anterior, 1)
+                                  : PonMayuscula(e->before_apostrophe, VerMayuscula(anterior));
+  Avisar(anterior + " " + zungl.paltext(0), elidida + "'" + zungl.paltext(0));
+  return NO;
 }
 
 bool CoApostrofeInadmisible(std::string_view /*inf*/, int /*pronrec*/) {
   zungl.funcorract = host::CORR_APOSTROFE;
-  if (late.Trim(zungl.infcomplact.post).empty()) return SI;
+  if (host::Trim(zungl.infcomplact.post).empty()) return SI;
   const auto part = Column(zungl.rmetabas, "Part").IntOr(0);
   if ((part & host::PART_VERB) == host::PART_VERB || (part & host::PART_PRON) == host::PART_PRON)
     return SI;

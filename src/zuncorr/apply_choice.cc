@@ -4,11 +4,13 @@
 
 #include "host/constants.h"
 #include "host/errors.h"
+#include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
+#include "zungen/cursor.h"
 
 namespace zuncorr {
 
@@ -22,9 +24,9 @@ constexpr std::string_view::size_type kNone = std::string_view::npos;
 bool Tiene(std::string_view s, char c) { return s.find(c) != kNone; }
 
 void Escribir(std::string_view pal) { ModiPalabra(pal, host::MODO_MODIFICAR); }
-void Borrar() { late.ModificaPalabra("", host::MODO_BORRAR); }
+void Borrar() { zungen::ModificaPalabra("", host::MODO_BORRAR); }
 void Insertar(std::string_view pal) { ModiPalabra(pal, host::MODO_INSERTAR); }
-bool Paso(long k) { return late.DamePalabra(k); }
+bool Paso(long k) { return zungen::DamePalabra(k); }
 
 // The text before the first blank and the text after it.
 std::pair<std::string_view, std::string_view> CortarEnBlanco(std::string_view s) {
@@ -62,7 +64,7 @@ void Apostrofe(std::string_view palalt) {
 // first word on; old words the group no longer needs are deleted.
 void GrupoPronombres(std::string_view palalt) {
   const std::string verbo = zungl.paldic(0);
-  std::string grupo = late.Trim(zungl.prpronok);
+  std::string grupo = host::Trim(zungl.prpronok);
   for (int k = zungl.prnpals; k < 0; ++k) Paso(-1);  // to the first word of the wrong group
   CoInfCompl();
   // Every pronoun but the last takes a word of its own (runs of blanks count

@@ -1,77 +1,48 @@
-// The names zuncorr reaches in other modules through its own name table.
-//
-// `ini` binds each name to the other module's function; a call of a name
-// that is not bound fails with a name error that names it.  So a checking
-// run before `ini` fails at its first cursor move (DamePalabra), and a path
-// that needs a function whose module has not landed yet fails there, at that
-// path, instead of doing something else.  The record-set and out-parameter
-// types of zungen (RSet, ByRef) are used directly.
+// zuncorr's binding table: the functions of the deliverables above it that
+// the checks reach.  `ini` binds each name to the other deliverable's
+// function; a call of a name that is not bound fails with a name error that
+// names it, so a path that needs a function whose deliverable has not landed
+// yet fails there, at that path, instead of doing something else.
+// zungen's services and this deliverable's own functions are called
+// directly (docs/ARCHITECTURE.md, Late binding).
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <utility>
-
 #include "host/late_binding.h"
-#include "zungen/frame.h"
-#include "zungen/run_cache.h"
+#include "zunloc/signatures.h"
+#include "zuntrad/signatures.h"
 
 namespace zuncorr {
 
 struct LateBound {
-  // --- zungen: word cursor, loop guard, deferred warning, text helpers ---
-  host::LateFn<long(std::string_view s, std::string_view c, long p_ini)> InStr{"InStr"};
-  host::LateFn<std::string(std::string_view s)> Trim{"Trim"};
-  host::LateFn<void()> AbrirBd{"AbrirBd"};
-  host::LateFn<void(std::string_view dtr)> BdClone{"BdClone"};
-  host::LateFn<void()> CerrarBd{"CerrarBd"};
-  host::LateFn<void()> PalTextIni{"PalTextIni"};
-  host::LateFn<bool(long offset)> DamePalabra{"DamePalabra"};
-  host::LateFn<std::string(long i)> Palabra{"Palabra"};
-  host::LateFn<std::string()> NumEnLista{"NumEnLista"};
-  host::LateFn<std::string(std::string_view pal, zungen::ByRef* t)> DamePalEnLista{
-      "DamePalEnLista"};
-  host::LateFn<void(std::string_view pal, int modo)> ModificaPalabra{"ModificaPalabra"};
-  host::LateFn<void(std::string_view pal, const zungen::RSet& rbas, const zungen::RSet& rval)>
-      DicValAnadir{"DicValAnadir"};
-  host::LateFn<zungen::DicValResult(std::string_view pal, std::shared_ptr<zungen::RSet> rbas,
-                                    std::shared_ptr<zungen::RSet> rval)>
-      DicValBuscar{"DicValBuscar"};
-  host::LateFn<void()> PalTextGuardar{"PalTextGuardar"};
-  host::LateFn<void(bool modo, std::string_view palerr, std::string_view mens,
-                    std::string_view palalt, std::string_view idbas, long long Id, int flex)>
-      PostAviso{"PostAviso"};
-  host::LateFn<bool()> PalTextComprobarBucle{"PalTextComprobarBucle"};
-
   // --- zunloc: multi-word expressions ---
-  // Replaces the run of `np` words ending `pfin` words from the cursor by the
-  // words of `frase`.  Not bound until the multi-word expressions land, so
-  // applying a rule, locution or agreement choice fails with a name error.
-  host::LateFn<void(int pfin, int np, std::string_view frase)> SustFr{"SustFr"};
+  // Not bound until the multi-word expressions land, so applying a rule,
+  // locution or agreement choice fails with a name error.
+  host::LateFn<zunloc::sig::SustFr> SustFr{"SustFr"};
 
-  // --- zuntrad: verb look-ups of the target language ---
-  host::LateFn<bool(std::string_view pal, std::int64_t parteor, std::string_view p1,
-                    std::string_view p2, std::string_view p3, bool verp, std::int64_t maskgr,
-                    std::int64_t tipovb, int modo)>
-      TrVerTipoVbVal{"TrVerTipoVbVal"};
-  host::LateFn<bool(std::string_view pal, zungen::ByRef& t)> TrEsVbVal{"TrEsVbVal"};
-  host::LateFn<bool(std::string_view pal)> TrEsVbValInf{"TrEsVbValInf"};
-
-  // --- this module's orthography checks ---
-  // The particle that an elided prefix stands for, joined to `pal` in full or
-  // elided form: (SI when an elided form was built, the text); MontarPalAlt
-  // calls it for a word with an elided prefix.
-  host::LateFn<std::pair<bool, std::string>(std::string_view ppre, std::string_view pal, int flex,
-                                            bool apla, bool apde, std::string_view palalt)>
-      CoVerApostrofe{"CoVerApostrofe"};
+  // --- zuntrad: verb look-ups of the target language, word lists ---
+  host::LateFn<zuntrad::sig::TrVerTipoVbVal> TrVerTipoVbVal{"TrVerTipoVbVal"};
+  host::LateFn<zuntrad::sig::TrEsVbVal> TrEsVbVal{"TrEsVbVal"};
+  host::LateFn<zuntrad::sig::TrEsVbValInf> TrEsVbValInf{"TrEsVbValInf"};
+  host::LateFn<zuntrad::sig::TrEsMes> TrEsMes{"TrEsMes"};
+  // Class and inflection of a Catalan word (TrPartVal) and of a Spanish one
+  // (TrPart); the third argument left out lets the adverb and proper-noun
+  // fallbacks run.
+  host::LateFn<zuntrad::sig::TrPartVal> TrPartVal{"TrPartVal"};
+  host::LateFn<zuntrad::sig::TrPart> TrPart{"TrPart"};
+  // The Catalan word's class decided by its neighbours for a noun-or-adjective
+  // lemma.
+  host::LateFn<zuntrad::sig::TrPartValSubsAdj> TrPartValSubsAdj{"TrPartValSubsAdj"};
+  // The form of a Catalan infinitive for a person code ("" when none).
+  host::LateFn<zuntrad::sig::TrDamePersVb> TrDamePersVb{"TrDamePersVb"};
+  // The target lemma that the options choose among the rows of one source
+  // entry, `rbas` standing on the first of them.
+  host::LateFn<zuntrad::sig::TrSelecBas> TrSelecBas{"TrSelecBas"};
 };
 extern LateBound late;
 
-// Binds the names above to the functions their modules provide.  The host
-// calls it once after loading and before the first run; calling it again is
-// harmless.
+// Binds the names above to the functions their deliverables provide.  The
+// host calls it once after loading and before the first run; calling it
+// again is harmless.
 void ini();
 
 }  // namespace zuncorr

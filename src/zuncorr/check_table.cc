@@ -17,16 +17,17 @@
 //                   CoOpLexic(inf, person)       GateReglesDesact (answers nothing: go on)
 //                   CoFormalRegistre(inf, person) GateReglesDesact
 //                   CoToponim                    GateToponim
-//   kPronouns       CoPronoms (+ TrPartVal, CoPalReconocida), through Pronombres
 //   kLastRecognised CoSepSilabica                GateSepSilabica (before CoApostrofe)
 //                   CoUsoMayuscula(recognition)  GateUsoMayuscula
 //                   CoDobleteSemantico           GateDobleteSemantico
 #include <algorithm>
 
 #include "zuncorr/apostrophe_checks.h"
+#include "zuncorr/bindings.h"
 #include "zuncorr/contractions.h"
 #include "zuncorr/driver.h"
 #include "zuncorr/duplicates.h"
+#include "zuncorr/pronoun_check.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/verb_analysis.h"
 
@@ -39,6 +40,16 @@ constexpr Check kChecks[] = {
     // and compounds, then verb forms.
     {"CoPalReconocida", Stage::kFirst, nullptr,
      [](CheckState& w) { return Reconocer(w, CoPalReconocida, CoVbReconocido); }},
+    // The weak pronouns before and after a verb, and a verb written together
+    // with its pronouns; a source-language word that is no pronoun form nor
+    // a proper noun is reported here.
+    {"CoPronoms", Stage::kPronouns, nullptr,
+     [](CheckState& w) {
+       const auto partval = [](std::string_view pal, std::int64_t flex) {
+         return late.TrPartVal(pal, static_cast<int>(flex), host::VBMissingArgument);
+       };
+       return Pronombres(w, CoPronoms, partval, CoPalReconocida);
+     }},
     // The word checks of a recognised word, the duplicated word first.
     {"CoPalDuplicadas", Stage::kLastRecognised, nullptr,
      [](CheckState&) { return CoPalDuplicadas(); }},

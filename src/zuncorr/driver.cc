@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
-#include "zuncorr/bindings.h"
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/loop_guard.h"
 #include "zungen/sql_tables.h"
 #include "zungen/rset.h"
 #include "zungen/rule_tables.h"
+#include "zungen/warnings.h"
 
 namespace zuncorr {
 
@@ -40,10 +43,7 @@ static_assert(std::ranges::is_sorted(kSubjuntivos));
 constexpr std::string_view kAuxiliarPerifrastico[] = {"va", "vaig", "vam", "van", "vas", "vau"};
 static_assert(std::ranges::is_sorted(kAuxiliarPerifrastico));
 
-template <std::size_t N>
-bool En(std::string_view word, const std::string_view (&list)[N]) {
-  return std::ranges::find(list, word) != std::end(list);
-}
+using host::InList;
 
 // The first n characters of the person code, in capitals.
 std::string Prefijo(std::string_view person, long n) { return host::UCase(host::Left(person, n)); }
@@ -98,7 +98,7 @@ void Corr() {
   const FinDeRun fin;
   zungl.funcorract = 0;
   zungl.EmptyLocutions();
-  late.PalTextIni();
+  zungen::PalTextIni();
   if (!zungl.enrevisio) lspals.PrAuIni();
   bool respuesta = SI;
   while (respuesta == SI) {
@@ -110,18 +110,18 @@ void Corr() {
 bool Corr1() {
   CheckState w;
   w.doublet_gate = zungl.funcorract == host::CORR_DOBLETE_SEMANTICO ? NO : SI;
-  bool cursor = late.DamePalabra(0);
+  bool cursor = zungen::DamePalabra(0);
   while (cursor == SI) {
-    if (late.PalTextComprobarBucle() == NO) {  // ran off the end over seen windows
+    if (zungen::PalTextComprobarBucle() == NO) {  // ran off the end over seen windows
       cursor = NO;
       break;
     }
-    late.PalTextGuardar();
+    zungen::PalTextGuardar();
     CoInfCompl();
     const zunfr::infopal& act = zungl.infcomplact;
     const bool salto = act.signopunt != 0 || act.xi != 0 || CoEsAbrNum() == SI;
     if ((salto ? RunStage(Stage::kSkip, w) : CaminoPrincipal(w)) == NO) break;
-    cursor = late.DamePalabra(1);
+    cursor = zungen::DamePalabra(1);
   }
   return cursor;
 }
@@ -138,7 +138,7 @@ void BorraTemporal() {
   }
 }
 
-void MostrarAvisoGuardado() { late.PostAviso(SI, "", "", "", "", 0, 0); }
+void MostrarAvisoGuardado() { zungen::PostAviso(SI, "", "", "", "", 0, 0); }
 
 bool GateLocuciones(const CheckState&) { return zungl.ctvnivel == host::CTV_QUALITAT; }
 
@@ -159,22 +159,22 @@ bool GateModParticipi(const CheckState& w) {
 }
 
 bool GateDemostratius(const CheckState&) {
-  return En(zungl.paldic(0), kDemostratius) && zungl.optopconfig;
+  return InList(zungl.paldic(0), kDemostratius) && zungl.optopconfig;
 }
 
 bool GateIncoatius(const CheckState& w) {
-  return En(Prefijo(w.person, 4), kPersonasIncoativas) && !En(zungl.paldic(0), kNoIncoativos) &&
+  return InList(Prefijo(w.person, 4), kPersonasIncoativas) && !InList(zungl.paldic(0), kNoIncoativos) &&
          zungl.optopconfig;
 }
 
 bool GatePis(const CheckState& w) {
-  return zungl.exereglesdesact && En(Prefijo(w.person, 3), kSubjuntivos) && zungl.optopconfig;
+  return zungl.exereglesdesact && InList(Prefijo(w.person, 3), kSubjuntivos) && zungl.optopconfig;
 }
 
 bool GatePp(const CheckState& w) {
   const bool simple = Prefijo(w.person, 3) == "PPS" && w.person.size() == 4;
   const bool tras_auxiliar =
-      host::UCase(w.person) == "INF" && En(zungl.paldic(-1), kAuxiliarPerifrastico);
+      host::UCase(w.person) == "INF" && InList(zungl.paldic(-1), kAuxiliarPerifrastico);
   return zungl.exereglesdesact && (simple || tras_auxiliar) && zungl.optopconfig;
 }
 

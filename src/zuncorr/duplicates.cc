@@ -7,7 +7,7 @@
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/warnings.h"
-#include "zuntrad/lists.h"
+#include "zungen/cursor.h"
 
 namespace zuncorr {
 
@@ -22,9 +22,9 @@ bool EsDigito(std::string_view s) { return s.size() == 1 && s.front() >= '0' && 
 // Whether the word before the year's digit introduces a year: any, l'any,
 // or de / del after a month name (maig de, juny del).
 bool IntroduceAno() {
-  const std::string cola = host::LCase(host::Right(late.Palabra(-3), 3));
+  const std::string cola = host::LCase(host::Right(zungen::Palabra(-3), 3));
   if (cola == "any") return SI;
-  if (cola == "de" || cola == "del") return zuntrad::TrEsMes(late.Palabra(-4)) != NO;
+  if (cola == "de" || cola == "del") return late.TrEsMes(zungen::Palabra(-4)) != NO;
   return NO;
 }
 

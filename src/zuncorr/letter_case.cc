@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
-#include "zuncorr/bindings.h"
+#include "zuncorr/particles.h"
 #include "zuncorr/records.h"
+#include "zungen/cursor.h"
 
 namespace zuncorr {
 
@@ -60,23 +62,23 @@ std::string PonMayuscula(std::string_view pal, int tl) {
 std::string MontarPalAlt(std::string_view palalt) {
   const zunfr::infopal& act = zungl.infcomplact;
   std::string r(palalt);
-  if (!late.Trim(act.pre).empty()) {
+  if (!host::Trim(act.pre).empty()) {
     const host::Value flexio = Column(zungl.rmetaflex, "Flexio");
     const bool apla = IsTrue(Column(zungl.rmetabas, "ApostrofLa"));
     const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
     // The prefix as written may be a capital (L'home); the text is given the
     // word's case pattern below, so the particle is chosen in lower case.
     const int flex = static_cast<int>(flexio.IntOr(host::FLX_NO));
-    r = late.CoVerApostrofe(host::LCase(act.pre), palalt, flex, apla, apde, palalt).second;
+    r = CoVerApostrofe(host::LCase(act.pre), palalt, flex, apla, apde, palalt).second;
   }
   const bool casval = zungl.dtractual == zungl.dtrcasval;
-  if (casval && !late.Trim(act.post).empty() && r.find('\'') == std::string::npos)
+  if (casval && !host::Trim(act.post).empty() && r.find('\'') == std::string::npos)
     r += "'" + act.post;
-  if (casval && !late.Trim(act.pal2).empty() && r.find('-') == std::string::npos)
+  if (casval && !host::Trim(act.pal2).empty() && r.find('-') == std::string::npos)
     r += "-" + act.pal2;
   return PonMayuscula(host::LCase(r), act.tipoletra);
 }
 
-void ModiPalabra(std::string_view pal, int modo) { late.ModificaPalabra(pal, modo); }
+void ModiPalabra(std::string_view pal, int modo) { zungen::ModificaPalabra(pal, modo); }
 
 }  // namespace zuncorr

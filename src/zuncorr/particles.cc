@@ -1,12 +1,12 @@
 #include "zuncorr/particles.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
 
 namespace zuncorr {
 
@@ -27,35 +27,6 @@ constexpr Particula kParticulas[] = {
     {"pel", "pel"}, {"s", "es"},    {"t", "et"},
 };
 static_assert(std::ranges::is_sorted(kParticulas, {}, &Particula::ppre));
-
-// Which lexicon flag lets a particle elide before a vowel.
-enum class Permiso : std::uint8_t {
-  kSiempre,  // the weak pronouns: m'agrada, s'hi
-  kApla,     // la: l'escola, but la una
-  kApde,     // el, de and the contractions: l'home, d'hora, de l'aigua
-};
-
-// How each particle is written elided before a vowel or h; "" when it never
-// elides (els, les).  `ante_articulo`: el, la and de stay in full before the
-// words el and els (de el, la els).
-struct Elision {
-  std::string_view particula, elidida;
-  Permiso permiso;
-  bool ante_articulo;
-};
-constexpr Elision kElisiones[] = {
-    {"al", "a l'", Permiso::kApde, false},   {"de", "d'", Permiso::kApde, true},
-    {"del", "de l'", Permiso::kApde, false}, {"el", "l'", Permiso::kApde, true},
-    {"els", "", Permiso::kSiempre, false},   {"em", "m'", Permiso::kSiempre, false},
-    {"es", "s'", Permiso::kSiempre, false},  {"et", "t'", Permiso::kSiempre, false},
-    {"la", "l'", Permiso::kApla, true},      {"les", "", Permiso::kSiempre, false},
-    {"pel", "per l'", Permiso::kApde, false},
-};
-static_assert(std::ranges::is_sorted(kElisiones, {}, &Elision::particula));
-
-// Initials before which a particle elides.  The acute á is not one: Catalan
-// writes no word with it.
-constexpr std::string_view kIniciales = "aeiouhàéèóòíïú";
 
 // Words that are read with a vowel although they are not written with one:
 // the digits 1 and 11 (un, onze) and the letter names i and xi.
@@ -99,7 +70,7 @@ std::string Inicial(std::string_view pal) {
 }
 
 bool EsVocal(std::string_view inicial) {
-  return inicial.size() == 1 && kIniciales.find(inicial.front()) != std::string_view::npos;
+  return inicial.size() == 1 && kElisionInitials.find(inicial.front()) != std::string_view::npos;
 }
 
 }  // namespace
@@ -111,14 +82,13 @@ std::pair<bool, std::string> CoVerApostrofe(std::string_view ppre, std::string_v
   if (p.empty()) return {NO, w};
   const std::string completa = p + " " + w;
   if (!EsVocal(Inicial(pal))) return {NO, completa};
-  const Elision* e = Buscar(kElisiones, &Elision::particula, p);
-  if (e == nullptr || e->elidida.empty()) return {NO, completa};
-  if (e->ante_articulo && (pal == "el" || pal == "els")) return {NO, completa};
-  const bool permitida = e->permiso == Permiso::kSiempre ||
-                         (e->permiso == Permiso::kApla && apla == SI) ||
-                         (e->permiso == Permiso::kApde && apde == SI);
+  const ElidableParticle* e = FindElidableParticle(p);
+  if (e == nullptr || e->elided.empty()) return {NO, completa};
+  if (e->whole_before_article && (pal == "el" || pal == "els")) return {NO, completa};
+  const bool permitida = e->flag == ElisionFlag::kAlways || (e->flag == ElisionFlag::kApla && apla == SI) ||
+                         (e->flag == ElisionFlag::kApde && apde == SI);
   if (!permitida) return {NO, completa};
-  return {SI, std::string(e->elidida) + w};
+  return {SI, std::string(e->elided) + w};
 }
 
 std::string DameArticuloDet(int flex) {

@@ -5,10 +5,12 @@
 
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zuncorr/bindings.h"
 #include "zuncorr/records.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zungen/run_cache.h"
+#include "zungen/warnings.h"
 
 namespace zuncorr {
 namespace {
@@ -28,11 +30,6 @@ constexpr std::size_t kPrefijoMax = 6;
 
 bool EsPrefijo(std::string_view head) { return std::ranges::binary_search(kPrefijos, head); }
 
-bool TextoIgual(const RSet& rs, std::string_view columna, std::string_view s) {
-  const host::Value* v = rs.f.Find(columna);
-  return v != nullptr && v->IsText() && v->Text() == s;
-}
-
 bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
@@ -41,11 +38,11 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 // dictionary entry (the infinitive); `forma` is the text the form row must
 // hold, `ivb` the infinitive reported.
 PalRec PalabraDestino(std::string_view forma, std::string_view ivb, PalRec out) {
-  if ((Entero(*zungl.rmetabas, "Part") & 255) != host::PART_VERB) {
+  if ((zungen::Int(*zungl.rmetabas, "Part") & 255) != host::PART_VERB) {
     out.palrec = host::PALREC_SI;
-  } else if (TextoIgual(*zungl.rmetaflex, "Veu", forma)) {
+  } else if (zungen::TextIs(*zungl.rmetaflex, "Veu", forma)) {
     out = {host::PALREC_SI, std::string(ivb), std::string(host::VB_INF),
-           Entero(*zungl.rmetabas, "TipoVb")};
+           zungen::Int(*zungl.rmetabas, "TipoVb")};
   }
   return out;
 }
@@ -65,7 +62,7 @@ bool Compuesto(PalRec& out) {
 }  // namespace
 
 bool BuscaPalVal(std::string_view pal) {
-  if (zungen::DicValResult hit = late.DicValBuscar(pal, zungl.rmetabas, zungl.rmetaflex); hit.found) {
+  if (zungen::DicValResult hit = zungen::DicValBuscar(pal, zungl.rmetabas, zungl.rmetaflex); hit.found) {
     zungl.rmetabas = std::move(hit.rbas);
     zungl.rmetaflex = std::move(hit.rval);
     return host::SI;
@@ -121,14 +118,14 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     RSet lema(zungl.bd_metabas_IdOri);
     lema.Seek({id_ori});
     if (!lema.noesta) {
-      const std::int64_t part = Entero(lema, "Part");
+      const std::int64_t part = zungen::Int(lema, "Part");
       if ((part & 255) == host::PART_PRON) return out;
-      if (Entero(lema, "Tipus") == host::TIP_VULG) mensaje = host::TIP_VULG_L;
+      if (zungen::Int(lema, "Tipus") == host::TIP_VULG) mensaje = host::TIP_VULG_L;
       if (part == host::PART_MOTESTR) mensaje = "Estrangerisme";
     }
     if (VerSiEnDicVorn()) return out;
-    late.PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", id_ori.IntOr(0),
-                      static_cast<int>(Entero(origen, "Flexio")));
+    zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", id_ori.IntOr(0),
+                      static_cast<int>(zungen::Int(origen, "Flexio")));
     out.palrec = host::PALREC_SI_CASTERR;
     return out;
   }

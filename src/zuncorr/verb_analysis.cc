@@ -6,11 +6,12 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zuncorr/bindings.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zungen/warnings.h"
 
 namespace zuncorr {
 namespace {
@@ -29,24 +30,12 @@ struct Candidato {
   std::size_t corte;  // the stem is the word's first `corte` characters
 };
 
-bool TextoIgual(const RSet& rs, std::string_view columna, std::string_view s) {
-  const host::Value* v = rs.f.Find(columna);
-  return v != nullptr && v->IsText() && v->Text() == s;
-}
-
-std::string_view Texto(const RSet& rs, std::string_view columna) {
-  const host::Value* v = rs.f.Find(columna);
-  return v != nullptr ? v->TextOr() : std::string_view();
-}
-
 int Modelo(const host::Row& row) {
   const host::Value* v = row.Find("Model");
   if (v == nullptr) return 0;
   if (v->IsInt()) return static_cast<int>(v->Int());
   return static_cast<int>(host::Val(v->TextOr()));
 }
-
-bool EsVerbo(const RSet& rs) { return (Entero(rs, "Part") & 255) == host::PART_VERB; }
 
 std::string Reemplaza(std::string_view s, std::string_view de, std::string_view a) {
   std::string out;
@@ -80,7 +69,7 @@ class Confirmador {
       if (m == modelo) return t;
     modelos_.Seek({modelo, host::VB_INF});
     std::optional<std::string> t;
-    if (!modelos_.noesta) t = host::Trim(Texto(modelos_, "Termin"));
+    if (!modelos_.noesta) t = host::Trim(zungen::Text(modelos_, "Termin"));
     terminf_.emplace_back(modelo, t);
     return t;
   }
@@ -134,16 +123,16 @@ class Confirmador {
     const host::Value id = formas_("IdOri");
     lemas_.Seek({id});
     for (; !lemas_.eof && lemas_("IdOri") == id; lemas_.MoveNext())
-      if (EsVerbo(lemas_) && Entero(lemas_, "ModelVbOri") == modelo) return true;
+      if (zungen::IsVerb(lemas_) && zungen::Int(lemas_, "ModelVbOri") == modelo) return true;
     return false;
   }
 
   // The form rows of the infinitive: one whose lemma is a verb of the model.
   bool LemaDestino(int modelo, const std::string& inf) {
     SeekPalabra(formas_, inf, "Veu");
-    for (; !formas_.eof && TextoIgual(formas_, "Veu", inf); formas_.MoveNext()) {
+    for (; !formas_.eof && zungen::TextIs(formas_, "Veu", inf); formas_.MoveNext()) {
       lemas_.Seek({formas_("IdMeta")});
-      if (!lemas_.noesta && EsVerbo(lemas_) && Entero(lemas_, "ModelVb") == modelo) return true;
+      if (!lemas_.noesta && zungen::IsVerb(lemas_) && zungen::Int(lemas_, "ModelVb") == modelo) return true;
     }
     return false;
   }
@@ -235,7 +224,7 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
     for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
       const std::string inf = l.raiz[i] + l.terminf[i];
       if (BuscaPalVal(inf))
-        return {host::PALREC_SI, inf, l.pers[i], Entero(*zungl.rmetabas, "TipoVb")};
+        return {host::PALREC_SI, inf, l.pers[i], zungen::Int(*zungl.rmetabas, "TipoVb")};
     }
   }
 
@@ -252,28 +241,28 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
     if (lema.noesta) continue;
     out.ivb = inf;
     out.pvb = l.pers[i];
-    out.tvb = Entero(lema, "TipoVb");
+    out.tvb = zungen::Int(lema, "TipoVb");
     tomada = true;
     break;
   }
-  if (!tomada || !EsVerbo(lema)) return out;
+  if (!tomada || !zungen::IsVerb(lema)) return out;
 
   // The Catalan verb of the lemma in the same person.
   const host::Value id_meta = lema("IdMeta");
   RSet flex(zungl.bd_metaflex_IdMetaFlex);
   flex.Seek({id_meta, 0});
   if (flex.eof || flex("IdMeta") != id_meta) return out;
-  std::string propuesta = host::Trim(Texto(flex, "Veu"));
+  std::string propuesta = host::Trim(zungen::Text(flex, "Veu"));
   RSet modelos(zungl.bd_vbmodmeta_ModelPersona);
   modelos.Index(kModelPersona);
   const host::Value model_vb = lema("ModelVb");
   modelos.Seek({model_vb, host::VB_INF});
   if (modelos.noesta) return out;
-  const std::size_t corta = host::Trim(Texto(modelos, "Termin")).size();
+  const std::size_t corta = host::Trim(zungen::Text(modelos, "Termin")).size();
   propuesta = propuesta.size() > corta ? propuesta.substr(0, propuesta.size() - corta) : "";
   modelos.Seek({model_vb, out.pvb});
   if (modelos.noesta) return out;
-  propuesta += host::Trim(Texto(modelos, "Termin"));
+  propuesta += host::Trim(zungen::Text(modelos, "Termin"));
 
   // The word's weak pronoun goes with the proposal, before or after it as
   // it stood in the word, in the form it takes next to the Catalan verb
@@ -291,7 +280,7 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   else if (!despues.empty())
     propuesta += (despues.find_first_of("'-") != std::string::npos ? "" : " ") + despues;
 
-  late.PostAviso(host::NO, zungl.paltext(0), "Castellanisme", propuesta, "", 0, 0);
+  zungen::PostAviso(host::NO, zungl.paltext(0), "Castellanisme", propuesta, "", 0, 0);
   out.palrec = host::PALREC_SI_CASTERR;
   return out;
 }

@@ -1,11 +1,12 @@
 #include "zuncorr/warnings.h"
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
-#include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zungen/warnings.h"
 
 namespace zuncorr {
 
@@ -16,13 +17,13 @@ namespace {
 
 // Sets the message and the word in question and asks the host to show them.
 void Mostrar(std::string_view pal, std::string_view mensaje) {
-  zungl.lb_mens = late.Trim(mensaje).empty() ? std::string(kMensajePorDefecto) : std::string(mensaje);
+  zungl.lb_mens = host::Trim(mensaje).empty() ? std::string(kMensajePorDefecto) : std::string(mensaje);
   zungl.tx_palerr = std::string(pal);
   lspals.PrAuCtvShow();
 }
 
 void Anadir(std::string_view alternativa) {
-  std::string entry = late.NumEnLista();
+  std::string entry = zungen::NumEnLista();
   entry += alternativa;
   zungl.ls_alt.push_back(std::move(entry));
 }
@@ -35,7 +36,7 @@ Db* IndiceLemas(std::string_view idbas) {
 }
 
 std::string TextoRecortado(const host::Value& v) {
-  return v.IsText() ? late.Trim(v.Text()) : std::string();
+  return v.IsText() ? host::Trim(v.Text()) : std::string();
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ void CoAvisoPalNoReconocida(std::string_view pal, std::string_view mensaje, std:
 }
 
 void CoAltDobleteSemantico(std::string_view pal, std::string_view acla) {
-  Anadir(late.Trim(pal) + " [" + late.Trim(acla) + "]");
+  Anadir(host::Trim(pal) + " [" + host::Trim(acla) + "]");
 }
 
 std::string CoAltAclara(const host::Value& Acla1, const host::Value& Acla2) {

@@ -21,8 +21,4 @@ namespace zuncorr {
 // taken at its key.
 bool SeekPalabra(zungen::RSet& rs, std::string_view pal, std::string_view columna);
 
-// The whole integer of a column of the current row; 0 when it is none or a
-// text.
-std::int64_t Entero(const zungen::RSet& rs, std::string_view columna);
-
 }  // namespace zuncorr

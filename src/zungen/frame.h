@@ -11,6 +11,8 @@
 #include "host/late_binding.h"
 #include "host/text.h"
 #include "host/value.h"
+#include "zuncorr/signatures.h"
+#include "zuntrad/signatures.h"
 
 namespace zungen {
 
@@ -39,14 +41,12 @@ class ByRef {
   }
 };
 
-// Functions of other modules that zungen reaches through names bound by ini.
+// Functions of the deliverables above zungen that it reaches through names
+// bound by ini.
 struct LateBound {
-  host::LateFn<void(std::string_view pal, std::string_view mensaje, std::string_view alternativa)>
-      AvisoGeneral{"AvisoGeneral"};
-  host::LateFn<void(std::string_view pal, std::string_view mensaje, std::string_view idbas,
-                    long long Id, int flex)>
-      CoAvisoPalNoReconocida{"CoAvisoPalNoReconocida"};
-  host::LateFn<bool(std::string_view pal, ByRef& t)> TrEsVb{"TrEsVb"};
+  host::LateFn<zuncorr::sig::AvisoGeneral> AvisoGeneral{"AvisoGeneral"};
+  host::LateFn<zuncorr::sig::CoAvisoPalNoReconocida> CoAvisoPalNoReconocida{"CoAvisoPalNoReconocida"};
+  host::LateFn<zuntrad::sig::TrEsVb> TrEsVb{"TrEsVb"};
 };
 extern LateBound late;
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "host/errors.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "zungen/record_text.h"
 
@@ -49,14 +50,6 @@ std::string_view View(const Dbt& d) {
 }
 
 bool TableOpen(const Db* bd) { return bd != nullptr && const_cast<Db*>(bd)->get_DB() != nullptr; }
-
-// Letter case aside, the two keys are equal.
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (host::LCaseChar(a[i]) != host::LCaseChar(b[i])) return false;
-  return true;
-}
 
 [[noreturn]] void ThrowDb(int code) { throw host::DatabaseError(DbEnv::strerror(code)); }
 
@@ -164,7 +157,7 @@ void RSet::NuevaFila(std::optional<Entry> kdatos, std::optional<std::string_view
   }
   eof = false;
   f = ParseRecordText(kdatos->second);
-  if (k) noesta = !(*k == kdatos->first || EqualIgnoringCase(*k, kdatos->first));
+  if (k) noesta = !(*k == kdatos->first || host::EqualIgnoringCase(*k, kdatos->first));
 }
 
 void RSet::Put(Db* bd, KeyParts k, const host::Row& d) {

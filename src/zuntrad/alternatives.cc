@@ -7,7 +7,9 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zungen/catalog.h"
+#include "zungen/rows.h"
 #include "zungen/warnings.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
@@ -47,7 +49,7 @@ constexpr std::string_view kAdverbEnding = "ment";
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool IsVerb(const RSet& rs) { return (rs("Part").IntOr() & 255) == host::PART_VERB; }
+using zungen::IsVerb;
 
 // `s` without its last `n` characters ("" when it has no more).
 std::string WithoutLast(std::string_view s, std::size_t n) {
@@ -74,10 +76,8 @@ Attached AttachedPronouns(std::string_view pal) {
 // without a hyphen or an apostrophe, is written as a word of its own.
 std::string WithPronouns(const Attached& pronouns, const std::string& form) {
   std::string before = pronouns.prefix, after = pronouns.suffix;
-  if (late.PonPronCorr.bound()) {
-    if (!before.empty()) before = late.PonPronCorr(before, "a", form);
-    if (!after.empty()) after = late.PonPronCorr(after, "p", form);
-  }
+  if (!before.empty()) before = zuncorr::PonPronCorr(before, "a", form);
+  if (!after.empty()) after = zuncorr::PonPronCorr(after, "p", form);
   if (!before.empty() && before.find('\'') == std::string::npos) before += ' ';
   if (!after.empty() && after.find_first_of("'-") == std::string::npos) after.insert(0, 1, ' ');
   return before + form + after;

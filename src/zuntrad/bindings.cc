@@ -1,9 +1,6 @@
 #include "zuntrad/bindings.h"
 
-#include "zuncorr/weak_pronouns.h"
-#include "zuncorr/window.h"
 #include "zuntrad/alternatives.h"
-#include "zuntrad/lookups_forms.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad2/driver.h"
@@ -14,14 +11,12 @@ namespace zuntrad {
 LateBound late;
 
 void ini() {
-  late.CoInfCompl.Bind(zuncorr::CoInfCompl);
-  late.PonPronCorr.Bind(zuncorr::PonPronCorr);
   late.TradMec.Bind(TradMec);
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
   late.Trad2.Bind(zuntrad2::Trad2);
   // The pending list of the third pass; Trad3 itself is bound when it lands.
-  Tr3ALista.Bind(zuntrad2::Tr3ALista);
+  late.Tr3ALista.Bind(zuntrad2::Tr3ALista);
   late.tr3ListaPals.Bind([]() -> std::string& { return zuntrad2::tr3ListaPals; });
   late.tr3NumPalsRetardo.Bind([] { return zuntrad2::tr3NumPalsRetardo; });
   // The other names are bound here, one line each, as their modules provide

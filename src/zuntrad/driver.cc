@@ -10,6 +10,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/loop_guard.h"
 #include "zungen/rset.h"
@@ -60,9 +61,7 @@ bool StartsAddress(std::string_view pal) {
   return false;
 }
 
-void CoInfCompl() {
-  if (late.CoInfCompl.bound()) late.CoInfCompl();
-}
+void CoInfCompl() { zuncorr::CoInfCompl(); }
 
 // Puts `ctvmodocorrtrad` back to 0 however the run ends.
 class RunKind {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "zungen/cursor.h"
 
@@ -57,9 +58,7 @@ constexpr std::string_view kClauseMarks[] = {
 };
 static_assert(std::ranges::is_sorted(kClauseMarks));
 
-bool InList(std::string_view word, std::span<const std::string_view> list) {
-  return std::ranges::binary_search(list, word);
-}
+using host::InList;
 
 std::string Lookup(std::string_view word, std::span<const WordMap> map) {
   const std::string lower = host::LCase(word);

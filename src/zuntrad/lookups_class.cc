@@ -4,7 +4,9 @@
 
 #include "host/constants.h"
 #include "host/zungl.h"
+#include "zuncorr/particle_table.h"
 #include "zungen/cursor.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
 
@@ -14,9 +16,13 @@ namespace {
 using host::zungl;
 using zungen::RSet;
 
-int Int(const RSet& rs, std::string_view column) { return static_cast<int>(rs(column).IntOr()); }
+using zungen::Found;
+using zungen::Int;
 
-bool Found(const RSet& rs) { return !rs.noesta; }
+// The class of the lemma row and the inflection of the form row.
+PartFlexio Reading(const RSet& lemmas, const RSet& forms) {
+  return {static_cast<int>(Int(lemmas, "Part")), static_cast<int>(Int(forms, "Flexio"))};
+}
 
 // Adverbs in -mente (Spanish) and -ment (Catalan), in any letter case.
 bool HasAdverbEnding(std::string_view pal) {
@@ -32,7 +38,7 @@ std::string GraveToAcuteE(std::string_view pal) {
 
 // The first lemma of the source entry of the form where `forms` stands.
 PartFlexio SourceReading(const RSet& forms, RSet& lemmas) {
-  PartFlexio out{0, Int(forms, "Flexio")};
+  PartFlexio out{0, static_cast<int>(Int(forms, "Flexio"))};
   lemmas.Seek({forms("IdOri")});
   if (Found(lemmas)) out.part = Int(lemmas, "Part");
   return out;
@@ -67,8 +73,6 @@ constexpr ArticleByFlexio kArticlesByFlexio[] = {
     {host::FLX_MPLU, "els ", false},    {host::FLX_FPLU, "les ", false},
     {host::FLX_MPLUALT, "els ", false}, {host::FLX_FPLUALT, "les ", false},
 };
-// First letters before which the singular article is elided.
-constexpr std::string_view kElisionLetters = "aàáeèéiíoòóuúh";
 
 struct QuinByFlexio {
   int flexio;
@@ -97,13 +101,13 @@ PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada)
 
 PartFlexio TrPartVal(std::string_view pal, int flex, std::optional<bool> Rellamada) {
   if (const auto cached = zungen::DicValBuscar(pal, nullptr, nullptr); cached.found)
-    return {Int(*cached.rbas, "Part"), Int(*cached.rval, "Flexio")};
+    return Reading(*cached.rbas, *cached.rval);
 
   RSet forms(zungl.bd_metaflex_Veu);
   RSet lemmas(zungl.bd_metabas_IdMeta);
   forms.Seek({pal});
   if (Found(forms)) {
-    PartFlexio out{0, Int(forms, "Flexio")};
+    PartFlexio out{0, static_cast<int>(Int(forms, "Flexio"))};
     lemmas.Seek({forms("IdMeta")});
     if (Found(lemmas)) out.part = Int(lemmas, "Part");
     return out;
@@ -141,7 +145,7 @@ PartFlexio TrPartValSubsAdj(std::string_view pal, std::string_view pant, std::st
   // first stored reading.
   PartFlexio reading;
   if (const auto cached = zungen::DicValBuscar(pal, nullptr, nullptr); cached.found) {
-    reading = {Int(*cached.rbas, "Part"), Int(*cached.rval, "Flexio")};
+    reading = Reading(*cached.rbas, *cached.rval);
   } else {
     RSet forms(zungl.bd_metaflex_Veu);
     RSet lemmas(zungl.bd_metabas_IdMeta);
@@ -149,7 +153,7 @@ PartFlexio TrPartValSubsAdj(std::string_view pal, std::string_view pant, std::st
     if (Found(forms)) lemmas.Seek({forms("IdMeta")});
     if (!Found(forms) || !Found(lemmas))
       return host::LCase(pal).ends_with("ment") ? PartFlexio{host::PART_ADV, 0} : PartFlexio{};
-    reading = {Int(lemmas, "Part"), Int(forms, "Flexio")};
+    reading = Reading(lemmas, forms);
   }
 
   const int flexio = reading.flexio;
@@ -191,7 +195,7 @@ std::string TrDameArtFlex(std::string_view pal) {
   const auto it = std::ranges::find(kArticlesByFlexio, flexio, &ArticleByFlexio::flexio);
   if (it == std::end(kArticlesByFlexio)) return "el ";
   const bool vowel_or_h =
-      !pal.empty() && kElisionLetters.find(host::LCaseChar(pal.front())) != std::string_view::npos;
+      !pal.empty() && zuncorr::kArticleInitials.find(host::LCaseChar(pal.front())) != std::string_view::npos;
   if (it->elides && vowel_or_h) return "l'";
   return std::string(it->before_consonant);
 }

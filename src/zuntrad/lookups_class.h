@@ -9,17 +9,9 @@
 #include <string_view>
 
 #include "host/vbfunctions.h"
+#include "zuntrad/signatures.h"  // PartFlexio
 
 namespace zuntrad {
-
-// A word-class answer: `part` is the lexicon's `Part` as stored (the class in
-// its low 8 bits) or a PART_ constant a fallback chose, 0 when no class was
-// found; `flexio` is the `Flexio` of the form found, 0 when none.
-struct PartFlexio {
-  int part = 0;
-  int flexio = 0;
-  friend bool operator==(const PartFlexio&, const PartFlexio&) = default;
-};
 
 // Class and inflection of a source-language word.  The form is looked up as
 // written, then with "è" spelt "é", then in lower case.  A word no table

@@ -9,14 +9,15 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/frame.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zuntrad/bindings.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
 namespace zuntrad {
 
-host::LateFn<void(std::string_view pal)> Tr3ALista{"Tr3ALista"};
 
 namespace {
 
@@ -68,8 +69,8 @@ static_assert(std::ranges::is_sorted(kContextArticles, {}, &ArticleFlexio::word)
 // Spanish nouns with one form for both numbers (la crisis, las crisis).
 constexpr std::string_view kInvariableEndings[] = {"sis", "xis"};
 
-int Int(const RSet& rs, std::string_view column) { return static_cast<int>(rs(column).IntOr()); }
-bool Found(const RSet& rs) { return !rs.noesta; }
+using zungen::Found;
+using zungen::Int;
 std::string Form(const RSet& rs, std::string_view column) {
   return host::Trim(rs(column).TextOr());
 }
@@ -294,7 +295,7 @@ std::string TrVbPp(std::string_view pal, std::string_view persvb, std::string_vi
   const auto it = std::ranges::find(kPastAuxiliaries, persvb.back(), &PastAuxiliary::person);
   const std::string aux =
       it != std::end(kPastAuxiliaries) ? std::string(it->aux) : std::string(pal);
-  Tr3ALista(aux);
+  late.Tr3ALista(aux);
   return aux + " " + std::string(infvb);
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "host/late_binding.h"
 
 namespace zuntrad {
 
@@ -61,9 +60,5 @@ struct VerbAndPronoun {
   friend bool operator==(const VerbAndPronoun&, const VerbAndPronoun&) = default;
 };
 VerbAndPronoun TrDameVbPrPost(std::string_view VbPr, std::string_view vb, std::string_view Pr);
-
-// The third pass's queue of zuntrad2, reached when the periphrastic past is
-// built; bound when zuntrad2 is set up.
-extern host::LateFn<void(std::string_view pal)> Tr3ALista;
 
 }  // namespace zuntrad

@@ -8,6 +8,7 @@
 #include "host/value.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/record_sets.h"
@@ -67,7 +68,7 @@ constexpr Respelling kFrontRespellings[] = {
 };
 static_assert(std::ranges::is_sorted(kFrontRespellings, {}, &Respelling::plain));
 
-bool Found(const RSet& rs) { return !rs.noesta; }
+using zungen::Found;
 bool IsVowel(char c) { return kVowels.find(c) != std::string_view::npos; }
 bool BeginsWithFrontLetter(std::string_view suffix) {
   return !suffix.empty() && kFrontLetters.find(suffix.front()) != std::string_view::npos;

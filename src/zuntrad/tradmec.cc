@@ -202,8 +202,8 @@ TradMecResult TradMecTrad(bool EsRegla, std::optional<bool> LlDesdeRegla, std::o
   if (!t.handled) TargetProperNounStage(t, pal, written);
 
   Alternatives(t, from_rule, written);
-  if (const std::size_t blank = t.text.find(' '); blank != std::string::npos && Tr3ALista.bound())
-    Tr3ALista(t.text.substr(0, blank));
+  if (const std::size_t blank = t.text.find(' '); blank != std::string::npos && late.Tr3ALista.bound())
+    late.Tr3ALista(t.text.substr(0, blank));
   zungl.ls_alt.clear();
   return {t.text, t.EsRegla};
 }

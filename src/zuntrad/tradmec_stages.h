@@ -9,6 +9,7 @@
 
 #include "host/constants.h"
 #include "zuncorr/verb_analysis.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
 
 class Db;
@@ -33,7 +34,7 @@ struct DictTranslation {
 // The shared record set `rs` (zungl's `name`), re-opened on `bd` when it
 // reads another table: a rule may have re-opened it on another index.
 zungen::RSet& OnTable(const std::shared_ptr<zungen::RSet>& rs, std::string_view name, Db* bd);
-inline bool Found(const zungen::RSet& rs) { return !rs.noesta; }
+using zungen::Found;
 
 // Appends the alternatives of the translation `pal` to `ls_alt`
 // (TradMecDsVer; nothing while that name is unbound).

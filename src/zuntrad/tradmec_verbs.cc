@@ -9,6 +9,7 @@
 #include "host/constants.h"
 #include "host/zungl.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zungen/rset.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/bindings.h"
@@ -37,11 +38,9 @@ bool DoubtfulVerbRule(std::string_view inf, std::string_view per, std::string_vi
 }
 
 // The Catalan weak pronoun `catalan` in its shape after the verb form
-// `verb` (mirar + la: mirar-la).  Until the pronoun tables' look-up is bound
-// the pronoun is written as its dictionary gives it.
+// `verb` (mirar + la: mirar-la).
 std::string AfterVerb(std::string_view catalan, std::string_view verb) {
-  if (late.PonPronCorr.bound()) return late.PonPronCorr(catalan, "p", verb);
-  return std::string(catalan);
+  return zuncorr::PonPronCorr(catalan, "p", verb);
 }
 
 // Places `roriflex` on the infinitive and, when it is a source form,

@@ -8,6 +8,7 @@
 #include "host/zungl.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/rows.h"
 #include "zungen/run_cache.h"
 #include "zungen/rset.h"
 #include "zuntrad/accents.h"
@@ -18,7 +19,6 @@ namespace {
 
 using host::Value;
 using host::zungl;
-using zuncorr::Entero;
 using zuncorr::SeekPalabra;
 using zungen::RSet;
 
@@ -27,20 +27,13 @@ using zungen::RSet;
 constexpr std::string_view kPronombresEncliticos[] = {"la", "las", "le", "lo", "los"};
 static_assert(std::ranges::is_sorted(kPronombresEncliticos));
 
-bool EsVerbo(const RSet& rs) { return (Entero(rs, "Part") & 255) == host::PART_VERB; }
-
-bool TextoIgual(const RSet& rs, std::string_view columna, std::string_view s) {
-  const Value* v = rs.f.Find(columna);
-  return v != nullptr && v->IsText() && v->Text() == s;
-}
-
 // Steps `lemas`, sought on the source entry of the form row, to its first
 // verb row; false when the entry's rows hold none.
 bool PrimerVerboOrigen(const RSet& formas, RSet& lemas) {
   const Value id = formas("IdOri");
   lemas.Seek({id});
   for (; !lemas.eof && lemas("IdOri") == id; lemas.MoveNext())
-    if (EsVerbo(lemas)) return true;
+    if (zungen::IsVerb(lemas)) return true;
   return false;
 }
 
@@ -93,12 +86,12 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
     for (int i = 0; i < host::VB_NTREP && !l.pers[i].empty(); ++i) {
       const std::string inf = l.raiz[i] + l.terminf[i];
       SeekPalabra(formas, inf, "Veu");
-      for (; !formas.eof && TextoIgual(formas, "Veu", inf); formas.MoveNext()) {
+      for (; !formas.eof && zungen::TextIs(formas, "Veu", inf); formas.MoveNext()) {
         const Value id = formas("IdMeta");
         lemas.Seek({id});
         bool candidato = false;
         for (; !lemas.eof && lemas("IdMeta") == id; lemas.MoveNext())
-          if (EsVerbo(lemas) && Entero(lemas, "ModelVb") == l.modelo[i]) {
+          if (zungen::IsVerb(lemas) && zungen::Int(lemas, "ModelVb") == l.modelo[i]) {
             candidato = true;
             break;
           }
@@ -126,7 +119,7 @@ bool TrEsVbPron(std::string_view pal, zungen::ByRef& t) {
     if (!SeekPalabra(formas, cola, "VeuOri")) continue;
     lemas.Seek({formas("IdOri")});
     if (lemas.noesta) continue;
-    const bool es_pronombre = (Entero(lemas, "Part") & 255) == host::PART_PRON ||
+    const bool es_pronombre = (zungen::Int(lemas, "Part") & 255) == host::PART_PRON ||
                               std::ranges::binary_search(kPronombresEncliticos, cola);
     if (!es_pronombre) continue;
     bool lecturas = zuncorr::CoAnalizaVb("vbmodcas", cabeza, l);

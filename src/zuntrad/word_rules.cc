@@ -89,7 +89,7 @@ bool DispatchWordRule(WordRuleTable table) {
   if (!handled) return NO;
   PlaceOnTranslation();
   zungen::DamePalabra(0);
-  if (Tr3ALista.bound()) Tr3ALista(zungl.paltext(0));
+  if (late.Tr3ALista.bound()) late.Tr3ALista(zungl.paltext(0));
   return SI;
 }
 

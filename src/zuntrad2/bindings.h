@@ -1,55 +1,20 @@
-// zuntrad2's name table: the functions of other deliverables that the second
-// pass calls by their plain names.  `ini` binds each name to the function of
-// the deliverable that defines it; a call of a name that is not bound fails
-// with a name error that names it.  The record set (zungen::RSet) is used
-// directly.
-//
-// Only the names that the rules built so far call are here; the word-form,
-// pronoun and verb-complement rules bring theirs when they land.
+// zuntrad2's binding table: the functions of other deliverables that the
+// second pass reaches through names.  `ini` binds each name to the function
+// of the deliverable that defines it; a call of a name that is not bound
+// fails with a name error that names it.  zungen's and zuncorr's services
+// are called directly (docs/ARCHITECTURE.md, Late binding).
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <utility>
-
 #include "host/late_binding.h"
-#include "zuncorr/verb_analysis.h"
+#include "zunloc/signatures.h"
 
 namespace zuntrad2 {
 
 struct LateBound {
-  // --- zuncorr ---
-  // Refreshes paldic(-2..2) and the current word's copy infcomplact.
-  host::LateFn<void()> CoInfCompl{"CoInfCompl"};
-  host::LateFn<std::string(std::string_view pal, int tl)> PonMayuscula{"PonMayuscula"};
-  host::LateFn<int(std::string_view pal)> VerMayuscula{"VerMayuscula"};
-  host::LateFn<void(std::string_view pal, int modo)> ModiPalabra{"ModiPalabra"};
-  // SI when the word before the current one ends in a digit.
-  host::LateFn<bool()> CoEsAbrNum{"CoEsAbrNum"};
-  host::LateFn<zuncorr::PalRec(std::string_view ivb, std::string_view pvb, std::int64_t tvb)>
-      CoPalReconocida{"CoPalReconocida"};
-  host::LateFn<zuncorr::PalRec(std::string_view ivb, std::string_view pvb, std::int64_t tvb)>
-      CoVbReconocido{"CoVbReconocido"};
-  // The particle `ppre` before the word `pal`, elided or in full.
-  host::LateFn<std::pair<bool, std::string>(std::string_view ppre, std::string_view pal, int flex,
-                                            bool apla, bool apde, std::string_view palalt)>
-      CoVerApostrofe{"CoVerApostrofe"};
-
-  // --- zungen ---
-  host::LateFn<long(std::string_view s, std::string_view c, long p_ini)> InStr{"InStr"};
-  host::LateFn<std::string(std::string_view s)> Trim{"Trim"};
-  host::LateFn<bool(long offset)> DamePalabra{"DamePalabra"};
-  host::LateFn<std::string(long i)> Palabra{"Palabra"};
-  host::LateFn<void(std::string_view pal, int modo)> ModificaPalabra{"ModificaPalabra"};
-
   // --- zunloc: replacing a run of words ---
-  // (number of words, the words joined by single blanks) of a text.
-  host::LateFn<std::pair<long, std::string>(std::string_view txt)> TrLocAnaFrase{"TrLocAnaFrase"};
-  // The text of the run that the phrase-replacement registers name.
-  host::LateFn<std::string()> SustFrErr{"SustFrErr"};
-  // Replaces the `np` words ending `pfin` places from the cursor by `frase`.
-  host::LateFn<void(long pfin, long np, std::string_view frase)> SustFr{"SustFr"};
+  host::LateFn<zunloc::sig::TrLocAnaFrase> TrLocAnaFrase{"TrLocAnaFrase"};
+  host::LateFn<zunloc::sig::SustFrErr> SustFrErr{"SustFrErr"};
+  host::LateFn<zunloc::sig::SustFr> SustFr{"SustFr"};
 };
 extern LateBound late;
 

@@ -7,7 +7,9 @@
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zuntrad2/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
+#include "zungen/cursor.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -17,19 +19,6 @@ namespace {
 using host::NO;
 using host::SI;
 using host::zungl;
-
-struct Contraction {
-  std::string_view preposition, article, contraction;
-};
-// Tried in this order, the first pair that matches wins.
-constexpr Contraction kContractions[] = {
-    {"a", "els", "als"},
-    {"de", "els", "dels"},
-    {"per", "els", "pels"},
-    {"a", "el", "al"},
-    {"de", "el", "del"},
-    {"per", "el", "pel"},
-};
 
 // Opening quote marks that may stand between the pair and the current word,
 // by their 8-bit codes: " ' and the curved double quotes, « ».
@@ -41,11 +30,7 @@ bool IsQuoteMark(std::string_view w) {
 }
 
 std::string_view ContractionOf(std::string_view preposition, std::string_view article) {
-  const std::string p = host::LCase(preposition);
-  const std::string a = host::LCase(article);
-  for (const Contraction& c : kContractions)
-    if (c.preposition == p && c.article == a) return c.contraction;
-  return {};
+  return zuncorr::ContractionOf(host::LCase(preposition), host::LCase(article));
 }
 
 }  // namespace
@@ -54,13 +39,13 @@ bool Tr2Contraccion() {
   // With a quote mark before the cursor the pair stands one place further
   // back; the mark takes no part in the change.
   const long shift = IsQuoteMark(zungl.paltext(-1)) ? 1 : 0;
-  const std::string preposition = shift ? late.Palabra(-3) : zungl.paltext(-2);
+  const std::string preposition = shift ? zungen::Palabra(-3) : zungl.paltext(-2);
   const std::string article = shift ? zungl.paltext(-2) : zungl.paltext(-1);
   // An "a" right after a slash is left as written.
-  if (host::LCase(preposition) == "a" && late.Palabra(-3 - shift) == "/") return SI;
+  if (host::LCase(preposition) == "a" && zungen::Palabra(-3 - shift) == "/") return SI;
   const std::string_view contraction = ContractionOf(preposition, article);
   if (contraction.empty()) return SI;
-  const std::string text = late.PonMayuscula(contraction, late.VerMayuscula(preposition));
+  const std::string text = zuncorr::PonMayuscula(contraction, zuncorr::VerMayuscula(preposition));
   Tr2Modif(-1 - shift, 2, text);
   return NO;
 }

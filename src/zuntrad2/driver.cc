@@ -4,8 +4,10 @@
 
 #include "host/constants.h"
 #include "host/zungl.h"
+#include "zuncorr/recognition.h"
 #include "zuncorr/verb_analysis.h"
-#include "zuntrad2/bindings.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
 #include "zuntrad2/contractions.h"
 #include "zuntrad2/elision.h"
 
@@ -27,12 +29,12 @@ struct WordState {
 // Spanish form that turns out to be no Catalan verb form is recognised once
 // more, from the verb triple the verb recognition left.
 zuncorr::PalRec Recognise() {
-  zuncorr::PalRec r = late.CoPalReconocida("", "", 0);
+  zuncorr::PalRec r = zuncorr::CoPalReconocida("", "", 0);
   if (r.palrec == host::PALREC_NO) {
-    r = late.CoVbReconocido(r.ivb, r.pvb, r.tvb);
+    r = zuncorr::CoVbReconocido(r.ivb, r.pvb, r.tvb);
   } else if (r.palrec == host::PALREC_SI_CASTERR) {
-    r = late.CoVbReconocido(r.ivb, r.pvb, r.tvb);
-    if (r.palrec != host::PALREC_SI) r = late.CoPalReconocida(r.ivb, r.pvb, r.tvb);
+    r = zuncorr::CoVbReconocido(r.ivb, r.pvb, r.tvb);
+    if (r.palrec != host::PALREC_SI) r = zuncorr::CoPalReconocida(r.ivb, r.pvb, r.tvb);
   }
   return r;
 }
@@ -70,11 +72,11 @@ constexpr Step kSteps[] = {
 }  // namespace
 
 void Trad2() {
-  late.DamePalabra(0);
-  late.CoInfCompl();
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
   // Punctuation and what follows a figure (25 km) need only the contraction
   // of the words before them.
-  if (zungl.infcomplact.signopunt != NO || late.CoEsAbrNum() != NO) {
+  if (zungl.infcomplact.signopunt != NO || zuncorr::CoEsAbrNum() != NO) {
     Tr2Contraccion();
     return;
   }

@@ -5,12 +5,17 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
+#include "zuncorr/particles.h"
 #include "zuncorr/records.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zungen/rset.h"
-#include "zuntrad2/bindings.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -24,47 +29,21 @@ using host::zungl;
 
 // --- Elision by the first letters ---
 
-// Initials, as ":"-joined lists, before which a particle elides.  "la" stays
-// whole before a plain i or u (la idea, la unitat); de and the weak pronouns
-// before hi and hu.
-constexpr std::string_view kVowels = ":a:à:á:e:é:è:i:í:o:ó:ò:u:ú:";
-constexpr std::string_view kVowelsForLa = ":a:à:á:e:é:è:í:o:ó:ò:ú:";
-constexpr std::string_view kHVowels = ":ha:hà:há:he:hé:hè:hi:hí:ho:hó:hò:hu:hú:";
-constexpr std::string_view kHVowelsForDe = ":ha:hà:há:he:hé:hè:hí:ho:hó:hò:hú:";
-
-struct Road {
-  std::string_view previous;  // the particle, lower-cased
-  std::string_view vowels;    // tested with the first letter of the form
-  std::string_view h_vowels;  // tested with its first two letters
-  // Written before the apostrophe in the particle's letter case; "" writes
-  // the particle's first character as it stands (D'aigua, s'obre).
-  std::string_view elided;
-};
-constexpr Road kRoads[] = {
-    {"el", kVowels, kHVowels, "l"},
-    {"de", kVowels, kHVowelsForDe, ""},
-    {"me", kVowels, kHVowelsForDe, ""},
-    {"te", kVowels, kHVowelsForDe, ""},
-    {"se", kVowels, kHVowelsForDe, ""},
-    {"la", kVowelsForLa, kHVowels, ""},
-    {"al", kVowels, kHVowels, "a l"},
-    {"del", kVowels, kHVowels, "de l"},
-};
-
-const Road* RoadAfter(std::string_view previous) {
-  const std::string p = host::LCase(previous);
-  const auto it = std::ranges::find(kRoads, p, &Road::previous);
-  return it == std::end(kRoads) ? nullptr : &*it;
+// The particle `previous` as the elidable-particle table has it; the pass
+// elides only where its columns name initials.
+const zuncorr::ElidableParticle* ParticleBefore(std::string_view previous) {
+  return zuncorr::FindElidableParticle(host::LCase(previous));
 }
 
-bool InList(std::string_view list, std::string_view key) {
-  return late.InStr(list, ":" + std::string(key) + ":", 1) > 0;
+// `key` is one of the entries of the ":"-separated text `list`.
+bool InColonList(std::string_view list, std::string_view key) {
+  return zungen::InStr(list, ":" + std::string(key) + ":", 1) > 0;
 }
 
 // "Boletín Oficial del Estado" keeps its "del": the name of the gazette.
 bool IsGazetteName() {
   return zungl.paldic(0) == "estado" && zungl.paldic(-1) == "del" && zungl.paldic(-2) == "oficial" &&
-         host::LCase(late.Palabra(-3)) == "boletín";
+         host::LCase(zungen::Palabra(-3)) == "boletín";
 }
 
 // --- Elision before a known word ---
@@ -83,16 +62,11 @@ static_assert(std::ranges::is_sorted(kPronounPrefixes));
 static_assert(std::ranges::is_sorted(kParticlePrefixes));
 static_assert(std::ranges::is_sorted(kElidedArticleNames));
 
-template <std::size_t N>
-bool OneOf(const std::string_view (&list)[N], std::string_view w) {
-  return std::ranges::find(list, w) != std::end(list);
-}
-
 bool NextToOrdinalMark() {
   const long ipa = lspals.ipa;
   if (ipa < 0 || ipa >= static_cast<long>(lspals.colTx.size())) return true;
-  if (OneOf(kOrdinalMarks, lspals.colTx[static_cast<std::size_t>(ipa)].palori)) return true;
-  return ipa > 0 && OneOf(kOrdinalMarks, lspals.colTx[static_cast<std::size_t>(ipa - 1)].palori);
+  if (host::InList(lspals.colTx[static_cast<std::size_t>(ipa)].palori, kOrdinalMarks)) return true;
+  return ipa > 0 && host::InList(lspals.colTx[static_cast<std::size_t>(ipa - 1)].palori, kOrdinalMarks);
 }
 
 // True when the current word as written is a form of the weak-pronoun table
@@ -129,13 +103,13 @@ Lexicon CurrentLexicon() {
 // rewritten elided.  A capital on the particle passes to the new text.
 bool JoinSeparateParticle(const Lexicon& lex) {
   auto [answer, text] =
-      late.CoVerApostrofe(zungl.paldic(-1), zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
+      zuncorr::CoVerApostrofe(zungl.paldic(-1), zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
   if (answer != SI || text.empty()) return true;
   const std::string first = host::Left(zungl.paltext(-1), 1);
   if (first == host::UCase(first)) text.front() = host::UCaseChar(text.front());
-  if (!late.DamePalabra(-1)) return true;  // the window is out of step: delete nothing
-  late.ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
-  late.ModificaPalabra(text, host::MODO_MODIFICAR);
+  if (!zungen::DamePalabra(-1)) return true;  // the window is out of step: delete nothing
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
+  zungen::ModificaPalabra(text, host::MODO_MODIFICAR);
   return false;
 }
 
@@ -143,11 +117,11 @@ bool JoinSeparateParticle(const Lexicon& lex) {
 bool UndoElidedPrefix(const Lexicon& lex) {
   // A capital prefix (L'home) stands for the same particle as a small one.
   const std::string prefix = host::LCase(zungl.infcomplact.pre);
-  if (!OneOf(kParticlePrefixes, prefix)) return true;
+  if (!host::InList(prefix, kParticlePrefixes)) return true;
   const auto [answer, text] =
-      late.CoVerApostrofe(prefix, zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
-  if (answer != NO || late.Trim(text).empty()) return true;
-  Tr2Modif(0, 1, late.PonMayuscula(host::LCase(text), zungl.infcomplact.tipoletra));
+      zuncorr::CoVerApostrofe(prefix, zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
+  if (answer != NO || host::Trim(text).empty()) return true;
+  Tr2Modif(0, 1, zuncorr::PonMayuscula(host::LCase(text), zungl.infcomplact.tipoletra));
   return false;
 }
 
@@ -155,33 +129,35 @@ bool UndoElidedPrefix(const Lexicon& lex) {
 
 bool Tr2ApostrofePalNoRec() {
   if (IsGazetteName()) return true;
-  if (!late.Trim(zungl.infcomplact.pre).empty()) return true;  // already elided
-  if (late.InStr(host::Left(zungl.paltext(0), 2), "'", 1) > 0) return true;
+  if (!host::Trim(zungl.infcomplact.pre).empty()) return true;  // already elided
+  if (zungen::InStr(host::Left(zungl.paltext(0), 2), "'", 1) > 0) return true;
   const std::string previous = zungl.paltext(-1);
-  const Road* road = RoadAfter(previous);
-  if (road == nullptr) return true;
+  const zuncorr::ElidableParticle* particle = ParticleBefore(previous);
+  if (particle == nullptr) return true;
   const std::string& form = zungl.paldic(0);
-  if (!InList(road->vowels, host::Left(form, 1)) && !InList(road->h_vowels, host::Left(form, 2)))
+  if (!InColonList(particle->pass_vowels, host::Left(form, 1)) &&
+      !InColonList(particle->pass_h_vowels, host::Left(form, 2)))
     return true;
-  const std::string elided = road->elided.empty()
-                                 ? host::Left(previous, 1)
-                                 : late.PonMayuscula(road->elided, late.VerMayuscula(previous));
+  const std::string elided =
+      particle->before_apostrophe.empty()
+          ? host::Left(previous, 1)
+          : zuncorr::PonMayuscula(particle->before_apostrophe, zuncorr::VerMayuscula(previous));
   const std::string text = elided + "'" + zungl.paltext(0);
-  if (!late.DamePalabra(-1)) return true;  // the window is out of step: delete nothing
-  late.ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
-  late.ModificaPalabra(text, host::MODO_MODIFICAR);
+  if (!zungen::DamePalabra(-1)) return true;  // the window is out of step: delete nothing
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
+  zungen::ModificaPalabra(text, host::MODO_MODIFICAR);
   return false;
 }
 
 bool Tr2Apostrofe() {
   if (NextToOrdinalMark()) return true;
   const std::string& text = zungl.paltext(0);
-  if (OneOf(kElidedArticleNames, text)) return true;
+  if (host::InList(text, kElidedArticleNames)) return true;
   if (zungl.paldic(-1) == "s" && zungl.paldic(-2) == "/") return true;
   if (IsPronounForm(zungl.bd_pron_VeuPos) || IsPronounForm(zungl.bd_pronerr_VeuPos)) return true;
-  const std::string prefix = late.Trim(zungl.infcomplact.pre);
-  if (OneOf(kPronounPrefixes, prefix)) return true;
-  if (!FormTableHolds(zungl.paldic(0)) || late.InStr(text, "-", 1) > 0) return Tr2ApostrofePalNoRec();
+  const std::string prefix = host::Trim(zungl.infcomplact.pre);
+  if (host::InList(prefix, kPronounPrefixes)) return true;
+  if (!FormTableHolds(zungl.paldic(0)) || zungen::InStr(text, "-", 1) > 0) return Tr2ApostrofePalNoRec();
   const Lexicon lex = CurrentLexicon();
   return prefix.empty() ? JoinSeparateParticle(lex) : UndoElidedPrefix(lex);
 }

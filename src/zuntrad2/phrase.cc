@@ -3,8 +3,12 @@
 #include <string>
 
 #include "host/errors.h"
+#include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
 #include "zuntrad2/bindings.h"
 
 namespace zuntrad2 {
@@ -33,15 +37,15 @@ void Tr2Modif(long Fin, long Num, std::string_view FCorr, std::optional<std::str
 
   std::string model;
   if (!host::IsMissing(FErr)) model = std::string(*FErr);
-  if (late.Trim(model).empty()) model = late.SustFrErr();  // the run as it stands
-  const std::string text = late.PonMayuscula(FCorr, late.VerMayuscula(model));
+  if (host::Trim(model).empty()) model = late.SustFrErr();  // the run as it stands
+  const std::string text = zuncorr::PonMayuscula(FCorr, zuncorr::VerMayuscula(model));
 
   late.SustFr(Fin, Num, text);
   const long count = late.TrLocAnaFrase(FCorr).first;
   if (count == 0) return;
-  late.DamePalabra(count - 1);              // onto the last new word
-  if (Fin < 0) late.DamePalabra(-Fin);      // back to the word that was current
-  late.CoInfCompl();
+  zungen::DamePalabra(count - 1);              // onto the last new word
+  if (Fin < 0) zungen::DamePalabra(-Fin);      // back to the word that was current
+  zuncorr::CoInfCompl();
 }
 
 }  // namespace zuntrad2

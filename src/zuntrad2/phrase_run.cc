@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/zungl.h"
-#include "zuntrad2/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
 
 namespace zuntrad2 {
 
@@ -28,13 +30,13 @@ std::vector<std::string> Words(std::string_view txt) {
 // inside it, the word list beyond it.
 std::string WordAt(long k) {
   if (k >= zungl.paltext.LBound() && k <= zungl.paltext.UBound()) return zungl.paltext(k);
-  return late.Palabra(k);
+  return zungen::Palabra(k);
 }
 
 }  // namespace
 
 std::pair<long, std::string> TrLocAnaFrase(std::string_view txt) {
-  const std::vector<std::string> words = Words(late.Trim(txt));
+  const std::vector<std::string> words = Words(host::Trim(txt));
   std::string joined;
   for (const std::string& w : words) {
     if (!joined.empty()) joined += ' ';
@@ -51,22 +53,22 @@ std::string SustFrErr() {
 }
 
 void SustFr(long pfin, long np, std::string_view frase) {
-  if (pfin != 0) late.DamePalabra(pfin);
+  if (pfin != 0) zungen::DamePalabra(pfin);
   const auto [count, text] = TrLocAnaFrase(frase);
   while (count > np) {
-    late.ModiPalabra("mot", host::MODO_INSERTAR);
-    late.DamePalabra(1);
+    zuncorr::ModiPalabra("mot", host::MODO_INSERTAR);
+    zungen::DamePalabra(1);
     ++np;
   }
   while (count < np) {
-    late.ModificaPalabra("", host::MODO_BORRAR);
-    late.DamePalabra(-1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(-1);
     --np;
   }
   const std::vector<std::string> words = Words(text);
   for (long n = count - 1; n >= 0; --n) {
-    late.ModiPalabra(words[static_cast<std::size_t>(n)], host::MODO_MODIFICAR);
-    if (n > 0) late.DamePalabra(-1);
+    zuncorr::ModiPalabra(words[static_cast<std::size_t>(n)], host::MODO_MODIFICAR);
+    if (n > 0) zungen::DamePalabra(-1);
   }
 }
 

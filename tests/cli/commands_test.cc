@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include "host/constants.h"
 #include "host/errors.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
+#include "temp_dir.h"
 #include "utf8.h"
 #include "zungen/cursor.h"
 
@@ -16,7 +16,7 @@ namespace cli {
 namespace {
 
 namespace fs = std::filesystem;
-using cli_test::U8;
+using testing_host::U8;
 
 // A stand-in for a run: every word in capitals, through the word cursor; a
 // piece holding "FAIL" fails as a run that meets an error does.
@@ -31,26 +31,15 @@ void Capitals(const Input&, const Piece& piece, Document&) {
 
 class RunInputsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zun_commands_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   Input Make(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    tmp_.Write(name, bytes);
     return {name, dir_ / name};
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Read(const std::string& name) const { return tmp_.Read(name); }
   long FilesInDir() const { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); }
 
-  fs::path dir_;
+  testing_host::TempDir tmp_;
+  const fs::path dir_{tmp_.path()};
 };
 
 TEST_F(RunInputsTest, InPlaceRewritesEachFileWithItsLayout) {

@@ -13,14 +13,14 @@
 namespace cli {
 namespace {
 
-using cli_test::Shown;
-using cli_test::U8;
+using testing_host::Shown;
+using testing_host::U8;
 using host::lspals;
 
 std::string RoundTrip(Document& doc, std::string_view utf8) {
-  doc.Load(ToCp1252(utf8));
-  const Text8 back = doc.Render();
-  return ToUtf8(back.text, back.kept);
+  doc.Load(host::ToCp1252(utf8));
+  const host::Text8 back = doc.Render();
+  return host::ToUtf8(back.text, back.kept);
 }
 
 std::vector<std::string> Texts() {
@@ -68,7 +68,7 @@ TEST(DocumentTest, WordsAreCutAsTheScannerCutsThem) {
   Document doc;
   for (const auto& c : kCases) {
     SCOPED_TRACE(Shown(U8(c.text)));
-    doc.Load(ToCp1252(U8(c.text)));
+    doc.Load(host::ToCp1252(U8(c.text)));
     EXPECT_EQ(c.words, Texts());
     EXPECT_EQ(static_cast<long>(c.words.size()), doc.WordCount());
     EXPECT_EQ(0, lspals.ipa);
@@ -77,7 +77,7 @@ TEST(DocumentTest, WordsAreCutAsTheScannerCutsThem) {
 
 TEST(DocumentTest, RecordsCarryTheirSourceWord) {
   Document doc;
-  doc.Load(ToCp1252(U8(u8"L’home diu: «Sí».")));
+  doc.Load(host::ToCp1252(U8(u8"L’home diu: «Sí».")));
   const auto& r = lspals.colTx;
   const struct {
     std::string_view text, carfinpal, paldic;
@@ -99,7 +99,7 @@ TEST(DocumentTest, RecordsCarryTheirSourceWord) {
 
 TEST(DocumentTest, PlacesCountCharactersAndLines) {
   Document doc;
-  doc.Load(ToCp1252(U8(u8"Bon 😀dia\r\n\tés\u00A0ara\rfi")));
+  doc.Load(host::ToCp1252(U8(u8"Bon 😀dia\r\n\tés\u00A0ara\rfi")));
   const struct {
     std::u8string_view word;
     Place place;
@@ -177,21 +177,21 @@ TEST(DocumentTest, LayoutSurvivesTheRunsEdits) {
   Document doc;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
-    doc.Load(ToCp1252(U8(c.text)));
+    doc.Load(host::ToCp1252(U8(c.text)));
     for (const Edit& e : c.edits) Apply(e);
-    const Text8 back = doc.Render();
-    EXPECT_EQ(U8(c.want), ToUtf8(back.text, back.kept));
+    const host::Text8 back = doc.Render();
+    EXPECT_EQ(U8(c.want), host::ToUtf8(back.text, back.kept));
   }
 }
 
 TEST(DocumentTest, LoadingReplacesTheDocument) {
   Document doc;
-  doc.Load(ToCp1252("uno dos tres"));
-  doc.Load(ToCp1252("cuatro"));
+  doc.Load(host::ToCp1252("uno dos tres"));
+  doc.Load(host::ToCp1252("cuatro"));
   EXPECT_EQ(std::vector<std::string>{"cuatro"}, Texts());
   EXPECT_EQ("cuatro", host::txDOC);
   EXPECT_EQ(1, doc.WordCount());
-  EXPECT_EQ("cuatro", ToUtf8(doc.Render().text));
+  EXPECT_EQ("cuatro", host::ToUtf8(doc.Render().text));
 }
 
 }  // namespace

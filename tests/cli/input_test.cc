@@ -5,15 +5,15 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "host/errors.h"
 #include "utf8.h"
 
 namespace cli {
 namespace {
 
-using cli_test::Shown;
-using cli_test::U8;
+using testing_host::Shown;
+using testing_host::U8;
 
 std::vector<Piece> Pieces(const std::string& text, std::size_t max_piece = kMaxPiece) {
   std::istringstream in(text);
@@ -74,7 +74,7 @@ TEST(PieceReaderTest, PiecesOfALargeInputAddUpToIt) {
   std::string joined;
   for (const Piece& p : pieces) {
     EXPECT_LE(p.utf8.size(), kMaxPiece);
-    EXPECT_FALSE(FindTextFault(p.utf8).has_value());
+    EXPECT_FALSE(host::FindTextFault(p.utf8).has_value());
     joined += p.utf8;
   }
   EXPECT_EQ(text, joined);

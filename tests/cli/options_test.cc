@@ -10,7 +10,7 @@
 namespace cli {
 namespace {
 
-using cli_test::U8;
+using testing_host::U8;
 
 Options Parse(std::vector<std::string_view> args, const char* env_data = nullptr) {
   return ParseArgs(args, env_data);

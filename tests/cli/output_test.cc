@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/errors.h"
+#include "temp_dir.h"
 
 namespace cli {
 namespace {
@@ -16,14 +17,10 @@ namespace fs = std::filesystem;
 class AtomicFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zun_output_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     target_ = dir_ / "text.txt";
     std::ofstream(target_) << "the user's text\n";
     fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Read() const {
     std::ifstream in(target_);
@@ -33,7 +30,9 @@ class AtomicFileTest : public testing::Test {
   }
   long FilesInDir() const { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); }
 
-  fs::path dir_, target_;
+  testing_host::TempDir tmp_;
+  const fs::path dir_{tmp_.path()};
+  fs::path target_;
 };
 
 TEST_F(AtomicFileTest, CommitReplacesTheFileAndKeepsItsPermissions) {

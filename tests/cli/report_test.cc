@@ -10,7 +10,7 @@
 namespace cli {
 namespace {
 
-using cli_test::U8;
+using testing_host::U8;
 
 TEST(ReportTest, AFindingIsOneLine) {
   const struct {

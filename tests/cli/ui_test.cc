@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "host/errors.h"
 #include "host/zungl.h"
 #include "utf8.h"
@@ -12,7 +12,7 @@
 namespace cli {
 namespace {
 
-using cli_test::U8;
+using testing_host::U8;
 
 // Puts up a prompt as a check does: message, word, proposal, alternatives.
 void PutUp(host::Ui& ui, std::string proposal, std::vector<std::string> alternatives) {
@@ -127,7 +127,7 @@ TEST(BatchUiTest, TakesTheProposalUnasked) {
     EXPECT_EQ(host::NO, host::zungl.ctverr);
     EXPECT_EQ(c.palsel, host::zungl.palsel);
     EXPECT_EQ(c.palsel.empty() ? 0 : 1, applied);
-    EXPECT_EQ(ToUtf8(c.log), log.str());  // shown in UTF-8
+    EXPECT_EQ(host::ToUtf8(c.log), log.str());  // shown in UTF-8
   }
 }
 

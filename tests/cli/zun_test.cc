@@ -11,13 +11,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "temp_dir.h"
 #include "utf8.h"
 #include "zungen/catalog.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using cli_test::U8;
+using testing_host::U8;
 
 struct Result {
   int status = -1;  // the exit status; -1 when the program did not exit (a crash)
@@ -29,26 +30,15 @@ struct Result {
 class ZunTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zun_e2e_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     // The sample dictionary as built, in a folder of the test's own.
     fs::copy(ZUN_SAMPLE_DATA, dir_ / "data");
     Write("good.txt", U8(u8"L’home diu: «Hola»!\n\nAdéu 😀\n"));
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   std::string Data() const { return Path("data"); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  void Write(const std::string& name, const std::string& bytes) const { tmp_.Write(name, bytes); }
+  std::string Read(const std::string& name) const { return tmp_.Read(name); }
   long FilesInDir() const { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); }
   std::string DataArg() const { return "--data " + Data() + " "; }
 
@@ -85,7 +75,8 @@ class ZunTest : public testing::Test {
     return r;
   }
 
-  fs::path dir_;
+  testing_host::TempDir tmp_;
+  const fs::path dir_{tmp_.path()};
 };
 
 TEST_F(ZunTest, HelpListsTheCommands) {
@@ -296,6 +287,21 @@ TEST_F(ZunTest, FixWritesEachProposalIntoTheText) {
   EXPECT_EQ(3, FilesInDir()) << "no temporary file left behind";
 }
 
+TEST_F(ZunTest, CheckFindsWrongWeakPronounsWithTheDictionariesOfTheBuild) {
+  // No --data: the full tables when they are built, else the sample; both
+  // hold these verbs and the weak-pronoun tables.
+  Write("ca.txt", U8(u8"A mi me agrada la casa.\nSe menja la poma.\n"));
+  const std::string f = Path("ca.txt");
+  const Result found = Zun("check --unknown-words no " + f);
+  EXPECT_EQ(0, found.status) << found.err;
+  EXPECT_EQ(f + U8(u8":1:9: ús incorrecte de pronoms [me agrada] -> m'agrada\n") + f +
+                U8(u8":2:4: ús incorrecte de pronoms [Se menja] -> Es menja\n"),
+            found.out);
+  const Result fixed = Zun("check --fix --unknown-words no", f);
+  EXPECT_EQ(0, fixed.status) << fixed.err;
+  EXPECT_EQ("A mi m'agrada la casa.\nEs menja la poma.\n", fixed.out);
+}
+
 // Runs zun on a pseudo-terminal, answering each prompt with the next of
 // `answers`; the terminal's output.
 std::string OnTerminal(const std::vector<std::string>& args, const std::vector<std::string>& answers,
@@ -414,6 +420,84 @@ TEST_F(ZunTest, ALargeFileIsCheckedInPiecesInLittleMemory) {
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
   EXPECT_LT(usage.ru_maxrss, 64L * 1024) << "kB: the whole word list would take hundreds of MB";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZunTest, ConjugateShowsTheVerbsTable) {
+  const std::string help = Zun("help").out;
+  for (const std::string_view line : {"  conjugate VERB ", "  dict WORD ", "  --lang ca|es ", "  --bilingual "})
+    EXPECT_NE(std::string::npos, help.find(line)) << line;
+  const Result r = Zun("conjugate cantar " + DataArg());
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("", r.err);
+  EXPECT_TRUE(r.out.starts_with("INDICATIU\n  Present")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("canto, cantes, canta, cantem, canteu, canten\n")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find(U8(u8"  Passat perifràstic  vaig cantar, vas cantar, va cantar,"))) << r.out;
+
+  const Result es = Zun("conjugate Tener --lang es --json " + DataArg());
+  EXPECT_EQ(0, es.status) << es.err;
+  EXPECT_TRUE(es.out.starts_with("{\"verb\": \"tener\", \"language\": \"es\", \"moods\": [\n")) << es.out;
+  EXPECT_NE(std::string::npos,
+            es.out.find("{\"tense\": \"Presente\", \"forms\": [\"tengo\", \"tienes\", \"tiene\", \"tenemos\""))
+      << es.out;
+
+  const Result list = Zun("conjugate --list " + DataArg());
+  EXPECT_EQ(0, list.status) << list.err;
+  EXPECT_NE(std::string::npos, list.out.find("\ncantar\n")) << list.out;
+}
+
+TEST_F(ZunTest, DictShowsTheEntriesOfAWord) {
+  const struct {
+    std::string args, out;
+  } kCases[] = {
+      {"dict casa", "casa  s f\n  casa (f sg), cases (f pl)\n"
+                    "  No definition: the open dictionaries this one is built from hold none.\n"},
+      {"dict --bilingual es-ca casa", "casa  s f\n  casa  s f\n"},
+      {"dict --bilingual ca-es Casa", "casa  s f\n  casa  s f\n"},
+      {"dict xyzzy", "No s'ha trobat la paraula xyzzy\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    const Result r = Zun(c.args + " " + DataArg());
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ("", r.err);
+  }
+  const Result list = Zun("dict --list --by-ending " + DataArg());
+  EXPECT_EQ(0, list.status) << list.err;
+  EXPECT_NE(std::string::npos, list.out.find("\ncasa\n")) << list.out;
+}
+
+TEST_F(ZunTest, TheResultFilesLiveInAFolderOfTheRunsOwn) {
+  fs::create_directories(dir_ / "tmp");
+  const Result r = Zun("dict casa " + DataArg(), "/dev/null", "TMPDIR=" + Path("tmp"));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "removed once printed";
+}
+
+TEST_F(ZunTest, MissingBrowserFilesOrUnknownVerbsGiveOneLine) {
+  fs::remove(dir_ / "data" / "dicbilcv_LemaOrdLema.db");
+  fs::remove(dir_ / "data" / "v_auxvbsval.txt");
+  const struct {
+    std::string args, message;
+  } kCases[] = {
+      {"dict --bilingual es-ca casa", "has no bilingual dictionary (dicbilcv_LemaOrdLema.db;"},
+      {"conjugate --list", "has no verb list (v_auxvbsval.txt;"},
+      {"conjugate xyzzy", "zun: 'xyzzy' is no verb of the Catalan dictionary with a conjugation model\n"},
+      {"conjugate casa --lang es", "zun: 'casa' is no verb of the Spanish dictionary with a conjugation model\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    const Result r = Zun(c.args + " " + DataArg());
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
+    EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    EXPECT_EQ("", r.out);
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "dicbilcv_LemaOrdLema.db")) << "never created empty";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "host/constants.h"
 #include "host/errors.h"
+#include "temp_dir.h"
 #include "test_tables.h"
 #include "tools/set_builder.h"
 #include "zungen/catalog.h"
@@ -21,11 +22,11 @@ constexpr std::uint32_t kBuildCacheBytes = 256 * 1024;
 // The fifty tables created empty once per test process: creating a table
 // file syncs it to disk, copying one does not, and every fixture needs the
 // tables it does not build.
-std::unique_ptr<zungen::testing::TempDir> empty_tables;
+std::unique_ptr<testing_host::TempDir> empty_tables;
 
-const zungen::testing::TempDir& EmptyTables() {
+const testing_host::TempDir& EmptyTables() {
   if (empty_tables == nullptr) {
-    auto dir = std::make_unique<zungen::testing::TempDir>();
+    auto dir = std::make_unique<testing_host::TempDir>();
     zungen::SetTablePaths(dir->path());
     zungen::AbrirBd();
     zungen::CerrarBd();
@@ -40,11 +41,11 @@ std::optional<long long> Constant(std::string_view name) {
   return value;
 }
 
-std::string FileOf(const zungen::testing::TempDir& dir, const zungen::TableEntry& e) {
+std::string FileOf(const testing_host::TempDir& dir, const zungen::TableEntry& e) {
   return dir.File(std::string(e.name) + ".db");
 }
 
-void Build(const zungen::testing::TempDir& dir, const TableRows& source) {
+void Build(const testing_host::TempDir& dir, const TableRows& source) {
   const zungen::TableEntry* e = zungen::FindTable(source.table);
   if (e == nullptr) throw host::ValueError("no table " + std::string(source.table) + " in the catalogue");
   if (e->role == zungen::TableRole::kSecondary)
@@ -57,13 +58,13 @@ void Build(const zungen::testing::TempDir& dir, const TableRows& source) {
 }  // namespace
 
 FixtureTables::FixtureTables(std::initializer_list<TableRows> tables, std::string_view dtr)
-    : dir_(std::make_unique<zungen::testing::TempDir>()) {
+    : dir_(std::make_unique<testing_host::TempDir>()) {
   std::set<std::string_view> seen;
   for (const TableRows& t : tables) {
     if (!seen.insert(t.table).second) throw host::ValueError(std::string(t.table) + " is given twice");
     Build(*dir_, t);
   }
-  const zungen::testing::TempDir& empty = EmptyTables();
+  const testing_host::TempDir& empty = EmptyTables();
   for (const zungen::TableEntry& e : zungen::kTables) {
     const std::string file = FileOf(*dir_, e);
     if (!std::filesystem::exists(file)) std::filesystem::copy_file(FileOf(empty, e), file);

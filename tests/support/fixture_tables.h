@@ -15,11 +15,9 @@
 
 #include "host/zungl.h"
 
-namespace zungen::testing {
-class TempDir;
-}
-
 namespace testing_host {
+
+class TempDir;
 
 // The rows of one table: its catalogue name (set, table and key, as in
 // "d_metabas_IdMeta") and one record text per line; blank lines and lines
@@ -52,7 +50,7 @@ class FixtureTables {
   const std::string& folder() const;
 
  private:
-  std::unique_ptr<zungen::testing::TempDir> dir_;
+  std::unique_ptr<TempDir> dir_;
 };
 
 }  // namespace testing_host

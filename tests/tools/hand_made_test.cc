@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "host/value.h"
 #include "host/vbfunctions.h"
 #include "test_tables.h"
@@ -49,7 +49,7 @@ TEST(HandMadeDataTest, EveryRuleClassIsOneARuleAsksFor) {
   for (const auto& set : kSets) {
     SCOPED_TRACE(set.file);
     std::set<std::string> seen;
-    const std::string text = cli::ToCp1252(ReadFile(kData + "/" + set.file)).text;
+    const std::string text = host::ToCp1252(ReadFile(kData + "/" + set.file)).text;
     ForEachLine(text, [&](std::string_view line, std::size_t number) {
       SCOPED_TRACE(number);
       const host::Row row = zungen::ParseRecordText(line);

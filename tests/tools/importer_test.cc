@@ -15,6 +15,7 @@
 #include "tools/table_builder.h"
 #include "zungen/record_text.h"
 #include "zungen/rset.h"
+#include "temp_dir.h"
 #include "test_tables.h"
 
 namespace importer {
@@ -23,7 +24,7 @@ namespace {
 using host::Row;
 using zungen::RSet;
 using zungen::testing::Table;
-using zungen::testing::TempDir;
+using testing_host::TempDir;
 
 // Test sources are compiled to code page 1252, while dumps are UTF-8: the
 // dump texts below write their few non-ASCII letters as UTF-8 escapes.

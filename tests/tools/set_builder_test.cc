@@ -8,7 +8,9 @@
 
 #include "host/errors.h"
 #include "host/zungl.h"
+#include "temp_dir.h"
 #include "test_tables.h"
+#include "utf8.h"
 #include "zungen/catalog.h"
 #include "zungen/rset.h"
 
@@ -16,10 +18,10 @@ namespace table_builder {
 namespace {
 
 namespace fs = std::filesystem;
-using zungen::testing::TempDir;
+using testing_host::TempDir;
 
 // Sources are UTF-8: their texts are written u8"...".
-std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
+using testing_host::U8;
 
 void Write(const std::string& path, std::string_view text) {
   fs::create_directories(fs::path(path).parent_path());
@@ -36,6 +38,25 @@ class SetBuilderTest : public ::testing::Test {
 
   TempDir dir_;
 };
+
+TEST(TableOfSetTest, TheTableThatHoldsTheRows) {
+  const struct {
+    std::string_view set_table, want;  // want "": none
+  } kCases[] = {
+      {"d_metabas", "d_metabas_IdMeta"},
+      {"i_oriflex", "i_oriflex_IdOriFlex"},
+      {"d_vbmodval", "d_vbmodval_ModelPersona"},
+      {"d_padubt", "d_padubt_PaClau"},  // a table on one key
+      {"d_meta", ""},                   // a prefix of a table's name
+      {"i_vbmodcas", ""},               // the verb models are in the d_ set only
+      {"d_metabas_IdOri", ""},          // a secondary index's name
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.set_table);
+    const zungen::TableEntry* e = TableOfSet(c.set_table);
+    EXPECT_EQ(c.want, e == nullptr ? std::string_view() : e->name);
+  }
+}
 
 TEST_F(SetBuilderTest, BuildsTheNamedTablesAndEveryOtherEmpty) {
   Write(dir_.File("src/d/metaflex.txt"),

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "host/errors.h"
+#include "temp_dir.h"
 #include "test_tables.h"
 #include "zungen/rset.h"
 
@@ -17,7 +18,7 @@ using host::None;
 using host::Row;
 using zungen::RSet;
 using zungen::testing::Table;
-using zungen::testing::TempDir;
+using testing_host::TempDir;
 
 std::optional<std::string> IdxVeu(std::string_view, std::string_view pData) {
   return zungen::ColumnKey(pData, "Veu");

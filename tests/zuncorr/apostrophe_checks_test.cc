@@ -8,6 +8,8 @@
 #include "zuncorr/apply_choice.h"
 #include "zuncorr/driver.h"
 #include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/rset.h"
 
 namespace zuncorr {
 namespace {
@@ -68,7 +70,7 @@ class ApostropheTest : public testing::CheckerTest {
   void Window(std::string_view text) {
     host_.Load(text);
     host_.ui().Reset();
-    late.DamePalabra(0);
+    zungen::DamePalabra(0);
     CoInfCompl();
     zungl.rmetaflex->Open(zungl.bd_metaflex_Veu);
     zungl.rmetaflex->Seek({zungl.paldic(0)});

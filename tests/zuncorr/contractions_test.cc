@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "checker_fixture.h"
-#include "zuncorr/bindings.h"
+#include "zungen/cursor.h"
 
 namespace zuncorr {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(ContractionsTest, PrepositionAndArticleBeforeTheCurrentWord) {
     SCOPED_TRACE(c.text);
     host_.Load(c.text);
     host_.ui().Reset();
-    late.DamePalabra(0);
+    zungen::DamePalabra(0);
     zungl.funcorract = 0;
     EXPECT_EQ(c.shown.empty() ? SI : NO, CoContraccion());
     EXPECT_EQ(host::CORR_CONTRACCION, zungl.funcorract);  // reported or not

@@ -486,11 +486,6 @@ TEST_F(DriverTest, RunMarkGoesBackAfterAnErrorOrACancel) {
   EXPECT_EQ(NO, zungl.ctverr);
   EXPECT_EQ("el [cotxo] blau", host_.Render(true));  // nothing written
 
-  host_.Load("el cotxo blau");
-  late = LateBound();  // as before ini
-  EXPECT_THROW(Corr(), host::NameError);
-  EXPECT_EQ(0, zungl.ctvmodocorrtrad);
-  ini();
 }
 
 TEST_F(DriverTest, RunStartsWithEmptyLocutions) {

@@ -4,7 +4,9 @@
 #include "fixture_tables.h"
 #include "host/errors.h"
 #include "zuncorr/apply_choice.h"
+#include "zuncorr/bindings.h"
 #include "zuncorr/driver.h"
+#include "zungen/cursor.h"
 
 namespace zuncorr {
 namespace {
@@ -19,7 +21,7 @@ class DuplicatesTest : public testing::CheckerTest {
   void Window(std::string_view text) {
     host_.Load(text);
     host_.ui().Reset();
-    late.DamePalabra(0);
+    zungen::DamePalabra(0);
   }
 };
 
@@ -53,6 +55,18 @@ TEST_F(DuplicatesTest, WordWrittenTwiceInARow) {
     EXPECT_EQ(c.ls_alt, host_.ui().shown()[0].ls_alt);
     zungl.ls_alt.clear();
   }
+}
+
+// The month names come from the translator's word lists, bound by ini.
+TEST_F(DuplicatesTest, YearAfterAMonthNeedsTheBoundMonthNames) {
+  Window("maig de 1 . [999]");
+  late = LateBound();  // as before ini
+  EXPECT_THROW(CoRe999(), host::NameError);
+  ini();
+  Window("any 1 . [999]");  // "any" needs no month name
+  late = LateBound();
+  EXPECT_EQ(NO, CoRe999());
+  ini();
 }
 
 TEST_F(DuplicatesTest, YearWrittenWithAPoint) {

@@ -11,6 +11,7 @@
 #include "fixture_tables.h"
 #include "host/errors.h"
 #include "host/zungl.h"
+#include "temp_dir.h"
 #include "test_tables.h"
 #include "zungen/direction.h"
 
@@ -33,7 +34,7 @@ std::string NameOf(Handle h) {
 }
 
 TEST(CatalogTest, AnEmptyFolderGetsEveryTableEmpty) {
-  zungen::testing::TempDir folder;
+  testing_host::TempDir folder;
   SetTablePaths(folder.path());
   AbrirBd();
   std::set<std::string> files;
@@ -63,7 +64,7 @@ TEST(CatalogTest, AnEmptyFolderGetsEveryTableEmpty) {
 }
 
 TEST(CatalogTest, EveryHandleHasItsOwnCache) {
-  zungen::testing::TempDir scratch;
+  testing_host::TempDir scratch;
   // What the library makes of a requested size (0: its default).
   const auto granted = [&](std::uint32_t bytes) {
     Db db(nullptr, 0);
@@ -260,7 +261,7 @@ class WatchedEnv : public DbEnv {
 };
 
 TEST(CatalogTest, ClosingClosesEveryTableAndThenTheEnvironment) {
-  zungen::testing::TempDir home;
+  testing_host::TempDir home;
   WatchedEnv env;
   env.open(home.path().c_str(), DB_CREATE | DB_INIT_MPOOL | DB_PRIVATE, 0);
   FixtureTables tables;  // switched: shared record sets hold cursors on secondary indexes

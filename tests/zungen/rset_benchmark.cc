@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "temp_dir.h"
 #include "test_tables.h"
 #include "zungen/rset.h"
 
@@ -34,7 +35,7 @@ host::Row LexiconRow(const std::string& word, int id) {
 }
 
 struct Fixture {
-  zungen::testing::TempDir dir;
+  testing_host::TempDir dir;
   // The cache the lexicon's large tables get.
   zungen::testing::Table words{dir.File("metabas_Veu.db"), false, 5'000'000};
   std::vector<std::string> keys;  // the stored words, in random order

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/errors.h"
+#include "temp_dir.h"
 #include "test_tables.h"
 #include "zungen/record_text.h"
 
@@ -14,7 +15,7 @@ using host::Row;
 using host::Value;
 using testing::PutRaw;
 using testing::Table;
-using testing::TempDir;
+using testing_host::TempDir;
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 

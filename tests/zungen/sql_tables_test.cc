@@ -16,6 +16,7 @@
 
 #include "host/errors.h"
 #include "host/zungl.h"
+#include "temp_dir.h"
 #include "zuncorr/driver.h"
 
 namespace zungen {
@@ -34,21 +35,6 @@ bool HaveTestServer() {
 }
 constexpr const char* kNoServer =
     "no test MariaDB server: run under scripts/with-mariadb.sh (scripts/test.sh does)";
-
-// A fresh folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zun-sql-test.XXXXXX").string();
-    if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Sets (or, with nullopt, unsets) an environment variable for the life of
 // the object.
@@ -166,7 +152,7 @@ class SqlTablesTest : public ::testing::Test {
     ResetSqlState();
   }
 
-  TempDir dir_;
+  testing_host::TempDir dir_;
 };
 
 TEST_F(SqlTablesTest, AbrirBdOpensTheThreeDatabases) {
@@ -352,7 +338,7 @@ TEST_F(SqlTablesTest, BdMemoriaChecksEveryNameBeforeSendingAnything) {
 }
 
 TEST_F(SqlTablesTest, InsPalPersonalStoresTheWordExactlyAndOnce) {
-  KeyedTable personal(dir_.path() / "personal");
+  KeyedTable personal(std::filesystem::path(dir_.path()) / "personal");
   zungl.bd_personal_VeuPersonal = personal.get();
   AbrirBd_();
   BdClone_(zungl.dtrvalcas);  // the user's words do not depend on the direction
@@ -392,7 +378,7 @@ TEST_F(SqlTablesTest, BorraTemporalEmptiesTheSqlTemporaryDictionary) {
 }
 
 TEST_F(SqlTablesTest, InsPalPersonalNeedsBothUserTables) {
-  KeyedTable personal(dir_.path() / "personal");
+  KeyedTable personal(std::filesystem::path(dir_.path()) / "personal");
   zungl.bd_personal_VeuPersonal = personal.get();
   EXPECT_THROW(InsPalPersonal("casa"), host::DatabaseError);  // no AbrirBd_
   AbrirBd_();
@@ -403,7 +389,7 @@ TEST_F(SqlTablesTest, InsPalPersonalNeedsBothUserTables) {
 }
 
 TEST_F(SqlTablesTest, ConnectionFailuresSayWhy) {
-  const std::string none_socket = (dir_.path() / "none.sock").string();
+  const std::string none_socket = (std::filesystem::path(dir_.path()) / "none.sock").string();
   const struct {
     std::string_view why;
     const char* var;
@@ -412,7 +398,7 @@ TEST_F(SqlTablesTest, ConnectionFailuresSayWhy) {
   } kCases[] = {
       {"wrong password", "ZUN_DB_PASSWORD", "not-the-password", "Access denied"},
       {"no server", "ZUN_DB_SOCKET", none_socket, "Can't connect"},
-      {"unreadable settings file", "ZUN_DB_CONFIG", (dir_.path() / "none.cnf").string(),
+      {"unreadable settings file", "ZUN_DB_CONFIG", (std::filesystem::path(dir_.path()) / "none.cnf").string(),
        "cannot read the settings file"},
       {"port that is no number", "ZUN_DB_PORT", "http", "ZUN_DB_PORT"},
   };
@@ -448,7 +434,7 @@ TEST_F(SqlTablesTest, SettingsFileAndEnvironment) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
-    const std::filesystem::path file = dir_.path() / "zun.cnf";
+    const std::filesystem::path file = std::filesystem::path(dir_.path()) / "zun.cnf";
     std::ofstream(file) << "[client]\nsocket=" << socket << "\nuser=" << user
                         << "\npassword=" << c.file_password << "\n";
     const EnvVar config("ZUN_DB_CONFIG", file.string());
@@ -469,9 +455,9 @@ TEST_F(SqlTablesTest, SettingsFileAndEnvironment) {
 // The keyed user translations need no server.
 TEST(InsPalPersonalTradTest, ReplacesOnTheSameKey) {
   ResetSqlState();
-  TempDir dir;
-  KeyedTable trad(dir.path() / "personaltrad");
-  KeyedTable tradi(dir.path() / "personaltradi");
+  testing_host::TempDir dir;
+  KeyedTable trad(std::filesystem::path(dir.path()) / "personaltrad");
+  KeyedTable tradi(std::filesystem::path(dir.path()) / "personaltradi");
   EXPECT_THROW(InsPalPersonalTrad("casa", "casa"), host::DatabaseError);  // no table open
 
   zungl.bd_personaltrad_VeuOri = trad.get();

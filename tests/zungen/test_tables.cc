@@ -1,22 +1,9 @@
 #include "test_tables.h"
 
-#include <stdlib.h>
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace zungen::testing {
-
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zungen-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
 
 Table::Table(const std::string& path, bool duplicates, unsigned cache_bytes) : db_(new Db(nullptr, 0)) {
   try {

@@ -1,4 +1,5 @@
-// Small table files for tests: a temporary folder and open B-tree files in it.
+// Small table files for tests: open B-tree files in a temporary folder
+// (temp_dir.h).
 #pragma once
 
 #include <db_cxx.h>
@@ -7,22 +8,6 @@
 #include <string_view>
 
 namespace zungen::testing {
-
-// A fresh folder under the system's temporary folder, removed with its
-// contents when the object goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
-
- private:
-  std::string path_;
-};
 
 // An open B-tree file, created when missing; closed when the object goes.
 // Declare it before the record sets that read it.  A cache size of 0 keeps

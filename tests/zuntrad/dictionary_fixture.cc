@@ -247,7 +247,7 @@ Dictionary::Dictionary()
   zungen::ini();
   zuncorr::ini();
   zuntrad::late = LateBound{};
-  zuntrad::Tr3ALista.Bind(nullptr);
+  zuntrad::late.Tr3ALista.Bind(nullptr);
   zuntrad::ini();
   zuntrad2::ini();
   host::Zungl& z = host::zungl;
@@ -263,7 +263,7 @@ Dictionary::Dictionary()
 
 Dictionary::~Dictionary() {
   zuntrad::late = LateBound{};
-  zuntrad::Tr3ALista.Bind(nullptr);
+  zuntrad::late.Tr3ALista.Bind(nullptr);
 }
 
 void DictionaryTest::Load(std::string_view text) {

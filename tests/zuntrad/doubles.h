@@ -92,7 +92,7 @@ class StepsTest : public ::testing::Test {
     late.TrReBarraLos.Bind(Doubles::TrReBarraLos);
     late.tr3ListaPals.Bind(Doubles::tr3ListaPals);
     late.tr3NumPalsRetardo.Bind(Doubles::tr3NumPalsRetardo);
-    zuntrad::Tr3ALista.Bind(Doubles::Tr3ALista);
+    zuntrad::late.Tr3ALista.Bind(Doubles::Tr3ALista);
     zungen::CreateSharedRecordSets();
     auto& z = host::zungl;
     z.dtractual = z.dtrcasval;
@@ -105,7 +105,7 @@ class StepsTest : public ::testing::Test {
   }
   ~StepsTest() override {
     late = LateBound{};
-    zuntrad::Tr3ALista.Bind(nullptr);
+    zuntrad::late.Tr3ALista.Bind(nullptr);
   }
 
   static void BindFallbacks() {

@@ -9,6 +9,7 @@
 #include "host/zungl.h"
 #include "test_host.h"
 #include "zungen/rset.h"
+#include "zuntrad/bindings.h"
 
 namespace zuntrad {
 namespace {
@@ -147,7 +148,7 @@ struct Options {
 class LookupsFormsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Tr3ALista.Bind(QueueForThirdPass);
+    late.Tr3ALista.Bind(QueueForThirdPass);
     g_queued.clear();
     host_.Load("[palabra]");
     for (long k = -2; k <= 2; ++k) zungl.paldic(k).clear();

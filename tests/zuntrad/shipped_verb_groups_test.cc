@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "built_set.h"
-#include "cli/encoding.h"
+#include "host/encoding.h"
 #include "host/constants.h"
 #include "host/zungl.h"
 #include "tools/set_builder.h"
@@ -165,13 +165,13 @@ TEST(ShippedVerbGroupsTest, EveryListedVerbReadsItsGroupsOnTheImportedSet) {
         // A source verb is read through its lemma rows: one that no verb
         // translates (adonar, whose Spanish is "darse cuenta") has none.
         if (side == Side::kSource && InfinitiveOf(side, verb) != verb) {
-          EXPECT_TRUE(ca_es) << cli::ToUtf8(verb) << ": a Spanish verb no Catalan verb translates";
+          EXPECT_TRUE(ca_es) << host::ToUtf8(verb) << ": a Spanish verb no Catalan verb translates";
           continue;
         }
         for (int group = 1; group <= 9; ++group) {
           if (kMasks[group] == 0 || (fields.mask & kMasks[group]) == 0) continue;
           const int option = static_cast<int>((fields.value & kMasks[group]) / kUnits[group]);
-          SCOPED_TRACE(cli::ToUtf8(verb) + ", group " + std::to_string(group) + (ca_es ? ", Catalan to Spanish" : ""));
+          SCOPED_TRACE(host::ToUtf8(verb) + ", group " + std::to_string(group) + (ca_es ? ", Catalan to Spanish" : ""));
           EXPECT_TRUE(HasOption(side, verb, group, option));
         }
       }
@@ -186,7 +186,7 @@ struct RuleRow {
 };
 
 std::vector<RuleRow> RulesOf(std::string_view file) {
-  const std::string text = cli::ToCp1252(table_builder::ReadFile(kHandMade + "/rules/" + std::string(file))).text;
+  const std::string text = host::ToCp1252(table_builder::ReadFile(kHandMade + "/rules/" + std::string(file))).text;
   std::vector<RuleRow> rows;
   table_builder::ForEachLine(text, [&](std::string_view line, std::size_t) {
     const Row row = zungen::ParseRecordText(line);
@@ -230,7 +230,7 @@ bool IsFormOf(Side side, std::string_view word) {
 void CheckRules(const std::string& folder, std::string_view file, bool ca_es, bool words_known) {
   BuiltSet set(folder, DirectionOf(ca_es));
   for (const RuleRow& row : RulesOf(file)) {
-    SCOPED_TRACE(cli::ToUtf8(row.word) + " " + row.rule_class);
+    SCOPED_TRACE(host::ToUtf8(row.word) + " " + row.rule_class);
     const ClassOf* c = FindClass(row.rule_class);
     ASSERT_NE(nullptr, c);
     if (row.rule_class.empty()) {

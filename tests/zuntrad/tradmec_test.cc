@@ -10,6 +10,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/rset.h"
 #include "zungen/warnings.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
@@ -92,7 +93,7 @@ TEST_F(TradMecTest, TheLanguageLevelChoosesTheLemma) {
 }
 
 TEST_F(TradMecTest, ATranslationOfSeveralWordsQueuesItsFirstWord) {
-  zuntrad::Tr3ALista.Bind(&QueueWord);
+  zuntrad::late.Tr3ALista.Bind(&QueueWord);
   EXPECT_EQ("cap de setmana", Translate("[finde]"));
   EXPECT_EQ("cap:", queue);
   EXPECT_EQ("setmana", zungl.paltext(0));  // the cursor on the last word

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <random>
 #include <span>
 #include <string>
@@ -12,25 +11,11 @@
 
 #include "host/document.h"
 #include "host/text.h"
+#include "utf8.h"
 
 namespace zuntx {
 
-// Bytes outside printable ASCII are shown as codes, so a failing row reads
-// the same whatever the terminal's code page.
-std::string Shown(std::string_view s) {
-  std::string out;
-  for (const char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 32 && c < 127) {
-      out += ch;
-    } else {
-      char code[8];
-      std::snprintf(code, sizeof code, "<%u>", c);
-      out += code;
-    }
-  }
-  return out;
-}
+using testing_host::Shown;
 
 void PrintTo(const ScanResult& r, std::ostream* os) {
   *os << "{\"" << Shown(r.word) << "\", " << r.pi << ", " << r.pf << ", \"" << Shown(r.cf) << "\"}";

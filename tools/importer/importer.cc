@@ -12,10 +12,12 @@
 #include <unordered_set>
 
 #include "host/constants.h"
+#include "host/encoding.h"
 #include "host/errors.h"
 #include "host/value.h"
 #include "tools/importer/apostrophe.h"
 #include "tools/importer/tags.h"
+#include "tools/set_builder.h"
 #include "tools/table_builder.h"
 #include "zungen/record_text.h"
 
@@ -93,7 +95,7 @@ class Bilingual {
   std::string UnusedExample() const {
     for (const auto& [lemma, pairs] : pairs_)
       for (const BilPair& p : pairs)
-        if (!p.used) return FromCp1252(lemma + p.source_tags);
+        if (!p.used) return host::ToUtf8(lemma + p.source_tags);
     return "";
   }
 
@@ -262,7 +264,7 @@ class DirectionBuilder {
         if (t == nullptr) {
           if (missing.insert(r ? r->key : text).second)
             problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual target the target dictionary lacks",
-                          FromCp1252(text));
+                          host::ToUtf8(text));
           continue;
         }
         ++support[static_cast<std::size_t>(t - target_.entries().data())];
@@ -333,28 +335,12 @@ TableRows ModelRows(const std::string& name, const Lexicon& lexicon) {
   return rows;
 }
 
-// The catalogue files of one table: the primary and its secondary index.
+// The catalogue files of one table ("d_metabas"): the primary and its
+// secondary indexes, keyed as the catalogue keys them.
 table_builder::TableSpec SpecOf(const std::string& name, const std::string& folder) {
-  table_builder::TableSpec spec;
-  const auto file = [&](std::string_view key) { return folder + "/" + name + "_" + std::string(key) + ".db"; };
-  if (name.ends_with("oriflex")) {
-    spec.path = file("IdOriFlex");
-    spec.key = {"IdOri", "Flexio"};
-    spec.indexes.push_back({"VeuOri", file("VeuOri"), std::nullopt});
-  } else if (name.ends_with("metabas")) {
-    spec.path = file("IdMeta");
-    spec.key = {"IdMeta"};
-    spec.indexes.push_back({"IdOri", file("IdOri"), std::nullopt});
-  } else if (name.ends_with("metaflex")) {
-    spec.path = file("IdMetaFlex");
-    spec.key = {"IdMeta", "Flexio"};
-    spec.indexes.push_back({"Veu", file("Veu"), std::nullopt});
-  } else {  // verb models
-    spec.path = file("ModelPersona");
-    spec.key = {"Model", "Persona"};
-    spec.widths = zungen::Widths{3, 8};
-    spec.indexes.push_back({"Termin", file("Termin"), zungen::Widths{15}});
-  }
+  const zungen::TableEntry* table = table_builder::TableOfSet(name);
+  if (table == nullptr) throw ScriptError("no table " + name + " in the catalogue");
+  table_builder::TableSpec spec = table_builder::CatalogueSpec(*table, folder);
   spec.cache_bytes = 32u << 20;
   return spec;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/constants.h"
+#include "host/encoding.h"
 #include "tools/importer/tags.h"
 
 namespace importer {
@@ -293,7 +294,7 @@ void Lexicon::DeriveModels(Problems& problems) {
     if (!e.verb) continue;
     const auto inf = e.paradigm.find(std::string(VB_INF));
     if (inf == e.paradigm.end()) {
-      problems.Add(name_ + ": verb without an infinitive, no model", FromCp1252(e.lemma));
+      problems.Add(name_ + ": verb without an infinitive, no model", host::ToUtf8(e.lemma));
       continue;
     }
     // The stem is what all the forms share at their start; the endings are the rest.
@@ -304,7 +305,7 @@ void Lexicon::DeriveModels(Problems& problems) {
       std::size_t k = 0;
       while (k < stem && k < f.size() && f[k] == i0[k]) ++k;
       stem = k;
-      if (forms.size() > 1) problems.Add(name_ + ": second form of a verb person, not in the model", FromCp1252(forms[1]),
+      if (forms.size() > 1) problems.Add(name_ + ": second form of a verb person, not in the model", host::ToUtf8(forms[1]),
                                          forms.size() - 1);
     }
     Pattern p;
@@ -335,7 +336,7 @@ void Lexicon::DeriveModels(Problems& problems) {
     if (m.inchoative && next_inchoative < std::size(kInchoativeModels)) {
       m.number = kInchoativeModels[next_inchoative++];
     } else {
-      if (m.inchoative) problems.Add(name_ + ": inchoative model beyond the inchoative numbers", FromCp1252(p->first));
+      if (m.inchoative) problems.Add(name_ + ": inchoative model beyond the inchoative numbers", host::ToUtf8(p->first));
       while (reserved.contains(next_plain)) ++next_plain;
       m.number = next_plain++;
     }

@@ -47,7 +47,5 @@ int JoinParts(int a, int b);
 // UTF-8 text in code page 1252; nullopt when a character is outside it or
 // the text is not UTF-8.
 std::optional<std::string> ToCp1252(std::string_view utf8);
-// Code page 1252 text in UTF-8 (for messages).
-std::string FromCp1252(std::string_view text);
 
 }  // namespace importer

@@ -1,11 +1,11 @@
-#include "cli/encoding.h"
+#include "host/encoding.h"
 
 #include <algorithm>
 #include <array>
 
 #include "host/errors.h"
 
-namespace cli {
+namespace host {
 
 namespace {
 
@@ -182,4 +182,4 @@ std::string ToUtf8(std::string_view text8, std::span<const std::string> kept) {
   return out;
 }
 
-}  // namespace cli
+}  // namespace host

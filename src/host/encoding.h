@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace host {
 
 // The byte that stands in the 8-bit text for one run of characters the code
 // page lacks.  A U+0001 in the input is itself such a character, so every
@@ -58,4 +58,4 @@ Text8 ToCp1252(std::string_view utf8);
 // number.
 std::string ToUtf8(std::string_view text8, std::span<const std::string> kept = {});
 
-}  // namespace cli
+}  // namespace host

@@ -1,15 +1,15 @@
-#include "cli/encoding.h"
+#include "host/encoding.h"
 
 #include <gtest/gtest.h>
 
 #include "host/errors.h"
 #include "utf8.h"
 
-namespace cli {
+namespace host {
 namespace {
 
-using cli_test::Shown;
-using cli_test::U8;
+using testing_host::Shown;
+using testing_host::U8;
 
 // The 8-bit side of each row is a plain literal, which the compiler turns into
 // code page 1252 on its own: the two conversions must agree with it.
@@ -129,4 +129,4 @@ TEST(EncodingTest, CompletePrefixStopsBeforeACharacterCutShort) {
 }
 
 }  // namespace
-}  // namespace cli
+}  // namespace host

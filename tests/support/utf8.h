@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli_test {
+namespace testing_host {
 
 inline std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
 
@@ -28,4 +28,4 @@ inline std::string Shown(std::string_view s) {
   return out;
 }
 
-}  // namespace cli_test
+}  // namespace testing_host

@@ -1,0 +1,239 @@
+#include "zuncorr/pronoun_check.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/records.h"
+#include "zuncorr/verb_analysis.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/warnings.h"
+
+namespace zuncorr {
+namespace {
+
+using host::PR_CORR;
+using host::PR_ERR;
+using host::PR_NO;
+using host::zungl;
+
+constexpr std::string_view kMensaje = "ús incorrecte de pronoms";
+
+// First letters of a verb before which a group takes its form for a vowel or
+// h (m'agrada, s'obre, m'hi).
+constexpr std::string_view kAntesVocalOH = "aàáeèéiíïoòóuúh";
+// After the article-like la or an elided l' the verb's start is weighed
+// again: i, u and the semivowel starts hi, hu count as consonants there
+// (la hi veig, l'hi dóna).
+constexpr std::string_view kAntesVocalTrasLa = "aeoàéèíóòú";
+constexpr std::string_view kAntesHTrasLa[] = {"ha", "he", "ho", "hà", "hè", "hí", "hó", "hú"};
+// Last letters of a verb after which a group attaches in its short form
+// (porta'ns); after any other letter, u included, the full one (compreu-nos).
+constexpr std::string_view kTrasVocalNoU = "aeio";
+
+bool Es(char c, std::string_view letras) { return letras.find(host::LCaseChar(c)) != std::string_view::npos; }
+
+std::string Reemplazar(std::string s, std::string_view de, std::string_view por) {
+  for (std::size_t at = s.find(de); at != std::string::npos; at = s.find(de, at + por.size()))
+    s.replace(at, de.size(), por);
+  return s;
+}
+
+std::string Corregida() { return host::Trim((*zungl.rpronerr)("VeuCorr").TextOr()); }
+
+// A group looked up at a position, with its correction when it is wrong.
+struct Respuesta {
+  int r = PR_NO;
+  std::string corr;
+};
+
+// The group at the position; with optdemostra a "vos" that is not right is
+// tried as "us"; "es" before a verb in s is always "se".
+Respuesta Consultar(const std::string& grupo, int pos, char inicial) {
+  Respuesta out{BuscaPron(grupo, pos), ""};
+  const bool corregida = out.r == PR_ERR;
+  if (corregida) out.corr = Corregida();
+  const std::string minusculas = host::LCase(grupo);
+  if (zungl.optdemostra && out.r != PR_CORR && minusculas.find("vos") != std::string::npos) {
+    out.r = BuscaPron(Reemplazar(minusculas, "vos", "us"), pos);
+    if (out.r == PR_ERR && !corregida) out.corr = Corregida();
+  }
+  const bool ante_s = host::LCaseChar(inicial) == 's';
+  if (ante_s && ((out.r == PR_CORR && minusculas == "es") || (out.r == PR_ERR && out.corr == "es"))) {
+    out.r = PR_ERR;
+    out.corr = "se";
+  }
+  // A correction that is the group as written is none (se sap).
+  if (out.r == PR_ERR && host::LCase(out.corr) == minusculas) out.r = PR_CORR;
+  return out;
+}
+
+// The position class before the verb, from its first letters.
+int PosicionAntes(std::string_view verbo) {
+  const char inicial = verbo.empty() ? ' ' : verbo.front();
+  const bool tras_la = zungl.paldic(-1) == "la" || host::LCase(host::Left(zungl.paltext(0), 2)) == "l'";
+  if (!tras_la) return Es(inicial, kAntesVocalOH) ? host::PR_PRVOCHVB : host::PR_PRCONSVB;
+  if (Es(inicial, kAntesVocalTrasLa)) return host::PR_PRVOCHVB;
+  const std::string dos = host::LCase(host::Left(verbo, 2));
+  return std::ranges::find(kAntesHTrasLa, dos) != std::end(kAntesHTrasLa) ? host::PR_PRVOCHVB
+                                                                          : host::PR_PRCONSVB;
+}
+
+// An unrecognised word that is itself a weak-pronoun text: alone, with the
+// word before, with the word after, or with the next word's elided start
+// (the l' of l'home).
+bool EsTextoDePronombre() {
+  const std::string& pal = zungl.paltext(0);
+  const std::string& siguiente = zungl.paltext(1);
+  const long apostrofo = zungen::InStr(siguiente, "'", 1);
+  const std::string elidido = apostrofo >= 2 ? host::Left(siguiente, apostrofo) : "";
+  for (const std::string& texto :
+       {pal, zungl.paltext(-1) + " " + pal, pal + " " + siguiente, pal + " " + elidido})
+    if (BuscaPron(texto, 0) != PR_NO) return true;
+  return false;
+}
+
+// The deferred warning and the check code, kept across a verb analysis that
+// is tried and refused.
+struct EstadoGuardado {
+  std::string papalerr = zungl.papalerr, pamens = zungl.pamens, papalalt = zungl.papalalt,
+              paidbas = zungl.paidbas;
+  long long paid = zungl.paid;
+  int paflex = zungl.paflex;
+  int funcorract = zungl.funcorract;
+
+  void Restaurar() const {
+    zungl.papalerr = papalerr;
+    zungl.pamens = pamens;
+    zungl.papalalt = papalalt;
+    zungl.paidbas = paidbas;
+    zungl.paid = paid;
+    zungl.paflex = paflex;
+    zungl.funcorract = funcorract;
+  }
+};
+
+struct Particion {
+  std::string verbo, pronombre;
+};
+
+// A verb written together with its pronouns (donarse): the longest head of
+// at least two letters that verb recognition accepts before a tail that the
+// pronoun tables know.
+std::optional<Particion> Partir() {
+  const std::string& pal = zungl.paltext(0);
+  const std::string entrada = zungl.paldic(0);
+  for (long i = static_cast<long>(pal.size()) - 1; i >= 2; --i) {
+    Particion p{host::LCase(host::Left(pal, i)), host::LCase(host::Mid(pal, i + 1))};
+    if (BuscaPron(p.pronombre, 0) == PR_NO) continue;
+    const EstadoGuardado antes;
+    zungl.paldic(0) = p.verbo;  // what verb recognition analyses
+    const PalRec rec = CoVbReconocido("", "", 0);
+    zungl.paldic(0) = entrada;
+    if (rec.palrec == host::PALREC_SI) return p;
+    antes.Restaurar();
+  }
+  return std::nullopt;
+}
+
+// The alternative of a group after the verb: the verb's elided prefix and
+// letter case as MontarPalAlt gives them, the new group in place of the
+// written one.
+std::string AlternativaTras(const std::string& texto) {
+  zunfr::infopal& act = zungl.infcomplact;
+  const std::string post = std::exchange(act.post, ""), pal2 = std::exchange(act.pal2, "");
+  std::string out = MontarPalAlt(texto);
+  act.post = post;
+  act.pal2 = pal2;
+  return out;
+}
+
+// Keeps the warning of a wrong group and leaves the verb in paldic(0) for the
+// correction.
+int Error(std::string_view palerr, std::string_view alternativa, const std::string& verbo) {
+  zungen::PostAviso(host::NO, palerr, kMensaje, alternativa, "", 0, 0);
+  zungl.paldic(0) = verbo;
+  return PR_ERR;
+}
+
+std::string Unir(const std::string& grupo, const std::string& verbo) {
+  return !grupo.empty() && grupo.back() == '\'' ? grupo + verbo : grupo + " " + verbo;
+}
+
+}  // namespace
+
+int CoPronoms(int palrec) {
+  const zunfr::infopal& act = zungl.infcomplact;
+  std::string verbo = zungl.paldic(0);
+  std::string palabra, tras, apostrofo;  // the word, its group after a hyphen, after an apostrophe
+  if (palrec != host::PALREC_SI) {
+    if (EsTextoDePronombre()) return PR_CORR;
+    const std::optional<Particion> p = Partir();
+    if (!p) return PR_NO;
+    verbo = p->verbo;
+    palabra = p->verbo + p->pronombre;
+    tras = p->pronombre;
+  } else {
+    palabra = zungl.paltext(0);
+    tras = host::Trim(act.pal2);
+    apostrofo = host::Trim(act.post);
+  }
+
+  const bool es_verbo = (Column(zungl.rmetabas, "Part").IntOr(0) & 255) == host::PART_VERB ||
+                        late.TrVerTipoVbVal(verbo, 0, "", "", "", false, 0, 0, host::TIPOVB_NORMAL);
+  if (!es_verbo) return PR_NO;
+  if (zungen::Palabra(-3) == "/") return PR_NO;  // one of two forms given with a bar
+  zungl.funcorract = host::CORR_USO_PRON;
+  const char inicial = verbo.empty() ? ' ' : verbo.front();
+
+  // Before the verb: the two words before, the word before, each followed by
+  // the verb's elided prefix; then the prefix alone.
+  zungl.prpos = PosicionAntes(verbo);
+  const std::string prefijo = host::Trim(act.pre).empty() ? "" : act.pre + "'";
+  for (int k = -2; k <= 0; ++k) {
+    zungl.prnpals = k;
+    zungl.prpron.clear();
+    if (host::Trim(zungl.paltext(k)).empty()) continue;
+    std::string grupo;
+    for (int j = k; j < 0; ++j) grupo += " " + zungl.paltext(j);
+    zungl.prpron = host::Trim(grupo + prefijo);
+    const Respuesta r = Consultar(zungl.prpron, zungl.prpos, inicial);
+    if (r.r == PR_CORR) return PR_CORR;
+    if (r.r == PR_ERR) {
+      zungl.prpronok = r.corr;
+      const std::string alternativa = PonMayuscula(Unir(r.corr, verbo), act.tipoletra);
+      return Error(Unir(zungl.prpron, verbo), alternativa, verbo);
+    }
+  }
+
+  // After the verb.
+  const char final = verbo.empty() ? ' ' : verbo.back();
+  zungl.prpos = Es(final, kTrasVocalNoU) ? host::PR_VBVOCNOUPR : host::PR_VBCONSUPR;
+  zungl.prnpals = 0;
+  if (!tras.empty())
+    zungl.prpron = palabra.find('-') != std::string::npos ? "-" + tras : tras;
+  else if (!apostrofo.empty())
+    zungl.prpron = "'" + apostrofo;
+  else
+    zungl.prpron.clear();
+  const Respuesta r = Consultar(zungl.prpron, zungl.prpos, inicial);
+  if (r.r == PR_CORR) return PR_CORR;
+  if (r.r == PR_ERR) {
+    const bool vos = host::LCase(zungl.prpron) == "vos" && zungl.optdemostra;
+    zungl.prpronok = vos ? "-vos" : r.corr;
+    return Error(zungl.paltext(0), AlternativaTras(verbo + zungl.prpronok), verbo);
+  }
+  return PR_NO;
+}
+
+}  // namespace zuncorr

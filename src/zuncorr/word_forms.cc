@@ -1,0 +1,245 @@
+#include "zuncorr/word_forms.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/particle_table.h"
+#include "zuncorr/word_keys.h"
+#include "zungen/rows.h"
+#include "zungen/rset.h"
+#include "zungen/run_cache.h"
+
+namespace zuncorr {
+namespace {
+
+using host::FLX_FPLU;
+using host::FLX_FPLUALT;
+using host::FLX_FSIN;
+using host::FLX_MPLU;
+using host::FLX_MPLUALT;
+using host::FLX_MSIN;
+using host::zungl;
+using zungen::RSet;
+
+// The definite articles and their inflections.
+struct Articulo {
+  std::string_view art;
+  int flex;
+};
+constexpr Articulo kArticulos[] = {
+    {"el", FLX_MSIN}, {"els", FLX_MPLU}, {"la", FLX_FSIN}, {"les", FLX_FPLU}};
+static_assert(std::ranges::is_sorted(kArticulos, {}, &Articulo::art));
+
+// The article of each inflection; an alternative plural takes the plain
+// plural's article (els, les), as the contractions do.
+constexpr Articulo kArticuloPorFlexion[] = {
+    {"el", FLX_MSIN},  {"la", FLX_FSIN},     {"els", FLX_MPLU},
+    {"les", FLX_FPLU}, {"els", FLX_MPLUALT}, {"les", FLX_FPLUALT}};
+static_assert(std::ranges::is_sorted(kArticuloPorFlexion, {}, &Articulo::flex));
+
+
+// The Valencian feminine possessives and their central forms.
+struct Posesivo {
+  std::string_view valenciano, central;
+};
+constexpr Posesivo kPosesivos[] = {{"meua", "meva"}, {"meues", "meves"}, {"seua", "seva"},
+                                   {"seues", "seves"}, {"teua", "teva"},   {"teues", "teves"}};
+static_assert(std::ranges::is_sorted(kPosesivos, {}, &Posesivo::valenciano));
+
+// The punctuation marks that may stand inside a noun phrase's reach.
+constexpr std::string_view kPuntuacion[] = {",", ".", ":", ";"};
+static_assert(std::ranges::is_sorted(kPuntuacion));
+
+using host::InList;
+
+using Rs = std::shared_ptr<RSet>;
+
+// How the two services differ.
+struct Variante {
+  bool subsadj = false;   // VerFlexionSubsAdj: neighbours, own lemma outside checking
+  bool eleccion = true;   // the options choose the target lemma
+  std::string_view pant, psig;
+};
+
+// An adverb in -ment that the forms hold, as opposed to a noun or adjective
+// in -ment (document, moment, lent): the class of the form's own lemma
+// decides; a form without its lemma is taken for an adverb.
+bool AdverbioEnMent(std::string_view pal, const RSet& formas) {
+  if (host::LCase(host::Right(pal, 4)) != "ment") return false;
+  RSet lema(zungl.bd_metabas_IdMeta);
+  lema.Seek({formas("IdMeta")});
+  return lema.noesta || (zungen::Int(lema, "Part") & 255) == host::PART_ADV;
+}
+
+// The lemma that the level and register options choose among the target
+// lemmas of the source entry of the lemma row `lema`; nullptr when the entry
+// is not found.  A lemma that translates no source entry (IdOri 0) is its own
+// choice: the lemmas without an entry are no translations of one word.
+Rs ElegirLema(const Rs& lema) {
+  const host::Value id_ori = (*lema)("IdOri");
+  if (id_ori.IntOr(0) == 0) return lema;
+  auto grupo = std::make_shared<RSet>(zungl.bd_metabas_IdOri);
+  grupo->Seek({id_ori});
+  if (grupo->noesta) return nullptr;
+  return late.TrSelecBas(grupo);
+}
+
+// The class of a neighbour: the Catalan dictionary's, else the Spanish one's.
+int ClaseVecino(std::string_view pal) {
+  const int clase = late.TrPartVal(pal, 0, host::VBMissingArgument).part;
+  return clase != 0 ? clase : late.TrPart(pal, 0, host::VBMissingArgument).part;
+}
+
+// A noun-or-adjective lemma by its neighbours: an adjective before a noun or
+// after one, else a noun.  The next word is weighed first.
+int NombreOAdjetivo(std::string_view pant, std::string_view psig) {
+  const int anterior = ClaseVecino(pant);
+  const int siguiente = ClaseVecino(psig);
+  if ((siguiente & 255) == host::PART_SUBS) return host::PART_ADJ;
+  if ((anterior & 255) == host::PART_SUBS) return host::PART_ADJ;
+  return host::PART_SUBS;
+}
+
+// The form of the lemma `id` in `code`, trimmed; nullopt when it has none.
+std::optional<std::string> FormaEn(RSet& formas, const host::Value& id, int code) {
+  formas.Seek({id, code});
+  if (formas.noesta) return std::nullopt;
+  return host::Trim(formas("Veu").TextOr());
+}
+
+// The form of the lemma `id` for the inflection `n` asked of a word whose own
+// inflection is `w`: `n` itself; for a plural asked, the word's own
+// inflection in the plural (a word of one gender keeps it); then the other
+// gender of `n`; then the lemma's first form.
+std::string FormaDelLema(const host::Value& id, int w, int n, const Variante& v,
+                         std::string_view pal) {
+  RSet formas(zungl.bd_metaflex_IdMetaFlex);
+  if (auto f = FormaEn(formas, id, n)) return *f;
+  int a = 0;
+  if (n == FLX_MPLU || n == FLX_FPLU)
+    a = w + 2;
+  else if (n == FLX_MPLUALT || w == FLX_FPLUALT)
+    a = w - 2;
+  if (auto f = FormaEn(formas, id, a)) return *f;
+  if ((n & 1) == 1)
+    a = n + 1;
+  else if (a > 0)
+    a = n - 1;
+  if (auto f = FormaEn(formas, id, a)) return *f;
+  if (v.subsadj) {  // only a form without inflection, else the word itself
+    if (auto f = FormaEn(formas, id, host::FLX_NO)) return *f;
+    return std::string(pal);
+  }
+  formas.Seek({id, host::FLX_NO});  // the lemma's first form, if any
+  if (!formas.eof && formas("IdMeta") == id) return host::Trim(formas("Veu").TextOr());
+  return "";
+}
+
+std::string Central(std::string npal) {
+  if (zungl.modalitat != "c") return npal;
+  const auto it = std::ranges::lower_bound(kPosesivos, std::string_view(npal), {}, &Posesivo::valenciano);
+  if (it != std::end(kPosesivos) && it->valenciano == npal) return std::string(it->central);
+  return npal;
+}
+
+Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
+  Flexion out;
+  // Articles, by table.
+  if (const auto it = std::ranges::lower_bound(kArticulos, pal, {}, &Articulo::art);
+      it != std::end(kArticulos) && it->art == pal) {
+    const auto en = std::ranges::find(kArticuloPorFlexion, nflex, &Articulo::flex);
+    out.respuesta = host::SI;
+    out.flex = it->flex;
+    out.parte = host::PART_DET;
+    out.npal = std::string(en != std::end(kArticuloPorFlexion) ? en->art : pal);
+    return out;
+  }
+  // A punctuation mark ends a noun phrase, whether the forms hold it or not.
+  if (InList(pal, kPuntuacion)) {
+    out.sgpunt = host::SI;
+    return out;
+  }
+
+  auto formas = std::make_shared<RSet>(zungl.bd_metaflex_Veu);
+  auto lema = std::make_shared<RSet>(zungl.bd_metabas_IdOri);
+  if (!SeekPalabra(*formas, pal, "Veu") || AdverbioEnMent(pal, *formas)) {
+    out = {host::SI, FLX_MSIN, host::PART_ADV, host::NO, std::string(pal)};
+    return out;
+  }
+
+  if (const zungen::DicValResult hit = zungen::DicValBuscar(pal, lema, formas); hit.found) {
+    // The lemma the run chose for the word, and its form.  When the options
+    // choose another lemma of the same source entry, the word keeps its own
+    // inflection, as an uncached word does.
+    formas = hit.rval;
+    lema = hit.rbas;
+    if (v.eleccion && !lema->noesta)
+      if (Rs elegido = ElegirLema(lema)) lema = std::move(elegido);
+  } else {
+    lema->Open(zungl.bd_metabas_IdMeta);
+    lema->Seek({(*formas)("IdMeta")});
+    if (lema->noesta) return out;  // not found
+    if (v.eleccion) {
+      Rs elegido = ElegirLema(lema);
+      if (!elegido) return out;
+      lema = std::move(elegido);
+    }
+  }
+
+  out.respuesta = host::SI;
+  out.flex = static_cast<int>(zungen::Int(*formas, "Flexio"));
+  out.parte = static_cast<int>(zungen::Int(*lema, "Part"));
+  if (v.subsadj && out.parte == host::PART_SUBSADJ) out.parte = NombreOAdjetivo(v.pant, v.psig);
+  if (out.flex == nflex) {
+    out.npal = Central(std::string(pal));
+    return out;
+  }
+  // A contraction of a or de takes the article of the inflection asked:
+  // al -> a la, dels -> de la.
+  if (const Contraction* c = FindContraction(pal); c != nullptr && c->preposition != "per") {
+    const auto en = std::ranges::find(kArticuloPorFlexion, nflex, &Articulo::flex);
+    if (en != std::end(kArticuloPorFlexion)) {
+      const std::string_view junta = ContractionOf(c->preposition, en->art);
+      out.npal = junta.empty() ? std::string(c->preposition) + " " + std::string(en->art) : std::string(junta);
+    }
+    return out;
+  }
+  out.npal = Central(FormaDelLema((*lema)("IdMeta"), out.flex, nflex, v, pal));
+  return out;
+}
+
+}  // namespace
+
+Flexion VerFlexion(std::string_view pal, int, int, bool, int nflex, std::string_view) {
+  return Flexionar(pal, nflex, Variante{});
+}
+
+bool VerFlexionSubsAdj(std::string_view pal, std::string_view pant, std::string_view psig,
+                       int nflex, zungen::ByRef& t, int modo) {
+  t.Unpack<4>();  // the cell must carry the four values
+  const bool comprobacion = modo == host::CTV_ESCORR || modo == host::CTV_REVISIO;
+  const Flexion f = Flexionar(pal, nflex, Variante{true, comprobacion, pant, psig});
+  t.a({f.flex, f.parte, f.sgpunt ? 1 : 0, f.npal});
+  return f.respuesta;
+}
+
+std::string VerFlexionParti(std::string_view pal, std::string_view pant, std::string_view inf,
+                            int flexact, std::string_view palalt) {
+  zungen::ByRef t;
+  t.a({"", 0, 0, 0, ""});
+  const bool es_verbo = late.TrEsVbVal(pant, t);
+  std::string out(palalt);
+  if (!es_verbo || t.Unpack<5>()[4].TextOr() != "haver") {  // after haver it does not agree
+    const int code = flexact > FLX_FPLU ? flexact - 2 : flexact;
+    out = late.TrDamePersVb(inf, std::string(host::VB_PRT) + std::to_string(code));
+  }
+  if (out.empty()) out = pal;
+  return out;
+}
+
+}  // namespace zuncorr

@@ -1,0 +1,23 @@
+// The shapes of zuntrad2's functions and module variables that the
+// deliverables below it reach through their binding tables.  Every table
+// that binds one of these names declares it with the type given here, so a
+// function whose shape changes no longer binds and the build fails at the
+// binding.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zuntrad2::sig {
+
+// Corrects the word under the cursor against the Catalan before it.
+using Trad2 = void();
+// Third pass on the word `n` places from the cursor (n < 0).
+using Trad3 = bool(long n);
+// Queues a word for the third pass.
+using Tr3ALista = void(std::string_view pal);
+// The third pass's queue (":"-separated words) and the places it looks back.
+using tr3ListaPals = std::string&();
+using tr3NumPalsRetardo = long();
+
+}  // namespace zuntrad2::sig
