@@ -9,7 +9,7 @@
 #include "host/encoding.h"
 #include "host/value.h"
 #include "host/vbfunctions.h"
-#include "test_tables.h"
+#include "temp_dir.h"
 #include "tools/set_builder.h"
 #include "tools/table_builder.h"
 #include "zungen/record_text.h"
@@ -20,7 +20,7 @@ namespace {
 const std::string kData = ZUN_HAND_MADE_DATA;
 
 TEST(HandMadeDataTest, TheManifestBuildsASet) {
-  zungen::testing::TempDir dir;
+  testing_host::TempDir dir;
   const SetReport report = BuildSet(kData + "/manifest.txt", dir.File("set"));
   for (const auto& [table, rows] : report.tables) {
     SCOPED_TRACE(table);
