@@ -154,6 +154,7 @@ TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& fold
     if (!c.empty()) spec.key.emplace_back(c);
   spec.widths = table.KeyWidths();
   if (IsRulesTable(table)) spec.optional_key_parts = 1;
+  spec.duplicates = table.duplicates;
   for (const zungen::TableEntry* s : SecondariesOf(table))
     spec.indexes.push_back({std::string(s->columns[0]), file(*s), s->KeyWidths()});
   return spec;

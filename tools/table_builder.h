@@ -45,6 +45,9 @@ struct TableSpec {
   // How many of the last key columns a row may leave out: its key is then
   // made of the columns it has (a rules-table row keyed by a word alone).
   std::size_t optional_key_parts = 0;
+  // Several rows under one primary key are all kept, in source order (a
+  // table opened with duplicate keys); `replace` is then not read.
+  bool duplicates = false;
   std::uint32_t cache_bytes = 64u << 20;
 };
 

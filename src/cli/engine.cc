@@ -13,6 +13,7 @@
 #include "zungen/catalog.h"
 #include "zungen/direction.h"
 #include "zungen/frame.h"
+#include "zunloc/bindings.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/driver.h"
 #include "zuntrad2/bindings.h"
@@ -32,6 +33,7 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
   zuncorr::ini();
   zuntrad::ini();
   zuntrad2::ini();
+  zunloc::ini();
   zungen::CreateSharedRecordSets();
   host::zungl.dtractual.clear();
   open_ = true;

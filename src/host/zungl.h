@@ -276,6 +276,9 @@ struct Zungl {
   // --- Locution window (the words from the cursor on) and pool (from 1) ---
   BoundedArray<LocSlot> locpals{0, kLocWindowLast};
   BoundedArray<locfrase> locfrases{1, 1};
+  // The word before the current one as the window held it (its source text
+  // in translation), for the verb condition of the entries.
+  std::string locantpalcast;
   // Empties the locution window and pool; every run starts with them empty.
   void EmptyLocutions();
 

@@ -58,6 +58,9 @@ struct TableEntry {
   // (all 0: the fixed key form).
   std::array<std::string_view, 2> columns;
   std::array<int, 2> widths;
+  // A table on one key that keeps several rows under one key, in the order
+  // they were stored (the set phrases of one source entry).
+  bool duplicates = false;
 
   bool HasWidths() const { return widths[0] != 0; }
   // The key widths as the record set takes them; nullopt for the fixed form.

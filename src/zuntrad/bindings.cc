@@ -1,5 +1,9 @@
 #include "zuntrad/bindings.h"
 
+#include "zunloc/matching.h"
+#include "zunloc/phrase_text.h"
+#include "zunloc/replacement.h"
+#include "zunloc/window.h"
 #include "zuntrad/alternatives.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
@@ -11,6 +15,11 @@ namespace zuntrad {
 LateBound late;
 
 void ini() {
+  late.SustFr.Bind(zunloc::SustFr);
+  late.SustFrErr.Bind(zunloc::SustFrErr);
+  late.TrLocAnaFrase.Bind(zunloc::TrLocAnaFrase);
+  late.TrLocCarga.Bind(zunloc::TrLocCarga);
+  late.TrLocAnalisis.Bind(zunloc::TrLocAnalisis);
   late.TradMec.Bind(TradMec);
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
