@@ -69,7 +69,7 @@ namespace {
 
 bool IsRulesTable(const zungen::TableEntry& table) { return std::string_view(table.name).find("_regles_") != std::string_view::npos; }
 
-void ReadManifestInto(const fs::path& path, Manifest& out, std::set<const zungen::TableEntry*>& named,
+void ReadManifestInto(const fs::path& path, Manifest& out, std::set<std::string>& named,
                       std::vector<fs::path>& reading) {
   const fs::path canonical = fs::weakly_canonical(path);
   const std::string manifest = path.string();
@@ -100,21 +100,22 @@ void ReadManifestInto(const fs::path& path, Manifest& out, std::set<const zungen
       out.verb_lists.push_back({source, std::string(fields[2]), manifest, number});
       return;
     }
-    const zungen::TableEntry* table = zungen::FindTable(fields[1]);
+    std::string verb_models;
+    const zungen::TableEntry* table = zungen::FindTableFile(fields[1], &verb_models);
     if (table == nullptr) Fail(manifest, number, "no table " + std::string(fields[1]) + " in the catalogue");
     if (table->role == zungen::TableRole::kSecondary)
       Fail(manifest, number, std::string(fields[1]) + " is a secondary index: name its primary first");
-    std::vector<std::string_view> wanted;
-    for (const zungen::TableEntry* s : SecondariesOf(*table)) wanted.push_back(s->name);
-    const std::vector<std::string_view> given(fields.begin() + 2, fields.end());
+    std::vector<std::string> wanted;
+    for (const zungen::TableEntry* s : SecondariesOf(*table)) wanted.push_back(zungen::TableFileName(*s, verb_models));
+    const std::vector<std::string> given(fields.begin() + 2, fields.end());
     if (given != wanted) {
       std::string list;
-      for (std::string_view w : wanted) list += " " + std::string(w);
+      for (const std::string& w : wanted) list += " " + w;
       Fail(manifest, number,
            std::string(fields[1]) + (wanted.empty() ? " has no secondary index" : " needs its secondary indexes:" + list));
     }
-    if (!named.insert(table).second) Fail(manifest, number, std::string(fields[1]) + " is named twice");
-    out.tables.push_back({source, table, manifest, number});
+    if (!named.insert(std::string(fields[1])).second) Fail(manifest, number, std::string(fields[1]) + " is named twice");
+    out.tables.push_back({source, table, manifest, number, verb_models});
   });
   reading.pop_back();
 }
@@ -133,7 +134,7 @@ std::string ReadSource(const std::string& source, const std::string& manifest, s
 
 Manifest ReadManifest(const std::string& path) {
   Manifest manifest;
-  std::set<const zungen::TableEntry*> named;
+  std::set<std::string> named;
   std::vector<fs::path> reading;
   ReadManifestInto(path, manifest, named, reading);
   return manifest;
@@ -146,8 +147,11 @@ VerbLists ReadVerbLists(const Manifest& manifest) {
   return lists;
 }
 
-TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& folder) {
-  const auto file = [&](const zungen::TableEntry& e) { return folder + "/" + std::string(e.name) + ".db"; };
+TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& folder,
+                        std::string_view catalan_verb_models) {
+  const auto file = [&](const zungen::TableEntry& e) {
+    return folder + "/" + zungen::TableFileName(e, catalan_verb_models) + ".db";
+  };
   TableSpec spec;
   spec.path = file(table);
   for (std::string_view c : table.columns)
@@ -160,11 +164,17 @@ TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& fold
   return spec;
 }
 
-const zungen::TableEntry* TableOfSet(std::string_view set_table) {
-  for (const zungen::TableEntry& e : zungen::kTables)
-    if (e.role != zungen::TableRole::kSecondary && e.name.size() > set_table.size() &&
-        e.name.starts_with(set_table) && e.name[set_table.size()] == '_')
+const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* catalan_verb_models) {
+  if (catalan_verb_models != nullptr) *catalan_verb_models = zungen::kVbModCentral;
+  for (const zungen::TableEntry& e : zungen::kTables) {
+    if (e.role == zungen::TableRole::kSecondary) continue;
+    for (const std::string_view verb_models : {zungen::kVbModCentral, zungen::kVbModValencia}) {
+      const std::string name = zungen::TableFileName(e, verb_models);
+      if (name.size() <= set_table.size() || !name.starts_with(set_table) || name[set_table.size()] != '_') continue;
+      if (catalan_verb_models != nullptr) *catalan_verb_models = verb_models;
       return &e;
+    }
+  }
   return nullptr;
 }
 
@@ -173,9 +183,9 @@ SetReport BuildSet(const std::string& manifest_path, const std::string& folder) 
   // Every source is read before anything is built: the verb lists rewrite
   // the lemma tables from the form tables of their set.
   std::vector<std::string> texts;
-  std::map<std::string_view, std::size_t> by_table;
+  std::map<std::string, std::size_t, std::less<>> by_table;  // table file name -> text
   for (const ManifestRow& row : manifest.tables) {
-    by_table[row.table->name] = texts.size();
+    by_table[zungen::TableFileName(*row.table, row.catalan_verb_models)] = texts.size();
     texts.push_back(ReadSource(row.source, row.manifest, row.line));
   }
   VerbLists lists = ReadVerbLists(manifest);
@@ -221,8 +231,9 @@ SetReport BuildSet(const std::string& manifest_path, const std::string& folder) 
     for (std::size_t i = 0; i < manifest.tables.size(); ++i) {
       const ManifestRow& row = manifest.tables[i];
       const BuildReport built =
-          BuildTable(CatalogueSpec(*row.table, building.string()), texts[i], row.source, HostConstant);
-      report.tables.emplace_back(std::string(row.table->name), built.records);
+          BuildTable(CatalogueSpec(*row.table, building.string(), row.catalan_verb_models), texts[i], row.source,
+                     HostConstant);
+      report.tables.emplace_back(zungen::TableFileName(*row.table, row.catalan_verb_models), built.records);
     }
     // Every other table of the catalogue, empty: opening the set creates the
     // missing files as the tables expect them (secondary indexes with

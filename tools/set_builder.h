@@ -16,6 +16,9 @@
 //       set's lemma tables: in the `d_` set the Catalan lemmas and their
 //       Spanish source verbs, in the `i_` set the other way round.
 //
+// The Valencian verb models are named by their own files
+// (d_vbmodvalv_ModelPersona d_vbmodvalv_Termin, zungen::FindTableFile).
+//
 // Blank lines and lines starting with "#" are skipped.  Sources are UTF-8
 // text of record texts, one per line (see table_builder.h); their texts are
 // stored in the code page 1252, and a constant's name may stand for a number.
@@ -37,6 +40,10 @@ struct ManifestRow {
   const zungen::TableEntry* table;   // the primary or only-key table
   std::string manifest;              // the manifest that names it, and the line
   std::size_t line = 0;
+  // The Catalan verb-model table whose files a verb-model row builds
+  // (zungen::kVbModValencia for "d_vbmodvalv_ModelPersona"); kVbModCentral
+  // for every other row.
+  std::string catalan_verb_models = std::string(zungen::kVbModCentral);
 };
 
 struct VerbListRow {
@@ -67,12 +74,17 @@ struct VerbLists {
 VerbLists ReadVerbLists(const Manifest& manifest);
 
 // The files of a catalogue table in `folder` (NAME.db), keyed as the
-// catalogue keys it, with its secondary indexes.
-TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& folder);
+// catalogue keys it, with its secondary indexes; the Catalan verb-model rows
+// take the files of the table `catalan_verb_models` names
+// (zungen::TableFileName).
+TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& folder,
+                        std::string_view catalan_verb_models = zungen::kVbModCentral);
 
 // The primary or only-key catalogue table of a set and table ("d_metabas"),
-// or null.
-const zungen::TableEntry* TableOfSet(std::string_view set_table);
+// or null.  The Valencian verb models ("d_vbmodvalv") give the Catalan
+// verb-model table, whose name goes to `catalan_verb_models` (kVbModCentral
+// for any other table).
+const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* catalan_verb_models = nullptr);
 
 // Builds the tables of the manifest at `manifest_path` into `folder`, which
 // is replaced whole: the set is built beside it and takes its name only once

@@ -38,7 +38,11 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kCoreTables[] = {"metabas", "metaflex", "oriflex"};
 
 bool IsCoreTable(const zungen::TableEntry& table) {
-  return table.set == 'd' && std::ranges::find(kCoreTables, table.table) != std::end(kCoreTables);
+  if (table.set != 'd') return false;
+  // The Valencian verb models are asked for by name (--variety valencian):
+  // opened empty, every Catalan verb form would be unknown.
+  if (table.table == zungen::kVbModCentral && host::zungl.tbvbmodval != zungen::kVbModCentral) return true;
+  return std::ranges::find(kCoreTables, table.table) != std::end(kCoreTables);
 }
 
 std::vector<Input> InputsOf(const Options& o) {
@@ -222,7 +226,7 @@ std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder) 
   std::vector<const zungen::TableEntry*> missing;
   for (const zungen::TableEntry& table : zungen::kTables) {
     if (table.set == 'p') continue;
-    const fs::path file = fs::path(folder) / (std::string(table.name) + ".db");
+    const fs::path file = fs::path(folder) / (zungen::TableFileName(table, host::zungl.tbvbmodval) + ".db");
     if (fs::exists(file, ec)) continue;
     if (IsCoreTable(table))
       throw host::ScriptError("dictionary folder '" + folder + "' lacks the table " + file.filename().string());

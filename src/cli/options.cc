@@ -8,6 +8,7 @@
 #include "host/encoding.h"
 #include "host/constants.h"
 #include "host/text.h"
+#include "zungen/catalog.h"
 
 namespace cli {
 
@@ -18,9 +19,10 @@ using host::Zungl;
 // The language options, one row per value; an option's rows stand together,
 // its help on the first.
 constexpr Choice kChoiceRows[] = {
-    {"variety", "central", [](Zungl& z) { z.modalitat = "c"; }, true, "the forms of Catalan written"},
-    {"variety", "valencian", [](Zungl& z) { z.modalitat = "v"; }, false, ""},
-    {"variety", "balearic", [](Zungl& z) { z.modalitat = "b"; }, false, ""},
+    {"variety", "central", [](Zungl& z) { z.modalitat = "c"; z.tbvbmodval = zungen::kVbModCentral; }, true,
+     "the forms of Catalan written (valencian: also --inchoative ix and --subjunctive ara unless given)"},
+    {"variety", "valencian", [](Zungl& z) { z.modalitat = "v"; z.tbvbmodval = zungen::kVbModValencia; }, false, ""},
+    {"variety", "balearic", [](Zungl& z) { z.modalitat = "b"; z.tbvbmodval = zungen::kVbModCentral; }, false, ""},
     {"level", "standard", [](Zungl& z) { z.optnoptimo = host::optstandard; }, true, "the language level aimed at"},
     {"level", "convergent", [](Zungl& z) { z.optnoptimo = host::optconvergent; }, false, ""},
     {"level", "dialectal", [](Zungl& z) { z.optnoptimo = host::optdialectal; }, false, ""},
@@ -57,6 +59,19 @@ constexpr Choice kChoiceRows[] = {
     {"unknown-words", "no", [](Zungl& z) { z.optpades = 0; }, false, ""},
     {"unknown-names", "no", [](Zungl& z) { z.optnpdes = 0; }, true, "report unknown names and figures"},
     {"unknown-names", "yes", [](Zungl& z) { z.optnpdes = 1; }, false, ""},
+};
+
+// What a variety writes where the central one writes otherwise: the
+// defaults it brings to the options the user leaves unset (Valencian servix,
+// cantara).
+struct VarietyDefault {
+  std::string_view variety;
+  std::string_view option;
+  std::string_view value;
+};
+constexpr VarietyDefault kVarietyDefaults[] = {
+    {"valencian", "inchoative", "ix"},
+    {"valencian", "subjunctive", "ara"},
 };
 
 // Spanish words with two Catalan renderings, each chosen by an option: the
@@ -247,6 +262,15 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
 void ApplyChoices(const Options& options, host::Zungl& z) {
   for (const Choice& c : kChoiceRows) {
     if (c.is_default) c.apply(z);
+  }
+  // The variety chosen (the last one given) brings its own defaults where
+  // the user chose none.
+  const auto variety = std::ranges::find_if(options.choices.rbegin(), options.choices.rend(),
+                                            [](const Choice* c) { return c->option == "variety"; });
+  for (const VarietyDefault& d : kVarietyDefaults) {
+    if (variety == options.choices.rend() || (*variety)->value != d.variety) continue;
+    const bool given = std::ranges::any_of(options.choices, [&](const Choice* o) { return o->option == d.option; });
+    if (!given) FindChoice(d.option, d.value).apply(z);
   }
   for (const Choice* c : options.choices) c->apply(z);
   for (const std::string& word : options.second_renderings) {

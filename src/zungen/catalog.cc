@@ -213,9 +213,35 @@ const TableEntry* FindTable(std::string_view name) {
   return it == kTables.end() ? nullptr : &*it;
 }
 
+namespace {
+
+bool IsCatalanVerbModelRow(const TableEntry& e) { return e.set == 'd' && e.table == kVbModCentral; }
+
+}  // namespace
+
+std::string TableFileName(const TableEntry& e, std::string_view catalan_verb_models) {
+  if (!IsCatalanVerbModelRow(e)) return std::string(e.name);
+  return "d_" + std::string(catalan_verb_models) + "_" + std::string(e.key);
+}
+
+const TableEntry* FindTableFile(std::string_view file_name, std::string* catalan_verb_models) {
+  if (catalan_verb_models != nullptr) *catalan_verb_models = kVbModCentral;
+  if (const TableEntry* e = FindTable(file_name)) return e;
+  for (const TableEntry& e : kTables) {
+    if (!IsCatalanVerbModelRow(e)) continue;
+    if (TableFileName(e, kVbModValencia) != file_name) continue;
+    if (catalan_verb_models != nullptr) *catalan_verb_models = kVbModValencia;
+    return &e;
+  }
+  return nullptr;
+}
+
 void SetTablePaths(std::string_view folder) {
+  const std::string& verb_models = host::zungl.tbvbmodval;
+  if (!IsCatalanVerbModels(verb_models))
+    throw host::ValueError("tbvbmodval: '" + verb_models + "' is no Catalan verb-model table");
   for (const TableEntry& e : kTables)
-    host::zungl.*e.path = std::string(folder) + "/" + std::string(e.name) + ".db";
+    host::zungl.*e.path = std::string(folder) + "/" + TableFileName(e, verb_models) + ".db";
 }
 
 void AbrirBd() {

@@ -208,6 +208,34 @@ TEST_F(ZunTest, TranslationAttachesTheWeakPronounsToTheVerb) {
   EXPECT_EQ(U8(u8"El nen va a mirar-te.\nMira't.\nAnem-nos.\n"), r.out);
 }
 
+TEST_F(ZunTest, TheValencianVarietyConjugatesWithItsOwnVerbModels) {
+  Write("es.txt", "Yo canto y yo busco.\n");
+  Write("ca.txt", "Jo cante i busque. Vam cantar.\n");
+  const struct {
+    std::string variety, translation, findings;
+  } kCases[] = {
+      {"central", "Jo canto i jo busco.\n", "cante busque "},
+      {"valencian", "Jo cante i jo busque.\n", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.variety);
+    const Result t = Zun("translate es-ca --variety " + c.variety + " " + DataArg() + Path("es.txt"));
+    EXPECT_EQ(0, t.status) << t.err;
+    EXPECT_EQ(c.translation, t.out);
+    const Result k = Zun("check --variety " + c.variety + " " + DataArg() + Path("ca.txt"));
+    std::string findings;
+    for (std::size_t at = k.out.find('['); at != std::string::npos; at = k.out.find('[', at + 1))
+      findings += k.out.substr(at + 1, k.out.find(']', at) - at - 1) + " ";
+    EXPECT_EQ(c.findings, findings) << k.out;
+  }
+  // A dictionary without the Valencian verb models cannot serve that variety.
+  fs::remove(dir_ / "data" / "d_vbmodvalv_Termin.db");
+  const Result r = Zun("check --variety valencian " + DataArg() + Path("ca.txt"));
+  EXPECT_EQ(1, r.status);
+  EXPECT_NE(std::string::npos, r.err.find("lacks the table d_vbmodvalv_Termin.db")) << r.err;
+  EXPECT_EQ(0, Zun("check " + DataArg() + Path("ca.txt")).status);
+}
+
 TEST_F(ZunTest, TranslationWorksWithTheDictionariesOfTheBuild) {
   // No --data: the full tables when they are built, else the sample.
   Write("in.txt", U8(u8"Los niños comen manzanas rojas.\n"));

@@ -19,6 +19,7 @@
 #include "tools/importer/tags.h"
 #include "tools/set_builder.h"
 #include "tools/table_builder.h"
+#include "zungen/catalog.h"
 #include "zungen/record_text.h"
 
 namespace importer {
@@ -324,11 +325,13 @@ class DirectionBuilder {
   int next_meta_ = 1;
 };
 
-TableRows ModelRows(const std::string& name, const Lexicon& lexicon) {
+// The rows of a table of verb models: the models' endings, or (`variant`)
+// their endings in the variant table.
+TableRows ModelRows(const std::string& name, const Lexicon& lexicon, bool variant = false) {
   TableRows rows;
   rows.name = name;
   for (const VerbModel& m : lexicon.models())
-    for (const auto& [code, ending] : m.endings) {
+    for (const auto& [code, ending] : variant ? m.variant_endings : m.endings) {
       AppendRow(rows.text, Row{{"Model", m.number}, {"Persona", code}, {"Termin", ending}});
       ++rows.rows;
     }
@@ -338,9 +341,10 @@ TableRows ModelRows(const std::string& name, const Lexicon& lexicon) {
 // The catalogue files of one table ("d_metabas"): the primary and its
 // secondary indexes, keyed as the catalogue keys them.
 table_builder::TableSpec SpecOf(const std::string& name, const std::string& folder) {
-  const zungen::TableEntry* table = table_builder::TableOfSet(name);
+  std::string verb_models;
+  const zungen::TableEntry* table = table_builder::TableOfSet(name, &verb_models);
   if (table == nullptr) throw ScriptError("no table " + name + " in the catalogue");
-  table_builder::TableSpec spec = table_builder::CatalogueSpec(*table, folder);
+  table_builder::TableSpec spec = table_builder::CatalogueSpec(*table, folder, verb_models);
   spec.cache_bytes = 32u << 20;
   return spec;
 }
@@ -396,12 +400,14 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
     if (i == 0) {
       es.emplace(LanguageDumps{"Spanish", &*files[0], &*files[4], nullptr, true}, es_problems);
     } else {
-      ca.emplace(LanguageDumps{"Catalan", &*files[1], &*files[5], valencian ? &*files[6] : nullptr, false},
+      ca.emplace(LanguageDumps{"Catalan", &*files[1], &*files[5], valencian ? &*files[6] : nullptr, false, true},
                  ca_problems);
     }
   });
   report.problems.Merge(es_problems);
   report.problems.Merge(ca_problems);
+  report.kept.Merge(es->kept());
+  report.kept.Merge(ca->kept());
 
   Problems bil_problems[2], dir_problems[2];
   std::optional<Bilingual> es_ca, ca_es;
@@ -431,6 +437,7 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(d_rows.metaflex));
   rows.push_back(ModelRows("d_vbmodcas", *es));
   rows.push_back(ModelRows("d_vbmodval", *ca));
+  rows.push_back(ModelRows("d_" + std::string(zungen::kVbModValencia), *ca, /*variant=*/true));
   rows.push_back(std::move(i_rows.oriflex));
   rows.push_back(std::move(i_rows.metabas));
   rows.push_back(std::move(i_rows.metaflex));
@@ -464,6 +471,9 @@ std::string FormatReport(const ImportReport& report) {
          std::to_string(report.ca_models) + "\nsource entries with a translation: Spanish to Catalan " +
          std::to_string(report.es_ca_pairs) + ", Catalan to Spanish " + std::to_string(report.ca_es_pairs) + "\n";
   for (const table_builder::VerbListReport& list : report.verb_lists) out += table_builder::FormatVerbListReport(list);
+  out += "kept:\n";
+  for (const auto& [mapping, item] : report.kept.items())
+    out += "  " + std::to_string(item.count) + "  " + mapping + "\n";
   out += "left out:\n";
   for (const auto& [reason, item] : report.problems.items()) {
     out += "  " + std::to_string(item.count) + "  " + reason;
