@@ -271,6 +271,7 @@ DumpTexts SmallDumps() {
   d.ca_analyser = AttOf({
       {"casa", "casa<n><f><sg>"}, {"cases", "casa<n><f><pl>"}, {"illa", "illa<n><f><sg>"},
       {"amb", "amb<pr>"},         {"a", "a<pr>"},             {"cantar", "cantar<vblex><inf>"},
+      {"a", "a<n><f><sg>"},       // the letter, a homograph of the preposition
       {"que", "que<cnjsub>"},     {"que", "que<rel><an><mf><sp>"}, {"fins", "fins<pr>"},
       {"poder", "poder<n><m><sg>"}, {"poder", "poder<vbmod><inf>"}, {"pot", "poder<vbmod><pri><p3><sg>"},
       {"de", "de<pr>"},           {"el", "el<det><def><m><sg>"},  {"del", "de<pr>+el<det><def><m><sg>"},
@@ -286,6 +287,7 @@ DumpTexts SmallDumps() {
       {"casa<n><f><sg>", "casa"},           {"casa<n><f><pl>", "cases"},
       {"illa<n><f><sg>", "illa"},           {"amb<pr>", "amb"},
       {"a<pr>", "a"},                       {"caf" E_GRAVE "<n><m><sg>", "caf" E_GRAVE},
+      {"a<n><f><sg>", "a"},
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
       {"cantar<vblex><pri><p3><sg>", "canta"}, {"cantar<vblex><pis><p3><sg>", "cant" E_ACUTE "s"},
       {"des de<pr>", "des ~de"},            // the second word elides before a vowel
@@ -419,6 +421,8 @@ TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {
       {"casa", "ApostrofDe", 0},
       {"café", "DobleAcc", 1},    // stored as the Valencian generator writes it
       {"servir", "ModelVb", 4},  // an inchoative model takes an inchoative number
+      {"casa", "ComprCon", 1},   // a noun's phrase gets the agreement check
+      {"servir", "ComprCon", -1},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.word);
@@ -428,6 +432,22 @@ TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {
     ASSERT_FALSE(lemma.noesta);
     EXPECT_EQ(c.value, lemma(c.column).IntOr(-1));
   }
+}
+
+TEST_F(ImportTest, NounsThatAreAlsoFunctionWordsGetNoAgreementCheck) {
+  Table metabas(File("d_metabas_IdMeta"));
+  Table metaflex(File("d_metaflex_IdMetaFlex")), by_form(File("d_metaflex_Veu"), true);
+  zungen::AttachSecondary(metaflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "Veu"); });
+  RSet form(by_form), lemma(metabas);
+  int nouns = 0;
+  for (form.Seek({"a"}); !form.eof && form("Veu") == host::Value("a"); form.MoveNext()) {
+    lemma.Seek({form("IdMeta")});
+    ASSERT_FALSE(lemma.noesta);
+    SCOPED_TRACE(lemma("Part").IntOr(-1));
+    if (lemma("Part").IntOr(-1) == host::PART_SUBS) ++nouns;
+    EXPECT_EQ(-1, lemma("ComprCon").IntOr(-1));
+  }
+  EXPECT_EQ(1, nouns);  // the letter, besides the preposition
 }
 
 // The model of a Catalan verb, as its lemma row stores it.

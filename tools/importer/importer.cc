@@ -164,6 +164,7 @@ class DirectionBuilder {
     rows_.oriflex.name = prefix + "oriflex";
     rows_.metabas.name = prefix + "metabas";
     rows_.metaflex.name = prefix + "metaflex";
+    if (target_catalan_) function_word_forms_ = FunctionWordForms(target_);
   }
 
   DirectionRows Build() {
@@ -303,6 +304,7 @@ class DirectionBuilder {
       row.Set("ApostrofDe", ElidesDe(head) ? 1 : 0);
       row.Set("ApostrofLa", ElidesLa(head) ? 1 : 0);
       if (t.doble_acc) row.Set("DobleAcc", 1);
+      if (AgreementChecked(t, stored)) row.Set("ComprCon", 1);
     }
     if (StartsWithCapital(t.lemma)) row.Set("Majuscula", MAJ_SEMPRE);
     AppendRow(rows_.metabas.text, row);
@@ -314,6 +316,28 @@ class DirectionBuilder {
       }
   }
 
+  // A noun's phrase gets the agreement check, unless one of its forms is
+  // also a function word (the letter i and the conjunction i): the check
+  // would take the conjunction for the noun.
+  bool AgreementChecked(const Entry& t, const std::map<int, const std::vector<std::string>*>& stored) const {
+    if ((t.part & 255) != PART_SUBS) return false;
+    for (const auto& [f, forms] : stored)
+      for (const std::string& form : *forms)
+        if (function_word_forms_.contains(form)) return false;
+    return true;
+  }
+
+  // The forms of the entries that are neither nouns, adjectives nor verbs.
+  static std::set<std::string, std::less<>> FunctionWordForms(const Lexicon& lexicon) {
+    std::set<std::string, std::less<>> out;
+    for (const Entry& e : lexicon.entries()) {
+      const int part = e.part & 255;
+      if (e.verb || part == PART_SUBS || part == PART_ADJ || part == PART_SUBSADJ) continue;
+      for (const auto& [f, forms] : e.forms) out.insert(forms.begin(), forms.end());
+    }
+    return out;
+  }
+
   const Lexicon& source_;
   const Lexicon& target_;
   const Bilingual& bilingual_;
@@ -321,6 +345,7 @@ class DirectionBuilder {
   bool target_catalan_;
   Problems& problems_;
   DirectionRows rows_;
+  std::set<std::string, std::less<>> function_word_forms_;
   int next_ori_ = 1;
   int next_meta_ = 1;
 };
