@@ -74,11 +74,6 @@ Session Prepare(const Options& o) {
   return s;
 }
 
-int Unavailable(std::string_view what, std::ostream& err) {
-  err << "zun: " << what << " is not available yet in this build\n";
-  return kExitUnavailable;
-}
-
 // The piece being worked on, for the Ui to say where a word stands.
 struct Current {
   const Input* input = nullptr;
@@ -174,23 +169,21 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   return kExitOk;
 }
 
-// translate es-ca: the translation of every input, in turn, to the output
-// (-o FILE, replaced only once all of it is written; else standard output).
-// The translator's choices are asked on the terminal with --interactive,
-// else taken unasked and reported on standard error with --verbose.
+// translate es-ca, ca-es: the translation of every input, in turn, to the
+// output (-o FILE, replaced only once all of it is written; else standard
+// output).  The translator's choices are asked on the terminal with
+// --interactive, else taken unasked and reported on standard error with
+// --verbose.
 int Translate(const Options& o, std::ostream& out, std::ostream& err) {
-  if (o.direction != "es-ca") {
-    Prepare(o);
-    return Unavailable("translation from Catalan to Spanish", err);
-  }
   Session s = Prepare(o);
+  const bool from_catalan = o.direction == "ca-es";
   Dictionaries dictionaries(s.missing_tables);
   Current at;
   std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, true, err, at);
   const UiInstalled installed(*ui);
   RunInputs(s.inputs, WriteBack::kOutput, o.output, out, [&](const Input& input, const Piece& piece, Document& doc) {
     at = {&input, &piece, &doc};
-    TranslateDocument();
+    TranslateDocument(from_catalan);
   });
   dictionaries.Close();
   return kExitOk;

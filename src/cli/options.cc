@@ -297,7 +297,9 @@ std::string UsageText() {
       "  check [FILE...]        check Catalan text; each finding as\n"
       "                         FILE:LINE:COLUMN: message [word] -> alternative | ...\n"
       "  translate es-ca [FILE...]\n"
-      "                         translate Spanish to Catalan (ca-es: not available yet)\n"
+      "                         translate Spanish to Catalan\n"
+      "  translate ca-es [FILE...]\n"
+      "                         translate Catalan to Spanish\n"
       "  conjugate VERB         the full conjugation of a Catalan verb (--lang es: a\n"
       "                         Spanish one); --list: the verbs it knows\n"
       "  dict WORD              the monolingual dictionary's entries for WORD (Catalan;\n"
@@ -353,7 +355,7 @@ std::string UsageText() {
   out +=
       "\n"
       "exit status: 0 done, 1 an input, output or dictionary problem, 2 a command line\n"
-      "zun does not understand, 3 a command not available yet.\n";
+      "zun does not understand.\n";
   return host::ToUtf8(out);  // the text is written in the code page, as every literal
 }
 

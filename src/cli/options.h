@@ -22,7 +22,6 @@ class UsageError : public host::ValueError {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitError = 1;        // unreadable input, input that is not text, no dictionaries
 inline constexpr int kExitUsage = 2;        // a command line zun does not understand
-inline constexpr int kExitUnavailable = 3;  // the command is not part of this build yet (translate ca-es)
 
 enum class Command { kHelp, kCheck, kTranslate, kConjugate, kDict };
 

@@ -9,6 +9,8 @@
 #include "zuntrad/tradmec.h"
 #include "zuntrad2/driver.h"
 #include "zuntrad2/pending.h"
+#include "zuntradi/driver.h"
+#include "zuntradi/enclitics.h"
 
 namespace zuntrad {
 
@@ -24,6 +26,8 @@ void ini() {
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
   late.Trad2.Bind(zuntrad2::Trad2);
+  late.TriTrad.Bind(zuntradi::TriTrad);
+  late.TriJuntaVbPron.Bind(zuntradi::TriJuntaVbPron);
   // The pending list of the third pass; Trad3 itself is bound when it lands.
   late.Tr3ALista.Bind(zuntrad2::Tr3ALista);
   late.tr3ListaPals.Bind([]() -> std::string& { return zuntrad2::tr3ListaPals; });

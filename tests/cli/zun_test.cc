@@ -85,7 +85,8 @@ TEST_F(ZunTest, HelpListsTheCommands) {
     const Result r = Zun(args);
     EXPECT_EQ(0, r.status);
     EXPECT_TRUE(r.out.starts_with("usage: zun COMMAND")) << r.out;
-    for (const std::string_view command : {"  check ", "  translate es-ca", "--variety", "--fix", "--json"}) {
+    for (const std::string_view command :
+         {"  check ", "  translate es-ca", "  translate ca-es", "--variety", "--fix", "--json"}) {
       EXPECT_NE(std::string::npos, r.out.find(command)) << command;
     }
     EXPECT_EQ("", r.err);
@@ -111,16 +112,6 @@ TEST_F(ZunTest, ACommandLineZunDoesNotUnderstandIsAUsageError) {
   }
 }
 
-TEST_F(ZunTest, TranslatingFromCatalanIsNotAvailableYet) {
-  Write("existing.txt", "an earlier translation\n");
-  const Result r = Zun("translate ca-es " + DataArg() + "-o " + Path("existing.txt") + " " + Path("good.txt"));
-  EXPECT_EQ(3, r.status);
-  EXPECT_EQ("zun: translation from Catalan to Spanish is not available yet in this build\n", r.err);
-  EXPECT_EQ("", r.out);
-  EXPECT_EQ("an earlier translation\n", Read("existing.txt"));
-  EXPECT_EQ(3, FilesInDir()) << "no temporary file left behind";
-}
-
 TEST_F(ZunTest, MissingDictionariesOrInputsGiveOneLine) {
   Write("secret.txt", "x\n");
   fs::permissions(Path("secret.txt"), fs::perms::none);
@@ -136,6 +127,7 @@ TEST_F(ZunTest, MissingDictionariesOrInputsGiveOneLine) {
       {"check --data " + Path("partial") + " " + Path("good.txt"),
        "zun: dictionary folder '" + Path("partial") + "' lacks the table d_oriflex_IdOriFlex.db\n"},
       {"translate es-ca " + DataArg() + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
+      {"translate ca-es " + DataArg() + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
       {"check " + DataArg() + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
       {"check " + DataArg() + Data(), "zun: " + Data() + ": is a folder, not a file\n"},
       {"check " + DataArg() + Path("good.txt") + " " + Path("missing.txt"),
@@ -242,6 +234,39 @@ TEST_F(ZunTest, TranslationWorksWithTheDictionariesOfTheBuild) {
   const Result built = Zun("translate es-ca", Path("in.txt"));
   EXPECT_EQ(0, built.status) << built.err;
   EXPECT_EQ("Els nens mengen pomes vermelles.\n", built.out);
+}
+
+// A Catalan paragraph and its translation into Spanish with the sample
+// dictionary: the layout stays, an elided article becomes a word of its own.
+const std::string kCatalanIn = U8(
+    u8"  La casa és gran i bonica.\n\tEls nens mengen pomes vermelles.\n\n\n"
+    u8"L'home arriba ràpidament a la ciutat.\r\nEl tren, L’ARBRE.\n");
+const std::string kSpanishOut = U8(
+    u8"  La casa es grande y bonita.\n\tLos niños comen manzanas rojas.\n\n\n"
+    u8"El hombre llega rápidamente a la ciudad.\r\nEl tren, EL ÁRBOL.\n");
+
+TEST_F(ZunTest, TranslationFromCatalanKeepsTheLayout) {
+  Write("ca.txt", kCatalanIn);
+  const Result from_file = Zun("translate ca-es " + DataArg() + Path("ca.txt"));
+  EXPECT_EQ(0, from_file.status) << from_file.err;
+  EXPECT_EQ(kSpanishOut, from_file.out);
+  EXPECT_EQ("", from_file.err);
+  Write("existing.txt", "an earlier translation\n");
+  const Result to_file = Zun("translate ca-es " + DataArg() + "-o " + Path("existing.txt"), Path("ca.txt"));
+  EXPECT_EQ(0, to_file.status) << to_file.err;
+  EXPECT_EQ("", to_file.out);
+  EXPECT_EQ(kSpanishOut, Read("existing.txt"));
+  EXPECT_EQ(kCatalanIn, Read("ca.txt"));
+}
+
+TEST_F(ZunTest, TranslationFromCatalanReportsWhatItTookUnasked) {
+  // An unknown word is kept; --verbose says where it stands.
+  Write("ca.txt", U8(u8"La casa és blorft.\n"));
+  const Result r = Zun("translate ca-es -v " + DataArg() + Path("ca.txt"));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(U8(u8"La casa es blorft.\n"), r.out);
+  EXPECT_NE(std::string::npos, r.err.find(Path("ca.txt") + ":1:12:")) << r.err;
+  EXPECT_NE(std::string::npos, r.err.find("[blorft]")) << r.err;
 }
 
 // A Catalan paragraph with a duplicated word and a Spanish word (each with
