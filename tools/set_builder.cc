@@ -9,6 +9,7 @@
 #include "host/encoding.h"
 #include "host/constants.h"
 #include "host/errors.h"
+#include "tools/phrase_rows.h"
 
 namespace table_builder {
 namespace {
@@ -178,6 +179,22 @@ const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* ca
   return nullptr;
 }
 
+namespace {
+
+// Hand-made set phrases name the form they are filed under: the set's own
+// source forms, from the manifest's oriflex source of the same set (`oriflex`,
+// null when it names none), give each its entry.
+std::string FiledPhrasesOf(const std::string& text, const std::string& source, const std::string* oriflex,
+                           const std::string& oriflex_source, SetReport& report) {
+  FormEntries forms;
+  if (oriflex != nullptr) forms = FormEntriesOf(*oriflex, oriflex_source, HostConstant);
+  FiledPhrases filed = FilePhrases(text, source, forms, HostConstant);
+  report.unfiled_phrases += filed.unfiled;
+  return std::move(filed.text);
+}
+
+}  // namespace
+
 SetReport BuildSet(const std::string& manifest_path, const std::string& folder) {
   const Manifest manifest = ReadManifest(manifest_path);
   // Every source is read before anything is built: the verb lists rewrite
@@ -230,6 +247,12 @@ SetReport BuildSet(const std::string& manifest_path, const std::string& folder) 
   try {
     for (std::size_t i = 0; i < manifest.tables.size(); ++i) {
       const ManifestRow& row = manifest.tables[i];
+      if (row.table->table == "frfetes") {
+        const std::string oriflex = std::string(1, row.table->set) + "_oriflex_IdOriFlex";
+        const auto it = by_table.find(oriflex);
+        texts[i] = FiledPhrasesOf(texts[i], row.source, it == by_table.end() ? nullptr : &texts[it->second],
+                                  it == by_table.end() ? "" : manifest.tables[it->second].source, report);
+      }
       const BuildReport built =
           BuildTable(CatalogueSpec(*row.table, building.string(), row.catalan_verb_models), texts[i], row.source,
                      HostConstant);
