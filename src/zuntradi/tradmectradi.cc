@@ -73,19 +73,24 @@ std::pair<std::string, std::string> Entry(std::string_view entry) {
 bool Blank(std::string_view s) { return host::Trim(s).empty(); }
 bool Holds(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
-// The source-form stage, for a form found in `roriflex`.  Answers true for
-// a proper noun that stays as written.
-bool SourceFormStage(TriTranslation& t, std::string_view written) {
+enum class SourceForm {
+  kTranslated,     // the stage has done its work (found or not)
+  kKeptName,       // a proper noun that stays as written
+  kNoTranslation,  // the form's entry has no Spanish lemma
+};
+
+// The source-form stage, for a form found in `roriflex`.
+SourceForm SourceFormStage(TriTranslation& t, std::string_view written) {
   RSet& lemmas = SharedRSet(zungl.rmetabas, "rmetabas");
   lemmas.Seek({SharedRSet(zungl.roriflex, "roriflex").f.At("IdOri")});
-  if (!Found(lemmas)) return false;  // a form without a translation: no other reading is tried
+  if (!Found(lemmas)) return SourceForm::kNoTranslation;
   zungl.rmetabas = zuntrad::TrSelecBas(zungl.rmetabas);
   switch (static_cast<int>((*zungl.rmetabas)("Part").IntOr()) & 255) {
     case host::PART_TOP:
       zuntrad::TrVerTop();  // the official or the historical name, by option
       break;
     case host::PART_NOMPR:
-      if (TriVerNPro() == NO && !Holds(written, "-")) return true;
+      if (TriVerNPro() == NO && !Holds(written, "-")) return SourceForm::kKeptName;
       break;
     case host::PART_VERB:
       InfinitiveRule(t);
@@ -97,7 +102,7 @@ bool SourceFormStage(TriTranslation& t, std::string_view written) {
     t.Found(TriVozFlex(""));
     zuntrad::TradMecDsVer(t.text, zungl.ls_alt);
   }
-  return false;
+  return SourceForm::kTranslated;
 }
 
 // A weak pronoun of the pronoun table: its readings are the alternatives
@@ -210,14 +215,14 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
         if (c == 'è') c = 'é';
       forms.Seek({acute});
     }
-    if (Found(forms) && !esvb) {
-      if (SourceFormStage(t, written)) {
-        zungl.ls_alt.clear();
-        return {{written, t.EsRegla}, false};
-      }
-    } else if (!PronounStage(t, written)) {
-      ConjugatedVerb(t, pal);
+    const SourceForm stage = Found(forms) && !esvb ? SourceFormStage(t, written) : SourceForm::kNoTranslation;
+    if (stage == SourceForm::kKeptName) {
+      zungl.ls_alt.clear();
+      return {{written, t.EsRegla}, false};
     }
+    // A form the dictionary holds without a translation (determinada, the
+    // adjective) may still be a pronoun or a verb form (of determinar).
+    if (stage == SourceForm::kNoTranslation && !PronounStage(t, written)) ConjugatedVerb(t, pal);
   } else {
     VerbWithPronouns(t, split.vb, split.pr);
   }

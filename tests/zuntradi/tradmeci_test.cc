@@ -40,6 +40,7 @@ TEST_F(TradMeciTest, EachStageAndFallbackFindsItsWords) {
       {"[Casa]", "Casa"},           // in the word's letter case
       {"[HOMES]", "HOMBRES"},
       {"[cantava]", "cantaba"},     // two readings, one Spanish form: no prompt
+      {"[ajudada]", "ayudada"},     // a form without a translation is read as a verb
       {"[dóna-m'ho]", "dámelo"},    // the verb and its pronouns, one word
       {"[dòna-m'ho]", "dámelo"},    // the verb part with the other accent
       {"[menjar-los] les pomes", "comerles les pomes"},  // a noun after: les
