@@ -53,21 +53,10 @@ constexpr std::string_view kIndirectObject = "complement indirecte";
 
 bool Found(const RSet& rs) { return !rs.noesta; }
 
-// A new `arralt` of `rows` rows of (word, gloss), every cell "".
-host::BoundedArray<std::string> Arralt(long rows) { return host::BoundedArray<std::string>({0, rows - 1}, {0, 1}); }
-
 RSet& Reopen(const std::shared_ptr<RSet>& rs, std::string_view name, Db* bd) {
   RSet& r = SharedRSet(rs, name);
   r.Open(bd);
   return r;
-}
-
-// An entry of `ls_alt` as (word, gloss).
-std::pair<std::string, std::string> Entry(std::string_view entry) {
-  zungen::ByRef gloss;
-  std::string word = zungen::DamePalEnLista(entry, &gloss);
-  const auto& t = gloss.r();
-  return {std::move(word), t.empty() ? std::string() : std::string(t[0].TextOr())};
 }
 
 bool Blank(std::string_view s) { return host::Trim(s).empty(); }
@@ -166,31 +155,16 @@ void Alternatives(TriTranslation& t, bool from_rule, std::string_view written) {
   const std::vector<std::string>& ls_alt = zungl.ls_alt;
   const long n = static_cast<long>(ls_alt.size());
   if (from_rule) {
-    if (n > 1) {
-      zungl.arralt = Arralt(n);
-      for (long i = 0; i < n; ++i) {
-        auto [word, gloss] = Entry(ls_alt[static_cast<std::size_t>(i)]);
-        zungl.arralt(i, 0) = std::move(word);
-        zungl.arralt(i, 1) = std::move(gloss);
-      }
-    } else if (Blank(t.text) && n == 1) {
-      auto [word, gloss] = Entry(ls_alt[0]);
-      zungl.arralt(0, 0) = std::move(word);
-      zungl.arralt(0, 1) = std::move(gloss);
-    } else {
-      zungl.arralt(0, 0) = t.text;
-      zungl.arralt(0, 1) = "";
-    }
-    t.text = zungl.arralt(0, 0);
+    t.text = zuntrad::AlternativesToArralt(t.text);
     return;
   }
   // A verb rule has written the word: a choice would be thrown away.
   if (t.EsRegla == SI) return;
   if (n > 1) {
-    t.text = zuntrad::TrPidePal(Entry(ls_alt[0]).first, written);
+    t.text = zuntrad::TrPidePal(zuntrad::AlternativeEntry(ls_alt[0]).first, written);
     if (Blank(t.text)) t.text = std::string(written);  // dismissed: the word stays
   } else if (Blank(t.text) && n == 1) {
-    t.text = Entry(ls_alt[0]).first;
+    t.text = zuntrad::AlternativeEntry(ls_alt[0]).first;
   }
 }
 
@@ -201,7 +175,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
   const std::string pal = zungl.paldic(0);
   const std::string written = zungl.paltext(0);
   TriTranslation t;
-  zungl.arralt = Arralt(1);
+  zungl.arralt = zuntrad::EmptyArralt(1);
   RSet& forms = Reopen(zungl.roriflex, "roriflex", zungl.bd_oriflex_VeuOri);
   Reopen(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdOri);
   zungl.ls_alt.clear();
