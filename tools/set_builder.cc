@@ -8,6 +8,7 @@
 #include "host/encoding.h"
 #include "host/constants.h"
 #include "host/errors.h"
+#include "tools/phrase_rows.h"
 
 namespace table_builder {
 namespace {
@@ -120,6 +121,27 @@ const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* ca
   return nullptr;
 }
 
+namespace {
+
+// Hand-made set phrases name the form they are filed under: the set's own
+// source forms, from the manifest's oriflex source of the same set, give
+// each its entry.
+std::string FiledPhrasesOf(const std::string& text, const std::string& source, const ManifestRow& row,
+                           const std::vector<ManifestRow>& rows, const fs::path& base, SetReport& report) {
+  const std::string oriflex = std::string(1, row.table->set) + "_oriflex_IdOriFlex";
+  FormEntries forms;
+  for (const ManifestRow& r : rows)
+    if (r.table->name == oriflex) {
+      const std::string path = (base / r.source).string();
+      forms = FormEntriesOf(To8Bit(ReadFile(path), path), path, HostConstant);
+    }
+  FiledPhrases filed = FilePhrases(text, source, forms, HostConstant);
+  report.unfiled_phrases += filed.unfiled;
+  return std::move(filed.text);
+}
+
+}  // namespace
+
 SetReport BuildSet(const std::string& manifest_path, const std::string& folder) {
   const std::vector<ManifestRow> rows = ParseManifest(ReadFile(manifest_path), manifest_path);
   const fs::path base = fs::path(manifest_path).parent_path();
@@ -138,9 +160,11 @@ SetReport BuildSet(const std::string& manifest_path, const std::string& folder) 
       } catch (const host::ScriptError&) {
         Fail(manifest_path, row.line, "cannot read " + source);
       }
+      text = To8Bit(text, source);
+      if (row.table->table == "frfetes") text = FiledPhrasesOf(text, source, row, rows, base, report);
       const BuildReport built =
-          BuildTable(CatalogueSpec(*row.table, building.string(), row.catalan_verb_models), To8Bit(text, source),
-                     source, HostConstant);
+          BuildTable(CatalogueSpec(*row.table, building.string(), row.catalan_verb_models), text, source,
+                     HostConstant);
       report.tables.emplace_back(zungen::TableFileName(*row.table, row.catalan_verb_models), built.records);
     }
     // Every other table of the catalogue, empty: opening the set creates the

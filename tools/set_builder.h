@@ -60,8 +60,12 @@ const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* ca
 // not name created empty.  Returns the rows written per table, in manifest
 // order.  A malformed manifest or source line throws host::ValueError naming
 // the file and line; nothing of `folder` is changed then.
+// A set-phrase table's rows are filed under their forms (tools/phrase_rows.h)
+// by the oriflex rows of the same set that the manifest names; a row whose
+// form the set lacks is left out and counted.
 struct SetReport {
   std::vector<std::pair<std::string, std::size_t>> tables;  // catalogue name, rows
+  std::size_t unfiled_phrases = 0;  // set phrases whose form the set lacks
 };
 SetReport BuildSet(const std::string& manifest_path, const std::string& folder);
 

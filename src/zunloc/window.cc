@@ -8,6 +8,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zunloc/entries.h"
 
@@ -33,7 +34,7 @@ class Tables {
       phrases_.emplace(zungl.bd_frfetes_IdOri);
     }
     forms_->Seek({host::LCase(host::Trim(word))});
-    if (forms_->noesta) return 0;
+    if (!zungen::Found(*forms_)) return 0;
     phrases_->Select({(*forms_)("IdOri")});
     int head = 0;
     int last = 0;
