@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "tools/importer/importer.h"
 #include "tools/importer/lexicon.h"
 #include "tools/importer/tags.h"
+#include "tools/table_builder.h"
+#include "zungen/record_text.h"
 #include "zungen/rset.h"
 #include "temp_dir.h"
 #include "test_tables.h"
@@ -510,6 +513,49 @@ TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   const std::string text = FormatReport(report_);
   EXPECT_NE(text.find("d_metaflex_Veu: "), std::string::npos);
   EXPECT_NE(text.find("multi-word source entry"), std::string::npos);  // a pesar de
+}
+
+// The hand-made verb lists set `TipoVb` of the lemma rows of both sets.
+TEST(ImportVerbGroupsTest, TheVerbListsSetTheVerbGroups) {
+  table_builder::VerbLists lists;
+  table_builder::ParseVerbList("cantar 3 2\npoder 4 1\nausent 7 2\n", "ca.txt", lists.ca);
+  table_builder::ParseVerbList("cantar 2 2\nsaltar 4 3\nnadar 4 3\n", "es.txt", lists.es);
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(SmallDumps(), report, &lists);
+  const auto text_of = [&](std::string_view name) -> const std::string& {
+    for (const TableRows& r : rows)
+      if (r.name == name) return r.text;
+    throw host::KeyError(std::string(name));
+  };
+  // The TipoVb of every verb row of a set whose lemma is `verb`.
+  const auto tipovb_of = [&](std::string_view set, std::string_view verb) {
+    std::set<std::int64_t> ids, values;
+    table_builder::ForEachLine(text_of(std::string(set) + "_metaflex"), [&](std::string_view line, std::size_t) {
+      const Row r = zungen::ParseRecordText(line);
+      if (r.At("Veu").TextOr() == verb && r.At("Flexio").IntOr() == host::FLX_NO) ids.insert(r.At("IdMeta").Int());
+    });
+    table_builder::ForEachLine(text_of(std::string(set) + "_metabas"), [&](std::string_view line, std::size_t) {
+      const Row r = zungen::ParseRecordText(line);
+      if (ids.contains(r.At("IdMeta").Int())) values.insert(r.At("TipoVb").IntOr(-1));
+    });
+    return values;
+  };
+  const std::int64_t cantar = host::VB_GR3 * host::VB_OP2 | host::VB_GR2 * host::VB_OP2;
+  EXPECT_EQ((std::set<std::int64_t>{cantar}), tipovb_of("d", "cantar"));
+  EXPECT_EQ((std::set<std::int64_t>{cantar}), tipovb_of("i", "cantar"));
+  EXPECT_EQ((std::set<std::int64_t>{host::VB_GR4 * host::VB_OP1}), tipovb_of("d", "poder"));
+  // saltar translates nothing: its Spanish lemma is kept, with its group.
+  EXPECT_EQ((std::set<std::int64_t>{host::VB_GR4 * host::VB_OP3}), tipovb_of("i", "saltar"));
+
+  ASSERT_EQ(2u, report.verb_lists.size());
+  EXPECT_EQ((std::set<std::string>{"cantar", "poder"}), report.verb_lists[0].found);
+  EXPECT_EQ((std::vector<std::string>{"ausent"}), report.verb_lists[0].missing);
+  EXPECT_EQ((std::vector<std::string>{"nadar"}), report.verb_lists[1].missing);
+  const std::string text = FormatReport(report);
+  EXPECT_NE(text.find("verb groups (ca, ca.txt): 3 verbs named, 2 found, 1 not found (\"ausent\")"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("verb groups (es, es.txt): 3 verbs named, 2 found, 1 not found (\"nadar\")"), std::string::npos)
+      << text;
 }
 
 // The forms the language options choose: place names of two Catalan forms,

@@ -431,7 +431,8 @@ DumpTexts ReadDumps(const std::string& folder) {
   return d;
 }
 
-std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report) {
+std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report,
+                                    const table_builder::VerbLists* verb_lists) {
   const std::string* texts[] = {&dumps.es_analyser,  &dumps.ca_analyser,  &dumps.es_ca_bilingual,
                                 &dumps.ca_es_bilingual, &dumps.es_generator, &dumps.ca_generator,
                                 &dumps.ca_valencian_generator};
@@ -487,13 +488,15 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(i_rows.oriflex));
   rows.push_back(std::move(i_rows.metabas));
   rows.push_back(std::move(i_rows.metaflex));
+  if (verb_lists != nullptr) ApplyVerbLists(*verb_lists, rows, report);
   return rows;
 }
 
-ImportReport Import(const DumpTexts& dumps, const std::string& folder, unsigned threads) {
+ImportReport Import(const DumpTexts& dumps, const std::string& folder, unsigned threads,
+                    const table_builder::VerbLists* verb_lists) {
   if (!std::filesystem::is_directory(folder)) throw ScriptError("no such folder: " + folder);
   ImportReport report;
-  const std::vector<TableRows> rows = ConvertDumps(dumps, report);
+  const std::vector<TableRows> rows = ConvertDumps(dumps, report, verb_lists);
   std::vector<table_builder::BuildReport> built(rows.size());
   RunParallel(rows.size(), threads, [&](std::size_t i) {
     built[i] = table_builder::BuildTable(SpecOf(rows[i].name, folder), rows[i].text, rows[i].name);
@@ -514,6 +517,7 @@ std::string FormatReport(const ImportReport& report) {
          "\nverb models: Spanish " + std::to_string(report.es_models) + ", Catalan " +
          std::to_string(report.ca_models) + "\nsource entries with a translation: Spanish to Catalan " +
          std::to_string(report.es_ca_pairs) + ", Catalan to Spanish " + std::to_string(report.ca_es_pairs) + "\n";
+  for (const table_builder::VerbListReport& list : report.verb_lists) out += table_builder::FormatVerbListReport(list);
   out += "kept:\n";
   for (const auto& [mapping, item] : report.kept.items())
     out += "  " + std::to_string(item.count) + "  " + mapping + "\n";
