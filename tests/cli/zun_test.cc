@@ -313,6 +313,20 @@ TEST_F(ZunTest, AFindingCoversAllItsWordsAndNamesItsCheck) {
   }
 }
 
+TEST_F(ZunTest, AnErrorRepeatedOnEveryLineIsReportedOnEveryLine) {
+  std::string text, fixed, want;
+  for (int n = 1; n <= 10; ++n) {
+    text += "Vaig a la escola.\n";
+    fixed += "Vaig a l'escola.\n";
+    want += "-:" + std::to_string(n) + U8(u8":8: ús incorrecte de l'ap_ostrof [la escola] -> l'escola\n");
+  }
+  Write("ca.txt", text);
+  const Result r = Zun("check " + DataArg(), Path("ca.txt"));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(want, r.out);
+  EXPECT_EQ(fixed, Zun("check --fix " + DataArg(), Path("ca.txt")).out);
+}
+
 TEST_F(ZunTest, FixWritesEachProposalIntoTheText) {
   // The second "arriba" goes with its blank; the misspelt word, which has no
   // proposal, stays.

@@ -94,8 +94,11 @@ TEST_F(DriverTest, WholeCheckStopsAppliesAndResumes) {
       {"El cotxo és blau .", {}, "El cotxo és blau .", {"El", "cotxo", "és", "blau"}, 1},
       {"un Cotxo i un cotxo", {"Cotxe"}, "un Cotxe i un cotxo",
        {"un", "Cotxo", "Cotxe", "i", "un", "cotxo"}, 2},  // the last one ignored
-      // Windows seen among the last five are not checked again, wherever.
-      {"la la la la la la la", {}, "la la la la la la la", {"la", "la", "la", "la", "la"}, 0},
+      // The same words further on are checked again, though their windows
+      // are alike: the third and the fourth cotxo stand in the same five words.
+      {"la la la la la la la", {}, "la la la la la la la", {"la", "la", "la", "la", "la", "la", "la"}, 0},
+      {"un cotxo . un cotxo . un cotxo . un cotxo .", {}, "un cotxo . un cotxo . un cotxo . un cotxo .",
+       {"un", "cotxo", "un", "cotxo", "un", "cotxo", "un", "cotxo"}, 4},
       {"", {}, "", {}, 0},
   };
   ScopedChecks checks(kLexicChecks);
