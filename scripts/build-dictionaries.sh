@@ -2,7 +2,8 @@
 # Builds the dictionary tables from the Spanish and Catalan dictionaries of
 # the Debian package apertium-spa-cat installed on this machine, once per
 # package version, and adds the hand-made weak-pronoun tables of
-# data/pronouns: the tables go to build/data/<version>/ and
+# data/pronouns and the dictionary browsers' files and verb lists
+# (tools/zunbrowse): the tables go to build/data/<version>/ and
 # build/data/current points at them; the import's report is printed (on
 # standard error) and kept there as import-report.txt.  Run again, it does nothing while the
 # package version, the importer and the pronoun data are the same.  The package's data keep
@@ -23,12 +24,14 @@ importer="$root/build/tools/importer/zunimport"
 [ -x "$importer" ] || { echo "build-dictionaries: $importer not built (scripts/build.sh)" >&2; exit 1; }
 zunset="$root/build/tools/zunset"
 [ -x "$zunset" ] || { echo "build-dictionaries: $zunset not built (scripts/build.sh)" >&2; exit 1; }
+zunbrowse="$root/build/tools/zunbrowse"
+[ -x "$zunbrowse" ] || { echo "build-dictionaries: $zunbrowse not built (scripts/build.sh)" >&2; exit 1; }
 pronouns="$root/data/pronouns"
 
 out_root="$root/build/data"
 name="${version//[^A-Za-z0-9.+~-]/_}"
 out="$out_root/$name"
-stamp="$version $(cat "$importer" "$zunset" "$pronouns"/*.txt | sha256sum | cut -d' ' -f1)"
+stamp="$version $(cat "$importer" "$zunset" "$zunbrowse" "$pronouns"/*.txt | sha256sum | cut -d' ' -f1)"
 if [ -f "$out/.stamp" ] && [ "$(cat "$out/.stamp")" = "$stamp" ]; then
   ln -sfn "$name" "$out_root/current"
   exit 0
@@ -72,6 +75,9 @@ echo "building the dictionary tables from $package $version ..." >&2
 for t in d_pron_VeuPos d_pronerr_VeuPos i_pron_VeuPos i_pronerr_VeuPos; do
   mv "$tmp/pronouns/$t.db" "$tmp/tables/$t.db"
 done
+# The dictionary browsers and the verb lists, from the tables just built.
+echo "browser files:" >>"$tmp/tables/import-report.txt"
+"$zunbrowse" "$tmp/tables" >>"$tmp/tables/import-report.txt"
 cat "$tmp/tables/import-report.txt" >&2
 echo "$stamp" >"$tmp/tables/.stamp"
 rm -rf "$out"

@@ -154,7 +154,10 @@ BuildReport BuildTable(const TableSpec& spec, std::string_view text, std::string
     }
     for (std::size_t j = 0; j < spec.indexes.size(); ++j) {
       const IndexSpec& index = spec.indexes[j];
-      if (const host::Value* v = row.Find(index.column)) {
+      if (index.key_of != nullptr) {
+        if (std::optional<std::string> k = index.key_of(record.key, record.data))
+          index_entries[j].push_back({std::move(*k), records.size()});
+      } else if (const host::Value* v = row.Find(index.column)) {
         try {
           index_entries[j].push_back({zungen::Clave({*v}, index.widths), records.size()});
         } catch (const host::ScriptError& e) {
@@ -176,10 +179,10 @@ BuildReport BuildTable(const TableSpec& spec, std::string_view text, std::string
   kept.reserve(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
     const bool last_of_key = i + 1 == order.size() || records[order[i + 1]].key != records[order[i]].key;
-    if (!last_of_key && !spec.replace)
+    if (!last_of_key && !spec.replace && !spec.duplicates)
       Fail(source, records[order[i + 1]].line,
            "key already given on line " + std::to_string(records[order[i]].line));
-    if (last_of_key) kept.push_back(order[i]);
+    if (last_of_key || spec.duplicates) kept.push_back(order[i]);
   }
   // The rank of each kept row in key order; a replaced row has none.
   constexpr std::size_t kReplaced = static_cast<std::size_t>(-1);
@@ -188,7 +191,7 @@ BuildReport BuildTable(const TableSpec& spec, std::string_view text, std::string
 
   BuildReport report;
   std::vector<PendingFile*> files;
-  PendingFile primary(spec.path, /*duplicates=*/false, spec.cache_bytes);
+  PendingFile primary(spec.path, spec.duplicates, spec.cache_bytes);
   for (const std::size_t r : kept) primary.Put(records[r].key, records[r].data);
   report.records = kept.size();
   primary.Finish();

@@ -28,6 +28,10 @@ struct IndexSpec {
   std::string column;
   std::string path;
   std::optional<zungen::Widths> widths;  // key by widths instead of the fixed form
+  // When set, the index key is what this callback gives for the row's key
+  // text and record text (none: the row stays out of the index), as for an
+  // index on several columns; `column` and `widths` are then not used.
+  zungen::SecondaryKey key_of = nullptr;
 };
 
 struct TableSpec {
@@ -38,6 +42,9 @@ struct TableSpec {
   // Two rows under one primary key: false refuses the source, true keeps the
   // later row (the table layer's put).
   bool replace = false;
+  // Several rows under one primary key are all kept, in source order (a
+  // table opened with duplicate keys); `replace` is then not read.
+  bool duplicates = false;
   std::uint32_t cache_bytes = 64u << 20;
 };
 

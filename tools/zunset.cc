@@ -17,6 +17,9 @@ int main(int argc, char** argv) try {
   std::size_t rows = 0;
   for (const auto& [name, count] : report.tables) rows += count;
   std::cout << argv[2] << ": " << report.tables.size() << " tables built, " << rows << " rows\n";
+  if (report.unfiled_phrases > 0)
+    std::cout << argv[2] << ": " << report.unfiled_phrases
+              << " set phrases left out: the set has no source form they are filed under\n";
   return 0;
 } catch (const std::exception& e) {
   std::cerr << "zunset: " << e.what() << '\n';

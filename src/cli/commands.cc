@@ -16,6 +16,7 @@
 #include "cli/engine.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/reference.h"
 #include "cli/report.h"
 #include "cli/ui.h"
 #include "host/errors.h"
@@ -37,7 +38,11 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kCoreTables[] = {"metabas", "metaflex", "oriflex"};
 
 bool IsCoreTable(const zungen::TableEntry& table) {
-  return table.set == 'd' && std::ranges::find(kCoreTables, table.table) != std::end(kCoreTables);
+  if (table.set != 'd') return false;
+  // The Valencian verb models are asked for by name (--variety valencian):
+  // opened empty, every Catalan verb form would be unknown.
+  if (table.table == zungen::kVbModCentral && host::zungl.tbvbmodval != zungen::kVbModCentral) return true;
+  return std::ranges::find(kCoreTables, table.table) != std::end(kCoreTables);
 }
 
 std::vector<Input> InputsOf(const Options& o) {
@@ -67,11 +72,6 @@ Session Prepare(const Options& o) {
     if (!*s.terminal_in || !*s.terminal_out) throw host::ScriptError("--interactive needs a terminal to answer on");
   }
   return s;
-}
-
-int Unavailable(std::string_view what, std::ostream& err) {
-  err << "zun: " << what << " is not available yet in this build\n";
-  return kExitUnavailable;
 }
 
 // The piece being worked on, for the Ui to say where a word stands.
@@ -196,23 +196,21 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   return kExitOk;
 }
 
-// translate es-ca: the translation of every input, in turn, to the output
-// (-o FILE, replaced only once all of it is written; else standard output).
-// The translator's choices are asked on the terminal with --interactive,
-// else taken unasked and reported on standard error with --verbose.
+// translate es-ca, ca-es: the translation of every input, in turn, to the
+// output (-o FILE, replaced only once all of it is written; else standard
+// output).  The translator's choices are asked on the terminal with
+// --interactive, else taken unasked and reported on standard error with
+// --verbose.
 int Translate(const Options& o, std::ostream& out, std::ostream& err) {
-  if (o.direction != "es-ca") {
-    Prepare(o);
-    return Unavailable("translation from Catalan to Spanish", err);
-  }
   Session s = Prepare(o);
+  const bool from_catalan = o.direction == "ca-es";
   Dictionaries dictionaries(s.missing_tables);
   Current at;
   std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, true, err, at);
   const UiInstalled installed(*ui);
   RunInputs(s.inputs, WriteBack::kOutput, o.output, out, [&](const Input& input, const Piece& piece, Document& doc) {
     at = {&input, &piece, &doc};
-    TranslateDocument();
+    TranslateDocument(from_catalan);
   });
   dictionaries.Close();
   return kExitOk;
@@ -248,7 +246,7 @@ std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder) 
   std::vector<const zungen::TableEntry*> missing;
   for (const zungen::TableEntry& table : zungen::kTables) {
     if (table.set == 'p') continue;
-    const fs::path file = fs::path(folder) / (std::string(table.name) + ".db");
+    const fs::path file = fs::path(folder) / (zungen::TableFileName(table, host::zungl.tbvbmodval) + ".db");
     if (fs::exists(file, ec)) continue;
     if (IsCoreTable(table))
       throw host::ScriptError("dictionary folder '" + folder + "' lacks the table " + file.filename().string());
@@ -365,6 +363,10 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
       return Check(o, out, err);
     case Command::kTranslate:
       return Translate(o, out, err);
+    case Command::kConjugate:
+      return Conjugate(o, out);
+    case Command::kDict:
+      return Dict(o, out);
   }
   return kExitError;
 }

@@ -13,9 +13,11 @@
 #include "zungen/catalog.h"
 #include "zungen/direction.h"
 #include "zungen/frame.h"
+#include "zunloc/bindings.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/driver.h"
 #include "zuntrad2/bindings.h"
+#include "zuntradi/bindings.h"
 
 namespace cli {
 
@@ -32,6 +34,8 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
   zuncorr::ini();
   zuntrad::ini();
   zuntrad2::ini();
+  zunloc::ini();
+  zuntradi::ini();
   zungen::CreateSharedRecordSets();
   host::zungl.dtractual.clear();
   open_ = true;
@@ -69,8 +73,9 @@ void CheckDocument() {
   zuncorr::Corr();
 }
 
-void TranslateDocument() {
-  if (host::zungl.dtractual != host::zungl.dtrcasval) zungen::BdClone(host::zungl.dtrcasval);
+void TranslateDocument(bool from_catalan) {
+  const std::string& dtr = from_catalan ? host::zungl.dtrvalcas : host::zungl.dtrcasval;
+  if (host::zungl.dtractual != dtr) zungen::BdClone(dtr);
   zuntrad::Trad();
 }
 

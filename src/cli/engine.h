@@ -33,8 +33,10 @@ class Dictionaries {
 // the warnings shown and answered through the installed Ui.
 void CheckDocument();
 
-// One translation run from Spanish to Catalan (zuntrad's Trad) over the
-// document now in the word list, rewriting it in place.
-void TranslateDocument();
+// One translation run (zuntrad's Trad) over the document now in the word
+// list, rewriting it in place: Spanish to Catalan when `from_catalan` is
+// false, Catalan to Spanish when it is true, the direction's tables made
+// active first.
+void TranslateDocument(bool from_catalan = false);
 
 }  // namespace cli

@@ -4,9 +4,11 @@
 #include <array>
 #include <optional>
 
+#include "cli/reference.h"
 #include "host/encoding.h"
 #include "host/constants.h"
 #include "host/text.h"
+#include "zungen/catalog.h"
 
 namespace cli {
 
@@ -17,9 +19,10 @@ using host::Zungl;
 // The language options, one row per value; an option's rows stand together,
 // its help on the first.
 constexpr Choice kChoiceRows[] = {
-    {"variety", "central", [](Zungl& z) { z.modalitat = "c"; }, true, "the forms of Catalan written"},
-    {"variety", "valencian", [](Zungl& z) { z.modalitat = "v"; }, false, ""},
-    {"variety", "balearic", [](Zungl& z) { z.modalitat = "b"; }, false, ""},
+    {"variety", "central", [](Zungl& z) { z.modalitat = "c"; z.tbvbmodval = zungen::kVbModCentral; }, true,
+     "the forms of Catalan written (valencian: also --inchoative ix and --subjunctive ara unless given)"},
+    {"variety", "valencian", [](Zungl& z) { z.modalitat = "v"; z.tbvbmodval = zungen::kVbModValencia; }, false, ""},
+    {"variety", "balearic", [](Zungl& z) { z.modalitat = "b"; z.tbvbmodval = zungen::kVbModCentral; }, false, ""},
     {"level", "standard", [](Zungl& z) { z.optnoptimo = host::optstandard; }, true, "the language level aimed at"},
     {"level", "convergent", [](Zungl& z) { z.optnoptimo = host::optconvergent; }, false, ""},
     {"level", "dialectal", [](Zungl& z) { z.optnoptimo = host::optdialectal; }, false, ""},
@@ -58,6 +61,19 @@ constexpr Choice kChoiceRows[] = {
     {"unknown-names", "yes", [](Zungl& z) { z.optnpdes = 1; }, false, ""},
 };
 
+// What a variety writes where the central one writes otherwise: the
+// defaults it brings to the options the user leaves unset (Valencian servix,
+// cantara).
+struct VarietyDefault {
+  std::string_view variety;
+  std::string_view option;
+  std::string_view value;
+};
+constexpr VarietyDefault kVarietyDefaults[] = {
+    {"valencian", "inchoative", "ix"},
+    {"valencian", "subjunctive", "ara"},
+};
+
 // Spanish words with two Catalan renderings, each chosen by an option: the
 // first unless --second-rendering names the word.
 struct WordChoice {
@@ -94,8 +110,8 @@ const Choice& FindChoice(std::string_view option, std::string_view value) {
 }
 
 // The program's own switches and the options that take a value.
-constexpr std::string_view kFlags[] = {"fix", "help", "interactive", "json", "verbose"};
-constexpr std::string_view kValued[] = {"data", "keep-span", "output", "second-rendering"};
+constexpr std::string_view kFlags[] = {"by-ending", "fix", "help", "interactive", "json", "list", "verbose"};
+constexpr std::string_view kValued[] = {"bilingual", "data", "keep-span", "lang", "output", "second-rendering"};
 static_assert(std::ranges::is_sorted(kFlags));
 static_assert(std::ranges::is_sorted(kValued));
 constexpr std::array<std::pair<char, std::string_view>, 4> kShort = {
@@ -118,6 +134,10 @@ struct Parser {
       o.data = value;
     } else if (name == "output") {
       o.output = value;
+    } else if (name == "lang") {
+      o.lang = value;
+    } else if (name == "bilingual") {
+      o.bilingual = value;
     } else if (name == "keep-span") {
       const std::size_t comma = value.find(',');
       if (comma == std::string_view::npos || comma == 0 || comma + 1 == value.size())
@@ -144,6 +164,8 @@ struct Parser {
     if (name == "interactive") o.interactive = true;
     if (name == "json") o.json = true;
     if (name == "verbose") o.verbose = true;
+    if (name == "list") o.list = true;
+    if (name == "by-ending") o.by_ending = true;
   }
 };
 
@@ -212,20 +234,27 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
     positional.erase(positional.begin());
     if (o.direction != "es-ca" && o.direction != "ca-es")
       throw UsageError("unknown direction '" + o.direction + "': es-ca or ca-es");
+  } else if (command == "conjugate" || command == "dict") {
+    o.command = command == "conjugate" ? Command::kConjugate : Command::kDict;
   } else {
     throw UsageError("unknown command '" + std::string(command) + "'");
   }
-  o.files.assign(positional.begin(), positional.end());
+  if (IsReferenceCommand(o.command)) {
+    o.words.assign(positional.begin(), positional.end());
+  } else {
+    o.files.assign(positional.begin(), positional.end());
+  }
   if (std::ranges::count(o.files, "-") > 1) throw UsageError("standard input ('-') named twice");
 
   // What goes with what.
   const bool check = o.command == Command::kCheck;
   const bool translate = o.command == Command::kTranslate;
-  if (o.json && !check) throw UsageError("--json goes with check");
+  if (o.json && !check && o.command != Command::kConjugate) throw UsageError("--json goes with check and conjugate");
   if (o.fix && !check) throw UsageError("--fix goes with check");
   if (!o.output.empty() && !translate) throw UsageError("--output goes with translate");
   if (o.interactive && o.json) throw UsageError("--interactive and --json do not go together");
   if (o.fix && o.json) throw UsageError("--fix and --json do not go together");
+  CheckReferenceOptions(o);
   if (o.data.empty() && env_data != nullptr) o.data = env_data;
   return o;
 }
@@ -233,6 +262,15 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
 void ApplyChoices(const Options& options, host::Zungl& z) {
   for (const Choice& c : kChoiceRows) {
     if (c.is_default) c.apply(z);
+  }
+  // The variety chosen (the last one given) brings its own defaults where
+  // the user chose none.
+  const auto variety = std::ranges::find_if(options.choices.rbegin(), options.choices.rend(),
+                                            [](const Choice* c) { return c->option == "variety"; });
+  for (const VarietyDefault& d : kVarietyDefaults) {
+    if (variety == options.choices.rend() || (*variety)->value != d.variety) continue;
+    const bool given = std::ranges::any_of(options.choices, [&](const Choice* o) { return o->option == d.option; });
+    if (!given) FindChoice(d.option, d.value).apply(z);
   }
   for (const Choice* c : options.choices) c->apply(z);
   for (const std::string& word : options.second_renderings) {
@@ -259,7 +297,14 @@ std::string UsageText() {
       "  check [FILE...]        check Catalan text; each finding as\n"
       "                         FILE:LINE:COLUMN: message [word] -> alternative | ...\n"
       "  translate es-ca [FILE...]\n"
-      "                         translate Spanish to Catalan (ca-es: not available yet)\n"
+      "                         translate Spanish to Catalan\n"
+      "  translate ca-es [FILE...]\n"
+      "                         translate Catalan to Spanish\n"
+      "  conjugate VERB         the full conjugation of a Catalan verb (--lang es: a\n"
+      "                         Spanish one); --list: the verbs it knows\n"
+      "  dict WORD              the monolingual dictionary's entries for WORD (Catalan;\n"
+      "                         --lang es: Spanish); --bilingual es-ca|ca-es: the\n"
+      "                         bilingual dictionary's; --list: all its headwords\n"
       "\n"
       "options:\n"
       "  --data DIR             the dictionary folder (default: $ZUN_DATA, else the\n"
@@ -269,7 +314,13 @@ std::string UsageText() {
       "  --fix                  check: write each finding's proposal (or first\n"
       "                         alternative) into the text: each file over itself,\n"
       "                         standard input to standard output\n"
-      "  --json                 check: report the findings as one JSON document\n"
+      "  --json                 check: report the findings as one JSON document;\n"
+      "                         conjugate: the conjugation as one JSON document\n"
+      "  --lang ca|es           conjugate, dict: the language (default ca)\n"
+      "  --bilingual es-ca|ca-es\n"
+      "                         dict: look in the bilingual dictionary of that direction\n"
+      "  --list                 conjugate, dict: print the whole list instead of one word\n"
+      "  --by-ending            dict --list: the monolingual list ordered by word endings\n"
       "  -i, --interactive      ask on the terminal at each finding or choice (check:\n"
       "                         the answers are written as --fix writes)\n"
       "  -v, --verbose          report on standard error the choices made unasked\n"
@@ -304,7 +355,7 @@ std::string UsageText() {
   out +=
       "\n"
       "exit status: 0 done, 1 an input, output or dictionary problem, 2 a command line\n"
-      "zun does not understand, 3 a command not available yet.\n";
+      "zun does not understand.\n";
   return host::ToUtf8(out);  // the text is written in the code page, as every literal
 }
 

@@ -22,9 +22,8 @@ class UsageError : public host::ValueError {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitError = 1;        // unreadable input, input that is not text, no dictionaries
 inline constexpr int kExitUsage = 2;        // a command line zun does not understand
-inline constexpr int kExitUnavailable = 3;  // the command is not part of this build yet (translate ca-es)
 
-enum class Command { kHelp, kCheck, kTranslate };
+enum class Command { kHelp, kCheck, kTranslate, kConjugate, kDict };
 
 // One value of one language option, and what it sets in the shared state.
 struct Choice {
@@ -49,6 +48,12 @@ struct Options {
   std::vector<const Choice*> choices;  // in the order given
   std::vector<std::string> second_renderings;  // --second-rendering: Spanish words, 8-bit
   std::string keep_open, keep_close;   // --keep-span: words around spans left untranslated (UTF-8)
+  // conjugate and dict (reference.h).
+  std::vector<std::string> words;  // the verb, or the word looked up (UTF-8)
+  std::string lang;                // --lang: "ca" or "es"; "" for the default (Catalan)
+  std::string bilingual;           // dict --bilingual: "es-ca" or "ca-es"
+  bool list = false;               // --list: the whole list instead of one word
+  bool by_ending = false;          // dict --list --by-ending: the list ordered by word endings
 };
 
 // Reads the arguments after the program name.  `env_data` is ZUN_DATA, or

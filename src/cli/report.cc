@@ -20,6 +20,8 @@ std::size_t ByteOf(std::string_view text, long long n) {
   return i;
 }
 
+}  // namespace
+
 void Json(std::ostream& out, std::string_view utf8) {
   out << '"';
   for (const char ch : utf8) {
@@ -41,8 +43,6 @@ void Json(std::ostream& out, std::string_view utf8) {
   }
   out << '"';
 }
-
-}  // namespace
 
 std::vector<std::string> Replacements(const Prompt& prompt) {
   std::vector<std::string> out;

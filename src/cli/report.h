@@ -44,6 +44,9 @@ std::string_view CheckName(int code);
 inline constexpr long kContextChars = 40;
 void SetContext(Finding& finding, std::string_view text, long long offset, long length);
 
+// `utf8` as a JSON string, quotes included.
+void Json(std::ostream& out, std::string_view utf8);
+
 // All the findings as one JSON document.
 void WriteJson(std::ostream& out, std::span<const Finding> findings);
 

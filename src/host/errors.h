@@ -44,6 +44,12 @@ class KeyError : public ScriptError {
  public:
   using ScriptError::ScriptError;
 };
+// A file could not be read, created or written (a missing file, a folder in
+// its place, no permission).
+class IOError : public ScriptError {
+ public:
+  using ScriptError::ScriptError;
+};
 // The table layer (Berkeley DB) or the SQL client failed.
 class DatabaseError : public ScriptError {
  public:

@@ -164,6 +164,18 @@ struct Zungl {
   std::string tb_p_temporal_VeuTemporal;
   std::string tb_p_temporaltrad_VeuOri;
   std::string tb_p_temporaltradi_VeuOri;
+  // Files of zunutil's dictionary browsers, which open them on their own
+  // (outside the catalogue): the monolingual dictionary and its two indexes,
+  // each bilingual dictionary and its index, and the two verb lists.
+  std::string tb_dicvorn_LemaOrdLema;
+  std::string tb_dicvorn_AmelOrdLema;
+  std::string tb_dicvorn_Lema2OrdLema;
+  std::string tb_dicbilcv_LemaOrdLema;
+  std::string tb_dicbilcv_Lema2OrdLema;
+  std::string tb_dicbilvc_LemaOrdLema;
+  std::string tb_dicbilvc_Lema2OrdLema;
+  std::string tb_v_auxvbscas;
+  std::string tb_v_auxvbsval;
   // The open tables, bound by AbrirBd.
   Db* bd_d_oriflex_IdOriFlex = nullptr;
   Db* bd_d_oriflex_VeuOri = nullptr;
@@ -276,6 +288,9 @@ struct Zungl {
   // --- Locution window (the words from the cursor on) and pool (from 1) ---
   BoundedArray<LocSlot> locpals{0, kLocWindowLast};
   BoundedArray<locfrase> locfrases{1, 1};
+  // The word before the current one as the window held it (its source text
+  // in translation), for the verb condition of the entries.
+  std::string locantpalcast;
   // Empties the locution window and pool; every run starts with them empty.
   void EmptyLocutions();
 

@@ -1,5 +1,8 @@
 #include "zuncorr/bindings.h"
 
+#include "zunloc/matching.h"
+#include "zunloc/replacement.h"
+#include "zunloc/window.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
@@ -12,9 +15,12 @@ namespace zuncorr {
 LateBound late;
 
 void ini() {
-  // zunloc (SustFrErr, SustFr, CoLocCarga, CoLocAnalisis) is bound here as
-  // it lands.  zuntrad, in the order of its name table; TrPidePal joins as
-  // it lands.
+  // zunloc.
+  late.SustFr.Bind(&zunloc::SustFr);
+  late.SustFrErr.Bind(&zunloc::SustFrErr);
+  late.CoLocCarga.Bind(&zunloc::CoLocCarga);
+  late.CoLocAnalisis.Bind(&zunloc::CoLocAnalisis);
+  // zuntrad, in the order of its name table; TrPidePal joins as it lands.
   late.TrVerTipoVbVal.Bind(&zuntrad::TrVerTipoVbVal);
   late.TrEsVbVal.Bind(&zuntrad::TrEsVbVal);
   late.TrEsVbValInf.Bind(&zuntrad::TrEsVbValInf);

@@ -14,10 +14,16 @@
 namespace zuncorr {
 
 struct LateBound {
-  // --- zunloc: multi-word expressions ---
-  // Not bound until the multi-word expressions land, so applying a rule,
-  // locution or agreement choice fails with a name error.
+  // --- zunloc: multi-word expressions and phrase replacement ---
+  // Replaces the run of `np` words ending `pfin` words from the cursor by the
+  // words of `frase`.
   host::LateFn<zunloc::sig::SustFr> SustFr{"SustFr"};
+  // The run that the phrase-replacement registers name, as it stands.
+  host::LateFn<zunloc::sig::SustFrErr> SustFrErr{"SustFrErr"};
+  // Loads the checker's locution window for the current word, then reports
+  // a wrong set phrase that begins there (SI when it reported).
+  host::LateFn<zunloc::sig::CoLocCarga> CoLocCarga{"CoLocCarga"};
+  host::LateFn<zunloc::sig::CoLocAnalisis> CoLocAnalisis{"CoLocAnalisis"};
 
   // --- zuntrad: verb look-ups of the target language, word lists ---
   host::LateFn<zuntrad::sig::TrVerTipoVbVal> TrVerTipoVbVal{"TrVerTipoVbVal"};

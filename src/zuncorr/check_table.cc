@@ -5,8 +5,7 @@
 // of kLastRecognised after CoPalDuplicadas, that of kSkip after CoRe999):
 //
 //   kFirst          CoGuion (before recognition)
-//   kRecognised     CoLocCarga + CoLocAnalisis   GateLocuciones (SI is a finding)
-//                   CoRe(infinitive, person, verb type)
+//   kRecognised     CoRe(infinitive, person, verb type)
 //                   CoPluralAlt                  GatePluralAlt
 //                   CoDobleAcc(person)           GateDobleAcc
 //                   CoModParticipi(inf, person)  GateModParticipi
@@ -40,6 +39,12 @@ constexpr Check kChecks[] = {
     // and compounds, then verb forms.
     {"CoPalReconocida", Stage::kFirst, nullptr,
      [](CheckState& w) { return Reconocer(w, CoPalReconocida, CoVbReconocido); }},
+    // Set phrases that are wrong, or out of place in the user's register,
+    // beginning at a recognised word; the matcher answers SI when it reported.
+    {"CoLocAnalisis", Stage::kRecognised, GateLocuciones, [](CheckState&) {
+       late.CoLocCarga();
+       return late.CoLocAnalisis() == host::SI ? host::NO : host::SI;
+     }},
     // The weak pronouns before and after a verb, and a verb written together
     // with its pronouns; a source-language word that is no pronoun form nor
     // a proper noun is reported here.

@@ -10,6 +10,7 @@
 #include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/catalog.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zungen/warnings.h"
@@ -162,7 +163,7 @@ bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& model
   if (tbv == "vbmodcas") {
     bd_termin = zungl.bd_d_vbmodcas_Termin;
     bd_model_persona = zungl.bd_d_vbmodcas_ModelPersona;
-  } else if (tbv == "vbmodval") {
+  } else if (tbv == zungen::kVbModCentral || (tbv == zungl.tbvbmodval && zungen::IsCatalanVerbModels(tbv))) {
     bd_termin = zungl.bd_d_vbmodval_Termin;
     bd_model_persona = zungl.bd_d_vbmodval_ModelPersona;
   }

@@ -29,7 +29,9 @@ struct VbLecturas {
 };
 
 // Lists the readings of `pal` as a form of the verb-model table `tbv`
-// ("vbmodcas" or "vbmodval", exactly).  Readings fill the slots from 0, the
+// ("vbmodcas", or the Catalan table: "vbmodval" or the name zungl.tbvbmodval
+// holds, whose files the Catalan verb-model handles were opened on; exactly,
+// letter case included).  Readings fill the slots from 0, the
 // present-indicative ones first; every later slot holds model 0, person ""
 // and infinitive ending "" (stems and endings there keep what they held).
 // SI when at least one reading was stored.  Another table name fails with an

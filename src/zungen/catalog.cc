@@ -62,7 +62,7 @@ constexpr std::array<TableEntry, kTableCount> kTables{{
     {ZUNGEN_TABLE(d, sepsil, IdMetaFlex), kOnlyKey, -1, nullptr, 50'000, {"IdMeta", "Flexio"}, {}},
     {ZUNGEN_TABLE(d, pron, VeuPos), kOnlyKey, -1, nullptr, 100'000, {"Veu", "Pos"}, {}},
     {ZUNGEN_TABLE(d, pronerr, VeuPos), kOnlyKey, -1, nullptr, 500'000, {"Veu", "Pos"}, {}},
-    {ZUNGEN_TABLE(d, frfetes, IdOri), kOnlyKey, -1, nullptr, 1'000'000, {"IdOri"}, {}},
+    {ZUNGEN_TABLE(d, frfetes, IdOri), kOnlyKey, -1, nullptr, 1'000'000, {"IdOri"}, {}, true},
     {ZUNGEN_TABLE(d, vbmodcas, ModelPersona), kPrimary, -1, nullptr, 5'000'000, {"Model", "Persona"}, {kModelWidth, kPersonaWidth}},
     {ZUNGEN_TABLE(d, vbmodcas, Termin), kSecondary, 15, IdxTermin, 5'000'000, {"Termin"}, {kTerminWidth}},
     {ZUNGEN_TABLE(d, vbmodval, ModelPersona), kPrimary, -1, nullptr, 1'000'000, {"Model", "Persona"}, {kModelWidth, kPersonaWidth}},
@@ -87,7 +87,7 @@ constexpr std::array<TableEntry, kTableCount> kTables{{
     {ZUNGEN_TABLE(i, sepsil, IdMetaFlex), kOnlyKey, -1, nullptr, 50'000, {"IdMeta", "Flexio"}, {}},
     {ZUNGEN_TABLE(i, pron, VeuPos), kOnlyKey, -1, nullptr, 100'000, {"Veu", "Pos"}, {}},
     {ZUNGEN_TABLE(i, pronerr, VeuPos), kOnlyKey, -1, nullptr, 500'000, {"Veu", "Pos"}, {}},
-    {ZUNGEN_TABLE(i, frfetes, IdOri), kOnlyKey, -1, nullptr, 1'000'000, {"IdOri"}, {}},
+    {ZUNGEN_TABLE(i, frfetes, IdOri), kOnlyKey, -1, nullptr, 1'000'000, {"IdOri"}, {}, true},
     {ZUNGEN_TABLE(i, padubt, PaClau), kOnlyKey, -1, nullptr, 1'000'000, {"PaClau"}, {}},
     {ZUNGEN_TABLE(i, pacorrec, PaClauRegla), kOnlyKey, -1, nullptr, 50'000, {"PaClau", "Regla"}, {}},
     {ZUNGEN_TABLE(i, padubtaquest, PaClau), kOnlyKey, -1, nullptr, 50'000, {"PaClau"}, {}},
@@ -193,7 +193,7 @@ void OpenTable(const TableEntry& e) {
   try {
     db->set_errcall(DropLibraryMessage);
     if (e.cache != 0) db->set_cachesize(0, e.cache, 1);
-    if (e.role == kSecondary) db->set_flags(DB_DUP);
+    if (e.role == kSecondary || e.duplicates) db->set_flags(DB_DUP);
     db->open(nullptr, path.c_str(), nullptr, DB_BTREE, DB_CREATE, 0);
     if (e.role == kSecondary)
       AttachSecondary(z.*kTables[static_cast<std::size_t>(e.primary)].handle, db, e.callback);
@@ -213,9 +213,35 @@ const TableEntry* FindTable(std::string_view name) {
   return it == kTables.end() ? nullptr : &*it;
 }
 
+namespace {
+
+bool IsCatalanVerbModelRow(const TableEntry& e) { return e.set == 'd' && e.table == kVbModCentral; }
+
+}  // namespace
+
+std::string TableFileName(const TableEntry& e, std::string_view catalan_verb_models) {
+  if (!IsCatalanVerbModelRow(e)) return std::string(e.name);
+  return "d_" + std::string(catalan_verb_models) + "_" + std::string(e.key);
+}
+
+const TableEntry* FindTableFile(std::string_view file_name, std::string* catalan_verb_models) {
+  if (catalan_verb_models != nullptr) *catalan_verb_models = kVbModCentral;
+  if (const TableEntry* e = FindTable(file_name)) return e;
+  for (const TableEntry& e : kTables) {
+    if (!IsCatalanVerbModelRow(e)) continue;
+    if (TableFileName(e, kVbModValencia) != file_name) continue;
+    if (catalan_verb_models != nullptr) *catalan_verb_models = kVbModValencia;
+    return &e;
+  }
+  return nullptr;
+}
+
 void SetTablePaths(std::string_view folder) {
+  const std::string& verb_models = host::zungl.tbvbmodval;
+  if (!IsCatalanVerbModels(verb_models))
+    throw host::ValueError("tbvbmodval: '" + verb_models + "' is no Catalan verb-model table");
   for (const TableEntry& e : kTables)
-    host::zungl.*e.path = std::string(folder) + "/" + std::string(e.name) + ".db";
+    host::zungl.*e.path = std::string(folder) + "/" + TableFileName(e, verb_models) + ".db";
 }
 
 void AbrirBd() {

@@ -58,6 +58,9 @@ struct TableEntry {
   // (all 0: the fixed key form).
   std::array<std::string_view, 2> columns;
   std::array<int, 2> widths;
+  // A table on one key that keeps several rows under one key, in the order
+  // they were stored (the set phrases of one source entry).
+  bool duplicates = false;
 
   bool HasWidths() const { return widths[0] != 0; }
   // The key widths as the record set takes them; nullopt for the fixed form.
@@ -73,8 +76,33 @@ extern const std::array<TableEntry, kTableCount> kTables;
 // The catalogue row named `name` ("d_metabas_IdMeta"), or null.
 const TableEntry* FindTable(std::string_view name);
 
+// The Catalan verb-model tables: the conjugation of the central variety and
+// that of the Valencian one ("pense", "servix", "vinga"), the same models and
+// person codes in files of their own.  zungl.tbvbmodval names the one whose
+// files the `d_` set's Catalan verb-model handles open; the direction switch
+// and the verb analysis follow that name.
+inline constexpr std::string_view kVbModCentral = "vbmodval";
+inline constexpr std::string_view kVbModValencia = "vbmodvalv";
+
+// True when `name` is one of the Catalan verb-model tables.
+constexpr bool IsCatalanVerbModels(std::string_view name) { return name == kVbModCentral || name == kVbModValencia; }
+
+// The file of a catalogue row, without ".db", when `catalan_verb_models`
+// names the Catalan verb-model table: the row's name, except that the two
+// Catalan verb-model rows take that table's files ("d_vbmodvalv_Termin").
+std::string TableFileName(const TableEntry& e, std::string_view catalan_verb_models);
+
+// The catalogue row that the table file `file_name` (without ".db") serves:
+// the row of that name, or the Catalan verb-model row whose files another
+// Catalan verb-model table has ("d_vbmodvalv_ModelPersona"), whose name then
+// goes to `catalan_verb_models` (kVbModCentral for any other row); null when
+// no row has such a file.
+const TableEntry* FindTableFile(std::string_view file_name, std::string* catalan_verb_models = nullptr);
+
 // Fills the fifty tb_ paths of zungl with the files of `folder`:
-// folder + "/" + name + ".db".
+// folder + "/" + name + ".db", the Catalan verb models being those of the
+// table that zungl.tbvbmodval names.  Another name there throws
+// host::ValueError.
 void SetTablePaths(std::string_view folder);
 
 // Opens the fifty tables from their tb_ paths (creating missing files empty)

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "host/errors.h"
@@ -81,6 +82,28 @@ class Reader {
     SkipBlanks();
     if (pos_ != s_.size()) Fail("text after the closing brace");
     return host::Row(std::move(entries));
+  }
+
+  std::vector<std::string> TextList() {
+    std::vector<std::string> items;
+    SkipBlanks();
+    Expect('[');
+    SkipBlanks();
+    if (!Eat(']')) {
+      for (;;) {
+        const char quote = Peek();
+        if (quote != '\'' && quote != '"') Fail("a list item must be a quoted text");
+        items.push_back(ReadText());
+        SkipBlanks();
+        if (Eat(']')) break;
+        Expect(',');
+        SkipBlanks();
+        if (Eat(']')) break;  // a trailing comma is allowed
+      }
+    }
+    SkipBlanks();
+    if (pos_ != s_.size()) Fail("text after the closing bracket");
+    return items;
   }
 
  private:
@@ -274,6 +297,18 @@ std::string RecordText(const host::Row& row) {
 }
 
 host::Row ParseRecordText(std::string_view text) { return Reader(text, nullptr).Mapping(); }
+
+std::string TextListText(std::span<const std::string> items) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += ", ";
+    AppendQuoted(out, items[i]);
+  }
+  out += ']';
+  return out;
+}
+
+std::vector<std::string> ParseTextList(std::string_view text) { return Reader(text, nullptr).TextList(); }
 
 host::Row ParseRecordText(std::string_view text, const NameLookup& names) {
   return Reader(text, &names).Mapping();

@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/value.h"
 
@@ -23,6 +25,14 @@ void AppendRecordText(std::string& out, const host::Row& row);
 // holds a single quote and no double quote; \\, the quote in use, \t, \n and
 // \r escaped, any other byte below 32 or above 126 as \xNN.
 void AppendQuoted(std::string& out, std::string_view text);
+// A list of texts in the same literal syntax, ['a', '\xe0lbum', "d'ac\xed"]:
+// A list of texts in the same literal syntax, ['a', '\\xe0lbum', "d'ac\\xed"]:
+// "[" the quoted items joined by ", " "]", "[]" for the empty list, nothing
+// after it; plain ASCII, as every byte outside 32-126 is escaped.
+std::string TextListText(std::span<const std::string> items);
+// Reads such a list back, undoing the escapes; anything but a list of quoted
+// texts throws host::ValueError.
+std::vector<std::string> ParseTextList(std::string_view text);
 
 // Resolves a symbolic constant written where a number is stored (table
 // sources only); nullopt when the name is unknown.

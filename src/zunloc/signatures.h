@@ -20,5 +20,9 @@ using TrLocAnaFrase = std::pair<long, std::string>(std::string_view txt);
 using SustFrErr = std::string();
 // Replaces the `np` words ending `pfin` places from the cursor by `frase`.
 using SustFr = void(long pfin, long np, std::string_view frase);
+// Loads the checker's locution window for the current word.
+using CoLocCarga = void();
+// SI when a wrong set phrase beginning at the current word was reported.
+using CoLocAnalisis = bool();
 
 }  // namespace zunloc::sig

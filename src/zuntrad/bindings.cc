@@ -1,20 +1,33 @@
 #include "zuntrad/bindings.h"
 
+#include "zunloc/matching.h"
+#include "zunloc/phrase_text.h"
+#include "zunloc/replacement.h"
+#include "zunloc/window.h"
 #include "zuntrad/alternatives.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad2/driver.h"
 #include "zuntrad2/pending.h"
+#include "zuntradi/driver.h"
+#include "zuntradi/enclitics.h"
 
 namespace zuntrad {
 
 LateBound late;
 
 void ini() {
+  late.SustFr.Bind(zunloc::SustFr);
+  late.SustFrErr.Bind(zunloc::SustFrErr);
+  late.TrLocAnaFrase.Bind(zunloc::TrLocAnaFrase);
+  late.TrLocCarga.Bind(zunloc::TrLocCarga);
+  late.TrLocAnalisis.Bind(zunloc::TrLocAnalisis);
   late.TradMec.Bind(TradMec);
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
   late.Trad2.Bind(zuntrad2::Trad2);
+  late.TriTrad.Bind(zuntradi::TriTrad);
+  late.TriJuntaVbPron.Bind(zuntradi::TriJuntaVbPron);
   // The pending list of the third pass; Trad3 itself is bound when it lands.
   late.Tr3ALista.Bind(zuntrad2::Tr3ALista);
   late.tr3ListaPals.Bind([]() -> std::string& { return zuntrad2::tr3ListaPals; });

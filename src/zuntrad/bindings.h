@@ -19,7 +19,15 @@
 namespace zuntrad {
 
 struct LateBound {
-  // --- zunloc: multi-word expressions ---
+  // --- zunloc: multi-word expressions and phrase replacement ---
+  // Replaces the `np` words ending `pfin` places from the cursor by the
+  // words of `frase`; the cursor ends on the first of them.
+  host::LateFn<zunloc::sig::SustFr> SustFr{"SustFr"};
+  // The run that the phrase-replacement registers name, as it stands.
+  host::LateFn<zunloc::sig::SustFrErr> SustFrErr{"SustFrErr"};
+  // (number of words, the words joined by single blanks) of a text.
+  host::LateFn<zunloc::sig::TrLocAnaFrase> TrLocAnaFrase{"TrLocAnaFrase"};
+  // Loads the candidate expressions for the words from the cursor on.
   host::LateFn<zunloc::sig::TrLocCarga> TrLocCarga{"TrLocCarga"};
   // SI when an expression starting at the current word was substituted (its
   // words queued, the cursor on its last word).

@@ -122,6 +122,32 @@ TEST(OptionsTest, LanguageOptionsReachTheSharedState) {
   EXPECT_EQ("»", z.optnotradfi);
 }
 
+TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
+  const struct {
+    std::vector<std::string> args;
+    std::string modalitat, tbvbmodval;
+    bool optincoac, optpis;
+  } kCases[] = {
+      {{"check"}, "c", "vbmodval", false, false},
+      {{"check", "--variety", "valencian"}, "v", "vbmodvalv", true, true},
+      // What the user gives holds, before or after the variety.
+      {{"check", "--inchoative", "eix", "--variety", "valencian"}, "v", "vbmodvalv", false, true},
+      {{"check", "--variety", "valencian", "--subjunctive", "es"}, "v", "vbmodvalv", true, false},
+      {{"check", "--variety", "balearic"}, "b", "vbmodval", false, false},
+      {{"check", "--variety", "valencian", "--variety", "central"}, "c", "vbmodval", false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    host::Zungl z;
+    std::vector<std::string_view> args(c.args.begin(), c.args.end());
+    ApplyChoices(ParseArgs(args, nullptr), z);
+    EXPECT_EQ(c.modalitat, z.modalitat);
+    EXPECT_EQ(c.tbvbmodval, z.tbvbmodval);
+    EXPECT_EQ(c.optincoac, z.optincoac);
+    EXPECT_EQ(c.optpis, z.optpis);
+  }
+}
+
 TEST(OptionsTest, EveryLanguageOptionHasOneDefaultAndItsHelp) {
   for (std::size_t i = 0; i < kChoices.size();) {
     const std::string_view option = kChoices[i].option;

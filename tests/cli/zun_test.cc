@@ -85,7 +85,8 @@ TEST_F(ZunTest, HelpListsTheCommands) {
     const Result r = Zun(args);
     EXPECT_EQ(0, r.status);
     EXPECT_TRUE(r.out.starts_with("usage: zun COMMAND")) << r.out;
-    for (const std::string_view command : {"  check ", "  translate es-ca", "--variety", "--fix", "--json"}) {
+    for (const std::string_view command :
+         {"  check ", "  translate es-ca", "  translate ca-es", "--variety", "--fix", "--json"}) {
       EXPECT_NE(std::string::npos, r.out.find(command)) << command;
     }
     EXPECT_EQ("", r.err);
@@ -111,16 +112,6 @@ TEST_F(ZunTest, ACommandLineZunDoesNotUnderstandIsAUsageError) {
   }
 }
 
-TEST_F(ZunTest, TranslatingFromCatalanIsNotAvailableYet) {
-  Write("existing.txt", "an earlier translation\n");
-  const Result r = Zun("translate ca-es " + DataArg() + "-o " + Path("existing.txt") + " " + Path("good.txt"));
-  EXPECT_EQ(3, r.status);
-  EXPECT_EQ("zun: translation from Catalan to Spanish is not available yet in this build\n", r.err);
-  EXPECT_EQ("", r.out);
-  EXPECT_EQ("an earlier translation\n", Read("existing.txt"));
-  EXPECT_EQ(3, FilesInDir()) << "no temporary file left behind";
-}
-
 TEST_F(ZunTest, MissingDictionariesOrInputsGiveOneLine) {
   Write("secret.txt", "x\n");
   fs::permissions(Path("secret.txt"), fs::perms::none);
@@ -136,6 +127,7 @@ TEST_F(ZunTest, MissingDictionariesOrInputsGiveOneLine) {
       {"check --data " + Path("partial") + " " + Path("good.txt"),
        "zun: dictionary folder '" + Path("partial") + "' lacks the table d_oriflex_IdOriFlex.db\n"},
       {"translate es-ca " + DataArg() + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
+      {"translate ca-es " + DataArg() + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
       {"check " + DataArg() + Path("missing.txt"), "zun: " + Path("missing.txt") + ": no such file\n"},
       {"check " + DataArg() + Data(), "zun: " + Data() + ": is a folder, not a file\n"},
       {"check " + DataArg() + Path("good.txt") + " " + Path("missing.txt"),
@@ -208,12 +200,73 @@ TEST_F(ZunTest, TranslationAttachesTheWeakPronounsToTheVerb) {
   EXPECT_EQ(U8(u8"El nen va a mirar-te.\nMira't.\nAnem-nos.\n"), r.out);
 }
 
+TEST_F(ZunTest, TheValencianVarietyConjugatesWithItsOwnVerbModels) {
+  Write("es.txt", "Yo canto y yo busco.\n");
+  Write("ca.txt", "Jo cante i busque. Vam cantar.\n");
+  const struct {
+    std::string variety, translation, findings;
+  } kCases[] = {
+      {"central", "Jo canto i jo busco.\n", "cante busque "},
+      {"valencian", "Jo cante i jo busque.\n", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.variety);
+    const Result t = Zun("translate es-ca --variety " + c.variety + " " + DataArg() + Path("es.txt"));
+    EXPECT_EQ(0, t.status) << t.err;
+    EXPECT_EQ(c.translation, t.out);
+    const Result k = Zun("check --variety " + c.variety + " " + DataArg() + Path("ca.txt"));
+    std::string findings;
+    for (std::size_t at = k.out.find('['); at != std::string::npos; at = k.out.find('[', at + 1))
+      findings += k.out.substr(at + 1, k.out.find(']', at) - at - 1) + " ";
+    EXPECT_EQ(c.findings, findings) << k.out;
+  }
+  // A dictionary without the Valencian verb models cannot serve that variety.
+  fs::remove(dir_ / "data" / "d_vbmodvalv_Termin.db");
+  const Result r = Zun("check --variety valencian " + DataArg() + Path("ca.txt"));
+  EXPECT_EQ(1, r.status);
+  EXPECT_NE(std::string::npos, r.err.find("lacks the table d_vbmodvalv_Termin.db")) << r.err;
+  EXPECT_EQ(0, Zun("check " + DataArg() + Path("ca.txt")).status);
+}
+
 TEST_F(ZunTest, TranslationWorksWithTheDictionariesOfTheBuild) {
   // No --data: the full tables when they are built, else the sample.
   Write("in.txt", U8(u8"Los niños comen manzanas rojas.\n"));
   const Result built = Zun("translate es-ca", Path("in.txt"));
   EXPECT_EQ(0, built.status) << built.err;
   EXPECT_EQ("Els nens mengen pomes vermelles.\n", built.out);
+}
+
+// A Catalan paragraph and its translation into Spanish with the sample
+// dictionary: the layout stays, an elided article becomes a word of its own.
+const std::string kCatalanIn = U8(
+    u8"  La casa és gran i bonica.\n\tEls nens mengen pomes vermelles.\n\n\n"
+    u8"L'home arriba ràpidament a la ciutat.\r\nEl tren, L’ARBRE.\n");
+const std::string kSpanishOut = U8(
+    u8"  La casa es grande y bonita.\n\tLos niños comen manzanas rojas.\n\n\n"
+    u8"El hombre llega rápidamente a la ciudad.\r\nEl tren, EL ÁRBOL.\n");
+
+TEST_F(ZunTest, TranslationFromCatalanKeepsTheLayout) {
+  Write("ca.txt", kCatalanIn);
+  const Result from_file = Zun("translate ca-es " + DataArg() + Path("ca.txt"));
+  EXPECT_EQ(0, from_file.status) << from_file.err;
+  EXPECT_EQ(kSpanishOut, from_file.out);
+  EXPECT_EQ("", from_file.err);
+  Write("existing.txt", "an earlier translation\n");
+  const Result to_file = Zun("translate ca-es " + DataArg() + "-o " + Path("existing.txt"), Path("ca.txt"));
+  EXPECT_EQ(0, to_file.status) << to_file.err;
+  EXPECT_EQ("", to_file.out);
+  EXPECT_EQ(kSpanishOut, Read("existing.txt"));
+  EXPECT_EQ(kCatalanIn, Read("ca.txt"));
+}
+
+TEST_F(ZunTest, TranslationFromCatalanReportsWhatItTookUnasked) {
+  // An unknown word is kept; --verbose says where it stands.
+  Write("ca.txt", U8(u8"La casa és blorft.\n"));
+  const Result r = Zun("translate ca-es -v " + DataArg() + Path("ca.txt"));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(U8(u8"La casa es blorft.\n"), r.out);
+  EXPECT_NE(std::string::npos, r.err.find(Path("ca.txt") + ":1:12:")) << r.err;
+  EXPECT_NE(std::string::npos, r.err.find("[blorft]")) << r.err;
 }
 
 // A Catalan paragraph with a duplicated word and a Spanish word (each with
@@ -484,6 +537,84 @@ TEST_F(ZunTest, ALargeFileIsCheckedInPiecesInLittleMemory) {
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
   EXPECT_LT(usage.ru_maxrss, 64L * 1024) << "kB: the whole word list would take hundreds of MB";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZunTest, ConjugateShowsTheVerbsTable) {
+  const std::string help = Zun("help").out;
+  for (const std::string_view line : {"  conjugate VERB ", "  dict WORD ", "  --lang ca|es ", "  --bilingual "})
+    EXPECT_NE(std::string::npos, help.find(line)) << line;
+  const Result r = Zun("conjugate cantar " + DataArg());
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("", r.err);
+  EXPECT_TRUE(r.out.starts_with("INDICATIU\n  Present")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("canto, cantes, canta, cantem, canteu, canten\n")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find(U8(u8"  Passat perifràstic  vaig cantar, vas cantar, va cantar,"))) << r.out;
+
+  const Result es = Zun("conjugate Tener --lang es --json " + DataArg());
+  EXPECT_EQ(0, es.status) << es.err;
+  EXPECT_TRUE(es.out.starts_with("{\"verb\": \"tener\", \"language\": \"es\", \"moods\": [\n")) << es.out;
+  EXPECT_NE(std::string::npos,
+            es.out.find("{\"tense\": \"Presente\", \"forms\": [\"tengo\", \"tienes\", \"tiene\", \"tenemos\""))
+      << es.out;
+
+  const Result list = Zun("conjugate --list " + DataArg());
+  EXPECT_EQ(0, list.status) << list.err;
+  EXPECT_NE(std::string::npos, list.out.find("\ncantar\n")) << list.out;
+}
+
+TEST_F(ZunTest, DictShowsTheEntriesOfAWord) {
+  const struct {
+    std::string args, out;
+  } kCases[] = {
+      {"dict casa", "casa  s f\n  casa (f sg), cases (f pl)\n"
+                    "  No definition: the open dictionaries this one is built from hold none.\n"},
+      {"dict --bilingual es-ca casa", "casa  s f\n  casa  s f\n"},
+      {"dict --bilingual ca-es Casa", "casa  s f\n  casa  s f\n"},
+      {"dict xyzzy", "No s'ha trobat la paraula xyzzy\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    const Result r = Zun(c.args + " " + DataArg());
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ("", r.err);
+  }
+  const Result list = Zun("dict --list --by-ending " + DataArg());
+  EXPECT_EQ(0, list.status) << list.err;
+  EXPECT_NE(std::string::npos, list.out.find("\ncasa\n")) << list.out;
+}
+
+TEST_F(ZunTest, TheResultFilesLiveInAFolderOfTheRunsOwn) {
+  fs::create_directories(dir_ / "tmp");
+  const Result r = Zun("dict casa " + DataArg(), "/dev/null", "TMPDIR=" + Path("tmp"));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "removed once printed";
+}
+
+TEST_F(ZunTest, MissingBrowserFilesOrUnknownVerbsGiveOneLine) {
+  fs::remove(dir_ / "data" / "dicbilcv_LemaOrdLema.db");
+  fs::remove(dir_ / "data" / "v_auxvbsval.txt");
+  const struct {
+    std::string args, message;
+  } kCases[] = {
+      {"dict --bilingual es-ca casa", "has no bilingual dictionary (dicbilcv_LemaOrdLema.db;"},
+      {"conjugate --list", "has no verb list (v_auxvbsval.txt;"},
+      {"conjugate xyzzy", "zun: 'xyzzy' is no verb of the Catalan dictionary with a conjugation model\n"},
+      {"conjugate casa --lang es", "zun: 'casa' is no verb of the Spanish dictionary with a conjugation model\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    const Result r = Zun(c.args + " " + DataArg());
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
+    EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    EXPECT_EQ("", r.out);
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "dicbilcv_LemaOrdLema.db")) << "never created empty";
 }
 
 }  // namespace

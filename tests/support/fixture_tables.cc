@@ -46,11 +46,12 @@ std::string FileOf(const testing_host::TempDir& dir, const zungen::TableEntry& e
 }
 
 void Build(const testing_host::TempDir& dir, const TableRows& source) {
-  const zungen::TableEntry* e = zungen::FindTable(source.table);
+  std::string verb_models;
+  const zungen::TableEntry* e = zungen::FindTableFile(source.table, &verb_models);
   if (e == nullptr) throw host::ValueError("no table " + std::string(source.table) + " in the catalogue");
   if (e->role == zungen::TableRole::kSecondary)
     throw host::ValueError(std::string(source.table) + " is a secondary index: give the rows of its primary");
-  table_builder::TableSpec spec = table_builder::CatalogueSpec(*e, dir.path());
+  table_builder::TableSpec spec = table_builder::CatalogueSpec(*e, dir.path(), verb_models);
   spec.cache_bytes = kBuildCacheBytes;
   table_builder::BuildTable(spec, source.rows, source.table, Constant);
 }
@@ -66,7 +67,8 @@ FixtureTables::FixtureTables(std::initializer_list<TableRows> tables, std::strin
   }
   const testing_host::TempDir& empty = EmptyTables();
   for (const zungen::TableEntry& e : zungen::kTables) {
-    const std::string file = FileOf(*dir_, e);
+    // The Catalan verb models are those of the table zungl.tbvbmodval names.
+    const std::string file = dir_->File(zungen::TableFileName(e, host::zungl.tbvbmodval) + ".db");
     if (!std::filesystem::exists(file)) std::filesystem::copy_file(FileOf(empty, e), file);
   }
   zungen::SetTablePaths(dir_->path());

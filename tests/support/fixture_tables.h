@@ -20,7 +20,8 @@ namespace testing_host {
 class TempDir;
 
 // The rows of one table: its catalogue name (set, table and key, as in
-// "d_metabas_IdMeta") and one record text per line; blank lines and lines
+// "d_metabas_IdMeta", or the Valencian verb models' "d_vbmodvalv_ModelPersona")
+// and one record text per line; blank lines and lines
 // starting with "#" are skipped, and a constant's name may stand for a number.
 // A primary table's rows also fill its secondary index.
 struct TableRows {
@@ -34,7 +35,8 @@ struct TableRows {
 
 class FixtureTables {
  public:
-  // Builds the tables, points zungl's fifty paths at the folder, gives zungl
+  // Builds the tables, points zungl's fifty paths at the folder (the Catalan
+  // verb models at the files of the table zungl.tbvbmodval names), gives zungl
   // fresh shared record sets, opens every table (AbrirBd) and makes `dtr`
   // active (BdClone).  A name that is no table of the catalogue, a secondary
   // index (give its primary's rows), a table given twice or a malformed row

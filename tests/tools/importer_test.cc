@@ -10,6 +10,7 @@
 #include "tools/importer/apostrophe.h"
 #include "tools/importer/att.h"
 #include "tools/importer/importer.h"
+#include "tools/importer/lexicon.h"
 #include "tools/importer/tags.h"
 #include "zungen/rset.h"
 #include "temp_dir.h"
@@ -177,6 +178,8 @@ TEST(TagMappingTest, MapsClassesInflectionsAndPersons) {
       {"cantar<vblex><pp><f><pl>", "cantar\tvb", PART_VERB, {}, {"PART4"}},
       {"ser<vbser><cni><p1><pl>", "ser\tvb", PART_VERBCOPU, {}, {"CS4"}},
       {"haber<vbhaver><fti><p2><sg>", "haber\tvb", PART_VERB, {}, {"FS2"}},
+      // The auxiliary of the periphrastic past: forms of the present of anar.
+      {"anar<vaux><p1><pl>", "anar\tvb", PART_VERB, {}, {"PRI4"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.analysis);
@@ -197,7 +200,7 @@ TEST(TagMappingTest, TellsWhyAnAnalysisHasNoReading) {
     std::string_view analysis, why;
   } kCases[] = {
       {".<sent>", "word class <sent> not mapped"},
-      {"anar<vaux><p3><pl>", "verb form without tense"},
+      {"cantar<vblex><p3><pl>", "verb form without tense"},
       {"cantar<vblex><pri>", "verb form without person"},
   };
   for (const auto& c : kCases) {
@@ -265,23 +268,37 @@ DumpTexts SmallDumps() {
   d.ca_analyser = AttOf({
       {"casa", "casa<n><f><sg>"}, {"cases", "casa<n><f><pl>"}, {"illa", "illa<n><f><sg>"},
       {"amb", "amb<pr>"},         {"a", "a<pr>"},             {"cantar", "cantar<vblex><inf>"},
+      {"a", "a<n><f><sg>"},       // the letter, a homograph of the preposition
       {"que", "que<cnjsub>"},     {"que", "que<rel><an><mf><sp>"}, {"fins", "fins<pr>"},
       {"poder", "poder<n><m><sg>"}, {"poder", "poder<vbmod><inf>"}, {"pot", "poder<vbmod><pri><p3><sg>"},
       {"de", "de<pr>"},           {"el", "el<det><def><m><sg>"},  {"del", "de<pr>+el<det><def><m><sg>"},
       {"dels", "de<pr>+el<det><def><m><pl>"}, {"encara que", "encara que<cnjadv>"},
       {"des de", "des de<pr>"},   {"fins a", "fins a<pr>"},       // fins a: a multi-word word nothing translates
+      // Further forms of verb persons: Valencian, inchoative in -ix-, the
+      // auxiliary of the periphrastic past.
+      {"cante", "cantar<vblex><prs><p1><sg>"}, {"servix", "servir<vblex><pri><p3><sg>"},
+      {"servisc", "servir<vblex><pri><p1><sg>"}, {"vam", "anar<vblex><pri><p1><pl>"},
+      {"v" "\xC3\xA0" "rem", "anar<vaux><p1><pl>"},  // vàrem: a third form of the person
   });
   d.ca_generator = AttOf({
       {"casa<n><f><sg>", "casa"},           {"casa<n><f><pl>", "cases"},
       {"illa<n><f><sg>", "illa"},           {"amb<pr>", "amb"},
       {"a<pr>", "a"},                       {"caf" E_GRAVE "<n><m><sg>", "caf" E_GRAVE},
+      {"a<n><f><sg>", "a"},
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
       {"cantar<vblex><pri><p3><sg>", "canta"}, {"cantar<vblex><pis><p3><sg>", "cant" E_ACUTE "s"},
       {"des de<pr>", "des ~de"},            // the second word elides before a vowel
       {"cantar<vblex><ifi><p3><sg>", "va cantar"},  // periphrastic: not a model ending
+      {"cantar<vblex><prs><p1><sg>", "canti"},
+      {"servir<vblex><inf>", "servir"},     {"servir<vblex><pri><p1><sg>", "serveixo"},
+      {"servir<vblex><pri><p3><sg>", "serveix"},
+      {"anar<vblex><inf>", "anar"},         {"anar<vblex><pri><p1><pl>", "anem"},
+      {"anar<vaux><p1><pl>", "vam"},
   });
   d.ca_valencian_generator = AttOf({
       {"cantar<vblex><pis><p3><sg>", "cantara"}, {"caf" E_GRAVE "<n><m><sg>", "caf" E_ACUTE},
+      {"cantar<vblex><prs><p1><sg>", "cante"},   {"servir<vblex><pri><p1><sg>", "servisc"},
+      {"servir<vblex><pri><p3><sg>", "serveix"},
   });
   d.es_ca_bilingual = AttOf({
       {"casa<n>", "casa<n>"}, {"con<pr>", "a<pr>"},  {"con<pr>", "amb<pr>"},
@@ -400,7 +417,9 @@ TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {
       {"illa", "ApostrofLa", 1},  // a Catalan word without a Spanish pair is kept too
       {"casa", "ApostrofDe", 0},
       {"café", "DobleAcc", 1},    // stored as the Valencian generator writes it
-      {"cantar", "ModelVb", 1},
+      {"servir", "ModelVb", 4},  // an inchoative model takes an inchoative number
+      {"casa", "ComprCon", 1},   // a noun's phrase gets the agreement check
+      {"servir", "ComprCon", -1},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.word);
@@ -412,44 +431,95 @@ TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {
   }
 }
 
+TEST_F(ImportTest, NounsThatAreAlsoFunctionWordsGetNoAgreementCheck) {
+  Table metabas(File("d_metabas_IdMeta"));
+  Table metaflex(File("d_metaflex_IdMetaFlex")), by_form(File("d_metaflex_Veu"), true);
+  zungen::AttachSecondary(metaflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "Veu"); });
+  RSet form(by_form), lemma(metabas);
+  int nouns = 0;
+  for (form.Seek({"a"}); !form.eof && form("Veu") == host::Value("a"); form.MoveNext()) {
+    lemma.Seek({form("IdMeta")});
+    ASSERT_FALSE(lemma.noesta);
+    SCOPED_TRACE(lemma("Part").IntOr(-1));
+    if (lemma("Part").IntOr(-1) == host::PART_SUBS) ++nouns;
+    EXPECT_EQ(-1, lemma("ComprCon").IntOr(-1));
+  }
+  EXPECT_EQ(1, nouns);  // the letter, besides the preposition
+}
+
+// The model of a Catalan verb, as its lemma row stores it.
+int CatalanModel(const TempDir& dir, std::string_view infinitive) {
+  Table metabas(dir.File("d_metabas_IdMeta.db"));
+  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db")), by_form(dir.File("d_metaflex_Veu.db"), true);
+  zungen::AttachSecondary(metaflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "Veu"); });
+  RSet form(by_form), lemma(metabas);
+  form.Seek({infinitive});
+  if (form.noesta) return 0;
+  lemma.Seek({form("IdMeta")});
+  return static_cast<int>(lemma("ModelVb").IntOr(0));
+}
+
 TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
   Table vbmodcas(File("d_vbmodcas_ModelPersona")), vbmodval(File("d_vbmodval_ModelPersona"));
+  Table vbmodvalv(File("d_vbmodvalv_ModelPersona"));
   Table by_ending(File("d_vbmodcas_Termin"), true);
   zungen::AttachSecondary(vbmodcas, by_ending, [](std::string_view, std::string_view d) {
     return zungen::ColumnKey(d, "Termin", zungen::Widths{15});
   });
+  const int cantar = CatalanModel(dir_, "cantar"), servir = CatalanModel(dir_, "servir");
+  const int anar = CatalanModel(dir_, "anar");
+  EXPECT_EQ(kInchoativeModels[0], servir);
   const struct {
     Db* table;
-    std::string_view persona, ending;
+    int model;
+    std::string_view persona, ending;  // "" when the model has no such row
   } kCases[] = {
-      {vbmodcas, "INF", "ar"},  {vbmodcas, "PRI3", "a"},   {vbmodcas, "PIS3", "ara"},
-      {vbmodcas, "PISS3", "ase"},                                       // the -se form
-      {vbmodval, "PIS3", "és"}, {vbmodval, "PISS3", "ara"},            // the Valencian form
+      {vbmodcas, 1, "INF", "ar"},  {vbmodcas, 1, "PRI3", "a"},   {vbmodcas, 1, "PIS3", "ara"},
+      {vbmodcas, 1, "PISS3", "ase"},                                       // the -se form
+      {vbmodval, cantar, "PIS3", "és"}, {vbmodval, cantar, "PISS3", "ara"},  // the Valencian form
+      // A second form of a person: the code and "#"; the Valencian table
+      // takes the Valencian generator's form first, the central one second.
+      {vbmodval, cantar, "PRS1", "i"}, {vbmodval, cantar, "PRS1#", "e"},
+      {vbmodvalv, cantar, "PRS1", "e"}, {vbmodvalv, cantar, "PRS1#", "i"},
+      // The subjunctive keeps its two series in both tables.
+      {vbmodvalv, cantar, "PIS3", "és"}, {vbmodvalv, cantar, "PISS3", "ara"}, {vbmodvalv, cantar, "PIS3#", ""},
+      // The inchoative -ix- form: the code and "&".
+      {vbmodval, servir, "PRI3", "eix"}, {vbmodval, servir, "PRI3&", "ix"}, {vbmodval, servir, "PRI3#", ""},
+      {vbmodval, servir, "PRI1", "eixo"}, {vbmodval, servir, "PRI1#", "isc"}, {vbmodval, servir, "PRI1&", ""},
+      {vbmodvalv, servir, "PRI1", "isc"}, {vbmodvalv, servir, "PRI1#", "eixo"}, {vbmodvalv, servir, "PRI3&", "ix"},
+      // The auxiliary of the periphrastic past: vam beside anem; vàrem finds no row.
+      {vbmodval, anar, "PRI4", "anem"}, {vbmodval, anar, "PRI4#", "vam"}, {vbmodvalv, anar, "PRI4#", "vam"},
+      {vbmodval, cantar, "PPS3", ""},  // the periphrastic past is no ending
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.persona);
+    SCOPED_TRACE(std::to_string(c.model) + " " + std::string(c.persona));
     RSet model(c.table);
     model.Index({3, 8});
-    model.Seek({1, c.persona});
-    ASSERT_FALSE(model.noesta);
-    EXPECT_EQ(c.ending, model("Termin").TextOr());
+    model.Seek({c.model, c.persona});
+    EXPECT_EQ(c.ending.empty(), model.noesta);
+    if (!c.ending.empty()) EXPECT_EQ(c.ending, model("Termin").TextOr());
   }
-  RSet periphrastic(vbmodval);
-  periphrastic.Index({3, 8});
-  periphrastic.Seek({1, "PPS3"});
-  EXPECT_TRUE(periphrastic.noesta);
   // cantar and saltar share model 1: the ending index finds the model by ending.
   RSet ending(by_ending);
   ending.Index({15});
   ending.Select({"a"});
   ASSERT_EQ(1u, ending.t.size());
   EXPECT_EQ((Row{{"Model", 1}, {"Persona", "PRI3"}, {"Termin", "a"}}), ending.t[0]);
+
+  const auto& left_out = report_.problems.items();
+  const auto third = left_out.find("Catalan: third form of a verb person, not in the model");
+  ASSERT_NE(third, left_out.end());
+  EXPECT_EQ(1u, third->second.count);
+  const auto& kept = report_.kept.items();
+  const auto second = kept.find("Catalan: second forms of a verb person, as the person code and \"#\"");
+  ASSERT_NE(second, kept.end());
+  EXPECT_EQ(3u, second->second.count);  // cante, servisc, vam
 }
 
 TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   std::map<std::string, std::size_t> rows;
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
-  EXPECT_EQ(16u, rows.size());
+  EXPECT_EQ(18u, rows.size());
   // casa, casas, con, café, cantar, saltar; que (the conjunction, the relative
   // in four inflections), hasta twice, poder twice, del, aunque, desde
   EXPECT_EQ(18u, rows["d_oriflex_IdOriFlex"]);

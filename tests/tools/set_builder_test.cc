@@ -41,10 +41,12 @@ class SetBuilderTest : public ::testing::Test {
 TEST(TableOfSetTest, TheTableThatHoldsTheRows) {
   const struct {
     std::string_view set_table, want;  // want "": none
+    std::string_view verb_models = zungen::kVbModCentral;
   } kCases[] = {
       {"d_metabas", "d_metabas_IdMeta"},
       {"i_oriflex", "i_oriflex_IdOriFlex"},
       {"d_vbmodval", "d_vbmodval_ModelPersona"},
+      {"d_vbmodvalv", "d_vbmodval_ModelPersona", zungen::kVbModValencia},  // in files of its own
       {"d_padubt", "d_padubt_PaClau"},  // a table on one key
       {"d_meta", ""},                   // a prefix of a table's name
       {"i_vbmodcas", ""},               // the verb models are in the d_ set only
@@ -52,8 +54,10 @@ TEST(TableOfSetTest, TheTableThatHoldsTheRows) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.set_table);
-    const zungen::TableEntry* e = TableOfSet(c.set_table);
+    std::string verb_models;
+    const zungen::TableEntry* e = TableOfSet(c.set_table, &verb_models);
     EXPECT_EQ(c.want, e == nullptr ? std::string_view() : e->name);
+    EXPECT_EQ(c.verb_models, verb_models);
   }
 }
 
@@ -67,15 +71,18 @@ TEST_F(SetBuilderTest, BuildsTheNamedTablesAndEveryOtherEmpty) {
       "# the set\n"
       "d/metaflex.txt  d_metaflex_IdMetaFlex d_metaflex_Veu\n"
       "\n"
-      "vbmodval.txt d_vbmodval_ModelPersona\td_vbmodval_Termin\r\n");
+      "vbmodval.txt d_vbmodval_ModelPersona\td_vbmodval_Termin\r\n"
+      "vbmodval.txt d_vbmodvalv_ModelPersona d_vbmodvalv_Termin\n");
   Write(Out() + "/stale.db", "from an earlier build");
 
   const SetReport report = BuildSet(manifest, Out());
-  const std::vector<std::pair<std::string, std::size_t>> want = {{"d_metaflex_IdMetaFlex", 2},
-                                                                 {"d_vbmodval_ModelPersona", 1}};
+  const std::vector<std::pair<std::string, std::size_t>> want = {
+      {"d_metaflex_IdMetaFlex", 2}, {"d_vbmodval_ModelPersona", 1}, {"d_vbmodvalv_ModelPersona", 1}};
   EXPECT_EQ(want, report.tables);
   for (const zungen::TableEntry& e : zungen::kTables)
     EXPECT_TRUE(fs::exists(Out() + "/" + std::string(e.name) + ".db")) << e.name;
+  // The Valencian verb models, in files of their own.
+  EXPECT_TRUE(fs::exists(Out() + "/d_vbmodvalv_Termin.db"));
   EXPECT_FALSE(fs::exists(Out() + "/stale.db")) << "the folder is replaced whole";
   EXPECT_FALSE(fs::exists(Out() + ".building"));
 
@@ -113,6 +120,8 @@ TEST_F(SetBuilderTest, AFaultyManifestOrSourceLeavesTheSetAsItWas) {
       {"forms.txt d_metaflex_IdMetaFlex d_metaflex_Veu\n# again\nforms.txt d_metaflex_IdMetaFlex d_metaflex_Veu\n",
        "manifest.txt:3: d_metaflex_IdMetaFlex is named twice"},
       {"missing.txt d_pron_VeuPos\n", "manifest.txt:1: cannot read"},
+      {"forms.txt d_vbmodvalv_ModelPersona d_vbmodval_Termin\n",
+       "manifest.txt:1: d_vbmodvalv_ModelPersona needs its secondary indexes: d_vbmodvalv_Termin"},
       {"emoji.txt d_metaflex_IdMetaFlex d_metaflex_Veu\n", "emoji.txt:2: a character outside the code page 1252"},
       {"broken.txt d_metaflex_IdMetaFlex d_metaflex_Veu\n", "broken.txt:1: "},
   };

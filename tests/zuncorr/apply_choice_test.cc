@@ -81,11 +81,36 @@ TEST_F(ApplyChoiceTest, ForeignWordSwitchesItsItalicMark) {
   EXPECT_EQ("[un] software nou", host_.Render(true));
 }
 
-TEST_F(ApplyChoiceTest, PhraseReplacementWaitsForTheMultiWordExpressions) {
+TEST_F(ApplyChoiceTest, RunOfWordsReplacedAndCheckingResumesBeforeIt) {
+  const struct {
+    std::string_view text;
+    int funcorract, fin, num;
+    std::string_view palalt, want;
+  } kCases[] = {
+      {"ho farem [en] base a l'informe", host::CORR_LOCS, 2, 3, "sobre la base de",
+       "ho [farem] sobre la base de l'informe"},
+      {"va [a] nivell de país", host::CORR_LOCS, 2, 3, "pel que fa al",
+       "[va] pel que fa al país"},
+      {"l'any 1 . [999] .", host::CORR_REGLAS, 0, 3, "1999", "[l'any] 1999 ."},
+      {"les cases [blanc]", host::CORR_CONCORDANCIA, 0, 2, "cases blanques", "[les] cases blanques"},
+      // At the first word there is no word before to go back to.
+      {"[en] base a", host::CORR_LOCS, 2, 3, "sobre la base de", "[sobre] la base de"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Stop(c.text, c.funcorract);
+    zungl.sustfrfin = c.fin;
+    zungl.sustfrnumpals = c.num;
+    SubstituirPalabra(c.palalt);
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(ApplyChoiceTest, RunOutsideTheTextIsRefusedBeforeAnyWordChanges) {
   Stop("a [nivell] de", host::CORR_LOCS);
-  zungl.sustfrfin = 1;
+  zungl.sustfrfin = 2;
   zungl.sustfrnumpals = 3;
-  EXPECT_THROW(SubstituirPalabra("pel que fa a"), host::NameError);
+  EXPECT_THROW(SubstituirPalabra("pel que fa a"), host::IndexError);
   EXPECT_EQ("a [nivell] de", host_.Render(true));
 }
 

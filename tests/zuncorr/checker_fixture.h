@@ -8,6 +8,7 @@
 #include "test_host.h"
 #include "zuncorr/bindings.h"
 #include "zungen/frame.h"
+#include "zunloc/bindings.h"
 
 namespace zuncorr::testing {
 
@@ -18,6 +19,7 @@ class CheckerTest : public ::testing::Test {
     host::zungl.dtractual = host::zungl.dtrcasval;  // checking uses the Spanish-to-Catalan set
     zungen::ini();
     zuncorr::ini();
+    zunloc::ini();
   }
 
   testing_host::TestHost host_;

@@ -179,16 +179,15 @@ TEST_F(DuplicatesRunTest, StopsOnTheDuplicatedWordAndTheAnswerDeletesIt) {
   }
 }
 
-// The year is a run of three words whose replacement goes through the
-// multi-word expressions' SustFr, which is not bound yet.
-TEST_F(DuplicatesRunTest, YearIsReportedOnTheSkipRoadAndItsChoiceCannotBeAppliedYet) {
+// The year is a run of three words, replaced through the phrase replacement.
+TEST_F(DuplicatesRunTest, YearIsReportedOnTheSkipRoadAndItsChoiceWrittenOverTheRun) {
   host_.Load("l'any 1 . 999 .");
   EXPECT_EQ(SI, Corr1());
   EXPECT_EQ("l'any 1 . [999] .", host_.Render(true));
   ASSERT_EQ(1u, host_.ui().shown().size());
   EXPECT_EQ("Error en signes de puntuació", host_.ui().shown()[0].lb_mens);
-  EXPECT_THROW(SubstituirPalabra("1999"), host::NameError);
-  EXPECT_EQ("l'any 1 . [999] .", host_.Render(true));  // nothing written
+  SubstituirPalabra("1999");
+  EXPECT_EQ("[l'any] 1999 .", host_.Render(true));
 }
 
 }  // namespace

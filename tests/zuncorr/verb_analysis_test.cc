@@ -140,6 +140,43 @@ TEST_F(CoAnalizaVbTest, SourceSideRetriesAnInfinitiveEndingWithAnOpenAccent) {
   EXPECT_EQ((std::vector<std::string>{"3 PRI3 cant|eu+ér"}), Lecturas(l));
 }
 
+TEST_F(CoAnalizaVbTest, TheCatalanTableIsTheOneTbvbmodvalNames) {
+  // One model in two Catalan tables: the central present "canto", and the
+  // Valencian "cante" with the central form as its second form ("#").
+  constexpr std::string_view kCentral =
+      "{'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}\n"
+      "{'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}\n";
+  constexpr std::string_view kValencia =
+      "{'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}\n"
+      "{'Model': 1, 'Persona': 'PRI1', 'Termin': 'e'}\n"
+      "{'Model': 1, 'Persona': 'PRI1#', 'Termin': 'o'}\n";
+  const struct {
+    std::string_view tbvbmodval, pal;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"vbmodval", "canto", {"1 PRI1 cant|o+ar"}},
+      {"vbmodval", "cante", {}},
+      {"vbmodvalv", "cante", {"1 PRI1 cant|e+ar"}},
+      {"vbmodvalv", "canto", {"1 PRI1# cant|o+ar"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.tbvbmodval) + " " + std::string(c.pal));
+    zungl.tbvbmodval = c.tbvbmodval;
+    FixtureTables tables({{"d_vbmodval_ModelPersona", kCentral},
+                          {"d_vbmodvalv_ModelPersona", kValencia},
+                          {"d_metaflex_IdMetaFlex", "{'IdMeta': 40, 'Flexio': 0, 'Veu': 'cantar'}"},
+                          {"d_metabas_IdMeta", "{'IdMeta': 40, 'Part': PART_VERB, 'ModelVb': 1}"}});
+    EXPECT_EQ(c.tbvbmodval, zungl.tbvbmodmeta);  // the direction switch names it as the target side's
+    VbLecturas l;
+    EXPECT_EQ(!c.want.empty(), CoAnalizaVb(zungl.tbvbmodval, c.pal, l));
+    EXPECT_EQ(c.want, Lecturas(l));
+    // The handles of the Catalan table hold that table's rows, whatever name the caller gives.
+    EXPECT_EQ(!c.want.empty(), CoAnalizaVb("vbmodval", c.pal, l));
+    VerbFixture::Palabra(c.pal);
+    EXPECT_EQ(c.want.empty() ? host::PALREC_NO : host::PALREC_SI, CoVbReconocido("", "", 0).palrec);
+  }
+}
+
 TEST_F(CoAnalizaVbTest, AnotherTableNameFailsAfterTheReset) {
   VerbFixture fixture;
   VbLecturas l;

@@ -63,6 +63,42 @@ TEST(CatalogTest, AnEmptyFolderGetsEveryTableEmpty) {
   CerrarBd();
 }
 
+TEST(CatalogTest, TheCatalanVerbModelFilesAreThoseOfTheTableTbvbmodvalNames) {
+  const struct {
+    std::string_view row, verb_models, file;
+  } kCases[] = {
+      {"d_vbmodval_ModelPersona", kVbModCentral, "d_vbmodval_ModelPersona"},
+      {"d_vbmodval_Termin", kVbModValencia, "d_vbmodvalv_Termin"},
+      {"d_vbmodval_ModelPersona", kVbModValencia, "d_vbmodvalv_ModelPersona"},
+      // The Spanish models and every other table keep their own files.
+      {"d_vbmodcas_Termin", kVbModValencia, "d_vbmodcas_Termin"},
+      {"d_metabas_IdMeta", kVbModValencia, "d_metabas_IdMeta"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.row) + " " + std::string(c.verb_models));
+    const TableEntry* e = FindTable(c.row);
+    ASSERT_NE(nullptr, e);
+    EXPECT_EQ(c.file, TableFileName(*e, c.verb_models));
+    // And back: the file names its row and the table.
+    std::string verb_models;
+    EXPECT_EQ(e, FindTableFile(c.file, &verb_models));
+    EXPECT_EQ(c.file == c.row ? kVbModCentral : c.verb_models, verb_models);
+  }
+  EXPECT_EQ(nullptr, FindTableFile("d_vbmodvalx_Termin"));
+  EXPECT_EQ(nullptr, FindTableFile("i_vbmodvalv_Termin"));
+
+  testing_host::TempDir folder;
+  host::zungl.tbvbmodval = kVbModValencia;
+  SetTablePaths(folder.path());
+  EXPECT_EQ(folder.File("d_vbmodvalv_ModelPersona.db"), host::zungl.tb_d_vbmodval_ModelPersona);
+  EXPECT_EQ(folder.File("d_vbmodcas_ModelPersona.db"), host::zungl.tb_d_vbmodcas_ModelPersona);
+  host::zungl.tbvbmodval = "VBMODVAL";
+  EXPECT_THROW(SetTablePaths(folder.path()), host::ValueError);
+  host::zungl.tbvbmodval = kVbModCentral;
+  SetTablePaths(folder.path());
+  EXPECT_EQ(folder.File("d_vbmodval_ModelPersona.db"), host::zungl.tb_d_vbmodval_ModelPersona);
+}
+
 TEST(CatalogTest, EveryHandleHasItsOwnCache) {
   testing_host::TempDir scratch;
   // What the library makes of a requested size (0: its default).

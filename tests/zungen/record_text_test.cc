@@ -120,5 +120,30 @@ TEST(RecordTextTest, ConstantNamesThroughALookup) {
   EXPECT_THROW(ParseRecordText("{PART_SUBS: 1}", lookup), host::ValueError);
 }
 
+TEST(TextListTest, ListsAreWrittenInPlainAsciiAndReadBack) {
+  const struct {
+    std::vector<std::string> items;
+    std::string_view text;
+  } kCases[] = {
+      {{"a", "\xe0lbum", "casa 1", "casa 2"}, "['a', '\\xe0lbum', 'casa 1', 'casa 2']"},
+      {{}, "[]"},
+      {{"d'ac\xed"}, "[\"d'ac\\xed\"]"},               // an apostrophe alone: double quotes
+      {{"it's \"x\""}, "['it\\'s \"x\"']"},            // both quotes: apostrophes escaped
+      {{"a\\b", "\t\n\r", "\x7f\x01"}, "['a\\\\b', '\\t\\n\\r', '\\x7f\\x01']"},
+      {{""}, "['']"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.text, TextListText(c.items));
+    EXPECT_EQ(c.items, ParseTextList(c.text));
+  }
+  EXPECT_EQ(37u, TextListText(kCases[0].items).size());
+  EXPECT_EQ((std::vector<std::string>{"a", "b"}), ParseTextList(" [ 'a' ,\"b\", ] "));
+  for (const std::string_view bad : {"", "['a'", "['a'] x", "[1]", "['a' 'b']", "{'a': 1}", "[None]"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(ParseTextList(bad), host::ValueError);
+  }
+}
+
 }  // namespace
 }  // namespace zungen

@@ -7,6 +7,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zunloc/bindings.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/tradmec.h"
@@ -250,6 +251,7 @@ Dictionary::Dictionary()
   zuntrad::late.Tr3ALista.Bind(nullptr);
   zuntrad::ini();
   zuntrad2::ini();
+  zunloc::ini();
   host::Zungl& z = host::zungl;
   z.optnoptimo = host::optstandard;
   z.optnformal = host::optformal;

@@ -80,6 +80,8 @@ class StepsTest : public ::testing::Test {
     late = LateBound{};
     ini();
     late.Trad2.Bind(nullptr);  // the second pass has tests of its own; a test binds a double
+    late.TrLocCarga.Bind(nullptr);  // so have the multi-word expressions
+    late.TrLocAnalisis.Bind(nullptr);
     Doubles::calls.clear();
     Doubles::dictionary.clear();
     Doubles::queue.clear();

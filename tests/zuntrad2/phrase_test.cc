@@ -9,7 +9,6 @@
 #include "host/errors.h"
 #include "host/zungl.h"
 #include "second_pass_fixture.h"
-#include "zuntrad2/bindings.h"
 
 namespace zuntrad2 {
 namespace {
@@ -97,16 +96,6 @@ TEST_F(PhraseTest, ARunOutsideTheTextChangesNothing) {
     EXPECT_THROW(Tr2Modif(c.fin, c.num, "x"), host::IndexError);
     EXPECT_EQ(c.text, host_.Render(true));
   }
-}
-
-TEST_F(PhraseTest, BeforeIniTheFirstBoundNameFailsAfterTheRegistersAreWritten) {
-  Load("a el [llibre]");
-  late = LateBound{};
-  EXPECT_THROW(Tr2Modif(-1, 2, "al"), host::NameError);
-  EXPECT_EQ(-1, zungl.sustfrfin);
-  EXPECT_EQ("al", zungl.sustfrcorr);
-  EXPECT_EQ("a el [llibre]", host_.Render(true));
-  ini();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zunloc/bindings.h"
 #include "zuntrad2/bindings.h"
 
 namespace zuntrad2::testing {
@@ -50,6 +51,7 @@ SecondPassTest::SecondPassTest()
   zungen::ini();
   zuncorr::ini();
   zuntrad2::ini();
+  zunloc::ini();
   host::Zungl& z = host::zungl;
   z.colval.clear();
   z.ctvnivel = host::CTV_QUALITAT;

@@ -157,7 +157,7 @@ class PathLister {
     std::vector<bool> stop(file.SymbolCount(), false);
     for (std::uint32_t id = 1; id < file.SymbolCount(); ++id) {
       const std::string& s = file.Symbol(id);
-      stop[id] = s == "+" || (s == " " && !options.blanks) || s == "#";
+      stop[id] = s == "+" || (s == " " && !options.blanks) || (s == "#" && !options.inner_inflection);
     }
     const auto joined_symbol = [&](std::uint32_t id) { return file.Symbol(id) == "+"; };
 

@@ -70,6 +70,9 @@ struct ListOptions {
   // A "+" right after a preposition's tags ("de<pr>+el<det>...") is followed:
   // the contractions of a preposition with what comes after it are listed.
   bool contractions = false;
+  // "#" is an ordinary symbol too: the entries inflected inside ("echar# de
+  // menos": the inflection tags of "echar" follow the fixed words) are listed.
+  bool inner_inflection = false;
 };
 
 // Calls `fn(input, output)` for each path from state 0 to a final state of

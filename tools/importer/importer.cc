@@ -19,6 +19,7 @@
 #include "tools/importer/tags.h"
 #include "tools/set_builder.h"
 #include "tools/table_builder.h"
+#include "zungen/catalog.h"
 #include "zungen/record_text.h"
 
 namespace importer {
@@ -163,6 +164,7 @@ class DirectionBuilder {
     rows_.oriflex.name = prefix + "oriflex";
     rows_.metabas.name = prefix + "metabas";
     rows_.metaflex.name = prefix + "metaflex";
+    if (target_catalan_) function_word_forms_ = FunctionWordForms(target_);
   }
 
   DirectionRows Build() {
@@ -302,6 +304,7 @@ class DirectionBuilder {
       row.Set("ApostrofDe", ElidesDe(head) ? 1 : 0);
       row.Set("ApostrofLa", ElidesLa(head) ? 1 : 0);
       if (t.doble_acc) row.Set("DobleAcc", 1);
+      if (AgreementChecked(t, stored)) row.Set("ComprCon", 1);
     }
     if (StartsWithCapital(t.lemma)) row.Set("Majuscula", MAJ_SEMPRE);
     AppendRow(rows_.metabas.text, row);
@@ -313,6 +316,28 @@ class DirectionBuilder {
       }
   }
 
+  // A noun's phrase gets the agreement check, unless one of its forms is
+  // also a function word (the letter i and the conjunction i): the check
+  // would take the conjunction for the noun.
+  bool AgreementChecked(const Entry& t, const std::map<int, const std::vector<std::string>*>& stored) const {
+    if ((t.part & 255) != PART_SUBS) return false;
+    for (const auto& [f, forms] : stored)
+      for (const std::string& form : *forms)
+        if (function_word_forms_.contains(form)) return false;
+    return true;
+  }
+
+  // The forms of the entries that are neither nouns, adjectives nor verbs.
+  static std::set<std::string, std::less<>> FunctionWordForms(const Lexicon& lexicon) {
+    std::set<std::string, std::less<>> out;
+    for (const Entry& e : lexicon.entries()) {
+      const int part = e.part & 255;
+      if (e.verb || part == PART_SUBS || part == PART_ADJ || part == PART_SUBSADJ) continue;
+      for (const auto& [f, forms] : e.forms) out.insert(forms.begin(), forms.end());
+    }
+    return out;
+  }
+
   const Lexicon& source_;
   const Lexicon& target_;
   const Bilingual& bilingual_;
@@ -320,15 +345,18 @@ class DirectionBuilder {
   bool target_catalan_;
   Problems& problems_;
   DirectionRows rows_;
+  std::set<std::string, std::less<>> function_word_forms_;
   int next_ori_ = 1;
   int next_meta_ = 1;
 };
 
-TableRows ModelRows(const std::string& name, const Lexicon& lexicon) {
+// The rows of a table of verb models: the models' endings, or (`variant`)
+// their endings in the variant table.
+TableRows ModelRows(const std::string& name, const Lexicon& lexicon, bool variant = false) {
   TableRows rows;
   rows.name = name;
   for (const VerbModel& m : lexicon.models())
-    for (const auto& [code, ending] : m.endings) {
+    for (const auto& [code, ending] : variant ? m.variant_endings : m.endings) {
       AppendRow(rows.text, Row{{"Model", m.number}, {"Persona", code}, {"Termin", ending}});
       ++rows.rows;
     }
@@ -338,9 +366,10 @@ TableRows ModelRows(const std::string& name, const Lexicon& lexicon) {
 // The catalogue files of one table ("d_metabas"): the primary and its
 // secondary indexes, keyed as the catalogue keys them.
 table_builder::TableSpec SpecOf(const std::string& name, const std::string& folder) {
-  const zungen::TableEntry* table = table_builder::TableOfSet(name);
+  std::string verb_models;
+  const zungen::TableEntry* table = table_builder::TableOfSet(name, &verb_models);
   if (table == nullptr) throw ScriptError("no table " + name + " in the catalogue");
-  table_builder::TableSpec spec = table_builder::CatalogueSpec(*table, folder);
+  table_builder::TableSpec spec = table_builder::CatalogueSpec(*table, folder, verb_models);
   spec.cache_bytes = 32u << 20;
   return spec;
 }
@@ -395,12 +424,14 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
     if (i == 0) {
       es.emplace(LanguageDumps{"Spanish", &*files[0], &*files[4], nullptr, true}, es_problems);
     } else {
-      ca.emplace(LanguageDumps{"Catalan", &*files[1], &*files[5], valencian ? &*files[6] : nullptr, false},
+      ca.emplace(LanguageDumps{"Catalan", &*files[1], &*files[5], valencian ? &*files[6] : nullptr, false, true},
                  ca_problems);
     }
   });
   report.problems.Merge(es_problems);
   report.problems.Merge(ca_problems);
+  report.kept.Merge(es->kept());
+  report.kept.Merge(ca->kept());
 
   Problems bil_problems[2], dir_problems[2];
   std::optional<Bilingual> es_ca, ca_es;
@@ -430,6 +461,7 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(d_rows.metaflex));
   rows.push_back(ModelRows("d_vbmodcas", *es));
   rows.push_back(ModelRows("d_vbmodval", *ca));
+  rows.push_back(ModelRows("d_" + std::string(zungen::kVbModValencia), *ca, /*variant=*/true));
   rows.push_back(std::move(i_rows.oriflex));
   rows.push_back(std::move(i_rows.metabas));
   rows.push_back(std::move(i_rows.metaflex));
@@ -460,6 +492,9 @@ std::string FormatReport(const ImportReport& report) {
          "\nverb models: Spanish " + std::to_string(report.es_models) + ", Catalan " +
          std::to_string(report.ca_models) + "\nsource entries with a translation: Spanish to Catalan " +
          std::to_string(report.es_ca_pairs) + ", Catalan to Spanish " + std::to_string(report.ca_es_pairs) + "\n";
+  out += "kept:\n";
+  for (const auto& [mapping, item] : report.kept.items())
+    out += "  " + std::to_string(item.count) + "  " + mapping + "\n";
   out += "left out:\n";
   for (const auto& [reason, item] : report.problems.items()) {
     out += "  " + std::to_string(item.count) + "  " + reason;

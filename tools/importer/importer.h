@@ -1,7 +1,8 @@
 // Turns the dumps of an open Spanish and Catalan morphological and bilingual
 // dictionary into this system's dictionary tables: `oriflex`, `metabas` and
 // `metaflex` of the Spanish-to-Catalan (`d_`) and Catalan-to-Spanish (`i_`)
-// sets, and the verb models `vbmodcas` and `vbmodval` (`d_` set only).
+// sets, and the verb models `vbmodcas`, `vbmodval` and the Valencian
+// `vbmodvalv` (`d_` set only).
 #pragma once
 
 #include <cstddef>
@@ -42,6 +43,7 @@ struct TableCount {
 struct ImportReport {
   std::vector<TableCount> tables;  // each file written, with its rows or index entries
   Problems problems;
+  Problems kept;  // what the mappings kept beyond the plain entries, by mapping
   std::size_t es_entries = 0, ca_entries = 0;
   std::size_t es_models = 0, ca_models = 0;
   std::size_t es_ca_pairs = 0, ca_es_pairs = 0;  // source entries with a translation

@@ -282,10 +282,67 @@ void Lexicon::TakeVariants() {
   }
 }
 
+namespace {
+
+// The persons whose inchoative forms the options choose (serveix / servix).
+constexpr std::string_view kInchoativeCodes[] = {"IMP2", "PRI2", "PRI3", "PRI6"};
+static_assert(std::ranges::is_sorted(kInchoativeCodes));
+
+// Marks after a person code: a second form of the person, and the inchoative
+// variant in "-ix-" (servix) of a form in "-eix-" (serveix).
+constexpr std::string_view kSecondForm = "#";
+constexpr std::string_view kInchoativeVariant = "&";
+
+// The form of an inchoative person with its last "eix" written "ix".
+std::string ShortInchoative(std::string_view form) {
+  const std::size_t at = form.rfind("eix");
+  if (at == std::string_view::npos) return "";
+  return std::string(form.substr(0, at)) + "ix" + std::string(form.substr(at + 3));
+}
+
+// The forms one table of models stores for one person of one verb: the
+// person's form, its second form (code + "#") and its inchoative variant
+// (code + "&"); empty where there is none.
+struct PersonForms {
+  std::string first, second, inchoative;
+};
+
+// Takes the forms of a person, the preferred one first, into its rows:
+// `first` is the table's own form of the person; the inchoative variant is
+// the "-ix-" form among the others; the second form the first other one
+// left, but not a form that is already another series' form of the person
+// (`elsewhere`: the -ara subjunctive of the -és one).  Returns how many
+// forms found no row.
+std::size_t PlaceForms(const std::string& code, std::string first, const std::vector<std::string>& forms,
+                       std::string_view elsewhere, PersonForms& out) {
+  out = {std::move(first), "", ""};
+  std::vector<std::string> others;
+  for (const std::string& f : forms)
+    if (f != out.first && f != elsewhere) others.push_back(f);
+  if (std::ranges::binary_search(kInchoativeCodes, std::string_view(code))) {
+    const std::string ix = ShortInchoative(out.first);
+    if (!ix.empty() && std::ranges::find(others, ix) != others.end()) {
+      out.inchoative = ix;
+      std::erase(others, ix);
+    }
+  }
+  if (others.empty()) return 0;
+  out.second = others.front();
+  return others.size() - 1;
+}
+
+std::size_t SharedStart(std::string_view a, std::string_view b) {
+  std::size_t k = 0;
+  while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+  return k;
+}
+
+}  // namespace
+
 void Lexicon::DeriveModels(Problems& problems) {
   struct Pattern {
     std::string inf_ending;
-    std::map<std::string, std::string> endings;
+    std::map<std::string, std::string> endings, variant_endings;
     std::vector<std::size_t> verbs;
   };
   std::map<std::string, Pattern> patterns;
@@ -297,23 +354,62 @@ void Lexicon::DeriveModels(Problems& problems) {
       problems.Add(name_ + ": verb without an infinitive, no model", host::ToUtf8(e.lemma));
       continue;
     }
-    // The stem is what all the forms share at their start; the endings are the rest.
-    std::size_t stem = inf->second.front().size();
+    const std::string& infinitive = inf->second.front();
+    // The rows of each table: the standard one, and the variant (Valencian)
+    // one, which takes the variant generator's form of each person.  The
+    // infinitive stays the lemma's (the stem is cut from it) and the
+    // imperfect subjunctive keeps its two series, which an option chooses.
+    std::map<std::string, PersonForms> standard, variant;
     for (const auto& [code, forms] : e.paradigm) {
-      const std::string& f = forms.front();
-      const std::string& i0 = inf->second.front();
-      std::size_t k = 0;
-      while (k < stem && k < f.size() && f[k] == i0[k]) ++k;
-      stem = k;
-      if (forms.size() > 1) problems.Add(name_ + ": second form of a verb person, not in the model", host::ToUtf8(forms[1]),
-                                         forms.size() - 1);
+      if (!variant_rows_) {
+        standard[code].first = forms.front();
+        if (forms.size() > 1)
+          problems.Add(name_ + ": second form of a verb person, not in the model", host::ToUtf8(forms[1]),
+                       forms.size() - 1);
+        continue;
+      }
+      // The two series of the imperfect subjunctive are persons of their own.
+      std::string_view elsewhere;
+      if (code.starts_with("PIS")) {
+        const std::string other = code.starts_with("PISS") ? "PIS" + code.substr(4) : "PISS" + code.substr(3);
+        if (const auto o = e.paradigm.find(other); o != e.paradigm.end()) elsewhere = o->second.front();
+      }
+      const std::size_t left = PlaceForms(code, forms.front(), forms, elsewhere, standard[code]);
+      if (left > 0)
+        problems.Add(name_ + ": third form of a verb person, not in the model", host::ToUtf8(forms.back()), left);
+      std::vector<std::string> all = forms;
+      std::string own = forms.front();
+      const auto v = e.variant_paradigm.find(code);
+      if (v != e.variant_paradigm.end() && code != VB_INF && !code.starts_with("PIS")) {
+        own = v->second;
+        if (std::ranges::find(all, own) == all.end()) all.push_back(own);
+      }
+      PlaceForms(code, own, all, elsewhere, variant[code]);
     }
+    // The stem is what all the forms share at their start; the endings are the rest.
+    std::size_t stem = infinitive.size();
+    for (const auto* table : {&standard, &variant})
+      for (const auto& [code, f] : *table)
+        for (const std::string* form : {&f.first, &f.second, &f.inchoative})
+          if (!form->empty()) stem = std::min(stem, SharedStart(infinitive, *form));
     Pattern p;
-    p.inf_ending = inf->second.front().substr(stem);
+    p.inf_ending = infinitive.substr(stem);
     std::string text = p.inf_ending;
-    for (const auto& [code, forms] : e.paradigm) {
-      p.endings[code] = forms.front().substr(stem);
-      text += '|' + code + '=' + p.endings[code];
+    const auto add = [&](const std::map<std::string, PersonForms>& table, std::map<std::string, std::string>& endings) {
+      for (const auto& [code, f] : table) {
+        endings[code] = f.first.substr(stem);
+        if (!f.second.empty()) endings[code + std::string(kSecondForm)] = f.second.substr(stem);
+        if (!f.inchoative.empty()) endings[code + std::string(kInchoativeVariant)] = f.inchoative.substr(stem);
+      }
+      for (const auto& [code, ending] : endings) text += '|' + code + '=' + ending;
+      text += "||";
+    };
+    add(standard, p.endings);
+    if (variant_rows_) add(variant, p.variant_endings);
+    for (const auto& [code, ending] : p.endings) {
+      if (code.ends_with(kSecondForm)) kept_.Add(name_ + ": second forms of a verb person, as the person code and \"#\"", "");
+      if (code.ends_with(kInchoativeVariant))
+        kept_.Add(name_ + ": inchoative variants in -ix-, as the person code and \"&\"", "");
     }
     auto [it, added] = patterns.try_emplace(text, std::move(p));
     it->second.verbs.push_back(i);
@@ -331,6 +427,7 @@ void Lexicon::DeriveModels(Problems& problems) {
     VerbModel m;
     m.infinitive_ending = p->second.inf_ending;
     m.endings = p->second.endings;
+    m.variant_endings = variant_rows_ ? p->second.variant_endings : p->second.endings;
     m.verbs = p->second.verbs.size();
     m.inchoative = IsInchoativeModel(m);
     if (m.inchoative && next_inchoative < std::size(kInchoativeModels)) {
@@ -347,7 +444,7 @@ void Lexicon::DeriveModels(Problems& problems) {
 }
 
 Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
-    : name_(dumps.name), subjunctive_by_ending_(dumps.subjunctive_by_ending) {
+    : name_(dumps.name), subjunctive_by_ending_(dumps.subjunctive_by_ending), variant_rows_(dumps.variant_rows) {
   if (dumps.generator != nullptr) ReadGenerator(*dumps.generator, /*variant=*/false, problems);
   if (dumps.analyser != nullptr) ReadAnalyser(*dumps.analyser, problems);
   if (dumps.variant_generator != nullptr) ReadGenerator(*dumps.variant_generator, /*variant=*/true, problems);

@@ -54,6 +54,9 @@ struct VerbModel {
   int number = 0;
   std::string infinitive_ending;
   std::map<std::string, std::string> endings;  // person code -> ending, "INF" included
+  // The same model conjugated as the variant (Valencian) generator does;
+  // the endings above where the language has no variant table.
+  std::map<std::string, std::string> variant_endings;
   std::size_t verbs = 0;
   bool inchoative = false;
 };
@@ -66,6 +69,10 @@ struct LanguageDumps {
   // Spanish: the imperfect subjunctive forms in -se are the second form
   // ("PISS"); otherwise the second form comes from the variant generator.
   bool subjunctive_by_ending = false;
+  // Catalan: a verb's further forms of a person go to rows of their own (the
+  // code and "#", the inchoative "-ix-" form the code and "&"), and the
+  // models get a variant table conjugated as the variant generator does.
+  bool variant_rows = false;
 };
 
 class Lexicon {
@@ -79,6 +86,9 @@ class Lexicon {
   const std::vector<VerbModel>& models() const { return models_; }
   // How many paths each dump listed (for the report).
   std::uint64_t listed_paths() const { return listed_; }
+  // What the mappings kept beyond one form per inflection or person, by
+  // mapping (for the report).
+  const Problems& kept() const { return kept_; }
 
  private:
   Entry& Get(const std::string& key, const std::string& lemma, int part, bool verb);
@@ -90,6 +100,8 @@ class Lexicon {
 
   std::string name_;
   bool subjunctive_by_ending_ = false;
+  bool variant_rows_ = false;
+  Problems kept_;
   std::vector<Entry> entries_;
   std::unordered_map<std::string, std::size_t> index_;
   std::vector<VerbModel> models_;

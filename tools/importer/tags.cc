@@ -133,6 +133,10 @@ std::optional<Reading> MapTags(const Analysis& a, std::string* why) {
   const bool sing = number.empty() || number == "sg" || number == "sp";
   const bool plur = number == "pl" || number == "sp";
   if (cls->verb) {
+    // The auxiliary of the periphrastic past (vaig, vas, va, vam, vau, van
+    // cantar) has no tense of its own: its forms are read as further forms of
+    // the present of its verb, anar, as the analyser reads vam and vau.
+    if (tense.empty() && cls->tag == "vaux") tense = "PRI";
     if (tense.empty()) {
       *why = "verb form without tense";
       return std::nullopt;

@@ -1,0 +1,288 @@
+#include "zuncorr/agreement.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/records.h"
+#include "zuncorr/warnings.h"
+#include "zuncorr/word_forms.h"
+#include "zuncorr/word_keys.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/rows.h"
+#include "zungen/rset.h"
+
+namespace zuncorr {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+using zungen::RSet;
+
+constexpr std::string_view kMensaje = "Error de concordança";
+
+// Contractions before the noun: the left scan ends with one.
+constexpr std::string_view kContracciones[] = {"al", "als", "del", "dels", "pel", "pels"};
+static_assert(std::ranges::is_sorted(kContracciones));
+// Words after the noun that open another phrase: the right scan ends there.
+constexpr std::string_view kFinDerecha[] = {"al",  "als", "de", "del", "dels", "el",  "els",
+                                            "la",  "les", "pel", "pels", "per", "que"};
+static_assert(std::ranges::is_sorted(kFinDerecha));
+// The articles after which a conjunction or adverb on the right no longer
+// belongs to the noun's phrase.
+constexpr std::string_view kArticulos[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticulos));
+// Copular verbs, whose predicate agrees with the noun (with and without the
+// accents that the dictionaries write).
+constexpr std::string_view kCopulativos[] = {"esdevenir", "esser",  "estar",   "pareixer",
+                                             "parèixer",  "semblar", "ser",     "ésser"};
+static_assert(std::ranges::is_sorted(kCopulativos));
+
+using host::InList;
+
+// A word in lower case, cut after its first apostrophe (l'antiga -> antiga).
+std::string Cortada(long i) {
+  const std::string pal = host::LCase(zungen::Palabra(i));
+  const std::size_t apostrofo = pal.find('\'');
+  return apostrofo == std::string::npos ? pal : pal.substr(apostrofo + 1);
+}
+
+bool EnFormas(std::string_view pal) {
+  RSet formas(zungl.bd_metaflex_Veu);
+  return SeekPalabra(formas, pal, "Veu");
+}
+
+bool Plural(int flex) { return flex != host::FLX_MSIN && flex != host::FLX_FSIN; }
+
+// One word of the phrase as the form look-up and the verb analysis see it.
+struct Palabra {
+  std::string escrita;    // as written
+  std::string examinada;  // lower case, cut after the elided prefix on the left
+  std::string prefijo;    // the elided prefix, lower case ("l" of l'antiga); "" when none
+  int clase = 0;          // the look-up's class, or the verb analysis's
+  std::string forma;      // the form in the noun's inflection
+  std::string persona, infinitivo;
+};
+
+class Concordancia {
+ public:
+  Concordancia(int modo, int flex) : modo_(modo), flex_(flex) {
+    celda_.a({0, 0, 0, ""});
+    verbo_.a({"", 0, 0, 0, ""});
+  }
+
+  bool error() const { return error_; }
+  const std::string& mostrada() const { return mostrada_; }
+
+  void Izquierda() {
+    int ultima = -1;  // the class of the last word taken; none yet
+    for (long i = -1; !host::LCase(zungen::Palabra(i)).empty(); --i) {
+      Palabra p = Examinar(i, true);
+      const int clase = p.clase & 255;
+      // A determiner is preceded only by other determiners.
+      if (ultima >= 0 && (ultima & 255) == host::PART_DET && clase != host::PART_DET) return;
+      if (InList(p.examinada, kContracciones)) {
+        if (p.forma != p.examinada) Anteponer(p, Caso(p.forma, p));
+        return;  // a contraction that agrees is not part of the run
+      }
+      switch (clase) {
+        case host::PART_DET:
+        case host::PART_ADJ:
+        case host::PART_SUBSADJ:
+          Anteponer(p, Caso(p.forma, p));
+          break;
+        case host::PART_VERB:
+          if (!EsParticipio(p)) return;
+          p.forma = VerFlexionParti(p.examinada, Cortada(i - 1), p.infinitivo, flex_, p.forma);
+          Anteponer(p, Caso(p.forma, p));
+          break;
+        case host::PART_CONJ:
+        case host::PART_ADV:
+          p.forma = p.examinada;  // entered as written
+          Anteponer(p, p.escrita);
+          break;
+        default:
+          return;
+      }
+      ultima = p.clase;
+    }
+  }
+
+  void Derecha(bool adelante) {
+    for (long i = 1;; ++i) {
+      const std::string minusculas = host::LCase(zungen::Palabra(i));
+      if (minusculas.empty() || InList(minusculas, kFinDerecha)) return;
+      Palabra p = Examinar(i, false);
+      bool fin_despues = false;
+      std::string entrada = p.escrita;
+      switch (p.clase & 255) {
+        case host::PART_VERB:
+          if (EsParticipio(p)) {
+            const std::string part =
+                VerFlexionParti(p.examinada, Cortada(i - 1), p.infinitivo, flex_, p.forma);
+            if (part != p.examinada) entrada = Discrepa(part, p);
+            fin_despues = adelante;
+          } else if (adelante || !InList(p.infinitivo, kCopulativos)) {
+            return;
+          }
+          break;
+        case host::PART_DET:
+          if (adelante) return;
+          if (p.clase == host::PART_DETQUAN &&
+              late.TrPartVal(zungen::Palabra(i + 1), 0, host::VBMissingArgument).part == host::PART_ADJ &&
+              p.forma != p.examinada)
+            entrada = Discrepa(p.forma, p);
+          break;
+        case host::PART_ADJ:
+        case host::PART_SUBSADJ:
+          if (p.forma != p.examinada) entrada = Discrepa(p.forma, p);
+          fin_despues = adelante;
+          break;
+        case host::PART_CONJ:
+        case host::PART_ADV:
+          if (adelante || AbreFrase(i)) return;
+          break;
+        default:
+          return;
+      }
+      zungl.sustfrcorr += " " + entrada;
+      zungl.sustfrfin += 1;
+      zungl.sustfrnumpals += 1;
+      mostrada_ += " " + p.escrita;
+      if (fin_despues) return;
+    }
+  }
+
+ private:
+  // The form look-up and, for a verb or a word it does not place, the verb
+  // analysis.
+  Palabra Examinar(long i, bool cortar) {
+    Palabra p;
+    p.escrita = zungen::Palabra(i);
+    p.examinada = host::LCase(p.escrita);
+    if (const std::size_t apostrofo = p.examinada.find('\''); cortar && apostrofo != std::string::npos) {
+      p.prefijo = p.examinada.substr(0, apostrofo);
+      p.examinada.erase(0, apostrofo + 1);
+    }
+    const bool situada =
+        VerFlexionSubsAdj(p.examinada, Cortada(i - 1), Cortada(i + 1), flex_, celda_, modo_);
+    const auto [flex, parte, sgpunt, npal] = celda_.Unpack<4>();
+    p.clase = static_cast<int>(parte.IntOr(0));
+    p.forma = std::string(npal.TextOr());
+    // The look-up answers a word the forms lack as an adverb; it is one only
+    // in -ment.  Otherwise it is a conjugated verb (the forms hold only the
+    // infinitives), or a word the dictionary lacks, which ends the scan.
+    const bool ausente = (p.clase & 255) == host::PART_ADV && !p.examinada.ends_with("ment") &&
+                         !EnFormas(p.examinada);
+    if (ausente) p.clase = 0;
+    if (!situada || (p.clase & 255) == host::PART_VERB || ausente) {
+      std::vector<host::Value> v = verbo_.r();
+      v[2] = p.clase;
+      verbo_.a(std::move(v));
+      late.TrEsVbVal(p.examinada, verbo_);  // on NO the cell keeps what it carried
+      p.clase = static_cast<int>(verbo_.r()[2].IntOr(0));
+    }
+    p.persona = std::string(verbo_.r()[0].TextOr());
+    p.infinitivo = std::string(verbo_.r()[4].TextOr());
+    return p;
+  }
+
+  static bool EsParticipio(const Palabra& p) {
+    return host::UCase(host::Left(p.persona, static_cast<long>(host::VB_PRT.size()))) == host::VB_PRT;
+  }
+
+  // A conjunction or adverb on the right is no part of the phrase when the
+  // next word opens another: a determiner, an article, an elided l'.
+  static bool AbreFrase(long i) {
+    const std::string siguiente = Cortada(i + 1);
+    if ((late.TrPartVal(siguiente, 0, host::VBMissingArgument).part & 255) == host::PART_DET) return true;
+    if (host::LCase(zungen::Palabra(i + 1)).starts_with("l'")) return true;
+    return InList(siguiente, kArticulos);
+  }
+
+  // `texto` in the letter case of the word as written; with its elided
+  // prefix when it has one.  An elided article before a plural is written in
+  // full (l'antiga -> les antigues).
+  std::string Caso(const std::string& texto, const Palabra& p) const {
+    std::string out = texto;
+    if (!p.prefijo.empty()) {
+      if (p.prefijo == "l" && Plural(flex_))
+        out = std::string(flex_ == host::FLX_MPLU || flex_ == host::FLX_MPLUALT ? "els " : "les ") + texto;
+      else
+        out = p.prefijo + "'" + texto;
+    }
+    return PonMayuscula(out, VerMayuscula(p.escrita));
+  }
+
+  // A word on the right that does not agree.
+  std::string Discrepa(const std::string& forma, const Palabra& p) {
+    error_ = SI;
+    return Caso(forma, p);
+  }
+
+  // A word taken on the left: its entry goes in front of the corrected run.
+  void Anteponer(const Palabra& p, const std::string& entrada) {
+    if (p.forma != p.examinada) error_ = SI;
+    zungl.sustfrcorr = entrada + " " + zungl.sustfrcorr;
+    zungl.sustfrnumpals += 1;
+    mostrada_ = p.escrita + " " + mostrada_;
+  }
+
+  int modo_;
+  int flex_;
+  zungen::ByRef celda_, verbo_;
+  bool error_ = NO;
+  std::string mostrada_ = zungl.paltext(0);
+};
+
+}  // namespace
+
+bool CoConcord(int modo) {
+  zungl.funcorract = host::CORR_CONCORDANCIA;
+  if (CoReC1(zungl.paldic(0))) return SI;
+  int flex = static_cast<int>(Column(zungl.rmetaflex, "Flexio").IntOr(0));
+  const int clase = late.TrPartValSubsAdj(zungl.paldic(0), zungl.paldic(-1), zungl.paldic(1), 0).part;
+  if ((clase & 255) != host::PART_SUBS) return SI;
+  if (flex == 0) flex = host::FLX_MSIN;
+
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 1;
+  zungl.sustfrcorr = zungl.paltext(0);  // the noun itself never changes
+  Concordancia c(modo, flex);
+  // A noun written with an elided de (d'aigua) starts its own phrase.
+  if (host::LCase(host::Left(zungl.paltext(0), 2)) != "d'") c.Izquierda();
+  c.Derecha(CoConcordVerOtraPCC());
+  if (!c.error()) return SI;
+  AvisoGeneral(c.mostrada(), kMensaje, zungl.sustfrcorr);
+  return NO;
+}
+
+bool CoConcordVerOtraPCC() {
+  bool respuesta = NO;
+  for (long i = 1; i <= 3; ++i) {  // every one of the three is looked at
+    RSet forma(zungl.bd_metaflex_Veu);
+    forma.Seek({zungen::Palabra(i)});
+    if (!zungen::Found(forma)) continue;
+    RSet lema(zungl.bd_metabas_IdMeta);
+    lema.Seek({forma("IdMeta")});
+    if (zungen::Found(lema) && IsTrue(lema("ComprCon"))) respuesta = SI;
+  }
+  return respuesta;
+}
+
+bool CoReC1(std::string_view pal) {
+  RSet reglas(zungl.bd_regles_PaClauRegla);
+  reglas.Seek({pal, "c1"});
+  return zungen::Found(reglas);
+}
+
+}  // namespace zuncorr

@@ -1,0 +1,40 @@
+// The noun-phrase agreement check: the determiners, adjectives and
+// participles around a noun, and the predicate after a copular verb, in the
+// noun's gender and number (les casa -> la casa, la casa és bonic -> la casa
+// és bonica).
+#pragma once
+
+#include <string_view>
+
+namespace zuncorr {
+
+// Checks the words around the current word when it is a noun: paldic(-1..1)
+// and paltext(0) as loaded, rmetaflex on the noun's form row (its Flexio is
+// the noun's inflection).  `modo` is the caller's run kind: in a checking run
+// (CTV_ESCORR, CTV_REVISIO) the options choose the lemma of each word, in any
+// other the word keeps its own (or the one the run chose for it).
+//
+// From the noun it walks left over determiners, contractions (the scan ends
+// at one), adjectives and participles, with the conjunctions and adverbs
+// between them, and right over adjectives, participles and quantifiers and,
+// after ésser, estar, semblar, parèixer or esdevenir, over the predicate.
+// The run of words is left in the phrase-replacement registers: sustfrfin
+// (the offset of its last word from the noun), sustfrnumpals (its words) and
+// sustfrcorr (the run with every word in the noun's inflection); an elided
+// article or de keeps its apostrophe (l'antic -> l'antiga) unless the noun
+// is plural (les antigues).  When a word had to change, the warning "Error
+// de concordança" is shown with the corrected run as its alternative and the
+// answer is NO; otherwise SI.  funcorract is CORR_CONCORDANCIA on every call;
+// a word that is no noun, or one that the rules table lists under the class
+// "c1", is not checked and the registers are not written.
+bool CoConcord(int modo);
+
+// SI when one of the next three words is a form whose lemma is marked for
+// the agreement check (ComprCon): it will get a check of its own.
+bool CoConcordVerOtraPCC();
+
+// True when the rules table lists `pal` under the rule class "c1": a noun
+// that the agreement check leaves alone.
+bool CoReC1(std::string_view pal);
+
+}  // namespace zuncorr

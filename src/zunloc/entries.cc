@@ -1,0 +1,190 @@
+#include "zunloc/entries.h"
+
+#include <cmath>
+#include <string>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zungen/frame.h"
+#include "zungen/rset.h"
+#include "zunloc/phrase_text.h"
+
+namespace zunloc {
+
+using host::zungl;
+
+namespace {
+
+struct ClassCode {
+  std::string_view code;
+  int part;
+};
+// Tested in this order: the first equal code decides.
+constexpr ClassCode kClassCodes[] = {
+    {host::PART_ART_L, host::PART_ART},           {host::PART_ADV_L, host::PART_ADV},
+    {host::PART_CONJ_L, host::PART_CONJ},         {host::PART_INTER_L, host::PART_INTER},
+    {host::PART_PREP_L, host::PART_PREP},         {host::PART_ADJ_L, host::PART_ADJ},
+    {host::PART_SUBS_L, host::PART_SUBS},         {host::PART_VERB_L, host::PART_VERB},
+    {host::PART_PRON_L, host::PART_PRON},         {host::PART_FRFETA_L, host::PART_FRFETA},
+    {host::PART_CONTR_L, host::PART_CONTR},       {host::PART_ABR_L, host::PART_ABR},
+    {host::PART_TOP_L, host::PART_TOP},           {host::PART_NOMPR_L, host::PART_NOMPR},
+    {host::PART_DET_L, host::PART_DET},           {host::PART_NROMA_L, host::PART_NROMA},
+    {host::PART_SUBSADJ_L, host::PART_SUBSADJ},   {host::PART_SUBSPREPA_L, host::PART_SUBSPREPA},
+    {host::PART_MOTESTR_L, host::PART_MOTESTR},   {host::PART_SUBSPERS_L, host::PART_SUBSPERS},
+    {host::PART_VERBTR_L, host::PART_VERBTR},     {host::PART_VERBINTR_L, host::PART_VERBINTR},
+    {host::PART_VERBPR_L, host::PART_VERBPR},     {host::PART_PRNORMAL_L, host::PART_PRNORMAL},
+    {host::PART_PRFEBLE_L, host::PART_PRFEBLE},   {host::PART_TOPOFI_L, host::PART_TOPOFI},
+    {host::PART_TOPHIST_L, host::PART_TOPHIST},   {host::PART_DETGEN_L, host::PART_DETGEN},
+    {host::PART_DETQUAN_L, host::PART_DETQUAN},   {host::PART_SADJPREPA_L, host::PART_SADJPREPA},
+    {host::PART_SADJPERS_L, host::PART_SADJPERS},
+};
+static_assert(std::size(kClassCodes) == 31);
+
+// Positions in a pattern, 1-based as InStr gives them (0: absent).
+long Find(std::string_view s, std::string_view c, long from = 1) { return zungen::InStr(s, c, from); }
+std::string Before(std::string_view s, long p) { return std::string(s.substr(0, static_cast<std::size_t>(p - 1))); }
+std::string After(std::string_view s, long p) { return std::string(s.substr(static_cast<std::size_t>(p))); }
+
+bool IsFree(const host::locfrase& e) { return host::Trim(e.frasecast).empty(); }
+
+// The first free record of the pool, the pool growing by one record (every
+// record keeping its index) when none is.
+int FreeEntry() {
+  host::BoundedArray<host::locfrase>& pool = zungl.locfrases;
+  for (long i = pool.LBound(); i <= pool.UBound(); ++i)
+    if (IsFree(pool(i))) return static_cast<int>(i);
+  const long last = pool.UBound();
+  host::BoundedArray<host::locfrase> grown(1, last + 1);
+  for (long i = pool.LBound(); i <= last; ++i) grown(i) = std::move(pool(i));
+  pool = std::move(grown);
+  return static_cast<int>(last + 1);
+}
+
+// The verb condition "(...)" at the front of the pattern `r`, consumed.
+std::string TakeCondition(std::string& r) {
+  if (const long open = Find(r, "("); open > 0) r = After(r, open);
+  const long close = Find(r, ")");
+  if (close == 0) return "";
+  std::string condition = Before(r, close);
+  r = After(r, close);
+  return condition;
+}
+
+// The register mark "{n}" of the pattern `r`, consumed; 0 when it is not a
+// number.
+int TakeRegister(std::string& r) {
+  if (const long open = Find(r, "{"); open > 0) r = After(r, open);
+  const long close = Find(r, "}");
+  if (close == 0) return 0;
+  const std::string mark = Before(r, close);
+  r = After(r, close);
+  return host::IsNumeric(mark) ? static_cast<int>(std::lround(host::Val(host::Trim(mark)))) : 0;
+}
+
+// The words and the target: the fields every parser writes last.
+void TakeWords(host::locfrase& e, std::string_view r, std::string_view target) {
+  const auto [count, words] = TrLocAnaFrase(r);
+  e.numpals = static_cast<int>(count);
+  e.frasecast = words;
+  e.fraseval = TrLocAnaFrase(host::Trim(target)).second;
+  e.siguientefrase = 0;
+}
+
+// The class condition of a row's pattern: "[code]" with "_sub_" before the
+// words (on the word before) or after them (on the word after).
+void TakeClass(host::locfrase& e, std::string& r) {
+  e.condicion2 = 0;
+  e.condicion2b.clear();
+  if (r.starts_with("[")) {
+    e.condicion2ini = true;
+    r.erase(0, 1);
+    const long close = Find(r, "]");
+    if (close == 0) return;
+    const std::string code = Before(r, close);
+    std::string rest = After(r, close);
+    if (const long u1 = Find(rest, "_"); u1 > 0) {
+      if (const long u2 = Find(rest, "_", u1 + 1); u2 > 0) {
+        e.condicion2b = rest.substr(static_cast<std::size_t>(u1), static_cast<std::size_t>(u2 - u1 - 1));
+        rest = After(rest, u2);
+      }
+    }
+    e.condicion2 = CatGramaTxtAInt(code);
+    r = host::Trim(rest);
+    return;
+  }
+  e.condicion2ini = false;
+  const long open = Find(r, "[");
+  const long close = open > 0 ? Find(r, "]", open + 1) : 0;
+  if (close == 0) return;
+  if (const long u1 = Find(r, "_", close + 1); u1 > 0) {
+    if (const long u2 = Find(r, "_", u1 + 1); u2 > 0) {
+      e.condicion2b = r.substr(static_cast<std::size_t>(u1), static_cast<std::size_t>(u2 - u1 - 1));
+      r = Before(r, u1);
+    }
+  }
+  e.condicion2 = CatGramaTxtAInt(r.substr(static_cast<std::size_t>(open), static_cast<std::size_t>(close - open - 1)));
+  r = host::Trim(Before(r, open));
+}
+
+}  // namespace
+
+int CatGramaTxtAInt(std::string_view CatGrama) {
+  for (const ClassCode& c : kClassCodes)
+    if (c.code == CatGrama) return c.part;
+  return 0;
+}
+
+int TrLocNuevaFrase(const zungen::RSet& ff) {
+  const std::string& pattern = ff.f.At("FrOri").Text();
+  const std::string& target = ff.f.At("FrMeta").Text();
+  const int i = FreeEntry();
+  host::locfrase& e = zungl.locfrases(i);
+  std::string r = host::Trim(pattern);
+  e.condicion = TakeCondition(r);
+  TakeClass(e, r);
+  e.condicion3 = TakeRegister(r);
+  TakeWords(e, r, target);
+  return i;
+}
+
+int LocNuevaFrase(std::string_view locin, std::string_view locout) {
+  const int i = FreeEntry();
+  host::locfrase& e = zungl.locfrases(i);
+  std::string s = host::Trim(locin);
+  e.condicion = TakeCondition(s);
+  // Only a class in front: the text up to its "[" is dropped.
+  e.condicion2 = 0;
+  e.condicion2b.clear();  // never the sub-condition of an earlier use of the record
+  e.condicion2ini = s.starts_with("[");
+  if (const long open = Find(s, "["); open > 0) s = After(s, open);
+  if (const long close = Find(s, "]"); close > 0) {
+    e.condicion2 = CatGramaTxtAInt(Before(s, close));
+    s = After(s, close);
+  }
+  e.condicion3 = TakeRegister(s);
+  TakeWords(e, s, locout);
+  return i;
+}
+
+void TrLocBorraFrases(long i) {
+  host::BoundedArray<host::locfrase>& pool = zungl.locfrases;
+  // A freed record links to nothing, so a chain that came back to one of
+  // its records would end there.
+  for (long k = i; k >= pool.LBound() && k <= pool.UBound();) {
+    host::locfrase& e = pool(k);
+    const long next = e.siguientefrase;
+    e.frasecast.clear();
+    e.fraseval.clear();
+    e.condicion.clear();
+    e.condicion2 = 0;
+    e.condicion3 = 0;
+    e.numpals = 0;
+    e.siguientefrase = 0;
+    if (next == k) break;
+    k = next;
+  }
+}
+
+}  // namespace zunloc

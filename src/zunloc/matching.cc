@@ -1,0 +1,304 @@
+#include "zunloc/matching.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/errors.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
+#include "zuncorr/warnings.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zunloc/bindings.h"
+#include "zunloc/phrase_text.h"
+#include "zunloc/replacement.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_predicates.h"
+
+namespace zunloc {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+namespace {
+
+// Punctuation marks that stand as words of their own inside a phrase.
+constexpr std::string_view kJoiningMarks[] = {",", ";", ":", "?", "¿", "!", "¡", "."};
+
+// Marks an entry may begin or end with, as conditions on the punctuation
+// around its words; translation also reads a full stop there.
+struct MarkSets {
+  std::string_view leading;
+  std::string_view trailing;
+};
+constexpr MarkSets kTranslationMarks{",;:¿¡.", ",;:?!."};
+constexpr MarkSets kCheckingMarks{",;:¿¡", ",;:?!"};
+
+bool IsJoiningMark(std::string_view w) { return std::ranges::find(kJoiningMarks, w) != std::end(kJoiningMarks); }
+
+// The document words an entry of `numpals` words is compared with.
+struct Span {
+  std::string text;
+  long n = 0;            // words taken, marks included
+  bool complete = true;  // false when the words ran past the end of the document
+};
+
+Span TakeSpan(int numpals) {
+  Span span;
+  long limit = numpals;
+  do {
+    const std::string w = zungen::Palabra(span.n);
+    if (IsJoiningMark(w)) {
+      span.text += w;
+      ++limit;
+    } else {
+      span.text += ' ';
+      span.text += w;
+    }
+    ++span.n;
+  } while (span.n < limit);
+  span.text = host::Trim(span.text);
+  const long left = static_cast<long>(host::lspals.colTx.size()) - host::lspals.ipa;
+  span.complete = span.n <= left;
+  return span;
+}
+
+// The entry's source words with a leading and a trailing mark set aside.
+struct Source {
+  std::string words;
+  std::string leading, trailing;  // "" or one mark
+};
+
+Source SplitMarks(std::string_view frasecast, const MarkSets& marks) {
+  Source s{host::Trim(frasecast), "", ""};
+  if (!s.words.empty() && marks.leading.find(s.words.front()) != std::string_view::npos) {
+    s.leading = s.words.substr(0, 1);
+    s.words.erase(0, 1);
+  }
+  if (!s.words.empty() && marks.trailing.find(s.words.back()) != std::string_view::npos) {
+    s.trailing = s.words.substr(s.words.size() - 1);
+    s.words.pop_back();
+  }
+  return s;
+}
+
+bool EndsWith(std::string_view s, std::string_view mark) { return !mark.empty() && s.ends_with(mark); }
+bool StartsWith(std::string_view s, std::string_view mark) { return !mark.empty() && s.starts_with(mark); }
+
+// The mark tests: each one replaces what the conditions gave.
+bool MarksHold(const Source& s, long n, bool flag) {
+  if (!s.leading.empty()) {
+    const std::string before = zungen::Palabra(-1);
+    flag = EndsWith(before, s.leading) || StartsWith(zungen::Palabra(0), s.leading);
+  }
+  if (!s.trailing.empty() && (s.leading.empty() || flag)) {
+    const std::string after = zungen::Palabra(n);
+    flag = StartsWith(after, s.trailing) || EndsWith(zungen::Palabra(n - 1), s.trailing);
+  }
+  return flag;
+}
+
+// The verb readings of one call, made once and handed to every analysis.
+struct Readings {
+  zuncorr::VbSlots<int> modelo{};
+  zuncorr::VbSlots<std::string> pers, raiz, term, terminf;
+
+  // True when one reading of `pal` in the verb models `table` has the
+  // infinitive `infinitive` (both in lower case).
+  bool HasInfinitive(std::string_view table, std::string_view pal, std::string_view infinitive) {
+    if (zuncorr::CoAnalizaVb(table, pal, modelo, pers, raiz, term, terminf) != SI) return false;
+    const std::string wanted = host::LCase(infinitive);
+    for (std::size_t i = 0; i < modelo.size(); ++i)
+      if (modelo[i] != 0 && host::LCase(raiz[i] + terminf[i]) == wanted) return true;
+    return false;
+  }
+};
+
+// A class condition on a neighbour's class: above 255 the whole class, else
+// its low 8 bits.
+bool ClassHolds(int wanted, long part) { return wanted > 255 ? wanted == part : wanted == (part & 255); }
+
+// The verb reading cell: person code, model, Part, TipoVb, infinitive.
+zungen::ByRef FreshCell() {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return cell;
+}
+
+bool NoCondition(const host::locfrase& e, const Source& s) {
+  return host::Trim(e.condicion).empty() && e.condicion2 == 0 && s.leading.empty() && s.trailing.empty();
+}
+
+// Every entry of the window's chains, in order, until `try_entry` answers
+// true.  A chain ends at a link of 0 or at an entry that names itself; no
+// chain is walked for longer than the pool has entries.
+template <typename Fn>
+bool ForEachEntry(Fn try_entry) {
+  const host::BoundedArray<host::LocSlot>& slots = zungl.locpals;
+  for (long slot = slots.LBound(); slot <= slots.UBound(); ++slot) {
+    long steps = zungl.locfrases.UBound();
+    for (long i = slots(slot).primerafrase; i >= zungl.locfrases.LBound() && i <= zungl.locfrases.UBound() && steps-- > 0;) {
+      const host::locfrase& e = zungl.locfrases(i);
+      if (try_entry(e)) return true;
+      if (e.siguientefrase == i) break;
+      i = e.siguientefrase;
+    }
+  }
+  return false;
+}
+
+// --- translation ---
+
+// The class condition of a translation entry, with its sub-condition.  The
+// word before is already Catalan (its dictionary form, target look-ups); the
+// word after the span is still Spanish (source look-ups).
+bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
+  const bool before = e.condicion2ini;
+  const std::string word = before ? zungl.paldic(-1) : zungen::Palabra(n);
+  const auto verb = [&](zungen::ByRef& cell) { return before ? zuntrad::TrEsVbVal(word, cell) : zuntrad::TrEsVb(word, cell); };
+  const zuntrad::PartFlexio pf =
+      before ? zuntrad::TrPartVal(word, 0, host::VBMissingArgument) : zuntrad::TrPart(word, 0, host::VBMissingArgument);
+  long part = pf.part;
+  std::string person;
+  bool person_known = false;
+  if (part == 0) {
+    zungen::ByRef cell = FreshCell();
+    if (verb(cell)) {
+      part = cell.r()[2].IntOr(0);
+      person = std::string(cell.r()[0].TextOr());
+    }
+    person_known = true;
+  }
+  if (ClassHolds(e.condicion2, part)) flag = true;
+  const std::string sub = host::Trim(e.condicion2b);
+  if (!flag || sub.empty()) return flag;
+  if ((part & 255) == host::PART_VERB) {
+    if (!person_known) {
+      zungen::ByRef cell = FreshCell();
+      if (verb(cell)) person = std::string(cell.r()[0].TextOr());
+    }
+    return host::UCase(host::Left(person, static_cast<long>(sub.size()))) == host::UCase(sub);
+  }
+  // A number is the neighbour's inflection (0 when the look-up found none).
+  if (host::IsNumeric(sub)) return host::Val(sub) == static_cast<double>(pf.flexio);
+  return flag;
+}
+
+// The translation in the letter case of the document's words.
+std::string Recase(const std::string& span, const std::string& translation, const std::string& source) {
+  const int d = TrLocVerMayuscula(span);
+  const int t = TrLocVerMayuscula(translation);
+  const int s = TrLocVerMayuscula(source);
+  if (d != host::TL_TODOMAYUS && d != host::TL_MAYUSMINUS &&
+      TrLocAnaFrase(span).first == TrLocAnaFrase(translation).first)
+    return TrLocPonMayusculaIgual(span, translation);
+  if (d == host::TL_TODOMAYUS || t == host::TL_TODOMAYUS) return TrLocPonMayuscula(translation, host::TL_TODOMAYUS);
+  if (d == host::TL_PRIMERAMAYUS) return TrLocPonMayuscula(translation, host::TL_PRIMERAMAYUS);
+  if (d == host::TL_MAYUSMINUS && t == host::TL_MAYUSMINUS) return translation;
+  if (s != host::TL_TODOMINUS) return translation;
+  return TrLocPonMayuscula(translation, d);
+}
+
+// Writes the translation over the span, queues its words and puts the
+// cursor on its last word.
+void Substitute(const Span& span, const std::string& translation) {
+  // Nothing changes when the queue cannot take the words.
+  if (!late.Tr3ALista.bound()) throw host::NameError("name 'Tr3ALista' is not defined");
+  const long first = host::lspals.ipa;
+  const long before = static_cast<long>(host::lspals.colTx.size());
+  SustFr(span.n - 1, span.n, translation);
+  std::string rest = host::Trim(translation);
+  while (!rest.empty()) {
+    const long blank = zungen::InStr(rest, " ", 1);
+    const std::string word = blank == 0 ? rest : rest.substr(0, static_cast<std::size_t>(blank - 1));
+    rest = blank == 0 ? "" : rest.substr(static_cast<std::size_t>(blank));
+    if (!word.empty()) late.Tr3ALista(word);
+  }
+  // The replacement now takes the span's records and the records it added
+  // (the host may have split a word when it recomputed it).
+  const long taken = span.n + static_cast<long>(host::lspals.colTx.size()) - before;
+  zungen::DamePalabra(first + taken - 1 - host::lspals.ipa);
+}
+
+bool TryTranslation(const host::locfrase& e, Readings& readings) {
+  const Span span = TakeSpan(e.numpals);
+  const Source source = SplitMarks(e.frasecast, kTranslationMarks);
+  if (!span.complete || !TrLocCompara(span.text, source.words)) return false;
+  bool flag = false;
+  const std::string condition = host::Trim(e.condicion);
+  if (condition == "#") {
+    flag = host::IsNumeric(zungl.locantpalcast);
+  } else if (!condition.empty()) {
+    flag = readings.HasInfinitive(zungl.tbvbmodori, zungl.locantpalcast, condition);
+  }
+  if (e.condicion2 != 0) flag = TranslationClassHolds(e, span.n, flag);
+  flag = MarksHold(source, span.n, flag);
+  if (!flag && !NoCondition(e, source)) return false;
+  const std::string translation = host::Trim(e.fraseval);
+  if (translation.empty()) return false;
+  Substitute(span, Recase(span.text, translation, host::Trim(source.words)));
+  return true;
+}
+
+// --- checking ---
+
+bool CheckingClassHolds(const host::locfrase& e, long n) {
+  const std::string word = e.condicion2ini ? zungl.paltext(-1) : zungen::Palabra(n);
+  long part = zuntrad::TrPartVal(word, 0, host::VBMissingArgument).part;
+  if (part == 0) {
+    zungen::ByRef cell = FreshCell();
+    zuntrad::TrEsVbVal(word, cell);
+    part = cell.r()[2].IntOr(0);
+  }
+  return ClassHolds(e.condicion2, part);
+}
+
+bool TryChecking(const host::locfrase& e, Readings& readings, std::string& message) {
+  const Span span = TakeSpan(e.numpals);
+  const Source source = SplitMarks(e.frasecast, kCheckingMarks);
+  if (!span.complete || host::LCase(span.text) != host::LCase(host::Trim(source.words))) return false;
+  bool flag = false;
+  const std::string condition = host::Trim(e.condicion);
+  if (!condition.empty() && readings.HasInfinitive(zungl.tbvbmodval, zungl.locantpalcast, condition))
+    flag = true;
+  if (e.condicion2 != 0 && CheckingClassHolds(e, span.n)) flag = true;
+  flag = MarksHold(source, span.n, flag);
+  if ((NoCondition(e, source) || flag) && e.condicion3 != 0) {
+    flag = e.condicion3 == zungl.optnformal && !zungl.optnfcorrnodetectar;
+    if (flag) message = "Locució inadequada al registre";
+  }
+  if (!flag && !(NoCondition(e, source) && e.condicion3 == 0)) return false;
+  zungl.sustfrfin = static_cast<int>(span.n - 1);
+  zungl.sustfrnumpals = static_cast<int>(span.n);
+  zungl.sustfrcorr = host::Trim(e.fraseval);
+  const int span_case = zuncorr::VerMayuscula(span.text);
+  if (zuncorr::VerMayuscula(zungl.sustfrcorr) == host::TL_TODOMINUS || span_case == host::TL_TODOMAYUS)
+    zungl.sustfrcorr = zuncorr::PonMayuscula(zungl.sustfrcorr, span_case);
+  zuncorr::AvisoGeneral(span.text, message, zungl.sustfrcorr);
+  return true;
+}
+
+}  // namespace
+
+bool TrLocAnalisis() {
+  Readings readings;
+  return ForEachEntry([&](const host::locfrase& e) { return TryTranslation(e, readings); }) ? SI : NO;
+}
+
+bool CoLocAnalisis() {
+  zungl.funcorract = host::CORR_LOCS;
+  zungl.sustfrnumpals = 0;
+  zungl.sustfrcorr.clear();
+  std::string message = "Locució incorrecta";
+  Readings readings;
+  return ForEachEntry([&](const host::locfrase& e) { return TryChecking(e, readings, message); }) ? SI : NO;
+}
+
+}  // namespace zunloc

@@ -1,0 +1,104 @@
+#include "zunloc/window.h"
+
+#include <optional>
+#include <string>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zungen/cursor.h"
+#include "zungen/rows.h"
+#include "zungen/rset.h"
+#include "zunloc/entries.h"
+
+namespace zunloc {
+
+using host::zungl;
+
+namespace {
+
+void Empty(host::LocSlot& slot) {
+  if (slot.primerafrase > 0) TrLocBorraFrases(slot.primerafrase);
+  slot.palclave.clear();
+  slot.primerafrase = 0;
+}
+
+// The two record sets of a load, opened when the first slot is looked up.
+class Tables {
+ public:
+  // The chain of the rows marked `use` of the source entry of `word`, or 0.
+  int Chain(std::string_view word, int use) {
+    if (!forms_) {
+      forms_.emplace(zungl.bd_oriflex_VeuOri);
+      phrases_.emplace(zungl.bd_frfetes_IdOri);
+    }
+    forms_->Seek({host::LCase(host::Trim(word))});
+    if (!zungen::Found(*forms_)) return 0;
+    phrases_->Select({(*forms_)("IdOri")});
+    int head = 0;
+    int last = 0;
+    for (host::Row& row : phrases_->t) {
+      if (row.At("TradCorr") != host::Value(use)) continue;
+      phrases_->f = std::move(row);
+      const int i = TrLocNuevaFrase(*phrases_);
+      // An entry whose words came out empty stays free and out of the
+      // chain: the next entry parsed takes its record.
+      if (host::Trim(zungl.locfrases(i).frasecast).empty()) continue;
+      if (head == 0) head = i;
+      else zungl.locfrases(last).siguientefrase = i;
+      last = i;
+    }
+    phrases_->t.clear();
+    return head;
+  }
+
+ private:
+  std::optional<zungen::RSet> forms_, phrases_;
+};
+
+void Load(int use) {
+  host::BoundedArray<host::LocSlot>& slots = zungl.locpals;
+  const long last = slots.UBound();
+  // The slot of the current word, found by the word as written (as the slots
+  // hold it); the last slot when none holds it.
+  const std::string current = zungen::Palabra(0);
+  long k = 0;
+  while (k < last && host::Trim(slots(k).palclave) != current) ++k;
+  if (k == 0) return;
+  zungl.locantpalcast = host::Trim(slots(k - 1).palclave);
+  for (long j = 0; j <= last; ++j) {
+    Empty(slots(j));
+    if (j + k <= last) {
+      slots(j) = slots(j + k);
+      slots(j + k) = host::LocSlot{};
+    }
+  }
+  // The slots that still hold the following words keep their chains; a slot
+  // whose word no longer stands there is passed over.
+  long n = 0;
+  std::string w = zungen::Palabra(0);
+  long j = 0;
+  while (!w.empty() && j <= last && !host::Trim(slots(j).palclave).empty()) {
+    while (j <= last && !host::Trim(slots(j).palclave).empty() && host::Trim(slots(j).palclave) != w) ++j;
+    if (j > last || host::Trim(slots(j).palclave).empty()) break;
+    ++j;
+    w = zungen::Palabra(++n);
+  }
+  Tables tables;
+  for (; j <= last; ++j) {
+    host::LocSlot& slot = slots(j);
+    Empty(slot);  // its chain would be lost otherwise
+    slot.palclave = w;
+    if (!host::Trim(w).empty()) slot.primerafrase = tables.Chain(w, use);
+    w = zungen::Palabra(++n);
+  }
+}
+
+}  // namespace
+
+void TrLocCarga() { Load(host::LOC_TRAD); }
+
+void CoLocCarga() { Load(host::LOC_CORR); }
+
+}  // namespace zunloc

@@ -1,0 +1,218 @@
+#include "zuntradi/driver.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/loop_guard.h"
+#include "zungen/rset.h"
+#include "zungen/run_cache.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/record_sets.h"
+#include "zunloc/matching.h"
+#include "zunloc/window.h"
+#include "zuntrad2/pending.h"
+#include "zuntradi/bindings.h"
+#include "zuntradi/elision.h"
+#include "zuntradi/enclitics.h"
+#include "zuntradi/hyphens.h"
+#include "zuntradi/tradmeci.h"
+#include "zuntradi/word_rules.h"
+
+namespace zuntradi {
+
+int _TriTrad_estado = 0;
+
+namespace {
+
+using host::lspals;
+using host::NO;
+using host::SI;
+using host::zungl;
+using zuntrad::SharedRSet;
+
+long WordCount() { return static_cast<long>(lspals.colTx.size()); }
+
+// Characters that continue a web or mail address after a word.
+constexpr std::string_view kAddressJoiners = ":./_-+?";
+// Texts that make a word part of an address.
+constexpr std::string_view kAddressMarks[] = {"http", "www", "@"};
+// The word the host writes for a character it keeps out of the text.
+constexpr std::string_view kCode1Word = "\x01";
+
+bool Holds(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+bool IsAddress(std::string_view pal) {
+  for (std::string_view mark : kAddressMarks)
+    if (Holds(pal, mark)) return true;
+  return false;
+}
+
+// An elided word in front of the current one becomes a word of its own, in
+// Spanish and in the letter case of the word as written (L'àvia: La àvia);
+// then the window is reloaded on the current word.
+void ExpandElided() {
+  const std::string written = zungl.paltext(0);
+  if (Holds(written, "'")) {
+    const Elided e = TriApostrofe(written, "", "", "");
+    if (!e.ApoIzq.empty())
+      zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, zuncorr::VerMayuscula(written)) + " " + e.PalSinApo,
+                              host::MODO_MODIFICAR);
+  }
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
+// The word just reached is taken: a span left untranslated is jumped over
+// and a number is left as written (both keep the state TR_OTRAPAL, so their
+// closing step comes next); any other word goes to the multi-word
+// expressions.  A closing step also leaves the code-1 word alone.  (The year
+// rule of this direction, for a number a closing step takes, is not written
+// yet.)
+void TakeWord(bool closing) {
+  zuncorr::CoInfCompl();
+  const bool code1 = closing && zungl.paltext(0) == kCode1Word;
+  if (!code1) {
+    if (zungl.optnotradint && zungl.paltext(0) == zungl.optnotradini) {
+      zungen::NoTradSaltar();
+    } else if (zungl.infcomplact.xi == NO) {
+      _TriTrad_estado = host::TR_FRHECHAS;
+    }
+  }
+  ExpandElided();
+}
+
+bool StepInicio() {
+  _TriTrad_estado = host::TR_OTRAPAL;
+  if (!zungen::DamePalabra(0)) return NO;
+  TakeWord(false);
+  return SI;
+}
+
+void StepFrHechas() {
+  _TriTrad_estado = host::TR_REGLAS;
+  if (zungl.ctvnivel != host::CTV_QUALITAT) return;
+  zunloc::TrLocCarga();
+  if (zunloc::TrLocAnalisis()) _TriTrad_estado = host::TR_OTRAPAL;
+}
+
+// A word without a rule of its own goes to the doubtful-verb rule (the
+// doubtful-word rules of this direction, tried before it, are not written
+// yet); one whose rule is not built does not handle the word.
+bool FallbackRules() { return zuntrad::late.TrReVbDu.bound() && zuntrad::late.TrReVbDu(); }
+
+// Places roriflex on the source form paldic(0), rmetabas on the first
+// Spanish lemma of its entry and rmetaflex on that lemma's form in the
+// source form's inflection; a search that finds nothing leaves the record
+// sets after it as they were.
+void PlaceOnSourceWord() {
+  zungen::RSet& roriflex = SharedRSet(zungl.roriflex, "roriflex");
+  roriflex.Open(zungl.bd_oriflex_VeuOri);
+  roriflex.Seek({zungl.paldic(0)});
+  if (roriflex.noesta) return;
+  zungen::RSet& rmetabas = SharedRSet(zungl.rmetabas, "rmetabas");
+  rmetabas.Open(zungl.bd_metabas_IdOri);
+  rmetabas.Seek({roriflex.f.At("IdOri")});
+  if (rmetabas.noesta) return;
+  zungen::RSet& rmetaflex = SharedRSet(zungl.rmetaflex, "rmetaflex");
+  rmetaflex.Open(zungl.bd_metaflex_IdMetaFlex);
+  rmetaflex.Seek({rmetabas.f.At("IdMeta"), roriflex.f.At("Flexio")});
+}
+
+void StepReglas() {
+  _TriTrad_estado = host::TR_OTRAPAL;
+  const std::string key = zungl.paldic(0);
+  if (const zuntrad::WordRule* row = zuntrad::FindWordRule(tri_word_rules, key)) {
+    const bool handled = std::holds_alternative<zuntrad::RuleFn>(row->rule)
+                             ? std::get<zuntrad::RuleFn>(row->rule)()
+                             : std::get<zuntrad::RuleFnPal>(row->rule)(key);
+    if (!handled) _TriTrad_estado = host::TR_TRADMEC;
+  } else if (!FallbackRules()) {
+    _TriTrad_estado = host::TR_TRADMEC;
+  }
+  // A word no rule handled goes to dictionary translation (the weak-pronoun
+  // group rule of this direction, tried before it, is not written yet).
+  if (_TriTrad_estado == host::TR_TRADMEC) return;
+  PlaceOnSourceWord();
+  zungen::DamePalabra(0);
+  zuntrad2::Tr3ALista(zungl.paltext(0));
+}
+
+// An address stays as written: the cursor goes to its first word, from the
+// current one on, that no address character follows.
+void SkipAddress() {
+  for (long i = lspals.ipa < 0 ? 0 : lspals.ipa; i < WordCount(); ++i) {
+    if (kAddressJoiners.find(lspals.colTx[static_cast<std::size_t>(i)].carfinpal) == std::string_view::npos) {
+      lspals.ipa = i;
+      break;
+    }
+  }
+  zungen::DamePalabra(0);  // the closing step reads the window around the new place
+}
+
+void StepTradMec() {
+  _TriTrad_estado = host::TR_OTRAPAL;
+  if (IsAddress(zungl.paldic(0))) {
+    SkipAddress();
+    return;
+  }
+  if (zungl.infcomplact.signopunt != NO) return;  // punctuation stays
+  const std::string written = zungl.paltext(0);
+  if (!Holds(written, "-") || Holds(written, "--") || TriEsVbPron(written, "", "").flag) {
+    TradMeci();
+  } else {
+    TriGuion();
+  }
+}
+
+bool StepOtraPal() {
+  if (lspals.ipa >= 0 && lspals.ipa < WordCount()) {
+    const std::string pal = lspals.colTx[static_cast<std::size_t>(lspals.ipa)].paldic;
+    zungen::DicValAnadir(pal, SharedRSet(zungl.rmetabas, "rmetabas"), SharedRSet(zungl.rmetaflex, "rmetaflex"));
+  }
+  zungen::PalTextGuardar();
+  // The second pass inserts and deletes words before the cursor: the cursor
+  // is kept as its distance from the end of the list.
+  const long from_end = lspals.ipa - (WordCount() - 1);
+  if (late.Trad2i.bound()) late.Trad2i();
+  lspals.ipa = from_end + (WordCount() - 1);
+  if (!zungen::DamePalabra(1)) return NO;
+  TakeWord(true);
+  return SI;
+}
+
+}  // namespace
+
+bool TriTrad(int modo) {
+  if (modo == host::TR_RESET) {
+    _TriTrad_estado = host::TR_INICIO;
+    return SI;
+  }
+  switch (_TriTrad_estado) {
+    case host::TR_INICIO:
+      return StepInicio();
+    case host::TR_FRHECHAS:
+      StepFrHechas();
+      return SI;
+    case host::TR_REGLAS:
+      StepReglas();
+      return SI;
+    case host::TR_TRADMEC:
+      StepTradMec();
+      return SI;
+    case host::TR_OTRAPAL:
+      return StepOtraPal();
+    default:
+      // Before the first reset there is no run to step through.
+      return NO;
+  }
+}
+
+}  // namespace zuntradi

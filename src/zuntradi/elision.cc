@@ -1,0 +1,96 @@
+#include "zuntradi/elision.h"
+
+#include <algorithm>
+#include <span>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zungen/frame.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntradi {
+namespace {
+
+using host::zungl;
+
+// Elided words and their Spanish forms.  "l" depends on the word (below);
+// "n" (the partitive en) has no Spanish form.
+struct ElidedWord {
+  std::string_view catalan, spanish;
+};
+constexpr ElidedWord kLeft[] = {{"d", "de"}, {"l", "l"}, {"m", "me"}, {"n", ""}, {"s", "se"}, {"t", "te"}};
+static_assert(std::ranges::is_sorted(kLeft, {}, &ElidedWord::catalan));
+constexpr ElidedWord kRight[] = {{"l", "le"}, {"m", "me"}, {"s", "se"}, {"t", "te"}};
+static_assert(std::ranges::is_sorted(kRight, {}, &ElidedWord::catalan));
+
+const ElidedWord* Find(std::span<const ElidedWord> table, std::string_view catalan) {
+  const auto it = std::ranges::lower_bound(table, catalan, {}, &ElidedWord::catalan);
+  return it != table.end() && it->catalan == catalan ? &*it : nullptr;
+}
+
+std::string Mapped(std::span<const ElidedWord> table, std::string part) {
+  if (const ElidedWord* w = Find(table, part)) return std::string(w->spanish);
+  return part;
+}
+
+// Does the group-1 field of the verb's TipoVb hold `option`?
+bool VerbGroup1(std::string_view verb, int option) {
+  return zuntrad::TrVerTipoVbCas(verb, 0, "", "", "", host::NO, host::VB_GR1_MASK, host::VB_GR1 * option,
+                                 host::TIPOVB_NORMAL) == host::SI;
+}
+
+// The Spanish word for an elided l' before `bare`: the article of a
+// masculine or feminine singular word, else the object pronoun before a
+// verb by its class, else the masculine article.
+std::string ArticleOrPronoun(const std::string& bare) {
+  const int flexio = zuntrad::TrPart(bare, 0).flexio;
+  if (flexio == host::FLX_MSIN) return "el";
+  if (flexio == host::FLX_FSIN) return "la";
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (zuntrad::TrEsVb(bare, cell) == host::SI) {
+    const std::string infinitive(cell.r()[4].TextOr());
+    // l'ha vist: the participle's verb decides.
+    const std::string verb = infinitive == "haver" ? zungl.paldic(1) : bare;
+    if (VerbGroup1(verb, host::VB_OP1)) return "le";
+    if (VerbGroup1(verb, host::VB_OP0)) return "lo";
+  }
+  // An unknown word, or a plural: the masculine article, never a bare "l".
+  return "el";
+}
+
+}  // namespace
+
+Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::string_view ApoDer,
+                    std::string_view /*PalSinApo*/) {
+  std::string left = host::LCase(ApoIzq);
+  std::string right = host::LCase(ApoDer);
+  std::string word(IzqPalDer);
+  const std::size_t p = IzqPalDer.find('\'');
+  if (p == 1) {
+    const std::string letter = host::LCase(IzqPalDer.substr(0, 1));
+    if (Find(kLeft, letter) != nullptr) {
+      left = letter;
+      word = std::string(IzqPalDer.substr(2));
+      if (const std::size_t q = word.find('\''); q != std::string::npos) {
+        right = host::LCase(word.substr(q + 1));
+        word.erase(q);
+      }
+    }
+  } else if (p != std::string_view::npos) {
+    right = host::LCase(IzqPalDer.substr(p + 1));
+    word = std::string(IzqPalDer.substr(0, p));
+  }
+  if (left == "l") {
+    left = ArticleOrPronoun(word);
+  } else if (!left.empty()) {
+    left = Mapped(kLeft, std::move(left));
+  }
+  if (!right.empty()) right = Mapped(kRight, std::move(right));
+  return {std::move(left), std::move(right), std::move(word)};
+}
+
+}  // namespace zuntradi

@@ -1,0 +1,35 @@
+// Catalan elided forms: the article, weak pronouns and "de" written against
+// the word they go with (l'home, d'aquí, m'ho, s'ha; porta'm, dóna'l).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zuntradi {
+
+// The Spanish forms of the elided words of a written form, and the word
+// between them.
+struct Elided {
+  std::string ApoIzq;     // the Spanish form of the elided word in front ("el", "me", "de")
+  std::string ApoDer;     // the Spanish form of the pronoun elided after it ("me", "le")
+  std::string PalSinApo;  // the word without them, in its written letter case
+  friend bool operator==(const Elided&, const Elided&) = default;
+};
+
+// Cuts `IzqPalDer` at its first apostrophe: a one-letter word before it (an
+// apostrophe in second place) is the left part, and a further apostrophe
+// cuts a right part off the rest; an apostrophe elsewhere cuts a right part
+// off (porta'm).  The parts are lower-cased and given their Spanish form:
+// m me, t te, s se, d de; n has none (n'hi stays as written); l is "el" or
+// "la" by the gender of the word when the dictionary holds it as a
+// masculine or feminine singular, else "le" or "lo" by the group-1 class of
+// the verb it stands before (of the next word's verb after a form of
+// haver: l'ha vist), else "el".  Any other letter before an apostrophe is no
+// elided word (O'Donnell): the word stays whole.  Right parts: m me, t te,
+// s se, l le, others as they are ('n, 'ls, 'ns).  Where a part is not cut,
+// it keeps the value passed in (`ApoIzq`, `ApoDer`); `PalSinApo` is not
+// read.
+Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::string_view ApoDer,
+                    std::string_view PalSinApo);
+
+}  // namespace zuntradi

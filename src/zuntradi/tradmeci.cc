@@ -1,0 +1,197 @@
+// Word translation with fallbacks, Catalan to Spanish: the dictionary
+// translation of the current word, retried on other forms of its
+// dictionary form, written in the word's letter case; a word nothing
+// translates is counted and may be put to the user.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/rset.h"
+#include "zungen/rule_tables.h"
+#include "zuntrad/prompt.h"
+#include "zuntrad/record_sets.h"
+#include "zuntradi/elision.h"
+#include "zuntradi/prefixes.h"
+#include "zuntradi/tradmeci.h"
+#include "zuntradi/tradmeci_stages.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The vowels whose accent one attempt adds or takes off, and what each
+// becomes.  è, ó, ï and ü stay as they are: Spanish writes neither the
+// grave accent nor the diaeresis on i.
+constexpr std::string_view kAccentFrom = "aeiouàéíòú";
+constexpr std::string_view kAccentTo = "àéíòúaeiou";
+static_assert(kAccentFrom.size() == kAccentTo.size());
+
+constexpr std::string_view kMent = "ment";
+constexpr std::string_view kMente = "mente";
+
+// The attempts of one call of TradMeci on the dictionary form in paldic(0).
+class Attempts {
+ public:
+  Attempts(bool from_rule, bool esvb) : from_rule_(from_rule), esvb_(esvb) {}
+
+  const TradMecTradiResult& result() const { return result_; }
+  // Nothing found yet: the fallbacks go on.
+  bool Open() const { return result_.text.empty() && result_.EsRegla == NO; }
+  // zuntrad's hyphen or point translation has written the word.
+  bool others_wrote() const { return others_wrote_; }
+
+  // The first look-up, the only one that may hand the word to the hyphen and
+  // point translation.
+  void First() {
+    const LookUp l = TradMecTradiLookUp(from_rule_, esvb_, true);
+    result_ = l.result;
+    others_wrote_ = l.wrote;
+  }
+  // One attempt on `form`; paldic(0) keeps `form` when it gives a text and
+  // is put back otherwise.  Answers whether it gave a text.
+  bool Try(std::string form) {
+    std::string saved = std::exchange(Pal(), std::move(form));
+    result_ = TradMecTradiLookUp(from_rule_, esvb_, false).result;
+    if (!result_.text.empty()) return true;
+    Pal() = std::move(saved);
+    return false;
+  }
+
+  // The text a fallback composed from the attempt's text.  A rule that asked
+  // reads `arralt`: its rows are composed alike, row 0 being the text.
+  void Compose(std::string text, const std::function<std::string(const std::string&)>& compose) {
+    result_.text = std::move(text);
+    if (!from_rule_) return;
+    for (long i = 1; i <= host::UBound(zungl.arralt); ++i) zungl.arralt(i, 0) = compose(zungl.arralt(i, 0));
+    zungl.arralt(0, 0) = result_.text;
+  }
+
+  static std::string& Pal() { return zungl.paldic(0); }
+
+ private:
+  bool from_rule_, esvb_;
+  bool others_wrote_ = false;
+  TradMecTradiResult result_;
+};
+
+// ràpidament: ràpida, whose translation is taken in the feminine singular
+// when its lemma has one (rápida), then "mente".
+void AdverbFallback(Attempts& a) {
+  const std::string& pal = Attempts::Pal();
+  if (pal.size() < kMent.size() || !pal.ends_with(kMent)) return;
+  if (!a.Try(pal.substr(0, pal.size() - kMent.size()))) {
+    Attempts::Pal() += kMent;
+    return;
+  }
+  std::string text = a.result().text;
+  // The form row belongs to this translation only when it holds its text (a
+  // translation from the user's tables, a pronoun or a kept name leaves it
+  // elsewhere): then the adverb is built on the translation itself.
+  const zungen::RSet& form = zuntrad::SharedRSet(zungl.rmetaflex, "rmetaflex");
+  if (!form.eof && host::Trim(form("Veu").TextOr()) == text && form("Flexio").IntOr() != host::FLX_FSIN) {
+    zungen::RSet feminine(zungl.bd_metaflex_IdMetaFlex);
+    feminine.Seek({form("IdMeta"), host::FLX_FSIN});
+    if (!feminine.noesta) text = host::Trim(feminine("Veu").TextOr());
+  }
+  a.Compose(text + std::string(kMente), [](const std::string& w) { return w + std::string(kMente); });
+}
+
+// exministre: ex + ministro; the shortest prefix first (ex before extra).
+void PrefixFallback(Attempts& a) {
+  const std::string form = Attempts::Pal();
+  for (std::size_t n = 1; n <= form.size() && a.Open(); ++n) {
+    const TriPrefix* prefix = FindTriPrefix(std::string_view(form).substr(0, n));
+    if (prefix == nullptr || !a.Try(form.substr(n))) continue;
+    const std::string es(prefix->spanish);
+    a.Compose(es + a.result().text, [&es](const std::string& w) { return es + w; });
+  }
+}
+
+// A proper noun written in small letters: girona as Girona.
+void CapitalFallback(Attempts& a) {
+  const std::string& form = Attempts::Pal();
+  std::string capital = host::LCase(form);
+  if (!capital.empty()) capital.front() = host::UCaseChar(capital.front());
+  if (capital != form) a.Try(std::move(capital));
+}
+
+// One vowel's accent added or taken off, from the last letter back: cafe
+// as café, perdò as perdo.
+void AccentFallback(Attempts& a) {
+  const std::string form = Attempts::Pal();
+  for (std::size_t i = form.size(); i-- > 0 && a.Open();) {
+    const std::size_t v = kAccentFrom.find(form[i]);
+    if (v == std::string_view::npos) continue;  // the same form again would find nothing again
+    std::string changed = form;
+    changed[i] = kAccentTo[v];
+    a.Try(std::move(changed));
+  }
+}
+
+// 'casa' quoted with apostrophes: translated without them, put back after.
+void ApostropheFallback(Attempts& a, const std::string& written) {
+  const bool lead = written.starts_with('\'');
+  const std::string rest = lead ? written.substr(1) : written;
+  const bool trail = rest.ends_with('\'');
+  if (!lead && !written.ends_with('\'')) return;
+  const std::string inner = trail ? rest.substr(0, rest.size() - 1) : rest;
+  if (inner.empty() || !a.Try(inner)) return;
+  auto quote = [lead, trail](const std::string& w) {
+    return std::string(lead ? "'" : "") + w + (trail ? "'" : "");
+  };
+  a.Compose(quote(a.result().text), quote);
+}
+
+// Writes `text` over the current word: a text of one word in the word's
+// letter case, one of several as it is (it becomes several words).
+void Write(const std::string& text, int tipoletra) {
+  const bool one_word = text.find(' ') == std::string::npos;
+  zuncorr::ModiPalabra(one_word ? zuncorr::PonMayuscula(text, tipoletra) : text, host::MODO_MODIFICAR);
+}
+
+}  // namespace
+
+void TradMeci(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
+  zungl.ls_alt.clear();
+  const bool from_rule = LlDesdeRegla.value_or(false);
+  // The word as it stands now: a verb rule of an attempt may move the cursor
+  // and refill the windows before it answers.
+  const std::string written = zungl.paltext(0);
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  Attempts a(from_rule, esvb.value_or(false));
+  a.First();
+  if (a.others_wrote()) return;  // the hyphen or point translation has written the word
+  if (a.Open()) AdverbFallback(a);
+  if (a.Open()) PrefixFallback(a);
+  if (a.Open()) CapitalFallback(a);
+  if (a.Open()) AccentFallback(a);
+  if (a.Open()) ApostropheFallback(a, written);
+  if (a.result().EsRegla == SI) return;  // the verb rule has written the word
+
+  std::string text = a.result().text;
+  const Elided elided = TriApostrofe(written, "", "", "");
+  if (!elided.ApoIzq.empty() && !text.empty())
+    text = zuncorr::PonMayuscula(elided.ApoIzq, zuncorr::VerMayuscula(written)) + " " +
+           zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(elided.PalSinApo));
+  if (from_rule) return;
+  if (!text.empty()) {
+    Write(text, tipoletra);
+    return;
+  }
+  if (!written.empty() && !host::IsNumeric(written)) ++zungl.npaldesco;
+  if (!zungen::PalDescoDetectar(written)) return;
+  const std::string answer = zuntrad::TrPidePal(written, written);
+  if (host::Trim(answer).empty()) return;  // dismissed: the word stays as written
+  Write(answer, tipoletra);
+}
+
+}  // namespace zuntradi

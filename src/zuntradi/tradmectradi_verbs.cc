@@ -1,0 +1,151 @@
+// The verb stages of Catalan-to-Spanish dictionary translation: an
+// infinitive of the source forms, a conjugated form, and a verb form with
+// attached pronouns.  Each offers the verb to the rule chosen by its
+// infinitive, and only then translates it by its chosen Spanish verb in the
+// same person code.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/verb_analysis.h"
+#include "zungen/frame.h"
+#include "zungen/rset.h"
+#include "zuntrad/accents.h"
+#include "zuntrad/alternatives.h"
+#include "zuntrad/record_sets.h"
+#include "zuntrad/target_choice.h"
+#include "zuntradi/context.h"
+#include "zuntradi/enclitics.h"
+#include "zuntradi/rules.h"
+#include "zuntradi/tradmeci_stages.h"
+#include "zuntradi/verb_rules.h"
+#include "zuntradi/word_forms.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+using zungen::RSet;
+using zuntrad::SharedRSet;
+
+// The enclitic whose reading the words after the verb decide (menjar-los
+// les pomes: comerles; menjar-los: comerlos).
+constexpr std::string_view kLos = "-los";
+
+// The Catalan forms that take attached pronouns: the infinitive, the
+// gerund, the imperative and the present subjunctive that serves as one
+// (mireu-lo is mirad, not miráis).
+constexpr std::string_view kEncliticForms[] = {"GER", "IMP", "INF", "PRS"};
+static_assert(std::ranges::is_sorted(kEncliticForms));
+
+bool TakesPronouns(std::string_view pers) {
+  return std::ranges::binary_search(kEncliticForms, pers.substr(0, 3));
+}
+
+RSet& OnTable(const std::shared_ptr<RSet>& rs, std::string_view name, Db* bd) {
+  RSet& r = SharedRSet(rs, name);
+  if (r.bdatos != bd || r.cur == nullptr) r.Open(bd);
+  return r;
+}
+
+// Places `roriflex` on the infinitive and, when it is a source form,
+// `rmetabas` on the first target lemma of its entry.  SI when both are found.
+bool SeekVerb(std::string_view infinitive) {
+  RSet& forms = OnTable(zungl.roriflex, "roriflex", zungl.bd_oriflex_VeuOri);
+  forms.Seek({infinitive});
+  if (forms.noesta) return NO;
+  RSet& lemmas = OnTable(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdOri);
+  lemmas.Seek({forms.f.At("IdOri")});
+  return !lemmas.noesta;
+}
+
+// The verb rule of `infinitive`; answering SI, it has written the word.
+void VerbRules(TriTranslation& t, const std::string& infinitive, std::string_view pers, zuntrad::VerbPlace place,
+               std::string_view pronoun) {
+  if (zuntrad::CallVerbRule(tri_verb_rules, infinitive, place, pers, pronoun)) t.RuleWrote(pers);
+}
+
+// Stands on the chosen Spanish lemma of `infinitive`; false when the
+// infinitive or its translation is missing.
+bool ChooseVerb(const std::string& infinitive) {
+  if (!SeekVerb(infinitive)) return false;
+  zungl.rmetabas = zuntrad::TrSelecBas(zungl.rmetabas);
+  return true;
+}
+
+bool Analyse(std::string_view verb, zuncorr::VbLecturas& vb) {
+  return zuncorr::CoAnalizaVb(zungl.tbvbmodval, verb, vb) == SI;
+}
+
+}  // namespace
+
+void InfinitiveRule(TriTranslation& t) {
+  const std::string infinitive(SharedRSet(zungl.roriflex, "roriflex")("VeuOri").TextOr());
+  VerbRules(t, infinitive, host::VB_INF, zuntrad::VerbPlace::kInfinitive, "");
+}
+
+void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
+  if (!Analyse(pal, t.vb)) return;
+  for (int i = 0; i < host::VB_NTREP; ++i) {
+    const std::string pers = t.vb.pers[i];
+    if (pers.empty()) break;
+    // em canto, es canta: a reading of another person gives way to a later one.
+    if (!TriComprPersona(t.vb.pers, i)) continue;
+    const std::string infinitive = t.vb.raiz[i] + t.vb.terminf[i];
+    SeekVerb(infinitive);  // the rules read the verb's rows; whether found is not asked here
+    VerbRules(t, infinitive, pers, zuntrad::VerbPlace::kConjugated, "");
+    if (t.EsRegla) break;
+    if (!ChooseVerb(infinitive)) continue;
+    const std::string form = TriVozFlex(pers);
+    t.Found(form);
+    if (!form.empty()) zuntrad::TradMecDsVer(form, zungl.ls_alt, pers, TriVozFlex(host::VB_INF));
+  }
+}
+
+void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::string& pronoun) {
+  zungen::ByRef cell;
+  cell.a({"", ""});
+  if (!TriVerPron(pronoun, cell)) return;
+  std::string first(cell.r()[0].TextOr()), second(cell.r()[1].TextOr());
+  if (pronoun == kLos) std::tie(first, second) = TriReLos(first, second);
+
+  // dóna: analysed as dona when only the form without accents is a verb form.
+  bool analysed = Analyse(verb, t.vb);
+  if (const std::string plain = zuntrad::TrQuitaAcentos(verb); !analysed && plain != verb)
+    analysed = Analyse(plain, t.vb);
+  if (const std::string swapped = zuntrad::TrCambiaAcentos(verb); !analysed && swapped != verb)
+    analysed = Analyse(swapped, t.vb);
+  if (!analysed) return;
+
+  // Readings of other forms count only when the form has no reading that
+  // takes pronouns.
+  const auto end = std::ranges::find(t.vb.pers, "");
+  const bool some_take = std::any_of(t.vb.pers.begin(), end, TakesPronouns);
+  for (int i = 0; i < host::VB_NTREP; ++i) {
+    const std::string pers = t.vb.pers[i];
+    if (pers.empty()) break;
+    if (some_take && !TakesPronouns(pers)) continue;
+    const std::string infinitive = t.vb.raiz[i] + t.vb.terminf[i];
+    SeekVerb(infinitive);
+    VerbRules(t, infinitive, pers, zuntrad::VerbPlace::kEnclitic, pronoun);
+    // The rule has written the word: its own reading is not listed again,
+    // nor put to the user.
+    if (t.EsRegla) break;
+    if (!ChooseVerb(infinitive)) continue;
+    // A gerund is asked for with "#", which the model may have for the form
+    // that takes pronouns; without it, the plain gerund.
+    const std::string form = TriVozFlex(host::UCase(pers) == host::VB_GER ? pers + "#" : pers);
+    t.Found(form.empty() ? form : TriJuntaVbPron(form, first, pers));
+    if (form.empty()) continue;
+    zuntrad::TradMecDsVer(TriJuntaVbPron(form, first, pers), zungl.ls_alt, pers, infinitive);
+    if (!second.empty()) zuntrad::TradMecDsVer(TriJuntaVbPron(form, second, pers), zungl.ls_alt, pers, infinitive);
+  }
+}
+
+}  // namespace zuntradi

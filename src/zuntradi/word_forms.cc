@@ -1,0 +1,181 @@
+#include "zuntradi/word_forms.h"
+
+#include <algorithm>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/records.h"
+#include "zungen/catalog.h"
+#include "zungen/rset.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/prompt.h"
+#include "zuntrad/record_sets.h"
+
+namespace zuntradi {
+namespace {
+
+using host::zungl;
+using zungen::RSet;
+using zuntrad::SharedRSet;
+
+// Spanish articles just before a word and the gender and number they give.
+struct ArticleFlexio {
+  std::string_view word;
+  int flexio;
+};
+constexpr ArticleFlexio kArticles[] = {
+    {"el", host::FLX_MSIN},  {"la", host::FLX_FSIN},  {"las", host::FLX_FPLU},  {"los", host::FLX_MPLU},
+    {"un", host::FLX_MSIN},  {"una", host::FLX_FSIN}, {"unas", host::FLX_FPLU}, {"unos", host::FLX_MPLU},
+};
+static_assert(std::ranges::is_sorted(kArticles, {}, &ArticleFlexio::word));
+
+// Catalan endings of the nouns whose Spanish form follows its context
+// (la crisi, les crisi: la crisis, las crisis).
+constexpr std::string_view kAgreeingEndings[] = {"si", "xi"};
+
+bool Found(const RSet& rs) { return !rs.noesta; }
+
+// Inflection codes: masculine odd, the feminine one above; the plural two
+// above the singular, the alternative plural two above the plural.
+int OtherGender(int flexio) { return flexio % 2 != 0 ? flexio + 1 : flexio - 1; }
+int OtherNumber(int flexio) {
+  if (flexio < host::FLX_MPLU) return flexio + 2;
+  if (flexio < host::FLX_MPLUALT) return flexio - 2;
+  return flexio - 4;
+}
+
+// Seeks the form (lemma, flexio) of `forms`; when it is missing, the other
+// gender of that number, then the same gender in the other number.  Answers
+// whether the last search found its key.
+bool SeekInflection(RSet& forms, const host::Value& lemma, int flexio) {
+  forms.Seek({lemma, flexio});
+  if (Found(forms) || flexio <= 0) return Found(forms);
+  forms.Seek({lemma, OtherGender(flexio)});
+  if (Found(forms)) return true;
+  forms.Seek({lemma, OtherNumber(flexio)});
+  return Found(forms);
+}
+
+int ArticleInflection(std::string_view word) {
+  const auto it = std::ranges::lower_bound(kArticles, word, {}, &ArticleFlexio::word);
+  return it != std::end(kArticles) && it->word == word ? it->flexio : 0;
+}
+
+bool IsAdjective(int part) {
+  const int word_class = part & 255;
+  return word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ;
+}
+
+// The inflection an article or a Spanish determiner `word` gives, 0 for none.
+int DeterminerInflection(std::string_view word, const zuntrad::PartFlexio& looked_up) {
+  if (const int f = ArticleInflection(word); f != 0) return f;
+  return (looked_up.part & 255) == host::PART_DET ? looked_up.flexio : 0;
+}
+
+// The inflection that the words around the current one give, 0 for none.
+// The words before it are Spanish already, the word after it still Catalan.
+int ContextInflection() {
+  const std::string before = zungl.paldic(-1);
+  const zuntrad::PartFlexio prev = zuntrad::TrPartVal(before, 0);
+  if (const int f = DeterminerInflection(before, prev); f != 0) return f;
+  int adjective = 0;
+  if (IsAdjective(prev.part)) {
+    const std::string two_before = zungl.paldic(-2);
+    if (const int f = DeterminerInflection(two_before, zuntrad::TrPartVal(two_before, 0)); f != 0) return f;
+    adjective = prev.flexio;
+  }
+  if (const int after = zuntrad::TrPart(zungl.paldic(1), 0).flexio; after != 0) return after;
+  return adjective;
+}
+
+std::string InflectedForm() {
+  RSet& forms = SharedRSet(zungl.rmetaflex, "rmetaflex");
+  forms.Open(zungl.bd_metaflex_IdMetaFlex);
+  const RSet& lemma = SharedRSet(zungl.rmetabas, "rmetabas");
+  const host::Value id = lemma("IdMeta");
+  const int flexio = static_cast<int>(SharedRSet(zungl.roriflex, "roriflex")("Flexio").IntOr());
+  // A lemma without its base form yields its lowest-coded form.
+  if (!SeekInflection(forms, id, flexio)) forms.Seek({id, 0});
+  std::string result;
+  if (!forms.eof && forms("IdMeta") == id) {
+    result = host::Trim(forms("Veu").TextOr());
+  } else {
+    // The lemma has no form: the user gives the word; a dismissed prompt
+    // keeps the Catalan word.
+    const std::string pal = zungl.paldic(0);
+    result = zuntrad::TrPidePal(pal, "");
+    if (host::Trim(result).empty()) result = pal;
+  }
+  const std::string& pal = zungl.paldic(0);
+  const bool agreeing = std::ranges::any_of(kAgreeingEndings, [&pal](std::string_view e) { return pal.ends_with(e); });
+  if (agreeing && zuncorr::IsTrue(lemma("ComprCon"))) result = TriComprFlex(result);
+  return result;
+}
+
+// The model row of `code`, or of the code with its marks varied; answers
+// whether one was found.
+bool SeekPersonCode(RSet& models, const host::Value& model, const std::string& code) {
+  models.Seek({model, code});
+  if (Found(models)) return true;
+  std::string p = code;
+  if (p.ends_with('$') || p.ends_with('&') || p.ends_with("%2")) {
+    p.pop_back();
+    models.Seek({model, p});
+    if (Found(models)) return true;
+  }
+  if (p.ends_with('%'))
+    p.pop_back();
+  else
+    p += '%';
+  models.Seek({model, p});
+  if (Found(models)) return true;
+  if (code.ends_with('#')) {
+    models.Seek({model, code.substr(0, code.size() - 1)});
+    if (Found(models)) return true;
+  }
+  if (code.ends_with('3')) {
+    models.Seek({model, code.substr(0, code.size() - 1) + "1"});
+    if (Found(models)) return true;
+  }
+  return false;
+}
+
+std::string VerbForm(std::string_view pers) {
+  RSet& forms = SharedRSet(zungl.rmetaflex, "rmetaflex");
+  forms.Open(zungl.bd_metaflex_IdMetaFlex);
+  const RSet& lemma = SharedRSet(zungl.rmetabas, "rmetabas");
+  const host::Value id = lemma("IdMeta");
+  // The stem is built on the infinitive only: another form would give a
+  // wrong stem.
+  forms.Seek({id, 0});
+  if (!Found(forms)) return {};
+  const std::string infinitive = host::Trim(forms("Veu").TextOr());
+  RSet models(zungl.bd_vbmodmeta_ModelPersona);
+  models.Index({zungen::kModelWidth, zungen::kPersonaWidth});
+  const host::Value model = lemma("ModelVb");
+  models.Seek({model, host::VB_INF});
+  if (!Found(models)) return {};
+  const std::size_t ending = host::Trim(models("Termin").TextOr()).size();
+  if (ending > infinitive.size()) return {};
+  if (!SeekPersonCode(models, model, std::string(pers))) return {};
+  return infinitive.substr(0, infinitive.size() - ending) + host::Trim(models("Termin").TextOr());
+}
+
+}  // namespace
+
+std::string TriVozFlex(std::string_view pers) {
+  if (pers.empty() || pers == host::VB_INF) return InflectedForm();
+  return VerbForm(pers);
+}
+
+std::string TriComprFlex(std::string_view palval) {
+  const int flexio = ContextInflection();
+  if (flexio == 0) return std::string(palval);
+  RSet forms(zungl.bd_metaflex_IdMetaFlex);
+  if (!SeekInflection(forms, SharedRSet(zungl.rmetabas, "rmetabas")("IdMeta"), flexio)) return std::string(palval);
+  return zuncorr::PonMayuscula(host::Trim(forms("Veu").TextOr()), zungl.infcomplact.tipoletra);
+}
+
+}  // namespace zuntradi

@@ -1,0 +1,232 @@
+#include "zuncorr/agreement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checker_fixture.h"
+#include "fixture_tables.h"
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "host/wordlist.h"
+#include "zuncorr/apply_choice.h"
+#include "zuncorr/recognition.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+
+namespace zuncorr {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// Nouns (casa and teatre are marked for the agreement check), adjectives,
+// a contraction, a conjunction, an adverb and three verbs: cantar and
+// pintar (-ar, with the participles), estar (està).
+constexpr std::string_view kMetabas = R"(
+{'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
+{'IdMeta': 2, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
+{'IdMeta': 3, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 4, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 5, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 6, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 7, 'IdOri': 0, 'Part': PART_CONTR}
+{'IdMeta': 8, 'IdOri': 0, 'Part': PART_CONJ}
+{'IdMeta': 9, 'IdOri': 0, 'Part': PART_ADV}
+{'IdMeta': 10, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
+{'IdMeta': 11, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
+{'IdMeta': 12, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 2, 'TipoVb': 0}
+)";
+constexpr std::string_view kMetaflex = R"(
+{'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
+{'IdMeta': 1, 'Flexio': FLX_FPLU, 'Veu': 'cases'}
+{'IdMeta': 2, 'Flexio': FLX_MSIN, 'Veu': 'teatre'}
+{'IdMeta': 2, 'Flexio': FLX_MPLU, 'Veu': 'teatres'}
+{'IdMeta': 3, 'Flexio': FLX_FSIN, 'Veu': 'gent'}
+{'IdMeta': 4, 'Flexio': FLX_FSIN, 'Veu': 'aigua'}
+{'IdMeta': 5, 'Flexio': FLX_MSIN, 'Veu': 'bonic'}
+{'IdMeta': 5, 'Flexio': FLX_FSIN, 'Veu': 'bonica'}
+{'IdMeta': 5, 'Flexio': FLX_MPLU, 'Veu': 'bonics'}
+{'IdMeta': 5, 'Flexio': FLX_FPLU, 'Veu': 'boniques'}
+{'IdMeta': 6, 'Flexio': FLX_MSIN, 'Veu': 'antic'}
+{'IdMeta': 6, 'Flexio': FLX_FSIN, 'Veu': 'antiga'}
+{'IdMeta': 6, 'Flexio': FLX_MPLU, 'Veu': 'antics'}
+{'IdMeta': 6, 'Flexio': FLX_FPLU, 'Veu': 'antigues'}
+{'IdMeta': 7, 'Flexio': FLX_MSIN, 'Veu': 'del'}
+{'IdMeta': 7, 'Flexio': FLX_MPLU, 'Veu': 'dels'}
+{'IdMeta': 8, 'Flexio': 0, 'Veu': 'i'}
+{'IdMeta': 9, 'Flexio': 0, 'Veu': 'molt'}
+{'IdMeta': 10, 'Flexio': 0, 'Veu': 'cantar'}
+{'IdMeta': 11, 'Flexio': 0, 'Veu': 'pintar'}
+{'IdMeta': 12, 'Flexio': 0, 'Veu': 'estar'}
+)";
+constexpr std::string_view kVbModVal = R"(
+{'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
+{'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
+{'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
+{'Model': 1, 'Persona': 'PART3', 'Termin': 'ats'}
+{'Model': 1, 'Persona': 'PART4', 'Termin': 'ades'}
+{'Model': 2, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 2, 'Persona': 'PRI3', 'Termin': 'à'}
+)";
+// The rule class that exempts a noun: a row written for the test.
+constexpr std::string_view kRegles = R"(
+{'PaClau': 'gent', 'Regla': 'c1'}
+)";
+
+class AgreementTest : public testing::CheckerTest {
+ protected:
+  // Loads the text and recognises the current word: rmetaflex then stands
+  // on its form row, as the checking walk leaves it.
+  void Window(std::string_view text) {
+    host_.Load(text);
+    host_.ui().Reset();
+    zungen::DamePalabra(0);
+    CoInfCompl();
+    CoPalReconocida("", "", 0);
+    zungl.sustfrfin = 99;
+    zungl.sustfrnumpals = 99;
+    zungl.sustfrcorr = "untouched";
+  }
+
+  testing_host::FixtureTables tables_{{"d_metabas_IdMeta", kMetabas},
+                                      {"d_metaflex_IdMetaFlex", kMetaflex},
+                                      {"d_vbmodval_ModelPersona", kVbModVal},
+                                      {"d_regles_PaClauRegla", kRegles}};
+};
+
+TEST_F(AgreementTest, TheRunAroundTheNoun) {
+  const struct {
+    std::string_view text;
+    std::string_view shown;  // the warning's phrase; "" when there is none
+    std::string_view corr;   // sustfrcorr, the alternative of a warning
+    int fin, numpals;
+  } kCases[] = {
+      {"les [casa]", "les casa", "la casa", 0, 2},
+      {"la [casa]", "", "la casa", 0, 2},
+      {"la bonic [casa]", "la bonic casa", "la bonica casa", 0, 3},
+      {"Les bonic [casa]", "Les bonic casa", "La bonica casa", 0, 3},
+      // A contraction ends the left scan; one that agrees is no part of the
+      // run.
+      {"bonic del [casa]", "del casa", "de la casa", 0, 2},
+      {"bonica del [teatre]", "", "teatre", 0, 1},
+      // Only determiners stand before a determiner.
+      {"bonic la [casa]", "", "la casa", 0, 2},
+      // An elided article keeps its apostrophe, but not before a plural.
+      {"l'antic [casa]", "l'antic casa", "l'antiga casa", 0, 2},
+      {"L'antic [casa]", "L'antic casa", "L'antiga casa", 0, 2},
+      {"l'antic [cases]", "l'antic cases", "les antigues cases", 0, 2},
+      // A noun with an elided de starts its own phrase.
+      {"les [d'aigua] bonic", "d'aigua bonic", "d'aigua bonica", 1, 2},
+      // On the right: adjectives and participles, a conjunction before
+      // another adjective, the predicate after a copula.
+      {"[casa] bonic", "casa bonic", "casa bonica", 1, 2},
+      {"[casa] pintat", "casa pintat", "casa pintada", 1, 2},
+      {"[cases] bonica i antic", "cases bonica i antic", "cases boniques i antigues", 3, 4},
+      {"[casa] està bonic", "casa està bonic", "casa està bonica", 2, 3},
+      {"[casa] molt bonic", "casa molt bonic", "casa molt bonica", 2, 3},
+      // What ends the right scan before a word.
+      {"[casa] de teatre bonic", "", "casa", 0, 1},
+      {"[casa] canta bonic", "", "casa", 0, 1},       // no copula
+      {"[casa] bonica i la teatre", "", "casa bonica", 1, 2},  // the conjunction opens a phrase
+      {"[casa] , bonic", "", "casa", 0, 1},
+      {"[casa] xyzzy bonic", "", "casa", 0, 1},  // a word the dictionary lacks
+      // Another noun marked for the check within three words: at most one
+      // adjective, and no verb.
+      {"[casa] bonic antic teatre", "casa bonic", "casa bonica", 1, 2},
+      {"[casa] està bonic teatre", "", "casa", 0, 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Window(c.text);
+    const bool answer = CoConcord(host::CTV_ESCORR);
+    EXPECT_EQ(c.shown.empty() ? SI : NO, answer);
+    EXPECT_EQ(host::CORR_CONCORDANCIA, zungl.funcorract);
+    EXPECT_EQ(c.corr, zungl.sustfrcorr);
+    EXPECT_EQ(c.fin, zungl.sustfrfin);
+    EXPECT_EQ(c.numpals, zungl.sustfrnumpals);
+    const auto& shown = host_.ui().shown();
+    if (c.shown.empty()) {
+      EXPECT_TRUE(shown.empty());
+      continue;
+    }
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ("Error de concordança", shown[0].lb_mens);
+    EXPECT_EQ(c.shown, shown[0].tx_palerr);
+    EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.corr)}, shown[0].ls_alt);
+  }
+}
+
+// Accepting the alternative replaces the whole run at once.
+TEST_F(AgreementTest, TheAcceptedAlternativeReplacesTheRun) {
+  host_.ui().on_answer = [](const std::string& answer) {
+    SubstituirPalabra(answer);
+    zungl.ls_alt.clear();
+  };
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"ahir les [casa] bonic", "ahir la casa bonica"},
+      {"bonic del [casa]", "bonic de la casa"},  // the run grows by a word
+      {"[casa] està bonic ara", "casa està bonica ara"},
+      {"l'antic [cases] , ara", "les antigues cases , ara"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Window(c.text);
+    ASSERT_EQ(NO, CoConcord(host::CTV_ESCORR));
+    host_.ui().Queue({std::string(zungl.sustfrcorr)});
+    host::DoEvents();  // the host's handler applies the answer
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
+TEST_F(AgreementTest, WordsThatAreNotChecked) {
+  const std::string_view kCases[] = {
+      "les [gent]",   // the rules table exempts it
+      "la [bonic]",   // an adjective
+      "la [canta]",   // a verb
+      "les [xyzzy]",  // a word the dictionary lacks
+  };
+  for (const std::string_view text : kCases) {
+    SCOPED_TRACE(text);
+    Window(text);
+    EXPECT_EQ(SI, CoConcord(host::CTV_ESCORR));
+    EXPECT_EQ(host::CORR_CONCORDANCIA, zungl.funcorract);
+    EXPECT_EQ("untouched", zungl.sustfrcorr);
+    EXPECT_EQ(99, zungl.sustfrnumpals);
+    EXPECT_TRUE(host_.ui().shown().empty());
+  }
+}
+
+TEST_F(AgreementTest, ANounAheadWithItsOwnCheck) {
+  const struct {
+    std::string_view text;
+    bool want;
+  } kCases[] = {
+      {"[casa] i de teatre", SI},
+      {"[casa] teatre", SI},
+      {"[casa] i de la teatre", NO},  // four words on
+      {"[casa] de gent", NO},         // not marked for the check
+      {"[casa]", NO},                 // the end of the document
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Window(c.text);
+    EXPECT_EQ(c.want, CoConcordVerOtraPCC());
+  }
+}
+
+TEST_F(AgreementTest, TheRuleClassThatExemptsANoun) {
+  EXPECT_TRUE(CoReC1("gent"));
+  EXPECT_TRUE(CoReC1("GENT"));  // the key matches but for letter case
+  EXPECT_FALSE(CoReC1("casa"));
+  EXPECT_FALSE(CoReC1("gen"));
+}
+
+}  // namespace
+}  // namespace zuncorr

@@ -1,0 +1,128 @@
+#include "zunloc/window.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "phrase_world.h"
+#include "zungen/cursor.h"
+
+namespace zunloc {
+namespace {
+
+using host::zungl;
+
+constexpr std::string_view kPhrases = R"(
+{'Clau': 'pie', 'FrOri': 'a pie de página', 'FrMeta': 'a peu de pàgina', 'TradCorr': LOC_TRAD}
+{'Clau': 'pie', 'FrOri': '(andar)', 'FrMeta': 'x', 'TradCorr': LOC_TRAD}
+{'Clau': 'pie', 'FrOri': 'a pie', 'FrMeta': 'a peu', 'TradCorr': LOC_TRAD}
+{'Clau': 'pie', 'FrOri': 'pie de rey', 'FrMeta': 'peu de rei', 'TradCorr': LOC_CORR}
+{'Clau': 'página', 'FrOri': 'página web', 'FrMeta': 'pàgina web', 'TradCorr': LOC_TRAD}
+{'Clau': 'base', 'FrOri': 'en base a', 'FrMeta': 'sobre la base de', 'TradCorr': LOC_CORR}
+)";
+
+class WindowTest : public testing::PhraseWorld {
+ protected:
+  // Puts the cursor on word `i` of the loaded document and loads the window
+  // for translation there.
+  void At(long i) {
+    host::lspals.ipa = i;
+    zungen::DamePalabra(0);
+    TrLocCarga();
+  }
+
+  // Every record of the window's chains, and whether a record stands in two
+  // chains or one is free.
+  static void ExpectSoundChains() {
+    std::set<long> seen;
+    for (long s = zungl.locpals.LBound(); s <= zungl.locpals.UBound(); ++s)
+      for (long i = zungl.locpals(s).primerafrase; i > 0; i = zungl.locfrases(i).siguientefrase) {
+        EXPECT_TRUE(seen.insert(i).second) << "record " << i << " in two chains";
+        EXPECT_NE("", zungl.locfrases(i).frasecast) << "a free record in a chain";
+        ASSERT_NE(i, zungl.locfrases(i).siguientefrase) << "a record linked to itself";
+      }
+  }
+};
+
+TEST_F(WindowTest, FollowsTheCursorAndLoadsOnlyTheWordsThatCameIn) {
+  Build(kPhrases);
+  Load("[nota] a pie de página web");
+  zungl.locantpalcast = "x";
+  TrLocCarga();  // the first load of a run: every slot from the current word on
+  EXPECT_EQ("nota:; a:; pie: a pie de página | a pie; de:; página: página web", Window());
+  EXPECT_EQ("", zungl.locantpalcast);
+  ExpectSoundChains();
+  const long pool = zungl.locfrases.UBound();
+  At(1);  // one word on: the word that left is dropped, one slot loaded
+  EXPECT_EQ("a:; pie: a pie de página | a pie; de:; página: página web; web:", Window());
+  EXPECT_EQ("nota", zungl.locantpalcast);
+  At(1);  // the same word again: nothing changes
+  EXPECT_EQ("a:; pie: a pie de página | a pie; de:; página: página web; web:", Window());
+  At(4);  // a jump: the chains of the words passed over are freed
+  EXPECT_EQ("página: página web; web:; :; :; :", Window());
+  EXPECT_EQ("de", zungl.locantpalcast);
+  EXPECT_EQ(pool, zungl.locfrases.UBound()) << "freed records are taken again";
+  ExpectSoundChains();
+}
+
+TEST_F(WindowTest, CheckingLoadsTheEntriesForChecking) {
+  Build(kPhrases);
+  Load("[ho] farem en base a pie");
+  CoLocCarga();
+  EXPECT_EQ("ho:; farem:; en:; base: en base a; a:", Window());
+  host::lspals.ipa = 5;  // a word no slot holds: the last slot moves to the front
+  zungen::DamePalabra(0);
+  CoLocCarga();
+  EXPECT_EQ("a:; pie: pie de rey; :; :; :", Window());
+  EXPECT_EQ("base", zungl.locantpalcast);
+}
+
+TEST_F(WindowTest, WordsAreLookedUpInLowerCase) {
+  Build(kPhrases);
+  Load("[A] PIE DE PÁGINA");
+  TrLocCarga();
+  EXPECT_EQ("A:; PIE: a pie de página | a pie; DE:; PÁGINA: página web; :", Window());
+  zungl.EmptyLocutions();
+  Load("[EN] BASE A");
+  CoLocCarga();
+  EXPECT_EQ("EN:; BASE: en base a; A:; :; :", Window());
+}
+
+TEST_F(WindowTest, TextRewrittenAheadIsPassedOver) {
+  Build(kPhrases);
+  Load("[nota] a pie de página");
+  TrLocCarga();
+  host::lspals.colTx[2].paltext = "mano";  // the word ahead changed since it was loaded
+  At(1);
+  // "pie" no longer stands there: the scan passes it and loads from the
+  // first empty slot on, with the word that was not found.
+  EXPECT_EQ("a:; pie: a pie de página | a pie; de:; página: página web; mano:", Window());
+  ExpectSoundChains();
+}
+
+TEST_F(WindowTest, SingleSlotWindowIsNeverFilled) {
+  Build(kPhrases, 1);
+  Load("[pie] de página");
+  TrLocCarga();
+  EXPECT_EQ(":", Window());
+}
+
+TEST_F(WindowTest, LongTextKeepsThePoolAsLargeAsTheWindow) {
+  Build(kPhrases);
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "a pie de página ";
+  Load(text);
+  for (long i = 0; i < static_cast<long>(host::lspals.colTx.size()); ++i) {
+    At(i);
+    ExpectSoundChains();
+  }
+  // At most two words with chains in five slots: 2 + 2 + 1 records.
+  EXPECT_LE(zungl.locfrases.UBound(), 6);
+}
+
+}  // namespace
+}  // namespace zunloc

@@ -1,0 +1,79 @@
+// A small Catalan-to-Spanish dictionary for the tests of zuntradi, and a
+// test base that opens it with the Catalan-to-Spanish tables active and
+// binds the modules' names.
+//
+// Verb models (Catalan vbmodval, Spanish vbmodcas), person codes and endings:
+//   Catalan 1 -ar   INF ar  PRI1 o  PRI3 a  PRI5 eu  PRI6 en  PII1 ava  PII3 ava
+//                   IMP2 a  IMP5 eu  PRS3 i  GER ant  PART1 at
+//   Catalan 2 veure INF eure  PRI3 eu  PART1 ist
+//   Catalan 3 haver INF aver  PRI1 e  PRI3 a
+//   Catalan 4 donar INF onar  PRI1 ono  PRI3 óna  IMP2 óna (dóna)
+//   Spanish 1 -ar   INF ar  PRI3 a  PRI5 áis  PII1 aba  PII3 aba  IMP2 a  IMP5 ad
+//                   PRS3 e  GER ando  PART1 ado
+//   Spanish 2 -er   INF er  PRI3 e  IMP2 e  GER iendo  PII3 ía  PART1 ido
+//   Spanish 3 haber INF aber  PRI1 e  PRI3 a  PII1 abía (no PII3)
+//   Spanish 4 ver   INF er  PRI3 e  PART1 isto
+// Entries (Catalan forms -> Spanish lemma and forms):
+//   cantar, donar, menjar, ajudar, veure, haver (verbs) -> cantar, dar, comer,
+//     ayudar, ver, haber; ajudar's Spanish lemma has TipoVb VB_GR1 * VB_OP1
+//     (l'ha ajudat: le), veure's 0 (l'ha vist: lo)
+//   home/homes -> hombre/hombres; àvia/àvies -> abuela/abuelas;
+//   casa/cases -> casa/casas; estima (a noun, feminine) -> estima;
+//   ràpid/ràpida -> rápido/rápida (also rápidos, rápidas);
+//   ministre -> ministro; café -> café; poma/pomes -> manzana/manzanas;
+//   el, la, les (articles) -> el, la, las; nord -> norte; americà -> americano;
+//   nordamericà -> norteamericano; Joan (proper noun) -> Juan; crisi (agrees
+//   with its context: ComprCon) -> crisis; pa -> pan (a lemma with no form);
+//   xxiii (a roman numeral) -> XXIII; de -> de
+// Set phrase: de cop -> de repente.
+// Spanish lemmas of the target forms only: Barcelona (a proper noun), este
+// (a determiner), bonito (an adjective), two verbs whose stem cannot be built
+// (ir of the model of haber, and one with no infinitive, only cantada).
+// Weak pronouns: -los (los, les), -m'ho (melo), -lo (lo), 'm (me), -li (le),
+// li (le), els (los, les); "em" has no Spanish reading.
+// Personal translation table: wasap -> mensaje, casa -> vivienda,
+// cap-de-setmana -> fin de semana;
+// temporary table: finde -> fin de semana.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fixture_tables.h"
+#include "test_host.h"
+
+namespace zuntradi::testing {
+
+// Opens the dictionary with the Catalan-to-Spanish tables active, binds the
+// names of zungen, zuncorr, zuntrad, zuntrad2, zunloc and zuntradi and resets the
+// options and working fields the translation reads; forgets zuntradi's
+// bindings when dropped.
+class CatalanDictionary {
+ public:
+  CatalanDictionary();
+  ~CatalanDictionary();
+  CatalanDictionary(const CatalanDictionary&) = delete;
+  CatalanDictionary& operator=(const CatalanDictionary&) = delete;
+
+ private:
+  testing_host::FixtureTables tables_;
+};
+
+// The dictionary and a scripted host for each test.
+class CatalanTest : public ::testing::Test {
+ protected:
+  // Loads `text` ("[word]" marks the cursor) and refreshes both windows.
+  void Load(std::string_view text);
+  // Loads `text`, translates the word at the cursor with TradMeci and renders
+  // the word list.
+  std::string Translate(std::string_view text, std::optional<bool> LlDesdeRegla = std::nullopt,
+                        std::optional<bool> esvb = std::nullopt);
+
+  CatalanDictionary dictionary_;
+  testing_host::TestHost host_;
+};
+
+}  // namespace zuntradi::testing

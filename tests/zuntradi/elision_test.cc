@@ -1,0 +1,55 @@
+#include "zuntradi/elision.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "catalan_fixture.h"
+
+namespace zuntradi {
+
+void PrintTo(const Elided& e, std::ostream* os) {
+  *os << "{\"" << e.ApoIzq << "\", \"" << e.ApoDer << "\", \"" << e.PalSinApo << "\"}";
+}
+
+namespace {
+
+class ElisionTest : public testing::CatalanTest {};
+
+TEST_F(ElisionTest, TriApostrofeGivesTheSpanishOfTheElidedWords) {
+  const struct {
+    std::string_view text;  // the window: [word] and the word after it
+    Elided want;
+  } kCases[] = {
+      {"[l'home]", {"el", "", "home"}},      // a masculine singular noun
+      {"[L'àvia]", {"la", "", "àvia"}},      // feminine; the bare word keeps its capital
+      {"[l'estima]", {"la", "", "estima"}},  // the noun wins over the verb reading
+      {"[l'ajuda]", {"le", "", "ajuda"}},    // a verb of group-1 option 1
+      {"[l'ha] vist", {"lo", "", "ha"}},     // after haver the participle's verb decides
+      {"[l'ha] ajudat", {"le", "", "ha"}},
+      {"[l'ha] casa", {"el", "", "ha"}},     // no verb after haver
+      {"[l'Ebre]", {"el", "", "Ebre"}},      // unknown: the masculine article, never a bare l
+      {"[d'Espanya]", {"de", "", "Espanya"}},
+      {"[s'ha]", {"se", "", "ha"}},
+      {"[m'ho]", {"me", "", "ho"}},
+      {"[t'estima]", {"te", "", "estima"}},
+      {"[n'hi]", {"", "", "hi"}},            // the partitive has no Spanish form
+      {"[m'estima'l]", {"me", "le", "estima"}},
+      {"[canta'm]", {"", "me", "canta"}},
+      {"[dóna'l]", {"", "le", "dóna"}},
+      {"[porta'ns]", {"", "ns", "porta"}},   // other right parts stay as they are
+      {"[O'Donnell]", {"", "", "O'Donnell"}},  // no elided word: one word
+      {"['casa]", {"", "casa", ""}},
+      {"[casa']", {"", "", "casa"}},
+      {"[casa]", {"", "", "casa"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.want, TriApostrofe(host::zungl.paltext(0), "", "", ""));
+  }
+}
+
+}  // namespace
+}  // namespace zuntradi
