@@ -554,6 +554,10 @@ TEST_F(ZunTest, ConjugateShowsTheVerbsTable) {
   EXPECT_NE(std::string::npos, r.out.find("canto, cantes, canta, cantem, canteu, canten\n")) << r.out;
   EXPECT_NE(std::string::npos, r.out.find(U8(u8"  Passat perifràstic  vaig cantar, vas cantar, va cantar,"))) << r.out;
 
+  const Result valencian = Zun("conjugate cantar --variety valencian " + DataArg());
+  EXPECT_EQ(0, valencian.status) << valencian.err;
+  EXPECT_NE(std::string::npos, valencian.out.find("  Present             cante, cantes, canta,")) << valencian.out;
+
   const Result es = Zun("conjugate Tener --lang es --json " + DataArg());
   EXPECT_EQ(0, es.status) << es.err;
   EXPECT_TRUE(es.out.starts_with("{\"verb\": \"tener\", \"language\": \"es\", \"moods\": [\n")) << es.out;

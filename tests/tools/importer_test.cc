@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,11 +8,12 @@
 
 #include "host/constants.h"
 #include "host/errors.h"
-#include "tools/importer/apostrophe.h"
 #include "tools/importer/att.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/lexicon.h"
 #include "tools/importer/tags.h"
+#include "tools/table_builder.h"
+#include "zungen/record_text.h"
 #include "zungen/rset.h"
 #include "temp_dir.h"
 #include "test_tables.h"
@@ -214,27 +216,6 @@ TEST(TagMappingTest, TellsWhyAnAnalysisHasNoReading) {
   EXPECT_FALSE(SplitAnalysis("<n><f>"));     // no lemma
   EXPECT_FALSE(ToCp1252("CO\xE2\x82\x82"));  // a subscript two
   EXPECT_EQ("cafè", ToCp1252("caf" E_GRAVE));
-}
-
-// --- apostrophes ---------------------------------------------------------------
-
-TEST(ApostropheTest, FollowsTheCatalanSpellingRules) {
-  const struct {
-    std::string_view word;
-    bool de, la;
-  } kCases[] = {
-      {"àvia", true, true},         {"hora", true, true},        {"illa", true, true},
-      {"índex", true, true},        {"idea", true, false},       // unstressed i
-      {"universitat", true, false}, {"història", true, false},   // unstressed hi
-      {"humitat", true, false},     {"iogurt", false, false},    // consonant i
-      {"hiena", false, false},      {"una", true, false},        // kept whole
-      {"casa", false, false},       {"Europa", true, true},      {"úter", true, true},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.word);
-    EXPECT_EQ(c.de, ElidesDe(c.word));
-    EXPECT_EQ(c.la, ElidesLa(c.word));
-  }
 }
 
 // --- the whole import ------------------------------------------------------------
@@ -532,6 +513,129 @@ TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   const std::string text = FormatReport(report_);
   EXPECT_NE(text.find("d_metaflex_Veu: "), std::string::npos);
   EXPECT_NE(text.find("multi-word source entry"), std::string::npos);  // a pesar de
+}
+
+// The hand-made verb lists set `TipoVb` of the lemma rows of both sets.
+TEST(ImportVerbGroupsTest, TheVerbListsSetTheVerbGroups) {
+  table_builder::VerbLists lists;
+  table_builder::ParseVerbList("cantar 3 2\npoder 4 1\nausent 7 2\n", "ca.txt", lists.ca);
+  table_builder::ParseVerbList("cantar 2 2\nsaltar 4 3\nnadar 4 3\n", "es.txt", lists.es);
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(SmallDumps(), report, &lists);
+  const auto text_of = [&](std::string_view name) -> const std::string& {
+    for (const TableRows& r : rows)
+      if (r.name == name) return r.text;
+    throw host::KeyError(std::string(name));
+  };
+  // The TipoVb of every verb row of a set whose lemma is `verb`.
+  const auto tipovb_of = [&](std::string_view set, std::string_view verb) {
+    std::set<std::int64_t> ids, values;
+    table_builder::ForEachLine(text_of(std::string(set) + "_metaflex"), [&](std::string_view line, std::size_t) {
+      const Row r = zungen::ParseRecordText(line);
+      if (r.At("Veu").TextOr() == verb && r.At("Flexio").IntOr() == host::FLX_NO) ids.insert(r.At("IdMeta").Int());
+    });
+    table_builder::ForEachLine(text_of(std::string(set) + "_metabas"), [&](std::string_view line, std::size_t) {
+      const Row r = zungen::ParseRecordText(line);
+      if (ids.contains(r.At("IdMeta").Int())) values.insert(r.At("TipoVb").IntOr(-1));
+    });
+    return values;
+  };
+  const std::int64_t cantar = host::VB_GR3 * host::VB_OP2 | host::VB_GR2 * host::VB_OP2;
+  EXPECT_EQ((std::set<std::int64_t>{cantar}), tipovb_of("d", "cantar"));
+  EXPECT_EQ((std::set<std::int64_t>{cantar}), tipovb_of("i", "cantar"));
+  EXPECT_EQ((std::set<std::int64_t>{host::VB_GR4 * host::VB_OP1}), tipovb_of("d", "poder"));
+  // saltar translates nothing: its Spanish lemma is kept, with its group.
+  EXPECT_EQ((std::set<std::int64_t>{host::VB_GR4 * host::VB_OP3}), tipovb_of("i", "saltar"));
+
+  ASSERT_EQ(2u, report.verb_lists.size());
+  EXPECT_EQ((std::set<std::string>{"cantar", "poder"}), report.verb_lists[0].found);
+  EXPECT_EQ((std::vector<std::string>{"ausent"}), report.verb_lists[0].missing);
+  EXPECT_EQ((std::vector<std::string>{"nadar"}), report.verb_lists[1].missing);
+  const std::string text = FormatReport(report);
+  EXPECT_NE(text.find("verb groups (ca, ca.txt): 3 verbs named, 2 found, 1 not found (\"ausent\")"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("verb groups (es, es.txt): 3 verbs named, 2 found, 1 not found (\"nadar\")"), std::string::npos)
+      << text;
+}
+
+// The forms the language options choose: place names of two Catalan forms,
+// the alternative plural in -s, the participles of a second model.
+TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
+  DumpTexts d;
+  d.es_analyser = AttOf({
+      {"Alicante", "Alicante<np><loc>"}, {"L" E_ACUTE "rida", "L" E_ACUTE "rida<np><loc>"},
+      {"texto", "texto<n><m><sg>"},      {"textos", "texto<n><m><pl>"},
+      {"cumplir", "cumplir<vblex><inf>"},
+  });
+  d.es_generator = AttOf({{"cumplir<vblex><inf>", "cumplir"}});
+  d.ca_analyser = AttOf({
+      {"Alacant", "Alacant<np><top>"}, {"Alicante", "Alicante<np><top>"}, {"Lleida", "Lleida<np><top>"},
+      {"L" E_ACUTE "rida", "L" E_ACUTE "rida<np><cog>"},  // a surname, no place
+      {"text", "text<n><m><sg>"},      {"textos", "text<n><m><pl>"},
+      {"complir", "complir<vblex><inf>"},
+  });
+  d.ca_generator = AttOf({
+      {"text<n><m><sg>", "text"},      {"text<n><m><pl>", "textos"},
+      {"complir<vblex><inf>", "complir"},
+      {"complir<vblex><pp><m><sg>", "complert"}, {"complir<vblex><pp><f><sg>", "complerta"},
+      {"complir<vblex><pp><m><pl>", "complerts"}, {"complir<vblex><pp><f><pl>", "complertes"},
+  });
+  d.ca_valencian_generator = AttOf({
+      {"complir<vblex><pp><m><sg>", "complit"}, {"complir<vblex><pp><f><sg>", "complida"},
+      {"complir<vblex><pp><m><pl>", "complits"}, {"complir<vblex><pp><f><pl>", "complides"},
+  });
+  d.es_ca_bilingual = AttOf({{"Alicante<np><loc>", "Alacant<np><top>"},
+                             {"L" E_ACUTE "rida<np><loc>", "Lleida<np><top>"},
+                             {"texto<n>", "text<n>"}, {"cumplir<vblex>", "complir<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"text<n>", "texto<n>"}});
+  TempDir dir;
+  Import(d, dir.path(), 1);
+  const auto file = [&](std::string_view name) { return dir.File(std::string(name) + ".db"); };
+  Table oriflex(file("d_oriflex_IdOriFlex")), by_form(file("d_oriflex_VeuOri"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  Table metabas(file("d_metabas_IdMeta")), by_ori(file("d_metabas_IdOri"), true);
+  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
+  Table metaflex(file("d_metaflex_IdMetaFlex"));
+  Table vbmodval(file("d_vbmodval_ModelPersona"));
+
+  // The Catalan forms of a Spanish word, by the class each lemma is stored with.
+  const auto targets = [&](std::string_view spanish) {
+    std::map<std::string, long long> out;  // form of the first inflection -> Part
+    RSet form(by_form), lemma(by_ori), word(metaflex);
+    form.Seek({spanish});
+    if (form.noesta) return out;
+    lemma.Select({form("IdOri")});
+    for (const Row& row : lemma.t) {
+      word.Seek({row.At("IdMeta"), 0});
+      out[std::string(word("Veu").TextOr())] = row.At("Part").IntOr(-1);
+    }
+    return out;
+  };
+  EXPECT_EQ((std::map<std::string, long long>{{"Alacant", host::PART_TOPHIST}, {"Alicante", host::PART_TOPOFI}}),
+            targets("Alicante"));
+  EXPECT_EQ((std::map<std::string, long long>{{"Lleida", host::PART_TOP}}), targets("L\xE9rida"));
+
+  RSet text(metaflex), lemma(by_ori), form(by_form);
+  form.Seek({"texto"});
+  lemma.Seek({form("IdOri")});
+  text.Seek({lemma("IdMeta"), host::FLX_MPLUALT});
+  ASSERT_FALSE(text.noesta);
+  EXPECT_EQ("texts", text("Veu").TextOr());
+
+  form.Seek({"cumplir"});
+  lemma.Seek({form("IdOri")});
+  EXPECT_EQ(host::VB_GR8 * host::VB_OP1, lemma("TipoVb").IntOr(-1));
+  RSet model(vbmodval);
+  model.Index({3, 8});
+  const struct {
+    std::string_view persona, ending;
+  } kEndings[] = {{"PART1", "ert"}, {"PART1$", "it"}, {"PART4", "ertes"}, {"PART4$", "ides"}};
+  for (const auto& c : kEndings) {
+    SCOPED_TRACE(c.persona);
+    model.Seek({lemma("ModelVb"), c.persona});
+    ASSERT_FALSE(model.noesta);
+    EXPECT_EQ(c.ending, model("Termin").TextOr());
+  }
 }
 
 TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {

@@ -1,0 +1,73 @@
+// The translation's language options end to end: the built program on the
+// dictionaries imported from the open data (scripts/build-dictionaries.sh,
+// which scripts/test.sh runs).  Skipped when they have not been built.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "utf8.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_host::U8;
+
+// The translation of `text` with `options`; "" when zun failed.
+std::string Translate(const std::string& text, const std::string& options) {
+  const fs::path input = fs::temp_directory_path() / ("zun_imported_" + std::to_string(::getpid()));
+  std::ofstream(input, std::ios::binary) << text << '\n';
+  const std::string command = "env -u ZUN_DATA '" ZUN_BINARY "' translate es-ca --data '" ZUN_IMPORTED_DATA
+                              "' " + options + " <'" + input.string() + "' 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.clear();
+  }
+  fs::remove(input);
+  return out;
+}
+
+bool Holds(const std::string& out, const std::vector<std::string>& words) {
+  for (const std::string& w : words)
+    if (out.find(w) == std::string::npos) return false;
+  return true;
+}
+
+TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text;
+    std::string option;                                   // the value other than the default
+    std::vector<std::string> standard, other;             // words of the two translations
+  } kCases[] = {
+      {U8(u8"El café y el inglés."), "--accents acute", {U8(u8"cafè"), U8(u8"l'anglès")},
+       {U8(u8"café"), U8(u8"l'anglés")}},
+      {"Estos textos.", "--demonstratives este", {"Aquests"}, {"Estos"}},
+      {"Estos textos.", "--plurals alternative", {"textos"}, {"texts"}},
+      {"Han ofrecido ayuda.", "--participles second", {"ofert"}, {"oferit"}},
+      {"Fin. la casa.", "--capitals yes", {"la casa"}, {"La casa"}},
+      {"Vive en Orihuela y trabaja en Alicante.", "--place-names official", {"Oriola", "Alacant"},
+       {"Orihuela", "Alicante"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.option);
+    const std::string standard = Translate(c.text, "");
+    const std::string other = Translate(c.text, c.option);
+    EXPECT_TRUE(Holds(standard, c.standard)) << standard;
+    EXPECT_TRUE(Holds(other, c.other)) << other;
+  }
+  // The second pass's adverbs in -ment, on every setting.
+  EXPECT_TRUE(Holds(Translate(U8(u8"Lo hizo rápida y fácilmente."), ""),
+                    {U8(u8"ràpidament i fàcilment")}));
+}
+
+}  // namespace
