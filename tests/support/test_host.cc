@@ -73,4 +73,27 @@ std::string TestHost::Render(bool mark_cursor) const {
   return out;
 }
 
+std::vector<std::string> ArraltRows() {
+  std::vector<std::string> rows;
+  for (long i = 0; i <= host::UBound(host::zungl.arralt); ++i)
+    rows.push_back(host::zungl.arralt(i, 0) + " [" + host::zungl.arralt(i, 1) + "]");
+  return rows;
+}
+
+std::vector<zunfr::infopal> SentencesDocument(std::span<const std::string_view> sentences, long words) {
+  std::vector<zunfr::infopal> out;
+  unsigned state = 12345;
+  while (static_cast<long>(out.size()) < words) {
+    state = state * 1103515245u + 12345u;
+    std::istringstream in{std::string(sentences[(state >> 16) % sentences.size()])};
+    std::string word;
+    while (in >> word && static_cast<long>(out.size()) < words) {
+      zunfr::infopal record = host::lspals.MakeRecord(word);
+      record.palori = word;
+      out.push_back(std::move(record));
+    }
+  }
+  return out;
+}
+
 }  // namespace testing_host

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,5 +67,13 @@ class TestHost {
   ScriptedUi ui_;
   host::Ui* previous_;
 };
+
+// The rows of zungl's `arralt` as "word [gloss]" texts.
+std::vector<std::string> ArraltRows();
+
+// A document for a benchmark: the words of `sentences` (separated by
+// blanks), the sentences in a fixed shuffled order, until it has `words`
+// words.
+std::vector<zunfr::infopal> SentencesDocument(std::span<const std::string_view> sentences, long words);
 
 }  // namespace testing_host
