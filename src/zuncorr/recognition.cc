@@ -6,6 +6,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/records.h"
+#include "zuncorr/warnings.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
@@ -124,6 +125,7 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
       if (part == host::PART_MOTESTR) mensaje = "Estrangerisme";
     }
     if (VerSiEnDicVorn()) return out;
+    MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
     zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", id_ori.IntOr(0),
                       static_cast<int>(zungen::Int(origen, "Flexio")));
     out.palrec = host::PALREC_SI_CASTERR;

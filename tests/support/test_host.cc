@@ -14,7 +14,13 @@ void ScriptedUi::Reset() {
 
 void ScriptedUi::Show() {
   const host::Zungl& z = host::zungl;
-  shown_.push_back({z.lb_mens, z.tx_palerr, z.tx_pal, z.ls_alt});
+  std::string covered;
+  for (long i = z.finding.first; z.finding.marked() && i < z.finding.first + z.finding.words; ++i) {
+    if (i >= static_cast<long>(host::lspals.colTx.size())) break;
+    if (!covered.empty()) covered += ' ';
+    covered += host::lspals.colTx[static_cast<std::size_t>(i)].paltext;
+  }
+  shown_.push_back({z.lb_mens, z.tx_palerr, z.tx_pal, z.ls_alt, z.finding, covered});
   host::zungl.ctverr = host::SI;  // the prompt stays open until answered
 }
 

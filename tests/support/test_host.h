@@ -18,6 +18,8 @@ namespace testing_host {
 struct Shown {
   std::string lb_mens, tx_palerr, tx_pal;
   std::vector<std::string> ls_alt;
+  host::FindingMark finding;  // as the check marked it
+  std::string covered;        // the words the mark covers, joined by blanks; "" unmarked
 };
 
 // One scripted answer: the text the user picks (it goes to palsel), or a

@@ -85,6 +85,12 @@ TEST_F(CoPalReconocidaTest, RecognisesByTheFirstStepThatKnowsTheWord) {
     EXPECT_EQ(c.want, CoPalReconocida("x", "y", 7));
     EXPECT_EQ(c.funcorract, zungl.funcorract);
     EXPECT_EQ(c.aviso, Aviso());
+    if (!c.aviso.empty()) {  // the kept warning's mark: the word itself
+      EXPECT_EQ("CoPalReconocida", zungl.pafinding.check);
+      EXPECT_EQ(host::CORR_PAL_NO_RECONOCIDA, zungl.pafinding.code);
+      EXPECT_EQ(host::lspals.ipa, zungl.pafinding.first);
+      EXPECT_EQ(1, zungl.pafinding.words);
+    }
   }
 }
 
