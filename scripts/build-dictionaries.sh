@@ -78,13 +78,20 @@ echo "building the dictionary tables from $package $version ..." >&2
 # lists each table it built as "  NAME: ROWS".
 "$zunset" "$hand_made" "$tmp/hand-made" >"$tmp/hand-made.txt"
 cat "$tmp/hand-made.txt" >>"$tmp/tables/import-report.txt"
+moved=0
 for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
   if [ -e "$tmp/tables/$t.db" ]; then
     echo "build-dictionaries: $t is both imported and hand-made" >&2
     exit 1
   fi
   mv "$tmp/hand-made/$t.db" "$tmp/tables/$t.db"
+  moved=$((moved + 1))
 done
+if [ "$moved" -eq 0 ]; then
+  echo "build-dictionaries: zunset listed no hand-made table:" >&2
+  cat "$tmp/hand-made.txt" >&2
+  exit 1
+fi
 # The dictionary browsers and the verb lists, from the tables just built.
 echo "browser files:" >>"$tmp/tables/import-report.txt"
 "$zunbrowse" "$tmp/tables" >>"$tmp/tables/import-report.txt"

@@ -126,6 +126,7 @@ struct EstadoGuardado {
               paidbas = zungl.paidbas;
   long long paid = zungl.paid;
   int paflex = zungl.paflex;
+  host::FindingMark pafinding = zungl.pafinding;
   int funcorract = zungl.funcorract;
 
   void Restaurar() const {
@@ -135,6 +136,7 @@ struct EstadoGuardado {
     zungl.paidbas = paidbas;
     zungl.paid = paid;
     zungl.paflex = paflex;
+    zungl.pafinding = pafinding;
     zungl.funcorract = funcorract;
   }
 };

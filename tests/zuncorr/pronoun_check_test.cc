@@ -267,10 +267,12 @@ TEST_F(PronounCheckTest, ARefusedSplitLeavesTheKeptWarningAsItWas) {
   zungl.funcorract = 999;
   zungl.papalerr = "earlier";
   zungl.papalalt = "earlier alternative";
+  zungl.pafinding = {0, 1, "CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA};
   EXPECT_EQ(PR_NO, CoPronoms(host::PALREC_NO));
   EXPECT_EQ(999, zungl.funcorract);
   EXPECT_EQ("earlier", zungl.papalerr);
   EXPECT_EQ("earlier alternative", zungl.papalalt);
+  EXPECT_EQ("CoPalReconocida", zungl.pafinding.check);  // and its mark
   EXPECT_EQ("comese", zungl.paldic(0));
 }
 
