@@ -492,6 +492,18 @@ TEST_F(ZunTest, InteractiveAsksOnTheTerminal) {
   EXPECT_EQ("zun: --interactive needs a terminal to answer on\n", no_terminal.err);
 }
 
+TEST_F(ZunTest, TranslationFromCatalanAsksOnTheTerminal) {
+  // An unknown word is put to the user; the answer is written in its place.
+  Write("ca.txt", U8(u8"La casa és blorft.\n"));
+  int status = -1;
+  const std::string screen =
+      OnTerminal({"translate", "ca-es", "-i", "--data", Data(), "-o", Path("es.txt"), Path("ca.txt")}, {"bonita"},
+                 &status);
+  EXPECT_EQ(0, status) << screen;
+  EXPECT_NE(std::string::npos, screen.find("[blorft]")) << screen;
+  EXPECT_EQ(U8(u8"La casa es bonita.\n"), Read("es.txt"));
+}
+
 TEST_F(ZunTest, InputThatIsNotTextIsRefused) {
   Write("latin1.txt", "Bon dia\n\nmolt b\xE9\n");
   Write("binary.bin", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
