@@ -9,6 +9,7 @@
 #include "zuntrad/tradmec.h"
 #include "zuntrad2/driver.h"
 #include "zuntrad2/pending.h"
+#include "zuntrad2/weak_pronoun_forms.h"
 #include "zuntradi/driver.h"
 #include "zuntradi/enclitics.h"
 
@@ -32,6 +33,7 @@ void ini() {
   late.Tr3ALista.Bind(zuntrad2::Tr3ALista);
   late.tr3ListaPals.Bind([]() -> std::string& { return zuntrad2::tr3ListaPals; });
   late.tr3NumPalsRetardo.Bind([] { return zuntrad2::tr3NumPalsRetardo; });
+  late.Tr2ReMeTeSe.Bind(zuntrad2::Tr2ReMeTeSe);
   // The other names are bound here, one line each, as their modules provide
   // them.
 }

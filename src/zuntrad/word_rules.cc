@@ -12,6 +12,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/rules_determiners.h"
 
 namespace zuntrad {
 
@@ -21,10 +22,13 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-// One row per trigger word, in byte order; a rule is added as one row
-// ({"desde", TrReDesde}).  No rule is written yet.  With the first row the
-// declaration becomes `constexpr WordRule kWordRules[] = {...};`.
-constexpr std::array<WordRule, 0> kWordRules{};
+// One row per trigger word, in byte order (accented words after the plain
+// ones); a rule is added as one row ({"desde", TrReDesde}).
+constexpr WordRule kWordRules[] = {
+    {"mi", TrReSuSus},         {"mis", TrReSuSus},       {"mucha", TrReMuchoPoco}, {"muchas", TrReMuchoPoco},
+    {"mucho", TrReMuchoPoco},  {"muchos", TrReMuchoPoco}, {"poco", TrReMuchoPoco}, {"qué", TrReQue_2},
+    {"su", TrReSuSus},         {"sus", TrReSuSus},       {"tu", TrReSuSus},        {"tus", TrReSuSus},
+};
 static_assert(IsRuleTable(kWordRules));
 
 bool Call(const WordRule& row) {

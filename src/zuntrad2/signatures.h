@@ -19,5 +19,8 @@ using Tr3ALista = void(std::string_view pal);
 // The third pass's queue (":"-separated words) and the places it looks back.
 using tr3ListaPals = std::string&();
 using tr3NumPalsRetardo = long();
+// Puts a weak pronoun me, te or se before the word at the cursor into its
+// Catalan form there; NO after a rewrite.
+using Tr2ReMeTeSe = bool();
 
 }  // namespace zuntrad2::sig

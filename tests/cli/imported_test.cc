@@ -70,6 +70,39 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
                     {U8(u8"ràpidament i fàcilment")}));
 }
 
+// The word rules and verb rules on the imported dictionaries: the words of
+// each translation that the rules write.  "hay" is known through the import,
+// as a form of haber; the "hi" of "hi ha" is the third pass's.
+TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text;
+    std::vector<std::string> words;
+  } kCases[] = {
+      {"Tenemos que salir antes de las nueve.", {"Hem de sortir abans de les nou.\n"}},
+      {"Hay dos coches en el garaje.", {"a dos cotxes "}},
+      {U8(u8"Nunca hemos comido allí."), {"Mai hem "}},
+      {"No la he visto desde el lunes.", {"No l'he "}},
+      {"Su casa es grande.", {"La seva casa"}},
+      {"No tengo muchos amigos.", {"No tinc gaires amics."}},
+      {U8(u8"¿Qué hora es?"), {"Quina hora"}},
+      {"Me di cuenta de que no estaba.", {"Em vaig adonar de"}},
+      {"Nos dimos cuenta.", {"Ens en vam adonar."}},
+      {"Me da asco.", {U8(u8"Em fa fàstic.")}},
+      {"Dio un paseo.", {"Va fer un passeig."}},
+      {"Quiero bajar la persiana.", {"abaixar la persiana"}},
+      {"Bajamos las escaleras.", {"Baixem les escales."}},
+      {U8(u8"Voy a dormir al niño."), {"adormir el nen"}},
+      {"Se cruzaron en la calle.", {"Es van encreuar"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string out = Translate(c.text, "");
+    EXPECT_TRUE(Holds(out, c.words)) << out;
+  }
+}
+
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
 std::string Reference(const std::string& args) {
   const std::string command =
