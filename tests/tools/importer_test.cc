@@ -239,6 +239,7 @@ DumpTexts SmallDumps() {
       {"hasta", "hasta<adv>"},              {"hasta", "hasta<pr>"},
       {"poder", "poder<n><m><sg>"},         {"poder", "poder<vbmod><inf>"},
       {"puede", "poder<vbmod><pri><p3><sg>"},
+      {"cantado", "cantado<adj><m><sg>"},  // an adjective nothing translates, the form a participle of cantar
   });
   d.es_generator = AttOf({
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
@@ -246,6 +247,7 @@ DumpTexts SmallDumps() {
       {"saltar<vblex><inf>", "saltar"},     {"saltar<vblex><pri><p1><sg>", "salto"},
       {"saltar<vblex><pri><p3><sg>", "salta"}, {"saltar<vblex><pis><p3><sg>", "saltara"},
       {"poder<vbmod><inf>", "poder"},       {"poder<vbmod><pri><p3><sg>", "puede"},
+      {"cantar<vblex><pp><m><sg>", "cantado"}, {"saltar<vblex><pp><m><sg>", "saltado"},
   });
   d.ca_analyser = AttOf({
       {"casa", "casa<n><f><sg>"}, {"cases", "casa<n><f><pl>"}, {"illa", "illa<n><f><sg>"},
@@ -373,6 +375,30 @@ TEST_F(ImportTest, TheFirstEntryOfAFormIsTheOneTheReadersNeed) {
     ASSERT_FALSE(word.noesta);
     EXPECT_EQ(c.target, word("Veu").TextOr());
   }
+}
+
+TEST_F(ImportTest, AnEntryWithoutATranslationGivesWayToOneOfItsFormsThatHasOne) {
+  Table oriflex(File("d_oriflex_IdOriFlex")), by_form(File("d_oriflex_VeuOri"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  const struct {
+    std::string_view form;
+    std::size_t entries;
+  } kCases[] = {
+      {"cantado", 0},  // the untranslated adjective: the look-up goes on to the participle
+      {"hasta", 1},    // the preposition only, not the untranslated adverb
+      {"saltar", 1},   // untranslated, but no other entry has the form
+      {"poder", 2},    // both translate
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    RSet form(by_form);
+    form.Select({c.form});
+    EXPECT_EQ(c.entries, form.t.size());
+  }
+  const auto& left_out = report_.problems.items();
+  const auto it = left_out.find("d set: source entry without a translation whose forms another entry translates, left out");
+  ASSERT_NE(it, left_out.end());
+  EXPECT_EQ(2u, it->second.count);
 }
 
 TEST_F(ImportTest, AMultiWordLemmaIsKeptOnlyAsATranslation) {
@@ -536,8 +562,8 @@ TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
   EXPECT_EQ(18u, rows.size());
   // casa, casas, con, café, cantar, saltar; que (the conjunction, the relative
-  // in four inflections), hasta twice, poder twice, del, aunque, desde
-  EXPECT_EQ(18u, rows["d_oriflex_IdOriFlex"]);
+  // in four inflections), hasta (the preposition), poder twice, del, aunque, desde
+  EXPECT_EQ(17u, rows["d_oriflex_IdOriFlex"]);
   EXPECT_EQ(rows["d_oriflex_IdOriFlex"], rows["d_oriflex_VeuOri"]);
   EXPECT_EQ(2u, report_.es_models);  // cantar and saltar conjugate alike; poder
   const auto& problems = report_.problems.items();
