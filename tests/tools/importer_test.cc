@@ -219,6 +219,22 @@ TEST(TagMappingTest, TellsWhyAnAnalysisHasNoReading) {
   EXPECT_EQ("cafè", ToCp1252("caf" E_GRAVE));
 }
 
+TEST(TagMappingTest, JoinsTheClassesOfAnEntrysAnalyses) {
+  using namespace host;
+  const struct {
+    int a, b, want;
+  } kCases[] = {
+      {PART_SUBS, PART_ADJ, PART_SUBSADJ}, {PART_ADJ, PART_SUBS, PART_SUBSADJ},
+      {PART_NOMPR, PART_TOP, PART_TOP},    {PART_TOP, PART_NOMPR, PART_TOP},  // a surname and a town: the town
+      {PART_NOMPR, PART_TOPOFI, PART_TOPOFI},
+      {PART_VERB, PART_SUBS, PART_VERB},   {PART_NOMPR, PART_NOMPR, PART_NOMPR},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
+    EXPECT_EQ(c.want, JoinParts(c.a, c.b));
+  }
+}
+
 // --- the whole import ------------------------------------------------------------
 
 DumpTexts SmallDumps() {
@@ -722,6 +738,11 @@ TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
   d.ca_analyser += "--\n" + AttOf({{"mena", "mena<n><f><sg>"}, {"tipus", "tipus<n><m><sp>"}});
   d.ca_generator += "--\n" + AttOf({{"mena<n><f><sg>", "mena"}, {"tipus<n><m><sp>", "tipus"}});
   d.es_ca_bilingual += "--\n" + AttOf({{"tipo<n>", "mena<n>"}, {"tipo<n>", "tipus<n>"}});
+  // Zaragoza, a surname and a town: the town's Catalan name.
+  d.es_analyser += "--\n" + AttOf({{"Zaragoza", "Zaragoza<np><ant>"}, {"Zaragoza", "Zaragoza<np><loc>"}});
+  d.ca_analyser += "--\n" + AttOf({{"Zaragoza", "Zaragoza<np><ant>"}, {"Saragossa", "Saragossa<np><top>"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"Zaragoza<np><ant>", "Zaragoza<np><ant>"},
+                                        {"Zaragoza<np><loc>", "Saragossa<np><top>"}});
   const struct {
     std::string_view rule_target;  // "": no rules
     std::string_view tipo, con;
@@ -739,6 +760,7 @@ TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
     const ImportReport report = Import(d, dir.path(), 2);
     EXPECT_EQ(c.tipo, FirstTarget(dir, "tipo"));
     EXPECT_EQ(c.con, FirstTarget(dir, "con"));  // the other entries keep their order
+    EXPECT_EQ("Saragossa", FirstTarget(dir, "Zaragoza"));
     const auto kept = report.kept.items().find("es-ca.lexsel.bin: default targets marked by rules without context");
     EXPECT_EQ(!c.rule_target.empty(), kept != report.kept.items().end());
   }
