@@ -90,7 +90,9 @@ Facts ReadFacts() {
   f.vb2op1 = LastHasGroup2(host::VB_OP1);
   f.vb2op2 = LastHasGroup2(host::VB_OP2);
   f.vb2op0 = LastHasGroup2(host::VB_OP0);
-  for (long k = 3; k <= 7; ++k) f.vb[k] = IsVerb(zungen::Palabra(k));
+  // The words further on as written, in small letters as the dictionary
+  // forms are (LO BIEN QUE CANTA).
+  for (long k = 3; k <= 7; ++k) f.vb[k] = IsVerb(host::LCase(zungen::Palabra(k)));
   if (host::Right(pal, 2) == "lo") {
     // hacerlo: hacer; dígalo: diga, without the accent; the "selo" forms
     // go elsewhere, but a cut of four letters finds the verb of "melo".

@@ -45,6 +45,8 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'fa'}
 {'Model': 3, 'Persona': 'INF', 'Termin': 'ser'}
 {'Model': 3, 'Persona': 'PRI3', 'Termin': 'és'}
+{'Model': 4, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 4, 'Persona': 'PART1', 'Termin': 'at'}
 )";
 
 constexpr std::string_view kOriFlex = R"(
@@ -91,10 +93,14 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 155, 'Flexio': 0, 'VeuOri': 'ser'}
 {'IdOri': 156, 'Flexio': 0, 'VeuOri': 'dar'}
 {'IdOri': 157, 'Flexio': 0, 'VeuOri': 'mandar'}
+{'IdOri': 158, 'Flexio': 0, 'VeuOri': 'tirar'}
+{'IdOri': 159, 'Flexio': 0, 'VeuOri': 'ayudar'}
+{'IdOri': 111, 'Flexio': FLX_MSIN, 'VeuOri': 'pelo'}
 )";
 
 // TipoVb: group 2 (VB_GR2 4) option 1 is 4, option 2 is 8; group 3 (VB_GR3
-// 16) option 1 is 16, option 2 is 32.
+// 16) option 1 is 16, option 2 is 32; group 9 (VB_GR9 65536) option 1 is
+// 65536.
 constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 200, 'IdOri': 100, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 201, 'IdOri': 101, 'Part': PART_SUBSPREPA, 'NivellDeLlenguatge': optstandard, 'Registre': optformal, 'ApostrofLa': True}
@@ -133,6 +139,9 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 256, 'IdOri': 156, 'Part': PART_VERB, 'TipoVb': 36, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 257, 'IdOri': 157, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 258, 'IdOri': 157, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 259, 'IdOri': 158, 'Part': PART_VERB, 'ModelVb': 4, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 260, 'IdOri': 159, 'Part': PART_VERB, 'TipoVb': 65536, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 211, 'IdOri': 111, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -170,7 +179,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 233, 'Flexio': 0, 'Veu': 'aquí'}
 {'IdMeta': 234, 'Flexio': 0, 'Veu': 'demà'}
 {'IdMeta': 235, 'Flexio': 0, 'Veu': 'em'}
-{'IdMeta': 236, 'Flexio': 0, 'Veu': 'es'}
+{'IdMeta': 236, 'Flexio': 0, 'Veu': 'se'}
 {'IdMeta': 250, 'Flexio': 0, 'Veu': 'menjar'}
 {'IdMeta': 251, 'Flexio': 0, 'Veu': 'mirar'}
 {'IdMeta': 252, 'Flexio': 0, 'Veu': 'comprar'}
@@ -180,6 +189,9 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 256, 'Flexio': 0, 'Veu': 'donar'}
 {'IdMeta': 257, 'Flexio': 0, 'Veu': 'enviar'}
 {'IdMeta': 258, 'Flexio': 0, 'Veu': 'manar'}
+{'IdMeta': 259, 'Flexio': 0, 'Veu': 'tirar'}
+{'IdMeta': 260, 'Flexio': 0, 'Veu': 'ajudar'}
+{'IdMeta': 211, 'Flexio': FLX_MSIN, 'Veu': 'pèl'}
 )";
 
 constexpr std::string_view kRules = R"(
