@@ -69,6 +69,12 @@ for i in "${!pids[@]}"; do
     exit 1
   fi
 done
+# The lexical-selection rules, which mark the default targets, are read as
+# they are compiled.
+for d in "es-ca.lexsel.bin spa-cat.autolex.bin" "ca-es.lexsel.bin cat-spa.autolex.bin"; do
+  set -- $d
+  if [ -f "$data/$2" ]; then cp "$data/$2" "$tmp/dumps/$1"; fi
+done
 
 echo "building the dictionary tables from $package $version ..." >&2
 "$importer" --dumps "$tmp/dumps" --out "$tmp/tables" --threads "$(nproc)" --hand-made "$hand_made" \

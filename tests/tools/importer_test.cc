@@ -16,6 +16,7 @@
 #include "zungen/record_text.h"
 #include "zungen/rset.h"
 #include "temp_dir.h"
+#include "rules_file.h"
 #include "test_tables.h"
 
 namespace importer {
@@ -668,6 +669,52 @@ TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
     model.Seek({lemma("ModelVb"), c.persona});
     ASSERT_FALSE(model.noesta);
     EXPECT_EQ(c.ending, model("Termin").TextOr());
+  }
+}
+
+// The first form of the first target lemma of the Spanish form `form` in the
+// tables of `dir`; "" when there is none.
+std::string FirstTarget(const TempDir& dir, std::string_view form) {
+  Table oriflex(dir.File("d_oriflex_IdOriFlex.db")), by_form(dir.File("d_oriflex_VeuOri.db"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  Table metabas(dir.File("d_metabas_IdMeta.db")), by_ori(dir.File("d_metabas_IdOri.db"), true);
+  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
+  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db"));
+  RSet source(by_form), lemma(by_ori), word(metaflex);
+  source.Seek({form});
+  if (source.noesta) return "";
+  lemma.Seek({source("IdOri")});
+  if (lemma.noesta) return "";
+  word.Seek({lemma("IdMeta"), 0});
+  return word.eof || word("IdMeta") != lemma("IdMeta") ? "" : std::string(word("Veu").TextOr());
+}
+
+TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
+  DumpTexts d = SmallDumps();
+  // tipo: mena or tipus, which nothing else tells apart.
+  d.es_analyser += "--\n" + AttOf({{"tipo", "tipo<n><m><sg>"}});
+  d.ca_analyser += "--\n" + AttOf({{"mena", "mena<n><f><sg>"}, {"tipus", "tipus<n><m><sp>"}});
+  d.ca_generator += "--\n" + AttOf({{"mena<n><f><sg>", "mena"}, {"tipus<n><m><sp>", "tipus"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"tipo<n>", "mena<n>"}, {"tipo<n>", "tipus<n>"}});
+  const struct {
+    std::string_view rule_target;  // "": no rules
+    std::string_view tipo, con;
+  } kCases[] = {
+      {"", "mena", "amb"},             // without the rules, key order
+      {"tipus<ANY_TAG>", "tipus", "amb"},
+      {"ninguna<n>", "mena", "amb"},   // a default that is none of the targets
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.rule_target);
+    testing::RulesFile rules;
+    if (!c.rule_target.empty()) rules.Rule(testing::Select("tipo<n>", true, c.rule_target, 1));
+    d.es_ca_lexical_selection = c.rule_target.empty() ? "" : rules.Bytes();
+    TempDir dir;
+    const ImportReport report = Import(d, dir.path(), 2);
+    EXPECT_EQ(c.tipo, FirstTarget(dir, "tipo"));
+    EXPECT_EQ(c.con, FirstTarget(dir, "con"));  // the other entries keep their order
+    const auto kept = report.kept.items().find("es-ca.lexsel.bin: default targets marked by rules without context");
+    EXPECT_EQ(!c.rule_target.empty(), kept != report.kept.items().end());
   }
 }
 
