@@ -1,7 +1,6 @@
 #include "zuntrad2/agreement.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,12 +14,12 @@
 #include "zuncorr/word_keys.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
-#include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2/agreement_parts.h"
+#include "zuntrad2/homographs.h"
 #include "zuntrad2/pending.h"
 #include "zuntrad2/phrase.h"
 
@@ -82,30 +81,16 @@ constexpr int kPhraseClasses[] = {host::PART_SUBSADJ, host::PART_ADJ, host::PART
 // germà, un germà.
 constexpr int kDeterminerClasses[] = {host::PART_ADJ, host::PART_DET};
 
-// Some lemma of the form `pal` has one of the word classes `parts`.
-bool HeldAs(std::string_view pal, std::span<const int> parts) {
-  zungen::RSet forms(zungl.bd_metaflex_Veu);
-  if (!zuncorr::SeekPalabra(forms, pal, "Veu")) return false;
-  zungen::RSet lemma(zungl.bd_metabas_IdMeta);
-  for (; !forms.eof && host::EqualIgnoringCase(host::Trim(forms("Veu").TextOr()), pal); forms.MoveNext()) {
-    lemma.Seek({forms("IdMeta")});
-    if (lemma.noesta) continue;
-    const int part = static_cast<int>(zungen::Int(lemma, "Part") & 255);
-    if (std::ranges::find(parts, part) != parts.end()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
 
-bool ReadVerb(std::string_view pal, VerbData& verb) {
-  if (HeldAs(pal, kPhraseClasses)) return false;
+bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun) {
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
   if (zuntrad::TrEsVbVal(pal, cell) != SI) return false;
   const auto [person, model, part, type, infinitive] = cell.Unpack<5>();
+  if ((before_noun || IsParticiple(person.TextOr())) && FormHeldAs(pal, kPhraseClasses)) return false;
   verb = {std::string(person.TextOr()), model.IntOr(0), part.IntOr(0), type.IntOr(0),
           std::string(infinitive.TextOr())};
   return true;
@@ -142,7 +127,7 @@ class NounPhrase {
       const std::string before = Cut(pos - 1);
       const int part_before =
           zuncorr::VerFlexion(before, 0, 0, NO, target_, "").parte;  // only its class decides
-      LookUp(e, before, Cut(pos + 1));
+      LookUp(e, before, Cut(pos + 1), true);
 
       if (host::InList(e.word, kContractions)) {
         if (e.form != e.word) Prepend(Cased(e, e.form), true);
@@ -187,7 +172,7 @@ class NounPhrase {
       e.written = zungen::Palabra(pos);
       e.word = host::LCase(e.written);
       if (e.word.empty() || host::InList(e.word, kRightStops)) return;
-      LookUp(e, Cut(pos - 1), Cut(pos + 1));
+      LookUp(e, Cut(pos - 1), Cut(pos + 1), false);
       switch (e.part & 255) {
         case host::PART_VERB:
           if (IsParticiple(e.verb.person)) {
@@ -231,8 +216,8 @@ class NounPhrase {
   // The word's reading as a verb form, else its form in the target
   // inflection and its class.  Each word is read afresh: a word that is no
   // verb form has no person code or infinitive.
-  void LookUp(Examined& e, std::string_view before, std::string_view after) const {
-    if (ReadVerb(e.word, e.verb)) {
+  void LookUp(Examined& e, std::string_view before, std::string_view after, bool before_noun) const {
+    if (ReadVerb(e.word, e.verb, before_noun)) {
       e.part = static_cast<int>(e.verb.part);
       return;
     }
@@ -321,11 +306,11 @@ zuntrad::PartFlexio Head() {
   const int word_class = head.part & 255;
   if (word_class == host::PART_SUBS) {
     const int next = zuntrad::TrPartVal(Cut(1), 0).part & 255;
-    if ((next == host::PART_SUBS || next == host::PART_SUBSADJ) && HeldAs(zungl.paldic(0), kPhraseClasses))
+    if ((next == host::PART_SUBS || next == host::PART_SUBSADJ) && FormHeldAs(zungl.paldic(0), kPhraseClasses))
       head.part = 0;
   } else if (word_class == host::PART_ADJ &&
              (zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255) == host::PART_SUBSADJ &&
-             HeldAs(Cut(-1), kDeterminerClasses)) {
+             FormHeldAs(Cut(-1), kDeterminerClasses)) {
     head.part = host::PART_SUBS;
   }
   return head;

@@ -18,9 +18,11 @@ struct VerbData {
 
 // True and the reading when `pal` is a Catalan verb form (TrEsVbVal, asked
 // afresh); false and `verb` untouched when it is none.  A word that the
-// forms hold as a determiner, an adjective, an adverb or a conjunction is
-// read as that: molt is no participle of moldre, seu no form of seure.
-bool ReadVerb(std::string_view pal, VerbData& verb);
+// forms also hold as a determiner, an adjective, an adverb or a conjunction
+// is read as that rather than as a participle (molt, not a participle of
+// moldre) and, `before_noun`, rather than as any verb form (el seu germà,
+// not seure); after a noun a finite form stays a verb (la mare viu).
+bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun = false);
 
 // ésser, estar, semblar and the other verbs whose predicate agrees with the
 // subject.

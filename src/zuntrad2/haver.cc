@@ -17,6 +17,7 @@
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
+#include "zuntrad2/homographs.h"
 #include "zuntrad2/late_rules.h"
 #include "zuntrad2/phrase.h"
 
@@ -38,13 +39,19 @@ static_assert(std::ranges::is_sorted(kFiniteForms));
 bool TargetVerbForm(std::string_view w, bool verp) {
   return zuntrad::TrVerTipoVbVal(w, 0, "", "", "", verp, 0, 0, host::TIPOVB_NORMAL) == SI;
 }
+// A quantifier is no participle after haver: haver molta gent, not a
+// participle of moldre.
+constexpr int kDeterminer[] = {host::PART_DET};
 bool TargetParticiple(std::string_view w) {
-  return zuntrad::TrVerTipoVbVal(w, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI;
+  return zuntrad::TrVerTipoVbVal(w, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI &&
+         !FormHeldAs(w, kDeterminer);
 }
 bool SourceParticiple(std::string_view w) {
   return zuntrad::TrVerTipoVbCas(w, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI;
 }
-bool ParticipleForm(std::string_view w) { return zuntrad::TrEsVbValParti(w) == SI; }
+bool ParticipleForm(std::string_view w) {
+  return zuntrad::TrEsVbValParti(w) == SI && !FormHeldAs(w, kDeterminer);
+}
 bool WeakPronoun(std::string_view w) { return zuntrad::TrPartVal(w, 0).part == host::PART_PRFEBLE; }
 
 // Neither "de" nor an elided d' follows: haver de fer keeps its meaning.

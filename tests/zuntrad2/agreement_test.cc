@@ -99,7 +99,6 @@ TEST_F(AgreementTest, ANounWrittenWithAnElidedDeBeginsItsPhrase) {
 TEST_F(AgreementTest, AnAdjectiveTakesTheInflectionOfTheWordItBelongsTo) {
   const Case kCases[] = {
       {"la casa és [blanc]", "la casa és blanca", ":blanca:"},      // noun + copula
-      {"la casa és molt [blanc]", "la casa és molt blanca", ":blanca:"},
       {"les casa [blanc]", "les casa blanques", ":blanques:"},      // the article before the noun wins
       {"la [blanc]", "la blanca", ":blanca:"},
       {"[Blanc] cases", "Blanques cases", ":blanques:"},            // adjective + noun
@@ -114,6 +113,23 @@ TEST_F(AgreementTest, AnAdjectiveTakesTheInflectionOfTheWordItBelongsTo) {
   EXPECT_EQ(0, zungl.sustfrfin);
   EXPECT_EQ(1, zungl.sustfrnumpals);
   EXPECT_EQ("blanca", zungl.sustfrcorr);
+}
+
+TEST_F(AgreementTest, WordsOfTwoReadingsAreReadByTheirPlaceInThePhrase) {
+  const Case kCases[] = {
+      // Before the noun a word that can modify it does (viu, not viure); after
+      // it a finite verb form stays a verb, and a participle reading gives
+      // way (molt, not moldre).
+      {"el viu [casa]", "la viva casa", ":la:viva:casa:"},
+      {"la [casa] viu .", "la casa viu ."},
+      {"la [casa] molt .", "la casa molt ."},
+      {"la casa és molt [blanc]", "la casa és molt blanca", ":blanca:"},
+      // seu, the see, is no head before a noun it can be the possessive of,
+      // and the noun after it is no adjective of it.
+      {"el [seu] germà", "el seu germà"},
+      {"el seu [germà]", "el seu germà"},
+  };
+  for (const Case& c : kCases) Check(c);
 }
 
 TEST_F(AgreementTest, OtherWordsAreLeftAlone) {

@@ -43,6 +43,12 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 24, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 9}
 {'IdMeta': 25, 'IdOri': 0, 'Part': PART_PRFEBLE}
 {'IdMeta': 26, 'IdOri': 0, 'Part': PART_CONTR}
+{'IdMeta': 27, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
+{'IdMeta': 28, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 29, 'IdOri': 0, 'Part': PART_SUBSADJ, 'ComprCon': 1}
+{'IdMeta': 30, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 31, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 11}
+{'IdMeta': 32, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 12}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -94,6 +100,15 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 25, 'Flexio': FLX_NO, 'Veu': 'en'}
 {'IdMeta': 26, 'Flexio': FLX_MSIN, 'Veu': 'del'}
 {'IdMeta': 26, 'Flexio': FLX_MPLU, 'Veu': 'dels'}
+{'IdMeta': 27, 'Flexio': FLX_FSIN, 'Veu': 'seu'}
+{'IdMeta': 28, 'Flexio': FLX_MSIN, 'Veu': 'seu'}
+{'IdMeta': 28, 'Flexio': FLX_FSIN, 'Veu': 'seva'}
+{'IdMeta': 29, 'Flexio': FLX_MSIN, 'Veu': 'germà'}
+{'IdMeta': 29, 'Flexio': FLX_FSIN, 'Veu': 'germana'}
+{'IdMeta': 30, 'Flexio': FLX_MSIN, 'Veu': 'viu'}
+{'IdMeta': 30, 'Flexio': FLX_FSIN, 'Veu': 'viva'}
+{'IdMeta': 31, 'Flexio': FLX_NO, 'Veu': 'viure'}
+{'IdMeta': 32, 'Flexio': FLX_NO, 'Veu': 'moldre'}
 )";
 
 constexpr std::string_view kVbModVal = R"(
@@ -114,6 +129,11 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 8, 'Persona': 'INF', 'Termin': 'fer'}
 {'Model': 9, 'Persona': 'INF', 'Termin': 'oder'}
 {'Model': 9, 'Persona': 'PRI3', 'Termin': 'ot'}
+{'Model': 11, 'Persona': 'INF', 'Termin': 'iure'}
+{'Model': 11, 'Persona': 'PRI3', 'Termin': 'iu'}
+{'Model': 12, 'Persona': 'INF', 'Termin': 'oldre'}
+{'Model': 12, 'Persona': 'PART1', 'Termin': 'olt'}
+{'Model': 12, 'Persona': 'PART2', 'Termin': 'olta'}
 )";
 
 // Weak pronouns: el, en and li before a verb; the forms of el and "en hi"

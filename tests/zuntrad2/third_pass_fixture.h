@@ -28,9 +28,16 @@
 //   24      poder     verb 9             poder (pot)
 //   25      en        weak pronoun       en
 //   26      del       contraction        del dels
+//   27      seu       noun (the see)     seu                           ComprCon
+//   28      seu       adj (possessive)   seu seva
+//   29      germà     noun or adjective  germà germana                 ComprCon
+//   30      viu       adj                viu viva
+//   31      viure     verb 11            viure (viu)
+//   32      moldre    verb 12            moldre (molt, molta)
 // Verb models: 1 pintar (INF ar, PRI3 a, PART1..4 at ada ats ades); 5 ser
 // (INF ser, PRI3 és); 6 haver (INF haver, PRI3 ha, PART1 hagut, GER havent);
-// 7 caldre (INF caldre, PRI3 cal); 8 fer (INF fer); 9 poder (INF oder, PRI3 ot).
+// 7 caldre (INF caldre, PRI3 cal); 8 fer (INF fer); 9 poder (INF oder, PRI3 ot);
+// 11 viure (INF iure, PRI3 iu); 12 moldre (INF oldre, PART1 olt, PART2 olta).
 // The weak-pronoun tables hold el (l' before a vowel, 'l after one), en and
 // the group "en hi" (n'hi before a verb).
 #pragma once
