@@ -69,6 +69,12 @@ for i in "${!pids[@]}"; do
     exit 1
   fi
 done
+# The lexical-selection rules, which mark the default targets, are read as
+# they are compiled.
+for d in "es-ca.lexsel.bin spa-cat.autolex.bin" "ca-es.lexsel.bin cat-spa.autolex.bin"; do
+  set -- $d
+  if [ -f "$data/$2" ]; then cp "$data/$2" "$tmp/dumps/$1"; fi
+done
 
 echo "building the dictionary tables from $package $version ..." >&2
 "$importer" --dumps "$tmp/dumps" --out "$tmp/tables" --threads "$(nproc)" --hand-made "$hand_made" \
@@ -78,13 +84,20 @@ echo "building the dictionary tables from $package $version ..." >&2
 # lists each table it built as "  NAME: ROWS".
 "$zunset" "$hand_made" "$tmp/hand-made" >"$tmp/hand-made.txt"
 cat "$tmp/hand-made.txt" >>"$tmp/tables/import-report.txt"
+moved=0
 for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
   if [ -e "$tmp/tables/$t.db" ]; then
     echo "build-dictionaries: $t is both imported and hand-made" >&2
     exit 1
   fi
   mv "$tmp/hand-made/$t.db" "$tmp/tables/$t.db"
+  moved=$((moved + 1))
 done
+if [ "$moved" -eq 0 ]; then
+  echo "build-dictionaries: zunset listed no hand-made table:" >&2
+  cat "$tmp/hand-made.txt" >&2
+  exit 1
+fi
 # The dictionary browsers and the verb lists, from the tables just built.
 echo "browser files:" >>"$tmp/tables/import-report.txt"
 "$zunbrowse" "$tmp/tables" >>"$tmp/tables/import-report.txt"

@@ -54,11 +54,9 @@ bool Fallbacks() {
   return handled;
 }
 
-// Places roriflex on the source form paldic(0), rmetabas on the target lemma
-// chosen among that form's entry and rmetaflex on the lemma's form in the
-// source form's inflection.  A seek that finds nothing stops the placing and
-// leaves the record sets after it as they were.
-void PlaceOnTranslation() {
+}  // namespace
+
+void PlaceOnTranslation(bool by_options) {
   zungen::RSet& roriflex = SharedRSet(zungl.roriflex, "roriflex");
   roriflex.Open(zungl.bd_oriflex_VeuOri);
   roriflex.Seek({zungl.paldic(0)});
@@ -67,13 +65,11 @@ void PlaceOnTranslation() {
   rmetabas.Open(zungl.bd_metabas_IdOri);
   rmetabas.Seek({roriflex.f.At("IdOri")});
   if (rmetabas.noesta) return;
-  if (late.TrSelecBas.bound()) zungl.rmetabas = late.TrSelecBas(zungl.rmetabas);
+  if (by_options && late.TrSelecBas.bound()) zungl.rmetabas = late.TrSelecBas(zungl.rmetabas);
   zungen::RSet& rmetaflex = SharedRSet(zungl.rmetaflex, "rmetaflex");
   rmetaflex.Open(zungl.bd_metaflex_IdMetaFlex);
   rmetaflex.Seek({SharedRSet(zungl.rmetabas, "rmetabas").f.At("IdMeta"), roriflex.f.At("Flexio")});
 }
-
-}  // namespace
 
 const WordRule* FindWordRule(WordRuleTable table, std::string_view key) {
   const auto it = std::ranges::lower_bound(table, key, {}, &WordRule::word);
@@ -87,7 +83,7 @@ bool DispatchWordRule(WordRuleTable table) {
   const WordRule* row = FindWordRule(table, key);
   const bool handled = row != nullptr ? Call(*row) : Fallbacks();
   if (!handled) return NO;
-  PlaceOnTranslation();
+  PlaceOnTranslation(true);
   zungen::DamePalabra(0);
   if (late.Tr3ALista.bound()) late.Tr3ALista(zungl.paltext(0));
   return SI;

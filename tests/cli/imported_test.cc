@@ -90,4 +90,41 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
   }
 }
 
+// What `zun ARGS --data` the imported tables prints; "" when zun failed.
+std::string Reference(const std::string& args) {
+  const std::string command =
+      "env -u ZUN_DATA '" ZUN_BINARY "' " + args + " --data '" ZUN_IMPORTED_DATA "' </dev/null 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.clear();
+  }
+  return out;
+}
+
+TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "dicbilcv_LemaOrdLema.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args;
+    std::vector<std::string> words;
+  } kCases[] = {
+      {"conjugate servir", {"  Present             serveixo, ", "he servit, has servit", "vaig servir"}},
+      {"conjugate servir --variety valencian", {"  Present             servisc, "}},
+      {"conjugate tener --lang es", {"tengo, tienes, tiene", "he tenido", "tuviera"}},
+      {"conjugate --list", {"\nservir\n"}},
+      {"dict --bilingual es-ca casa", {"casa  s f\n  casa  s f\n"}},
+      {"dict --bilingual ca-es servir", {"servir  v\n  servir  v\n"}},
+      {"dict casa", {"casa  s f\n  casa (f sg), cases (f pl)\n", "No definition"}},
+      {"dict mesa --lang es", {"mesa  s f\n  mesa (f sg), mesas (f pl)\n"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    const std::string out = Reference(c.args);
+    EXPECT_TRUE(Holds(out, c.words)) << out;
+  }
+}
+
 }  // namespace
