@@ -73,6 +73,13 @@ constexpr std::string_view kCopulars[] = {"esdevenir", "esser",   "estar", "pare
                                           "parèixer",  "semblar", "ser",   "ésser"};
 static_assert(std::ranges::is_sorted(kCopulars));
 
+// Words of a noun phrase that are no verb form of any verb, spared the verb
+// analysis: the articles, the contractions, the commonest conjunctions.
+constexpr std::string_view kNoVerbForms[] = {"al",  "als", "del", "dels", "el",  "els", "i",
+                                             "la",  "les", "ni",  "o",    "pel", "pels", "un",
+                                             "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kNoVerbForms));
+
 // The classes that make a word part of a noun phrase rather than a verb form
 // of the same spelling: molt (not moldre), seu (not seure), nou (not noure).
 constexpr int kPhraseClasses[] = {host::PART_SUBSADJ, host::PART_ADJ, host::PART_ADV, host::PART_DET,
@@ -86,6 +93,7 @@ constexpr int kDeterminerClasses[] = {host::PART_ADJ, host::PART_DET};
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
 
 bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun) {
+  if (host::LCase(pal) == host::UCase(pal) || host::InList(pal, kNoVerbForms)) return false;
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
   if (zuntrad::TrEsVbVal(pal, cell) != SI) return false;
