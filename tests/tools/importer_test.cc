@@ -267,6 +267,7 @@ DumpTexts SmallDumps() {
   });
   d.ca_analyser = AttOf({
       {"casa", "casa<n><f><sg>"}, {"cases", "casa<n><f><pl>"}, {"illa", "illa<n><f><sg>"},
+      {"jove", "jove<n><mf><sg>"}, {"jove", "jove<adj><mf><sg>"},  // a noun or an adjective
       {"amb", "amb<pr>"},         {"a", "a<pr>"},             {"cantar", "cantar<vblex><inf>"},
       {"a", "a<n><f><sg>"},       // the letter, a homograph of the preposition
       {"que", "que<cnjsub>"},     {"que", "que<rel><an><mf><sp>"}, {"fins", "fins<pr>"},
@@ -285,6 +286,7 @@ DumpTexts SmallDumps() {
   d.ca_generator = AttOf({
       {"casa<n><f><sg>", "casa"},           {"casa<n><f><pl>", "cases"},
       {"illa<n><f><sg>", "illa"},           {"amb<pr>", "amb"},
+      {"jove<n><mf><sg>", "jove"},          {"jove<adj><mf><sg>", "jove"},
       {"a<pr>", "a"},                       {"caf" E_GRAVE "<n><m><sg>", "caf" E_GRAVE},
       {"a<n><f><sg>", "a"},
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
@@ -476,6 +478,7 @@ TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {
       {"café", "DobleAcc", 1},    // stored as the Valencian generator writes it
       {"servir", "ModelVb", 4},  // an inchoative model takes an inchoative number
       {"casa", "ComprCon", 1},   // a noun's phrase gets the agreement check
+      {"jove", "ComprCon", 1},   // and so does that of a noun or adjective
       {"servir", "ComprCon", -1},
   };
   for (const auto& c : kCases) {

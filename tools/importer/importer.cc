@@ -419,11 +419,12 @@ class DirectionBuilder {
       }
   }
 
-  // A noun's phrase gets the agreement check, unless one of its forms is
-  // also a function word (the letter i and the conjunction i): the check
-  // would take the conjunction for the noun.
+  // A noun's phrase gets the agreement check, and so does a word that is a
+  // noun or an adjective by its neighbours (germà, amic), unless one of its
+  // forms is also a function word (the letter i and the conjunction i): the
+  // check would take the conjunction for the noun.
   bool AgreementChecked(const Entry& t, const std::map<int, const std::vector<std::string>*>& stored) const {
-    if ((t.part & 255) != PART_SUBS) return false;
+    if ((t.part & 255) != PART_SUBS && (t.part & 255) != PART_SUBSADJ) return false;
     for (const auto& [f, forms] : stored)
       for (const std::string& form : *forms)
         if (function_word_forms_.contains(form)) return false;
