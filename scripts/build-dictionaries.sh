@@ -2,11 +2,12 @@
 # Builds the dictionary tables from the Spanish and Catalan dictionaries of
 # the Debian package apertium-spa-cat installed on this machine, once per
 # package version, and adds the hand-made weak-pronoun tables of
-# data/pronouns and the dictionary browsers' files and verb lists
+# data/pronouns, the hand-made set phrases of data/phrases, and the
+# dictionary browsers' files and verb lists
 # (tools/zunbrowse): the tables go to build/data/<version>/ and
 # build/data/current points at them; the import's report is printed (on
 # standard error) and kept there as import-report.txt.  Run again, it does nothing while the
-# package version, the importer and the pronoun data are the same.  The package's data keep
+# package version, the importer and the hand-made data are the same.  The package's data keep
 # their licence: the tables are built here and never committed.
 #   scripts/build-dictionaries.sh          (after scripts/build.sh)
 set -euo pipefail
@@ -27,11 +28,12 @@ zunset="$root/build/tools/zunset"
 zunbrowse="$root/build/tools/zunbrowse"
 [ -x "$zunbrowse" ] || { echo "build-dictionaries: $zunbrowse not built (scripts/build.sh)" >&2; exit 1; }
 pronouns="$root/data/pronouns"
+phrases="$root/data/phrases"
 
 out_root="$root/build/data"
 name="${version//[^A-Za-z0-9.+~-]/_}"
 out="$out_root/$name"
-stamp="$version $(cat "$importer" "$zunset" "$zunbrowse" "$pronouns"/*.txt | sha256sum | cut -d' ' -f1)"
+stamp="$version $(cat "$importer" "$zunset" "$zunbrowse" "$pronouns"/*.txt "$phrases"/*.txt | sha256sum | cut -d' ' -f1)"
 if [ -f "$out/.stamp" ] && [ "$(cat "$out/.stamp")" = "$stamp" ]; then
   ln -sfn "$name" "$out_root/current"
   exit 0
@@ -68,7 +70,10 @@ for i in "${!pids[@]}"; do
 done
 
 echo "building the dictionary tables from $package $version ..." >&2
-"$importer" --dumps "$tmp/dumps" --out "$tmp/tables" --threads "$(nproc)" >"$tmp/tables/import-report.txt"
+# The hand-made set phrases of data/phrases go into the set-phrase tables
+# with the imported ones.
+"$importer" --dumps "$tmp/dumps" --out "$tmp/tables" --threads "$(nproc)" --phrases "$phrases/manifest.txt" \
+  >"$tmp/tables/import-report.txt"
 # The weak-pronoun tables: built as a set of their own, then moved beside
 # the imported tables (the set's other tables are empty and left out).
 "$zunset" "$pronouns/manifest.txt" "$tmp/pronouns" >>"$tmp/tables/import-report.txt"

@@ -24,6 +24,9 @@ struct DumpTexts {
   std::string es_generator;        // Spanish analyses -> forms
   std::string ca_generator;        // Catalan analyses -> standard forms
   std::string ca_valencian_generator;  // Catalan analyses -> Valencian forms (may be empty)
+  // Hand-made set-phrase rows of the d_ and i_ sets (tools/phrase_rows.h),
+  // code page 1252; empty when none are given.
+  std::string d_phrases, i_phrases;
 };
 
 // The file name of each dump in a dump folder, in the order of DumpTexts.
