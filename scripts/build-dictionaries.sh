@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the dictionary tables from the Spanish and Catalan dictionaries of
 # the Debian package apertium-spa-cat installed on this machine, once per
-# package version, and adds the hand-made weak-pronoun tables of
-# data/pronouns, the hand-made set phrases of data/phrases, and the
-# dictionary browsers' files and verb lists
-# (tools/zunbrowse): the tables go to build/data/<version>/ and
-# build/data/current points at them; the import's report is printed (on
-# standard error) and kept there as import-report.txt.  Run again, it does nothing while the
-# package version, the importer and the hand-made data are the same.  The package's data keep
+# package version, with the hand-made data of data/manifest.txt: its verb
+# lists set the verb groups of the imported lemmas and its tables (weak
+# pronouns, rule classes, ...) go beside the imported ones; then the
+# dictionary browsers' files and verb lists (tools/zunbrowse).  The tables go
+# to build/data/<version>/ and build/data/current points at them; the
+# import's report is printed (on standard error) and kept there as
+# import-report.txt.  Run again, it does nothing while the package version,
+# the tools and the hand-made data are the same.  The package's data keep
 # their licence: the tables are built here and never committed.
 #   scripts/build-dictionaries.sh          (after scripts/build.sh)
 set -euo pipefail
@@ -27,13 +28,13 @@ zunset="$root/build/tools/zunset"
 [ -x "$zunset" ] || { echo "build-dictionaries: $zunset not built (scripts/build.sh)" >&2; exit 1; }
 zunbrowse="$root/build/tools/zunbrowse"
 [ -x "$zunbrowse" ] || { echo "build-dictionaries: $zunbrowse not built (scripts/build.sh)" >&2; exit 1; }
-pronouns="$root/data/pronouns"
-phrases="$root/data/phrases"
+hand_made="$root/data/manifest.txt"
 
 out_root="$root/build/data"
 name="${version//[^A-Za-z0-9.+~-]/_}"
 out="$out_root/$name"
-stamp="$version $(cat "$importer" "$zunset" "$zunbrowse" "$pronouns"/*.txt "$phrases"/*.txt | sha256sum | cut -d' ' -f1)"
+stamp="$version $(find "$root/data" -type f -not -path "$root/data/sample/*" | LC_ALL=C sort |
+  xargs cat "$importer" "$zunset" "$zunbrowse" | sha256sum | cut -d' ' -f1)"
 if [ -f "$out/.stamp" ] && [ "$(cat "$out/.stamp")" = "$stamp" ]; then
   ln -sfn "$name" "$out_root/current"
   exit 0
@@ -70,15 +71,25 @@ for i in "${!pids[@]}"; do
 done
 
 echo "building the dictionary tables from $package $version ..." >&2
-# The hand-made set phrases of data/phrases go into the set-phrase tables
-# with the imported ones.
-"$importer" --dumps "$tmp/dumps" --out "$tmp/tables" --threads "$(nproc)" --phrases "$phrases/manifest.txt" \
+"$importer" --dumps "$tmp/dumps" --out "$tmp/tables" --threads "$(nproc)" --hand-made "$hand_made" \
   >"$tmp/tables/import-report.txt"
-# The weak-pronoun tables: built as a set of their own, then moved beside
-# the imported tables (the set's other tables are empty and left out).
-"$zunset" "$pronouns/manifest.txt" "$tmp/pronouns" >>"$tmp/tables/import-report.txt"
-for t in d_pron_VeuPos d_pronerr_VeuPos i_pron_VeuPos i_pronerr_VeuPos; do
-  mv "$tmp/pronouns/$t.db" "$tmp/tables/$t.db"
+# The hand-made tables: built as a set of their own, then moved beside the
+# imported tables (the set's other tables are empty and left out).  zunset
+# lists each table it built as "  NAME: ROWS".
+# Its set phrases are filed by the importer, which has the forms: their
+# zunset line is dropped.
+"$zunset" "$hand_made" "$tmp/hand-made" | grep -v ' set phrases left out: ' >"$tmp/hand-made.txt"
+cat "$tmp/hand-made.txt" >>"$tmp/tables/import-report.txt"
+for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
+  case "$t" in
+    # The importer files the hand-made set phrases with the imported ones.
+    d_frfetes_IdOri | i_frfetes_IdOri) continue ;;
+  esac
+  if [ -e "$tmp/tables/$t.db" ]; then
+    echo "build-dictionaries: $t is both imported and hand-made" >&2
+    exit 1
+  fi
+  mv "$tmp/hand-made/$t.db" "$tmp/tables/$t.db"
 done
 # The dictionary browsers and the verb lists, from the tables just built.
 echo "browser files:" >>"$tmp/tables/import-report.txt"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -65,12 +66,41 @@ std::string To8Bit(const std::string& utf8, const std::string& source) {
 
 }  // namespace
 
-std::vector<ManifestRow> ParseManifest(std::string_view text, std::string_view manifest) {
-  std::vector<ManifestRow> rows;
-  std::set<std::string_view> named;
+namespace {
+
+bool IsRulesTable(const zungen::TableEntry& table) { return std::string_view(table.name).find("_regles_") != std::string_view::npos; }
+
+void ReadManifestInto(const fs::path& path, Manifest& out, std::set<std::string>& named,
+                      std::vector<fs::path>& reading) {
+  const fs::path canonical = fs::weakly_canonical(path);
+  const std::string manifest = path.string();
+  const std::string text = ReadFile(manifest);
+  reading.push_back(canonical);
+  const fs::path base = path.parent_path();
   ForEachLine(text, [&](std::string_view line, std::size_t number) {
     const std::vector<std::string_view> fields = Fields(line);
     if (fields.size() < 2) Fail(manifest, number, "a source and the table it builds expected");
+    if (fields[0] == "include") {
+      if (fields.size() != 2) Fail(manifest, number, "include names one manifest");
+      const fs::path included = (base / fields[1]).lexically_normal();
+      if (std::find(reading.begin(), reading.end(), fs::weakly_canonical(included)) != reading.end())
+        Fail(manifest, number, "includes " + std::string(fields[1]) + ", which is being read");
+      try {
+        ReadManifestInto(included, out, named, reading);
+      } catch (const host::ValueError&) {
+        throw;
+      } catch (const host::ScriptError&) {
+        Fail(manifest, number, "cannot read " + included.string());
+      }
+      return;
+    }
+    const std::string source = (base / fields[0]).lexically_normal().string();
+    if (fields[1] == "TipoVb") {
+      if (fields.size() != 3 || (fields[2] != "ca" && fields[2] != "es"))
+        Fail(manifest, number, "a verb list names its language: TipoVb ca or TipoVb es");
+      out.verb_lists.push_back({source, std::string(fields[2]), manifest, number});
+      return;
+    }
     std::string verb_models;
     const zungen::TableEntry* table = zungen::FindTableFile(fields[1], &verb_models);
     if (table == nullptr) Fail(manifest, number, "no table " + std::string(fields[1]) + " in the catalogue");
@@ -85,10 +115,37 @@ std::vector<ManifestRow> ParseManifest(std::string_view text, std::string_view m
       Fail(manifest, number,
            std::string(fields[1]) + (wanted.empty() ? " has no secondary index" : " needs its secondary indexes:" + list));
     }
-    if (!named.insert(fields[1]).second) Fail(manifest, number, std::string(fields[1]) + " is named twice");
-    rows.push_back({std::string(fields[0]), table, number, verb_models});
+    if (!named.insert(std::string(fields[1])).second) Fail(manifest, number, std::string(fields[1]) + " is named twice");
+    out.tables.push_back({source, table, manifest, number, verb_models});
   });
-  return rows;
+  reading.pop_back();
+}
+
+std::string ReadSource(const std::string& source, const std::string& manifest, std::size_t line) {
+  try {
+    return To8Bit(ReadFile(source), source);
+  } catch (const host::ValueError&) {
+    throw;
+  } catch (const host::ScriptError&) {
+    Fail(manifest, line, "cannot read " + source);
+  }
+}
+
+}  // namespace
+
+Manifest ReadManifest(const std::string& path) {
+  Manifest manifest;
+  std::set<std::string> named;
+  std::vector<fs::path> reading;
+  ReadManifestInto(path, manifest, named, reading);
+  return manifest;
+}
+
+VerbLists ReadVerbLists(const Manifest& manifest) {
+  VerbLists lists;
+  for (const VerbListRow& row : manifest.verb_lists)
+    ParseVerbList(ReadSource(row.source, row.manifest, row.line), row.source, row.language == "ca" ? lists.ca : lists.es);
+  return lists;
 }
 
 TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& folder,
@@ -101,6 +158,7 @@ TableSpec CatalogueSpec(const zungen::TableEntry& table, const std::string& fold
   for (std::string_view c : table.columns)
     if (!c.empty()) spec.key.emplace_back(c);
   spec.widths = table.KeyWidths();
+  if (IsRulesTable(table)) spec.optional_key_parts = 1;
   spec.duplicates = table.duplicates;
   for (const zungen::TableEntry* s : SecondariesOf(table))
     spec.indexes.push_back({std::string(s->columns[0]), file(*s), s->KeyWidths()});
@@ -124,17 +182,12 @@ const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* ca
 namespace {
 
 // Hand-made set phrases name the form they are filed under: the set's own
-// source forms, from the manifest's oriflex source of the same set, give
-// each its entry.
-std::string FiledPhrasesOf(const std::string& text, const std::string& source, const ManifestRow& row,
-                           const std::vector<ManifestRow>& rows, const fs::path& base, SetReport& report) {
-  const std::string oriflex = std::string(1, row.table->set) + "_oriflex_IdOriFlex";
+// source forms, from the manifest's oriflex source of the same set (`oriflex`,
+// null when it names none), give each its entry.
+std::string FiledPhrasesOf(const std::string& text, const std::string& source, const std::string* oriflex,
+                           const std::string& oriflex_source, SetReport& report) {
   FormEntries forms;
-  for (const ManifestRow& r : rows)
-    if (r.table->name == oriflex) {
-      const std::string path = (base / r.source).string();
-      forms = FormEntriesOf(To8Bit(ReadFile(path), path), path, HostConstant);
-    }
+  if (oriflex != nullptr) forms = FormEntriesOf(*oriflex, oriflex_source, HostConstant);
   FiledPhrases filed = FilePhrases(text, source, forms, HostConstant);
   report.unfiled_phrases += filed.unfiled;
   return std::move(filed.text);
@@ -143,27 +196,65 @@ std::string FiledPhrasesOf(const std::string& text, const std::string& source, c
 }  // namespace
 
 SetReport BuildSet(const std::string& manifest_path, const std::string& folder) {
-  const std::vector<ManifestRow> rows = ParseManifest(ReadFile(manifest_path), manifest_path);
-  const fs::path base = fs::path(manifest_path).parent_path();
+  const Manifest manifest = ReadManifest(manifest_path);
+  // Every source is read before anything is built: the verb lists rewrite
+  // the lemma tables from the form tables of their set.
+  std::vector<std::string> texts;
+  std::map<std::string, std::size_t, std::less<>> by_table;  // table file name -> text
+  for (const ManifestRow& row : manifest.tables) {
+    by_table[zungen::TableFileName(*row.table, row.catalan_verb_models)] = texts.size();
+    texts.push_back(ReadSource(row.source, row.manifest, row.line));
+  }
+  VerbLists lists = ReadVerbLists(manifest);
+  SetReport report;
+  if (lists.any()) {
+    VerbListReport ca = StartReport(lists.ca), es = StartReport(lists.es);
+    bool applied = false;
+    const auto text_of = [&](std::string_view table) -> std::string* {
+      const auto it = by_table.find(table);
+      return it == by_table.end() ? nullptr : &texts[it->second];
+    };
+    for (const char set : {'d', 'i'}) {
+      const std::string prefix(1, set);
+      std::string* metabas = text_of(prefix + "_metabas_IdMeta");
+      if (metabas == nullptr) continue;
+      const std::string* oriflex = text_of(prefix + "_oriflex_IdOriFlex");
+      const std::string* metaflex = text_of(prefix + "_metaflex_IdMetaFlex");
+      // The d_ set's lemmas are Catalan and its sources Spanish; the i_ set's the other way round.
+      const bool catalan_lemmas = set == 'd';
+      VerbList& target = catalan_lemmas ? lists.ca : lists.es;
+      VerbList& source = catalan_lemmas ? lists.es : lists.ca;
+      ApplyVerbGroups(*metabas, oriflex != nullptr ? *oriflex : std::string(),
+                      metaflex != nullptr ? *metaflex : std::string(), target.sources.empty() ? nullptr : &target,
+                      source.sources.empty() ? nullptr : &source, catalan_lemmas ? &ca : &es,
+                      catalan_lemmas ? &es : &ca, manifest.tables[by_table[prefix + "_metabas_IdMeta"]].source);
+      applied = true;
+    }
+    if (applied) {
+      for (auto [list, list_report] : {std::pair{&lists.ca, &ca}, std::pair{&lists.es, &es}}) {
+        if (list->sources.empty()) continue;
+        FinishReport(*list, *list_report);
+        report.verb_lists.push_back(std::move(*list_report));
+      }
+    }
+  }
+
   const fs::path target = fs::path(folder).lexically_normal();
   const fs::path building = target.string() + ".building";
   const fs::path old = target.string() + ".old";
   fs::remove_all(building);
   fs::create_directories(building);
-  SetReport report;
   try {
-    for (const ManifestRow& row : rows) {
-      const std::string source = (base / row.source).string();
-      std::string text;
-      try {
-        text = ReadFile(source);
-      } catch (const host::ScriptError&) {
-        Fail(manifest_path, row.line, "cannot read " + source);
+    for (std::size_t i = 0; i < manifest.tables.size(); ++i) {
+      const ManifestRow& row = manifest.tables[i];
+      if (row.table->table == "frfetes") {
+        const std::string oriflex = std::string(1, row.table->set) + "_oriflex_IdOriFlex";
+        const auto it = by_table.find(oriflex);
+        texts[i] = FiledPhrasesOf(texts[i], row.source, it == by_table.end() ? nullptr : &texts[it->second],
+                                  it == by_table.end() ? "" : manifest.tables[it->second].source, report);
       }
-      text = To8Bit(text, source);
-      if (row.table->table == "frfetes") text = FiledPhrasesOf(text, source, row, rows, base, report);
       const BuildReport built =
-          BuildTable(CatalogueSpec(*row.table, building.string(), row.catalan_verb_models), text, source,
+          BuildTable(CatalogueSpec(*row.table, building.string(), row.catalan_verb_models), texts[i], row.source,
                      HostConstant);
       report.tables.emplace_back(zungen::TableFileName(*row.table, row.catalan_verb_models), built.records);
     }

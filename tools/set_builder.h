@@ -1,11 +1,20 @@
 // Builds a whole dictionary set, the table files of the catalogue in one
 // folder, from a manifest that names the source of each table.
 //
-// A manifest line is a source file (relative to the manifest's folder), the
-// catalogue name of the table it builds (a primary or a table on one key)
-// and, for a primary, the names of its secondary indexes, all of them:
+// A manifest line is one of:
 //
 //   d/metaflex.txt  d_metaflex_IdMetaFlex d_metaflex_Veu
+//       a source file (relative to the manifest's folder), the catalogue
+//       name of the table it builds (a primary or a table on one key) and,
+//       for a primary, the names of its secondary indexes, all of them;
+//   include ../manifest.txt
+//       every line of another manifest, whose sources are relative to its
+//       own folder;
+//   verbgroups/ca.txt  TipoVb ca
+//       a list of verb groups (tools/verb_groups.h) of the Catalan ("ca") or
+//       Spanish ("es") verbs, which sets `TipoVb` of the verb lemmas of the
+//       set's lemma tables: in the `d_` set the Catalan lemmas and their
+//       Spanish source verbs, in the `i_` set the other way round.
 //
 // The Valencian verb models are named by their own files
 // (d_vbmodvalv_ModelPersona d_vbmodvalv_Termin, zungen::FindTableFile).
@@ -21,13 +30,15 @@
 #include <vector>
 
 #include "tools/table_builder.h"
+#include "tools/verb_groups.h"
 #include "zungen/catalog.h"
 
 namespace table_builder {
 
 struct ManifestRow {
-  std::string source;                // as written: relative to the manifest's folder
+  std::string source;                // the file, the manifest's folder joined with the name as written
   const zungen::TableEntry* table;   // the primary or only-key table
+  std::string manifest;              // the manifest that names it, and the line
   std::size_t line = 0;
   // The Catalan verb-model table whose files a verb-model row builds
   // (zungen::kVbModValencia for "d_vbmodvalv_ModelPersona"); kVbModCentral
@@ -35,11 +46,32 @@ struct ManifestRow {
   std::string catalan_verb_models = std::string(zungen::kVbModCentral);
 };
 
-// Reads a manifest.  A line that names no table of the catalogue, a
-// secondary index in the place of its table, a primary without exactly its
-// secondary indexes, or a table named twice throws host::ValueError
-// "manifest:line: why".
-std::vector<ManifestRow> ParseManifest(std::string_view text, std::string_view manifest);
+struct VerbListRow {
+  std::string source;    // as ManifestRow's
+  std::string language;  // "ca" or "es"
+  std::string manifest;
+  std::size_t line = 0;
+};
+
+struct Manifest {
+  std::vector<ManifestRow> tables;
+  std::vector<VerbListRow> verb_lists;
+};
+
+// Reads the manifest at `path` and the manifests it includes.  A line that
+// names no table of the catalogue, a secondary index in the place of its
+// table, a primary without exactly its secondary indexes, a table named
+// twice, a verb list of another language, or a manifest included within
+// itself throws host::ValueError "manifest:line: why"; a manifest that
+// cannot be read, host::ScriptError.
+Manifest ReadManifest(const std::string& path);
+
+// The verb lists of a manifest, read: one list per language named.
+struct VerbLists {
+  VerbList ca{"ca"}, es{"es"};
+  bool any() const { return !ca.sources.empty() || !es.sources.empty(); }
+};
+VerbLists ReadVerbLists(const Manifest& manifest);
 
 // The files of a catalogue table in `folder` (NAME.db), keyed as the
 // catalogue keys it, with its secondary indexes; the Catalan verb-model rows
@@ -58,13 +90,15 @@ const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* ca
 // is replaced whole: the set is built beside it and takes its name only once
 // every table is written, each table of the catalogue that the manifest does
 // not name created empty.  Returns the rows written per table, in manifest
-// order.  A malformed manifest or source line throws host::ValueError naming
-// the file and line; nothing of `folder` is changed then.
+// order, and what the verb lists set (only when the set has a lemma table).
 // A set-phrase table's rows are filed under their forms (tools/phrase_rows.h)
 // by the oriflex rows of the same set that the manifest names; a row whose
-// form the set lacks is left out and counted.
+// form the set lacks is left out and counted.  A malformed manifest or source
+// line throws host::ValueError naming the file and line; nothing of `folder`
+// is changed then.
 struct SetReport {
   std::vector<std::pair<std::string, std::size_t>> tables;  // catalogue name, rows
+  std::vector<VerbListReport> verb_lists;
   std::size_t unfiled_phrases = 0;  // set phrases whose form the set lacks
 };
 SetReport BuildSet(const std::string& manifest_path, const std::string& folder);

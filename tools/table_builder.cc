@@ -141,14 +141,20 @@ BuildReport BuildTable(const TableSpec& spec, std::string_view text, std::string
     } catch (const host::ValueError& e) {
       Fail(source, number, e.what());
     }
-    for (std::size_t i = 0; i < spec.key.size(); ++i) {
-      const host::Value* v = row.Find(spec.key[i]);
-      if (v == nullptr) Fail(source, number, "no key column '" + spec.key[i] + "'");
-      parts[i] = *v;
+    std::size_t given = 0;
+    for (; given < spec.key.size(); ++given) {
+      const host::Value* v = row.Find(spec.key[given]);
+      if (v == nullptr) break;
+      parts[given] = *v;
     }
+    if (given < spec.key.size() - std::min(spec.optional_key_parts, spec.key.size() - 1) ||
+        (given < spec.key.size() &&
+         std::any_of(spec.key.begin() + static_cast<std::ptrdiff_t>(given) + 1, spec.key.end(),
+                     [&](const std::string& c) { return row.Find(c) != nullptr; })))
+      Fail(source, number, "no key column '" + spec.key[given] + "'");
     Record record{{}, zungen::RecordText(row), number};
     try {
-      record.key = zungen::Clave(parts, spec.widths);
+      record.key = zungen::Clave(std::span<const host::Value>(parts.data(), given), spec.widths);
     } catch (const host::ScriptError& e) {
       Fail(source, number, e.what());
     }

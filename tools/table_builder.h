@@ -42,6 +42,9 @@ struct TableSpec {
   // Two rows under one primary key: false refuses the source, true keeps the
   // later row (the table layer's put).
   bool replace = false;
+  // How many of the last key columns a row may leave out: its key is then
+  // made of the columns it has (a rules-table row keyed by a word alone).
+  std::size_t optional_key_parts = 0;
   // Several rows under one primary key are all kept, in source order (a
   // table opened with duplicate keys); `replace` is then not read.
   bool duplicates = false;

@@ -37,8 +37,8 @@ constexpr Choice kChoiceRows[] = {
     {"inchoative", "eix", [](Zungl& z) { z.optincoac = false; }, true,
      "inchoative verbs: serveix, or servix where the tables hold it"},
     {"inchoative", "ix", [](Zungl& z) { z.optincoac = true; }, false, ""},
-    {"accents", "acute", [](Zungl& z) { z.optacc = false; }, true, "café or cafè, in words written both ways"},
-    {"accents", "grave", [](Zungl& z) { z.optacc = true; }, false, ""},
+    {"accents", "grave", [](Zungl& z) { z.optacc = true; }, true, "cafè or café, in words written both ways"},
+    {"accents", "acute", [](Zungl& z) { z.optacc = false; }, false, ""},
     {"subjunctive", "es", [](Zungl& z) { z.optpis = false; }, true, "imperfect subjunctive: cantés or cantara"},
     {"subjunctive", "ara", [](Zungl& z) { z.optpis = true; }, false, ""},
     {"plurals", "standard", [](Zungl& z) { z.optplu = false; }, true, "masculine plurals: standard or other"},
@@ -51,7 +51,8 @@ constexpr Choice kChoiceRows[] = {
     {"option-checks", "yes", [](Zungl& z) { z.optopconfig = true; }, false, ""},
     {"extra-checks", "no", [](Zungl& z) { z.exereglesdesact = false; }, true, "run the checks that are off by default"},
     {"extra-checks", "yes", [](Zungl& z) { z.exereglesdesact = true; }, false, ""},
-    {"capitals", "no", [](Zungl& z) { z.optma = false; }, true, "check the use of capitals"},
+    {"capitals", "no", [](Zungl& z) { z.optma = false; }, true,
+     "check the use of capitals; in translation, put them right"},
     {"capitals", "yes", [](Zungl& z) { z.optma = true; }, false, ""},
     {"doublets", "no", [](Zungl& z) { z.optdsem = false; }, true, "check semantic doublets"},
     {"doublets", "yes", [](Zungl& z) { z.optdsem = true; }, false, ""},
@@ -301,7 +302,8 @@ std::string UsageText() {
       "  translate ca-es [FILE...]\n"
       "                         translate Catalan to Spanish\n"
       "  conjugate VERB         the full conjugation of a Catalan verb (--lang es: a\n"
-      "                         Spanish one); --list: the verbs it knows\n"
+      "                         Spanish one), standard or --variety valencian forms;\n"
+      "                         --list: the verbs it knows\n"
       "  dict WORD              the monolingual dictionary's entries for WORD (Catalan;\n"
       "                         --lang es: Spanish); --bilingual es-ca|ca-es: the\n"
       "                         bilingual dictionary's; --list: all its headwords\n"

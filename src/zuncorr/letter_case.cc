@@ -76,7 +76,19 @@ std::string MontarPalAlt(std::string_view palalt) {
     r += "'" + act.post;
   if (casval && !host::Trim(act.pal2).empty() && r.find('-') == std::string::npos)
     r += "-" + act.pal2;
-  return PonMayuscula(host::LCase(r), act.tipoletra);
+  const std::string lower = host::LCase(r);
+  // A capital after a small elided prefix (d'Europa) makes the whole word a
+  // mixture of cases; the prefix and the word after it keep each their own.
+  if (act.tipoletra == host::TL_MAYUSMINUS && !host::Trim(act.pre).empty() && lspals.ipa >= 0 &&
+      lspals.ipa < static_cast<long>(lspals.colTx.size())) {
+    const std::string& written = lspals.colTx[static_cast<std::size_t>(lspals.ipa)].paltext;
+    const std::size_t w = written.find('\'');
+    const std::size_t n = lower.find('\'');
+    if (w != std::string::npos && n != std::string::npos)
+      return PonMayuscula(lower.substr(0, n), VerMayuscula(written.substr(0, w))) + "'" +
+             PonMayuscula(lower.substr(n + 1), VerMayuscula(written.substr(w + 1)));
+  }
+  return PonMayuscula(lower, act.tipoletra);
 }
 
 void ModiPalabra(std::string_view pal, int modo) { zungen::ModificaPalabra(pal, modo); }

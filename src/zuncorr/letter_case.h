@@ -28,8 +28,10 @@ std::string PonMayuscula(std::string_view pal, int tl);
 // elided, by the inflection of the rmetaflex row and the apostrophe flags of
 // the rmetabas row), then, in checking and Spanish-to-Catalan translation,
 // its apostrophe suffix and hyphenated second part unless the text already
-// holds an apostrophe or a hyphen; all in the current word's pattern.  Needs
-// CoInfCompl on the current word first.
+// holds an apostrophe or a hyphen; all in the current word's pattern (a word
+// whose capital stands after its elided prefix, d'Europa, gives the prefix
+// and the rest each their own: d'Àsia).  Needs CoInfCompl on the current
+// word first.
 std::string MontarPalAlt(std::string_view palalt);
 
 // The checker's name for zungen's ModificaPalabra: MODO_MODIFICAR rewrites

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "zungen/apostrophe.h"
+
 namespace zuncorr {
 
 // --- Initials before which a particle elides ---
@@ -24,15 +26,6 @@ inline constexpr std::string_view kArticleInitials = "aàáeèéiíoòóuúh";
 // (la universitat, la història).
 inline constexpr std::string_view kCheckInitials = ":a:à:á:e:é:è:i:í:o:ó:ò:u:ú:h:";
 inline constexpr std::string_view kCheckInitialsLa = ":a:à:á:e:é:è:í:o:ó:ò:ú:h:";
-// The second pass (Tr2ApostrofePalNoRec), ":"-joined: the first letter of
-// the form, and its first two letters for a word beginning with h.  La
-// stays whole before a plain i or u (la idea, la unitat); de and the weak
-// pronouns before hi and hu.
-inline constexpr std::string_view kPassVowels = ":a:à:á:e:é:è:i:í:o:ó:ò:u:ú:";
-inline constexpr std::string_view kPassVowelsLa = ":a:à:á:e:é:è:í:o:ó:ò:ú:";
-inline constexpr std::string_view kPassHVowels = ":ha:hà:há:he:hé:hè:hi:hí:ho:hó:hò:hu:hú:";
-inline constexpr std::string_view kPassHVowelsDe = ":ha:hà:há:he:hé:hè:hí:ho:hó:hò:hú:";
-
 // --- The elidable particles ---
 
 // Which lexicon flag lets a particle elide (CoVerApostrofe).
@@ -57,29 +50,33 @@ struct ElidableParticle {
   // CoApostrofePalNorec: the initials before which it elides; "" where the
   // check does not handle the particle.
   std::string_view check_initials;
-  // The second pass: the first letter, and the first two letters, before
-  // which it elides; "" where the pass does not handle the particle.
-  std::string_view pass_vowels, pass_h_vowels;
+  // The second pass (Tr2ApostrofePalNoRec): the spelling rule by which it
+  // elides before a word; null where the pass does not handle the particle.
+  // The article el, de (also in al and del) and the weak pronouns elide
+  // before a vowel or h and a vowel but an i or u that sounds as a consonant
+  // (el iogurt, de hiena); la besides stays whole before an unstressed i, u,
+  // hi or hu (la idea, la història).
+  bool (*pass_elides)(std::string_view word);
 };
 
 inline constexpr ElidableParticle kElidableParticles[] = {
     // particle, elided, flag, whole before el/els, before ', checker, second pass
-    {"al", "a l'", ElisionFlag::kApde, false, "a l", kCheckInitials, kPassVowels, kPassHVowels},
-    {"de", "d'", ElisionFlag::kApde, true, "", kCheckInitials, kPassVowels, kPassHVowelsDe},
-    {"del", "de l'", ElisionFlag::kApde, false, "de l", kCheckInitials, kPassVowels, kPassHVowels},
-    {"el", "l'", ElisionFlag::kApde, true, "l", kCheckInitials, kPassVowels, kPassHVowels},
-    {"els", "", ElisionFlag::kAlways, false, "", "", "", ""},
-    {"em", "m'", ElisionFlag::kAlways, false, "", "", "", ""},
-    {"es", "s'", ElisionFlag::kAlways, false, "", "", "", ""},
-    {"et", "t'", ElisionFlag::kAlways, false, "", "", "", ""},
-    {"la", "l'", ElisionFlag::kApla, true, "", kCheckInitialsLa, kPassVowelsLa, kPassHVowels},
-    {"les", "", ElisionFlag::kAlways, false, "", "", "", ""},
+    {"al", "a l'", ElisionFlag::kApde, false, "a l", kCheckInitials, zungen::ElidesDe},
+    {"de", "d'", ElisionFlag::kApde, true, "", kCheckInitials, zungen::ElidesDe},
+    {"del", "de l'", ElisionFlag::kApde, false, "de l", kCheckInitials, zungen::ElidesDe},
+    {"el", "l'", ElisionFlag::kApde, true, "l", kCheckInitials, zungen::ElidesDe},
+    {"els", "", ElisionFlag::kAlways, false, "", "", nullptr},
+    {"em", "m'", ElisionFlag::kAlways, false, "", "", nullptr},
+    {"es", "s'", ElisionFlag::kAlways, false, "", "", nullptr},
+    {"et", "t'", ElisionFlag::kAlways, false, "", "", nullptr},
+    {"la", "l'", ElisionFlag::kApla, true, "", kCheckInitialsLa, zungen::ElidesLa},
+    {"les", "", ElisionFlag::kAlways, false, "", "", nullptr},
     // The weak pronouns as Spanish writes them, before a vowel in the
     // checked or translated text (me agrada -> m'agrada).
-    {"me", "", ElisionFlag::kAlways, false, "", kCheckInitials, kPassVowels, kPassHVowelsDe},
-    {"pel", "per l'", ElisionFlag::kApde, false, "", "", "", ""},
-    {"se", "", ElisionFlag::kAlways, false, "", kCheckInitials, kPassVowels, kPassHVowelsDe},
-    {"te", "", ElisionFlag::kAlways, false, "", kCheckInitials, kPassVowels, kPassHVowelsDe},
+    {"me", "", ElisionFlag::kAlways, false, "", kCheckInitials, zungen::ElidesDe},
+    {"pel", "per l'", ElisionFlag::kApde, false, "", "", nullptr},
+    {"se", "", ElisionFlag::kAlways, false, "", kCheckInitials, zungen::ElidesDe},
+    {"te", "", ElisionFlag::kAlways, false, "", kCheckInitials, zungen::ElidesDe},
 };
 static_assert(std::ranges::is_sorted(kElidableParticles, {}, &ElidableParticle::particle));
 

@@ -103,6 +103,21 @@ bool EsTextoDePronombre() {
   return false;
 }
 
+// Whether the two words before, or the word before, are a group that the
+// tables know at any position (as "us" too when optdemostra asks for it).
+bool HayGrupoAntes() {
+  for (const std::string& grupo : {zungl.paltext(-2) + " " + zungl.paltext(-1), zungl.paltext(-1)}) {
+    if (host::Trim(grupo).empty()) continue;
+    const std::string texto = host::Trim(grupo);
+    if (BuscaPron(texto, 0) != PR_NO) return true;
+    const std::string minusculas = host::LCase(texto);
+    if (zungl.optdemostra && minusculas.find("vos") != std::string::npos &&
+        BuscaPron(Reemplazar(minusculas, "vos", "us"), 0) != PR_NO)
+      return true;
+  }
+  return false;
+}
+
 // The deferred warning and the check code, kept across a verb analysis that
 // is tried and refused.
 struct EstadoGuardado {
@@ -189,9 +204,14 @@ int CoPronoms(int palrec) {
     apostrofo = host::Trim(act.post);
   }
 
-  const bool es_verbo = (Column(zungl.rmetabas, "Part").IntOr(0) & 255) == host::PART_VERB ||
-                        late.TrVerTipoVbVal(verbo, 0, "", "", "", false, 0, 0, host::TIPOVB_NORMAL);
-  if (!es_verbo) return PR_NO;
+  if ((Column(zungl.rmetabas, "Part").IntOr(0) & 255) != host::PART_VERB) {
+    // A word the lexicon gives another class may still be a verb form (casa,
+    // of casar).  The verb analysis is the costly test, and a word with no
+    // pronoun attached and no known group before it has nothing to check.
+    if (tras.empty() && apostrofo.empty() && host::Trim(act.pre).empty() && !HayGrupoAntes())
+      return PR_NO;
+    if (!late.TrVerTipoVbVal(verbo, 0, "", "", "", false, 0, 0, host::TIPOVB_NORMAL)) return PR_NO;
+  }
   if (zungen::Palabra(-3) == "/") return PR_NO;  // one of two forms given with a bar
   zungl.funcorract = host::CORR_USO_PRON;
   const char inicial = verbo.empty() ? ' ' : verbo.front();

@@ -220,13 +220,18 @@ std::string TrDamePersVb(std::string_view verboinf, std::string_view persona) {
   std::vector<std::string> retries;
   if (persona.ends_with('%') || persona.ends_with('&')) retries.push_back(WithoutLast(persona, 1));
   retries.push_back(std::string(persona) + (zungl.optacc ? "%2" : "%"));
-  std::string swapped(persona);
-  if (swapped.find('1') != std::string::npos) {
-    std::ranges::replace(swapped, '1', '3');
-  } else {
-    std::ranges::replace(swapped, '3', '1');
+  // A person the model lacks is taken from the other singular person (first
+  // and third share their form in most tenses).  The digit of a participle
+  // code is its gender and number, not a person: PART1 is no PART3.
+  if (!host::UCase(persona).starts_with(host::VB_PRT)) {
+    std::string swapped(persona);
+    if (swapped.find('1') != std::string::npos) {
+      std::ranges::replace(swapped, '1', '3');
+    } else {
+      std::ranges::replace(swapped, '3', '1');
+    }
+    retries.push_back(std::move(swapped));
   }
-  retries.push_back(std::move(swapped));
 
   forms.Seek({verboinf});
   if (!Found(forms)) return "";

@@ -22,7 +22,8 @@ std::string TrVozFlex(std::string_view pers);
 // The form of the target infinitive `verboinf` (a stored form, letter case
 // included) for person code `persona`, with the options' variants; a code
 // the model lacks is retried without its "%" or "&", with "%2" or "%" (by
-// optacc) and with the person 1 and 3 swapped.  "" when nothing fits.
+// optacc) and, but for a participle, with the person 1 and 3 swapped.  ""
+// when nothing fits.
 std::string TrDamePersVb(std::string_view verboinf, std::string_view persona);
 
 // The option-driven variants of the form `form` built for person code

@@ -1,15 +1,28 @@
 #include "zuntrad2/driver.h"
 
+#include <string>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/recognition.h"
+#include "zuncorr/records.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad2/adverbs.h"
+#include "zuntrad2/capitals.h"
 #include "zuntrad2/contractions.h"
 #include "zuntrad2/elision.h"
+#include "zuntrad2/foreign_words.h"
+#include "zuntrad2/hyphens.h"
+#include "zuntrad2/pending.h"
+#include "zuntrad2/word_forms.h"
+#include "zuntrad2/years.h"
 
 namespace zuntrad2 {
 
@@ -22,6 +35,7 @@ using host::zungl;
 struct WordState {
   zuncorr::PalRec rec;     // recognition code, infinitive, person code, verb type
   int pron = host::PR_NO;  // what the weak-pronoun rule found at the verb
+  bool queued = false;     // already queued for the third pass in this call
   bool Recognised() const { return rec.palrec == host::PALREC_SI; }
 };
 
@@ -39,6 +53,43 @@ zuncorr::PalRec Recognise() {
   return r;
 }
 
+// --- What the rules read of the word ---
+
+// The columns of the rows the recognition left the shared record sets on;
+// none when a record set stands on no row.
+host::Value Lemma(std::string_view column) { return zuncorr::Column(zungl.rmetabas, column); }
+host::Value Form(std::string_view column) { return zuncorr::Column(zungl.rmetaflex, column); }
+long LemmaClass() { return static_cast<long>(Lemma("Part").IntOr() & 255); }
+
+bool IsParticiple(const WordState& w) {
+  return host::UCase(host::Left(w.rec.pvb, static_cast<long>(host::VB_PRT.size()))) == host::VB_PRT;
+}
+
+// The word gets its agreement or its object pronoun settled by the third
+// pass: li, lo, or a verb with li attached.
+bool IsLiOrLo() {
+  const std::string& pal = zungl.paldic(0);
+  return pal == "li" || pal == "lo" || host::Trim(zungl.infcomplact.pal2) == "li";
+}
+
+// Both series of demonstratives, which the option rule puts in one.
+constexpr std::string_view kDemonstratives =
+    ":este:esta:estos:estes:aquest:aquesta:aquests:aquestes:eixe:eixa:eixos:eixes:aqueix:aqueixa:"
+    "aqueixos:aqueixes:";
+
+// The Spanish words after the adjective coordinate it with an adverb in
+// -mente: rápido y lentamente, tant fácil como rápidamente.
+bool AdverbFollows() {
+  const std::string next = host::LCase(zungl.paltext(1));
+  if ((next == "y" || next == "e") && host::LCase(host::Right(zungl.paltext(2), 5)) == "mente")
+    return true;
+  return zungl.paldic(-1) == "tant" && zungl.paldic(1) == "como" &&
+         host::Right(zungl.paldic(2), 5) == "mente" &&
+         zuntrad::TrPartVal(zungl.paldic(0), 0, host::VBMissingArgument).part == host::PART_ADJ;
+}
+
+// --- The rules, in their order ---
+
 struct Step {
   std::string_view name;
   bool (*when)(const WordState&);
@@ -46,27 +97,79 @@ struct Step {
 };
 
 // A known word with no weak-pronoun group is elided by the lexicon; any
-// other word by its first letters.
+// other word by its spelling.
 bool KnownWithoutPronouns(const WordState& w) { return w.Recognised() && w.pron == host::PR_NO; }
 bool UnknownOrPronouns(const WordState& w) { return !KnownWithoutPronouns(w); }
 bool Always(const WordState&) { return true; }
 
+void Queue(WordState& w) {
+  Tr3ALista(zungl.paldic(0));
+  w.queued = true;
+}
+
 // The rules run on a word past the gate, in this order; each runs whatever
 // the ones before it answered.  Rules to come, in their places:
-// - before recognition: hyphenated prefixes and compounds;
-// - before elision: queueing of li, lo and an attached li for the third
-//   pass; the rule on riure, or at the quality level the foreign-word rule
-//   and the verb-complement chain (perception, pronominal, de-pronominalised,
-//   dative and reflexive-or-dative verbs, potser, venir + gerund); the
-//   word-form rules (alternative masculine plurals, accent on e, participle
-//   model, participle plurals, demonstratives, toponyms); weak pronouns,
-//   which set `pron`;
-// - after contraction: capitals, queueing of agreement words (ComprCon) for
-//   the third pass, adverbs in -ment, the thousands point in years.
+// - after the queueing of li and lo: the rule on riure (for a form of
+//   riure, instead of the quality-level rules); at the quality level, for a
+//   verb, the verb-complement chain (perception, pronominal,
+//   de-pronominalised, dative and reflexive-or-dative verbs, potser, venir
+//   with a gerund), which stops at the first rule that changes the text;
+// - before elision: the weak-pronoun rule, which sets `pron`.
 constexpr Step kSteps[] = {
+    {"third pass: li, lo and an attached li",
+     [](const WordState& w) { return w.Recognised() && IsLiOrLo(); }, Queue},
+    {"foreign words, at the quality level",
+     [](const WordState& w) {
+       return w.Recognised() && !IsLiOrLo() && host::LCase(w.rec.ivb) != "riure" &&
+              zungl.ctvnivel == host::CTV_QUALITAT &&
+              zuntrad::TrPartVal(zungl.paldic(0), 0, host::VBMissingArgument).part == host::PART_MOTESTR;
+     },
+     [](WordState&) { Tr2ReMotsEstr(); }},
+    {"alternative masculine plurals",
+     [](const WordState& w) {
+       const auto flexio = Form("Flexio").IntOr();
+       return w.Recognised() && (flexio == host::FLX_MPLU || flexio == host::FLX_MPLUALT);
+     },
+     [](WordState&) { Tr2PluralAlt(); }},
+    {"accent on e",
+     [](const WordState& w) { return w.Recognised() && zuncorr::IsTrue(Lemma("DobleAcc")); },
+     [](WordState& w) { Tr2DobleAcc(w.rec.pvb); }},
+    {"participle model",
+     [](const WordState& w) {
+       const auto tipovb = Lemma("TipoVb").IntOr();
+       return w.Recognised() && LemmaClass() == host::PART_VERB &&
+              (tipovb & host::VB_GR8_MASK) / host::VB_GR8 == host::VB_OP1 && IsParticiple(w);
+     },
+     [](WordState& w) { Tr2ModParticipi(w.rec.ivb, w.rec.pvb); }},
+    {"alternative participle plurals",
+     [](const WordState& w) {
+       return w.Recognised() && LemmaClass() == host::PART_VERB && zungl.optplu && IsParticiple(w);
+     },
+     [](WordState&) { Tr2PluralAltParticipi(); }},
+    {"demonstratives",
+     [](const WordState& w) {
+       return w.Recognised() &&
+              kDemonstratives.find(":" + zungl.paldic(0) + ":") != std::string_view::npos;
+     },
+     [](WordState&) { Tr2Demostratius(); }},
+    {"place names",
+     [](const WordState& w) { return w.Recognised() && LemmaClass() == host::PART_TOP; },
+     [](WordState&) { Tr2Toponim(); }},
     {"elision before a known word", KnownWithoutPronouns, [](WordState&) { Tr2Apostrofe(); }},
-    {"elision by initials", UnknownOrPronouns, [](WordState&) { Tr2ApostrofePalNoRec(); }},
+    {"elision by spelling", UnknownOrPronouns, [](WordState&) { Tr2ApostrofePalNoRec(); }},
     {"contraction", Always, [](WordState&) { Tr2Contraccion(); }},
+    {"capitals", [](const WordState& w) { return w.Recognised() && zungl.optma; },
+     [](WordState& w) { Tr2UsoMayuscula(w.rec.palrec); }},
+    // Once per word: a li or lo queued above is not queued again.
+    {"third pass: agreement",
+     [](const WordState& w) {
+       return w.Recognised() && !w.queued && zuncorr::IsTrue(Lemma("ComprCon"));
+     },
+     Queue},
+    {"adverbs in -ment", [](const WordState&) { return AdverbFollows(); },
+     [](WordState&) { Tr2Ment(); }},
+    {"thousands point in years", [](const WordState&) { return zungl.infcomplact.xi == host::SI; },
+     [](WordState&) { Tr2Re999(); }},
 };
 
 }  // namespace
@@ -80,6 +183,9 @@ void Trad2() {
     Tr2Contraccion();
     return;
   }
+  // A hyphenated word is joined first, so that the recognition and the
+  // rules see it as Catalan writes it.
+  if (zungen::InStr(zungl.paltext(0), "-", 1) > 0) Tr2Guion();
   WordState word{Recognise()};
   for (const Step& step : kSteps)
     if (step.when(word)) step.rule(word);

@@ -1,6 +1,7 @@
 #include "zuntrad2/elision.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,23 +28,26 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-// --- Elision by the first letters ---
+// --- Elision by spelling ---
 
 // The particle `previous` as the elidable-particle table has it; the pass
-// elides only where its columns name initials.
+// elides only those its table gives a spelling rule.
 const zuncorr::ElidableParticle* ParticleBefore(std::string_view previous) {
   return zuncorr::FindElidableParticle(host::LCase(previous));
-}
-
-// `key` is one of the entries of the ":"-separated text `list`.
-bool InColonList(std::string_view list, std::string_view key) {
-  return zungen::InStr(list, ":" + std::string(key) + ":", 1) > 0;
 }
 
 // "Boletín Oficial del Estado" keeps its "del": the name of the gazette.
 bool IsGazetteName() {
   return zungl.paldic(0) == "estado" && zungl.paldic(-1) == "del" && zungl.paldic(-2) == "oficial" &&
          host::LCase(zungen::Palabra(-3)) == "boletín";
+}
+
+// Moves onto the word before the cursor, which a rewrite is to delete, when
+// it is the word `expected` that the window shows there; otherwise (a window
+// out of step with the word list) the cursor stays and nothing is deleted.
+bool StepOntoPrevious(std::string_view expected) {
+  if (zungen::Palabra(-1) != expected) return false;
+  return zungen::DamePalabra(-1);
 }
 
 // --- Elision before a known word ---
@@ -92,11 +96,14 @@ struct Lexicon {
   int flex;
   bool apla, apde;
 };
-Lexicon CurrentLexicon() {
-  const host::Row& form = zuncorr::Shared(zungl.rmetaflex).f;
-  const host::Row& lemma = zuncorr::Shared(zungl.rmetabas).f;
-  return {static_cast<int>(form.At("Flexio").IntOr()), zuncorr::IsTrue(lemma.At("ApostrofLa")),
-          zuncorr::IsTrue(lemma.At("ApostrofDe"))};
+// Nothing when either record set stands on no row (a word the caller did
+// not recognise first).
+std::optional<Lexicon> CurrentLexicon() {
+  const zungen::RSet& form = zuncorr::Shared(zungl.rmetaflex);
+  const zungen::RSet& lemma = zuncorr::Shared(zungl.rmetabas);
+  if (form.eof || lemma.eof) return std::nullopt;
+  return Lexicon{static_cast<int>(form("Flexio").IntOr()), zuncorr::IsTrue(lemma("ApostrofLa")),
+                 zuncorr::IsTrue(lemma("ApostrofDe"))};
 }
 
 // el home -> l'home: the particle before the word is deleted and the word
@@ -107,7 +114,7 @@ bool JoinSeparateParticle(const Lexicon& lex) {
   if (answer != SI || text.empty()) return true;
   const std::string first = host::Left(zungl.paltext(-1), 1);
   if (first == host::UCase(first)) text.front() = host::UCaseChar(text.front());
-  if (!zungen::DamePalabra(-1)) return true;  // the window is out of step: delete nothing
+  if (!StepOntoPrevious(zungl.paltext(-1))) return true;
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
   zungen::ModificaPalabra(text, host::MODO_MODIFICAR);
   return false;
@@ -133,17 +140,14 @@ bool Tr2ApostrofePalNoRec() {
   if (zungen::InStr(host::Left(zungl.paltext(0), 2), "'", 1) > 0) return true;
   const std::string previous = zungl.paltext(-1);
   const zuncorr::ElidableParticle* particle = ParticleBefore(previous);
-  if (particle == nullptr) return true;
-  const std::string& form = zungl.paldic(0);
-  if (!InColonList(particle->pass_vowels, host::Left(form, 1)) &&
-      !InColonList(particle->pass_h_vowels, host::Left(form, 2)))
-    return true;
+  if (particle == nullptr || particle->pass_elides == nullptr) return true;
+  if (!particle->pass_elides(zungl.paldic(0))) return true;
   const std::string elided =
       particle->before_apostrophe.empty()
           ? host::Left(previous, 1)
           : zuncorr::PonMayuscula(particle->before_apostrophe, zuncorr::VerMayuscula(previous));
   const std::string text = elided + "'" + zungl.paltext(0);
-  if (!zungen::DamePalabra(-1)) return true;  // the window is out of step: delete nothing
+  if (!StepOntoPrevious(previous)) return true;
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
   zungen::ModificaPalabra(text, host::MODO_MODIFICAR);
   return false;
@@ -158,8 +162,9 @@ bool Tr2Apostrofe() {
   const std::string prefix = host::Trim(zungl.infcomplact.pre);
   if (host::InList(prefix, kPronounPrefixes)) return true;
   if (!FormTableHolds(zungl.paldic(0)) || zungen::InStr(text, "-", 1) > 0) return Tr2ApostrofePalNoRec();
-  const Lexicon lex = CurrentLexicon();
-  return prefix.empty() ? JoinSeparateParticle(lex) : UndoElidedPrefix(lex);
+  const std::optional<Lexicon> lex = CurrentLexicon();
+  if (!lex) return Tr2ApostrofePalNoRec();  // no lexicon rows to decide by
+  return prefix.empty() ? JoinSeparateParticle(*lex) : UndoElidedPrefix(*lex);
 }
 
 }  // namespace zuntrad2

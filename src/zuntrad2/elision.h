@@ -16,21 +16,24 @@ namespace zuntrad2 {
 // Left alone: ordinal marks (ª, º) at or before the word, d'El, "s" after
 // "/", a word that is a weak-pronoun form (correct or wrong), a word elided
 // with m', t', s' or any prefix other than l' and d'.  A word the form table
-// does not hold, or a hyphenated one, goes to Tr2ApostrofePalNoRec.  Reads
-// Flexio, ApostrofLa and ApostrofDe from the rows on which rmetaflex and
-// rmetabas stand; a missing row or column is an error.  Answers true when
-// nothing changed, false after a rewrite.
+// does not hold, or a hyphenated one, goes to Tr2ApostrofePalNoRec, and so
+// does a word for which rmetaflex or rmetabas stands on no row.  Reads
+// Flexio, ApostrofLa and ApostrofDe from the rows on which they stand (a
+// missing column reads as none).  Answers true when nothing changed, false
+// after a rewrite.
 bool Tr2Apostrofe();
 
-// Elision by the first letters of the word's dictionary form alone, for a
-// word no dictionary vouches for: el, la, de, me, te, se, al or del before a
-// vowel or h and a vowel is removed and the word written elided: el home ->
-// l'home, EL HOME -> L'HOME, Al home -> A l'home, de Estado -> d'Estado.
-// "la" does not elide before a plain i or u, "de", "me", "te" and "se" not
-// before hi or hu.  A word already elided (a prefix, or an apostrophe in its
+// Elision by the spelling of the word's dictionary form alone, for a word no
+// dictionary vouches for: el, la, de, me, te, se, al or del before a vowel
+// or h and a vowel is removed and the word written elided: el home ->
+// l'home, EL HOME -> L'HOME, Al home -> A l'home, de Estado -> d'Estado,
+// de història -> d'història.  None elides before an i or u that sounds as a
+// consonant (el iogurt, de hiena); "la" besides stays whole before an
+// unstressed i, u, hi or hu (la idea, la història).  A word already elided (a prefix, or an apostrophe in its
 // first two characters) stays as written, and so does "Boletín oficial del
-// Estado".  The cursor ends on the rewritten word; the window is not
-// reloaded unless the new text was split.  Answers true when nothing
+// Estado"; so does everything when the word before in the word list is not
+// the one the window shows.  The cursor ends on the rewritten word; the
+// window is not reloaded unless the new text was split.  Answers true when nothing
 // changed, false after a rewrite.
 bool Tr2ApostrofePalNoRec();
 

@@ -23,7 +23,9 @@ void Tr2Modif(long Fin, long Num, std::string_view FCorr, std::optional<std::str
   std::string model;
   if (!host::IsMissing(FErr)) model = std::string(*FErr);
   if (host::Trim(model).empty()) model = zunloc::SustFrErr();  // the run as it stands
-  const std::string text = zuncorr::PonMayuscula(FCorr, zuncorr::VerMayuscula(model));
+  // The blank after each word of the run is no letter: trimmed, a run of
+  // the one word "A" is a capital initial, not a word in capitals.
+  const std::string text = zuncorr::PonMayuscula(FCorr, zuncorr::VerMayuscula(host::Trim(model)));
 
   zunloc::SustFr(Fin, Num, text);  // refuses a run outside the text before changing a word
   const long count = zunloc::TrLocAnaFrase(FCorr).first;

@@ -14,8 +14,8 @@ namespace zuntrad2 {
 // - The registers sustfrfin, sustfrnumpals and sustfrcorr take Fin, Num and
 //   FCorr as passed.
 // - The letter-case pattern of `FErr` (or, when it is missing or blank, of
-//   the run as it stands, each word followed by a blank) is applied to the
-//   whole of FCorr: A EL -> AL, A el -> Al, a el -> al.
+//   the run as it stands, its words joined by blanks) is applied to the
+//   whole of FCorr: A EL -> AL, A el -> Al, a el -> al, A -> Al.
 // - With at least one new word the cursor ends on the last new word, or for
 //   a negative Fin back on the word that was current, and paltext, paldic
 //   and infcomplact are reloaded there.  With none, the cursor stays where

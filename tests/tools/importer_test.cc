@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,11 +9,13 @@
 
 #include "host/constants.h"
 #include "host/errors.h"
-#include "tools/importer/apostrophe.h"
 #include "tools/importer/att.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/lexicon.h"
+#include "tools/importer/phrases.h"
 #include "tools/importer/tags.h"
+#include "tools/table_builder.h"
+#include "zungen/record_text.h"
 #include "zungen/rset.h"
 #include "temp_dir.h"
 #include "test_tables.h"
@@ -214,27 +218,6 @@ TEST(TagMappingTest, TellsWhyAnAnalysisHasNoReading) {
   EXPECT_FALSE(SplitAnalysis("<n><f>"));     // no lemma
   EXPECT_FALSE(ToCp1252("CO\xE2\x82\x82"));  // a subscript two
   EXPECT_EQ("cafè", ToCp1252("caf" E_GRAVE));
-}
-
-// --- apostrophes ---------------------------------------------------------------
-
-TEST(ApostropheTest, FollowsTheCatalanSpellingRules) {
-  const struct {
-    std::string_view word;
-    bool de, la;
-  } kCases[] = {
-      {"àvia", true, true},         {"hora", true, true},        {"illa", true, true},
-      {"índex", true, true},        {"idea", true, false},       // unstressed i
-      {"universitat", true, false}, {"història", true, false},   // unstressed hi
-      {"humitat", true, false},     {"iogurt", false, false},    // consonant i
-      {"hiena", false, false},      {"una", true, false},        // kept whole
-      {"casa", false, false},       {"Europa", true, true},      {"úter", true, true},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.word);
-    EXPECT_EQ(c.de, ElidesDe(c.word));
-    EXPECT_EQ(c.la, ElidesLa(c.word));
-  }
 }
 
 // --- the whole import ------------------------------------------------------------
@@ -519,7 +502,7 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
 TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   std::map<std::string, std::size_t> rows;
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
-  EXPECT_EQ(18u, rows.size());
+  EXPECT_EQ(20u, rows.size());
   // casa, casas, con, café, cantar, saltar; que (the conjunction, the relative
   // in four inflections), hasta twice, poder twice, del, aunque, desde
   EXPECT_EQ(18u, rows["d_oriflex_IdOriFlex"]);
@@ -534,6 +517,129 @@ TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   EXPECT_NE(text.find("multi-word source entry"), std::string::npos);  // a pesar de
 }
 
+// The hand-made verb lists set `TipoVb` of the lemma rows of both sets.
+TEST(ImportVerbGroupsTest, TheVerbListsSetTheVerbGroups) {
+  table_builder::VerbLists lists;
+  table_builder::ParseVerbList("cantar 3 2\npoder 4 1\nausent 7 2\n", "ca.txt", lists.ca);
+  table_builder::ParseVerbList("cantar 2 2\nsaltar 4 3\nnadar 4 3\n", "es.txt", lists.es);
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(SmallDumps(), report, &lists);
+  const auto text_of = [&](std::string_view name) -> const std::string& {
+    for (const TableRows& r : rows)
+      if (r.name == name) return r.text;
+    throw host::KeyError(std::string(name));
+  };
+  // The TipoVb of every verb row of a set whose lemma is `verb`.
+  const auto tipovb_of = [&](std::string_view set, std::string_view verb) {
+    std::set<std::int64_t> ids, values;
+    table_builder::ForEachLine(text_of(std::string(set) + "_metaflex"), [&](std::string_view line, std::size_t) {
+      const Row r = zungen::ParseRecordText(line);
+      if (r.At("Veu").TextOr() == verb && r.At("Flexio").IntOr() == host::FLX_NO) ids.insert(r.At("IdMeta").Int());
+    });
+    table_builder::ForEachLine(text_of(std::string(set) + "_metabas"), [&](std::string_view line, std::size_t) {
+      const Row r = zungen::ParseRecordText(line);
+      if (ids.contains(r.At("IdMeta").Int())) values.insert(r.At("TipoVb").IntOr(-1));
+    });
+    return values;
+  };
+  const std::int64_t cantar = host::VB_GR3 * host::VB_OP2 | host::VB_GR2 * host::VB_OP2;
+  EXPECT_EQ((std::set<std::int64_t>{cantar}), tipovb_of("d", "cantar"));
+  EXPECT_EQ((std::set<std::int64_t>{cantar}), tipovb_of("i", "cantar"));
+  EXPECT_EQ((std::set<std::int64_t>{host::VB_GR4 * host::VB_OP1}), tipovb_of("d", "poder"));
+  // saltar translates nothing: its Spanish lemma is kept, with its group.
+  EXPECT_EQ((std::set<std::int64_t>{host::VB_GR4 * host::VB_OP3}), tipovb_of("i", "saltar"));
+
+  ASSERT_EQ(2u, report.verb_lists.size());
+  EXPECT_EQ((std::set<std::string>{"cantar", "poder"}), report.verb_lists[0].found);
+  EXPECT_EQ((std::vector<std::string>{"ausent"}), report.verb_lists[0].missing);
+  EXPECT_EQ((std::vector<std::string>{"nadar"}), report.verb_lists[1].missing);
+  const std::string text = FormatReport(report);
+  EXPECT_NE(text.find("verb groups (ca, ca.txt): 3 verbs named, 2 found, 1 not found (\"ausent\")"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("verb groups (es, es.txt): 3 verbs named, 2 found, 1 not found (\"nadar\")"), std::string::npos)
+      << text;
+}
+
+// The forms the language options choose: place names of two Catalan forms,
+// the alternative plural in -s, the participles of a second model.
+TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
+  DumpTexts d;
+  d.es_analyser = AttOf({
+      {"Alicante", "Alicante<np><loc>"}, {"L" E_ACUTE "rida", "L" E_ACUTE "rida<np><loc>"},
+      {"texto", "texto<n><m><sg>"},      {"textos", "texto<n><m><pl>"},
+      {"cumplir", "cumplir<vblex><inf>"},
+  });
+  d.es_generator = AttOf({{"cumplir<vblex><inf>", "cumplir"}});
+  d.ca_analyser = AttOf({
+      {"Alacant", "Alacant<np><top>"}, {"Alicante", "Alicante<np><top>"}, {"Lleida", "Lleida<np><top>"},
+      {"L" E_ACUTE "rida", "L" E_ACUTE "rida<np><cog>"},  // a surname, no place
+      {"text", "text<n><m><sg>"},      {"textos", "text<n><m><pl>"},
+      {"complir", "complir<vblex><inf>"},
+  });
+  d.ca_generator = AttOf({
+      {"text<n><m><sg>", "text"},      {"text<n><m><pl>", "textos"},
+      {"complir<vblex><inf>", "complir"},
+      {"complir<vblex><pp><m><sg>", "complert"}, {"complir<vblex><pp><f><sg>", "complerta"},
+      {"complir<vblex><pp><m><pl>", "complerts"}, {"complir<vblex><pp><f><pl>", "complertes"},
+  });
+  d.ca_valencian_generator = AttOf({
+      {"complir<vblex><pp><m><sg>", "complit"}, {"complir<vblex><pp><f><sg>", "complida"},
+      {"complir<vblex><pp><m><pl>", "complits"}, {"complir<vblex><pp><f><pl>", "complides"},
+  });
+  d.es_ca_bilingual = AttOf({{"Alicante<np><loc>", "Alacant<np><top>"},
+                             {"L" E_ACUTE "rida<np><loc>", "Lleida<np><top>"},
+                             {"texto<n>", "text<n>"}, {"cumplir<vblex>", "complir<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"text<n>", "texto<n>"}});
+  TempDir dir;
+  Import(d, dir.path(), 1);
+  const auto file = [&](std::string_view name) { return dir.File(std::string(name) + ".db"); };
+  Table oriflex(file("d_oriflex_IdOriFlex")), by_form(file("d_oriflex_VeuOri"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  Table metabas(file("d_metabas_IdMeta")), by_ori(file("d_metabas_IdOri"), true);
+  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
+  Table metaflex(file("d_metaflex_IdMetaFlex"));
+  Table vbmodval(file("d_vbmodval_ModelPersona"));
+
+  // The Catalan forms of a Spanish word, by the class each lemma is stored with.
+  const auto targets = [&](std::string_view spanish) {
+    std::map<std::string, long long> out;  // form of the first inflection -> Part
+    RSet form(by_form), lemma(by_ori), word(metaflex);
+    form.Seek({spanish});
+    if (form.noesta) return out;
+    lemma.Select({form("IdOri")});
+    for (const Row& row : lemma.t) {
+      word.Seek({row.At("IdMeta"), 0});
+      out[std::string(word("Veu").TextOr())] = row.At("Part").IntOr(-1);
+    }
+    return out;
+  };
+  EXPECT_EQ((std::map<std::string, long long>{{"Alacant", host::PART_TOPHIST}, {"Alicante", host::PART_TOPOFI}}),
+            targets("Alicante"));
+  EXPECT_EQ((std::map<std::string, long long>{{"Lleida", host::PART_TOP}}), targets("L\xE9rida"));
+
+  RSet text(metaflex), lemma(by_ori), form(by_form);
+  form.Seek({"texto"});
+  lemma.Seek({form("IdOri")});
+  text.Seek({lemma("IdMeta"), host::FLX_MPLUALT});
+  ASSERT_FALSE(text.noesta);
+  EXPECT_EQ("texts", text("Veu").TextOr());
+
+  form.Seek({"cumplir"});
+  lemma.Seek({form("IdOri")});
+  EXPECT_EQ(host::VB_GR8 * host::VB_OP1, lemma("TipoVb").IntOr(-1));
+  RSet model(vbmodval);
+  model.Index({3, 8});
+  const struct {
+    std::string_view persona, ending;
+  } kEndings[] = {{"PART1", "ert"}, {"PART1$", "it"}, {"PART4", "ertes"}, {"PART4$", "ides"}};
+  for (const auto& c : kEndings) {
+    SCOPED_TRACE(c.persona);
+    model.Seek({lemma("ModelVb"), c.persona});
+    ASSERT_FALSE(model.noesta);
+    EXPECT_EQ(c.ending, model("Termin").TextOr());
+  }
+}
+
 TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
   TempDir dir;
   DumpTexts d = SmallDumps();
@@ -544,6 +650,160 @@ TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
   } catch (const host::ValueError& e) {
     EXPECT_EQ(std::string("es.analyser.att:2: an arc needs a target state, an input and an output symbol"), e.what());
   }
+}
+
+}  // namespace
+}  // namespace importer
+
+namespace importer {
+namespace {
+
+#define A_ACUTE "\xC3\xA1"
+#define A_GRAVE "\xC3\xA0"
+#define O_ACUTE "\xC3\xB3"
+
+// The set phrases of the Spanish-to-Catalan set from a few multi-word
+// entries, and the hand-made rows before them.
+TEST(ImportPhrasesTest, MultiWordEntriesBecomeSetPhrasesFiledUnderTheirRarestWord) {
+  const AttFile analyser(AttOf({
+      {"a pie de p" A_ACUTE "gina", "a pie de p" A_ACUTE "gina<adv>"},
+      {"sin embargo", "sin embargo<adv>"},
+      {"echo de menos", "echar<vblex><pri><p1><sg># de menos"},
+      {"echamos de menos", "echar<vblex><ifi><p1><pl># de menos"},  // also a present: that one wins
+      {"echamos de menos", "echar<vblex><pri><p1><pl># de menos"},
+      {"ech" O_ACUTE " de menos", "echar<vblex><ifi><p3><sg># de menos"},
+      {"tiene que", "tener<vbmod><pri><p3><sg># que"},
+      {"lo que", "lo que<rel>"},
+      {"Caja Madrid", "Caja Madrid<np>"},
+      {"C" O_ACUTE "rdoba (Argentina)", "C" O_ACUTE "rdoba (Argentina)<np>"},
+      {"de repente", "de repente<adv>"},
+      {"de golpe", "de golpe<adv>"},
+      {"pie", "pie<n><m><sg>"},
+      // Three phrases share sue\xc3\xb1o: each goes under a word of its own.
+      {"caer de sue\xc3\xb1o", "caer<vblex><inf># de sue\xc3\xb1o"},
+      {"tener sue\xc3\xb1o", "tener<vblex><inf># sue\xc3\xb1o"},
+      {"quitar el sue\xc3\xb1o", "quitar<vblex><inf># el sue\xc3\xb1o"},
+  }), "es.analyser.att");
+  const AttFile bilingual(AttOf({
+      {"a pie de p" A_ACUTE "gina<adv>", "a peu de p" A_GRAVE "gina<adv>"},
+      {"sin embargo<adv>", "no obstant aix" O_ACUTE "<adv>"},
+      {"sin embargo<adv>", "tanmateix<adv>"},  // the reverse dictionary translates it back: preferred
+      {"echar# de menos<vblex>", "trobar# a faltar<vblex>"},
+      {"tener# que<vbmod>", "haver# de<vbmod>"},
+      {"lo que<rel>", "el que<rel>"},
+      {"Caja Madrid<np>", "Caja Madrid<np>"},
+      {"C" O_ACUTE "rdoba (Argentina)<np>", "C" O_ACUTE "rdova (Argentina)<np>"},
+      {"de golpe<adv>", "de cop<adv>"},
+      {"caer# de sue\xc3\xb1o<vblex>", "caure# de son<vblex>"},
+      {"tener# sue\xc3\xb1o<vblex>", "tenir# son<vblex>"},
+      {"quitar# el sue\xc3\xb1o<vblex>", "treure# la son<vblex>"},
+  }), "es-ca.bilingual.att");
+  const AttFile reverse(AttOf({{"tanmateix<adv>", "sin embargo<adv>"}}), "ca-es.bilingual.att");
+  const AttFile generator(AttOf({
+      {"a peu de p" A_GRAVE "gina<adv>", "a peu de p" A_GRAVE "gina"},
+      {"no obstant aix" O_ACUTE "<adv>", "no obstant aix" O_ACUTE},
+      {"tanmateix<adv>", "tanmateix"},
+      {"trobar<vblex><pri><p1><sg># a faltar", "trobo a faltar"},
+      {"trobar<vblex><pri><p1><pl># a faltar", "trobem a faltar"},
+      {"trobar<vblex><ifi><p1><pl># a faltar", "trobàrem a faltar"},
+      {"trobar<vblex><inf># a faltar", "trobar a faltar"},
+      {"anar<vaux><p3><sg>", "va"},
+      {"haver<vbmod><pri><p3><sg># de", "ha de"},
+      {"el que<rel>", "el que"},
+      {"Caja Madrid<np>", "Caja Madrid"},
+      {"caure<vblex><inf># de son", "caure de son"},
+      {"tenir<vblex><inf># son", "tenir son"},
+      {"treure<vblex><inf># la son", "treure la son"},
+  }), "ca.generator.att");
+  const std::string oriflex =
+      "{'IdOri': 1, 'Flexio': 0, 'VeuOri': 'pie'}\n{'IdOri': 2, 'Flexio': 0, 'VeuOri': 'página'}\n"
+      "{'IdOri': 3, 'Flexio': 0, 'VeuOri': 'embargo'}\n{'IdOri': 4, 'Flexio': 0, 'VeuOri': 'menos'}\n"
+      "{'IdOri': 5, 'Flexio': 0, 'VeuOri': 'que'}\n{'IdOri': 6, 'Flexio': 0, 'VeuOri': 'echar'}\n"
+      "{'IdOri': 7, 'Flexio': 0, 'VeuOri': 'base'}\n{'IdOri': 8, 'Flexio': 0, 'VeuOri': 'golpe'}\n"
+      "{'IdOri': 9, 'Flexio': 0, 'VeuOri': 'caer'}\n{'IdOri': 10, 'Flexio': 0, 'VeuOri': 'sueño'}\n"
+      "{'IdOri': 11, 'Flexio': 0, 'VeuOri': 'tener'}\n{'IdOri': 12, 'Flexio': 0, 'VeuOri': 'quitar'}\n"
+      "{'IdOri': 13, 'Flexio': 0, 'VeuOri': 'el'}\n";
+  const std::string hand =
+      "{'Clau': 'base', 'FrOri': 'en base a', 'FrMeta': 'sobre la base de', 'TradCorr': LOC_CORR}\n"
+      "{'Clau': 'nivell', 'FrOri': 'a nivell de', 'FrMeta': 'pel que fa a', 'TradCorr': LOC_CORR}\n";
+  Problems kept, problems;
+  const TableRows rows = PhraseRows({'d', &analyser, &bilingual, &reverse, &generator, true, oriflex, hand}, kept, problems);
+
+  EXPECT_EQ("d_frfetes", rows.name);
+  std::vector<Row> got;
+  table_builder::ForEachLine(rows.text, [&](std::string_view line, std::size_t) { got.push_back(zungen::ParseRecordText(line)); });
+  const auto row = [](int id, std::string_view ori, std::string_view meta, int use = host::LOC_TRAD) {
+    return Row{{"IdOri", id}, {"FrOri", ori}, {"FrMeta", meta}, {"TradCorr", use}};
+  };
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(row(7, "en base a", "sobre la base de", host::LOC_CORR), got[0]) << "the hand-made rows come first";
+  const std::vector<Row> imported(got.begin() + 1, got.end());
+  const std::vector<Row> want = {
+      row(2, "a pie de página", "a peu de pàgina"),  // página is longer than pie
+      row(3, "sin embargo", "tanmateix"),
+      row(4, "echo de menos", "trobo a faltar"),
+      row(4, "echamos de menos", "trobem a faltar"),
+      row(4, "echó de menos", "va trobar a faltar"),  // the simple past written periphrastic
+      row(5, "tiene que [v]", "ha de"),               // a modal: the word after is a verb
+      row(9, "caer de sueño", "caure de son"),         // not under sueño, which three phrases share
+      row(11, "tener sueño", "tenir son"),
+      row(12, "quitar el sueño", "treure la son"),     // el is shared by none, quitar is longer
+  };
+  EXPECT_EQ(std::multiset<std::string>(), [&] {
+    std::multiset<std::string> diff;
+    for (const Row& r : want)
+      if (std::ranges::find(imported, r) == imported.end()) diff.insert("missing " + zungen::RecordText(r));
+    for (const Row& r : imported)
+      if (std::ranges::find(want, r) == want.end()) diff.insert("unexpected " + zungen::RecordText(r));
+    return diff;
+  }());
+  EXPECT_EQ(got.size(), rows.rows);
+
+  const auto count = [](const Problems& p, const std::string& reason) {
+    const auto it = p.items().find(reason);
+    return it == p.items().end() ? 0u : it->second.count;
+  };
+  EXPECT_EQ(7u, count(kept, "d set: multi-word source entries translated as set phrases"));
+  EXPECT_EQ(9u, count(kept, "d set: set-phrase rows, one for each form of those entries"));
+  EXPECT_EQ(1u, count(kept, "d set: hand-made set phrases"));
+  EXPECT_EQ(1u, count(problems, "d set: multi-word relative or conjunction, left to the word rules"));
+  EXPECT_EQ(1u, count(problems, "d set: set phrase none of whose first words is a source form"));  // Caja Madrid
+  EXPECT_EQ(1u, count(problems, "d set: multi-word form with a character that a pattern reads as a condition"));
+  EXPECT_EQ(1u, count(problems, "d set: multi-word form the bilingual dictionary does not translate"));
+  EXPECT_EQ(1u, count(problems, "d set: set phrase whose translation the target generator does not give"));
+  EXPECT_EQ(1u, count(problems, "d set: hand-made set phrase filed under a form that is no source form"));
+}
+
+}  // namespace
+}  // namespace importer
+
+namespace importer {
+namespace {
+
+// A phrase whose only word that is a source form is a word of every other
+// phrase (de) is left out: its rows would be read whenever that word stands
+// in the window.
+TEST(ImportPhrasesTest, PhraseFiledOnlyUnderACommonWordIsLeftOut) {
+  std::vector<std::pair<std::string, std::string>> words, pairs, forms;
+  for (int i = 0; i < 102; ++i) {
+    const std::string w = "x" + std::to_string(i);
+    words.push_back({w + " de", w + " de<adv>"});
+    pairs.push_back({w + " de<adv>", w + " de<adv>"});
+    forms.push_back({w + " de<adv>", w + " de"});
+  }
+  const auto att = [](const std::vector<std::pair<std::string, std::string>>& v) {
+    std::vector<std::pair<std::string_view, std::string_view>> views(v.begin(), v.end());
+    return AttOf(views);
+  };
+  const AttFile analyser(att(words), "a"), bilingual(att(pairs), "b"), reverse(AttOf({}), "r"), generator(att(forms), "g");
+  Problems kept, problems;
+  const TableRows rows =
+      PhraseRows({'d', &analyser, &bilingual, &reverse, &generator, true, "{'IdOri': 4, 'Flexio': 0, 'VeuOri': 'de'}\n", ""},
+                 kept, problems);
+  EXPECT_EQ(0u, rows.rows);
+  const auto it = problems.items().find("d set: set phrase whose words are all words that many phrases share (la, de)");
+  ASSERT_NE(it, problems.items().end());
+  EXPECT_EQ(102u, it->second.count);
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ TEST_F(LetterCaseTest, ReplacementKeepsTheCurrentWordsPieces) {
       {"l'home", "homes", host::FLX_MPLU, 1, 1, true, "els homes"},
       {"d'or", "argent", host::FLX_MSIN, 0, 1, true, "d'argent"},
       {"d'or", "plata", host::FLX_FSIN, 1, 1, true, "de plata"},
+      {"d'Europa", "Àsia", host::FLX_FSIN, 1, 1, true, "d'Àsia"},  // a capital after the prefix
+      {"D'Europa", "àsia", host::FLX_FSIN, 1, 1, true, "D'Àsia"},
+      {"d'Europa", "Suècia", host::FLX_FSIN, 1, 1, true, "de suècia"},  // no apostrophe left
       {"l'home", "home", host::FLX_MSIN, 0, 1, false, "l'home"},  // also from Catalan
       {"treu'n", "treu", host::FLX_NO, 0, 0, true, "treu'n"},
       {"treu'n", "d'on", host::FLX_NO, 0, 0, true, "d'on"},  // its own apostrophe

@@ -82,6 +82,13 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"ens el", "p", "dóna", "'ns-el"},
       {"ens el", "p", "donar", "-nos-el"},
       {"us ho", "p", "donar", "-vos-ho"},
+      // a full form read after the verb without its hyphen (donarse)
+      {"se", "p", "donar", "-se"},
+      {"se", "p", "dona", "'s"},
+      {"me", "p", "compra", "'m"},
+      {"nos", "p", "donar", "-nos"},
+      {"lo", "p", "veure", "'l"},
+      {"vos", "p", "porta", "-us"},
       // attached forms of the wrong shape, and the right ones as given
       {"-me-ho", "p", "dóna", "-m'ho"},
       {"-m'ho", "p", "dóna", "-m'ho"},

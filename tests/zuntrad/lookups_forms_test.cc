@@ -105,7 +105,8 @@ constexpr std::string_view kTargetForms = R"(
 
 // Catalan verb models: 1 cantar; 3 an infinitive ending longer than "dir";
 // 4 an inchoative model and 5 a model with the same rows outside the list;
-// 7 and 8 store only one of PRI1 and PRI3; 9 only the accent variant of IMP2.
+// 7 and 8 store only one of PRI1 and PRI3 (and 7 only PART3 of the
+// participles); 9 only the accent variant of IMP2.
 constexpr std::string_view kVerbModels = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}
@@ -131,6 +132,7 @@ constexpr std::string_view kVerbModels = R"(
 {'Model': 5, 'Persona': 'PRI3&', 'Termin': 'eix'}
 {'Model': 7, 'Persona': 'INF', 'Termin': 'ure'}
 {'Model': 7, 'Persona': 'PRI3', 'Termin': 'u'}
+{'Model': 7, 'Persona': 'PART3', 'Termin': 'scuts'}
 {'Model': 8, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 8, 'Persona': 'PRI1', 'Termin': 'o'}
 {'Model': 9, 'Persona': 'INF', 'Termin': 'ir'}
@@ -291,6 +293,8 @@ TEST_F(LookupsFormsTest, ConjugatesAnInfinitiveWithRetries) {
       {"viure", "PRI1", {}, "viu", "person 1 as person 3"},
       {"anar", "PRI3", {}, "ano", "person 3 as person 1"},
       {"viure", "PRI2", {}, "", "no person swap for 2"},
+      {"viure", "PART3", {}, "viscuts", "a participle"},
+      {"viure", "PART1", {}, "", "a participle's digit is no person"},
       {"servir", "PRI3", {}, "servix", "inchoative model, option off"},
       {"servir", "PRI3", {.incoac = true}, "serveix", "inchoative model, option on"},
       {"servir", "PRI1", {.incoac = true}, "servo", "a person without the variant"},

@@ -20,7 +20,8 @@ TEST_F(SecondPassDriverTest, EachWordTakesItsRoad) {
   } kCases[] = {
       {"el [home]", "[l'home]"},            // known: the lexicon elides
       {"el [ioga]", "el [ioga]"},           // known: the lexicon refuses
-      {"el [iogur]", "[l'iogur]"},          // unknown: by its initials
+      {"el [anell]", "[l'anell]"},          // unknown: by its spelling
+      {"el [iogur]", "el [iogur]"},
       {"El [anuncio]", "[L'anuncio]"},
       {"el [ordinador]", "[l'ordinador]"},  // the personal dictionary's: by initials
       {"a el [llibre]", "al [llibre]"},

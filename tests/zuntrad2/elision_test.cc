@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string_view>
 
-#include "host/errors.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "second_pass_fixture.h"
 #include "zungen/rset.h"
@@ -34,20 +35,27 @@ TEST_F(ElisionTest, ByInitialsTheParticleJoinsAWordThatBeginsWithAVowel) {
       {"Se [obre]", "[S'obre]", false},
       {"ME [AGRADA]", "[M'AGRADA]", false},
       {"te [estimo]", "[t'estimo]", false},
-      {"de [idea]", "[d'idea]", false},     // de before a plain i or u
-      {"de [húmer]", "[d'húmer]", false},
-      {"la [úlcera]", "[l'úlcera]", false},  // la before a stressed one
+      {"de [idea]", "[d'idea]", false},     // de before an unstressed i or u
+      {"de [història]", "[d'història]", false},  // and before hi and hu
+      {"de [humanitat]", "[d'humanitat]", false},
+      {"se [humilia]", "[s'humilia]", false},
+      {"la [úlcera]", "[l'úlcera]", false},  // la only before a stressed one
+      {"la [illa]", "[l'illa]", false},
       {"la [hora]", "[l'hora]", false},
-      {"la [hiena]", "[l'hiena]", false},    // and before hi and hu
+      {"la [hístia]", "[l'hístia]", false},
       {"LA [ÀNIMA]", "[L'ÀNIMA]", false},
       {"lA [ànima]", "[l'ànima]", false},
       {"oficial de [Estado]", "oficial [d'Estado]", false},
       {"oficial del [Estado]", "oficial de [l'Estado]", false},
       // Left as written.
-      {"la [idea]", "la [idea]", true},     // la before a plain i or u
+      {"la [idea]", "la [idea]", true},     // la before an unstressed i, u, hi, hu
       {"la [unitat]", "la [unitat]", true},
-      {"de [hiena]", "de [hiena]", true},   // de, me, te, se before hi and hu
-      {"se [humilia]", "se [humilia]", true},
+      {"la [història]", "la [història]", true},
+      {"la [humanitat]", "la [humanitat]", true},
+      {"el [iogur]", "el [iogur]", true},   // an i or u that sounds as a consonant
+      {"de [hiena]", "de [hiena]", true},
+      {"la [hiena]", "la [hiena]", true},
+      {"se [ioditza]", "se [ioditza]", true},
       {"el [casa]", "el [casa]", true},     // a consonant
       {"el [h]", "el [h]", true},           // h alone
       {"els [homes]", "els [homes]", true}, // no elided plural
@@ -106,8 +114,8 @@ TEST_F(ElisionTest, BeforeAKnownWordTheLexiconDecides) {
 TEST_F(ElisionTest, AnUnknownOrHyphenatedWordIsElidedByItsInitials) {
   const Case kCases[] = {
       {"el [anuncio]", "[l'anuncio]", false},  // the form table does not hold it
-      {"el [iogur]", "[l'iogur]", false},      // unlike the known "ioga"
-      {"la [illa]", "la [illa]", true},
+      {"de [iogur]", "de [iogur]", true},
+      {"la [illa]", "[l'illa]", false},        // a stressed i
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -117,12 +125,24 @@ TEST_F(ElisionTest, AnUnknownOrHyphenatedWordIsElidedByItsInitials) {
   }
 }
 
-TEST_F(ElisionTest, AKnownWordNeedsItsLexiconRows) {
+TEST_F(ElisionTest, WithoutLexiconRowsTheSpellingDecides) {
   Load("el [home]");
-  zungl.rmetabas->f = {};  // the recognition left no lemma row
-  zungl.rmetaflex->f = {{"Flexio", 0}};
-  EXPECT_THROW(Tr2Apostrofe(), host::KeyError);
-  EXPECT_EQ("el [home]", host_.Render(true));
+  zungl.rmetabas = std::make_shared<zungen::RSet>();  // the recognition left no rows
+  zungl.rmetaflex = std::make_shared<zungen::RSet>();
+  EXPECT_FALSE(Tr2Apostrofe());
+  EXPECT_EQ("[l'home]", host_.Render(true));
+}
+
+TEST_F(ElisionTest, AWindowOutOfStepWithTheTextDeletesNothing) {
+  for (const bool known : {true, false}) {
+    SCOPED_TRACE(known ? "known word" : "by spelling");
+    Load("un el [home]");
+    if (known) ASSERT_TRUE(Recognise());
+    // The word before the cursor changed behind the window's back.
+    host::lspals.colTx[1].paltext = "bon";
+    EXPECT_TRUE(known ? Tr2Apostrofe() : Tr2ApostrofePalNoRec());
+    EXPECT_EQ("un bon [home]", host_.Render(true));
+  }
 }
 
 }  // namespace

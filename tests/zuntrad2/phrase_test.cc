@@ -37,9 +37,11 @@ TEST_F(PhraseTest, ReplacesTheRunAndPutsTheCursorBackInStep) {
       {"x [e] y", 0, 1, "al", "A EL", "x [AL] y"},
       {"x [e] y", 0, 1, "al", "A el", "x [Al] y"},
       {"x [e] y", 0, 1, "Al", "a el", "x [al] y"},
-      {"x [A] y", 0, 1, "casa", std::nullopt, "x [CASA] y"},  // "A " reads as capitals
-      {"x [A] y", 0, 1, "casa", "A", "x [Casa] y"},           // "A" alone as a capital initial
-      {"x [A] y", 0, 1, "casa", "   ", "x [CASA] y"},         // a blank model counts as none
+      // A one-letter capital is a capital initial, given or read from the list.
+      {"x [A] y", 0, 1, "casa", std::nullopt, "x [Casa] y"},
+      {"x [A] y", 0, 1, "casa", "A", "x [Casa] y"},
+      {"x [A] y", 0, 1, "casa", "   ", "x [Casa] y"},  // a blank model counts as none
+      {"x [A] EL", 1, 2, "al", std::nullopt, "x [AL]"},  // two words in capitals
       {"x [iPhone] y", 0, 1, "iphone", "eXtra", "x [iPhone] y"},  // the source text's case
       {"x [iPhone] y", 0, 1, "casa", "eXtra", "x [casa] y"},
   };

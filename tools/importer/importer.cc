@@ -15,7 +15,9 @@
 #include "host/encoding.h"
 #include "host/errors.h"
 #include "host/value.h"
-#include "tools/importer/apostrophe.h"
+#include "zungen/apostrophe.h"
+#include "tools/importer/option_forms.h"
+#include "tools/importer/place_names.h"
 #include "tools/importer/phrases.h"
 #include "tools/importer/tags.h"
 #include "tools/set_builder.h"
@@ -192,7 +194,7 @@ class DirectionBuilder {
             AppendRow(rows_.oriflex.text, Row{{"IdOri", id_ori}, {"Flexio", f}, {"VeuOri", (*forms)[layer]}});
             ++rows_.oriflex.rows;
           }
-        for (const std::size_t t : targets) AddLemma(target_.entries()[t], id_ori, &e, 0);
+        for (const TargetLemma& t : TargetsOf(e, targets, used)) AddLemma(target_.entries()[t.index], id_ori, &e, 0, t.part);
       }
     }
     // Target words that translate nothing, and second spellings, are kept
@@ -293,17 +295,37 @@ class DirectionBuilder {
     return order;
   }
 
-  // One `metabas` row for the target entry under `id_ori`, with its forms.
-  void AddLemma(const Entry& t, int id_ori, const Entry* source, std::size_t layer) {
+  // The target lemmas of a source entry with their classes; a place name of
+  // two Catalan forms gets both (place_names.h), the second one then
+  // translating it as well.
+  std::vector<TargetLemma> TargetsOf(const Entry& e, const std::vector<std::size_t>& targets,
+                                     std::vector<bool>& used) const {
+    if (!target_catalan_) {
+      std::vector<TargetLemma> out;
+      for (const std::size_t t : targets) out.push_back({t, target_.entries()[t].part});
+      return out;
+    }
+    std::vector<TargetLemma> out = PlaceNameTargets(e, targets, target_);
+    for (const TargetLemma& t : out) used[t.index] = true;
+    return out;
+  }
+
+  // One `metabas` row for the target entry under `id_ori`, with its forms,
+  // of the class `part` (the entry's own when negative).
+  void AddLemma(const Entry& t, int id_ori, const Entry* source, std::size_t layer, int part = -1) {
     const int id_meta = next_meta_++;
     const auto stored = StoredForms(t);
-    Row row{{"IdMeta", id_meta}, {"IdOri", id_ori}, {"Part", t.part}, {"TipoVb", 0}};
+    // A Catalan verb of two participle models is marked for the option that
+    // chooses between them.
+    const bool two_participles = target_catalan_ && HasSecondParticiple(t);
+    Row row{{"IdMeta", id_meta}, {"IdOri", id_ori}, {"Part", part < 0 ? t.part : part},
+            {"TipoVb", two_participles ? VB_GR8 * VB_OP1 : 0}};
     if (t.verb && t.model != 0) row.Set("ModelVb", t.model);
     if (source != nullptr && source->verb && source->model != 0) row.Set("ModelVbOri", source->model);
     if (target_catalan_) {
       const std::string_view head = HeadForm(stored);
-      row.Set("ApostrofDe", ElidesDe(head) ? 1 : 0);
-      row.Set("ApostrofLa", ElidesLa(head) ? 1 : 0);
+      row.Set("ApostrofDe", zungen::ElidesDe(head) ? 1 : 0);
+      row.Set("ApostrofLa", zungen::ElidesLa(head) ? 1 : 0);
       if (t.doble_acc) row.Set("DobleAcc", 1);
       if (AgreementChecked(t, stored)) row.Set("ComprCon", 1);
     }
@@ -410,7 +432,8 @@ DumpTexts ReadDumps(const std::string& folder) {
   return d;
 }
 
-std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report) {
+std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report,
+                                    const table_builder::VerbLists* verb_lists) {
   const std::string* texts[] = {&dumps.es_analyser,  &dumps.ca_analyser,  &dumps.es_ca_bilingual,
                                 &dumps.ca_es_bilingual, &dumps.es_generator, &dumps.ca_generator,
                                 &dumps.ca_valencian_generator};
@@ -480,13 +503,15 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(i_rows.metaflex));
   rows.push_back(std::move(phrases[0]));
   rows.push_back(std::move(phrases[1]));
+  if (verb_lists != nullptr) ApplyVerbLists(*verb_lists, rows, report);
   return rows;
 }
 
-ImportReport Import(const DumpTexts& dumps, const std::string& folder, unsigned threads) {
+ImportReport Import(const DumpTexts& dumps, const std::string& folder, unsigned threads,
+                    const table_builder::VerbLists* verb_lists) {
   if (!std::filesystem::is_directory(folder)) throw ScriptError("no such folder: " + folder);
   ImportReport report;
-  const std::vector<TableRows> rows = ConvertDumps(dumps, report);
+  const std::vector<TableRows> rows = ConvertDumps(dumps, report, verb_lists);
   std::vector<table_builder::BuildReport> built(rows.size());
   RunParallel(rows.size(), threads, [&](std::size_t i) {
     built[i] = table_builder::BuildTable(SpecOf(rows[i].name, folder), rows[i].text, rows[i].name);
@@ -507,6 +532,7 @@ std::string FormatReport(const ImportReport& report) {
          "\nverb models: Spanish " + std::to_string(report.es_models) + ", Catalan " +
          std::to_string(report.ca_models) + "\nsource entries with a translation: Spanish to Catalan " +
          std::to_string(report.es_ca_pairs) + ", Catalan to Spanish " + std::to_string(report.ca_es_pairs) + "\n";
+  for (const table_builder::VerbListReport& list : report.verb_lists) out += table_builder::FormatVerbListReport(list);
   out += "kept:\n";
   for (const auto& [mapping, item] : report.kept.items())
     out += "  " + std::to_string(item.count) + "  " + mapping + "\n";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/importer/lexicon.h"
+#include "tools/set_builder.h"
 
 namespace importer {
 
@@ -50,6 +51,7 @@ struct ImportReport {
   std::size_t es_entries = 0, ca_entries = 0;
   std::size_t es_models = 0, ca_models = 0;
   std::size_t es_ca_pairs = 0, ca_es_pairs = 0;  // source entries with a translation
+  std::vector<table_builder::VerbListReport> verb_lists;  // what the hand-made verb groups set
 };
 
 // The rows of the tables, as record-text lines, before they are written.
@@ -60,16 +62,25 @@ struct TableRows {
 };
 
 // Reads the dumps and returns the rows of every table, in the order they
-// are written.  A malformed dump line throws host::ValueError
+// are written; the verb lemmas take their `TipoVb` from `verb_lists` when it
+// is given.  A malformed dump line throws host::ValueError
 // "dump-name:line: why".
-std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report);
+std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report,
+                                    const table_builder::VerbLists* verb_lists = nullptr);
 
 // Converts the dumps and writes the tables into `folder` (which must exist)
 // under their catalogue names (d_oriflex_IdOriFlex.db, ...), each file
 // written whole or not at all.  Uses up to `threads` threads.
-ImportReport Import(const DumpTexts& dumps, const std::string& folder, unsigned threads = 8);
+ImportReport Import(const DumpTexts& dumps, const std::string& folder, unsigned threads = 8,
+                    const table_builder::VerbLists* verb_lists = nullptr);
 
-// The report as text: rows per table, then what was left out and why.
+// Sets `TipoVb` of the verb lemmas of the `d_` and `i_` lemma tables among
+// `rows` from the hand-made verb lists (tools/verb_groups.h), and records
+// what they set in `report`.
+void ApplyVerbLists(const table_builder::VerbLists& lists, std::vector<TableRows>& rows, ImportReport& report);
+
+// The report as text: rows per table, what the verb lists set, then what was
+// left out and why.
 std::string FormatReport(const ImportReport& report);
 
 }  // namespace importer

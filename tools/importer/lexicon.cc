@@ -6,6 +6,7 @@
 
 #include "host/constants.h"
 #include "host/encoding.h"
+#include "tools/importer/option_forms.h"
 #include "tools/importer/tags.h"
 
 namespace importer {
@@ -241,6 +242,7 @@ void Lexicon::TakeVariants() {
         add.emplace_back("PISS" + code.substr(3), v != e.variant_paradigm.end() ? v->second : forms.front());
       }
       for (auto& [code, form] : add) AddUnique(e.paradigm[code], std::move(form));
+      AddSecondParticiple(e);
       continue;
     }
     // Double accent: the variant writes "é" where the standard writes "è";
@@ -279,6 +281,7 @@ void Lexicon::TakeVariants() {
       if (OnlyAcuteForGrave(p->second.front(), vp->second)) continue;
       e.forms[alt].assign(1, vp->second);
     }
+    AddAlternativePlural(e);
   }
 }
 

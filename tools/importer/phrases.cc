@@ -1,7 +1,6 @@
 #include "tools/importer/phrases.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,6 +26,11 @@ constexpr std::string_view kFreeClasses[] = {"cnjsub", "rel"};
 // A modal verb of several words (tener que, deber de) stands before a verb:
 // its rows require the word after to be one.
 constexpr std::string_view kModal = "vbmod";
+// A word that more multi-word entries than this share is a word of every
+// other phrase (la, de, en): a phrase is filed under it only when it has no
+// other word, and then left out, since a word's rows are read and tried
+// whenever it stands in the locution window.
+constexpr std::size_t kMostSharing = 100;
 // Characters that a pattern reads as conditions.
 constexpr std::string_view kPatternMarks = "()[]{}_";
 
@@ -135,29 +139,53 @@ class PhraseBuilder {
       if (hand.unfiled > 0)
         problems_.Add(prefix_ + "hand-made set phrase filed under a form that is no source form", hand.first_unfiled, hand.unfiled);
     }
-    std::set<std::pair<long long, std::string>> written;
-    std::unordered_set<std::string> lemmas;
-    std::size_t imported = 0;
+    // Each phrase goes under the entry of its word that the fewest other
+    // phrases share (a longer word on a tie): a word's rows are read and
+    // tried whenever it stands in the locution window, so a common word
+    // (la, de) takes a phrase only when it has no other.
+    struct Ready {
+      const Candidate* c;
+      std::string meta;
+      std::vector<std::pair<long long, std::size_t>> words;  // entry, length of the word
+    };
+    std::vector<Ready> ready;
+    std::unordered_map<long long, std::unordered_set<std::string>> phrases_of;  // entry -> lemmas
     for (const Candidate& c : candidates_) {
-      const std::optional<std::string> meta = TargetForm(c);
+      std::optional<std::string> meta = TargetForm(c);
       if (!meta) {
         problems_.Add(prefix_ + "set phrase whose translation the target generator does not give", FromCp1252(c.form));
         continue;
       }
-      const std::optional<long long> id = FiledUnder(c.form, entries);
-      if (!id) {
+      Ready r{&c, std::move(*meta), WordsOf(c.form, entries)};
+      if (r.words.empty()) {
         problems_.Add(prefix_ + "set phrase none of whose first words is a source form", FromCp1252(c.form));
         continue;
       }
-      std::string pattern = c.form;
-      if (c.modal) pattern += " [" + std::string(host::PART_VERB_L) + "]";
-      if (!written.emplace(*id, pattern).second) continue;
-      zungen::AppendRecordText(rows.text, host::Row{{"IdOri", *id}, {"FrOri", pattern}, {"FrMeta", *meta},
+      for (const auto& [id, size] : r.words) phrases_of[id].insert(c.lemma);
+      ready.push_back(std::move(r));
+    }
+    std::set<std::pair<long long, std::string>> written;
+    std::unordered_set<std::string> lemmas;
+    std::size_t imported = 0;
+    for (const Ready& r : ready) {
+      const auto& [id, size] = *std::ranges::min_element(r.words, [&](const auto& a, const auto& b) {
+        const std::size_t na = phrases_of[a.first].size(), nb = phrases_of[b.first].size();
+        return na != nb ? na < nb : a.second > b.second;
+      });
+      if (phrases_of[id].size() > kMostSharing) {
+        problems_.Add(prefix_ + "set phrase whose words are all words that many phrases share (la, de)",
+                      FromCp1252(r.c->form));
+        continue;
+      }
+      std::string pattern = r.c->form;
+      if (r.c->modal) pattern += " [" + std::string(host::PART_VERB_L) + "]";
+      if (!written.emplace(id, pattern).second) continue;
+      zungen::AppendRecordText(rows.text, host::Row{{"IdOri", id}, {"FrOri", pattern}, {"FrMeta", r.meta},
                                                     {"TradCorr", host::LOC_TRAD}});
       rows.text += '\n';
       ++rows.rows;
       ++imported;
-      lemmas.insert(c.lemma);
+      lemmas.insert(r.c->lemma);
     }
     kept_.Add(prefix_ + "multi-word source entries translated as set phrases", "", lemmas.size());
     kept_.Add(prefix_ + "set-phrase rows, one for each form of those entries", "", imported);
@@ -281,25 +309,24 @@ class PhraseBuilder {
     return std::nullopt;
   }
 
-  // The source entry a row is filed under: that of the longest of its words
-  // that is a source form, among those the locution window holds when the
-  // cursor stands on the first (a rarer word loads fewer rows).
-  static std::optional<long long> FiledUnder(std::string_view form, const table_builder::FormEntries& entries) {
-    std::optional<long long> best;
-    std::size_t best_size = 0;
+  // The source entries of the words of a phrase, with the words' lengths:
+  // of the words the locution window holds when the cursor stands on the
+  // first, those that are source forms, as written or in lower case.
+  static std::vector<std::pair<long long, std::size_t>> WordsOf(std::string_view form,
+                                                                const table_builder::FormEntries& entries) {
+    std::vector<std::pair<long long, std::size_t>> out;
     std::size_t start = 0;
     for (long word = 0; word <= host::kLocWindowLast && start < form.size(); ++word) {
       std::size_t end = form.find(' ', start);
       if (end == std::string_view::npos) end = form.size();
-      const std::string w = host::LCase(form.substr(start, end - start));
+      // As the window loads a word: as written, else in lower case.
+      const std::string w(form.substr(start, end - start));
       start = end + 1;
-      if (w.size() <= best_size) continue;
-      const auto it = entries.find(w);
-      if (it == entries.end()) continue;
-      best = it->second;
-      best_size = w.size();
+      auto it = entries.find(w);
+      if (it == entries.end()) it = entries.find(host::LCase(w));
+      if (it != entries.end()) out.emplace_back(it->second, w.size());
     }
-    return best;
+    return out;
   }
 
   const PhraseSources& s_;
@@ -318,19 +345,14 @@ TableRows PhraseRows(const PhraseSources& sources, Problems& kept, Problems& pro
   return PhraseBuilder(sources, kept, problems).Build();
 }
 
-void ReadHandPhrases(const std::string& path, DumpTexts& dumps) {
-  const std::string text = table_builder::ReadFile(path);
-  const std::filesystem::path base = std::filesystem::path(path).parent_path();
-  for (const table_builder::ManifestRow& row : table_builder::ParseManifest(text, path)) {
+void ReadHandPhrases(const table_builder::Manifest& manifest, DumpTexts& dumps) {
+  for (const table_builder::ManifestRow& row : manifest.tables) {
     std::string* into = row.table->name == "d_frfetes_IdOri"   ? &dumps.d_phrases
                         : row.table->name == "i_frfetes_IdOri" ? &dumps.i_phrases
                                                                : nullptr;
-    if (into == nullptr)
-      throw host::ValueError(path + ":" + std::to_string(row.line) + ": not a set-phrase table: " +
-                             std::string(row.table->name));
-    const std::string source = (base / row.source).string();
-    const std::optional<std::string> rows = ToCp1252(table_builder::ReadFile(source));
-    if (!rows) throw host::ValueError(source + ": a character outside the code page 1252");
+    if (into == nullptr) continue;
+    const std::optional<std::string> rows = ToCp1252(table_builder::ReadFile(row.source));
+    if (!rows) throw host::ValueError(row.source + ": a character outside the code page 1252");
     *into += *rows;
   }
 }

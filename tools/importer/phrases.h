@@ -16,6 +16,7 @@
 #include "tools/importer/att.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/lexicon.h"
+#include "tools/set_builder.h"
 
 namespace importer {
 
@@ -35,8 +36,8 @@ struct PhraseSources {
 // out goes into `kept` and `problems`.
 TableRows PhraseRows(const PhraseSources& sources, Problems& kept, Problems& problems);
 
-// Reads the hand-made set phrases that the manifest at `path` names for the
-// d_ and i_ sets (data/phrases/manifest.txt) into `dumps`.
-void ReadHandPhrases(const std::string& path, DumpTexts& dumps);
+// Reads the hand-made set phrases that a manifest of the hand-made data
+// names for the d_ and i_ sets (data/manifest.txt) into `dumps`.
+void ReadHandPhrases(const table_builder::Manifest& manifest, DumpTexts& dumps);
 
 }  // namespace importer

@@ -1,19 +1,21 @@
 // zunimport: builds the dictionary tables from the AT&T dumps of an open
 // Spanish and Catalan dictionary.
 //
-//   zunimport --dumps DIR --out DIR [--threads N] [--phrases MANIFEST]
+//   zunimport --dumps DIR --out DIR [--threads N] [--hand-made MANIFEST]
 //   zunimport --dumps DIR --text DIR   (the record texts, for reading or zunbuild)
 //
 // DIR of the dumps holds es.analyser.att, ca.analyser.att,
 // es-ca.bilingual.att, ca-es.bilingual.att, es.generator.att,
-// ca.generator.att and, optionally, ca-valencia.generator.att.  MANIFEST
-// names the hand-made set phrases of the sets (data/phrases/manifest.txt),
-// which go into the set-phrase tables before the imported ones.  At the end it
-// prints the rows per table and what could not be mapped, and why.
+// ca.generator.att and, optionally, ca-valencia.generator.att.  The verb
+// lists that the hand-made data's MANIFEST names (data/manifest.txt) set the
+// verb groups of the lemmas, and its set phrases go into the set-phrase
+// tables before the imported ones.  At the end it prints the rows per table, what
+// the verb lists set and what could not be mapped, and why.
 #include <charconv>
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,12 +26,14 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: zunimport --dumps DIR (--out DIR [--threads N] | --text DIR) [--phrases MANIFEST]\n"
+    "usage: zunimport --dumps DIR (--out DIR [--threads N] | --text DIR) [--hand-made MANIFEST]\n"
     "  --dumps DIR   folder of the AT&T dumps\n"
-    "  --phrases MANIFEST  the hand-made set phrases to add (data/phrases/manifest.txt)\n"
     "  --out DIR     folder the table files are written into (must exist)\n"
     "  --threads N   threads used to write the tables (default 8)\n"
-    "  --text DIR    write each table's rows as record texts (NAME.txt) instead\n";
+    "  --text DIR    write each table's rows as record texts (NAME.txt) instead\n"
+    "  --hand-made MANIFEST\n"
+    "                the manifest of the hand-made data, whose verb lists set TipoVb\n"
+    "                and whose set phrases join the imported ones\n";
 
 class UsageError : public host::ScriptError {
  public:
@@ -37,7 +41,7 @@ class UsageError : public host::ScriptError {
 };
 
 int Run(int argc, char** argv) {
-  std::string dumps, out, text, phrases;
+  std::string dumps, out, text, hand_made;
   unsigned threads = 8;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -51,8 +55,8 @@ int Run(int argc, char** argv) {
       out = value();
     } else if (arg == "--text") {
       text = value();
-    } else if (arg == "--phrases") {
-      phrases = value();
+    } else if (arg == "--hand-made") {
+      hand_made = value();
     } else if (arg == "--threads") {
       const std::string_view v = value();
       const auto res = std::from_chars(v.data(), v.data() + v.size(), threads);
@@ -67,11 +71,17 @@ int Run(int argc, char** argv) {
   }
   if (dumps.empty() || out.empty() == text.empty()) throw UsageError("--dumps and one of --out or --text are needed");
   const auto start = std::chrono::steady_clock::now();
+  std::optional<table_builder::VerbLists> verb_lists;
   importer::DumpTexts texts = importer::ReadDumps(dumps);
-  if (!phrases.empty()) importer::ReadHandPhrases(phrases, texts);
+  if (!hand_made.empty()) {
+    const table_builder::Manifest manifest = table_builder::ReadManifest(hand_made);
+    verb_lists = table_builder::ReadVerbLists(manifest);
+    importer::ReadHandPhrases(manifest, texts);
+  }
+  const table_builder::VerbLists* lists = verb_lists ? &*verb_lists : nullptr;
   if (!text.empty()) {
     importer::ImportReport report;
-    for (const importer::TableRows& rows : importer::ConvertDumps(texts, report)) {
+    for (const importer::TableRows& rows : importer::ConvertDumps(texts, report, lists)) {
       const std::string path = text + "/" + rows.name + ".txt";
       std::ofstream file(path, std::ios::binary);
       if (!(file << rows.text) || !file.flush()) throw host::ScriptError("cannot write " + path);
@@ -79,7 +89,7 @@ int Run(int argc, char** argv) {
     std::cout << importer::FormatReport(report);
     return 0;
   }
-  const importer::ImportReport report = importer::Import(texts, out, threads);
+  const importer::ImportReport report = importer::Import(texts, out, threads, lists);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << importer::FormatReport(report) << "import time: " << seconds << " s\n";
   return 0;

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace importer {
+namespace zungen {
 
 // "de" (and "el") become "d'" ("l'") before a word that begins with a vowel
 // or with "h" and a vowel, unless that vowel is an "i" or "u" followed by
@@ -17,4 +17,4 @@ bool ElidesDe(std::string_view word);
 // keep the article whole (la una, la ira, letter names).
 bool ElidesLa(std::string_view word);
 
-}  // namespace importer
+}  // namespace zungen

@@ -1,11 +1,12 @@
-#include "tools/importer/apostrophe.h"
+#include "zungen/apostrophe.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "host/vbfunctions.h"
 
-namespace importer {
+namespace zungen {
 namespace {
 
 bool IsVowel(char c) {
@@ -76,4 +77,4 @@ bool ElidesLa(std::string_view word) {
   return StressedNucleus(w, nuclei) == 0;  // only a stressed i or u takes the apostrophe
 }
 
-}  // namespace importer
+}  // namespace zungen

@@ -1,0 +1,145 @@
+// The translation's language options end to end: the built program on the
+// dictionaries imported from the open data (scripts/build-dictionaries.sh,
+// which scripts/test.sh runs).  Skipped when they have not been built.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "utf8.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_host::U8;
+
+// What `zun ARGS --data` the imported tables writes for `text` on its
+// standard input; "" when zun failed.
+std::string RunOn(const std::string& args, const std::string& text) {
+  const fs::path input = fs::temp_directory_path() / ("zun_imported_" + std::to_string(::getpid()));
+  std::ofstream(input, std::ios::binary) << text << '\n';
+  const std::string command = "env -u ZUN_DATA '" ZUN_BINARY "' " + args + " --data '" ZUN_IMPORTED_DATA "' <'" +
+                              input.string() + "' 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.clear();
+  }
+  fs::remove(input);
+  return out;
+}
+
+// The translation of `text` with `options`; "" when zun failed.
+std::string Translate(const std::string& text, const std::string& options) {
+  return RunOn("translate es-ca " + options, text);
+}
+
+bool Holds(const std::string& out, const std::vector<std::string>& words) {
+  for (const std::string& w : words)
+    if (out.find(w) == std::string::npos) return false;
+  return true;
+}
+
+TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text;
+    std::string option;                                   // the value other than the default
+    std::vector<std::string> standard, other;             // words of the two translations
+  } kCases[] = {
+      {U8(u8"El café y el inglés."), "--accents acute", {U8(u8"cafè"), U8(u8"l'anglès")},
+       {U8(u8"café"), U8(u8"l'anglés")}},
+      {"Estos textos.", "--demonstratives este", {"Aquests"}, {"Estos"}},
+      {"Estos textos.", "--plurals alternative", {"textos"}, {"texts"}},
+      {"Han ofrecido ayuda.", "--participles second", {"ofert"}, {"oferit"}},
+      {"Fin. la casa.", "--capitals yes", {"la casa"}, {"La casa"}},
+      {"Vive en Orihuela y trabaja en Alicante.", "--place-names official", {"Oriola", "Alacant"},
+       {"Orihuela", "Alicante"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.option);
+    const std::string standard = Translate(c.text, "");
+    const std::string other = Translate(c.text, c.option);
+    EXPECT_TRUE(Holds(standard, c.standard)) << standard;
+    EXPECT_TRUE(Holds(other, c.other)) << other;
+  }
+  // The second pass's adverbs in -ment, on every setting.
+  EXPECT_TRUE(Holds(Translate(U8(u8"Lo hizo rápida y fácilmente."), ""),
+                    {U8(u8"ràpidament i fàcilment")}));
+}
+
+// Set phrases of the imported tables: the multi-word entries of the open
+// dictionaries translate as wholes, at the quality level zun runs at by
+// default, and the checker corrects the hand-made wrong phrases.
+TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_frfetes_IdOri.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args, text;
+    std::vector<std::string> words;
+  } kCases[] = {
+      {"translate es-ca", U8(u8"Sin embargo, la nota a pie de página se lee de vez en cuando."),
+       {U8(u8"No obstant això, "), U8(u8"a peu de pàgina"), "de tant en tant."}},
+      {"translate es-ca", U8(u8"A PIE DE PÁGINA"), {U8(u8"A PEU DE PÀGINA")}},
+      {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
+       {"Va dur a terme el pla", "trobo a faltar"}},
+      {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
+      {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},
+      {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
+       {U8(u8"A més, es va adonar que cal.")}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string out = RunOn(c.args, c.text);
+    EXPECT_TRUE(Holds(out, c.words)) << out;
+  }
+  EXPECT_TRUE(Holds(RunOn("check", "Ho farem en base a l'informe."),
+                    {"1:10: " + U8(u8"Locució incorrecta [en base a] -> sobre la base de")}));
+}
+
+// What `zun ARGS --data` the imported tables prints; "" when zun failed.
+std::string Reference(const std::string& args) {
+  const std::string command =
+      "env -u ZUN_DATA '" ZUN_BINARY "' " + args + " --data '" ZUN_IMPORTED_DATA "' </dev/null 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.clear();
+  }
+  return out;
+}
+
+TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "dicbilcv_LemaOrdLema.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args;
+    std::vector<std::string> words;
+  } kCases[] = {
+      {"conjugate servir", {"  Present             serveixo, ", "he servit, has servit", "vaig servir"}},
+      {"conjugate servir --variety valencian", {"  Present             servisc, "}},
+      {"conjugate tener --lang es", {"tengo, tienes, tiene", "he tenido", "tuviera"}},
+      {"conjugate --list", {"\nservir\n"}},
+      {"dict --bilingual es-ca casa", {"casa  s f\n  casa  s f\n"}},
+      {"dict --bilingual ca-es servir", {"servir  v\n  servir  v\n"}},
+      {"dict casa", {"casa  s f\n  casa (f sg), cases (f pl)\n", "No definition"}},
+      {"dict mesa --lang es", {"mesa  s f\n  mesa (f sg), mesas (f pl)\n"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    const std::string out = Reference(c.args);
+    EXPECT_TRUE(Holds(out, c.words)) << out;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include "zungen/apostrophe.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace zungen {
+namespace {
+
+TEST(ApostropheTest, FollowsTheCatalanSpellingRules) {
+  const struct {
+    std::string_view word;
+    bool de, la;
+  } kCases[] = {
+      {"àvia", true, true},         {"hora", true, true},        {"illa", true, true},
+      {"índex", true, true},        {"idea", true, false},       // unstressed i
+      {"universitat", true, false}, {"història", true, false},   // unstressed hi
+      {"humitat", true, false},     {"iogurt", false, false},    // consonant i
+      {"hiena", false, false},      {"una", true, false},        // kept whole
+      {"casa", false, false},       {"Europa", true, true},      {"úter", true, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(c.de, ElidesDe(c.word));
+    EXPECT_EQ(c.la, ElidesLa(c.word));
+  }
+}
+
+}  // namespace
+}  // namespace zungen
