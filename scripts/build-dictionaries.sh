@@ -69,6 +69,12 @@ for i in "${!pids[@]}"; do
     exit 1
   fi
 done
+# The lexical-selection rules, which mark the default targets, are read as
+# they are compiled.
+for d in "es-ca.lexsel.bin spa-cat.autolex.bin" "ca-es.lexsel.bin cat-spa.autolex.bin"; do
+  set -- $d
+  if [ -f "$data/$2" ]; then cp "$data/$2" "$tmp/dumps/$1"; fi
+done
 
 echo "building the dictionary tables from $package $version ..." >&2
 "$importer" --dumps "$tmp/dumps" --out "$tmp/tables" --threads "$(nproc)" --hand-made "$hand_made" \
@@ -80,6 +86,7 @@ echo "building the dictionary tables from $package $version ..." >&2
 # zunset line is dropped.
 "$zunset" "$hand_made" "$tmp/hand-made" | grep -v ' set phrases left out: ' >"$tmp/hand-made.txt"
 cat "$tmp/hand-made.txt" >>"$tmp/tables/import-report.txt"
+moved=0
 for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
   case "$t" in
     # The importer files the hand-made set phrases with the imported ones.
@@ -90,7 +97,13 @@ for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
     exit 1
   fi
   mv "$tmp/hand-made/$t.db" "$tmp/tables/$t.db"
+  moved=$((moved + 1))
 done
+if [ "$moved" -eq 0 ]; then
+  echo "build-dictionaries: zunset listed no hand-made table:" >&2
+  cat "$tmp/hand-made.txt" >&2
+  exit 1
+fi
 # The dictionary browsers and the verb lists, from the tables just built.
 echo "browser files:" >>"$tmp/tables/import-report.txt"
 "$zunbrowse" "$tmp/tables" >>"$tmp/tables/import-report.txt"

@@ -80,15 +80,38 @@ struct Current {
   const Piece* piece = nullptr;
   const Document* doc = nullptr;
 
-  // The source word under the cursor.
-  const Place& PlaceNow() const {
+  // The source word of the word-list record `i` (the nearest record when `i`
+  // lies outside the list).
+  const Place& PlaceOfRecord(long i) const {
     const host::WordList& words = host::lspals;
     long nordori = 1;
-    if (words.ipa >= 0 && static_cast<std::size_t>(words.ipa) < words.colTx.size())
-      nordori = words.colTx[static_cast<std::size_t>(words.ipa)].nordori;
+    if (!words.colTx.empty())
+      nordori = words.colTx[static_cast<std::size_t>(std::clamp(i, 0L, static_cast<long>(words.colTx.size()) - 1))]
+                    .nordori;
     return doc->PlaceOf(std::clamp(nordori, 1L, std::max(1L, doc->WordCount())));
   }
-  std::string WhereNow() const { return doc->WordCount() == 0 ? input->name : Where(*input, *piece, PlaceNow()); }
+
+  // The stretch of the piece that the finding being shown covers: from the
+  // first to the last word of its mark (zungl.finding), else the word under
+  // the cursor.  Offsets in characters from the start of the piece.
+  struct Span {
+    const Place* first;
+    long long offset;
+    long length;
+  };
+  Span SpanNow() const {
+    const host::FindingMark& mark = host::zungl.finding;
+    const long from = mark.marked() ? mark.first : host::lspals.ipa;
+    const long count = mark.marked() ? std::max(1L, mark.words) : 1;
+    const Place* a = &PlaceOfRecord(from);
+    const Place* b = &PlaceOfRecord(from + count - 1);
+    if (b->offset < a->offset) std::swap(a, b);
+    const long long end = std::max(a->offset + a->length, b->offset + b->length);
+    return {a, a->offset, static_cast<long>(end - a->offset)};
+  }
+  std::string WhereNow() const {
+    return doc->WordCount() == 0 ? input->name : Where(*input, *piece, *SpanNow().first);
+  }
 };
 
 // The Ui of a command: the terminal with --interactive, else answers taken
@@ -122,15 +145,19 @@ Finding FindingNow(const Current& at, const Prompt& prompt) {
   Finding f;
   f.file = at.input->name;
   f.prompt = prompt;
-  f.code = host::zungl.funcorract;
+  const host::FindingMark& mark = host::zungl.finding;
+  // The check's own name and code; a warning that no check marked keeps the
+  // code of the last check that started.
+  f.check = mark.check;
+  f.code = mark.marked() ? mark.code : host::zungl.funcorract;
   if (at.doc->WordCount() > 0) {
-    const Place& place = at.PlaceNow();
-    const Location where = Locate(*at.piece, place);
+    const Current::Span span = at.SpanNow();
+    const Location where = Locate(*at.piece, *span.first);
     f.line = where.line;
     f.column = where.column;
     f.offset = where.offset;
-    f.length = place.length;
-    SetContext(f, at.piece->utf8, place.offset, place.length);
+    f.length = span.length;
+    SetContext(f, at.piece->utf8, span.offset, span.length);
   }
   return f;
 }

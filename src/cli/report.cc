@@ -110,6 +110,10 @@ void WriteJson(std::ostream& out, std::span<const Finding> findings) {
     Json(out, f.context);
     out << ", \"offset\": " << f.context_offset << ", \"length\": " << f.length << "},\n   \"rule\": {\"id\": ";
     Json(out, CheckName(f.code));
+    if (!f.check.empty()) {
+      out << ", \"name\": ";
+      Json(out, f.check);
+    }
     out << "}}";
   }
   out << (findings.empty() ? "]}\n" : "\n ]}\n");

@@ -11,15 +11,17 @@
 
 namespace cli {
 
-// One finding: what the checker showed and where the word in question stands.
+// One finding: what the checker showed, the stretch of the input it covers
+// (from its first word to its last) and the check that made it.
 struct Finding {
   std::string file;       // the input as named on the command line ("-" for standard input)
   long line = 1;          // 1-based, in the input
   long column = 1;        // 1-based, in characters
   long long offset = 0;   // characters from the start of the input
-  long length = 0;        // characters of the word in question
+  long length = 0;        // characters from its first word's start to its last word's end
   Prompt prompt;          // 8-bit texts
-  int code = 0;           // the check that reported (funcorract, a CORR_ code; 0 when none)
+  int code = 0;           // the check's CORR_ code; 0 when none
+  std::string check;      // the check's name ("CoContraccion"); "" when the warning was not marked
   std::string context;    // UTF-8: the text around the word, on one line
   long context_offset = 0;  // where the word starts in `context`, in characters
 };

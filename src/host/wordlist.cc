@@ -7,6 +7,7 @@
 #include "host/errors.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/zungl.h"
 
 namespace host {
 
@@ -107,6 +108,7 @@ void WordList::QuitaApopstrofes() {
 
 void WordList::PrAuCtvShow() {
   if (g_ui != nullptr) g_ui->Show();
+  zungl.finding = {};  // the mark was this warning's
 }
 
 zunfr::infopal WordList::MakeRecord(std::string_view text) {

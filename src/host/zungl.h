@@ -53,6 +53,16 @@ struct locfrase {
 // Last index of the locution window (slots 0 to it).
 inline constexpr long kLocWindowLast = 9;
 
+// A finding as the check that made it marks it, for whoever reports or
+// applies it: the words it covers and the check's own name and code.
+struct FindingMark {
+  long first = -1;     // index in lspals.colTx of the first word covered; -1: not marked
+  long words = 0;      // how many words it covers, from `first` on
+  std::string check;   // the check's name, as "CoContraccion"
+  int code = 0;        // the check's CORR_ code
+  bool marked() const { return first >= 0; }
+};
+
 struct Zungl {
   // --- Options (set by the host; read by rules and checks) ---
   int optnoptimo = optstandard;  // language variety aimed at: optstandard .. optaltres
@@ -271,6 +281,8 @@ struct Zungl {
   BoundedArray<std::string> paltext{-2, 2};            // texts of the words -2..2
   BoundedArray<std::string> paldic{-2, 2};             // their dictionary forms
   BoundedArray<std::string> paltextant{{-5, -1}, {-2, 2}};  // the last five windows
+  // Where each of them stood: the cursor index (lspals.ipa); -1 for none.
+  BoundedArray<long> paltextantipa{-5, -1, [] { return -1L; }};
   zunfr::infopal infcomplact;                          // copy of the current word's fields
 
   // --- Locution window (the words from the cursor on) and pool (from 1) ---
@@ -308,6 +320,10 @@ struct Zungl {
   std::string papalerr, pamens, papalalt, paidbas;
   long long paid = 0;
   int paflex = 0;
+  FindingMark pafinding;  // the kept warning's mark
+  // The finding being shown, as the check that made it marked it; emptied
+  // once the warning has been shown.
+  FindingMark finding;
   // Phrase-replacement registers.
   int sustfrfin = 0;        // offset of the run's last word from the current one
   int sustfrnumpals = 0;    // words in the run

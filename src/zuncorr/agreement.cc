@@ -262,6 +262,8 @@ bool CoConcord(int modo) {
   if (host::LCase(host::Left(zungl.paltext(0), 2)) != "d'") c.Izquierda();
   c.Derecha(CoConcordVerOtraPCC());
   if (!c.error()) return SI;
+  // The run the correction replaces, ending sustfrfin words from the noun.
+  MarkFinding("CoConcord", host::CORR_CONCORDANCIA, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
   AvisoGeneral(c.mostrada(), kMensaje, zungl.sustfrcorr);
   return NO;
 }

@@ -33,7 +33,10 @@ bool Registrada(Db* bd, zungen::KeyParts clave) {
 // The elided prefix in lower case; "" when the word has none.
 std::string Prefijo() { return host::LCase(host::Trim(zungl.infcomplact.pre)); }
 
-void Avisar(std::string_view pal, std::string_view propuesta) {
+// The warning of the check `check` on the `words` words from `from` places
+// off the cursor on.
+void Avisar(std::string_view check, long from, long words, std::string_view pal, std::string_view propuesta) {
+  MarkFinding(check, host::CORR_APOSTROFE, from, words);
   AvisoGeneral(pal, kMensajeApostrofe, propuesta);
 }
 
@@ -64,12 +67,12 @@ bool CoApostrofe() {
     const std::string anterior = zungl.paltext(-1);
     const std::string primera = host::Left(anterior, 1);
     if (!forma.empty() && host::UCase(primera) == primera) forma[0] = host::UCaseChar(forma[0]);
-    Avisar(anterior + " " + pal, forma);
+    Avisar("CoApostrofe", -1, 2, anterior + " " + pal, forma);
     return NO;
   }
   const auto [elide, forma] = CoVerApostrofe(pre, dic, flex, apla, apde, dic);
   if (elide == SI) return SI;
-  Avisar(pal, PonMayuscula(host::LCase(forma), zungl.infcomplact.tipoletra));
+  Avisar("CoApostrofe", 0, 1, pal, PonMayuscula(host::LCase(forma), zungl.infcomplact.tipoletra));
   return NO;
 }
 
@@ -84,7 +87,7 @@ bool CoApostrofePalNorec() {
   const std::string elidida = e->before_apostrophe.empty()
                                   ? host::Left(anterior, 1)
                                   : PonMayuscula(e->before_apostrophe, VerMayuscula(anterior));
-  Avisar(anterior + " " + zungl.paltext(0), elidida + "'" + zungl.paltext(0));
+  Avisar("CoApostrofePalNorec", -1, 2, anterior + " " + zungl.paltext(0), elidida + "'" + zungl.paltext(0));
   return NO;
 }
 
@@ -94,7 +97,7 @@ bool CoApostrofeInadmisible(std::string_view /*inf*/, int /*pronrec*/) {
   const auto part = Column(zungl.rmetabas, "Part").IntOr(0);
   if ((part & host::PART_VERB) == host::PART_VERB || (part & host::PART_PRON) == host::PART_PRON)
     return SI;
-  Avisar(zungl.paltext(0), zungl.paltext(0));
+  Avisar("CoApostrofeInadmisible", 0, 1, zungl.paltext(0), zungl.paltext(0));
   return NO;
 }
 

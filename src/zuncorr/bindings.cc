@@ -3,9 +3,11 @@
 #include "zunloc/matching.h"
 #include "zunloc/replacement.h"
 #include "zunloc/window.h"
+#include "zuntrad/accents.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/lookups_tables.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
@@ -29,6 +31,9 @@ void ini() {
   late.TrPartValSubsAdj.Bind(&zuntrad::TrPartValSubsAdj);
   late.TrDamePersVb.Bind(&zuntrad::TrDamePersVb);
   late.TrSelecBas.Bind(&zuntrad::TrSelecBas);
+  late.TrVerTipoVbValTabla.Bind(&zuntrad::TrVerTipoVbValTabla);
+  late.TrDameQual.Bind(&zuntrad::TrDameQual);
+  late.TrQuitaAcentos.Bind(&zuntrad::TrQuitaAcentos);
   // The month names of the year check.
   late.TrEsMes.Bind(&zuntrad::TrEsMes);
 }

@@ -27,6 +27,7 @@ bool CoContraccion() {
   const std::string_view contraida = ContractionOf(prep, host::LCase(articulo));
   if (contraida.empty()) return SI;
   const std::string propuesta = PonMayuscula(contraida, VerMayuscula(preposicion));
+  MarkFinding("CoContraccion", host::CORR_CONTRACCION, -2, 2);
   AvisoGeneral(preposicion + " " + articulo, "Error de contracció", propuesta);
   return NO;
 }

@@ -80,6 +80,7 @@ bool CaminoPrincipal(CheckState& w) {
   if (w.recognition == host::PALREC_NO && !zungl.enrevisio) {
     const std::string pal = zungl.paltext(0);
     if (zungen::PalDescoDetectar(pal)) {
+      MarkFinding("Corr1", host::CORR_PAL_NO_RECONOCIDA);  // the walk's own report
       AvisoGeneral(pal, "Paraula no reconeguda", "");
       return NO;
     }

@@ -49,6 +49,15 @@
 //
 // Recognition goes after CoGuion in kFirst; until it is listed every word
 // counts as recognised.
+//
+// Reporting a finding.  Just before its warning (AvisoGeneral, or PostAviso
+// with NO for a kept one) a check marks the finding with MarkFinding
+// (warnings.h): its own name and CORR_ code and the words the finding covers,
+// counted from the cursor, so that the report says where the finding stands
+// and which check made it:
+//
+//   MarkFinding("CoContraccion", host::CORR_CONTRACCION, -2, 2);  // a el [mercat]
+//   AvisoGeneral(preposicion + " " + articulo, "Error de contracció", propuesta);
 #pragma once
 
 #include <cstdint>

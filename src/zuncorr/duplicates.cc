@@ -35,6 +35,7 @@ bool CoPalDuplicadas() {
   const std::string pal = zungl.paltext(0);
   const std::string anterior = zungl.paltext(-1);
   if (pal != anterior) return SI;
+  MarkFinding("CoPalDuplicadas", host::CORR_PAL_DUPLICADA, -1, 2);
   AvisoGeneral(anterior + " " + pal, "Paraula duplicada", pal);
   return NO;
 }
@@ -47,6 +48,7 @@ bool CoRe999() {
   zungl.sustfrnumpals = 3;
   zungl.sustfrcorr = digito + zungl.paltext(0);
   zungl.funcorract = host::CORR_REGLAS;
+  MarkFinding("CoRe999", host::CORR_REGLAS, -2, 3);
   AvisoGeneral(digito + zungl.paltext(-1) + zungl.paltext(0), "Error en signes de puntuació",
                zungl.sustfrcorr);
   return NO;

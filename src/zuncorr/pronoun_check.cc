@@ -14,6 +14,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -125,6 +126,7 @@ struct EstadoGuardado {
               paidbas = zungl.paidbas;
   long long paid = zungl.paid;
   int paflex = zungl.paflex;
+  host::FindingMark pafinding = zungl.pafinding;
   int funcorract = zungl.funcorract;
 
   void Restaurar() const {
@@ -134,6 +136,7 @@ struct EstadoGuardado {
     zungl.paidbas = paidbas;
     zungl.paid = paid;
     zungl.paflex = paflex;
+    zungl.pafinding = pafinding;
     zungl.funcorract = funcorract;
   }
 };
@@ -176,6 +179,8 @@ std::string AlternativaTras(const std::string& texto) {
 // Keeps the warning of a wrong group and leaves the verb in paldic(0) for the
 // correction.
 int Error(std::string_view palerr, std::string_view alternativa, const std::string& verbo) {
+  // The group from its first word to the verb.
+  MarkFinding("CoPronoms", host::CORR_USO_PRON, zungl.prnpals, 1 - zungl.prnpals);
   zungen::PostAviso(host::NO, palerr, kMensaje, alternativa, "", 0, 0);
   zungl.paldic(0) = verbo;
   return PR_ERR;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/records.h"
+#include "zuncorr/warnings.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
@@ -59,6 +61,34 @@ bool Compuesto(PalRec& out) {
   return true;
 }
 
+// The word as written, capitals kept, without the elided article or the
+// pronouns around it: the part of paltext(0) of which paldic(0) is the lower
+// case (l'URL gives URL).
+std::string Escrita() {
+  const std::string& texto = zungl.paltext(0);
+  const std::string& dic = zungl.paldic(0);
+  for (std::size_t i = 0; i + dic.size() <= texto.size(); ++i)
+    if (host::LCase(texto.substr(i, dic.size())) == dic) return texto.substr(i, dic.size());
+  return dic;
+}
+
+// The spellings with capitals under which the dictionary may hold a word
+// written with one: as written (Java, PC, URL), and a word all in capitals
+// also with only its first letter so (JAVA: Java).  None for a word in
+// lower case, which is looked up as it stands.
+std::vector<std::string> FormasConMayuscula() {
+  std::vector<std::string> out;
+  const std::string escrita = Escrita();
+  if (escrita == zungl.paldic(0)) return out;
+  out.push_back(escrita);
+  if (escrita.size() > 1 && host::UCase(escrita) == escrita) {
+    std::string titulo = host::LCase(escrita);
+    titulo.replace(0, 1, host::UCase(escrita.substr(0, 1)));
+    if (titulo != escrita && titulo != zungl.paldic(0)) out.push_back(std::move(titulo));
+  }
+  return out;
+}
+
 }  // namespace
 
 bool BuscaPalVal(std::string_view pal) {
@@ -88,6 +118,11 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
 
   // The target dictionary.
   if (BuscaPalVal(pal)) return PalabraDestino(pal, pal, std::move(out));
+  // The dictionary keeps a proper noun or an acronym with its capitals
+  // (Java, PC), which the look-up in lower case misses: a word written with
+  // capitals is also looked up so.
+  for (const std::string& mayus : FormasConMayuscula())
+    if (BuscaPalVal(mayus)) return PalabraDestino(mayus, mayus, std::move(out));
 
   // The accent variant, for lemmas that admit both "é" and "è".
   if (const std::size_t at = pal.find("è"); at != std::string::npos) {
@@ -124,6 +159,7 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
       if (part == host::PART_MOTESTR) mensaje = "Estrangerisme";
     }
     if (VerSiEnDicVorn()) return out;
+    MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
     zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", id_ori.IntOr(0),
                       static_cast<int>(zungen::Int(origen, "Flexio")));
     out.palrec = host::PALREC_SI_CASTERR;

@@ -7,6 +7,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/recognition.h"
+#include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/catalog.h"
@@ -281,6 +282,7 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   else if (!despues.empty())
     propuesta += (despues.find_first_of("'-") != std::string::npos ? "" : " ") + despues;
 
+  MarkFinding("CoVbReconocido", host::CORR_VB);
   zungen::PostAviso(host::NO, zungl.paltext(0), "Castellanisme", propuesta, "", 0, 0);
   out.palrec = host::PALREC_SI_CASTERR;
   return out;

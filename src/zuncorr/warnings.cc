@@ -53,6 +53,10 @@ void AvisoGeneral(std::string_view pal, std::string_view mensaje, std::string_vi
   Mostrar(pal, mensaje);
 }
 
+void MarkFinding(std::string_view check, int code, long from, long words) {
+  zungl.finding = {host::lspals.ipa + from, words, std::string(check), code};
+}
+
 void CoAvisoPalNoReconocida(std::string_view pal, std::string_view mensaje, std::string_view idbas,
                             long long Id, int flex) {
   if (zungl.ctvmodocorrtrad == host::CTV_ESTRAD) return;

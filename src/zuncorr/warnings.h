@@ -23,6 +23,12 @@ inline constexpr std::string_view kMensajePorDefecto = "Paraula no reconeguda o 
 // A blank `mensaje` shows kMensajePorDefecto.
 void AvisoGeneral(std::string_view pal, std::string_view mensaje, std::string_view alternativa);
 
+// Marks the finding that the check `check` (its CORR_ code `code`) is about
+// to show or keep: the `words` words from `from` places off the cursor on.
+// Every check calls it just before its warning, so that the report of the
+// finding says where it stands and which check made it (zungl.finding).
+void MarkFinding(std::string_view check, int code, long from = 0, long words = 1);
+
 // Shows a warning about the source-language word `pal` whose alternatives are
 // the target forms, in the inflection `flex`, of the lemmas stored under `Id`
 // in the lemma index `idbas` ("IdOri" or "IdMeta"; any other index offers no

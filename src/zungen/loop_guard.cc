@@ -1,6 +1,7 @@
 #include "zungen/loop_guard.h"
 
 #include "host/constants.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 
@@ -13,7 +14,11 @@ using host::zungl;
 constexpr long kNewest = -1, kOldest = -5;  // history rows
 constexpr long kFirst = -2, kLast = 2;      // window positions
 
+// The saved window `r` is the current one: the same texts at the same place.
+// A sentence written twice has the same window at two places, and each is
+// checked; only a word the walk has just visited is passed over.
 bool SameAsSaved(long r) {
+  if (zungl.paltextantipa(r) != host::lspals.ipa) return false;
   for (long k = kFirst; k <= kLast; ++k) {
     if (zungl.paltextant(r, k) != zungl.paltext(k)) return false;
   }
@@ -32,6 +37,7 @@ bool WindowSeen() {
 void PalTextIni() {
   for (long r = kNewest; r >= kOldest; --r) {
     for (long k = kFirst; k <= kLast; ++k) zungl.paltextant(r, k).clear();
+    zungl.paltextantipa(r) = -1;
   }
   zungl.yavisto.clear();
   // A warning kept but never shown belongs to the run that kept it.
@@ -43,6 +49,8 @@ void PalTextGuardar() {
     for (long r = kOldest; r < kNewest; ++r) zungl.paltextant(r, k) = zungl.paltextant(r + 1, k);
     zungl.paltextant(kNewest, k) = zungl.paltext(k);
   }
+  for (long r = kOldest; r < kNewest; ++r) zungl.paltextantipa(r) = zungl.paltextantipa(r + 1);
+  zungl.paltextantipa(kNewest) = host::lspals.ipa;
 }
 
 bool PalTextComprobarBucle() {

@@ -31,9 +31,13 @@ void PostAviso(bool modo, std::string_view palerr, std::string_view mens, std::s
     zungl.paidbas = idbas;
     zungl.paid = Id;
     zungl.paflex = flex;
+    // The mark of the finding goes with the warning until it is shown.
+    zungl.pafinding = std::move(zungl.finding);
+    zungl.finding = {};
     return;
   }
   if (zungl.papalerr.empty()) return;
+  zungl.finding = zungl.pafinding;
   // Copies: the show may write the shared state it is given.
   const std::string word = zungl.papalerr, message = zungl.pamens, alternative = zungl.papalalt;
   if (!alternative.empty()) {
@@ -43,6 +47,7 @@ void PostAviso(bool modo, std::string_view palerr, std::string_view mens, std::s
     late.CoAvisoPalNoReconocida(word, message, index, zungl.paid, zungl.paflex);
   }
   zungl.papalerr.clear();
+  zungl.finding = {};
 }
 
 std::string NumEnLista() {

@@ -209,6 +209,34 @@ void TradMecDsVer(std::string_view pal, std::vector<std::string>& lbx, std::opti
     zungl.npretro = verb ? 1 : 0;
 }
 
+std::pair<std::string, std::string> AlternativeEntry(std::string_view entry) {
+  zungen::ByRef gloss;
+  std::string word = zungen::DamePalEnLista(entry, &gloss);
+  const auto& t = gloss.r();
+  return {std::move(word), t.empty() ? std::string() : std::string(t[0].TextOr())};
+}
+
+host::BoundedArray<std::string> EmptyArralt(long rows) {
+  return host::BoundedArray<std::string>({0, rows - 1}, {0, 1});
+}
+
+std::string AlternativesToArralt(std::string_view text) {
+  const std::vector<std::string>& ls_alt = zungl.ls_alt;
+  const long n = static_cast<long>(ls_alt.size());
+  if (n > 1 || (host::Trim(text).empty() && n == 1)) {
+    if (n > 1) zungl.arralt = EmptyArralt(n);
+    for (long i = 0; i < n; ++i) {
+      auto [word, gloss] = AlternativeEntry(ls_alt[static_cast<std::size_t>(i)]);
+      zungl.arralt(i, 0) = std::move(word);
+      zungl.arralt(i, 1) = std::move(gloss);
+    }
+  } else {
+    zungl.arralt(0, 0) = std::string(text);
+    zungl.arralt(0, 1) = "";
+  }
+  return zungl.arralt(0, 0);
+}
+
 void TradMecDsAnadir(std::string_view pal, std::string_view acla, std::vector<std::string>& lbx) {
   const std::string word = host::Trim(pal);
   // A blank word is no alternative, whatever its gloss.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,18 @@ namespace zuntrad {
 void TradMecDsVer(std::string_view pal, std::vector<std::string>& lbx,
                   std::optional<std::string_view> persvb = host::VBMissingArgument,
                   std::optional<std::string_view> inf = host::VBMissingArgument);
+
+// An entry of `ls_alt` as (word, gloss): its number label and gloss taken
+// off the word, "" for an entry without a gloss.
+std::pair<std::string, std::string> AlternativeEntry(std::string_view entry);
+
+// A fresh `arralt` of `rows` rows of (word, gloss), every cell "".
+host::BoundedArray<std::string> EmptyArralt(long rows);
+
+// What a rule that asked for a translation reads: `arralt` made of the
+// entries of `ls_alt` when there are several (or when `text` is blank and
+// there is one), else row 0 is (`text`, ""); answers arralt(0, 0).
+std::string AlternativesToArralt(std::string_view text);
 
 // Appends "label" + `pal` (+ " [" + `acla` + "]" when the gloss is not
 // blank) to `lbx`, both trimmed, unless an entry of `lbx` already holds the

@@ -14,6 +14,7 @@
 #include "zungen/frame.h"
 #include "zungen/rset.h"
 #include "zungen/warnings.h"
+#include "zuntrad/alternatives.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
@@ -54,23 +55,10 @@ void ListAlternatives(std::string_view pal, std::optional<std::string_view> pers
 
 namespace {
 
-// A new `arralt` of `rows` rows of (word, gloss), every cell "".
-host::BoundedArray<std::string> Arralt(long rows) {
-  return host::BoundedArray<std::string>({0, rows - 1}, {0, 1});
-}
-
 RSet& Reopen(const std::shared_ptr<RSet>& rs, std::string_view name, Db* bd) {
   RSet& r = SharedRSet(rs, name);
   r.Open(bd);
   return r;
-}
-
-// An entry of `ls_alt` as (word, gloss).
-std::pair<std::string, std::string> Entry(std::string_view entry) {
-  zungen::ByRef gloss;
-  std::string word = zungen::DamePalEnLista(entry, &gloss);
-  const auto& t = gloss.r();
-  return {std::move(word), t.empty() ? std::string() : std::string(t[0].TextOr())};
 }
 
 bool Blank(std::string_view s) { return host::Trim(s).empty(); }
@@ -146,26 +134,11 @@ void Alternatives(DictTranslation& t, bool from_rule, std::string_view written) 
   const std::vector<std::string>& ls_alt = zungl.ls_alt;
   const long n = static_cast<long>(ls_alt.size());
   if (from_rule) {
-    if (n > 1) {
-      zungl.arralt = Arralt(n);
-      for (long i = 0; i < n; ++i) {
-        auto [word, gloss] = Entry(ls_alt[static_cast<std::size_t>(i)]);
-        zungl.arralt(i, 0) = std::move(word);
-        zungl.arralt(i, 1) = std::move(gloss);
-      }
-    } else if (Blank(t.text) && n == 1) {
-      auto [word, gloss] = Entry(ls_alt[0]);
-      zungl.arralt(0, 0) = std::move(word);
-      zungl.arralt(0, 1) = std::move(gloss);
-    } else {
-      zungl.arralt(0, 0) = t.text;
-      zungl.arralt(0, 1) = "";
-    }
-    t.text = zungl.arralt(0, 0);
+    t.text = AlternativesToArralt(t.text);
   } else if (n > 1) {
-    t.text = TrPidePal(Entry(ls_alt[0]).first, written);
+    t.text = TrPidePal(AlternativeEntry(ls_alt[0]).first, written);
   } else if (Blank(t.text) && n == 1) {
-    t.text = Entry(ls_alt[0]).first;
+    t.text = AlternativeEntry(ls_alt[0]).first;
   }
 }
 
@@ -179,7 +152,7 @@ TradMecResult TradMecTrad(bool EsRegla, std::optional<bool> LlDesdeRegla, std::o
   const std::string written = zungl.paltext(0);
   const int tipoletra = zungl.infcomplact.tipoletra;
   DictTranslation t;
-  zungl.arralt = Arralt(1);
+  zungl.arralt = EmptyArralt(1);
   RSet& forms = Reopen(zungl.roriflex, "roriflex", zungl.bd_oriflex_VeuOri);
   Reopen(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdOri);
   zungl.ls_alt.clear();

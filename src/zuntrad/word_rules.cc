@@ -12,6 +12,9 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/rules_demonstratives.h"
+#include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/rules_prepositions.h"
 
 namespace zuntrad {
 
@@ -21,10 +24,17 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-// One row per trigger word, in byte order; a rule is added as one row
-// ({"desde", TrReDesde}).  No rule is written yet.  With the first row the
-// declaration becomes `constexpr WordRule kWordRules[] = {...};`.
-constexpr std::array<WordRule, 0> kWordRules{};
+// One row per trigger word, in byte order (accented words after the plain
+// ones); a rule is added as one row ({"desde", TrReDesde}).
+constexpr WordRule kWordRules[] = {
+    {"en", TrReEn},        {"entre", TrReEntre},  {"esa", TrReEsteEtc},   {"esas", TrReEsteEtc},
+    {"ese", TrReEsteEtc},  {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc},  {"estas", TrReEsteEtc},
+    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia},  {"hasta", TrReHasta},
+    {"lo", TrReLo},        {"para", TrRePara},    {"por", TrRePor},       {"sin", TrReSin},
+    {"sobre", TrReSobre},  {"tras", TrReTras},    {"u", TrReU},           {"ésa", TrReEsteEtc},
+    {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc},  {"ésos", TrReEsteEtc},  {"ésta", TrReEsteEtc},
+    {"éstas", TrReEsteEtc}, {"éste", TrReEsteEtc}, {"éstos", TrReEsteEtc},
+};
 static_assert(IsRuleTable(kWordRules));
 
 bool Call(const WordRule& row) {
@@ -54,11 +64,9 @@ bool Fallbacks() {
   return handled;
 }
 
-// Places roriflex on the source form paldic(0), rmetabas on the target lemma
-// chosen among that form's entry and rmetaflex on the lemma's form in the
-// source form's inflection.  A seek that finds nothing stops the placing and
-// leaves the record sets after it as they were.
-void PlaceOnTranslation() {
+}  // namespace
+
+void PlaceOnTranslation(bool by_options) {
   zungen::RSet& roriflex = SharedRSet(zungl.roriflex, "roriflex");
   roriflex.Open(zungl.bd_oriflex_VeuOri);
   roriflex.Seek({zungl.paldic(0)});
@@ -67,13 +75,11 @@ void PlaceOnTranslation() {
   rmetabas.Open(zungl.bd_metabas_IdOri);
   rmetabas.Seek({roriflex.f.At("IdOri")});
   if (rmetabas.noesta) return;
-  if (late.TrSelecBas.bound()) zungl.rmetabas = late.TrSelecBas(zungl.rmetabas);
+  if (by_options && late.TrSelecBas.bound()) zungl.rmetabas = late.TrSelecBas(zungl.rmetabas);
   zungen::RSet& rmetaflex = SharedRSet(zungl.rmetaflex, "rmetaflex");
   rmetaflex.Open(zungl.bd_metaflex_IdMetaFlex);
   rmetaflex.Seek({SharedRSet(zungl.rmetabas, "rmetabas").f.At("IdMeta"), roriflex.f.At("Flexio")});
 }
-
-}  // namespace
 
 const WordRule* FindWordRule(WordRuleTable table, std::string_view key) {
   const auto it = std::ranges::lower_bound(table, key, {}, &WordRule::word);
@@ -87,7 +93,7 @@ bool DispatchWordRule(WordRuleTable table) {
   const WordRule* row = FindWordRule(table, key);
   const bool handled = row != nullptr ? Call(*row) : Fallbacks();
   if (!handled) return NO;
-  PlaceOnTranslation();
+  PlaceOnTranslation(true);
   zungen::DamePalabra(0);
   if (late.Tr3ALista.bound()) late.Tr3ALista(zungl.paltext(0));
   return SI;

@@ -35,6 +35,13 @@ constexpr bool IsRuleTable(WordRuleTable table) {
 // The row whose trigger word is `key`, or null.
 const WordRule* FindWordRule(WordRuleTable table, std::string_view key);
 
+// Places roriflex on the source form paldic(0), rmetabas on a target lemma
+// of that form's entry (the one TrSelecBas chooses with `by_options`, else
+// the entry's first) and rmetaflex on the lemma's form in the source form's
+// inflection.  A seek that finds nothing stops the placing and leaves the
+// record sets after it as they were.
+void PlaceOnTranslation(bool by_options);
+
 // The table the rule step consults.
 WordRuleTable WordRules();
 

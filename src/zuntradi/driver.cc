@@ -108,24 +108,6 @@ void StepFrHechas() {
 // yet); one whose rule is not built does not handle the word.
 bool FallbackRules() { return zuntrad::late.TrReVbDu.bound() && zuntrad::late.TrReVbDu(); }
 
-// Places roriflex on the source form paldic(0), rmetabas on the first
-// Spanish lemma of its entry and rmetaflex on that lemma's form in the
-// source form's inflection; a search that finds nothing leaves the record
-// sets after it as they were.
-void PlaceOnSourceWord() {
-  zungen::RSet& roriflex = SharedRSet(zungl.roriflex, "roriflex");
-  roriflex.Open(zungl.bd_oriflex_VeuOri);
-  roriflex.Seek({zungl.paldic(0)});
-  if (roriflex.noesta) return;
-  zungen::RSet& rmetabas = SharedRSet(zungl.rmetabas, "rmetabas");
-  rmetabas.Open(zungl.bd_metabas_IdOri);
-  rmetabas.Seek({roriflex.f.At("IdOri")});
-  if (rmetabas.noesta) return;
-  zungen::RSet& rmetaflex = SharedRSet(zungl.rmetaflex, "rmetaflex");
-  rmetaflex.Open(zungl.bd_metaflex_IdMetaFlex);
-  rmetaflex.Seek({rmetabas.f.At("IdMeta"), roriflex.f.At("Flexio")});
-}
-
 void StepReglas() {
   _TriTrad_estado = host::TR_OTRAPAL;
   const std::string key = zungl.paldic(0);
@@ -140,7 +122,9 @@ void StepReglas() {
   // A word no rule handled goes to dictionary translation (the weak-pronoun
   // group rule of this direction, tried before it, is not written yet).
   if (_TriTrad_estado == host::TR_TRADMEC) return;
-  PlaceOnSourceWord();
+  // The record sets on the source word's rows, the first Spanish lemma of
+  // its entry (no choice by level and register), for the closing step.
+  zuntrad::PlaceOnTranslation(false);
   zungen::DamePalabra(0);
   zuntrad2::Tr3ALista(zungl.paltext(0));
 }

@@ -7,8 +7,9 @@
 //      TrSelecBas gives the Spanish form of the same inflection; a place name
 //      follows the place-name option, a proper noun stays as written unless
 //      its context asks for a translation, an infinitive goes to its verb rule
-//      first), as a weak pronoun of the pronoun table (its Spanish readings
-//      are the alternatives), or as a conjugated Catalan verb (each reading
+//      first); failing that (also for a form whose entry has no translation),
+//      as a weak pronoun of the pronoun table (its Spanish readings are the
+//      alternatives), or as a conjugated Catalan verb (each reading
 //      that agrees with a reflexive pronoun before it goes to the verb rule of
 //      its infinitive, else is conjugated in Spanish in the same person);
 //   2. a verb with attached pronouns (donar-li, dóna-m'ho) is analysed as a

@@ -53,39 +53,33 @@ constexpr std::string_view kIndirectObject = "complement indirecte";
 
 bool Found(const RSet& rs) { return !rs.noesta; }
 
-// A new `arralt` of `rows` rows of (word, gloss), every cell "".
-host::BoundedArray<std::string> Arralt(long rows) { return host::BoundedArray<std::string>({0, rows - 1}, {0, 1}); }
-
 RSet& Reopen(const std::shared_ptr<RSet>& rs, std::string_view name, Db* bd) {
   RSet& r = SharedRSet(rs, name);
   r.Open(bd);
   return r;
 }
 
-// An entry of `ls_alt` as (word, gloss).
-std::pair<std::string, std::string> Entry(std::string_view entry) {
-  zungen::ByRef gloss;
-  std::string word = zungen::DamePalEnLista(entry, &gloss);
-  const auto& t = gloss.r();
-  return {std::move(word), t.empty() ? std::string() : std::string(t[0].TextOr())};
-}
-
 bool Blank(std::string_view s) { return host::Trim(s).empty(); }
 bool Holds(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
-// The source-form stage, for a form found in `roriflex`.  Answers true for
-// a proper noun that stays as written.
-bool SourceFormStage(TriTranslation& t, std::string_view written) {
+enum class SourceForm {
+  kTranslated,     // the stage has done its work (found or not)
+  kKeptName,       // a proper noun that stays as written
+  kNoTranslation,  // the form's entry has no Spanish lemma
+};
+
+// The source-form stage, for a form found in `roriflex`.
+SourceForm SourceFormStage(TriTranslation& t, std::string_view written) {
   RSet& lemmas = SharedRSet(zungl.rmetabas, "rmetabas");
   lemmas.Seek({SharedRSet(zungl.roriflex, "roriflex").f.At("IdOri")});
-  if (!Found(lemmas)) return false;  // a form without a translation: no other reading is tried
+  if (!Found(lemmas)) return SourceForm::kNoTranslation;
   zungl.rmetabas = zuntrad::TrSelecBas(zungl.rmetabas);
   switch (static_cast<int>((*zungl.rmetabas)("Part").IntOr()) & 255) {
     case host::PART_TOP:
       zuntrad::TrVerTop();  // the official or the historical name, by option
       break;
     case host::PART_NOMPR:
-      if (TriVerNPro() == NO && !Holds(written, "-")) return true;
+      if (TriVerNPro() == NO && !Holds(written, "-")) return SourceForm::kKeptName;
       break;
     case host::PART_VERB:
       InfinitiveRule(t);
@@ -97,7 +91,7 @@ bool SourceFormStage(TriTranslation& t, std::string_view written) {
     t.Found(TriVozFlex(""));
     zuntrad::TradMecDsVer(t.text, zungl.ls_alt);
   }
-  return false;
+  return SourceForm::kTranslated;
 }
 
 // A weak pronoun of the pronoun table: its readings are the alternatives
@@ -161,31 +155,16 @@ void Alternatives(TriTranslation& t, bool from_rule, std::string_view written) {
   const std::vector<std::string>& ls_alt = zungl.ls_alt;
   const long n = static_cast<long>(ls_alt.size());
   if (from_rule) {
-    if (n > 1) {
-      zungl.arralt = Arralt(n);
-      for (long i = 0; i < n; ++i) {
-        auto [word, gloss] = Entry(ls_alt[static_cast<std::size_t>(i)]);
-        zungl.arralt(i, 0) = std::move(word);
-        zungl.arralt(i, 1) = std::move(gloss);
-      }
-    } else if (Blank(t.text) && n == 1) {
-      auto [word, gloss] = Entry(ls_alt[0]);
-      zungl.arralt(0, 0) = std::move(word);
-      zungl.arralt(0, 1) = std::move(gloss);
-    } else {
-      zungl.arralt(0, 0) = t.text;
-      zungl.arralt(0, 1) = "";
-    }
-    t.text = zungl.arralt(0, 0);
+    t.text = zuntrad::AlternativesToArralt(t.text);
     return;
   }
   // A verb rule has written the word: a choice would be thrown away.
   if (t.EsRegla == SI) return;
   if (n > 1) {
-    t.text = zuntrad::TrPidePal(Entry(ls_alt[0]).first, written);
+    t.text = zuntrad::TrPidePal(zuntrad::AlternativeEntry(ls_alt[0]).first, written);
     if (Blank(t.text)) t.text = std::string(written);  // dismissed: the word stays
   } else if (Blank(t.text) && n == 1) {
-    t.text = Entry(ls_alt[0]).first;
+    t.text = zuntrad::AlternativeEntry(ls_alt[0]).first;
   }
 }
 
@@ -196,7 +175,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
   const std::string pal = zungl.paldic(0);
   const std::string written = zungl.paltext(0);
   TriTranslation t;
-  zungl.arralt = Arralt(1);
+  zungl.arralt = zuntrad::EmptyArralt(1);
   RSet& forms = Reopen(zungl.roriflex, "roriflex", zungl.bd_oriflex_VeuOri);
   Reopen(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdOri);
   zungl.ls_alt.clear();
@@ -210,14 +189,14 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
         if (c == 'è') c = 'é';
       forms.Seek({acute});
     }
-    if (Found(forms) && !esvb) {
-      if (SourceFormStage(t, written)) {
-        zungl.ls_alt.clear();
-        return {{written, t.EsRegla}, false};
-      }
-    } else if (!PronounStage(t, written)) {
-      ConjugatedVerb(t, pal);
+    const SourceForm stage = Found(forms) && !esvb ? SourceFormStage(t, written) : SourceForm::kNoTranslation;
+    if (stage == SourceForm::kKeptName) {
+      zungl.ls_alt.clear();
+      return {{written, t.EsRegla}, false};
     }
+    // A form the dictionary holds without a translation (determinada, the
+    // adjective) may still be a pronoun or a verb form (of determinar).
+    if (stage == SourceForm::kNoTranslation && !PronounStage(t, written)) ConjugatedVerb(t, pal);
   } else {
     VerbWithPronouns(t, split.vb, split.pr);
   }

@@ -279,7 +279,7 @@ TEST_F(ZunTest, CheckReportsEachFindingWhereItStands) {
   const std::string f = Path("ca.txt");
   const Result text = Zun("check " + DataArg() + f);
   EXPECT_EQ(0, text.status) << text.err;
-  EXPECT_EQ(f + ":2:16: Paraula duplicada [arriba arriba] -> arriba\n" + f +
+  EXPECT_EQ(f + ":2:9: Paraula duplicada [arriba arriba] -> arriba\n" + f +
                 ":2:28: Castellanisme [ciudad] -> ciutat\n" + f + ":3:21: Paraula no reconeguda [ciutta]\n",
             text.out);
   EXPECT_EQ("", text.err);
@@ -291,29 +291,93 @@ TEST_F(ZunTest, CheckReportsEachFindingWhereItStands) {
       u8"{\"software\": {\"name\": \"zun\"}, \"language\": {\"name\": \"Catalan\", \"code\": \"ca\"},\n"
       u8" \"matches\": [\n"
       u8"  {\"message\": \"Paraula duplicada\", \"word\": \"arriba arriba\", \"file\": \"-\", \"line\": 2, "
-      u8"\"column\": 16, \"offset\": 41, \"length\": 6,\n"
+      u8"\"column\": 9, \"offset\": 34, \"length\": 13,\n"
       u8"   \"replacements\": [{\"value\": \"arriba\"}],\n"
-      u8"   \"context\": {\"text\": \"a casa és gran i bonica. El tren arriba arriba a la ciudad ràpidament, però la "
-      u8"ciutta \", \"offset\": 40, \"length\": 6},\n"
-      u8"   \"rule\": {\"id\": \"CORR_PAL_DUPLICADA\"}},\n"
+      u8"   \"context\": {\"text\": \"La casa és gran i bonica. El tren arriba arriba a la ciudad ràpidament, però la "
+      u8"ciutta \", \"offset\": 34, \"length\": 13},\n"
+      u8"   \"rule\": {\"id\": \"CORR_PAL_DUPLICADA\", \"name\": \"CoPalDuplicadas\"}},\n"
       u8"  {\"message\": \"Castellanisme\", \"word\": \"ciudad\", \"file\": \"-\", \"line\": 2, \"column\": 28, "
       u8"\"offset\": 53, \"length\": 6,\n"
       u8"   \"replacements\": [{\"value\": \"ciutat\"}],\n"
       u8"   \"context\": {\"text\": \"an i bonica. El tren arriba arriba a la ciudad ràpidament, però la ciutta és "
       u8"bonica. \", \"offset\": 40, \"length\": 6},\n"
-      u8"   \"rule\": {\"id\": \"CORR_PAL_NO_RECONOCIDA\"}},\n"
+      u8"   \"rule\": {\"id\": \"CORR_PAL_NO_RECONOCIDA\", \"name\": \"CoPalReconocida\"}},\n"
       u8"  {\"message\": \"Paraula no reconeguda\", \"word\": \"ciutta\", \"file\": \"-\", \"line\": 3, \"column\": 21, "
       u8"\"offset\": 80, \"length\": 6,\n"
       u8"   \"replacements\": [],\n"
       u8"   \"context\": {\"text\": \" arriba a la ciudad ràpidament, però la ciutta és bonica. \", \"offset\": 40, "
       u8"\"length\": 6},\n"
-      u8"   \"rule\": {\"id\": \"CORR_VB\"}}\n"
+      u8"   \"rule\": {\"id\": \"CORR_PAL_NO_RECONOCIDA\", \"name\": \"Corr1\"}}\n"
       u8" ]}\n");
   EXPECT_EQ(want, json.out);
 
   Write("clean.txt", U8(u8"La casa és gran.\n"));
   EXPECT_EQ("{\"software\": {\"name\": \"zun\"}, \"language\": {\"name\": \"Catalan\", \"code\": \"ca\"},\n \"matches\": []}\n",
             Zun("check --json " + DataArg() + Path("clean.txt")).out);
+}
+
+// The value after `"key": ` at its first place after `from` in a JSON text:
+// a number as written, a string without its quotes.
+std::string JsonValue(const std::string& json, std::string_view key, std::size_t from = 0) {
+  const std::string label = "\"" + std::string(key) + "\": ";
+  const std::size_t at = json.find(label, from);
+  if (at == std::string::npos) return "<no " + std::string(key) + ">";
+  std::size_t begin = at + label.size();
+  if (json[begin] == '"') return json.substr(begin + 1, json.find('"', begin + 1) - begin - 1);
+  return json.substr(begin, json.find_first_of(",}", begin) - begin);
+}
+
+TEST_F(ZunTest, AFindingCoversAllItsWordsAndNamesItsCheck) {
+  const struct {
+    std::string_view text, covered, corrected;
+    std::u8string_view line;
+    std::string_view rule, check;
+  } kCases[] = {
+      {"Vaig a el mercat.", "a el", "Vaig al mercat.", u8":1:6: Error de contracció [a el] -> al",
+       "CORR_CONTRACCION", "CoContraccion"},
+      {"Vaig a la escola.", "la escola", "Vaig a l'escola.",
+       u8":1:8: ús incorrecte de l'ap_ostrof [la escola] -> l'escola", "CORR_APOSTROFE", "CoApostrofe"},
+      {"He vist el el gos.", "el el", "He vist el gos.", u8":1:9: Paraula duplicada [el el] -> el",
+       "CORR_PAL_DUPLICADA", "CoPalDuplicadas"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string text(c.text);
+    Write("ca.txt", text + "\n");
+    const std::string f = Path("ca.txt");
+    // Unknown words are left out: the sample dictionary lacks "vist".
+    const Result json = Zun("check --json --unknown-words no " + DataArg() + f);
+    ASSERT_EQ(0, json.status) << json.err;
+    const std::size_t match = json.out.find("\"column\"");
+    ASSERT_NE(std::string::npos, match) << json.out;
+    EXPECT_EQ(std::string::npos, json.out.find("\"message\"", json.out.find("\"message\"") + 1)) << "one finding";
+    const std::size_t offset = std::stoul(JsonValue(json.out, "offset", match));
+    const std::size_t length = std::stoul(JsonValue(json.out, "length", match));
+    ASSERT_LE(offset + length, text.size());
+    EXPECT_EQ(c.covered, text.substr(offset, length));
+    // The replacement written over that stretch gives the corrected text.
+    EXPECT_EQ(c.corrected, text.substr(0, offset) + JsonValue(json.out, "value", match) + text.substr(offset + length));
+    EXPECT_EQ(c.rule, JsonValue(json.out, "id", match));
+    EXPECT_EQ(c.check, JsonValue(json.out, "name", match));
+
+    const Result line = Zun("check --unknown-words no " + DataArg() + f);
+    EXPECT_EQ(f + U8(c.line) + "\n", line.out);
+    EXPECT_EQ(std::string(c.corrected) + "\n", Zun("check --fix --unknown-words no " + DataArg(), f).out);
+  }
+}
+
+TEST_F(ZunTest, AnErrorRepeatedOnEveryLineIsReportedOnEveryLine) {
+  std::string text, fixed, want;
+  for (int n = 1; n <= 10; ++n) {
+    text += "Vaig a la escola.\n";
+    fixed += "Vaig a l'escola.\n";
+    want += "-:" + std::to_string(n) + U8(u8":8: ús incorrecte de l'ap_ostrof [la escola] -> l'escola\n");
+  }
+  Write("ca.txt", text);
+  const Result r = Zun("check " + DataArg(), Path("ca.txt"));
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(want, r.out);
+  EXPECT_EQ(fixed, Zun("check --fix " + DataArg(), Path("ca.txt")).out);
 }
 
 TEST_F(ZunTest, FixWritesEachProposalIntoTheText) {
@@ -332,7 +396,7 @@ TEST_F(ZunTest, FixWritesEachProposalIntoTheText) {
   const Result piped = Zun("check --fix --verbose " + DataArg(), Path("ca.txt"));
   EXPECT_EQ(fixed, piped.out);
   EXPECT_EQ(
-      "-:2:16: Paraula duplicada [arriba arriba] (arriba) -> arriba\n"
+      "-:2:9: Paraula duplicada [arriba arriba] (arriba) -> arriba\n"
       "-:2:28: Castellanisme [ciudad] (ciutat) -> ciutat\n"
       "-:3:21: Paraula no reconeguda [ciutta] -> kept\n",
       piped.err);
@@ -347,8 +411,8 @@ TEST_F(ZunTest, CheckFindsWrongWeakPronounsWithTheDictionariesOfTheBuild) {
   const std::string f = Path("ca.txt");
   const Result found = Zun("check --unknown-words no " + f);
   EXPECT_EQ(0, found.status) << found.err;
-  EXPECT_EQ(f + U8(u8":1:9: ús incorrecte de pronoms [me agrada] -> m'agrada\n") + f +
-                U8(u8":2:4: ús incorrecte de pronoms [Se menja] -> Es menja\n"),
+  EXPECT_EQ(f + U8(u8":1:6: ús incorrecte de pronoms [me agrada] -> m'agrada\n") + f +
+                U8(u8":2:1: ús incorrecte de pronoms [Se menja] -> Es menja\n"),
             found.out);
   const Result fixed = Zun("check --fix --unknown-words no", f);
   EXPECT_EQ(0, fixed.status) << fixed.err;
@@ -433,7 +497,7 @@ TEST_F(ZunTest, InteractiveAsksOnTheTerminal) {
     int status = -1;
     const std::string screen = OnTerminal({"check", "-i", "--data", Data(), Path("ca.txt")}, c.answers, &status);
     EXPECT_EQ(0, status) << screen;
-    EXPECT_NE(std::string::npos, screen.find(Path("ca.txt") + ":1:16: Paraula duplicada [arriba arriba]")) << screen;
+    EXPECT_NE(std::string::npos, screen.find(Path("ca.txt") + ":1:9: Paraula duplicada [arriba arriba]")) << screen;
     EXPECT_NE(std::string::npos, screen.find(Path("ca.txt") + ":1:28: Castellanisme [ciudad]")) << screen;
     EXPECT_NE(std::string::npos, screen.find("1) ciutat")) << screen;
     EXPECT_NE(std::string::npos, screen.find(Path("ca.txt") + ":2:21: Paraula no reconeguda [ciutta]")) << screen;
@@ -449,6 +513,18 @@ TEST_F(ZunTest, InteractiveAsksOnTheTerminal) {
   const Result no_terminal = Zun("check -i " + DataArg() + Path("ca.txt"), "/dev/null", "setsid");
   EXPECT_EQ(1, no_terminal.status);
   EXPECT_EQ("zun: --interactive needs a terminal to answer on\n", no_terminal.err);
+}
+
+TEST_F(ZunTest, TranslationFromCatalanAsksOnTheTerminal) {
+  // An unknown word is put to the user; the answer is written in its place.
+  Write("ca.txt", U8(u8"La casa és blorft.\n"));
+  int status = -1;
+  const std::string screen =
+      OnTerminal({"translate", "ca-es", "-i", "--data", Data(), "-o", Path("es.txt"), Path("ca.txt")}, {"bonita"},
+                 &status);
+  EXPECT_EQ(0, status) << screen;
+  EXPECT_NE(std::string::npos, screen.find("[blorft]")) << screen;
+  EXPECT_EQ(U8(u8"La casa es bonita.\n"), Read("es.txt"));
 }
 
 TEST_F(ZunTest, InputThatIsNotTextIsRefused) {

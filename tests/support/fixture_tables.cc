@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 
 #include "host/constants.h"
@@ -57,6 +59,13 @@ void Build(const testing_host::TempDir& dir, const TableRows& source) {
 }
 
 }  // namespace
+
+std::string ReadShipped(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 FixtureTables::FixtureTables(std::initializer_list<TableRows> tables, std::string_view dtr)
     : dir_(std::make_unique<testing_host::TempDir>()) {

@@ -33,6 +33,10 @@ struct TableRows {
   std::string_view rows;
 };
 
+// The whole text of a data file the repository ships (record texts a test
+// builds into a table); "" when it cannot be read.
+std::string ReadShipped(const std::string& path);
+
 class FixtureTables {
  public:
   // Builds the tables, points zungl's fifty paths at the folder (the Catalan

@@ -14,7 +14,13 @@ void ScriptedUi::Reset() {
 
 void ScriptedUi::Show() {
   const host::Zungl& z = host::zungl;
-  shown_.push_back({z.lb_mens, z.tx_palerr, z.tx_pal, z.ls_alt});
+  std::string covered;
+  for (long i = z.finding.first; z.finding.marked() && i < z.finding.first + z.finding.words; ++i) {
+    if (i >= static_cast<long>(host::lspals.colTx.size())) break;
+    if (!covered.empty()) covered += ' ';
+    covered += host::lspals.colTx[static_cast<std::size_t>(i)].paltext;
+  }
+  shown_.push_back({z.lb_mens, z.tx_palerr, z.tx_pal, z.ls_alt, z.finding, covered});
   host::zungl.ctverr = host::SI;  // the prompt stays open until answered
 }
 
@@ -69,6 +75,29 @@ std::string TestHost::Render(bool mark_cursor) const {
     if (i > 0) out += ' ';
     const bool current = mark_cursor && static_cast<long>(i) == host::lspals.ipa;
     out += current ? "[" + words[i].paltext + "]" : words[i].paltext;
+  }
+  return out;
+}
+
+std::vector<std::string> ArraltRows() {
+  std::vector<std::string> rows;
+  for (long i = 0; i <= host::UBound(host::zungl.arralt); ++i)
+    rows.push_back(host::zungl.arralt(i, 0) + " [" + host::zungl.arralt(i, 1) + "]");
+  return rows;
+}
+
+std::vector<zunfr::infopal> SentencesDocument(std::span<const std::string_view> sentences, long words) {
+  std::vector<zunfr::infopal> out;
+  unsigned state = 12345;
+  while (static_cast<long>(out.size()) < words) {
+    state = state * 1103515245u + 12345u;
+    std::istringstream in{std::string(sentences[(state >> 16) % sentences.size()])};
+    std::string word;
+    while (in >> word && static_cast<long>(out.size()) < words) {
+      zunfr::infopal record = host::lspals.MakeRecord(word);
+      record.palori = word;
+      out.push_back(std::move(record));
+    }
   }
   return out;
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ namespace testing_host {
 struct Shown {
   std::string lb_mens, tx_palerr, tx_pal;
   std::vector<std::string> ls_alt;
+  host::FindingMark finding;  // as the check marked it
+  std::string covered;        // the words the mark covers, joined by blanks; "" unmarked
 };
 
 // One scripted answer: the text the user picks (it goes to palsel), or a
@@ -66,5 +69,13 @@ class TestHost {
   ScriptedUi ui_;
   host::Ui* previous_;
 };
+
+// The rows of zungl's `arralt` as "word [gloss]" texts.
+std::vector<std::string> ArraltRows();
+
+// A document for a benchmark: the words of `sentences` (separated by
+// blanks), the sentences in a fixed shuffled order, until it has `words`
+// words.
+std::vector<zunfr::infopal> SentencesDocument(std::span<const std::string_view> sentences, long words);
 
 }  // namespace testing_host

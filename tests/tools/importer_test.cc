@@ -18,6 +18,7 @@
 #include "zungen/record_text.h"
 #include "zungen/rset.h"
 #include "temp_dir.h"
+#include "rules_file.h"
 #include "test_tables.h"
 
 namespace importer {
@@ -262,6 +263,8 @@ DumpTexts SmallDumps() {
       {"cante", "cantar<vblex><prs><p1><sg>"}, {"servix", "servir<vblex><pri><p3><sg>"},
       {"servisc", "servir<vblex><pri><p1><sg>"}, {"vam", "anar<vblex><pri><p1><pl>"},
       {"v" "\xC3\xA0" "rem", "anar<vaux><p1><pl>"},  // vàrem: a third form of the person
+      // Words only inside multi-word entries.
+      {"hasta la vista", "hasta la vista<ij>"}, {"Los Angeles", "Los Angeles<np><loc>"},
   });
   d.ca_generator = AttOf({
       {"casa<n><f><sg>", "casa"},           {"casa<n><f><pl>", "cases"},
@@ -386,6 +389,37 @@ TEST_F(ImportTest, AMultiWordLemmaIsKeptOnlyAsATranslation) {
   EXPECT_TRUE(target.noesta);
   target.Seek({"dels"});  // the plural of the contraction, for the Catalan side
   EXPECT_FALSE(target.noesta);
+}
+
+TEST_F(ImportTest, AWordOnlyInsideMultiWordEntriesIsKeptAsAWord) {
+  Table metabas(File("d_metabas_IdMeta"));
+  Table metaflex(File("d_metaflex_IdMetaFlex")), by_form(File("d_metaflex_Veu"), true);
+  zungen::AttachSecondary(metaflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "Veu"); });
+  const struct {
+    std::string_view word;
+    int part;  // 0: no such word
+  } kCases[] = {
+      {"des", host::PART_PREP},      // des de
+      {"encara", host::PART_CONJ},   // encara que
+      {"vista", host::PART_INTER},   // hasta la vista
+      {"Angeles", host::PART_TOP},   // a name's word with a capital
+      {"los", 0},                    // a name's word in lower case is no word of the language
+      {"hasta", 0},                  // a Spanish word stays one
+      {"fins", host::PART_PREP},     // a word of its own already: its own entry
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    RSet form(by_form), lemma(metabas);
+    form.Select({c.word});
+    if (c.part == 0) {
+      EXPECT_TRUE(form.t.empty());
+      continue;
+    }
+    ASSERT_EQ(1u, form.t.size());
+    lemma.Seek({form.t[0].At("IdMeta")});
+    EXPECT_EQ(c.part, lemma("Part").IntOr(-1));
+    if (c.word != "fins") EXPECT_EQ(0, lemma("IdOri").IntOr(-1));
+  }
 }
 
 TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {
@@ -637,6 +671,52 @@ TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
     model.Seek({lemma("ModelVb"), c.persona});
     ASSERT_FALSE(model.noesta);
     EXPECT_EQ(c.ending, model("Termin").TextOr());
+  }
+}
+
+// The first form of the first target lemma of the Spanish form `form` in the
+// tables of `dir`; "" when there is none.
+std::string FirstTarget(const TempDir& dir, std::string_view form) {
+  Table oriflex(dir.File("d_oriflex_IdOriFlex.db")), by_form(dir.File("d_oriflex_VeuOri.db"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  Table metabas(dir.File("d_metabas_IdMeta.db")), by_ori(dir.File("d_metabas_IdOri.db"), true);
+  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
+  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db"));
+  RSet source(by_form), lemma(by_ori), word(metaflex);
+  source.Seek({form});
+  if (source.noesta) return "";
+  lemma.Seek({source("IdOri")});
+  if (lemma.noesta) return "";
+  word.Seek({lemma("IdMeta"), 0});
+  return word.eof || word("IdMeta") != lemma("IdMeta") ? "" : std::string(word("Veu").TextOr());
+}
+
+TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
+  DumpTexts d = SmallDumps();
+  // tipo: mena or tipus, which nothing else tells apart.
+  d.es_analyser += "--\n" + AttOf({{"tipo", "tipo<n><m><sg>"}});
+  d.ca_analyser += "--\n" + AttOf({{"mena", "mena<n><f><sg>"}, {"tipus", "tipus<n><m><sp>"}});
+  d.ca_generator += "--\n" + AttOf({{"mena<n><f><sg>", "mena"}, {"tipus<n><m><sp>", "tipus"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"tipo<n>", "mena<n>"}, {"tipo<n>", "tipus<n>"}});
+  const struct {
+    std::string_view rule_target;  // "": no rules
+    std::string_view tipo, con;
+  } kCases[] = {
+      {"", "mena", "amb"},             // without the rules, key order
+      {"tipus<ANY_TAG>", "tipus", "amb"},
+      {"ninguna<n>", "mena", "amb"},   // a default that is none of the targets
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.rule_target);
+    testing::RulesFile rules;
+    if (!c.rule_target.empty()) rules.Rule(testing::Select("tipo<n>", true, c.rule_target, 1));
+    d.es_ca_lexical_selection = c.rule_target.empty() ? "" : rules.Bytes();
+    TempDir dir;
+    const ImportReport report = Import(d, dir.path(), 2);
+    EXPECT_EQ(c.tipo, FirstTarget(dir, "tipo"));
+    EXPECT_EQ(c.con, FirstTarget(dir, "con"));  // the other entries keep their order
+    const auto kept = report.kept.items().find("es-ca.lexsel.bin: default targets marked by rules without context");
+    EXPECT_EQ(!c.rule_target.empty(), kept != report.kept.items().end());
   }
 }
 

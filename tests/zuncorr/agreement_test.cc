@@ -157,6 +157,8 @@ TEST_F(AgreementTest, TheRunAroundTheNoun) {
     ASSERT_EQ(1u, shown.size());
     EXPECT_EQ("Error de concordança", shown[0].lb_mens);
     EXPECT_EQ(c.shown, shown[0].tx_palerr);
+    EXPECT_EQ(c.shown, shown[0].covered);  // the finding covers the run it corrects
+    EXPECT_EQ("CoConcord", shown[0].finding.check);
     EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.corr)}, shown[0].ls_alt);
   }
 }

@@ -86,6 +86,10 @@ class ApostropheTest : public testing::CheckerTest {
     EXPECT_EQ(1u, shown.size());
     EXPECT_EQ(kMensajeApostrofe, shown[0].lb_mens);
     EXPECT_EQ(1u, shown[0].ls_alt.size());
+    // The finding covers the words in question, marked by the check.
+    EXPECT_EQ(shown[0].tx_palerr, shown[0].covered);
+    EXPECT_EQ(host::CORR_APOSTROFE, shown[0].finding.code);
+    EXPECT_TRUE(shown[0].finding.check.starts_with("CoApostrofe")) << shown[0].finding.check;
     const std::string alt = shown[0].ls_alt.empty() ? "" : shown[0].ls_alt[0];
     return {shown[0].tx_palerr, alt.substr(alt.find('.') + 1)};
   }

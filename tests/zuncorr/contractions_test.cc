@@ -67,6 +67,10 @@ TEST_F(ContractionsTest, PrepositionAndArticleBeforeTheCurrentWord) {
     ASSERT_EQ(1u, shown.size());
     EXPECT_EQ("Error de contracció", shown[0].lb_mens);
     EXPECT_EQ(c.shown, shown[0].tx_palerr);
+    // The finding covers the two words before the current one.
+    EXPECT_EQ(c.shown, shown[0].covered);
+    EXPECT_EQ("CoContraccion", shown[0].finding.check);
+    EXPECT_EQ(host::CORR_CONTRACCION, shown[0].finding.code);
     EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.proposal)}, shown[0].ls_alt);
     zungl.ls_alt.clear();
   }

@@ -94,8 +94,11 @@ TEST_F(DriverTest, WholeCheckStopsAppliesAndResumes) {
       {"El cotxo és blau .", {}, "El cotxo és blau .", {"El", "cotxo", "és", "blau"}, 1},
       {"un Cotxo i un cotxo", {"Cotxe"}, "un Cotxe i un cotxo",
        {"un", "Cotxo", "Cotxe", "i", "un", "cotxo"}, 2},  // the last one ignored
-      // Windows seen among the last five are not checked again, wherever.
-      {"la la la la la la la", {}, "la la la la la la la", {"la", "la", "la", "la", "la"}, 0},
+      // The same words further on are checked again, though their windows
+      // are alike: the third and the fourth cotxo stand in the same five words.
+      {"la la la la la la la", {}, "la la la la la la la", {"la", "la", "la", "la", "la", "la", "la"}, 0},
+      {"un cotxo . un cotxo . un cotxo . un cotxo .", {}, "un cotxo . un cotxo . un cotxo . un cotxo .",
+       {"un", "cotxo", "un", "cotxo", "un", "cotxo", "un", "cotxo"}, 4},
       {"", {}, "", {}, 0},
   };
   ScopedChecks checks(kLexicChecks);
@@ -281,19 +284,23 @@ TEST_F(DriverTest, SourceFormsPronounsAndUnrecognisedWords) {
     bool enrevisio;
     std::string_view trace;
     std::string_view warning;  // "" when the walk does not stop
+    std::string_view check;    // that marked the finding
+    int code;
   } kCases[] = {
-      {"casa", 0, false, "F:casa R:casa P:casa L:casa ", ""},
-      {"cantaba", 0, false, "", "Forma verbal castellana"},  // a source-language conjugation
-      {"como", 0, false, "F:como R:como P:como L:como ", ""},  // also a Catalan verb form
-      {"Madrid", 0, false, "F:Madrid P:Madrid O:Madrid ", ""},  // a proper noun
-      {"hola", 0, false, "F:hola ", "Castellanisme"},
-      {"lo", 0, false, "F:lo P:lo O:lo ", ""},  // a correct pronoun form
-      {"li", 0, false, "F:li R:li ", "ús incorrecte de pronoms"},
-      {"pers", 0, false, "F:pers P:pers O:pers ", ""},
-      {"xyz", 1, false, "F:xyz P:xyz ", "Paraula no reconeguda"},
-      {"xyz", 1, true, "F:xyz P:xyz O:xyz ", ""},   // a revision reports no unknown word
-      {"xyz", 0, false, "F:xyz P:xyz O:xyz ", ""},  // the options exclude it
-      {"q", 1, false, "F:q P:q O:q ", ""},          // one character
+      {"casa", 0, false, "F:casa R:casa P:casa L:casa ", "", "", 0},
+      // A source-language conjugation.
+      {"cantaba", 0, false, "", "Forma verbal castellana", "", 0},
+      {"como", 0, false, "F:como R:como P:como L:como ", "", "", 0},  // also a Catalan verb form
+      {"Madrid", 0, false, "F:Madrid P:Madrid O:Madrid ", "", "", 0},  // a proper noun
+      {"hola", 0, false, "F:hola ", "Castellanisme", "", 0},
+      {"lo", 0, false, "F:lo P:lo O:lo ", "", "", 0},  // a correct pronoun form
+      {"li", 0, false, "F:li R:li ", "ús incorrecte de pronoms", "", 0},
+      {"pers", 0, false, "F:pers P:pers O:pers ", "", "", 0},
+      // The walk's own report, with its own code whatever check ran last.
+      {"xyz", 1, false, "F:xyz P:xyz ", "Paraula no reconeguda", "Corr1", host::CORR_PAL_NO_RECONOCIDA},
+      {"xyz", 1, true, "F:xyz P:xyz O:xyz ", "", "", 0},   // a revision reports no unknown word
+      {"xyz", 0, false, "F:xyz P:xyz O:xyz ", "", "", 0},  // the options exclude it
+      {"q", 1, false, "F:q P:q O:q ", "", "", 0},          // one character
   };
   ScopedChecks checks(kRecognitionChecks);
   for (const auto& c : kCases) {
@@ -316,6 +323,11 @@ TEST_F(DriverTest, SourceFormsPronounsAndUnrecognisedWords) {
       ASSERT_EQ(1u, host_.ui().shown().size());
       EXPECT_EQ(c.warning, host_.ui().shown()[0].lb_mens);
       EXPECT_EQ(c.word, host_.ui().shown()[0].tx_palerr);
+      if (!c.check.empty()) {
+        EXPECT_EQ(c.check, host_.ui().shown()[0].finding.check);
+        EXPECT_EQ(c.code, host_.ui().shown()[0].finding.code);
+        EXPECT_EQ(c.word, host_.ui().shown()[0].covered);
+      }
     }
     EXPECT_EQ("", zungl.papalerr);  // nothing kept behind
   }

@@ -52,6 +52,9 @@ TEST_F(DuplicatesTest, WordWrittenTwiceInARow) {
     ASSERT_EQ(1u, host_.ui().shown().size());
     EXPECT_EQ("Paraula duplicada", host_.ui().shown()[0].lb_mens);
     EXPECT_EQ(c.shown, host_.ui().shown()[0].tx_palerr);
+    EXPECT_EQ(c.shown, host_.ui().shown()[0].covered);  // both words
+    EXPECT_EQ("CoPalDuplicadas", host_.ui().shown()[0].finding.check);
+    EXPECT_EQ(host::CORR_PAL_DUPLICADA, host_.ui().shown()[0].finding.code);
     EXPECT_EQ(c.ls_alt, host_.ui().shown()[0].ls_alt);
     zungl.ls_alt.clear();
   }
@@ -112,6 +115,10 @@ TEST_F(DuplicatesTest, YearWrittenWithAPoint) {
     ASSERT_EQ(1u, host_.ui().shown().size());
     EXPECT_EQ("Error en signes de puntuació", host_.ui().shown()[0].lb_mens);
     EXPECT_EQ(c.shown, host_.ui().shown()[0].tx_palerr);
+    // The digit, the point and the three characters, as the words they are.
+    EXPECT_EQ(host::Left(c.shown, 1) + " . " + host::Mid(c.shown, 3), host_.ui().shown()[0].covered);
+    EXPECT_EQ("CoRe999", host_.ui().shown()[0].finding.check);
+    EXPECT_EQ(host::CORR_REGLAS, host_.ui().shown()[0].finding.code);
     EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.sustfrcorr)},
               host_.ui().shown()[0].ls_alt);
     zungl.ls_alt.clear();

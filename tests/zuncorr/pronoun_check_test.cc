@@ -148,7 +148,14 @@ void ExpectRegisters(const Registers& want, int answer) {
   EXPECT_EQ(want.prpronok, zungl.prpronok);
   EXPECT_EQ(want.palerr, zungl.papalerr);
   EXPECT_EQ(want.palalt, zungl.papalalt);
-  if (!want.palerr.empty()) EXPECT_EQ("ús incorrecte de pronoms", zungl.pamens);
+  if (!want.palerr.empty()) {
+    EXPECT_EQ("ús incorrecte de pronoms", zungl.pamens);
+    // The kept warning's mark: from the group's first word to the verb.
+    EXPECT_EQ("CoPronoms", zungl.pafinding.check);
+    EXPECT_EQ(host::CORR_USO_PRON, zungl.pafinding.code);
+    EXPECT_EQ(host::lspals.ipa + want.prnpals, zungl.pafinding.first);
+    EXPECT_EQ(1 - want.prnpals, zungl.pafinding.words);
+  }
 }
 
 constexpr int kVoc = host::PR_PRVOCHVB;
@@ -260,10 +267,12 @@ TEST_F(PronounCheckTest, ARefusedSplitLeavesTheKeptWarningAsItWas) {
   zungl.funcorract = 999;
   zungl.papalerr = "earlier";
   zungl.papalalt = "earlier alternative";
+  zungl.pafinding = {0, 1, "CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA};
   EXPECT_EQ(PR_NO, CoPronoms(host::PALREC_NO));
   EXPECT_EQ(999, zungl.funcorract);
   EXPECT_EQ("earlier", zungl.papalerr);
   EXPECT_EQ("earlier alternative", zungl.papalalt);
+  EXPECT_EQ("CoPalReconocida", zungl.pafinding.check);  // and its mark
   EXPECT_EQ("comese", zungl.paldic(0));
 }
 

@@ -85,6 +85,12 @@ TEST_F(CoPalReconocidaTest, RecognisesByTheFirstStepThatKnowsTheWord) {
     EXPECT_EQ(c.want, CoPalReconocida("x", "y", 7));
     EXPECT_EQ(c.funcorract, zungl.funcorract);
     EXPECT_EQ(c.aviso, Aviso());
+    if (!c.aviso.empty()) {  // the kept warning's mark: the word itself
+      EXPECT_EQ("CoPalReconocida", zungl.pafinding.check);
+      EXPECT_EQ(host::CORR_PAL_NO_RECONOCIDA, zungl.pafinding.code);
+      EXPECT_EQ(host::lspals.ipa, zungl.pafinding.first);
+      EXPECT_EQ(1, zungl.pafinding.words);
+    }
   }
 }
 
@@ -110,6 +116,36 @@ TEST_F(CoPalReconocidaTest, AccentVariantOnlyForLemmasWithBothAccents) {
     SCOPED_TRACE(c.pal);
     VerbFixture::Palabra(c.pal);
     EXPECT_EQ(c.want, CoPalReconocida("x", "y", 7));
+  }
+}
+
+TEST_F(CoPalReconocidaTest, AWordWithCapitalsIsFoundAsTheDictionaryHoldsIt) {
+  VerbRows extra;
+  // Catalan "Java" and "URL" with their capitals; Spanish also "java", "url".
+  extra.metabas = "{'IdMeta': 80, 'IdOri': 0, 'Part': PART_NOMPR}\n"
+                  "{'IdMeta': 81, 'IdOri': 0, 'Part': PART_ABR}\n";
+  extra.metaflex = "{'IdMeta': 80, 'Flexio': FLX_NO, 'Veu': 'Java'}\n"
+                   "{'IdMeta': 81, 'Flexio': FLX_FSIN, 'Veu': 'URL'}\n";
+  extra.oriflex = "{'IdOri': 180, 'Flexio': FLX_MSIN, 'VeuOri': 'java'}\n"
+                  "{'IdOri': 181, 'Flexio': FLX_FSIN, 'VeuOri': 'url'}\n";
+  VerbFixture fixture(extra);
+  const struct {
+    std::string_view paltext, paldic, pre;
+    int palrec;
+  } kCases[] = {
+      {"Java", "java", "", host::PALREC_SI},
+      {"JAVA", "java", "", host::PALREC_SI},   // all in capitals: also with the first one only
+      {"URL", "url", "", host::PALREC_SI},
+      {"l'URL", "url", "l", host::PALREC_SI},  // after an elided article, as written
+      {"Casa", "casa", "", host::PALREC_SI},   // a word the dictionary holds in lower case
+      // A word in lower case is looked up so: "java" is not "Java".
+      {"java", "java", "", host::PALREC_SI_CASTERR},
+      {"Url", "url", "", host::PALREC_SI_CASTERR},  // capitals other than the dictionary's
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.paltext);
+    VerbFixture::Palabra(c.paltext, c.paldic, c.pre);
+    EXPECT_EQ(c.palrec, CoPalReconocida("x", "y", 7).palrec);
   }
 }
 

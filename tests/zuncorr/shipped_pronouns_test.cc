@@ -22,17 +22,10 @@ namespace {
 using host::PR_CORR;
 using host::zungl;
 
-std::string ReadShipped(const std::string& name) {
-  std::ifstream file(std::string(ZUN_PRONOUN_DATA) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 class ShippedPronounsTest : public testing::CheckerTest {
  protected:
-  const std::string pron_ = ReadShipped("pron.txt");
-  const std::string pronerr_ = ReadShipped("pronerr.txt");
+  const std::string pron_ = testing_host::ReadShipped(std::string(ZUN_PRONOUN_DATA) + "/pron.txt");
+  const std::string pronerr_ = testing_host::ReadShipped(std::string(ZUN_PRONOUN_DATA) + "/pronerr.txt");
   testing_host::FixtureTables tables_{{"d_pron_VeuPos", pron_}, {"d_pronerr_VeuPos", pronerr_}};
 };
 

@@ -230,6 +230,9 @@ TEST_F(CoVbReconocidoTest, RecognisesCatalanAndSpanishForms) {
     if (!c.alternativa.empty()) {
       EXPECT_EQ(c.pal, zungl.papalerr);
       EXPECT_EQ("Castellanisme", zungl.pamens);
+      EXPECT_EQ("CoVbReconocido", zungl.pafinding.check);
+      EXPECT_EQ(host::CORR_VB, zungl.pafinding.code);
+      EXPECT_EQ(host::lspals.ipa, zungl.pafinding.first);
     }
   }
 }

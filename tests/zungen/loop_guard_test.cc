@@ -84,7 +84,9 @@ TEST_F(LoopGuardTest, StepsOverWindowsInTheHistory) {
       {"a b c d e f g", {0, 2, 3, 4, 5}, 0, SI, 1, "the oldest saved window counts"},
       {"a b c d e f g", {0, 1, 2, 3, 4, 5}, 0, SI, 0, "pushed six pushes ago: no longer seen"},
       {"a b c d e", {3, 4}, 3, NO, 4, "seen up to the last word: stays on it"},
-      {"x x x x x x x", {2}, 3, SI, 5, "identical windows stepped over in one call"},
+      {"x x x x x x x", {2}, 3, SI, 3, "the same window at another place is new"},
+      {"x x x x x x x", {2, 3, 4}, 2, SI, 5, "words just visited are stepped over once each"},
+      {"x x x x x x x", {4, 2}, 3, SI, 3, "a word between two visited ones is new"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
@@ -101,12 +103,23 @@ TEST_F(LoopGuardTest, StepsOverWindowsInTheHistory) {
   }
 }
 
-TEST_F(LoopGuardTest, AnEmptyWordAfterIniCountsAsSeen) {
+TEST_F(LoopGuardTest, TheEmptyHistoryHoldsNoPlaceOfTheDocument) {
   host_.Load("");
   lspals.colTx.push_back(lspals.MakeRecord(""));  // a host document of one empty word
-  ASSERT_EQ(SI, DamePalabra(0));
-  EXPECT_EQ(NO, PalTextComprobarBucle());
+  ASSERT_EQ(SI, DamePalabra(0));                  // its window: five empty texts, as saved by Ini
+  EXPECT_EQ(SI, PalTextComprobarBucle());
   EXPECT_EQ(0, lspals.ipa);
+}
+
+TEST_F(LoopGuardTest, PushesKeepThePlaceWithTheWindow) {
+  host_.Load("x x x x x x x");
+  Visit(2);
+  Visit(3);
+  EXPECT_EQ(3, zungl.paltextantipa(-1));
+  EXPECT_EQ(2, zungl.paltextantipa(-2));
+  EXPECT_EQ(-1, zungl.paltextantipa(-3));
+  PalTextIni();
+  for (long r = -1; r >= -5; --r) EXPECT_EQ(-1, zungl.paltextantipa(r)) << "row " << r;
 }
 
 TEST_F(LoopGuardTest, LetterCaseCounts) {

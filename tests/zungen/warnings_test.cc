@@ -92,6 +92,27 @@ TEST_F(PostAvisoTest, OnlyTheLastKeptWarningIsShownOnce) {
   EXPECT_EQ(1u, g_calls.size());
 }
 
+TEST_F(PostAvisoTest, TheFindingsMarkGoesWithTheKeptWarning) {
+  host_.Load("me [agrada] molt");
+  zungl.finding = {0, 2, "CoPronoms", host::CORR_USO_PRON};  // as the check marks it
+  PostAviso(NO, "me agrada", "ús incorrecte de pronoms", "m'agrada", "", 0, 0);
+  EXPECT_FALSE(zungl.finding.marked()) << "kept, not shown: nothing is marked meanwhile";
+  ShowKept();
+  ASSERT_EQ(1u, host_.ui().shown().size());
+  EXPECT_EQ("me agrada", host_.ui().shown()[0].covered);
+  EXPECT_EQ("CoPronoms", host_.ui().shown()[0].finding.check);
+  EXPECT_EQ(host::CORR_USO_PRON, host_.ui().shown()[0].finding.code);
+  EXPECT_FALSE(zungl.finding.marked()) << "shown: the mark is spent";
+
+  // A warning kept without a mark is shown without one, whatever came before.
+  zungl.finding = {1, 1, "CoApostrofe", host::CORR_APOSTROFE};
+  host::lspals.PrAuCtvShow();  // another finding, shown at once
+  PostAviso(NO, "aixó", "Castellanisme", "això", "", 0, 0);
+  ShowKept();
+  ASSERT_EQ(3u, host_.ui().shown().size());
+  EXPECT_FALSE(host_.ui().shown()[2].finding.marked());
+}
+
 TEST_F(PostAvisoTest, WithoutAlternativeTheDictionaryFormsAreOffered) {
   PostAviso(NO, "casas", "Castellanisme", "", "IdOri", 1234, host::FLX_FPLU);
   ShowKept();

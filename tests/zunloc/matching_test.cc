@@ -203,6 +203,11 @@ TEST_F(CheckingMatchTest, WrongSetPhraseReportedWithItsCorrection) {
     const testing_host::Shown& shown = host_.ui().shown()[0];
     EXPECT_EQ("Locució incorrecta", shown.lb_mens);
     EXPECT_EQ(c.span, shown.tx_palerr);
+    // The finding covers the phrase's words, from the current one.
+    EXPECT_EQ(host::lspals.ipa, shown.finding.first);
+    EXPECT_EQ(c.num, shown.finding.words);
+    EXPECT_EQ("CoLocAnalisis", shown.finding.check);
+    EXPECT_EQ(host::CORR_LOCS, shown.finding.code);
     EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.alternative)}, shown.ls_alt);
   }
 }

@@ -1,12 +1,12 @@
 // Words per second of a whole translation run over the test dictionary.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dictionary_fixture.h"
 #include "host/wordlist.h"
+#include "test_host.h"
 #include "zuntrad/driver.h"
 
 namespace zuntrad {
@@ -29,26 +29,9 @@ constexpr std::string_view kSentences[] = {
     "El perrito desea mirarla rápidamente .",
 };
 
-// The sentences in a fixed shuffled order until the document has kWords words.
-std::vector<zunfr::infopal> Document() {
-  std::vector<zunfr::infopal> words;
-  unsigned state = 12345;
-  while (static_cast<long>(words.size()) < kWords) {
-    state = state * 1103515245u + 12345u;
-    std::istringstream in{std::string(kSentences[(state >> 16) % std::size(kSentences)])};
-    std::string word;
-    while (in >> word && static_cast<long>(words.size()) < kWords) {
-      zunfr::infopal record = host::lspals.MakeRecord(word);
-      record.palori = word;
-      words.push_back(std::move(record));
-    }
-  }
-  return words;
-}
-
 void BM_Trad(benchmark::State& state) {
   testing::Dictionary dictionary;
-  const std::vector<zunfr::infopal> document = Document();
+  const std::vector<zunfr::infopal> document = testing_host::SentencesDocument(kSentences, kWords);
   for (auto _ : state) {
     state.PauseTiming();
     host::lspals.colTx = document;

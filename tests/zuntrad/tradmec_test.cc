@@ -32,13 +32,6 @@ class TradMecTest : public testing::DictionaryTest {
   static inline std::string queue;
   static void QueueWord(std::string_view pal) { queue += host::LCase(pal) + ":"; }
 
-  // The rows of arralt as "word [gloss]" texts.
-  static std::vector<std::string> Arralt() {
-    std::vector<std::string> rows;
-    for (long i = 0; i <= host::UBound(zungl.arralt); ++i)
-      rows.push_back(zungl.arralt(i, 0) + " [" + zungl.arralt(i, 1) + "]");
-    return rows;
-  }
 };
 
 TEST_F(TradMecTest, EachStageAndFallbackFindsItsWords) {
@@ -177,7 +170,7 @@ TEST_F(TradMecTest, ARuleGetsTheAlternativesAndNoPrompt) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.text.substr(1, c.text.size() - 2), Translate(c.text, SI));  // nothing written
-    EXPECT_EQ(c.arralt, Arralt());
+    EXPECT_EQ(c.arralt, testing_host::ArraltRows());
   }
   EXPECT_TRUE(host_.ui().shown().empty());
   EXPECT_EQ(0, zungl.npaldesco);
@@ -190,10 +183,10 @@ TEST_F(TradMecTest, TradMecTradFromARuleReturnsRowZero) {
   EXPECT_EQ(NO, r.EsRegla);
   EXPECT_EQ((std::vector<std::string>{"Venc [presente de indicativo de 'vendre']",
                                       "Embeno [presente de indicativo de 'embenar']"}),
-            Arralt());
+            testing_host::ArraltRows());
   Load("[perro]");
   TradMecTrad(NO);  // not from a rule: one empty row
-  EXPECT_EQ((std::vector<std::string>{" []"}), Arralt());
+  EXPECT_EQ((std::vector<std::string>{" []"}), testing_host::ArraltRows());
 }
 
 // A verb rule that writes "REGLA" and its arguments over the verb.

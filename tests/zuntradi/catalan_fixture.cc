@@ -30,6 +30,7 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'PRS3', 'Termin': 'i'}
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ant'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
+{'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'eure'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'eu'}
 {'Model': 2, 'Persona': 'PART1', 'Termin': 'ist'}
@@ -53,6 +54,7 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 1, 'Persona': 'PRS3', 'Termin': 'e'}
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ando'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'ado'}
+{'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'er'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'e'}
 {'Model': 2, 'Persona': 'IMP2', 'Termin': 'e'}
@@ -99,6 +101,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 124, 'Flexio': FLX_MSIN, 'VeuOri': 'pa'}
 {'IdOri': 125, 'Flexio': 0, 'VeuOri': 'xxiii'}
 {'IdOri': 126, 'Flexio': 0, 'VeuOri': 'de'}
+{'IdOri': 127, 'Flexio': FLX_FSIN, 'VeuOri': 'ajudada'}
 )";
 
 constexpr std::string_view kMetaBas = R"(

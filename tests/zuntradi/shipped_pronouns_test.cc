@@ -2,8 +2,6 @@
 // (data/pronouns/pron.txt), as translation from Catalan reads them.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "fixture_tables.h"
@@ -17,16 +15,9 @@ namespace {
 
 using host::zungl;
 
-std::string ReadShipped(const std::string& name) {
-  std::ifstream file(std::string(ZUN_PRONOUN_DATA) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 class ShippedPronounsTest : public ::testing::Test {
  protected:
-  const std::string pron_ = ReadShipped("pron.txt");
+  const std::string pron_ = testing_host::ReadShipped(std::string(ZUN_PRONOUN_DATA) + "/pron.txt");
   testing_host::FixtureTables tables_{{{"i_pron_VeuPos", pron_}}, zungl.dtrvalcas};
 };
 

@@ -23,13 +23,6 @@ class TradMeciTest : public testing::CatalanTest {
  protected:
   ~TradMeciTest() override { tri_verb_rules = TriVerbRules(); }
 
-  // The rows of arralt as "word [gloss]" texts.
-  static std::vector<std::string> Arralt() {
-    std::vector<std::string> rows;
-    for (long i = 0; i <= host::UBound(zungl.arralt); ++i)
-      rows.push_back(zungl.arralt(i, 0) + " [" + zungl.arralt(i, 1) + "]");
-    return rows;
-  }
 };
 
 TEST_F(TradMeciTest, EachStageAndFallbackFindsItsWords) {
@@ -40,6 +33,7 @@ TEST_F(TradMeciTest, EachStageAndFallbackFindsItsWords) {
       {"[Casa]", "Casa"},           // in the word's letter case
       {"[HOMES]", "HOMBRES"},
       {"[cantava]", "cantaba"},     // two readings, one Spanish form: no prompt
+      {"[ajudada]", "ayudada"},     // a form without a translation is read as a verb
       {"[dóna-m'ho]", "dámelo"},    // the verb and its pronouns, one word
       {"[dòna-m'ho]", "dámelo"},    // the verb part with the other accent
       {"[menjar-los] les pomes", "comerles les pomes"},  // a noun after: les
@@ -125,7 +119,7 @@ TEST_F(TradMeciTest, SeveralAlternativesGoToTheUser) {
 
 TEST_F(TradMeciTest, ARuleAsksForTheAlternativesInArralt) {
   EXPECT_EQ("els", Translate("[els]", true)) << "nothing written";
-  EXPECT_EQ((std::vector<std::string>{"los [complement directe]", "les [complement indirecte]"}), Arralt());
+  EXPECT_EQ((std::vector<std::string>{"los [complement directe]", "les [complement indirecte]"}), testing_host::ArraltRows());
   EXPECT_TRUE(host_.ui().shown().empty());
   EXPECT_EQ(0, zungl.npaldesco);
 }

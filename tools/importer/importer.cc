@@ -16,7 +16,9 @@
 #include "host/errors.h"
 #include "host/value.h"
 #include "zungen/apostrophe.h"
+#include "tools/importer/lexical_selection.h"
 #include "tools/importer/option_forms.h"
+#include "tools/importer/phrase_words.h"
 #include "tools/importer/place_names.h"
 #include "tools/importer/phrases.h"
 #include "tools/importer/tags.h"
@@ -160,9 +162,10 @@ struct DirectionRows {
 class DirectionBuilder {
  public:
   DirectionBuilder(char set, const Lexicon& source, const Lexicon& target, const Bilingual& bilingual,
-                   const Bilingual& reverse, bool target_catalan, Problems& problems)
-      : source_(source), target_(target), bilingual_(bilingual), reverse_(reverse),
-        target_catalan_(target_catalan), problems_(problems) {
+                   const Bilingual& reverse, const DefaultTargets& defaults, bool target_catalan, Problems& problems,
+                   Problems& kept)
+      : source_(source), target_(target), bilingual_(bilingual), reverse_(reverse), defaults_(defaults),
+        target_catalan_(target_catalan), problems_(problems), kept_(kept) {
     const std::string prefix = std::string(1, set) + "_";
     rows_.oriflex.name = prefix + "oriflex";
     rows_.metabas.name = prefix + "metabas";
@@ -207,6 +210,13 @@ class DirectionBuilder {
       for (std::size_t layer = used[t] ? 1 : 0; layer < Layers(stored); ++layer)
         AddLemma(targets[t], 0, nullptr, layer);
     }
+    // Words the dictionary has only inside its multi-word entries (des de),
+    // for recognition too.
+    const std::vector<Entry> phrase_words = PhraseOnlyWords(target_, source_);
+    for (const Entry& w : phrase_words) AddLemma(w, 0, nullptr, 0);
+    if (!phrase_words.empty())
+      kept_.Add(rows_.oriflex.name.substr(0, 1) + " set: word found only inside multi-word entries, kept as a word",
+                host::ToUtf8(phrase_words.front().lemma), phrase_words.size());
     if (multiword_sources > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word source entry (a form look-up is of one word), left out",
                     "", multiword_sources);
@@ -284,7 +294,13 @@ class DirectionBuilder {
     const auto round_trip = [&](std::size_t t) { return reverse_.Translates(target_.entries()[t].lemma, e.lemma); };
     const auto same_class = [&](std::size_t t) { return SameClass(target_.entries()[t].part, e.part); };
     const auto same_spelling = [&](std::size_t t) { return target_.entries()[t].lemma == e.lemma; };
+    // The default target that the lexical-selection rules mark for the word
+    // alone (tipo: tipus, not mena; para: per a) comes first.
+    const std::string_view marked = defaults_.Of(e.lemma, e.tag_sets);
+    const auto is_default = [&](std::size_t t) { return !marked.empty() && target_.entries()[t].lemma == marked; };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const bool da = is_default(a), db = is_default(b);
+      if (da != db) return da;
       const bool ca = same_class(a), cb = same_class(b);
       if (ca != cb) return ca;
       const bool ra = round_trip(a), rb = round_trip(b);
@@ -365,8 +381,10 @@ class DirectionBuilder {
   const Lexicon& target_;
   const Bilingual& bilingual_;
   const Bilingual& reverse_;
+  const DefaultTargets& defaults_;
   bool target_catalan_;
   Problems& problems_;
+  Problems& kept_;
   DirectionRows rows_;
   std::set<std::string, std::less<>> function_word_forms_;
   int next_ori_ = 1;
@@ -429,6 +447,11 @@ DumpTexts ReadDumps(const std::string& folder) {
     if (i + 1 == std::size(fields) && !std::filesystem::exists(path)) continue;
     *fields[i] = table_builder::ReadFile(path);
   }
+  std::string* rules[] = {&d.es_ca_lexical_selection, &d.ca_es_lexical_selection};
+  for (std::size_t i = 0; i < std::size(rules); ++i) {
+    const std::string path = folder + "/" + std::string(kLexicalSelectionNames[i]);
+    if (std::filesystem::exists(path)) *rules[i] = table_builder::ReadFile(path);
+  }
   return d;
 }
 
@@ -457,7 +480,15 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   report.kept.Merge(es->kept());
   report.kept.Merge(ca->kept());
 
-  Problems bil_problems[2], dir_problems[2];
+  Problems bil_problems[2], dir_problems[2], dir_kept[2];
+  const std::string* selection_rules[] = {&dumps.es_ca_lexical_selection, &dumps.ca_es_lexical_selection};
+  DefaultTargets defaults[2];
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (selection_rules[i]->empty()) continue;
+    defaults[i] = DefaultTargets(ReadDefaultTargets(*selection_rules[i], kLexicalSelectionNames[i], bil_problems[i]));
+    report.kept.Add(std::string(kLexicalSelectionNames[i]) + ": default targets marked by rules without context", "",
+                    defaults[i].size());
+  }
   std::optional<Bilingual> es_ca, ca_es;
   RunParallel(2, 2, [&](std::size_t i) {
     if (i == 0) es_ca.emplace(*files[2], "Spanish-Catalan", bil_problems[0]);
@@ -465,12 +496,15 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   });
   DirectionRows d_rows, i_rows;
   RunParallel(2, 2, [&](std::size_t i) {
-    if (i == 0) d_rows = DirectionBuilder('d', *es, *ca, *es_ca, *ca_es, true, dir_problems[0]).Build();
-    else i_rows = DirectionBuilder('i', *ca, *es, *ca_es, *es_ca, false, dir_problems[1]).Build();
+    if (i == 0)
+      d_rows = DirectionBuilder('d', *es, *ca, *es_ca, *ca_es, defaults[0], true, dir_problems[0], dir_kept[0]).Build();
+    else
+      i_rows = DirectionBuilder('i', *ca, *es, *ca_es, *es_ca, defaults[1], false, dir_problems[1], dir_kept[1]).Build();
   });
   for (int i = 0; i < 2; ++i) {
     report.problems.Merge(bil_problems[i]);
     report.problems.Merge(dir_problems[i]);
+    report.kept.Merge(dir_kept[i]);
   }
   report.es_entries = es->entries().size();
   report.ca_entries = ca->entries().size();

@@ -158,6 +158,12 @@ std::optional<MappedPath> MapPath(std::string_view analysis_text, std::string_vi
     problems.Add(language + ": not an analysis (lemma and tags)", analysis_text);
     return std::nullopt;
   }
+  // A lemma with a blank at an end or two in a row ("triada ", whose plural
+  // the generator makes "triada s") is a fault of the data.
+  if (a->lemma.front() == ' ' || a->lemma.back() == ' ' || a->lemma.find("  ") != std::string::npos) {
+    problems.Add(language + ": lemma with a stray blank, left out", analysis_text);
+    return std::nullopt;
+  }
   std::string why;
   std::optional<Reading> r = MapTags(*a, &why);
   if (!r) {
