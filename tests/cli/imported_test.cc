@@ -105,6 +105,26 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
                     {"1:10: " + U8(u8"Locució incorrecta [en base a] -> sobre la base de")}));
 }
 
+// The third pass puts each noun phrase in the gender and number of its noun
+// once the phrase stands in Catalan, and leaves alone the words that only
+// look like its adjectives (viu, molt are verb forms or adverbs here).
+TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Mi hermana compra una casa.", "La meva germana compra una casa.\n"},
+      {U8(u8"El color de la señal es rojo."), U8(u8"El color del senyal és vermell.\n")},
+      {U8(u8"Mi madre vive aquí."), U8(u8"La meva mare viu aquí.\n")},
+      {"Le ayuda mucho.", "Li ajuda molt.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
 std::string Reference(const std::string& args) {
   const std::string command =

@@ -221,6 +221,22 @@ TEST(TagMappingTest, TellsWhyAnAnalysisHasNoReading) {
   EXPECT_EQ("cafè", ToCp1252("caf" E_GRAVE));
 }
 
+TEST(TagMappingTest, JoinsTheClassesOfAnEntrysAnalyses) {
+  using namespace host;
+  const struct {
+    int a, b, want;
+  } kCases[] = {
+      {PART_SUBS, PART_ADJ, PART_SUBSADJ}, {PART_ADJ, PART_SUBS, PART_SUBSADJ},
+      {PART_NOMPR, PART_TOP, PART_TOP},    {PART_TOP, PART_NOMPR, PART_TOP},  // a surname and a town: the town
+      {PART_NOMPR, PART_TOPOFI, PART_TOPOFI},
+      {PART_VERB, PART_SUBS, PART_VERB},   {PART_NOMPR, PART_NOMPR, PART_NOMPR},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
+    EXPECT_EQ(c.want, JoinParts(c.a, c.b));
+  }
+}
+
 // --- the whole import ------------------------------------------------------------
 
 DumpTexts SmallDumps() {
@@ -241,6 +257,7 @@ DumpTexts SmallDumps() {
       {"hasta", "hasta<adv>"},              {"hasta", "hasta<pr>"},
       {"poder", "poder<n><m><sg>"},         {"poder", "poder<vbmod><inf>"},
       {"puede", "poder<vbmod><pri><p3><sg>"},
+      {"cantado", "cantado<adj><m><sg>"},  // an adjective nothing translates, the form a participle of cantar
   });
   d.es_generator = AttOf({
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
@@ -248,9 +265,11 @@ DumpTexts SmallDumps() {
       {"saltar<vblex><inf>", "saltar"},     {"saltar<vblex><pri><p1><sg>", "salto"},
       {"saltar<vblex><pri><p3><sg>", "salta"}, {"saltar<vblex><pis><p3><sg>", "saltara"},
       {"poder<vbmod><inf>", "poder"},       {"poder<vbmod><pri><p3><sg>", "puede"},
+      {"cantar<vblex><pp><m><sg>", "cantado"}, {"saltar<vblex><pp><m><sg>", "saltado"},
   });
   d.ca_analyser = AttOf({
       {"casa", "casa<n><f><sg>"}, {"cases", "casa<n><f><pl>"}, {"illa", "illa<n><f><sg>"},
+      {"jove", "jove<n><mf><sg>"}, {"jove", "jove<adj><mf><sg>"},  // a noun or an adjective
       {"amb", "amb<pr>"},         {"a", "a<pr>"},             {"cantar", "cantar<vblex><inf>"},
       {"a", "a<n><f><sg>"},       // the letter, a homograph of the preposition
       {"que", "que<cnjsub>"},     {"que", "que<rel><an><mf><sp>"}, {"fins", "fins<pr>"},
@@ -269,6 +288,7 @@ DumpTexts SmallDumps() {
   d.ca_generator = AttOf({
       {"casa<n><f><sg>", "casa"},           {"casa<n><f><pl>", "cases"},
       {"illa<n><f><sg>", "illa"},           {"amb<pr>", "amb"},
+      {"jove<n><mf><sg>", "jove"},          {"jove<adj><mf><sg>", "jove"},
       {"a<pr>", "a"},                       {"caf" E_GRAVE "<n><m><sg>", "caf" E_GRAVE},
       {"a<n><f><sg>", "a"},
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
@@ -377,6 +397,30 @@ TEST_F(ImportTest, TheFirstEntryOfAFormIsTheOneTheReadersNeed) {
   }
 }
 
+TEST_F(ImportTest, AnEntryWithoutATranslationGivesWayToOneOfItsFormsThatHasOne) {
+  Table oriflex(File("d_oriflex_IdOriFlex")), by_form(File("d_oriflex_VeuOri"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  const struct {
+    std::string_view form;
+    std::size_t entries;
+  } kCases[] = {
+      {"cantado", 0},  // the untranslated adjective: the look-up goes on to the participle
+      {"hasta", 1},    // the preposition only, not the untranslated adverb
+      {"saltar", 1},   // untranslated, but no other entry has the form
+      {"poder", 2},    // both translate
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    RSet form(by_form);
+    form.Select({c.form});
+    EXPECT_EQ(c.entries, form.t.size());
+  }
+  const auto& left_out = report_.problems.items();
+  const auto it = left_out.find("d set: source entry without a translation whose forms another entry translates, left out");
+  ASSERT_NE(it, left_out.end());
+  EXPECT_EQ(2u, it->second.count);
+}
+
 TEST_F(ImportTest, AMultiWordLemmaIsKeptOnlyAsATranslation) {
   Table oriflex(File("d_oriflex_IdOriFlex")), by_form(File("d_oriflex_VeuOri"), true);
   zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
@@ -436,6 +480,7 @@ TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {
       {"café", "DobleAcc", 1},    // stored as the Valencian generator writes it
       {"servir", "ModelVb", 4},  // an inchoative model takes an inchoative number
       {"casa", "ComprCon", 1},   // a noun's phrase gets the agreement check
+      {"jove", "ComprCon", 1},   // and so does that of a noun or adjective
       {"servir", "ComprCon", -1},
   };
   for (const auto& c : kCases) {
@@ -538,8 +583,8 @@ TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
   EXPECT_EQ(20u, rows.size());
   // casa, casas, con, café, cantar, saltar; que (the conjunction, the relative
-  // in four inflections), hasta twice, poder twice, del, aunque, desde
-  EXPECT_EQ(18u, rows["d_oriflex_IdOriFlex"]);
+  // in four inflections), hasta (the preposition), poder twice, del, aunque, desde
+  EXPECT_EQ(17u, rows["d_oriflex_IdOriFlex"]);
   EXPECT_EQ(rows["d_oriflex_IdOriFlex"], rows["d_oriflex_VeuOri"]);
   EXPECT_EQ(2u, report_.es_models);  // cantar and saltar conjugate alike; poder
   const auto& problems = report_.problems.items();
@@ -698,6 +743,11 @@ TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
   d.ca_analyser += "--\n" + AttOf({{"mena", "mena<n><f><sg>"}, {"tipus", "tipus<n><m><sp>"}});
   d.ca_generator += "--\n" + AttOf({{"mena<n><f><sg>", "mena"}, {"tipus<n><m><sp>", "tipus"}});
   d.es_ca_bilingual += "--\n" + AttOf({{"tipo<n>", "mena<n>"}, {"tipo<n>", "tipus<n>"}});
+  // Zaragoza, a surname and a town: the town's Catalan name.
+  d.es_analyser += "--\n" + AttOf({{"Zaragoza", "Zaragoza<np><ant>"}, {"Zaragoza", "Zaragoza<np><loc>"}});
+  d.ca_analyser += "--\n" + AttOf({{"Zaragoza", "Zaragoza<np><ant>"}, {"Saragossa", "Saragossa<np><top>"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"Zaragoza<np><ant>", "Zaragoza<np><ant>"},
+                                        {"Zaragoza<np><loc>", "Saragossa<np><top>"}});
   const struct {
     std::string_view rule_target;  // "": no rules
     std::string_view tipo, con;
@@ -715,6 +765,7 @@ TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
     const ImportReport report = Import(d, dir.path(), 2);
     EXPECT_EQ(c.tipo, FirstTarget(dir, "tipo"));
     EXPECT_EQ(c.con, FirstTarget(dir, "con"));  // the other entries keep their order
+    EXPECT_EQ("Saragossa", FirstTarget(dir, "Zaragoza"));
     const auto kept = report.kept.items().find("es-ca.lexsel.bin: default targets marked by rules without context");
     EXPECT_EQ(!c.rule_target.empty(), kept != report.kept.items().end());
   }
