@@ -20,6 +20,7 @@
 #include "tools/importer/option_forms.h"
 #include "tools/importer/phrase_words.h"
 #include "tools/importer/place_names.h"
+#include "tools/importer/phrases.h"
 #include "tools/importer/tags.h"
 #include "tools/set_builder.h"
 #include "tools/table_builder.h"
@@ -543,6 +544,18 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   report.ca_models = ca->models().size();
   report.es_ca_pairs = d_rows.translated;
   report.ca_es_pairs = i_rows.translated;
+  // Set phrases: the multi-word entries of the bilingual dictionaries (phrases.h).
+  TableRows phrases[2];
+  Problems phrase_kept[2], phrase_problems[2];
+  RunParallel(2, 2, [&](std::size_t i) {
+    const PhraseSources d{'d', &*files[0], &*files[2], &*files[3], &*files[5], true, d_rows.oriflex.text, dumps.d_phrases};
+    const PhraseSources in{'i', &*files[1], &*files[3], &*files[2], &*files[4], false, i_rows.oriflex.text, dumps.i_phrases};
+    phrases[i] = PhraseRows(i == 0 ? d : in, phrase_kept[i], phrase_problems[i]);
+  });
+  for (int i = 0; i < 2; ++i) {
+    report.kept.Merge(phrase_kept[i]);
+    report.problems.Merge(phrase_problems[i]);
+  }
 
   std::vector<TableRows> rows;
   rows.push_back(std::move(d_rows.oriflex));
@@ -554,6 +567,8 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(i_rows.oriflex));
   rows.push_back(std::move(i_rows.metabas));
   rows.push_back(std::move(i_rows.metaflex));
+  rows.push_back(std::move(phrases[0]));
+  rows.push_back(std::move(phrases[1]));
   if (verb_lists != nullptr) ApplyVerbLists(*verb_lists, rows, report);
   return rows;
 }
