@@ -88,12 +88,16 @@ PartFlexio WordAfter(std::string_view pal, std::string_view before, std::string_
   return pf;
 }
 
+bool IsPlural(int flexio) { return flexio >= host::FLX_MPLU; }
+
 // The inflection the possessive agrees with: a noun's, the noun after an
-// adjective or adverb, else the most marked of the two words.
+// adverb or an adjective of its number (sus grandes casas; in sus amigas
+// son, "son" is no noun of amigas), else the most marked of the two words.
 int ChosenInflection(const PartFlexio& first, const PartFlexio& second) {
   if ((first.part & 255) == host::PART_SUBS) return first.flexio;
-  if ((second.part & 255) == host::PART_SUBS &&
-      (first.part == host::PART_ADV || (first.part & 255) == host::PART_ADJ))
+  const bool adjective_of_noun = (first.part & 255) == host::PART_ADJ &&
+                                 (first.flexio == host::FLX_NO || IsPlural(first.flexio) == IsPlural(second.flexio));
+  if ((second.part & 255) == host::PART_SUBS && (first.part == host::PART_ADV || adjective_of_noun))
     return second.flexio;
   for (const std::array<int, 2>& level : kMarkedness)
     for (const int f : {first.flexio, second.flexio})

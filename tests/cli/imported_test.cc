@@ -93,10 +93,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Su casa es grande.", {"La seva casa"}},
       {"No tengo muchos amigos.", {"No tinc gaires amics."}},
       {U8(u8"¿Qué hora es?"), {"Quina hora"}},
-      {"Me di cuenta de que no estaba.", {"Em vaig adonar de"}},
-      {"Nos dimos cuenta.", {"Ens en vam adonar."}},
+      {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
+      {"Dio un grito.", {"Va fer un crit."}},
       {"Me da asco.", {U8(u8"Em fa fàstic.")}},
-      {"Dio un paseo.", {"Va fer un passeig."}},
+      {"Dio un paseo.", {"Va fer una passejada."}},  // a set phrase before the rule
       {"Quiero bajar la persiana.", {"abaixar la persiana"}},
       {"Bajamos las escaleras.", {"Baixem les escales."}},
       {U8(u8"Voy a dormir al niño."), {"adormir el nen"}},

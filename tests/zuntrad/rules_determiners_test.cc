@@ -7,7 +7,7 @@
 
 #include "host/constants.h"
 #include "host/zungl.h"
-#include "rules_dictionary.h"
+#include "idiom_dictionary.h"
 
 namespace zuntrad {
 namespace {
@@ -16,7 +16,7 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-class DeterminerRulesTest : public testing::RulesTest {};
+class DeterminerRulesTest : public testing::IdiomDictionaryTest {};
 
 TEST_F(DeterminerRulesTest, PossessivesTakeTheArticleAndTheNounsGender) {
   const struct {
@@ -31,6 +31,8 @@ TEST_F(DeterminerRulesTest, PossessivesTakeTheArticleAndTheNounsGender) {
       {"v", "mis libros", "els meus llibres"},
       {"c", "mis casa", "les meves casa"},        // the number is the possessive's
       {"c", "tu gran casa", "la teva gran casa"},  // the noun after an adjective
+      {"c", "su vieja casa", "la seva vella casa"},
+      {"c", "sus viejas son", "les seves velles so"},  // a noun of another number is not the adjective's
       {"c", "con su amigo", "amb el seu amic"},    // the words before do not count
       {"c", "su .", "su ."},                       // no gender: left to the dictionary
   };

@@ -5,7 +5,7 @@
 
 #include "host/constants.h"
 #include "host/zungl.h"
-#include "rules_dictionary.h"
+#include "idiom_dictionary.h"
 #include "zuntrad/rules_verbs.h"
 
 namespace zuntrad {
@@ -15,7 +15,7 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-class DarRuleTest : public testing::RulesTest {};
+class DarRuleTest : public testing::IdiomDictionaryTest {};
 
 TEST_F(DarRuleTest, IdiomsTakeTheirCatalanVerbAndWords) {
   const struct {

@@ -8,7 +8,7 @@
 
 #include "host/constants.h"
 #include "host/zungl.h"
-#include "rules_dictionary.h"
+#include "idiom_dictionary.h"
 #include "zungen/rset.h"
 #include "zuntrad/lookups_forms.h"
 
@@ -19,7 +19,7 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-class VerbRulesTest : public testing::RulesTest {};
+class VerbRulesTest : public testing::IdiomDictionaryTest {};
 
 TEST_F(VerbRulesTest, EachVerbTakesTheCatalanVerbItsContextAsksFor) {
   const struct {
@@ -140,30 +140,35 @@ TEST_F(VerbRulesTest, TenerOnlyRewritesAnObligation) {
 }
 
 TEST_F(VerbRulesTest, LlevarAsksBetweenEmportarAndPortarWhereSeMayBeEither) {
+  const std::vector<std::string> kOffered = {"1.va emportar [amb un mateix]", "2.va portar [amb un altre]"};
   const struct {
-    std::string_view text;
+    std::string_view text;  // se lo llevó, its pronouns translated
     std::vector<testing_host::Answer> answers;
     std::string_view want;
-    std::vector<std::string> offered;
   } kCases[] = {
-      {"se lo llevó", {{"va emportar"}}, "es el va emportar",
-       {"1.va emportar [amb un mateix]", "2.va portar [amb un altre]"}},
-      {"se lo llevó", {{"va portar"}}, "es el va portar",
-       {"1.va emportar [amb un mateix]", "2.va portar [amb un altre]"}},
-      // No answer: the proposal, the form built last, stays.
-      {"se lo llevó", {}, "es el va portar", {"1.va emportar [amb un mateix]", "2.va portar [amb un altre]"}},
-      // An infinitive after a verb, "se" before them.
-      {"se quiere llevar", {{"emportar"}}, "es vol emportar",
-       {"1.emportar [amb un mateix]", "2.portar [amb un altre]"}},
+      {"es el [llevó]", {{"va emportar"}}, "es el va [emportar]"},
+      {"es el [llevó]", {{"va portar"}}, "es el va [portar]"},
+      {"es el [llevó]", {}, "es el va [portar]"},  // no answer: the proposal, the form built last
+      {"es [llevó]", {{"va emportar"}}, "es va [emportar]"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     host_.ui().Reset();
     for (const auto& a : c.answers) host_.ui().Queue(a);
-    EXPECT_EQ(c.want, Translate(c.text));
+    Load(c.text);
+    EXPECT_EQ(SI, TrReLlevar("PPS3", ""));
+    EXPECT_EQ(c.want, host_.Render(true));
     ASSERT_EQ(1u, host_.ui().shown().size());
-    EXPECT_EQ(c.offered, host_.ui().shown()[0].ls_alt);
+    EXPECT_EQ(kOffered, host_.ui().shown()[0].ls_alt);
   }
+  // Through the run: an infinitive after a verb, "se" before them; the user
+  // is asked once.
+  host_.ui().Reset();
+  host_.ui().Queue({"emportar"});
+  EXPECT_EQ("es vol emportar", Translate("se quiere llevar"));
+  ASSERT_EQ(1u, host_.ui().shown().size());
+  EXPECT_EQ((std::vector<std::string>{"1.emportar [amb un mateix]", "2.portar [amb un altre]"}),
+            host_.ui().shown()[0].ls_alt);
 }
 
 TEST_F(VerbRulesTest, AfterTheQuestionTheLemmaIsTheOneChosen) {

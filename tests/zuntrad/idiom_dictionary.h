@@ -19,7 +19,8 @@
 // Words: casa, amigo/amiga (amic, amiga), libro (llibre), hora, razón,
 //   persiana, escaleras (escales), niño/niña (nen, nena), asco, paseo,
 //   cuenta (compte), coche (cotxe), dinero (diner), tiempo (temps), cabo
-//   (cap), calle (carrer), bonito (bonic), gran, no, que, de, con (amb), a,
+//   (cap), plaza (plaça), son (so), bonito (bonic), gran, vieja (vella, noun or
+//   adjective), no, que, de, con (amb), a,
 //   al, el/la/los/las (articles), un/una, dos, y, antes (abans), nunca
 //   (mai); the pronouns me (em), se (es), nos (ens), lo and la (el, la).
 // The weak-pronoun tables are the shipped ones.
@@ -35,10 +36,10 @@
 
 namespace zuntrad::testing {
 
-class RulesTest : public ::testing::Test {
+class IdiomDictionaryTest : public ::testing::Test {
  protected:
-  RulesTest();
-  ~RulesTest() override;
+  IdiomDictionaryTest();
+  ~IdiomDictionaryTest() override;
 
   // Loads `text` ("[word]" marks the cursor) and loads the window and
   // infcomplact there.

@@ -1,4 +1,4 @@
-#include "rules_dictionary.h"
+#include "idiom_dictionary.h"
 
 #include "host/constants.h"
 #include "host/wordlist.h"
@@ -157,35 +157,38 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 231, 'Flexio': FLX_MSIN, 'VeuOri': 'bonito'}
 {'IdOri': 231, 'Flexio': FLX_FSIN, 'VeuOri': 'bonita'}
 {'IdOri': 232, 'Flexio': 0, 'VeuOri': 'gran'}
-{'IdOri': 233, 'Flexio': 0, 'VeuOri': 'no'}
-{'IdOri': 234, 'Flexio': 0, 'VeuOri': 'bien'}
-{'IdOri': 235, 'Flexio': 0, 'VeuOri': 'sin'}
-{'IdOri': 236, 'Flexio': FLX_MSIN, 'VeuOri': 'mucho'}
-{'IdOri': 236, 'Flexio': FLX_FSIN, 'VeuOri': 'mucha'}
-{'IdOri': 236, 'Flexio': FLX_MPLU, 'VeuOri': 'muchos'}
-{'IdOri': 236, 'Flexio': FLX_FPLU, 'VeuOri': 'muchas'}
-{'IdOri': 237, 'Flexio': FLX_MSIN, 'VeuOri': 'poco'}
-{'IdOri': 238, 'Flexio': FLX_FSIN, 'VeuOri': 'agua'}
-{'IdOri': 239, 'Flexio': 0, 'VeuOri': 'antes'}
-{'IdOri': 240, 'Flexio': 0, 'VeuOri': 'nunca'}
-{'IdOri': 241, 'Flexio': 0, 'VeuOri': 'que'}
-{'IdOri': 242, 'Flexio': 0, 'VeuOri': 'y'}
-{'IdOri': 243, 'Flexio': 0, 'VeuOri': 'de'}
-{'IdOri': 244, 'Flexio': 0, 'VeuOri': 'con'}
-{'IdOri': 245, 'Flexio': 0, 'VeuOri': 'a'}
-{'IdOri': 246, 'Flexio': 0, 'VeuOri': 'en'}
-{'IdOri': 247, 'Flexio': FLX_MSIN, 'VeuOri': 'al'}
-{'IdOri': 248, 'Flexio': FLX_MSIN, 'VeuOri': 'el'}
-{'IdOri': 248, 'Flexio': FLX_MPLU, 'VeuOri': 'los'}
-{'IdOri': 249, 'Flexio': FLX_FSIN, 'VeuOri': 'la'}
-{'IdOri': 249, 'Flexio': FLX_FPLU, 'VeuOri': 'las'}
-{'IdOri': 250, 'Flexio': FLX_MSIN, 'VeuOri': 'un'}
-{'IdOri': 250, 'Flexio': FLX_FSIN, 'VeuOri': 'una'}
-{'IdOri': 251, 'Flexio': 0, 'VeuOri': 'dos'}
-{'IdOri': 252, 'Flexio': 0, 'VeuOri': 'me'}
-{'IdOri': 253, 'Flexio': 0, 'VeuOri': 'se'}
-{'IdOri': 254, 'Flexio': 0, 'VeuOri': 'nos'}
-{'IdOri': 255, 'Flexio': FLX_MSIN, 'VeuOri': 'lo'}
+{'IdOri': 233, 'Flexio': FLX_FSIN, 'VeuOri': 'vieja'}
+{'IdOri': 233, 'Flexio': FLX_FPLU, 'VeuOri': 'viejas'}
+{'IdOri': 234, 'Flexio': FLX_MSIN, 'VeuOri': 'son'}
+{'IdOri': 235, 'Flexio': 0, 'VeuOri': 'no'}
+{'IdOri': 236, 'Flexio': 0, 'VeuOri': 'bien'}
+{'IdOri': 237, 'Flexio': 0, 'VeuOri': 'sin'}
+{'IdOri': 238, 'Flexio': FLX_MSIN, 'VeuOri': 'mucho'}
+{'IdOri': 238, 'Flexio': FLX_FSIN, 'VeuOri': 'mucha'}
+{'IdOri': 238, 'Flexio': FLX_MPLU, 'VeuOri': 'muchos'}
+{'IdOri': 238, 'Flexio': FLX_FPLU, 'VeuOri': 'muchas'}
+{'IdOri': 239, 'Flexio': FLX_MSIN, 'VeuOri': 'poco'}
+{'IdOri': 240, 'Flexio': FLX_FSIN, 'VeuOri': 'agua'}
+{'IdOri': 241, 'Flexio': 0, 'VeuOri': 'antes'}
+{'IdOri': 242, 'Flexio': 0, 'VeuOri': 'nunca'}
+{'IdOri': 243, 'Flexio': 0, 'VeuOri': 'que'}
+{'IdOri': 244, 'Flexio': 0, 'VeuOri': 'y'}
+{'IdOri': 245, 'Flexio': 0, 'VeuOri': 'de'}
+{'IdOri': 246, 'Flexio': 0, 'VeuOri': 'con'}
+{'IdOri': 247, 'Flexio': 0, 'VeuOri': 'a'}
+{'IdOri': 248, 'Flexio': 0, 'VeuOri': 'en'}
+{'IdOri': 249, 'Flexio': FLX_MSIN, 'VeuOri': 'al'}
+{'IdOri': 250, 'Flexio': FLX_MSIN, 'VeuOri': 'el'}
+{'IdOri': 250, 'Flexio': FLX_MPLU, 'VeuOri': 'los'}
+{'IdOri': 251, 'Flexio': FLX_FSIN, 'VeuOri': 'la'}
+{'IdOri': 251, 'Flexio': FLX_FPLU, 'VeuOri': 'las'}
+{'IdOri': 252, 'Flexio': FLX_MSIN, 'VeuOri': 'un'}
+{'IdOri': 252, 'Flexio': FLX_FSIN, 'VeuOri': 'una'}
+{'IdOri': 253, 'Flexio': 0, 'VeuOri': 'dos'}
+{'IdOri': 254, 'Flexio': 0, 'VeuOri': 'me'}
+{'IdOri': 255, 'Flexio': 0, 'VeuOri': 'se'}
+{'IdOri': 256, 'Flexio': 0, 'VeuOri': 'nos'}
+{'IdOri': 257, 'Flexio': FLX_MSIN, 'VeuOri': 'lo'}
 )";
 
 // The Catalan lemma of each entry from 500 on; then the Catalan verbs
@@ -225,32 +228,32 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 530, 'IdOri': 230, 'Part': PART_SUBS}
 {'IdMeta': 531, 'IdOri': 231, 'Part': PART_ADJ}
 {'IdMeta': 532, 'IdOri': 232, 'Part': PART_ADJ}
-{'IdMeta': 533, 'IdOri': 233, 'Part': PART_ADV}
-{'IdMeta': 534, 'IdOri': 234, 'Part': PART_ADV}
-{'IdMeta': 535, 'IdOri': 235, 'Part': PART_PREP}
-{'IdMeta': 536, 'IdOri': 236, 'Part': PART_DET}
-{'IdMeta': 537, 'IdOri': 237, 'Part': PART_DET}
-{'IdMeta': 538, 'IdOri': 238, 'Part': PART_SUBS}
-{'IdMeta': 539, 'IdOri': 239, 'Part': PART_ADV}
-{'IdMeta': 540, 'IdOri': 240, 'Part': PART_ADV}
-{'IdMeta': 541, 'IdOri': 241, 'Part': PART_CONJ}
-{'IdMeta': 542, 'IdOri': 242, 'Part': PART_CONJ}
-{'IdMeta': 543, 'IdOri': 243, 'Part': PART_PREP}
-{'IdMeta': 544, 'IdOri': 244, 'Part': PART_PREP}
+{'IdMeta': 533, 'IdOri': 233, 'Part': PART_SUBSADJ}
+{'IdMeta': 534, 'IdOri': 234, 'Part': PART_SUBS}
+{'IdMeta': 535, 'IdOri': 235, 'Part': PART_ADV}
+{'IdMeta': 536, 'IdOri': 236, 'Part': PART_ADV}
+{'IdMeta': 537, 'IdOri': 237, 'Part': PART_PREP}
+{'IdMeta': 538, 'IdOri': 238, 'Part': PART_DET}
+{'IdMeta': 539, 'IdOri': 239, 'Part': PART_DET}
+{'IdMeta': 540, 'IdOri': 240, 'Part': PART_SUBS}
+{'IdMeta': 541, 'IdOri': 241, 'Part': PART_ADV}
+{'IdMeta': 542, 'IdOri': 242, 'Part': PART_ADV}
+{'IdMeta': 543, 'IdOri': 243, 'Part': PART_CONJ}
+{'IdMeta': 544, 'IdOri': 244, 'Part': PART_CONJ}
 {'IdMeta': 545, 'IdOri': 245, 'Part': PART_PREP}
 {'IdMeta': 546, 'IdOri': 246, 'Part': PART_PREP}
-{'IdMeta': 547, 'IdOri': 247, 'Part': PART_CONTR}
-{'IdMeta': 548, 'IdOri': 248, 'Part': PART_ART}
-{'IdMeta': 549, 'IdOri': 249, 'Part': PART_ART}
-{'IdMeta': 550, 'IdOri': 250, 'Part': PART_DET}
-{'IdMeta': 551, 'IdOri': 251, 'Part': PART_DET}
-{'IdMeta': 552, 'IdOri': 252, 'Part': PART_PRON}
-{'IdMeta': 553, 'IdOri': 253, 'Part': PART_PRON}
+{'IdMeta': 547, 'IdOri': 247, 'Part': PART_PREP}
+{'IdMeta': 548, 'IdOri': 248, 'Part': PART_PREP}
+{'IdMeta': 549, 'IdOri': 249, 'Part': PART_CONTR}
+{'IdMeta': 550, 'IdOri': 250, 'Part': PART_ART}
+{'IdMeta': 551, 'IdOri': 251, 'Part': PART_ART}
+{'IdMeta': 552, 'IdOri': 252, 'Part': PART_DET}
+{'IdMeta': 553, 'IdOri': 253, 'Part': PART_DET}
 {'IdMeta': 554, 'IdOri': 254, 'Part': PART_PRON}
 {'IdMeta': 555, 'IdOri': 255, 'Part': PART_PRON}
-{'IdMeta': 556, 'IdOri': 0, 'Part': PART_ADJ}
-{'IdMeta': 557, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
-{'IdMeta': 558, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 556, 'IdOri': 256, 'Part': PART_PRON}
+{'IdMeta': 557, 'IdOri': 257, 'Part': PART_PRON}
+{'IdMeta': 558, 'IdOri': 0, 'Part': PART_ADJ}
 {'IdMeta': 559, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 560, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 561, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
@@ -258,14 +261,16 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 563, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 564, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 565, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
-{'IdMeta': 566, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 8}
-{'IdMeta': 567, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 5}
-{'IdMeta': 568, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 7}
-{'IdMeta': 569, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 15}
-{'IdMeta': 570, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 15}
-{'IdMeta': 571, 'IdOri': 0, 'Part': PART_PRON}
-{'IdMeta': 572, 'IdOri': 0, 'Part': PART_PRON}
+{'IdMeta': 566, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 567, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 568, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 8}
+{'IdMeta': 569, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 5}
+{'IdMeta': 570, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 7}
+{'IdMeta': 571, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 15}
+{'IdMeta': 572, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 15}
 {'IdMeta': 573, 'IdOri': 0, 'Part': PART_PRON}
+{'IdMeta': 574, 'IdOri': 0, 'Part': PART_PRON}
+{'IdMeta': 575, 'IdOri': 0, 'Part': PART_PRON}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -309,53 +314,56 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 531, 'Flexio': FLX_MSIN, 'Veu': 'bonic'}
 {'IdMeta': 531, 'Flexio': FLX_FSIN, 'Veu': 'bonica'}
 {'IdMeta': 532, 'Flexio': 0, 'Veu': 'gran'}
-{'IdMeta': 533, 'Flexio': 0, 'Veu': 'no'}
-{'IdMeta': 534, 'Flexio': 0, 'Veu': 'bé'}
-{'IdMeta': 535, 'Flexio': 0, 'Veu': 'sense'}
-{'IdMeta': 536, 'Flexio': FLX_MSIN, 'Veu': 'molt'}
-{'IdMeta': 536, 'Flexio': FLX_FSIN, 'Veu': 'molta'}
-{'IdMeta': 536, 'Flexio': FLX_MPLU, 'Veu': 'molts'}
-{'IdMeta': 536, 'Flexio': FLX_FPLU, 'Veu': 'moltes'}
-{'IdMeta': 537, 'Flexio': FLX_MSIN, 'Veu': 'poc'}
-{'IdMeta': 538, 'Flexio': FLX_FSIN, 'Veu': 'aigua'}
-{'IdMeta': 539, 'Flexio': 0, 'Veu': 'abans'}
-{'IdMeta': 540, 'Flexio': 0, 'Veu': 'mai'}
-{'IdMeta': 541, 'Flexio': 0, 'Veu': 'que'}
-{'IdMeta': 542, 'Flexio': 0, 'Veu': 'i'}
-{'IdMeta': 543, 'Flexio': 0, 'Veu': 'de'}
-{'IdMeta': 544, 'Flexio': 0, 'Veu': 'amb'}
-{'IdMeta': 545, 'Flexio': 0, 'Veu': 'a'}
-{'IdMeta': 546, 'Flexio': 0, 'Veu': 'en'}
-{'IdMeta': 547, 'Flexio': FLX_MSIN, 'Veu': 'al'}
-{'IdMeta': 548, 'Flexio': FLX_MSIN, 'Veu': 'el'}
-{'IdMeta': 548, 'Flexio': FLX_MPLU, 'Veu': 'els'}
-{'IdMeta': 549, 'Flexio': FLX_FSIN, 'Veu': 'la'}
-{'IdMeta': 549, 'Flexio': FLX_FPLU, 'Veu': 'les'}
-{'IdMeta': 550, 'Flexio': FLX_MSIN, 'Veu': 'un'}
-{'IdMeta': 550, 'Flexio': FLX_FSIN, 'Veu': 'una'}
-{'IdMeta': 551, 'Flexio': 0, 'Veu': 'dos'}
-{'IdMeta': 552, 'Flexio': 0, 'Veu': 'em'}
-{'IdMeta': 553, 'Flexio': 0, 'Veu': 'es'}
-{'IdMeta': 554, 'Flexio': 0, 'Veu': 'ens'}
-{'IdMeta': 555, 'Flexio': FLX_MSIN, 'Veu': 'el'}
-{'IdMeta': 556, 'Flexio': FLX_MSIN, 'Veu': 'dur'}
-{'IdMeta': 557, 'Flexio': 0, 'Veu': 'emportar'}
-{'IdMeta': 558, 'Flexio': 0, 'Veu': 'comportar'}
-{'IdMeta': 559, 'Flexio': 0, 'Veu': 'abaixar'}
-{'IdMeta': 560, 'Flexio': 0, 'Veu': 'encreuar'}
-{'IdMeta': 561, 'Flexio': 0, 'Veu': 'recordar'}
-{'IdMeta': 562, 'Flexio': 0, 'Veu': 'adonar'}
-{'IdMeta': 563, 'Flexio': 0, 'Veu': 'desbaratar'}
-{'IdMeta': 564, 'Flexio': 0, 'Veu': 'traslladar'}
-{'IdMeta': 565, 'Flexio': 0, 'Veu': 'pegar'}
-{'IdMeta': 566, 'Flexio': 0, 'Veu': 'dur'}
-{'IdMeta': 567, 'Flexio': 0, 'Veu': 'tindre'}
-{'IdMeta': 568, 'Flexio': 0, 'Veu': 'fer'}
-{'IdMeta': 569, 'Flexio': 0, 'Veu': 'adormir'}
-{'IdMeta': 570, 'Flexio': 0, 'Veu': 'complir'}
-{'IdMeta': 571, 'Flexio': 0, 'Veu': 'me'}
-{'IdMeta': 572, 'Flexio': 0, 'Veu': 'se'}
-{'IdMeta': 573, 'Flexio': 0, 'Veu': 'te'}
+{'IdMeta': 533, 'Flexio': FLX_FSIN, 'Veu': 'vella'}
+{'IdMeta': 533, 'Flexio': FLX_FPLU, 'Veu': 'velles'}
+{'IdMeta': 534, 'Flexio': FLX_MSIN, 'Veu': 'so'}
+{'IdMeta': 535, 'Flexio': 0, 'Veu': 'no'}
+{'IdMeta': 536, 'Flexio': 0, 'Veu': 'bé'}
+{'IdMeta': 537, 'Flexio': 0, 'Veu': 'sense'}
+{'IdMeta': 538, 'Flexio': FLX_MSIN, 'Veu': 'molt'}
+{'IdMeta': 538, 'Flexio': FLX_FSIN, 'Veu': 'molta'}
+{'IdMeta': 538, 'Flexio': FLX_MPLU, 'Veu': 'molts'}
+{'IdMeta': 538, 'Flexio': FLX_FPLU, 'Veu': 'moltes'}
+{'IdMeta': 539, 'Flexio': FLX_MSIN, 'Veu': 'poc'}
+{'IdMeta': 540, 'Flexio': FLX_FSIN, 'Veu': 'aigua'}
+{'IdMeta': 541, 'Flexio': 0, 'Veu': 'abans'}
+{'IdMeta': 542, 'Flexio': 0, 'Veu': 'mai'}
+{'IdMeta': 543, 'Flexio': 0, 'Veu': 'que'}
+{'IdMeta': 544, 'Flexio': 0, 'Veu': 'i'}
+{'IdMeta': 545, 'Flexio': 0, 'Veu': 'de'}
+{'IdMeta': 546, 'Flexio': 0, 'Veu': 'amb'}
+{'IdMeta': 547, 'Flexio': 0, 'Veu': 'a'}
+{'IdMeta': 548, 'Flexio': 0, 'Veu': 'en'}
+{'IdMeta': 549, 'Flexio': FLX_MSIN, 'Veu': 'al'}
+{'IdMeta': 550, 'Flexio': FLX_MSIN, 'Veu': 'el'}
+{'IdMeta': 550, 'Flexio': FLX_MPLU, 'Veu': 'els'}
+{'IdMeta': 551, 'Flexio': FLX_FSIN, 'Veu': 'la'}
+{'IdMeta': 551, 'Flexio': FLX_FPLU, 'Veu': 'les'}
+{'IdMeta': 552, 'Flexio': FLX_MSIN, 'Veu': 'un'}
+{'IdMeta': 552, 'Flexio': FLX_FSIN, 'Veu': 'una'}
+{'IdMeta': 553, 'Flexio': 0, 'Veu': 'dos'}
+{'IdMeta': 554, 'Flexio': 0, 'Veu': 'em'}
+{'IdMeta': 555, 'Flexio': 0, 'Veu': 'es'}
+{'IdMeta': 556, 'Flexio': 0, 'Veu': 'ens'}
+{'IdMeta': 557, 'Flexio': FLX_MSIN, 'Veu': 'el'}
+{'IdMeta': 558, 'Flexio': FLX_MSIN, 'Veu': 'dur'}
+{'IdMeta': 559, 'Flexio': 0, 'Veu': 'emportar'}
+{'IdMeta': 560, 'Flexio': 0, 'Veu': 'comportar'}
+{'IdMeta': 561, 'Flexio': 0, 'Veu': 'abaixar'}
+{'IdMeta': 562, 'Flexio': 0, 'Veu': 'encreuar'}
+{'IdMeta': 563, 'Flexio': 0, 'Veu': 'recordar'}
+{'IdMeta': 564, 'Flexio': 0, 'Veu': 'adonar'}
+{'IdMeta': 565, 'Flexio': 0, 'Veu': 'desbaratar'}
+{'IdMeta': 566, 'Flexio': 0, 'Veu': 'traslladar'}
+{'IdMeta': 567, 'Flexio': 0, 'Veu': 'pegar'}
+{'IdMeta': 568, 'Flexio': 0, 'Veu': 'dur'}
+{'IdMeta': 569, 'Flexio': 0, 'Veu': 'tindre'}
+{'IdMeta': 570, 'Flexio': 0, 'Veu': 'fer'}
+{'IdMeta': 571, 'Flexio': 0, 'Veu': 'adormir'}
+{'IdMeta': 572, 'Flexio': 0, 'Veu': 'complir'}
+{'IdMeta': 573, 'Flexio': 0, 'Veu': 'me'}
+{'IdMeta': 574, 'Flexio': 0, 'Veu': 'se'}
+{'IdMeta': 575, 'Flexio': 0, 'Veu': 'te'}
 )";
 
 const std::string& Shipped(const char* file) {
@@ -367,7 +375,7 @@ const std::string& Shipped(const char* file) {
 
 }  // namespace
 
-RulesTest::RulesTest()
+IdiomDictionaryTest::IdiomDictionaryTest()
     : tables_({{"d_vbmodcas_ModelPersona", kVbModCas},
                {"d_vbmodval_ModelPersona", kVbModVal},
                {"d_oriflex_IdOriFlex", kOriFlex},
@@ -396,7 +404,7 @@ RulesTest::RulesTest()
   z.colval.clear();
 }
 
-RulesTest::~RulesTest() {
+IdiomDictionaryTest::~IdiomDictionaryTest() {
   host::Zungl& z = host::zungl;
   z.modalitat.clear();
   z.optpp = false;
@@ -405,18 +413,18 @@ RulesTest::~RulesTest() {
   zuntrad::late.Tr3ALista.Bind(nullptr);
 }
 
-void RulesTest::Load(std::string_view text) {
+void IdiomDictionaryTest::Load(std::string_view text) {
   host_.Load(text);
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
 }
 
-std::string RulesTest::Translate(std::string_view text) {
+std::string IdiomDictionaryTest::Translate(std::string_view text) {
   host_.Load(text);
   Trad();
   return host_.Render();
 }
 
-std::string RulesTest::Queue() { return zuntrad2::tr3ListaPals; }
+std::string IdiomDictionaryTest::Queue() { return zuntrad2::tr3ListaPals.Text(); }
 
 }  // namespace zuntrad::testing
