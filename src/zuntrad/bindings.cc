@@ -5,6 +5,7 @@
 #include "zunloc/replacement.h"
 #include "zunloc/window.h"
 #include "zuntrad/alternatives.h"
+#include "zuntrad/doubtful_words.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad2/driver.h"
@@ -25,6 +26,8 @@ void ini() {
   late.TradMec.Bind(TradMec);
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
+  late.TrRePalDu.Bind(TrRePalDu);
+  late.TrRePalDuVb.Bind(TrRePalDuVb);
   late.Trad2.Bind(zuntrad2::Trad2);
   late.TriTrad.Bind(zuntradi::TriTrad);
   late.TriJuntaVbPron.Bind(zuntradi::TriJuntaVbPron);

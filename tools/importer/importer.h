@@ -25,6 +25,9 @@ struct DumpTexts {
   std::string es_generator;        // Spanish analyses -> forms
   std::string ca_generator;        // Catalan analyses -> standard forms
   std::string ca_valencian_generator;  // Catalan analyses -> Valencian forms (may be empty)
+  // Hand-made doubtful words of the d_ set (record texts, code page 1252;
+  // tools/importer/doubtful_words.h); empty when none are given.
+  std::string d_doubtful;
 };
 
 // The file name of each dump in a dump folder, in the order of DumpTexts.
