@@ -5,8 +5,7 @@
 // of kLastRecognised after CoPalDuplicadas, that of kSkip after CoRe999):
 //
 //   kFirst          CoGuion (before recognition)
-//   kRecognised     CoRe(infinitive, person, verb type)
-//                   CoPluralAlt                  GatePluralAlt
+//   kRecognised     CoPluralAlt                  GatePluralAlt
 //                   CoDobleAcc(person)           GateDobleAcc
 //                   CoModParticipi(inf, person)  GateModParticipi
 //                   CoDemostratius               GateDemostratius
@@ -28,6 +27,7 @@
 #include "zuncorr/duplicates.h"
 #include "zuncorr/pronoun_check.h"
 #include "zuncorr/recognition.h"
+#include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 
 namespace zuncorr {
@@ -45,6 +45,8 @@ constexpr Check kChecks[] = {
        late.CoLocCarga();
        return late.CoLocAnalisis() == host::SI ? host::NO : host::SI;
      }},
+    // The syntax rules of the word's form, infinitive and class.
+    {"CoRe", Stage::kRecognised, nullptr, [](CheckState& w) { return CoRe(w.infinitive, w.person); }},
     // The weak pronouns before and after a verb, and a verb written together
     // with its pronouns; a source-language word that is no pronoun form nor
     // a proper noun is reported here.

@@ -350,7 +350,9 @@ TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
     EXPECT_EQ(SI, c.rule("sec", "eixugo", false));
     EXPECT_EQ(c.want, host_.Render());
     ASSERT_EQ(c.asked, !Shown().empty());
-    if (c.asked) EXPECT_EQ((std::vector<std::string>{"1.sec [adjetivo]", "2.eixugo [verbo]"}), Shown()[0].ls_alt);
+    if (c.asked) {
+      EXPECT_EQ((std::vector<std::string>{"1.sec [adjetivo]", "2.eixugo [verbo]"}), Shown()[0].ls_alt);
+    }
   }
 }
 
@@ -378,7 +380,9 @@ TEST_F(DoubtfulTest, ProperOrCommonByTheCapital) {
     EXPECT_EQ(SI, TrRePalDu2("Rosa", "rosa"));
     EXPECT_EQ(c.want, host_.Render());
     ASSERT_EQ(!c.listed.empty(), !Shown().empty());
-    if (!c.listed.empty()) EXPECT_EQ(c.listed, Shown()[0].ls_alt);
+    if (!c.listed.empty()) {
+      EXPECT_EQ(c.listed, Shown()[0].ls_alt);
+    }
   }
 }
 
@@ -422,7 +426,9 @@ TEST_F(DoubtfulTest, ThreeReadingsByTheWordsBefore) {
     EXPECT_EQ(SI, TrRePalDu7("Vela", "espelma", "vetlla"));
     EXPECT_EQ(c.want7, host_.Render());
     ASSERT_EQ(c.asked7, !Shown().empty());
-    if (c.asked7) EXPECT_EQ((std::vector<std::string>{"1.espelma [substantivo]", "2.vetlla [verbo]"}), Shown()[0].ls_alt);
+    if (c.asked7) {
+      EXPECT_EQ((std::vector<std::string>{"1.espelma [substantivo]", "2.vetlla [verbo]"}), Shown()[0].ls_alt);
+    }
   }
 }
 
@@ -474,8 +480,10 @@ TEST_F(DoubtfulTest, ADoubtfulVerbIsConjugatedInThePersonOfItsReading) {
     EXPECT_EQ(c.answer, TrRePalDuVb(c.inf, c.per, c.pro));
     EXPECT_EQ(c.want, host_.Render());
     // Dictionary translation reads the verb's form from the lemma the rule chose.
-    if (c.answer) EXPECT_EQ(c.optdesarrollar ? 23 : (c.inf == "vender" ? 24 : 22),
-                            SharedRSet(zungl.rmetabas, "rmetabas")("IdMeta").IntOr());
+    if (c.answer) {
+      EXPECT_EQ(c.optdesarrollar ? 23 : (c.inf == "vender" ? 24 : 22),
+                SharedRSet(zungl.rmetabas, "rmetabas")("IdMeta").IntOr());
+    }
   }
 }
 

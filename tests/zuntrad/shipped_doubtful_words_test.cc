@@ -86,8 +86,9 @@ TEST(ShippedDoubtfulWordsTest, EachRowIsAWordWithTheColumnsItsCodeReads) {
     const auto it = std::ranges::find(kCodes, code, &Code::code);
     ASSERT_NE(it, kCodes.end()) << "no rule has the code " << code;
     for (std::string_view column : it->columns) EXPECT_NE(nullptr, row.Find(column)) << column;
-    if (code == "8") EXPECT_NE(std::ranges::find(kOptionWords, host::LCase(row.At("Alt3").TextOr())),
-                               std::end(kOptionWords));
+    if (code == "8") {
+      EXPECT_NE(std::ranges::find(kOptionWords, host::LCase(row.At("Alt3").TextOr())), std::end(kOptionWords));
+    }
   }
 }
 

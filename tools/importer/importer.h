@@ -25,6 +25,12 @@ struct DumpTexts {
   std::string es_generator;        // Spanish analyses -> forms
   std::string ca_generator;        // Catalan analyses -> standard forms
   std::string ca_valencian_generator;  // Catalan analyses -> Valencian forms (may be empty)
+  // Hand-made set-phrase rows of the d_ and i_ sets (tools/phrase_rows.h),
+  // code page 1252; empty when none are given.
+  std::string d_phrases, i_phrases;
+  // The compiled lexical-selection rules of each direction, whose rules
+  // without context mark the default targets (may be empty).
+  std::string es_ca_lexical_selection, ca_es_lexical_selection;
   // Hand-made doubtful words of the d_ set (record texts, code page 1252;
   // tools/importer/doubtful_words.h); empty when none are given.
   std::string d_doubtful;
@@ -34,9 +40,12 @@ struct DumpTexts {
 inline constexpr std::string_view kDumpNames[] = {
     "es.analyser.att",  "ca.analyser.att",  "es-ca.bilingual.att",        "ca-es.bilingual.att",
     "es.generator.att", "ca.generator.att", "ca-valencia.generator.att"};
+// The files of the lexical-selection rules (copies of the compiled files).
+inline constexpr std::string_view kLexicalSelectionNames[] = {"es-ca.lexsel.bin", "ca-es.lexsel.bin"};
 
-// Reads the dumps of a dump folder; a missing Valencian generator is read as
-// empty, any other missing file throws host::ScriptError.
+// Reads the dumps of a dump folder; a missing Valencian generator or
+// lexical-selection file is read as empty, any other missing file throws
+// host::ScriptError.
 DumpTexts ReadDumps(const std::string& folder);
 
 struct TableCount {
