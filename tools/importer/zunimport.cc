@@ -30,7 +30,8 @@ constexpr std::string_view kUsage =
     "  --threads N   threads used to write the tables (default 8)\n"
     "  --text DIR    write each table's rows as record texts (NAME.txt) instead\n"
     "  --hand-made MANIFEST\n"
-    "                the manifest of the hand-made data, whose verb lists set TipoVb\n";
+    "                the manifest of the hand-made data, whose verb lists set TipoVb\n"
+    "                and whose word-class lists refine Part\n";
 
 class UsageError : public host::ScriptError {
  public:
