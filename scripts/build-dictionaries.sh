@@ -82,10 +82,16 @@ echo "building the dictionary tables from $package $version ..." >&2
 # The hand-made tables: built as a set of their own, then moved beside the
 # imported tables (the set's other tables are empty and left out).  zunset
 # lists each table it built as "  NAME: ROWS".
-"$zunset" "$hand_made" "$tmp/hand-made" >"$tmp/hand-made.txt"
+# Its set phrases are filed by the importer, which has the forms: their
+# zunset line is dropped.
+"$zunset" "$hand_made" "$tmp/hand-made" | grep -v ' set phrases left out: ' >"$tmp/hand-made.txt"
 cat "$tmp/hand-made.txt" >>"$tmp/tables/import-report.txt"
 moved=0
 for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
+  case "$t" in
+    # The importer files the hand-made set phrases with the imported ones.
+    d_frfetes_IdOri | i_frfetes_IdOri) continue ;;
+  esac
   if [ -e "$tmp/tables/$t.db" ]; then
     echo "build-dictionaries: $t is both imported and hand-made" >&2
     exit 1

@@ -8,6 +8,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/lookups_tables.h"
+#include "zuntrad/prompt.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
@@ -22,7 +23,7 @@ void ini() {
   late.SustFrErr.Bind(&zunloc::SustFrErr);
   late.CoLocCarga.Bind(&zunloc::CoLocCarga);
   late.CoLocAnalisis.Bind(&zunloc::CoLocAnalisis);
-  // zuntrad, in the order of its name table; TrPidePal joins as it lands.
+  // zuntrad, in the order of its name table.
   late.TrVerTipoVbVal.Bind(&zuntrad::TrVerTipoVbVal);
   late.TrEsVbVal.Bind(&zuntrad::TrEsVbVal);
   late.TrEsVbValInf.Bind(&zuntrad::TrEsVbValInf);
@@ -34,6 +35,7 @@ void ini() {
   late.TrVerTipoVbValTabla.Bind(&zuntrad::TrVerTipoVbValTabla);
   late.TrDameQual.Bind(&zuntrad::TrDameQual);
   late.TrQuitaAcentos.Bind(&zuntrad::TrQuitaAcentos);
+  late.TrPidePal.Bind(&zuntrad::TrPidePal);
   // The month names of the year check.
   late.TrEsMes.Bind(&zuntrad::TrEsMes);
 }

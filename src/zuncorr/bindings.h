@@ -49,6 +49,8 @@ struct LateBound {
   // The target lemma that the options choose among the rows of one source
   // entry, `rbas` standing on the first of them.
   host::LateFn<zuntrad::sig::TrSelecBas> TrSelecBas{"TrSelecBas"};
+  // Asks the user, the alternatives in ls_alt; the answer.
+  host::LateFn<zuntrad::sig::TrPidePal> TrPidePal{"TrPidePal"};
 };
 extern LateBound late;
 

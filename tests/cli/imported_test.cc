@@ -18,12 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing_host::U8;
 
-// The translation of `text` with `options`; "" when zun failed.
-std::string Translate(const std::string& text, const std::string& options) {
+// What `zun ARGS --data` the imported tables writes for `text` on its
+// standard input; "" when zun failed.
+std::string RunOn(const std::string& args, const std::string& text) {
   const fs::path input = fs::temp_directory_path() / ("zun_imported_" + std::to_string(::getpid()));
   std::ofstream(input, std::ios::binary) << text << '\n';
-  const std::string command = "env -u ZUN_DATA '" ZUN_BINARY "' translate es-ca --data '" ZUN_IMPORTED_DATA
-                              "' " + options + " <'" + input.string() + "' 2>/dev/null";
+  const std::string command = "env -u ZUN_DATA '" ZUN_BINARY "' " + args + " --data '" ZUN_IMPORTED_DATA "' <'" +
+                              input.string() + "' 2>/dev/null";
   std::string out;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -33,6 +34,11 @@ std::string Translate(const std::string& text, const std::string& options) {
   }
   fs::remove(input);
   return out;
+}
+
+// The translation of `text` with `options`; "" when zun failed.
+std::string Translate(const std::string& text, const std::string& options) {
+  return RunOn("translate es-ca " + options, text);
 }
 
 bool Holds(const std::string& out, const std::vector<std::string>& words) {
@@ -68,6 +74,55 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
   // The second pass's adverbs in -ment, on every setting.
   EXPECT_TRUE(Holds(Translate(U8(u8"Lo hizo rápida y fácilmente."), ""),
                     {U8(u8"ràpidament i fàcilment")}));
+}
+
+// Set phrases of the imported tables: the multi-word entries of the open
+// dictionaries translate as wholes, at the quality level zun runs at by
+// default, and the checker corrects the hand-made wrong phrases.
+TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_frfetes_IdOri.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args, text;
+    std::vector<std::string> words;
+  } kCases[] = {
+      {"translate es-ca", U8(u8"Sin embargo, la nota a pie de página se lee de vez en cuando."),
+       {U8(u8"No obstant això, "), U8(u8"a peu de pàgina"), "de tant en tant."}},
+      {"translate es-ca", U8(u8"A PIE DE PÁGINA"), {U8(u8"A PEU DE PÀGINA")}},
+      {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
+       {"Va dur a terme el pla", "trobo a faltar"}},
+      {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
+      {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},
+      {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
+       {U8(u8"A més, es va adonar que cal.")}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string out = RunOn(c.args, c.text);
+    EXPECT_TRUE(Holds(out, c.words)) << out;
+  }
+  EXPECT_TRUE(Holds(RunOn("check", "Ho farem en base a l'informe."),
+                    {"1:10: " + U8(u8"Locució incorrecta [en base a] -> sobre la base de")}));
+}
+
+// The third pass puts each noun phrase in the gender and number of its noun
+// once the phrase stands in Catalan, and leaves alone the words that only
+// look like its adjectives (viu, molt are verb forms or adverbs here).
+TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Mi hermana compra una casa.", "La meva germana compra una casa.\n"},
+      {U8(u8"El color de la señal es rojo."), U8(u8"El color del senyal és vermell.\n")},
+      {U8(u8"Mi madre vive aquí."), U8(u8"La meva mare viu aquí.\n")},
+      {"Le ayuda mucho.", "Li ajuda molt.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
 }
 
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.

@@ -20,6 +20,7 @@
 #include "tools/importer/option_forms.h"
 #include "tools/importer/phrase_words.h"
 #include "tools/importer/place_names.h"
+#include "tools/importer/phrases.h"
 #include "tools/importer/syllables.h"
 #include "tools/importer/tags.h"
 #include "tools/set_builder.h"
@@ -179,12 +180,26 @@ class DirectionBuilder {
     std::size_t multiword_sources = 0;
     std::vector<std::vector<std::size_t>> translations(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) translations[i] = Translate(entries[i]);
+    const std::unordered_set<std::string> translated_forms = TranslatedForms(translations);
+    std::size_t hidden = 0;
+    std::string hidden_example;
     for (const std::size_t i : NumberingOrder(translations)) {
       const Entry& e = entries[i];
       const auto stored = StoredForms(e);
       if (stored.empty()) continue;
       if (IsMultiWord(e.lemma)) {
         multiword_sources++;
+        continue;
+      }
+      // An entry that translates to nothing, each of whose forms is a form
+      // of an entry that translates (the adjective "seleccionado" that the
+      // reverse direction's generator knows, beside the participle of
+      // seleccionar), would only stop the look-up of that form before the
+      // translation.
+      if (translations[i].empty() && std::ranges::all_of(stored, [&](const auto& f) {
+            return std::ranges::all_of(*f.second, [&](const std::string& w) { return translated_forms.contains(w); });
+          })) {
+        if (hidden++ == 0) hidden_example = host::ToUtf8(e.lemma);
         continue;
       }
       const std::vector<std::size_t>& targets = translations[i];
@@ -220,6 +235,10 @@ class DirectionBuilder {
     if (multiword_sources > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word source entry (a form look-up is of one word), left out",
                     "", multiword_sources);
+    if (hidden > 0)
+      problems_.Add(rows_.oriflex.name.substr(0, 1) +
+                        " set: source entry without a translation whose forms another entry translates, left out",
+                    hidden_example, hidden);
     if (const std::size_t unused = bilingual_.Unused(); unused > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual pair whose source the source dictionary lacks",
                     bilingual_.UnusedExample(), unused);
@@ -227,6 +246,19 @@ class DirectionBuilder {
   }
 
  private:
+  // The forms of the source entries that have a translation, a verb's
+  // conjugated forms among them.
+  std::unordered_set<std::string> TranslatedForms(const std::vector<std::vector<std::size_t>>& translations) const {
+    std::unordered_set<std::string> out;
+    const auto& entries = source_.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (translations[i].empty() || IsMultiWord(entries[i].lemma)) continue;
+      for (const auto& [f, forms] : entries[i].forms) out.insert(forms.begin(), forms.end());
+      for (const auto& [code, forms] : entries[i].paradigm) out.insert(forms.begin(), forms.end());
+    }
+    return out;
+  }
+
   // The order in which the source entries get their `IdOri`. A form look-up
   // takes the first entry that has the form, so the entries that have a
   // translation come before those that have none (*hasta* the preposition
@@ -355,11 +387,12 @@ class DirectionBuilder {
       }
   }
 
-  // A noun's phrase gets the agreement check, unless one of its forms is
-  // also a function word (the letter i and the conjunction i): the check
-  // would take the conjunction for the noun.
+  // A noun's phrase gets the agreement check, and so does a word that is a
+  // noun or an adjective by its neighbours (germà, amic), unless one of its
+  // forms is also a function word (the letter i and the conjunction i): the
+  // check would take the conjunction for the noun.
   bool AgreementChecked(const Entry& t, const std::map<int, const std::vector<std::string>*>& stored) const {
-    if ((t.part & 255) != PART_SUBS) return false;
+    if ((t.part & 255) != PART_SUBS && (t.part & 255) != PART_SUBSADJ) return false;
     for (const auto& [f, forms] : stored)
       for (const std::string& form : *forms)
         if (function_word_forms_.contains(form)) return false;
@@ -512,6 +545,18 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   report.ca_models = ca->models().size();
   report.es_ca_pairs = d_rows.translated;
   report.ca_es_pairs = i_rows.translated;
+  // Set phrases: the multi-word entries of the bilingual dictionaries (phrases.h).
+  TableRows phrases[2];
+  Problems phrase_kept[2], phrase_problems[2];
+  RunParallel(2, 2, [&](std::size_t i) {
+    const PhraseSources d{'d', &*files[0], &*files[2], &*files[3], &*files[5], true, d_rows.oriflex.text, dumps.d_phrases};
+    const PhraseSources in{'i', &*files[1], &*files[3], &*files[2], &*files[4], false, i_rows.oriflex.text, dumps.i_phrases};
+    phrases[i] = PhraseRows(i == 0 ? d : in, phrase_kept[i], phrase_problems[i]);
+  });
+  for (int i = 0; i < 2; ++i) {
+    report.kept.Merge(phrase_kept[i]);
+    report.problems.Merge(phrase_problems[i]);
+  }
 
   std::vector<TableRows> rows;
   rows.push_back(std::move(d_rows.oriflex));
@@ -524,6 +569,8 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(i_rows.oriflex));
   rows.push_back(std::move(i_rows.metabas));
   rows.push_back(std::move(i_rows.metaflex));
+  rows.push_back(std::move(phrases[0]));
+  rows.push_back(std::move(phrases[1]));
   if (verb_lists != nullptr) ApplyVerbLists(*verb_lists, rows, report);
   return rows;
 }

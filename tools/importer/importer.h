@@ -25,6 +25,9 @@ struct DumpTexts {
   std::string es_generator;        // Spanish analyses -> forms
   std::string ca_generator;        // Catalan analyses -> standard forms
   std::string ca_valencian_generator;  // Catalan analyses -> Valencian forms (may be empty)
+  // Hand-made set-phrase rows of the d_ and i_ sets (tools/phrase_rows.h),
+  // code page 1252; empty when none are given.
+  std::string d_phrases, i_phrases;
   // The compiled lexical-selection rules of each direction, whose rules
   // without context mark the default targets (may be empty).
   std::string es_ca_lexical_selection, ca_es_lexical_selection;
