@@ -54,6 +54,7 @@ dumps=(
   "es.generator.att cat-spa.autogen.bin"
   "ca.generator.att spa-cat.autogen.bin"
   "ca-valencia.generator.att spa-cat_valencia_gva.autogen.bin"
+  "es-ca-valencia.bilingual.att spa-cat_valencia_gva.autobil.bin"
 )
 pids=()
 for d in "${dumps[@]}"; do

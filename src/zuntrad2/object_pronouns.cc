@@ -30,10 +30,6 @@ bool KeptIsGroup9(std::string_view w) {
   return zuntrad::TrVerTipoVbVal(w, 0, "", "", "", NO, host::VB_GR9_MASK, kGroup9Option1,
                                  host::TIPOVB_COMPR) == SI;
 }
-bool Group9VerbForm(std::string_view w) {
-  return zuntrad::TrVerTipoVbVal(w, 0, "", "", "", NO, host::VB_GR9_MASK, kGroup9Option1,
-                                 host::TIPOVB_NORMAL) == SI;
-}
 
 // Names the span of `n` words at the cursor and asks the analysis of li.
 void Analyse(long n) {
@@ -48,12 +44,16 @@ bool Tr3ReLi() {
   bool answer = SI;
   zungl.sustfrcorr.clear();
   if (zungl.paldic(0) == "li" && VerbForm(zungl.paldic(1))) {
+    // The group of the first verb is read from its own analysis, before the
+    // word after it is analysed: the verb analysis of a word the run
+    // translated as another word answers by what it analysed before.
+    const bool group9 = KeptIsGroup9(zungl.paldic(1));
     if (VerbForm(zungl.paldic(2))) {  // li vol ajudar
       if (KeptIsGroup9(zungl.paldic(2))) {
         answer = NO;
         Analyse(3);
       }
-    } else if (Group9VerbForm(zungl.paldic(1))) {  // li ajuda
+    } else if (group9) {  // li ajuda
       answer = NO;
       Analyse(2);
     }

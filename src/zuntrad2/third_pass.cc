@@ -49,12 +49,23 @@ bool PassesGate() {
          Tr3VerLista();
 }
 
+// Elision at the cursor: by the lexicon for a word recognition accepts, by
+// spelling for any other.
+void Elide(const zuncorr::PalRec& word) {
+  if (word.palrec == host::PALREC_SI)
+    Tr2Apostrofe();
+  else
+    Tr2ApostrofePalNoRec();
+}
+
 void LateRules() {
   const zuncorr::PalRec word = Recognise();
   if (word.palrec != host::PALREC_SI) {
-    Tr2ApostrofePalNoRec();
+    Elide(word);
     return;
   }
+  const long examined = lspals.ipa;
+  const std::string dic = zungl.paldic(0);
   if (zuncorr::IsTrue(zuncorr::Column(zungl.rmetabas, "ComprCon"))) Tr3Concord();
   // The rules look at the cursor as agreement left it.
   if (zungl.paldic(0) == "li" || host::Trim(zungl.infcomplact.pal2) == "li") {
@@ -64,7 +75,9 @@ void LateRules() {
   } else if (word.ivb == "haver") {  // a verb: the weak-pronoun rule is still to come
     Tr3ReHaver(word.pvb);
   }
-  Tr2Apostrofe();
+  // A word a rule wrote is elided by its own lexicon rows (l'ajuda for li
+  // ajuda), not by those of the word it replaced.
+  Elide(lspals.ipa == examined && zungl.paldic(0) == dic ? word : Recognise());
   Tr2Contraccion();
 }
 

@@ -12,7 +12,8 @@ namespace zuntrad2 {
 // (when its lemma asks for it: ComprCon), the rule on li (li, or a verb with
 // li attached), or else the rule on lo, or else for a form of haver the rule
 // on haver; then elision and contraction at the cursor as those rules left
-// it.  A word recognition does not accept gets the elision by spelling.
+// it (a word they wrote recognised anew).  A word recognition does not
+// accept gets the elision by spelling.
 // The cursor comes back to the word it was on, counted from the end of the
 // word list (the rules join and split words behind it), also when a rule
 // fails.  False when the queue holds no word or there is no word at `n`;

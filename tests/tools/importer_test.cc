@@ -774,6 +774,50 @@ TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
   }
 }
 
+TEST(ImportRankingTest, TheVarietysOwnLemmasAreTargetsAtTheDialectalLevel) {
+  DumpTexts d = SmallDumps();
+  d.es_analyser += "--\n" + AttOf({{"ni\xC3\xB1o", "ni\xC3\xB1o<n><m><sg>"}, {"Ayora", "Ayora<np><loc>"}});
+  d.ca_analyser += "--\n" + AttOf({{"nen", "nen<n><m><sg>"}, {"xiquet", "xiquet<n><m><sg>"},
+                                    {"Aiora", "Aiora<np><loc>"}, {"Ayora", "Ayora<np><ant>"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"ni\xC3\xB1o<n>", "nen<n>"}, {"Ayora<np>", "Aiora<np>"}});
+  // The Valencian dictionary: its own lemma, the Spanish name of a town, and
+  // a pair it shares with the standard one.
+  d.es_ca_valencian_bilingual =
+      AttOf({{"ni\xC3\xB1o<n>", "xiquet<n>"}, {"Ayora<np>", "Ayora<np>"}, {"casa<n>", "casa<n>"}});
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  Table oriflex(dir.File("d_oriflex_IdOriFlex.db")), by_form(dir.File("d_oriflex_VeuOri.db"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view t) { return KeyOf(t, "VeuOri"); });
+  Table metabas(dir.File("d_metabas_IdMeta.db")), by_ori(dir.File("d_metabas_IdOri.db"), true);
+  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view t) { return KeyOf(t, "IdOri"); });
+  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db"));
+  const struct {
+    std::string_view form;
+    std::vector<std::pair<std::string, long long>> targets;  // first form, level; in IdMeta order
+  } kCases[] = {
+      {"ni\xF1o", {{"nen", host::optstandard}, {"xiquet", host::optdialectal}}},
+      {"Ayora", {{"Aiora", host::optstandard}}},  // a name: no lemma of the variety
+      {"casa", {{"casa", host::optstandard}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    RSet source(by_form), lemmas(by_ori);
+    source.Seek({c.form});
+    ASSERT_FALSE(source.noesta);
+    lemmas.Select({source("IdOri")});
+    std::vector<std::pair<std::string, long long>> got;
+    for (const Row& row : lemmas.t) {
+      RSet word(metaflex);
+      word.Seek({row.At("IdMeta"), 0});
+      got.emplace_back(word("Veu").TextOr(), row.At("NivellDeLlenguatge").IntOr(0));
+    }
+    EXPECT_EQ(c.targets, got);
+  }
+  const auto kept = report.kept.items().find("d set: the variety's own target lemma, at the dialectal level");
+  ASSERT_NE(kept, report.kept.items().end());
+  EXPECT_EQ(1u, kept->second.count);
+}
+
 TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
   TempDir dir;
   DumpTexts d = SmallDumps();

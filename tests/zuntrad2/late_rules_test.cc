@@ -9,6 +9,8 @@
 #include "host/constants.h"
 #include "host/zungl.h"
 #include "third_pass_fixture.h"
+#include "zuncorr/recognition.h"
+#include "zungen/run_cache.h"
 
 namespace zuntrad2 {
 namespace {
@@ -63,6 +65,18 @@ TEST_F(LateRulesTest, LiBeforeAVerbOfAPersonIsPutToTheUser) {
     }
     zungl.ls_alt.clear();
   }
+}
+
+TEST_F(LateRulesTest, LiIsPutToTheUserAlsoAfterANounOfTheVerbsSpelling) {
+  // The run translated ajuda as the noun; the verb of li is still found.
+  Load("li [ajuda] .");
+  ASSERT_TRUE(zuncorr::BuscaPalVal("ajuda"));
+  zungen::DicValAnadir("ajuda", *zungl.rmetabas, *zungl.rmetaflex);
+  Load("[li] ajuda .");
+  host_.ui().Queue({"l'ajuda"});
+  EXPECT_EQ(NO, Tr3ReLi());
+  EXPECT_EQ("[l'ajuda] .", Shown());
+  EXPECT_EQ(1u, host_.ui().shown().size());
 }
 
 TEST_F(LateRulesTest, NeuterLoBecomesElOrTheConstructionWithCom) {

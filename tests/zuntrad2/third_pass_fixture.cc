@@ -8,6 +8,7 @@
 #include "zungen/frame.h"
 #include "zunloc/bindings.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/verb_types.h"
 #include "zuntrad2/bindings.h"
 #include "zuntrad2/pending.h"
 #include "zuntrad2/recognise.h"
@@ -49,6 +50,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 30, 'IdOri': 0, 'Part': PART_ADJ}
 {'IdMeta': 31, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 11}
 {'IdMeta': 32, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 12}
+{'IdMeta': 33, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofDe': 1, 'ApostrofLa': 1}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -109,6 +111,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 30, 'Flexio': FLX_FSIN, 'Veu': 'viva'}
 {'IdMeta': 31, 'Flexio': FLX_NO, 'Veu': 'viure'}
 {'IdMeta': 32, 'Flexio': FLX_NO, 'Veu': 'moldre'}
+{'IdMeta': 33, 'Flexio': FLX_FSIN, 'Veu': 'ajuda'}
 )";
 
 constexpr std::string_view kVbModVal = R"(
@@ -172,6 +175,12 @@ ThirdPassTest::ThirdPassTest()
   z.sustfrnumpals = 0;
   z.sustfrcorr.clear();
   tr3ListaPals.clear();
+  // The verb-type query hands its last analysis to the next one: each test
+  // starts from none.
+  zuntrad::_TrVerTipoVbVal_esvb = false;
+  zuntrad::_TrVerTipoVbVal_perspal.clear();
+  zuntrad::_TrVerTipoVbVal_infpal.clear();
+  zuntrad::_TrVerTipoVbVal_modelpal = zuntrad::_TrVerTipoVbVal_partepal = zuntrad::_TrVerTipoVbVal_tipovbpal = 0;
 }
 
 void ThirdPassTest::Load(std::string_view text) {

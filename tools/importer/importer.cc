@@ -163,10 +163,10 @@ struct DirectionRows {
 class DirectionBuilder {
  public:
   DirectionBuilder(char set, const Lexicon& source, const Lexicon& target, const Bilingual& bilingual,
-                   const Bilingual& reverse, const DefaultTargets& defaults, bool target_catalan, Problems& problems,
-                   Problems& kept)
-      : source_(source), target_(target), bilingual_(bilingual), reverse_(reverse), defaults_(defaults),
-        target_catalan_(target_catalan), problems_(problems), kept_(kept) {
+                   const Bilingual& reverse, const Bilingual* variant, const DefaultTargets& defaults,
+                   bool target_catalan, Problems& problems, Problems& kept)
+      : source_(source), target_(target), bilingual_(bilingual), reverse_(reverse), variant_(variant),
+        defaults_(defaults), target_catalan_(target_catalan), problems_(problems), kept_(kept) {
     const std::string prefix = std::string(1, set) + "_";
     rows_.oriflex.name = prefix + "oriflex";
     rows_.metabas.name = prefix + "metabas";
@@ -180,6 +180,24 @@ class DirectionBuilder {
     std::size_t multiword_sources = 0;
     std::vector<std::vector<std::size_t>> translations(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) translations[i] = Translate(entries[i]);
+    // The variety's own lemmas (niño: xiquet beside nen; hoy: hui; salir:
+    // eixir), where its bilingual dictionary gives a target the standard one
+    // does not.
+    std::vector<std::vector<std::size_t>> dialectal(entries.size());
+    std::size_t variant_targets = 0;
+    std::string variant_example;
+    if (variant_ != nullptr)
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        // A name: the variety's dictionary keeps the Spanish names of its
+        // towns of Spanish speech (Ayora), which are no lemmas of its own.
+        const int part = entries[i].part;
+        if (translations[i].empty() || part == PART_NOMPR || (part & PART_TOP) == PART_TOP) continue;
+        for (const std::size_t t : Translate(entries[i], *variant_, /*report=*/false))
+          if (std::ranges::find(translations[i], t) == translations[i].end()) {
+            dialectal[i].push_back(t);
+            if (variant_targets++ == 0) variant_example = host::ToUtf8(target_.entries()[t].lemma);
+          }
+      }
     const std::unordered_set<std::string> translated_forms = TranslatedForms(translations);
     std::size_t hidden = 0;
     std::string hidden_example;
@@ -213,6 +231,10 @@ class DirectionBuilder {
             ++rows_.oriflex.rows;
           }
         for (const TargetLemma& t : TargetsOf(e, targets, used)) AddLemma(target_.entries()[t.index], id_ori, &e, 0, t.part);
+        for (const std::size_t t : dialectal[i]) {
+          used[t] = true;
+          AddLemma(target_.entries()[t], id_ori, &e, 0, target_.entries()[t].part, optdialectal);
+        }
       }
     }
     // Target words that translate nothing, and second spellings, are kept
@@ -235,6 +257,9 @@ class DirectionBuilder {
     if (multiword_sources > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word source entry (a form look-up is of one word), left out",
                     "", multiword_sources);
+    if (variant_targets > 0)
+      kept_.Add(rows_.oriflex.name.substr(0, 1) + " set: the variety's own target lemma, at the dialectal level",
+                variant_example, variant_targets);
     if (hidden > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) +
                         " set: source entry without a translation whose forms another entry translates, left out",
@@ -288,16 +313,20 @@ class DirectionBuilder {
   // reverse dictionary translates back into the source lemma, then those
   // more of the entry's analyses lead to, then one spelled like the source
   // lemma, then in key order.
-  std::vector<std::size_t> Translate(const Entry& e) {
+  std::vector<std::size_t> Translate(const Entry& e) { return Translate(e, bilingual_, /*report=*/true); }
+
+  // The same from the bilingual dictionary `bilingual`; `report` counts the
+  // targets the target dictionary lacks.
+  std::vector<std::size_t> Translate(const Entry& e, const Bilingual& bilingual, bool report) {
     std::map<std::size_t, int> support;
     std::set<std::string> missing;
     // A contraction: the target contractions whose parts translate its parts (de+el: de+el).
     for (const auto& [first, second] : e.joins)
-      for (const std::string& a : bilingual_.TargetLemmas(first))
-        for (const std::string& b : bilingual_.TargetLemmas(second))
+      for (const std::string& a : bilingual.TargetLemmas(first))
+        for (const std::string& b : bilingual.TargetLemmas(second))
           if (const Entry* t = target_.Find(a + '+' + b + "\tcontr"))
             ++support[static_cast<std::size_t>(t - target_.entries().data())];
-    const std::vector<BilPair>* pairs = e.joins.empty() ? bilingual_.PairsOf(e.lemma) : nullptr;
+    const std::vector<BilPair>* pairs = e.joins.empty() ? bilingual.PairsOf(e.lemma) : nullptr;
     if (pairs == nullptr) return Ranked(e, support);
     for (const std::string& tags : e.tag_sets) {
       for (const BilPair& p : *pairs) {
@@ -309,7 +338,7 @@ class DirectionBuilder {
         const std::optional<Reading> r = a ? MapTags(*a, &why) : std::nullopt;
         const Entry* t = r ? target_.Find(r->key) : nullptr;
         if (t == nullptr) {
-          if (missing.insert(r ? r->key : text).second)
+          if (report && missing.insert(r ? r->key : text).second)
             problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual target the target dictionary lacks",
                           host::ToUtf8(text));
           continue;
@@ -360,7 +389,11 @@ class DirectionBuilder {
 
   // One `metabas` row for the target entry under `id_ori`, with its forms,
   // of the class `part` (the entry's own when negative).
-  void AddLemma(const Entry& t, int id_ori, const Entry* source, std::size_t layer, int part = -1) {
+  // One `metabas` row for the target entry under `id_ori`, with its forms; a
+  // Catalan lemma is at the language level `level` (the standard one, or
+  // the dialectal one for a variety's own lemmas).
+  void AddLemma(const Entry& t, int id_ori, const Entry* source, std::size_t layer, int part = -1,
+                int level = optstandard) {
     const int id_meta = next_meta_++;
     const auto stored = StoredForms(t);
     // A Catalan verb of two participle models is marked for the option that
@@ -371,6 +404,7 @@ class DirectionBuilder {
     if (t.verb && t.model != 0) row.Set("ModelVb", t.model);
     if (source != nullptr && source->verb && source->model != 0) row.Set("ModelVbOri", source->model);
     if (target_catalan_) {
+      row.Set("NivellDeLlenguatge", level);
       const std::string_view head = HeadForm(stored);
       row.Set("ApostrofDe", zungen::ElidesDe(head) ? 1 : 0);
       row.Set("ApostrofLa", zungen::ElidesLa(head) ? 1 : 0);
@@ -414,6 +448,7 @@ class DirectionBuilder {
   const Lexicon& target_;
   const Bilingual& bilingual_;
   const Bilingual& reverse_;
+  const Bilingual* variant_;  // the variety's bilingual dictionary, or null
   const DefaultTargets& defaults_;
   bool target_catalan_;
   Problems& problems_;
@@ -480,6 +515,8 @@ DumpTexts ReadDumps(const std::string& folder) {
     if (i + 1 == std::size(fields) && !std::filesystem::exists(path)) continue;
     *fields[i] = table_builder::ReadFile(path);
   }
+  if (const std::string path = folder + "/" + std::string(kValencianBilingualName); std::filesystem::exists(path))
+    d.es_ca_valencian_bilingual = table_builder::ReadFile(path);
   std::string* rules[] = {&d.es_ca_lexical_selection, &d.ca_es_lexical_selection};
   for (std::size_t i = 0; i < std::size(rules); ++i) {
     const std::string path = folder + "/" + std::string(kLexicalSelectionNames[i]);
@@ -522,7 +559,11 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
     report.kept.Add(std::string(kLexicalSelectionNames[i]) + ": default targets marked by rules without context", "",
                     defaults[i].size());
   }
-  std::optional<Bilingual> es_ca, ca_es;
+  std::optional<Bilingual> es_ca, ca_es, es_ca_variant;
+  Problems variant_problems;  // its pairs are the standard one's but for the variety's lemmas
+  if (!dumps.es_ca_valencian_bilingual.empty())
+    es_ca_variant.emplace(AttFile(dumps.es_ca_valencian_bilingual, kValencianBilingualName), "Spanish-Valencian",
+                          variant_problems);
   RunParallel(2, 2, [&](std::size_t i) {
     if (i == 0) es_ca.emplace(*files[2], "Spanish-Catalan", bil_problems[0]);
     else ca_es.emplace(*files[3], "Catalan-Spanish", bil_problems[1]);
@@ -530,9 +571,12 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   DirectionRows d_rows, i_rows;
   RunParallel(2, 2, [&](std::size_t i) {
     if (i == 0)
-      d_rows = DirectionBuilder('d', *es, *ca, *es_ca, *ca_es, defaults[0], true, dir_problems[0], dir_kept[0]).Build();
+      d_rows = DirectionBuilder('d', *es, *ca, *es_ca, *ca_es, es_ca_variant ? &*es_ca_variant : nullptr, defaults[0],
+                                true, dir_problems[0], dir_kept[0])
+                   .Build();
     else
-      i_rows = DirectionBuilder('i', *ca, *es, *ca_es, *es_ca, defaults[1], false, dir_problems[1], dir_kept[1]).Build();
+      i_rows = DirectionBuilder('i', *ca, *es, *ca_es, *es_ca, nullptr, defaults[1], false, dir_problems[1], dir_kept[1])
+                   .Build();
   });
   for (int i = 0; i < 2; ++i) {
     report.problems.Merge(bil_problems[i]);

@@ -31,18 +31,22 @@ struct DumpTexts {
   // The compiled lexical-selection rules of each direction, whose rules
   // without context mark the default targets (may be empty).
   std::string es_ca_lexical_selection, ca_es_lexical_selection;
+  // Spanish analyses -> Catalan analyses of the Valencian variety (may be empty).
+  std::string es_ca_valencian_bilingual;
 };
 
 // The file name of each dump in a dump folder, in the order of DumpTexts.
 inline constexpr std::string_view kDumpNames[] = {
     "es.analyser.att",  "ca.analyser.att",  "es-ca.bilingual.att",        "ca-es.bilingual.att",
     "es.generator.att", "ca.generator.att", "ca-valencia.generator.att"};
+// The bilingual dictionary of the Valencian variety.
+inline constexpr std::string_view kValencianBilingualName = "es-ca-valencia.bilingual.att";
 // The files of the lexical-selection rules (copies of the compiled files).
 inline constexpr std::string_view kLexicalSelectionNames[] = {"es-ca.lexsel.bin", "ca-es.lexsel.bin"};
 
-// Reads the dumps of a dump folder; a missing Valencian generator or
-// lexical-selection file is read as empty, any other missing file throws
-// host::ScriptError.
+// Reads the dumps of a dump folder; a missing Valencian generator, Valencian
+// bilingual dictionary or lexical-selection file is read as empty, any
+// other missing file throws host::ScriptError.
 DumpTexts ReadDumps(const std::string& folder);
 
 struct TableCount {
