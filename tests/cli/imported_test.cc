@@ -162,4 +162,32 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   }
 }
 
+// The first group of word rules (en, para, hacia, u, lo, the
+// demonstratives) on the imported tables.
+TEST(ImportedTablesTest, PrepositionAndPronounRules) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      // "a" before a noun of place, from the convergent level on.
+      {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
+      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
+      {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
+      {"La casa en la que vivo.", "", U8(u8"La casa en què viu.")},
+      {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
+      {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},
+      {"Vamos hasta la casa.", "", "Anem fins a la casa."},
+      {"Fue hacia el norte.", "", "Va anar cap al nord."},
+      {"Siete u ocho libros.", "", "Set o vuit llibres."},
+      {U8(u8"Lo difícil que es."), "", U8(u8"Com és de difícil.")},
+      {"Quiero hacerlo.", "", "Vull fer-ho."},
+      {"Esas casas.", "--variety valencian --demonstratives este", "Eixes cases."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
+  }
+}
+
 }  // namespace
