@@ -282,6 +282,8 @@ DumpTexts SmallDumps() {
       {"cante", "cantar<vblex><prs><p1><sg>"}, {"servix", "servir<vblex><pri><p3><sg>"},
       {"servisc", "servir<vblex><pri><p1><sg>"}, {"vam", "anar<vblex><pri><p1><pl>"},
       {"v" "\xC3\xA0" "rem", "anar<vaux><p1><pl>"},  // vàrem: a third form of the person
+      {"vam", "anar<vaux><p1><pl>"}, {"v" "\xC3\xA0" "rem", "anar<vblex><pri><p1><pl>"},
+      {"vamos", "anar<vaux><p1><pl>"},  // a fourth one, which finds no row
       // Words only inside multi-word entries.
       {"hasta la vista", "hasta la vista<ij>"}, {"Los Angeles", "Los Angeles<np><loc>"},
   });
@@ -549,8 +551,9 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
       {vbmodval, servir, "PRI3", "eix"}, {vbmodval, servir, "PRI3&", "ix"}, {vbmodval, servir, "PRI3#", ""},
       {vbmodval, servir, "PRI1", "eixo"}, {vbmodval, servir, "PRI1#", "isc"}, {vbmodval, servir, "PRI1&", ""},
       {vbmodvalv, servir, "PRI1", "isc"}, {vbmodvalv, servir, "PRI1#", "eixo"}, {vbmodvalv, servir, "PRI3&", "ix"},
-      // The auxiliary of the periphrastic past: vam beside anem; vàrem finds no row.
+      // The auxiliary of the periphrastic past: vam beside anem, then vàrem.
       {vbmodval, anar, "PRI4", "anem"}, {vbmodval, anar, "PRI4#", "vam"}, {vbmodvalv, anar, "PRI4#", "vam"},
+      {vbmodval, anar, "PRI4##", "v\xE0rem"},
       {vbmodval, cantar, "PPS3", ""},  // the periphrastic past is no ending
   };
   for (const auto& c : kCases) {
@@ -569,9 +572,9 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
   EXPECT_EQ((Row{{"Model", 1}, {"Persona", "PRI3"}, {"Termin", "a"}}), ending.t[0]);
 
   const auto& left_out = report_.problems.items();
-  const auto third = left_out.find("Catalan: third form of a verb person, not in the model");
-  ASSERT_NE(third, left_out.end());
-  EXPECT_EQ(1u, third->second.count);
+  const auto fourth = left_out.find("Catalan: fourth form of a verb person, not in the model");
+  ASSERT_NE(fourth, left_out.end());
+  EXPECT_EQ(1u, fourth->second.count);  // "vamos", after anem, vam, vàrem
   const auto& kept = report_.kept.items();
   const auto second = kept.find("Catalan: second forms of a verb person, as the person code and \"#\"");
   ASSERT_NE(second, kept.end());
