@@ -818,6 +818,26 @@ TEST(ImportRankingTest, TheVarietysOwnLemmasAreTargetsAtTheDialectalLevel) {
   EXPECT_EQ(1u, kept->second.count);
 }
 
+TEST(ImportFaultTest, ALemmaWithAStrayBlankIsLeftOut) {
+  DumpTexts d = SmallDumps();
+  // The generator makes "triada s" of the lemma "triada ": no word "triada" comes of it.
+  d.es_generator += "--\n" + AttOf({{"triada <n><f><sg>", "triada "}, {"triada <n><f><pl>", "triada s"},
+                                     {"  doble<adj><mf><sg>", "  doble"}});
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  Table metaflex(dir.File("i_metaflex_IdMetaFlex.db")), by_form(dir.File("i_metaflex_Veu.db"), true);
+  zungen::AttachSecondary(metaflex, by_form, [](std::string_view, std::string_view t) { return KeyOf(t, "Veu"); });
+  for (const std::string_view word : {"triada", "triada ", "s", "doble"}) {
+    SCOPED_TRACE(word);
+    RSet form(by_form);
+    form.Select({word});
+    EXPECT_TRUE(form.t.empty());
+  }
+  const auto it = report.problems.items().find("Spanish: lemma with a stray blank, left out");
+  ASSERT_NE(it, report.problems.items().end());
+  EXPECT_EQ(3u, it->second.count);
+}
+
 TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
   TempDir dir;
   DumpTexts d = SmallDumps();
