@@ -126,18 +126,7 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
 }
 
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
-std::string Reference(const std::string& args) {
-  const std::string command =
-      "env -u ZUN_DATA '" ZUN_BINARY "' " + args + " --data '" ZUN_IMPORTED_DATA "' </dev/null 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.clear();
-  }
-  return out;
-}
+std::string Reference(const std::string& args) { return RunOn(args, ""); }
 
 TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "dicbilcv_LemaOrdLema.db"))
@@ -159,6 +148,34 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
     SCOPED_TRACE(c.args);
     const std::string out = Reference(c.args);
     EXPECT_TRUE(Holds(out, c.words)) << out;
+  }
+}
+
+// The first group of word rules (en, para, hacia, u, lo, the
+// demonstratives) on the imported tables.
+TEST(ImportedTablesTest, PrepositionAndPronounRules) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      // "a" before a noun of place, from the convergent level on.
+      {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
+      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
+      {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
+      {"La casa en la que vivo.", "", U8(u8"La casa en què viu.")},
+      {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
+      {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},
+      {"Vamos hasta la casa.", "", "Anem fins a la casa."},
+      {"Fue hacia el norte.", "", "Va anar cap al nord."},
+      {"Siete u ocho libros.", "", "Set o vuit llibres."},
+      {U8(u8"Lo difícil que es."), "", U8(u8"Com és de difícil.")},
+      {"Quiero hacerlo.", "", "Vull fer-ho."},
+      {"Esas casas.", "--variety valencian --demonstratives este", "Eixes cases."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
   }
 }
 

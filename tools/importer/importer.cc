@@ -21,6 +21,7 @@
 #include "tools/importer/phrase_words.h"
 #include "tools/importer/place_names.h"
 #include "tools/importer/phrases.h"
+#include "tools/importer/syllables.h"
 #include "tools/importer/tags.h"
 #include "tools/set_builder.h"
 #include "tools/table_builder.h"
@@ -605,6 +606,7 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(d_rows.oriflex));
   rows.push_back(std::move(d_rows.metabas));
   rows.push_back(std::move(d_rows.metaflex));
+  rows.push_back(SyllableRows(rows.back()));
   rows.push_back(ModelRows("d_vbmodcas", *es));
   rows.push_back(ModelRows("d_vbmodval", *ca));
   rows.push_back(ModelRows("d_" + std::string(zungen::kVbModValencia), *ca, /*variant=*/true));
@@ -613,7 +615,10 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(i_rows.metaflex));
   rows.push_back(std::move(phrases[0]));
   rows.push_back(std::move(phrases[1]));
-  if (verb_lists != nullptr) ApplyVerbLists(*verb_lists, rows, report);
+  if (verb_lists != nullptr) {
+    ApplyVerbLists(*verb_lists, rows, report);
+    ApplyWordClassLists(*verb_lists, rows, report);
+  }
   return rows;
 }
 
@@ -643,6 +648,7 @@ std::string FormatReport(const ImportReport& report) {
          std::to_string(report.ca_models) + "\nsource entries with a translation: Spanish to Catalan " +
          std::to_string(report.es_ca_pairs) + ", Catalan to Spanish " + std::to_string(report.ca_es_pairs) + "\n";
   for (const table_builder::VerbListReport& list : report.verb_lists) out += table_builder::FormatVerbListReport(list);
+  for (const table_builder::WordClassReport& list : report.class_lists) out += table_builder::FormatWordClassReport(list);
   out += "kept:\n";
   for (const auto& [mapping, item] : report.kept.items())
     out += "  " + std::to_string(item.count) + "  " + mapping + "\n";

@@ -62,6 +62,7 @@ struct ImportReport {
   std::size_t es_models = 0, ca_models = 0;
   std::size_t es_ca_pairs = 0, ca_es_pairs = 0;  // source entries with a translation
   std::vector<table_builder::VerbListReport> verb_lists;  // what the hand-made verb groups set
+  std::vector<table_builder::WordClassReport> class_lists;  // and the hand-made word classes
 };
 
 // The rows of the tables, as record-text lines, before they are written.
@@ -88,6 +89,10 @@ ImportReport Import(const DumpTexts& dumps, const std::string& folder, unsigned 
 // `rows` from the hand-made verb lists (tools/verb_groups.h), and records
 // what they set in `report`.
 void ApplyVerbLists(const table_builder::VerbLists& lists, std::vector<TableRows>& rows, ImportReport& report);
+// Refines `Part` of the lemmas of the `d_` (Catalan) and `i_` (Spanish)
+// lemma tables from the hand-made word-class lists, and records what they
+// set in the report.
+void ApplyWordClassLists(const table_builder::VerbLists& lists, std::vector<TableRows>& rows, ImportReport& report);
 
 // The report as text: rows per table, what the verb lists set, then what was
 // left out and why.

@@ -33,7 +33,8 @@ constexpr std::string_view kUsage =
     "  --text DIR    write each table's rows as record texts (NAME.txt) instead\n"
     "  --hand-made MANIFEST\n"
     "                the manifest of the hand-made data, whose verb lists set TipoVb\n"
-    "                and whose set phrases join the imported ones\n";
+    "                and whose word-class lists refine Part, and whose set phrases\n"
+    "                join the imported ones\n";
 
 class UsageError : public host::ScriptError {
  public:
