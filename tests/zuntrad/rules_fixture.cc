@@ -5,6 +5,7 @@
 #include "dictionary_fixture.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/alternatives.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/driver.h"
 
@@ -221,6 +222,14 @@ RuleDictionary::RuleDictionary()
 RuleDictionary::~RuleDictionary() {
   zuntrad::late = LateBound{};
   host::zungl.modalitat.clear();
+}
+
+void Translations::TradMec(std::optional<bool>, std::optional<bool>) {
+  host::zungl.arralt = EmptyArralt(static_cast<long>(rows.size()));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    host::zungl.arralt(static_cast<long>(i), 0) = rows[i].first;
+    host::zungl.arralt(static_cast<long>(i), 1) = rows[i].second;
+  }
 }
 
 std::string RulesTest::Translated(std::string_view text) {
