@@ -15,8 +15,7 @@
 //                   CoOpLexic(inf, person)       GateReglesDesact (answers nothing: go on)
 //                   CoFormalRegistre(inf, person) GateReglesDesact
 //                   CoToponim                    GateToponim
-//   kLastRecognised CoSepSilabica                GateSepSilabica (before CoApostrofe)
-//                   CoUsoMayuscula(recognition)  GateUsoMayuscula
+//   kLastRecognised CoUsoMayuscula(recognition)  GateUsoMayuscula
 //                   CoDobleteSemantico           GateDobleteSemantico
 #include <algorithm>
 
@@ -27,6 +26,7 @@
 #include "zuncorr/duplicates.h"
 #include "zuncorr/pronoun_check.h"
 #include "zuncorr/recognition.h"
+#include "zuncorr/syllable_division.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 
@@ -60,6 +60,8 @@ constexpr Check kChecks[] = {
     // The word checks of a recognised word, the duplicated word first.
     {"CoPalDuplicadas", Stage::kLastRecognised, nullptr,
      [](CheckState&) { return CoPalDuplicadas(); }},
+    // A word divided at a line end.
+    {"CoSepSilabica", Stage::kLastRecognised, GateSepSilabica, [](CheckState&) { return CoSepSilabica(); }},
     // The apostrophe: by the lexicon's flags for a plain word, by the first
     // letter for a weak-pronoun form; then the contraction of the two words
     // before.

@@ -126,18 +126,7 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
 }
 
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
-std::string Reference(const std::string& args) {
-  const std::string command =
-      "env -u ZUN_DATA '" ZUN_BINARY "' " + args + " --data '" ZUN_IMPORTED_DATA "' </dev/null 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.clear();
-  }
-  return out;
-}
+std::string Reference(const std::string& args) { return RunOn(args, ""); }
 
 TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "dicbilcv_LemaOrdLema.db"))

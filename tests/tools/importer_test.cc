@@ -581,7 +581,10 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
 TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   std::map<std::string, std::size_t> rows;
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
-  EXPECT_EQ(20u, rows.size());
+  EXPECT_EQ(21u, rows.size());
+  // One syllable row for each key of the Catalan forms.
+  EXPECT_LE(rows["d_sepsil_IdMetaFlex"], rows["d_metaflex_IdMetaFlex"]);
+  EXPECT_GT(rows["d_sepsil_IdMetaFlex"], 0u);
   // casa, casas, con, café, cantar, saltar; que (the conjunction, the relative
   // in four inflections), hasta (the preposition), poder twice, del, aunque, desde
   EXPECT_EQ(17u, rows["d_oriflex_IdOriFlex"]);

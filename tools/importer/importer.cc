@@ -21,6 +21,7 @@
 #include "tools/importer/phrase_words.h"
 #include "tools/importer/place_names.h"
 #include "tools/importer/phrases.h"
+#include "tools/importer/syllables.h"
 #include "tools/importer/tags.h"
 #include "tools/set_builder.h"
 #include "tools/table_builder.h"
@@ -605,6 +606,7 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(d_rows.oriflex));
   rows.push_back(std::move(d_rows.metabas));
   rows.push_back(std::move(d_rows.metaflex));
+  rows.push_back(SyllableRows(rows.back()));
   rows.push_back(ModelRows("d_vbmodcas", *es));
   rows.push_back(ModelRows("d_vbmodval", *ca));
   rows.push_back(ModelRows("d_" + std::string(zungen::kVbModValencia), *ca, /*variant=*/true));
