@@ -14,6 +14,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
@@ -23,21 +24,13 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-void WriteOver(std::string_view text) {
-  zuncorr::ModiPalabra(zuncorr::PonMayuscula(text, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
-}
-
-// `text`, a word written after the current one, in capitals when the current
-// word is all capitals and in small letters otherwise: a capital initial
-// belongs to the first word only (Mucho dinero -> Molt de diners).
-std::string LikeFollowingWord(std::string_view text) {
-  const int tl = zungl.infcomplact.tipoletra;
-  return tl == host::TL_TODOMAYUS ? zuncorr::PonMayuscula(text, tl) : std::string(text);
-}
-
-// Inserts `text` after the current word and moves onto it.
+// Inserts `text` after the current word and moves onto it.  The inserted
+// word is in capitals when the current word is all capitals, in small
+// letters otherwise: a capital initial belongs to the first word only (Mucho
+// dinero -> Molt de diners).
 void InsertAndMoveOnto(std::string_view text) {
-  zuncorr::ModiPalabra(LikeFollowingWord(text), host::MODO_INSERTAR);
+  const bool capitals = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS;
+  InsertAfter(text, capitals ? host::TL_TODOMAYUS : host::TL_TODOMINUS);
   zungen::DamePalabra(1);
 }
 
@@ -124,7 +117,7 @@ bool TrReSuSus(std::string_view pal) {
   const std::string_view article = masculine ? row->article_m : row->article_f;
   const std::string_view possessive =
       masculine ? row->possessive_m : (zungl.modalitat == "c" ? row->possessive_f : row->possessive_f_val);
-  WriteOver(article);
+  WriteCurrent(article);
   InsertAndMoveOnto(possessive);  // Su casa -> La seva casa
   return SI;
 }
@@ -136,9 +129,9 @@ bool TrReMuchoPoco() {
     // tinc gaires amics; ¿tienes mucho tiempo? -> tens gaire temps?
     if (!HaySiNo() && zungl.paldic(-1) != "sense") return NO;
     if (pal == "muchos" || pal == "muchas") {
-      WriteOver("gaires");
+      WriteCurrent("gaires");
     } else if (pal == "mucho" || pal == "mucha") {
-      WriteOver("gaire");
+      WriteCurrent("gaire");
     } else {
       return NO;  // poco
     }
@@ -148,7 +141,7 @@ bool TrReMuchoPoco() {
   if (pal != "mucho") return NO;
   const PartFlexio next = TrPartSubsAdj(zungl.paldic(1), pal, zungl.paldic(2), 0);
   if ((next.part & 255) != host::PART_SUBS || next.flexio != host::FLX_MSIN) return NO;
-  WriteOver("molt");
+  WriteCurrent("molt");
   InsertAndMoveOnto("de");
   return SI;
 }
@@ -160,11 +153,11 @@ bool TrReQue_2() {
   const bool participle = TrEsVbVal(zungl.paldic(1), reading) &&
                           host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT;
   if (zungl.paldic(-1) == "¡" && (next_class == host::PART_ADJ || participle)) {
-    WriteOver("que");  // ¡qué bonito! -> que bonic!
+    WriteCurrent("que");  // ¡qué bonito! -> que bonic!
   } else if ((next_class & 255) == host::PART_SUBS) {
-    WriteOver(TrDameQuin(zungl.paldic(1)));  // ¿qué hora es? -> quina hora és?
+    WriteCurrent(TrDameQuin(zungl.paldic(1)));  // ¿qué hora es? -> quina hora és?
   } else {
-    WriteOver("què");  // ¿qué dices? -> què dius?
+    WriteCurrent("què");  // ¿qué dices? -> què dius?
   }
   return SI;
 }
@@ -206,7 +199,7 @@ bool TrReNuncaEtc() {
       std::ranges::lower_bound(kNegativeWords, std::string_view(zungl.paldic(0)), {}, &NegativeWord::spanish);
   if (row == std::end(kNegativeWords) || row->spanish != zungl.paldic(0)) return NO;
   const bool negated = NegatedBefore();
-  WriteOver(row->catalan);
+  WriteCurrent(row->catalan);
   if (!negated) InsertAndMoveOnto("no");
   return SI;
 }

@@ -23,6 +23,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
@@ -138,8 +139,7 @@ void ReplacePhrase(int last, int words, const std::string& text) {
   zungl.sustfrfin = last;
   zungl.sustfrnumpals = words;
   zungl.sustfrcorr = text;
-  late.SustFr(last, words, text);
-  zungen::DamePalabra(late.TrLocAnaFrase(text).first - 1);
+  ReplaceRun(text, /*to_last_word=*/true);
 }
 
 bool PhraseReplacementsBound() { return late.SustFr.bound() && late.TrLocAnaFrase.bound(); }
@@ -268,7 +268,7 @@ bool TrReDar(std::string_view persona, std::string_view pro) {
   const host::Value lemma = SharedRSet(zungl.rmetabas, "rmetabas")("IdMeta");
 
   CatalanPronounBefore();
-  WriteVerbForm(form);
+  WriteCurrent(form);
   if (idiom.drop_next) {
     zungen::DamePalabra(1);
     zungen::ModificaPalabra("", host::MODO_BORRAR);

@@ -14,6 +14,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
@@ -37,7 +38,7 @@ bool TrReHaber(std::string_view persona, std::string_view pro) {
   std::string form = TrDamePersVb("haver", persona);
   if (form.empty()) return NO;  // no such person of haver: left to the dictionary
   if (!pro.empty()) form += zuncorr::PonPronCorr(pro, "p", form);
-  WriteVerbForm(form);
+  WriteCurrent(form);
   // A form of two words (vaig haver) is queued by its second word.
   const std::size_t blank = form.find(' ');
   Queue(blank == std::string::npos ? form : host::Trim(std::string_view(form).substr(blank)));
@@ -65,7 +66,7 @@ bool TrReTener(std::string_view persona) {
   const bool relation = infinitive == "ver" && host::LCase(zungen::Palabra(3)) == "con";
   const std::string form = TrDamePersVb(relation ? "tindre" : "haver", persona);
   if (form.empty()) return NO;  // nothing sound to write
-  WriteVerbForm(form);
+  WriteCurrent(form);
   WriteNextWord(relation ? "a" : "de");  // over "que"
   Queue(form);
   return SI;

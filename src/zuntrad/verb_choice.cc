@@ -18,6 +18,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_types.h"
 
 namespace zuntrad {
@@ -115,14 +116,10 @@ std::string ConjugateCandidate(std::string_view infinitive, std::string_view per
   return form + zuncorr::PonPronCorr(suffix, "p", form);
 }
 
-void WriteVerbForm(std::string_view form) {
-  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
-}
-
 void WriteNextWord(std::string_view word) {
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
-  WriteVerbForm(word);
+  WriteCurrent(word);
 }
 
 bool WriteChosenVerb(const VerbChoice& choice, std::string_view persona, std::string_view pro) {
@@ -156,7 +153,7 @@ bool WriteChosenVerb(const VerbChoice& choice, std::string_view persona, std::st
       break;
     }
   }
-  WriteVerbForm(form);
+  WriteCurrent(form);
   return SI;
 }
 

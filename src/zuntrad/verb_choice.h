@@ -54,10 +54,6 @@ std::string EncliticSuffix(std::string_view pro);
 // person: an empty form is never written.
 std::string ConjugateCandidate(std::string_view infinitive, std::string_view persona, std::string_view suffix);
 
-// Writes `form` over the current word in its letter case; a form of
-// several words becomes several words, the cursor on the last.
-void WriteVerbForm(std::string_view form);
-
 // Moves onto the word after the current one and writes `word` over it in
 // that word's letter case (tener que: haver de).
 void WriteNextWord(std::string_view word);

@@ -1,16 +1,14 @@
 #include "idiom_dictionary.h"
 
+#include "dictionary_fixture.h"
+
 #include "host/constants.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
-#include "zuncorr/bindings.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
-#include "zungen/frame.h"
-#include "zunloc/bindings.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/driver.h"
-#include "zuntrad2/bindings.h"
 #include "zuntrad2/pending.h"
 
 namespace zuntrad::testing {
@@ -383,25 +381,12 @@ IdiomDictionaryTest::IdiomDictionaryTest()
                {"d_metaflex_IdMetaFlex", kMetaFlex},
                {"d_pron_VeuPos", Shipped("pron")},
                {"d_pronerr_VeuPos", Shipped("pronerr")}}) {
-  zungen::ini();
-  zuncorr::ini();
-  zuntrad::late = LateBound{};
-  zuntrad::ini();
-  zuntrad2::ini();
-  zunloc::ini();
+  StartTranslating();
   late.Trad3.Bind(nullptr);
   host::Zungl& z = host::zungl;
   z.modalitat = std::string("c");  // (a plain literal trips a false -Wrestrict of GCC 12)
   z.optpp = true;
   z.opttener = false;
-  z.optnoptimo = host::optstandard;
-  z.optnformal = host::optformal;
-  z.optnpdes = 0;
-  z.optpades = 0;
-  z.optnotradint = false;
-  z.ctvnivel = host::CTV_QUALITAT;
-  z.npaldesco = 0;
-  z.colval.clear();
 }
 
 IdiomDictionaryTest::~IdiomDictionaryTest() {
