@@ -6,15 +6,19 @@
 #include <cstring>
 #include <string>
 
+#include "host/constants.h"
 #include "host/errors.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/driver.h"
 #include "zungen/catalog.h"
 #include "zungen/direction.h"
 #include "zungen/frame.h"
+#include "zungen/loop_guard.h"
 #include "zunloc/bindings.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/checking.h"
 #include "zuntrad/driver.h"
 #include "zuntrad2/bindings.h"
 #include "zuntradi/bindings.h"
@@ -77,6 +81,15 @@ void TranslateDocument(bool from_catalan) {
   const std::string& dtr = from_catalan ? host::zungl.dtrvalcas : host::zungl.dtrcasval;
   if (host::zungl.dtractual != dtr) zungen::BdClone(dtr);
   zuntrad::Trad();
+}
+
+void CheckTranslation() {
+  if (host::zungl.dtractual != host::zungl.dtrcasval) zungen::BdClone(host::zungl.dtrcasval);
+  host::lspals.ipa = 0;
+  host::zungl.funcorract = 0;
+  zungen::PalTextIni();
+  while (zuntrad::TrCorr2(host::CTV_ACTIVAR) == host::SI) {
+  }
 }
 
 }  // namespace cli

@@ -5,6 +5,8 @@
 #include "zunloc/replacement.h"
 #include "zunloc/window.h"
 #include "zuntrad/alternatives.h"
+#include "zuntrad/compound_words.h"
+#include "zuntrad/doubtful_verbs.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad2/driver.h"
@@ -23,6 +25,9 @@ void ini() {
   late.TrLocCarga.Bind(zunloc::TrLocCarga);
   late.TrLocAnalisis.Bind(zunloc::TrLocAnalisis);
   late.TradMec.Bind(TradMec);
+  late.TrPunto.Bind(TrPunto);
+  late.TrGuion.Bind(TrGuion);
+  late.TrReVbDu.Bind(TrReVbDu);
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
   late.Trad2.Bind(zuntrad2::Trad2);

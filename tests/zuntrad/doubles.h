@@ -82,6 +82,7 @@ class StepsTest : public ::testing::Test {
     late.Trad2.Bind(nullptr);  // the second pass has tests of its own; a test binds a double
     late.TrLocCarga.Bind(nullptr);  // so have the multi-word expressions
     late.TrLocAnalisis.Bind(nullptr);
+    late.TrReVbDu.Bind(nullptr);  // it reads a table; BindFallbacks binds a double
     Doubles::calls.clear();
     Doubles::dictionary.clear();
     Doubles::queue.clear();
