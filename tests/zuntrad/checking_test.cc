@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixture_tables.h"
+#include "walk_fixture.h"
 #include "host/constants.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -27,48 +28,6 @@ using host::lspals;
 using host::NO;
 using host::SI;
 using host::zungl;
-
-// Catalan words, as a translation writes them: nouns marked for the
-// agreement check (escola and home elide their article, casa does not),
-// adjectives, articles, a contraction, prepositions and a conjunction.
-constexpr std::string_view kMetaBas = R"(
-{'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1, 'ApostrofLa': 0, 'ApostrofDe': 1}
-{'IdMeta': 2, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1, 'ApostrofLa': 1, 'ApostrofDe': 1}
-{'IdMeta': 3, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1, 'ApostrofLa': 0, 'ApostrofDe': 1}
-{'IdMeta': 4, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1, 'ApostrofLa': 0, 'ApostrofDe': 1}
-{'IdMeta': 5, 'IdOri': 0, 'Part': PART_ADJ}
-{'IdMeta': 6, 'IdOri': 0, 'Part': PART_ADJ}
-{'IdMeta': 7, 'IdOri': 0, 'Part': PART_ART}
-{'IdMeta': 8, 'IdOri': 0, 'Part': PART_CONJ}
-{'IdMeta': 9, 'IdOri': 0, 'Part': PART_PREP}
-{'IdMeta': 10, 'IdOri': 0, 'Part': PART_PREP}
-{'IdMeta': 11, 'IdOri': 0, 'Part': PART_CONTR}
-)";
-constexpr std::string_view kMetaFlex = R"(
-{'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
-{'IdMeta': 1, 'Flexio': FLX_FPLU, 'Veu': 'cases'}
-{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'escola'}
-{'IdMeta': 2, 'Flexio': FLX_FPLU, 'Veu': 'escoles'}
-{'IdMeta': 3, 'Flexio': FLX_MSIN, 'Veu': 'mercat'}
-{'IdMeta': 3, 'Flexio': FLX_MPLU, 'Veu': 'mercats'}
-{'IdMeta': 4, 'Flexio': FLX_MSIN, 'Veu': 'home'}
-{'IdMeta': 5, 'Flexio': FLX_MSIN, 'Veu': 'bonic'}
-{'IdMeta': 5, 'Flexio': FLX_FSIN, 'Veu': 'bonica'}
-{'IdMeta': 5, 'Flexio': FLX_MPLU, 'Veu': 'bonics'}
-{'IdMeta': 5, 'Flexio': FLX_FPLU, 'Veu': 'boniques'}
-{'IdMeta': 6, 'Flexio': FLX_MSIN, 'Veu': 'nou'}
-{'IdMeta': 6, 'Flexio': FLX_FSIN, 'Veu': 'nova'}
-{'IdMeta': 6, 'Flexio': FLX_MPLU, 'Veu': 'nous'}
-{'IdMeta': 6, 'Flexio': FLX_FPLU, 'Veu': 'noves'}
-{'IdMeta': 7, 'Flexio': FLX_MSIN, 'Veu': 'el'}
-{'IdMeta': 7, 'Flexio': FLX_FSIN, 'Veu': 'la'}
-{'IdMeta': 7, 'Flexio': FLX_MPLU, 'Veu': 'els'}
-{'IdMeta': 7, 'Flexio': FLX_FPLU, 'Veu': 'les'}
-{'IdMeta': 8, 'Flexio': 0, 'Veu': 'i'}
-{'IdMeta': 9, 'Flexio': 0, 'Veu': 'a'}
-{'IdMeta': 10, 'Flexio': 0, 'Veu': 'de'}
-{'IdMeta': 11, 'Flexio': FLX_MSIN, 'Veu': 'al'}
-)";
 
 // The host's warning panel while the walk runs: it shows each finding and
 // leaves its proposal to the walk.  `events` counts DoEvents; `on_events`
@@ -126,7 +85,7 @@ class CheckingTest : public ::testing::Test, private Shared {
     return stops;
   }
 
-  testing_host::FixtureTables tables_{{"d_metabas_IdMeta", kMetaBas}, {"d_metaflex_IdMetaFlex", kMetaFlex}};
+  testing_host::FixtureTables tables_{{"d_metabas_IdMeta", kWalkMetaBas}, {"d_metaflex_IdMetaFlex", kWalkMetaFlex}};
   testing_host::TestHost host_;
   WalkUi ui_;
   host::Ui* previous_;
@@ -197,7 +156,9 @@ TEST_F(CheckingTest, AStopRequestFromAHandlerEndsTheWalkBeforeTheNextWord) {
     zungl.tx_pal = "vell";
     zungl.ls_alt = {"1.vell"};
     ui_.on_events = [this, after = c.after] {
-      if (ui_.events == after) EXPECT_FALSE(TrCorr2(host::CTV_CANCELAR).has_value());
+      if (ui_.events == after) {
+        EXPECT_FALSE(TrCorr2(host::CTV_CANCELAR).has_value());
+      }
     };
     EXPECT_EQ(c.answer, TrCorr2(host::CTV_ACTIVAR));
     EXPECT_EQ(c.want, host_.Render(true));
