@@ -54,6 +54,7 @@ dumps=(
   "es.generator.att cat-spa.autogen.bin"
   "ca.generator.att spa-cat.autogen.bin"
   "ca-valencia.generator.att spa-cat_valencia_gva.autogen.bin"
+  "es-ca-valencia.bilingual.att spa-cat_valencia_gva.autobil.bin"
 )
 pids=()
 for d in "${dumps[@]}"; do
@@ -69,6 +70,12 @@ for i in "${!pids[@]}"; do
     exit 1
   fi
 done
+# The lexical-selection rules, which mark the default targets, are read as
+# they are compiled.
+for d in "es-ca.lexsel.bin spa-cat.autolex.bin" "ca-es.lexsel.bin cat-spa.autolex.bin"; do
+  set -- $d
+  if [ -f "$data/$2" ]; then cp "$data/$2" "$tmp/dumps/$1"; fi
+done
 
 echo "building the dictionary tables from $package $version ..." >&2
 "$importer" --dumps "$tmp/dumps" --out "$tmp/tables" --threads "$(nproc)" --hand-made "$hand_made" \
@@ -76,10 +83,16 @@ echo "building the dictionary tables from $package $version ..." >&2
 # The hand-made tables: built as a set of their own, then moved beside the
 # imported tables (the set's other tables are empty and left out).  zunset
 # lists each table it built as "  NAME: ROWS".
-"$zunset" "$hand_made" "$tmp/hand-made" >"$tmp/hand-made.txt"
+# Its set phrases are filed by the importer, which has the forms: their
+# zunset line is dropped.
+"$zunset" "$hand_made" "$tmp/hand-made" | grep -v ' set phrases left out: ' >"$tmp/hand-made.txt"
 cat "$tmp/hand-made.txt" >>"$tmp/tables/import-report.txt"
 moved=0
 for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
+  case "$t" in
+    # The importer files the hand-made set phrases with the imported ones.
+    d_frfetes_IdOri | i_frfetes_IdOri) continue ;;
+  esac
   if [ -e "$tmp/tables/$t.db" ]; then
     echo "build-dictionaries: $t is both imported and hand-made" >&2
     exit 1

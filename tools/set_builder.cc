@@ -101,6 +101,12 @@ void ReadManifestInto(const fs::path& path, Manifest& out, std::set<std::string>
       out.verb_lists.push_back({source, std::string(fields[2]), manifest, number});
       return;
     }
+    if (fields[1] == "Part") {
+      if (fields.size() != 3 || (fields[2] != "ca" && fields[2] != "es"))
+        Fail(manifest, number, "a word-class list names its language: Part ca or Part es");
+      out.class_lists.push_back({source, std::string(fields[2]), manifest, number});
+      return;
+    }
     std::string verb_models;
     const zungen::TableEntry* table = zungen::FindTableFile(fields[1], &verb_models);
     if (table == nullptr) Fail(manifest, number, "no table " + std::string(fields[1]) + " in the catalogue");
@@ -145,6 +151,9 @@ VerbLists ReadVerbLists(const Manifest& manifest) {
   VerbLists lists;
   for (const VerbListRow& row : manifest.verb_lists)
     ParseVerbList(ReadSource(row.source, row.manifest, row.line), row.source, row.language == "ca" ? lists.ca : lists.es);
+  for (const VerbListRow& row : manifest.class_lists)
+    ParseWordClassList(ReadSource(row.source, row.manifest, row.line), row.source,
+                       row.language == "ca" ? lists.classes_ca : lists.classes_es);
   return lists;
 }
 
@@ -236,6 +245,21 @@ SetReport BuildSet(const std::string& manifest_path, const std::string& folder) 
         FinishReport(*list, *list_report);
         report.verb_lists.push_back(std::move(*list_report));
       }
+    }
+  }
+  if (lists.any_classes()) {
+    // The d_ set's lemmas are Catalan, the i_ set's Spanish.
+    for (const char set : {'d', 'i'}) {
+      const std::string prefix(1, set);
+      const auto metabas = by_table.find(prefix + "_metabas_IdMeta");
+      const auto metaflex = by_table.find(prefix + "_metaflex_IdMetaFlex");
+      const WordClassList& list = set == 'd' ? lists.classes_ca : lists.classes_es;
+      if (metabas == by_table.end() || metaflex == by_table.end() || list.sources.empty()) continue;
+      WordClassReport class_report = StartReport(list);
+      ApplyWordClasses(texts[metabas->second], texts[metaflex->second], list, class_report,
+                       manifest.tables[metabas->second].source);
+      FinishReport(list, class_report);
+      report.class_lists.push_back(std::move(class_report));
     }
   }
 

@@ -14,7 +14,11 @@
 //       a list of verb groups (tools/verb_groups.h) of the Catalan ("ca") or
 //       Spanish ("es") verbs, which sets `TipoVb` of the verb lemmas of the
 //       set's lemma tables: in the `d_` set the Catalan lemmas and their
-//       Spanish source verbs, in the `i_` set the other way round.
+//       Spanish source verbs, in the `i_` set the other way round;
+//   wordclasses/ca.txt  Part ca
+//       a list of word classes (tools/verb_groups.h) of the Catalan ("ca")
+//       or Spanish ("es") lemmas, which refines `Part` of the lemma rows of
+//       the set whose lemmas are of that language.
 //
 // The Valencian verb models are named by their own files
 // (d_vbmodvalv_ModelPersona d_vbmodvalv_Termin, zungen::FindTableFile).
@@ -56,6 +60,7 @@ struct VerbListRow {
 struct Manifest {
   std::vector<ManifestRow> tables;
   std::vector<VerbListRow> verb_lists;
+  std::vector<VerbListRow> class_lists;  // the word-class lists, as the verb lists
 };
 
 // Reads the manifest at `path` and the manifests it includes.  A line that
@@ -66,10 +71,13 @@ struct Manifest {
 // cannot be read, host::ScriptError.
 Manifest ReadManifest(const std::string& path);
 
-// The verb lists of a manifest, read: one list per language named.
+// The verb lists of a manifest, read: one list per language named; and its
+// word-class lists, likewise.
 struct VerbLists {
   VerbList ca{"ca"}, es{"es"};
+  WordClassList classes_ca{"ca"}, classes_es{"es"};
   bool any() const { return !ca.sources.empty() || !es.sources.empty(); }
+  bool any_classes() const { return !classes_ca.sources.empty() || !classes_es.sources.empty(); }
 };
 VerbLists ReadVerbLists(const Manifest& manifest);
 
@@ -99,6 +107,7 @@ const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* ca
 struct SetReport {
   std::vector<std::pair<std::string, std::size_t>> tables;  // catalogue name, rows
   std::vector<VerbListReport> verb_lists;
+  std::vector<WordClassReport> class_lists;
   std::size_t unfiled_phrases = 0;  // set phrases whose form the set lacks
 };
 SetReport BuildSet(const std::string& manifest_path, const std::string& folder);

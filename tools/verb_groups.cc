@@ -76,6 +76,40 @@ const VerbGroupFields* FieldsOf(const VerbList* list, const std::unordered_map<s
   return &list->verbs.find(it->second)->second;
 }
 
+// Passes each record-text line of the table source `text` (comments and
+// blank lines aside) to `fn` as a row; a line whose row `fn` changed (it
+// answers true) is written anew, every other line stays as it is.
+template <typename Fn>
+void RewriteRows(std::string& text, std::string_view table_name, Fn fn) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0, number = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + pos, end - pos);
+    ++number;
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    bool rewritten = false;
+    if (first != std::string_view::npos && line[first] != '#') {
+      host::Row row;
+      try {
+        row = zungen::ParseRecordText(line, HostConstant);
+      } catch (const host::ValueError& e) {
+        Fail(table_name, number, e.what());
+      }
+      if (fn(row)) {
+        out += zungen::RecordText(row);
+        rewritten = true;
+      }
+    }
+    if (!rewritten) out += line;
+    if (end < text.size()) out += '\n';
+    pos = end + 1;
+  }
+  text = std::move(out);
+}
+
 }  // namespace
 
 std::string VerbLemma(std::string_view verb) {
@@ -116,58 +150,34 @@ void ApplyVerbGroups(std::string& metabas, std::string_view oriflex, std::string
   if (target == nullptr && source == nullptr) return;
   const auto lemmas = InfinitivesOf(metaflex, "IdMeta", "Veu", target);
   const auto sources = InfinitivesOf(oriflex, "IdOri", "VeuOri", source);
-  std::string out;
-  out.reserve(metabas.size());
-  std::size_t pos = 0, number = 0;
-  while (pos < metabas.size()) {
-    std::size_t end = metabas.find('\n', pos);
-    if (end == std::string::npos) end = metabas.size();
-    const std::string_view line(metabas.data() + pos, end - pos);
-    ++number;
-    const std::size_t first = line.find_first_not_of(" \t\r");
-    bool rewritten = false;
-    if (first != std::string_view::npos && line[first] != '#') {
-      host::Row row;
-      try {
-        row = zungen::ParseRecordText(line, HostConstant);
-      } catch (const host::ValueError& e) {
-        Fail(table_name, number, e.what());
-      }
-      const host::Value* part = row.Find("Part");
-      if (part != nullptr && (part->IntOr() & 255) == host::PART_VERB) {
-        std::string lemma, verb;
-        const VerbGroupFields* t = FieldsOf(target, lemmas, row.Find("IdMeta"), &lemma);
-        const VerbGroupFields* s = FieldsOf(source, sources, row.Find("IdOri"), &verb);
-        if (t != nullptr || s != nullptr) {
-          const VerbGroupFields none;
-          const VerbGroupFields& tf = t != nullptr ? *t : none;
-          const VerbGroupFields& sf = s != nullptr ? *s : none;
-          const std::int64_t mask = tf.mask | sf.mask;
-          const std::int64_t merged = tf.value | (sf.value & ~tf.mask);
-          const host::Value* old = row.Find("TipoVb");
-          row.Set("TipoVb", ((old != nullptr ? old->IntOr() : 0) & ~mask) | merged);
-          out += zungen::RecordText(row);
-          rewritten = true;
-          if (t != nullptr) {
-            target_report->found.insert(lemma);
-            ++target_report->rows;
-          }
-          if (s != nullptr) {
-            source_report->found.insert(verb);
-            ++source_report->rows;
-          }
-          if (((tf.value ^ sf.value) & tf.mask & sf.mask) != 0) {
-            ++target_report->disagreements;
-            if (target_report->disagreeing.size() < 3) target_report->disagreeing.push_back(lemma + "/" + verb);
-          }
-        }
-      }
+  RewriteRows(metabas, table_name, [&](host::Row& row) {
+    const host::Value* part = row.Find("Part");
+    if (part == nullptr || (part->IntOr() & 255) != host::PART_VERB) return false;
+    std::string lemma, verb;
+    const VerbGroupFields* t = FieldsOf(target, lemmas, row.Find("IdMeta"), &lemma);
+    const VerbGroupFields* s = FieldsOf(source, sources, row.Find("IdOri"), &verb);
+    if (t == nullptr && s == nullptr) return false;
+    const VerbGroupFields none;
+    const VerbGroupFields& tf = t != nullptr ? *t : none;
+    const VerbGroupFields& sf = s != nullptr ? *s : none;
+    const std::int64_t mask = tf.mask | sf.mask;
+    const std::int64_t merged = tf.value | (sf.value & ~tf.mask);
+    const host::Value* old = row.Find("TipoVb");
+    row.Set("TipoVb", ((old != nullptr ? old->IntOr() : 0) & ~mask) | merged);
+    if (t != nullptr) {
+      target_report->found.insert(lemma);
+      ++target_report->rows;
     }
-    if (!rewritten) out += line;
-    if (end < metabas.size()) out += '\n';
-    pos = end + 1;
-  }
-  metabas = std::move(out);
+    if (s != nullptr) {
+      source_report->found.insert(verb);
+      ++source_report->rows;
+    }
+    if (((tf.value ^ sf.value) & tf.mask & sf.mask) != 0) {
+      ++target_report->disagreements;
+      if (target_report->disagreeing.size() < 3) target_report->disagreeing.push_back(lemma + "/" + verb);
+    }
+    return true;
+  });
 }
 
 VerbListReport StartReport(const VerbList& list) {
@@ -207,6 +217,92 @@ std::string FormatVerbListReport(const VerbListReport& report) {
     out += ")";
   }
   return out + "\n";
+}
+
+namespace {
+
+// The refined classes a word-class list may give.
+constexpr std::string_view kRefinedClasses[] = {"PART_SADJPERS", "PART_SADJPREPA", "PART_SUBSPERS", "PART_SUBSPREPA"};
+
+}  // namespace
+
+void ParseWordClassList(std::string_view text, const std::string& source, WordClassList& list) {
+  list.sources.push_back(source);
+  ForEachLine(text, [&](std::string_view line, std::size_t number) {
+    const std::vector<std::string_view> f = Fields(line);
+    if (f.empty()) return;
+    if (f.size() != 2) Fail(source, number, "a word and its class expected");
+    if (std::find(std::begin(kRefinedClasses), std::end(kRefinedClasses), f[1]) == std::end(kRefinedClasses))
+      Fail(source, number, "no word class " + std::string(f[1]) + " (PART_SUBSPREPA, PART_SUBSPERS, PART_SADJPREPA, PART_SADJPERS)");
+    const std::string word(f[0]);
+    const auto [where, first] = list.where.try_emplace(word, source, number);
+    if (!first)
+      Fail(source, number, word + " given already (" + where->second.first + ":" + std::to_string(where->second.second) + ")");
+    list.words[word] = static_cast<int>(*HostConstant(f[1]));
+  });
+}
+
+void ApplyWordClasses(std::string& metabas, std::string_view metaflex, const WordClassList& list,
+                      WordClassReport& report, std::string_view table_name) {
+  if (list.words.empty()) return;
+  // Each lemma's form of the lowest inflection.
+  std::unordered_map<std::int64_t, std::pair<std::int64_t, std::string>> lemmas;
+  ForEachLine(metaflex, [&](std::string_view line, std::size_t) {
+    const host::Row row = zungen::ParseRecordText(line, HostConstant);
+    const host::Value* id = row.Find("IdMeta");
+    const host::Value* flexio = row.Find("Flexio");
+    const host::Value* word = row.Find("Veu");
+    if (id == nullptr || !id->IsInt() || word == nullptr || !word->IsText()) return;
+    const std::int64_t f = flexio != nullptr ? flexio->IntOr() : 0;
+    const auto [it, first] = lemmas.try_emplace(id->Int(), f, word->Text());
+    if (!first && f < it->second.first) it->second = {f, word->Text()};
+  });
+  RewriteRows(metabas, table_name, [&](host::Row& row) {
+    const host::Value* id = row.Find("IdMeta");
+    const host::Value* part = row.Find("Part");
+    if (id == nullptr || !id->IsInt() || part == nullptr) return false;
+    const auto lemma = lemmas.find(id->Int());
+    if (lemma == lemmas.end()) return false;
+    const auto listed = list.words.find(lemma->second.second);
+    if (listed == list.words.end() || (part->IntOr() & 255) != (listed->second & 255)) return false;
+    row.Set("Part", listed->second);
+    report.found.insert(listed->first);
+    ++report.rows;
+    return true;
+  });
+}
+
+WordClassReport StartReport(const WordClassList& list) {
+  WordClassReport report;
+  report.language = list.language;
+  report.sources = list.sources;
+  report.named = list.words.size();
+  return report;
+}
+
+void FinishReport(const WordClassList& list, WordClassReport& report) {
+  std::vector<std::pair<std::pair<std::string, std::size_t>, std::string>> missing;
+  for (const auto& [word, part] : list.words)
+    if (!report.found.contains(word)) missing.push_back({list.where.find(word)->second, word});
+  std::sort(missing.begin(), missing.end());
+  report.missing.clear();
+  for (const auto& [where, word] : missing) report.missing.push_back(word);
+}
+
+std::string FormatWordClassReport(const WordClassReport& report) {
+  std::string files;
+  for (const std::string& s : report.sources) files += (files.empty() ? "" : ", ") + s;
+  std::string out = "  word classes (" + report.language + ", " + files + "): " + std::to_string(report.named) +
+                    " words named, " + std::to_string(report.found.size()) + " found, " +
+                    std::to_string(report.missing.size()) + " not found";
+  if (!report.missing.empty()) {
+    out += " (";
+    for (std::size_t i = 0; i < report.missing.size() && i < 5; ++i)
+      out += (i == 0 ? "\"" : " \"") + host::ToUtf8(report.missing[i]) + "\"";
+    if (report.missing.size() > 5) out += " ...";
+    out += ")";
+  }
+  return out + "; " + std::to_string(report.rows) + " lemma rows set\n";
 }
 
 }  // namespace table_builder

@@ -87,4 +87,46 @@ void FinishReport(const VerbList& list, VerbListReport& report);
 // found, the missing ones with a few examples, rows set, disagreements.
 std::string FormatVerbListReport(const VerbListReport& report);
 
+// Word classes: a hand-made list, one per language, that refines the class
+// `Part` of some lemmas beyond what the open data say.
+//
+//   estació      PART_SUBSPREPA   # a noun of place: a l'estació
+//
+// A line is a lemma (its singular form, as the dictionary stores it) and the
+// name of its refined class, one of PART_SUBSPREPA, PART_SUBSPERS,
+// PART_SADJPREPA, PART_SADJPERS; a lemma is named once.  A lemma row of the
+// list's language whose class (the low 8 bits of `Part`) is the listed
+// class's takes the listed class; rows of another class keep theirs.
+struct WordClassList {
+  explicit WordClassList(std::string lang = {}) : language(std::move(lang)) {}
+  std::string language;  // "ca" or "es"
+  std::vector<std::string> sources;
+  std::map<std::string, int, std::less<>> words;  // lemma (code page 1252) -> class
+  std::map<std::string, std::pair<std::string, std::size_t>, std::less<>> where;  // lemma -> file, line
+};
+
+// Adds the lines of `text` (code page 1252) to `list`; a malformed line, a
+// class not among the four, or a lemma named twice throws host::ValueError
+// "source:line: why".
+void ParseWordClassList(std::string_view text, const std::string& source, WordClassList& list);
+
+struct WordClassReport {
+  std::string language;
+  std::vector<std::string> sources;
+  std::size_t named = 0;
+  std::set<std::string> found;       // lemmas whose rows took their class
+  std::vector<std::string> missing;  // the others, in list order
+  std::size_t rows = 0;              // lemma rows set
+};
+
+// Sets `Part` of the rows of `metabas` (a table source of record texts)
+// whose lemma the list names; a row's lemma is the form of its `IdMeta` in
+// `metaflex` with the lowest `Flexio`.  Lines that change are written anew.
+void ApplyWordClasses(std::string& metabas, std::string_view metaflex, const WordClassList& list,
+                      WordClassReport& report, std::string_view table_name);
+WordClassReport StartReport(const WordClassList& list);
+void FinishReport(const WordClassList& list, WordClassReport& report);
+// The report as text lines, each starting with two blanks.
+std::string FormatWordClassReport(const WordClassReport& report);
+
 }  // namespace table_builder

@@ -21,6 +21,8 @@ int main(int argc, char** argv) try {
   for (const auto& [name, count] : report.tables) std::cout << "  " << name << ": " << count << "\n";
   for (const table_builder::VerbListReport& list : report.verb_lists)
     std::cout << table_builder::FormatVerbListReport(list);
+  for (const table_builder::WordClassReport& list : report.class_lists)
+    std::cout << table_builder::FormatWordClassReport(list);
   if (report.unfiled_phrases > 0)
     std::cout << argv[2] << ": " << report.unfiled_phrases
               << " set phrases left out: the set has no source form they are filed under\n";

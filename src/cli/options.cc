@@ -20,7 +20,7 @@ using host::Zungl;
 // its help on the first.
 constexpr Choice kChoiceRows[] = {
     {"variety", "central", [](Zungl& z) { z.modalitat = "c"; z.tbvbmodval = zungen::kVbModCentral; }, true,
-     "the forms of Catalan written (valencian: also --inchoative ix and --subjunctive ara unless given)"},
+     "the forms of Catalan written (valencian: also --inchoative ix, --subjunctive ara and --level dialectal unless given)"},
     {"variety", "valencian", [](Zungl& z) { z.modalitat = "v"; z.tbvbmodval = zungen::kVbModValencia; }, false, ""},
     {"variety", "balearic", [](Zungl& z) { z.modalitat = "b"; z.tbvbmodval = zungen::kVbModCentral; }, false, ""},
     {"level", "standard", [](Zungl& z) { z.optnoptimo = host::optstandard; }, true, "the language level aimed at"},
@@ -73,6 +73,7 @@ struct VarietyDefault {
 constexpr VarietyDefault kVarietyDefaults[] = {
     {"valencian", "inchoative", "ix"},
     {"valencian", "subjunctive", "ara"},
+    {"valencian", "level", "dialectal"},  // its own lemmas: xiquet, hui, eixir
 };
 
 // Spanish words with two Catalan renderings, each chosen by an option: the

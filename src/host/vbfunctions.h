@@ -82,6 +82,14 @@ class BoundedArray {
   long LBound(int dim = 1) const { return dim == 2 ? lo2_ : lo1_; }
   long UBound(int dim = 1) const { return dim == 2 ? hi2_ : hi1_; }
 
+  // A one-dimensional array one element longer, the element made by `make`;
+  // every other element keeps its index and its place in memory need not.
+  void Extend(const std::function<T()>& make = [] { return T(); }) {
+    if (two_dims_) throw IndexError("only a one-dimensional array is extended");
+    items_.push_back(make());
+    ++hi1_;
+  }
+
  private:
   void Fill(const std::function<T()>& make) {
     const long n1 = hi1_ >= lo1_ ? hi1_ - lo1_ + 1 : 0;

@@ -150,6 +150,10 @@ void SubstituirPalabra(std::string_view palalt) {
       GrupoPronombres(palalt);
       return;
     case host::CORR_REGLAS:
+      // A syntax rule always proposes words: an empty text would delete the
+      // whole run, so it is taken as no answer.
+      if (palalt.empty()) return;
+      [[fallthrough]];
     case host::CORR_LOCS:
     case host::CORR_CONCORDANCIA:
       late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals, palalt);

@@ -27,6 +27,7 @@ namespace zuncorr {
 // - CORR_REGLAS, CORR_LOCS, CORR_CONCORDANCIA: the run of sustfrnumpals words
 //   ending sustfrfin words from the cursor is replaced by the words of
 //   `palalt` (zunloc's SustFr) and the cursor stands on the word before it;
+//   an empty `palalt` under CORR_REGLAS changes nothing;
 // - CORR_MOTESTR: the current word's italic mark is switched and the cursor
 //   moves to the word before; `palalt` is not used;
 // - anything else: "" deletes the current word; a text with blanks is written

@@ -40,9 +40,17 @@ struct LateBound {
   host::LateFn<zuntrad::sig::TrPartValSubsAdj> TrPartValSubsAdj{"TrPartValSubsAdj"};
   // The form of a Catalan infinitive for a person code ("" when none).
   host::LateFn<zuntrad::sig::TrDamePersVb> TrDamePersVb{"TrDamePersVb"};
+  // Whether a Catalan verb form's infinitive is of a rule class ("vc1").
+  host::LateFn<zuntrad::sig::TrVerTipoVbValTabla> TrVerTipoVbValTabla{"TrVerTipoVbValTabla"};
+  // The relative that agrees with an article: la -> "qual", les -> "quals".
+  host::LateFn<zuntrad::sig::TrDameQual> TrDameQual{"TrDameQual"};
+  // The accents taken off the small vowels (econòmic -> economic).
+  host::LateFn<zuntrad::sig::TrQuitaAcentos> TrQuitaAcentos{"TrQuitaAcentos"};
   // The target lemma that the options choose among the rows of one source
   // entry, `rbas` standing on the first of them.
   host::LateFn<zuntrad::sig::TrSelecBas> TrSelecBas{"TrSelecBas"};
+  // Asks the user, the alternatives in ls_alt; the answer.
+  host::LateFn<zuntrad::sig::TrPidePal> TrPidePal{"TrPidePal"};
 };
 extern LateBound late;
 

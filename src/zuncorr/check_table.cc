@@ -5,8 +5,7 @@
 // of kLastRecognised after CoPalDuplicadas, that of kSkip after CoRe999):
 //
 //   kFirst          CoGuion (before recognition)
-//   kRecognised     CoRe(infinitive, person, verb type)
-//                   CoPluralAlt                  GatePluralAlt
+//   kRecognised     CoPluralAlt                  GatePluralAlt
 //                   CoDobleAcc(person)           GateDobleAcc
 //                   CoModParticipi(inf, person)  GateModParticipi
 //                   CoDemostratius               GateDemostratius
@@ -16,8 +15,7 @@
 //                   CoOpLexic(inf, person)       GateReglesDesact (answers nothing: go on)
 //                   CoFormalRegistre(inf, person) GateReglesDesact
 //                   CoToponim                    GateToponim
-//   kLastRecognised CoSepSilabica                GateSepSilabica (before CoApostrofe)
-//                   CoUsoMayuscula(recognition)  GateUsoMayuscula
+//   kLastRecognised CoUsoMayuscula(recognition)  GateUsoMayuscula
 //                   CoDobleteSemantico           GateDobleteSemantico
 #include <algorithm>
 
@@ -28,6 +26,8 @@
 #include "zuncorr/duplicates.h"
 #include "zuncorr/pronoun_check.h"
 #include "zuncorr/recognition.h"
+#include "zuncorr/syllable_division.h"
+#include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 
 namespace zuncorr {
@@ -45,6 +45,8 @@ constexpr Check kChecks[] = {
        late.CoLocCarga();
        return late.CoLocAnalisis() == host::SI ? host::NO : host::SI;
      }},
+    // The syntax rules of the word's form, infinitive and class.
+    {"CoRe", Stage::kRecognised, nullptr, [](CheckState& w) { return CoRe(w.infinitive, w.person); }},
     // The weak pronouns before and after a verb, and a verb written together
     // with its pronouns; a source-language word that is no pronoun form nor
     // a proper noun is reported here.
@@ -58,6 +60,8 @@ constexpr Check kChecks[] = {
     // The word checks of a recognised word, the duplicated word first.
     {"CoPalDuplicadas", Stage::kLastRecognised, nullptr,
      [](CheckState&) { return CoPalDuplicadas(); }},
+    // A word divided at a line end.
+    {"CoSepSilabica", Stage::kLastRecognised, GateSepSilabica, [](CheckState&) { return CoSepSilabica(); }},
     // The apostrophe: by the lexicon's flags for a plain word, by the first
     // letter for a weak-pronoun form; then the contraction of the two words
     // before.

@@ -21,24 +21,11 @@ void DicValAnadir(std::string_view, const RSet& rbas, const RSet& rval) {
                                       std::pair(std::move(lemma), std::move(form)));
 }
 
-namespace {
-
-// The kept form row `form` is that of `pal`: its Veu is `pal`, or a form of
-// several words whose last word is `pal` (els seus: the translation wrote
-// els and seus, and the entry is kept under the word the cursor ended on).
-bool FormOf(const RSet& form, std::string_view pal) {
-  const host::Value veu = form("Veu");
-  if (veu == host::Value(pal)) return true;
-  const std::string_view text = veu.TextOr();
-  return text.size() > pal.size() && text.ends_with(pal) && text[text.size() - pal.size() - 1] == ' ';
-}
-
-}  // namespace
-
 DicValResult DicValBuscar(std::string_view pal, std::shared_ptr<RSet> rbas, std::shared_ptr<RSet> rval) {
   host::Zungl& z = host::zungl;
   const auto it = z.colval.find(pal);
-  if (it == z.colval.end() || !FormOf(*it->second.second, pal)) return {false, std::move(rbas), std::move(rval)};
+  if (it == z.colval.end() || (*it->second.second)("Veu") != host::Value(pal))
+    return {false, std::move(rbas), std::move(rval)};
   DicValResult hit{true, std::make_shared<RSet>(it->second.first->Clone()),
                    std::make_shared<RSet>(it->second.second->Clone())};
   const host::Value id = (*hit.rval)("IdMeta");

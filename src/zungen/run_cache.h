@@ -25,8 +25,7 @@ struct DicValResult {
 };
 
 // Looks `pal` up.  A hit needs an entry under `pal` whose form row's `Veu` is
-// `pal` exactly, or a form of several words whose last word is `pal` (the
-// entry of seus, whose form is els seus); it returns fresh clones of the kept record sets, the lemma
+// `pal` exactly; it returns fresh clones of the kept record sets, the lemma
 // one re-positioned on `bd_metabas_IdMeta` at the form row's `IdMeta` when the
 // kept lemma row is another lemma.  A miss returns `rbas` and `rval`
 // themselves, unmoved.

@@ -1,5 +1,6 @@
 #include "zunloc/entries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,8 @@
 namespace zunloc {
 
 using host::zungl;
+
+long _TrLocNuevaFrase_desde = 1;
 
 namespace {
 
@@ -47,19 +50,23 @@ long Find(std::string_view s, std::string_view c, long from = 1) { return zungen
 std::string Before(std::string_view s, long p) { return std::string(s.substr(0, static_cast<std::size_t>(p - 1))); }
 std::string After(std::string_view s, long p) { return std::string(s.substr(static_cast<std::size_t>(p))); }
 
-bool IsFree(const host::locfrase& e) { return host::Trim(e.frasecast).empty(); }
+bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsFree(const host::locfrase& e) { return std::ranges::all_of(e.frasecast, IsWhite); }
 
 // The first free record of the pool, the pool growing by one record (every
-// record keeping its index) when none is.
+// record keeping its index) when none is.  The records before
+// _TrLocNuevaFrase_desde are in use: the search starts there.
 int FreeEntry() {
   host::BoundedArray<host::locfrase>& pool = zungl.locfrases;
-  for (long i = pool.LBound(); i <= pool.UBound(); ++i)
-    if (IsFree(pool(i))) return static_cast<int>(i);
-  const long last = pool.UBound();
-  host::BoundedArray<host::locfrase> grown(1, last + 1);
-  for (long i = pool.LBound(); i <= last; ++i) grown(i) = std::move(pool(i));
-  pool = std::move(grown);
-  return static_cast<int>(last + 1);
+  // A pool that a run has replaced begins again at its first record.
+  long& from = _TrLocNuevaFrase_desde;
+  if (from < pool.LBound() || from > pool.UBound() + 1 || (from > pool.LBound() && IsFree(pool(from - 1))))
+    from = pool.LBound();
+  long i = from;
+  while (i <= pool.UBound() && !IsFree(pool(i))) ++i;
+  if (i > pool.UBound()) pool.Extend();
+  from = i;  // the record may stay free: its words may come out empty
+  return static_cast<int>(i);
 }
 
 // The verb condition "(...)" at the front of the pattern `r`, consumed.
@@ -173,6 +180,7 @@ void TrLocBorraFrases(long i) {
   // A freed record links to nothing, so a chain that came back to one of
   // its records would end there.
   for (long k = i; k >= pool.LBound() && k <= pool.UBound();) {
+    if (k < _TrLocNuevaFrase_desde) _TrLocNuevaFrase_desde = k;
     host::locfrase& e = pool(k);
     const long next = e.siguientefrase;
     e.frasecast.clear();

@@ -20,6 +20,10 @@ class RSet;
 
 namespace zunloc {
 
+// The pool record from which the search for a free one starts: every record
+// before it is in use.  Freeing a chain moves it back.
+extern long _TrLocNuevaFrase_desde;
+
 // The class value (PART_...) of a word-class text code (PART_..._L) as
 // written between the brackets of a pattern, compared exactly; 0 for a code
 // that names no class.

@@ -132,6 +132,20 @@ zungen::ByRef FreshCell() {
   return cell;
 }
 
+// Whether the entry's words can begin with the current word `first` (in
+// lower case): the words taken from the cursor begin with it, so an entry
+// whose source text, past a leading mark, does not is passed over before
+// any word is taken.
+bool MayBegin(std::string_view frasecast, const MarkSets& marks, std::string_view first) {
+  std::size_t i = 0;
+  while (i < frasecast.size() && (frasecast[i] == ' ' || (frasecast[i] >= '\t' && frasecast[i] <= '\r'))) ++i;
+  if (i < frasecast.size() && marks.leading.find(frasecast[i]) != std::string_view::npos) ++i;
+  if (frasecast.size() - i < first.size()) return false;
+  for (std::size_t k = 0; k < first.size(); ++k)
+    if (host::LCaseChar(frasecast[i + k]) != first[k]) return false;
+  return true;
+}
+
 bool NoCondition(const host::locfrase& e, const Source& s) {
   return host::Trim(e.condicion).empty() && e.condicion2 == 0 && s.leading.empty() && s.trailing.empty();
 }
@@ -227,7 +241,8 @@ void Substitute(const Span& span, const std::string& translation) {
   zungen::DamePalabra(first + taken - 1 - host::lspals.ipa);
 }
 
-bool TryTranslation(const host::locfrase& e, Readings& readings) {
+bool TryTranslation(const host::locfrase& e, Readings& readings, std::string_view first) {
+  if (!MayBegin(e.frasecast, kTranslationMarks, first)) return false;
   const Span span = TakeSpan(e.numpals);
   const Source source = SplitMarks(e.frasecast, kTranslationMarks);
   if (!span.complete || !TrLocCompara(span.text, source.words)) return false;
@@ -260,7 +275,8 @@ bool CheckingClassHolds(const host::locfrase& e, long n) {
   return ClassHolds(e.condicion2, part);
 }
 
-bool TryChecking(const host::locfrase& e, Readings& readings, std::string& message) {
+bool TryChecking(const host::locfrase& e, Readings& readings, std::string& message, std::string_view first) {
+  if (!MayBegin(e.frasecast, kCheckingMarks, first)) return false;
   const Span span = TakeSpan(e.numpals);
   const Source source = SplitMarks(e.frasecast, kCheckingMarks);
   if (!span.complete || host::LCase(span.text) != host::LCase(host::Trim(source.words))) return false;
@@ -290,7 +306,8 @@ bool TryChecking(const host::locfrase& e, Readings& readings, std::string& messa
 
 bool TrLocAnalisis() {
   Readings readings;
-  return ForEachEntry([&](const host::locfrase& e) { return TryTranslation(e, readings); }) ? SI : NO;
+  const std::string first = host::LCase(zungen::Palabra(0));
+  return ForEachEntry([&](const host::locfrase& e) { return TryTranslation(e, readings, first); }) ? SI : NO;
 }
 
 bool CoLocAnalisis() {
@@ -299,7 +316,8 @@ bool CoLocAnalisis() {
   zungl.sustfrcorr.clear();
   std::string message = "Locució incorrecta";
   Readings readings;
-  return ForEachEntry([&](const host::locfrase& e) { return TryChecking(e, readings, message); }) ? SI : NO;
+  const std::string first = host::LCase(zungen::Palabra(0));
+  return ForEachEntry([&](const host::locfrase& e) { return TryChecking(e, readings, message, first); }) ? SI : NO;
 }
 
 }  // namespace zunloc

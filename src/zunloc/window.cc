@@ -33,8 +33,16 @@ class Tables {
       forms_.emplace(zungl.bd_oriflex_VeuOri);
       phrases_.emplace(zungl.bd_frfetes_IdOri);
     }
-    forms_->Seek({host::LCase(host::Trim(word))});
-    if (!zungen::Found(*forms_)) return 0;
+    // The word as written (a proper noun), else in lower case (a capital
+    // that begins a sentence).
+    const std::string written = host::Trim(word);
+    forms_->Seek({written});
+    if (!zungen::Found(*forms_)) {
+      const std::string lower = host::LCase(written);
+      if (lower == written) return 0;
+      forms_->Seek({lower});
+      if (!zungen::Found(*forms_)) return 0;
+    }
     phrases_->Select({(*forms_)("IdOri")});
     int head = 0;
     int last = 0;

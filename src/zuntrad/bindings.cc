@@ -7,10 +7,12 @@
 #include "zuntrad/alternatives.h"
 #include "zuntrad/compound_words.h"
 #include "zuntrad/doubtful_verbs.h"
+#include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad2/driver.h"
 #include "zuntrad2/pending.h"
+#include "zuntrad2/third_pass.h"
 #include "zuntradi/driver.h"
 #include "zuntradi/enclitics.h"
 
@@ -30,12 +32,15 @@ void ini() {
   late.TrReVbDu.Bind(TrReVbDu);
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
+  late.TrReLo.Bind(TrReLo);
   late.Trad2.Bind(zuntrad2::Trad2);
   late.TriTrad.Bind(zuntradi::TriTrad);
   late.TriJuntaVbPron.Bind(zuntradi::TriJuntaVbPron);
-  // The pending list of the third pass; Trad3 itself is bound when it lands.
+  // The third pass and its pending list.
+  late.Trad3.Bind(zuntrad2::Trad3);
   late.Tr3ALista.Bind(zuntrad2::Tr3ALista);
-  late.tr3ListaPals.Bind([]() -> std::string& { return zuntrad2::tr3ListaPals; });
+  late.Tr3QueueHoldsWord.Bind([] { return zuntrad2::tr3ListaPals.HoldsWord(); });
+  late.Tr3ClearQueue.Bind([] { zuntrad2::tr3ListaPals.clear(); });
   late.tr3NumPalsRetardo.Bind([] { return zuntrad2::tr3NumPalsRetardo; });
   // The other names are bound here, one line each, as their modules provide
   // them.

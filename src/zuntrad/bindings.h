@@ -44,14 +44,15 @@ struct LateBound {
   // --- zuntrad2: second and third pass, read at each use ---
   host::LateFn<zuntrad2::sig::Trad2> Trad2{"Trad2"};
   // Third pass on the word `n` places from the cursor (n < 0); false when the
-  // queue is shorter than 3 characters or there is no word there.
+  // queue holds no word or there is no word there.
   host::LateFn<zuntrad2::sig::Trad3> Trad3{"Trad3"};
   // Appends a word to the third pass's queue; the periphrastic past and the
   // dictionary translation of a verb of several words queue through it.
   host::LateFn<zuntrad2::sig::Tr3ALista> Tr3ALista{"Tr3ALista"};
-  // The third pass's queue itself (":"-separated words) and the number of
-  // places it looks back.  Read whenever Trad3 is bound.
-  host::LateFn<zuntrad2::sig::tr3ListaPals> tr3ListaPals{"tr3ListaPals"};
+  // Whether the queue holds a word, emptying it, and the number of places
+  // the third pass looks back.  Read whenever Trad3 is bound.
+  host::LateFn<zuntrad2::sig::Tr3QueueHoldsWord> Tr3QueueHoldsWord{"Tr3QueueHoldsWord"};
+  host::LateFn<zuntrad2::sig::Tr3ClearQueue> Tr3ClearQueue{"Tr3ClearQueue"};
   host::LateFn<zuntrad2::sig::tr3NumPalsRetardo> tr3NumPalsRetardo{"tr3NumPalsRetardo"};
 
   // --- this deliverable's stages, written in files of their own ---

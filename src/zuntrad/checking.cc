@@ -1,6 +1,7 @@
 #include "zuntrad/checking.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "host/constants.h"
@@ -20,6 +21,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/loop_guard.h"
+#include "zungen/rset.h"
 #include "zungen/warnings.h"
 
 namespace zuntrad {
@@ -88,8 +90,15 @@ bool Pronouns(CheckState& w) {
   }
 }
 
-// A lemma whose noun phrase agrees (ComprCon), as recognition left rmetabas.
-bool GateConcord(const CheckState&) { return zuncorr::IsTrue(zuncorr::Column(zungl.rmetabas, "ComprCon")); }
+// A lemma whose noun phrase agrees (ComprCon): the lemma the translation
+// chose for the word when it kept one (a possessive written with its
+// article, els seus, is no noun seu), else the one recognition left on
+// rmetabas.
+bool GateConcord(const CheckState&) {
+  const auto chosen = zungl.colval.find(zungl.paldic(0));
+  const std::shared_ptr<zungen::RSet>& lemma = chosen != zungl.colval.end() ? chosen->second.first : zungl.rmetabas;
+  return zuncorr::IsTrue(zuncorr::Column(lemma, "ComprCon"));
+}
 
 // The checks of one word, in order; see checking.h.
 constexpr Check kChecks[] = {

@@ -18,8 +18,9 @@
 //     the weak pronouns (not for words of the user's dictionaries)
 //     recognised words: the apostrophe by the lexicon (by the first letter
 //       after a pronoun form), the contraction, the capitals with optma
-//       (CoUsoMayuscula, not built yet) and, for a lemma marked ComprCon,
-//       the agreement of its noun phrase
+//       (CoUsoMayuscula, not built yet) and, for a lemma marked ComprCon
+//       (the one the translation chose, when it kept one for the word), the
+//       agreement of its noun phrase
 //     any other word: the apostrophe by the first letter, the contraction
 //
 // The checks are rows of a table (checking.cc) in the order above; a check

@@ -151,11 +151,11 @@ void DeleteInvertedMark() {
 }
 
 void ThirdPassBehind() {
-  if (!late.Trad3.bound() || late.tr3ListaPals().size() < 3) return;
+  if (!late.Trad3.bound() || !late.Tr3QueueHoldsWord()) return;
   const long back = late.tr3NumPalsRetardo();
   for (long n = -1; n >= -back; --n) {
     late.Trad3(n);
-    if (late.tr3ListaPals().size() < 3) break;
+    if (!late.Tr3QueueHoldsWord()) break;
   }
 }
 
@@ -219,7 +219,7 @@ void Trad() {
     zungen::PalTextIni();
     lspals.PrAuIni();
     // Words queued in an earlier run belong to another document.
-    if (late.tr3ListaPals.bound()) late.tr3ListaPals().clear();
+    if (late.Tr3ClearQueue.bound()) late.Tr3ClearQueue();
 
     const std::string dtr = zungl.dtractual;
     if (dtr == zungl.dtrcasval) {

@@ -44,6 +44,11 @@ using TrPartVal = PartFlexio(std::string_view pal, int flex, std::optional<bool>
 using TrPart = PartFlexio(std::string_view pal, int flex, std::optional<bool> Rellamada);
 using TrPartValSubsAdj = PartFlexio(std::string_view pal, std::string_view pant, std::string_view psig, int flex);
 using TrDamePersVb = std::string(std::string_view verboinf, std::string_view persona);
+using TrVerTipoVbValTabla = bool(std::string_view pal, std::string_view tipo);
+using TrDameQual = std::string(std::string_view art);
+using TrQuitaAcentos = std::string(std::string_view pal);
+// The prompt: the proposal `pal` for the word in question `paldu`; the answer.
+using TrPidePal = std::string(std::string_view pal, std::string_view paldu);
 
 // --- stages of the step machine ---
 using TradMec = void(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb);

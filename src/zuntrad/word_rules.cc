@@ -12,6 +12,9 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/rules_demonstratives.h"
+#include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/rules_prepositions.h"
 
 namespace zuntrad {
 
@@ -21,10 +24,17 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-// One row per trigger word, in byte order; a rule is added as one row
-// ({"desde", TrReDesde}).  No rule is written yet.  With the first row the
-// declaration becomes `constexpr WordRule kWordRules[] = {...};`.
-constexpr std::array<WordRule, 0> kWordRules{};
+// One row per trigger word, in byte order (accented words after the plain
+// ones); a rule is added as one row ({"desde", TrReDesde}).
+constexpr WordRule kWordRules[] = {
+    {"en", TrReEn},        {"entre", TrReEntre},  {"esa", TrReEsteEtc},   {"esas", TrReEsteEtc},
+    {"ese", TrReEsteEtc},  {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc},  {"estas", TrReEsteEtc},
+    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia},  {"hasta", TrReHasta},
+    {"lo", TrReLo},        {"para", TrRePara},    {"por", TrRePor},       {"sin", TrReSin},
+    {"sobre", TrReSobre},  {"tras", TrReTras},    {"u", TrReU},           {"ésa", TrReEsteEtc},
+    {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc},  {"ésos", TrReEsteEtc},  {"ésta", TrReEsteEtc},
+    {"éstas", TrReEsteEtc}, {"éste", TrReEsteEtc}, {"éstos", TrReEsteEtc},
+};
 static_assert(IsRuleTable(kWordRules));
 
 bool Call(const WordRule& row) {

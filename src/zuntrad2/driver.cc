@@ -7,7 +7,6 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zuncorr/recognition.h"
 #include "zuncorr/records.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
@@ -21,6 +20,7 @@
 #include "zuntrad2/foreign_words.h"
 #include "zuntrad2/hyphens.h"
 #include "zuntrad2/pending.h"
+#include "zuntrad2/recognise.h"
 #include "zuntrad2/word_forms.h"
 #include "zuntrad2/years.h"
 
@@ -38,20 +38,6 @@ struct WordState {
   bool queued = false;     // already queued for the third pass in this call
   bool Recognised() const { return rec.palrec == host::PALREC_SI; }
 };
-
-// Word recognition, then verb recognition for a word it does not accept.  A
-// Spanish form that turns out to be no Catalan verb form is recognised once
-// more, from the verb triple the verb recognition left.
-zuncorr::PalRec Recognise() {
-  zuncorr::PalRec r = zuncorr::CoPalReconocida("", "", 0);
-  if (r.palrec == host::PALREC_NO) {
-    r = zuncorr::CoVbReconocido(r.ivb, r.pvb, r.tvb);
-  } else if (r.palrec == host::PALREC_SI_CASTERR) {
-    r = zuncorr::CoVbReconocido(r.ivb, r.pvb, r.tvb);
-    if (r.palrec != host::PALREC_SI) r = zuncorr::CoPalReconocida(r.ivb, r.pvb, r.tvb);
-  }
-  return r;
-}
 
 // --- What the rules read of the word ---
 

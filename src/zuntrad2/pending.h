@@ -1,25 +1,47 @@
 // The third pass's pending list: words that earlier steps queued because they
 // need more work once the words after them are in Catalan.
 //
-// `tr3ListaPals` is "" or ":" followed by entries, each followed by ":"
-// (":casa:blanca:"); an entry is the queued text in lower case, in queueing
-// order, repeats allowed.  A list shorter than 3 characters holds no word.
+// The list holds the queued words in lower case, in queueing order, repeats
+// allowed.  The translation run empties it when it starts, so that words of
+// one document, or of the other direction, never reach the next run.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zuntrad2 {
 
-extern std::string tr3ListaPals;
+class PendingWords {
+ public:
+  // Appends `word` in lower case.  A text that is empty or holds a blank is
+  // not queued: no word of the list can ever take it out.
+  void Add(std::string_view word);
+  // Takes out the first entry equal to `word` in lower case; true when there
+  // was one.
+  bool Take(std::string_view word);
+  bool HoldsWord() const { return !words_.empty(); }
+  void clear() { words_.clear(); }
+  const std::vector<std::string>& words() const { return words_; }
+
+  // The entries as the text ":casa:blanca:" ("" when there is none).
+  std::string Text() const;
+  bool operator==(std::string_view text) const { return Text() == text; }
+  friend std::ostream& operator<<(std::ostream& out, const PendingWords& list);
+
+ private:
+  std::vector<std::string> words_;
+};
+
+extern PendingWords tr3ListaPals;
 // How many places behind the cursor the third pass looks.
 extern long tr3NumPalsRetardo;
 
-// Queues a word: an empty list first becomes ":", then the lower-cased word
-// and ":" are appended.
+// Queues a word for the third pass.
 void Tr3ALista(std::string_view pal);
-// Takes the first entry equal to paldic(0) out of the list: true when there
-// was one.  The comparison is exact (paldic(0) is not lower-cased).
+// Takes the dictionary form of the word at the cursor, paldic(0), out of the
+// list (its first entry, compared in lower case): true when it was there.
 bool Tr3VerLista();
 
 }  // namespace zuntrad2

@@ -16,8 +16,10 @@ using Trad2 = void();
 using Trad3 = bool(long n);
 // Queues a word for the third pass.
 using Tr3ALista = void(std::string_view pal);
-// The third pass's queue (":"-separated words) and the places it looks back.
-using tr3ListaPals = std::string&();
+// Whether the third pass's queue holds a word; emptying it as a run starts.
+using Tr3QueueHoldsWord = bool();
+using Tr3ClearQueue = void();
+// How many places behind the cursor the third pass looks.
 using tr3NumPalsRetardo = long();
 
 }  // namespace zuntrad2::sig

@@ -18,12 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing_host::U8;
 
-// The translation of `text` with `options`; "" when zun failed.
-std::string Translate(const std::string& text, const std::string& options) {
+// What `zun ARGS --data` the imported tables writes for `text` on its
+// standard input; "" when zun failed.
+std::string RunOn(const std::string& args, const std::string& text) {
   const fs::path input = fs::temp_directory_path() / ("zun_imported_" + std::to_string(::getpid()));
   std::ofstream(input, std::ios::binary) << text << '\n';
-  const std::string command = "env -u ZUN_DATA '" ZUN_BINARY "' translate es-ca --data '" ZUN_IMPORTED_DATA
-                              "' " + options + " <'" + input.string() + "' 2>/dev/null";
+  const std::string command = "env -u ZUN_DATA '" ZUN_BINARY "' " + args + " --data '" ZUN_IMPORTED_DATA "' <'" +
+                              input.string() + "' 2>/dev/null";
   std::string out;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -33,6 +34,11 @@ std::string Translate(const std::string& text, const std::string& options) {
   }
   fs::remove(input);
   return out;
+}
+
+// The translation of `text` with `options`; "" when zun failed.
+std::string Translate(const std::string& text, const std::string& options) {
+  return RunOn("translate es-ca " + options, text);
 }
 
 bool Holds(const std::string& out, const std::vector<std::string>& words) {
@@ -70,19 +76,57 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
                     {U8(u8"ràpidament i fàcilment")}));
 }
 
-// What `zun ARGS --data` the imported tables prints; "" when zun failed.
-std::string Reference(const std::string& args) {
-  const std::string command =
-      "env -u ZUN_DATA '" ZUN_BINARY "' " + args + " --data '" ZUN_IMPORTED_DATA "' </dev/null 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.clear();
+// Set phrases of the imported tables: the multi-word entries of the open
+// dictionaries translate as wholes, at the quality level zun runs at by
+// default, and the checker corrects the hand-made wrong phrases.
+TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_frfetes_IdOri.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args, text;
+    std::vector<std::string> words;
+  } kCases[] = {
+      {"translate es-ca", U8(u8"Sin embargo, la nota a pie de página se lee de vez en cuando."),
+       {U8(u8"No obstant això, "), U8(u8"a peu de pàgina"), "de tant en tant."}},
+      {"translate es-ca", U8(u8"A PIE DE PÁGINA"), {U8(u8"A PEU DE PÀGINA")}},
+      {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
+       {"Va dur a terme el pla", "trobo a faltar"}},
+      {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
+      {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},
+      {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
+       {U8(u8"A més, es va adonar que cal.")}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string out = RunOn(c.args, c.text);
+    EXPECT_TRUE(Holds(out, c.words)) << out;
   }
-  return out;
+  EXPECT_TRUE(Holds(RunOn("check", "Ho farem en base a l'informe."),
+                    {"1:10: " + U8(u8"Locució incorrecta [en base a] -> sobre la base de")}));
 }
+
+// The third pass puts each noun phrase in the gender and number of its noun
+// once the phrase stands in Catalan, and leaves alone the words that only
+// look like its adjectives (viu, molt are verb forms or adverbs here).
+TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Mi hermana compra una casa.", "La meva germana compra una casa.\n"},
+      {U8(u8"El color de la señal es rojo."), U8(u8"El color del senyal és vermell.\n")},
+      {U8(u8"Mi madre vive aquí."), U8(u8"La meva mare viu aquí.\n")},
+      {"Le ayuda mucho.", "Li ajuda molt.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// What `zun ARGS --data` the imported tables prints; "" when zun failed.
+std::string Reference(const std::string& args) { return RunOn(args, ""); }
 
 TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "dicbilcv_LemaOrdLema.db"))
@@ -107,20 +151,38 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   }
 }
 
+// The first group of word rules (en, para, hacia, u, lo, the
+// demonstratives) on the imported tables.
+TEST(ImportedTablesTest, PrepositionAndPronounRules) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      // "a" before a noun of place, from the convergent level on.
+      {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
+      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
+      {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
+      {"La casa en la que vivo.", "", U8(u8"La casa en què viu.")},
+      {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
+      {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},
+      {"Vamos hasta la casa.", "", "Anem fins a la casa."},
+      {"Fue hacia el norte.", "", "Va anar cap al nord."},
+      {"Siete u ocho libros.", "", "Set o vuit llibres."},
+      {U8(u8"Lo difícil que es."), "", U8(u8"Com és de difícil.")},
+      {"Quiero hacerlo.", "", "Vull fer-ho."},
+      {"Esas casas.", "--variety valencian --demonstratives este", "Eixes cases."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
+  }
+}
+
 // What `zun check --json` finds in the Catalan `text`: the names of the
 // checks that reported, in order, each with the word it reported.
 std::vector<std::string> CheckedBy(const std::string& text) {
-  const fs::path input = fs::temp_directory_path() / ("zun_imported_check_" + std::to_string(::getpid()));
-  std::ofstream(input, std::ios::binary) << text;
-  const std::string command = "env -u ZUN_DATA '" ZUN_BINARY "' check --json --data '" ZUN_IMPORTED_DATA "' <'" +
-                              input.string() + "' 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-  }
-  fs::remove(input);
+  const std::string out = RunOn("check --json", text);
   std::vector<std::string> found;
   const std::string word_key = "\"word\": \"", name_key = "\"name\": \"";
   for (std::size_t at = out.find(word_key); at != std::string::npos; at = out.find(word_key, at + 1)) {

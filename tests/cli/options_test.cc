@@ -131,12 +131,13 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
     std::vector<std::string> args;
     std::string modalitat, tbvbmodval;
     bool optincoac, optpis;
+    int optnoptimo = host::optstandard;
   } kCases[] = {
       {{"check"}, "c", "vbmodval", false, false},
-      {{"check", "--variety", "valencian"}, "v", "vbmodvalv", true, true},
+      {{"check", "--variety", "valencian"}, "v", "vbmodvalv", true, true, host::optdialectal},
       // What the user gives holds, before or after the variety.
-      {{"check", "--inchoative", "eix", "--variety", "valencian"}, "v", "vbmodvalv", false, true},
-      {{"check", "--variety", "valencian", "--subjunctive", "es"}, "v", "vbmodvalv", true, false},
+      {{"check", "--inchoative", "eix", "--variety", "valencian"}, "v", "vbmodvalv", false, true, host::optdialectal},
+      {{"check", "--variety", "valencian", "--subjunctive", "es", "--level", "standard"}, "v", "vbmodvalv", true, false},
       {{"check", "--variety", "balearic"}, "b", "vbmodval", false, false},
       {{"check", "--variety", "valencian", "--variety", "central"}, "c", "vbmodval", false, false},
   };
@@ -149,6 +150,7 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
     EXPECT_EQ(c.tbvbmodval, z.tbvbmodval);
     EXPECT_EQ(c.optincoac, z.optincoac);
     EXPECT_EQ(c.optpis, z.optpis);
+    EXPECT_EQ(c.optnoptimo, z.optnoptimo);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,11 +12,13 @@
 #include "tools/importer/att.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/lexicon.h"
+#include "tools/importer/phrases.h"
 #include "tools/importer/tags.h"
 #include "tools/table_builder.h"
 #include "zungen/record_text.h"
 #include "zungen/rset.h"
 #include "temp_dir.h"
+#include "rules_file.h"
 #include "test_tables.h"
 
 namespace importer {
@@ -218,6 +221,22 @@ TEST(TagMappingTest, TellsWhyAnAnalysisHasNoReading) {
   EXPECT_EQ("cafè", ToCp1252("caf" E_GRAVE));
 }
 
+TEST(TagMappingTest, JoinsTheClassesOfAnEntrysAnalyses) {
+  using namespace host;
+  const struct {
+    int a, b, want;
+  } kCases[] = {
+      {PART_SUBS, PART_ADJ, PART_SUBSADJ}, {PART_ADJ, PART_SUBS, PART_SUBSADJ},
+      {PART_NOMPR, PART_TOP, PART_TOP},    {PART_TOP, PART_NOMPR, PART_TOP},  // a surname and a town: the town
+      {PART_NOMPR, PART_TOPOFI, PART_TOPOFI},
+      {PART_VERB, PART_SUBS, PART_VERB},   {PART_NOMPR, PART_NOMPR, PART_NOMPR},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
+    EXPECT_EQ(c.want, JoinParts(c.a, c.b));
+  }
+}
+
 // --- the whole import ------------------------------------------------------------
 
 DumpTexts SmallDumps() {
@@ -238,6 +257,7 @@ DumpTexts SmallDumps() {
       {"hasta", "hasta<adv>"},              {"hasta", "hasta<pr>"},
       {"poder", "poder<n><m><sg>"},         {"poder", "poder<vbmod><inf>"},
       {"puede", "poder<vbmod><pri><p3><sg>"},
+      {"cantado", "cantado<adj><m><sg>"},  // an adjective nothing translates, the form a participle of cantar
   });
   d.es_generator = AttOf({
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
@@ -245,9 +265,11 @@ DumpTexts SmallDumps() {
       {"saltar<vblex><inf>", "saltar"},     {"saltar<vblex><pri><p1><sg>", "salto"},
       {"saltar<vblex><pri><p3><sg>", "salta"}, {"saltar<vblex><pis><p3><sg>", "saltara"},
       {"poder<vbmod><inf>", "poder"},       {"poder<vbmod><pri><p3><sg>", "puede"},
+      {"cantar<vblex><pp><m><sg>", "cantado"}, {"saltar<vblex><pp><m><sg>", "saltado"},
   });
   d.ca_analyser = AttOf({
       {"casa", "casa<n><f><sg>"}, {"cases", "casa<n><f><pl>"}, {"illa", "illa<n><f><sg>"},
+      {"jove", "jove<n><mf><sg>"}, {"jove", "jove<adj><mf><sg>"},  // a noun or an adjective
       {"amb", "amb<pr>"},         {"a", "a<pr>"},             {"cantar", "cantar<vblex><inf>"},
       {"a", "a<n><f><sg>"},       // the letter, a homograph of the preposition
       {"que", "que<cnjsub>"},     {"que", "que<rel><an><mf><sp>"}, {"fins", "fins<pr>"},
@@ -266,6 +288,7 @@ DumpTexts SmallDumps() {
   d.ca_generator = AttOf({
       {"casa<n><f><sg>", "casa"},           {"casa<n><f><pl>", "cases"},
       {"illa<n><f><sg>", "illa"},           {"amb<pr>", "amb"},
+      {"jove<n><mf><sg>", "jove"},          {"jove<adj><mf><sg>", "jove"},
       {"a<pr>", "a"},                       {"caf" E_GRAVE "<n><m><sg>", "caf" E_GRAVE},
       {"a<n><f><sg>", "a"},
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
@@ -374,6 +397,30 @@ TEST_F(ImportTest, TheFirstEntryOfAFormIsTheOneTheReadersNeed) {
   }
 }
 
+TEST_F(ImportTest, AnEntryWithoutATranslationGivesWayToOneOfItsFormsThatHasOne) {
+  Table oriflex(File("d_oriflex_IdOriFlex")), by_form(File("d_oriflex_VeuOri"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  const struct {
+    std::string_view form;
+    std::size_t entries;
+  } kCases[] = {
+      {"cantado", 0},  // the untranslated adjective: the look-up goes on to the participle
+      {"hasta", 1},    // the preposition only, not the untranslated adverb
+      {"saltar", 1},   // untranslated, but no other entry has the form
+      {"poder", 2},    // both translate
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    RSet form(by_form);
+    form.Select({c.form});
+    EXPECT_EQ(c.entries, form.t.size());
+  }
+  const auto& left_out = report_.problems.items();
+  const auto it = left_out.find("d set: source entry without a translation whose forms another entry translates, left out");
+  ASSERT_NE(it, left_out.end());
+  EXPECT_EQ(2u, it->second.count);
+}
+
 TEST_F(ImportTest, AMultiWordLemmaIsKeptOnlyAsATranslation) {
   Table oriflex(File("d_oriflex_IdOriFlex")), by_form(File("d_oriflex_VeuOri"), true);
   zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
@@ -433,6 +480,7 @@ TEST_F(ImportTest, CatalanLemmasCarryTheirMarks) {
       {"café", "DobleAcc", 1},    // stored as the Valencian generator writes it
       {"servir", "ModelVb", 4},  // an inchoative model takes an inchoative number
       {"casa", "ComprCon", 1},   // a noun's phrase gets the agreement check
+      {"jove", "ComprCon", 1},   // and so does that of a noun or adjective
       {"servir", "ComprCon", -1},
   };
   for (const auto& c : kCases) {
@@ -533,10 +581,13 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
 TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   std::map<std::string, std::size_t> rows;
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
-  EXPECT_EQ(18u, rows.size());
+  EXPECT_EQ(21u, rows.size());
+  // One syllable row for each key of the Catalan forms.
+  EXPECT_LE(rows["d_sepsil_IdMetaFlex"], rows["d_metaflex_IdMetaFlex"]);
+  EXPECT_GT(rows["d_sepsil_IdMetaFlex"], 0u);
   // casa, casas, con, café, cantar, saltar; que (the conjunction, the relative
-  // in four inflections), hasta twice, poder twice, del, aunque, desde
-  EXPECT_EQ(18u, rows["d_oriflex_IdOriFlex"]);
+  // in four inflections), hasta (the preposition), poder twice, del, aunque, desde
+  EXPECT_EQ(17u, rows["d_oriflex_IdOriFlex"]);
   EXPECT_EQ(rows["d_oriflex_IdOriFlex"], rows["d_oriflex_VeuOri"]);
   EXPECT_EQ(2u, report_.es_models);  // cantar and saltar conjugate alike; poder
   const auto& problems = report_.problems.items();
@@ -671,6 +722,102 @@ TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
   }
 }
 
+// The first form of the first target lemma of the Spanish form `form` in the
+// tables of `dir`; "" when there is none.
+std::string FirstTarget(const TempDir& dir, std::string_view form) {
+  Table oriflex(dir.File("d_oriflex_IdOriFlex.db")), by_form(dir.File("d_oriflex_VeuOri.db"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  Table metabas(dir.File("d_metabas_IdMeta.db")), by_ori(dir.File("d_metabas_IdOri.db"), true);
+  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
+  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db"));
+  RSet source(by_form), lemma(by_ori), word(metaflex);
+  source.Seek({form});
+  if (source.noesta) return "";
+  lemma.Seek({source("IdOri")});
+  if (lemma.noesta) return "";
+  word.Seek({lemma("IdMeta"), 0});
+  return word.eof || word("IdMeta") != lemma("IdMeta") ? "" : std::string(word("Veu").TextOr());
+}
+
+TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
+  DumpTexts d = SmallDumps();
+  // tipo: mena or tipus, which nothing else tells apart.
+  d.es_analyser += "--\n" + AttOf({{"tipo", "tipo<n><m><sg>"}});
+  d.ca_analyser += "--\n" + AttOf({{"mena", "mena<n><f><sg>"}, {"tipus", "tipus<n><m><sp>"}});
+  d.ca_generator += "--\n" + AttOf({{"mena<n><f><sg>", "mena"}, {"tipus<n><m><sp>", "tipus"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"tipo<n>", "mena<n>"}, {"tipo<n>", "tipus<n>"}});
+  // Zaragoza, a surname and a town: the town's Catalan name.
+  d.es_analyser += "--\n" + AttOf({{"Zaragoza", "Zaragoza<np><ant>"}, {"Zaragoza", "Zaragoza<np><loc>"}});
+  d.ca_analyser += "--\n" + AttOf({{"Zaragoza", "Zaragoza<np><ant>"}, {"Saragossa", "Saragossa<np><top>"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"Zaragoza<np><ant>", "Zaragoza<np><ant>"},
+                                        {"Zaragoza<np><loc>", "Saragossa<np><top>"}});
+  const struct {
+    std::string_view rule_target;  // "": no rules
+    std::string_view tipo, con;
+  } kCases[] = {
+      {"", "mena", "amb"},             // without the rules, key order
+      {"tipus<ANY_TAG>", "tipus", "amb"},
+      {"ninguna<n>", "mena", "amb"},   // a default that is none of the targets
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.rule_target);
+    testing::RulesFile rules;
+    if (!c.rule_target.empty()) rules.Rule(testing::Select("tipo<n>", true, c.rule_target, 1));
+    d.es_ca_lexical_selection = c.rule_target.empty() ? "" : rules.Bytes();
+    TempDir dir;
+    const ImportReport report = Import(d, dir.path(), 2);
+    EXPECT_EQ(c.tipo, FirstTarget(dir, "tipo"));
+    EXPECT_EQ(c.con, FirstTarget(dir, "con"));  // the other entries keep their order
+    EXPECT_EQ("Saragossa", FirstTarget(dir, "Zaragoza"));
+    const auto kept = report.kept.items().find("es-ca.lexsel.bin: default targets marked by rules without context");
+    EXPECT_EQ(!c.rule_target.empty(), kept != report.kept.items().end());
+  }
+}
+
+TEST(ImportRankingTest, TheVarietysOwnLemmasAreTargetsAtTheDialectalLevel) {
+  DumpTexts d = SmallDumps();
+  d.es_analyser += "--\n" + AttOf({{"ni\xC3\xB1o", "ni\xC3\xB1o<n><m><sg>"}, {"Ayora", "Ayora<np><loc>"}});
+  d.ca_analyser += "--\n" + AttOf({{"nen", "nen<n><m><sg>"}, {"xiquet", "xiquet<n><m><sg>"},
+                                    {"Aiora", "Aiora<np><loc>"}, {"Ayora", "Ayora<np><ant>"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"ni\xC3\xB1o<n>", "nen<n>"}, {"Ayora<np>", "Aiora<np>"}});
+  // The Valencian dictionary: its own lemma, the Spanish name of a town, and
+  // a pair it shares with the standard one.
+  d.es_ca_valencian_bilingual =
+      AttOf({{"ni\xC3\xB1o<n>", "xiquet<n>"}, {"Ayora<np>", "Ayora<np>"}, {"casa<n>", "casa<n>"}});
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  Table oriflex(dir.File("d_oriflex_IdOriFlex.db")), by_form(dir.File("d_oriflex_VeuOri.db"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view t) { return KeyOf(t, "VeuOri"); });
+  Table metabas(dir.File("d_metabas_IdMeta.db")), by_ori(dir.File("d_metabas_IdOri.db"), true);
+  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view t) { return KeyOf(t, "IdOri"); });
+  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db"));
+  const struct {
+    std::string_view form;
+    std::vector<std::pair<std::string, long long>> targets;  // first form, level; in IdMeta order
+  } kCases[] = {
+      {"ni\xF1o", {{"nen", host::optstandard}, {"xiquet", host::optdialectal}}},
+      {"Ayora", {{"Aiora", host::optstandard}}},  // a name: no lemma of the variety
+      {"casa", {{"casa", host::optstandard}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    RSet source(by_form), lemmas(by_ori);
+    source.Seek({c.form});
+    ASSERT_FALSE(source.noesta);
+    lemmas.Select({source("IdOri")});
+    std::vector<std::pair<std::string, long long>> got;
+    for (const Row& row : lemmas.t) {
+      RSet word(metaflex);
+      word.Seek({row.At("IdMeta"), 0});
+      got.emplace_back(word("Veu").TextOr(), row.At("NivellDeLlenguatge").IntOr(0));
+    }
+    EXPECT_EQ(c.targets, got);
+  }
+  const auto kept = report.kept.items().find("d set: the variety's own target lemma, at the dialectal level");
+  ASSERT_NE(kept, report.kept.items().end());
+  EXPECT_EQ(1u, kept->second.count);
+}
+
 TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
   TempDir dir;
   DumpTexts d = SmallDumps();
@@ -681,6 +828,160 @@ TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
   } catch (const host::ValueError& e) {
     EXPECT_EQ(std::string("es.analyser.att:2: an arc needs a target state, an input and an output symbol"), e.what());
   }
+}
+
+}  // namespace
+}  // namespace importer
+
+namespace importer {
+namespace {
+
+#define A_ACUTE "\xC3\xA1"
+#define A_GRAVE "\xC3\xA0"
+#define O_ACUTE "\xC3\xB3"
+
+// The set phrases of the Spanish-to-Catalan set from a few multi-word
+// entries, and the hand-made rows before them.
+TEST(ImportPhrasesTest, MultiWordEntriesBecomeSetPhrasesFiledUnderTheirRarestWord) {
+  const AttFile analyser(AttOf({
+      {"a pie de p" A_ACUTE "gina", "a pie de p" A_ACUTE "gina<adv>"},
+      {"sin embargo", "sin embargo<adv>"},
+      {"echo de menos", "echar<vblex><pri><p1><sg># de menos"},
+      {"echamos de menos", "echar<vblex><ifi><p1><pl># de menos"},  // also a present: that one wins
+      {"echamos de menos", "echar<vblex><pri><p1><pl># de menos"},
+      {"ech" O_ACUTE " de menos", "echar<vblex><ifi><p3><sg># de menos"},
+      {"tiene que", "tener<vbmod><pri><p3><sg># que"},
+      {"lo que", "lo que<rel>"},
+      {"Caja Madrid", "Caja Madrid<np>"},
+      {"C" O_ACUTE "rdoba (Argentina)", "C" O_ACUTE "rdoba (Argentina)<np>"},
+      {"de repente", "de repente<adv>"},
+      {"de golpe", "de golpe<adv>"},
+      {"pie", "pie<n><m><sg>"},
+      // Three phrases share sue\xc3\xb1o: each goes under a word of its own.
+      {"caer de sue\xc3\xb1o", "caer<vblex><inf># de sue\xc3\xb1o"},
+      {"tener sue\xc3\xb1o", "tener<vblex><inf># sue\xc3\xb1o"},
+      {"quitar el sue\xc3\xb1o", "quitar<vblex><inf># el sue\xc3\xb1o"},
+  }), "es.analyser.att");
+  const AttFile bilingual(AttOf({
+      {"a pie de p" A_ACUTE "gina<adv>", "a peu de p" A_GRAVE "gina<adv>"},
+      {"sin embargo<adv>", "no obstant aix" O_ACUTE "<adv>"},
+      {"sin embargo<adv>", "tanmateix<adv>"},  // the reverse dictionary translates it back: preferred
+      {"echar# de menos<vblex>", "trobar# a faltar<vblex>"},
+      {"tener# que<vbmod>", "haver# de<vbmod>"},
+      {"lo que<rel>", "el que<rel>"},
+      {"Caja Madrid<np>", "Caja Madrid<np>"},
+      {"C" O_ACUTE "rdoba (Argentina)<np>", "C" O_ACUTE "rdova (Argentina)<np>"},
+      {"de golpe<adv>", "de cop<adv>"},
+      {"caer# de sue\xc3\xb1o<vblex>", "caure# de son<vblex>"},
+      {"tener# sue\xc3\xb1o<vblex>", "tenir# son<vblex>"},
+      {"quitar# el sue\xc3\xb1o<vblex>", "treure# la son<vblex>"},
+  }), "es-ca.bilingual.att");
+  const AttFile reverse(AttOf({{"tanmateix<adv>", "sin embargo<adv>"}}), "ca-es.bilingual.att");
+  const AttFile generator(AttOf({
+      {"a peu de p" A_GRAVE "gina<adv>", "a peu de p" A_GRAVE "gina"},
+      {"no obstant aix" O_ACUTE "<adv>", "no obstant aix" O_ACUTE},
+      {"tanmateix<adv>", "tanmateix"},
+      {"trobar<vblex><pri><p1><sg># a faltar", "trobo a faltar"},
+      {"trobar<vblex><pri><p1><pl># a faltar", "trobem a faltar"},
+      {"trobar<vblex><ifi><p1><pl># a faltar", "trobàrem a faltar"},
+      {"trobar<vblex><inf># a faltar", "trobar a faltar"},
+      {"anar<vaux><p3><sg>", "va"},
+      {"haver<vbmod><pri><p3><sg># de", "ha de"},
+      {"el que<rel>", "el que"},
+      {"Caja Madrid<np>", "Caja Madrid"},
+      {"caure<vblex><inf># de son", "caure de son"},
+      {"tenir<vblex><inf># son", "tenir son"},
+      {"treure<vblex><inf># la son", "treure la son"},
+  }), "ca.generator.att");
+  const std::string oriflex =
+      "{'IdOri': 1, 'Flexio': 0, 'VeuOri': 'pie'}\n{'IdOri': 2, 'Flexio': 0, 'VeuOri': 'página'}\n"
+      "{'IdOri': 3, 'Flexio': 0, 'VeuOri': 'embargo'}\n{'IdOri': 4, 'Flexio': 0, 'VeuOri': 'menos'}\n"
+      "{'IdOri': 5, 'Flexio': 0, 'VeuOri': 'que'}\n{'IdOri': 6, 'Flexio': 0, 'VeuOri': 'echar'}\n"
+      "{'IdOri': 7, 'Flexio': 0, 'VeuOri': 'base'}\n{'IdOri': 8, 'Flexio': 0, 'VeuOri': 'golpe'}\n"
+      "{'IdOri': 9, 'Flexio': 0, 'VeuOri': 'caer'}\n{'IdOri': 10, 'Flexio': 0, 'VeuOri': 'sueño'}\n"
+      "{'IdOri': 11, 'Flexio': 0, 'VeuOri': 'tener'}\n{'IdOri': 12, 'Flexio': 0, 'VeuOri': 'quitar'}\n"
+      "{'IdOri': 13, 'Flexio': 0, 'VeuOri': 'el'}\n";
+  const std::string hand =
+      "{'Clau': 'base', 'FrOri': 'en base a', 'FrMeta': 'sobre la base de', 'TradCorr': LOC_CORR}\n"
+      "{'Clau': 'nivell', 'FrOri': 'a nivell de', 'FrMeta': 'pel que fa a', 'TradCorr': LOC_CORR}\n";
+  Problems kept, problems;
+  const TableRows rows = PhraseRows({'d', &analyser, &bilingual, &reverse, &generator, true, oriflex, hand}, kept, problems);
+
+  EXPECT_EQ("d_frfetes", rows.name);
+  std::vector<Row> got;
+  table_builder::ForEachLine(rows.text, [&](std::string_view line, std::size_t) { got.push_back(zungen::ParseRecordText(line)); });
+  const auto row = [](int id, std::string_view ori, std::string_view meta, int use = host::LOC_TRAD) {
+    return Row{{"IdOri", id}, {"FrOri", ori}, {"FrMeta", meta}, {"TradCorr", use}};
+  };
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(row(7, "en base a", "sobre la base de", host::LOC_CORR), got[0]) << "the hand-made rows come first";
+  const std::vector<Row> imported(got.begin() + 1, got.end());
+  const std::vector<Row> want = {
+      row(2, "a pie de página", "a peu de pàgina"),  // página is longer than pie
+      row(3, "sin embargo", "tanmateix"),
+      row(4, "echo de menos", "trobo a faltar"),
+      row(4, "echamos de menos", "trobem a faltar"),
+      row(4, "echó de menos", "va trobar a faltar"),  // the simple past written periphrastic
+      row(5, "tiene que [v]", "ha de"),               // a modal: the word after is a verb
+      row(9, "caer de sueño", "caure de son"),         // not under sueño, which three phrases share
+      row(11, "tener sueño", "tenir son"),
+      row(12, "quitar el sueño", "treure la son"),     // el is shared by none, quitar is longer
+  };
+  EXPECT_EQ(std::multiset<std::string>(), [&] {
+    std::multiset<std::string> diff;
+    for (const Row& r : want)
+      if (std::ranges::find(imported, r) == imported.end()) diff.insert("missing " + zungen::RecordText(r));
+    for (const Row& r : imported)
+      if (std::ranges::find(want, r) == want.end()) diff.insert("unexpected " + zungen::RecordText(r));
+    return diff;
+  }());
+  EXPECT_EQ(got.size(), rows.rows);
+
+  const auto count = [](const Problems& p, const std::string& reason) {
+    const auto it = p.items().find(reason);
+    return it == p.items().end() ? 0u : it->second.count;
+  };
+  EXPECT_EQ(7u, count(kept, "d set: multi-word source entries translated as set phrases"));
+  EXPECT_EQ(9u, count(kept, "d set: set-phrase rows, one for each form of those entries"));
+  EXPECT_EQ(1u, count(kept, "d set: hand-made set phrases"));
+  EXPECT_EQ(1u, count(problems, "d set: multi-word relative or conjunction, left to the word rules"));
+  EXPECT_EQ(1u, count(problems, "d set: set phrase none of whose first words is a source form"));  // Caja Madrid
+  EXPECT_EQ(1u, count(problems, "d set: multi-word form with a character that a pattern reads as a condition"));
+  EXPECT_EQ(1u, count(problems, "d set: multi-word form the bilingual dictionary does not translate"));
+  EXPECT_EQ(1u, count(problems, "d set: set phrase whose translation the target generator does not give"));
+  EXPECT_EQ(1u, count(problems, "d set: hand-made set phrase filed under a form that is no source form"));
+}
+
+}  // namespace
+}  // namespace importer
+
+namespace importer {
+namespace {
+
+// A phrase whose only word that is a source form is a word of every other
+// phrase (de) is left out: its rows would be read whenever that word stands
+// in the window.
+TEST(ImportPhrasesTest, PhraseFiledOnlyUnderACommonWordIsLeftOut) {
+  std::vector<std::pair<std::string, std::string>> words, pairs, forms;
+  for (int i = 0; i < 102; ++i) {
+    const std::string w = "x" + std::to_string(i);
+    words.push_back({w + " de", w + " de<adv>"});
+    pairs.push_back({w + " de<adv>", w + " de<adv>"});
+    forms.push_back({w + " de<adv>", w + " de"});
+  }
+  const auto att = [](const std::vector<std::pair<std::string, std::string>>& v) {
+    std::vector<std::pair<std::string_view, std::string_view>> views(v.begin(), v.end());
+    return AttOf(views);
+  };
+  const AttFile analyser(att(words), "a"), bilingual(att(pairs), "b"), reverse(AttOf({}), "r"), generator(att(forms), "g");
+  Problems kept, problems;
+  const TableRows rows =
+      PhraseRows({'d', &analyser, &bilingual, &reverse, &generator, true, "{'IdOri': 4, 'Flexio': 0, 'VeuOri': 'de'}\n", ""},
+                 kept, problems);
+  EXPECT_EQ(0u, rows.rows);
+  const auto it = problems.items().find("d set: set phrase whose words are all words that many phrases share (la, de)");
+  ASSERT_NE(it, problems.items().end());
+  EXPECT_EQ(102u, it->second.count);
 }
 
 }  // namespace

@@ -133,6 +133,29 @@ TEST_F(TableBuilderTest, ReplaceKeepsTheLaterRow) {
   EXPECT_TRUE(rs.t.empty());
 }
 
+TEST_F(TableBuilderTest, DuplicateKeysKeepEveryRowInSourceOrder) {
+  TableSpec spec;
+  spec.path = dir_.File("frfetes_IdOri");
+  spec.key = {"IdOri"};
+  spec.duplicates = true;
+  const BuildReport report = BuildTable(spec,
+                                        "{'IdOri': 4, 'FrOri': 'sin embargo'}\n"
+                                        "{'IdOri': 2, 'FrOri': 'a pie'}\n"
+                                        "{'IdOri': 4, 'FrOri': 'embargo preventivo'}\n",
+                                        "frfetes.txt");
+  EXPECT_EQ(3u, report.records);
+  Table table(spec.path, /*duplicates=*/true);
+  RSet rs(table);
+  rs.Select({4});
+  EXPECT_EQ((std::vector<Row>{{{"IdOri", 4}, {"FrOri", "sin embargo"}}, {{"IdOri", 4}, {"FrOri", "embargo preventivo"}}}),
+            rs.t);
+  // Without duplicates the same source is refused.
+  spec.duplicates = false;
+  spec.path = dir_.File("other");
+  EXPECT_THROW(BuildTable(spec, "{'IdOri': 4, 'FrOri': 'a'}\n{'IdOri': 4, 'FrOri': 'b'}\n", "frfetes.txt"),
+               host::ValueError);
+}
+
 TEST_F(TableBuilderTest, MalformedSourceLeavesNothing) {
   const struct {
     std::string_view source;

@@ -106,6 +106,15 @@ TEST_F(ApplyChoiceTest, RunOfWordsReplacedAndCheckingResumesBeforeIt) {
   }
 }
 
+// A syntax rule's run is never deleted by an empty answer.
+TEST_F(ApplyChoiceTest, AnEmptyAnswerToASyntaxRuleChangesNothing) {
+  Stop("es va donar [compte] ara", host::CORR_REGLAS);
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 2;
+  SubstituirPalabra("");
+  EXPECT_EQ("es va donar [compte] ara", host_.Render(true));
+}
+
 TEST_F(ApplyChoiceTest, RunOutsideTheTextIsRefusedBeforeAnyWordChanges) {
   Stop("a [nivell] de", host::CORR_LOCS);
   zungl.sustfrfin = 2;

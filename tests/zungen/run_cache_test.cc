@@ -14,16 +14,14 @@ using host::Row;
 
 class RunCacheTest : public ::testing::Test {
  protected:
-  // Lemmas 1, 2 and 4; the forms gat and gats of lemma 1, Roma of lemma 3,
-  // els gats (a form of two words) of lemma 4.
+  // Lemmas 1, 2 and 4; the forms gat and gats of lemma 1, Roma of lemma 3.
   testing_host::FixtureTables tables_{{
       {"d_metabas_IdMeta", "{'IdMeta': 1, 'IdOri': 10}\n"
                            "{'IdMeta': 2, 'IdOri': 11}\n"
                            "{'IdMeta': 4, 'IdOri': 12}\n"},
       {"d_metaflex_IdMetaFlex", "{'Veu': 'gat', 'IdMeta': 1, 'Flexio': 1}\n"
                                 "{'Veu': 'gats', 'IdMeta': 1, 'Flexio': 3}\n"
-                                "{'Veu': 'Roma', 'IdMeta': 3, 'Flexio': 1}\n"
-                                "{'Veu': 'els gats', 'IdMeta': 4, 'Flexio': 3}\n"},
+                                "{'Veu': 'Roma', 'IdMeta': 3, 'Flexio': 1}\n"},
   }};
 
   static std::shared_ptr<RSet> Lemma(int id) {
@@ -81,10 +79,6 @@ TEST_F(RunCacheTest, LookUps) {
   DicValAnadir("roma", *Lemma(2), *Form(3, 1));  // its form row reads Roma
   Cursor("Roma");
   DicValAnadir("Roma", *Lemma(2), *Form(3, 1));  // the lemma row is another lemma than the form's
-  Cursor("gats");
-  DicValAnadir("gats", *Lemma(4), *Form(4, 3));  // its form row reads els gats
-  Cursor("ats");
-  DicValAnadir("ats", *Lemma(4), *Form(4, 3));
 
   const struct {
     std::string_view pal;
@@ -97,8 +91,6 @@ TEST_F(RunCacheTest, LookUps) {
       {"Gat", false, 0, false},   // the form row reads gat: other letter case is a miss
       {"roma", false, 0, false},  // likewise, Roma
       {"Roma", true, 4, false},   // re-positioned at the first lemma not below 3
-      {"gats", true, 4, true},    // the last word of a form of several words
-      {"ats", false, 0, false},   // only a whole word
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.pal);
@@ -114,8 +106,7 @@ TEST_F(RunCacheTest, LookUps) {
       continue;
     }
     EXPECT_NE(mine_lemma, r.rbas);
-    const std::string& veu = r.rval->f.At("Veu").Text();
-    EXPECT_TRUE(veu == c.pal || veu.ends_with(" " + std::string(c.pal))) << veu;
+    EXPECT_EQ(c.pal, r.rval->f.At("Veu").Text());
     EXPECT_EQ(c.lemma, (*r.rbas)("IdMeta").IntOr());
     EXPECT_EQ(!c.lemma_exact, r.rbas->noesta);
     EXPECT_EQ(host::zungl.bd_metabas_IdMeta, r.rbas->bdatos);
@@ -124,7 +115,7 @@ TEST_F(RunCacheTest, LookUps) {
     r.rval->MoveLast();
     const DicValResult again = DicValBuscar(c.pal, mine_lemma, mine_form);
     EXPECT_EQ(c.lemma, (*again.rbas)("IdMeta").IntOr());
-    EXPECT_EQ(veu, (*again.rval)("Veu").TextOr());
+    EXPECT_EQ(c.pal, (*again.rval)("Veu").TextOr());
   }
   EXPECT_EQ(2, LemmaOf("Roma"));  // the kept lemma record set did not move
 }

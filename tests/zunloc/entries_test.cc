@@ -134,6 +134,9 @@ TEST_F(EntriesTest, PoolTakesTheFirstFreeRecordAndGrowsByOne) {
   TrLocBorraFrases(2);
   EXPECT_EQ(2, FromRow("a peu", "x"));
   EXPECT_EQ("", zungl.locfrases(2).condicion2b) << "no sub-condition of the record's earlier use";
+  zungl.EmptyLocutions();  // a new run: a pool of one record, free
+  EXPECT_EQ(1, FromRow("a peu", "x"));
+  EXPECT_EQ(2, FromRow("de debò", "x"));
 }
 
 TEST_F(EntriesTest, ChainFreedFromItsFirstRecord) {

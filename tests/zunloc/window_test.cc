@@ -92,6 +92,13 @@ TEST_F(WindowTest, WordsAreLookedUpInLowerCase) {
   EXPECT_EQ("EN:; BASE: en base a; A:; :; :", Window());
 }
 
+TEST_F(WindowTest, ProperNounIsLookedUpAsWritten) {
+  Build("{'Clau': 'Madrid', 'FrOri': 'Comunidad de Madrid', 'FrMeta': 'Comunitat de Madrid', 'TradCorr': LOC_TRAD}\n");
+  Load("[la] Comunidad de Madrid");
+  TrLocCarga();
+  EXPECT_EQ("la:; Comunidad:; de:; Madrid: Comunidad de Madrid; :", Window());
+}
+
 TEST_F(WindowTest, TextRewrittenAheadIsPassedOver) {
   Build(kPhrases);
   Load("[nota] a pie de página");

@@ -67,7 +67,9 @@ struct Doubles {
     if (queue.empty()) queue = ":";
     queue += host::LCase(pal) + ":";
   }
-  static std::string& tr3ListaPals() { return queue; }
+  // A queue of fewer than 3 characters (":" once emptied) holds no word.
+  static bool Tr3QueueHoldsWord() { return queue.size() >= 3; }
+  static void Tr3ClearQueue() { queue.clear(); }
   static long tr3NumPalsRetardo() { return 5; }
 };
 
@@ -80,6 +82,7 @@ class StepsTest : public ::testing::Test {
     late = LateBound{};
     ini();
     late.Trad2.Bind(nullptr);  // the second pass has tests of its own; a test binds a double
+    late.Trad3.Bind(nullptr);  // and so has the third
     late.TrLocCarga.Bind(nullptr);  // so have the multi-word expressions
     late.TrLocAnalisis.Bind(nullptr);
     late.TrReVbDu.Bind(nullptr);  // it reads a table; BindFallbacks binds a double
@@ -93,7 +96,8 @@ class StepsTest : public ::testing::Test {
     late.TrReAbrNum2.Bind(Doubles::TrReAbrNum2);
     late.TrRe2000.Bind(Doubles::TrRe2000);
     late.TrReBarraLos.Bind(Doubles::TrReBarraLos);
-    late.tr3ListaPals.Bind(Doubles::tr3ListaPals);
+    late.Tr3QueueHoldsWord.Bind(Doubles::Tr3QueueHoldsWord);
+    late.Tr3ClearQueue.Bind(Doubles::Tr3ClearQueue);
     late.tr3NumPalsRetardo.Bind(Doubles::tr3NumPalsRetardo);
     zuntrad::late.Tr3ALista.Bind(Doubles::Tr3ALista);
     zungen::CreateSharedRecordSets();

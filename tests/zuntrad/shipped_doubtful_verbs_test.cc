@@ -103,7 +103,9 @@ TEST(ShippedDoubtfulVerbsTest, EachRowOffersItsTranslationsOnce) {
         EXPECT_FALSE(c.translation.empty());
         EXPECT_TRUE(offered.insert(c.translation).second) << "translation offered twice";
         // Several translations are told apart by their glosses.
-        if (row.choices.size() > 1) EXPECT_FALSE(c.gloss.empty()) << c.translation;
+        if (row.choices.size() > 1) {
+          EXPECT_FALSE(c.gloss.empty()) << c.translation;
+        }
       }
     }
     EXPECT_GT(rows.size(), 40u) << f.file;

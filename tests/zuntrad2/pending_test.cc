@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "host/zungl.h"
 
 namespace zuntrad2 {
@@ -12,25 +15,36 @@ TEST(PendingListTest, QueueingAppendsLowerCaseEntries) {
   Tr3ALista("Casa");
   EXPECT_EQ(":casa:", tr3ListaPals);
   Tr3ALista("Blanca");
-  EXPECT_EQ(":casa:blanca:", tr3ListaPals);
+  Tr3ALista("casa");  // repeats stay
+  EXPECT_EQ(":casa:blanca:casa:", tr3ListaPals);
+  EXPECT_TRUE(tr3ListaPals.HoldsWord());
+  // Texts that no word of the list can take out are not queued.
   tr3ListaPals.clear();
   Tr3ALista("");
-  EXPECT_EQ("::", tr3ListaPals);  // shorter than 3: holds no word
+  Tr3ALista("de fer");
+  EXPECT_FALSE(tr3ListaPals.HoldsWord());
+  EXPECT_EQ("", tr3ListaPals);
 }
 
 TEST(PendingListTest, TakingOutRemovesTheFirstWholeEntry) {
-  const struct { std::string list, word, want; bool found; } kCases[] = {
-      {":a:b:c:", "b", ":a:c:", true},
-      {":a:b:", "a", ":b:", true},
-      {":a:", "a", ":", true},
-      {":casa:casa:", "casa", ":casa:", true},  // found again at a later step
-      {":casa:", "ca", ":casa:", false},        // only whole entries match
-      {":casa:", "Casa", ":casa:", false},      // the dictionary form is not lower-cased
-      {"", "casa", "", false},
+  const struct {
+    std::vector<std::string> queued;
+    std::string word, want;
+    bool found;
+  } kCases[] = {
+      {{"a", "b", "c"}, "b", ":a:c:", true},
+      {{"a", "b"}, "a", ":b:", true},
+      {{"a"}, "a", "", true},
+      {{"casa", "casa"}, "casa", ":casa:", true},  // found again at a later step
+      {{"casa"}, "ca", ":casa:", false},           // only whole entries match
+      {{"casa"}, "Casa", "", true},                // both sides in lower case
+      {{"a:b"}, "a", ":a:b:", false},              // an entry is one word, ":" and all
+      {{}, "casa", "", false},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.list + " - " + c.word);
-    tr3ListaPals = c.list;
+    SCOPED_TRACE(c.word);
+    tr3ListaPals.clear();
+    for (const std::string& w : c.queued) Tr3ALista(w);
     host::zungl.paldic(0) = c.word;
     EXPECT_EQ(c.found, Tr3VerLista());
     EXPECT_EQ(c.want, tr3ListaPals);

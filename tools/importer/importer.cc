@@ -16,9 +16,12 @@
 #include "host/errors.h"
 #include "host/value.h"
 #include "zungen/apostrophe.h"
+#include "tools/importer/lexical_selection.h"
 #include "tools/importer/option_forms.h"
 #include "tools/importer/phrase_words.h"
 #include "tools/importer/place_names.h"
+#include "tools/importer/phrases.h"
+#include "tools/importer/syllables.h"
 #include "tools/importer/tags.h"
 #include "tools/set_builder.h"
 #include "tools/table_builder.h"
@@ -160,9 +163,10 @@ struct DirectionRows {
 class DirectionBuilder {
  public:
   DirectionBuilder(char set, const Lexicon& source, const Lexicon& target, const Bilingual& bilingual,
-                   const Bilingual& reverse, bool target_catalan, Problems& problems, Problems& kept)
-      : source_(source), target_(target), bilingual_(bilingual), reverse_(reverse),
-        target_catalan_(target_catalan), problems_(problems), kept_(kept) {
+                   const Bilingual& reverse, const Bilingual* variant, const DefaultTargets& defaults,
+                   bool target_catalan, Problems& problems, Problems& kept)
+      : source_(source), target_(target), bilingual_(bilingual), reverse_(reverse), variant_(variant),
+        defaults_(defaults), target_catalan_(target_catalan), problems_(problems), kept_(kept) {
     const std::string prefix = std::string(1, set) + "_";
     rows_.oriflex.name = prefix + "oriflex";
     rows_.metabas.name = prefix + "metabas";
@@ -176,12 +180,44 @@ class DirectionBuilder {
     std::size_t multiword_sources = 0;
     std::vector<std::vector<std::size_t>> translations(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) translations[i] = Translate(entries[i]);
+    // The variety's own lemmas (niño: xiquet beside nen; hoy: hui; salir:
+    // eixir), where its bilingual dictionary gives a target the standard one
+    // does not.
+    std::vector<std::vector<std::size_t>> dialectal(entries.size());
+    std::size_t variant_targets = 0;
+    std::string variant_example;
+    if (variant_ != nullptr)
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        // A name: the variety's dictionary keeps the Spanish names of its
+        // towns of Spanish speech (Ayora), which are no lemmas of its own.
+        const int part = entries[i].part;
+        if (translations[i].empty() || part == PART_NOMPR || (part & PART_TOP) == PART_TOP) continue;
+        for (const std::size_t t : Translate(entries[i], *variant_, /*report=*/false))
+          if (std::ranges::find(translations[i], t) == translations[i].end()) {
+            dialectal[i].push_back(t);
+            if (variant_targets++ == 0) variant_example = host::ToUtf8(target_.entries()[t].lemma);
+          }
+      }
+    const std::unordered_set<std::string> translated_forms = TranslatedForms(translations);
+    std::size_t hidden = 0;
+    std::string hidden_example;
     for (const std::size_t i : NumberingOrder(translations)) {
       const Entry& e = entries[i];
       const auto stored = StoredForms(e);
       if (stored.empty()) continue;
       if (IsMultiWord(e.lemma)) {
         multiword_sources++;
+        continue;
+      }
+      // An entry that translates to nothing, each of whose forms is a form
+      // of an entry that translates (the adjective "seleccionado" that the
+      // reverse direction's generator knows, beside the participle of
+      // seleccionar), would only stop the look-up of that form before the
+      // translation.
+      if (translations[i].empty() && std::ranges::all_of(stored, [&](const auto& f) {
+            return std::ranges::all_of(*f.second, [&](const std::string& w) { return translated_forms.contains(w); });
+          })) {
+        if (hidden++ == 0) hidden_example = host::ToUtf8(e.lemma);
         continue;
       }
       const std::vector<std::size_t>& targets = translations[i];
@@ -195,6 +231,10 @@ class DirectionBuilder {
             ++rows_.oriflex.rows;
           }
         for (const TargetLemma& t : TargetsOf(e, targets, used)) AddLemma(target_.entries()[t.index], id_ori, &e, 0, t.part);
+        for (const std::size_t t : dialectal[i]) {
+          used[t] = true;
+          AddLemma(target_.entries()[t], id_ori, &e, 0, target_.entries()[t].part, optdialectal);
+        }
       }
     }
     // Target words that translate nothing, and second spellings, are kept
@@ -217,6 +257,13 @@ class DirectionBuilder {
     if (multiword_sources > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word source entry (a form look-up is of one word), left out",
                     "", multiword_sources);
+    if (variant_targets > 0)
+      kept_.Add(rows_.oriflex.name.substr(0, 1) + " set: the variety's own target lemma, at the dialectal level",
+                variant_example, variant_targets);
+    if (hidden > 0)
+      problems_.Add(rows_.oriflex.name.substr(0, 1) +
+                        " set: source entry without a translation whose forms another entry translates, left out",
+                    hidden_example, hidden);
     if (const std::size_t unused = bilingual_.Unused(); unused > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual pair whose source the source dictionary lacks",
                     bilingual_.UnusedExample(), unused);
@@ -224,6 +271,19 @@ class DirectionBuilder {
   }
 
  private:
+  // The forms of the source entries that have a translation, a verb's
+  // conjugated forms among them.
+  std::unordered_set<std::string> TranslatedForms(const std::vector<std::vector<std::size_t>>& translations) const {
+    std::unordered_set<std::string> out;
+    const auto& entries = source_.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (translations[i].empty() || IsMultiWord(entries[i].lemma)) continue;
+      for (const auto& [f, forms] : entries[i].forms) out.insert(forms.begin(), forms.end());
+      for (const auto& [code, forms] : entries[i].paradigm) out.insert(forms.begin(), forms.end());
+    }
+    return out;
+  }
+
   // The order in which the source entries get their `IdOri`. A form look-up
   // takes the first entry that has the form, so the entries that have a
   // translation come before those that have none (*hasta* the preposition
@@ -253,16 +313,20 @@ class DirectionBuilder {
   // reverse dictionary translates back into the source lemma, then those
   // more of the entry's analyses lead to, then one spelled like the source
   // lemma, then in key order.
-  std::vector<std::size_t> Translate(const Entry& e) {
+  std::vector<std::size_t> Translate(const Entry& e) { return Translate(e, bilingual_, /*report=*/true); }
+
+  // The same from the bilingual dictionary `bilingual`; `report` counts the
+  // targets the target dictionary lacks.
+  std::vector<std::size_t> Translate(const Entry& e, const Bilingual& bilingual, bool report) {
     std::map<std::size_t, int> support;
     std::set<std::string> missing;
     // A contraction: the target contractions whose parts translate its parts (de+el: de+el).
     for (const auto& [first, second] : e.joins)
-      for (const std::string& a : bilingual_.TargetLemmas(first))
-        for (const std::string& b : bilingual_.TargetLemmas(second))
+      for (const std::string& a : bilingual.TargetLemmas(first))
+        for (const std::string& b : bilingual.TargetLemmas(second))
           if (const Entry* t = target_.Find(a + '+' + b + "\tcontr"))
             ++support[static_cast<std::size_t>(t - target_.entries().data())];
-    const std::vector<BilPair>* pairs = e.joins.empty() ? bilingual_.PairsOf(e.lemma) : nullptr;
+    const std::vector<BilPair>* pairs = e.joins.empty() ? bilingual.PairsOf(e.lemma) : nullptr;
     if (pairs == nullptr) return Ranked(e, support);
     for (const std::string& tags : e.tag_sets) {
       for (const BilPair& p : *pairs) {
@@ -274,7 +338,7 @@ class DirectionBuilder {
         const std::optional<Reading> r = a ? MapTags(*a, &why) : std::nullopt;
         const Entry* t = r ? target_.Find(r->key) : nullptr;
         if (t == nullptr) {
-          if (missing.insert(r ? r->key : text).second)
+          if (report && missing.insert(r ? r->key : text).second)
             problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual target the target dictionary lacks",
                           host::ToUtf8(text));
           continue;
@@ -291,7 +355,13 @@ class DirectionBuilder {
     const auto round_trip = [&](std::size_t t) { return reverse_.Translates(target_.entries()[t].lemma, e.lemma); };
     const auto same_class = [&](std::size_t t) { return SameClass(target_.entries()[t].part, e.part); };
     const auto same_spelling = [&](std::size_t t) { return target_.entries()[t].lemma == e.lemma; };
+    // The default target that the lexical-selection rules mark for the word
+    // alone (tipo: tipus, not mena; para: per a) comes first.
+    const std::string_view marked = defaults_.Of(e.lemma, e.tag_sets);
+    const auto is_default = [&](std::size_t t) { return !marked.empty() && target_.entries()[t].lemma == marked; };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const bool da = is_default(a), db = is_default(b);
+      if (da != db) return da;
       const bool ca = same_class(a), cb = same_class(b);
       if (ca != cb) return ca;
       const bool ra = round_trip(a), rb = round_trip(b);
@@ -319,7 +389,11 @@ class DirectionBuilder {
 
   // One `metabas` row for the target entry under `id_ori`, with its forms,
   // of the class `part` (the entry's own when negative).
-  void AddLemma(const Entry& t, int id_ori, const Entry* source, std::size_t layer, int part = -1) {
+  // One `metabas` row for the target entry under `id_ori`, with its forms; a
+  // Catalan lemma is at the language level `level` (the standard one, or
+  // the dialectal one for a variety's own lemmas).
+  void AddLemma(const Entry& t, int id_ori, const Entry* source, std::size_t layer, int part = -1,
+                int level = optstandard) {
     const int id_meta = next_meta_++;
     const auto stored = StoredForms(t);
     // A Catalan verb of two participle models is marked for the option that
@@ -330,6 +404,7 @@ class DirectionBuilder {
     if (t.verb && t.model != 0) row.Set("ModelVb", t.model);
     if (source != nullptr && source->verb && source->model != 0) row.Set("ModelVbOri", source->model);
     if (target_catalan_) {
+      row.Set("NivellDeLlenguatge", level);
       const std::string_view head = HeadForm(stored);
       row.Set("ApostrofDe", zungen::ElidesDe(head) ? 1 : 0);
       row.Set("ApostrofLa", zungen::ElidesLa(head) ? 1 : 0);
@@ -346,11 +421,12 @@ class DirectionBuilder {
       }
   }
 
-  // A noun's phrase gets the agreement check, unless one of its forms is
-  // also a function word (the letter i and the conjunction i): the check
-  // would take the conjunction for the noun.
+  // A noun's phrase gets the agreement check, and so does a word that is a
+  // noun or an adjective by its neighbours (germà, amic), unless one of its
+  // forms is also a function word (the letter i and the conjunction i): the
+  // check would take the conjunction for the noun.
   bool AgreementChecked(const Entry& t, const std::map<int, const std::vector<std::string>*>& stored) const {
-    if ((t.part & 255) != PART_SUBS) return false;
+    if ((t.part & 255) != PART_SUBS && (t.part & 255) != PART_SUBSADJ) return false;
     for (const auto& [f, forms] : stored)
       for (const std::string& form : *forms)
         if (function_word_forms_.contains(form)) return false;
@@ -372,6 +448,8 @@ class DirectionBuilder {
   const Lexicon& target_;
   const Bilingual& bilingual_;
   const Bilingual& reverse_;
+  const Bilingual* variant_;  // the variety's bilingual dictionary, or null
+  const DefaultTargets& defaults_;
   bool target_catalan_;
   Problems& problems_;
   Problems& kept_;
@@ -437,6 +515,13 @@ DumpTexts ReadDumps(const std::string& folder) {
     if (i + 1 == std::size(fields) && !std::filesystem::exists(path)) continue;
     *fields[i] = table_builder::ReadFile(path);
   }
+  if (const std::string path = folder + "/" + std::string(kValencianBilingualName); std::filesystem::exists(path))
+    d.es_ca_valencian_bilingual = table_builder::ReadFile(path);
+  std::string* rules[] = {&d.es_ca_lexical_selection, &d.ca_es_lexical_selection};
+  for (std::size_t i = 0; i < std::size(rules); ++i) {
+    const std::string path = folder + "/" + std::string(kLexicalSelectionNames[i]);
+    if (std::filesystem::exists(path)) *rules[i] = table_builder::ReadFile(path);
+  }
   return d;
 }
 
@@ -466,15 +551,32 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   report.kept.Merge(ca->kept());
 
   Problems bil_problems[2], dir_problems[2], dir_kept[2];
-  std::optional<Bilingual> es_ca, ca_es;
+  const std::string* selection_rules[] = {&dumps.es_ca_lexical_selection, &dumps.ca_es_lexical_selection};
+  DefaultTargets defaults[2];
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (selection_rules[i]->empty()) continue;
+    defaults[i] = DefaultTargets(ReadDefaultTargets(*selection_rules[i], kLexicalSelectionNames[i], bil_problems[i]));
+    report.kept.Add(std::string(kLexicalSelectionNames[i]) + ": default targets marked by rules without context", "",
+                    defaults[i].size());
+  }
+  std::optional<Bilingual> es_ca, ca_es, es_ca_variant;
+  Problems variant_problems;  // its pairs are the standard one's but for the variety's lemmas
+  if (!dumps.es_ca_valencian_bilingual.empty())
+    es_ca_variant.emplace(AttFile(dumps.es_ca_valencian_bilingual, kValencianBilingualName), "Spanish-Valencian",
+                          variant_problems);
   RunParallel(2, 2, [&](std::size_t i) {
     if (i == 0) es_ca.emplace(*files[2], "Spanish-Catalan", bil_problems[0]);
     else ca_es.emplace(*files[3], "Catalan-Spanish", bil_problems[1]);
   });
   DirectionRows d_rows, i_rows;
   RunParallel(2, 2, [&](std::size_t i) {
-    if (i == 0) d_rows = DirectionBuilder('d', *es, *ca, *es_ca, *ca_es, true, dir_problems[0], dir_kept[0]).Build();
-    else i_rows = DirectionBuilder('i', *ca, *es, *ca_es, *es_ca, false, dir_problems[1], dir_kept[1]).Build();
+    if (i == 0)
+      d_rows = DirectionBuilder('d', *es, *ca, *es_ca, *ca_es, es_ca_variant ? &*es_ca_variant : nullptr, defaults[0],
+                                true, dir_problems[0], dir_kept[0])
+                   .Build();
+    else
+      i_rows = DirectionBuilder('i', *ca, *es, *ca_es, *es_ca, nullptr, defaults[1], false, dir_problems[1], dir_kept[1])
+                   .Build();
   });
   for (int i = 0; i < 2; ++i) {
     report.problems.Merge(bil_problems[i]);
@@ -487,18 +589,36 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   report.ca_models = ca->models().size();
   report.es_ca_pairs = d_rows.translated;
   report.ca_es_pairs = i_rows.translated;
+  // Set phrases: the multi-word entries of the bilingual dictionaries (phrases.h).
+  TableRows phrases[2];
+  Problems phrase_kept[2], phrase_problems[2];
+  RunParallel(2, 2, [&](std::size_t i) {
+    const PhraseSources d{'d', &*files[0], &*files[2], &*files[3], &*files[5], true, d_rows.oriflex.text, dumps.d_phrases};
+    const PhraseSources in{'i', &*files[1], &*files[3], &*files[2], &*files[4], false, i_rows.oriflex.text, dumps.i_phrases};
+    phrases[i] = PhraseRows(i == 0 ? d : in, phrase_kept[i], phrase_problems[i]);
+  });
+  for (int i = 0; i < 2; ++i) {
+    report.kept.Merge(phrase_kept[i]);
+    report.problems.Merge(phrase_problems[i]);
+  }
 
   std::vector<TableRows> rows;
   rows.push_back(std::move(d_rows.oriflex));
   rows.push_back(std::move(d_rows.metabas));
   rows.push_back(std::move(d_rows.metaflex));
+  rows.push_back(SyllableRows(rows.back()));
   rows.push_back(ModelRows("d_vbmodcas", *es));
   rows.push_back(ModelRows("d_vbmodval", *ca));
   rows.push_back(ModelRows("d_" + std::string(zungen::kVbModValencia), *ca, /*variant=*/true));
   rows.push_back(std::move(i_rows.oriflex));
   rows.push_back(std::move(i_rows.metabas));
   rows.push_back(std::move(i_rows.metaflex));
-  if (verb_lists != nullptr) ApplyVerbLists(*verb_lists, rows, report);
+  rows.push_back(std::move(phrases[0]));
+  rows.push_back(std::move(phrases[1]));
+  if (verb_lists != nullptr) {
+    ApplyVerbLists(*verb_lists, rows, report);
+    ApplyWordClassLists(*verb_lists, rows, report);
+  }
   return rows;
 }
 
@@ -528,6 +648,7 @@ std::string FormatReport(const ImportReport& report) {
          std::to_string(report.ca_models) + "\nsource entries with a translation: Spanish to Catalan " +
          std::to_string(report.es_ca_pairs) + ", Catalan to Spanish " + std::to_string(report.ca_es_pairs) + "\n";
   for (const table_builder::VerbListReport& list : report.verb_lists) out += table_builder::FormatVerbListReport(list);
+  for (const table_builder::WordClassReport& list : report.class_lists) out += table_builder::FormatWordClassReport(list);
   out += "kept:\n";
   for (const auto& [mapping, item] : report.kept.items())
     out += "  " + std::to_string(item.count) + "  " + mapping + "\n";

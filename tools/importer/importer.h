@@ -25,15 +25,28 @@ struct DumpTexts {
   std::string es_generator;        // Spanish analyses -> forms
   std::string ca_generator;        // Catalan analyses -> standard forms
   std::string ca_valencian_generator;  // Catalan analyses -> Valencian forms (may be empty)
+  // Hand-made set-phrase rows of the d_ and i_ sets (tools/phrase_rows.h),
+  // code page 1252; empty when none are given.
+  std::string d_phrases, i_phrases;
+  // The compiled lexical-selection rules of each direction, whose rules
+  // without context mark the default targets (may be empty).
+  std::string es_ca_lexical_selection, ca_es_lexical_selection;
+  // Spanish analyses -> Catalan analyses of the Valencian variety (may be empty).
+  std::string es_ca_valencian_bilingual;
 };
 
 // The file name of each dump in a dump folder, in the order of DumpTexts.
 inline constexpr std::string_view kDumpNames[] = {
     "es.analyser.att",  "ca.analyser.att",  "es-ca.bilingual.att",        "ca-es.bilingual.att",
     "es.generator.att", "ca.generator.att", "ca-valencia.generator.att"};
+// The bilingual dictionary of the Valencian variety.
+inline constexpr std::string_view kValencianBilingualName = "es-ca-valencia.bilingual.att";
+// The files of the lexical-selection rules (copies of the compiled files).
+inline constexpr std::string_view kLexicalSelectionNames[] = {"es-ca.lexsel.bin", "ca-es.lexsel.bin"};
 
-// Reads the dumps of a dump folder; a missing Valencian generator is read as
-// empty, any other missing file throws host::ScriptError.
+// Reads the dumps of a dump folder; a missing Valencian generator, Valencian
+// bilingual dictionary or lexical-selection file is read as empty, any
+// other missing file throws host::ScriptError.
 DumpTexts ReadDumps(const std::string& folder);
 
 struct TableCount {
@@ -49,6 +62,7 @@ struct ImportReport {
   std::size_t es_models = 0, ca_models = 0;
   std::size_t es_ca_pairs = 0, ca_es_pairs = 0;  // source entries with a translation
   std::vector<table_builder::VerbListReport> verb_lists;  // what the hand-made verb groups set
+  std::vector<table_builder::WordClassReport> class_lists;  // and the hand-made word classes
 };
 
 // The rows of the tables, as record-text lines, before they are written.
@@ -75,6 +89,10 @@ ImportReport Import(const DumpTexts& dumps, const std::string& folder, unsigned 
 // `rows` from the hand-made verb lists (tools/verb_groups.h), and records
 // what they set in `report`.
 void ApplyVerbLists(const table_builder::VerbLists& lists, std::vector<TableRows>& rows, ImportReport& report);
+// Refines `Part` of the lemmas of the `d_` (Catalan) and `i_` (Spanish)
+// lemma tables from the hand-made word-class lists, and records what they
+// set in the report.
+void ApplyWordClassLists(const table_builder::VerbLists& lists, std::vector<TableRows>& rows, ImportReport& report);
 
 // The report as text: rows per table, what the verb lists set, then what was
 // left out and why.

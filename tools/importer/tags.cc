@@ -203,6 +203,8 @@ int JoinParts(int a, int b) {
   const bool nominal_a = low_a == PART_SUBS || low_a == PART_ADJ || low_a == PART_SUBSADJ;
   const bool nominal_b = low_b == PART_SUBS || low_b == PART_ADJ || low_b == PART_SUBSADJ;
   if (nominal_a && nominal_b) return PART_SUBSADJ;
+  const auto place = [](int p) { return (p & PART_TOP) == PART_TOP; };
+  if (a == PART_NOMPR && place(b)) return b;
   return a;
 }
 

@@ -41,7 +41,9 @@ std::optional<Reading> MapContraction(std::string_view text, Analysis& first, An
 std::string_view KeyLemma(std::string_view key);
 
 // Word classes of two analyses of one entry joined: a noun and an adjective
-// make a noun-or-adjective.
+// make a noun-or-adjective; a proper noun that is also a place (Zaragoza, a
+// surname and the town) is a place name, which translation renders (the
+// Catalan Saragossa) where it leaves a person's name as it is.
 int JoinParts(int a, int b);
 
 // UTF-8 text in code page 1252; nullopt when a character is outside it or

@@ -1,4 +1,5 @@
-// The hand-made verb groups applied to the imported lemma tables.
+// The hand-made verb groups and word classes applied to the imported lemma
+// tables.
 #include <thread>
 
 #include "tools/importer/importer.h"
@@ -50,6 +51,19 @@ void ApplyVerbLists(const table_builder::VerbLists& lists, std::vector<TableRows
     }
     table_builder::FinishReport(*list, joined);
     report.verb_lists.push_back(std::move(joined));
+  }
+}
+
+void ApplyWordClassLists(const table_builder::VerbLists& lists, std::vector<TableRows>& rows, ImportReport& report) {
+  for (const std::string_view prefix : {"d_", "i_"}) {
+    const table_builder::WordClassList& list = prefix == "d_" ? lists.classes_ca : lists.classes_es;
+    TableRows* metabas = Find(rows, std::string(prefix) + "metabas");
+    const TableRows* metaflex = Find(rows, std::string(prefix) + "metaflex");
+    if (list.sources.empty() || metabas == nullptr || metaflex == nullptr) continue;
+    table_builder::WordClassReport class_report = table_builder::StartReport(list);
+    table_builder::ApplyWordClasses(metabas->text, metaflex->text, list, class_report, metabas->name);
+    table_builder::FinishReport(list, class_report);
+    report.class_lists.push_back(std::move(class_report));
   }
 }
 

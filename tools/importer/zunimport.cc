@@ -8,7 +8,8 @@
 // es-ca.bilingual.att, ca-es.bilingual.att, es.generator.att,
 // ca.generator.att and, optionally, ca-valencia.generator.att.  The verb
 // lists that the hand-made data's MANIFEST names (data/manifest.txt) set the
-// verb groups of the lemmas.  At the end it prints the rows per table, what
+// verb groups of the lemmas, and its set phrases go into the set-phrase
+// tables before the imported ones.  At the end it prints the rows per table, what
 // the verb lists set and what could not be mapped, and why.
 #include <charconv>
 #include <chrono>
@@ -20,6 +21,7 @@
 
 #include "host/errors.h"
 #include "tools/importer/importer.h"
+#include "tools/importer/phrases.h"
 
 namespace {
 
@@ -30,7 +32,9 @@ constexpr std::string_view kUsage =
     "  --threads N   threads used to write the tables (default 8)\n"
     "  --text DIR    write each table's rows as record texts (NAME.txt) instead\n"
     "  --hand-made MANIFEST\n"
-    "                the manifest of the hand-made data, whose verb lists set TipoVb\n";
+    "                the manifest of the hand-made data, whose verb lists set TipoVb\n"
+    "                and whose word-class lists refine Part, and whose set phrases\n"
+    "                join the imported ones\n";
 
 class UsageError : public host::ScriptError {
  public:
@@ -69,11 +73,16 @@ int Run(int argc, char** argv) {
   if (dumps.empty() || out.empty() == text.empty()) throw UsageError("--dumps and one of --out or --text are needed");
   const auto start = std::chrono::steady_clock::now();
   std::optional<table_builder::VerbLists> verb_lists;
-  if (!hand_made.empty()) verb_lists = table_builder::ReadVerbLists(table_builder::ReadManifest(hand_made));
+  importer::DumpTexts texts = importer::ReadDumps(dumps);
+  if (!hand_made.empty()) {
+    const table_builder::Manifest manifest = table_builder::ReadManifest(hand_made);
+    verb_lists = table_builder::ReadVerbLists(manifest);
+    importer::ReadHandPhrases(manifest, texts);
+  }
   const table_builder::VerbLists* lists = verb_lists ? &*verb_lists : nullptr;
   if (!text.empty()) {
     importer::ImportReport report;
-    for (const importer::TableRows& rows : importer::ConvertDumps(importer::ReadDumps(dumps), report, lists)) {
+    for (const importer::TableRows& rows : importer::ConvertDumps(texts, report, lists)) {
       const std::string path = text + "/" + rows.name + ".txt";
       std::ofstream file(path, std::ios::binary);
       if (!(file << rows.text) || !file.flush()) throw host::ScriptError("cannot write " + path);
@@ -81,7 +90,7 @@ int Run(int argc, char** argv) {
     std::cout << importer::FormatReport(report);
     return 0;
   }
-  const importer::ImportReport report = importer::Import(importer::ReadDumps(dumps), out, threads, lists);
+  const importer::ImportReport report = importer::Import(texts, out, threads, lists);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << importer::FormatReport(report) << "import time: " << seconds << " s\n";
   return 0;

@@ -1,0 +1,229 @@
+#include "zuncorr/rules_prepositions.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/syntax_rules.h"
+#include "zuncorr/verb_analysis.h"
+#include "zuncorr/warnings.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/rows.h"
+#include "zungen/rset.h"
+
+namespace zuncorr {
+
+using host::InList;
+using host::NO;
+using host::SI;
+using host::zungl;
+
+namespace {
+
+// The definite articles, and those a relative after "de" agrees with: "de
+// el que" is not written (del que), so el is not one of them.
+constexpr std::string_view kArticulos[] = {"el", "els", "la", "les"};
+constexpr std::string_view kArticulosTrasDe[] = {"els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticulos));
+static_assert(std::ranges::is_sorted(kArticulosTrasDe));
+
+// Tenses in which a verb after "de que" makes the relative "de què": present,
+// imperfect and simple past indicative, imperfect future, and (by their
+// first two letters) the conditional.
+constexpr std::string_view kTiemposRelativo[] = {"FII", "PII", "PPS", "PRI"};
+static_assert(std::ranges::is_sorted(kTiemposRelativo));
+
+int Clase(std::string_view pal) { return late.TrPartVal(pal, 0, host::VBMissingArgument).part; }
+
+// The word before the current one is a noun, its noun-or-adjective reading
+// decided by its own neighbours.
+bool NombreAntes() {
+  const int part = late.TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part;
+  return (part & 255) == host::PART_SUBS;
+}
+
+// ... or a noun or a determiner.
+bool NombreODetAntes() { return NombreAntes() || (Clase(zungl.paldic(-1)) & 255) == host::PART_DET; }
+
+// A place name, looked up as the window word `k` is written (the dictionary
+// keeps Girona with its capital) and in lower case.
+bool EsToponimo(long k) {
+  const auto top = [](std::string_view pal) { return (Clase(pal) & host::PART_TOP) == host::PART_TOP; };
+  return top(zungl.paltext(k)) || (zungl.paldic(k) != zungl.paltext(k) && top(zungl.paldic(k)));
+}
+
+bool EsCifra(std::string_view pal) {
+  return !pal.empty() && std::ranges::all_of(pal, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A form of a verb whose object is a person (estimar, felicitar).
+bool EsVerboVc1(std::string_view pal) { return late.TrVerTipoVbValTabla(pal, "vc1") == SI; }
+
+void Proponer(int fin, int numpals, std::string corr) {
+  zungl.sustfrfin = fin;
+  zungl.sustfrnumpals = numpals;
+  zungl.sustfrcorr = std::move(corr);
+}
+
+bool TiempoDeRelativo(std::string_view persona) {
+  const std::string p = host::UCase(persona);
+  return InList(host::Left(p, 3), kTiemposRelativo) || host::Left(p, 2) == "CS";
+}
+
+// `pal` is a form of a verb whose complement takes "de" (group 4, option 2)
+// in a tense of kTiemposRelativo or the conditional.  `celda` carries the
+// analysis from one test to the next.  A form that reads in several persons
+// of that verb counts when one of them is such a tense (parla, present as
+// well as imperative).
+bool VerboDeRelativo(std::string_view pal, zungen::ByRef& celda) {
+  if (late.TrVerTipoVbVal(pal, 0, "", "", "", NO, host::VB_GR4_MASK, host::VB_GR4 * host::VB_OP2,
+                          host::TIPOVB_NORMAL) == NO)
+    return NO;
+  if (late.TrEsVbVal(pal, celda) == NO) return NO;
+  const auto valores = celda.Unpack<5>();
+  if (TiempoDeRelativo(valores[0].TextOr())) return SI;
+  const std::string_view infinitivo = valores[4].TextOr();
+  VbLecturas l;
+  CoAnalizaVb(zungl.tbvbmodval, pal, l);
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (l.raiz[i] + l.terminf[i] == infinitivo && TiempoDeRelativo(l.pers[i])) return SI;
+  return NO;
+}
+
+}  // namespace
+
+bool CoReA() {
+  InicioRegla();
+  const std::string& p1 = zungl.paltext(-1);
+  std::string mostrado;
+  const bool tras_lugar = EsToponimo(-1) || (zungl.paldic(-1) == "," && EsToponimo(-2));
+  if (tras_lugar && EsCifra(zungl.paldic(1))) {  // Girona, a 15 de maig
+    Proponer(1, 3, p1 + " " + zungl.paltext(1));
+    mostrado = p1 + " " + zungl.paltext(0) + " " + zungl.paltext(1);
+  }
+  if (EsVerboVc1(zungl.paldic(-1))) {  // estima a la mare
+    Proponer(0, 2, p1);
+    mostrado = p1 + " " + zungl.paltext(0);
+  } else if (EsVerboVc1(zungl.paldic(-2)) &&
+             (Clase(zungl.paldic(-1)) == host::PART_ADV || zungl.paldic(-1).ends_with("ment"))) {
+    Proponer(0, 3, zungl.paltext(-2) + " " + p1);  // estima molt a la mare
+    mostrado = zungl.paltext(-2) + " " + p1 + " " + zungl.paltext(0);
+  }
+  if (zungl.sustfrcorr.empty()) {
+    const std::string& seguent = zungl.paldic(1);
+    const bool nombre = NombreODetAntes();
+    if (nombre && InList(seguent, kArticulosTrasDe) && zungl.paldic(2) == "que") return SI;  // a la que
+    if (nombre && seguent == "que") {
+      Proponer(1, 2, "a què");
+    } else if (seguent == "els") {
+      Proponer(1, 2, "als");
+    } else if (seguent == "que") {
+      Proponer(1, 2, "que");
+    }
+  }
+  return AvisoRegla("CoReA", mostrado);
+}
+
+bool CoReAl() {
+  InicioRegla();
+  return SI;
+}
+
+bool CoReAmb() {
+  InicioRegla();
+  const std::string& seguent = zungl.paldic(1);
+  const bool nombre = NombreODetAntes();
+  if (nombre && InList(seguent, kArticulos) && zungl.paldic(2) == "que") return SI;  // amb el que
+  if (nombre && seguent == "que") {
+    Proponer(1, 2, "amb què");
+  } else if ((Clase(seguent) & 255) == host::PART_VERB) {
+    Proponer(0, 1, "a");  // amb anar
+  } else if (seguent == "que" && zungl.paldic(-1) != "prou") {
+    Proponer(1, 2, "que");
+  }
+  return AvisoRegla("CoReAmb");
+}
+
+bool CoReDel() {
+  InicioRegla();
+  return SI;
+}
+
+bool CoReDe() {
+  InicioRegla();
+  // Only "de que" is looked at (de la que, de les que are right as written).
+  if (zungl.paldic(1) != "que") return SI;
+  const std::string w3 = host::LCase(zungen::Palabra(3));
+  const std::string w4 = host::LCase(zungen::Palabra(4));
+  // Both verb tests run, the word after "que" first.
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  const bool verbo2 = VerboDeRelativo(zungl.paldic(2), celda);
+  const bool verbo3 = VerboDeRelativo(w3, celda);
+  const bool pronombre = Clase(zungl.paldic(2)) == host::PART_PRFEBLE;
+  if (NombreODetAntes() && ((verbo2 && w3 != "de") || (pronombre && verbo3 && w4 != "de"))) {
+    Proponer(1, 2, "de què");  // la manera de que parlava
+  } else {
+    Proponer(1, 2, "que");  // segur de que vindrà
+  }
+  return AvisoRegla("CoReDe");
+}
+
+bool CoReDarrereEtc() {
+  InicioRegla();
+  if (!NombreAntes()) return SI;
+  const std::string& p0 = zungl.paldic(0);
+  const std::string& p1 = zungl.paldic(1);
+  const std::string& p2 = zungl.paldic(2);
+  if (InList(p1, kArticulos) && p2 == "que") {
+    Proponer(2, 3, p0 + " " + p1 + " " + late.TrDameQual(p1));  // darrere la qual
+  } else if (p1 == "de" && InList(p2, kArticulos) && host::LCase(zungen::Palabra(3)) == "que") {
+    Proponer(3, 4, p0 + " " + p1 + " " + p2 + " " + late.TrDameQual(p2));  // després de les quals
+  }
+  return AvisoRegla("CoReDarrereEtc");
+}
+
+bool CoReDavant() {
+  InicioRegla();
+  const std::string& p1 = zungl.paldic(1);
+  if (NombreAntes() && InList(p1, kArticulos) && zungl.paldic(2) == "que")
+    Proponer(2, 3, "davant " + p1 + " " + late.TrDameQual(p1));
+  return AvisoRegla("CoReDavant");
+}
+
+bool CoRePer() {
+  InicioRegla();
+  return SI;
+}
+
+bool CoEn() {
+  zungl.funcorract = host::CORR_EN;
+  zungen::RSet formas(zungl.bd_metaflex_Veu);
+  zungen::RSet lemas(zungl.bd_metabas_IdMeta);
+  // Whether the first form row of `pal` belongs to a verb.
+  const auto es_verbo = [&](std::string_view pal) {
+    formas.Seek({pal});
+    if (formas.noesta) return false;
+    lemas.Seek({formas("IdMeta")});
+    return !lemas.noesta && (zungen::Int(lemas, "Part") & 255) == host::PART_VERB;
+  };
+  if (!es_verbo(zungl.paldic(1))) return SI;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), l) == NO) return SI;
+  bool verbo_antes = false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0 && !verbo_antes; ++i)
+    verbo_antes = es_verbo(l.raiz[i] + l.terminf[i]);
+  if (!verbo_antes) return SI;
+  MarkFinding("CoEn", host::CORR_EN);
+  AvisoGeneral(zungl.paltext(0), "ús incorrecte de 'en'", MontarPalAlt("a"));
+  return NO;
+}
+
+}  // namespace zuncorr

@@ -1,0 +1,63 @@
+// Syntax rules on prepositions: the relative after a preposition (la casa a
+// que -> a què; la porta darrere la que -> darrere la qual), "a" where
+// Catalan writes none (Girona, a 15 de maig; estima a la mare), "amb" before
+// a verb, and "en" between two verbs.  Each keeps the contract of the syntax
+// rules (syntax_rules.h): the run to replace and its correction in the
+// phrase-replacement registers, one finding "Error de sintaxi", NO after
+// reporting, SI otherwise.
+#pragma once
+
+namespace zuncorr {
+
+// "a" (CoRe's trigger "a"), the first that applies:
+// - after a place name, or a place name and a comma, before a number: "a"
+//   goes (Girona, a 15 -> Girona, 15; the run from the word before to the
+//   number);
+// - after a verb whose infinitive is of the rule class "vc1" (estima a la
+//   mare -> estima la mare), also with an adverb or a word in -ment between:
+//   "a" goes;
+// - after a noun or a determiner, before an article and "que": nothing;
+// - after a noun or a determiner, before "que": "a què" (la casa a que);
+// - before "els": "als";
+// - before "que": "que".
+bool CoReA();
+
+// "al", "als": no pattern, never a finding.
+bool CoReAl();
+
+// "amb", the first that applies: after a noun or a determiner, before an
+// article and "que": nothing; after a noun or a determiner, before "que":
+// "amb què"; before a verb: "a" (amb anar -> a anar); before "que", unless
+// after "prou": "que".
+bool CoReAmb();
+
+// "del", "dels": no pattern, never a finding.
+bool CoReDel();
+
+// "de" before "que", the first that applies: after a noun or a determiner,
+// before an article and "que" (de la que): nothing; after a noun or a
+// determiner, when a verb whose complement takes "de" (verb group 4, option
+// 2) follows "que" (or a weak pronoun after "que") in the present, imperfect
+// or simple past indicative, the imperfect future or the conditional, and
+// the word after that verb is not "de": "de què" (la manera de que parlava);
+// otherwise "que" (segur de que vindrà -> segur que vindrà).
+bool CoReDe();
+
+// "darrere", "després" after a noun, before an article and "que", or "de",
+// an article and "que": the relative agrees with the article (darrere la que
+// -> darrere la qual; després de les que -> després de les quals).
+bool CoReDarrereEtc();
+
+// "davant" after a noun, before an article and "que": davant la qual.
+bool CoReDavant();
+
+// "per": no pattern, never a finding.
+bool CoRePer();
+
+// "en" between a verb form and a verb (va començar en riure): "a", with the
+// message "ús incorrecte de 'en'" and the code CORR_EN, so that the accepted
+// text is written over the current word.  The checking run does not call
+// it: CoRe's "en" goes to the rule of its own.
+bool CoEn();
+
+}  // namespace zuncorr

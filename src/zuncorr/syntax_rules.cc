@@ -1,0 +1,116 @@
+#include "zuncorr/syntax_rules.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/foreign_words.h"
+#include "zuncorr/rules_prepositions.h"
+#include "zuncorr/rules_verbs.h"
+#include "zuncorr/warnings.h"
+
+namespace zuncorr {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+namespace {
+
+// The rules still to come, each one row at its place: the words "dilluns" to
+// "diumenge" (CoReDillunsEtc), "dos" (CoReDos), "en" (CoReEn), "li"
+// (CoReLi), "lo" (CoReLo), "me", "te", "se" (CoReMeTeSe), "sí" (CoReSi),
+// "tota", "mitja" (CoReTotaEtc); the attached "li" (CoReLi); the infinitives
+// "deure", "haver", "tenir", "tindre", "donar" (CoReDeure, CoReHaver,
+// CoReTenir, CoReDonar, given the person code); the verb classes, in this
+// order: group 5 option 2 (CoReVbsPercep), group 7 option 1
+// (CoReVbsPronom), group 7 option 2 (CoReVbsDesPronom, given the person
+// code), group 3 option 2 (CoReVbsDat).
+constexpr SyntaxRule kRules[] = {
+    {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view) { return CoReA(); }},
+    {Trigger::kWord, "al", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
+    {Trigger::kWord, "als", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
+    {Trigger::kWord, "amb", 0, 0, "CoReAmb", [](std::string_view) { return CoReAmb(); }},
+    {Trigger::kWord, "compte", 0, 0, "CoReCompte", [](std::string_view) { return CoReCompte(); }},
+    {Trigger::kWord, "darrere", 0, 0, "CoReDarrereEtc", [](std::string_view) { return CoReDarrereEtc(); }},
+    {Trigger::kWord, "davant", 0, 0, "CoReDavant", [](std::string_view) { return CoReDavant(); }},
+    {Trigger::kWord, "de", 0, 0, "CoReDe", [](std::string_view) { return CoReDe(); }},
+    {Trigger::kWord, "del", 0, 0, "CoReDel", [](std::string_view) { return CoReDel(); }},
+    {Trigger::kWord, "dels", 0, 0, "CoReDel", [](std::string_view) { return CoReDel(); }},
+    {Trigger::kWord, "després", 0, 0, "CoReDarrereEtc", [](std::string_view) { return CoReDarrereEtc(); }},
+    {Trigger::kWord, "per", 0, 0, "CoRePer", [](std::string_view) { return CoRePer(); }},
+    // No rule looks at a quantifying determiner (molts, tanta); a foreign
+    // word gets the check of how it is set off.
+    {Trigger::kWordClass, "", 0, host::PART_DETQUAN, "", nullptr},
+    {Trigger::kWordClass, "", 0, host::PART_MOTESTR, "CoReMotsEstr", [](std::string_view) { return CoReMotsEstr(); }},
+};
+
+constexpr auto kOrden = [](const SyntaxRule& r) { return std::pair(r.trigger, r.word); };
+static_assert(std::ranges::is_sorted(kRules, {}, kOrden), "rows out of trigger or word order");
+
+// The rows of one trigger.
+std::span<const SyntaxRule> Filas(Trigger trigger) {
+  const auto [first, last] = std::ranges::equal_range(
+      core_rules, trigger, [](Trigger a, Trigger b) { return a < b; }, &SyntaxRule::trigger);
+  return {first, last};
+}
+
+// The row of `trigger` for `word`, nullptr when there is none.
+const SyntaxRule* Fila(Trigger trigger, std::string_view word) {
+  const std::span<const SyntaxRule> filas = Filas(trigger);
+  const auto it = std::ranges::lower_bound(filas, word, {}, &SyntaxRule::word);
+  return it != filas.end() && it->word == word ? &*it : nullptr;
+}
+
+}  // namespace
+
+std::span<const SyntaxRule> core_rules = kRules;
+
+bool CoRe(std::string_view ivb, std::string_view pvb) {
+  zungl.funcorract = host::CORR_REGLAS;
+  if (const SyntaxRule* r = Fila(Trigger::kWord, zungl.paldic(0))) return r->run(pvb);
+  if (const SyntaxRule* r = Fila(Trigger::kEnclitic, host::Trim(zungl.infcomplact.pal2))) return r->run(pvb);
+  if (const SyntaxRule* r = Fila(Trigger::kInfinitive, host::LCase(ivb))) return r->run(pvb);
+  if (zungl.ctvnivel != host::CTV_QUALITAT) return SI;
+
+  const std::span<const SyntaxRule> clases = Filas(Trigger::kWordClass);
+  if (!clases.empty()) {
+    const int part = late.TrPartVal(zungl.paldic(0), 0, host::VBMissingArgument).part;
+    for (const SyntaxRule& r : clases) {
+      if (part != r.value) continue;
+      return r.run == nullptr ? SI : r.run(pvb);
+    }
+  }
+
+  const std::span<const SyntaxRule> verbos = Filas(Trigger::kVerbClass);
+  if (ivb.empty() || verbos.empty()) return SI;
+  // One analysis of the form, which the class tests below read back.
+  late.TrVerTipoVbVal(zungl.paldic(0), 0, "", "", "", false, 0, 0, host::TIPOVB_INICIAR);
+  bool cadena = SI;
+  for (const SyntaxRule& r : verbos) {
+    if (cadena != SI) break;
+    if (late.TrVerTipoVbVal(zungl.paldic(0), 0, "", "", "", false, r.mask, r.value, host::TIPOVB_COMPR) == SI)
+      cadena = r.run(pvb);
+  }
+  return cadena;
+}
+
+void InicioRegla() {
+  zungl.sustfrnumpals = 0;
+  zungl.sustfrcorr.clear();
+}
+
+bool AvisoRegla(std::string_view check, std::string_view mostrado) {
+  if (zungl.sustfrcorr.empty()) return SI;
+  const std::string texto = mostrado.empty() ? late.SustFrErr() : std::string(mostrado);
+  MarkFinding(check, host::CORR_REGLAS, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
+  AvisoGeneral(texto, kMensajeSintaxi, zungl.sustfrcorr);
+  return NO;
+}
+
+}  // namespace zuncorr

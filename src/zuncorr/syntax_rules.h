@@ -1,0 +1,95 @@
+// The syntax rules of the checker and their single entry, CoRe.
+//
+// CoRe picks for the current word the one rule, or the chain of rules, that
+// applies: by its dictionary form (paldic(0): "a", "de", "compte"...), by its
+// attached pronoun ("li" in infcomplact.pal2: donar-li), by its infinitive
+// (deure, haver, tenir, donar), and at the quality level by its word class
+// (a foreign word) and its verb class.  The rules are the rows of one table
+// (`core_rules`, syntax_rules.cc); adding a rule is one row there:
+//
+//   {Trigger::kWord, "sí", 0, 0, "CoReSi", [](std::string_view) { return CoReSi(); }},
+//   {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver",
+//    [](std::string_view pvb) { return CoReHaver(pvb); }},
+//   {Trigger::kVerbClass, "", host::VB_GR5_MASK, host::VB_GR5 * host::VB_OP2, "CoReVbsPercep",
+//    [](std::string_view) { return CoReVbsPercep(); }},
+//
+// What every rule keeps to.  It starts with InicioRegla (no run, no
+// correction).  When one of its patterns applies it names the run of words
+// to replace in the phrase-replacement registers: sustfrfin, the last word of
+// the run counted from the current word (0 the word itself, 1 the next, -1
+// the one before); sustfrnumpals, how many words the run has, counted
+// leftwards from there; sustfrcorr, the words that replace it, joined by
+// single blanks.  Its last step is AvisoRegla, which reports a pending
+// correction and answers NO, or answers SI.  A rule reads the window and the
+// word list, never edits them, never moves the cursor and never sets
+// funcorract: CoRe has set it to CORR_REGLAS, so that the accepted text
+// replaces the run (SubstituirPalabra) and the walk resumes before it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace zuncorr {
+
+inline constexpr std::string_view kMensajeSintaxi = "Error de sintaxi";
+
+// What a row of the dispatcher answers to.  The rows stand in this order in
+// the table, the word rows sorted by word.
+enum class Trigger : std::uint8_t {
+  kWord,        // the dictionary form paldic(0), exactly (accents included)
+  kEnclitic,    // the attached part infcomplact.pal2, blanks trimmed
+  kInfinitive,  // the verb's infinitive, in lower case
+  kWordClass,   // at the quality level: the whole word class of paldic(0)
+  kVerbClass,   // at the quality level, for a verb: TipoVb & mask == value
+};
+
+struct SyntaxRule {
+  Trigger trigger;
+  std::string_view word;  // kWord, kEnclitic, kInfinitive
+  // kWordClass: `value` is the class and `mask` unused; kVerbClass: the group
+  // mask and the group unit times the option.
+  std::int64_t mask;
+  std::int64_t value;
+  std::string_view name;
+  // The rule, given the verb's person code; SI: nothing reported.  A
+  // kWordClass row without one ends the dispatch with SI (no rule runs for
+  // that class).
+  bool (*run)(std::string_view pvb);
+};
+
+// The dispatcher's rows (syntax_rules.cc).  Tests point it at a table of
+// their own.
+extern std::span<const SyntaxRule> core_rules;
+
+// The syntax rules for the current word, with its window and record loaded.
+// `ivb` is the infinitive of a verb form ("" for no verb) and `pvb` its
+// person code ("INF", "PRI3"; "" for no verb).  In order, the first that
+// applies decides:
+// 1. a row of the word's dictionary form;
+// 2. a row of its attached part (donar-li);
+// 3. a row of its infinitive;
+// then, only at the quality level (ctvnivel CTV_QUALITAT):
+// 4. a row of its word class (a quantifying determiner: no rule; a foreign
+//    word: its check);
+// 5. for a verb form, the verb-class rows in table order, each while the
+//    ones before answered SI and only when the word, analysed once as a
+//    Catalan verb form, is of the row's group and option.
+// Answers what the rule that ran last answered, SI when none ran.  Sets
+// funcorract to CORR_REGLAS first; only the foreign-word check changes it.
+bool CoRe(std::string_view ivb, std::string_view pvb);
+
+// --- The contract of a rule ---
+
+// The start of every rule: sustfrnumpals 0 and sustfrcorr "" (sustfrfin
+// keeps its value until a pattern sets it).
+void InicioRegla();
+
+// The end of every rule: when sustfrcorr holds a correction, marks the
+// finding of `check` over the run the registers name, shows it with the
+// message "Error de sintaxi", the shown text `mostrado` (the run as
+// SustFrErr gives it when "") and sustfrcorr as the alternative, and answers
+// NO; answers SI when there is no correction.
+bool AvisoRegla(std::string_view check, std::string_view mostrado = {});
+
+}  // namespace zuncorr

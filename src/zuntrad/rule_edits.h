@@ -1,0 +1,43 @@
+// The edits a first-pass word rule makes at the cursor, each in the letter
+// case that the rule carries over, and the low-byte word class it tests.
+//
+// A rule writes over the current word, inserts a word after it, moves the
+// cursor (DamePalabra: the texts of the window follow) and reloads the
+// dictionary forms and the current word's record (CoInfCompl).  A text is
+// put into a letter-case pattern before it is written: the current word's
+// own (`infcomplact.tipoletra`, the word last reloaded) unless a rule names
+// another.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuntrad/signatures.h"
+
+namespace zuntrad {
+
+// `text` in the letter case of the word last reloaded.
+inline std::string CasedLikeCurrent(std::string_view text) {
+  return zuncorr::PonMayuscula(text, host::zungl.infcomplact.tipoletra);
+}
+
+// Writes `text` over the current word in its letter case; a text with blanks
+// becomes several words, the cursor on the last.
+inline void WriteCurrent(std::string_view text) {
+  zuncorr::ModiPalabra(CasedLikeCurrent(text), host::MODO_MODIFICAR);
+}
+
+// Inserts `text`, in the letter-case pattern `tl`, as a new word after the
+// current one; the cursor stays.
+inline void InsertAfter(std::string_view text, int tl) {
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(text, tl), host::MODO_INSERTAR);
+}
+
+// The word class of a look-up's answer, its refinements above the low 8 bits
+// dropped.
+inline int LowClass(const PartFlexio& answer) { return answer.part & 255; }
+
+}  // namespace zuntrad

@@ -1,0 +1,56 @@
+// The demonstratives.  Central Catalan has two degrees (aquest, aquell), so
+// Spanish este and ese fall together; Valencian keeps three (este, eixe,
+// aquell), or writes the literary aquest and aqueix.
+#include <algorithm>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_demonstratives.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+struct Demonstrative {
+  std::string_view spanish;    // the dictionary form, plain or accented
+  std::string_view central;    // modalitat "c"
+  std::string_view own;        // other varieties, optdemostra set
+  std::string_view literary;   // other varieties, optdemostra not set
+};
+
+constexpr Demonstrative kDemonstratives[] = {
+    {"esa", "aquesta", "eixa", "aqueixa"},        {"esas", "aquestes", "eixes", "aqueixes"},
+    {"ese", "aquest", "eixe", "aqueix"},          {"esos", "aquests", "eixos", "aqueixos"},
+    {"esta", "aquesta", "esta", "aquesta"},       {"estas", "aquestes", "estes", "aquestes"},
+    {"este", "aquest", "este", "aquest"},         {"estos", "aquests", "estos", "aquests"},
+    {"ésa", "aquesta", "eixa", "aqueixa"},        {"ésas", "aquestes", "eixes", "aqueixes"},
+    {"ése", "aquest", "eixe", "aqueix"},          {"ésos", "aquests", "eixos", "aqueixos"},
+    {"ésta", "aquesta", "esta", "aquesta"},       {"éstas", "aquestes", "estes", "aquestes"},
+    {"éste", "aquest", "este", "aquest"},         {"éstos", "aquests", "estos", "aquests"},
+};
+static_assert(std::ranges::is_sorted(kDemonstratives, {}, &Demonstrative::spanish));
+
+}  // namespace
+
+bool TrReEsteEtc() {
+  const std::string& pal = zungl.paldic(0);
+  // el este (the east) -> l'est, once the second pass elides the article
+  if (zungl.paldic(-1) == "el" && pal == "este") {
+    WriteCurrent("est");
+    return SI;
+  }
+  const auto it = std::ranges::lower_bound(kDemonstratives, pal, {}, &Demonstrative::spanish);
+  if (it == std::end(kDemonstratives) || it->spanish != pal) return NO;
+  const std::string_view form =
+      zungl.modalitat == "c" ? it->central : host::IIf(zungl.optdemostra, it->own, it->literary);
+  WriteCurrent(form);
+  return SI;
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,229 @@
+// The rule for the Spanish preposition "en".  Catalan keeps "en" in most
+// places but writes "a" before place names, months and infinitives (a
+// Barcelona, al gener, a menjar), "en què" for the relative (la casa en què
+// visc) and, in the central variety, the article before a year (el 1992).
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/warnings.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/rset.h"
+#include "zungen/rule_tables.h"
+#include "zungen/warnings.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
+#include "zuntrad/prompt.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_prepositions.h"
+#include "zuntrad/verb_predicates.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The Spanish months, which Catalan names after "a" (al gener, a l'abril).
+constexpr std::string_view kMonths[] = {"abril", "agosto",    "diciembre", "enero",  "febrero", "julio",
+                                        "junio", "marzo",     "mayo",      "noviembre", "octubre",
+                                        "septiembre"};
+static_assert(std::ranges::is_sorted(kMonths));
+
+// The Catalan words before "en" (already translated): a noun, a determiner.
+bool NounBefore() {
+  return LowClass(TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0)) == host::PART_SUBS;
+}
+bool DetBefore() { return LowClass(TrPartVal(zungl.paldic(-1), 0)) == host::PART_DET; }
+bool NounTwoBefore() {
+  return LowClass(TrPartValSubsAdj(zungl.paldic(-2), zungen::Palabra(-3), zungl.paldic(-1), 0)) == host::PART_SUBS;
+}
+bool DetTwoBefore() { return LowClass(TrPartVal(zungl.paldic(-2), 0)) == host::PART_DET; }
+
+// "que" after the cursor becomes "què" in its own letter case; `drop_article`
+// first removes the article between "en" and "que".
+bool RelativeQue(bool drop_article) {
+  zungen::DamePalabra(1);
+  if (drop_article) zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zuncorr::CoInfCompl();
+  WriteCurrent("què");
+  return SI;
+}
+
+// The relative after "en": cases in order, the first that holds rewrites.
+bool EnRelative() {
+  const std::string& next = zungl.paldic(1);
+  // confia en que vindràs -> confia en el fet que vindràs
+  if (TrVerTipoVbValTabla(zungl.paldic(-1), "v2") == SI && next == "que") {
+    InsertAfter("el", zungl.infcomplact.tipoletra);
+    zungen::DamePalabra(1);
+    InsertAfter("fet", zungl.infcomplact.tipoletra);
+    zungen::DamePalabra(1);
+    zungen::DamePalabra(1);
+    return SI;
+  }
+  const bool article_que = TrEsArtDet(next) == SI && zungl.paldic(2) == "que";
+  // la casa en la que visc -> la casa en què visc
+  if ((NounBefore() || DetBefore()) && article_que) return RelativeQue(true);
+  // la casa gran en la que ...
+  if ((NounTwoBefore() || DetTwoBefore()) &&
+      (LowClass(TrPartVal(zungl.paldic(-1), 0)) == host::PART_ADJ ||
+       LowClass(TrPartVal(zungl.paldic(-1), 0)) == host::PART_SUBSADJ) &&
+      article_que)
+    return RelativeQue(true);
+  // en que piensa -> en què pensa (a verb that governs "en")
+  if (next == "que" && zungen::VerReglaVbOriId(zungl.paldic(2), "cs4")) return RelativeQue(false);
+  if (next == "que" && TrPart(zungl.paldic(2), 0).part == host::PART_PRFEBLE &&
+      zungen::VerReglaVbOriId(zungen::Palabra(3), "cs4"))
+    return RelativeQue(false);
+  if ((NounBefore() || DetBefore()) && next == "que") return RelativeQue(false);
+  if (NounTwoBefore() &&
+      LowClass(TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0)) == host::PART_ADJ &&
+      next == "que")
+    return RelativeQue(false);
+  return NO;
+}
+
+// The phrase of one Catalan translation `t` of the noun after "en" and an
+// article, the cursor on the noun: the opening ("a" for a noun that takes
+// it, else "en" as written), the article that agrees with `t` in the case of
+// the Spanish article, and `t` in the noun's.
+std::string ArticlePhrase(const std::string& t) {
+  const bool takes_a = TrPartValSubsAdj(t, zungl.paldic(-1), zungl.paldic(1), 0).part == host::PART_SUBSPREPA;
+  const std::string opening =
+      takes_a ? zuncorr::PonMayuscula("a", zuncorr::VerMayuscula(zungl.paltext(-2))) : zungl.paltext(-2);
+  return opening + " " + zuncorr::PonMayuscula(TrDameArtFlex(t), zuncorr::VerMayuscula(zungl.paltext(-1))) +
+         CasedLikeCurrent(t);
+}
+
+// The same with the possessive "su"/"sus" in place of the article.
+std::string PossessivePhrase(const std::string& t) {
+  const auto [with_en, with_a] = TrReEnDameSuSus(zungl.paltext(-1), t, "", "");
+  const bool takes_a = TrPartValSubsAdj(t, zungl.paldic(-1), zungl.paldic(1), 0).part == host::PART_SUBSPREPA;
+  return (takes_a ? with_a : with_en) + " " + CasedLikeCurrent(t);
+}
+
+// "en", an article or possessive and a noun become one Catalan phrase, one
+// per translation of the noun; with several the user chooses.  The cursor is
+// on "en".  Answers SI when the three words were replaced; otherwise the
+// cursor is back on "en", the words are as they were and the rule goes on.
+bool EnNounPhrase(std::string (*phrase)(const std::string&)) {
+  zungen::DamePalabra(2);
+  zuncorr::CoInfCompl();
+  const std::string source = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 3;
+  late.TradMec(true, false);
+  std::string chosen;
+  const long first = host::LBound(zungl.arralt, 1), last = host::UBound(zungl.arralt, 1);
+  if (first == last) {
+    // A noun without a translation would be lost from the phrase.
+    if (!host::Trim(zungl.arralt(first, 0)).empty()) chosen = phrase(zungl.arralt(first, 0));
+  } else {
+    zungl.ls_alt.clear();
+    for (long row = first; row <= last; ++row) {
+      if (host::Trim(zungl.arralt(row, 0)).empty()) continue;
+      zuncorr::CoAltDobleteSemantico(phrase(zungl.arralt(row, 0)), zungl.arralt(row, 1));
+    }
+    if (!zungl.ls_alt.empty()) chosen = TrPidePal(zungen::DamePalEnLista(zungl.ls_alt[0]), source);
+    zungl.ls_alt.clear();
+  }
+  zungl.sustfrcorr = chosen;
+  if (host::Trim(chosen).empty()) {
+    // No phrase (an empty answer keeps the words): back onto "en".
+    zungl.sustfrcorr.clear();
+    zungen::DamePalabra(-2);
+    zuncorr::CoInfCompl();
+    return NO;
+  }
+  late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr);
+  zungen::DamePalabra(late.TrLocAnaFrase(zungl.sustfrcorr).first - 1);
+  return SI;
+}
+
+bool IsYear(std::string_view pal) {
+  if (pal.size() != 4) return NO;
+  for (char c : pal)
+    if (c < '0' || c > '9') return NO;
+  return SI;
+}
+
+}  // namespace
+
+bool TrReEn() {
+  if (EnRelative() == SI) return SI;
+  // Before a place name or a month: a Barcelona, al gener (the month is
+  // translated, and contracted, by the next steps).
+  if (LowClass(TrPart(zungl.paldic(1), 0)) == host::PART_TOP || host::InList(zungl.paldic(1), kMonths)) {
+    WriteCurrent("a");
+    return SI;
+  }
+  const bool convergent = zungl.optnoptimo >= host::optconvergent;
+  const auto noun_after = [] {
+    return LowClass(TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), host::LCase(zungen::Palabra(3)), 0)) ==
+           host::PART_SUBS;
+  };
+  if (TrEsArtDet(zungl.paldic(1)) == SI && noun_after() && convergent && EnNounPhrase(ArticlePhrase) == SI)
+    return SI;
+  if ((zungl.paldic(1) == "su" || zungl.paldic(1) == "sus") && noun_after() && convergent &&
+      EnNounPhrase(PossessivePhrase) == SI)
+    return SI;
+  bool handled = NO;
+  // en comer -> a menjar
+  if (TrEsVbInf(zungl.paldic(1)) == SI) {
+    WriteCurrent("a");
+    handled = SI;
+  }
+  // en 1992 -> el 1992
+  if (zungl.modalitat == "c" && IsYear(zungl.paldic(1))) {
+    WriteCurrent("el");
+    handled = SI;
+  }
+  return handled;
+}
+
+std::pair<std::string, std::string> TrReEnDameSuSus(std::string_view cas, std::string_view pal, std::string frEn,
+                                                    std::string frA) {
+  const std::string possessive = host::LCase(cas);
+  if (possessive != "su" && possessive != "sus") return {std::move(frEn), std::move(frA)};
+  zungen::RSet forms;
+  forms.Open(zungl.bd_metaflex_Veu);
+  forms.Seek({std::string(pal)});
+  int flexio = forms.noesta ? host::FLX_NO : static_cast<int>(forms.f.At("Flexio").IntOr());
+  // A Catalan noun of no known gender takes that of the Spanish noun at the
+  // cursor; the masculine when neither is known.
+  if (flexio == host::FLX_NO) flexio = TrPart(zungl.paldic(0), 0).flexio;
+  const bool feminine = flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+  const bool central = zungl.modalitat == "c";
+  const int en_case = zuncorr::VerMayuscula(zungl.paltext(-2));
+  const int pos_case = zuncorr::VerMayuscula(zungl.paltext(-1));
+  const std::string& en = zungl.paltext(-2);
+  const auto reading = [&](std::string_view a, std::string_view pos) {
+    return zuncorr::PonMayuscula(a, en_case) + " " + zuncorr::PonMayuscula(pos, pos_case);
+  };
+  const auto with_en = [&](std::string_view pos) { return en + " " + zuncorr::PonMayuscula(pos, pos_case); };
+  if (possessive == "su") {
+    if (feminine) {
+      const std::string pos = central ? "la seva" : "la seua";
+      return {with_en(pos), reading("a", pos)};
+    }
+    return {with_en("el seu"), reading("al", "seu")};
+  }
+  if (feminine) {
+    const std::string pos = central ? "les seves" : "les seues";
+    return {with_en(pos), reading("a", pos)};
+  }
+  return {with_en("els seus"), reading("als", "seus")};
+}
+
+}  // namespace zuntrad

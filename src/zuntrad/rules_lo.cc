@@ -1,0 +1,415 @@
+// The rules for Spanish "lo" and "le".  Spanish "lo" is a neuter article (lo
+// difícil, lo que, lo cual) and an object pronoun (lo veo, hacerlo); Catalan
+// has no neuter article, so the phrase is rebuilt (com és de difícil, la
+// qual cosa, el que disposa), and the pronoun is masculine "el" or neuter
+// "ho" as the verb's group 2 says, or the user chooses.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/warnings.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/rset.h"
+#include "zungen/warnings.h"
+#include "zuntrad/accents.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
+#include "zuntrad/lookups_tables.h"
+#include "zuntrad/prompt.h"
+#include "zuntrad/realign.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// What the rule knows of the words around the current one before it tries
+// its cases.
+struct Facts {
+  bool eslo = NO;        // the word is "lo" itself
+  std::string pal3;      // Palabra(3) in lower case
+  int part1 = 0, part2 = 0, part3 = 0, part4 = 0;  // word classes of the words 1 to 4 ahead
+  bool vb1 = NO, prt1 = NO, vb1op1 = NO, vb1op2 = NO, vb1op0 = NO;  // the next word: a verb, a participle, group 2
+  bool vb2 = NO, vb2op1 = NO, vb2op2 = NO, vb2op0 = NO;
+  std::array<bool, 8> vb{};  // vb[k]: Palabra(k), k 3 to 7, is a verb form
+  // The verb the word is made of ("hacer" of "hacerlo"): its group 2.
+  bool vbraizop1 = NO, vbraizop2 = NO, vbraizop0 = NO;
+};
+
+// The replacement a case asks for: the source words it replaces (whose
+// letter case it takes) and the phrase-replacement registers.
+struct Replacement {
+  std::string txorig;
+  // A case that found its words but could not build the replacement hands
+  // the word on untouched: the cursor back on it, nothing written.
+  bool given_up = NO;
+};
+
+// A verb query on the source word `pal` (TrVerTipoVbCas): a verb form at all
+// (TIPOVB_NORMAL), or, on the analysis just made (TIPOVB_COMPR), one whose
+// person code begins with `person` or whose group 2 holds `option`.
+bool IsVerb(std::string_view pal) { return TrVerTipoVbCas(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL); }
+bool LastIsPerson(std::string_view person) {
+  return TrVerTipoVbCas("", 0, person, "", "", SI, 0, 0, host::TIPOVB_COMPR);
+}
+bool LastHasGroup2(int option) {
+  return TrVerTipoVbCas("", 0, "", "", "", NO, host::VB_GR2_MASK, host::VB_GR2 * option, host::TIPOVB_COMPR);
+}
+
+Facts ReadFacts() {
+  Facts f;
+  const std::string pal = zungl.paldic(0);
+  f.eslo = pal == "lo";
+  f.pal3 = host::LCase(zungen::Palabra(3));
+  f.part1 = TrPartSubsAdj(zungl.paldic(1), pal, zungl.paldic(2), 0).part;
+  f.part2 = TrPart(zungl.paldic(2), 0).part;
+  f.part3 = TrPart(zungen::Palabra(3), 0).part;
+  f.part4 = TrPart(zungen::Palabra(4), 0).part;
+  f.vb1 = IsVerb(zungl.paldic(1));
+  f.prt1 = LastIsPerson(host::VB_PRT);
+  f.vb1op1 = LastHasGroup2(host::VB_OP1);
+  f.vb1op2 = LastHasGroup2(host::VB_OP2);
+  f.vb1op0 = LastHasGroup2(host::VB_OP0);
+  f.vb2 = IsVerb(zungl.paldic(2));
+  f.vb2op1 = LastHasGroup2(host::VB_OP1);
+  f.vb2op2 = LastHasGroup2(host::VB_OP2);
+  f.vb2op0 = LastHasGroup2(host::VB_OP0);
+  // The words further on as written, in small letters as the dictionary
+  // forms are (LO BIEN QUE CANTA).
+  for (long k = 3; k <= 7; ++k) f.vb[k] = IsVerb(host::LCase(zungen::Palabra(k)));
+  if (host::Right(pal, 2) == "lo") {
+    // hacerlo: hacer; dígalo: diga, without the accent; the "selo" forms
+    // go elsewhere, but a cut of four letters finds the verb of "melo".
+    std::string raiz = host::Left(pal, static_cast<long>(pal.size()) - 2);
+    bool vbraiz = IsVerb(raiz) || IsVerb(TrQuitaAcentos(raiz));
+    if (!vbraiz) {
+      if (pal.size() > 4) raiz = host::Left(pal, static_cast<long>(pal.size()) - 4);
+      vbraiz = IsVerb(raiz) || IsVerb(TrQuitaAcentos(raiz));
+    }
+    if (vbraiz) {
+      f.vbraizop1 = LastHasGroup2(host::VB_OP1);
+      f.vbraizop2 = LastHasGroup2(host::VB_OP2);
+      f.vbraizop0 = LastHasGroup2(host::VB_OP0);
+    }
+  }
+  return f;
+}
+
+void SetRun(int fin, int words, std::string corr) {
+  zungl.sustfrfin = fin;
+  zungl.sustfrnumpals = words;
+  zungl.sustfrcorr = std::move(corr);
+}
+
+// --- lo cual, lo que after a comma ---
+
+// , lo cual -> , la qual cosa; , lo que -> la qual cosa or el que, asked.
+bool LoCual(const Facts& f, Replacement& r) {
+  if (!f.eslo) return NO;
+  const std::string& next = zungl.paldic(1);
+  if (next != "cual" && next != "que") return NO;
+  const auto clause_mark = [](const std::string& w) { return w == "," || w == ";"; };
+  const bool after_mark = (TrEsPrepVal(zungl.paldic(-1)) == SI && clause_mark(zungl.paldic(-2))) ||
+                          clause_mark(zungl.paldic(-1));
+  if (!after_mark) return NO;
+  r.txorig = zungl.paltext(0) + " " + zungl.paltext(1);
+  if (next == "cual") {
+    SetRun(1, 2, "la qual cosa");
+    return SI;
+  }
+  zungl.ls_alt.clear();
+  zuncorr::CoAltDobleteSemantico(CasedLikeCurrent("la qual cosa"), "en referencia a una oración neutra");
+  zuncorr::CoAltDobleteSemantico(CasedLikeCurrent("el que"), "en referencia a una palabra neutra");
+  SetRun(1, 2, TrPidePal(CasedLikeCurrent("la qual cosa"), r.txorig));
+  zungl.ls_alt.clear();
+  return SI;
+}
+
+// --- lo + adjective + que + verb group ---
+
+// The verb groups after "que": the weak pronouns that open it and its verb
+// forms, longest first for each number of pronouns.
+struct VerbGroup {
+  int pronouns;
+  int verbs;
+};
+constexpr VerbGroup kVerbGroups[] = {{0, 3}, {0, 1}, {1, 3}, {1, 2}, {1, 1}, {2, 3}, {2, 2}, {2, 1}};
+
+// lo difícil que es -> com es de difícil (the words after "com" are
+// translated by the next steps).
+bool LoAdjectiveQue(const Facts& f, Replacement& r) {
+  if (!f.eslo) return NO;
+  if (f.part1 != host::PART_ADJ && f.part1 != host::PART_ADV && f.prt1 != SI) return NO;
+  if (zungl.paldic(2) != "que") return NO;
+  for (const VerbGroup& g : kVerbGroups) {
+    if (g.pronouns >= 1 && f.part3 != host::PART_PRFEBLE) continue;
+    if (g.pronouns == 2 && f.part4 != host::PART_PRFEBLE) continue;
+    const int first_verb = 3 + g.pronouns;
+    bool verbs = SI;
+    for (int k = first_verb; k < first_verb + g.verbs; ++k) verbs = verbs && f.vb[k];
+    if (!verbs) continue;
+    const int last = first_verb + g.verbs - 1;
+    std::string corr = "com";
+    for (int k = 3; k <= last; ++k) corr += " " + zungen::Palabra(k);
+    r.txorig = zungl.paltext(0);
+    SetRun(last, last + 1, corr + " de " + zungl.paltext(1));
+    return SI;
+  }
+  return NO;
+}
+
+// --- lo + participle ---
+
+// The verb after "lo" written in Catalan by dictionary translation, with the
+// cursor on it; `undo` puts the word list back as it was, the cursor on "lo".
+struct TranslatedVerb {
+  std::string written;        // the Spanish text
+  std::size_t words = 0;      // the list's length before
+  std::string infinitive;     // of the Catalan verb; "" when it is none
+};
+
+TranslatedVerb TranslateNextVerb() {
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  TranslatedVerb v{zungl.paltext(0), host::lspals.colTx.size(), ""};
+  late.TradMec(host::VBMissingArgument, true);
+  zungen::DamePalabra(0);
+  // A translation of several words leaves "lo" elsewhere: not taken.
+  if (host::lspals.colTx.size() != v.words) return v;
+  zungen::ByRef cell;
+  if (TrEsVbVal(zungl.paltext(0), cell.a({"", 0, 0, 0, ""})) == SI) v.infinitive = cell.Unpack<5>()[4].TextOr();
+  return v;
+}
+
+void Undo(const TranslatedVerb& v) {
+  for (std::size_t added = host::lspals.colTx.size() - v.words; added > 0; --added) {
+    zungen::DamePalabra(-1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+  }
+  zungen::ModificaPalabra(v.written, host::MODO_MODIFICAR);
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+}
+
+// The Catalan verb in the person `code`, in the letter case of the verb.
+std::string Conjugated(const std::string& infinitive, std::string_view code) {
+  return CasedLikeCurrent(TrDamePersVb(infinitive, code));
+}
+
+// The case ends with the translated verb of `v` conjugated as `form`,
+// replacing "lo" and the `words` - 1 words after it: "el que" + the form.
+bool LoElQue(const TranslatedVerb& v, const std::string& form, int words, Replacement& r) {
+  if (form.empty()) {
+    // No form to write: the verb would be lost.
+    Undo(v);
+    r.given_up = SI;
+    return SI;
+  }
+  const std::string el_que = CasedLikeCurrent("el que ");
+  zungen::DamePalabra(-1);
+  r.txorig = zungl.paltext(0);
+  for (int k = 1; k < words; ++k) r.txorig += " " + zungl.paltext(k);
+  SetRun(words - 1, words, el_que + form);
+  late.Tr3ALista("que");
+  return SI;
+}
+
+// lo dispuesto en el artículo -> el que disposa l'article (p1 participles);
+// lo dicho, ... -> allò que s'ha dicho, ...; lo dicho -> el que diu.
+bool LoParticiple(const Facts& f, Replacement& r) {
+  if (!f.eslo) return NO;
+  const std::string& pal3 = f.pal3;
+  if (zungl.paldic(2) == "en" && TrVerSiEnTablaRegles(zungl.paldic(1), "p1") &&
+      (pal3 == "el" || pal3 == "la" || pal3 == "los" || pal3 == "las")) {
+    const TranslatedVerb v = TranslateNextVerb();
+    if (v.infinitive.empty()) {
+      Undo(v);
+      r.given_up = SI;
+      return SI;
+    }
+    const bool plural = pal3 == "los" || pal3 == "las";
+    const std::string code = std::string(plural ? "PRI6" : "PRI3") + (zungl.optincoac ? "&" : "");
+    return LoElQue(v, Conjugated(v.infinitive, code), 3, r);
+  }
+  if (f.prt1 != SI) return NO;
+  if (zungl.paldic(2) == "," || f.part2 == host::PART_PREP || f.vb2 ||
+      (f.vb[3] && ((f.part2 & 255) == host::PART_PRON || f.part2 == host::PART_ADV))) {
+    r.txorig = zungl.paltext(0);
+    SetRun(0, 1, CasedLikeCurrent("allò que s'ha"));
+    late.Tr3ALista("allò");
+    return SI;
+  }
+  const TranslatedVerb v = TranslateNextVerb();
+  if (v.infinitive.empty()) {
+    Undo(v);
+    r.given_up = SI;
+    return SI;
+  }
+  std::string form = Conjugated(v.infinitive, zungl.optincoac ? "PRI3&" : "PRI3");
+  if (form.empty()) form = Conjugated(v.infinitive, zungl.optincoac ? "PRI3" : "PRI3&");
+  return LoElQue(v, form, 2, r);
+}
+
+// --- lo as an object pronoun ---
+
+// The pronoun part without its final pronoun: "-" of "-lo", "" of "'l".
+std::string PronounPrefix(const std::string& pr) {
+  return pr.size() >= 2 ? host::Left(pr, static_cast<long>(pr.size()) - 2) : std::string();
+}
+
+// A translated verb with an attached pronoun cut before its last pronoun:
+// the verb part and what precedes that pronoun ("fer" and "-" of "fer-lo",
+// "compra" and "" of "compra'l").  `prefix` is what a text that cannot be cut
+// keeps as its pronoun part.
+struct EncliticSplit {
+  std::string vb, prefix;
+};
+EncliticSplit SplitEnclitic(const std::string& text, const std::string& prefix) {
+  const VerbAndPronoun split = TrDameVbPrPost(text, text, prefix);
+  return {split.vb, PronounPrefix(split.pr)};
+}
+
+// The verb part with `pronoun` after the prefix, in its shape after the verb
+// when `shaped` (fer-lo, menja'l).
+std::string WithPronoun(const EncliticSplit& s, std::string_view pronoun, bool shaped) {
+  const std::string group = s.prefix + std::string(pronoun);
+  return s.vb + (shaped ? zuncorr::PonPronCorr(group, "p", s.vb) : group);
+}
+
+// hacerlo -> fer-ho, cómpralo -> compra'l: the word translated, then its
+// pronoun replaced.
+void EncliticByOption(std::string_view pronoun, bool shaped, Replacement& r) {
+  late.TradMec(host::VBMissingArgument, true);
+  zungen::DamePalabra(0);
+  const std::string text = CasedLikeCurrent(host::LCase(zungl.paltext(0)));
+  r.txorig = zungl.paltext(0);
+  SetRun(0, 1, WithPronoun(SplitEnclitic(text, ""), pronoun, shaped));
+}
+
+constexpr std::string_view kNeuter = "con un referente neutro";
+constexpr std::string_view kMasculine = "con un referente masculino";
+
+// lo + a verb of either reading: "ho" + verb and "el" + verb for each
+// translation of the verb, asked.
+bool ProcliticAsked(Replacement& r) {
+  const int lo_case = zungl.infcomplact.tipoletra;
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  late.TradMec(true, true);
+  TradMecAjustar("lo", -1);
+  zungl.ls_alt.clear();
+  for (long i = host::LBound(zungl.arralt, 1); i <= host::UBound(zungl.arralt, 1); ++i) {
+    const std::string verb = CasedLikeCurrent(zungl.arralt(i, 0));
+    const std::string& gloss = zungl.arralt(i, 1);
+    zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula("ho ", lo_case) + verb,
+                                   zuncorr::CoAltAclara(gloss, std::string(kNeuter)));
+    std::string el = zuncorr::PonMayuscula(zuncorr::PonPronCorr("el", "a", verb), lo_case);
+    if (!el.ends_with('\'')) el += " ";
+    zuncorr::CoAltDobleteSemantico(el + verb, zuncorr::CoAltAclara(gloss, std::string(kMasculine)));
+  }
+  r.txorig = zungl.paltext(-1) + " " + zungl.paltext(0);
+  const std::string chosen = TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)), r.txorig);
+  zungl.ls_alt.clear();
+  SetRun(0, 2, chosen);
+  if (host::Trim(chosen).empty()) {
+    // No answer: "lo" goes on, untouched, to dictionary translation.
+    zungl.sustfrcorr.clear();
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+  }
+  return SI;
+}
+
+// A verb with "lo" attached of either reading: verb + "ho" and verb + "el"
+// for each translation, asked.
+bool EncliticAsked(Replacement& r) {
+  late.TradMec(true, true);
+  zungl.ls_alt.clear();
+  std::string prefix;  // carried from one translation to the next
+  for (long i = host::LBound(zungl.arralt, 1); i <= host::UBound(zungl.arralt, 1); ++i) {
+    const EncliticSplit split = SplitEnclitic(CasedLikeCurrent(zungl.arralt(i, 0)), prefix);
+    prefix = split.prefix;
+    const std::string& gloss = zungl.arralt(i, 1);
+    zuncorr::CoAltDobleteSemantico(WithPronoun(split, "ho", SI), zuncorr::CoAltAclara(gloss, std::string(kNeuter)));
+    zuncorr::CoAltDobleteSemantico(WithPronoun(split, "el", SI),
+                                   zuncorr::CoAltAclara(gloss, std::string(kMasculine)));
+  }
+  r.txorig = zungl.paltext(0);
+  SetRun(0, 1, TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)), r.txorig));
+  zungl.ls_alt.clear();
+  return SI;
+}
+
+bool LoPronoun(const Facts& f, Replacement& r) {
+  const auto proclitic = [&](std::string_view pronoun) {
+    r.txorig = zungl.paltext(0);
+    SetRun(0, 1, CasedLikeCurrent(pronoun));
+    return SI;
+  };
+  if (f.eslo && (f.vb1op1 || (f.vb1 && f.vb2op1))) return proclitic("el");  // lo compro -> el compro
+  if (f.vbraizop1) {
+    EncliticByOption("el", SI, r);  // comprarlo -> comprar-lo
+    return SI;
+  }
+  if (f.eslo && (f.vb1op2 || (f.vb1 && f.vb2op2))) return proclitic("ho");  // lo sé -> ho sé
+  if (f.vbraizop2) {
+    EncliticByOption("ho", NO, r);  // hacerlo -> fer-ho
+    return SI;
+  }
+  if (f.eslo && (f.vb1op0 || (f.vb1 && f.vb2op0))) return ProcliticAsked(r);
+  if (f.vbraizop0) return EncliticAsked(r);
+  return NO;
+}
+
+}  // namespace
+
+bool TrReLo() {
+  zungl.sustfrcorr.clear();
+  if (zungl.paldic(-1) == "se") return TrReSelo1();
+  if (zungl.paldic(0) != "lo") {
+    // A word of its own that happens to end in "lo" (vuelo, pelo).
+    zungen::RSet forms;
+    forms.Open(zungl.bd_oriflex_VeuOri);
+    forms.Seek({zungl.paldic(0)});
+    if (!forms.noesta) return NO;
+  }
+  const Facts f = ReadFacts();
+  Replacement r;
+  if (!LoCual(f, r) && !LoAdjectiveQue(f, r) && !LoParticiple(f, r)) LoPronoun(f, r);
+  if (r.given_up || host::Trim(zungl.sustfrcorr).empty()) {
+    zungl.sustfrcorr.clear();
+    return NO;
+  }
+  late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals,
+              zuncorr::PonMayuscula(zungl.sustfrcorr, zuncorr::VerMayuscula(r.txorig)));
+  // A phrase with "com" leaves the cursor on "com": the words it moved
+  // after it are translated by the next steps.
+  if (host::Left(zungl.sustfrcorr, 3) != "com")
+    zungen::DamePalabra(late.TrLocAnaFrase(zungl.sustfrcorr).first - 1);
+  return SI;
+}
+
+bool TrReLe() {
+  const bool direct = TrVerTipoVbCas(zungl.paldic(1), 0, "", "", "", NO, host::VB_GR9_MASK,
+                                     host::VB_GR9 * host::VB_OP1, host::TIPOVB_NORMAL) == SI;
+  WriteCurrent(direct ? "el" : "li");
+  return SI;
+}
+
+}  // namespace zuntrad

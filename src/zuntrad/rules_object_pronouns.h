@@ -1,0 +1,27 @@
+// First-pass word rules on the Spanish object pronouns lo and le and on the
+// pronoun group se lo.
+#pragma once
+
+namespace zuntrad {
+
+// "lo" and a word whose dictionary form ends in "lo" (a verb with "lo"
+// attached): the neuter lo cual / lo que (la qual cosa), lo + adjective +
+// que (com és de difícil), lo + participle (el que disposa, allò que s'ha),
+// and the object pronoun (el, ho, or the user's choice of both) before the
+// verb or attached to it (fer-ho).  After "se" the group goes to TrReSelo1.
+// A word that only ends in "lo" and is itself a Spanish word form answers NO
+// at once.
+bool TrReLo();
+
+// "se" + "lo" (the cursor on "lo") + verb -> one Catalan pronoun group and
+// the verb: se'l, s'ho, li'l or l'hi, li ho, by the verb's groups 3 (se
+// reflexive or dative) and 2 (lo masculine or neuter); the user chooses
+// where they leave it open or the verb has several translations.  NO, with
+// nothing changed, when no verb follows or the user gives no answer.
+bool TrReSelo1();
+
+// "le" -> "el" before a verb whose person object is direct in Catalan (group
+// 9, option 1), "li" otherwise.  No step calls it.
+bool TrReLe();
+
+}  // namespace zuntrad

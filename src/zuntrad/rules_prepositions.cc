@@ -1,0 +1,206 @@
+// Rules for the Spanish prepositions hacia, hasta, tras, entre, por, sin,
+// sobre and para, and for the conjunction u.  Several Catalan prepositions
+// are two words (cap a, fins a, darrere de, per a), and before a relative
+// clause the Catalan writes the article and "qual": entre els quals, cap a
+// la qual, per què.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_prepositions.h"
+#include "zuntrad/verb_predicates.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The Catalan word before the preposition (already translated) is a noun.
+bool NounBefore() {
+  return LowClass(TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0)) == host::PART_SUBS;
+}
+
+// The preposition opens a relative clause: an article and "que" follow.
+bool ArticleAndQue() { return TrEsArtDet(zungl.paldic(1)) == SI && zungl.paldic(2) == "que"; }
+
+// The article and "que" after the cursor become the Catalan article and
+// "qual"/"quals", each in its own letter case: las que -> les quals.  The
+// cursor ends on the relative.
+void ArticleAndQual() {
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  WriteCurrent(TrDameArt(zungl.paldic(0)));
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  WriteCurrent(TrDameQual(zungl.paldic(-1)));
+}
+
+// The preposition becomes `first` and `second` (inserted after it, in the
+// pattern `tl`) before the relative: hacia los que -> cap a els quals.
+void TwoWordsAndQual(std::string_view first, std::string_view second, int tl) {
+  WriteCurrent(first);
+  InsertAfter(second, tl);
+  zungen::DamePalabra(1);
+  ArticleAndQual();
+}
+
+// The preposition becomes `first`, and `second` is inserted after it in the
+// pattern `tl`; the cursor ends on the inserted word.
+void TwoWords(std::string_view first, std::string_view second, int tl) {
+  WriteCurrent(first);
+  InsertAfter(second, tl);
+  zungen::DamePalabra(1);
+}
+
+// "a" after "cap": in capitals after HACIA, in small letters otherwise
+// (Hacia -> Cap a).
+int CaseAfterCap() {
+  return zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
+}
+// "a" after "fins": the pattern of "hasta", but small after an initial
+// capital (Hasta -> Fins a).
+int CaseAfterFins() {
+  return zungl.infcomplact.tipoletra == host::TL_PRIMERAMAYUS ? host::TL_TODOMINUS : zungl.infcomplact.tipoletra;
+}
+
+// entre, sin, sobre before an article and "que": the preposition (sense for
+// sin, the others as written), the Catalan article, qual or quals.
+bool PrepositionAndQual(bool noun_before, std::string_view preposition) {
+  if (noun_before && !NounBefore()) return NO;
+  if (!ArticleAndQue()) return NO;
+  if (!preposition.empty()) WriteCurrent(preposition);
+  ArticleAndQual();
+  return SI;
+}
+
+}  // namespace
+
+bool TrReHacia() {
+  if (ArticleAndQue()) {
+    TwoWordsAndQual("cap", "a", CaseAfterCap());
+  } else if (TrEsDemostrativo(zungl.paldic(1)) == SI || TrEsAdvLugar(zungl.paldic(1)) == SI) {
+    WriteCurrent("cap");  // cap aquí, cap a aquesta: the demonstrative takes no "a"
+  } else {
+    TwoWords("cap", "a", CaseAfterCap());
+  }
+  return SI;
+}
+
+bool TrReHasta() {
+  const int tl = CaseAfterFins();
+  const std::string next = zungl.paldic(1);
+  if (ArticleAndQue()) {
+    TwoWordsAndQual("fins", "a", tl);
+    return SI;
+  }
+  const int next_class = TrPart(next, 0).part;
+  if (TrEsDemostrativo(next) == SI || TrEsAdvLugar(next) == SI || next_class == host::PART_ADV ||
+      next_class == host::PART_PREP) {
+    WriteCurrent("fins");  // fins aquí, fins ara, fins després
+    return SI;
+  }
+  zungen::ByRef t;
+  if (TrEsVb(next, t.a({"", 0, 0, 0, ""})) == SI) {
+    // fins a menjar, but fins que arribi / fins arribar: only the
+    // infinitive takes "a".
+    const auto reading = t.Unpack<5>();
+    if (reading[0].TextOr() == host::VB_INF) {
+      TwoWords("fins", "a", tl);
+    } else {
+      WriteCurrent("fins");
+    }
+    return SI;
+  }
+  if (next == "que" || TrPart(zungl.paldic(-1), 0).part == host::PART_ADV) {
+    WriteCurrent("fins");  // fins que, ara fins
+    return SI;
+  }
+  if (next == "qué") {
+    // hasta qué hora -> fins a quina hora
+    TwoWords("fins", "a", tl);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(TrDameQuin(zungl.paldic(1)));
+    return SI;
+  }
+  TwoWords("fins", "a", tl);
+  return SI;
+}
+
+bool TrReTras() {
+  if (!NounBefore()) return NO;
+  if (ArticleAndQue()) {
+    TwoWordsAndQual("darrere", "de", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  if (LowClass(TrPartSubsAdj(zungl.paldic(1), zungl.paldic(0), zungl.paldic(2), 0)) == host::PART_SUBS) {
+    WriteCurrent("rere");  // any tras any -> any rere any
+    return SI;
+  }
+  return NO;
+}
+
+bool TrReEntre() { return PrepositionAndQual(false, ""); }
+bool TrReSin() { return PrepositionAndQual(true, "sense"); }
+bool TrReSobre() { return PrepositionAndQual(true, ""); }
+
+// el motiu por el que -> el motiu per què: the article goes.
+bool TrRePor() {
+  if (!NounBefore() || !ArticleAndQue()) return NO;
+  WriteCurrent("per");
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zuncorr::CoInfCompl();
+  WriteCurrent("què");
+  return SI;
+}
+
+// "para" is the preposition (per a, per) or the verb parar (para, atura in
+// the central variety; outside it the word stays as written).
+bool TrRePara() {
+  const bool central = zungl.modalitat == "c";
+  const std::string next = zungl.paldic(1);
+  const std::string& next_text = zungl.paltext(1);
+  const int next_class = TrPart(next, 0).part;
+  if (next == "de") {
+    if (central) WriteCurrent("para");  // para de ploure
+  } else if (next_class == host::PART_PREP ||
+             (next_class == host::PART_ADV && TrPart(zungl.paldic(2), 0).part == host::PART_PREP)) {
+    if (central) WriteCurrent("atura");  // para en la esquina, para aquí en
+  } else if (next_text == ":") {
+    WriteCurrent("per a");  // a heading: Para: ...
+  } else if (next_text.empty() || zungen::InStr(",;.:?!", next_text) > 0) {
+    // Nothing follows before the clause ends: the verb.
+    if (central) WriteCurrent("atura");
+  } else if (central && (TrEsVbInf(next) == SI || (next == "no" && TrEsVbInf(zungl.paldic(2)) == SI))) {
+    WriteCurrent("per");  // per menjar, per no menjar
+  } else {
+    WriteCurrent("per a");
+  }
+  return SI;
+}
+
+// siete u ocho -> set o vuit; after a comma the word behind it decides.
+bool TrReU() {
+  const std::string& next = zungl.paltext(1) == "," ? zungl.paldic(2) : zungl.paldic(1);
+  std::string sound = host::LCase(host::Left(next, 1));
+  if (sound == "h") sound = host::LCase(host::Left(next, 2));
+  // Before any other word "u" is no conjunction (the letter u) and stays.
+  if (sound == "o" || sound == "ó" || sound == "ho" || sound == "hó") WriteCurrent("o");
+  return SI;
+}
+
+}  // namespace zuntrad

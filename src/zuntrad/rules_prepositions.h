@@ -1,0 +1,49 @@
+// First-pass word rules on the Spanish prepositions en, entre, hacia, hasta,
+// para, por, sin, sobre and tras and on the conjunction u.  Each is called
+// with the cursor on its trigger word and the window loaded around it; it
+// answers SI when it handled the word (the cursor left on the last word it
+// handled) and NO to send the word on to dictionary translation.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace zuntrad {
+
+// "en": the relative en què (en que, en + article + que), en el fet que after
+// a verb that governs it, "a" before a place name, a month or an infinitive,
+// en/a + article or possessive + noun as one phrase (from the convergent
+// level on), "el" before a year in the central variety.
+bool TrReEn();
+// The two Catalan openings of "en" + "su"/"sus" + the Catalan noun `pal`,
+// with the cursor on the Spanish noun (the possessive one word back, "en" two
+// back): (en la seva, a la seva), (en el seu, al seu), ...  The possessive
+// agrees with the noun's gender and with the number of `cas`; "seua",
+// "seues" outside the central variety.  Any other `cas` gives back `frEn`
+// and `frA`.
+std::pair<std::string, std::string> TrReEnDameSuSus(std::string_view cas, std::string_view pal,
+                                                    std::string frEn, std::string frA);
+
+// "hacia" -> "cap a" (or "cap" before a demonstrative or a place adverb),
+// "hasta" -> "fins a" (or "fins"), "tras" after a noun -> "rere" or
+// "darrere de"; before an article and "que" the Catalan relative
+// (cap a la qual).
+bool TrReHacia();
+bool TrReHasta();
+bool TrReTras();
+
+// The preposition before an article and "que": entre els quals; after a
+// noun: per què, sense les quals, sobre la qual.
+bool TrReEntre();
+bool TrRePor();
+bool TrReSin();
+bool TrReSobre();
+
+// "para": per a, per before an infinitive in the central variety, or the
+// verb parar (para, atura).
+bool TrRePara();
+// "u" before a word beginning with the sound o -> "o".
+bool TrReU();
+
+}  // namespace zuntrad

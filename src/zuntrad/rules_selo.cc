@@ -1,0 +1,120 @@
+// The pronoun group "se lo" before a verb.  Catalan says se'l or s'ho when
+// "se" is reflexive (se lo comió: se'l va menjar) and li'l (l'hi in the
+// central variety) or li ho when it stands for an indirect object (se lo
+// dio: li'l va donar); the verb's groups 3 and 2 say which, or the user
+// chooses.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/warnings.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/warnings.h"
+#include "zuntrad/accents.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/prompt.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+struct Group {
+  std::string text;   // the Catalan group, in the letter case of "se"
+  std::string gloss;  // "" for a group that is not offered among others
+};
+
+// The option that the verb just analysed holds in group `unit`.
+bool Holds(int unit, int option) {
+  return TrVerTipoVbCas("", 0, "", "", "", NO, 3 * unit, unit * option, host::TIPOVB_COMPR);
+}
+
+// The groups the verb's reading allows, in the order they are offered.
+std::vector<Group> Groups() {
+  const std::string dative_el = zungl.modalitat == "c" ? "l'hi" : "li'l";
+  const bool masculine = Holds(host::VB_GR2, host::VB_OP1), neuter = Holds(host::VB_GR2, host::VB_OP2);
+  const bool reflexive = Holds(host::VB_GR3, host::VB_OP1), either = Holds(host::VB_GR3, host::VB_OP0);
+  if (reflexive) {
+    if (masculine) return {{"se'l", ""}};
+    if (neuter) return {{"s'ho", ""}};
+    return {{"se'l", "con un referente masculino"}, {"s'ho", "con un referente neutro"}};
+  }
+  if (either) {
+    if (masculine) return {{"se'l", "reflexivo"}, {dative_el, "dativo"}};
+    if (neuter) return {{"s'ho", "reflexivo"}, {"li ho", "dativo"}};
+    return {{"se'l", "reflexivo con un referente masculino"},
+            {"s'ho", "reflexivo con un referente neutro"},
+            {dative_el, "dativo con un referente masculino"},
+            {"li ho", "dativo con un referente neutro"}};
+  }
+  if (masculine) return {{dative_el, ""}};
+  if (neuter) return {{"li ho", ""}};
+  return {{dative_el, "dativo con un referente masculino"}, {"li ho", "dativo con un referente neutro"}};
+}
+
+}  // namespace
+
+bool TrReSelo1() {
+  zungl.sustfrcorr.clear();
+  const std::string verb = zungl.paldic(1);
+  const auto is_verb = [](std::string_view pal) {
+    return TrVerTipoVbCas(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL);
+  };
+  if (!is_verb(verb) && !is_verb(TrQuitaAcentos(verb))) return NO;
+  const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));
+  std::vector<Group> groups = Groups();
+  for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);
+
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  const std::string source = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
+  late.TradMec(true, host::VBMissingArgument);
+  const long first = host::LBound(zungl.arralt, 1), last = host::UBound(zungl.arralt, 1);
+  std::string chosen;
+  if (last > first || groups.size() > 1) {
+    zungl.ls_alt.clear();
+    for (long row = first; row <= last; ++row) {
+      const std::string verb_text = CasedLikeCurrent(zungl.arralt(row, 0));
+      for (const Group& g : groups) {
+        const std::string form = zuncorr::PonPronCorr(g.text, "a", verb_text);
+        const std::string text = form + (form.ends_with('\'') ? "" : " ") + verb_text;
+        zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(g.text)),
+                                       zuncorr::CoAltAclara(zungl.arralt(row, 1), g.gloss));
+      }
+    }
+    chosen = TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)), source);
+    zungl.ls_alt.clear();
+  } else {
+    // A verb kept as written (a proper noun) leaves no text: its own stands.
+    const std::string& translated = zungl.arralt(first, 0);
+    chosen = groups[0].text + " " + CasedLikeCurrent(host::Trim(translated).empty() ? zungl.paltext(0) : translated);
+  }
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 3;
+  zungl.sustfrcorr = chosen;
+  if (host::Trim(chosen).empty()) {
+    // No answer: back onto "lo", which goes on, untouched, to dictionary
+    // translation like the verb after it.
+    zungl.sustfrcorr.clear();
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    return NO;
+  }
+  late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr);
+  zungen::DamePalabra(late.TrLocAnaFrase(zungl.sustfrcorr).first - 1);
+  return SI;
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,350 @@
+#include "zuntrad2/agreement.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/agreement.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/word_forms.h"
+#include "zuncorr/word_keys.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/rset.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad2/agreement_parts.h"
+#include "zuntrad2/homographs.h"
+#include "zuntrad2/pending.h"
+#include "zuntrad2/phrase.h"
+
+namespace zuntrad2 {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The contractions before a noun: the walk to the left takes the nearest one
+// when it must change (del -> de la) and goes no further.
+constexpr std::string_view kContractions[] = {"al", "als", "del", "dels", "pel", "pels"};
+static_assert(std::ranges::is_sorted(kContractions));
+// Numerals with a form of their own for each gender only in "dos": they
+// come from the first pass as they must stand.
+constexpr std::string_view kNumerals[] = {"cinc", "deu", "dos", "huit", "nou",
+                                          "quatre", "set", "sis", "tres", "vuit"};
+static_assert(std::ranges::is_sorted(kNumerals));
+// Words after the noun that open another phrase: the walk to the right ends.
+constexpr std::string_view kRightStops[] = {"al", "als", "de", "del", "dels", "el", "els",
+                                            "la", "les", "pel", "pels", "per", "que"};
+static_assert(std::ranges::is_sorted(kRightStops));
+// Articles that open the next phrase after a conjunction or an adverb (the
+// Spanish ones among them, for the words not translated yet).
+constexpr std::string_view kArticles[] = {"el", "els", "la", "las", "les", "los"};
+static_assert(std::ranges::is_sorted(kArticles));
+
+// A word of the text, lower-cased and cut after its first apostrophe:
+// l'antiga -> antiga.
+std::string Cut(long offset) {
+  const std::string word = host::LCase(zungen::Palabra(offset));
+  const std::size_t apostrophe = word.find('\'');
+  return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
+}
+
+bool InForms(std::string_view pal) {
+  zungen::RSet forms(zungl.bd_metaflex_Veu);
+  return zuncorr::SeekPalabra(forms, pal, "Veu");
+}
+
+bool IsParticiple(std::string_view person) {
+  return host::UCase(host::Left(person, static_cast<long>(host::VB_PRT.size()))) == host::VB_PRT;
+}
+
+bool IsPlural(int flex) { return flex != host::FLX_MSIN && flex != host::FLX_FSIN; }
+
+// The copular verbs, whose predicate agrees with the subject (with and
+// without the accents the dictionaries may write).
+constexpr std::string_view kCopulars[] = {"esdevenir", "esser",   "estar", "pareixer",
+                                          "parèixer",  "semblar", "ser",   "ésser"};
+static_assert(std::ranges::is_sorted(kCopulars));
+
+// Words of a noun phrase that are no verb form of any verb, spared the verb
+// analysis: the articles, the contractions, the commonest conjunctions.
+constexpr std::string_view kNoVerbForms[] = {"al",  "als", "del", "dels", "el",  "els", "i",
+                                             "la",  "les", "ni",  "o",    "pel", "pels", "un",
+                                             "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kNoVerbForms));
+
+// The classes that make a word part of a noun phrase rather than a verb form
+// of the same spelling: molt (not moldre), seu (not seure), nou (not noure).
+constexpr int kPhraseClasses[] = {host::PART_SUBSADJ, host::PART_ADJ, host::PART_ADV, host::PART_DET,
+                                  host::PART_CONJ};
+// The classes of the words that go before a noun and make it one: el seu
+// germà, un germà.
+constexpr int kDeterminerClasses[] = {host::PART_ADJ, host::PART_DET};
+
+}  // namespace
+
+bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
+
+bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun) {
+  if (host::LCase(pal) == host::UCase(pal) || host::InList(pal, kNoVerbForms)) return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (zuntrad::TrEsVbVal(pal, cell) != SI) return false;
+  const auto [person, model, part, type, infinitive] = cell.Unpack<5>();
+  if ((before_noun || IsParticiple(person.TextOr())) && FormHeldAs(pal, kPhraseClasses)) return false;
+  verb = {std::string(person.TextOr()), model.IntOr(0), part.IntOr(0), type.IntOr(0),
+          std::string(infinitive.TextOr())};
+  return true;
+}
+
+namespace {
+
+// What the look-ups give for the word being examined.
+struct Examined {
+  std::string written;  // as written
+  std::string word;     // lower case; on the left without its elided prefix
+  std::string prefix;   // the elided prefix on the left ("l" of l'antiga); "" when none
+  int part = 0;         // its class, whole value
+  std::string form;     // its form in the target inflection
+  VerbData verb;        // its reading as a verb form; empty when it is none
+};
+
+class NounPhrase {
+ public:
+  explicit NounPhrase(int target) : target_(target) {}
+
+  bool changed() const { return changed_; }
+
+  void WalkLeft() {
+    for (long pos = -1;; --pos) {
+      Examined e;
+      e.written = zungen::Palabra(pos);
+      e.word = host::LCase(e.written);
+      if (e.word.empty()) return;  // past the start of the text
+      if (const std::size_t apostrophe = e.word.find('\''); apostrophe != std::string::npos) {
+        e.prefix = e.word.substr(0, apostrophe);
+        e.word.erase(0, apostrophe + 1);
+      }
+      const std::string before = Cut(pos - 1);
+      const int part_before =
+          zuncorr::VerFlexion(before, 0, 0, NO, target_, "").parte;  // only its class decides
+      LookUp(e, before, Cut(pos + 1), true);
+
+      if (host::InList(e.word, kContractions)) {
+        if (e.form != e.word) Prepend(Cased(e, e.form), true);
+        return;  // a contraction that agrees is not part of the run
+      }
+      if (host::InList(e.word, kNumerals)) e.form = e.word;
+
+      const int word_class = e.part & 255;
+      switch (word_class) {
+        case host::PART_DET:
+        case host::PART_ADJ:
+        case host::PART_SUBSADJ:
+          Prepend(Cased(e, e.form), e.form != e.word);
+          break;
+        case host::PART_VERB:
+          if (IsParticiple(e.verb.person)) {
+            e.form = zuncorr::VerFlexionParti(e.word, before, e.verb.infinitive, target_, e.word);
+            Prepend(Cased(e, e.form), e.form != e.word);
+          } else if (e.part == host::PART_VERBCOPU) {
+            Prepend(e.written, false);  // n'és: with its prefix, as written
+          } else {
+            return;
+          }
+          break;
+        case host::PART_CONJ:
+        case host::PART_ADV:
+          Prepend(e.prefix.empty() ? e.word : e.prefix + "'" + e.word, false);
+          break;
+        default:
+          return;
+      }
+      // A determiner is the last word taken unless a determiner stands
+      // before it (tots els, aquests meus).
+      if (word_class == host::PART_DET && (part_before & 255) != host::PART_DET) return;
+    }
+  }
+
+  void WalkRight() {
+    const bool further = zuncorr::CoConcordVerOtraPCC() == SI;
+    for (long pos = 1;; ++pos) {
+      Examined e;
+      e.written = zungen::Palabra(pos);
+      e.word = host::LCase(e.written);
+      if (e.word.empty() || host::InList(e.word, kRightStops)) return;
+      LookUp(e, Cut(pos - 1), Cut(pos + 1), false);
+      switch (e.part & 255) {
+        case host::PART_VERB:
+          if (IsParticiple(e.verb.person)) {
+            // A participle before an adjective is no predicate of the noun.
+            const int next = zuntrad::TrPartVal(zungen::Palabra(pos + 1), 0).part;
+            if (next == host::PART_ADJ || next == host::PART_SUBSADJ) return;
+            const std::string form =
+                zuncorr::VerFlexionParti(e.word, Cut(pos - 1), e.verb.infinitive, target_, e.word);
+            Append(form != e.word ? Changed(Cased(e, form)) : e.written);
+            if (further) return;
+          } else {
+            if (further || !IsCopular(e.verb.infinitive)) return;
+            Append(e.word);
+          }
+          break;
+        case host::PART_DET:
+          if (further) return;
+          if (e.part == host::PART_DETQUAN &&
+              zuntrad::TrPartVal(zungen::Palabra(pos + 1), 0).part == host::PART_ADJ && e.form != e.word)
+            Append(Changed(Cased(e, e.form)));  // molt bonica -> molta: a quantifier before an adjective
+          else
+            Append(e.word);
+          break;
+        case host::PART_ADJ:
+        case host::PART_SUBSADJ:
+          Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
+          if (further) return;
+          break;
+        case host::PART_CONJ:
+        case host::PART_ADV:
+          if (further || OpensPhrase(pos + 1)) return;
+          Append(e.word);
+          break;
+        default:
+          return;
+      }
+    }
+  }
+
+ private:
+  // The word's reading as a verb form, else its form in the target
+  // inflection and its class.  Each word is read afresh: a word that is no
+  // verb form has no person code or infinitive.
+  void LookUp(Examined& e, std::string_view before, std::string_view after, bool before_noun) const {
+    if (ReadVerb(e.word, e.verb, before_noun)) {
+      e.part = static_cast<int>(e.verb.part);
+      return;
+    }
+    e.verb = VerbData{};
+    zungen::ByRef cell;
+    cell.a({0, 0, 0, ""});
+    zuncorr::VerFlexionSubsAdj(e.word, before, after, target_, cell, zungl.ctvmodocorrtrad);
+    const auto [flex, part, sgpunt, form] = cell.Unpack<4>();
+    e.part = static_cast<int>(part.IntOr(0));
+    e.form = std::string(form.TextOr());
+    // Only a word in -ment that the forms lack is an adverb: any other word
+    // they lack ends the phrase.
+    if ((e.part & 255) == host::PART_ADV && host::LCase(host::Right(e.word, 4)) != "ment" &&
+        !InForms(e.word))
+      e.part = 0;
+  }
+
+  // `form` in the letter case of the word as written, with its elided
+  // prefix: L'antiga -> L'antigues.  An elided article before a plural is
+  // written out: l'antiga -> les antigues.
+  std::string Cased(const Examined& e, std::string_view form) const {
+    std::string text(form);
+    if (e.prefix == "l" && IsPlural(target_))
+      text = std::string(target_ == host::FLX_MPLU || target_ == host::FLX_MPLUALT ? "els " : "les ") + text;
+    else if (!e.prefix.empty())
+      text = e.prefix + "'" + text;
+    return zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(e.written));
+  }
+
+  std::string Changed(std::string text) {
+    changed_ = true;
+    return text;
+  }
+
+  void Prepend(const std::string& text, bool changes) {
+    if (changes) changed_ = true;
+    zungl.sustfrcorr = text + " " + zungl.sustfrcorr;
+    zungl.sustfrnumpals += 1;
+  }
+
+  static void Append(const std::string& text) {
+    zungl.sustfrcorr += " " + text;
+    zungl.sustfrnumpals += 1;
+    zungl.sustfrfin += 1;
+  }
+
+  // A determiner, an article or an elided l' opens the next phrase.
+  static bool OpensPhrase(long pos) {
+    const std::string next = Cut(pos);
+    if ((zuntrad::TrPartVal(next, 0).part & 255) == host::PART_DET) return true;
+    if (host::LCase(zungen::Palabra(pos)).starts_with("l'")) return true;
+    return host::InList(next, kArticles);
+  }
+
+  int target_;
+  bool changed_ = false;
+};
+
+// Rewrites the run the registers name and queues every word of it again,
+// each as the dictionary form the third pass will find: without an elided
+// prefix of one letter (l'antigues -> antigues).
+void Apply() {
+  const std::string text = zungl.sustfrcorr;
+  Tr2Modif(zungl.sustfrfin, zungl.sustfrnumpals, text);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view word = std::string_view(text).substr(start, end - start);
+    if (word.size() > 2 && word[1] == '\'') word.remove_prefix(2);
+    Tr3ALista(word);
+    start = end + 1;
+  }
+}
+
+// The class and inflection of the queued word, its noun or adjective
+// reading decided by its neighbours.  The dictionary gives a word of several
+// lemmas the class of its first one, so two homographs are settled here:
+// - a word that can be a determiner or an adjective of the noun after it is
+//   no noun of its own: el seu germà (not la seu, the see), el nou cotxe;
+// - a noun-or-adjective after a word that can be its determiner is a noun:
+//   el seu germà (not germà as an adjective of la seu).
+zuntrad::PartFlexio Head() {
+  zuntrad::PartFlexio head = zuntrad::TrPartValSubsAdj(zungl.paldic(0), zungl.paldic(-1),
+                                                       zuntrad::TrPAux(zungl.paltext(1)), 0);
+  const int word_class = head.part & 255;
+  if (word_class == host::PART_SUBS) {
+    const int next = zuntrad::TrPartVal(Cut(1), 0).part & 255;
+    if ((next == host::PART_SUBS || next == host::PART_SUBSADJ) && FormHeldAs(zungl.paldic(0), kPhraseClasses))
+      head.part = 0;
+  } else if (word_class == host::PART_ADJ &&
+             (zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255) == host::PART_SUBSADJ &&
+             FormHeldAs(Cut(-1), kDeterminerClasses)) {
+    head.part = host::PART_SUBS;
+  }
+  return head;
+}
+
+}  // namespace
+
+bool Tr3Concord() {
+  const zuntrad::PartFlexio head = Head();
+  bool changed = false;
+  if ((head.part & 255) == host::PART_SUBS) {
+    const int flex = head.flexio == 0 ? host::FLX_MSIN : head.flexio;
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = zungl.paltext(0);
+    NounPhrase phrase(flex);
+    // A noun written with an elided de (d'aigua) begins its phrase.
+    if (host::LCase(host::Left(zungl.paltext(0), 2)) != "d'") phrase.WalkLeft();
+    phrase.WalkRight();
+    changed = phrase.changed();
+  } else if ((head.part & 255) == host::PART_ADJ) {
+    changed = AgreeAdjective();
+  }
+  if (!changed) return SI;
+  Apply();
+  return NO;
+}
+
+}  // namespace zuntrad2

@@ -1,0 +1,29 @@
+// Noun-phrase agreement of the third pass: the first pass translates word by
+// word with the Spanish gender and number, so once a noun phrase stands
+// complete in Catalan its words are put into the gender and number of its
+// noun (el casa antic -> la casa antiga).
+#pragma once
+
+namespace zuntrad2 {
+
+// Agreement around the queued word at the cursor, recognised as Catalan,
+// with rmetaflex on its form row.
+// - A noun: the words before it (determiners, the last contraction,
+//   participles, adjectives, copular verbs, with the conjunctions and
+//   adverbs between them) and after it (adjectives, participles, a
+//   quantifier before an adjective, a copular verb and its predicate) take
+//   its inflection.  The walk to the left ends after a determiner unless a
+//   determiner stands before it, and is not made for a noun written with an
+//   elided de (d'aigua); the walk to the right takes one adjective or
+//   participle only when one of the next three words will get an agreement
+//   of its own.
+// - An adjective: it takes the inflection of the word it belongs to, by the
+//   frame of the four words before it and the one after it (la casa és
+//   blanc -> blanca, les antic cases -> antigues).
+// When some word changed, the run is rewritten once through Tr2Modif in the
+// letter case of the run as written, every word of the new text is queued
+// again and the answer is NO; otherwise nothing is written and the answer is
+// SI.  The phrase-replacement registers hold the run that was built.
+bool Tr3Concord();
+
+}  // namespace zuntrad2

@@ -1,0 +1,109 @@
+// The queued word is an adjective: it takes the gender and number of the
+// word it belongs to, read from a fixed frame of words around it.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/word_forms.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad2/agreement_parts.h"
+
+namespace zuntrad2 {
+namespace {
+
+using host::zungl;
+
+constexpr std::string_view kArticles[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticles));
+
+// Class and inflection of the words at -4 .. +1 around the adjective.
+struct Frame {
+  zuntrad::PartFlexio at[6];  // at[0] .. at[3]: -1 .. -4; at[5]: +1
+  std::string dic_m1, dic_m2;  // the dictionary forms at -1 and -2, for the article test
+
+  const zuntrad::PartFlexio& operator[](long pos) const { return at[pos > 0 ? 5 : -pos - 1]; }
+  bool Exactly(long pos, int part) const { return (*this)[pos].part == part; }
+  bool Class(long pos, int part) const { return ((*this)[pos].part & 255) == part; }
+  bool AdverbOrQuantifier(long pos) const {
+    return Exactly(pos, host::PART_ADV) || Exactly(pos, host::PART_DETQUAN);
+  }
+  bool Article(long pos) const { return host::InList(pos == -1 ? dic_m1 : dic_m2, kArticles); }
+};
+
+Frame Classify() {
+  auto lower = [](long offset) { return host::LCase(zungen::Palabra(offset)); };
+  auto next = [](std::string_view text) { return zuntrad::TrPAux(text); };
+  Frame f;
+  f.at[0] = zuntrad::TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), next(zungl.paltext(0)), 0);
+  f.at[1] = zuntrad::TrPartValSubsAdj(zungl.paldic(-2), zungen::Palabra(-3), next(zungl.paltext(-1)), 0);
+  f.at[2] = zuntrad::TrPartValSubsAdj(lower(-3), zungen::Palabra(-4), next(zungl.paltext(-2)), 0);
+  f.at[3] = zuntrad::TrPartValSubsAdj(lower(-4), zungen::Palabra(-5), next(zungen::Palabra(-3)), 0);
+  f.at[5] = zuntrad::TrPartValSubsAdj(zungl.paldic(1), zungl.paldic(0), next(zungl.paltext(2)), 0);
+  f.dic_m1 = zungl.paldic(-1);
+  f.dic_m2 = zungl.paldic(-2);
+  return f;
+}
+
+// A copular verb one or two places before the adjective: the nearer verb
+// form decides.
+bool CopularBefore() {
+  VerbData verb;
+  if (!ReadVerb(zungl.paldic(-1), verb) && !ReadVerb(zungl.paldic(-2), verb)) return false;
+  return IsCopular(verb.infinitive);
+}
+
+// The position whose inflection the adjective takes; 0 when none.  The
+// first case that holds decides.
+long Governor(const Frame& f, bool copular) {
+  // noun + adverb + verb + (adverb or quantifier) + adjective
+  if (f.AdverbOrQuantifier(-1) && copular && f.Exactly(-3, host::PART_ADV) && f.Class(-4, host::PART_SUBS))
+    return -4;
+  // noun + verb + (adverb or quantifier) + adjective
+  if (f.AdverbOrQuantifier(-1) && copular && f.Class(-3, host::PART_SUBS)) return -3;
+  // noun + adverb + verb + adjective
+  if (copular && f.Exactly(-2, host::PART_ADV) && f.Class(-3, host::PART_SUBS)) return -3;
+  // noun + verb + adjective: la casa és blanca
+  if (copular && f.Class(-2, host::PART_SUBS)) return -2;
+  // (noun, article or determiner) + (adverb or quantifier) + adjective
+  if ((f.Class(-2, host::PART_SUBS) || f.Article(-2) || f.Class(-2, host::PART_DET)) &&
+      f.AdverbOrQuantifier(-1))
+    return -2;
+  // determiner + any word + adjective; article + noun + adjective
+  if (f.Class(-2, host::PART_DET) || (f.Article(-2) && f.Class(-1, host::PART_SUBS))) return -2;
+  // (noun, article or determiner) + adjective
+  if (f.Class(-1, host::PART_SUBS) || f.Article(-1) || f.Class(-1, host::PART_DET)) return -1;
+  // adjective + noun: les antigues cases
+  if (f.Class(1, host::PART_SUBS)) return 1;
+  // noun + adjective + adjective
+  if (f.Class(-2, host::PART_SUBS) && f.Class(-1, host::PART_ADJ)) return -2;
+  return 0;
+}
+
+}  // namespace
+
+bool AgreeAdjective() {
+  const Frame frame = Classify();
+  const long governor = Governor(frame, CopularBefore());
+  // A governor without gender and number (a word the dictionary lacks)
+  // tells nothing.
+  if (governor == 0 || frame[governor].flexio == host::FLX_NO) return false;
+  const std::string& adjective = zungl.paldic(0);
+  const std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, frame[governor].flexio, "").npal;
+  if (form.empty() || form == adjective) return false;
+  // The word keeps its elided prefix (d'antic -> d'antiga) and its letter case.
+  const std::string& pre = zungl.infcomplact.pre;
+  const std::string text = host::Trim(pre).empty() ? form : pre + "'" + form;
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 1;
+  zungl.sustfrcorr = zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(zungl.paltext(0)));
+  return true;
+}
+
+}  // namespace zuntrad2

@@ -1,0 +1,37 @@
+// What the phases of the third pass's noun-phrase agreement share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zuntrad2 {
+
+// A word's reading as a target-language verb form.
+struct VerbData {
+  std::string person;      // its person code (a participle's begins with VB_PRT)
+  std::int64_t model = 0;  // its verb model
+  std::int64_t part = 0;   // the verb lemma's whole class
+  std::int64_t type = 0;   // the verb lemma's TipoVb
+  std::string infinitive;
+};
+
+// True and the reading when `pal` is a Catalan verb form (TrEsVbVal, asked
+// afresh); false and `verb` untouched when it is none.  A word that the
+// forms also hold as a determiner, an adjective, an adverb or a conjunction
+// is read as that rather than as a participle (molt, not a participle of
+// moldre) and, `before_noun`, rather than as any verb form (el seu germà,
+// not seure); after a noun a finite form stays a verb (la mare viu).
+bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun = false);
+
+// ésser, estar, semblar and the other verbs whose predicate agrees with the
+// subject.
+bool IsCopular(std::string_view infinitive);
+
+// The queued word is an adjective: when its form in the inflection of the
+// word it belongs to differs from it, the registers name the word alone with
+// that form in its letter case, and the answer is true; otherwise nothing is
+// written and the answer is false.
+bool AgreeAdjective();
+
+}  // namespace zuntrad2

@@ -1,0 +1,141 @@
+// The third pass's rule on the forms of haver: the Spanish constructions
+// with haber that a word-by-word translation leaves without hi, or with
+// "haver que" where Catalan says "caldre".
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
+#include "zuntrad/lookups_tables.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
+#include "zuntrad2/homographs.h"
+#include "zuntrad2/late_rules.h"
+#include "zuntrad2/phrase.h"
+
+namespace zuntrad2 {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The object pronouns that stand for "n'hi" in si la ha, en cas que les ha.
+constexpr std::string_view kObjectPronouns[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kObjectPronouns));
+// The finite forms of haver that take "hi" before them when it is missing.
+constexpr std::string_view kFiniteForms[] = {"ha",   "hagi",   "haguera", "hagué", "hagués",
+                                             "haja", "hauria", "haurà",   "havia"};
+static_assert(std::ranges::is_sorted(kFiniteForms));
+
+bool TargetVerbForm(std::string_view w, bool verp) {
+  return zuntrad::TrVerTipoVbVal(w, 0, "", "", "", verp, 0, 0, host::TIPOVB_NORMAL) == SI;
+}
+// A quantifier is no participle after haver: haver molta gent, not a
+// participle of moldre.
+constexpr int kDeterminer[] = {host::PART_DET};
+bool TargetParticiple(std::string_view w) {
+  return zuntrad::TrVerTipoVbVal(w, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI &&
+         !FormHeldAs(w, kDeterminer);
+}
+bool SourceParticiple(std::string_view w) {
+  return zuntrad::TrVerTipoVbCas(w, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI;
+}
+bool ParticipleForm(std::string_view w) {
+  return zuntrad::TrEsVbValParti(w) == SI && !FormHeldAs(w, kDeterminer);
+}
+bool WeakPronoun(std::string_view w) { return zuntrad::TrPartVal(w, 0).part == host::PART_PRFEBLE; }
+
+// Neither "de" nor an elided d' follows: haver de fer keeps its meaning.
+bool NoDeAfter() {
+  return zungl.paldic(1) != "de" && host::LCase(zungl.paltext(1)).find("d'") == std::string::npos;
+}
+
+bool HasHi(std::string_view written) {
+  const std::string w = host::LCase(written);
+  return w == "hi" || w.find("-hi") != std::string::npos || w.find("'hi") != std::string::npos;
+}
+
+// The replacement the rule asks for; none when `text` stays "".
+struct Replacement {
+  long last = 0, words = 0;
+  std::string text;
+};
+
+Replacement Choose(std::string_view pvb) {
+  const std::string w3 = host::LCase(zungen::Palabra(-3));
+  const std::string w4 = host::LCase(zungen::Palabra(-4));
+  const std::string w5 = host::LCase(zungen::Palabra(-5));
+  const std::string& dic = zungl.paldic(0);
+
+  // haver que + infinitive: ha que fer -> cal fer; a hi before goes along.
+  if (zungl.paldic(1) == "que" &&
+      (zuntrad::TrEsVbValInf(zungl.paldic(2)) == SI || zuntrad::TrEsVbInf(zungl.paldic(2)) == SI))
+    return {1, zungl.paldic(-1) == "hi" ? 3 : 2, zuntrad::TrDamePersVb("caldre", pvb)};
+
+  // si la ha, en cas que les ha, en el cas que els ha -> n'hi ha
+  const bool after_if = zungl.paldic(-2) == "si" ||
+                        (w4 == "en" && w3 == "cas" && zungl.paldic(-2) == "que") ||
+                        (w5 == "en" && w4 == "el" && w3 == "cas" && zungl.paldic(-2) == "que");
+  if (host::InList(zungl.paldic(-1), kObjectPronouns) && after_if && !TargetVerbForm(zungl.paldic(1), false))
+    return {0, 2,
+            zuncorr::PonMayuscula("n'hi", zuncorr::VerMayuscula(zungl.paltext(-1))) + " " + zungl.paltext(0)};
+
+  for (long k = 0; k >= -2; --k)
+    if (HasHi(zungl.paltext(k))) return {};
+
+  // ha hagut -> hi ha hagut; an elided pronoun of the auxiliary comes first:
+  // n'ha hagut -> n'hi ha hagut.
+  if (dic == "hagut" && zungl.paldic(-2) != "hi" && NoDeAfter()) {
+    const std::string& aux = zungl.paltext(-1);
+    const std::string elided = aux.size() > 2 && aux[1] == '\'' ? host::LCase(aux.substr(0, 2)) : "";
+    return {0, 2, elided + "hi " + zungl.paldic(-1) + " " + dic};
+  }
+
+  if ((dic == "haver" || dic == "havent") && zungl.paldic(-2) != "hi" && NoDeAfter() &&
+      !TargetParticiple(zungl.paldic(1)) && !ParticipleForm(zungl.paldic(1))) {
+    const std::string p = host::LCase(zungl.paltext(-2));
+    // en pot haver -> n'hi pot haver: hi joins the pronouns before the verb.
+    if ((WeakPronoun(p) || zuncorr::BuscaPron(p, host::PR_PRVB) != host::PR_NO) &&
+        TargetVerbForm(zungl.paldic(-1), true))
+      return {0, 3,
+              zuncorr::PonMayuscula(zuncorr::PonPronCorr(p + " hi", "a", zungl.paldic(-1)),
+                                    zuncorr::VerMayuscula(zungl.paltext(-2))) +
+                  " " + zungl.paltext(-1) + " " + zungl.paltext(0)};
+    return {0, 1, zungl.paltext(0) + "-hi"};
+  }
+
+  // ha gent -> hi ha gent
+  if (host::InList(dic, kFiniteForms) && zungl.paldic(-1) != "hi" && NoDeAfter() &&
+      !TargetParticiple(zungl.paldic(1)) && !SourceParticiple(zungl.paldic(1)) &&
+      !ParticipleForm(zungl.paldic(1)) && !WeakPronoun(zungl.paldic(-1)) &&
+      zungl.paltext(0).find('\'') == std::string::npos)
+    return {0, 1, zuncorr::PonMayuscula("hi", zuncorr::VerMayuscula(zungl.paltext(0))) + " " + dic};
+  return {};
+}
+
+}  // namespace
+
+bool Tr3ReHaver(std::string_view pvb) {
+  zungl.sustfrnumpals = 0;
+  zungl.sustfrcorr.clear();
+  const Replacement r = Choose(pvb);
+  if (r.words > 0) {  // a rule fired, even when it found no text
+    zungl.sustfrfin = static_cast<int>(r.last);
+    zungl.sustfrnumpals = static_cast<int>(r.words);
+  }
+  if (r.text.empty()) return SI;
+  zungl.sustfrcorr = r.text;
+  Tr2Modif(r.last, r.words, r.text);
+  return NO;
+}
+
+}  // namespace zuntrad2

@@ -1,0 +1,28 @@
+#include "zuntrad2/homographs.h"
+
+#include <algorithm>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/zungl.h"
+#include "zuncorr/word_keys.h"
+#include "zungen/rows.h"
+#include "zungen/rset.h"
+
+namespace zuntrad2 {
+
+bool FormHeldAs(std::string_view pal, std::span<const int> parts) {
+  const host::Zungl& z = host::zungl;
+  zungen::RSet forms(z.bd_metaflex_Veu);
+  if (!zuncorr::SeekPalabra(forms, pal, "Veu")) return false;
+  zungen::RSet lemma(z.bd_metabas_IdMeta);
+  for (; !forms.eof && host::EqualIgnoringCase(host::Trim(forms("Veu").TextOr()), pal); forms.MoveNext()) {
+    lemma.Seek({forms("IdMeta")});
+    if (lemma.noesta) continue;
+    const int part = static_cast<int>(zungen::Int(lemma, "Part") & 255);
+    if (std::ranges::find(parts, part) != parts.end()) return true;
+  }
+  return false;
+}
+
+}  // namespace zuntrad2

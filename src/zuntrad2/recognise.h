@@ -1,0 +1,14 @@
+// How the later passes recognise the word at the cursor.
+#pragma once
+
+#include "zuncorr/verb_analysis.h"
+
+namespace zuntrad2 {
+
+// Word recognition, then verb recognition for a word it does not accept.  A
+// Spanish form that turns out to be no Catalan verb form is recognised once
+// more, from the verb triple the verb recognition left.  Leaves the shared
+// record sets on the rows of what it recognised (a verb's infinitive).
+zuncorr::PalRec Recognise();
+
+}  // namespace zuntrad2

@@ -1,0 +1,97 @@
+#include "zuntrad2/third_pass.h"
+
+#include <string>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/records.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zuntrad2/agreement.h"
+#include "zuntrad2/contractions.h"
+#include "zuntrad2/elision.h"
+#include "zuntrad2/late_rules.h"
+#include "zuntrad2/pending.h"
+#include "zuntrad2/recognise.h"
+
+namespace zuntrad2 {
+namespace {
+
+using host::lspals;
+using host::NO;
+using host::zungl;
+
+long WordCount() { return static_cast<long>(lspals.colTx.size()); }
+
+// Puts the cursor back `from_end` words from the end of the word list when
+// it goes, and reloads the window there.
+class CursorKeeper {
+ public:
+  explicit CursorKeeper(long from_end) : from_end_(from_end) {}
+  ~CursorKeeper() {
+    lspals.ipa = WordCount() - from_end_;
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+  }
+  CursorKeeper(const CursorKeeper&) = delete;
+  CursorKeeper& operator=(const CursorKeeper&) = delete;
+
+ private:
+  long from_end_;
+};
+
+// The examined word may be taken out of the queue: no punctuation mark, no
+// number, no word after a figure (25 km).  The queue is read last.
+bool PassesGate() {
+  return zungl.infcomplact.signopunt == NO && zungl.infcomplact.xi == NO && zuncorr::CoEsAbrNum() == NO &&
+         Tr3VerLista();
+}
+
+// Elision at the cursor: by the lexicon for a word recognition accepts, by
+// spelling for any other.
+void Elide(const zuncorr::PalRec& word) {
+  if (word.palrec == host::PALREC_SI)
+    Tr2Apostrofe();
+  else
+    Tr2ApostrofePalNoRec();
+}
+
+void LateRules() {
+  const zuncorr::PalRec word = Recognise();
+  if (word.palrec != host::PALREC_SI) {
+    Elide(word);
+    return;
+  }
+  const long examined = lspals.ipa;
+  const std::string dic = zungl.paldic(0);
+  if (zuncorr::IsTrue(zuncorr::Column(zungl.rmetabas, "ComprCon"))) Tr3Concord();
+  // The rules look at the cursor as agreement left it.
+  if (zungl.paldic(0) == "li" || host::Trim(zungl.infcomplact.pal2) == "li") {
+    Tr3ReLi();
+  } else if (zungl.paldic(0) == "lo") {
+    Tr3ReLo();
+  } else if (word.ivb == "haver") {  // a verb: the weak-pronoun rule is still to come
+    Tr3ReHaver(word.pvb);
+  }
+  // A word a rule wrote is elided by its own lexicon rows (l'ajuda for li
+  // ajuda), not by those of the word it replaced.
+  Elide(lspals.ipa == examined && zungl.paldic(0) == dic ? word : Recognise());
+  Tr2Contraccion();
+}
+
+}  // namespace
+
+bool Trad3(long n) {
+  if (!tr3ListaPals.HoldsWord()) return false;
+  zuncorr::CoInfCompl();
+  const long from_end = WordCount() - lspals.ipa;
+  if (!zungen::DamePalabra(n)) return false;
+  const CursorKeeper keeper(from_end);
+  zuncorr::CoInfCompl();
+  if (PassesGate()) LateRules();
+  return true;
+}
+
+}  // namespace zuntrad2

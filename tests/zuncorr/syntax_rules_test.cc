@@ -1,0 +1,389 @@
+#include "zuncorr/syntax_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checker_fixture.h"
+#include "fixture_tables.h"
+#include "host/constants.h"
+#include "host/errors.h"
+#include "host/zungl.h"
+#include "zuncorr/apply_choice.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/rules_prepositions.h"
+#include "zuncorr/rules_verbs.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+
+namespace zuncorr {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// Catalan verb models: 1 the verbs in -ar, 2 anar (the auxiliary of the
+// periphrastic past: va, vam), 3 haver (ha), 4 adonar, which lacks the
+// imperfect.
+constexpr std::string_view kVbModVal = R"(
+{'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}
+{'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
+{'Model': 1, 'Persona': 'IMP2', 'Termin': 'a'}
+{'Model': 1, 'Persona': 'PII3', 'Termin': 'ava'}
+{'Model': 1, 'Persona': 'PRS3', 'Termin': 'i'}
+{'Model': 1, 'Persona': 'PPS3', 'Termin': 'à'}
+{'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
+{'Model': 2, 'Persona': 'INF', 'Termin': 'anar'}
+{'Model': 2, 'Persona': 'PRI3', 'Termin': 'va'}
+{'Model': 2, 'Persona': 'PRI4', 'Termin': 'vam'}
+{'Model': 3, 'Persona': 'INF', 'Termin': 'aver'}
+{'Model': 3, 'Persona': 'PRI3', 'Termin': 'a'}
+{'Model': 4, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 4, 'Persona': 'PRI3', 'Termin': 'a'}
+{'Model': 4, 'Persona': 'IMP2', 'Termin': 'a'}
+{'Model': 4, 'Persona': 'PPS3', 'Termin': 'à'}
+{'Model': 4, 'Persona': 'PART1', 'Termin': 'at'}
+)";
+
+// Verb types: parlar takes a complement with "de" (group 4, option 2);
+// mirar is a perception verb (group 5, option 2), a verb of its own
+// reflexive (group 7, option 1) and takes a dative "es" (group 3, option 2);
+// cantar only the last.
+constexpr std::string_view kMetabas = R"(
+{'IdMeta': 1, 'Part': PART_TOP}
+{'IdMeta': 2, 'Part': PART_SUBS}
+{'IdMeta': 3, 'Part': PART_ART}
+{'IdMeta': 4, 'Part': PART_ART}
+{'IdMeta': 5, 'Part': PART_ART}
+{'IdMeta': 6, 'Part': PART_ART}
+{'IdMeta': 7, 'Part': PART_CONJ}
+{'IdMeta': 8, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
+{'IdMeta': 9, 'Part': PART_ADV}
+{'IdMeta': 10, 'Part': PART_VERB, 'ModelVb': 2, 'TipoVb': 0}
+{'IdMeta': 11, 'Part': PART_VERB, 'ModelVb': 3, 'TipoVb': 0}
+{'IdMeta': 12, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 128}
+{'IdMeta': 13, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
+{'IdMeta': 14, 'Part': PART_VERB, 'ModelVb': 4, 'TipoVb': 0}
+{'IdMeta': 15, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 4640}
+{'IdMeta': 16, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 32}
+{'IdMeta': 17, 'Part': PART_SUBS}
+{'IdMeta': 18, 'Part': PART_ADJ}
+{'IdMeta': 19, 'Part': PART_ADV}
+{'IdMeta': 20, 'Part': PART_SUBS}
+{'IdMeta': 21, 'Part': PART_PRFEBLE}
+{'IdMeta': 22, 'Part': PART_DETQUAN}
+{'IdMeta': 23, 'Part': PART_MOTESTR}
+{'IdMeta': 24, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
+{'IdMeta': 25, 'Part': PART_VERB, 'ModelVb': 0, 'TipoVb': 0}
+{'IdMeta': 26, 'Part': PART_DET}
+)";
+constexpr std::string_view kMetaflex = R"(
+{'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'Girona'}
+{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
+{'IdMeta': 3, 'Flexio': FLX_FSIN, 'Veu': 'la'}
+{'IdMeta': 4, 'Flexio': FLX_MPLU, 'Veu': 'els'}
+{'IdMeta': 5, 'Flexio': FLX_FPLU, 'Veu': 'les'}
+{'IdMeta': 6, 'Flexio': FLX_MSIN, 'Veu': 'el'}
+{'IdMeta': 7, 'Flexio': 0, 'Veu': 'que'}
+{'IdMeta': 8, 'Flexio': 0, 'Veu': 'estimar'}
+{'IdMeta': 9, 'Flexio': 0, 'Veu': 'molt'}
+{'IdMeta': 10, 'Flexio': 0, 'Veu': 'anar'}
+{'IdMeta': 11, 'Flexio': 0, 'Veu': 'haver'}
+{'IdMeta': 12, 'Flexio': 0, 'Veu': 'parlar'}
+{'IdMeta': 13, 'Flexio': 0, 'Veu': 'donar'}
+{'IdMeta': 14, 'Flexio': 0, 'Veu': 'adonar'}
+{'IdMeta': 15, 'Flexio': 0, 'Veu': 'mirar'}
+{'IdMeta': 16, 'Flexio': 0, 'Veu': 'cantar'}
+{'IdMeta': 17, 'Flexio': FLX_FSIN, 'Veu': 'manera'}
+{'IdMeta': 18, 'Flexio': FLX_MSIN, 'Veu': 'segur'}
+{'IdMeta': 19, 'Flexio': 0, 'Veu': 'prou'}
+{'IdMeta': 20, 'Flexio': FLX_FSIN, 'Veu': 'paret'}
+{'IdMeta': 21, 'Flexio': 0, 'Veu': 'es'}
+{'IdMeta': 22, 'Flexio': FLX_MPLU, 'Veu': 'molts'}
+{'IdMeta': 23, 'Flexio': 0, 'Veu': 'software'}
+{'IdMeta': 24, 'Flexio': 0, 'Veu': 'començar'}
+{'IdMeta': 25, 'Flexio': 0, 'Veu': 'riure'}
+{'IdMeta': 26, 'Flexio': FLX_FSIN, 'Veu': 'aquella'}
+)";
+constexpr std::string_view kRegles = "{'PaClau': 'estimar', 'Regla': 'vc1'}\n";
+
+// What a rule row reports, and the text once its alternative is accepted.
+struct RuleCase {
+  std::string_view text;
+  bool (*rule)();
+  std::string_view shown;  // "" when there is no finding
+  std::string_view alternative;
+  int fin, numpals;
+  std::string_view applied;
+};
+
+class SyntaxRulesTest : public testing::CheckerTest {
+ protected:
+  SyntaxRulesTest()
+      : tables_({{"d_vbmodval_ModelPersona", kVbModVal},
+                 {"d_metabas_IdMeta", kMetabas},
+                 {"d_metaflex_IdMetaFlex", kMetaflex},
+                 {"d_regles_PaClauRegla", kRegles},
+                 {"d_pron_VeuPos", pron_},
+                 {"d_pronerr_VeuPos", pronerr_}}) {}
+
+  // Loads the text with its window on the marked word.
+  void Window(std::string_view text) {
+    host_.Load(text);
+    host_.ui().Reset();
+    zungen::DamePalabra(0);
+    CoInfCompl();
+    zungl.sustfrfin = -7;  // what an earlier check left
+  }
+
+  // Runs the rule of the row on its text, checks what it reported and
+  // accepts the alternative.
+  void ExpectRule(const RuleCase& c);
+
+  std::string pron_ = testing_host::ReadShipped(ZUN_PRONOUN_DATA "/pron.txt");
+  std::string pronerr_ = testing_host::ReadShipped(ZUN_PRONOUN_DATA "/pronerr.txt");
+  testing_host::FixtureTables tables_;
+};
+
+TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
+  const RuleCase kCases[] = {
+      // "a" between a place name and a number goes.
+      {"Girona , [a] 15 de maig", CoReA, ", a 15", ", 15", 1, 3, "Girona , 15 de maig"},
+      {"Girona [a] 15", CoReA, "Girona a 15", "Girona 15", 1, 3, "Girona 15"},
+      {"Girona [a] quinze", CoReA, "", "", 0, 0, ""},  // no digits
+      {"Girona [a]", CoReA, "", "", 0, 0, ""},         // nothing after it
+      {"casa , [a] 15", CoReA, "", "", 0, 0, ""},      // no place name
+      // After a verb whose object is a person.
+      {"ell estima [a] la mare", CoReA, "estima a", "estima", 0, 2, "ell estima la mare"},
+      {"ell estima molt [a] la mare", CoReA, "estima molt a", "estima molt", 0, 3, "ell estima molt la mare"},
+      {"estima [a] que", CoReA, "estima a", "estima", 0, 2, "estima que"},  // the verb wins
+      // The relative.
+      {"la casa [a] que va", CoReA, "a que ", "a què", 1, 2, "la casa a què va"},
+      {"aquella [a] que va", CoReA, "a que ", "a què", 1, 2, "aquella a què va"},  // a determiner
+      {"la casa [a] la que va", CoReA, "", "", 0, 0, ""},
+      {"la casa [a] els que va", CoReA, "", "", 0, 0, ""},  // not "als"
+      {"va [a] els", CoReA, "a els ", "als", 1, 2, "va als"},
+      {"va [a] que", CoReA, "a que ", "que", 1, 2, "va que"},
+      {"la casa [a] el que", CoReA, "", "", 0, 0, ""},
+      {"[A] que va", CoReA, "A que ", "Que", 1, 2, "Que va"},  // the case of the words shown
+      // amb
+      {"la casa [amb] que", CoReAmb, "amb que ", "amb què", 1, 2, "la casa amb què"},
+      {"la casa [amb] el que", CoReAmb, "", "", 0, 0, ""},
+      {"va [amb] anar", CoReAmb, "amb ", "a", 0, 1, "va a anar"},
+      {"va [amb] que", CoReAmb, "amb que ", "que", 1, 2, "va que"},
+      {"prou [amb] que", CoReAmb, "", "", 0, 0, ""},
+      // de que: de què before a verb with "de" in the right tense.
+      {"la manera [de] que parlava", CoReDe, "de que ", "de què", 1, 2, "la manera de què parlava"},
+      {"la manera [de] que parla ara", CoReDe, "de que ", "de què", 1, 2, "la manera de què parla ara"},
+      {"la manera [de] que parli", CoReDe, "de que ", "que", 1, 2, "la manera que parli"},  // subjunctive
+      {"la manera [de] que parlava de", CoReDe, "de que ", "que", 1, 2, "la manera que parlava de"},
+      {"la manera [de] que es parlava", CoReDe, "de que ", "de què", 1, 2, "la manera de què es parlava"},
+      {"la manera [de] que es parlava de", CoReDe, "de que ", "que", 1, 2, "la manera que es parlava de"},
+      {"la manera [de] que molt parlava", CoReDe, "de que ", "que", 1, 2, "la manera que molt parlava"},
+      {"la manera [de] que canta", CoReDe, "de que ", "que", 1, 2, "la manera que canta"},
+      {"segur [de] que parlava", CoReDe, "de que ", "que", 1, 2, "segur que parlava"},  // no noun
+      {"la manera [de] la que", CoReDe, "", "", 0, 0, ""},
+      {"la manera [de] casa", CoReDe, "", "", 0, 0, ""},
+      // darrere, després, davant after a noun.
+      {"la paret [darrere] la que", CoReDarrereEtc, "darrere la que ", "darrere la qual", 2, 3,
+       "la paret darrere la qual"},
+      {"la paret [després] de les Que va", CoReDarrereEtc, "després de les Que ", "després de les quals", 3, 4,
+       "la paret després de les quals va"},
+      {"va [darrere] els que", CoReDarrereEtc, "", "", 0, 0, ""},       // after a verb
+      {"aquella [darrere] els que", CoReDarrereEtc, "", "", 0, 0, ""},  // after a determiner
+      {"la paret [davant] la que", CoReDavant, "davant la que ", "davant la qual", 2, 3, "la paret davant la qual"},
+      {"la paret [davant] de la que", CoReDavant, "", "", 0, 0, ""},
+      // Never a finding.
+      {"la casa [al] que", CoReAl, "", "", 0, 0, ""},
+      {"la casa [del] que", CoReDel, "", "", 0, 0, ""},
+      {"la casa [per] que", CoRePer, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+TEST_F(SyntaxRulesTest, DonarseCompteBecomesAdonarse) {
+  const RuleCase kCases[] = {
+      {"ell es donà [compte]", CoReCompte, "es donà compte ", "s'adonà", 0, 3, "ell s'adonà"},
+      {"Es donà [compte]", CoReCompte, "Es donà compte ", "S'adonà", 0, 3, "S'adonà"},
+      {"va donar-se [compte]", CoReCompte, "donar-se compte ", "adonar-se", 0, 2, "va adonar-se"},
+      {"dona't [compte]", CoReCompte, "dona't compte ", "adona't", 0, 2, "adona't"},
+      {"s'ha donat [compte]", CoReCompte, "donat compte ", "adonat", 0, 2, "s'ha adonat"},
+      {"es va donar [compte]", CoReCompte, "donar compte ", "adonar", 0, 2, "es va adonar"},
+      {"ens vam donar [compte]", CoReCompte, "", "", 0, 0, ""},  // plural pronouns stay
+      {"donar-nos [compte]", CoReCompte, "", "", 0, 0, ""},
+      {"va donar [compte]", CoReCompte, "", "", 0, 0, ""},       // no pronoun
+      {"la [compte]", CoReCompte, "", "", 0, 0, ""},             // no donar
+      // adonar has no imperfect: nothing to propose, and a pronoun alone
+      // must not replace the verb.
+      {"es donava [compte]", CoReCompte, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+void SyntaxRulesTest::ExpectRule(const RuleCase& c) {
+  SCOPED_TRACE(c.text);
+  Window(c.text);
+  testing_host::TestHost& host = host_;
+  zungl.funcorract = host::CORR_REGLAS;  // as CoRe leaves it
+  const bool reported = !c.shown.empty();
+  EXPECT_EQ(reported ? NO : SI, c.rule());
+  EXPECT_EQ(host::CORR_REGLAS, zungl.funcorract);  // a rule never sets it
+  if (!reported) {
+    EXPECT_TRUE(host.ui().shown().empty());
+    EXPECT_EQ(0, zungl.sustfrnumpals);
+    EXPECT_EQ("", zungl.sustfrcorr);
+    EXPECT_EQ(-7, zungl.sustfrfin);  // kept
+    return;
+  }
+  ASSERT_EQ(1u, host.ui().shown().size());
+  const testing_host::Shown& s = host.ui().shown()[0];
+  EXPECT_EQ("Error de sintaxi", s.lb_mens);
+  EXPECT_EQ(c.shown, s.tx_palerr);
+  EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.alternative)}, s.ls_alt);
+  EXPECT_EQ(c.fin, zungl.sustfrfin);
+  EXPECT_EQ(c.numpals, zungl.sustfrnumpals);
+  EXPECT_EQ(host::CORR_REGLAS, s.finding.code);
+  SubstituirPalabra(c.alternative);
+  EXPECT_EQ(c.applied, host.Render());
+}
+
+TEST_F(SyntaxRulesTest, EnBetweenTwoVerbs) {
+  const struct {
+    std::string_view text;
+    bool want;
+  } kCases[] = {
+      {"va començar [en] riure", NO},
+      {"ell va [en] riure", NO},        // anar is a verb too
+      {"la casa [en] riure", SI},       // no verb before it
+      {"va començar [en] casa", SI},    // no verb after it
+      {"va començar [en]", SI},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Window(c.text);
+    EXPECT_EQ(c.want, CoEn());
+    EXPECT_EQ(host::CORR_EN, zungl.funcorract);
+    if (c.want == SI) {
+      EXPECT_TRUE(host_.ui().shown().empty());
+      continue;
+    }
+    ASSERT_EQ(1u, host_.ui().shown().size());
+    EXPECT_EQ("ús incorrecte de 'en'", host_.ui().shown()[0].lb_mens);
+    EXPECT_EQ("en", host_.ui().shown()[0].tx_palerr);
+    EXPECT_EQ(std::vector<std::string>{"1.a"}, host_.ui().shown()[0].ls_alt);
+    SubstituirPalabra("a");
+    EXPECT_NE(std::string::npos, host_.Render().find(" a riure"));
+  }
+}
+
+// --- The dispatcher, with rules that record their calls ---
+
+std::vector<std::string> llamadas;
+std::map<std::string, bool, std::less<>> respuestas;  // NO for a rule that reports
+
+bool Registrar(std::string_view name, std::string_view pvb) {
+  llamadas.push_back(std::string(name) + "(" + std::string(pvb) + ")");
+  const auto it = respuestas.find(name);
+  return it == respuestas.end() ? SI : it->second;
+}
+
+constexpr SyntaxRule kFalsas[] = {
+    {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view p) { return Registrar("CoReA", p); }},
+    {Trigger::kWord, "de", 0, 0, "CoReDe", [](std::string_view p) { return Registrar("CoReDe", p); }},
+    {Trigger::kWord, "sí", 0, 0, "CoReSi", [](std::string_view p) { return Registrar("CoReSi", p); }},
+    {Trigger::kEnclitic, "li", 0, 0, "CoReLi", [](std::string_view p) { return Registrar("CoReLi", p); }},
+    {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view p) { return Registrar("CoReDonar", p); }},
+    {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir", [](std::string_view p) { return Registrar("CoReTenir", p); }},
+    {Trigger::kInfinitive, "tindre", 0, 0, "CoReTenir", [](std::string_view p) { return Registrar("CoReTenir", p); }},
+    {Trigger::kWordClass, "", 0, host::PART_DETQUAN, "", nullptr},
+    {Trigger::kWordClass, "", 0, host::PART_MOTESTR, "CoReMotsEstr",
+     [](std::string_view p) { return Registrar("CoReMotsEstr", p); }},
+    {Trigger::kVerbClass, "", host::VB_GR5_MASK, host::VB_GR5 * host::VB_OP2, "CoReVbsPercep",
+     [](std::string_view p) { return Registrar("CoReVbsPercep", p); }},
+    {Trigger::kVerbClass, "", host::VB_GR7_MASK, host::VB_GR7 * host::VB_OP1, "CoReVbsPronom",
+     [](std::string_view p) { return Registrar("CoReVbsPronom", p); }},
+    {Trigger::kVerbClass, "", host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2, "CoReVbsDat",
+     [](std::string_view p) { return Registrar("CoReVbsDat", p); }},
+};
+
+class DispatcherTest : public SyntaxRulesTest {
+ protected:
+  DispatcherTest() : saved_(core_rules) { core_rules = kFalsas; }
+  ~DispatcherTest() override { core_rules = saved_; }
+  std::span<const SyntaxRule> saved_;
+};
+
+TEST_F(DispatcherTest, PicksTheRuleOfTheWordItsPronounItsInfinitiveOrItsClass) {
+  const struct {
+    std::string_view text, ivb, pvb;
+    std::map<std::string, bool, std::less<>> answers;  // rules that report
+    bool want;
+    std::vector<std::string> calls;
+  } kCases[] = {
+      {"[a]", "", "", {}, SI, {"CoReA()"}},
+      {"[a]", "", "", {{"CoReA", NO}}, NO, {"CoReA()"}},  // the rule's answer
+      {"[de]", "donar", "PRI3", {}, SI, {"CoReDe(PRI3)"}},  // a trigger wins over a verb
+      {"[sí]", "", "", {}, SI, {"CoReSi()"}},
+      {"[si]", "", "", {}, SI, {}},  // no accent: no trigger
+      {"[donar-li]", "donar", "INF", {}, SI, {"CoReLi(INF)"}},  // li before the infinitive
+      {"[dona]", "DONAR", "PRI3", {}, SI, {"CoReDonar(PRI3)"}},
+      {"[tinc]", "tindre", "PRI1", {}, SI, {"CoReTenir(PRI1)"}},
+      {"[molts]", "", "", {}, SI, {}},  // a quantifier: no rule
+      {"[software]", "", "", {}, SI, {"CoReMotsEstr()"}},
+      {"[casa]", "", "", {}, SI, {}},  // no verb
+      // The verb classes in order while each answers SI.
+      {"[mira]", "mirar", "PRI3", {}, SI, {"CoReVbsPercep(PRI3)", "CoReVbsPronom(PRI3)", "CoReVbsDat(PRI3)"}},
+      {"[mira]", "mirar", "PRI3", {{"CoReVbsPronom", NO}}, NO, {"CoReVbsPercep(PRI3)", "CoReVbsPronom(PRI3)"}},
+      {"[mira]", "mirar", "PRI3", {{"CoReVbsPercep", NO}}, NO, {"CoReVbsPercep(PRI3)"}},
+      {"[canta]", "cantar", "PRI3", {}, SI, {"CoReVbsDat(PRI3)"}},
+      {"[mirx]", "mirar", "PRI3", {}, SI, {}},  // not a Catalan verb form
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Window(c.text);
+    llamadas.clear();
+    respuestas = c.answers;
+    zungl.funcorract = 0;
+    EXPECT_EQ(c.want, CoRe(c.ivb, c.pvb));
+    EXPECT_EQ(c.calls, llamadas);
+    EXPECT_EQ(host::CORR_REGLAS, zungl.funcorract);
+  }
+}
+
+TEST_F(DispatcherTest, BelowTheQualityLevelOnlyWordsPronounsAndInfinitives) {
+  zungl.ctvnivel = host::CTV_QUALITAT + 1;
+  late.TrPartVal.Bind(nullptr);  // a look-up would fail
+  late.TrVerTipoVbVal.Bind(nullptr);
+  for (std::string_view text : {"[software]", "[mira]", "[molts]"}) {
+    SCOPED_TRACE(text);
+    Window(text);
+    llamadas.clear();
+    EXPECT_EQ(SI, CoRe("mirar", "PRI3"));
+    EXPECT_TRUE(llamadas.empty());
+  }
+  Window("[a]");
+  llamadas.clear();
+  EXPECT_EQ(SI, CoRe("", ""));
+  EXPECT_EQ(std::vector<std::string>{"CoReA()"}, llamadas);
+}
+
+// The checker's own table reaches the rules built so far.
+TEST_F(SyntaxRulesTest, TheTableReachesTheRules) {
+  Window("la casa [a] que va");
+  EXPECT_EQ(NO, CoRe("", ""));
+  ASSERT_EQ(1u, host_.ui().shown().size());
+  EXPECT_EQ("CoReA", host_.ui().shown()[0].finding.check);
+  Window("la paret [després] de les que");
+  EXPECT_EQ(NO, CoRe("", ""));
+  EXPECT_EQ("CoReDarrereEtc", host_.ui().shown()[0].finding.check);
+  Window("la casa [per] que");
+  EXPECT_EQ(SI, CoRe("", ""));
+}
+
+}  // namespace
+}  // namespace zuncorr

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "rules_fixture.h"
+#include "utf8.h"
+#include "zungen/cursor.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/rules_object_pronouns.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+using testing_host::Shown;
+
+class LoRuleTest : public testing::RulesTest {};
+
+TEST_F(LoRuleTest, TheNeuterArticleIsRebuilt) {
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      // lo cual after a clause.
+      {"la casa , lo cual", "la casa , la qual cosa"},
+      {"la casa ; lo cual", "la casa ; la qual cosa"},
+      {"la casa , de lo cual", "la casa , de la qual cosa"},
+      {"la casa , Lo cual", "la casa , La qual cosa"},
+      {"la casa , LO CUAL", "la casa , LA QUAL COSA"},
+      // lo + adjective + que + verbs: com + verbs + de + adjective.
+      {"lo difícil que es", "com és de difícil"},
+      {"Lo difícil que es", "Com és de difícil"},
+      {"LO DIFÍCIL QUE ES", "COM ÉS DE DIFÍCIL"},
+      {"lo difícil que me es", "com em és de difícil"},
+      {"lo difícil que es es", "com és de difícil és"},  // two verbs: only the first moves
+      {"lo difícil que es es es", "com és és és de difícil"},
+      {"lo difícil que me me es", "com em em és de difícil"},
+      // lo + participle.
+      {"lo comprado en la tienda", "el que compra la botiga"},
+      {"lo comprado en los libros", "el que compren els llibres"},
+      {"lo comprado , come", "allò que s'ha comprat , menja"},
+      {"lo comprado en casa", "allò que s'ha comprat en casa"},  // a preposition after it
+      {"lo comprado", "el que compra"},
+      {"Lo comprado", "El que compra"},
+      // A verb with no form in the present: nothing is replaced, word by word.
+      {"lo tirado", "el tirat"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Shown(c.text));
+    EXPECT_EQ(c.want, Translated(c.text));
+  }
+}
+
+TEST_F(LoRuleTest, TheObjectPronounFollowsTheVerbsGroup) {
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"lo compro", "el compro"},  // masculine
+      {"Lo compro", "El compro"},
+      {"lo hago", "ho faig"},  // neuter
+      {"comprarlo", "comprar-lo"},
+      {"hacerlo", "fer-ho"},
+      {"Hacerlo", "Fer-ho"},
+      {"HACERLO", "FER-HO"},
+      {"lo", "el"},         // no verb: the dictionary
+      {"pelo", "pèl"},      // a word of its own
+      {"lo casa", "el casa"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Shown(c.text));
+    EXPECT_EQ(c.want, Translated(c.text));
+  }
+}
+
+TEST_F(LoRuleTest, EitherReadingIsAsked) {
+  const struct {
+    std::string text;
+    std::vector<testing_host::Answer> answers;
+    std::string want, tx_pal, tx_palerr;
+    std::vector<std::string> ls_alt;
+  } kCases[] = {
+      {"la casa , lo que", {{"el que"}}, "la casa , el que", "la qual cosa", "lo que",
+       {"1.la qual cosa [en referencia a una oración neutra]", "2.el que [en referencia a una palabra neutra]"}},
+      {"la casa , Lo que", {{"La qual cosa"}}, "la casa , La qual cosa", "La qual cosa", "Lo que",
+       {"1.La qual cosa [en referencia a una oración neutra]", "2.El que [en referencia a una palabra neutra]"}},
+      {"lo miro", {{"el miro"}}, "el miro", "ho miro", "lo miro",
+       {"1.ho miro [con un referente neutro]", "2.el miro [con un referente masculino]"}},
+      {"Lo miro", {{"Ho miro"}}, "Ho miro", "Ho miro", "Lo miro",
+       {"1.Ho miro [con un referente neutro]", "2.El miro [con un referente masculino]"}},
+      {"mirarlo", {{"mirar-lo"}}, "mirar-lo", "mirar-ho", "mirarlo",
+       {"1.mirar-ho [con un referente neutro]", "2.mirar-lo [con un referente masculino]"}},
+      // No answer: "lo" and the verb go on word by word.
+      {"lo miro", {}, "el miro", "ho miro", "lo miro",
+       {"1.ho miro [con un referente neutro]", "2.el miro [con un referente masculino]"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Shown(c.text));
+    host_.ui().Reset();
+    for (const auto& a : c.answers) host_.ui().Queue(a);
+    EXPECT_EQ(c.want, Translated(c.text));
+    ASSERT_EQ(1u, host_.ui().shown().size());
+    EXPECT_EQ(c.tx_pal, host_.ui().shown()[0].tx_pal);
+    EXPECT_EQ(c.tx_palerr, host_.ui().shown()[0].tx_palerr);
+    EXPECT_EQ(c.ls_alt, host_.ui().shown()[0].ls_alt);
+  }
+}
+
+// Dictionary translation that writes "xyz", a word that is no Catalan verb.
+void WritesNoVerb(std::optional<bool>, std::optional<bool>) {
+  zungen::ModificaPalabra("xyz", host::MODO_MODIFICAR);
+}
+// One that writes two words.
+void WritesTwoWords(std::optional<bool>, std::optional<bool>) {
+  zungen::ModificaPalabra("ha comprat", host::MODO_MODIFICAR);
+}
+
+TEST_F(LoRuleTest, AVerbThatCannotBeConjugatedLeavesTheWordsAsTheyWere) {
+  const struct {
+    std::string text;
+    void (*tradmec)(std::optional<bool>, std::optional<bool>);  // null: the dictionary's
+  } kCases[] = {
+      {"[lo] tirado", nullptr},  // no present of tirar
+      {"[lo] comprado", WritesNoVerb},
+      {"[lo] comprado en la tienda", WritesNoVerb},
+      {"[lo] comprado", WritesTwoWords},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    if (c.tradmec != nullptr) late.TradMec.Bind(c.tradmec);
+    Load(c.text);
+    EXPECT_EQ(NO, TrReLo());
+    EXPECT_EQ(c.text, Rendered());
+    EXPECT_EQ("lo", zungl.paldic(0)) << "the window stands on lo again";
+    EXPECT_EQ("", zungl.sustfrcorr);
+  }
+}
+
+TEST_F(LoRuleTest, RuleAnswersAndWhereTheCursorEnds) {
+  const struct {
+    std::string text, want;
+    bool handled;
+  } kCases[] = {
+      {"casa , [lo] cual", "casa , la qual [cosa]", SI},
+      {"[lo] difícil que es", "[com] es de difícil", SI},
+      {"[lo] compro", "[el] compro", SI},
+      {"[lo] comprado , come", "allò que [s'ha] comprado , come", SI},
+      {"[lo] comprado", "el que [compra]", SI},
+      {"[pelo]", "[pelo]", NO},
+      {"[lo] cual", "[lo] cual", NO},  // no clause before it
+      {"[lo]", "[lo]", NO},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Shown(c.text));
+    Load(c.text);
+    EXPECT_EQ(c.handled, TrReLo());
+    EXPECT_EQ(c.want, Rendered());
+  }
+}
+
+TEST_F(LoRuleTest, SeLoBecomesOneCatalanGroup) {
+  const struct {
+    std::string text, modalitat, want;
+    std::vector<std::string> ls_alt;  // empty: not asked
+    std::vector<testing_host::Answer> answers;
+  } kCases[] = {
+      {"se lo compra", "c", "se'l compra", {}, {}},      // reflexive, masculine
+      {"Se lo compra", "c", "Se'l compra", {}, {}},
+      {"se lo da", "c", "l'hi dona", {}, {}},            // dative, masculine
+      {"se lo da", "v", "li'l dona", {}, {}},
+      {"se lo hace", "c", "s'ho fa", {"1.s'ho fa [reflexivo]", "2.li ho fa [dativo]"}, {{"s'ho fa"}}},
+      {"se lo mira", "c", "li ho mira",
+       {"1.se'l mira [reflexivo con un referente masculino]", "2.s'ho mira [reflexivo con un referente neutro]",
+        "3.l'hi mira [dativo con un referente masculino]", "4.li ho mira [dativo con un referente neutro]"},
+       {{"li ho mira"}}},
+      // No verb after it: "lo" is the rule's no more.
+      {"se lo casa", "c", "se el casa", {}, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Shown(c.text) + " " + c.modalitat);
+    zungl.modalitat = c.modalitat;
+    host_.ui().Reset();
+    for (const auto& a : c.answers) host_.ui().Queue(a);
+    EXPECT_EQ(c.want, Translated(c.text));
+    if (c.ls_alt.empty()) {
+      EXPECT_TRUE(host_.ui().shown().empty());
+    } else {
+      ASSERT_EQ(1u, host_.ui().shown().size());
+      EXPECT_EQ(c.ls_alt, host_.ui().shown()[0].ls_alt);
+      EXPECT_EQ("se lo " + c.text.substr(6), host_.ui().shown()[0].tx_palerr);
+    }
+  }
+}
+
+TEST_F(LoRuleTest, SeLoWithoutAnAnswerLeavesTheWords) {
+  Load("se [lo] hace");
+  EXPECT_EQ(NO, TrReLo());
+  EXPECT_EQ("se [lo] hace", Rendered());
+  EXPECT_EQ("lo", zungl.paldic(0));
+  Load("se [lo] casa");
+  EXPECT_EQ(NO, TrReLo());
+  EXPECT_EQ("se [lo] casa", Rendered());
+}
+
+TEST_F(LoRuleTest, LeIsElBeforeAVerbWhosePersonIsADirectObject) {
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"[le] ayudo", "[el] ayudo"},
+      {"[Le] ayudo", "[El] ayudo"},
+      {"[le] compro", "[li] compro"},
+      {"[LE] casa", "[LI] casa"},
+      {"[le]", "[li]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, TrReLe());
+    EXPECT_EQ(c.want, Rendered());
+  }
+}
+
+}  // namespace
+}  // namespace zuntrad

@@ -1,0 +1,144 @@
+#include "zuntrad2/agreement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "third_pass_fixture.h"
+#include "zuntrad2/pending.h"
+
+namespace zuntrad2 {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+class AgreementTest : public testing::ThirdPassTest {
+ protected:
+  struct Case {
+    std::string_view text;  // the queued word at the cursor
+    std::string_view want;  // the word list afterwards
+    std::string_view queued = "";  // what the agreement queued again
+  };
+
+  void Check(const Case& c) {
+    SCOPED_TRACE(c.text);
+    tr3ListaPals.clear();
+    LoadRecognised(c.text);
+    const bool changes = host_.Render() != c.want;
+    EXPECT_EQ(changes ? NO : SI, Tr3Concord());
+    EXPECT_EQ(c.want, host_.Render());
+    EXPECT_EQ(c.queued, tr3ListaPals);
+  }
+};
+
+TEST_F(AgreementTest, WordsBeforeTheNounTakeItsGenderAndNumber) {
+  const Case kCases[] = {
+      {"els [cases]", "les cases", ":les:cases:"},
+      {"el meu [casa]", "la meva casa", ":la:meva:casa:"},  // an adjective, then its determiner
+      // A determiner is the last word taken when no determiner stands
+      // before it.
+      {"blanc el [casa]", "blanc la casa", ":la:casa:"},
+      // A contraction that must change is the last word taken; one that
+      // agrees is not part of the run.
+      {"del [casa]", "de la casa", ":de:la:casa:"},
+      {"al del [llibre]", "al del llibre"},
+      // The numerals come from the first pass as they must stand.
+      {"dos [cases]", "dos cases"},
+      // An adverb enters in lower case; the run keeps its letter case.
+      {"el Bé antic [casa]", "la bé antiga casa", ":la:bé:antiga:casa:"},
+      // An elided article keeps the capital of the word only at its start,
+      // and is written out before a plural.
+      {"L'antic [casa]", "L'antiga casa", ":antiga:casa:"},
+      {"L'antiga [cases]", "Les antigues cases", ":les:antigues:cases:"},
+      // A word the dictionary does not hold, or a punctuation mark, ends the
+      // walk.
+      {"el xyz [casa]", "el xyz casa"},
+      {"el , [casa]", "el , casa"},
+      {"[casa]", "casa"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+TEST_F(AgreementTest, WordsAfterTheNounTakeItsGenderAndNumber) {
+  const Case kCases[] = {
+      // Through one replacement, the three words queued again.
+      {"el [casa] antic", "la casa antiga", ":la:casa:antiga:"},
+      {"la [casa] antic i antic", "la casa antiga i antiga", ":la:casa:antiga:i:antiga:"},
+      {"la [casa] és antic", "la casa és antiga", ":la:casa:és:antiga:"},  // the predicate
+      {"la [casa] pintat", "la casa pintada", ":la:casa:pintada:"},        // a participle
+      // When the next word gets an agreement of its own, one adjective only.
+      {"la [casa] blanc antic", "la casa blanca antic", ":la:casa:blanca:"},
+      {"la [casa] i el llibre", "la casa i el llibre"},  // the next phrase
+      {"la [casa] de llibres", "la casa de llibres"},
+      {"la [casa] pinta antic", "la casa pinta antic"},  // a verb that is no copula
+      {"la [casa] blanca", "la casa blanca"},            // an unchanged phrase writes nothing
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+TEST_F(AgreementTest, TheRunAndItsReplacementAreNamed) {
+  LoadRecognised("el [casa] antic .");
+  Tr3Concord();
+  EXPECT_EQ(1, zungl.sustfrfin);
+  EXPECT_EQ(3, zungl.sustfrnumpals);
+  EXPECT_EQ("la casa antiga", zungl.sustfrcorr);
+  EXPECT_EQ("la casa [antiga] .", Shown());  // the cursor on the run's last word
+}
+
+TEST_F(AgreementTest, ANounWrittenWithAnElidedDeBeginsItsPhrase) {
+  // The word before is left alone; the words after take the noun's
+  // inflection, whatever the form row the recognition stood on.
+  Check({"el [d'aigua] blanc", "el d'aigua blanca", ":aigua:blanca:"});
+}
+
+TEST_F(AgreementTest, AnAdjectiveTakesTheInflectionOfTheWordItBelongsTo) {
+  const Case kCases[] = {
+      {"la casa és [blanc]", "la casa és blanca", ":blanca:"},      // noun + copula
+      {"les casa [blanc]", "les casa blanques", ":blanques:"},      // the article before the noun wins
+      {"la [blanc]", "la blanca", ":blanca:"},
+      {"[Blanc] cases", "Blanques cases", ":blanques:"},            // adjective + noun
+      {"casa antic [blanc]", "casa antic blanca", ":blanca:"},      // noun + adjective + adjective
+      {"la casa pinta [blanc]", "la casa pinta blanc"},             // no word it belongs to
+      {"el llibre [blanc]", "el llibre blanc"},                     // it agrees already
+  };
+  for (const Case& c : kCases) Check(c);
+  // The replacement is the adjective alone.
+  LoadRecognised("la casa és [blanc]");
+  Tr3Concord();
+  EXPECT_EQ(0, zungl.sustfrfin);
+  EXPECT_EQ(1, zungl.sustfrnumpals);
+  EXPECT_EQ("blanca", zungl.sustfrcorr);
+}
+
+TEST_F(AgreementTest, WordsOfTwoReadingsAreReadByTheirPlaceInThePhrase) {
+  const Case kCases[] = {
+      // Before the noun a word that can modify it does (viu, not viure); after
+      // it a finite verb form stays a verb, and a participle reading gives
+      // way (molt, not moldre).
+      {"el viu [casa]", "la viva casa", ":la:viva:casa:"},
+      {"la [casa] viu .", "la casa viu ."},
+      {"la [casa] molt .", "la casa molt ."},
+      {"la casa és molt [blanc]", "la casa és molt blanca", ":blanca:"},
+      // seu, the see, is no head before a noun it can be the possessive of,
+      // and the noun after it is no adjective of it.
+      {"el [seu] germà", "el seu germà"},
+      {"el seu [germà]", "el seu germà"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+TEST_F(AgreementTest, OtherWordsAreLeftAlone) {
+  zungl.sustfrcorr = "untouched";
+  LoadRecognised("[li] ajuda");
+  EXPECT_EQ(SI, Tr3Concord());
+  EXPECT_EQ("untouched", zungl.sustfrcorr);
+  EXPECT_EQ("li ajuda", host_.Render());
+}
+
+}  // namespace
+}  // namespace zuntrad2

@@ -1,0 +1,95 @@
+#include "zuntrad2/third_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "host/errors.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "third_pass_fixture.h"
+#include "zuntrad2/pending.h"
+
+namespace zuntrad2 {
+namespace {
+
+using host::zungl;
+
+class Trad3Test : public testing::ThirdPassTest {
+ protected:
+  void Queue(std::string_view words) {
+    tr3ListaPals.clear();
+    std::string rest(words);
+    for (std::size_t at; (at = rest.find(' ')) != std::string::npos; rest.erase(0, at + 1))
+      Tr3ALista(rest.substr(0, at));
+    Tr3ALista(rest);
+  }
+};
+
+TEST_F(Trad3Test, AQueuedWordGetsTheLateRulesAndTheCursorComesBack) {
+  const struct {
+    std::string_view text, queued;
+    long n;
+    std::string_view want, left;  // the word list, the cursor in [ ]; the queue afterwards
+  } kCases[] = {
+      // The contraction of the words before it, one word fewer before the
+      // cursor: the cursor comes back to the same word.
+      {"Vaig parlar a els homes [.]", "homes", -1, "Vaig parlar als homes [.]", ""},
+      // Agreement, and the new words queued again.
+      {"el casa antic [.]", "casa", -2, "la casa antiga [.]", ":la:casa:antiga:"},
+      {"el [casa] antic .", "casa", -1, "el [casa] antic .", ":casa:"},  // no word there is queued
+      {"Lo llibre [.]", "lo", -2, "El llibre [.]", ""},
+      {"haver molta [gent]", "haver", -2, "haver-hi molta [gent]", ""},
+      {"hi ha que fer [.]", "ha", -3, "cal fer [.]", ""},
+      // Elision by spelling for a word that recognition does not accept.
+      {"la ordinador [.]", "ordinador", -1, "l'ordinador [.]", ""},
+      // A punctuation mark, a number and a word after a figure are not taken
+      // out.
+      {"a . [b]", ".", -1, "a . [b]", ":.:"},
+      {"a 3 [b]", "3", -1, "a 3 [b]", ":3:"},
+      {"3 homes [b]", "homes", -1, "3 homes [b]", ":homes:"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    Queue(c.queued);
+    EXPECT_TRUE(Trad3(c.n));
+    EXPECT_EQ(c.want, Shown());
+    EXPECT_EQ(c.left, tr3ListaPals);
+    EXPECT_EQ(host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa)].paltext, zungl.paltext(0));
+  }
+}
+
+TEST_F(Trad3Test, AQueuedLiIsPutToTheUser) {
+  Load("li ajuda [.]");
+  Queue("li");
+  host_.ui().Queue({"l'ajuda"});
+  EXPECT_TRUE(Trad3(-2));
+  EXPECT_EQ("l'ajuda [.]", Shown());
+  ASSERT_EQ(1u, host_.ui().shown().size());
+  EXPECT_EQ(2u, host_.ui().shown()[0].ls_alt.size());
+}
+
+TEST_F(Trad3Test, NoQueueOrNoWordThereAnswersFalse) {
+  Load("[a] b");
+  Queue("");
+  EXPECT_FALSE(Trad3(-1));
+  Queue("a");
+  EXPECT_FALSE(Trad3(-1));  // before the first word
+  EXPECT_EQ("[a] b", Shown());
+  EXPECT_EQ("a", zungl.paldic(0));
+  EXPECT_EQ(":a:", tr3ListaPals);
+}
+
+TEST_F(Trad3Test, TheCursorComesBackWhenARuleFails) {
+  Load("el home li ajuda [.]");
+  Queue("li");
+  host_.ui().Queue({"", true});  // the user cancels the question
+  EXPECT_THROW(Trad3(-2), host::RunCancelled);
+  EXPECT_EQ("el home li ajuda [.]", Shown());
+  EXPECT_EQ(".", zungl.paltext(0));
+}
+
+}  // namespace
+}  // namespace zuntrad2
