@@ -16,11 +16,22 @@ enum Rank { kFunctionWord, kAdverb, kInterrogative, kVerb, kOther };
 constexpr std::string_view kFunctionVerbTags[] = {"<vaux>", "<vbhaver>", "<vbmod>", "<vbser>"};
 static_assert(std::ranges::is_sorted(kFunctionVerbTags));
 
+// The lexical verbs commonest in running Catalan, whose finite forms and
+// masculine singular participle (the one of the compound tenses: ha dit,
+// ha fet) are read before a noun or adjective of the same spelling as the
+// function verbs' are: fer (fa, fan, feu: "hace", not the note fa or the
+// fief) and dir (dit, dic: "dicho", "digo", not the finger or the dyke).
+constexpr std::string_view kCommonVerbs[] = {"dir", "fer"};
+static_assert(std::ranges::is_sorted(kCommonVerbs));
+
 // The tenses whose forms are finite (a person digit follows them); the
 // infinitive, the gerund and the participles are not: a participle meets
 // the adjective or noun made from it (estat, the noun, and estat, been).
 constexpr std::string_view kFiniteTenses[] = {"CS", "FIS", "FS", "IMP", "PII", "PIS", "PISS", "PPS", "PRI", "PRS"};
 static_assert(std::ranges::is_sorted(kFiniteTenses));
+
+// The participle of the compound tenses.
+constexpr std::string_view kCompoundParticiple = "PART1";
 
 bool Finite(std::string_view code) {
   const std::size_t digit = code.find_first_of("123456");
@@ -53,9 +64,10 @@ std::set<std::string, std::less<>> FunctionVerbForms(const Lexicon& lexicon) {
   for (const Entry& e : lexicon.entries()) {
     if (!e.verb) continue;
     const bool function_verb = std::ranges::any_of(kFunctionVerbTags, [&](std::string_view t) { return AnyTags(e, t); });
-    if (!function_verb) continue;
+    const bool common = std::ranges::binary_search(kCommonVerbs, std::string_view(e.lemma));
+    if (!function_verb && !common) continue;
     for (const auto& [code, forms] : e.paradigm)
-      if (Finite(code)) out.insert(forms.begin(), forms.end());
+      if (Finite(code) || (common && code == kCompoundParticiple)) out.insert(forms.begin(), forms.end());
   }
   return out;
 }

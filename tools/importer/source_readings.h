@@ -24,8 +24,10 @@ int ReadingRank(const Entry& e);
 
 // The finite forms of the function verbs of a lexicon: the modal,
 // auxiliary and copular verbs and "haver", as the analyser tags them
-// (voler: vol, vols; poder: pot; anar, the auxiliary: va, vas; ser: sou).
-// They are far commoner than a noun or an adjective of the same spelling.
+// (voler: vol, vols; poder: pot; anar, the auxiliary: va, vas; ser: sou),
+// and those of the commonest lexical verbs with the participle of their
+// compound tenses (fer: fa, feu; dir: dit).  They are far commoner than a noun or an adjective of
+// the same spelling.
 std::set<std::string, std::less<>> FunctionVerbForms(const Lexicon& lexicon);
 
 // The source forms of an entry by inflection: the forms the analyser reads
