@@ -121,6 +121,7 @@ DumpTexts ReadingDumps() {
       {"fins", "fi<n><f><pl>"}, {"fins", "fins<pr>"},            {"fi", "fi<n><f><sg>"},
       {"llavors", "llavor<n><f><pl>"}, {"llavors", "llavors<adv>"}, {"llavor", "llavor<n><f><sg>"},
       {"nou", "nou<num><mf><sp>"}, {"nou", "nou<adj><m><sg>"},
+      {"seu", "seu<n><f><sg>"},  {"seu", "seu<adj><pos><m><sg>"},
       {"anar", "anar<vblex><inf>"}, {"va", "anar<vblex><pri><p3><sg>"},
       {"vas", "vas<n><m><sg>"},  {"vas", "anar<vaux><p2><sg>"},
       {"voler", "voler<vbmod><inf>"}, {"vol", "voler<vbmod><pri><p3><sg>"}, {"vols", "voler<vbmod><pri><p2><sg>"},
@@ -139,7 +140,8 @@ DumpTexts ReadingDumps() {
       {"com<pr>", "como<pr>"}, {"com<adv><itg>", "c" O_ACUTE "mo<adv><itg>"}, {"com<rel>", "como<rel>"},
       {"ens<n>", "ente<n>"}, {"ens<prn>", "nos<prn>"}, {"fi<n>", "fin<n>"}, {"fins<pr>", "hasta<pr>"},
       {"llavor<n>", "semilla<n>"}, {"llavors<adv>", "entonces<adv>"}, {"nou<num>", "nueve<num>"},
-      {"nou<adj>", "nuevo<adj>"}, {"va<adj>", "vano<adj>"}, {"anar<vblex>", "ir<vblex>"},
+      {"nou<adj>", "nuevo<adj>"}, {"seu<n>", "sede<n>"}, {"seu<adj><pos>", "suyo<adj><pos>"},
+      {"va<adj>", "vano<adj>"}, {"anar<vblex>", "ir<vblex>"},
       {"vas<n>", "vaso<n>"}, {"voler<vbmod>", "querer<vbmod>"}, {"vol<n>", "vuelo<n>"},
       {"fer<vblex>", "hacer<vblex>"}, {"feu<n>", "feudo<n>"}, {"dir<vblex>", "decir<vblex>"},
       {"dit<n>", "dedo<n>"}, {"casar<vblex>", "casar<vblex>"}, {"casa<n>", "casa<n>"},
@@ -150,7 +152,8 @@ DumpTexts ReadingDumps() {
       {"como", "como<pr>"}, {"c" O_ACUTE "mo", "c" O_ACUTE "mo<adv><itg>"}, {"como", "como<rel><adv>"},
       {"ente", "ente<n><m><sg>"}, {"nos", "nos<prn><pro><p1><mf><pl>"}, {"fines", "fin<n><m><pl>"},
       {"hasta", "hasta<pr>"}, {"semillas", "semilla<n><f><pl>"}, {"entonces", "entonces<adv>"},
-      {"nueve", "nueve<num><mf><sp>"}, {"nuevo", "nuevo<adj><m><sg>"}, {"vano", "vano<adj><m><sg>"},
+      {"nueve", "nueve<num><mf><sp>"}, {"nuevo", "nuevo<adj><m><sg>"}, {"sede", "sede<n><f><sg>"},
+      {"suyo", "suyo<adj><pos><m><sg>"}, {"vano", "vano<adj><m><sg>"},
       {"vana", "vano<adj><f><sg>"}, {"ir", "ir<vblex><inf>"}, {"va", "ir<vblex><pri><p3><sg>"},
       {"vaso", "vaso<n><m><sg>"}, {"querer", "querer<vbmod><inf>"}, {"vuelo", "vuelo<n><m><sg>"},
       {"vuelos", "vuelo<n><m><pl>"}, {"hacer", "hacer<vblex><inf>"}, {"feudo", "feudo<n><m><sg>"},
@@ -173,6 +176,7 @@ TEST(ImportReadingsTest, AFunctionWordOrAFunctionVerbIsNotHiddenByARarerNoun) {
       {"fins", "hasta"},       // the preposition, not the plural of fi
       {"llavors", "entonces"},  // the adverb, not the plural of llavor
       {"nou", "nuevo"},        // a numeral is no function word
+      {"seu", "suyo"},         // the possessive, not the noun
       {"va", ""},              // the adjective va is the generator's only: anar, read as a verb
       {"vana", ""},
       {"vas", ""},             // the auxiliary, not the noun

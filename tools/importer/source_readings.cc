@@ -44,6 +44,9 @@ bool AnyTags(const Entry& e, std::string_view start) {
 
 bool FunctionWord(const Entry& e) {
   if (e.verb) return false;
+  // The possessives, which the analyser files as adjectives (seu, the
+  // possessive, beside the noun seu, the see).
+  if (e.key.find("<pos>") != std::string::npos) return true;
   const int low = e.part & 255;
   if (low == PART_DET && AnyTags(e, "<num>")) return false;  // nou, nine, beside nou, new
   return low == PART_PREP || low == PART_CONJ || low == PART_CONTR || low == PART_ART || low == PART_DET ||

@@ -15,8 +15,9 @@
 namespace importer {
 
 // The rank of an entry's reading among the entries of one form, lower
-// first: function words (prepositions, conjunctions, pronouns, articles
-// and determiners: "fins", the preposition, before the plural of "fi";
+// first: function words (prepositions, conjunctions, pronouns, articles,
+// determiners and possessives: "fins", the preposition, before the plural
+// of "fi";
 // "ens", the pronoun, before the noun), then adverbs ("llavors" before the
 // plural of "llavor"), then interrogative readings ("com": "como" before
 // "cómo"), then verbs, then nouns, adjectives, numerals, names and the rest.
