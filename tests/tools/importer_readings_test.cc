@@ -202,6 +202,39 @@ TEST(ImportReadingsTest, AFunctionWordOrAFunctionVerbIsNotHiddenByARarerNoun) {
                         "form"));
 }
 
+// --- contractions the target language writes as two words -----------------
+
+TEST(ImportReadingsTest, AContractionTranslatesIntoTheTargetsContractionOrItsTwoWords) {
+  DumpTexts d;
+  d.ca_analyser = AttOf({
+      {"de", "de<pr>"},   {"per", "per<pr>"}, {"el", "el<det><def><m><sg>"}, {"els", "el<det><def><m><pl>"},
+      {"del", "de<pr>+el<det><def><m><sg>"},  {"dels", "de<pr>+el<det><def><m><pl>"},
+      {"pel", "per<pr>+el<det><def><m><sg>"}, {"pels", "per<pr>+el<det><def><m><pl>"},
+  });
+  d.es_analyser = AttOf({
+      {"de", "de<pr>"}, {"por", "por<pr>"}, {"el", "el<det><def><m><sg>"}, {"los", "el<det><def><m><pl>"},
+      {"del", "de<pr>+el<det><def><m><sg>"},
+  });
+  d.ca_es_bilingual = AttOf({{"de<pr>", "de<pr>"}, {"per<pr>", "por<pr>"}, {"el<det><def>", "el<det><def>"}});
+  d.es_ca_bilingual = AttOf({{"de<pr>", "de<pr>"}, {"por<pr>", "per<pr>"}, {"el<det><def>", "el<det><def>"}});
+  const Tables t(d);
+  const struct {
+    std::string_view set, form, first;
+  } kCases[] = {
+      {"i", "del", "del"},       // Spanish's own contraction
+      {"i", "dels", "de los"},   // Spanish has no plural of it
+      {"i", "pel", "por el"},    // nor any contraction of por and el
+      {"i", "pels", "por los"},
+      {"d", "del", "del"},       // Catalan has all four
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.set) + " " + std::string(c.form));
+    EXPECT_EQ(c.first, t.FirstTarget(c.set, c.form));
+  }
+  EXPECT_EQ(3u, t.Count(t.report().kept, "i set: contraction form the target language writes as two words (de los, por el)"));
+  EXPECT_EQ(0u, t.Count(t.report().kept, "d set: contraction form the target language writes as two words (de los, por el)"));
+}
+
 // --- a noun and an adjective of one lemma ----------------------------------
 
 TEST(ImportReadingsTest, ANounAndAnAdjectiveWhoseFormsDisagreeStayTwoEntries) {

@@ -87,6 +87,21 @@ class Bilingual {
     return out;
   }
 
+  // The target analyses of an analysis ("el<det><def><m><pl>": the pairs'
+  // target lemma and tags, then the analysis's remaining tags).
+  std::vector<std::string> TargetAnalyses(std::string_view analysis) const {
+    std::vector<std::string> out;
+    const std::size_t lt = analysis.find('<');
+    if (lt == std::string_view::npos) return out;
+    const std::vector<BilPair>* pairs = PairsOf(std::string(analysis.substr(0, lt)));
+    if (pairs == nullptr) return out;
+    const std::string_view tags = analysis.substr(lt);
+    for (const BilPair& p : *pairs)
+      if (tags.starts_with(p.source_tags))
+        out.push_back(p.target_lemma + p.target_tags + std::string(tags.substr(p.source_tags.size())));
+    return out;
+  }
+
   const std::vector<BilPair>* PairsOf(const std::string& lemma) const {
     const auto it = pairs_.find(lemma);
     return it == pairs_.end() ? nullptr : &it->second;
@@ -113,6 +128,58 @@ class Bilingual {
   std::unordered_set<std::string> reverse_;  // target lemma, \x01, source lemma
   std::size_t count_ = 0;
 };
+
+// The target entry of a target analysis, and the inflections it has there.
+std::pair<const Entry*, std::vector<int>> TargetOf(const Lexicon& target, const std::string& analysis) {
+  const std::optional<Analysis> a = SplitAnalysis(analysis);
+  std::string why;
+  const std::optional<Reading> r = a ? MapTags(*a, &why) : std::nullopt;
+  if (!r) return {nullptr, {}};
+  return {target.Find(r->key, r->part), r->flexions};
+}
+
+// A source contraction (Catalan pel, dels) translates into the target
+// contraction of its parts' translations; where the target language has no
+// contraction of that inflection (Spanish has del but no dels, and no
+// contraction of por and el), the target's two words are that contraction's
+// form (de los, por el), and the contraction entry is made when the target
+// language has none.  Returns the forms so added.
+std::size_t CompleteContractions(const Lexicon& source, Lexicon& target, const Bilingual& bilingual,
+                                 std::string& example) {
+  std::size_t added = 0;
+  for (const Entry& e : source.entries())
+    for (const auto& [first, second] : e.joins)
+      for (const std::string& p : bilingual.TargetAnalyses(first))
+        for (const std::string& d : bilingual.TargetAnalyses(second)) {
+          const auto [preposition, none] = TargetOf(target, p);
+          const auto [article, flexions] = TargetOf(target, d);
+          if (preposition == nullptr || article == nullptr || (preposition->part & 255) != PART_PREP) continue;
+          const auto prep_form = preposition->forms.find(FLX_NO);
+          if (prep_form == preposition->forms.end() || prep_form->second.empty()) continue;
+          // Copied: adding the contraction entry moves the target's entries.
+          const std::string prep_word = prep_form->second.front();
+          const std::map<int, std::vector<std::string>> article_forms = article->forms;
+          const std::string lemma = preposition->lemma + '+' + article->lemma;
+          const std::string key = lemma + "\tcontr";
+          Entry* contraction = target.Find(key);
+          if (contraction == nullptr) {
+            Entry made;
+            made.key = key;
+            made.lemma = lemma;
+            made.part = PART_CONTR;
+            target.Add(std::move(made));
+            contraction = target.Find(key);
+          }
+          for (const int f : flexions) {
+            std::vector<std::string>& forms = contraction->forms[f];
+            const auto art_form = article_forms.find(f);
+            if (!forms.empty() || art_form == article_forms.end() || art_form->second.empty()) continue;
+            forms.push_back(prep_word + ' ' + art_form->second.front());
+            if (added++ == 0) example = host::ToUtf8(forms.front());
+          }
+        }
+  return added;
+}
 
 void AppendRow(std::string& text, const Row& row) {
   zungen::AppendRecordText(text, row);
@@ -464,12 +531,14 @@ class DirectionBuilder {
     return true;
   }
 
-  // Counts the forms of a source entry that are no source forms of it.
+  // Counts the forms of a source entry that are no source forms of it; a
+  // form of two words (de los, made for the other direction) is none.
   void CountSourceForms(const Entry& e, const std::map<int, std::vector<std::string>>& source_forms) {
     if (e.verb) return;
     for (const auto& [f, forms] : e.forms) {
       const auto kept = source_forms.find(f);
       for (const std::string& w : forms) {
+        if (IsMultiWord(w)) continue;
         if (kept != source_forms.end() && std::ranges::find(kept->second, w) != kept->second.end()) continue;
         (e.analysed.contains(w) ? verb_hidden_ : not_analysed_).Add(w);
       }
@@ -621,6 +690,16 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
     if (i == 0) es_ca.emplace(*files[2], "Spanish-Catalan", bil_problems[0]);
     else ca_es.emplace(*files[3], "Catalan-Spanish", bil_problems[1]);
   });
+  // The target contractions the other language writes as two words.
+  for (const bool to_catalan : {true, false}) {
+    std::string example;
+    const std::size_t added = to_catalan ? CompleteContractions(*es, *ca, *es_ca, example)
+                                         : CompleteContractions(*ca, *es, *ca_es, example);
+    if (added > 0)
+      report.kept.Add(std::string(to_catalan ? "d" : "i") +
+                          " set: contraction form the target language writes as two words (de los, por el)",
+                      example, added);
+  }
   DirectionRows d_rows, i_rows;
   RunParallel(2, 2, [&](std::size_t i) {
     if (i == 0)

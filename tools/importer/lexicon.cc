@@ -108,6 +108,11 @@ const Entry* Lexicon::Find(std::string_view key) const {
   return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
+void Lexicon::Add(Entry e) {
+  index_.emplace(e.key, entries_.size());
+  entries_.push_back(std::move(e));
+}
+
 const Entry* Lexicon::Find(std::string_view key, int part) const {
   if (part == PART_SUBS || part == PART_ABR)
     if (const Entry* noun = Find(std::string(key) + std::string(kNounApart))) return noun;

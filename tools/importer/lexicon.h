@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "tools/importer/att.h"
@@ -111,6 +112,10 @@ class Lexicon {
   const std::vector<Entry>& entries() const { return entries_; }
   // The entry of `key`, or null.
   const Entry* Find(std::string_view key) const;
+  Entry* Find(std::string_view key) { return const_cast<Entry*>(std::as_const(*this).Find(key)); }
+  // Adds an entry the dumps lack (a contraction the target language writes
+  // as two words), after the others.
+  void Add(Entry e);
   // The entry of a reading's key and class: a noun whose lemma is also an
   // adjective of other forms is an entry of its own (nou, walnut, beside
   // nou, nova, new).
