@@ -915,6 +915,7 @@ DumpTexts DoubtfulDumps() {
       {"barco", "barco<n><m><sg>"},         {"Barco", "Barco<np><loc>"},
       {"Seco", "Seco<np><ant>"},            {"debe", "debe<n><m><sg>"},
       {"debe", "deber<vblex><pri><p3><sg>"}, {"deber", "deber<vblex><inf>"},
+      {"deber", "deber<n><m><sg>"},
       {"visto", "ver<vblex><pp><m><sg>"},   {"visto", "vestir<vblex><pri><p1><sg>"},
       {"ver", "ver<vblex><inf>"},           {"vestir", "vestir<vblex><inf>"},
   });
@@ -936,6 +937,7 @@ DumpTexts DoubtfulDumps() {
       {"tarda", "tarda<n><f><sg>"}, {"tard", "tard<adv>"},           {"trigar", "trigar<vblex><inf>"},
       {"vaixell", "vaixell<n><m><sg>"}, {"Barco", "Barco<np><loc>"},
       {"Seco", "Seco<np><ant>"},    {"deure", "deure<n><m><sg>"},  {"deure", "deure<vblex><inf>"},
+      {"obligaci" "\xC3\xB3", "obligaci" "\xC3\xB3" "<n><f><sg>"},
       {"veure", "veure<vblex><inf>"}, {"vestir", "vestir<vblex><inf>"},
   });
   d.ca_generator = AttOf({
@@ -947,6 +949,7 @@ DumpTexts DoubtfulDumps() {
       {"curar<vblex><inf>", "curar"},       {"curar<vblex><pri><p3><sg>", "cura"},
       {"trigar<vblex><inf>", "trigar"},     {"trigar<vblex><prs><p3><sg>", "trigui"},
       {"deure<n><m><sg>", "deure"},         {"deure<vblex><inf>", "deure"},
+      {"obligaci" "\xC3\xB3" "<n><f><sg>", "obligaci" "\xC3\xB3"},
       {"deure<vblex><pri><p3><sg>", "deu"}, {"veure<vblex><inf>", "veure"},
       {"veure<vblex><pp><m><sg>", "vist"},  {"vestir<vblex><inf>", "vestir"},
       {"vestir<vblex><pri><p1><sg>", "vesteixo"},
@@ -957,6 +960,7 @@ DumpTexts DoubtfulDumps() {
       {"cura<n>", "cura<n>"},      {"curar<vblex>", "curar<vblex>"},   {"tarde<n>", "tarda<n>"},
       {"tarde<adv>", "tard<adv>"}, {"tardar<vblex>", "trigar<vblex>"}, {"barco<n>", "vaixell<n>"},
       {"Barco<np>", "Barco<np>"},  {"Seco<np>", "Seco<np>"},     {"debe<n>", "deure<n>"},
+      {"deber<n>", "obligaci" "\xC3\xB3" "<n>"},
       {"deber<vblex>", "deure<vblex>"}, {"ver<vblex>", "veure<vblex>"}, {"vestir<vblex>", "vestir<vblex>"},
   });
   d.ca_es_bilingual = AttOf({{"flama<n>", "llama<n>"}});
@@ -1013,6 +1017,10 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
   const auto tarde = problems.find("d set: doubtful word with a function-word reading, left to hand-made rows");
   ASSERT_NE(tarde, problems.end());
   EXPECT_EQ(1u, tarde->second.count);
+  // el deber, para deber: an infinitive is left to dictionary translation
+  const auto deber = problems.find("d set: infinitive that is also a noun, left to dictionary translation");
+  ASSERT_NE(deber, problems.end());
+  EXPECT_EQ(1u, deber->second.count);
   EXPECT_NE(FormatReport(report).find("doubtful-word rows of code 2"), std::string::npos);
 }
 
