@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/data_folder.h"
 #include "host/errors.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
@@ -27,8 +28,17 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
     if (mkdtemp(pattern.data()) == nullptr)
       throw host::ScriptError("cannot make a temporary folder for the missing tables: " + std::string(std::strerror(errno)));
     empty_tables_ = pattern;
-    for (const zungen::TableEntry* table : missing)
-      host::zungl.*table->path = (empty_tables_ / (std::string(table->name) + ".db")).string();
+    try {
+      for (const zungen::TableEntry* table : missing) {
+        const std::string path = (empty_tables_ / (std::string(table->name) + ".db")).string();
+        host::zungl.*table->path = path;
+        if (table->set != 'p') zungen::CreateEmptyTable(*table, path);  // a user table is made when opened
+      }
+    } catch (...) {
+      std::error_code ec;
+      std::filesystem::remove_all(empty_tables_, ec);
+      throw;
+    }
   }
   zungen::ini();
   zuncorr::ini();
@@ -41,6 +51,7 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
   open_ = true;
   try {
     zungen::AbrirBd();
+    NoteLongestWords();
     zungen::BdClone(host::zungl.dtrcasval);
   } catch (...) {
     Close();
