@@ -49,10 +49,11 @@ constexpr Choice kChoiceRows[] = {
     {"place-names", "official", [](Zungl& z) { z.opttop = true; }, false, ""},
     {"option-checks", "no", [](Zungl& z) { z.optopconfig = false; }, true, "check the text against these options"},
     {"option-checks", "yes", [](Zungl& z) { z.optopconfig = true; }, false, ""},
-    {"extra-checks", "no", [](Zungl& z) { z.exereglesdesact = false; }, true, "run the checks that are off by default"},
+    {"extra-checks", "no", [](Zungl& z) { z.exereglesdesact = false; }, true,
+     "run the checks that are off by default (also --option-checks yes unless given)"},
     {"extra-checks", "yes", [](Zungl& z) { z.exereglesdesact = true; }, false, ""},
     {"capitals", "no", [](Zungl& z) { z.optma = false; }, true,
-     "check the use of capitals; in translation, put them right"},
+     "check the use of capitals (also --option-checks yes unless given); in translation, put them right"},
     {"capitals", "yes", [](Zungl& z) { z.optma = true; }, false, ""},
     {"doublets", "no", [](Zungl& z) { z.optdsem = false; }, true, "check semantic doublets"},
     {"doublets", "yes", [](Zungl& z) { z.optdsem = true; }, false, ""},
@@ -62,18 +63,22 @@ constexpr Choice kChoiceRows[] = {
     {"unknown-names", "yes", [](Zungl& z) { z.optnpdes = 1; }, false, ""},
 };
 
-// What a variety writes where the central one writes otherwise: the
-// defaults it brings to the options the user leaves unset (Valencian servix,
-// cantara).
-struct VarietyDefault {
-  std::string_view variety;
+// The defaults that an option's value brings to the options the user leaves
+// unset: what a variety writes where the central one writes otherwise
+// (Valencian servix, cantara), and the master switch of the option checks
+// that the capital and the extra checks run under.
+struct ImpliedDefault {
+  std::string_view given_option;
+  std::string_view given_value;
   std::string_view option;
   std::string_view value;
 };
-constexpr VarietyDefault kVarietyDefaults[] = {
-    {"valencian", "inchoative", "ix"},
-    {"valencian", "subjunctive", "ara"},
-    {"valencian", "level", "dialectal"},  // its own lemmas: xiquet, hui, eixir
+constexpr ImpliedDefault kImpliedDefaults[] = {
+    {"variety", "valencian", "inchoative", "ix"},
+    {"variety", "valencian", "subjunctive", "ara"},
+    {"variety", "valencian", "level", "dialectal"},  // its own lemmas: xiquet, hui, eixir
+    {"capitals", "yes", "option-checks", "yes"},
+    {"extra-checks", "yes", "option-checks", "yes"},
 };
 
 // Spanish words with two Catalan renderings, each chosen by an option: the
@@ -265,12 +270,12 @@ void ApplyChoices(const Options& options, host::Zungl& z) {
   for (const Choice& c : kChoiceRows) {
     if (c.is_default) c.apply(z);
   }
-  // The variety chosen (the last one given) brings its own defaults where
+  // An option given (its last value counts) brings its own defaults where
   // the user chose none.
-  const auto variety = std::ranges::find_if(options.choices.rbegin(), options.choices.rend(),
-                                            [](const Choice* c) { return c->option == "variety"; });
-  for (const VarietyDefault& d : kVarietyDefaults) {
-    if (variety == options.choices.rend() || (*variety)->value != d.variety) continue;
+  for (const ImpliedDefault& d : kImpliedDefaults) {
+    const auto last = std::ranges::find_if(options.choices.rbegin(), options.choices.rend(),
+                                           [&](const Choice* c) { return c->option == d.given_option; });
+    if (last == options.choices.rend() || (*last)->value != d.given_value) continue;
     const bool given = std::ranges::any_of(options.choices, [&](const Choice* o) { return o->option == d.option; });
     if (!given) FindChoice(d.option, d.value).apply(z);
   }

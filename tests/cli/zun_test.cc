@@ -336,7 +336,7 @@ TEST_F(ZunTest, AFindingCoversAllItsWordsAndNamesItsCheck) {
       {"Vaig a el mercat.", "a el", "Vaig al mercat.", u8":1:6: Error de contracció [a el] -> al",
        "CORR_CONTRACCION", "CoContraccion"},
       {"Vaig a la escola.", "la escola", "Vaig a l'escola.",
-       u8":1:8: ús incorrecte de l'ap_ostrof [la escola] -> l'escola", "CORR_APOSTROFE", "CoApostrofe"},
+       u8":1:8: ús incorrecte de l'apòstrof [la escola] -> l'escola", "CORR_APOSTROFE", "CoApostrofe"},
       {"He vist el el gos.", "el el", "He vist el gos.", u8":1:9: Paraula duplicada [el el] -> el",
        "CORR_PAL_DUPLICADA", "CoPalDuplicadas"},
   };
@@ -371,7 +371,7 @@ TEST_F(ZunTest, AnErrorRepeatedOnEveryLineIsReportedOnEveryLine) {
   for (int n = 1; n <= 10; ++n) {
     text += "Vaig a la escola.\n";
     fixed += "Vaig a l'escola.\n";
-    want += "-:" + std::to_string(n) + U8(u8":8: ús incorrecte de l'ap_ostrof [la escola] -> l'escola\n");
+    want += "-:" + std::to_string(n) + U8(u8":8: ús incorrecte de l'apòstrof [la escola] -> l'escola\n");
   }
   Write("ca.txt", text);
   const Result r = Zun("check " + DataArg(), Path("ca.txt"));
