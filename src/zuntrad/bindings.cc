@@ -5,6 +5,7 @@
 #include "zunloc/replacement.h"
 #include "zunloc/window.h"
 #include "zuntrad/alternatives.h"
+#include "zuntrad/doubtful_words.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
@@ -28,6 +29,8 @@ void ini() {
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
   late.TrReLo.Bind(TrReLo);
+  late.TrRePalDu.Bind(TrRePalDu);
+  late.TrRePalDuVb.Bind(TrRePalDuVb);
   late.Trad2.Bind(zuntrad2::Trad2);
   late.TriTrad.Bind(zuntradi::TriTrad);
   late.TriJuntaVbPron.Bind(zuntradi::TriJuntaVbPron);

@@ -76,6 +76,31 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
                     {U8(u8"ràpidament i fàcilment")}));
 }
 
+// Ambiguous Spanish words read by the doubtful-word rules: a noun beside a
+// verb form, an adverb beside a noun, a rendering an option chooses.
+TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {"el hombre que vino ayer", "", "va venir"},   // not the noun vi
+      {"Pienso que", "", "Penso que"},               // not pinso
+      {"Esta tarde", "", "Aquesta tarda"},           // not the adverb tard
+      {U8(u8"No sé nada"), "", U8(u8"No sé res")},   // not gens
+      {"la llama", "", "la flama"},
+      {"ella llama", "", "ella crida"},
+      {U8(u8"Así es"), "", U8(u8"Així és")},
+      {U8(u8"Así es"), U8(u8"--second-rendering así"), U8(u8"Aixina és")},
+      {"Lo desarrolla", "--second-rendering desarrollar", "desenrotlla"},  // a conjugated doubtful verb
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    const std::string out = Translate(c.text, c.options);
+    EXPECT_NE(out.find(c.want), std::string::npos) << out;
+  }
+}
+
 // Set phrases of the imported tables: the multi-word entries of the open
 // dictionaries translate as wholes, at the quality level zun runs at by
 // default, and the checker corrects the hand-made wrong phrases.
@@ -126,18 +151,7 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
 }
 
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
-std::string Reference(const std::string& args) {
-  const std::string command =
-      "env -u ZUN_DATA '" ZUN_BINARY "' " + args + " --data '" ZUN_IMPORTED_DATA "' </dev/null 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.clear();
-  }
-  return out;
-}
+std::string Reference(const std::string& args) { return RunOn(args, ""); }
 
 TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "dicbilcv_LemaOrdLema.db"))

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "host/constants.h"
 #include "host/errors.h"
 #include "tools/importer/att.h"
+#include "tools/importer/doubtful_words.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/lexicon.h"
 #include "tools/importer/phrases.h"
@@ -581,7 +583,7 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
 TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   std::map<std::string, std::size_t> rows;
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
-  EXPECT_EQ(21u, rows.size());
+  EXPECT_EQ(22u, rows.size());
   // One syllable row for each key of the Catalan forms.
   EXPECT_LE(rows["d_sepsil_IdMetaFlex"], rows["d_metaflex_IdMetaFlex"]);
   EXPECT_GT(rows["d_sepsil_IdMetaFlex"], 0u);
@@ -827,6 +829,120 @@ TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
     FAIL() << "no error";
   } catch (const host::ValueError& e) {
     EXPECT_EQ(std::string("es.analyser.att:2: an arc needs a target state, an input and an output symbol"), e.what());
+  }
+}
+
+// --- Doubtful words --------------------------------------------------------
+
+// Spanish forms read as a noun or an adjective and as a verb (llama, llamas,
+// vino, seco), as a proper and a common noun (barco), with renderings that
+// differ or not (cura), or with an adverb reading too (tarde).
+DumpTexts DoubtfulDumps() {
+  DumpTexts d;
+  d.es_analyser = AttOf({
+      {"llama", "llama<n><f><sg>"},         {"llama", "llamar<vblex><pri><p3><sg>"},
+      {"llamas", "llama<n><f><pl>"},        {"llamas", "llamar<vblex><pri><p2><sg>"},
+      {"llamar", "llamar<vblex><inf>"},     {"vino", "vino<n><m><sg>"},
+      {"vino", "venir<vblex><ifi><p3><sg>"}, {"venir", "venir<vblex><inf>"},
+      {"seco", "seco<adj><m><sg>"},         {"seco", "secar<vblex><pri><p1><sg>"},
+      {"secado", "secar<vblex><pp><m><sg>"}, {"secado", "seco<adj><m><sg>"},
+      {"secar", "secar<vblex><inf>"},       {"cura", "cura<n><f><sg>"},
+      {"cura", "curar<vblex><pri><p3><sg>"}, {"curar", "curar<vblex><inf>"},
+      {"tarde", "tarde<n><f><sg>"},         {"tarde", "tarde<adv>"},
+      {"tarde", "tardar<vblex><prs><p3><sg>"}, {"tardar", "tardar<vblex><inf>"},
+      {"barco", "barco<n><m><sg>"},         {"Barco", "Barco<np><loc>"},
+  });
+  d.es_generator = AttOf({
+      {"llamar<vblex><inf>", "llamar"},     {"llamar<vblex><pri><p3><sg>", "llama"},
+      {"llamar<vblex><pri><p2><sg>", "llamas"}, {"venir<vblex><inf>", "venir"},
+      {"venir<vblex><ifi><p3><sg>", "vino"}, {"secar<vblex><inf>", "secar"},
+      {"secar<vblex><pri><p1><sg>", "seco"}, {"secar<vblex><pp><m><sg>", "secado"},
+      {"curar<vblex><inf>", "curar"},       {"curar<vblex><pri><p3><sg>", "cura"},
+      {"tardar<vblex><inf>", "tardar"},     {"tardar<vblex><prs><p3><sg>", "tarde"},
+  });
+  d.ca_analyser = AttOf({
+      {"flama", "flama<n><f><sg>"}, {"flames", "flama<n><f><pl>"}, {"cridar", "cridar<vblex><inf>"},
+      {"vi", "vi<n><m><sg>"},       {"venir", "venir<vblex><inf>"},   {"sec", "sec<adj><m><sg>"},
+      {"assecar", "assecar<vblex><inf>"}, {"cura", "cura<n><f><sg>"}, {"curar", "curar<vblex><inf>"},
+      {"tarda", "tarda<n><f><sg>"}, {"tard", "tard<adv>"},           {"trigar", "trigar<vblex><inf>"},
+      {"vaixell", "vaixell<n><m><sg>"}, {"Barco", "Barco<np><loc>"},
+  });
+  d.ca_generator = AttOf({
+      {"flama<n><f><sg>", "flama"},         {"flama<n><f><pl>", "flames"},
+      {"cridar<vblex><inf>", "cridar"},     {"cridar<vblex><pri><p3><sg>", "crida"},
+      {"cridar<vblex><pri><p2><sg>", "crides"}, {"venir<vblex><inf>", "venir"},
+      {"venir<vblex><ifi><p3><sg>", "vingu" E_ACUTE}, {"assecar<vblex><inf>", "assecar"},
+      {"assecar<vblex><pri><p1><sg>", "asseco"}, {"assecar<vblex><pp><m><sg>", "assecat"},
+      {"curar<vblex><inf>", "curar"},       {"curar<vblex><pri><p3><sg>", "cura"},
+      {"trigar<vblex><inf>", "trigar"},     {"trigar<vblex><prs><p3><sg>", "trigui"},
+  });
+  d.es_ca_bilingual = AttOf({
+      {"llama<n>", "flama<n>"},    {"llamar<vblex>", "cridar<vblex>"}, {"vino<n>", "vi<n>"},
+      {"venir<vblex>", "venir<vblex>"}, {"seco<adj>", "sec<adj>"},     {"secar<vblex>", "assecar<vblex>"},
+      {"cura<n>", "cura<n>"},      {"curar<vblex>", "curar<vblex>"},   {"tarde<n>", "tarda<n>"},
+      {"tarde<adv>", "tard<adv>"}, {"tardar<vblex>", "trigar<vblex>"}, {"barco<n>", "vaixell<n>"},
+      {"Barco<np>", "Barco<np>"},
+  });
+  d.ca_es_bilingual = AttOf({{"flama<n>", "llama<n>"}});
+  return d;
+}
+
+TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
+  DumpTexts dumps = DoubtfulDumps();
+  dumps.d_doubtful =
+      "# replaces the derived row, and adds a word\n"
+      "{'PaClau': 'vino', 'Regla': '1a', 'Alt1': 'vi', 'Alt2': 'va venir', 'AltCanviar': False}\n"
+      "{'PaClau': 'as\xED', 'Regla': '8', 'Alt1': 'aix\xED', 'Alt2': 'aixina', 'Alt3': 'as\xED'}\n";
+  ImportReport report;
+  std::map<std::string, Row> rows;
+  for (const TableRows& table : ConvertDumps(dumps, report))
+    if (table.name == "d_padubt")
+      table_builder::ForEachLine(table.text, [&](std::string_view line, std::size_t) {
+        const Row row = zungen::ParseRecordText(line);
+        rows[std::string(row.At("PaClau").TextOr())] = row;
+      });
+  const std::map<std::string, Row> kWant = {
+      // la flama / ella crida: the code by the noun's article (la: 1b); a
+      // present proposes the noun, a second person too.
+      {"llama", {{"PaClau", "llama"}, {"Regla", "1b"}, {"Alt1", "flama"}, {"Alt2", "crida"}, {"AltCanviar", 0}}},
+      {"llamas", {{"PaClau", "llamas"}, {"Regla", "1d"}, {"Alt1", "flames"}, {"Alt2", "crides"}, {"AltCanviar", 0}}},
+      // the adjective's rules; a participle proposes the verb
+      {"seco", {{"PaClau", "seco"}, {"Regla", "3a"}, {"Alt1", "sec"}, {"Alt2", "asseco"}, {"AltCanviar", 0}}},
+      {"secado", {{"PaClau", "secado"}, {"Regla", "3a"}, {"Alt1", "sec"}, {"Alt2", "assecat"}, {"AltCanviar", 1}}},
+      {"barco", {{"PaClau", "barco"}, {"Regla", "2"}, {"Alt1", "Barco"}, {"Alt2", "vaixell"}}},
+      // hand-made: the derived vino (1a, vi, va venir, proposing the verb) is replaced
+      {"vino", {{"PaClau", "vino"}, {"Regla", "1a"}, {"Alt1", "vi"}, {"Alt2", "va venir"}, {"AltCanviar", 0}}},
+      {"as\xED", {{"PaClau", "as\xED"}, {"Regla", "8"}, {"Alt1", "aix\xED"}, {"Alt2", "aixina"}, {"Alt3", "as\xED"}}},
+  };  // cura translates alike either way; tarde has an adverb reading too
+  EXPECT_EQ(kWant, rows);
+
+  const auto& kept = report.kept.items();
+  const auto count = [&](const std::string& what) {
+    const auto it = kept.find("d set: " + what);
+    return it == kept.end() ? 0u : it->second.count;
+  };
+  EXPECT_EQ(1u, count("doubtful-word rows of code 1a"));  // vino, the hand-made row
+  EXPECT_EQ(1u, count("doubtful-word rows of code 1b"));
+  EXPECT_EQ(2u, count("doubtful-word rows of code 3a"));
+  EXPECT_EQ(1u, count("doubtful-word rows of code 8"));
+  EXPECT_EQ(2u, count("hand-made doubtful-word rows"));
+  EXPECT_EQ(1u, count("hand-made doubtful-word rows replacing derived ones"));
+  const auto& problems = report.problems.items();
+  const auto tarde = problems.find("d set: doubtful word with a function-word reading, left to hand-made rows");
+  ASSERT_NE(tarde, problems.end());
+  EXPECT_EQ(1u, tarde->second.count);
+  EXPECT_NE(FormatReport(report).find("doubtful-word rows of code 2"), std::string::npos);
+}
+
+TEST(ImportDoubtfulWordsTest, AMalformedHandMadeRowNamesItsLine) {
+  DumpTexts dumps = DoubtfulDumps();
+  dumps.d_doubtful = "# a comment\n{'Regla': '8', 'Alt1': 'x'}\n";
+  ImportReport report;
+  try {
+    ConvertDumps(dumps, report);
+    FAIL() << "no error";
+  } catch (const host::ValueError& e) {
+    EXPECT_EQ(std::string("hand-made doubtful words:2: no PaClau"), e.what());
   }
 }
 
