@@ -191,6 +191,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"La casa en la que vivo.", "", U8(u8"La casa en què viu.")},
       {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
       {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},
+      {"Es un regalo para mi hermana.", "", U8(u8"És un regal per a la meva germana.")},
       {"Vamos hasta la casa.", "", "Anem fins a la casa."},
       {"Fue hacia el norte.", "", "Va anar cap al nord."},
       {"Siete u ocho libros.", "", "Set o vuit llibres."},

@@ -284,6 +284,8 @@ DumpTexts SmallDumps() {
       {"cante", "cantar<vblex><prs><p1><sg>"}, {"servix", "servir<vblex><pri><p3><sg>"},
       {"servisc", "servir<vblex><pri><p1><sg>"}, {"vam", "anar<vblex><pri><p1><pl>"},
       {"v" "\xC3\xA0" "rem", "anar<vaux><p1><pl>"},  // vàrem: a third form of the person
+      {"vam", "anar<vaux><p1><pl>"}, {"v" "\xC3\xA0" "rem", "anar<vblex><pri><p1><pl>"},
+      {"vamos", "anar<vaux><p1><pl>"},  // a fourth one, which finds no row
       // Words only inside multi-word entries.
       {"hasta la vista", "hasta la vista<ij>"}, {"Los Angeles", "Los Angeles<np><loc>"},
   });
@@ -551,8 +553,9 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
       {vbmodval, servir, "PRI3", "eix"}, {vbmodval, servir, "PRI3&", "ix"}, {vbmodval, servir, "PRI3#", ""},
       {vbmodval, servir, "PRI1", "eixo"}, {vbmodval, servir, "PRI1#", "isc"}, {vbmodval, servir, "PRI1&", ""},
       {vbmodvalv, servir, "PRI1", "isc"}, {vbmodvalv, servir, "PRI1#", "eixo"}, {vbmodvalv, servir, "PRI3&", "ix"},
-      // The auxiliary of the periphrastic past: vam beside anem; vàrem finds no row.
+      // The auxiliary of the periphrastic past: vam beside anem, then vàrem.
       {vbmodval, anar, "PRI4", "anem"}, {vbmodval, anar, "PRI4#", "vam"}, {vbmodvalv, anar, "PRI4#", "vam"},
+      {vbmodval, anar, "PRI4##", "v\xE0rem"},
       {vbmodval, cantar, "PPS3", ""},  // the periphrastic past is no ending
   };
   for (const auto& c : kCases) {
@@ -571,9 +574,9 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
   EXPECT_EQ((Row{{"Model", 1}, {"Persona", "PRI3"}, {"Termin", "a"}}), ending.t[0]);
 
   const auto& left_out = report_.problems.items();
-  const auto third = left_out.find("Catalan: third form of a verb person, not in the model");
-  ASSERT_NE(third, left_out.end());
-  EXPECT_EQ(1u, third->second.count);
+  const auto fourth = left_out.find("Catalan: fourth form of a verb person, not in the model");
+  ASSERT_NE(fourth, left_out.end());
+  EXPECT_EQ(1u, fourth->second.count);  // "vamos", after anem, vam, vàrem
   const auto& kept = report_.kept.items();
   const auto second = kept.find("Catalan: second forms of a verb person, as the person code and \"#\"");
   ASSERT_NE(second, kept.end());
@@ -818,6 +821,26 @@ TEST(ImportRankingTest, TheVarietysOwnLemmasAreTargetsAtTheDialectalLevel) {
   const auto kept = report.kept.items().find("d set: the variety's own target lemma, at the dialectal level");
   ASSERT_NE(kept, report.kept.items().end());
   EXPECT_EQ(1u, kept->second.count);
+}
+
+TEST(ImportFaultTest, ALemmaWithAStrayBlankIsLeftOut) {
+  DumpTexts d = SmallDumps();
+  // The generator makes "triada s" of the lemma "triada ": no word "triada" comes of it.
+  d.es_generator += "--\n" + AttOf({{"triada <n><f><sg>", "triada "}, {"triada <n><f><pl>", "triada s"},
+                                     {"  doble<adj><mf><sg>", "  doble"}});
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  Table metaflex(dir.File("i_metaflex_IdMetaFlex.db")), by_form(dir.File("i_metaflex_Veu.db"), true);
+  zungen::AttachSecondary(metaflex, by_form, [](std::string_view, std::string_view t) { return KeyOf(t, "Veu"); });
+  for (const std::string_view word : {"triada", "triada ", "s", "doble"}) {
+    SCOPED_TRACE(word);
+    RSet form(by_form);
+    form.Select({word});
+    EXPECT_TRUE(form.t.empty());
+  }
+  const auto it = report.problems.items().find("Spanish: lemma with a stray blank, left out");
+  ASSERT_NE(it, report.problems.items().end());
+  EXPECT_EQ(3u, it->second.count);
 }
 
 TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
