@@ -449,7 +449,10 @@ void Lexicon::DeriveModels(Problems& problems) {
     if (m.inchoative && next_inchoative < std::size(kInchoativeModels)) {
       m.number = kInchoativeModels[next_inchoative++];
     } else {
-      if (m.inchoative) problems.Add(name_ + ": inchoative model beyond the inchoative numbers", host::ToUtf8(p->first));
+      // The example is a verb of the model (its pattern is the whole table of endings).
+      if (m.inchoative)
+        problems.Add(name_ + ": inchoative model beyond the inchoative numbers",
+                     host::ToUtf8(entries_[p->second.verbs.front()].lemma));
       while (reserved.contains(next_plain)) ++next_plain;
       m.number = next_plain++;
     }
