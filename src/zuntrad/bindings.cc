@@ -5,6 +5,8 @@
 #include "zunloc/replacement.h"
 #include "zunloc/window.h"
 #include "zuntrad/alternatives.h"
+#include "zuntrad/compound_words.h"
+#include "zuntrad/doubtful_verbs.h"
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/target_choice.h"
@@ -26,6 +28,9 @@ void ini() {
   late.TrLocCarga.Bind(zunloc::TrLocCarga);
   late.TrLocAnalisis.Bind(zunloc::TrLocAnalisis);
   late.TradMec.Bind(TradMec);
+  late.TrPunto.Bind(TrPunto);
+  late.TrGuion.Bind(TrGuion);
+  late.TrReVbDu.Bind(TrReVbDu);
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
   late.TrReLo.Bind(TrReLo);

@@ -205,4 +205,58 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   }
 }
 
+// What `zun check --json` finds in the Catalan `text`: the names of the
+// checks that reported, in order, each with the word it reported.
+std::vector<std::string> CheckedBy(const std::string& text) {
+  const std::string out = RunOn("check --json", text);
+  std::vector<std::string> found;
+  const std::string word_key = "\"word\": \"", name_key = "\"name\": \"";
+  for (std::size_t at = out.find(word_key); at != std::string::npos; at = out.find(word_key, at + 1)) {
+    const std::size_t word = at + word_key.size();
+    const std::size_t name = out.find(name_key, word) + name_key.size();
+    found.push_back(out.substr(name, out.find('"', name) - name) + " " + out.substr(word, out.find('"', word) - word));
+  }
+  return found;
+}
+
+// The checks of the checking during translation that the checking run has
+// too: what the one puts right, the other no longer finds.
+bool ByAWalkCheck(const std::string& finding) {
+  for (const std::string_view check : {"CoApostrofe ", "CoApostrofePalNorec ", "CoContraccion ", "CoPronoms "})
+    if (finding.starts_with(check)) return true;
+  return false;
+}
+
+TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFinds) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::string paragraph = U8(
+      u8"Me gusta la historia antigua de la ciudad, pero me parece que te equivocas: la hija del médico no "
+      u8"vive en esta casa. Los estudiantes han escrito unas cartas largas a sus amigos y las niñas comieron "
+      u8"las manzanas rojas que el hombre había traído del mercado. Quiero comprar una camisa azul y unos "
+      u8"pantalones negros, y mi hermano me ha dado una idea nueva.");
+  std::vector<std::string> before;
+  for (const std::string& f : CheckedBy(Translate(paragraph, ""))) {
+    if (ByAWalkCheck(f)) before.push_back(f);
+  }
+  EXPECT_FALSE(before.empty()) << "the translation alone leaves findings to put right";
+  const std::string checked = Translate(paragraph, "--check");
+  ASSERT_FALSE(checked.empty());
+  std::vector<std::string> after;
+  for (const std::string& f : CheckedBy(checked)) {
+    if (ByAWalkCheck(f)) after.push_back(f);
+  }
+  EXPECT_TRUE(after.empty()) << checked;
+  // The agreement the checking run does not check is put right too.
+  EXPECT_TRUE(Holds(checked, {"M'agrada", "t'equivoques", "una camisa blava", "als seus amics", "han escrit unes"}))
+      << checked;
+}
+
+TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::string out = Translate(U8(u8"El perro franco-alemán del Sr. García. La ex-ministra anti-guerra."), "");
+  EXPECT_TRUE(Holds(out, {U8(u8"El gos francoalemany del Sr. García."), "L'exministra antiguerra."})) << out;
+}
+
 }  // namespace
