@@ -9,6 +9,7 @@
 #include "zuncorr/capitals.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/rows.h"
@@ -77,15 +78,18 @@ std::string Escrita() {
 // The spellings with capitals under which the dictionary may hold a word
 // written with one: as written (Java, PC, URL), and a word all in capitals
 // also with only its first letter so (JAVA: Java).  A word in lower case is
-// looked up as it stands, and, when the run checks capitals, with its first
-// letter in capitals (europa: Europa), so that the capital check can tell
-// it.
+// looked up as it stands, and, when the run checks capitals and it is no
+// verb form (aneu, han: not the names Aneu, Han), with its first letter in
+// capitals (europa: Europa), so that the capital check can tell it.
 std::vector<std::string> FormasConMayuscula() {
   std::vector<std::string> out;
   const std::string escrita = Escrita();
   if (escrita == zungl.paldic(0)) {
-    if (CapitalsChecked() && !escrita.empty()) out.push_back(PonMayuscula(escrita, host::TL_PRIMERAMAYUS));
-    if (!out.empty() && out.front() == escrita) out.clear();
+    if (!CapitalsChecked() || escrita.empty()) return out;
+    std::string titulo = PonMayuscula(escrita, host::TL_PRIMERAMAYUS);
+    VbLecturas lecturas;
+    if (titulo != escrita && CoAnalizaVb(zungl.tbvbmodval, escrita, lecturas) == host::NO)
+      out.push_back(std::move(titulo));
     return out;
   }
   out.push_back(escrita);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "temp_dir.h"
@@ -333,6 +334,54 @@ TEST_F(ZunTest, CheckReportsEachFindingWhereItStands) {
   Write("clean.txt", U8(u8"La casa és gran.\n"));
   EXPECT_EQ("{\"software\": {\"name\": \"zun\"}, \"language\": {\"name\": \"Catalan\", \"code\": \"ca\"},\n \"matches\": []}\n",
             Zun("check --json " + DataArg() + Path("clean.txt")).out);
+}
+
+// One error of each kind that the checks of capitals, hyphens, line-end
+// divisions, foreign words and the syntax rules find, each reported once at
+// its line and column, and put right by --fix.
+TEST_F(ZunTest, EachErrorOfTheSyntaxAndSpellingChecksIsReportedAtItsPlace) {
+  Write("ca.txt", U8(u8"la casa és gran.\n\n"
+                     u8"El Consell comarcal és gran.\n\n"
+                     u8"Viatjo a la ciutat d'europa.\n\n"
+                     u8"El cas-\nament és gran.\n\n"
+                     u8"El «email» arriba.\n\n"
+                     u8"El software arriba.\n\n"
+                     u8"El camí econòmic-social és llarg.\n\n"
+                     u8"Girona, a 15 de maig.\n\n"
+                     u8"La casa a que vaig anar és gran.\n\n"
+                     u8"Et vas donar compte.\n"));
+  const std::string f = Path("ca.txt");
+  const Result r = Zun("check --capitals yes " + DataArg() + f);
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(U8(u8"F:1:1: ús incorrecte de majúscules [la] -> La\n"
+               u8"F:3:12: ús incorrecte de majúscules [comarcal] -> Comarcal\n"
+               u8"F:5:20: ús incorrecte de majúscules [d'europa] -> d'Europa\n"
+               u8"F:7:4: Separació sillàbica incorrecta [cas-ament] -> casa-ment\n"
+               u8"F:10:4: Estrangerisme (llevar cometes) [«email»] -> email\n"
+               u8"F:12:4: Estrangerisme no adaptat (posar cursiva) [software] -> software\n"
+               u8"F:14:9: ús incorrecte del guionet [econòmic-social] -> economicosocial\n"
+               u8"F:16:7: Error de sintaxi [, a 15] -> , 15\n"
+               u8"F:18:9: Error de sintaxi [a que] -> a què\n"
+               u8"F:20:8: Error de sintaxi [donar compte] -> adonar\n"),
+            std::regex_replace(r.out, std::regex(std::regex_replace(f, std::regex("[.]"), "[.]")), "F"));
+  // Without --capitals the capitals pass.
+  const Result plain = Zun("check " + DataArg() + f);
+  EXPECT_EQ(std::string::npos, plain.out.find(U8(u8"majúscules"))) << plain.out;
+  EXPECT_NE(std::string::npos, plain.out.find(U8(u8"[cas-ament]"))) << plain.out;
+  // --fix writes every proposal; the line break of the divided word stays.
+  // (Without its quotation marks "email" takes the article elided.)
+  ASSERT_EQ(0, Zun("check --fix --capitals yes " + DataArg() + f).status);
+  EXPECT_EQ(U8(u8"La casa és gran.\n\n"
+               u8"El Consell Comarcal és gran.\n\n"
+               u8"Viatjo a la ciutat d'Europa.\n\n"
+               u8"El casa-\nment és gran.\n\n"
+               u8"L'email arriba.\n\n"
+               u8"El software arriba.\n\n"
+               u8"El camí economicosocial és llarg.\n\n"
+               u8"Girona, 15 de maig.\n\n"
+               u8"La casa a què vaig anar és gran.\n\n"
+               u8"Et vas adonar.\n"),
+            Read("ca.txt"));
 }
 
 // The value after `"key": ` at its first place after `from` in a JSON text:
