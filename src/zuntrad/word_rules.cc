@@ -13,6 +13,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/rules_demonstratives.h"
+#include "zuntrad/rules_ir.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_prepositions.h"
 
@@ -30,8 +31,15 @@ constexpr WordRule kWordRules[] = {
     {"en", TrReEn},        {"entre", TrReEntre},  {"esa", TrReEsteEtc},   {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc},  {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc},  {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia},  {"hasta", TrReHasta},
-    {"lo", TrReLo},        {"para", TrRePara},    {"por", TrRePor},       {"sin", TrReSin},
-    {"sobre", TrReSobre},  {"tras", TrReTras},    {"u", TrReU},           {"ésa", TrReEsteEtc},
+    {"ir", TrReIr},
+    {"lo", TrReLo},
+    {"me", TrReMeTeSeNosOs}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs},
+    {"para", TrRePara},    {"por", TrRePor},
+    {"se", TrReMeTeSeNosOs},
+    {"sin", TrReSin},
+    {"sobre", TrReSobre},
+    {"te", TrReMeTeSeNosOs},
+    {"tras", TrReTras},    {"u", TrReU},           {"ésa", TrReEsteEtc},
     {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc},  {"ésos", TrReEsteEtc},  {"ésta", TrReEsteEtc},
     {"éstas", TrReEsteEtc}, {"éste", TrReEsteEtc}, {"éstos", TrReEsteEtc},
 };

@@ -179,4 +179,28 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   }
 }
 
+// Going away: ir with a weak pronoun becomes anar-se'n, through the whole
+// run (the second pass included) on the imported tables.
+TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {"Se fue.", "", "Se'n va anar."},
+      {"Se fue.", "--past simple", U8(u8"Se n'anà.")},
+      {"Me voy.", "", "Me'n vaig."},
+      {"Se quiere ir.", "", "Se'n vol anar."},
+      {"Nos fuimos a casa.", "--past simple", U8(u8"Ens n'anàrem a casa.")},
+      {"Si se fuera.", "", U8(u8"Si se n'anés.")},
+      {"Si se fuera.", "--variety valencian", "Si se n'anara."},
+      {"Se ha ido.", "", "Se n'ha anat."},
+      {"Me voy a comer.", "", "Em vaig a menjar."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
+  }
+}
+
 }  // namespace
