@@ -200,17 +200,23 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
 // output (-o FILE, replaced only once all of it is written; else standard
 // output).  The translator's choices are asked on the terminal with
 // --interactive, else taken unasked and reported on standard error with
-// --verbose.
+// --verbose.  With --check each piece's Catalan is then checked and every
+// finding put right unasked (reported with --verbose).
 int Translate(const Options& o, std::ostream& out, std::ostream& err) {
   Session s = Prepare(o);
   const bool from_catalan = o.direction == "ca-es";
   Dictionaries dictionaries(s.missing_tables);
   Current at;
   std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, true, err, at);
+  AppliedFindingsUi findings(*ui, o.verbose ? &err : nullptr);
   const UiInstalled installed(*ui);
   RunInputs(s.inputs, WriteBack::kOutput, o.output, out, [&](const Input& input, const Piece& piece, Document& doc) {
     at = {&input, &piece, &doc};
     TranslateDocument(from_catalan);
+    if (o.check) {
+      const UiInstalled walk(findings);
+      CheckTranslation();
+    }
   });
   dictionaries.Close();
   return kExitOk;

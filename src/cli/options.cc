@@ -112,7 +112,7 @@ const Choice& FindChoice(std::string_view option, std::string_view value) {
 }
 
 // The program's own switches and the options that take a value.
-constexpr std::string_view kFlags[] = {"by-ending", "fix", "help", "interactive", "json", "list", "verbose"};
+constexpr std::string_view kFlags[] = {"by-ending", "check", "fix", "help", "interactive", "json", "list", "verbose"};
 constexpr std::string_view kValued[] = {"bilingual", "data", "keep-span", "lang", "output", "second-rendering"};
 static_assert(std::ranges::is_sorted(kFlags));
 static_assert(std::ranges::is_sorted(kValued));
@@ -163,6 +163,7 @@ struct Parser {
   void Flag(std::string_view name) {
     if (name == "help") o.command = Command::kHelp;
     if (name == "fix") o.fix = true;
+    if (name == "check") o.check = true;
     if (name == "interactive") o.interactive = true;
     if (name == "json") o.json = true;
     if (name == "verbose") o.verbose = true;
@@ -253,6 +254,7 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
   const bool translate = o.command == Command::kTranslate;
   if (o.json && !check && o.command != Command::kConjugate) throw UsageError("--json goes with check and conjugate");
   if (o.fix && !check) throw UsageError("--fix goes with check");
+  if (o.check && !(translate && o.direction == "es-ca")) throw UsageError("--check goes with translate es-ca");
   if (!o.output.empty() && !translate) throw UsageError("--output goes with translate");
   if (o.interactive && o.json) throw UsageError("--interactive and --json do not go together");
   if (o.fix && o.json) throw UsageError("--fix and --json do not go together");
@@ -314,6 +316,9 @@ std::string UsageText() {
       "                         dictionaries built with zun)\n"
       "  -o, --output FILE      translate: write the translation to FILE, replacing it\n"
       "                         only once the translation has succeeded\n"
+      "  --check                translate es-ca: check the Catalan as it is written and\n"
+      "                         put each finding right (apostrophes, contractions, weak\n"
+      "                         pronouns, agreement); -v lists what it changed\n"
       "  --fix                  check: write each finding's proposal (or first\n"
       "                         alternative) into the text: each file over itself,\n"
       "                         standard input to standard output\n"
@@ -325,7 +330,8 @@ std::string UsageText() {
       "  --list                 conjugate, dict: print the whole list instead of one word\n"
       "  --by-ending            dict --list: the monolingual list ordered by word endings\n"
       "  -i, --interactive      ask on the terminal at each finding or choice (check:\n"
-      "                         the answers are written as --fix writes)\n"
+      "                         the answers are written as --fix writes; translate\n"
+      "                         --check still puts its findings right unasked)\n"
       "  -v, --verbose          report on standard error the choices made unasked\n"
       "  --keep-span OPEN,CLOSE leave the text between the words OPEN and CLOSE\n"
       "                         untranslated\n"

@@ -43,6 +43,7 @@ struct Options {
   std::string output;              // translate --output: the file to write
   bool json = false;
   bool fix = false;
+  bool check = false;              // translate es-ca --check
   bool interactive = false;
   bool verbose = false;
   std::vector<const Choice*> choices;  // in the order given

@@ -53,6 +53,8 @@ TEST(OptionsTest, SwitchesAndValues) {
   EXPECT_TRUE(Parse({"check", "--fix", "f.txt"}).fix);
   const Options t = Parse({"translate", "es-ca", "-i", "-o", "out.txt", "in.txt"});
   EXPECT_TRUE(t.interactive);
+  EXPECT_FALSE(t.check);
+  EXPECT_TRUE(Parse({"translate", "es-ca", "--check", "in.txt"}).check);
   EXPECT_EQ("out.txt", t.output);
   EXPECT_EQ(std::vector<std::string>{"in.txt"}, t.files);
 }
@@ -78,6 +80,8 @@ TEST(OptionsTest, WhatZunDoesNotUnderstandIsAUsageError) {
       {{"check", "--variety", "catalan"}, "--variety: 'catalan' is none of central, valencian, balearic"},
       {{"translate", "es-ca", "--json"}, "--json goes with check"},
       {{"translate", "es-ca", "--fix"}, "--fix goes with check"},
+      {{"translate", "ca-es", "--check"}, "--check goes with translate es-ca"},  // it checks Catalan
+      {{"check", "--check"}, "--check goes with translate es-ca"},
       {{"check", "-o", "x"}, "--output goes with translate"},
       {{"check", "-i", "--json"}, "--interactive and --json do not go together"},
       {{"check", "--fix", "--json"}, "--fix and --json do not go together"},

@@ -228,6 +228,25 @@ TEST_F(ZunTest, TheValencianVarietyConjugatesWithItsOwnVerbModels) {
   EXPECT_EQ(0, Zun("check " + DataArg() + Path("ca.txt")).status);
 }
 
+TEST_F(ZunTest, CheckingDuringTranslationPutsTheFindingsRight) {
+  // The translation leaves "et espera"; --check writes what the checker
+  // proposes, and --verbose lists it where its source word stands.
+  Write("es.txt", U8(u8"La casa es bonita.\nEl hombre te espera.\n"));
+  const Result plain = Zun("translate es-ca " + DataArg() + Path("es.txt"));
+  EXPECT_EQ(U8(u8"La casa és bonica.\nL'home et espera.\n"), plain.out);
+  const Result checked = Zun("translate es-ca --check -v " + DataArg() + Path("es.txt"));
+  EXPECT_EQ(0, checked.status) << checked.err;
+  EXPECT_EQ(U8(u8"La casa és bonica.\nL'home t'espera.\n"), checked.out);
+  EXPECT_EQ(Path("es.txt") + U8(u8":2:11: ús incorrecte de pronoms [et espera] -> t'espera\n"), checked.err);
+  const Result quiet = Zun("translate es-ca --check " + DataArg() + Path("es.txt"));
+  EXPECT_EQ(checked.out, quiet.out);
+  EXPECT_EQ("", quiet.err);
+  // What the checker finds in the result is nothing that was put right.
+  Write("ca.txt", checked.out);
+  EXPECT_EQ("", Zun("check " + DataArg() + Path("ca.txt")).out);
+  EXPECT_EQ(2, Zun("translate ca-es --check " + DataArg() + Path("ca.txt")).status);
+}
+
 TEST_F(ZunTest, TranslationWorksWithTheDictionariesOfTheBuild) {
   // No --data: the full tables when they are built, else the sample.
   Write("in.txt", U8(u8"Los niños comen manzanas rojas.\n"));
