@@ -14,6 +14,7 @@
 #include "zuntrad2/driver.h"
 #include "zuntrad2/pending.h"
 #include "zuntrad2/third_pass.h"
+#include "zuntrad2/weak_pronoun_forms.h"
 #include "zuntradi/driver.h"
 #include "zuntradi/enclitics.h"
 
@@ -45,6 +46,7 @@ void ini() {
   late.Tr3QueueHoldsWord.Bind([] { return zuntrad2::tr3ListaPals.HoldsWord(); });
   late.Tr3ClearQueue.Bind([] { zuntrad2::tr3ListaPals.clear(); });
   late.tr3NumPalsRetardo.Bind([] { return zuntrad2::tr3NumPalsRetardo; });
+  late.Tr2ReMeTeSe.Bind(zuntrad2::Tr2ReMeTeSe);
   // The other names are bound here, one line each, as their modules provide
   // them.
 }

@@ -76,6 +76,39 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
                     {U8(u8"ràpidament i fàcilment")}));
 }
 
+// The word rules and verb rules on the imported dictionaries: the words of
+// each translation that the rules write.  "hay" is known through the import,
+// as a form of haber; the "hi" of "hi ha" is the third pass's.
+TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text;
+    std::vector<std::string> words;
+  } kCases[] = {
+      {"Tenemos que salir antes de las nueve.", {"Hem de sortir abans de les nou.\n"}},
+      {"Hay dos coches en el garaje.", {"a dos cotxes "}},
+      {U8(u8"Nunca hemos comido allí."), {"Mai hem "}},
+      {"No la he visto desde el lunes.", {"No l'he "}},
+      {"Su casa es grande.", {"La seva casa"}},
+      {"No tengo muchos amigos.", {"No tinc gaires amics."}},
+      {U8(u8"¿Qué hora es?"), {"Quina hora"}},
+      {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
+      {"Dio un grito.", {"Va fer un crit."}},
+      {"Me da asco.", {U8(u8"Em fa fàstic.")}},
+      {"Dio un paseo.", {"Va fer una passejada."}},  // a set phrase before the rule
+      {"Quiero bajar la persiana.", {"abaixar la persiana"}},
+      {"Bajamos las escaleras.", {"Baixem les escales."}},
+      {U8(u8"Voy a dormir al niño."), {"adormir el nen"}},
+      {"Se cruzaron en la calle.", {"Es van encreuar"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string out = Translate(c.text, "");
+    EXPECT_TRUE(Holds(out, c.words)) << out;
+  }
+}
+
 // Ambiguous Spanish words read by the doubtful-word rules: a noun beside a
 // verb form, an adverb beside a noun, a rendering an option chooses.
 TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
@@ -257,6 +290,30 @@ TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const std::string out = Translate(U8(u8"El perro franco-alemán del Sr. García. La ex-ministra anti-guerra."), "");
   EXPECT_TRUE(Holds(out, {U8(u8"El gos francoalemany del Sr. García."), "L'exministra antiguerra."})) << out;
+}
+
+// Going away: ir with a weak pronoun becomes anar-se'n, through the whole
+// run (the second pass included) on the imported tables.
+TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {"Se fue.", "", "Se'n va anar."},
+      {"Se fue.", "--past simple", U8(u8"Se n'anà.")},
+      {"Me voy.", "", "Me'n vaig."},
+      {"Se quiere ir.", "", "Se'n vol anar."},
+      {"Nos fuimos a casa.", "--past simple", U8(u8"Ens n'anàrem a casa.")},
+      {"Si se fuera.", "", U8(u8"Si se n'anés.")},
+      {"Si se fuera.", "--variety valencian", "Si se n'anara."},
+      {"Se ha ido.", "", "Se n'ha anat."},
+      {"Me voy a comer.", "", "Em vaig a menjar."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
+  }
 }
 
 }  // namespace

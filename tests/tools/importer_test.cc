@@ -604,6 +604,43 @@ TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   EXPECT_NE(text.find("multi-word source entry"), std::string::npos);  // a pesar de
 }
 
+// Spanish files the impersonal "hay" as a verb of its own, with no
+// infinitive: it is kept as the second form of the third person of haber,
+// so that the verb analysis reads it as haber.
+TEST(ImportFoldedVerbsTest, HayIsASecondFormOfHaber) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"haber", "haber<vbhaver><inf>"}, {"he", "haber<vbhaver><pri><p1><sg>"},
+                         {"ha", "haber<vbhaver><pri><p3><sg>"}, {"hay", "hay<vblex><pri><p3><sg>"}});
+  d.es_generator = AttOf({{"haber<vbhaver><inf>", "haber"}, {"haber<vbhaver><pri><p1><sg>", "he"},
+                          {"haber<vbhaver><pri><p3><sg>", "ha"}});
+  d.ca_analyser = AttOf({{"haver", "haver<vbhaver><inf>"}, {"ha", "haver<vbhaver><pri><p3><sg>"}});
+  d.ca_generator = AttOf({{"haver<vbhaver><inf>", "haver"}, {"haver<vbhaver><pri><p3><sg>", "ha"}});
+  d.es_ca_bilingual = AttOf({{"haber<vbhaver>", "haver<vbhaver>"}, {"hay<vblex>", "hi ha<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"haver<vbhaver>", "haber<vbhaver>"}});
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
+  std::vector<std::string> endings;
+  for (const TableRows& r : rows) {
+    if (r.name != "d_vbmodcas") continue;
+    table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
+      const Row row = zungen::ParseRecordText(line);
+      endings.push_back(std::string(row.At("Persona").TextOr()) + "=" + std::string(row.At("Termin").TextOr()));
+    });
+  }
+  std::ranges::sort(endings);
+  EXPECT_EQ((std::vector<std::string>{"INF=aber", "PRI1=e", "PRI3#=ay", "PRI3=a"}), endings);
+  // No entry of its own is left for hay.
+  for (const TableRows& r : rows) {
+    if (r.name == "d_oriflex") {
+      EXPECT_EQ(std::string::npos, r.text.find("'hay'")) << r.text;
+    }
+  }
+  const auto& kept = report.kept.items();
+  const auto folded = kept.find("Spanish: verb forms filed as verbs of their own, folded into their verb");
+  ASSERT_NE(folded, kept.end());
+  EXPECT_EQ(1u, folded->second.count);
+}
+
 // The hand-made verb lists set `TipoVb` of the lemma rows of both sets.
 TEST(ImportVerbGroupsTest, TheVerbListsSetTheVerbGroups) {
   table_builder::VerbLists lists;

@@ -57,7 +57,7 @@ TEST_F(EnRuleTest, TranslatesEachReadingOfEn) {
       {"en su coche", "en el seu cotxe", "c", host::optconvergent},
       {"en sus estaciones", "a les seves estacions", "c", host::optconvergent},
       {"en sus coches", "en els seus cotxes", "c", host::optconvergent},
-      {"en su casa", "en su casa"},  // below the level: word by word (su is no word here)
+      {"en su coche", "en el seu cotxe"},  // below the level: word by word (su by its own rule)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing_host::Shown(c.text) + " " + c.modalitat + std::to_string(c.level));

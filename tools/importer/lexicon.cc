@@ -6,6 +6,7 @@
 
 #include "host/constants.h"
 #include "host/encoding.h"
+#include "tools/importer/folded_verbs.h"
 #include "tools/importer/option_forms.h"
 #include "tools/importer/tags.h"
 
@@ -469,6 +470,8 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
   if (dumps.variant_generator != nullptr) ReadGenerator(*dumps.variant_generator, /*variant=*/true, problems);
   if (subjunctive_by_ending_) SplitSubjunctives();
   if (dumps.variant_generator != nullptr) TakeVariants();
+  if (const std::size_t folded = FoldVerbForms(entries_); folded > 0)
+    kept_.Add(name_ + ": verb forms filed as verbs of their own, folded into their verb", "", folded);
   // Entries in key order, so that numbering follows the text and not the dumps.
   std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
   index_.clear();
