@@ -224,7 +224,7 @@ int Translate(const Options& o, std::ostream& out, std::ostream& err) {
       CheckTranslation();
     }
   });
-  if (o.verbose) err << "zun: " << memory.Summary() << '\n';
+  if (o.verbose && memory.open()) err << "zun: " << memory.Summary() << '\n';
   dictionaries.Close();
   return kExitOk;
 }

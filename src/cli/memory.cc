@@ -220,7 +220,6 @@ void SentenceMemory::Translate() {
 }
 
 std::string SentenceMemory::Summary() const {
-  if (!frases_) return "memory: none for this direction";
   std::string out = "memory: " + std::to_string(frases_->npalfr) + " words from stored sentences, " +
                     std::to_string(frases_->npalstd) + " word by word";
   if (frases_->nmalos > 0) out += " (" + std::to_string(frases_->nmalos) + " damaged entries passed over)";

@@ -66,7 +66,7 @@ class SentenceMemory {
   // translation.
   void Translate();
   // "memory: N words from stored sentences, M word by word" (and the
-  // damaged records met), for --verbose.
+  // damaged records met), for --verbose; only while open().
   std::string Summary() const;
 
  private:
