@@ -14,6 +14,7 @@
 
 #include "host/encoding.h"
 #include "cli/engine.h"
+#include "cli/memory.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/reference.h"
@@ -206,18 +207,24 @@ int Translate(const Options& o, std::ostream& out, std::ostream& err) {
   Session s = Prepare(o);
   const bool from_catalan = o.direction == "ca-es";
   Dictionaries dictionaries(s.missing_tables);
+  SentenceMemory memory(o, from_catalan);
   Current at;
   std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, true, err, at);
   AppliedFindingsUi findings(*ui, o.verbose ? &err : nullptr);
   const UiInstalled installed(*ui);
   RunInputs(s.inputs, WriteBack::kOutput, o.output, out, [&](const Input& input, const Piece& piece, Document& doc) {
     at = {&input, &piece, &doc};
-    TranslateDocument(from_catalan);
+    if (memory.open()) {
+      memory.Translate();
+    } else {
+      TranslateDocument(from_catalan);
+    }
     if (o.check) {
       const UiInstalled walk(findings);
       CheckTranslation();
     }
   });
+  if (o.verbose && memory.open()) err << "zun: " << memory.Summary() << '\n';
   dictionaries.Close();
   return kExitOk;
 }
@@ -373,6 +380,8 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
       return Conjugate(o, out);
     case Command::kDict:
       return Dict(o, out);
+    case Command::kMemory:
+      return Memory(o, out, err);
   }
   return kExitError;
 }

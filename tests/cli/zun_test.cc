@@ -724,4 +724,92 @@ TEST_F(ZunTest, MissingBrowserFilesOrUnknownVerbsGiveOneLine) {
   EXPECT_FALSE(fs::exists(dir_ / "data" / "dicbilcv_LemaOrdLema.db")) << "never created empty";
 }
 
+// The translator's sentence memory: pairs added with `zun memory add` come
+// back exactly as stored when translate meets their sentences again.
+TEST_F(ZunTest, SentencesAddedToTheMemoryComeBackAsStored) {
+  const std::u8string_view pairs[][2] = {
+      {u8"Buenos días, señor presidente.", u8"Bon dia, senyor president."},
+      {u8"Muchas gracias por su atención.", u8"Moltes gràcies per la seva atenció."},
+      {u8"Se levanta la sesión.", u8"S'aixeca la sessió."},
+      {u8"El orden del día tiene # puntos.", u8"L'ordre del dia té # punts."},
+      {u8"Pasamos al siguiente punto.", u8"Passem al punt següent."},
+      {u8"Queda aprobada el acta de la sesión anterior.", u8"Queda aprovada l'acta de la sessió anterior."},
+      {u8"¿Hay alguna objeción?", u8"Hi ha cap objecció?"},
+      {u8"No hay objeciones.", u8"No hi ha objeccions."},
+      {u8"Tiene la palabra el señor *.", u8"Té la paraula el senyor *."},
+      {u8"Se abre el turno de intervenciones.", u8"S'obre el torn d'intervencions."},
+      {u8"La votación queda aplazada.", u8"La votació queda ajornada."},
+      {u8"Votos a favor: #.", u8"Vots a favor: #."},
+      {u8"Votos en contra: #.", u8"Vots en contra: #."},
+      {u8"Abstenciones: #.", u8"Abstencions: #."},
+      {u8"Queda aprobada la moción.", u8"Queda aprovada la moció."},
+      {u8"Queda rechazada la moción.", u8"Queda rebutjada la moció."},
+      {u8"Ruego silencio en la sala.", u8"Prego silenci a la sala."},
+      {u8"La próxima sesión será el # de marzo.", u8"La propera sessió serà el # de març."},
+      {u8"Gracias a todos por venir.", u8"Gràcies a tots per venir."},
+      {u8"Se suspende la sesión durante & minutos.", u8"Se suspèn la sessió durant & minuts."},
+  };
+  std::string tsv;
+  for (const auto& p : pairs) tsv += U8(p[0]) + "\t" + U8(p[1]) + "\n";
+  Write("pairs.tsv", tsv);
+  fs::create_directories(dir_ / "memory");
+  const Result added = Zun("memory add " + Path("pairs.tsv") + " --memory " + Path("memory") + " " + DataArg());
+  ASSERT_EQ(0, added.status) << added.err;
+  EXPECT_EQ(Path("memory/vornfr_a") + ": 20 added, 0 replaced, 20 entries\n", added.out);
+
+  Write("text.txt", U8(u8"Buenos días, señor presidente. El orden del día tiene 12 puntos.\n"
+                       u8"Tiene la palabra el señor García. ¿Hay alguna objeción? No hay objeciones.\n"
+                       u8"Votos a favor: 25. La casa. Queda aprobada la moción.\n"));
+  const Result r = Zun("translate es-ca -v --memory " + Path("memory") + " " + DataArg() + Path("text.txt"));
+  ASSERT_EQ(0, r.status) << r.err;
+  for (const std::u8string_view want :
+       {u8"Bon dia, senyor president. L'ordre del dia té 12 punts.\n",
+        u8"Té la paraula el senyor García. Hi ha cap objecció? No hi ha objeccions.\n",
+        u8"Vots a favor: 25.", u8"Queda aprovada la moció.\n"}) {
+    EXPECT_NE(std::string::npos, r.out.find(U8(want))) << U8(want) << "\n" << r.out;
+  }
+  // "La casa." went word by word: 3 words of 44.
+  EXPECT_NE(std::string::npos, r.err.find("zun: memory: 41 words from stored sentences, 3 word by word\n")) << r.err;
+  // Without the memory the same text is translated word by word.
+  const Result plain = Zun("translate es-ca " + DataArg() + Path("text.txt"));
+  EXPECT_EQ(std::string::npos, plain.out.find(U8(u8"Hi ha cap objecció?"))) << plain.out;
+}
+
+TEST_F(ZunTest, FaultsOfAMemoryFileAreReportedAndNothingIsAdded) {
+  Write("good.tsv", "hola amigo\thola amic\n");
+  ASSERT_EQ(0, Zun("memory add ca-es " + Path("good.tsv") + " " + DataArg()).status);
+  const std::string before = Read("data/vornfr_b");
+  ASSERT_NE("", before) << "the dictionary folder is the default memory folder";
+  Write("bad.tsv",
+        "adios amigo\tadeu amic\n"
+        "sin tabulador\n"
+        "\n"
+        "dos\ttabuladores\taqui\n"
+        "* al principio\tx\n"
+        "uno * dos\tx\n"
+        "en la *\ta la *\n"
+        "en la * # de\ta la *\n"
+        "el # de\tel # i #\n"
+        "\tnada\n");
+  const Result r = Zun("memory add ca-es " + Path("bad.tsv") + " " + DataArg());
+  EXPECT_EQ(1, r.status);
+  const std::string bad = Path("bad.tsv");
+  for (const std::string& want : {bad + ":2: no tab between the sentence and its translation\n",
+                                  bad + ":4: more than one tab",
+                                  bad + ":5: the sentence starts with a gap",
+                                  bad + ":6: a gap needs two words before it",
+                                  bad + ":7: a gap ends the sentence",
+                                  bad + ":8: the word after a gap closes it",
+                                  bad + ":9: the translation has 2 '#' but the sentence 1\n",
+                                  bad + ":10: no sentence before the tab\n",
+                                  std::string("zun: 8 faults: nothing was added to the memory\n")}) {
+    EXPECT_NE(std::string::npos, r.err.find(want)) << want << "\n" << r.err;
+  }
+  EXPECT_EQ(std::string::npos, r.err.find(":1:")) << r.err;
+  EXPECT_EQ(before, Read("data/vornfr_b"));
+  EXPECT_EQ(2, Zun("memory " + Path("good.tsv") + " " + DataArg()).status);     // no subcommand
+  EXPECT_EQ(2, Zun("memory add " + DataArg()).status);                           // no file
+  EXPECT_EQ(2, Zun("check --memory x " + Path("good.txt") + " " + DataArg()).status);
+}
+
 }  // namespace
