@@ -89,7 +89,7 @@ class PendingFile {
   }
   // Writes the file out and closes it.  A full count first, which the
   // library keeps in the file's first page: a reader gets the rows without
-  // walking the table (tools/../zungen/table_files.h).
+  // walking the table (zungen/table_files.h).
   void Finish() {
     void* stat = nullptr;
     Check(db_->stat(nullptr, &stat, 0));

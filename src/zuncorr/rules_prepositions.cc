@@ -13,6 +13,7 @@
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rows.h"
@@ -52,12 +53,8 @@ bool NombreAntes() {
 // ... or a noun or a determiner.
 bool NombreODetAntes() { return NombreAntes() || (Clase(zungl.paldic(-1)) & 255) == host::PART_DET; }
 
-// A place name, looked up as the window word `k` is written (the dictionary
-// keeps Girona with its capital) and in lower case.
-bool EsToponimo(long k) {
-  const auto top = [](std::string_view pal) { return (Clase(pal) & host::PART_TOP) == host::PART_TOP; };
-  return top(zungl.paltext(k)) || (zungl.paldic(k) != zungl.paltext(k) && top(zungl.paldic(k)));
-}
+// The window word `k` is a place name.
+bool EsToponimo(long k) { return (ClaseVentana(k) & host::PART_TOP) == host::PART_TOP; }
 
 bool EsCifra(std::string_view pal) {
   return !pal.empty() && std::ranges::all_of(pal, [](char c) { return c >= '0' && c <= '9'; });

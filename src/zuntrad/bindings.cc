@@ -5,6 +5,8 @@
 #include "zunloc/replacement.h"
 #include "zunloc/window.h"
 #include "zuntrad/alternatives.h"
+#include "zuntrad/compound_words.h"
+#include "zuntrad/doubtful_verbs.h"
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/target_choice.h"
@@ -12,6 +14,7 @@
 #include "zuntrad2/driver.h"
 #include "zuntrad2/pending.h"
 #include "zuntrad2/third_pass.h"
+#include "zuntrad2/weak_pronoun_forms.h"
 #include "zuntradi/driver.h"
 #include "zuntradi/enclitics.h"
 
@@ -26,6 +29,9 @@ void ini() {
   late.TrLocCarga.Bind(zunloc::TrLocCarga);
   late.TrLocAnalisis.Bind(zunloc::TrLocAnalisis);
   late.TradMec.Bind(TradMec);
+  late.TrPunto.Bind(TrPunto);
+  late.TrGuion.Bind(TrGuion);
+  late.TrReVbDu.Bind(TrReVbDu);
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
   late.TrReLo.Bind(TrReLo);
@@ -40,6 +46,7 @@ void ini() {
   late.Tr3QueueHoldsWord.Bind([] { return zuntrad2::tr3ListaPals.HoldsWord(); });
   late.Tr3ClearQueue.Bind([] { zuntrad2::tr3ListaPals.clear(); });
   late.tr3NumPalsRetardo.Bind([] { return zuntrad2::tr3NumPalsRetardo; });
+  late.Tr2ReMeTeSe.Bind(zuntrad2::Tr2ReMeTeSe);
   // The other names are bound here, one line each, as their modules provide
   // them.
 }

@@ -284,6 +284,8 @@ DumpTexts SmallDumps() {
       {"cante", "cantar<vblex><prs><p1><sg>"}, {"servix", "servir<vblex><pri><p3><sg>"},
       {"servisc", "servir<vblex><pri><p1><sg>"}, {"vam", "anar<vblex><pri><p1><pl>"},
       {"v" "\xC3\xA0" "rem", "anar<vaux><p1><pl>"},  // vàrem: a third form of the person
+      {"vam", "anar<vaux><p1><pl>"}, {"v" "\xC3\xA0" "rem", "anar<vblex><pri><p1><pl>"},
+      {"vamos", "anar<vaux><p1><pl>"},  // a fourth one, which finds no row
       // Words only inside multi-word entries.
       {"hasta la vista", "hasta la vista<ij>"}, {"Los Angeles", "Los Angeles<np><loc>"},
   });
@@ -551,8 +553,9 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
       {vbmodval, servir, "PRI3", "eix"}, {vbmodval, servir, "PRI3&", "ix"}, {vbmodval, servir, "PRI3#", ""},
       {vbmodval, servir, "PRI1", "eixo"}, {vbmodval, servir, "PRI1#", "isc"}, {vbmodval, servir, "PRI1&", ""},
       {vbmodvalv, servir, "PRI1", "isc"}, {vbmodvalv, servir, "PRI1#", "eixo"}, {vbmodvalv, servir, "PRI3&", "ix"},
-      // The auxiliary of the periphrastic past: vam beside anem; vàrem finds no row.
+      // The auxiliary of the periphrastic past: vam beside anem, then vàrem.
       {vbmodval, anar, "PRI4", "anem"}, {vbmodval, anar, "PRI4#", "vam"}, {vbmodvalv, anar, "PRI4#", "vam"},
+      {vbmodval, anar, "PRI4##", "v\xE0rem"},
       {vbmodval, cantar, "PPS3", ""},  // the periphrastic past is no ending
   };
   for (const auto& c : kCases) {
@@ -571,9 +574,9 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
   EXPECT_EQ((Row{{"Model", 1}, {"Persona", "PRI3"}, {"Termin", "a"}}), ending.t[0]);
 
   const auto& left_out = report_.problems.items();
-  const auto third = left_out.find("Catalan: third form of a verb person, not in the model");
-  ASSERT_NE(third, left_out.end());
-  EXPECT_EQ(1u, third->second.count);
+  const auto fourth = left_out.find("Catalan: fourth form of a verb person, not in the model");
+  ASSERT_NE(fourth, left_out.end());
+  EXPECT_EQ(1u, fourth->second.count);  // "vamos", after anem, vam, vàrem
   const auto& kept = report_.kept.items();
   const auto second = kept.find("Catalan: second forms of a verb person, as the person code and \"#\"");
   ASSERT_NE(second, kept.end());
@@ -599,6 +602,43 @@ TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   const std::string text = FormatReport(report_);
   EXPECT_NE(text.find("d_metaflex_Veu: "), std::string::npos);
   EXPECT_NE(text.find("multi-word source entry"), std::string::npos);  // a pesar de
+}
+
+// Spanish files the impersonal "hay" as a verb of its own, with no
+// infinitive: it is kept as the second form of the third person of haber,
+// so that the verb analysis reads it as haber.
+TEST(ImportFoldedVerbsTest, HayIsASecondFormOfHaber) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"haber", "haber<vbhaver><inf>"}, {"he", "haber<vbhaver><pri><p1><sg>"},
+                         {"ha", "haber<vbhaver><pri><p3><sg>"}, {"hay", "hay<vblex><pri><p3><sg>"}});
+  d.es_generator = AttOf({{"haber<vbhaver><inf>", "haber"}, {"haber<vbhaver><pri><p1><sg>", "he"},
+                          {"haber<vbhaver><pri><p3><sg>", "ha"}});
+  d.ca_analyser = AttOf({{"haver", "haver<vbhaver><inf>"}, {"ha", "haver<vbhaver><pri><p3><sg>"}});
+  d.ca_generator = AttOf({{"haver<vbhaver><inf>", "haver"}, {"haver<vbhaver><pri><p3><sg>", "ha"}});
+  d.es_ca_bilingual = AttOf({{"haber<vbhaver>", "haver<vbhaver>"}, {"hay<vblex>", "hi ha<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"haver<vbhaver>", "haber<vbhaver>"}});
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
+  std::vector<std::string> endings;
+  for (const TableRows& r : rows) {
+    if (r.name != "d_vbmodcas") continue;
+    table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
+      const Row row = zungen::ParseRecordText(line);
+      endings.push_back(std::string(row.At("Persona").TextOr()) + "=" + std::string(row.At("Termin").TextOr()));
+    });
+  }
+  std::ranges::sort(endings);
+  EXPECT_EQ((std::vector<std::string>{"INF=aber", "PRI1=e", "PRI3#=ay", "PRI3=a"}), endings);
+  // No entry of its own is left for hay.
+  for (const TableRows& r : rows) {
+    if (r.name == "d_oriflex") {
+      EXPECT_EQ(std::string::npos, r.text.find("'hay'")) << r.text;
+    }
+  }
+  const auto& kept = report.kept.items();
+  const auto folded = kept.find("Spanish: verb forms filed as verbs of their own, folded into their verb");
+  ASSERT_NE(folded, kept.end());
+  EXPECT_EQ(1u, folded->second.count);
 }
 
 // The hand-made verb lists set `TipoVb` of the lemma rows of both sets.
@@ -818,6 +858,26 @@ TEST(ImportRankingTest, TheVarietysOwnLemmasAreTargetsAtTheDialectalLevel) {
   const auto kept = report.kept.items().find("d set: the variety's own target lemma, at the dialectal level");
   ASSERT_NE(kept, report.kept.items().end());
   EXPECT_EQ(1u, kept->second.count);
+}
+
+TEST(ImportFaultTest, ALemmaWithAStrayBlankIsLeftOut) {
+  DumpTexts d = SmallDumps();
+  // The generator makes "triada s" of the lemma "triada ": no word "triada" comes of it.
+  d.es_generator += "--\n" + AttOf({{"triada <n><f><sg>", "triada "}, {"triada <n><f><pl>", "triada s"},
+                                     {"  doble<adj><mf><sg>", "  doble"}});
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  Table metaflex(dir.File("i_metaflex_IdMetaFlex.db")), by_form(dir.File("i_metaflex_Veu.db"), true);
+  zungen::AttachSecondary(metaflex, by_form, [](std::string_view, std::string_view t) { return KeyOf(t, "Veu"); });
+  for (const std::string_view word : {"triada", "triada ", "s", "doble"}) {
+    SCOPED_TRACE(word);
+    RSet form(by_form);
+    form.Select({word});
+    EXPECT_TRUE(form.t.empty());
+  }
+  const auto it = report.problems.items().find("Spanish: lemma with a stray blank, left out");
+  ASSERT_NE(it, report.problems.items().end());
+  EXPECT_EQ(3u, it->second.count);
 }
 
 TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
