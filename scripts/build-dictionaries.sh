@@ -2,8 +2,9 @@
 # Builds the dictionary tables from the Spanish and Catalan dictionaries of
 # the Debian package apertium-spa-cat installed on this machine, once per
 # package version, with the hand-made data of data/manifest.txt: its verb
-# lists set the verb groups of the imported lemmas and its tables (weak
-# pronouns, rule classes, ...) go beside the imported ones; then the
+# lists set the verb groups of the imported lemmas, its doubtful words join
+# the derived ones and its other tables (weak pronouns, rule classes, ...) go
+# beside the imported ones; then the
 # dictionary browsers' files and verb lists (tools/zunbrowse).  The tables go
 # to build/data/<version>/ and build/data/current points at them; the
 # import's report is printed (on standard error) and kept there as
@@ -92,6 +93,8 @@ for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
   case "$t" in
     # The importer files the hand-made set phrases with the imported ones.
     d_frfetes_IdOri | i_frfetes_IdOri) continue ;;
+    # The importer adds the hand-made doubtful words to the ones it derives.
+    d_padubt_PaClau) continue ;;
   esac
   if [ -e "$tmp/tables/$t.db" ]; then
     echo "build-dictionaries: $t is both imported and hand-made" >&2

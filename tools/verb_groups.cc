@@ -76,6 +76,18 @@ const VerbGroupFields* FieldsOf(const VerbList* list, const std::unordered_map<s
   return &list->verbs.find(it->second)->second;
 }
 
+// "N not found", with the first five of them (UTF-8, quoted) when there are
+// any.
+std::string NotFound(const std::vector<std::string>& missing) {
+  std::string out = std::to_string(missing.size()) + " not found";
+  if (missing.empty()) return out;
+  out += " (";
+  for (std::size_t i = 0; i < missing.size() && i < 5; ++i)
+    out += (i == 0 ? "\"" : " \"") + host::ToUtf8(missing[i]) + "\"";
+  if (missing.size() > 5) out += " ...";
+  return out + ")";
+}
+
 // Passes each record-text line of the table source `text` (comments and
 // blank lines aside) to `fn` as a row; a line whose row `fn` changed (it
 // answers true) is written anew, every other line stays as it is.
@@ -201,15 +213,7 @@ std::string FormatVerbListReport(const VerbListReport& report) {
   std::string files;
   for (const std::string& s : report.sources) files += (files.empty() ? "" : ", ") + s;
   std::string out = "  verb groups (" + report.language + ", " + files + "): " + std::to_string(report.named) +
-                    " verbs named, " + std::to_string(report.found.size()) + " found, " +
-                    std::to_string(report.missing.size()) + " not found";
-  if (!report.missing.empty()) {
-    out += " (";
-    for (std::size_t i = 0; i < report.missing.size() && i < 5; ++i)
-      out += (i == 0 ? "\"" : " \"") + host::ToUtf8(report.missing[i]) + "\"";
-    if (report.missing.size() > 5) out += " ...";
-    out += ")";
-  }
+                    " verbs named, " + std::to_string(report.found.size()) + " found, " + NotFound(report.missing);
   out += "; " + std::to_string(report.rows) + " lemma rows set";
   if (report.disagreements > 0) {
     out += "; " + std::to_string(report.disagreements) + " rows where the source verb's list gives a group another option (e.g.";
@@ -292,16 +296,8 @@ void FinishReport(const WordClassList& list, WordClassReport& report) {
 std::string FormatWordClassReport(const WordClassReport& report) {
   std::string files;
   for (const std::string& s : report.sources) files += (files.empty() ? "" : ", ") + s;
-  std::string out = "  word classes (" + report.language + ", " + files + "): " + std::to_string(report.named) +
-                    " words named, " + std::to_string(report.found.size()) + " found, " +
-                    std::to_string(report.missing.size()) + " not found";
-  if (!report.missing.empty()) {
-    out += " (";
-    for (std::size_t i = 0; i < report.missing.size() && i < 5; ++i)
-      out += (i == 0 ? "\"" : " \"") + host::ToUtf8(report.missing[i]) + "\"";
-    if (report.missing.size() > 5) out += " ...";
-    out += ")";
-  }
+  const std::string out = "  word classes (" + report.language + ", " + files + "): " + std::to_string(report.named) +
+                          " words named, " + std::to_string(report.found.size()) + " found, " + NotFound(report.missing);
   return out + "; " + std::to_string(report.rows) + " lemma rows set\n";
 }
 

@@ -14,6 +14,7 @@
 
 #include "host/encoding.h"
 #include "cli/engine.h"
+#include "cli/memory.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/reference.h"
@@ -200,18 +201,30 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
 // output (-o FILE, replaced only once all of it is written; else standard
 // output).  The translator's choices are asked on the terminal with
 // --interactive, else taken unasked and reported on standard error with
-// --verbose.
+// --verbose.  With --check each piece's Catalan is then checked and every
+// finding put right unasked (reported with --verbose).
 int Translate(const Options& o, std::ostream& out, std::ostream& err) {
   Session s = Prepare(o);
   const bool from_catalan = o.direction == "ca-es";
   Dictionaries dictionaries(s.missing_tables);
+  SentenceMemory memory(o, from_catalan);
   Current at;
   std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, true, err, at);
+  AppliedFindingsUi findings(*ui, o.verbose ? &err : nullptr);
   const UiInstalled installed(*ui);
   RunInputs(s.inputs, WriteBack::kOutput, o.output, out, [&](const Input& input, const Piece& piece, Document& doc) {
     at = {&input, &piece, &doc};
-    TranslateDocument(from_catalan);
+    if (memory.open()) {
+      memory.Translate();
+    } else {
+      TranslateDocument(from_catalan);
+    }
+    if (o.check) {
+      const UiInstalled walk(findings);
+      CheckTranslation();
+    }
   });
+  if (o.verbose && memory.open()) err << "zun: " << memory.Summary() << '\n';
   dictionaries.Close();
   return kExitOk;
 }
@@ -367,6 +380,8 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
       return Conjugate(o, out);
     case Command::kDict:
       return Dict(o, out);
+    case Command::kMemory:
+      return Memory(o, out, err);
   }
   return kExitError;
 }

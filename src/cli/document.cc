@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "host/constants.h"
 #include "host/document.h"
 #include "host/errors.h"
+#include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuntx/scanner.h"
 
@@ -52,6 +54,21 @@ long LineBreaks(std::string_view gap) {
 }
 
 bool IsInserted(const zunfr::infopal& r) { return r.palori.empty(); }
+
+bool IsLetterChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (u >= 0xC0 && u != 0xD7 && u != 0xF7);
+}
+
+// `first`, the gap and `second` are a word divided at a line end: a word
+// ending in a letter and a hyphen, a gap that breaks the line, and a word
+// that goes on in lower case.
+bool IsLineEndDivision(std::string_view first, std::string_view gap, std::string_view second) {
+  if (first.size() < 2 || first.back() != '-' || !IsLetterChar(first[first.size() - 2])) return false;
+  if (LineBreaks(gap) == 0 || second.empty() || !IsLetterChar(second.front())) return false;
+  if (host::LCaseChar(second.front()) != second.front()) return false;
+  return first.find(host::kKept) == std::string_view::npos && second.find(host::kKept) == std::string_view::npos;
+}
 
 std::string InsertedSpacing(const zunfr::infopal& before, const zunfr::infopal& after) {
   if (IsMark(after.paltext, kClosingMarks) || IsMark(before.paltext, kOpeningMarks)) return "";
@@ -143,16 +160,35 @@ void Document::Load(host::Text8 text) {
   }
   gaps_.push_back(text_.substr(at));
 
+  // A word divided at a line end (casa-, a line break, ment) is one word of
+  // the list: its record is marked divided (sepsil) and its halves stand
+  // for the two source words.
+  for (std::size_t k = 0; k + 1 < words_.size(); ++k) {
+    const std::string_view first = std::string_view(host::txDOC).substr(words_[k].start, words_[k].size);
+    const std::string_view second = std::string_view(host::txDOC).substr(words_[k + 1].start, words_[k + 1].size);
+    if (!IsLineEndDivision(first, gaps_[k + 1], second)) continue;
+    words_[k].joined = true;
+    words_[k].place.length =
+        static_cast<long>(words_[k + 1].place.offset + words_[k + 1].place.length - words_[k].place.offset);
+    ++k;
+  }
+
   // The word list.
   auto& records = host::lspals.colTx;
   records.clear();
   records.reserve(words_.size());
   for (std::size_t k = 0; k < words_.size(); ++k) {
-    const std::string word = host::txDOC.substr(words_[k].start, words_[k].size);
+    std::string word = host::txDOC.substr(words_[k].start, words_[k].size);
+    if (words_[k].joined) word += host::txDOC.substr(words_[k + 1].start, words_[k + 1].size);
     zunfr::infopal record = host::lspals.MakeRecord(word);
+    if (words_[k].joined) {
+      record.sepsil = host::SI;
+      host::lspals.InfCompl(record);
+    }
     record.palori = word;
     record.nordori = static_cast<std::int32_t>(k + 1);
     records.push_back(std::move(record));
+    if (words_[k].joined) ++k;
   }
   for (std::size_t k = 0; k < records.size(); ++k) {
     const std::string& w = records[k].paltext;
@@ -215,12 +251,26 @@ host::Text8 Document::Render() const {
   std::vector<bool> used(kept_.size(), false);
   std::size_t next_unused = 0;
 
+  // Writes the record; answers true when it wrote the line break of a word
+  // divided at a line end after the division's hyphen (the word's text
+  // still holds one), so that the gap after its second half follows it.
+  std::vector<bool> divided(words_.size(), false);
   auto append_word = [&](const zunfr::infopal& r) {
     const long k = r.nordori;
     const Word* source = k >= 1 && k <= n ? &words_[static_cast<std::size_t>(k - 1)] : nullptr;
     const bool curly = all_curly_ || (source != nullptr && source->curly);
+    std::size_t division = std::string::npos;
+    if (source != nullptr && source->joined && !divided[static_cast<std::size_t>(k - 1)]) {
+      division = r.paltext.find('-');
+      if (division != std::string::npos) divided[static_cast<std::size_t>(k - 1)] = true;
+    }
     for (std::size_t i = 0; i < r.paltext.size(); ++i) {
       const char c = r.paltext[i];
+      if (i == division) {
+        out.text += c;
+        out.text += gaps_[static_cast<std::size_t>(k)];
+        continue;
+      }
       if (c == '\'' && curly && IsInnerApostrophe(r.paltext, i)) {
         out.text += kCurlyApostrophe;
         continue;
@@ -241,6 +291,7 @@ host::Text8 Document::Render() const {
       used[static_cast<std::size_t>(run)] = true;
       out.kept.push_back(kept_[static_cast<std::size_t>(run)]);
     }
+    return division != std::string::npos;
   };
 
   long at = 0;  // the source word whose following gap is still to be written
@@ -258,7 +309,7 @@ host::Text8 Document::Render() const {
     } else if (previous != nullptr) {
       out.text += InsertedSpacing(*previous, r);
     }
-    append_word(r);
+    if (append_word(r)) at = std::max(at, k + 1);
     previous = &r;
   }
   out.text += previous == nullptr ? LeadingGap(n) : WidestGap(at, n, "");

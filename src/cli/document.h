@@ -17,6 +17,10 @@
 //   gap before it, a single blank, none before a closing mark or after an
 //   opening one;
 // - a record whose text the run emptied counts as deleted.
+// A word divided at a line end (a word ending in a letter and a hyphen, a
+// line break, a word going on in lower case) is one record, marked divided,
+// standing for both source words; its line break is written back after the
+// hyphen its text holds, or after it when it holds none.
 #pragma once
 
 #include <cstddef>
@@ -64,6 +68,7 @@ class Document {
     std::size_t size = 0;
     int kept = -1;          // the kept run of a host::kKept word
     bool curly = false;     // it had ’ for an apostrophe
+    bool joined = false;    // divided at a line end: one word with the next
     Place place;
   };
   std::string LeadingGap(long upto) const;

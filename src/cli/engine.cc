@@ -3,18 +3,24 @@
 #include <stdlib.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 
+#include "host/constants.h"
 #include "host/errors.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/driver.h"
 #include "zungen/catalog.h"
 #include "zungen/direction.h"
 #include "zungen/frame.h"
+#include "zungen/loop_guard.h"
 #include "zunloc/bindings.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/checking.h"
 #include "zuntrad/driver.h"
 #include "zuntrad2/bindings.h"
 #include "zuntradi/bindings.h"
@@ -77,6 +83,41 @@ void TranslateDocument(bool from_catalan) {
   const std::string& dtr = from_catalan ? host::zungl.dtrvalcas : host::zungl.dtrcasval;
   if (host::zungl.dtractual != dtr) zungen::BdClone(dtr);
   zuntrad::Trad();
+}
+
+namespace {
+
+// The words of the list and the cursor: what a correction changes.
+std::string ListState() {
+  std::string state = std::to_string(host::lspals.ipa);
+  for (const zunfr::infopal& word : host::lspals.colTx) {
+    state += '\x1f';
+    state += word.paltext;
+  }
+  return state;
+}
+
+}  // namespace
+
+void CheckTranslation() {
+  if (host::zungl.dtractual != host::zungl.dtrcasval) zungen::BdClone(host::zungl.dtrcasval);
+  host::WordList& words = host::lspals;
+  words.ipa = 0;
+  host::zungl.funcorract = 0;
+  zungen::PalTextIni();
+  // Two findings that undo each other (one check puts a word in the form of
+  // one noun, another in that of the next) would be corrected for ever: when
+  // the words and the cursor stand as they stood after an earlier
+  // correction, the walk goes on past the furthest word it has reached.
+  std::set<std::string> seen;
+  long furthest = 0;
+  while (zuntrad::TrCorr2(host::CTV_ACTIVAR) == host::SI) {
+    furthest = std::max(furthest, words.ipa);
+    if (seen.insert(ListState()).second) continue;
+    furthest += 1;
+    if (furthest >= static_cast<long>(words.colTx.size())) break;
+    words.ipa = furthest;
+  }
 }
 
 }  // namespace cli

@@ -39,4 +39,10 @@ void CheckDocument();
 // active first.
 void TranslateDocument(bool from_catalan = false);
 
+// The checking during translation over the Catalan that TranslateDocument
+// has just written from Spanish (zuntrad's TrCorr2): from the first word,
+// with the loop guard's history and funcorract cleared, it walks to each
+// finding and writes its proposal, until it has walked past the last word.
+void CheckTranslation();
+
 }  // namespace cli

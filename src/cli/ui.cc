@@ -140,4 +140,20 @@ void BatchUi::ProcessEvents() {
   Answer(answer, answer.empty());
 }
 
+void AppliedFindingsUi::Show() {
+  host::Zungl& z = host::zungl;
+  if (z.lb_mens.empty()) {
+    prompts_.Show();
+    return;
+  }
+  if (log_ != nullptr) {
+    const Prompt prompt = CurrentPrompt();
+    *log_ << Headline(prompts_.where, prompt) << " -> " << Shown(DefaultAnswer(prompt)) << '\n';
+  }
+  // The message is taken: a prompt that follows writes none.
+  z.lb_mens.clear();
+}
+
+void AppliedFindingsUi::ProcessEvents() { prompts_.ProcessEvents(); }
+
 }  // namespace cli

@@ -88,4 +88,20 @@ class BatchUi : public AnsweringUi {
   std::ostream* log_;
 };
 
+// The warning panel of the checking during translation, which writes each
+// finding's proposal itself: a warning (a check's, with its message) is
+// reported on `log`, when given, as a choice taken unasked is, and its
+// alternatives are left in place for the walk; a prompt (a rule asking, with
+// no message) goes to `prompts`.
+class AppliedFindingsUi : public host::Ui {
+ public:
+  AppliedFindingsUi(AnsweringUi& prompts, std::ostream* log) : prompts_(prompts), log_(log) {}
+  void Show() override;
+  void ProcessEvents() override;
+
+ private:
+  AnsweringUi& prompts_;
+  std::ostream* log_;
+};
+
 }  // namespace cli

@@ -154,6 +154,12 @@ const NamedConstant kNamedConstants[] = {
 };
 const std::size_t kNamedConstantCount = std::size(kNamedConstants);
 
+std::optional<long long> ConstantValue(std::string_view name) {
+  long long value = 0;
+  if (!FindConstant(name, &value)) return std::nullopt;
+  return value;
+}
+
 bool FindConstant(std::string_view name, long long* value) {
   const NamedConstant* end = kNamedConstants + kNamedConstantCount;
   const NamedConstant* it = std::lower_bound(kNamedConstants, end, name,

@@ -18,6 +18,7 @@
 //   written after the verb and is compared for equality by the fit rule.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace host {
@@ -257,5 +258,8 @@ extern const NamedConstant kNamedConstants[];
 extern const std::size_t kNamedConstantCount;
 // The value of a constant by name, or false when there is none.
 bool FindConstant(std::string_view name, long long* value);
+// The same as a look-up of record texts (zungen::NameLookup): the value, or
+// none.
+std::optional<long long> ConstantValue(std::string_view name);
 
 }  // namespace host

@@ -174,6 +174,28 @@ void WordList::InfCompl(zunfr::infopal& r) {
       core = core.substr(0, apo);
     }
   }
+  // A word divided at a line end (casa-ment): its halves go to `pal1` and
+  // `pal2` and the word is looked up whole.  A division of l·l written
+  // without its dot (col-lecció) is looked up with it.  A word whose text
+  // no longer holds the division is divided no more.
+  if (r.sepsil == SI) {
+    const std::size_t hyphen = core.find('-');
+    // A verb and its pronoun split at their own hyphen (dona-li) are not
+    // divided: the hyphen is the word's.  (A single letter after a hyphen is
+    // no pronoun of its own: Catalan writes the elided ones with an
+    // apostrophe.)
+    const std::string_view tail = hyphen == std::string_view::npos ? "" : core.substr(hyphen + 1);
+    if (hyphen == std::string_view::npos || hyphen == 0 || tail.empty() ||
+        (tail.size() > 1 && IsPronounTail(tail))) {
+      r.sepsil = NO;
+    } else {
+      r.pal1 = std::string(core.substr(0, hyphen));
+      r.pal2 = std::string(core.substr(hyphen + 1));
+      const bool l_l = LCaseChar(r.pal1.back()) == 'l' && LCaseChar(r.pal2.front()) == 'l';
+      r.paldic = LCase(r.pal1 + (l_l ? "\xB7" : "") + r.pal2);
+      return;
+    }
+  }
   // dóna-li: pronouns after a hyphen go to `pal2`; other hyphenated words
   // keep their parts in `pal1` and `pal2` and are looked up whole.
   if (const std::size_t hyphen = core.find('-'); hyphen != std::string_view::npos && hyphen > 0 &&

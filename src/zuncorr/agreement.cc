@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/constants.h"
@@ -83,8 +84,11 @@ class Concordancia {
   bool error() const { return error_; }
   const std::string& mostrada() const { return mostrada_; }
 
-  void Izquierda() {
-    int ultima = -1;  // the class of the last word taken; none yet
+  // `articulo`: the noun carries its article elided (l'home), which, as a
+  // determiner taken, lets only determiners stand before it (tota l'escola),
+  // not the words of the phrase before (les pomes vermelles que l'home).
+  void Izquierda(bool articulo) {
+    int ultima = articulo ? host::PART_DET : -1;  // the class of the last word taken; none yet
     for (long i = -1; !host::LCase(zungen::Palabra(i)).empty(); --i) {
       Palabra p = Examinar(i, true);
       const int clase = p.clase & 255;
@@ -94,6 +98,11 @@ class Concordancia {
         if (p.forma != p.examinada) Anteponer(p, Caso(p.forma, p));
         return;  // a contraction that agrees is not part of the run
       }
+      // A participle after haver belongs to the verb (han escrit cartes),
+      // even where the forms also hold it as an adjective.
+      const bool tiempo_compuesto = clase == host::PART_ADJ || clase == host::PART_SUBSADJ ||
+                                    (clase == host::PART_VERB && EsParticipio(p));
+      if (tiempo_compuesto && Infinitivo(Cortada(i - 1)) == "haver") return;
       switch (clase) {
         case host::PART_DET:
         case host::PART_ADJ:
@@ -131,7 +140,7 @@ class Concordancia {
                 VerFlexionParti(p.examinada, Cortada(i - 1), p.infinitivo, flex_, p.forma);
             if (part != p.examinada) entrada = Discrepa(part, p);
             fin_despues = adelante;
-          } else if (adelante || !InList(p.infinitivo, kCopulativos)) {
+          } else if (adelante || !InList(p.infinitivo, kCopulativos) || !DelSujeto(p.persona)) {
             return;
           }
           break;
@@ -184,7 +193,12 @@ class Concordancia {
     const bool ausente = (p.clase & 255) == host::PART_ADV && !p.examinada.ends_with("ment") &&
                          !EnFormas(p.examinada);
     if (ausente) p.clase = 0;
-    if (!situada || (p.clase & 255) == host::PART_VERB || ausente) {
+    // An adjective form that is also a verb form is read as the verb before
+    // an infinitive: the auxiliary of the past and the modals (la casa va
+    // caure, les cases solen ser), not va, vana or sol, sola.
+    const bool adjetivo = (p.clase & 255) == host::PART_ADJ || (p.clase & 255) == host::PART_SUBSADJ;
+    const bool auxiliar = adjetivo && EsInfinitivo(Cortada(i + 1));
+    if (!situada || (p.clase & 255) == host::PART_VERB || ausente || auxiliar) {
       std::vector<host::Value> v = verbo_.r();
       v[2] = p.clase;
       verbo_.a(std::move(v));
@@ -194,6 +208,26 @@ class Concordancia {
     p.persona = std::string(verbo_.r()[0].TextOr());
     p.infinitivo = std::string(verbo_.r()[4].TextOr());
     return p;
+  }
+
+  // The verb analysis of a word: (person code, infinitive), both "" when it
+  // is no verb form.
+  static std::pair<std::string, std::string> Verbo(const std::string& pal) {
+    zungen::ByRef celda;
+    celda.a({"", 0, 0, 0, ""});
+    if (pal.empty() || !late.TrEsVbVal(pal, celda)) return {};
+    return {host::UCase(celda.r()[0].TextOr()), std::string(celda.r()[4].TextOr())};
+  }
+  static bool EsInfinitivo(const std::string& pal) { return Verbo(pal).first == host::VB_INF; }
+  static std::string Infinitivo(const std::string& pal) { return Verbo(pal).second; }
+
+  // A copula whose person is that of the noun, which is then its subject:
+  // the third person in the noun's number (la casa és, les cases són, not
+  // l'escola i l'institut són).  An infinitive or a gerund has no person.
+  bool DelSujeto(std::string_view persona) const {
+    const std::size_t digito = persona.find_first_of("0123456789");
+    if (digito == std::string_view::npos) return true;
+    return persona[digito] == (Plural(flex_) ? '6' : '3');
   }
 
   static bool EsParticipio(const Palabra& p) {
@@ -259,7 +293,8 @@ bool CoConcord(int modo) {
   zungl.sustfrcorr = zungl.paltext(0);  // the noun itself never changes
   Concordancia c(modo, flex);
   // A noun written with an elided de (d'aigua) starts its own phrase.
-  if (host::LCase(host::Left(zungl.paltext(0), 2)) != "d'") c.Izquierda();
+  const std::string elidida = host::LCase(host::Left(zungl.paltext(0), 2));
+  if (elidida != "d'") c.Izquierda(elidida == "l'");
   c.Derecha(CoConcordVerOtraPCC());
   if (!c.error()) return SI;
   // The run the correction replaces, ending sustfrfin words from the noun.

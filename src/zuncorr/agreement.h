@@ -16,8 +16,13 @@ namespace zuncorr {
 //
 // From the noun it walks left over determiners, contractions (the scan ends
 // at one), adjectives and participles, with the conjunctions and adverbs
-// between them, and right over adjectives, participles and quantifiers and,
-// after ésser, estar, semblar, parèixer or esdevenir, over the predicate.
+// between them (only over determiners once it has taken one, or when the
+// noun carries its article elided: tota l'escola), and right over adjectives, participles and quantifiers and,
+// after ésser, estar, semblar, parèixer or esdevenir in the noun's person and
+// number (its subject's), over the predicate; a participle after haver is
+// not taken on the left (han escrit cartes).
+// A form of an adjective that is also a verb form counts as the verb before
+// an infinitive (la casa va caure: not vana).
 // The run of words is left in the phrase-replacement registers: sustfrfin
 // (the offset of its last word from the noun), sustfrnumpals (its words) and
 // sustfrcorr (the run with every word in the noun's inflection); an elided

@@ -74,7 +74,9 @@ std::string MontarPalAlt(std::string_view palalt) {
   const bool casval = zungl.dtractual == zungl.dtrcasval;
   if (casval && !host::Trim(act.post).empty() && r.find('\'') == std::string::npos)
     r += "'" + act.post;
-  if (casval && !host::Trim(act.pal2).empty() && r.find('-') == std::string::npos)
+  // The second half of a word divided at a line end is part of the word the
+  // alternative already spells.
+  if (casval && act.sepsil != host::SI && !host::Trim(act.pal2).empty() && r.find('-') == std::string::npos)
     r += "-" + act.pal2;
   const std::string lower = host::LCase(r);
   // A capital after a small elided prefix (d'Europa) makes the whole word a

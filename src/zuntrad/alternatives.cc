@@ -285,8 +285,11 @@ std::string TradMecDsDobleAcc(std::string_view pal, const RSet& rbas, std::strin
   if (k == std::string::npos) return std::string(pal);
   std::string out(pal);
   const char c = host::LCaseChar(out[k]);
-  if (c == 'é' && zungl.optacc) out[k] = 'è';
-  else if (c == 'è' && !zungl.optacc) out[k] = 'é';
+  char swapped = c;
+  if (c == 'é' && zungl.optacc) swapped = 'è';
+  else if (c == 'è' && !zungl.optacc) swapped = 'é';
+  // The new letter keeps the case of the one it replaces: Època, ÉPOCA.
+  out[k] = out[k] == c ? swapped : host::UCaseChar(swapped);
   return out;
 }
 

@@ -78,7 +78,8 @@ std::string TradMecDsAclaVb(std::optional<std::string_view> inf = host::VBMissin
 // that optacc asks for when the lemma is written either way (DobleAcc):
 // its first "é" becomes "è" when optacc is set, else its first "è" (when it
 // has no "é") becomes "é".  A conjugated verb form changes only when its
-// person code is the infinitive's or a "%" variant's.
+// person code is the infinitive's or a "%" variant's.  The new letter keeps
+// the case of the one it replaces (Època).
 std::string TradMecDsDobleAcc(std::string_view pal, const zungen::RSet& rbas, std::string_view pers);
 
 }  // namespace zuntrad

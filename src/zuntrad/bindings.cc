@@ -5,12 +5,16 @@
 #include "zunloc/replacement.h"
 #include "zunloc/window.h"
 #include "zuntrad/alternatives.h"
+#include "zuntrad/compound_words.h"
+#include "zuntrad/doubtful_verbs.h"
+#include "zuntrad/doubtful_words.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad2/driver.h"
 #include "zuntrad2/pending.h"
 #include "zuntrad2/third_pass.h"
+#include "zuntrad2/weak_pronoun_forms.h"
 #include "zuntradi/driver.h"
 #include "zuntradi/enclitics.h"
 
@@ -25,9 +29,14 @@ void ini() {
   late.TrLocCarga.Bind(zunloc::TrLocCarga);
   late.TrLocAnalisis.Bind(zunloc::TrLocAnalisis);
   late.TradMec.Bind(TradMec);
+  late.TrPunto.Bind(TrPunto);
+  late.TrGuion.Bind(TrGuion);
+  late.TrReVbDu.Bind(TrReVbDu);
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
   late.TrReLo.Bind(TrReLo);
+  late.TrRePalDu.Bind(TrRePalDu);
+  late.TrRePalDuVb.Bind(TrRePalDuVb);
   late.Trad2.Bind(zuntrad2::Trad2);
   late.TriTrad.Bind(zuntradi::TriTrad);
   late.TriJuntaVbPron.Bind(zuntradi::TriJuntaVbPron);
@@ -37,6 +46,7 @@ void ini() {
   late.Tr3QueueHoldsWord.Bind([] { return zuntrad2::tr3ListaPals.HoldsWord(); });
   late.Tr3ClearQueue.Bind([] { zuntrad2::tr3ListaPals.clear(); });
   late.tr3NumPalsRetardo.Bind([] { return zuntrad2::tr3NumPalsRetardo; });
+  late.Tr2ReMeTeSe.Bind(zuntrad2::Tr2ReMeTeSe);
   // The other names are bound here, one line each, as their modules provide
   // them.
 }

@@ -54,6 +54,10 @@ struct LateBound {
   host::LateFn<zuntrad2::sig::Tr3QueueHoldsWord> Tr3QueueHoldsWord{"Tr3QueueHoldsWord"};
   host::LateFn<zuntrad2::sig::Tr3ClearQueue> Tr3ClearQueue{"Tr3ClearQueue"};
   host::LateFn<zuntrad2::sig::tr3NumPalsRetardo> tr3NumPalsRetardo{"tr3NumPalsRetardo"};
+  // The second pass's rule that puts a Spanish "me", "te" or "se" before the
+  // current word into its Catalan form (me da: em da); the rule for dar
+  // calls it before writing an idiom.
+  host::LateFn<zuntrad2::sig::Tr2ReMeTeSe> Tr2ReMeTeSe{"Tr2ReMeTeSe"};
 
   // --- this deliverable's stages, written in files of their own ---
   // Dictionary translation of the current word, written in its place;

@@ -22,8 +22,6 @@
 namespace zuntrad {
 
 int _TrTrad_estado = 0;
-int _TrCorr_estado = 0;
-int _TrCorr2_estado = 0;
 
 namespace {
 

@@ -7,12 +7,10 @@
 
 namespace zuntrad {
 
-// Module state.  The step machine's state (a TR_ state; 0 until the first
-// reset), and the states of the in-translation checking steps TrCorr and
-// TrCorr2.  They live as long as the module and survive between runs.
+// Module state: the step machine's state (a TR_ state; 0 until the first
+// reset).  It lives as long as the module and survives between runs.  The
+// states of the checking during translation are in checking.h.
 extern int _TrTrad_estado;
-extern int _TrCorr_estado;
-extern int _TrCorr2_estado;
 
 // One translation run in the active direction (`dtractual`):
 // - marks the run in `ctvmodocorrtrad` (CTV_ESTRAD; back to 0 when the run

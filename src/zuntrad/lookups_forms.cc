@@ -217,8 +217,11 @@ std::string TrDamePersVb(std::string_view verboinf, std::string_view persona) {
   RSet models = VerbModels();
 
   // Codes tried, in order, when the model lacks `persona`.
+  // A Spanish second form of a person (hay beside ha: "PRI3#") is the same
+  // person in Catalan.
   std::vector<std::string> retries;
-  if (persona.ends_with('%') || persona.ends_with('&')) retries.push_back(WithoutLast(persona, 1));
+  if (persona.ends_with('%') || persona.ends_with('&') || persona.ends_with('#'))
+    retries.push_back(WithoutLast(persona, 1));
   retries.push_back(std::string(persona) + (zungl.optacc ? "%2" : "%"));
   // A person the model lacks is taken from the other singular person (first
   // and third share their form in most tenses).  The digit of a participle

@@ -21,7 +21,7 @@ std::string TrVozFlex(std::string_view pers);
 
 // The form of the target infinitive `verboinf` (a stored form, letter case
 // included) for person code `persona`, with the options' variants; a code
-// the model lacks is retried without its "%" or "&", with "%2" or "%" (by
+// the model lacks is retried without its "%", "&" or "#", with "%2" or "%" (by
 // optacc) and, but for a participle, with the person 1 and 3 swapped.  ""
 // when nothing fits.
 std::string TrDamePersVb(std::string_view verboinf, std::string_view persona);

@@ -15,6 +15,8 @@
 #include "host/constants.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zuntrad/bindings.h"
 #include "zuntrad/signatures.h"
 
 namespace zuntrad {
@@ -34,6 +36,14 @@ inline void WriteCurrent(std::string_view text) {
 // current one; the cursor stays.
 inline void InsertAfter(std::string_view text, int tl) {
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(text, tl), host::MODO_INSERTAR);
+}
+
+// Replaces the run of words that the phrase-replacement registers name
+// (`sustfrfin`, `sustfrnumpals`) by the words of `frase`; the cursor ends on
+// the first word of the replacement, or on its last when `to_last_word`.
+inline void ReplaceRun(std::string_view frase, bool to_last_word) {
+  late.SustFr(host::zungl.sustfrfin, host::zungl.sustfrnumpals, frase);
+  if (to_last_word) zungen::DamePalabra(late.TrLocAnaFrase(frase).first - 1);
 }
 
 // The word class of a look-up's answer, its refinements above the low 8 bits

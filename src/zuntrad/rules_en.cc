@@ -146,8 +146,7 @@ bool EnNounPhrase(std::string (*phrase)(const std::string&)) {
     zuncorr::CoInfCompl();
     return NO;
   }
-  late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr);
-  zungen::DamePalabra(late.TrLocAnaFrase(zungl.sustfrcorr).first - 1);
+  ReplaceRun(zungl.sustfrcorr, SI);
   return SI;
 }
 

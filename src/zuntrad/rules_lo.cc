@@ -396,12 +396,10 @@ bool TrReLo() {
     zungl.sustfrcorr.clear();
     return NO;
   }
-  late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals,
-              zuncorr::PonMayuscula(zungl.sustfrcorr, zuncorr::VerMayuscula(r.txorig)));
   // A phrase with "com" leaves the cursor on "com": the words it moved
   // after it are translated by the next steps.
-  if (host::Left(zungl.sustfrcorr, 3) != "com")
-    zungen::DamePalabra(late.TrLocAnaFrase(zungl.sustfrcorr).first - 1);
+  ReplaceRun(zuncorr::PonMayuscula(zungl.sustfrcorr, zuncorr::VerMayuscula(r.txorig)),
+             host::Left(zungl.sustfrcorr, 3) != "com");
   return SI;
 }
 

@@ -112,8 +112,7 @@ bool TrReSelo1() {
     zuncorr::CoInfCompl();
     return NO;
   }
-  late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr);
-  zungen::DamePalabra(late.TrLocAnaFrase(zungl.sustfrcorr).first - 1);
+  ReplaceRun(zungl.sustfrcorr, SI);
   return SI;
 }
 

@@ -129,12 +129,16 @@ void TargetProperNounStage(DictTranslation& t, std::string_view pal, std::string
 }
 
 // Settles the alternatives: a rule gets them as rows of `arralt`, anyone
-// else the user's choice when there are several.
+// else the user's choice when there are several.  A verb rule that wrote
+// the word has settled them itself (llevar asks between emportar and
+// portar): the user is not asked again.
 void Alternatives(DictTranslation& t, bool from_rule, std::string_view written) {
   const std::vector<std::string>& ls_alt = zungl.ls_alt;
   const long n = static_cast<long>(ls_alt.size());
   if (from_rule) {
     t.text = AlternativesToArralt(t.text);
+  } else if (t.EsRegla) {
+    return;
   } else if (n > 1) {
     t.text = TrPidePal(AlternativeEntry(ls_alt[0]).first, written);
   } else if (Blank(t.text) && n == 1) {

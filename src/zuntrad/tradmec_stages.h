@@ -51,4 +51,10 @@ void ConjugatedVerbStage(DictTranslation& t, std::string_view pal);
 // `pal` read as a verb part and attached pronouns (runs while unhandled).
 void EncliticStage(DictTranslation& t, std::string_view pal);
 
+// Stands roriflex and rmetabas on a source form `pronoun` whose first target
+// lemma is a pronoun or a determiner.  A form can have several source entries
+// ("la" the article and "la" the pronoun): each entry under the form is tried
+// in key order, so an article that comes first does not hide the pronoun.
+bool SeekPronounForm(const std::string& pronoun);
+
 }  // namespace zuntrad

@@ -108,12 +108,6 @@ void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
   WalkAnalyses(t, VerbPlace::kConjugated, "", "");
 }
 
-namespace {
-
-// Stands roriflex and rmetabas on a source form `pronoun` whose first target
-// lemma is a pronoun or a determiner.  A form can have several source entries
-// ("la" the article and "la" the pronoun): each entry under the form is tried
-// in key order, so an article that comes first does not hide the pronoun.
 bool SeekPronounForm(const std::string& pronoun) {
   RSet& forms = OnTable(zungl.roriflex, "roriflex", zungl.bd_oriflex_VeuOri);
   forms.Seek({pronoun});
@@ -127,8 +121,6 @@ bool SeekPronounForm(const std::string& pronoun) {
   }
   return false;
 }
-
-}  // namespace
 
 void EncliticStage(DictTranslation& t, std::string_view pal) {
   if (t.handled) return;

@@ -3,15 +3,24 @@
 #include <array>
 
 #include "host/constants.h"
+#include "zuntrad/rules_verbs.h"
 
 namespace zuntrad {
 namespace {
 
 // One row per infinitive, in byte order; a rule is added as one row as it is
 // written ({"deber", TrReDeber}, {"haber", TrReHaber, EncliticPro::kCatalanForm},
-// {"salir", TrReSalir, EncliticPro::kNoRow}).  With the first row the
-// declaration becomes `constexpr VerbRule kVerbRules[] = {...};`.
-constexpr std::array<VerbRule, 0> kVerbRules{};
+// {"salir", TrReSalir, EncliticPro::kNoRow}).
+constexpr VerbRule kVerbRules[] = {
+    {"acordar", TrReAcordar},
+    {"bajar", TrReBajar},
+    {"cruzar", TrReCruzar},
+    {"dar", TrReDar},
+    {"dormir", TrReDormir},
+    {"haber", TrReHaber, EncliticPro::kCatalanForm},
+    {"llevar", TrReLlevar},
+    {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
+};
 static_assert(IsVerbRuleTable(kVerbRules));
 
 const VerbRule* Find(VerbRuleTable table, std::string_view infinitive) {

@@ -13,6 +13,8 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/rules_demonstratives.h"
+#include "zuntrad/rules_ir.h"
+#include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_prepositions.h"
 
@@ -27,12 +29,16 @@ using host::zungl;
 // One row per trigger word, in byte order (accented words after the plain
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
-    {"en", TrReEn},        {"entre", TrReEntre},  {"esa", TrReEsteEtc},   {"esas", TrReEsteEtc},
-    {"ese", TrReEsteEtc},  {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc},  {"estas", TrReEsteEtc},
-    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia},  {"hasta", TrReHasta},
-    {"lo", TrReLo},        {"para", TrRePara},    {"por", TrRePor},       {"sin", TrReSin},
-    {"sobre", TrReSobre},  {"tras", TrReTras},    {"u", TrReU},           {"ésa", TrReEsteEtc},
-    {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc},  {"ésos", TrReEsteEtc},  {"ésta", TrReEsteEtc},
+    {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
+    {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
+    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia}, {"hasta", TrReHasta},
+    {"ir", TrReIr},
+    {"lo", TrReLo}, {"me", TrReMeTeSeNosOs}, {"mi", TrReSuSus}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
+    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
+    {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs}, {"sin", TrReSin},
+    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"te", TrReMeTeSeNosOs}, {"tras", TrReTras},
+    {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU}, {"ésa", TrReEsteEtc},
+    {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc}, {"ésos", TrReEsteEtc}, {"ésta", TrReEsteEtc},
     {"éstas", TrReEsteEtc}, {"éste", TrReEsteEtc}, {"éstos", TrReEsteEtc},
 };
 static_assert(IsRuleTable(kWordRules));

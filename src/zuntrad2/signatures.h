@@ -21,5 +21,8 @@ using Tr3QueueHoldsWord = bool();
 using Tr3ClearQueue = void();
 // How many places behind the cursor the third pass looks.
 using tr3NumPalsRetardo = long();
+// Puts a weak pronoun me, te or se before the word at the cursor into its
+// Catalan form there; NO after a rewrite.
+using Tr2ReMeTeSe = bool();
 
 }  // namespace zuntrad2::sig

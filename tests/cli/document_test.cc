@@ -184,6 +184,60 @@ TEST(DocumentTest, LayoutSurvivesTheRunsEdits) {
   }
 }
 
+// A word divided at a line end is one word of the list, looked up whole,
+// and comes back divided where its text is divided.
+TEST(DocumentTest, AWordDividedAtALineEndIsOneWord) {
+  const struct {
+    std::u8string_view text;
+    std::vector<std::string> words;  // 8-bit
+    std::string_view paldic;         // of the divided word
+    bool sepsil;
+  } kCases[] = {
+      {u8"el casa-\nment va", {"el", "casa-ment", "va"}, "casament", true},
+      {u8"el casa-\r\n  ment", {"el", "casa-ment"}, "casament", true},
+      {u8"la col-\nlecció", {"la", "col-lecció"}, "col\xB7lecció", true},  // the dot of l·l back
+      {u8"l'ami-\nga", {"l'ami-ga"}, "amiga", true},
+      {u8"dona-\nli", {"dona-li"}, "dona", false},   // the verb's own hyphen
+      {u8"casa-\nMent", {"casa-", "Ment"}, "", false},  // a capital starts a word
+      {u8"casa- ment", {"casa-", "ment"}, "", false},    // no line break
+      {u8"casa -\nment", {"casa", "-", "ment"}, "", false},
+  };
+  Document doc;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Shown(U8(c.text)));
+    doc.Load(host::ToCp1252(U8(c.text)));
+    EXPECT_EQ(c.words, Texts());
+    EXPECT_EQ(U8(c.text), RoundTrip(doc, U8(c.text)));
+    if (c.paldic.empty()) continue;
+    const zunfr::infopal& r = lspals.colTx[c.words.size() == 1 ? 0 : 1];
+    EXPECT_EQ(c.paldic, r.paldic);
+    EXPECT_EQ(c.sepsil ? host::SI : host::NO, r.sepsil);
+  }
+  // Where it stands: from its first half to the end of the second.
+  doc.Load(host::ToCp1252("el casa-\nment"));
+  EXPECT_EQ((Place{0, 4, 3, 10}), doc.PlaceOf(2));
+  EXPECT_EQ("casa", lspals.colTx[1].pal1);
+  EXPECT_EQ("ment", lspals.colTx[1].pal2);
+}
+
+TEST(DocumentTest, ADividedWordKeepsItsLineBreak) {
+  const struct {
+    std::string_view text, rewrite, want;  // 8-bit
+  } kCases[] = {
+      {"el cas-\nament va", "casa-ment", "el casa-\nment va"},  // divided elsewhere
+      {"el cas-\nament va", "casament", "el casament\nva"},     // not divided: the break after it
+      {"el ami-\nc va", "amic", "el amic\nva"},
+  };
+  Document doc;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    doc.Load(host::Text8{std::string(c.text), {}});
+    Apply({Edit::kRewrite, 1, c.rewrite});
+    EXPECT_EQ(c.want, doc.Render().text);
+    EXPECT_EQ(c.rewrite.find('-') != std::string_view::npos ? host::SI : host::NO, lspals.colTx[1].sepsil);
+  }
+}
+
 TEST(DocumentTest, LoadingReplacesTheDocument) {
   Document doc;
   doc.Load(host::ToCp1252("uno dos tres"));

@@ -76,6 +76,64 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
                     {U8(u8"ràpidament i fàcilment")}));
 }
 
+// The word rules and verb rules on the imported dictionaries: the words of
+// each translation that the rules write.  "hay" is known through the import,
+// as a form of haber; the "hi" of "hi ha" is the third pass's.
+TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text;
+    std::vector<std::string> words;
+  } kCases[] = {
+      {"Tenemos que salir antes de las nueve.", {"Hem de sortir abans de les nou.\n"}},
+      {"Hay dos coches en el garaje.", {"a dos cotxes "}},
+      {U8(u8"Nunca hemos comido allí."), {"Mai hem "}},
+      {"No la he visto desde el lunes.", {"No l'he "}},
+      {"Su casa es grande.", {"La seva casa"}},
+      {"No tengo muchos amigos.", {"No tinc gaires amics."}},
+      {U8(u8"¿Qué hora es?"), {"Quina hora"}},
+      {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
+      {"Dio un grito.", {"Va fer un crit."}},
+      {"Me da asco.", {U8(u8"Em fa fàstic.")}},
+      {"Dio un paseo.", {"Va fer una passejada."}},  // a set phrase before the rule
+      {"Quiero bajar la persiana.", {"abaixar la persiana"}},
+      {"Bajamos las escaleras.", {"Baixem les escales."}},
+      {U8(u8"Voy a dormir al niño."), {"adormir el nen"}},
+      {"Se cruzaron en la calle.", {"Es van encreuar"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string out = Translate(c.text, "");
+    EXPECT_TRUE(Holds(out, c.words)) << out;
+  }
+}
+
+// Ambiguous Spanish words read by the doubtful-word rules: a noun beside a
+// verb form, an adverb beside a noun, a rendering an option chooses.
+TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {"el hombre que vino ayer", "", "va venir"},   // not the noun vi
+      {"Pienso que", "", "Penso que"},               // not pinso
+      {"Esta tarde", "", "Aquesta tarda"},           // not the adverb tard
+      {U8(u8"No sé nada"), "", U8(u8"No sé res")},   // not gens
+      {"la llama", "", "la flama"},
+      {"ella llama", "", "ella crida"},
+      {U8(u8"Así es"), "", U8(u8"Així és")},
+      {U8(u8"Así es"), U8(u8"--second-rendering así"), U8(u8"Aixina és")},
+      {"Lo desarrolla", "--second-rendering desarrollar", "desenrotlla"},  // a conjugated doubtful verb
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    const std::string out = Translate(c.text, c.options);
+    EXPECT_NE(out.find(c.want), std::string::npos) << out;
+  }
+}
+
 // Set phrases of the imported tables: the multi-word entries of the open
 // dictionaries translate as wholes, at the quality level zun runs at by
 // default, and the checker corrects the hand-made wrong phrases.
@@ -126,18 +184,7 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
 }
 
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
-std::string Reference(const std::string& args) {
-  const std::string command =
-      "env -u ZUN_DATA '" ZUN_BINARY "' " + args + " --data '" ZUN_IMPORTED_DATA "' </dev/null 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.clear();
-  }
-  return out;
-}
+std::string Reference(const std::string& args) { return RunOn(args, ""); }
 
 TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "dicbilcv_LemaOrdLema.db"))
@@ -177,6 +224,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"La casa en la que vivo.", "", U8(u8"La casa en què viu.")},
       {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
       {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},
+      {"Es un regalo para mi hermana.", "", U8(u8"És un regal per a la meva germana.")},
       {"Vamos hasta la casa.", "", "Anem fins a la casa."},
       {"Fue hacia el norte.", "", "Va anar cap al nord."},
       {"Siete u ocho libros.", "", "Set o vuit llibres."},
@@ -230,6 +278,84 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       EXPECT_TRUE(Holds(found, {"-:" + c.finding + "\n"})) << found;
     }
     EXPECT_EQ(c.fixed + "\n", RunOn("check --fix", c.text));
+  }
+}
+
+// What `zun check --json` finds in the Catalan `text`: the names of the
+// checks that reported, in order, each with the word it reported.
+std::vector<std::string> CheckedBy(const std::string& text) {
+  const std::string out = RunOn("check --json", text);
+  std::vector<std::string> found;
+  const std::string word_key = "\"word\": \"", name_key = "\"name\": \"";
+  for (std::size_t at = out.find(word_key); at != std::string::npos; at = out.find(word_key, at + 1)) {
+    const std::size_t word = at + word_key.size();
+    const std::size_t name = out.find(name_key, word) + name_key.size();
+    found.push_back(out.substr(name, out.find('"', name) - name) + " " + out.substr(word, out.find('"', word) - word));
+  }
+  return found;
+}
+
+// The checks of the checking during translation that the checking run has
+// too: what the one puts right, the other no longer finds.
+bool ByAWalkCheck(const std::string& finding) {
+  for (const std::string_view check : {"CoApostrofe ", "CoApostrofePalNorec ", "CoContraccion ", "CoPronoms "})
+    if (finding.starts_with(check)) return true;
+  return false;
+}
+
+TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFinds) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::string paragraph = U8(
+      u8"Me gusta la historia antigua de la ciudad, pero me parece que te equivocas: la hija del médico no "
+      u8"vive en esta casa. Los estudiantes han escrito unas cartas largas a sus amigos y las niñas comieron "
+      u8"las manzanas rojas que el hombre había traído del mercado. Quiero comprar una camisa azul y unos "
+      u8"pantalones negros, y mi hermano me ha dado una idea nueva.");
+  std::vector<std::string> before;
+  for (const std::string& f : CheckedBy(Translate(paragraph, ""))) {
+    if (ByAWalkCheck(f)) before.push_back(f);
+  }
+  EXPECT_FALSE(before.empty()) << "the translation alone leaves findings to put right";
+  const std::string checked = Translate(paragraph, "--check");
+  ASSERT_FALSE(checked.empty());
+  std::vector<std::string> after;
+  for (const std::string& f : CheckedBy(checked)) {
+    if (ByAWalkCheck(f)) after.push_back(f);
+  }
+  EXPECT_TRUE(after.empty()) << checked;
+  // The agreement the checking run does not check is put right too.
+  EXPECT_TRUE(Holds(checked, {"M'agrada", "t'equivoques", "una camisa blava", "als seus amics", "han escrit unes"}))
+      << checked;
+}
+
+TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::string out = Translate(U8(u8"El perro franco-alemán del Sr. García. La ex-ministra anti-guerra."), "");
+  EXPECT_TRUE(Holds(out, {U8(u8"El gos francoalemany del Sr. García."), "L'exministra antiguerra."})) << out;
+}
+
+// Going away: ir with a weak pronoun becomes anar-se'n, through the whole
+// run (the second pass included) on the imported tables.
+TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {"Se fue.", "", "Se'n va anar."},
+      {"Se fue.", "--past simple", U8(u8"Se n'anà.")},
+      {"Me voy.", "", "Me'n vaig."},
+      {"Se quiere ir.", "", "Se'n vol anar."},
+      {"Nos fuimos a casa.", "--past simple", U8(u8"Ens n'anàrem a casa.")},
+      {"Si se fuera.", "", U8(u8"Si se n'anés.")},
+      {"Si se fuera.", "--variety valencian", "Si se n'anara."},
+      {"Se ha ido.", "", "Se n'ha anat."},
+      {"Me voy a comer.", "", "Em vaig a menjar."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
   }
 }
 

@@ -53,6 +53,8 @@ TEST(OptionsTest, SwitchesAndValues) {
   EXPECT_TRUE(Parse({"check", "--fix", "f.txt"}).fix);
   const Options t = Parse({"translate", "es-ca", "-i", "-o", "out.txt", "in.txt"});
   EXPECT_TRUE(t.interactive);
+  EXPECT_FALSE(t.check);
+  EXPECT_TRUE(Parse({"translate", "es-ca", "--check", "in.txt"}).check);
   EXPECT_EQ("out.txt", t.output);
   EXPECT_EQ(std::vector<std::string>{"in.txt"}, t.files);
 }
@@ -78,6 +80,8 @@ TEST(OptionsTest, WhatZunDoesNotUnderstandIsAUsageError) {
       {{"check", "--variety", "catalan"}, "--variety: 'catalan' is none of central, valencian, balearic"},
       {{"translate", "es-ca", "--json"}, "--json goes with check"},
       {{"translate", "es-ca", "--fix"}, "--fix goes with check"},
+      {{"translate", "ca-es", "--check"}, "--check goes with translate es-ca"},  // it checks Catalan
+      {{"check", "--check"}, "--check goes with translate es-ca"},
       {{"check", "-o", "x"}, "--output goes with translate"},
       {{"check", "-i", "--json"}, "--interactive and --json do not go together"},
       {{"check", "--fix", "--json"}, "--fix and --json do not go together"},
@@ -147,6 +151,32 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
     EXPECT_EQ(c.optincoac, z.optincoac);
     EXPECT_EQ(c.optpis, z.optpis);
     EXPECT_EQ(c.optnoptimo, z.optnoptimo);
+  }
+}
+
+// The capital and the extra checks run under the master switch of the option
+// checks, which asking for them turns on unless it is given.
+TEST(OptionsTest, CapitalsAndExtraChecksTakeEffect) {
+  const struct {
+    std::vector<std::string> args;
+    bool optma, exereglesdesact, optopconfig;
+  } kCases[] = {
+      {{"check"}, false, false, false},
+      {{"check", "--capitals", "yes"}, true, false, true},
+      {{"check", "--extra-checks", "yes"}, false, true, true},
+      {{"check", "--capitals", "yes", "--option-checks", "no"}, true, false, false},
+      {{"check", "--option-checks", "no", "--capitals", "yes"}, true, false, false},
+      {{"check", "--capitals", "yes", "--capitals", "no"}, false, false, false},
+      {{"check", "--option-checks", "yes"}, false, false, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    host::Zungl z;
+    std::vector<std::string_view> args(c.args.begin(), c.args.end());
+    ApplyChoices(ParseArgs(args, nullptr), z);
+    EXPECT_EQ(c.optma, z.optma);
+    EXPECT_EQ(c.exereglesdesact, z.exereglesdesact);
+    EXPECT_EQ(c.optopconfig, z.optopconfig);
   }
 }
 

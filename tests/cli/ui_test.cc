@@ -131,5 +131,40 @@ TEST(BatchUiTest, TakesTheProposalUnasked) {
   }
 }
 
+TEST(AppliedFindingsUiTest, ReportsWarningsAndPassesPromptsOn) {
+  std::ostringstream log;
+  BatchUi prompts;
+  prompts.where = [] { return std::string("t.txt:1:1"); };
+  std::vector<std::string> answered;
+  prompts.on_answer = [&](const std::string& a) { answered.push_back(a); };
+  AppliedFindingsUi ui(prompts, &log);
+  host::Zungl& z = host::zungl;
+
+  // A check's warning: reported, its alternative left for the walk to write.
+  z.tx_pal.clear();
+  z.ls_alt = {"1.l'escola"};
+  z.lb_mens = "ús incorrecte de l'apòstrof";
+  z.tx_palerr = "la escola";
+  z.ctverr = host::NO;
+  ui.Show();
+  ui.ProcessEvents();
+  EXPECT_EQ(host::ToUtf8("t.txt:1:1: ús incorrecte de l'apòstrof [la escola] -> l'escola\n"), log.str());
+  EXPECT_EQ(std::vector<std::string>{"1.l'escola"}, z.ls_alt);
+  EXPECT_EQ(host::NO, z.ctverr) << "the walk does not wait";
+  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ("", z.lb_mens);
+
+  // A rule's prompt, which comes with no message: answered as the command's
+  // Ui answers it, and not reported as a finding.
+  z.tx_pal = "li";
+  z.tx_palerr = "li";
+  z.ls_alt = {"1.li", "2.el"};
+  ui.Show();
+  EXPECT_EQ(std::vector<std::string>{"li"}, answered);
+  EXPECT_EQ("li", z.palsel);
+  EXPECT_TRUE(z.ls_alt.empty());
+  EXPECT_EQ(host::ToUtf8("t.txt:1:1: ús incorrecte de l'apòstrof [la escola] -> l'escola\n"), log.str());
+}
+
 }  // namespace
 }  // namespace cli

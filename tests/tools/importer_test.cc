@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "host/constants.h"
 #include "host/errors.h"
 #include "tools/importer/att.h"
+#include "tools/importer/doubtful_words.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/lexicon.h"
 #include "tools/importer/phrases.h"
@@ -282,6 +284,8 @@ DumpTexts SmallDumps() {
       {"cante", "cantar<vblex><prs><p1><sg>"}, {"servix", "servir<vblex><pri><p3><sg>"},
       {"servisc", "servir<vblex><pri><p1><sg>"}, {"vam", "anar<vblex><pri><p1><pl>"},
       {"v" "\xC3\xA0" "rem", "anar<vaux><p1><pl>"},  // vàrem: a third form of the person
+      {"vam", "anar<vaux><p1><pl>"}, {"v" "\xC3\xA0" "rem", "anar<vblex><pri><p1><pl>"},
+      {"vamos", "anar<vaux><p1><pl>"},  // a fourth one, which finds no row
       // Words only inside multi-word entries.
       {"hasta la vista", "hasta la vista<ij>"}, {"Los Angeles", "Los Angeles<np><loc>"},
   });
@@ -549,8 +553,9 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
       {vbmodval, servir, "PRI3", "eix"}, {vbmodval, servir, "PRI3&", "ix"}, {vbmodval, servir, "PRI3#", ""},
       {vbmodval, servir, "PRI1", "eixo"}, {vbmodval, servir, "PRI1#", "isc"}, {vbmodval, servir, "PRI1&", ""},
       {vbmodvalv, servir, "PRI1", "isc"}, {vbmodvalv, servir, "PRI1#", "eixo"}, {vbmodvalv, servir, "PRI3&", "ix"},
-      // The auxiliary of the periphrastic past: vam beside anem; vàrem finds no row.
+      // The auxiliary of the periphrastic past: vam beside anem, then vàrem.
       {vbmodval, anar, "PRI4", "anem"}, {vbmodval, anar, "PRI4#", "vam"}, {vbmodvalv, anar, "PRI4#", "vam"},
+      {vbmodval, anar, "PRI4##", "v\xE0rem"},
       {vbmodval, cantar, "PPS3", ""},  // the periphrastic past is no ending
   };
   for (const auto& c : kCases) {
@@ -569,9 +574,9 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
   EXPECT_EQ((Row{{"Model", 1}, {"Persona", "PRI3"}, {"Termin", "a"}}), ending.t[0]);
 
   const auto& left_out = report_.problems.items();
-  const auto third = left_out.find("Catalan: third form of a verb person, not in the model");
-  ASSERT_NE(third, left_out.end());
-  EXPECT_EQ(1u, third->second.count);
+  const auto fourth = left_out.find("Catalan: fourth form of a verb person, not in the model");
+  ASSERT_NE(fourth, left_out.end());
+  EXPECT_EQ(1u, fourth->second.count);  // "vamos", after anem, vam, vàrem
   const auto& kept = report_.kept.items();
   const auto second = kept.find("Catalan: second forms of a verb person, as the person code and \"#\"");
   ASSERT_NE(second, kept.end());
@@ -581,7 +586,10 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
 TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   std::map<std::string, std::size_t> rows;
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
-  EXPECT_EQ(20u, rows.size());
+  EXPECT_EQ(22u, rows.size());
+  // One syllable row for each key of the Catalan forms.
+  EXPECT_LE(rows["d_sepsil_IdMetaFlex"], rows["d_metaflex_IdMetaFlex"]);
+  EXPECT_GT(rows["d_sepsil_IdMetaFlex"], 0u);
   // casa, casas, con, café, cantar, saltar; que (the conjunction, the relative
   // in four inflections), hasta (the preposition), poder twice, del, aunque, desde
   EXPECT_EQ(17u, rows["d_oriflex_IdOriFlex"]);
@@ -594,6 +602,43 @@ TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   const std::string text = FormatReport(report_);
   EXPECT_NE(text.find("d_metaflex_Veu: "), std::string::npos);
   EXPECT_NE(text.find("multi-word source entry"), std::string::npos);  // a pesar de
+}
+
+// Spanish files the impersonal "hay" as a verb of its own, with no
+// infinitive: it is kept as the second form of the third person of haber,
+// so that the verb analysis reads it as haber.
+TEST(ImportFoldedVerbsTest, HayIsASecondFormOfHaber) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"haber", "haber<vbhaver><inf>"}, {"he", "haber<vbhaver><pri><p1><sg>"},
+                         {"ha", "haber<vbhaver><pri><p3><sg>"}, {"hay", "hay<vblex><pri><p3><sg>"}});
+  d.es_generator = AttOf({{"haber<vbhaver><inf>", "haber"}, {"haber<vbhaver><pri><p1><sg>", "he"},
+                          {"haber<vbhaver><pri><p3><sg>", "ha"}});
+  d.ca_analyser = AttOf({{"haver", "haver<vbhaver><inf>"}, {"ha", "haver<vbhaver><pri><p3><sg>"}});
+  d.ca_generator = AttOf({{"haver<vbhaver><inf>", "haver"}, {"haver<vbhaver><pri><p3><sg>", "ha"}});
+  d.es_ca_bilingual = AttOf({{"haber<vbhaver>", "haver<vbhaver>"}, {"hay<vblex>", "hi ha<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"haver<vbhaver>", "haber<vbhaver>"}});
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
+  std::vector<std::string> endings;
+  for (const TableRows& r : rows) {
+    if (r.name != "d_vbmodcas") continue;
+    table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
+      const Row row = zungen::ParseRecordText(line);
+      endings.push_back(std::string(row.At("Persona").TextOr()) + "=" + std::string(row.At("Termin").TextOr()));
+    });
+  }
+  std::ranges::sort(endings);
+  EXPECT_EQ((std::vector<std::string>{"INF=aber", "PRI1=e", "PRI3#=ay", "PRI3=a"}), endings);
+  // No entry of its own is left for hay.
+  for (const TableRows& r : rows) {
+    if (r.name == "d_oriflex") {
+      EXPECT_EQ(std::string::npos, r.text.find("'hay'")) << r.text;
+    }
+  }
+  const auto& kept = report.kept.items();
+  const auto folded = kept.find("Spanish: verb forms filed as verbs of their own, folded into their verb");
+  ASSERT_NE(folded, kept.end());
+  EXPECT_EQ(1u, folded->second.count);
 }
 
 // The hand-made verb lists set `TipoVb` of the lemma rows of both sets.
@@ -815,6 +860,26 @@ TEST(ImportRankingTest, TheVarietysOwnLemmasAreTargetsAtTheDialectalLevel) {
   EXPECT_EQ(1u, kept->second.count);
 }
 
+TEST(ImportFaultTest, ALemmaWithAStrayBlankIsLeftOut) {
+  DumpTexts d = SmallDumps();
+  // The generator makes "triada s" of the lemma "triada ": no word "triada" comes of it.
+  d.es_generator += "--\n" + AttOf({{"triada <n><f><sg>", "triada "}, {"triada <n><f><pl>", "triada s"},
+                                     {"  doble<adj><mf><sg>", "  doble"}});
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  Table metaflex(dir.File("i_metaflex_IdMetaFlex.db")), by_form(dir.File("i_metaflex_Veu.db"), true);
+  zungen::AttachSecondary(metaflex, by_form, [](std::string_view, std::string_view t) { return KeyOf(t, "Veu"); });
+  for (const std::string_view word : {"triada", "triada ", "s", "doble"}) {
+    SCOPED_TRACE(word);
+    RSet form(by_form);
+    form.Select({word});
+    EXPECT_TRUE(form.t.empty());
+  }
+  const auto it = report.problems.items().find("Spanish: lemma with a stray blank, left out");
+  ASSERT_NE(it, report.problems.items().end());
+  EXPECT_EQ(3u, it->second.count);
+}
+
 TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
   TempDir dir;
   DumpTexts d = SmallDumps();
@@ -824,6 +889,120 @@ TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
     FAIL() << "no error";
   } catch (const host::ValueError& e) {
     EXPECT_EQ(std::string("es.analyser.att:2: an arc needs a target state, an input and an output symbol"), e.what());
+  }
+}
+
+// --- Doubtful words --------------------------------------------------------
+
+// Spanish forms read as a noun or an adjective and as a verb (llama, llamas,
+// vino, seco), as a proper and a common noun (barco), with renderings that
+// differ or not (cura), or with an adverb reading too (tarde).
+DumpTexts DoubtfulDumps() {
+  DumpTexts d;
+  d.es_analyser = AttOf({
+      {"llama", "llama<n><f><sg>"},         {"llama", "llamar<vblex><pri><p3><sg>"},
+      {"llamas", "llama<n><f><pl>"},        {"llamas", "llamar<vblex><pri><p2><sg>"},
+      {"llamar", "llamar<vblex><inf>"},     {"vino", "vino<n><m><sg>"},
+      {"vino", "venir<vblex><ifi><p3><sg>"}, {"venir", "venir<vblex><inf>"},
+      {"seco", "seco<adj><m><sg>"},         {"seco", "secar<vblex><pri><p1><sg>"},
+      {"secado", "secar<vblex><pp><m><sg>"}, {"secado", "seco<adj><m><sg>"},
+      {"secar", "secar<vblex><inf>"},       {"cura", "cura<n><f><sg>"},
+      {"cura", "curar<vblex><pri><p3><sg>"}, {"curar", "curar<vblex><inf>"},
+      {"tarde", "tarde<n><f><sg>"},         {"tarde", "tarde<adv>"},
+      {"tarde", "tardar<vblex><prs><p3><sg>"}, {"tardar", "tardar<vblex><inf>"},
+      {"barco", "barco<n><m><sg>"},         {"Barco", "Barco<np><loc>"},
+  });
+  d.es_generator = AttOf({
+      {"llamar<vblex><inf>", "llamar"},     {"llamar<vblex><pri><p3><sg>", "llama"},
+      {"llamar<vblex><pri><p2><sg>", "llamas"}, {"venir<vblex><inf>", "venir"},
+      {"venir<vblex><ifi><p3><sg>", "vino"}, {"secar<vblex><inf>", "secar"},
+      {"secar<vblex><pri><p1><sg>", "seco"}, {"secar<vblex><pp><m><sg>", "secado"},
+      {"curar<vblex><inf>", "curar"},       {"curar<vblex><pri><p3><sg>", "cura"},
+      {"tardar<vblex><inf>", "tardar"},     {"tardar<vblex><prs><p3><sg>", "tarde"},
+  });
+  d.ca_analyser = AttOf({
+      {"flama", "flama<n><f><sg>"}, {"flames", "flama<n><f><pl>"}, {"cridar", "cridar<vblex><inf>"},
+      {"vi", "vi<n><m><sg>"},       {"venir", "venir<vblex><inf>"},   {"sec", "sec<adj><m><sg>"},
+      {"assecar", "assecar<vblex><inf>"}, {"cura", "cura<n><f><sg>"}, {"curar", "curar<vblex><inf>"},
+      {"tarda", "tarda<n><f><sg>"}, {"tard", "tard<adv>"},           {"trigar", "trigar<vblex><inf>"},
+      {"vaixell", "vaixell<n><m><sg>"}, {"Barco", "Barco<np><loc>"},
+  });
+  d.ca_generator = AttOf({
+      {"flama<n><f><sg>", "flama"},         {"flama<n><f><pl>", "flames"},
+      {"cridar<vblex><inf>", "cridar"},     {"cridar<vblex><pri><p3><sg>", "crida"},
+      {"cridar<vblex><pri><p2><sg>", "crides"}, {"venir<vblex><inf>", "venir"},
+      {"venir<vblex><ifi><p3><sg>", "vingu" E_ACUTE}, {"assecar<vblex><inf>", "assecar"},
+      {"assecar<vblex><pri><p1><sg>", "asseco"}, {"assecar<vblex><pp><m><sg>", "assecat"},
+      {"curar<vblex><inf>", "curar"},       {"curar<vblex><pri><p3><sg>", "cura"},
+      {"trigar<vblex><inf>", "trigar"},     {"trigar<vblex><prs><p3><sg>", "trigui"},
+  });
+  d.es_ca_bilingual = AttOf({
+      {"llama<n>", "flama<n>"},    {"llamar<vblex>", "cridar<vblex>"}, {"vino<n>", "vi<n>"},
+      {"venir<vblex>", "venir<vblex>"}, {"seco<adj>", "sec<adj>"},     {"secar<vblex>", "assecar<vblex>"},
+      {"cura<n>", "cura<n>"},      {"curar<vblex>", "curar<vblex>"},   {"tarde<n>", "tarda<n>"},
+      {"tarde<adv>", "tard<adv>"}, {"tardar<vblex>", "trigar<vblex>"}, {"barco<n>", "vaixell<n>"},
+      {"Barco<np>", "Barco<np>"},
+  });
+  d.ca_es_bilingual = AttOf({{"flama<n>", "llama<n>"}});
+  return d;
+}
+
+TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
+  DumpTexts dumps = DoubtfulDumps();
+  dumps.d_doubtful =
+      "# replaces the derived row, and adds a word\n"
+      "{'PaClau': 'vino', 'Regla': '1a', 'Alt1': 'vi', 'Alt2': 'va venir', 'AltCanviar': False}\n"
+      "{'PaClau': 'as\xED', 'Regla': '8', 'Alt1': 'aix\xED', 'Alt2': 'aixina', 'Alt3': 'as\xED'}\n";
+  ImportReport report;
+  std::map<std::string, Row> rows;
+  for (const TableRows& table : ConvertDumps(dumps, report))
+    if (table.name == "d_padubt")
+      table_builder::ForEachLine(table.text, [&](std::string_view line, std::size_t) {
+        const Row row = zungen::ParseRecordText(line);
+        rows[std::string(row.At("PaClau").TextOr())] = row;
+      });
+  const std::map<std::string, Row> kWant = {
+      // la flama / ella crida: the code by the noun's article (la: 1b); a
+      // present proposes the noun, a second person too.
+      {"llama", {{"PaClau", "llama"}, {"Regla", "1b"}, {"Alt1", "flama"}, {"Alt2", "crida"}, {"AltCanviar", 0}}},
+      {"llamas", {{"PaClau", "llamas"}, {"Regla", "1d"}, {"Alt1", "flames"}, {"Alt2", "crides"}, {"AltCanviar", 0}}},
+      // the adjective's rules; a participle proposes the verb
+      {"seco", {{"PaClau", "seco"}, {"Regla", "3a"}, {"Alt1", "sec"}, {"Alt2", "asseco"}, {"AltCanviar", 0}}},
+      {"secado", {{"PaClau", "secado"}, {"Regla", "3a"}, {"Alt1", "sec"}, {"Alt2", "assecat"}, {"AltCanviar", 1}}},
+      {"barco", {{"PaClau", "barco"}, {"Regla", "2"}, {"Alt1", "Barco"}, {"Alt2", "vaixell"}}},
+      // hand-made: the derived vino (1a, vi, va venir, proposing the verb) is replaced
+      {"vino", {{"PaClau", "vino"}, {"Regla", "1a"}, {"Alt1", "vi"}, {"Alt2", "va venir"}, {"AltCanviar", 0}}},
+      {"as\xED", {{"PaClau", "as\xED"}, {"Regla", "8"}, {"Alt1", "aix\xED"}, {"Alt2", "aixina"}, {"Alt3", "as\xED"}}},
+  };  // cura translates alike either way; tarde has an adverb reading too
+  EXPECT_EQ(kWant, rows);
+
+  const auto& kept = report.kept.items();
+  const auto count = [&](const std::string& what) {
+    const auto it = kept.find("d set: " + what);
+    return it == kept.end() ? 0u : it->second.count;
+  };
+  EXPECT_EQ(1u, count("doubtful-word rows of code 1a"));  // vino, the hand-made row
+  EXPECT_EQ(1u, count("doubtful-word rows of code 1b"));
+  EXPECT_EQ(2u, count("doubtful-word rows of code 3a"));
+  EXPECT_EQ(1u, count("doubtful-word rows of code 8"));
+  EXPECT_EQ(2u, count("hand-made doubtful-word rows"));
+  EXPECT_EQ(1u, count("hand-made doubtful-word rows replacing derived ones"));
+  const auto& problems = report.problems.items();
+  const auto tarde = problems.find("d set: doubtful word with a function-word reading, left to hand-made rows");
+  ASSERT_NE(tarde, problems.end());
+  EXPECT_EQ(1u, tarde->second.count);
+  EXPECT_NE(FormatReport(report).find("doubtful-word rows of code 2"), std::string::npos);
+}
+
+TEST(ImportDoubtfulWordsTest, AMalformedHandMadeRowNamesItsLine) {
+  DumpTexts dumps = DoubtfulDumps();
+  dumps.d_doubtful = "# a comment\n{'Regla': '8', 'Alt1': 'x'}\n";
+  ImportReport report;
+  try {
+    ConvertDumps(dumps, report);
+    FAIL() << "no error";
+  } catch (const host::ValueError& e) {
+    EXPECT_EQ(std::string("hand-made doubtful words:2: no PaClau"), e.what());
   }
 }
 

@@ -22,18 +22,12 @@ namespace fs = std::filesystem;
 using testing_host::TempDir;
 using testing_host::U8;
 
-std::optional<long long> Constant(std::string_view name) {
-  long long value = 0;
-  if (!host::FindConstant(name, &value)) return std::nullopt;
-  return value;
-}
-
 TEST(PhraseRowsTest, EachFormTakesItsLowestEntry) {
   const FormEntries forms = FormEntriesOf(
       "{'IdOri': 9, 'Flexio': 0, 'VeuOri': 'base'}\n"
       "{'IdOri': 4, 'Flexio': FLX_FSIN, 'VeuOri': 'base'}\n"  // the form look-up finds this one first
       "{'IdOri': 5, 'Flexio': 0, 'VeuOri': 'cabo'}\n",
-      "oriflex.txt", Constant);
+      "oriflex.txt", host::ConstantValue);
   EXPECT_EQ((FormEntries{{"base", 4}, {"cabo", 5}}), forms);
   EXPECT_THROW(FormEntriesOf("{'IdOri': 1,\n", "oriflex.txt"), host::ValueError);
 }
@@ -46,7 +40,7 @@ TEST(PhraseRowsTest, RowsAreFiledUnderTheEntryOfTheirForm) {
       "{'Clau': 'nivell', 'FrOri': 'a nivell de', 'FrMeta': 'pel que fa a', 'TradCorr': LOC_CORR}\n"
       "{'IdOri': 7, 'FrOri': 'a peu', 'FrMeta': 'a peu', 'TradCorr': LOC_TRAD}\n"
       "{'Clau': 'cabo', 'IdOri': 1, 'FrOri': 'llevar a cabo', 'FrMeta': 'dur a terme', 'TradCorr': LOC_TRAD}\n",
-      "d_frfetes.txt", forms, Constant);
+      "d_frfetes.txt", forms, host::ConstantValue);
   EXPECT_EQ(
       "{'IdOri': 4, 'FrOri': 'en base a', 'FrMeta': 'sobre la base de', 'TradCorr': 2}\n"
       "{'IdOri': 7, 'FrOri': 'a peu', 'FrMeta': 'a peu', 'TradCorr': 1}\n"
@@ -68,7 +62,7 @@ TEST(PhraseRowsTest, RowWithNeitherFormNorEntryIsRefusedWithItsLine) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     try {
-      FilePhrases(c.text, "d.txt", {}, Constant);
+      FilePhrases(c.text, "d.txt", {}, host::ConstantValue);
       ADD_FAILURE() << "accepted";
     } catch (const host::ValueError& e) {
       EXPECT_TRUE(std::string(e.what()).starts_with(c.why)) << e.what();

@@ -24,8 +24,9 @@ using host::SI;
 using host::zungl;
 
 // Nouns (casa and teatre are marked for the agreement check), adjectives,
-// a contraction, a conjunction, an adverb and three verbs: cantar and
-// pintar (-ar, with the participles), estar (està).
+// a contraction, a conjunction, an adverb and five verbs: cantar and
+// pintar (-ar, with the participles), estar (està), soler, whose sol is
+// also the adjective sol, and haver (han); escrit is an adjective here.
 constexpr std::string_view kMetabas = R"(
 {'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
 {'IdMeta': 2, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
@@ -39,6 +40,10 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 10, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 11, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 12, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 2, 'TipoVb': 0}
+{'IdMeta': 13, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 14, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 3, 'TipoVb': 0}
+{'IdMeta': 15, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 4, 'TipoVb': 0}
+{'IdMeta': 16, 'IdOri': 0, 'Part': PART_ADJ}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
@@ -62,6 +67,12 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 10, 'Flexio': 0, 'Veu': 'cantar'}
 {'IdMeta': 11, 'Flexio': 0, 'Veu': 'pintar'}
 {'IdMeta': 12, 'Flexio': 0, 'Veu': 'estar'}
+{'IdMeta': 13, 'Flexio': FLX_MSIN, 'Veu': 'sol'}
+{'IdMeta': 13, 'Flexio': FLX_FSIN, 'Veu': 'sola'}
+{'IdMeta': 14, 'Flexio': 0, 'Veu': 'soler'}
+{'IdMeta': 15, 'Flexio': 0, 'Veu': 'haver'}
+{'IdMeta': 16, 'Flexio': FLX_MSIN, 'Veu': 'escrit'}
+{'IdMeta': 16, 'Flexio': FLX_FPLU, 'Veu': 'escrites'}
 )";
 constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
@@ -72,6 +83,10 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'PART4', 'Termin': 'ades'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'à'}
+{'Model': 3, 'Persona': 'INF', 'Termin': 'oler'}
+{'Model': 3, 'Persona': 'PRI3', 'Termin': 'ol'}
+{'Model': 4, 'Persona': 'INF', 'Termin': 'aver'}
+{'Model': 4, 'Persona': 'PRI6', 'Termin': 'an'}
 )";
 // The rule class that exempts a noun: a row written for the test.
 constexpr std::string_view kRegles = R"(
@@ -120,6 +135,12 @@ TEST_F(AgreementTest, TheRunAroundTheNoun) {
       {"l'antic [casa]", "l'antic casa", "l'antiga casa", 0, 2},
       {"L'antic [casa]", "L'antic casa", "L'antiga casa", 0, 2},
       {"l'antic [cases]", "l'antic cases", "les antigues cases", 0, 2},
+      // A participle after haver belongs to the verb, also one the forms
+      // hold as an adjective.
+      {"han escrit [cases]", "", "cases", 0, 1},
+      {"escrit [cases]", "escrit cases", "escrites cases", 0, 2},
+      // A noun with its article elided: only determiners before it.
+      {"antic i [l'aigua]", "", "l'aigua", 0, 1},
       // A noun with an elided de starts its own phrase.
       {"les [d'aigua] bonic", "d'aigua bonic", "d'aigua bonica", 1, 2},
       // On the right: adjectives and participles, a conjunction before
@@ -128,10 +149,15 @@ TEST_F(AgreementTest, TheRunAroundTheNoun) {
       {"[casa] pintat", "casa pintat", "casa pintada", 1, 2},
       {"[cases] bonica i antic", "cases bonica i antic", "cases boniques i antigues", 3, 4},
       {"[casa] està bonic", "casa està bonic", "casa està bonica", 2, 3},
+      {"[cases] està bonic", "", "cases", 0, 1},  // a copula in another number: another subject
       {"[casa] molt bonic", "casa molt bonic", "casa molt bonica", 2, 3},
       // What ends the right scan before a word.
       {"[casa] de teatre bonic", "", "casa", 0, 1},
       {"[casa] canta bonic", "", "casa", 0, 1},       // no copula
+      // A verb form that is also an adjective is the verb before an
+      // infinitive, and the adjective elsewhere.
+      {"[casa] sol cantar", "", "casa", 0, 1},
+      {"[casa] sol", "casa sol", "casa sola", 1, 2},
       {"[casa] bonica i la teatre", "", "casa bonica", 1, 2},  // the conjunction opens a phrase
       {"[casa] , bonic", "", "casa", 0, 1},
       {"[casa] xyzzy bonic", "", "casa", 0, 1},  // a word the dictionary lacks

@@ -38,12 +38,6 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 3, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
 )";
 
-std::optional<long long> Constant(std::string_view name) {
-  long long value = 0;
-  if (!host::FindConstant(name, &value)) return std::nullopt;
-  return value;
-}
-
 std::string OriFlex() {
   std::string rows;
   for (std::size_t i = 0; i < std::size(kForms); ++i)
@@ -56,7 +50,7 @@ std::string OriFlex() {
 void PhraseWorld::Build(std::string_view phrases, long slots) {
   table_builder::FormEntries forms;
   for (std::size_t i = 0; i < std::size(kForms); ++i) forms.emplace(kForms[i], static_cast<long long>(i + 1));
-  frfetes_ = table_builder::FilePhrases(phrases, "phrases", forms, Constant).text;
+  frfetes_ = table_builder::FilePhrases(phrases, "phrases", forms, host::ConstantValue).text;
   static const std::string oriflex = OriFlex();
   tables_.reset();
   tables_ = std::make_unique<testing_host::FixtureTables>(std::initializer_list<testing_host::TableRows>{

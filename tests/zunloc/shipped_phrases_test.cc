@@ -22,12 +22,6 @@ namespace {
 
 using host::zungl;
 
-std::optional<long long> Constant(std::string_view name) {
-  long long value = 0;
-  if (!host::FindConstant(name, &value)) return std::nullopt;
-  return value;
-}
-
 class ShippedPhrasesTest : public testing::LocTest {};
 
 TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
@@ -38,7 +32,7 @@ TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
   table_builder::ForEachLine(text.text, [&](std::string_view line, std::size_t number) {
     SCOPED_TRACE("d_frfetes.txt:" + std::to_string(number));
     ++rows;
-    const host::Row row = zungen::ParseRecordText(line, Constant);
+    const host::Row row = zungen::ParseRecordText(line, host::ConstantValue);
     ASSERT_EQ(nullptr, row.Find("IdOri")) << "a hand-made row is filed by its form";
     const std::string& clau = row.At("Clau").Text();
     const std::string& ori = row.At("FrOri").Text();

@@ -152,7 +152,8 @@ TEST(TradMecDsDobleAccTest, FollowsTheAccentOption) {
       {1, host::PART_SUBS, "", false, "més", "més"},
       {1, host::PART_SUBS, "", false, "téléfèric", "téléfèric"},  // the first é decides
       {1, host::PART_SUBS, "", true, "téléfèric", "tèléfèric"},
-      {1, host::PART_SUBS, "", true, "Élite", "èlite"},      // a small è in its place
+      {1, host::PART_SUBS, "", true, "Élite", "Èlite"},      // the capital stays a capital
+      {1, host::PART_SUBS, "", false, "ÈPOCA", "ÉPOCA"},
       {1, host::PART_SUBS, "PRI3", true, "més", "mès"},      // no verb: the code plays no part
       {1, host::PART_VERB, "PRI3", true, "conéix", "conéix"},  // a plain conjugated form stays
       {1, host::PART_VERB, "inf", true, "conéixer", "conèixer"},

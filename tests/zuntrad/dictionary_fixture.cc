@@ -234,17 +234,7 @@ constexpr std::string_view kTemporalTrad = "{'VeuOri': 'finde', 'VeuMeta': 'cap 
 
 }  // namespace
 
-Dictionary::Dictionary()
-    : tables_({{"d_vbmodcas_ModelPersona", kVbModCas},
-               {"d_vbmodval_ModelPersona", kVbModVal},
-               {"d_oriflex_IdOriFlex", kOriFlex},
-               {"d_metabas_IdMeta", kMetaBas},
-               {"d_metaflex_IdMetaFlex", kMetaFlex},
-               {"d_metadoblsem_IdMeta", kMetaDoblSem},
-               {"d_pron_VeuPos", kPron},
-               {"d_pronerr_VeuPos", kPronErr},
-               {"p_personaltrad_VeuOri", kPersonalTrad},
-               {"p_temporaltrad_VeuOri", kTemporalTrad}}) {
+void StartTranslating() {
   zungen::ini();
   zuncorr::ini();
   zuntrad::late = LateBound{};
@@ -261,6 +251,20 @@ Dictionary::Dictionary()
   z.ctvnivel = host::CTV_QUALITAT;
   z.npaldesco = 0;
   z.colval.clear();
+}
+
+Dictionary::Dictionary()
+    : tables_({{"d_vbmodcas_ModelPersona", kVbModCas},
+               {"d_vbmodval_ModelPersona", kVbModVal},
+               {"d_oriflex_IdOriFlex", kOriFlex},
+               {"d_metabas_IdMeta", kMetaBas},
+               {"d_metaflex_IdMetaFlex", kMetaFlex},
+               {"d_metadoblsem_IdMeta", kMetaDoblSem},
+               {"d_pron_VeuPos", kPron},
+               {"d_pronerr_VeuPos", kPronErr},
+               {"p_personaltrad_VeuOri", kPersonalTrad},
+               {"p_temporaltrad_VeuOri", kTemporalTrad}}) {
+  StartTranslating();
 }
 
 Dictionary::~Dictionary() {

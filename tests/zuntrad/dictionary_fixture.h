@@ -54,6 +54,12 @@
 
 namespace zuntrad::testing {
 
+// Binds the names of zungen, zuncorr, zuntrad, zuntrad2 and zunloc and resets
+// the options and working fields the translation reads: the standard level,
+// the formal register, no question about unknown words, no untranslated
+// spans, the quality level, an empty run cache.
+void StartTranslating();
+
 // Opens the dictionary, binds the names of zungen, zuncorr and zuntrad and
 // resets the options and working fields the translation reads; forgets
 // zuntrad's bindings (and the queue's) when dropped.

@@ -61,7 +61,7 @@ class TranslationRunTest : public testing::StepsTest {
     Passes::trad3_answers.clear();
     Passes::trad3_empties_at = 0;
     Passes::tritrad_steps = 0;
-    Doubles::dictionary = {{"qué", "què cosa"}};
+    Doubles::dictionary = {{"cuál", "quina cosa"}};
   }
 };
 
@@ -84,7 +84,7 @@ TEST_F(TranslationRunTest, EachWordTakesItsRoad) {
       // Opening and closing word alike: the jump ends on the opening word.
       {"a x b", "A x B", "TradMec a; TradMec b", true, "x", "x"},
       // The inverted mark just before the word, or two words before it.
-      {"¿ qué hora es ?", "què cosa HORA ES ?", "TradMec qué; TradMec hora; TradMec es"},
+      {"¿ cuál hora es ?", "quina cosa HORA ES ?", "TradMec cuál; TradMec hora; TradMec es"},
       {"¿ ¡ hola", "HOLA", "TradMec hola"},
       {"¿ cómo ?", "CÓMO ?", "TradMec cómo"},
       {"hola ¿", "HOLA ¿", "TradMec hola"},

@@ -287,6 +287,7 @@ TEST_F(LookupsFormsTest, ConjugatesAnInfinitiveWithRetries) {
       {"taula", "PRI3", {}, "", "no verb row"},
       {"cantar", "PRI3&", {}, "canta", "without the missing inchoative mark"},
       {"cantar", "PRI3%", {}, "canta", "without the missing accent mark"},
+      {"cantar", "PRI3#", {}, "canta", "a Spanish second form, as its person"},
       {"cantar", "PRI6", {}, "canten", "with \"%\" added"},
       {"fugir", "IMP2", {.acc = true}, "fugeix", "with \"%2\" under optacc"},
       {"fugir", "IMP2", {}, "", "with \"%\" without optacc"},

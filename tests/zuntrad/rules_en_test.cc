@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "host/zungl.h"
 #include "rules_fixture.h"
 #include "utf8.h"
-#include "zuntrad/alternatives.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/rules_prepositions.h"
 
@@ -34,6 +32,7 @@ TEST_F(EnRuleTest, TranslatesEachReadingOfEn) {
       {"el libro en el que miro", "el llibre en què miro"},
       {"la casa fácil en la que miro", "la casa fàcil en què miro"},  // an adjective between
       {"la casa en que miro", "la casa en què miro"},
+      {"la casa fácil en que miro", "la casa fàcil en què miro"},  // a noun and an adjective
       {"en que miramos", "en què mirem"},        // a verb that governs "en"
       {"en que me miro", "en què em miro"},      // and a weak pronoun before it
       {"confiamos en que comemos", "confiem en el fet que menjem"},  // after confiar
@@ -58,7 +57,7 @@ TEST_F(EnRuleTest, TranslatesEachReadingOfEn) {
       {"en su coche", "en el seu cotxe", "c", host::optconvergent},
       {"en sus estaciones", "a les seves estacions", "c", host::optconvergent},
       {"en sus coches", "en els seus cotxes", "c", host::optconvergent},
-      {"en su casa", "en su casa"},  // below the level: word by word (su is no word here)
+      {"en su coche", "en el seu cotxe"},  // below the level: word by word (su by its own rule)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing_host::Shown(c.text) + " " + c.modalitat + std::to_string(c.level));
@@ -68,21 +67,8 @@ TEST_F(EnRuleTest, TranslatesEachReadingOfEn) {
   }
 }
 
-// Dictionary translation as a rule asks for it: the rows of `rows` in
-// `arralt`, nothing written.
-struct Translations {
-  static inline std::vector<std::pair<std::string, std::string>> rows;
-  static void TradMec(std::optional<bool>, std::optional<bool>) {
-    zungl.arralt = EmptyArralt(static_cast<long>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      zungl.arralt(static_cast<long>(i), 0) = rows[i].first;
-      zungl.arralt(static_cast<long>(i), 1) = rows[i].second;
-    }
-  }
-};
-
 TEST_F(EnRuleTest, ANounOfSeveralTranslationsIsAskedAndAnEmptyAnswerKeepsTheWords) {
-  late.TradMec.Bind(Translations::TradMec);
+  late.TradMec.Bind(testing::Translations::TradMec);
   zungl.optnoptimo = host::optconvergent;
   const struct {
     std::string text;
@@ -107,7 +93,7 @@ TEST_F(EnRuleTest, ANounOfSeveralTranslationsIsAskedAndAnEmptyAnswerKeepsTheWord
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing_host::Shown(c.text + " -> " + c.want));
-    Translations::rows = c.rows;
+    testing::Translations::rows = c.rows;
     host_.ui().Reset();
     Load(c.text);
     for (const auto& a : c.answers) host_.ui().Queue(a);

@@ -2,14 +2,12 @@
 
 #include "host/constants.h"
 #include "host/zungl.h"
-#include "zuncorr/bindings.h"
+#include "dictionary_fixture.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
-#include "zungen/frame.h"
-#include "zunloc/bindings.h"
+#include "zuntrad/alternatives.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/driver.h"
-#include "zuntrad2/bindings.h"
 
 namespace zuntrad::testing {
 namespace {
@@ -213,30 +211,25 @@ RuleDictionary::RuleDictionary()
                {"d_regles_PaClauRegla", kRules},
                {"d_pron_VeuPos", pron_},
                {"d_pronerr_VeuPos", pronerr_}}) {
-  zungen::ini();
-  zuncorr::ini();
-  zuntrad::late = LateBound{};
-  zuntrad::ini();
-  zuntrad2::ini();
-  zunloc::ini();
+  StartTranslating();
   host::Zungl& z = host::zungl;
   z.modalitat = "c";
-  z.optnoptimo = host::optstandard;
-  z.optnformal = host::optformal;
   z.optdemostra = false;
   z.optincoac = false;
   z.optpp = false;
-  z.optnpdes = 0;
-  z.optpades = 0;
-  z.optnotradint = false;
-  z.ctvnivel = host::CTV_QUALITAT;
-  z.npaldesco = 0;
-  z.colval.clear();
 }
 
 RuleDictionary::~RuleDictionary() {
   zuntrad::late = LateBound{};
   host::zungl.modalitat.clear();
+}
+
+void Translations::TradMec(std::optional<bool>, std::optional<bool>) {
+  host::zungl.arralt = EmptyArralt(static_cast<long>(rows.size()));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    host::zungl.arralt(static_cast<long>(i), 0) = rows[i].first;
+    host::zungl.arralt(static_cast<long>(i), 1) = rows[i].second;
+  }
 }
 
 std::string RulesTest::Translated(std::string_view text) {

@@ -29,8 +29,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "fixture_tables.h"
 #include "test_host.h"
@@ -50,6 +53,13 @@ class RuleDictionary {
  private:
   std::string pron_, pronerr_;  // the shipped weak-pronoun tables
   testing_host::FixtureTables tables_;
+};
+
+// Dictionary translation as a rule asks for it, bound in its place: the rows
+// of `rows` (word, gloss) in `arralt`, nothing written.
+struct Translations {
+  static inline std::vector<std::pair<std::string, std::string>> rows;
+  static void TradMec(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb);
 };
 
 class RulesTest : public ::testing::Test {

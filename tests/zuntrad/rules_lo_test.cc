@@ -196,6 +196,21 @@ TEST_F(LoRuleTest, SeLoBecomesOneCatalanGroup) {
   }
 }
 
+TEST_F(LoRuleTest, SeLoOffersEachGroupWithEachTranslationOfTheVerb) {
+  late.TradMec.Bind(testing::Translations::TradMec);
+  testing::Translations::rows = {{"dona", "regala"}, {"ofereix", ""}, {"entrega", "en mà"}};
+  Load("Se [lo] da");
+  host_.ui().Queue({"l'hi ofereix"});
+  EXPECT_EQ(SI, TrReLo());
+  EXPECT_EQ("l'hi [ofereix]", Rendered());
+  ASSERT_EQ(1u, host_.ui().shown().size());
+  // The letter case of "se" governs the whole entry.
+  EXPECT_EQ((std::vector<std::string>{"1.L'hi dona [regala]", "2.L'hi ofereix []", "3.L'hi entrega [en mà]"}),
+            host_.ui().shown()[0].ls_alt);
+  EXPECT_EQ("L'hi dona", host_.ui().shown()[0].tx_pal);
+  EXPECT_EQ("Se lo da", host_.ui().shown()[0].tx_palerr);
+}
+
 TEST_F(LoRuleTest, SeLoWithoutAnAnswerLeavesTheWords) {
   Load("se [lo] hace");
   EXPECT_EQ(NO, TrReLo());

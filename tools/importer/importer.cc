@@ -16,11 +16,13 @@
 #include "host/errors.h"
 #include "host/value.h"
 #include "zungen/apostrophe.h"
+#include "tools/importer/doubtful_words.h"
 #include "tools/importer/lexical_selection.h"
 #include "tools/importer/option_forms.h"
 #include "tools/importer/phrase_words.h"
 #include "tools/importer/place_names.h"
 #include "tools/importer/phrases.h"
+#include "tools/importer/syllables.h"
 #include "tools/importer/tags.h"
 #include "tools/set_builder.h"
 #include "tools/table_builder.h"
@@ -157,6 +159,7 @@ std::string_view HeadForm(const std::map<int, const std::vector<std::string>*>& 
 struct DirectionRows {
   TableRows oriflex, metabas, metaflex;
   std::size_t translated = 0;
+  std::vector<std::vector<std::size_t>> translations;  // per source entry, its target entries
 };
 
 class DirectionBuilder {
@@ -266,6 +269,7 @@ class DirectionBuilder {
     if (const std::size_t unused = bilingual_.Unused(); unused > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual pair whose source the source dictionary lacks",
                     bilingual_.UnusedExample(), unused);
+    rows_.translations = std::move(translations);
     return std::move(rows_);
   }
 
@@ -605,6 +609,7 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(d_rows.oriflex));
   rows.push_back(std::move(d_rows.metabas));
   rows.push_back(std::move(d_rows.metaflex));
+  rows.push_back(SyllableRows(rows.back()));
   rows.push_back(ModelRows("d_vbmodcas", *es));
   rows.push_back(ModelRows("d_vbmodval", *ca));
   rows.push_back(ModelRows("d_" + std::string(zungen::kVbModValencia), *ca, /*variant=*/true));
@@ -613,6 +618,7 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(i_rows.metaflex));
   rows.push_back(std::move(phrases[0]));
   rows.push_back(std::move(phrases[1]));
+  rows.push_back(DoubtfulRows({*es, *ca, d_rows.translations, dumps.d_doubtful}, report.kept, report.problems));
   if (verb_lists != nullptr) {
     ApplyVerbLists(*verb_lists, rows, report);
     ApplyWordClassLists(*verb_lists, rows, report);

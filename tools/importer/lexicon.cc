@@ -6,6 +6,7 @@
 
 #include "host/constants.h"
 #include "host/encoding.h"
+#include "tools/importer/folded_verbs.h"
 #include "tools/importer/option_forms.h"
 #include "tools/importer/tags.h"
 
@@ -300,6 +301,7 @@ static_assert(std::ranges::is_sorted(kInchoativeCodes));
 // Marks after a person code: a second form of the person, and the inchoative
 // variant in "-ix-" (servix) of a form in "-eix-" (serveix).
 constexpr std::string_view kSecondForm = "#";
+constexpr std::string_view kThirdForm = "##";
 constexpr std::string_view kInchoativeVariant = "&";
 
 // The form of an inchoative person with its last "eix" written "ix".
@@ -310,21 +312,21 @@ std::string ShortInchoative(std::string_view form) {
 }
 
 // The forms one table of models stores for one person of one verb: the
-// person's form, its second form (code + "#") and its inchoative variant
-// (code + "&"); empty where there is none.
+// person's form, its second and third forms (code + "#", code + "##") and
+// its inchoative variant (code + "&"); empty where there is none.
 struct PersonForms {
-  std::string first, second, inchoative;
+  std::string first, second, third, inchoative;
 };
 
 // Takes the forms of a person, the preferred one first, into its rows:
 // `first` is the table's own form of the person; the inchoative variant is
-// the "-ix-" form among the others; the second form the first other one
-// left, but not a form that is already another series' form of the person
-// (`elsewhere`: the -ara subjunctive of the -és one).  Returns how many
-// forms found no row.
+// the "-ix-" form among the others; the second and third forms the first
+// other ones left, but not a form that is already another series' form of
+// the person (`elsewhere`: the -ara subjunctive of the -és one).  Returns how
+// many forms found no row.
 std::size_t PlaceForms(const std::string& code, std::string first, const std::vector<std::string>& forms,
                        std::string_view elsewhere, PersonForms& out) {
-  out = {std::move(first), "", ""};
+  out = {std::move(first), "", "", ""};
   std::vector<std::string> others;
   for (const std::string& f : forms)
     if (f != out.first && f != elsewhere) others.push_back(f);
@@ -336,8 +338,9 @@ std::size_t PlaceForms(const std::string& code, std::string first, const std::ve
     }
   }
   if (others.empty()) return 0;
-  out.second = others.front();
-  return others.size() - 1;
+  out.second = others[0];
+  if (others.size() > 1) out.third = others[1];
+  return others.size() - std::min<std::size_t>(others.size(), 2);
 }
 
 std::size_t SharedStart(std::string_view a, std::string_view b) {
@@ -385,7 +388,7 @@ void Lexicon::DeriveModels(Problems& problems) {
       }
       const std::size_t left = PlaceForms(code, forms.front(), forms, elsewhere, standard[code]);
       if (left > 0)
-        problems.Add(name_ + ": third form of a verb person, not in the model", host::ToUtf8(forms.back()), left);
+        problems.Add(name_ + ": fourth form of a verb person, not in the model", host::ToUtf8(forms.back()), left);
       std::vector<std::string> all = forms;
       std::string own = forms.front();
       const auto v = e.variant_paradigm.find(code);
@@ -399,7 +402,7 @@ void Lexicon::DeriveModels(Problems& problems) {
     std::size_t stem = infinitive.size();
     for (const auto* table : {&standard, &variant})
       for (const auto& [code, f] : *table)
-        for (const std::string* form : {&f.first, &f.second, &f.inchoative})
+        for (const std::string* form : {&f.first, &f.second, &f.third, &f.inchoative})
           if (!form->empty()) stem = std::min(stem, SharedStart(infinitive, *form));
     Pattern p;
     p.inf_ending = infinitive.substr(stem);
@@ -408,6 +411,7 @@ void Lexicon::DeriveModels(Problems& problems) {
       for (const auto& [code, f] : table) {
         endings[code] = f.first.substr(stem);
         if (!f.second.empty()) endings[code + std::string(kSecondForm)] = f.second.substr(stem);
+        if (!f.third.empty()) endings[code + std::string(kThirdForm)] = f.third.substr(stem);
         if (!f.inchoative.empty()) endings[code + std::string(kInchoativeVariant)] = f.inchoative.substr(stem);
       }
       for (const auto& [code, ending] : endings) text += '|' + code + '=' + ending;
@@ -416,7 +420,11 @@ void Lexicon::DeriveModels(Problems& problems) {
     add(standard, p.endings);
     if (variant_rows_) add(variant, p.variant_endings);
     for (const auto& [code, ending] : p.endings) {
-      if (code.ends_with(kSecondForm)) kept_.Add(name_ + ": second forms of a verb person, as the person code and \"#\"", "");
+      if (code.ends_with(kThirdForm)) {
+        kept_.Add(name_ + ": third forms of a verb person, as the person code and \"##\"", "");
+      } else if (code.ends_with(kSecondForm)) {
+        kept_.Add(name_ + ": second forms of a verb person, as the person code and \"#\"", "");
+      }
       if (code.ends_with(kInchoativeVariant))
         kept_.Add(name_ + ": inchoative variants in -ix-, as the person code and \"&\"", "");
     }
@@ -442,7 +450,10 @@ void Lexicon::DeriveModels(Problems& problems) {
     if (m.inchoative && next_inchoative < std::size(kInchoativeModels)) {
       m.number = kInchoativeModels[next_inchoative++];
     } else {
-      if (m.inchoative) problems.Add(name_ + ": inchoative model beyond the inchoative numbers", host::ToUtf8(p->first));
+      // The example is a verb of the model (its pattern is the whole table of endings).
+      if (m.inchoative)
+        problems.Add(name_ + ": inchoative model beyond the inchoative numbers",
+                     host::ToUtf8(entries_[p->second.verbs.front()].lemma));
       while (reserved.contains(next_plain)) ++next_plain;
       m.number = next_plain++;
     }
@@ -459,6 +470,8 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
   if (dumps.variant_generator != nullptr) ReadGenerator(*dumps.variant_generator, /*variant=*/true, problems);
   if (subjunctive_by_ending_) SplitSubjunctives();
   if (dumps.variant_generator != nullptr) TakeVariants();
+  if (const std::size_t folded = FoldVerbForms(entries_); folded > 0)
+    kept_.Add(name_ + ": verb forms filed as verbs of their own, folded into their verb", "", folded);
   // Entries in key order, so that numbering follows the text and not the dumps.
   std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
   index_.clear();

@@ -132,7 +132,7 @@ class PhraseBuilder {
     rows.name = std::string(1, s_.set) + "_frfetes";
     const table_builder::FormEntries entries = table_builder::FormEntriesOf(s_.oriflex, rows.name);
     if (!s_.hand.empty()) {
-      const table_builder::FiledPhrases hand = table_builder::FilePhrases(s_.hand, "hand-made set phrases", entries, HostConstant);
+      const table_builder::FiledPhrases hand = table_builder::FilePhrases(s_.hand, "hand-made set phrases", entries, host::ConstantValue);
       rows.text += hand.text;
       rows.rows += hand.rows;
       if (hand.rows > 0) kept_.Add(prefix_ + "hand-made set phrases", "", hand.rows);
@@ -193,12 +193,6 @@ class PhraseBuilder {
   }
 
  private:
-  static std::optional<long long> HostConstant(std::string_view name) {
-    long long v = 0;
-    if (!host::FindConstant(name, &v)) return std::nullopt;
-    return v;
-  }
-
   static std::string FromCp1252(std::string_view text8) { return host::ToUtf8(text8); }
 
   void ReadBilingual() {

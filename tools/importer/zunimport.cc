@@ -8,8 +8,9 @@
 // es-ca.bilingual.att, ca-es.bilingual.att, es.generator.att,
 // ca.generator.att and, optionally, ca-valencia.generator.att.  The verb
 // lists that the hand-made data's MANIFEST names (data/manifest.txt) set the
-// verb groups of the lemmas, and its set phrases go into the set-phrase
-// tables before the imported ones.  At the end it prints the rows per table, what
+// verb groups of the lemmas, its set phrases go into the set-phrase tables
+// before the imported ones and its doubtful words into the doubtful-word
+// table with the derived ones.  At the end it prints the rows per table, what
 // the verb lists set and what could not be mapped, and why.
 #include <charconv>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <string_view>
 
 #include "host/errors.h"
+#include "tools/importer/doubtful_words.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/phrases.h"
 
@@ -34,7 +36,7 @@ constexpr std::string_view kUsage =
     "  --hand-made MANIFEST\n"
     "                the manifest of the hand-made data, whose verb lists set TipoVb\n"
     "                and whose word-class lists refine Part, and whose set phrases\n"
-    "                join the imported ones\n";
+    "                and doubtful words join the imported ones\n";
 
 class UsageError : public host::ScriptError {
  public:
@@ -78,6 +80,7 @@ int Run(int argc, char** argv) {
     const table_builder::Manifest manifest = table_builder::ReadManifest(hand_made);
     verb_lists = table_builder::ReadVerbLists(manifest);
     importer::ReadHandPhrases(manifest, texts);
+    texts.d_doubtful = importer::HandMadeDoubtful(manifest);
   }
   const table_builder::VerbLists* lists = verb_lists ? &*verb_lists : nullptr;
   if (!text.empty()) {

@@ -1,0 +1,216 @@
+// Doubtful words decided by the letter case or the word before (2, 4), by
+// the words after (5), by the options (8, 9 and the verb variant of 8), or
+// always by the user (10 and its option pairs).
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/value.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/rows.h"
+#include "zungen/rset.h"
+#include "zuntrad/alternatives.h"
+#include "zuntrad/doubtful_steps.h"
+#include "zuntrad/doubtful_words.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
+#include "zuntrad/record_sets.h"
+#include "zuntrad/tradmec_stages.h"
+#include "zuntrad/verb_predicates.h"
+
+namespace zuntrad {
+namespace {
+
+using namespace doubtful;
+using host::NO;
+using host::SI;
+using host::zungl;
+using zungen::Found;
+using zungen::RSet;
+
+// The shared record set `rs` re-opened on `bd`.
+RSet& Reopened(const std::shared_ptr<RSet>& rs, std::string_view name, Db* bd) {
+  RSet& out = SharedRSet(rs, name);
+  out.Open(bd);
+  return out;
+}
+
+// --- Proper or common ---
+
+// A capital tells nothing of a word all in capitals (or without letters),
+// after a full stop or at the start of the text.
+bool CapitalTellsNothing() {
+  const std::string& pal = zungl.paltext(0);
+  return pal == host::UCase(pal) || zungl.paltext(-1) == "." || zungl.paltext(-1).empty();
+}
+
+// The question of rule 2: the semantic doublets of `alt1` when they give two
+// or more entries, else the two readings; `alt1` proposed.
+std::string AskProperOrCommon(std::string_view alt1, std::string_view alt2) {
+  Begin();
+  RSet& forms = Reopened(zungl.rmetaflex, "rmetaflex", zungl.bd_metaflex_Veu);
+  forms.Seek({alt1});
+  if (Found(forms)) {
+    RSet& lemmas = Reopened(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdMeta);
+    lemmas.Seek({forms("IdMeta")});
+    // A form whose lemma row is missing has no doublets to list.
+    if (Found(lemmas)) TradMecDsVer(zungl.paldic(0), zungl.ls_alt);
+  }
+  if (zungl.ls_alt.size() < 2) {
+    Begin();
+    Offer(alt1, "nombre propio");
+    Offer(alt2, "nombre común");
+  }
+  return Answer(Cased(alt1));
+}
+
+// --- The options ---
+
+// Per-word options, by the Spanish word that names them.
+struct WordOption {
+  std::string_view word;
+  bool (*on)();
+};
+constexpr WordOption kWordOptions[] = {
+    {"así", [] { return zungl.optasi != 0; }},
+    {"desarrollar", [] { return zungl.optdesarrollar != 0; }},
+    {"hoy", [] { return zungl.opthoy != 0; }},
+    {"ocho", [] { return zungl.optocho != 0; }},
+    {"quinto", [] { return zungl.optquinto != 0; }},
+    {"servicio", [] { return zungl.optservicio != 0; }},
+    {"tener", [] { return zungl.opttener; }},
+    {"ver", [] { return zungl.optver; }},
+};
+static_assert(std::ranges::is_sorted(kWordOptions, {}, &WordOption::word));
+
+// alt1 while the option `alt3` names is off, alt2 when it is on; `unnamed`
+// when `alt3` names none.
+std::string_view ByOption(std::string_view alt1, std::string_view alt2, std::string_view alt3,
+                          std::string_view unnamed) {
+  const std::string word = host::LCase(alt3);
+  const auto it = std::ranges::lower_bound(kWordOptions, word, {}, &WordOption::word);
+  if (it == std::end(kWordOptions) || it->word != word) return unnamed;
+  return it->on() ? alt2 : alt1;
+}
+
+// The Catalan form of the attached Spanish pronoun `pro`, read as dictionary
+// translation reads the pronoun part of a verb form; "" when `pro` is none.
+std::string AttachedPronoun(std::string_view pro) {
+  if (pro.empty() || !SeekPronounForm(std::string(pro))) return "";
+  return TrVozFlex("");
+}
+
+// --- Four readings ---
+
+// The text whose verb reading glosses an alternative: the words after its
+// first blank (a leading blank counts), else the whole alternative.
+std::string VerbPart(std::string_view alt) {
+  const std::size_t blank = alt.find(' ');
+  return blank != std::string_view::npos ? host::Trim(alt.substr(blank)) : std::string(alt);
+}
+
+}  // namespace
+
+bool TrRePalDu2(std::string_view alt1, std::string_view alt2) {
+  if (!CapitalTellsNothing()) {
+    const std::string& pal = zungl.paltext(0);
+    const bool capital = host::Left(pal, 1) == host::UCase(host::Left(pal, 1));
+    return Write(capital ? alt1 : alt2);
+  }
+  return Write(AskProperOrCommon(alt1, alt2));
+}
+
+bool TrRePalDu4(std::string_view alt1, std::string_view alt2) {
+  return Write(Masked(ClassBefore(), host::PART_SUBS) ? alt1 : alt2);
+}
+
+bool TrRePalDu5(std::string_view alt1, std::string_view alt2, int tipo) {
+  // One working reading carries over from one analysis to the next.
+  zungen::ByRef t;
+  t.a({std::string(), 0, 0, 0, std::string()});
+  const std::string after = zungl.paldic(1);
+  const int class_after = TrPart(after, 0).part;
+  const bool gerund_after = TrEsVb(after, t) && host::UCase(t.r()[0].TextOr()) == host::UCase(host::VB_GER);
+  TrEsVb(zungl.paldic(2), t);
+  const bool first = class_after == host::PART_PREP || after == "al" || after == "del" || gerund_after ||
+                     class_after == host::PART_ADV;
+  std::string choice(first ? alt1 : alt2);
+  TrEsVbVal(choice, t);
+  const auto v = t.Unpack<5>();
+  const std::string person = host::Right(v[0].TextOr(), 1);
+  if (tipo == host::PALDU_TIPOPIS) {
+    choice = TrVbPis(choice, "PIS" + person, static_cast<int>(v[1].IntOr()));
+  } else {
+    choice = TrVbPp(choice, "PPS" + person, v[4].TextOr());
+  }
+  Write(choice);
+  if (host::Trim(choice).find(' ') != std::string::npos) zungen::DamePalabra(1);
+  return SI;
+}
+
+bool TrRePalDu8(std::string_view alt1, std::string_view alt2, std::string_view alt3) {
+  return Write(ByOption(alt1, alt2, alt3, alt1));
+}
+
+bool TrRePalDu9(std::string_view alt1, std::string_view alt2) { return Write(zungl.optpis ? alt2 : alt1); }
+
+bool TrRePalDuVb8(std::string_view per, std::string_view pro, std::string_view alt1, std::string_view alt2,
+                  std::string_view alt3) {
+  const std::string verb(ByOption(alt1, alt2, alt3, alt2));
+  const std::string pronoun = AttachedPronoun(pro);
+  RSet& forms = Reopened(zungl.rmetaflex, "rmetaflex", zungl.bd_metaflex_Veu);
+  forms.Seek({verb});
+  if (!Found(forms)) return NO;
+  RSet& lemmas = Reopened(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdMeta);
+  lemmas.Seek({forms("IdMeta")});
+  if (!Found(lemmas)) return NO;
+  // A person the verb's model lacks gives no form: the word is left to
+  // dictionary translation rather than emptied.
+  const std::string form = TrVozFlex(per);
+  if (form.empty()) return NO;
+  return Write(pronoun.empty() ? form : form + zuncorr::PonPronCorr(pronoun, "p", form));
+}
+
+bool TrRePalDu10(std::string_view alt1, std::string_view alt2, std::optional<std::string_view> alt3,
+                 std::optional<std::string_view> alt4) {
+  const std::array<std::optional<std::string_view>, 4> alts = {
+      alt1, alt2, alt3 && !alt3->empty() ? alt3 : std::nullopt, alt4 && !alt4->empty() ? alt4 : std::nullopt};
+  std::array<std::string, 4> glosses;
+  // One reading cell serves the whole call: each analysis is handed the
+  // reading of the last one that found a verb.
+  zungen::ByRef t;
+  std::vector<host::Value> current = {std::string(), 0, 0, 0, std::string()};
+  for (std::size_t i = 0; i < alts.size(); ++i) {
+    if (!alts[i]) continue;
+    if (!TrEsVbVal(VerbPart(*alts[i]), t.a(current))) continue;
+    current = t.r();
+    glosses[i] = "del verbo '" + std::string(current[4].TextOr()) + "'";
+  }
+  Begin();
+  for (std::size_t i = 0; i < alts.size(); ++i)
+    if (alts[i]) Offer(*alts[i], glosses[i]);
+  return Write(Answer(Cased(alt1)));
+}
+
+bool TrRePalDu10a(std::string_view alt1, std::string_view alt2, std::string_view alt3, std::string_view alt4) {
+  return zungl.optincoac ? TrRePalDu10(alt1, alt2) : TrRePalDu10(alt3, alt4);
+}
+bool TrRePalDu10b(std::string_view alt1, std::string_view alt2, std::string_view alt3, std::string_view alt4) {
+  return zungl.optpp ? TrRePalDu10(alt1, alt2) : TrRePalDu10(alt3, alt4);
+}
+bool TrRePalDu10c(std::string_view alt1, std::string_view alt2, std::string_view alt3, std::string_view alt4) {
+  return zungl.optpp ? TrRePalDu10(alt3, alt4) : TrRePalDu10(alt1, alt2);
+}
+bool TrRePalDu10d(std::string_view alt1, std::string_view alt2, std::string_view alt3, std::string_view alt4) {
+  return zungl.optpart ? TrRePalDu10(alt3, alt4) : TrRePalDu10(alt1, alt2);
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,168 @@
+// The doubtful-word table and its dispatch, and the steps its procedures
+// share.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/value.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/warnings.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/rset.h"
+#include "zuntrad/doubtful_steps.h"
+#include "zuntrad/doubtful_words.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/prompt.h"
+#include "zuntrad/verb_predicates.h"
+
+namespace zuntrad {
+
+namespace doubtful {
+
+using host::zungl;
+
+std::string Cased(std::string_view pal) { return zuncorr::PonMayuscula(pal, zungl.infcomplact.tipoletra); }
+
+bool Write(std::string_view pal) {
+  zuncorr::ModiPalabra(Cased(pal), host::MODO_MODIFICAR);
+  return host::SI;
+}
+
+// Alternatives left by an earlier question belong to another word.
+void Begin() { zungl.ls_alt.clear(); }
+
+void Offer(std::string_view alt, std::string_view gloss) { zuncorr::CoAltDobleteSemantico(Cased(alt), gloss); }
+
+std::string Answer(std::string_view proposal) {
+  // A cancelled prompt answers nothing: the proposal stands.
+  const std::string answer = host::Trim(TrPidePal(proposal, zungl.paltext(0)));
+  return answer.empty() ? std::string(proposal) : answer;
+}
+
+int ClassBefore() { return TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part; }
+
+int ClassTwoBefore() {
+  return TrPartValSubsAdj(zungl.paldic(-2), zungen::Palabra(-3), zungl.paldic(-1), 0).part;
+}
+
+bool Masked(int part, int wanted) { return (part & 255) == wanted; }
+
+// The dictionaries class the definite article apart (PART_ART); before a
+// doubtful word it says what any other determiner says.
+bool IsDeterminer(int part) { return Masked(part, host::PART_DET) || Masked(part, host::PART_ART); }
+
+bool VerbReading::participle() const {
+  return host::UCase(host::Left(code, static_cast<long>(host::VB_PRT.size()))) == host::UCase(host::VB_PRT);
+}
+
+VerbReading CatalanVerb(std::string_view pal) {
+  zungen::ByRef t;
+  VerbReading out;
+  out.verb = TrEsVbVal(pal, t.a({std::string(), 0, 0, 0, std::string()}));
+  if (out.verb) {
+    const auto v = t.Unpack<5>();
+    out.code = v[0].TextOr();
+    out.infinitive = v[4].TextOr();
+  }
+  return out;
+}
+
+}  // namespace doubtful
+
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The text of an alternative; a column the row lacks ends the run.
+std::string_view Alt(const host::Row& row, std::string_view column) { return row.At(column).TextOr(); }
+
+// `AltCanviar` as true or false: none, 0 and "" are false, any other value
+// (the text "0" included) true.
+bool Flag(const host::Row& row) {
+  const host::Value& v = row.At("AltCanviar");
+  if (v.IsInt()) return v.Int() != 0;
+  if (v.IsText()) return !v.Text().empty();
+  return false;
+}
+
+// An optional alternative: absent when the row holds none.
+std::optional<std::string_view> Optional(const host::Row& row, std::string_view column) {
+  const host::Value& v = row.At(column);
+  if (!v.IsText()) return std::nullopt;
+  return std::string_view(v.Text());
+}
+
+// One row per code of `Regla`; each reads the columns its procedure takes.
+struct DoubtfulRule {
+  std::string_view code;
+  bool (*rule)(const host::Row& row);
+};
+constexpr DoubtfulRule kDoubtfulRules[] = {
+    {"10",
+     [](const host::Row& r) {
+       return TrRePalDu10(Alt(r, "Alt1"), Alt(r, "Alt2"), Optional(r, "Alt3"), Optional(r, "Alt4"));
+     }},
+    {"10a",
+     [](const host::Row& r) { return TrRePalDu10a(Alt(r, "Alt1"), Alt(r, "Alt2"), Alt(r, "Alt3"), Alt(r, "Alt4")); }},
+    {"10b",
+     [](const host::Row& r) { return TrRePalDu10b(Alt(r, "Alt1"), Alt(r, "Alt2"), Alt(r, "Alt3"), Alt(r, "Alt4")); }},
+    {"10c",
+     [](const host::Row& r) { return TrRePalDu10c(Alt(r, "Alt1"), Alt(r, "Alt2"), Alt(r, "Alt3"), Alt(r, "Alt4")); }},
+    {"10d",
+     [](const host::Row& r) { return TrRePalDu10d(Alt(r, "Alt1"), Alt(r, "Alt2"), Alt(r, "Alt3"), Alt(r, "Alt4")); }},
+    {"1a", [](const host::Row& r) { return TrRePalDu1a(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"1b", [](const host::Row& r) { return TrRePalDu1b(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"1c", [](const host::Row& r) { return TrRePalDu1c(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"1d", [](const host::Row& r) { return TrRePalDu1d(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"2", [](const host::Row& r) { return TrRePalDu2(Alt(r, "Alt1"), Alt(r, "Alt2")); }},
+    {"3a", [](const host::Row& r) { return TrRePalDu3a(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"3b", [](const host::Row& r) { return TrRePalDu3b(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"3c", [](const host::Row& r) { return TrRePalDu3c(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"3d", [](const host::Row& r) { return TrRePalDu3d(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"4", [](const host::Row& r) { return TrRePalDu4(Alt(r, "Alt1"), Alt(r, "Alt2")); }},
+    {"6", [](const host::Row& r) { return TrRePalDu6(Alt(r, "Alt1"), Alt(r, "Alt2"), Alt(r, "Alt3")); }},
+    {"7", [](const host::Row& r) { return TrRePalDu7(Alt(r, "Alt1"), Alt(r, "Alt2"), Alt(r, "Alt3")); }},
+    {"8", [](const host::Row& r) { return TrRePalDu8(Alt(r, "Alt1"), Alt(r, "Alt2"), Alt(r, "Alt3")); }},
+    {"9", [](const host::Row& r) { return TrRePalDu9(Alt(r, "Alt1"), Alt(r, "Alt2")); }},
+};
+static_assert(std::ranges::is_sorted(kDoubtfulRules, {}, &DoubtfulRule::code));
+
+// Stands `entry` on the entry of `key`; false when there is none.  The table
+// compares keys by their first 25 characters: a longer key must be the
+// entry's whole key.
+bool SeekEntry(zungen::RSet& entry, std::string_view key) {
+  entry.Seek({key});
+  return !entry.noesta && host::EqualIgnoringCase(entry("PaClau").TextOr(), key);
+}
+
+}  // namespace
+
+bool TrRePalDu() {
+  if (zungl.paltext(0).find('-') != std::string::npos) return NO;
+  zungen::RSet entry(zungl.bd_padubt_PaClau);
+  const std::string key = zungl.paldic(0);  // a copy: the procedure rewrites the window
+  if (!SeekEntry(entry, key)) return NO;
+  const host::Row row = entry.f;
+  const std::string_view code = row.At("Regla").TextOr();
+  const auto it = std::ranges::lower_bound(kDoubtfulRules, code, {}, &DoubtfulRule::code);
+  if (it == std::end(kDoubtfulRules) || it->code != code) return NO;
+  return it->rule(row);
+}
+
+bool TrRePalDuVb(std::string_view inf, std::string_view per, std::string_view pro) {
+  zungen::RSet entry(zungl.bd_padubt_PaClau);
+  if (!SeekEntry(entry, inf)) return NO;
+  const host::Row row = entry.f;
+  if (row.At("Regla").TextOr() != "8") return NO;
+  return TrRePalDuVb8(per, pro, Alt(row, "Alt1"), Alt(row, "Alt2"), Alt(row, "Alt3"));
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,207 @@
+#include "zuntrad/rules_determiners.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_predicates.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// Inserts `text` after the current word and moves onto it.  The inserted
+// word is in capitals when the current word is all capitals, in small
+// letters otherwise: a capital initial belongs to the first word only (Mucho
+// dinero -> Molt de diners).
+void InsertAndMoveOnto(std::string_view text) {
+  const bool capitals = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS;
+  InsertAfter(text, capitals ? host::TL_TODOMAYUS : host::TL_TODOMINUS);
+  zungen::DamePalabra(1);
+}
+
+// --- possessives ---
+
+// The article and possessive of each Spanish possessive: masculine, and
+// feminine in the central and the Valencian forms.
+struct Possessive {
+  std::string_view spanish, article_m, possessive_m, article_f, possessive_f, possessive_f_val;
+};
+constexpr Possessive kPossessives[] = {
+    {"mi", "el", "meu", "la", "meva", "meua"},      {"mis", "els", "meus", "les", "meves", "meues"},
+    {"su", "el", "seu", "la", "seva", "seua"},      {"sus", "els", "seus", "les", "seves", "seues"},
+    {"tu", "el", "teu", "la", "teva", "teua"},      {"tus", "els", "teus", "les", "teves", "teues"},
+};
+static_assert(std::ranges::is_sorted(kPossessives, {}, &Possessive::spanish));
+
+// The inflections without a noun among the two words, most marked first:
+// feminine plural, masculine plural, feminine singular, masculine singular.
+constexpr std::array<std::array<int, 2>, 4> kMarkedness = {{
+    {host::FLX_FPLU, host::FLX_FPLUALT},
+    {host::FLX_MPLU, host::FLX_MPLUALT},
+    {host::FLX_FSIN, host::FLX_FSIN},
+    {host::FLX_MSIN, host::FLX_MSIN},
+}};
+
+// The participle person codes and the inflection each gives.
+struct ParticipleInflection {
+  std::string_view code;
+  int flexio;
+};
+constexpr ParticipleInflection kParticiples[] = {
+    {"PART1", host::FLX_MSIN}, {"PART2", host::FLX_FSIN}, {"PART3", host::FLX_MPLU}, {"PART4", host::FLX_FPLU}};
+
+// The word after the possessive read as noun or adjective between its
+// neighbours; an unknown word that is a verb form takes the verb's class,
+// and a participle its gender and number (su dicho).
+PartFlexio WordAfter(std::string_view pal, std::string_view before, std::string_view after) {
+  PartFlexio pf = TrPartSubsAdj(pal, before, after, 0);
+  if (pf.part != 0) return pf;
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  if (!TrEsVb(pal, reading)) return pf;
+  pf.part = static_cast<int>(reading.r()[2].IntOr());
+  const std::string code = host::Left(reading.r()[0].TextOr(), 5);
+  for (const ParticipleInflection& p : kParticiples)
+    if (code == p.code) pf.flexio = p.flexio;
+  return pf;
+}
+
+bool IsPlural(int flexio) { return flexio >= host::FLX_MPLU; }
+
+// The inflection the possessive agrees with: a noun's, the noun after an
+// adverb or an adjective of its number (sus grandes casas; in sus amigas
+// son, "son" is no noun of amigas), else the most marked of the two words.
+int ChosenInflection(const PartFlexio& first, const PartFlexio& second) {
+  if ((first.part & 255) == host::PART_SUBS) return first.flexio;
+  const bool adjective_of_noun = (first.part & 255) == host::PART_ADJ &&
+                                 (first.flexio == host::FLX_NO || IsPlural(first.flexio) == IsPlural(second.flexio));
+  if ((second.part & 255) == host::PART_SUBS && (first.part == host::PART_ADV || adjective_of_noun))
+    return second.flexio;
+  for (const std::array<int, 2>& level : kMarkedness)
+    for (const int f : {first.flexio, second.flexio})
+      if (f == level[0] || f == level[1]) return f;
+  return first.flexio;
+}
+
+}  // namespace
+
+bool TrReSuSus(std::string_view pal) {
+  const std::string& written = zungl.paltext(0);
+  if (written == host::UCase(written) && zungl.paltext(1) == "]") return SI;  // [SU] stays
+
+  const PartFlexio first = WordAfter(zungl.paldic(1), zungl.paldic(0), zungl.paldic(2));
+  const PartFlexio second = WordAfter(zungl.paldic(2), zungl.paldic(1), zungen::Palabra(3));
+  const int flexio = ChosenInflection(first, second);
+  const bool masculine = flexio == host::FLX_MSIN || flexio == host::FLX_MPLU || flexio == host::FLX_MPLUALT;
+  const bool feminine = flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+  if (!masculine && !feminine) return NO;  // no gender to agree with
+  const std::string spanish = host::LCase(pal);
+  const auto row = std::ranges::lower_bound(kPossessives, std::string_view(spanish), {}, &Possessive::spanish);
+  if (row == std::end(kPossessives) || row->spanish != spanish) return NO;
+
+  const std::string_view article = masculine ? row->article_m : row->article_f;
+  const std::string_view possessive =
+      masculine ? row->possessive_m : (zungl.modalitat == "c" ? row->possessive_f : row->possessive_f_val);
+  WriteCurrent(article);
+  InsertAndMoveOnto(possessive);  // Su casa -> La seva casa
+  return SI;
+}
+
+bool TrReMuchoPoco() {
+  const std::string& pal = zungl.paldic(0);
+  if (zungl.modalitat == "c") {
+    // Negative and yes-no clauses take gaire: no tengo muchos amigos -> no
+    // tinc gaires amics; ¿tienes mucho tiempo? -> tens gaire temps?
+    if (!HaySiNo() && zungl.paldic(-1) != "sense") return NO;
+    if (pal == "muchos" || pal == "muchas") {
+      WriteCurrent("gaires");
+    } else if (pal == "mucho" || pal == "mucha") {
+      WriteCurrent("gaire");
+    } else {
+      return NO;  // poco
+    }
+    return SI;
+  }
+  // Valencian: mucho dinero -> molt de diners.
+  if (pal != "mucho") return NO;
+  const PartFlexio next = TrPartSubsAdj(zungl.paldic(1), pal, zungl.paldic(2), 0);
+  if ((next.part & 255) != host::PART_SUBS || next.flexio != host::FLX_MSIN) return NO;
+  WriteCurrent("molt");
+  InsertAndMoveOnto("de");
+  return SI;
+}
+
+bool TrReQue_2() {
+  const int next_class = TrPartSubsAdj(zungl.paldic(1), zungl.paldic(0), zungl.paldic(2), 0).part;
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  const bool participle = TrEsVbVal(zungl.paldic(1), reading) &&
+                          host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT;
+  if (zungl.paldic(-1) == "¡" && (next_class == host::PART_ADJ || participle)) {
+    WriteCurrent("que");  // ¡qué bonito! -> que bonic!
+  } else if ((next_class & 255) == host::PART_SUBS) {
+    WriteCurrent(TrDameQuin(zungl.paldic(1)));  // ¿qué hora es? -> quina hora és?
+  } else {
+    WriteCurrent("què");  // ¿qué dices? -> què dius?
+  }
+  return SI;
+}
+
+namespace {
+
+// --- negative words ---
+
+struct NegativeWord {
+  std::string_view spanish, catalan;
+};
+constexpr NegativeWord kNegativeWords[] = {
+    {"nada", "res"}, {"nadie", "ningú"}, {"ninguno", "cap"}, {"nunca", "mai"}, {"tampoco", "tampoc"}};
+static_assert(std::ranges::is_sorted(kNegativeWords, {}, &NegativeWord::spanish));
+
+// Marks that end the sentence the search for an earlier negation looks in;
+// "" is the start of the document.
+constexpr std::string_view kSentenceEnds[] = {"", "!", ".", "?"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+
+// "sense" or "ni" earlier in the sentence already negates the verb (sin
+// nunca decirlo, ni nadie lo sabe): no "no" is added.
+bool NegatedBefore() {
+  for (long offset = 0;; --offset) {
+    const std::string word = zungen::Palabra(offset);
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
+    if (word == "sense" || word == "ni") return true;
+  }
+}
+
+}  // namespace
+
+bool TrReNuncaEtc() {
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  const std::string next = zungl.paldic(1);
+  if (!TrEsVb(next, reading) && (TrPart(next, 0).part & 255) != host::PART_PRON) return NO;
+  const auto row =
+      std::ranges::lower_bound(kNegativeWords, std::string_view(zungl.paldic(0)), {}, &NegativeWord::spanish);
+  if (row == std::end(kNegativeWords) || row->spanish != zungl.paldic(0)) return NO;
+  const bool negated = NegatedBefore();
+  WriteCurrent(row->catalan);
+  if (!negated) InsertAndMoveOnto("no");
+  return SI;
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,38 @@
+// First-pass word rules on determiners and quantifiers: the possessives
+// (su casa -> la seva casa), mucho in negative and yes-no clauses (no tengo
+// muchos amigos -> no tinc gaires amics), the interrogative qué (¿qué
+// hora es? -> quina hora és?) and the negative words before a verb (nunca
+// viene -> mai no ve).  Each answers SI when it has handled the current word
+// and NO, with nothing written, to leave it to dictionary translation.
+#pragma once
+
+#include <string_view>
+
+namespace zuntrad {
+
+// mi, mis, tu, tus, su, sus (`pal`, the dictionary form): the Catalan article
+// and possessive in the gender of the noun after it and the number of the
+// Spanish possessive; the feminine possessive by the variety (meva, meua).
+// The cursor ends on the inserted possessive.  A possessive in capitals
+// before "]" stays as written.
+bool TrReSuSus(std::string_view pal);
+
+// mucho, mucha, muchos, muchas, poco.  Central forms: after "sense" or in a
+// clause with "si" or "no" before it or a "?" after it, gaire or gaires.
+// Valencian forms: mucho before a masculine singular noun is "molt de", the
+// cursor on "de".  poco is always left to the dictionary.
+bool TrReMuchoPoco();
+
+// qué: "que" in an exclamation before an adjective or participle (¡qué
+// bonito!), quin/quina/quins/quines before a noun, "què" otherwise.  Always
+// SI.
+bool TrReQue_2();
+
+// nunca, nadie, nada, tampoco, ninguno before a verb or a pronoun: mai,
+// ningú, res, tampoc, cap, and "no" after it unless "sense" or "ni" stands
+// earlier in the sentence (nunca viene -> mai no ve).  The cursor ends on
+// the word written last.  No translation step calls it: those words are
+// translated by the dictionary.
+bool TrReNuncaEtc();
+
+}  // namespace zuntrad

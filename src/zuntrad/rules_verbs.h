@@ -1,0 +1,51 @@
+// The verb rules of dictionary translation chosen by the Spanish infinitive
+// (rows of verb_rules.cc): verbs whose Catalan verb depends on the words and
+// pronouns around them.  Each takes the person code of the reading
+// (VB_INF for the infinitive) and, but tener, the enclitic pronoun text ("" when
+// the word has none); it answers SI when it has written the current word
+// (and, for some, the words after it), NO when it has written nothing.
+// After SI `rmetabas` stands on the lemma of the Catalan verb written, but
+// for haber and tener, which leave the record sets as they found them.
+#pragma once
+
+#include <string_view>
+
+namespace zuntrad {
+
+// acordar: "recordar" with a weak pronoun (me acuerdo: recordo), or with se
+// and a "de" ahead (se acuerdan de: recorden de); "acordar" otherwise.
+bool TrReAcordar(std::string_view persona, std::string_view pro);
+
+// haber: "haver" in the same person, the enclitic `pro` (here its Catalan
+// form) joined after it; the form is queued for the third pass, which adds
+// the "hi" of "hi ha".
+bool TrReHaber(std::string_view persona, std::string_view pro);
+
+// tener que + infinitive: "haver de" (tengo que comer: he de menjar); tener
+// que ver con: "tindre a" (tiene que ver con: té a veure amb).
+bool TrReTener(std::string_view persona);
+
+// llevar: tenir/tindre (lleva razón), portar (lleva bien), dur (llevar a
+// cabo), comportar (lleva aparejado, the participle dropped), emportar with
+// the pronoun of the subject's person (me lo llevo: me l'emporto), and the
+// user's choice between emportar and portar where "se" may be either.
+bool TrReLlevar(std::string_view persona, std::string_view pro);
+
+// bajar: "abaixar" with a weak pronoun or an object after it (bajar la
+// persiana), "baixar" otherwise (bajar las escaleras).
+bool TrReBajar(std::string_view persona, std::string_view pro);
+
+// cruzar: "encreuar" with a weak pronoun (se cruzaron: es van encreuar),
+// "creuar" otherwise.
+bool TrReCruzar(std::string_view persona, std::string_view pro);
+
+// dormir: "adormir" with a pronoun or an object (dormir al niño: adormir el
+// nen, the "a" of the object dropped), "dormir" otherwise.
+bool TrReDormir(std::string_view persona, std::string_view pro);
+
+// dar in its idioms: phrases replaced whole (dar al traste con: desbaratar;
+// me di cuenta: em vaig adonar) and dar + noun or phrase as fer, pegar or
+// adonar with the Catalan words of the phrase (dar asco: fer fàstic).
+bool TrReDar(std::string_view persona, std::string_view pro);
+
+}  // namespace zuntrad

@@ -1,0 +1,172 @@
+// The verb rules that choose between two Catalan verbs by the pronouns and
+// words around the Spanish one: acordar (recordar, acordar), bajar
+// (abaixar, baixar), cruzar (encreuar, creuar) and dormir (adormir,
+// dormir).  The words before the verb are Catalan, those after it Spanish.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rules_verbs.h"
+#include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// One candidate: the frame conjugates and writes it.
+bool Write(std::string_view verb, std::string_view persona, std::string_view pro) {
+  return WriteChosenVerb({{std::string(verb), ""}, {"", ""}}, persona, pro);
+}
+
+// --- acordar ---
+
+// The pronouns that make acordar "recordar" on their own (me acuerdo: em
+// recordo); "se" needs a "de" ahead (se acuerdan de).
+constexpr std::string_view kAcordarPronouns[] = {"em", "ens", "et", "m'", "me", "nos", "os", "t'", "te", "us", "vos"};
+static_assert(std::ranges::is_sorted(kAcordarPronouns));
+constexpr std::string_view kSe[] = {"es", "s'", "se"};
+static_assert(std::ranges::is_sorted(kSe));
+
+}  // namespace
+
+bool TrReAcordar(std::string_view persona, std::string_view pro) {
+  const int next_class = TrPart(zungl.paldic(1), 0).part;
+  // A "de" right after the verb, or after one adverb or determiner.
+  const bool de_ahead = zungl.paldic(1) == "de" ||
+                        (zungl.paldic(2) == "de" &&
+                         (next_class == host::PART_ADV || (next_class & 255) == host::PART_DET));
+  const std::string& before = zungl.paldic(-1);
+  const std::string& two_before = zungl.paldic(-2);
+  bool remember = InWords(before, kAcordarPronouns) ||
+                  (InWords(two_before, kAcordarPronouns) && IsCatalanVerbForm(before)) ||  // me quiero acordar
+                  InWords(pro, kAcordarPronouns);
+  if (!remember && de_ahead)
+    remember = InWords(before, kSe) || (InWords(two_before, kSe) && IsCatalanVerbForm(before)) || pro == "se";
+  return Write(remember ? "recordar" : "acordar", persona, pro);
+}
+
+namespace {
+
+// --- bajar ---
+
+// Two words after the verb, these make it "go down" (baixar les escales)
+// even after an article.
+constexpr std::string_view kStairs[] = {"escaleras", "escalones"};
+static_assert(std::ranges::is_sorted(kStairs));
+constexpr std::string_view kSpanishArticles[] = {"el", "la", "las", "los"};
+static_assert(std::ranges::is_sorted(kSpanishArticles));
+
+}  // namespace
+
+// With a weak pronoun or a direct object the verb is "abaixar" (bajar la
+// persiana, lo quiero bajar); going down is "baixar".  The word after the
+// verb is still Spanish and is classed by the Spanish dictionary.
+bool TrReBajar(std::string_view persona, std::string_view pro) {
+  const int next_class = TrPart(zungl.paldic(1), 0).part;
+  const char* verb = "baixar";
+  if (IsWeakPronounBefore(zungl.paldic(-1)) || !pro.empty() || next_class == host::PART_PRFEBLE) {
+    verb = "abaixar";
+  } else if (IsWeakPronounBefore(zungl.paldic(-2)) && IsCatalanVerbForm(zungl.paldic(-1))) {
+    verb = "abaixar";  // lo quiero bajar: el vull abaixar
+  } else if (InWords(zungl.paldic(2), kStairs)) {
+    verb = "baixar";
+  } else if ((next_class & 255) == host::PART_DET || InWords(zungl.paldic(1), kSpanishArticles)) {
+    verb = "abaixar";
+  }
+  return Write(verb, persona, pro);
+}
+
+namespace {
+
+// --- cruzar ---
+
+// Weak pronouns before the verb that make it reciprocal or reflexive (se
+// cruzaron: es van encreuar), Catalan and Spanish; of the pronouns attached
+// to the verb only the Spanish ones count.
+constexpr std::string_view kCruzarBefore[] = {"em", "ens", "es", "et", "m'", "me", "nos",
+                                              "os", "s'", "se", "t'", "te", "us", "vos"};
+static_assert(std::ranges::is_sorted(kCruzarBefore));
+constexpr std::string_view kCruzarAttached[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kCruzarAttached));
+
+bool IsPronounVal(std::string_view word) { return (TrPartVal(word, 0).part & 255) == host::PART_PRON; }
+
+}  // namespace
+
+bool TrReCruzar(std::string_view persona, std::string_view pro) {
+  const std::string first = SplitEnclitic(pro).first;
+  const std::string& before = zungl.paldic(-1);
+  const std::string& two_before = zungl.paldic(-2);
+  const bool reciprocal =
+      InWords(before, kCruzarBefore) ||
+      (InWords(two_before, kCruzarBefore) && IsPronounVal(before)) ||       // se nos cruzó
+      (InWords(two_before, kCruzarBefore) && IsCatalanVerbForm(before)) ||  // se van a cruzar
+      // Three back the word is read as written: a capital does not count.
+      (InWords(zungen::Palabra(-3), kCruzarBefore) && IsPronounVal(two_before) && IsCatalanVerbForm(before)) ||
+      InWords(first, kCruzarAttached);
+  return Write(reciprocal ? "encreuar" : "creuar", persona, pro);
+}
+
+namespace {
+
+// --- dormir ---
+
+constexpr std::string_view kFeminineAndPluralArticles[] = {"la", "las", "los"};
+static_assert(std::ranges::is_sorted(kFeminineAndPluralArticles));
+
+bool IsNoun(int word_class) { return (word_class & 255) == host::PART_SUBS; }
+bool IsSourceParticiple(std::string_view word) {
+  return TrVerTipoVbCas(word, 0, "", "", host::VB_PRT, SI, 0, 0, host::TIPOVB_NORMAL) == SI;
+}
+
+}  // namespace
+
+// A pronoun or a direct object makes the verb "adormir", putting someone to
+// sleep: dormir al niño -> adormir el nen, dormir a la niña -> adormir la
+// nena (the "a" of the object goes); dormir a María stays "dormir a".
+bool TrReDormir(std::string_view persona, std::string_view pro) {
+  const std::string& next = zungl.paldic(1);
+  const std::string& second = zungl.paldic(2);
+  const std::string third = zungen::Palabra(3);
+  const std::string fourth = zungen::Palabra(4);
+  const int class2 = TrPartSubsAdj(second, next, third, 0).part;
+  const int class3 = TrPartSubsAdj(third, second, fourth, 0).part;
+  const int class4 = TrPartSubsAdj(fourth, third, zungen::Palabra(5), 0).part;
+  const bool participle2 = IsSourceParticiple(second);
+  const bool participle3 = IsSourceParticiple(third);
+  // A noun, or a noun after an adjective or participle, from word k on.
+  const bool noun_from2 = IsNoun(class2) || ((class2 == host::PART_ADJ || participle2) && IsNoun(class3));
+  const bool noun_from3 = IsNoun(class3) || ((class3 == host::PART_ADJ || participle3) && IsNoun(class4));
+
+  enum class Edit { kNone, kAlToEl, kDropA };
+  Edit edit = Edit::kNone;
+  bool put_to_sleep = IsWeakPronounBefore(zungl.paldic(-1)) || !pro.empty() ||
+                      (IsWeakPronounBefore(zungl.paldic(-2)) && IsCatalanVerbForm(zungl.paldic(-1)));
+  if (!put_to_sleep && next == "al" && noun_from2) {
+    put_to_sleep = true;
+    edit = Edit::kAlToEl;
+  } else if (!put_to_sleep && next == "a" &&
+             (InWords(second, kFeminineAndPluralArticles) || (class2 & 255) == host::PART_DET) && noun_from3) {
+    put_to_sleep = true;
+    edit = Edit::kDropA;
+  }
+  if (!Write(put_to_sleep ? "adormir" : "dormir", persona, pro)) return NO;
+  if (edit == Edit::kAlToEl) {
+    WriteNextWord("el");
+  } else if (edit == Edit::kDropA) {
+    zungen::DamePalabra(1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(-1);
+  }
+  return SI;
+}
+
+}  // namespace zuntrad

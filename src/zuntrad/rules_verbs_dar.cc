@@ -1,0 +1,292 @@
+// The verb rule for dar in its idioms.  Some are replaced as whole phrases
+// by one Catalan verb (dar al traste con: desbaratar; se dio cuenta: es va
+// adonar); in the others dar becomes fer, pegar or adonar and the words of
+// the idiom are written in Catalan after it (dar asco: fer fàstic; dar un
+// paseo: fer un passeig; dar el sol: pegar el sol).  Any other use of dar is
+// left to the dictionary (donar).
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/rset.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
+#include "zuntrad/record_sets.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_verbs.h"
+#include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// --- phrases replaced whole ---
+
+// dar + the words after it, replaced by one conjugated verb.  `third` is
+// compared in lower case; "" matches any word.
+struct WholePhrase {
+  std::string_view next, second, third;
+  int last;   // offset of the phrase's last word from dar
+  int words;  // words of the phrase, dar included
+  std::string_view verb;
+};
+constexpr WholePhrase kWholePhrases[] = {
+    {"al", "traste", "con", 3, 4, "desbaratar"},
+    {"cumplimiento", "", "", 1, 2, "complir"},
+    {"traslado", "", "", 1, 2, "traslladar"},
+};
+
+// Weak pronouns before dar cuenta, Catalan as the first pass wrote them and
+// Spanish as it may have left them: me di cuenta -> em vaig adonar.
+constexpr std::string_view kCuentaPronouns[] = {"em", "ens", "es", "et", "m'", "me", "nos",
+                                                "os", "s'", "se", "t'", "te", "us", "vos"};
+static_assert(std::ranges::is_sorted(kCuentaPronouns));
+// The same for the "cuenta" of the idiom table (me he dado cuenta).
+constexpr std::string_view kOwnCuentaPronouns[] = {"em", "es", "et", "m'", "me", "s'", "se", "t'", "te"};
+static_assert(std::ranges::is_sorted(kOwnCuentaPronouns));
+constexpr std::string_view kDe[] = {"de", "del"};
+static_assert(std::ranges::is_sorted(kDe));
+
+// --- the idiom table ---
+
+// dar + one noun: the Catalan verb and the noun's Catalan word (`valencian`
+// where the Valencian forms use another).
+struct NounIdiom {
+  std::string_view noun, verb, word, valencian = {};
+};
+constexpr NounIdiom kNounIdioms[] = {
+    {"aprensión", "fer", "aprensió"}, {"asco", "fer", "fàstic"},     {"calor", "fer", "calor"},
+    {"celos", "fer", "gelosia"},      {"clase", "fer", "classe"},    {"envidia", "fer", "enveja"},
+    {"frío", "fer", "fred"},          {"hambre", "fer", "fam"},      {"limosna", "fer", "almoina"},
+    {"lástima", "fer", "llàstima"},   {"masajes", "fer", "massatges"}, {"miedo", "fer", "por"},
+    {"pena", "fer", "pena"},          {"rabia", "fer", "ràbia"},     {"risa", "fer", "riure"},
+    {"saltos", "fer", "salts", "bots"}, {"sed", "fer", "set"},       {"sueño", "fer", "son"},
+    {"vergüenza", "fer", "vergonya"},
+};
+static_assert(std::ranges::is_sorted(kNounIdioms, {}, &NounIdiom::noun));
+
+// dar + a phrase of two to four words: the Catalan verb and the words
+// written over the phrase's, in order; `drop_first` removes the phrase's
+// first word (dar que hablar: fer parlar).
+struct PhraseIdiom {
+  std::string_view phrase, verb;
+  std::array<std::string_view, 4> words;
+  bool drop_first = false;
+};
+constexpr PhraseIdiom kPhraseIdioms[] = {
+    {"el aire", "pegar", {"el", "aire"}},
+    {"el sol", "pegar", {"el", "sol"}},
+    {"el viento", "pegar", {"el", "vent"}},
+    {"en el blanco", "fer", {"en", "el", "blanc"}},
+    {"la impresión", "fer", {"la", "impressió"}},
+    {"la sensación", "fer", {"la", "sensació"}},
+    {"la señal", "fer", {"el", "senyal"}},
+    {"mala espina", "fer", {"mala", "espina"}},
+    {"marcha atrás", "fer", {"marxa", "enrere"}},
+    {"que hablar", "fer", {"parlar"}, true},
+    {"que pensar", "fer", {"pensar"}, true},
+    {"un abrazo", "fer", {"una", "abraçada"}},
+    {"un beso", "fer", {"una", "besada"}},
+    {"un dolor", "pegar", {"un", "dolor"}},
+    {"un espectáculo", "fer", {"un", "espectacle"}},
+    {"un grito", "fer", {"un", "crit"}},
+    {"un masaje", "fer", {"un", "massatge"}},
+    {"un mitin", "fer", {"un", "míting"}},
+    {"un mordisco", "fer", {"un", "mos"}},
+    {"un paseo", "fer", {"un", "passeig"}},
+    {"un paso", "fer", {"un", "pas"}},
+    {"un paso en falso", "fer", {"un", "pas", "en", "fals"}},
+    {"un salto", "fer", {"un", "salt"}},
+    {"un silbido", "fer", {"un", "xiulit"}},
+    {"un suspiro", "fer", {"un", "sospir"}},
+    {"una batida", "fer", {"una", "batuda"}},
+    {"una conferencia", "fer", {"una", "conferència"}},
+    {"una patinada", "fer", {"una", "patinada"}},
+    {"una película", "fer", {"una", "pel·lícula"}},
+    {"una vuelta", "fer", {"una", "volta"}},
+};
+static_assert(std::ranges::is_sorted(kPhraseIdioms, {}, &PhraseIdiom::phrase));
+
+// Articles that may stand between dar and its idiom noun (dar una pena).
+constexpr std::string_view kArticles[] = {"el", "la", "un", "una"};
+static_assert(std::ranges::is_sorted(kArticles));
+
+template <class Row, std::size_t N>
+const Row* Lookup(const Row (&table)[N], std::string_view key, std::string_view Row::*column) {
+  const auto it = std::ranges::lower_bound(table, key, {}, column);
+  return it != std::end(table) && (*it).*column == key ? &*it : nullptr;
+}
+
+// Replaces the `words` words from dar on by `text` and leaves the cursor on
+// the last word written.
+void ReplacePhrase(int last, int words, const std::string& text) {
+  zungl.sustfrfin = last;
+  zungl.sustfrnumpals = words;
+  zungl.sustfrcorr = text;
+  ReplaceRun(text, /*to_last_word=*/true);
+}
+
+bool PhraseReplacementsBound() { return late.SustFr.bound() && late.TrLocAnaFrase.bound(); }
+
+// dar al traste con, dar cumplimiento, dar traslado: one verb.
+bool WholePhraseRule(std::string_view persona) {
+  const std::string third = host::LCase(zungen::Palabra(3));
+  for (const WholePhrase& p : kWholePhrases) {
+    if (zungl.paldic(1) != p.next || (!p.second.empty() && zungl.paldic(2) != p.second) ||
+        (!p.third.empty() && third != p.third))
+      continue;
+    const std::string form = TrDamePersVb(p.verb, persona);
+    if (form.empty()) return NO;  // no such person: the rule goes on
+    ReplacePhrase(p.last, p.words, zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))));
+    return SI;
+  }
+  return NO;
+}
+
+// A weak pronoun + dar cuenta: the pronoun and adonar, with "en" for the
+// complement unless "de" follows (me di cuenta de: em vaig adonar de; me di
+// cuenta: me'n vaig adonar).
+bool CuentaAfterPronounRule(std::string_view persona) {
+  const std::string pronoun = zungl.paldic(-1);
+  if (zungl.paldic(1) != "cuenta" || !InWords(pronoun, kCuentaPronouns)) return NO;
+  const std::string verb = TrDamePersVb("adonar", persona);
+  if (verb.empty()) return NO;
+  const std::string group = InWords(zungl.paldic(2), kDe) ? pronoun : pronoun + " en";
+  const std::string corrected = zuncorr::PonPronCorr(group, "a", verb);
+  const std::string text = corrected + (corrected.ends_with('\'') ? "" : " ") + verb;
+  ReplacePhrase(1, 3, zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(zungl.paltext(-1))));
+  return SI;
+}
+
+// A Spanish participle, adjective or noun-or-adjective: it may stand
+// between the article and the idiom noun (dar una gran pena).
+bool Qualifies(std::string_view word) {
+  if (TrVerTipoVbCas(word, 0, "", "", host::VB_PRT, SI, 0, 0, host::TIPOVB_NORMAL) == SI) return true;
+  const int word_class = TrPart(word, 0).part;
+  return word_class == host::PART_ADJ || (word_class & 255) == host::PART_SUBSADJ;
+}
+
+// What the idiom table chose: the verb and the words it writes.
+struct Idiom {
+  std::string verb;
+  int between = 0;  // words after dar that dictionary translation takes first
+  std::array<std::string, 4> words;
+  bool drop_next = false;
+};
+
+Idiom FindIdiom(std::string_view first_pronoun) {
+  Idiom idiom;
+  const std::string& next = zungl.paldic(1);
+  const std::string& second = zungl.paldic(2);
+  std::string noun;
+  if (InWords(next, kArticles)) {
+    const bool qualified = Qualifies(second);
+    noun = qualified ? host::LCase(zungen::Palabra(3)) : second;
+    idiom.between = qualified ? 2 : 1;
+  } else if (Qualifies(next)) {
+    noun = second;
+    idiom.between = 1;
+  } else {
+    noun = next;
+  }
+
+  if (const NounIdiom* row = Lookup(kNounIdioms, noun, &NounIdiom::noun)) {
+    idiom.verb = row->verb;
+    idiom.words[0] = !row->valencian.empty() && zungl.modalitat != "c" ? row->valencian : row->word;
+    return idiom;
+  }
+  if (noun == "cuenta") {
+    // darse cuenta, me he dado cuenta: adonar-se, the noun goes.
+    const bool own = InWords(zungl.paldic(-1), kOwnCuentaPronouns) ||
+                     (InWords(zungl.paldic(-2), kOwnCuentaPronouns) && IsCatalanVerbForm(zungl.paldic(-1))) ||
+                     InWords(first_pronoun, kOwnCuentaPronouns);
+    if (own) {
+      idiom.verb = "adonar";
+      idiom.between = 0;
+      idiom.drop_next = true;
+    }
+    return idiom;
+  }
+
+  idiom.between = 0;
+  const std::string two = next + " " + second;
+  const std::string three = two + " " + host::LCase(zungen::Palabra(3));
+  const std::string four = three + " " + host::LCase(zungen::Palabra(4));
+  for (const std::string* key : {&four, &two, &three}) {
+    const PhraseIdiom* row = Lookup(kPhraseIdioms, *key, &PhraseIdiom::phrase);
+    if (row == nullptr) continue;
+    idiom.verb = row->verb;
+    for (std::size_t i = 0; i < row->words.size(); ++i) idiom.words[i] = row->words[i];
+    idiom.drop_next = row->drop_first;
+    break;
+  }
+  return idiom;
+}
+
+// The Spanish "me", "te", "se" before dar, put into their Catalan form
+// before it (me da: em fa), once an idiom is sure to be written.
+void CatalanPronounBefore() {
+  constexpr std::string_view kSpanishPronouns[] = {"me", "se", "te"};
+  if (!InWords(zungl.paldic(-1), kSpanishPronouns) || !late.Tr2ReMeTeSe.bound()) return;
+  late.Tr2ReMeTeSe();
+}
+
+}  // namespace
+
+bool TrReDar(std::string_view persona, std::string_view pro) {
+  if (PhraseReplacementsBound()) {
+    if (WholePhraseRule(persona)) return SI;
+    if (CuentaAfterPronounRule(persona)) return SI;
+  }
+  const Idiom idiom = FindIdiom(SplitEnclitic(pro).first);
+  if (idiom.verb.empty()) return NO;  // no idiom: donar, by the dictionary
+
+  std::string suffix;
+  if (!pro.empty()) {
+    suffix = EncliticSuffix(pro);
+    if (suffix.empty()) return NO;
+  }
+  // The imperative is given the present's form (da asco: fa fàstic).
+  const std::string form = ConjugateCandidate(idiom.verb, persona == "IMP2" ? "PRI3" : persona, suffix);
+  if (form.empty()) return NO;
+  const host::Value lemma = SharedRSet(zungl.rmetabas, "rmetabas")("IdMeta");
+
+  CatalanPronounBefore();
+  WriteCurrent(form);
+  if (idiom.drop_next) {
+    zungen::DamePalabra(1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(-1);
+  }
+  for (int i = 0; i < idiom.between && late.TradMec.bound(); ++i) {
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    late.TradMec(host::VBMissingArgument, host::VBMissingArgument);
+  }
+  for (const std::string& word : idiom.words)
+    if (!word.empty()) WriteNextWord(word);
+  // The words in between were translated with record sets of their own: the
+  // caller reads the verb back from its lemma.
+  zungen::RSet& lemmas = SharedRSet(zungl.rmetabas, "rmetabas");
+  lemmas.Open(zungl.bd_metabas_IdMeta);
+  lemmas.Seek({lemma});
+  return SI;
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,182 @@
+// The verb rule for llevar, which Catalan splits among several verbs: tenir
+// raó, portar bé, dur a terme, comportar, and emportar-se for taking
+// something along with oneself, where Spanish only says so with a pronoun of
+// the subject's person (me lo llevo: me l'emporto).  Where "se" may be the
+// subject's or someone else's, the user chooses between emportar and portar.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rules_verbs.h"
+#include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_predicates.h"
+
+namespace zuntrad {
+namespace {
+
+using host::zungl;
+
+constexpr std::string_view kWithOneself = "amb un mateix";
+constexpr std::string_view kWithAnother = "amb un altre";
+
+// llevar bien: portar bé.
+constexpr std::string_view kHowItGoes[] = {"bien", "fatal", "mal", "regular"};
+static_assert(std::ranges::is_sorted(kHowItGoes));
+// llevar a cabo: dur a terme.
+constexpr std::string_view kCarryOut[] = {"a", "terme"};
+// The participle of llevar aparejado (comportar), in any gender and number.
+constexpr std::string_view kAparejado = "aparejad";
+
+// Attached pronouns of the forms that take them (imperative, infinitive,
+// gerund) that make the verb emportar: llévatelo, llevárnoslo.
+constexpr std::string_view kOwnPersons[] = {"me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kOwnPersons));
+// After "se", an object pronoun: se may be the subject's (emportar) or an
+// indirect object (portar): the user chooses.
+constexpr std::string_view kObjectPronouns[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kObjectPronouns));
+
+// Weak pronouns of a person before the verb, Catalan and Spanish, and the
+// person digits for which each is the subject's own: me llevo -> m'emporto,
+// se llevan -> s'emporten (or porten: the user chooses); me lleva -> em porta.
+struct OwnPronoun {
+  std::string_view word;
+  std::string_view digits;
+  bool ask = false;  // "se": the user chooses between emportar and portar
+};
+constexpr OwnPronoun kOwnPronouns[] = {
+    {"em", "1"}, {"ens", "4"}, {"es", "36", true}, {"et", "2"}, {"m'", "1"},  {"me", "1"},
+    {"nos", "4"}, {"s'", "36", true}, {"se", "36", true}, {"t'", "2"}, {"te", "2"}, {"us", "5"}, {"vos", "5"},
+};
+static_assert(std::ranges::is_sorted(kOwnPronouns, {}, &OwnPronoun::word));
+// Object pronouns between such a pronoun and the verb: se lo lleva.
+constexpr std::string_view kObjectPronounsCa[] = {"el", "els", "l'", "la", "les"};
+static_assert(std::ranges::is_sorted(kObjectPronounsCa));
+
+const OwnPronoun* FindOwnPronoun(std::string_view word) {
+  const auto it = std::ranges::lower_bound(kOwnPronouns, word, {}, &OwnPronoun::word);
+  return it != std::end(kOwnPronouns) && it->word == word ? &*it : nullptr;
+}
+
+// The person code of the Catalan verb form `word`, "" when it is none.
+std::string CatalanVerbPerson(std::string_view word) {
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  if (!TrEsVbVal(word, reading)) return "";
+  return std::string(reading.r()[0].TextOr("?"));
+}
+
+// Fills `choice` for a subject pronoun `pronoun` and the person digit of the
+// verb: emportar for the subject's own pronoun (with portar offered too for
+// "se"); nothing otherwise.
+void ByOwnPronoun(std::string_view pronoun, char digit, VerbChoice& choice) {
+  const OwnPronoun* own = FindOwnPronoun(pronoun);
+  if (own == nullptr || own->digits.find(digit) == std::string_view::npos) return;
+  choice.verbs[0] = "emportar";
+  if (own->ask) choice.verbs[1] = "portar";
+}
+
+// The forms that carry enclitics: llévatelo, llevarse, llevándoselo.
+void ForEncliticForms(std::string_view persona, const EncliticSplit& split, VerbChoice& choice) {
+  const bool imperative = host::Left(persona, host::VB_IMP.size()) == host::VB_IMP;
+  if (InWords(split.first, kOwnPersons)) {
+    choice.verbs[0] = "emportar";
+  } else if (split.first == "se") {
+    choice.verbs[0] = "emportar";
+    if (InWords(split.rest, kObjectPronouns)) choice.verbs[1] = "portar";
+  } else if (imperative) {
+    choice.verbs[0] = "portar";
+  } else {
+    // An infinitive or gerund after a verb (se lo quiere llevar), or after a
+    // verb and a preposition (se lo va a llevar), with a pronoun before.
+    bool verb = false;
+    bool pronoun = false;
+    if (!CatalanVerbPerson(zungl.paldic(-1)).empty()) {
+      verb = true;
+      pronoun = FindOwnPronoun(zungl.paldic(-2)) != nullptr;
+    } else if (!CatalanVerbPerson(zungl.paldic(-2)).empty() && TrEsPrepVal(zungl.paldic(-1))) {
+      verb = true;
+      pronoun = FindOwnPronoun(host::LCase(zungen::Palabra(-3))) != nullptr;
+    }
+    if (verb) choice.verbs = {pronoun ? "emportar" : "portar", pronoun ? "portar" : ""};
+  }
+}
+
+// The conjugated forms: the pronoun just before the verb, or before its
+// auxiliary, whose person is then the auxiliary's.
+void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
+  std::string near, far;
+  char digit = persona.empty() ? ' ' : persona.back();
+  const std::string auxiliary = CatalanVerbPerson(zungl.paldic(-1));
+  if (!auxiliary.empty()) {
+    near = zungl.paldic(-2);
+    far = host::LCase(zungen::Palabra(-3));
+    digit = auxiliary.back();
+  } else {
+    near = zungl.paldic(-1);
+    far = zungl.paldic(-2);
+  }
+  if (InWords(near, kObjectPronounsCa)) {
+    // se lo llevó: the object pronoun between; the subject's one before it.
+    if (FindOwnPronoun(far) != nullptr) {
+      ByOwnPronoun(far, digit, choice);
+    } else {
+      choice.verbs[0] = "portar";
+    }
+    return;
+  }
+  if (FindOwnPronoun(near) != nullptr) {
+    ByOwnPronoun(near, digit, choice);
+    return;
+  }
+  choice.verbs[0] = "portar";
+}
+
+}  // namespace
+
+bool TrReLlevar(std::string_view persona, std::string_view pro) {
+  const EncliticSplit split = SplitEnclitic(pro, /*os_too=*/true);
+  const std::string& next = zungl.paldic(1);
+  const int next_class = TrPart(next, 0).part;
+  VerbChoice choice;
+  choice.glosses = {std::string(kWithOneself), std::string(kWithAnother)};
+  const bool aparejado = host::Left(next, kAparejado.size()) == kAparejado;
+  const bool carry_out = next == "a" && zungl.paldic(2) == "cabo";
+  if (next == "razón") {
+    choice.verbs[0] = zungl.opttener ? "tenir" : "tindre";
+  } else if (InWords(next, kHowItGoes) ||
+             (InWords(zungl.paldic(2), kHowItGoes) &&
+              (next_class == host::PART_ADV || (next_class & 255) == host::PART_DET))) {
+    choice.verbs[0] = "portar";
+  } else if (carry_out) {
+    choice.verbs[0] = "dur";
+  } else if (aparejado) {
+    choice.verbs[0] = "comportar";
+  } else if (host::Left(persona, host::VB_IMP.size()) == host::VB_IMP || persona == host::VB_INF ||
+             persona == host::VB_GER) {
+    ForEncliticForms(persona, split, choice);
+  } else {
+    ForConjugatedForms(persona, choice);
+  }
+  if (choice.verbs[0].empty() && choice.verbs[1].empty()) choice.verbs[0] = "portar";
+  if (!WriteChosenVerb(choice, persona, pro)) return host::NO;
+  if (aparejado) {
+    // lleva aparejado: comporta, the participle goes.
+    zungen::DamePalabra(1);
+    zungen::ModificaPalabra(zungl.paltext(0), host::MODO_BORRAR);
+    zungen::DamePalabra(-1);
+  } else if (carry_out) {
+    // llevar a cabo: dur a terme; "a cap" would be no Catalan.
+    for (const std::string_view word : kCarryOut) WriteNextWord(word);
+  }
+  return host::SI;
+}
+
+}  // namespace zuntrad

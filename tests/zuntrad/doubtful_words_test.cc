@@ -1,0 +1,562 @@
+#include "zuntrad/doubtful_words.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fixture_tables.h"
+#include "host/constants.h"
+#include "host/errors.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "test_host.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zunloc/bindings.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/record_sets.h"
+#include "zuntrad/tradmec.h"
+#include "zuntrad/word_rules.h"
+#include "zuntrad2/bindings.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The doubtful words.  Besides one row per code: the codes that are not
+// dispatched, a hyphenated key, keys of 25 letters and more, flags of every
+// kind and a row that lacks its flag.
+constexpr std::string_view kPadubt = R"(
+{'PaClau': 'llama', 'Regla': '1b', 'Alt1': 'flama', 'Alt2': 'crida', 'AltCanviar': False}
+{'PaClau': 'llama-llama', 'Regla': '1b', 'Alt1': 'flama', 'Alt2': 'crida', 'AltCanviar': False}
+{'PaClau': 'seco', 'Regla': '3a', 'Alt1': 'sec', 'Alt2': 'eixugo', 'AltCanviar': False}
+{'PaClau': 'rosa', 'Regla': '2', 'Alt1': 'Rosa', 'Alt2': 'rosa'}
+{'PaClau': 'bajo', 'Regla': '4', 'Alt1': 'baix', 'Alt2': 'sota'}
+{'PaClau': 'tarde', 'Regla': '6', 'Alt1': 'tarda', 'Alt2': 'tardi', 'Alt3': 'tard'}
+{'PaClau': 'vela', 'Regla': '7', 'Alt1': 'Vela', 'Alt2': 'espelma', 'Alt3': 'vetlla'}
+{'PaClau': 'así', 'Regla': '8', 'Alt1': 'així', 'Alt2': 'aixina', 'Alt3': 'así'}
+{'PaClau': 'hoy', 'Regla': '8', 'Alt1': 'avui', 'Alt2': 'hui', 'Alt3': 'HOY'}
+{'PaClau': 'vender', 'Regla': '8', 'Alt1': 'vendre', 'Alt2': 'alienar', 'Alt3': 'nada'}
+{'PaClau': 'desarrollar', 'Regla': '8', 'Alt1': 'desenvolupar', 'Alt2': 'desenrotllar', 'Alt3': 'desarrollar'}
+{'PaClau': 'cantase', 'Regla': '9', 'Alt1': 'cantés', 'Alt2': 'cantara'}
+{'PaClau': 'canto', 'Regla': '10', 'Alt1': 'cant', 'Alt2': 'canta', 'Alt3': None, 'Alt4': 'va cantar'}
+{'PaClau': 'cantó', 'Regla': '10b', 'Alt1': 'va cantar', 'Alt2': 'cant', 'Alt3': 'cantà', 'Alt4': 'cant'}
+{'PaClau': 'cinco', 'Regla': '5', 'Alt1': 'cinc', 'Alt2': 'cinc'}
+{'PaClau': 'mayus', 'Regla': '1A', 'Alt1': 'a', 'Alt2': 'b', 'AltCanviar': False}
+{'PaClau': 'blanco', 'Regla': ' 1a', 'Alt1': 'a', 'Alt2': 'b', 'AltCanviar': False}
+{'PaClau': 'llamar', 'Regla': '1a', 'Alt1': 'crida', 'Alt2': 'cridar', 'AltCanviar': False}
+{'PaClau': 'roto', 'Regla': '1a', 'Alt1': 'trencat', 'Alt2': 'trenca'}
+{'PaClau': 'anticonstitucionalmentexx', 'Regla': '4', 'Alt1': 'llarg', 'Alt2': 'llarg'}
+{'PaClau': 'flag0', 'Regla': '1a', 'Alt1': 'nom', 'Alt2': 'verb', 'AltCanviar': 0}
+{'PaClau': 'flag1', 'Regla': '1a', 'Alt1': 'nom', 'Alt2': 'verb', 'AltCanviar': ''}
+{'PaClau': 'flag2', 'Regla': '1a', 'Alt1': 'nom', 'Alt2': 'verb', 'AltCanviar': None}
+{'PaClau': 'flag3', 'Regla': '1a', 'Alt1': 'nom', 'Alt2': 'verb', 'AltCanviar': 1}
+{'PaClau': 'flag4', 'Regla': '1a', 'Alt1': 'nom', 'Alt2': 'verb', 'AltCanviar': True}
+{'PaClau': 'flag5', 'Regla': '1a', 'Alt1': 'nom', 'Alt2': 'verb', 'AltCanviar': '0'}
+)";
+
+// Catalan words the procedures class (the words before the current one are
+// already translated), Catalan verbs, and the Spanish words dictionary
+// translation and the procedures read: desarrollar, the pronoun la, de.
+constexpr std::string_view kMetaBas = R"(
+{'IdMeta': 1, 'IdOri': 0, 'Part': PART_ART}
+{'IdMeta': 2, 'IdOri': 0, 'Part': PART_DET}
+{'IdMeta': 3, 'IdOri': 0, 'Part': PART_PRON}
+{'IdMeta': 4, 'IdOri': 0, 'Part': PART_ADV}
+{'IdMeta': 5, 'IdOri': 0, 'Part': PART_ADV}
+{'IdMeta': 6, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 7, 'IdOri': 0, 'Part': PART_PREP}
+{'IdMeta': 8, 'IdOri': 0, 'Part': PART_PRON}
+{'IdMeta': 9, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 10, 'IdOri': 0, 'Part': PART_PRFEBLE}
+{'IdMeta': 11, 'IdOri': 0, 'Part': PART_PRON}
+{'IdMeta': 12, 'IdOri': 0, 'Part': PART_DET}
+{'IdMeta': 13, 'IdOri': 0, 'Part': PART_CONJ}
+{'IdMeta': 20, 'IdOri': 0, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 5}
+{'IdMeta': 21, 'IdOri': 0, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 1}
+{'IdMeta': 22, 'IdOri': 300, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 1, 'ModelVbOri': 1}
+{'IdMeta': 23, 'IdOri': 0, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 1}
+{'IdMeta': 24, 'IdOri': 0, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 1}
+{'IdMeta': 25, 'IdOri': 400, 'Part': PART_PRON}
+{'IdMeta': 26, 'IdOri': 0, 'Part': PART_NOMPR}
+{'IdMeta': 27, 'IdOri': 401, 'Part': PART_PREP}
+{'IdMeta': 28, 'IdOri': 402, 'Part': PART_SUBS}
+)";
+constexpr std::string_view kMetaFlex = R"(
+{'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
+{'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'la'}
+{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'una'}
+{'IdMeta': 3, 'Flexio': FLX_MSIN, 'Veu': 'ell'}
+{'IdMeta': 4, 'Flexio': FLX_NO, 'Veu': 'ara'}
+{'IdMeta': 5, 'Flexio': FLX_NO, 'Veu': 'molt'}
+{'IdMeta': 6, 'Flexio': FLX_MSIN, 'Veu': 'gos'}
+{'IdMeta': 7, 'Flexio': FLX_NO, 'Veu': 'de'}
+{'IdMeta': 8, 'Flexio': FLX_NO, 'Veu': 'jo'}
+{'IdMeta': 9, 'Flexio': FLX_MSIN, 'Veu': 'gran'}
+{'IdMeta': 9, 'Flexio': FLX_FSIN, 'Veu': 'gran'}
+{'IdMeta': 10, 'Flexio': FLX_NO, 'Veu': 'em'}
+{'IdMeta': 11, 'Flexio': FLX_MPLU, 'Veu': 'els'}
+{'IdMeta': 12, 'Flexio': FLX_FSIN, 'Veu': 'aquesta'}
+{'IdMeta': 13, 'Flexio': FLX_NO, 'Veu': 'i'}
+{'IdMeta': 20, 'Flexio': FLX_NO, 'Veu': 'ser'}
+{'IdMeta': 21, 'Flexio': FLX_NO, 'Veu': 'cantar'}
+{'IdMeta': 22, 'Flexio': FLX_NO, 'Veu': 'desenvolupar'}
+{'IdMeta': 23, 'Flexio': FLX_NO, 'Veu': 'desenrotllar'}
+{'IdMeta': 24, 'Flexio': FLX_NO, 'Veu': 'alienar'}
+{'IdMeta': 25, 'Flexio': FLX_FSIN, 'Veu': 'la'}
+{'IdMeta': 26, 'Flexio': FLX_NO, 'Veu': 'Rosa'}
+{'IdMeta': 27, 'Flexio': FLX_NO, 'Veu': 'de'}
+{'IdMeta': 28, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
+)";
+constexpr std::string_view kOriFlex = R"(
+{'IdOri': 300, 'Flexio': FLX_NO, 'VeuOri': 'desarrollar'}
+{'IdOri': 400, 'Flexio': FLX_FSIN, 'VeuOri': 'la'}
+{'IdOri': 401, 'Flexio': FLX_NO, 'VeuOri': 'de'}
+{'IdOri': 402, 'Flexio': FLX_FSIN, 'VeuOri': 'casa'}
+)";
+// Catalan model 1 (-ar) lacks the sixth person of the present; model 5 is ser.
+constexpr std::string_view kVbModVal = R"(
+{'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}
+{'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
+{'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
+{'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
+{'Model': 1, 'Persona': 'PPS3', 'Termin': 'à'}
+{'Model': 5, 'Persona': 'INF', 'Termin': 'ser'}
+{'Model': 5, 'Persona': 'PRI3', 'Termin': 'és'}
+)";
+constexpr std::string_view kVbModCas = R"(
+{'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
+{'Model': 1, 'Persona': 'GER', 'Termin': 'ando'}
+)";
+
+class DoubtfulTest : public ::testing::Test {
+ protected:
+  DoubtfulTest()
+      : pron_(testing_host::ReadShipped(std::string(ZUN_HAND_MADE_DATA) + "/pronouns/pron.txt")),
+        pronerr_(testing_host::ReadShipped(std::string(ZUN_HAND_MADE_DATA) + "/pronouns/pronerr.txt")),
+        tables_({{"d_padubt_PaClau", kPadubt},
+                 {"d_metabas_IdMeta", kMetaBas},
+                 {"d_metaflex_IdMetaFlex", kMetaFlex},
+                 {"d_oriflex_IdOriFlex", kOriFlex},
+                 {"d_vbmodval_ModelPersona", kVbModVal},
+                 {"d_vbmodcas_ModelPersona", kVbModCas},
+                 {"d_pron_VeuPos", pron_},
+                 {"d_pronerr_VeuPos", pronerr_}}) {
+    zungen::ini();
+    zuncorr::ini();
+    late = LateBound{};
+    ini();
+    zuntrad2::ini();
+    zunloc::ini();
+    zungl.optasi = zungl.opthoy = zungl.optdesarrollar = 0;
+    zungl.optpis = zungl.optpp = false;
+    zungl.colval.clear();
+    zungl.ctvnivel = host::CTV_QUALITAT;
+  }
+  ~DoubtfulTest() override {
+    late = LateBound{};
+    late.Tr3ALista.Bind(nullptr);
+  }
+
+  // A fresh document ("[word]" marks the current word) with the window and
+  // the current word's fields on the cursor.
+  void Load(std::string_view text) {
+    host_.ui().Reset();
+    host_.Load(text);
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+  }
+  const std::vector<testing_host::Shown>& Shown() { return host_.ui().shown(); }
+
+  std::string pron_, pronerr_;  // the shipped weak pronouns
+  testing_host::FixtureTables tables_;
+  testing_host::TestHost host_;
+};
+
+// --- The table and its dispatch ---
+
+TEST_F(DoubtfulTest, TheEntryOfTheWordNamesTheProcedure) {
+  const struct {
+    std::string_view text, want;
+    bool answer;
+  } kCases[] = {
+      {"la [llama]", "la flama", SI},  // 1b
+      {"ell [llama]", "ell crida", SI},
+      {"és [seco]", "és sec", SI},    // 3a
+      {"una [Rosa]", "una Rosa", SI},  // 2
+      {"gos [bajo]", "gos baix", SI},  // 4
+      {"[así]", "així", SI},           // 8
+      {"[Así]", "Així", SI},           // in the word's letter case
+      {"[cantase]", "cantés", SI},     // 9
+      {"[nadie]", "nadie", NO},        // no entry
+      {"la [llama-llama]", "la llama-llama", NO},  // hyphenated: not looked up, though its key has a row
+      {"[cinco]", "cinco", NO},        // 5 is not dispatched
+      {"[mayus]", "mayus", NO},        // 1A is not 1a
+      {"[blanco]", "blanco", NO},      // nor is " 1a"
+      {"[anticonstitucionalmentexx]", "llarg", SI},   // 25 letters: the key itself
+      {"[anticonstitucionalmentexxy]", "anticonstitucionalmentexxy", NO},  // longer: not that entry
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.answer, TrRePalDu());
+    EXPECT_EQ(c.want, host_.Render());
+    EXPECT_TRUE(Shown().empty());
+  }
+}
+
+TEST_F(DoubtfulTest, AltCanviarPutsTheVerbFirst) {
+  const struct {
+    std::string_view word, first;
+  } kCases[] = {
+      {"flag0", "1.nom [substantivo]"},  {"flag1", "1.nom [substantivo]"},  {"flag2", "1.nom [substantivo]"},
+      {"flag3", "1.verb [verbo]"},       {"flag4", "1.verb [verbo]"},
+      {"flag5", "1.verb [verbo]"},  // the text "0" is no empty text
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    Load("ara [" + std::string(c.word) + "]");
+    EXPECT_EQ(SI, TrRePalDu());
+    ASSERT_EQ(1u, Shown().size());
+    ASSERT_EQ(2u, Shown()[0].ls_alt.size());
+    EXPECT_EQ(c.first, Shown()[0].ls_alt[0]);
+  }
+  Load("ara [roto]");  // a row without the flag its code reads
+  EXPECT_THROW(TrRePalDu(), host::KeyError);
+}
+
+TEST_F(DoubtfulTest, TheDoubtfulWordRuleIsOneOfTheRuleStepsFallbacks) {
+  Load("la [llama]");
+  EXPECT_EQ(SI, DispatchWordRule());
+  EXPECT_EQ("la flama", host_.Render());
+  Load("la [nadie]");
+  EXPECT_EQ(NO, DispatchWordRule());
+}
+
+// --- Noun or verb ---
+
+TEST_F(DoubtfulTest, NounOrVerbByTheWordsBefore) {
+  using Fn = bool (*)(std::string_view, std::string_view, bool);
+  const struct {
+    Fn rule;
+    std::string_view text, want;
+    bool asked;
+  } kCases[] = {
+      {TrRePalDu1b, "la [llama]", "la flama", NO},     // an article
+      {TrRePalDu1b, "una [llama]", "una flama", NO},   // a determiner
+      {TrRePalDu1b, "de [llama]", "de flama", NO},     // a preposition
+      {TrRePalDu1b, "la gran [llama]", "la gran flama", NO},       // an adjective after an article
+      {TrRePalDu1b, "la cantada [llama]", "la cantada flama", NO},  // a participle after one
+      {TrRePalDu1b, "ell [llama]", "ell crida", NO},   // 1b's subject pronoun
+      {TrRePalDu1b, "jo [llama]", "jo flama", SI},     // not 1b's: asked
+      {TrRePalDu1a, "jo [llama]", "jo crida", NO},
+      {TrRePalDu1a, "del [llama]", "del flama", NO},   // 1a's contractions
+      {TrRePalDu1b, "del [llama]", "del flama", SI},
+      {TrRePalDu1c, "els [llama]", "els flama", SI},   // els is not in 1c's list
+      {TrRePalDu1d, "els [llama]", "els crida", NO},   // but in 1d's
+      {TrRePalDu1b, "gran [llama]", "gran flama", SI},  // an adjective with nothing before it
+      {TrRePalDu1b, "[llama]", "flama", SI},           // the start of the text
+      {TrRePalDu1b, "ara [Llama]", "ara Flama", SI},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, c.rule("flama", "crida", false));
+    EXPECT_EQ(c.want, host_.Render());
+    EXPECT_EQ(c.asked, !Shown().empty());
+  }
+}
+
+TEST_F(DoubtfulTest, TheQuestionListsTheReadingsAndWritesTheAnswerInTheWordsCase) {
+  const struct {
+    std::string_view text;
+    bool verb_first;
+    std::string_view answer, want, proposal;
+    std::vector<std::string> listed;
+  } kCases[] = {
+      {"ara [llama]", false, "Crida", "ara crida", "flama", {"1.flama [substantivo]", "2.crida [verbo]"}},
+      {"ara [llama]", true, "flama", "ara flama", "crida", {"1.crida [verbo]", "2.flama [substantivo]"}},
+      {"ara [Llama]", false, "crida", "ara Crida", "Flama", {"1.Flama [substantivo]", "2.Crida [verbo]"}},
+      {"ara [llama]", false, "", "ara flama", "flama", {"1.flama [substantivo]", "2.crida [verbo]"}},  // cancelled
+      {"ara [llama]", false, "  crida ", "ara crida", "flama", {"1.flama [substantivo]", "2.crida [verbo]"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " | " + std::string(c.answer));
+    Load(c.text);
+    zungl.ls_alt = {"1.vell [d'abans]"};  // left by an earlier question
+    host_.ui().Queue({std::string(c.answer)});
+    EXPECT_EQ(SI, TrRePalDu1b("flama", "crida", c.verb_first));
+    EXPECT_EQ(c.want, host_.Render());
+    ASSERT_EQ(1u, Shown().size());
+    EXPECT_EQ(c.listed, Shown()[0].ls_alt);
+    EXPECT_EQ(c.proposal, Shown()[0].tx_pal);
+    EXPECT_EQ(zungl.paltext(0), Shown()[0].tx_palerr);  // the word as written
+  }
+}
+
+TEST_F(DoubtfulTest, TheUnaskedNounOrVerbRule) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"la [llama]", "la flama"},
+      {"és [llama]", "és flama"},      // any verb form before
+      {"gos i [llama]", "gos i flama"},  // a noun and a conjunction before
+      {"ara [llama]", "ara crida"},    // otherwise the verb, unasked
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, TrRePalDu1bb("flama", "crida"));
+    EXPECT_EQ(c.want, host_.Render());
+    EXPECT_TRUE(Shown().empty());
+  }
+}
+
+// --- Adjective or verb ---
+
+TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
+  using Fn = bool (*)(std::string_view, std::string_view, bool);
+  const struct {
+    Fn rule;
+    std::string_view text, want;
+    bool asked;
+  } kCases[] = {
+      {TrRePalDu3a, "és [seco]", "és sec", NO},          // a copula
+      {TrRePalDu3b, "és [seco]", "és sec", NO},
+      {TrRePalDu3a, "és molt [seco]", "és molt sec", NO},  // a copula, then an adverb
+      {TrRePalDu3a, "gran molt [seco]", "gran molt sec", SI},  // an adverb after anything else
+      {TrRePalDu3a, "molt [seco]", "molt sec", SI},
+      {TrRePalDu3a, "gos [seco]", "gos sec", NO},        // a noun
+      {TrRePalDu3b, "gos [seco]", "gos sec", SI},        // not for 3b
+      {TrRePalDu3a, "la [seco]", "la sec", NO},          // an article
+      {TrRePalDu3a, "del [seco]", "del sec", NO},        // 3a's contractions
+      {TrRePalDu3c, "del [seco]", "del sec", SI},
+      {TrRePalDu3a, "jo [seco]", "jo eixugo", NO},       // 3a's subject pronoun
+      {TrRePalDu3c, "jo [seco]", "jo sec", SI},
+      {TrRePalDu3d, "els [seco]", "els eixugo", NO},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, c.rule("sec", "eixugo", false));
+    EXPECT_EQ(c.want, host_.Render());
+    ASSERT_EQ(c.asked, !Shown().empty());
+    if (c.asked) {
+      EXPECT_EQ((std::vector<std::string>{"1.sec [adjetivo]", "2.eixugo [verbo]"}), Shown()[0].ls_alt);
+    }
+  }
+}
+
+// --- Proper or common, by position ---
+
+TEST_F(DoubtfulTest, ProperOrCommonByTheCapital) {
+  const struct {
+    std::string_view text, answer, want;
+    std::vector<std::string> listed;  // none: not asked
+  } kCases[] = {
+      {"una [Rosa]", "", "una Rosa", {}},
+      {"una [rosa]", "", "una rosa", {}},
+      {"? [Rosa]", "", "? Rosa", {}},  // only a full stop starts a sentence
+      // Rosa's lemma is in no doublet group: the two readings, in the word's case.
+      {". [Rosa]", "rosa", ". Rosa", {"1.Rosa [nombre propio]", "2.Rosa [nombre común]"}},
+      {"[Rosa]", "", "Rosa", {"1.Rosa [nombre propio]", "2.Rosa [nombre común]"}},  // unanswered: the proposal
+      {"una [ROSA]", "rosa", "una ROSA", {"1.ROSA [nombre propio]", "2.ROSA [nombre común]"}},
+      {". [rosa]", "rosa", ". rosa", {"1.rosa [nombre propio]", "2.rosa [nombre común]"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    zungl.ls_alt = {"1.vell [d'abans]", "2.antic [d'abans]"};  // left by an earlier question
+    host_.ui().Queue({std::string(c.answer)});
+    EXPECT_EQ(SI, TrRePalDu2("Rosa", "rosa"));
+    EXPECT_EQ(c.want, host_.Render());
+    ASSERT_EQ(!c.listed.empty(), !Shown().empty());
+    if (!c.listed.empty()) {
+      EXPECT_EQ(c.listed, Shown()[0].ls_alt);
+    }
+  }
+}
+
+TEST_F(DoubtfulTest, AfterANounTheFirstReading) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {{"gos [bajo]", "gos baix"}, {"la [bajo]", "la sota"}, {"[bajo]", "sota"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, TrRePalDu4("baix", "sota"));
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
+// --- Three readings ---
+
+TEST_F(DoubtfulTest, ThreeReadingsByTheWordsBefore) {
+  const struct {
+    std::string_view text, want6, want7;
+    bool asked7;
+  } kCases[] = {
+      {"aquesta [tarde]", "aquesta tarda", "aquesta espelma", NO},  // a determiner
+      {"la [tarde]", "la tarda", "la espelma", NO},                 // an article
+      {"els [tarde]", "els tarda", "els espelma", NO},              // 6: els whatever its class; 7: a pronoun of its list
+      {"de [tarde]", "de tarda", "de espelma", NO},                 // a preposition
+      {"és [tarde]", "és tarda", "és espelma", NO},                 // a verb form
+      {"de gran [tarde]", "de gran tarda", "de gran espelma", NO},  // an adjective after a preposition
+      {"em [tarde]", "em tardi", "em espelma", SI},                 // a weak pronoun
+      {"molt [tarde]", "molt tard", "molt espelma", SI},            // 7 proposes its second reading
+      {"[tarde]", "tard", "espelma", SI},
+      {"la [Tarde]", "la Tarda", "la Vela", NO},                    // 7: an initial capital
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, TrRePalDu6("tarda", "tardi", "tard"));
+    EXPECT_EQ(c.want6, host_.Render());
+    EXPECT_TRUE(Shown().empty());
+    Load(c.text);
+    EXPECT_EQ(SI, TrRePalDu7("Vela", "espelma", "vetlla"));
+    EXPECT_EQ(c.want7, host_.Render());
+    ASSERT_EQ(c.asked7, !Shown().empty());
+    if (c.asked7) {
+      EXPECT_EQ((std::vector<std::string>{"1.espelma [substantivo]", "2.vetlla [verbo]"}), Shown()[0].ls_alt);
+    }
+  }
+}
+
+// --- By the options ---
+
+TEST_F(DoubtfulTest, TheOptionThatTheEntryNamesChooses) {
+  const struct {
+    std::string_view text;
+    int optasi, opthoy;
+    bool optpis;
+    std::string_view want;
+  } kCases[] = {
+      {"[así]", 0, 0, false, "així"},     {"[así]", 1, 0, false, "aixina"},
+      {"[ASÍ]", 1, 0, false, "AIXINA"},   {"[hoy]", 0, 1, false, "hui"},  // the option's name in capitals
+      {"[hoy]", 1, 0, false, "avui"},     {"[vender]", 1, 1, false, "vendre"},  // names no option
+      {"[cantase]", 0, 0, false, "cantés"}, {"[cantase]", 0, 0, true, "cantara"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.optasi) + std::to_string(c.opthoy));
+    Load(c.text);
+    zungl.optasi = c.optasi;
+    zungl.opthoy = c.opthoy;
+    zungl.optpis = c.optpis;
+    EXPECT_EQ(SI, TrRePalDu());
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
+TEST_F(DoubtfulTest, ADoubtfulVerbIsConjugatedInThePersonOfItsReading) {
+  const struct {
+    std::string_view inf, per, pro;
+    int optdesarrollar;
+    bool answer;
+    std::string_view want;
+  } kCases[] = {
+      {"desarrollar", "PRI3", "", 0, SI, "desenvolupa"},
+      {"desarrollar", "PRI3", "", 1, SI, "desenrotlla"},
+      {"desarrollar", "PRI3", "la", 0, SI, "desenvolupa-la"},  // the pronoun in its shape after the verb
+      {"desarrollar", "PRI3", "casa", 0, SI, "desenvolupa"},   // no pronoun
+      {"desarrollar", "PRI6", "", 0, NO, "desarrollan"},       // the model has no such person: nothing written
+      {"vender", "PRI3", "", 0, SI, "aliena"},                 // names no option: the second
+      {"llamar", "PRI3", "", 0, NO, "desarrollan"},            // not code 8
+      {"nadie", "PRI3", "", 0, NO, "desarrollan"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.inf) + " " + std::string(c.per) + " " + std::string(c.pro));
+    Load("[desarrollan]");
+    zungl.optdesarrollar = c.optdesarrollar;
+    EXPECT_EQ(c.answer, TrRePalDuVb(c.inf, c.per, c.pro));
+    EXPECT_EQ(c.want, host_.Render());
+    // Dictionary translation reads the verb's form from the lemma the rule chose.
+    if (c.answer) {
+      EXPECT_EQ(c.optdesarrollar ? 23 : (c.inf == "vender" ? 24 : 22),
+                SharedRSet(zungl.rmetabas, "rmetabas")("IdMeta").IntOr());
+    }
+  }
+}
+
+TEST_F(DoubtfulTest, DictionaryTranslationAsksTheDoubtfulVerbRule) {
+  zungl.optdesarrollar = 1;
+  Load("[desarrolla]");
+  TradMec();
+  EXPECT_EQ("desenrotlla", host_.Render());
+  zungl.optdesarrollar = 0;
+  Load("[desarrolla]");
+  TradMec();
+  EXPECT_EQ("desenvolupa", host_.Render());
+}
+
+// --- Always asked ---
+
+TEST_F(DoubtfulTest, FourReadingsAreOfferedWithTheirVerbs) {
+  Load("ara [canto]");
+  host_.ui().Queue({"canta"});
+  EXPECT_EQ(SI, TrRePalDu());  // Alt3 is none
+  EXPECT_EQ("ara canta", host_.Render());
+  ASSERT_EQ(1u, Shown().size());
+  EXPECT_EQ((std::vector<std::string>{"1.cant []", "2.canta [del verbo 'cantar']", "3.va cantar [del verbo 'cantar']"}),
+            Shown()[0].ls_alt);
+  EXPECT_EQ("cant", Shown()[0].tx_pal);
+
+  const struct {
+    bool optpp;
+    std::vector<std::string> listed;
+  } kPairs[] = {
+      {true, {"1.va cantar [del verbo 'cantar']", "2.cant []"}},
+      {false, {"1.cantà [del verbo 'cantar']", "2.cant []"}},
+  };
+  for (const auto& c : kPairs) {
+    SCOPED_TRACE(c.optpp);
+    Load("ara [cantó]");
+    zungl.optpp = c.optpp;
+    EXPECT_EQ(SI, TrRePalDu());
+    ASSERT_EQ(1u, Shown().size());
+    EXPECT_EQ(c.listed, Shown()[0].ls_alt);
+    Load("ara [cantó]");
+    EXPECT_EQ(SI, TrRePalDu10c("va cantar", "cant", "cantà", "cant"));  // the other pair
+    ASSERT_EQ(1u, Shown().size());
+    EXPECT_NE(c.listed, Shown()[0].ls_alt);
+  }
+  Load("[x]");
+  EXPECT_EQ(SI, TrRePalDu10("a", "b", "c", "d"));
+  EXPECT_EQ((std::vector<std::string>{"1.a []", "2.b []", "3.c []", "4.d []"}), Shown()[0].ls_alt);
+  EXPECT_EQ("a", host_.Render());
+}
+
+// --- By the words after ---
+
+TEST_F(DoubtfulTest, TwoVerbFormsByTheWordAfter) {
+  const struct {
+    std::string_view text;
+    bool optpp;
+    std::string_view want;
+    std::string_view current;  // the word the cursor ends on
+  } kCases[] = {
+      {"[x] de", false, "cantà de", "cantà"},    // a preposition after
+      {"[x] casa", false, "canta casa", "canta"},
+      {"[x] de", true, "va cantar de", "de"},    // the periphrastic past: two words, the cursor moves on
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + (c.optpp ? " pp" : ""));
+    Load(c.text);
+    zungl.optpp = c.optpp;
+    EXPECT_EQ(SI, TrRePalDu5("cantà", "canta", 0));
+    EXPECT_EQ(c.want, host_.Render());
+    EXPECT_EQ(c.current, host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa)].paltext);
+  }
+}
+
+}  // namespace
+}  // namespace zuntrad

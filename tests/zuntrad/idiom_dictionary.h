@@ -1,0 +1,57 @@
+// A small Spanish-to-Catalan dictionary for the tests of the word rules
+// (possessives, quantifiers, qué, negative words) and the verb rules (haber,
+// tener, acordar, llevar, bajar, cruzar, dormir, dar), and a test base that
+// translates whole documents with it through the translation run.
+//
+// Spanish verbs and the forms their models give (vbmodcas):
+//   -ar (llevar, bajar, cruzar, pasear): o, a (also IMP2), an, é, ó, aron,
+//     ado, ada, ando; acordar: acuerdo, acuerda, acuerdan, acordaron;
+//   -er (comer, ver): o, e, en, ido; -ir (salir): e; haber: he, ha, hay
+//     (PRI3#), hemos, hubo; tener: tengo, tiene, tenemos; dar: doy, da, di,
+//     dio, dimos; dormir: duerme; querer: quiero, quiere; ser: es.
+// Catalan verbs (vbmodval): the -ar ones (portar, emportar, comportar,
+//   baixar, abaixar, creuar, encreuar, recordar, acordar, adonar, donar,
+//   menjar, passejar, desbaratar, complir's -ir aside) o, a, em, en, í, à,
+//   at, ant; haver: he, ha, hem, hagué; tenir and tindre: tinc, té; fer:
+//   faig, fa, féu; dur: duc, duu; veure: veu; voler: vull, vol; sortir:
+//   surt; ser: és; dormir, adormir, complir: the infinitive only.  "dur" is
+//   also an adjective, stored before the verb.
+// Words: casa, amigo/amiga (amic, amiga), libro (llibre), hora, razón,
+//   persiana, escaleras (escales), niño/niña (nen, nena), asco, paseo,
+//   cuenta (compte), coche (cotxe), dinero (diner), tiempo (temps), cabo
+//   (cap), plaza (plaça), son (so), bonito (bonic), gran, vieja (vella, noun or
+//   adjective), no, que, de, con (amb), a,
+//   al, el/la/los/las (articles), un/una, dos, y, antes (abans), nunca
+//   (mai); the pronouns me (em), se (es), nos (ens), lo and la (el, la).
+// The weak-pronoun tables are the shipped ones.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "fixture_tables.h"
+#include "test_host.h"
+
+namespace zuntrad::testing {
+
+class IdiomDictionaryTest : public ::testing::Test {
+ protected:
+  IdiomDictionaryTest();
+  ~IdiomDictionaryTest() override;
+
+  // Loads `text` ("[word]" marks the cursor) and loads the window and
+  // infcomplact there.
+  void Load(std::string_view text);
+  // Translates the whole of `text` through the translation run, without the
+  // third pass (which has tests of its own), and renders the word list.
+  std::string Translate(std::string_view text);
+  // The third pass's queue as the run left it.
+  static std::string Queue();
+
+  testing_host::FixtureTables tables_;
+  testing_host::TestHost host_;
+};
+
+}  // namespace zuntrad::testing

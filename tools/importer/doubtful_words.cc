@@ -1,0 +1,345 @@
+#include "tools/importer/doubtful_words.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+#include "host/constants.h"
+#include "host/encoding.h"
+#include "host/errors.h"
+#include "host/text.h"
+#include "host/value.h"
+#include "host/vbfunctions.h"
+#include "tools/importer/tags.h"
+#include "tools/table_builder.h"
+#include "zungen/record_text.h"
+
+namespace importer {
+namespace {
+
+using namespace host;
+
+// What an entry makes of the forms it holds.
+enum class Kind { kNominal, kVerb, kProper, kOther };
+
+Kind KindOf(const Entry& e) {
+  if (e.verb) return Kind::kVerb;
+  const int part = e.part & 255;
+  if (part == PART_SUBS || part == PART_ADJ || part == PART_SUBSADJ) return Kind::kNominal;
+  if (part == PART_NOMPR || (e.part & PART_TOP) == PART_TOP) return Kind::kProper;
+  return Kind::kOther;
+}
+
+// One reading of a Spanish form: its entry and the inflection (a nominal or
+// proper reading) or the person code (a verb reading) it has there.
+struct FormReading {
+  std::size_t entry = 0;
+  Kind kind = Kind::kOther;
+  int flexio = FLX_NO;
+  std::string code;
+};
+
+// The tenses whose codes end in a person digit, in the order in which a verb
+// reading is preferred when one form has several.
+constexpr std::string_view kTenses[] = {"PRI", "PPS", "PII", "FS", "CS", "PRS", "PIS", "PISS", "FIS", "IMP"};
+// Persons in the same order: the third and first before the second.
+constexpr char kPersons[] = {'3', '1', '6', '4', '2', '5'};
+
+// The tense of a person code with a person digit ("PRI" of "PRI3"), or "".
+std::string_view TenseOf(std::string_view code) {
+  if (code.size() < 2) return {};
+  const std::string_view tense = code.substr(0, code.size() - 1);
+  return std::ranges::find(kTenses, tense) != std::end(kTenses) ? tense : std::string_view();
+}
+
+// Lower ranks are preferred: the tenses in order, then the forms without a
+// person (participles, gerund, infinitive).
+std::size_t Rank(std::string_view code) {
+  const std::string_view tense = TenseOf(code);
+  if (tense.empty()) return std::size(kTenses) * std::size(kPersons);
+  const auto t = static_cast<std::size_t>(std::ranges::find(kTenses, tense) - std::begin(kTenses));
+  const auto p = static_cast<std::size_t>(std::ranges::find(kPersons, code.back()) - std::begin(kPersons));
+  return t * std::size(kPersons) + p;
+}
+
+// Whether the question proposes the verb reading.  The presents and the
+// imperative are the forms that meet the noun or adjective derived from the
+// verb (trabajo, recorte, seco), which is then the commoner reading, and
+// the second persons are rare in running text: those propose the noun or
+// adjective.  Any other form meets a noun by accident (vino) or is a
+// participle after an auxiliary (he dado), and the verb is proposed.
+bool VerbFirst(std::string_view code) {
+  const std::string_view tense = TenseOf(code);
+  if (tense.empty()) return true;
+  if (tense == "PRI" || tense == "PRS" || tense == "IMP") return false;
+  return code.back() != '2' && code.back() != '5';
+}
+
+bool Participle(std::string_view code) { return code.starts_with(VB_PRT); }
+
+// The auxiliary of the periphrastic past by person digit.
+constexpr std::string_view kPastAuxiliaries[] = {"vaig", "vas", "va", "vam", "vau", "van"};
+
+const std::vector<std::string>* Forms(const Entry& e, int flexio) {
+  const auto it = e.forms.find(flexio);
+  return it == e.forms.end() || it->second.empty() ? nullptr : &it->second;
+}
+
+// The Catalan noun or adjective `c` in the inflection `flexio`: else in the
+// other gender, else in the other number, else its first form (as the
+// translation picks the form of a lemma).
+std::string NominalForm(const Entry& c, int flexio) {
+  if (flexio >= FLX_MSIN && flexio <= FLX_FPLU) {
+    const int other_gender = flexio % 2 == 1 ? flexio + 1 : flexio - 1;
+    const int other_number = flexio <= FLX_FSIN ? flexio + 2 : flexio - 2;
+    for (const int f : {flexio, other_gender, other_number})
+      if (const auto* forms = Forms(c, f)) return forms->front();
+  } else if (const auto* forms = Forms(c, flexio)) {
+    return forms->front();
+  }
+  for (const auto& [f, forms] : c.forms)
+    if (!forms.empty()) return forms.front();
+  return "";
+}
+
+// The Catalan verb `c` for the Spanish person code `code` as the translation
+// writes it by default: a simple past as the periphrastic past (va venir),
+// the second imperfect-subjunctive series as the first (cantase: cantés).
+std::string VerbForm(const Entry& c, std::string code) {
+  const auto first = [&](std::string_view k) -> std::string {
+    const auto it = c.paradigm.find(std::string(k));
+    return it == c.paradigm.end() || it->second.empty() ? "" : it->second.front();
+  };
+  const std::string_view tense = TenseOf(code);
+  if (tense == "PPS") {
+    const std::string infinitive = first(VB_INF);
+    if (infinitive.empty()) return "";
+    return std::string(kPastAuxiliaries[code.back() - '1']) + " " + infinitive;
+  }
+  if (tense == "PISS") code = "PIS" + code.substr(4);
+  return first(code);
+}
+
+// The code letter by the article that the nominal reading takes, so that
+// the article before the noun or adjective is never in the code's pronoun
+// list: el -> a, la -> b, els -> c, les -> d.
+char ArticleLetter(int flexio) {
+  switch (flexio) {
+    case FLX_FSIN: return 'b';
+    case FLX_MPLU: return 'c';
+    case FLX_FPLU: return 'd';
+    default: return 'a';
+  }
+}
+
+// A key the dictionary form of a written word can be: one word of letters,
+// and no longer than the 25 characters a table key compares.
+bool UsableKey(std::string_view key) {
+  if (key.empty()) return false;
+  for (const char c : key) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool letter = (u >= 'a' && u <= 'z') || u >= 0xC0 || u == 0x9A || u == 0x9C || u == 0x9E || u == 0xFF;
+    if (!letter) return false;
+  }
+  return true;
+}
+
+class Deriver {
+ public:
+  Deriver(const DoubtfulSources& s, Problems& problems) : s_(s), problems_(problems) {}
+
+  std::map<std::string, Row> Rows() {
+    std::unordered_map<std::string, std::vector<FormReading>> readings = Readings();
+    std::map<std::string, Row> out;
+    for (auto& [key, list] : readings)
+      if (std::optional<Row> row = Decide(key, list)) out.emplace(key, std::move(*row));
+    return out;
+  }
+
+ private:
+  // Every form of the Spanish entries that has a nominal, proper or other
+  // reading, with all its readings; verb readings only of those forms.
+  std::unordered_map<std::string, std::vector<FormReading>> Readings() const {
+    std::unordered_map<std::string, std::vector<FormReading>> out;
+    const auto& entries = s_.spanish.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
+      if (e.verb) continue;
+      for (const auto& [flexio, forms] : e.forms)
+        for (const std::string& form : forms) out[LCase(form)].push_back({i, KindOf(e), flexio, ""});
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
+      if (!e.verb) continue;
+      for (const auto& [code, forms] : e.paradigm)
+        for (const std::string& form : forms)
+          if (const auto it = out.find(LCase(form)); it != out.end()) it->second.push_back({i, Kind::kVerb, FLX_NO, code});
+    }
+    return out;
+  }
+
+  // The Catalan entry the Spanish entry translates into first, or null.
+  const Entry* Target(std::size_t entry) const {
+    const std::vector<std::size_t>& t = s_.translations[entry];
+    return t.empty() ? nullptr : &s_.catalan.entries()[t.front()];
+  }
+
+  // The translation orders the entries of one form so: translated first,
+  // then by key (a verb before the other entries of its lemma).
+  bool Before(const FormReading& a, const FormReading& b) const {
+    const bool ta = Target(a.entry) != nullptr, tb = Target(b.entry) != nullptr;
+    if (ta != tb) return ta;
+    return s_.spanish.entries()[a.entry].key < s_.spanish.entries()[b.entry].key;
+  }
+
+  // The first reading of `kind` that has a Catalan rendering, with it.
+  std::optional<std::pair<FormReading, std::string>> First(std::vector<FormReading>& list, Kind kind) const {
+    std::stable_sort(list.begin(), list.end(), [&](const FormReading& a, const FormReading& b) { return Before(a, b); });
+    for (const FormReading& r : list) {
+      if (r.kind != kind) continue;
+      const Entry* c = Target(r.entry);
+      if (c == nullptr || c->verb) continue;
+      const std::string text = NominalForm(*c, r.flexio);
+      if (!text.empty()) return std::pair{r, text};
+    }
+    return std::nullopt;
+  }
+
+  // The verb reading: per Spanish verb its preferred person code; nullopt
+  // when none has a Catalan form, or when two verbs render the form apart
+  // (a doubtful verb, not a doubtful word).
+  struct Verb {
+    std::string code;
+    std::string text;
+  };
+  std::optional<Verb> VerbReading(const std::vector<FormReading>& list, bool& two_verbs) const {
+    std::map<std::size_t, const FormReading*> best;
+    for (const FormReading& r : list) {
+      if (r.kind != Kind::kVerb) continue;
+      const FormReading*& b = best[r.entry];
+      if (b == nullptr || Rank(r.code) < Rank(b->code)) b = &r;
+    }
+    std::optional<Verb> out;
+    for (const auto& [entry, r] : best) {
+      const Entry* c = Target(entry);
+      if (c == nullptr || !c->verb) continue;
+      Verb v{r->code, VerbForm(*c, r->code)};
+      if (v.text.empty()) continue;
+      if (out && out->text != v.text) {
+        two_verbs = true;
+        return std::nullopt;
+      }
+      if (!out) out = std::move(v);
+    }
+    return out;
+  }
+
+  std::optional<Row> Decide(const std::string& key, std::vector<FormReading>& list) {
+    const auto has = [&](Kind k) { return std::ranges::any_of(list, [&](const FormReading& r) { return r.kind == k; }); };
+    const bool verb = has(Kind::kVerb);
+    if (!verb && !has(Kind::kProper)) return std::nullopt;  // one kind of reading: nothing to doubt
+    bool two_verbs = false;
+    const auto nominal = First(list, Kind::kNominal);
+    const auto proper = First(list, Kind::kProper);
+    const std::optional<Verb> v = verb ? VerbReading(list, two_verbs) : std::nullopt;
+    if (!nominal || (!v && !proper)) return std::nullopt;
+    const std::string example = ToUtf8(key);
+    if (has(Kind::kOther)) {
+      // A preposition, adverb, pronoun... among the readings: the three-way
+      // and positional rules need a hand-made row.
+      problems_.Add("d set: doubtful word with a function-word reading, left to hand-made rows", example);
+      return std::nullopt;
+    }
+    if (two_verbs) {
+      problems_.Add("d set: doubtful word whose verb readings translate apart, left to the verb rules", example);
+      return std::nullopt;
+    }
+    if (!UsableKey(key) || key.size() > 25) {
+      problems_.Add("d set: doubtful word that is no plain word of 25 letters at most, left out", example);
+      return std::nullopt;
+    }
+    const auto& [noun, noun_text] = *nominal;
+    if (v) {
+      if (v->text == noun_text) return std::nullopt;  // both readings translate alike
+      if (proper && !EqualIgnoringCase(proper->second, noun_text)) {
+        problems_.Add("d set: doubtful word also read as a proper noun, left out", example);
+        return std::nullopt;
+      }
+      // An adjective, or a noun-or-adjective beside a participle (parecida),
+      // takes the adjective's rules, which read a copula before it.
+      const int part = s_.spanish.entries()[noun.entry].part & 255;
+      const char family = part == PART_ADJ || (part == PART_SUBSADJ && Participle(v->code)) ? '3' : '1';
+      return Row{{"PaClau", key},
+                 {"Regla", std::string{family, ArticleLetter(noun.flexio)}},
+                 {"Alt1", noun_text},
+                 {"Alt2", v->text},
+                 {"AltCanviar", VerbFirst(v->code) ? 1 : 0}};
+    }
+    if (EqualIgnoringCase(proper->second, noun_text)) return std::nullopt;  // Rosa, rosa
+    return Row{{"PaClau", key}, {"Regla", "2"}, {"Alt1", proper->second}, {"Alt2", noun_text}};
+  }
+
+  const DoubtfulSources& s_;
+  Problems& problems_;
+};
+
+std::string_view CodeOf(const Row& row) {
+  const Value* v = row.Find("Regla");
+  return v != nullptr ? v->TextOr() : std::string_view();
+}
+
+}  // namespace
+
+TableRows DoubtfulRows(const DoubtfulSources& sources, Problems& kept, Problems& problems) {
+  std::map<std::string, Row> rows = Deriver(sources, problems).Rows();
+  std::vector<Row> hand_made;
+  std::size_t replacing = 0;
+  std::string replaced_example;
+  table_builder::ForEachLine(sources.hand_made, [&](std::string_view line, std::size_t number) {
+    Row row;
+    try {
+      row = zungen::ParseRecordText(line);
+    } catch (const ValueError& e) {
+      throw ValueError("hand-made doubtful words:" + std::to_string(number) + ": " + e.what());
+    }
+    const Value* key = row.Find("PaClau");
+    if (key == nullptr || !key->IsText())
+      throw ValueError("hand-made doubtful words:" + std::to_string(number) + ": no PaClau");
+    if (rows.erase(key->Text()) > 0 && replacing++ == 0) replaced_example = ToUtf8(key->Text());
+    hand_made.push_back(std::move(row));
+  });
+
+  TableRows out;
+  out.name = "d_padubt";
+  std::map<std::string, std::pair<std::size_t, std::string>> by_code;
+  const auto add = [&](const Row& row) {
+    zungen::AppendRecordText(out.text, row);
+    out.text += '\n';
+    ++out.rows;
+    auto& [count, example] = by_code[std::string(CodeOf(row))];
+    if (count++ == 0) example = ToUtf8(row.At("PaClau").TextOr());
+  };
+  for (const auto& [key, row] : rows) add(row);
+  for (const Row& row : hand_made) add(row);
+  for (const auto& [code, item] : by_code)
+    kept.Add("d set: doubtful-word rows of code " + code, item.second, item.first);
+  if (!hand_made.empty())
+    kept.Add("d set: hand-made doubtful-word rows", ToUtf8(hand_made.front().At("PaClau").TextOr()), hand_made.size());
+  if (replacing > 0) kept.Add("d set: hand-made doubtful-word rows replacing derived ones", replaced_example, replacing);
+  return out;
+}
+
+std::string HandMadeDoubtful(const table_builder::Manifest& manifest) {
+  std::string out;
+  for (const table_builder::ManifestRow& row : manifest.tables) {
+    if (std::string_view(row.table->name) != "d_padubt_PaClau") continue;
+    const std::optional<std::string> text = ToCp1252(table_builder::ReadFile(row.source));
+    if (!text) throw ValueError(row.source + ": a character outside the code page 1252");
+    out += *text;
+  }
+  return out;
+}
+
+}  // namespace importer

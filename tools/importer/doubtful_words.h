@@ -1,0 +1,40 @@
+// The doubtful-word table of the Spanish-to-Catalan set (`d_padubt`):
+// Spanish forms that read as a noun or an adjective and as a verb (or as a
+// proper and a common noun) and whose readings translate differently, each
+// with the procedure code that chooses between the renderings, and the
+// hand-made rows of data/doubtful, which replace or add rows.  The rule
+// that picks each row's code is told in MAPPING.md, "Doubtful words".
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/importer/importer.h"
+#include "tools/importer/lexicon.h"
+#include "tools/set_builder.h"
+
+namespace importer {
+
+struct DoubtfulSources {
+  const Lexicon& spanish;
+  const Lexicon& catalan;
+  // For each Spanish entry, its Catalan entries, the preferred first (as
+  // the lemma rows of the set hold them).
+  const std::vector<std::vector<std::size_t>>& translations;
+  // Hand-made rows: record texts in code page 1252, one per line.
+  std::string_view hand_made;
+};
+
+// The rows of d_padubt: the derived rows that no hand-made row replaces,
+// then the hand-made rows.  The rows of each code, the hand-made rows and
+// those replacing a derived row are counted in `kept`; forms left out, and
+// why, in `problems`.  A malformed hand-made row throws host::ValueError.
+TableRows DoubtfulRows(const DoubtfulSources& sources, Problems& kept, Problems& problems);
+
+// The hand-made doubtful words that a manifest of the hand-made data names
+// for d_padubt_PaClau, in code page 1252; "" when it names none.
+std::string HandMadeDoubtful(const table_builder::Manifest& manifest);
+
+}  // namespace importer
