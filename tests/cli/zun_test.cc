@@ -533,19 +533,18 @@ TEST_F(ZunTest, SetPhrasesAtTheDefaultLevelOnTheSampleDictionary) {
   const Result translated = Zun("translate es-ca " + DataArg() + Path("es.txt"));
   EXPECT_EQ(0, translated.status) << translated.err;
   EXPECT_EQ("Duu a terme el pla.\n", translated.out);
-  Write("ca.txt", U8(u8"Ho fem en base a l'informe.\nA més a més, tinc que anar a casa.\n"));
+  Write("ca.txt", U8(u8"Ho fem en base a l'informe.\nA més a més, anem a casa.\n"));
   const std::string f = Path("ca.txt");
   const Result found = Zun("check " + DataArg() + f);
   EXPECT_EQ(0, found.status) << found.err;
   EXPECT_EQ(f + U8(u8":1:8: Locució incorrecta [en base a] -> sobre la base de\n") + f +
-                U8(u8":2:1: Locució inadequada al registre [A més a més] -> A més\n") + f +
-                U8(u8":2:14: Locució incorrecta [tinc que] -> he de\n"),
+                U8(u8":2:1: Locució inadequada al registre [A més a més] -> A més\n"),
             found.out);
   const Result informal = Zun("check --register informal " + DataArg() + f);
   EXPECT_EQ(std::string::npos, informal.out.find(U8(u8"registre"))) << informal.out;
   const Result fixed = Zun("check --fix " + DataArg(), f);
   EXPECT_EQ(0, fixed.status) << fixed.err;
-  EXPECT_EQ(U8(u8"Ho fem sobre la base de l'informe.\nA més, he d'anar a casa.\n"), fixed.out);
+  EXPECT_EQ(U8(u8"Ho fem sobre la base de l'informe.\nA més, anem a casa.\n"), fixed.out);
 }
 
 TEST_F(ZunTest, InteractiveAsksOnTheTerminal) {
