@@ -16,6 +16,7 @@ constexpr VerbRule kVerbRules[] = {
     {"bajar", TrReBajar},
     {"cruzar", TrReCruzar},
     {"dar", TrReDar},
+    {"deber", TrReDeber},
     {"dormir", TrReDormir},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
     {"llevar", TrReLlevar},

@@ -187,6 +187,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 255, 'Flexio': 0, 'VeuOri': 'se'}
 {'IdOri': 256, 'Flexio': 0, 'VeuOri': 'nos'}
 {'IdOri': 257, 'Flexio': FLX_MSIN, 'VeuOri': 'lo'}
+{'IdOri': 258, 'Flexio': 0, 'VeuOri': 'deber'}
 )";
 
 // The Catalan lemma of each entry from 500 on; then the Catalan verbs
@@ -269,6 +270,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 573, 'IdOri': 0, 'Part': PART_PRON}
 {'IdMeta': 574, 'IdOri': 0, 'Part': PART_PRON}
 {'IdMeta': 575, 'IdOri': 0, 'Part': PART_PRON}
+{'IdMeta': 576, 'IdOri': 258, 'Part': PART_VERB, 'ModelVb': 10, 'ModelVbOri': 2}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -362,6 +364,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 573, 'Flexio': 0, 'Veu': 'me'}
 {'IdMeta': 574, 'Flexio': 0, 'Veu': 'se'}
 {'IdMeta': 575, 'Flexio': 0, 'Veu': 'te'}
+{'IdMeta': 576, 'Flexio': 0, 'Veu': 'deure'}
 )";
 
 const std::string& Shipped(const char* file) {

@@ -31,6 +31,14 @@ TEST_F(VerbRulesTest, EachVerbTakesTheCatalanVerbItsContextAsksFor) {
       {"se acordaron", "es van acordar"},
       {"acordar", "acordar"},
       {"acordarse de", "recordar-se de"},       // the pronoun in its shape after the verb
+      // deber
+      {"debe comer", "ha de menjar"},
+      {"Debe comer", "Ha de menjar"},          // "de" in small letters after a capital initial
+      {"DEBE COMER", "HA DE MENJAR"},          // and in capitals after capitals
+      {"debe comerlo", "ha de menjar-lo"},     // an infinitive with its pronoun
+      {"debe de comer", "deu menjar"},         // a guess: the "de" goes
+      {"se debe a que", "es deu al fet que"},
+      {"debe dinero", "deu diner"},            // none of the three: the dictionary's verb
       // haber
       {"hay dos coches", "ha dos cotxes"},      // the third pass adds the hi
       {"Hay dos coches", "Ha dos cotxes"},
@@ -135,6 +143,26 @@ TEST_F(VerbRulesTest, TenerOnlyRewritesAnObligation) {
     SCOPED_TRACE(c.text);
     Load(c.text);
     EXPECT_EQ(c.applied, TrReTener("PRI3"));
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(VerbRulesTest, DeberLeavesTheCursorOnTheLastWordItWrote) {
+  const struct {
+    std::string_view text, want;
+    bool applied;
+  } kCases[] = {
+      {"[debe] comer", "ha [de] comer", SI},          // on the inserted "de": the infinitive comes next
+      {"[debe] de comer", "[deu] comer", SI},
+      {"es [debe] a que", "es deu al [fet] que", SI},
+      {"[debe] a que", "[debe] a que", NO},           // no se before it
+      {"[debe] dinero", "[debe] dinero", NO},
+      {"[debe] de casa", "[debe] de casa", NO},       // de + no infinitive
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.applied, TrReDeber("PRI3"));
     EXPECT_EQ(c.want, host_.Render(true));
   }
 }
