@@ -21,6 +21,13 @@ bool TrReAcordar(std::string_view persona, std::string_view pro);
 // que".
 bool TrReDeber(std::string_view persona);
 
+// echar in its idioms: echar a correr, "arrencar a córrer" ("arrancar"
+// outside the central forms), a weak pronoun before it dropped; echar de
+// menos and echar en falta, "trobar a faltar", also with an adverb between
+// (echa mucho de menos: troba molt a faltar), an attached pronoun kept
+// (echarte de menos: trobar-te a faltar).
+bool TrReEcharDeMenos(std::string_view persona, std::string_view pro);
+
 // haber: "haver" in the same person, the enclitic `pro` (here its Catalan
 // form) joined after it; the form is queued for the third pass, which adds
 // the "hi" of "hi ha".

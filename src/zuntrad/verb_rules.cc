@@ -18,6 +18,7 @@ constexpr VerbRule kVerbRules[] = {
     {"dar", TrReDar},
     {"deber", TrReDeber},
     {"dormir", TrReDormir},
+    {"echar", TrReEcharDeMenos},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
     {"llevar", TrReLlevar},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
