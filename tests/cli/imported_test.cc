@@ -101,6 +101,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Bajamos las escaleras.", {"Baixem les escales."}},
       {U8(u8"Voy a dormir al niño."), {"adormir el nen"}},
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
+      {U8(u8"El campo debe estar vacío."), {"ha d'estar"}},
+      {"Te echamos mucho de menos.", {"Et trobem molt a faltar."}},
+      {"Yo canto bien.", {U8(u8"Jo canto bé.")}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
