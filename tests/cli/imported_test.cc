@@ -331,7 +331,7 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFind
       u8"Me gusta la historia antigua de la ciudad, pero me parece que te equivocas: la hija del médico no "
       u8"vive en esta casa. Los estudiantes han escrito unas cartas largas a sus amigos y las niñas comieron "
       u8"las manzanas rojas que el hombre había traído del mercado. Quiero comprar una camisa azul y unos "
-      u8"pantalones negros, y mi hermano me ha dado una idea nueva.");
+      u8"pantalones negros, y mi hermano me ha dado una idea nueva. No se sabe nada.");
   std::vector<std::string> before;
   for (const std::string& f : CheckedBy(Translate(paragraph, ""))) {
     if (ByAWalkCheck(f)) before.push_back(f);
@@ -345,7 +345,8 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFind
   }
   EXPECT_TRUE(after.empty()) << checked;
   // The agreement the checking run does not check is put right too.
-  EXPECT_TRUE(Holds(checked, {"M'agrada", "t'equivoques", "una camisa blava", "als seus amics", "han escrit unes"}))
+  EXPECT_TRUE(Holds(checked, {"M'agrada", "t'equivoques", "una camisa blava", "als seus amics", "han escrit unes",
+                              "No se sap"}))
       << checked;
 }
 

@@ -67,7 +67,7 @@ TEST_F(VerbRulesTest, EachVerbTakesTheCatalanVerbItsContextAsksFor) {
       {"lleva mucho bien", "porta molt bé"},    // a determiner between
       {"llevar a cabo", "dur a terme"},
       {"lleva aparejado dos", "comporta dos"},  // the participle goes
-      {"me llevo", "em emporto"},               // the subject's own pronoun
+      {"me llevo", "m'emporto"},                // the subject's own pronoun
       {"me lleva", "em porta"},                 // someone else's
       {"lleva", "porta"},
       {"llevarse", "emportar-se"},
