@@ -12,7 +12,9 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/rules_adverbs.h"
 #include "zuntrad/rules_demonstratives.h"
+#include "zuntrad/rules_ir.h"
 #include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_prepositions.h"
@@ -28,13 +30,15 @@ using host::zungl;
 // One row per trigger word, in byte order (accented words after the plain
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
+    {"bien", TrReBien},
     {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia}, {"hasta", TrReHasta},
-    {"lo", TrReLo}, {"mi", TrReSuSus}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
-    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"para", TrRePara},
-    {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"qué", TrReQue_2}, {"sin", TrReSin},
-    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"tras", TrReTras},
+    {"ir", TrReIr},
+    {"lo", TrReLo}, {"me", TrReMeTeSeNosOs}, {"mi", TrReSuSus}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
+    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
+    {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs}, {"sin", TrReSin},
+    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"te", TrReMeTeSeNosOs}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU}, {"ésa", TrReEsteEtc},
     {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc}, {"ésos", TrReEsteEtc}, {"ésta", TrReEsteEtc},
     {"éstas", TrReEsteEtc}, {"éste", TrReEsteEtc}, {"éstos", TrReEsteEtc},

@@ -101,6 +101,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Bajamos las escaleras.", {"Baixem les escales."}},
       {U8(u8"Voy a dormir al niño."), {"adormir el nen"}},
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
+      {U8(u8"El campo debe estar vacío."), {"ha d'estar"}},
+      {"Te echamos mucho de menos.", {"Et trobem molt a faltar."}},
+      {"Yo canto bien.", {U8(u8"Jo canto bé.")}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -126,12 +129,26 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Así es"), "", U8(u8"Així és")},
       {U8(u8"Así es"), U8(u8"--second-rendering así"), U8(u8"Aixina és")},
       {"Lo desarrolla", "--second-rendering desarrollar", "desenrotlla"},  // a conjugated doubtful verb
+      {"Hemos comido pan.", "", "Hem menjat pa"},       // the participle, not comedir
+      {"Nunca la he visto.", "", "l'he vist"},          // not vestir
+      {"Me visto deprisa.", "", "Em vesteixo"},         // after a weak pronoun the verb
+      {"Me acuerdo de aquel verano.", "", "Em recordo"},  // through the rule of acordar
+      {"Yo canto en un coro.", "", "Jo canto"},         // a noun that is also a proper noun
+      {"Vivo en Madrid.", "", "Visc en"},
+      {"Siempre llega tarde.", "", "arriba tard"},      // an adverb after a verb
+      {"Los datos son correctos.", "", U8(u8"dades són")},
+      {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
+      {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
     const std::string out = Translate(c.text, c.options);
     EXPECT_NE(out.find(c.want), std::string::npos) << out;
   }
+  // An adjective the bilingual data leaves untranslated is no verb with an
+  // attached pronoun (bloquean + te).
+  const std::string adjective = Translate("Una llamada bloqueante.", "");
+  EXPECT_EQ(adjective.find("-te"), std::string::npos) << adjective;
 }
 
 // Set phrases of the imported tables: the multi-word entries of the open
@@ -149,6 +166,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"A PIE DE PÁGINA"), {U8(u8"A PEU DE PÀGINA")}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
+      // Idioms a verb rule translates are left to it: tener que ver con,
+      // darse cuenta.
+      {"translate es-ca", "Eso no tiene que ver con el precio.", {U8(u8"no té a veure amb")}},
+      {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar de"}},
       {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
       {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
@@ -221,7 +242,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
       {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
-      {"La casa en la que vivo.", "", U8(u8"La casa en què viu.")},
+      {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
       {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
       {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},
       {"Es un regalo para mi hermana.", "", U8(u8"És un regal per a la meva germana.")},
@@ -235,6 +256,49 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
     EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
+  }
+}
+
+// The checker's syntax rules on haver, tenir, deure, donar, the weekdays,
+// en, dos, tota and sí on the imported tables: each wrong sentence is
+// reported at its words and corrected by --fix; the right ones are left
+// alone.
+TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, finding, fixed;  // no finding: "", and the text stays
+  } kCases[] = {
+      {"Hi han tres cadires al menjador.", "1:4: Error de sintaxi [han] -> ha", "Hi ha tres cadires al menjador."},
+      {"Tinc que trucar al metge.", "1:1: Error de sintaxi [Tinc que] -> He de", "He de trucar al metge."},
+      {U8(u8"Té que veure amb tu."), U8(u8"1:1: Error de sintaxi [Té que] -> Té a"), U8(u8"Té a veure amb tu.")},
+      {"Hi ha que fer-ho.", "1:1: Error de sintaxi [Hi ha que] -> Cal", "Cal fer-ho."},
+      {"Ha molta gent.", "1:1: Error de sintaxi [Ha] -> Hi ha", "Hi ha molta gent."},
+      {"Pot haver problemes.", "1:5: Error de sintaxi [haver] -> haver-hi", "Pot haver-hi problemes."},
+      {"Deu de fer-ho.", "1:1: Error de sintaxi [Deu] -> Ha", "Ha de fer-ho."},
+      {"Em dona por.", "1:4: Error de sintaxi [dona] -> fa", "Em fa por."},
+      {"El dilluns vaig anar al metge.", "1:1: Error de sintaxi [El dilluns vaig] -> Dilluns vaig",
+       "Dilluns vaig anar al metge."},
+      {"Visc en Girona.", "1:6: Error de sintaxi [en] -> a", "Visc a Girona."},
+      {"La manera en que ho fa.", U8(u8"1:11: Error de sintaxi [en que] -> en què"), U8(u8"La manera en què ho fa.")},
+      {"Tinc dos cases.", "1:6: Error de sintaxi [dos] -> dues", "Tinc dues cases."},
+      {"Tota Europa ho sap.", "1:1: Error de sintaxi [Tota] -> Tot", "Tot Europa ho sap."},
+      {U8(u8"Parla de sí mateix."), U8(u8"1:10: Error de sintaxi [sí] -> si"), "Parla de si mateix."},
+      {"Ha ja acabat.", "", "Ha ja acabat."},
+      {"El dilluns no treballa.", "", "El dilluns no treballa."},
+      {"Tot el dilluns vaig estar malalt.", "", "Tot el dilluns vaig estar malalt."},
+      {"Va tornar en sortir el sol.", "", "Va tornar en sortir el sol."},
+      {U8(u8"Ell sí que ho sap."), "", U8(u8"Ell sí que ho sap.")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string found = RunOn("check", c.text);
+    if (c.finding.empty()) {
+      EXPECT_EQ(std::string::npos, found.find("Error de sintaxi")) << found;
+    } else {
+      EXPECT_TRUE(Holds(found, {"-:" + c.finding + "\n"})) << found;
+    }
+    EXPECT_EQ(c.fixed + "\n", RunOn("check --fix", c.text));
   }
 }
 
@@ -267,7 +331,7 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFind
       u8"Me gusta la historia antigua de la ciudad, pero me parece que te equivocas: la hija del médico no "
       u8"vive en esta casa. Los estudiantes han escrito unas cartas largas a sus amigos y las niñas comieron "
       u8"las manzanas rojas que el hombre había traído del mercado. Quiero comprar una camisa azul y unos "
-      u8"pantalones negros, y mi hermano me ha dado una idea nueva.");
+      u8"pantalones negros, y mi hermano me ha dado una idea nueva. No se sabe nada.");
   std::vector<std::string> before;
   for (const std::string& f : CheckedBy(Translate(paragraph, ""))) {
     if (ByAWalkCheck(f)) before.push_back(f);
@@ -281,7 +345,8 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFind
   }
   EXPECT_TRUE(after.empty()) << checked;
   // The agreement the checking run does not check is put right too.
-  EXPECT_TRUE(Holds(checked, {"M'agrada", "t'equivoques", "una camisa blava", "als seus amics", "han escrit unes"}))
+  EXPECT_TRUE(Holds(checked, {"M'agrada", "t'equivoques", "una camisa blava", "als seus amics", "han escrit unes",
+                              "No se sap"}))
       << checked;
 }
 
@@ -290,6 +355,30 @@ TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const std::string out = Translate(U8(u8"El perro franco-alemán del Sr. García. La ex-ministra anti-guerra."), "");
   EXPECT_TRUE(Holds(out, {U8(u8"El gos francoalemany del Sr. García."), "L'exministra antiguerra."})) << out;
+}
+
+// Going away: ir with a weak pronoun becomes anar-se'n, through the whole
+// run (the second pass included) on the imported tables.
+TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {"Se fue.", "", "Se'n va anar."},
+      {"Se fue.", "--past simple", U8(u8"Se n'anà.")},
+      {"Me voy.", "", "Me'n vaig."},
+      {"Se quiere ir.", "", "Se'n vol anar."},
+      {"Nos fuimos a casa.", "--past simple", U8(u8"Ens n'anàrem a casa.")},
+      {"Si se fuera.", "", U8(u8"Si se n'anés.")},
+      {"Si se fuera.", "--variety valencian", "Si se n'anara."},
+      {"Se ha ido.", "", "Se n'ha anat."},
+      {"Me voy a comer.", "", "Em vaig a menjar."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
+  }
 }
 
 }  // namespace
