@@ -69,11 +69,12 @@ bool RunStage(Stage stage, CheckState& w) {
 // Whether an unrecognised word is reported, by the options for words in
 // small letters and for names and figures: the word is judged without its
 // elided particle (l'URI is a name, as URI is; l'arxiuu is a word in small
-// letters), and a word with a digit is a figure (x86, sha1).
+// letters), a word with capitals inside it is a name (iPhone, cURL), and a
+// word with a digit is a figure (x86, sha1).
 bool Reportable() {
   const std::string_view pal = SinParticulaElidida();
-  if (std::ranges::any_of(pal, [](char c) { return c >= '0' && c <= '9'; }))
-    return pal.size() > 1 && zungl.optnpdes;
+  const bool cifra = std::ranges::any_of(pal, [](char c) { return c >= '0' && c <= '9'; });
+  if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS) return pal.size() > 1 && zungl.optnpdes;
   return zungen::PalDescoDetectar(pal);
 }
 

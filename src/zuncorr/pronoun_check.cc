@@ -182,6 +182,7 @@ static_assert(std::ranges::is_sorted(kArticuloOPreposicion));
 // at least two letters that verb recognition accepts before a tail that the
 // pronoun tables know.
 std::optional<Particion> Partir() {
+  if (SeLeeComoNombre()) return std::nullopt;  // Amilo, SONAME
   const std::string& pal = zungl.paltext(0);
   const std::string entrada = zungl.paldic(0);
   for (long i = static_cast<long>(pal.size()) - 1; i >= 2; --i) {

@@ -34,7 +34,8 @@ namespace zuncorr {
 // it is tried as a verb written together with its pronouns (donarse): the
 // longest verb part that verb recognition accepts as an infinitive, a
 // gerund or an imperative, before a pronoun part the tables know, is
-// checked as a verb with that group after it.  A refused
+// checked as a verb with that group after it; a word that reads as a name
+// (SeLeeComoNombre) is not split.  A refused
 // split leaves the window, funcorract and the deferred warning as they were;
 // so does every answer but PR_ERR after a taken one.
 int CoPronoms(int palrec);

@@ -101,6 +101,15 @@ std::vector<std::string> FormasConMayuscula() {
   return out;
 }
 
+// Whether `pal` is a form of a Catalan verb of the dictionary.
+bool FormaDeVerbo(std::string_view pal) {
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, pal, l)) return false;
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
+    if (BuscaPalVal(l.raiz[i] + l.terminf[i])) return true;
+  return false;
+}
+
 bool CompuestoConGuiones(std::string_view pal) {
   if (pal.find('-') == std::string_view::npos) return false;
   std::vector<std::string_view> partes;
@@ -203,13 +212,18 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     if (BuscaPalVal(std::string_view(escrita).substr(cabeza)) && Compuesto(out)) return out;
   }
 
-  // A prefix before a known word (ex-president, sobretaula); the shorter
-  // prefixes first.
+  // A prefix before a known word (ex-president, sobretaula), or before a
+  // form of a known verb (reintentant, desconfigurat); the shorter prefixes
+  // first.
   for (std::size_t i = 1; i <= std::min(pal.size(), kPrefijoMax); ++i) {
     if (!EsPrefijo(host::LCase(pal.substr(0, i)))) continue;
     std::string resto = host::LCase(pal.substr(i));
     if (resto.size() > 1 && resto[0] == '-') resto.erase(0, 1);
     if (BuscaPalVal(resto) && Compuesto(out)) return out;
+    if (resto.size() > 2 && FormaDeVerbo(resto)) {
+      out.palrec = host::PALREC_SI;
+      return out;
+    }
   }
 
   // A compound of words joined by hyphens (porta-retalls, clau-valor,

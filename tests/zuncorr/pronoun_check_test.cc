@@ -302,6 +302,9 @@ TEST_F(PronounCheckTest, AVerbWrittenTogetherWithItsPronouns) {
       // (canto + se, cantat + se) is no verb written with its pronouns.
       {"[cantose]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantose"},
       {"[cantatse]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantatse"},
+      // A name is not split: an acronym, a capital within the sentence.
+      {"[CANTARSE]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantarse"},
+      {"ahir [Cantarse]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantarse"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

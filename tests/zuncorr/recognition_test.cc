@@ -224,9 +224,10 @@ TEST_F(CheckRunTest, StopsOnceOnTheWordNotRecognised) {
 }
 
 // Which words of correct text the run reports: a name (after an elided
-// particle, within the sentence, an acronym) is no unknown word nor a Spanish
-// one, a figure goes by the option for names, an abbreviation is found with
-// its point and a compound of words joined by hyphens is a word.
+// particle, within the sentence, an acronym, capitals inside) is no unknown
+// word nor a Spanish one, a figure goes by the option for names, an
+// abbreviation is found with its point, and a prefix before a verb form and
+// a compound of words joined by hyphens are words.
 TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
   VerbRows extra;
   extra.metabas = "{'IdMeta': 90, 'IdOri': 0, 'Part': PART_ABR}\n";
@@ -247,6 +248,9 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"la casa x86 canta", true, {"x86" + kNo}},
       {"la casa núm. bonica", false, {}},                // the abbreviation with its point
       {"la casa núm bonica", false, {"núm" + kNo}},
+      {"la casa iCansó canta", false, {}},               // capitals inside: a name
+      {"la casa recanta", false, {}},                    // a prefix before a verb form
+      {"la casa recansó", false, {"recansó" + kNo}},
       {"la casa-taula canta", false, {}},                // a compound
       {"la casa-cansó canta", false, {"casa-cansó" + kNo}},
       {"la mesa canta", false, {"mesa" + kCas}},
