@@ -53,6 +53,11 @@ std::string_view SinParticulaElidida() {
   return apo == std::string_view::npos ? texto : texto.substr(apo + 1);
 }
 
+bool EsSigla() {
+  return EnMayusculas(SinParticulaElidida()) && !EnMayusculas(zungl.paltext(-1)) &&
+         !EnMayusculas(zungl.paltext(1));
+}
+
 bool SeLeeComoNombre() {
   const std::string_view pal = SinParticulaElidida();
   if (pal.empty()) return false;
@@ -62,7 +67,7 @@ bool SeLeeComoNombre() {
     case host::TL_MAYUSMINUS:
       return true;
     case host::TL_TODOMAYUS:
-      if (EnMayusculas(pal)) return !EnMayusculas(zungl.paltext(-1)) && !EnMayusculas(zungl.paltext(1));
+      if (EnMayusculas(pal)) return EsSigla();
       break;
     default:
       break;

@@ -37,6 +37,11 @@ std::string MontarPalAlt(std::string_view palalt);
 // The current word as written without its elided particle (URI of l'URI).
 std::string_view SinParticulaElidida();
 
+// Whether the current word, as written without its elided particle, is an
+// acronym: two letters or more, all in capitals, and no neighbour in
+// capitals, which would make it a word of a heading.
+bool EsSigla();
+
 // Whether the current word, as written, reads as a name rather than as a
 // word of the language: a word with capitals inside it (iPhone); a word with
 // a capital after an elided particle (l'ID, d'Ubuntu) or after a word of the
