@@ -246,6 +246,7 @@ void SetTablePaths(std::string_view folder) {
 
 void AbrirBd() {
   host::Zungl& z = host::zungl;
+  z.caches.Clear();  // of the tables about to be closed
   const bool reopening = std::ranges::any_of(kTables, [&](const TableEntry& e) { return z.*e.handle != nullptr; });
   if (reopening) {
     CloseTables();
@@ -260,6 +261,7 @@ void AbrirBd() {
 
 void CerrarBd() {
   host::Zungl& z = host::zungl;
+  z.caches.Clear();
   CloseTables();
   if (z.env == nullptr || z.env->get_DB_ENV() == nullptr) return;
   try {
