@@ -3,6 +3,7 @@
 namespace host {
 
 void Caches::Clear() {
+  rows.clear();
   verb_models = {};
   ForgetDirection();
 }

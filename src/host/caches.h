@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/value.h"
+
 class Db;
 
 namespace host {
@@ -68,6 +70,14 @@ struct VerbReading {
 struct Caches {
   // Words and infinitives kept per store before it is emptied.
   static constexpr std::size_t kMaxWords = 1 << 16;
+  // Rows kept before the store is emptied.
+  static constexpr std::size_t kMaxRows = 1 << 15;
+
+  // Record texts read from the tables to the rows they hold: the same rows
+  // are read again and again (the lemmas of the commonest words), and a row
+  // read again shares the entries parsed the first time.  A row depends on
+  // its text alone, so this store stays true whatever the tables.
+  TextMap<Row> rows;
 
   // The Spanish and the Catalan verb-model tables.
   std::array<VerbModelRows, 2> verb_models;
@@ -79,7 +89,7 @@ struct Caches {
   // the target side (1).
   std::array<std::array<TextMap<std::vector<VerbReading>>, 2>, 2> verb_forms;
 
-  // The tables are opened or closed: nothing kept is true any more.
+  // The tables are opened or closed: nothing kept of them is true any more.
   void Clear();
   // The direction-neutral handles name other tables: what was read through
   // them goes.
@@ -89,8 +99,8 @@ struct Caches {
 // Keeps `value` under `key` in `store`, emptying the store first when it is
 // full; the kept value.
 template <typename T>
-T& Keep(TextMap<T>& store, std::string_view key, T value) {
-  if (store.size() >= Caches::kMaxWords) store.clear();
+T& Keep(TextMap<T>& store, std::string_view key, T value, std::size_t most = Caches::kMaxWords) {
+  if (store.size() >= most) store.clear();
   return store.insert_or_assign(std::string(key), std::move(value)).first->second;
 }
 

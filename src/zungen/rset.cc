@@ -10,6 +10,7 @@
 #include "host/errors.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/zungl.h"
 #include "zungen/record_text.h"
 
 namespace zungen {
@@ -72,6 +73,13 @@ int SecondaryKeyOf(Db* secondary, const Dbt* pkey, const Dbt* pdata, Dbt* result
 }
 
 }  // namespace
+
+const host::Row& RowOf(std::string_view text) {
+  auto& rows = host::zungl.caches.rows;
+  if (const auto it = rows.find(text); it != rows.end()) return it->second;
+  host::Row row = ParseRecordText(text);
+  return host::Keep(rows, text, std::move(row), host::Caches::kMaxRows);
+}
 
 void AppendClave(std::string& out, KeyParts lc, const Widths* idx) {
   if (idx == nullptr) {
@@ -156,7 +164,7 @@ void RSet::NuevaFila(std::optional<Entry> kdatos, std::optional<std::string_view
     return;
   }
   eof = false;
-  f = ParseRecordText(kdatos->second);
+  f = RowOf(kdatos->second);
   if (k) noesta = !(*k == kdatos->first || host::EqualIgnoringCase(*k, kdatos->first));
 }
 

@@ -139,6 +139,11 @@ class RSet {
   std::string key_;  // the last search key, kept to spare an allocation per search
 };
 
+// The row of a record text, parsed once and kept in zungl.caches.rows: a
+// text read again shares the row parsed the first time.  A text that does
+// not parse throws as ParseRecordText does.
+const host::Row& RowOf(std::string_view text);
+
 // Key callback of a secondary index: from a primary record's key text and
 // record text, the key text under which the record belongs in the index;
 // nullopt leaves the record out of the index.  It must not throw (a throw is
