@@ -282,12 +282,12 @@ SetReport BuildSet(const std::string& manifest_path, const std::string& folder) 
                      HostConstant);
       report.tables.emplace_back(zungen::TableFileName(*row.table, row.catalan_verb_models), built.records);
     }
-    // Every other table of the catalogue, empty: opening the set creates the
-    // missing files as the tables expect them (secondary indexes with
-    // duplicate keys).
-    zungen::SetTablePaths(building.string());
-    zungen::AbrirBd();
-    zungen::CerrarBd();
+    // Every other dictionary table of the catalogue, empty (the user's own
+    // tables are no part of a set: a run makes them where the user may write).
+    for (const zungen::TableEntry& e : zungen::kTables) {
+      const fs::path file = building / (std::string(e.name) + ".db");
+      if (e.set != 'p' && !fs::exists(file)) zungen::CreateEmptyTable(e, file.string());
+    }
   } catch (...) {
     std::error_code ec;
     fs::remove_all(building, ec);

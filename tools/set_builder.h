@@ -96,9 +96,10 @@ const zungen::TableEntry* TableOfSet(std::string_view set_table, std::string* ca
 
 // Builds the tables of the manifest at `manifest_path` into `folder`, which
 // is replaced whole: the set is built beside it and takes its name only once
-// every table is written, each table of the catalogue that the manifest does
-// not name created empty.  Returns the rows written per table, in manifest
-// order, and what the verb lists set (only when the set has a lemma table).
+// every table is written, each dictionary table of the catalogue that the
+// manifest does not name created empty (the user's tables are left out).
+// Returns the rows written per table, in manifest order, and what the verb
+// lists set (only when the set has a lemma table).
 // A set-phrase table's rows are filed under their forms (tools/phrase_rows.h)
 // by the oriflex rows of the same set that the manifest names; a row whose
 // form the set lacks is left out and counted.  A malformed manifest or source

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -63,7 +64,9 @@ class PendingFile {
     std::error_code ec;
     std::filesystem::remove(temp_, ec);
     Check(db_->set_cachesize(0, cache_bytes, 1));
-    if (duplicates) Check(db_->set_flags(DB_DUP));
+    // Every page carries a checksum, which the library verifies as it reads
+    // the page: a damaged file is an error, never wrong rows.
+    Check(db_->set_flags(DB_CHKSUM | (duplicates ? DB_DUP : 0)));
     Check(db_->open(nullptr, temp_.c_str(), nullptr, DB_BTREE, DB_CREATE | DB_EXCL, 0644));
   }
   ~PendingFile() {
@@ -84,8 +87,13 @@ class PendingFile {
     Dbt d(const_cast<char*>(data.data()), static_cast<u_int32_t>(data.size()));
     Check(db_->put(nullptr, &k, &d, 0));
   }
-  // Writes the file out and closes it.
+  // Writes the file out and closes it.  A full count first, which the
+  // library keeps in the file's first page: a reader gets the rows without
+  // walking the table (zungen/table_files.h).
   void Finish() {
+    void* stat = nullptr;
+    Check(db_->stat(nullptr, &stat, 0));
+    std::free(stat);
     Db* db = std::exchange(db_, nullptr);
     const int r = db->close(0);
     delete db;

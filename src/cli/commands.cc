@@ -14,6 +14,7 @@
 
 #include "host/encoding.h"
 #include "cli/engine.h"
+#include "cli/memory.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/reference.h"
@@ -33,18 +34,6 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-// The dictionary proper, which a dictionary folder must hold: the Spanish
-// word forms, the Catalan lemmas and the Catalan word forms, by both keys.
-constexpr std::string_view kCoreTables[] = {"metabas", "metaflex", "oriflex"};
-
-bool IsCoreTable(const zungen::TableEntry& table) {
-  if (table.set != 'd') return false;
-  // The Valencian verb models are asked for by name (--variety valencian):
-  // opened empty, every Catalan verb form would be unknown.
-  if (table.table == zungen::kVbModCentral && host::zungl.tbvbmodval != zungen::kVbModCentral) return true;
-  return std::ranges::find(kCoreTables, table.table) != std::end(kCoreTables);
-}
-
 std::vector<Input> InputsOf(const Options& o) {
   std::vector<Input> inputs;
   if (o.files.empty()) inputs.push_back({"-", {}});
@@ -63,7 +52,8 @@ struct Session {
 
 Session Prepare(const Options& o) {
   Session s;
-  s.missing_tables = UseDataFolder(o.data.empty() ? DefaultDataFolder() : o.data);
+  s.missing_tables = UseDataFolder(o.data.empty() ? DefaultDataFolder() : o.data,
+                                   o.command == Command::kTranslate && o.direction == "ca-es");
   s.inputs = InputsOf(o);
   for (const Input& input : s.inputs) CheckReadable(input);
   if (o.interactive) {
@@ -206,18 +196,24 @@ int Translate(const Options& o, std::ostream& out, std::ostream& err) {
   Session s = Prepare(o);
   const bool from_catalan = o.direction == "ca-es";
   Dictionaries dictionaries(s.missing_tables);
+  SentenceMemory memory(o, from_catalan);
   Current at;
   std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, true, err, at);
   AppliedFindingsUi findings(*ui, o.verbose ? &err : nullptr);
   const UiInstalled installed(*ui);
   RunInputs(s.inputs, WriteBack::kOutput, o.output, out, [&](const Input& input, const Piece& piece, Document& doc) {
     at = {&input, &piece, &doc};
-    TranslateDocument(from_catalan);
+    if (memory.open()) {
+      memory.Translate();
+    } else {
+      TranslateDocument(from_catalan);
+    }
     if (o.check) {
       const UiInstalled walk(findings);
       CheckTranslation();
     }
   });
+  if (o.verbose && memory.open()) err << "zun: " << memory.Summary() << '\n';
   dictionaries.Close();
   return kExitOk;
 }
@@ -232,36 +228,6 @@ void CheckReadable(const Input& input) {
   if (fs::is_directory(status)) throw host::ScriptError(input.name + ": is a folder, not a file");
   std::ifstream in(input.path, std::ios::binary);
   if (!in) throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
-}
-
-std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder) {
-  if (folder.empty())
-    throw host::ScriptError("no dictionary folder: give --data DIR or set ZUN_DATA (none is built in " +
-                            std::string(ZUN_BUILD_DATA) + ")");
-  std::error_code ec;
-  const fs::file_status status = fs::status(folder, ec);
-  if (!fs::exists(status)) throw host::ScriptError("dictionary folder '" + folder + "' not found");
-  if (!fs::is_directory(status)) throw host::ScriptError("dictionary folder '" + folder + "' is not a folder");
-  if (access(folder.c_str(), R_OK | X_OK) != 0)
-    throw host::ScriptError("dictionary folder '" + folder + "': " + std::strerror(errno));
-  // The tables are opened creating the missing ones empty: right for the
-  // user's dictionaries, but a folder without the dictionaries themselves
-  // would quietly get empty ones and every word would be unknown.  The other
-  // tables (synonyms, set phrases, rule classes ...) may be missing from a
-  // set: they are opened empty elsewhere, and the folder is not written.
-  std::vector<const zungen::TableEntry*> missing;
-  for (const zungen::TableEntry& table : zungen::kTables) {
-    if (table.set == 'p') continue;
-    const fs::path file = fs::path(folder) / (zungen::TableFileName(table, host::zungl.tbvbmodval) + ".db");
-    if (fs::exists(file, ec)) continue;
-    if (IsCoreTable(table))
-      throw host::ScriptError("dictionary folder '" + folder + "' lacks the table " + file.filename().string());
-    missing.push_back(&table);
-  }
-  host::zungl.bdsPath = fs::absolute(folder).lexically_normal().string();
-  host::zungl.cfgPath = fs::temp_directory_path(ec).string();
-  zungen::SetTablePaths(host::zungl.bdsPath);
-  return missing;
 }
 
 void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
@@ -373,6 +339,8 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
       return Conjugate(o, out);
     case Command::kDict:
       return Dict(o, out);
+    case Command::kMemory:
+      return Memory(o, out, err);
   }
   return kExitError;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/data_folder.h"
 #include "cli/document.h"
 #include "cli/input.h"
 #include "zungen/catalog.h"
@@ -25,14 +26,6 @@ struct Input {
 // Fails, with a one-line script error naming the file, when `input` cannot be
 // read: missing, a folder, no permission.
 void CheckReadable(const Input& input);
-
-// The dictionary folder: fails with a one-line script error when none is
-// given, it is not a readable folder or it lacks a table of the dictionary
-// proper (the Spanish-to-Catalan word forms and lemmas); sets the folders and
-// the table paths of the shared state.  Answers the other dictionary tables
-// that the folder lacks, to be opened empty elsewhere (the user's own tables
-// may be missing too: they are made in the folder when opened).
-std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder);
 
 // The dictionary folder used when none is given: the tables built into the
 // build tree from the full dictionaries (data/current) when they are there,

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "cli/data_folder.h"
 #include "host/constants.h"
 #include "host/errors.h"
 #include "host/wordlist.h"
@@ -33,8 +34,17 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
     if (mkdtemp(pattern.data()) == nullptr)
       throw host::ScriptError("cannot make a temporary folder for the missing tables: " + std::string(std::strerror(errno)));
     empty_tables_ = pattern;
-    for (const zungen::TableEntry* table : missing)
-      host::zungl.*table->path = (empty_tables_ / (std::string(table->name) + ".db")).string();
+    try {
+      for (const zungen::TableEntry* table : missing) {
+        const std::string path = (empty_tables_ / (std::string(table->name) + ".db")).string();
+        host::zungl.*table->path = path;
+        if (table->set != 'p') zungen::CreateEmptyTable(*table, path);  // a user table is made when opened
+      }
+    } catch (...) {
+      std::error_code ec;
+      std::filesystem::remove_all(empty_tables_, ec);
+      throw;
+    }
   }
   zungen::ini();
   zuncorr::ini();
@@ -47,6 +57,7 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
   open_ = true;
   try {
     zungen::AbrirBd();
+    NoteLongestWords();
     zungen::BdClone(host::zungl.dtrcasval);
   } catch (...) {
     Close();

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "cli/memory.h"
 #include "cli/reference.h"
 #include "host/encoding.h"
 #include "host/constants.h"
@@ -49,10 +50,11 @@ constexpr Choice kChoiceRows[] = {
     {"place-names", "official", [](Zungl& z) { z.opttop = true; }, false, ""},
     {"option-checks", "no", [](Zungl& z) { z.optopconfig = false; }, true, "check the text against these options"},
     {"option-checks", "yes", [](Zungl& z) { z.optopconfig = true; }, false, ""},
-    {"extra-checks", "no", [](Zungl& z) { z.exereglesdesact = false; }, true, "run the checks that are off by default"},
+    {"extra-checks", "no", [](Zungl& z) { z.exereglesdesact = false; }, true,
+     "run the checks that are off by default (also --option-checks yes unless given)"},
     {"extra-checks", "yes", [](Zungl& z) { z.exereglesdesact = true; }, false, ""},
     {"capitals", "no", [](Zungl& z) { z.optma = false; }, true,
-     "check the use of capitals; in translation, put them right"},
+     "check the use of capitals (also --option-checks yes unless given); in translation, put them right"},
     {"capitals", "yes", [](Zungl& z) { z.optma = true; }, false, ""},
     {"doublets", "no", [](Zungl& z) { z.optdsem = false; }, true, "check semantic doublets"},
     {"doublets", "yes", [](Zungl& z) { z.optdsem = true; }, false, ""},
@@ -62,18 +64,22 @@ constexpr Choice kChoiceRows[] = {
     {"unknown-names", "yes", [](Zungl& z) { z.optnpdes = 1; }, false, ""},
 };
 
-// What a variety writes where the central one writes otherwise: the
-// defaults it brings to the options the user leaves unset (Valencian servix,
-// cantara).
-struct VarietyDefault {
-  std::string_view variety;
+// The defaults that an option's value brings to the options the user leaves
+// unset: what a variety writes where the central one writes otherwise
+// (Valencian servix, cantara), and the master switch of the option checks
+// that the capital and the extra checks run under.
+struct ImpliedDefault {
+  std::string_view given_option;
+  std::string_view given_value;
   std::string_view option;
   std::string_view value;
 };
-constexpr VarietyDefault kVarietyDefaults[] = {
-    {"valencian", "inchoative", "ix"},
-    {"valencian", "subjunctive", "ara"},
-    {"valencian", "level", "dialectal"},  // its own lemmas: xiquet, hui, eixir
+constexpr ImpliedDefault kImpliedDefaults[] = {
+    {"variety", "valencian", "inchoative", "ix"},
+    {"variety", "valencian", "subjunctive", "ara"},
+    {"variety", "valencian", "level", "dialectal"},  // its own lemmas: xiquet, hui, eixir
+    {"capitals", "yes", "option-checks", "yes"},
+    {"extra-checks", "yes", "option-checks", "yes"},
 };
 
 // Spanish words with two Catalan renderings, each chosen by an option: the
@@ -113,7 +119,7 @@ const Choice& FindChoice(std::string_view option, std::string_view value) {
 
 // The program's own switches and the options that take a value.
 constexpr std::string_view kFlags[] = {"by-ending", "check", "fix", "help", "interactive", "json", "list", "verbose"};
-constexpr std::string_view kValued[] = {"bilingual", "data", "keep-span", "lang", "output", "second-rendering"};
+constexpr std::string_view kValued[] = {"bilingual", "data", "keep-span", "lang", "memory", "output", "second-rendering"};
 static_assert(std::ranges::is_sorted(kFlags));
 static_assert(std::ranges::is_sorted(kValued));
 constexpr std::array<std::pair<char, std::string_view>, 4> kShort = {
@@ -136,6 +142,8 @@ struct Parser {
       o.data = value;
     } else if (name == "output") {
       o.output = value;
+    } else if (name == "memory") {
+      o.memory = value;
     } else if (name == "lang") {
       o.lang = value;
     } else if (name == "bilingual") {
@@ -237,6 +245,9 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
     positional.erase(positional.begin());
     if (o.direction != "es-ca" && o.direction != "ca-es")
       throw UsageError("unknown direction '" + o.direction + "': es-ca or ca-es");
+  } else if (command == "memory") {
+    o.command = Command::kMemory;
+    ParseMemoryCommand(positional, o);
   } else if (command == "conjugate" || command == "dict") {
     o.command = command == "conjugate" ? Command::kConjugate : Command::kDict;
   } else {
@@ -256,6 +267,8 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
   if (o.fix && !check) throw UsageError("--fix goes with check");
   if (o.check && !(translate && o.direction == "es-ca")) throw UsageError("--check goes with translate es-ca");
   if (!o.output.empty() && !translate) throw UsageError("--output goes with translate");
+  if (!o.memory.empty() && !translate && o.command != Command::kMemory)
+    throw UsageError("--memory goes with translate and memory");
   if (o.interactive && o.json) throw UsageError("--interactive and --json do not go together");
   if (o.fix && o.json) throw UsageError("--fix and --json do not go together");
   CheckReferenceOptions(o);
@@ -267,12 +280,12 @@ void ApplyChoices(const Options& options, host::Zungl& z) {
   for (const Choice& c : kChoiceRows) {
     if (c.is_default) c.apply(z);
   }
-  // The variety chosen (the last one given) brings its own defaults where
+  // An option given (its last value counts) brings its own defaults where
   // the user chose none.
-  const auto variety = std::ranges::find_if(options.choices.rbegin(), options.choices.rend(),
-                                            [](const Choice* c) { return c->option == "variety"; });
-  for (const VarietyDefault& d : kVarietyDefaults) {
-    if (variety == options.choices.rend() || (*variety)->value != d.variety) continue;
+  for (const ImpliedDefault& d : kImpliedDefaults) {
+    const auto last = std::ranges::find_if(options.choices.rbegin(), options.choices.rend(),
+                                           [&](const Choice* c) { return c->option == d.given_option; });
+    if (last == options.choices.rend() || (*last)->value != d.given_value) continue;
     const bool given = std::ranges::any_of(options.choices, [&](const Choice* o) { return o->option == d.option; });
     if (!given) FindChoice(d.option, d.value).apply(z);
   }
@@ -310,10 +323,17 @@ std::string UsageText() {
       "  dict WORD              the monolingual dictionary's entries for WORD (Catalan;\n"
       "                         --lang es: Spanish); --bilingual es-ca|ca-es: the\n"
       "                         bilingual dictionary's; --list: all its headwords\n"
+      "  memory add [es-ca|ca-es] FILE...\n"
+      "                         add the sentence pairs of FILE (UTF-8, one a line: the\n"
+      "                         sentence, a tab, its translation; '#' a number, '*' up\n"
+      "                         to 7 words copied, '&' words translated) to the sentence\n"
+      "                         memory that translate uses (default es-ca)\n"
       "\n"
       "options:\n"
       "  --data DIR             the dictionary folder (default: $ZUN_DATA, else the\n"
       "                         dictionaries built with zun)\n"
+      "  --memory DIR           translate, memory: the folder of the sentence memory\n"
+      "                         (default: the dictionary folder)\n"
       "  -o, --output FILE      translate: write the translation to FILE, replacing it\n"
       "                         only once the translation has succeeded\n"
       "  --check                translate es-ca: check the Catalan as it is written and\n"
@@ -332,7 +352,8 @@ std::string UsageText() {
       "  -i, --interactive      ask on the terminal at each finding or choice (check:\n"
       "                         the answers are written as --fix writes; translate\n"
       "                         --check still puts its findings right unasked)\n"
-      "  -v, --verbose          report on standard error the choices made unasked\n"
+      "  -v, --verbose          report on standard error the choices made unasked, and\n"
+      "                         how many words the sentence memory covered\n"
       "  --keep-span OPEN,CLOSE leave the text between the words OPEN and CLOSE\n"
       "                         untranslated\n"
       "  --second-rendering WORD\n"

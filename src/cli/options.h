@@ -23,7 +23,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitError = 1;        // unreadable input, input that is not text, no dictionaries
 inline constexpr int kExitUsage = 2;        // a command line zun does not understand
 
-enum class Command { kHelp, kCheck, kTranslate, kConjugate, kDict };
+enum class Command { kHelp, kCheck, kTranslate, kConjugate, kDict, kMemory };
 
 // One value of one language option, and what it sets in the shared state.
 struct Choice {
@@ -37,10 +37,11 @@ extern const std::span<const Choice> kChoices;
 
 struct Options {
   Command command = Command::kHelp;
-  std::string direction;           // of translate: "es-ca" or "ca-es"
+  std::string direction;           // of translate and memory add: "es-ca" or "ca-es"
   std::vector<std::string> files;  // "-" is standard input; none means standard input
   std::string data;                // the dictionary folder (--data, else ZUN_DATA)
   std::string output;              // translate --output: the file to write
+  std::string memory;              // --memory: the sentence memory's folder (memory.h)
   bool json = false;
   bool fix = false;
   bool check = false;              // translate es-ca --check

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/encoding.h"
+#include "host/text.h"
 #include "host/constants.h"
 
 namespace cli {
@@ -55,7 +56,10 @@ std::vector<std::string> Replacements(const Prompt& prompt) {
 std::string FindingLine(const Finding& f) {
   std::string line = f.file + ":" + std::to_string(f.line) + ":" + std::to_string(f.column) + ": " +
                      host::ToUtf8(f.prompt.message);
-  if (!f.prompt.word.empty()) line += " [" + host::ToUtf8(f.prompt.word) + "]";
+  // The words a syntax rule shows end with a blank; the report shows them
+  // without it.
+  const std::string word = host::Trim(f.prompt.word);
+  if (!word.empty()) line += " [" + host::ToUtf8(word) + "]";
   const std::vector<std::string> replacements = Replacements(f.prompt);
   for (std::size_t i = 0; i < replacements.size(); ++i) line += (i == 0 ? " -> " : " | ") + host::ToUtf8(replacements[i]);
   return line + '\n';
@@ -87,7 +91,7 @@ void WriteJson(std::ostream& out, std::span<const Finding> findings) {
     out << (i == 0 ? "\n" : ",\n") << "  {\"message\": ";
     Json(out, host::ToUtf8(f.prompt.message));
     out << ", \"word\": ";
-    Json(out, host::ToUtf8(f.prompt.word));
+    Json(out, host::ToUtf8(host::Trim(f.prompt.word)));
     out << ", \"file\": ";
     Json(out, f.file);
     out << ", \"line\": " << f.line << ", \"column\": " << f.column << ", \"offset\": " << f.offset

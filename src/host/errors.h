@@ -55,6 +55,13 @@ class DatabaseError : public ScriptError {
  public:
   using ScriptError::ScriptError;
 };
+// A dictionary table file that cannot be read as it was built: a page that
+// fails its checksum or lies past the end of a cut file, a file of another
+// kind.  Never taken as a miss: a damaged table would give wrong words.
+class DamagedTable : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};
 
 }  // namespace host
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -112,6 +113,9 @@ struct Zungl {
   std::string tbvbmodori;            // source-language verb-model table, set by BdClone
   std::string tbvbmodmeta;           // target-language verb-model table, set by BdClone
   DbEnv* env = nullptr;              // the host's database environment; only closed
+  // The longest word each set ('d', 'i') looks up, in characters
+  // (zungen/table_files.h); forgotten when the tables are opened again.
+  std::map<char, std::size_t> longest_word;
 
   // --- Tables ---
   // Paths of the table files, set before AbrirBd.

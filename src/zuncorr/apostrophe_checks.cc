@@ -70,6 +70,9 @@ bool CoApostrofe() {
     Avisar("CoApostrofe", -1, 2, anterior + " " + pal, forma);
     return NO;
   }
+  // A prefix that stands for no particle of the elided forms (n' of the
+  // pronoun en: n'està) is not this check's to judge.
+  if (!EsParticulaElidida(pre)) return SI;
   const auto [elide, forma] = CoVerApostrofe(pre, dic, flex, apla, apde, dic);
   if (elide == SI) return SI;
   Avisar("CoApostrofe", 0, 1, pal, PonMayuscula(host::LCase(forma), zungl.infcomplact.tipoletra));
@@ -84,6 +87,7 @@ bool CoApostrofePalNorec() {
   const std::string inicial = ":" + host::Left(zungl.paldic(0), 1) + ":";
   const ElidableParticle* e = FindElidableParticle(p);
   if (e == nullptr || e->check_initials.find(inicial) == std::string_view::npos) return SI;
+  if (e->pass_elides != nullptr && !e->pass_elides(zungl.paldic(0))) return SI;  // la història, el iogurt
   const std::string elidida = e->before_apostrophe.empty()
                                   ? host::Left(anterior, 1)
                                   : PonMayuscula(e->before_apostrophe, VerMayuscula(anterior));

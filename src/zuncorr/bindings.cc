@@ -27,6 +27,7 @@ void ini() {
   late.TrVerTipoVbVal.Bind(&zuntrad::TrVerTipoVbVal);
   late.TrEsVbVal.Bind(&zuntrad::TrEsVbVal);
   late.TrEsVbValInf.Bind(&zuntrad::TrEsVbValInf);
+  late.TrEsVbValParti.Bind(&zuntrad::TrEsVbValParti);
   late.TrPartVal.Bind(&zuntrad::TrPartVal);
   late.TrPart.Bind(&zuntrad::TrPart);
   late.TrPartValSubsAdj.Bind(&zuntrad::TrPartValSubsAdj);

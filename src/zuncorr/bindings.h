@@ -29,6 +29,8 @@ struct LateBound {
   host::LateFn<zuntrad::sig::TrVerTipoVbVal> TrVerTipoVbVal{"TrVerTipoVbVal"};
   host::LateFn<zuntrad::sig::TrEsVbVal> TrEsVbVal{"TrEsVbVal"};
   host::LateFn<zuntrad::sig::TrEsVbValInf> TrEsVbValInf{"TrEsVbValInf"};
+  // A Catalan participle, by the verb tables or its ending.
+  host::LateFn<zuntrad::sig::TrEsVbValParti> TrEsVbValParti{"TrEsVbValParti"};
   host::LateFn<zuntrad::sig::TrEsMes> TrEsMes{"TrEsMes"};
   // Class and inflection of a Catalan word (TrPartVal) and of a Spanish one
   // (TrPart); the third argument left out lets the adverb and proper-noun

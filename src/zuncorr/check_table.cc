@@ -1,10 +1,9 @@
 // The checks of the checking walk, in their fixed order.
 //
 // A check is listed once its function exists; driver.h shows the shape of a
-// row.  The checks still to come, in order, with their stage and gate (those
-// of kLastRecognised after CoPalDuplicadas, that of kSkip after CoRe999):
+// row.  The checks still to come, in order, with their stage and gate (that
+// of kLastRecognised last):
 //
-//   kFirst          CoGuion (before recognition)
 //   kRecognised     CoPluralAlt                  GatePluralAlt
 //                   CoDobleAcc(person)           GateDobleAcc
 //                   CoModParticipi(inf, person)  GateModParticipi
@@ -15,15 +14,16 @@
 //                   CoOpLexic(inf, person)       GateReglesDesact (answers nothing: go on)
 //                   CoFormalRegistre(inf, person) GateReglesDesact
 //                   CoToponim                    GateToponim
-//   kLastRecognised CoUsoMayuscula(recognition)  GateUsoMayuscula
-//                   CoDobleteSemantico           GateDobleteSemantico
+//   kLastRecognised CoDobleteSemantico           GateDobleteSemantico
 #include <algorithm>
 
 #include "zuncorr/apostrophe_checks.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/capitals.h"
 #include "zuncorr/contractions.h"
 #include "zuncorr/driver.h"
 #include "zuncorr/duplicates.h"
+#include "zuncorr/hyphens.h"
 #include "zuncorr/pronoun_check.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/syllable_division.h"
@@ -35,6 +35,8 @@ namespace zuncorr {
 namespace {
 
 constexpr Check kChecks[] = {
+    // A word written with a hyphen that Catalan writes as one word.
+    {"CoGuion", Stage::kFirst, nullptr, [](CheckState&) { return CoGuion(); }},
     // Recognition: dictionary words, the user's words, source-language words
     // and compounds, then verb forms.
     {"CoPalReconocida", Stage::kFirst, nullptr,
@@ -70,6 +72,9 @@ constexpr Check kChecks[] = {
     {"CoApostrofePalNorec", Stage::kLastRecognised, GateConPronombre,
      [](CheckState&) { return CoApostrofePalNorec(); }},
     {"CoContraccion", Stage::kLastRecognised, nullptr, [](CheckState&) { return CoContraccion(); }},
+    // Capitals, with --capitals.
+    {"CoUsoMayuscula", Stage::kLastRecognised, GateUsoMayuscula,
+     [](CheckState& w) { return CoUsoMayuscula(w.recognition); }},
     // An unrecognised word: the apostrophe by the first letter, the
     // contraction.
     {"CoApostrofePalNorec", Stage::kLastOther, nullptr,

@@ -6,6 +6,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
+#include "zuncorr/capitals.h"
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
@@ -190,7 +191,7 @@ bool GateSepSilabica(const CheckState&) { return zungl.infcomplact.sepsil == hos
 bool GateSinPronombre(const CheckState& w) { return w.pronouns == host::PR_NO; }
 bool GateConPronombre(const CheckState& w) { return w.pronouns != host::PR_NO; }
 
-bool GateUsoMayuscula(const CheckState&) { return zungl.optma && zungl.optopconfig; }
+bool GateUsoMayuscula(const CheckState&) { return CapitalsChecked(); }
 
 bool GateDobleteSemantico(const CheckState& w) {
   return zungl.optdsem && w.doublet_gate == SI && zungl.optopconfig;

@@ -159,7 +159,7 @@ bool GateSepSilabica(const CheckState& w);
 // of the other words.
 bool GateSinPronombre(const CheckState& w);
 bool GateConPronombre(const CheckState& w);
-// Capitals: optma, with optopconfig.
+// Capitals: optma, with optopconfig (CapitalsChecked, capitals.h).
 bool GateUsoMayuscula(const CheckState& w);
 // Semantic doublets: optdsem, the doublet gate open, with optopconfig.
 bool GateDobleteSemantico(const CheckState& w);

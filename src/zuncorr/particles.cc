@@ -91,6 +91,8 @@ std::pair<bool, std::string> CoVerApostrofe(std::string_view ppre, std::string_v
   return {SI, std::string(e->elided) + w};
 }
 
+bool EsParticulaElidida(std::string_view ppre) { return Buscar(kParticulas, &Particula::ppre, ppre) != nullptr; }
+
 std::string DameArticuloDet(int flex) {
   for (const Articulo& a : kArticulos)
     if (a.flex == flex) return std::string(a.articulo);

@@ -24,6 +24,10 @@ namespace zuncorr {
 std::pair<bool, std::string> CoVerApostrofe(std::string_view ppre, std::string_view pal, int flex,
                                             bool apla, bool apde, std::string_view palalt);
 
+// `ppre` (as stored, compared exactly) is a particle CoVerApostrofe knows:
+// one in full or the letter of an elided one ("l", "d", "m", "t", "s").
+bool EsParticulaElidida(std::string_view ppre);
+
 // The definite article of an inflection: "la" for FLX_FSIN, "els" for
 // FLX_MPLU and FLX_MPLUALT, "les" for FLX_FPLU and FLX_FPLUALT, "el" for
 // FLX_MSIN, FLX_NO and any other value.

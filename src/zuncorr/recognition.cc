@@ -6,7 +6,10 @@
 
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/capitals.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/rows.h"
@@ -74,12 +77,21 @@ std::string Escrita() {
 
 // The spellings with capitals under which the dictionary may hold a word
 // written with one: as written (Java, PC, URL), and a word all in capitals
-// also with only its first letter so (JAVA: Java).  None for a word in
-// lower case, which is looked up as it stands.
+// also with only its first letter so (JAVA: Java).  A word in lower case is
+// looked up as it stands, and, when the run checks capitals and it is no
+// verb form (aneu, han: not the names Aneu, Han), with its first letter in
+// capitals (europa: Europa), so that the capital check can tell it.
 std::vector<std::string> FormasConMayuscula() {
   std::vector<std::string> out;
   const std::string escrita = Escrita();
-  if (escrita == zungl.paldic(0)) return out;
+  if (escrita == zungl.paldic(0)) {
+    if (!CapitalsChecked() || escrita.empty()) return out;
+    std::string titulo = PonMayuscula(escrita, host::TL_PRIMERAMAYUS);
+    VbLecturas lecturas;
+    if (titulo != escrita && CoAnalizaVb(zungl.tbvbmodval, escrita, lecturas) == host::NO)
+      out.push_back(std::move(titulo));
+    return out;
+  }
   out.push_back(escrita);
   if (escrita.size() > 1 && host::UCase(escrita) == escrita) {
     std::string titulo = host::LCase(escrita);

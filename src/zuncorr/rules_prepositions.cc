@@ -10,12 +10,14 @@
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rows.h"
+#include "zungen/rule_tables.h"
 #include "zungen/rset.h"
 
 namespace zuncorr {
@@ -40,37 +42,8 @@ static_assert(std::ranges::is_sorted(kArticulosTrasDe));
 constexpr std::string_view kTiemposRelativo[] = {"FII", "PII", "PPS", "PRI"};
 static_assert(std::ranges::is_sorted(kTiemposRelativo));
 
-int Clase(std::string_view pal) { return late.TrPartVal(pal, 0, host::VBMissingArgument).part; }
-
-// The word before the current one is a noun, its noun-or-adjective reading
-// decided by its own neighbours.
-bool NombreAntes() {
-  const int part = late.TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part;
-  return (part & 255) == host::PART_SUBS;
-}
-
-// ... or a noun or a determiner.
-bool NombreODetAntes() { return NombreAntes() || (Clase(zungl.paldic(-1)) & 255) == host::PART_DET; }
-
-// A place name, looked up as the window word `k` is written (the dictionary
-// keeps Girona with its capital) and in lower case.
-bool EsToponimo(long k) {
-  const auto top = [](std::string_view pal) { return (Clase(pal) & host::PART_TOP) == host::PART_TOP; };
-  return top(zungl.paltext(k)) || (zungl.paldic(k) != zungl.paltext(k) && top(zungl.paldic(k)));
-}
-
-bool EsCifra(std::string_view pal) {
-  return !pal.empty() && std::ranges::all_of(pal, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // A form of a verb whose object is a person (estimar, felicitar).
 bool EsVerboVc1(std::string_view pal) { return late.TrVerTipoVbValTabla(pal, "vc1") == SI; }
-
-void Proponer(int fin, int numpals, std::string corr) {
-  zungl.sustfrfin = fin;
-  zungl.sustfrnumpals = numpals;
-  zungl.sustfrcorr = std::move(corr);
-}
 
 bool TiempoDeRelativo(std::string_view persona) {
   const std::string p = host::UCase(persona);
@@ -201,6 +174,58 @@ bool CoReDavant() {
 bool CoRePer() {
   InicioRegla();
   return SI;
+}
+
+bool CoReEn() {
+  InicioRegla();
+  const std::string& antes = zungl.paldic(-1);
+  const std::string& seguent = zungl.paldic(1);
+  const bool que = seguent == "que";
+  // After a verb that governs "en" (confiar, pensar) "en que" is "en el fet
+  // que"; "en què" there is an interrogative (pensa en què diràs) and stays.
+  const bool rige_en = late.TrVerTipoVbValTabla(antes, "vc2") == SI;
+  if (rige_en && que) {
+    // The added words take capitals only when "en" is all in capitals.
+    const int tl = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
+    Proponer(1, 2, zungl.paltext(0) + " " + PonMayuscula("el", tl) + " " + PonMayuscula("fet", tl) + " " +
+                       PonMayuscula("que", tl));
+    return AvisoRegla("CoReEn");
+  }
+  if (NombreODetAntes()) {
+    if (InList(seguent, kArticulos) && zungl.paldic(2) == "que") return SI;  // la manera en la que
+    if (que) {
+      Proponer(1, 2, "en què");  // la manera en que
+      return AvisoRegla("CoReEn");
+    }
+  }
+  // A place name after a verb that governs "en" is its complement: penso en
+  // Girona.
+  if (EsToponimo(1) && !rige_en) {
+    Proponer(0, 1, "a");  // visc en Girona
+    return AvisoRegla("CoReEn");
+  }
+  const bool verbo_despues = EsClase(seguent, host::PART_VERB);
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  if (late.TrEsVbVal(antes, celda) == SI && verbo_despues) {
+    // Only a verb that takes "a" before an infinitive: en + infinitive is
+    // also "when" (va callar en veure'l).
+    if (!zungen::VerReglaPalId(celda.Unpack<5>()[4].TextOr(), "c2")) return SI;
+    Proponer(0, 1, "a");  // comença en fer
+  } else if (verbo_despues && zungen::VerReglaPalId(antes, "c3")) {
+    Proponer(0, 1, "a");  // el primer en arribar
+  } else if (que) {
+    Proponer(1, 2, "que");
+  }
+  return AvisoRegla("CoReEn");
+}
+
+bool CoReSotaEtc() {
+  InicioRegla();
+  const std::string& p1 = zungl.paldic(1);
+  if (NombreAntes() && InList(p1, kArticulos) && zungl.paldic(2) == "que")
+    Proponer(2, 3, zungl.paldic(0) + " " + p1 + " " + late.TrDameQual(p1));
+  return AvisoRegla("CoReSotaEtc");
 }
 
 bool CoEn() {

@@ -54,6 +54,27 @@ bool CoReDavant();
 // "per": no pattern, never a finding.
 bool CoRePer();
 
+// "en" (CoRe's trigger "en"), the first that applies:
+// - after a verb whose infinitive is of the rule class "vc2", before "que":
+//   "en el fet que" (confio en que vindràs -> en el fet que vindràs);
+// - after a noun or a determiner, before an article and "que" (en la que):
+//   nothing;
+// - after a noun or a determiner, before "que": "en què" (la manera en que
+//   ho fa -> en què);
+// - before a place name: "a" (visc en Girona -> a Girona), unless after a
+//   verb of "vc2" (penso en Girona);
+// - after a verb form, before a verb: "a" when the first verb's infinitive
+//   is of the class "c2" (comença en fer -> a fer), otherwise nothing;
+// - after a word of the class "c3", before a verb: "a" (el primer en
+//   arribar -> a arribar);
+// - before "que": "que".
+bool CoReEn();
+
+// A preposition after a noun, before an article and "que": the relative
+// agrees with the article (la taula sota la que -> sota la qual; sota els
+// que -> sota els quals).  CoRe calls it for "sota".
+bool CoReSotaEtc();
+
 // "en" between a verb form and a verb (va començar en riure): "a", with the
 // message "ús incorrecte de 'en'" and the code CORR_EN, so that the accepted
 // text is written over the current word.  The checking run does not call

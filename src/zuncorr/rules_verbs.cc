@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -10,6 +11,7 @@
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
@@ -43,6 +45,38 @@ std::string Enclitico(std::string_view pal) {
   if (at == std::string_view::npos) at = pal.find('\'');
   return at == std::string_view::npos ? std::string() : host::LCase(pal.substr(at));
 }
+
+// The nouns after donar that Catalan construes with fer, and the blows and
+// jumps that it construes with fer in the central variety and with pegar in
+// the others: one word (dona por), two joined without a blank (dona un
+// passeig: "unpasseig") or three (dona en el blanc).
+struct ClauDonar {
+  int paraules;       // how many words the key joins
+  std::string_view clau;
+  bool cop;           // a blow or a jump: pegar outside the central variety
+};
+constexpr ClauDonar kClausDonar[] = {
+    {1, "aprensió", false}, {1, "bots", true},     {1, "enveja", false},    {1, "fred", false},
+    {1, "fàstic", false},   {1, "gelosia", false}, {1, "llàstima", false},  {1, "marxa", false},
+    {1, "massatges", false}, {1, "mossegades", true}, {1, "mossos", true},   {1, "por", false},
+    {1, "ràbia", false},    {1, "salts", true},    {1, "vergonya", false},  {1, "voltes", true},
+    {1, "zels", false},
+    {2, "elsenyal", false}, {2, "laimpressió", false}, {2, "lasensació", false}, {2, "malaespina", false},
+    {2, "unabatuda", false}, {2, "unaconferència", false}, {2, "unamossegada", true},
+    {2, "unapassejada", false}, {2, "unapatinada", false}, {2, "unavolta", true}, {2, "unbot", true},
+    {2, "unespectacle", false}, {2, "unmassatge", false}, {2, "unmos", true}, {2, "unmíting", false},
+    {2, "unpas", false},    {2, "unpasseig", false}, {2, "unsalt", true},
+    {3, "enelblanc", false},
+};
+constexpr auto kOrdenClaus = [](const ClauDonar& c) { return std::pair(c.paraules, c.clau); };
+static_assert(std::ranges::is_sorted(kClausDonar, {}, kOrdenClaus));
+
+const ClauDonar* BuscaClauDonar(int paraules, std::string_view clau) {
+  const auto it = std::ranges::lower_bound(kClausDonar, std::pair(paraules, clau), {}, kOrdenClaus);
+  return it != std::end(kClausDonar) && it->paraules == paraules && it->clau == clau ? &*it : nullptr;
+}
+
+bool EsVerbo(std::string_view pal) { return EsClase(pal, host::PART_VERB); }
 
 }  // namespace
 
@@ -88,6 +122,43 @@ bool CoReCompte() {
   }
   zungl.sustfrcorr = adonar;
   return AvisoRegla("CoReCompte");
+}
+
+bool CoReDeure(std::string_view pvb) {
+  InicioRegla();
+  if (EsClase(zungl.paldic(-1), host::PART_DET) || zungl.paldic(-1) == "el") return SI;  // el deure de
+  const bool de_verbo = zungl.paldic(1) == "de" && EsVerbo(zungl.paldic(2));
+  const bool elidido = host::LCase(host::Left(zungl.paltext(1), 2)) == "d'" && EsVerbo(zungl.paldic(1));
+  if (de_verbo || elidido) Proponer(0, 1, late.TrDamePersVb("haver", PersonaSimple(pvb)));
+  return AvisoRegla("CoReDeure");
+}
+
+bool CoReTenir(std::string_view pvb) {
+  InicioRegla();
+  if (zungl.paldic(1) != "que" || !EsVerbo(zungl.paldic(2))) return SI;
+  if (zungl.paldic(2) == "veure" && host::LCase(zungen::Palabra(3)) == "amb") {
+    Proponer(1, 2, zungl.paldic(0) + " a");  // té que veure amb -> té a veure amb
+    return AvisoRegla("CoReTenir");
+  }
+  // Without a form of haver only "de" would be left to propose.
+  const std::string haver = late.TrDamePersVb("haver", PersonaSimple(pvb));
+  if (!haver.empty()) Proponer(1, 2, haver + " de");
+  return AvisoRegla("CoReTenir");
+}
+
+bool CoReDonar(std::string_view pvb) {
+  InicioRegla();
+  // After an article or a determiner "dona" is the noun: la dona marxa.
+  if (EsClase(zungl.paldic(-1), host::PART_ART) || EsClase(zungl.paldic(-1), host::PART_DET)) return SI;
+  const std::string& p1 = zungl.paldic(1);
+  const std::string& p2 = zungl.paldic(2);
+  const ClauDonar* clau = BuscaClauDonar(1, p1);
+  if (clau == nullptr) clau = BuscaClauDonar(2, p1 + p2);
+  if (clau == nullptr) clau = BuscaClauDonar(3, p1 + p2 + host::LCase(zungen::Palabra(3)));
+  if (clau == nullptr) return SI;
+  const std::string_view verb = clau->cop && zungl.modalitat != "c" ? "pegar" : "fer";
+  Proponer(0, 1, late.TrDamePersVb(verb, PersonaSimple(pvb)));
+  return AvisoRegla("CoReDonar");
 }
 
 }  // namespace zuncorr

@@ -1,6 +1,11 @@
-// Syntax rules on set verbs.  Each keeps the contract of the syntax rules
-// (syntax_rules.h).
+// Syntax rules on set verbs: adonar-se, haver de where deure and tenir are
+// written, fer where donar is.  Each keeps the contract of the syntax rules
+// (syntax_rules.h); `pvb` is the person code of the form at the cursor
+// ("INF" for the infinitive), and the proposal is the verb the rule names in
+// that person.
 #pragma once
+
+#include <string_view>
 
 namespace zuncorr {
 
@@ -13,5 +18,24 @@ namespace zuncorr {
 // pronoun when it stands alone right before the form (es donà).  Nothing
 // when the verb tables give no form of adonar for that person.
 bool CoReCompte();
+
+// A form of deure before "de" and a verb, or before a verb with an elided
+// "d'": the form of haver (deu de fer -> ha de fer; deu d'anar -> ha
+// d'anar); the run is the form of deure alone.  Nothing after a determiner
+// or "el" (el deure de, a noun), nor when haver has no form for the person.
+bool CoReDeure(std::string_view pvb);
+
+// A form of tenir or tindre before "que" and a verb: the form of haver and
+// "de" replace it and "que" (tinc que fer -> he de fer).  "que veure amb"
+// is the idiom tenir a veure amb: "a" replaces "que" (té que veure amb ->
+// té a veure amb).  Nothing when haver has no form for the person.
+bool CoReTenir(std::string_view pvb);
+
+// A form of donar before a noun that Catalan construes with fer (dona por,
+// dona un passeig, dona la impressió): the form of fer; before a blow or a
+// jump (dona voltes, dona un salt) in the central variety the form of fer,
+// in the others that of pegar.  The run is the form of donar alone.  Nothing
+// after an article or a determiner (la dona marxa: dona is the noun).
+bool CoReDonar(std::string_view pvb);
 
 }  // namespace zuncorr

@@ -10,8 +10,11 @@
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/foreign_words.h"
+#include "zuncorr/rules_haver.h"
 #include "zuncorr/rules_prepositions.h"
 #include "zuncorr/rules_verbs.h"
+#include "zuncorr/rules_words.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 
 namespace zuncorr {
@@ -22,15 +25,11 @@ using host::zungl;
 
 namespace {
 
-// The rules still to come, each one row at its place: the words "dilluns" to
-// "diumenge" (CoReDillunsEtc), "dos" (CoReDos), "en" (CoReEn), "li"
-// (CoReLi), "lo" (CoReLo), "me", "te", "se" (CoReMeTeSe), "sí" (CoReSi),
-// "tota", "mitja" (CoReTotaEtc); the attached "li" (CoReLi); the infinitives
-// "deure", "haver", "tenir", "tindre", "donar" (CoReDeure, CoReHaver,
-// CoReTenir, CoReDonar, given the person code); the verb classes, in this
-// order: group 5 option 2 (CoReVbsPercep), group 7 option 1
-// (CoReVbsPronom), group 7 option 2 (CoReVbsDesPronom, given the person
-// code), group 3 option 2 (CoReVbsDat).
+// The rules still to come, each one row at its place: the words "li"
+// (CoReLi), "lo" (CoReLo), "me", "te", "se" (CoReMeTeSe); the attached "li"
+// (CoReLi); the verb classes, in this order: group 5 option 2
+// (CoReVbsPercep), group 7 option 1 (CoReVbsPronom), group 7 option 2
+// (CoReVbsDesPronom, given the person code), group 3 option 2 (CoReVbsDat).
 constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view) { return CoReA(); }},
     {Trigger::kWord, "al", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
@@ -43,7 +42,25 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "del", 0, 0, "CoReDel", [](std::string_view) { return CoReDel(); }},
     {Trigger::kWord, "dels", 0, 0, "CoReDel", [](std::string_view) { return CoReDel(); }},
     {Trigger::kWord, "després", 0, 0, "CoReDarrereEtc", [](std::string_view) { return CoReDarrereEtc(); }},
+    {Trigger::kWord, "dijous", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
+    {Trigger::kWord, "dilluns", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
+    {Trigger::kWord, "dimarts", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
+    {Trigger::kWord, "dimecres", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
+    {Trigger::kWord, "dissabte", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
+    {Trigger::kWord, "diumenge", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
+    {Trigger::kWord, "divendres", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
+    {Trigger::kWord, "dos", 0, 0, "CoReDos", [](std::string_view) { return CoReDos(); }},
+    {Trigger::kWord, "en", 0, 0, "CoReEn", [](std::string_view) { return CoReEn(); }},
+    {Trigger::kWord, "mitja", 0, 0, "CoReTotaEtc", [](std::string_view) { return CoReTotaEtc(); }},
     {Trigger::kWord, "per", 0, 0, "CoRePer", [](std::string_view) { return CoRePer(); }},
+    {Trigger::kWord, "sota", 0, 0, "CoReSotaEtc", [](std::string_view) { return CoReSotaEtc(); }},
+    {Trigger::kWord, "sí", 0, 0, "CoReSi", [](std::string_view) { return CoReSi(); }},
+    {Trigger::kWord, "tota", 0, 0, "CoReTotaEtc", [](std::string_view) { return CoReTotaEtc(); }},
+    {Trigger::kInfinitive, "deure", 0, 0, "CoReDeure", [](std::string_view pvb) { return CoReDeure(pvb); }},
+    {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view pvb) { return CoReDonar(pvb); }},
+    {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver", [](std::string_view pvb) { return CoReHaver(pvb); }},
+    {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir", [](std::string_view pvb) { return CoReTenir(pvb); }},
+    {Trigger::kInfinitive, "tindre", 0, 0, "CoReTenir", [](std::string_view pvb) { return CoReTenir(pvb); }},
     // No rule looks at a quantifying determiner (molts, tanta); a foreign
     // word gets the check of how it is set off.
     {Trigger::kWordClass, "", 0, host::PART_DETQUAN, "", nullptr},
@@ -67,6 +84,33 @@ const SyntaxRule* Fila(Trigger trigger, std::string_view word) {
   return it != filas.end() && it->word == word ? &*it : nullptr;
 }
 
+// The row of the current word's infinitive and the person code to give it:
+// the recognised verb's; for a word recognised as another class that is
+// also a verb form (dona, a noun and a form of donar; té, a noun and a form
+// of tenir), the first reading of the form whose infinitive has a row.
+const SyntaxRule* FilaInfinitivo(std::string_view ivb, std::string_view pvb, std::string& persona) {
+  persona = pvb;
+  if (!ivb.empty()) return Fila(Trigger::kInfinitive, host::LCase(ivb));
+  // The analysis is dear, and every word recognised as no verb comes here:
+  // it is asked only of a word that begins as an infinitive of the rows
+  // does, as every form of the verbs they name does (haver: ha, hagués;
+  // tenir: tinc, té; deure: dec; donar: dóna).  A row for a verb whose forms
+  // change their first letter (anar: vaig) answers to recognised forms only.
+  const std::string& pal = zungl.paldic(0);
+  const std::span<const SyntaxRule> filas = Filas(Trigger::kInfinitive);
+  if (pal.empty() || std::ranges::none_of(filas, [&](const SyntaxRule& r) { return r.word.front() == pal.front(); }))
+    return nullptr;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return nullptr;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    if (const SyntaxRule* r = Fila(Trigger::kInfinitive, l.raiz[i] + l.terminf[i])) {
+      persona = l.pers[i];
+      return r;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const SyntaxRule> core_rules = kRules;
@@ -75,7 +119,8 @@ bool CoRe(std::string_view ivb, std::string_view pvb) {
   zungl.funcorract = host::CORR_REGLAS;
   if (const SyntaxRule* r = Fila(Trigger::kWord, zungl.paldic(0))) return r->run(pvb);
   if (const SyntaxRule* r = Fila(Trigger::kEnclitic, host::Trim(zungl.infcomplact.pal2))) return r->run(pvb);
-  if (const SyntaxRule* r = Fila(Trigger::kInfinitive, host::LCase(ivb))) return r->run(pvb);
+  std::string persona;
+  if (const SyntaxRule* r = FilaInfinitivo(ivb, pvb, persona)) return r->run(persona);
   if (zungl.ctvnivel != host::CTV_QUALITAT) return SI;
 
   const std::span<const SyntaxRule> clases = Filas(Trigger::kWordClass);

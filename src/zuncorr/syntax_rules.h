@@ -68,7 +68,9 @@ extern std::span<const SyntaxRule> core_rules;
 // applies decides:
 // 1. a row of the word's dictionary form;
 // 2. a row of its attached part (donar-li);
-// 3. a row of its infinitive;
+// 3. a row of its infinitive; a word recognised as no verb (dona, a noun)
+//    is tried as a Catalan verb form, and its first reading whose
+//    infinitive has a row runs that row with the reading's person code;
 // then, only at the quality level (ctvnivel CTV_QUALITAT):
 // 4. a row of its word class (a quantifying determiner: no rule; a foreign
 //    word: its check);

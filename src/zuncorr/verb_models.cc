@@ -55,6 +55,18 @@ struct TableCloser {
   throw host::DatabaseError("cannot read the verb models: " + std::string(what));
 }
 
+// A read that the table layer could not serve, as a record set reports it.
+[[noreturn]] void Damaged(Db* db, int code) {
+  const char* file = nullptr;
+  const char* database = nullptr;
+  try {
+    db->get_dbname(&file, &database);
+  } catch (const DbException&) {
+  }
+  throw host::DamagedTable("dictionary table " + std::string(file != nullptr ? file : "a table") + " is damaged (" +
+                           zungen::TableFault(code) + "): build the dictionary tables again");
+}
+
 // Walks every entry of `db` in key order (the duplicates of a key in the
 // order stored), handing each key and data item to `each`; the entries are
 // read many at a time.
@@ -80,14 +92,14 @@ void Walk(Db* db, Each each) {
     } catch (const DbMemoryException&) {
       r = DB_BUFFER_SMALL;
     } catch (const DbException& e) {
-      Unreadable(e.what());
+      Damaged(db, e.get_errno());
     }
     if (r == DB_BUFFER_SMALL) {  // an entry larger than the buffer; the cursor has not moved
       buffer.resize(std::max<std::size_t>(buffer.size() * 2, data.get_size() + 1024));
       continue;
     }
     if (r == DB_NOTFOUND || r == DB_KEYEMPTY) return;
-    if (r != 0) Unreadable(DbEnv::strerror(r));
+    if (r != 0) Damaged(db, r);
     flags = DB_NEXT;
     DbMultipleKeyDataIterator entries(data);
     Dbt k, d;

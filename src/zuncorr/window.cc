@@ -1,7 +1,9 @@
 #include "zuncorr/window.h"
 
+#include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/bindings.h"
 
 namespace zuncorr {
 
@@ -30,6 +32,12 @@ void CoInfCompl() {
     act.signopunt = record.signopunt;
     act.postsignopunt = record.postsignopunt;
   }
+}
+
+int ClaseVentana(long k) {
+  const int part = late.TrPartVal(zungl.paldic(k), 0, host::VBMissingArgument).part;
+  if (part != 0 || zungl.paltext(k) == zungl.paldic(k)) return part;
+  return late.TrPartVal(zungl.paltext(k), 0, host::VBMissingArgument).part;
 }
 
 bool CoEsAbrNum() {

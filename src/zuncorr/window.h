@@ -14,6 +14,12 @@ namespace zuncorr {
 // postsignopunt into infcomplact.  Looks nothing up in the tables.
 void CoInfCompl();
 
+// The word class (TrPartVal's) of the window word `k` places from the
+// cursor, k = -2..2: that of its dictionary form, or, when the dictionary has
+// none, of the word as written (proper nouns are kept with their capitals:
+// Girona, Consell).  0 for a word the dictionary does not know.
+int ClaseVentana(long k);
+
 // SI when the word before the current one ends in a digit (25, km2, 1,5):
 // the word after such a word is spared the full sequence of checks.
 bool CoEsAbrNum();

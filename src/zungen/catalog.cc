@@ -156,12 +156,15 @@ void Discard(Db* db) noexcept {
   }
 }
 
-// Closes an open table; a closed one stays closed.
+// Closes an open table; a closed one stays closed.  A dictionary table is
+// only read, so a failure to close one (a damaged file the library gave up
+// on) loses nothing and is passed over; a user table's is reported.
 void CloseTable(const TableEntry& e, Db* db) {
   if (!IsOpen(db)) return;
   try {
     db->close(0);
   } catch (const DbException& ex) {
+    if (e.set != 'p') return;
     throw host::DatabaseError("cannot close table " + std::string(e.name) + ": " + ex.what());
   }
 }
@@ -180,6 +183,12 @@ void CloseTables() {
   }
 }
 
+// The dictionary tables are only read: opened read-only, a missing file is
+// an error instead of a new empty table, and a user who may not write the
+// dictionary folder can still use it.  The user's tables are written, and
+// made when missing.
+std::uint32_t OpenFlags(const TableEntry& e) { return e.set == 'p' ? DB_CREATE : DB_RDONLY; }
+
 // A new table object for the row, configured, opened and (a secondary)
 // attached.  A failing step closes the object, which stays bound.
 void OpenTable(const TableEntry& e) {
@@ -194,7 +203,7 @@ void OpenTable(const TableEntry& e) {
     db->set_errcall(DropLibraryMessage);
     if (e.cache != 0) db->set_cachesize(0, e.cache, 1);
     if (e.role == kSecondary || e.duplicates) db->set_flags(DB_DUP);
-    db->open(nullptr, path.c_str(), nullptr, DB_BTREE, DB_CREATE, 0);
+    db->open(nullptr, path.c_str(), nullptr, DB_BTREE, OpenFlags(e), 0);
     if (e.role == kSecondary)
       AttachSecondary(z.*kTables[static_cast<std::size_t>(e.primary)].handle, db, e.callback);
   } catch (const DbException& ex) {
@@ -252,11 +261,25 @@ void AbrirBd() {
     CloseTables();
     z.dtractual.clear();  // the neutral handles and shared record sets still name the old tables
   }
+  z.longest_word.clear();  // of the tables about to be opened: not known yet
   // The C++ interface of the library reports a search that finds nothing as
   // the return code DB_NOTFOUND (or DB_KEYEMPTY), never as an exception, on
   // every table; the record set takes both as "no row".  So the `d_` tables
   // need no not-found setting of their own: all three sets answer alike.
   for (const TableEntry& e : kTables) OpenTable(e);
+}
+
+void CreateEmptyTable(const TableEntry& e, const std::string& path) {
+  Db db(nullptr, 0);
+  try {
+    db.set_errcall(DropLibraryMessage);
+    db.set_flags(DB_CHKSUM | (e.role == kSecondary || e.duplicates ? DB_DUP : 0));
+    db.open(nullptr, path.c_str(), nullptr, DB_BTREE, DB_CREATE | DB_EXCL, 0644);
+    db.close(0);
+  } catch (const DbException& ex) {
+    Discard(&db);
+    throw host::DatabaseError("cannot make the empty table " + std::string(e.name) + " (" + path + "): " + ex.what());
+  }
 }
 
 void CerrarBd() {

@@ -105,16 +105,24 @@ const TableEntry* FindTableFile(std::string_view file_name, std::string* catalan
 // host::ValueError.
 void SetTablePaths(std::string_view folder);
 
-// Opens the fifty tables from their tb_ paths (creating missing files empty)
-// and binds them to their bd_ names; attaches each secondary index to its
-// primary.  Tables already bound from an earlier opening are closed first
-// (the closed objects stay valid, so record sets left on them find a closed
-// table), and the active direction is forgotten (`dtractual` becomes ""), so
-// that the next BdClone points the direction-neutral handles and the shared
-// record sets at the new tables.  An unset path, a folder that does not exist
-// or a file that is no B-tree stops it at that table with a host error; that
+// Opens the fifty tables from their tb_ paths and binds them to their bd_
+// names: the dictionary tables (`d_`, `i_`) read-only, so their files must
+// be there; the user's tables (`p_`) for writing, a missing file made empty.
+// Attaches each secondary index to its primary.  Tables already bound from
+// an earlier opening are closed first (the closed objects stay valid, so
+// record sets left on them find a closed table), and the active direction is
+// forgotten (`dtractual` becomes ""), so that the next BdClone points the
+// direction-neutral handles and the shared record sets at the new tables.
+// An unset path, a folder that does not exist, a missing dictionary table or
+// a file that is no B-tree stops it at that table with a host error; that
 // table is then bound to a closed object.
 void AbrirBd();
+
+// Makes the table file at `path` for the catalogue row `e`, empty, with page
+// checksums (duplicate keys for a secondary index or a table that keeps
+// them); an existing file, or one that cannot be made, throws
+// host::DatabaseError naming the table.
+void CreateEmptyTable(const TableEntry& e, const std::string& path);
 
 // Closes the fifty tables in opening order (each secondary index just before
 // its primary), then zungl's database environment `env`.  Names that hold no table, or a closed one, are passed

@@ -116,6 +116,46 @@ class Reader {
   }
 
   std::vector<std::string> TextList() {
+    std::vector<std::string> items = TextListBody();
+    SkipBlanks();
+    if (pos_ != s_.size()) Fail("text after the closing bracket");
+    return items;
+  }
+
+  TextListMapping ListMapping() {
+    TextListMapping entries;
+    std::string scratch;
+    SkipBlanks();
+    Expect('{');
+    SkipBlanks();
+    if (!Eat('}')) {
+      for (;;) {
+        std::string name(ReadColumn(scratch));
+        SkipBlanks();
+        Expect(':');
+        std::vector<std::string> items = TextListBody();
+        auto same = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == name; });
+        if (same != entries.end()) {
+          same->second = std::move(items);  // a name met again keeps its last value
+        } else {
+          entries.emplace_back(std::move(name), std::move(items));
+        }
+        SkipBlanks();
+        if (Eat('}')) break;
+        Expect(',');
+        SkipBlanks();
+        if (Eat('}')) break;  // a trailing comma is allowed
+      }
+    }
+    SkipBlanks();
+    if (pos_ != s_.size()) Fail("text after the closing brace");
+    return entries;
+  }
+
+ private:
+  // A list of quoted texts, from the blanks before its bracket to the
+  // closing bracket.
+  std::vector<std::string> TextListBody() {
     std::vector<std::string> items;
     SkipBlanks();
     Expect('[');
@@ -132,12 +172,9 @@ class Reader {
         if (Eat(']')) break;  // a trailing comma is allowed
       }
     }
-    SkipBlanks();
-    if (pos_ != s_.size()) Fail("text after the closing bracket");
     return items;
   }
 
- private:
   [[noreturn]] void Fail(std::string_view what) const {
     throw host::ValueError("malformed record text at offset " + std::to_string(pos_) + ": " +
                            std::string(what));
@@ -369,6 +406,8 @@ std::string TextListText(std::span<const std::string> items) {
 }
 
 std::vector<std::string> ParseTextList(std::string_view text) { return Reader(text, nullptr).TextList(); }
+
+TextListMapping ParseTextListMapping(std::string_view text) { return Reader(text, nullptr).ListMapping(); }
 
 host::Row ParseRecordText(std::string_view text, const NameLookup& names) {
   return Reader(text, &names).Mapping();

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/value.h"
@@ -33,6 +34,11 @@ std::string TextListText(std::span<const std::string> items);
 // Reads such a list back, undoing the escapes; anything but a list of quoted
 // texts throws host::ValueError.
 std::vector<std::string> ParseTextList(std::string_view text);
+// A mapping from quoted names to such lists, {'a': ['x'], 'b': []}, read
+// back the same way, the pairs in their order (a name met twice keeps its
+// last list); anything else throws host::ValueError.
+using TextListMapping = std::vector<std::pair<std::string, std::vector<std::string>>>;
+TextListMapping ParseTextListMapping(std::string_view text);
 
 // Resolves a symbolic constant written where a number is stored (table
 // sources only); nullopt when the name is unknown.

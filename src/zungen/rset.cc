@@ -54,6 +54,25 @@ bool TableOpen(const Db* bd) { return bd != nullptr && const_cast<Db*>(bd)->get_
 
 [[noreturn]] void ThrowDb(int code) { throw host::DatabaseError(DbEnv::strerror(code)); }
 
+// The file of an open table, as the messages name it.
+std::string FileOf(Db* bd) {
+  const char* file = nullptr;
+  const char* database = nullptr;
+  try {
+    if (bd != nullptr) bd->get_dbname(&file, &database);
+  } catch (const DbException&) {
+  }
+  return file != nullptr ? file : "a table";
+}
+
+// A read that the table layer could not serve: the table file is not as it
+// was built (a page that fails its checksum, a page past the end of a cut
+// file, a page of another table).
+[[noreturn]] void ThrowDamaged(Db* bd, int code) {
+  throw host::DamagedTable("dictionary table " + FileOf(bd) + " is damaged (" + TableFault(code) +
+                           "): build the dictionary tables again");
+}
+
 int SecondaryKeyOf(Db* secondary, const Dbt* pkey, const Dbt* pdata, Dbt* result) noexcept {
   try {
     const auto key = reinterpret_cast<SecondaryKey>(secondary->get_app_private());
@@ -79,6 +98,20 @@ const host::Row& RowOf(std::string_view text) {
   if (const auto it = rows.find(text); it != rows.end()) return it->second;
   host::Row row = ParseRecordText(text);
   return host::Keep(rows, text, std::move(row), host::Caches::kMaxRows);
+}
+
+std::string TableFault(int code) {
+  switch (code) {
+    case DB_PAGE_NOTFOUND:
+      return "a page lies past the end of the file: it has been cut short";
+    case DB_RUNRECOVERY:
+    case DB_CHKSUM_FAIL:
+      return "a page fails its checksum";
+    case DB_VERIFY_BAD:
+      return "a page is not what it should be";
+    default:
+      return DbEnv::strerror(code);
+  }
 }
 
 void AppendClave(std::string& out, KeyParts lc, const Widths* idx) {
@@ -193,9 +226,9 @@ void RSet::Open(Db* bd) {
   try {
     r = bd->cursor(nullptr, &c, 0);
   } catch (const DbException& e) {
-    throw host::DatabaseError(e.what());
+    ThrowDamaged(bd, e.get_errno());
   }
-  if (r != 0) ThrowDb(r);
+  if (r != 0) ThrowDamaged(bd, r);
   cur = c;
   bdatos = bd;
   idx.reset();
@@ -211,9 +244,9 @@ RSet RSet::Clone() const {
   try {
     r = LiveCursor().dup(&c, DB_POSITION);
   } catch (const DbException& e) {
-    throw host::DatabaseError(e.what());
+    ThrowDamaged(bdatos, e.get_errno());
   }
-  if (r != 0) ThrowDb(r);
+  if (r != 0) ThrowDamaged(bdatos, r);
   copy.cur = c;
   copy.t = t;
   copy.f = f;
@@ -276,6 +309,9 @@ void RSet::Select(KeyParts tks) {
       e = Get(next, DB_NEXT);
       NuevaFila(e);
     }
+  } catch (const host::DamagedTable&) {
+    Miss();
+    throw;
   } catch (...) {
     Miss();
   }
@@ -287,6 +323,9 @@ void RSet::Seek(KeyParts tks) {
     AppendClave(key_, tks, idx ? &*idx : nullptr);
     Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
     NuevaFila(Get(key, DB_SET_RANGE), key_);
+  } catch (const host::DamagedTable&) {
+    Miss();
+    throw;
   } catch (...) {
     Miss();
   }
@@ -322,13 +361,14 @@ Dbc& RSet::LiveCursor() const {
 std::optional<RSet::Entry> RSet::Get(Dbt& key, std::uint32_t flags) const {
   Dbt data;
   int r;
+  Dbc& cursor = LiveCursor();
   try {
-    r = LiveCursor().get(&key, &data, flags);
+    r = cursor.get(&key, &data, flags);
   } catch (const DbException& e) {
-    throw host::DatabaseError(e.what());
+    ThrowDamaged(bdatos, e.get_errno());
   }
   if (r == DB_NOTFOUND || r == DB_KEYEMPTY) return std::nullopt;
-  if (r != 0) ThrowDb(r);
+  if (r != 0) ThrowDamaged(bdatos, r);
   return Entry(View(key), View(data));
 }
 

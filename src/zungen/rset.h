@@ -119,11 +119,15 @@ class RSet {
   // lacking the column throws host::KeyError and leaves t as it was.
   void Sort(std::string_view col);
   // Gathers into t every row stored under exactly the key of `tks`; any
-  // failure ends on no row.
+  // failure ends on no row.  A table the library cannot read (a damaged
+  // file) is no miss: it ends on no row and throws host::DamagedTable.
   void Select(KeyParts tks);
   // Stands on the first row whose key is not below the key of `tks`; any
-  // failure ends on no row.
+  // failure ends on no row, and a damaged table also throws
+  // host::DamagedTable, as Select.
   void Seek(KeyParts tks);
+  // The moves let every failure through; a damaged table is
+  // host::DamagedTable.
   void MoveNext();
   void MovePrev();
   void MoveFirst();
@@ -143,6 +147,10 @@ class RSet {
 // text read again shares the row parsed the first time.  A text that does
 // not parse throws as ParseRecordText does.
 const host::Row& RowOf(std::string_view text);
+
+// What a failing code of the table layer says of the file, in words
+// (a page past the end of a cut file, a page that fails its checksum).
+std::string TableFault(int code);
 
 // Key callback of a secondary index: from a primary record's key text and
 // record text, the key text under which the record belongs in the index;

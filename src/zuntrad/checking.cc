@@ -11,12 +11,15 @@
 #include "zuncorr/agreement.h"
 #include "zuncorr/apostrophe_checks.h"
 #include "zuncorr/apply_choice.h"
+#include "zuncorr/capitals.h"
 #include "zuncorr/contractions.h"
 #include "zuncorr/driver.h"
+#include "zuncorr/hyphens.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/pronoun_check.h"
 #include "zuncorr/records.h"
 #include "zuncorr/recognition.h"
+#include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -101,14 +104,21 @@ bool GateConcord(const CheckState&) {
 }
 
 // The checks of one word, in order; see checking.h.
+// Capitals in translation: with optma alone.
+bool GateCapitals(const CheckState&) { return zungl.optma; }
+
 constexpr Check kChecks[] = {
+    {"CoGuion", Stage::kFirst, nullptr, [](CheckState&) { return zuncorr::CoGuion(); }},
     {"CoPalReconocida", Stage::kFirst, nullptr, Recognise},
+    {"CoRe", Stage::kRecognised, nullptr, [](CheckState& w) { return zuncorr::CoRe(w.infinitive, w.person); }},
     {"CoPronoms", Stage::kPronouns, nullptr, Pronouns},
     {"CoApostrofe", Stage::kLastRecognised, zuncorr::GateSinPronombre,
      [](CheckState&) { return zuncorr::CoApostrofe(); }},
     {"CoApostrofePalNorec", Stage::kLastRecognised, zuncorr::GateConPronombre,
      [](CheckState&) { return zuncorr::CoApostrofePalNorec(); }},
     {"CoContraccion", Stage::kLastRecognised, nullptr, [](CheckState&) { return zuncorr::CoContraccion(); }},
+    {"CoUsoMayuscula", Stage::kLastRecognised, GateCapitals,
+     [](CheckState& w) { return zuncorr::CoUsoMayuscula(w.recognition); }},
     {"CoConcord", Stage::kLastRecognised, GateConcord,
      [](CheckState&) { return zuncorr::CoConcord(host::CTV_ESTRAD); }},
     {"CoApostrofePalNorec", Stage::kLastOther, nullptr, [](CheckState&) { return zuncorr::CoApostrofePalNorec(); }},

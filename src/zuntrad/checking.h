@@ -10,15 +10,16 @@
 //   punctuation mark, number, word after a word ending in a digit:
 //     the contraction check
 //   any other word:
+//     the hyphen (CoGuion)
 //     recognition (the dictionary, then the verb forms; no "unrecognised
 //       word" warning is given and no kept warning shown)
-//     recognised words: the syntax rules and option checks (none is built
-//       yet: CoRe, CoPluralAlt, CoDobleAcc, CoModParticipi, CoDemostratius,
-//       CoToponim)
+//     recognised words: the syntax rules (CoRe, at every level) and the
+//       option checks (none is built yet: CoPluralAlt, CoDobleAcc,
+//       CoModParticipi, CoDemostratius, CoToponim)
 //     the weak pronouns (not for words of the user's dictionaries)
 //     recognised words: the apostrophe by the lexicon (by the first letter
 //       after a pronoun form), the contraction, the capitals with optma
-//       (CoUsoMayuscula, not built yet) and, for a lemma marked ComprCon
+//       (CoUsoMayuscula) and, for a lemma marked ComprCon
 //       (the one the translation chose, when it kept one for the word), the
 //       agreement of its noun phrase
 //     any other word: the apostrophe by the first letter, the contraction

@@ -37,6 +37,7 @@ namespace zuntrad::sig {
 using TrEsVb = bool(std::string_view pal, zungen::ByRef& t);
 using TrEsVbVal = bool(std::string_view pal, zungen::ByRef& t);
 using TrEsVbValInf = bool(std::string_view pal);
+using TrEsVbValParti = bool(std::string_view pal);
 using TrVerTipoVbVal = bool(std::string_view pal, std::int64_t parteor, std::string_view p1, std::string_view p2,
                             std::string_view p3, bool verp, std::int64_t maskgr, std::int64_t tipovb, int modo);
 using TrEsMes = bool(std::string_view pal);

@@ -238,6 +238,49 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   }
 }
 
+// The checker's syntax rules on haver, tenir, deure, donar, the weekdays,
+// en, dos, tota and sí on the imported tables: each wrong sentence is
+// reported at its words and corrected by --fix; the right ones are left
+// alone.
+TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, finding, fixed;  // no finding: "", and the text stays
+  } kCases[] = {
+      {"Hi han tres cadires al menjador.", "1:4: Error de sintaxi [han] -> ha", "Hi ha tres cadires al menjador."},
+      {"Tinc que trucar al metge.", "1:1: Error de sintaxi [Tinc que] -> He de", "He de trucar al metge."},
+      {U8(u8"Té que veure amb tu."), U8(u8"1:1: Error de sintaxi [Té que] -> Té a"), U8(u8"Té a veure amb tu.")},
+      {"Hi ha que fer-ho.", "1:1: Error de sintaxi [Hi ha que] -> Cal", "Cal fer-ho."},
+      {"Ha molta gent.", "1:1: Error de sintaxi [Ha] -> Hi ha", "Hi ha molta gent."},
+      {"Pot haver problemes.", "1:5: Error de sintaxi [haver] -> haver-hi", "Pot haver-hi problemes."},
+      {"Deu de fer-ho.", "1:1: Error de sintaxi [Deu] -> Ha", "Ha de fer-ho."},
+      {"Em dona por.", "1:4: Error de sintaxi [dona] -> fa", "Em fa por."},
+      {"El dilluns vaig anar al metge.", "1:1: Error de sintaxi [El dilluns vaig] -> Dilluns vaig",
+       "Dilluns vaig anar al metge."},
+      {"Visc en Girona.", "1:6: Error de sintaxi [en] -> a", "Visc a Girona."},
+      {"La manera en que ho fa.", U8(u8"1:11: Error de sintaxi [en que] -> en què"), U8(u8"La manera en què ho fa.")},
+      {"Tinc dos cases.", "1:6: Error de sintaxi [dos] -> dues", "Tinc dues cases."},
+      {"Tota Europa ho sap.", "1:1: Error de sintaxi [Tota] -> Tot", "Tot Europa ho sap."},
+      {U8(u8"Parla de sí mateix."), U8(u8"1:10: Error de sintaxi [sí] -> si"), "Parla de si mateix."},
+      {"Ha ja acabat.", "", "Ha ja acabat."},
+      {"El dilluns no treballa.", "", "El dilluns no treballa."},
+      {"Tot el dilluns vaig estar malalt.", "", "Tot el dilluns vaig estar malalt."},
+      {"Va tornar en sortir el sol.", "", "Va tornar en sortir el sol."},
+      {U8(u8"Ell sí que ho sap."), "", U8(u8"Ell sí que ho sap.")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string found = RunOn("check", c.text);
+    if (c.finding.empty()) {
+      EXPECT_EQ(std::string::npos, found.find("Error de sintaxi")) << found;
+    } else {
+      EXPECT_TRUE(Holds(found, {"-:" + c.finding + "\n"})) << found;
+    }
+    EXPECT_EQ(c.fixed + "\n", RunOn("check --fix", c.text));
+  }
+}
+
 // What `zun check --json` finds in the Catalan `text`: the names of the
 // checks that reported, in order, each with the word it reported.
 std::vector<std::string> CheckedBy(const std::string& text) {
@@ -290,6 +333,30 @@ TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const std::string out = Translate(U8(u8"El perro franco-alemán del Sr. García. La ex-ministra anti-guerra."), "");
   EXPECT_TRUE(Holds(out, {U8(u8"El gos francoalemany del Sr. García."), "L'exministra antiguerra."})) << out;
+}
+
+// Going away: ir with a weak pronoun becomes anar-se'n, through the whole
+// run (the second pass included) on the imported tables.
+TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {"Se fue.", "", "Se'n va anar."},
+      {"Se fue.", "--past simple", U8(u8"Se n'anà.")},
+      {"Me voy.", "", "Me'n vaig."},
+      {"Se quiere ir.", "", "Se'n vol anar."},
+      {"Nos fuimos a casa.", "--past simple", U8(u8"Ens n'anàrem a casa.")},
+      {"Si se fuera.", "", U8(u8"Si se n'anés.")},
+      {"Si se fuera.", "--variety valencian", "Si se n'anara."},
+      {"Se ha ido.", "", "Se n'ha anat."},
+      {"Me voy a comer.", "", "Em vaig a menjar."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
+  }
 }
 
 }  // namespace

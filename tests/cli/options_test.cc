@@ -154,6 +154,32 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
   }
 }
 
+// The capital and the extra checks run under the master switch of the option
+// checks, which asking for them turns on unless it is given.
+TEST(OptionsTest, CapitalsAndExtraChecksTakeEffect) {
+  const struct {
+    std::vector<std::string> args;
+    bool optma, exereglesdesact, optopconfig;
+  } kCases[] = {
+      {{"check"}, false, false, false},
+      {{"check", "--capitals", "yes"}, true, false, true},
+      {{"check", "--extra-checks", "yes"}, false, true, true},
+      {{"check", "--capitals", "yes", "--option-checks", "no"}, true, false, false},
+      {{"check", "--option-checks", "no", "--capitals", "yes"}, true, false, false},
+      {{"check", "--capitals", "yes", "--capitals", "no"}, false, false, false},
+      {{"check", "--option-checks", "yes"}, false, false, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    host::Zungl z;
+    std::vector<std::string_view> args(c.args.begin(), c.args.end());
+    ApplyChoices(ParseArgs(args, nullptr), z);
+    EXPECT_EQ(c.optma, z.optma);
+    EXPECT_EQ(c.exereglesdesact, z.exereglesdesact);
+    EXPECT_EQ(c.optopconfig, z.optopconfig);
+  }
+}
+
 TEST(OptionsTest, EveryLanguageOptionHasOneDefaultAndItsHelp) {
   for (std::size_t i = 0; i < kChoices.size();) {
     const std::string_view option = kChoices[i].option;

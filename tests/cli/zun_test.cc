@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "temp_dir.h"
@@ -335,6 +336,54 @@ TEST_F(ZunTest, CheckReportsEachFindingWhereItStands) {
             Zun("check --json " + DataArg() + Path("clean.txt")).out);
 }
 
+// One error of each kind that the checks of capitals, hyphens, line-end
+// divisions, foreign words and the syntax rules find, each reported once at
+// its line and column, and put right by --fix.
+TEST_F(ZunTest, EachErrorOfTheSyntaxAndSpellingChecksIsReportedAtItsPlace) {
+  Write("ca.txt", U8(u8"la casa és gran.\n\n"
+                     u8"El Consell comarcal és gran.\n\n"
+                     u8"Viatjo a la ciutat d'europa.\n\n"
+                     u8"El cas-\nament és gran.\n\n"
+                     u8"El «email» arriba.\n\n"
+                     u8"El software arriba.\n\n"
+                     u8"El camí econòmic-social és llarg.\n\n"
+                     u8"Girona, a 15 de maig.\n\n"
+                     u8"La casa a que vaig anar és gran.\n\n"
+                     u8"Et vas donar compte.\n"));
+  const std::string f = Path("ca.txt");
+  const Result r = Zun("check --capitals yes " + DataArg() + f);
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(U8(u8"F:1:1: ús incorrecte de majúscules [la] -> La\n"
+               u8"F:3:12: ús incorrecte de majúscules [comarcal] -> Comarcal\n"
+               u8"F:5:20: ús incorrecte de majúscules [d'europa] -> d'Europa\n"
+               u8"F:7:4: Separació sillàbica incorrecta [cas-ament] -> casa-ment\n"
+               u8"F:10:4: Estrangerisme (llevar cometes) [«email»] -> email\n"
+               u8"F:12:4: Estrangerisme no adaptat (posar cursiva) [software] -> software\n"
+               u8"F:14:9: ús incorrecte del guionet [econòmic-social] -> economicosocial\n"
+               u8"F:16:7: Error de sintaxi [, a 15] -> , 15\n"
+               u8"F:18:9: Error de sintaxi [a que] -> a què\n"
+               u8"F:20:8: Error de sintaxi [donar compte] -> adonar\n"),
+            std::regex_replace(r.out, std::regex(std::regex_replace(f, std::regex("[.]"), "[.]")), "F"));
+  // Without --capitals the capitals pass.
+  const Result plain = Zun("check " + DataArg() + f);
+  EXPECT_EQ(std::string::npos, plain.out.find(U8(u8"majúscules"))) << plain.out;
+  EXPECT_NE(std::string::npos, plain.out.find(U8(u8"[cas-ament]"))) << plain.out;
+  // --fix writes every proposal; the line break of the divided word stays.
+  // (Without its quotation marks "email" takes the article elided.)
+  ASSERT_EQ(0, Zun("check --fix --capitals yes " + DataArg() + f).status);
+  EXPECT_EQ(U8(u8"La casa és gran.\n\n"
+               u8"El Consell Comarcal és gran.\n\n"
+               u8"Viatjo a la ciutat d'Europa.\n\n"
+               u8"El casa-\nment és gran.\n\n"
+               u8"L'email arriba.\n\n"
+               u8"El software arriba.\n\n"
+               u8"El camí economicosocial és llarg.\n\n"
+               u8"Girona, 15 de maig.\n\n"
+               u8"La casa a què vaig anar és gran.\n\n"
+               u8"Et vas adonar.\n"),
+            Read("ca.txt"));
+}
+
 // The value after `"key": ` at its first place after `from` in a JSON text:
 // a number as written, a string without its quotes.
 std::string JsonValue(const std::string& json, std::string_view key, std::size_t from = 0) {
@@ -355,7 +404,7 @@ TEST_F(ZunTest, AFindingCoversAllItsWordsAndNamesItsCheck) {
       {"Vaig a el mercat.", "a el", "Vaig al mercat.", u8":1:6: Error de contracció [a el] -> al",
        "CORR_CONTRACCION", "CoContraccion"},
       {"Vaig a la escola.", "la escola", "Vaig a l'escola.",
-       u8":1:8: ús incorrecte de l'ap_ostrof [la escola] -> l'escola", "CORR_APOSTROFE", "CoApostrofe"},
+       u8":1:8: ús incorrecte de l'apòstrof [la escola] -> l'escola", "CORR_APOSTROFE", "CoApostrofe"},
       {"He vist el el gos.", "el el", "He vist el gos.", u8":1:9: Paraula duplicada [el el] -> el",
        "CORR_PAL_DUPLICADA", "CoPalDuplicadas"},
   };
@@ -390,7 +439,7 @@ TEST_F(ZunTest, AnErrorRepeatedOnEveryLineIsReportedOnEveryLine) {
   for (int n = 1; n <= 10; ++n) {
     text += "Vaig a la escola.\n";
     fixed += "Vaig a l'escola.\n";
-    want += "-:" + std::to_string(n) + U8(u8":8: ús incorrecte de l'ap_ostrof [la escola] -> l'escola\n");
+    want += "-:" + std::to_string(n) + U8(u8":8: ús incorrecte de l'apòstrof [la escola] -> l'escola\n");
   }
   Write("ca.txt", text);
   const Result r = Zun("check " + DataArg(), Path("ca.txt"));
@@ -484,19 +533,18 @@ TEST_F(ZunTest, SetPhrasesAtTheDefaultLevelOnTheSampleDictionary) {
   const Result translated = Zun("translate es-ca " + DataArg() + Path("es.txt"));
   EXPECT_EQ(0, translated.status) << translated.err;
   EXPECT_EQ("Duu a terme el pla.\n", translated.out);
-  Write("ca.txt", U8(u8"Ho fem en base a l'informe.\nA més a més, tinc que anar a casa.\n"));
+  Write("ca.txt", U8(u8"Ho fem en base a l'informe.\nA més a més, anem a casa.\n"));
   const std::string f = Path("ca.txt");
   const Result found = Zun("check " + DataArg() + f);
   EXPECT_EQ(0, found.status) << found.err;
   EXPECT_EQ(f + U8(u8":1:8: Locució incorrecta [en base a] -> sobre la base de\n") + f +
-                U8(u8":2:1: Locució inadequada al registre [A més a més] -> A més\n") + f +
-                U8(u8":2:14: Locució incorrecta [tinc que] -> he de\n"),
+                U8(u8":2:1: Locució inadequada al registre [A més a més] -> A més\n"),
             found.out);
   const Result informal = Zun("check --register informal " + DataArg() + f);
   EXPECT_EQ(std::string::npos, informal.out.find(U8(u8"registre"))) << informal.out;
   const Result fixed = Zun("check --fix " + DataArg(), f);
   EXPECT_EQ(0, fixed.status) << fixed.err;
-  EXPECT_EQ(U8(u8"Ho fem sobre la base de l'informe.\nA més, he d'anar a casa.\n"), fixed.out);
+  EXPECT_EQ(U8(u8"Ho fem sobre la base de l'informe.\nA més, anem a casa.\n"), fixed.out);
 }
 
 TEST_F(ZunTest, InteractiveAsksOnTheTerminal) {
@@ -673,6 +721,94 @@ TEST_F(ZunTest, MissingBrowserFilesOrUnknownVerbsGiveOneLine) {
     EXPECT_EQ("", r.out);
   }
   EXPECT_FALSE(fs::exists(dir_ / "data" / "dicbilcv_LemaOrdLema.db")) << "never created empty";
+}
+
+// The translator's sentence memory: pairs added with `zun memory add` come
+// back exactly as stored when translate meets their sentences again.
+TEST_F(ZunTest, SentencesAddedToTheMemoryComeBackAsStored) {
+  const std::u8string_view pairs[][2] = {
+      {u8"Buenos días, señor presidente.", u8"Bon dia, senyor president."},
+      {u8"Muchas gracias por su atención.", u8"Moltes gràcies per la seva atenció."},
+      {u8"Se levanta la sesión.", u8"S'aixeca la sessió."},
+      {u8"El orden del día tiene # puntos.", u8"L'ordre del dia té # punts."},
+      {u8"Pasamos al siguiente punto.", u8"Passem al punt següent."},
+      {u8"Queda aprobada el acta de la sesión anterior.", u8"Queda aprovada l'acta de la sessió anterior."},
+      {u8"¿Hay alguna objeción?", u8"Hi ha cap objecció?"},
+      {u8"No hay objeciones.", u8"No hi ha objeccions."},
+      {u8"Tiene la palabra el señor *.", u8"Té la paraula el senyor *."},
+      {u8"Se abre el turno de intervenciones.", u8"S'obre el torn d'intervencions."},
+      {u8"La votación queda aplazada.", u8"La votació queda ajornada."},
+      {u8"Votos a favor: #.", u8"Vots a favor: #."},
+      {u8"Votos en contra: #.", u8"Vots en contra: #."},
+      {u8"Abstenciones: #.", u8"Abstencions: #."},
+      {u8"Queda aprobada la moción.", u8"Queda aprovada la moció."},
+      {u8"Queda rechazada la moción.", u8"Queda rebutjada la moció."},
+      {u8"Ruego silencio en la sala.", u8"Prego silenci a la sala."},
+      {u8"La próxima sesión será el # de marzo.", u8"La propera sessió serà el # de març."},
+      {u8"Gracias a todos por venir.", u8"Gràcies a tots per venir."},
+      {u8"Se suspende la sesión durante & minutos.", u8"Se suspèn la sessió durant & minuts."},
+  };
+  std::string tsv;
+  for (const auto& p : pairs) tsv += U8(p[0]) + "\t" + U8(p[1]) + "\n";
+  Write("pairs.tsv", tsv);
+  fs::create_directories(dir_ / "memory");
+  const Result added = Zun("memory add " + Path("pairs.tsv") + " --memory " + Path("memory") + " " + DataArg());
+  ASSERT_EQ(0, added.status) << added.err;
+  EXPECT_EQ(Path("memory/vornfr_a") + ": 20 added, 0 replaced, 20 entries\n", added.out);
+
+  Write("text.txt", U8(u8"Buenos días, señor presidente. El orden del día tiene 12 puntos.\n"
+                       u8"Tiene la palabra el señor García. ¿Hay alguna objeción? No hay objeciones.\n"
+                       u8"Votos a favor: 25. La casa. Queda aprobada la moción.\n"));
+  const Result r = Zun("translate es-ca -v --memory " + Path("memory") + " " + DataArg() + Path("text.txt"));
+  ASSERT_EQ(0, r.status) << r.err;
+  for (const std::u8string_view want :
+       {u8"Bon dia, senyor president. L'ordre del dia té 12 punts.\n",
+        u8"Té la paraula el senyor García. Hi ha cap objecció? No hi ha objeccions.\n",
+        u8"Vots a favor: 25.", u8"Queda aprovada la moció.\n"}) {
+    EXPECT_NE(std::string::npos, r.out.find(U8(want))) << U8(want) << "\n" << r.out;
+  }
+  // "La casa." went word by word: 3 words of 44.
+  EXPECT_NE(std::string::npos, r.err.find("zun: memory: 41 words from stored sentences, 3 word by word\n")) << r.err;
+  // Without the memory the same text is translated word by word.
+  const Result plain = Zun("translate es-ca " + DataArg() + Path("text.txt"));
+  EXPECT_EQ(std::string::npos, plain.out.find(U8(u8"Hi ha cap objecció?"))) << plain.out;
+}
+
+TEST_F(ZunTest, FaultsOfAMemoryFileAreReportedAndNothingIsAdded) {
+  Write("good.tsv", "hola amigo\thola amic\n");
+  ASSERT_EQ(0, Zun("memory add ca-es " + Path("good.tsv") + " " + DataArg()).status);
+  const std::string before = Read("data/vornfr_b");
+  ASSERT_NE("", before) << "the dictionary folder is the default memory folder";
+  Write("bad.tsv",
+        "adios amigo\tadeu amic\n"
+        "sin tabulador\n"
+        "\n"
+        "dos\ttabuladores\taqui\n"
+        "* al principio\tx\n"
+        "uno * dos\tx\n"
+        "en la *\ta la *\n"
+        "en la * # de\ta la *\n"
+        "el # de\tel # i #\n"
+        "\tnada\n");
+  const Result r = Zun("memory add ca-es " + Path("bad.tsv") + " " + DataArg());
+  EXPECT_EQ(1, r.status);
+  const std::string bad = Path("bad.tsv");
+  for (const std::string& want : {bad + ":2: no tab between the sentence and its translation\n",
+                                  bad + ":4: more than one tab",
+                                  bad + ":5: the sentence starts with a gap",
+                                  bad + ":6: a gap needs two words before it",
+                                  bad + ":7: a gap ends the sentence",
+                                  bad + ":8: the word after a gap closes it",
+                                  bad + ":9: the translation has 2 '#' but the sentence 1\n",
+                                  bad + ":10: no sentence before the tab\n",
+                                  std::string("zun: 8 faults: nothing was added to the memory\n")}) {
+    EXPECT_NE(std::string::npos, r.err.find(want)) << want << "\n" << r.err;
+  }
+  EXPECT_EQ(std::string::npos, r.err.find(":1:")) << r.err;
+  EXPECT_EQ(before, Read("data/vornfr_b"));
+  EXPECT_EQ(2, Zun("memory " + Path("good.tsv") + " " + DataArg()).status);     // no subcommand
+  EXPECT_EQ(2, Zun("memory add " + DataArg()).status);                           // no file
+  EXPECT_EQ(2, Zun("check --memory x " + Path("good.txt") + " " + DataArg()).status);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ bool BuiltSet::Exists(const std::string& folder) {
 
 BuiltSet::BuiltSet(const std::string& folder, std::string_view dtr) {
   zungen::SetTablePaths(folder);
+  host::zungl.bdsPath = folder;  // whose manifest gives the longest words
   std::vector<const zungen::TableEntry*> elsewhere;
   for (const zungen::TableEntry& e : zungen::kTables)
     if (std::string_view(e.name).starts_with("p_") || !std::filesystem::exists(host::zungl.*e.path))

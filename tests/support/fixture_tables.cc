@@ -21,6 +21,10 @@ namespace {
 // Small caches: fixtures hold a handful of rows.
 constexpr std::uint32_t kBuildCacheBytes = 256 * 1024;
 
+std::string FileOf(const testing_host::TempDir& dir, const zungen::TableEntry& e) {
+  return dir.File(std::string(e.name) + ".db");
+}
+
 // The fifty tables created empty once per test process: creating a table
 // file syncs it to disk, copying one does not, and every fixture needs the
 // tables it does not build.
@@ -29,9 +33,7 @@ std::unique_ptr<testing_host::TempDir> empty_tables;
 const testing_host::TempDir& EmptyTables() {
   if (empty_tables == nullptr) {
     auto dir = std::make_unique<testing_host::TempDir>();
-    zungen::SetTablePaths(dir->path());
-    zungen::AbrirBd();
-    zungen::CerrarBd();
+    for (const zungen::TableEntry& e : zungen::kTables) zungen::CreateEmptyTable(e, FileOf(*dir, e));
     empty_tables = std::move(dir);
   }
   return *empty_tables;
@@ -41,10 +43,6 @@ std::optional<long long> Constant(std::string_view name) {
   long long value = 0;
   if (!host::FindConstant(name, &value)) return std::nullopt;
   return value;
-}
-
-std::string FileOf(const testing_host::TempDir& dir, const zungen::TableEntry& e) {
-  return dir.File(std::string(e.name) + ".db");
 }
 
 void Build(const testing_host::TempDir& dir, const TableRows& source) {

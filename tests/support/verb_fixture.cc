@@ -106,7 +106,7 @@ VerbFixture::VerbFixture(const VerbRows& extra, std::string_view dtr)
     : rows_{Join(kVbModCas, extra.vbmodcas), Join(kVbModVal, extra.vbmodval),
             Join(kOriFlex, extra.oriflex),   Join(kMetaBas, extra.metabas),
             Join(kMetaFlex, extra.metaflex), Join(kPersonal, extra.personal),
-            Join(kTemporal, extra.temporal), extra.pron, extra.pronerr},
+            Join(kTemporal, extra.temporal), extra.pron, extra.pronerr, extra.regles},
       tables_({{"d_vbmodcas_ModelPersona", rows_[0]},
                {"d_vbmodval_ModelPersona", rows_[1]},
                {"d_oriflex_IdOriFlex", rows_[2]},
@@ -115,7 +115,8 @@ VerbFixture::VerbFixture(const VerbRows& extra, std::string_view dtr)
                {"p_personal_VeuPersonal", rows_[5]},
                {"p_temporal_VeuTemporal", rows_[6]},
                {"d_pron_VeuPos", rows_[7]},
-               {"d_pronerr_VeuPos", rows_[8]}},
+               {"d_pronerr_VeuPos", rows_[8]},
+               {"d_regles_PaClauRegla", rows_[9]}},
               dtr) {}
 
 void VerbFixture::Palabra(std::string_view paltext, std::string_view paldic, std::string_view pre,

@@ -29,7 +29,7 @@
 //   29      bonica             adjective      -
 //   30      ho                 pronoun        lo (130)
 // Personal dictionary: "zunware"; temporary dictionary: "zunlab".  The weak-pronoun
-// tables hold only the rows a test adds.
+// and rule-class tables hold only the rows a test adds.
 #pragma once
 
 #include <array>
@@ -64,6 +64,7 @@ struct VerbRows {
   std::string personal, temporal;  // {'VeuPersonal': 'zunware'}, {'VeuTemporal': 'zunlab'}
   std::string pron;                // {'Veu': 'em', 'Pos': PR_PRCONSVB}
   std::string pronerr;             // {'Veu': "m'", 'Pos': PR_PRCONSVB, 'VeuCorr': 'em'}
+  std::string regles;              // {'PaClau': 'poder'}, {'PaClau': 'cantar', 'Regla': 'VBTRANS'}
 };
 
 class VerbFixture {
@@ -79,7 +80,7 @@ class VerbFixture {
                       std::string_view post = {});
 
  private:
-  std::array<std::string, 9> rows_;
+  std::array<std::string, 10> rows_;
   FixtureTables tables_;
 };
 

@@ -80,8 +80,8 @@ TEST_F(SetBuilderTest, BuildsTheNamedTablesAndEveryOtherEmpty) {
   const std::vector<std::pair<std::string, std::size_t>> want = {
       {"d_metaflex_IdMetaFlex", 2}, {"d_vbmodval_ModelPersona", 1}, {"d_vbmodvalv_ModelPersona", 1}};
   EXPECT_EQ(want, report.tables);
-  for (const zungen::TableEntry& e : zungen::kTables)
-    EXPECT_TRUE(fs::exists(Out() + "/" + std::string(e.name) + ".db")) << e.name;
+  for (const zungen::TableEntry& e : zungen::kTables)  // the user's tables are no part of a set
+    EXPECT_EQ(e.set != 'p', fs::exists(Out() + "/" + std::string(e.name) + ".db")) << e.name;
   // The Valencian verb models, in files of their own.
   EXPECT_TRUE(fs::exists(Out() + "/d_vbmodvalv_Termin.db"));
   EXPECT_FALSE(fs::exists(Out() + "/stale.db")) << "the folder is replaced whole";

@@ -10,6 +10,7 @@
 #include "temp_dir.h"
 #include "test_tables.h"
 #include "zungen/rset.h"
+#include "zungen/table_files.h"
 
 namespace table_builder {
 namespace {
@@ -62,6 +63,14 @@ TEST_F(TableBuilderTest, BuildsTablesThatRecordSetsRead) {
   const BuildReport report = BuildTable(MetaflexSpec(), source, "metaflex.txt", LookupIn(constants_));
   EXPECT_EQ(5u, report.records);
   EXPECT_EQ(std::vector<std::size_t>{4}, report.index_entries);
+  // Every page with its checksum, and the count in the file's first page.
+  for (const auto& [file, rows] : {std::pair{"metaflex_IdMetaFlex", 5u}, std::pair{"metaflex_Veu", 4u}}) {
+    SCOPED_TRACE(file);
+    const zungen::TableFacts facts = zungen::InspectTable(dir_.File(file));
+    EXPECT_TRUE(facts.checksums);
+    EXPECT_EQ(rows, facts.rows);
+    EXPECT_FALSE(facts.empty);
+  }
 
   Table primary(dir_.File("metaflex_IdMetaFlex"));
   Table by_veu(dir_.File("metaflex_Veu"), /*duplicates=*/true);

@@ -36,6 +36,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 13, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 14, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 15, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 16, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 0, 'TipoVb': 0}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'home'}
@@ -55,6 +56,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 15, 'Flexio': FLX_MSIN, 'Veu': 'poble'}
 {'IdMeta': 10, 'Flexio': 0, 'Veu': 'vaig'}
 {'IdMeta': 11, 'Flexio': FLX_MSIN, 'Veu': 'hàmster'}
+{'IdMeta': 16, 'Flexio': 0, 'Veu': 'està'}
 )";
 constexpr std::string_view kPron = R"(
 {'Veu': 'hi', 'Pos': 35}
@@ -126,6 +128,7 @@ TEST_F(ApostropheTest, KnownWordByItsLexiconFlags) {
       {"[d'hàmster]", {"d'hàmster", "de hàmster"}},
       {"[m'escola]", {}},  // a weak pronoun's prefix is never judged here
       {"[s'casa]", {}},
+      {"[n'està]", {}},  // the pronoun en, no particle of the elided forms
       {"de [hi]", {}},  // a weak-pronoun form, right or wrong
       {"de [ho]", {}},
       // A word the forms do not know is judged by its first letter.
@@ -148,6 +151,10 @@ TEST_F(ApostropheTest, AnyWordByItsFirstLetter) {
       {"de [hàmster]", {"de hàmster", "d'hàmster"}},  // no lexicon flag is read
       {"la [escola]", {"la escola", "l'escola"}},
       {"la [universitat]", {}},  // plain u and i keep la
+      {"la [història]", {}},     // and so do hi and hu unstressed
+      {"la [hora]", {"la hora", "l'hora"}},
+      {"el [iogurt]", {}},       // an i read as a consonant
+      {"de [hiena]", {}},
       {"la [illa]", {}},
       {"la [úlcera]", {"la úlcera", "l'úlcera"}},
       {"el [avi]", {"el avi", "l'avi"}},

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "checker_fixture.h"
 #include "fixture_tables.h"
 #include "host/constants.h"
 #include "host/errors.h"
 #include "host/zungl.h"
+#include "syntax_rule_fixture.h"
 #include "zuncorr/apply_choice.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/rules_prepositions.h"
@@ -112,17 +112,9 @@ constexpr std::string_view kMetaflex = R"(
 )";
 constexpr std::string_view kRegles = "{'PaClau': 'estimar', 'Regla': 'vc1'}\n";
 
-// What a rule row reports, and the text once its alternative is accepted.
-struct RuleCase {
-  std::string_view text;
-  bool (*rule)();
-  std::string_view shown;  // "" when there is no finding
-  std::string_view alternative;
-  int fin, numpals;
-  std::string_view applied;
-};
+using testing::RuleCase;
 
-class SyntaxRulesTest : public testing::CheckerTest {
+class SyntaxRulesTest : public testing::SyntaxRuleTest {
  protected:
   SyntaxRulesTest()
       : tables_({{"d_vbmodval_ModelPersona", kVbModVal},
@@ -132,21 +124,6 @@ class SyntaxRulesTest : public testing::CheckerTest {
                  {"d_pron_VeuPos", pron_},
                  {"d_pronerr_VeuPos", pronerr_}}) {}
 
-  // Loads the text with its window on the marked word.
-  void Window(std::string_view text) {
-    host_.Load(text);
-    host_.ui().Reset();
-    zungen::DamePalabra(0);
-    CoInfCompl();
-    zungl.sustfrfin = -7;  // what an earlier check left
-  }
-
-  // Runs the rule of the row on its text, checks what it reported and
-  // accepts the alternative.
-  void ExpectRule(const RuleCase& c);
-
-  std::string pron_ = testing_host::ReadShipped(ZUN_PRONOUN_DATA "/pron.txt");
-  std::string pronerr_ = testing_host::ReadShipped(ZUN_PRONOUN_DATA "/pronerr.txt");
   testing_host::FixtureTables tables_;
 };
 
@@ -223,33 +200,6 @@ TEST_F(SyntaxRulesTest, DonarseCompteBecomesAdonarse) {
       {"es donava [compte]", CoReCompte, "", "", 0, 0, ""},
   };
   for (const RuleCase& c : kCases) ExpectRule(c);
-}
-
-void SyntaxRulesTest::ExpectRule(const RuleCase& c) {
-  SCOPED_TRACE(c.text);
-  Window(c.text);
-  testing_host::TestHost& host = host_;
-  zungl.funcorract = host::CORR_REGLAS;  // as CoRe leaves it
-  const bool reported = !c.shown.empty();
-  EXPECT_EQ(reported ? NO : SI, c.rule());
-  EXPECT_EQ(host::CORR_REGLAS, zungl.funcorract);  // a rule never sets it
-  if (!reported) {
-    EXPECT_TRUE(host.ui().shown().empty());
-    EXPECT_EQ(0, zungl.sustfrnumpals);
-    EXPECT_EQ("", zungl.sustfrcorr);
-    EXPECT_EQ(-7, zungl.sustfrfin);  // kept
-    return;
-  }
-  ASSERT_EQ(1u, host.ui().shown().size());
-  const testing_host::Shown& s = host.ui().shown()[0];
-  EXPECT_EQ("Error de sintaxi", s.lb_mens);
-  EXPECT_EQ(c.shown, s.tx_palerr);
-  EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.alternative)}, s.ls_alt);
-  EXPECT_EQ(c.fin, zungl.sustfrfin);
-  EXPECT_EQ(c.numpals, zungl.sustfrnumpals);
-  EXPECT_EQ(host::CORR_REGLAS, s.finding.code);
-  SubstituirPalabra(c.alternative);
-  EXPECT_EQ(c.applied, host.Render());
 }
 
 TEST_F(SyntaxRulesTest, EnBetweenTwoVerbs) {
@@ -332,6 +282,9 @@ TEST_F(DispatcherTest, PicksTheRuleOfTheWordItsPronounItsInfinitiveOrItsClass) {
       {"[si]", "", "", {}, SI, {}},  // no accent: no trigger
       {"[donar-li]", "donar", "INF", {}, SI, {"CoReLi(INF)"}},  // li before the infinitive
       {"[dona]", "DONAR", "PRI3", {}, SI, {"CoReDonar(PRI3)"}},
+      // Recognised as another class (a noun): its reading as a verb form.
+      {"[dona]", "", "", {}, SI, {"CoReDonar(PRI3)"}},
+      {"[donava]", "", "", {}, SI, {"CoReDonar(PII3)"}},
       {"[tinc]", "tindre", "PRI1", {}, SI, {"CoReTenir(PRI1)"}},
       {"[molts]", "", "", {}, SI, {}},  // a quantifier: no rule
       {"[software]", "", "", {}, SI, {"CoReMotsEstr()"}},
@@ -383,6 +336,13 @@ TEST_F(SyntaxRulesTest, TheTableReachesTheRules) {
   EXPECT_EQ("CoReDarrereEtc", host_.ui().shown()[0].finding.check);
   Window("la casa [per] que");
   EXPECT_EQ(SI, CoRe("", ""));
+  Window("la casa [en] que");
+  EXPECT_EQ(NO, CoRe("", ""));
+  EXPECT_EQ("CoReEn", host_.ui().shown()[0].finding.check);
+  Window("[ha] casa");
+  EXPECT_EQ(NO, CoRe("haver", "PRI3"));
+  EXPECT_EQ("CoReHaver", host_.ui().shown()[0].finding.check);
+  EXPECT_EQ(std::vector<std::string>{"1.hi ha"}, host_.ui().shown()[0].ls_alt);
 }
 
 }  // namespace

@@ -302,10 +302,9 @@ TEST_F(CoVbReconocidoTest, SpanishEntryWhoseFirstLemmaIsNoVerbKeepsNoWarning) {
 }
 
 TEST_F(CoEsVbModalTest, OnlyARowKeyedByTheInfinitiveAlone) {
-  VerbFixture fixture;
-  zungen::RSet::Put(zungl.bd_d_regles_PaClauRegla, {"poder"}, {{"PaClau", "poder"}});
-  zungen::RSet::Put(zungl.bd_d_regles_PaClauRegla, {"cantar", "VBTRANS"},
-                    {{"PaClau", "cantar"}, {"Regla", "VBTRANS"}});
+  VerbRows rules;
+  rules.regles = "{'PaClau': 'poder'}\n{'PaClau': 'cantar', 'Regla': 'VBTRANS'}\n";
+  VerbFixture fixture(rules);
   EXPECT_TRUE(CoEsVbModal("poder"));
   EXPECT_FALSE(CoEsVbModal("cantar"));
   EXPECT_FALSE(CoEsVbModal("voler"));

@@ -33,13 +33,32 @@ std::string NameOf(Handle h) {
   return it == kTables.end() ? "?" : std::string(it->name);
 }
 
-TEST(CatalogTest, AnEmptyFolderGetsEveryTableEmpty) {
+std::set<std::string> FilesIn(const std::string& folder) {
+  std::set<std::string> files;
+  for (const auto& f : std::filesystem::directory_iterator(folder)) files.insert(f.path().filename().string());
+  return files;
+}
+
+TEST(CatalogTest, OnlyTheUserTablesAreMadeWhenMissing) {
+  testing_host::TempDir empty;
+  SetTablePaths(empty.path());
+  try {
+    AbrirBd();
+    ADD_FAILURE() << "a folder without the dictionary opened";
+  } catch (const host::DatabaseError& e) {
+    EXPECT_NE(std::string::npos, std::string(e.what()).find("d_oriflex_IdOriFlex")) << e.what();
+  }
+  EXPECT_TRUE(FilesIn(empty.path()).empty()) << "a dictionary table is never made";
+
+  // The forty-four dictionary tables, empty: opening makes the six user tables.
   testing_host::TempDir folder;
+  for (const TableEntry& e : kTables)
+    if (e.set != 'p') CreateEmptyTable(e, folder.File(std::string(e.name) + ".db"));
+  EXPECT_THROW(CreateEmptyTable(kTables[0], folder.File(std::string(kTables[0].name) + ".db")),
+               host::DatabaseError) << "an existing table is not made again";
   SetTablePaths(folder.path());
   AbrirBd();
-  std::set<std::string> files;
-  for (const auto& f : std::filesystem::directory_iterator(folder.path()))
-    files.insert(f.path().filename().string());
+  const std::set<std::string> files = FilesIn(folder.path());
   EXPECT_EQ(50u, files.size());
   for (const char* name : {"d_metabas_IdMeta.db", "d_vbmodval_Termin.db", "i_metaflex_Veu.db",
                            "i_vbdubt_PaClau.db", "p_personal_VeuPersonal.db", "p_temporaltradi_VeuOri.db"})
@@ -59,6 +78,12 @@ TEST(CatalogTest, AnEmptyFolderGetsEveryTableEmpty) {
     EXPECT_TRUE(rs.eof);
     rs.MoveFirst();
     EXPECT_TRUE(rs.eof);
+    // The dictionary is only read; the user's tables are written.
+    if (e.set == 'p') {
+      EXPECT_NO_THROW(RSet::Put(db, {"casa"}, {{"VeuOri", "casa"}}));
+    } else if (e.role != TableRole::kSecondary) {
+      EXPECT_THROW(RSet::Put(db, {"casa"}, {{"VeuOri", "casa"}}), host::DatabaseError);
+    }
   }
   CerrarBd();
 }
@@ -129,29 +154,40 @@ TEST(CatalogTest, EveryHandleHasItsOwnCache) {
 }
 
 TEST(CatalogTest, SecondaryIndexesYieldThePrimaryRecords) {
-  FixtureTables tables;
+  FixtureTables tables({
+      {"d_oriflex_IdOriFlex", "{'VeuOri': 'casas', 'IdOri': 7, 'Flexio': 1}\n"},
+      {"d_metabas_IdMeta", "{'IdMeta': 3, 'IdOri': 7}\n"},
+      {"d_metaflex_IdMetaFlex", "{'Veu': 'cases', 'IdMeta': 3, 'Flexio': 1}\n"},
+      {"d_metasin_IdMeta", "{'IdMeta': 3, 'IdSin': 9}\n"},
+      {"d_metadoblsem_IdMeta", "{'IdMeta': 3, 'IdDoblSem': 11}\n"},
+      {"d_vbmodcas_ModelPersona", "{'Model': 12, 'Persona': 'PRI3', 'Termin': 'aba'}\n"},
+      {"d_vbmodval_ModelPersona", "{'Model': 8, 'Persona': 'PRI1', 'Termin': 'o'}\n"},
+      {"i_oriflex_IdOriFlex", "{'VeuOri': 'cases', 'IdOri': 7, 'Flexio': 1}\n"},
+      {"i_metabas_IdMeta", "{'IdMeta': 3, 'IdOri': 7}\n"},
+      {"i_metaflex_IdMetaFlex", "{'Veu': 'casas', 'IdMeta': 3, 'Flexio': 1}\n"},
+      {"i_metasin_IdMeta", "{'IdMeta': 3, 'IdSin': 9}\n"},
+      {"i_metadoblsem_IdMeta", "{'IdMeta': 3, 'IdDoblSem': 11}\n"},
+  });
   const struct {
-    Handle primary, secondary;
-    std::vector<Value> key;  // the record's primary key
-    Row record;
-    Value indexed;           // the value sought in the index
+    Handle secondary;
+    Row record;      // the primary's record
+    Value indexed;   // the value sought in the index
   } kCases[] = {
-      {&Z::bd_d_oriflex_IdOriFlex, &Z::bd_d_oriflex_VeuOri, {7, 1}, {{"VeuOri", "casas"}, {"IdOri", 7}, {"Flexio", 1}}, "casas"},
-      {&Z::bd_d_metabas_IdMeta, &Z::bd_d_metabas_IdOri, {3}, {{"IdMeta", 3}, {"IdOri", 7}}, 7},
-      {&Z::bd_d_metaflex_IdMetaFlex, &Z::bd_d_metaflex_Veu, {3, 1}, {{"Veu", "cases"}, {"IdMeta", 3}, {"Flexio", 1}}, "cases"},
-      {&Z::bd_d_metasin_IdMeta, &Z::bd_d_metasin_IdSin, {3}, {{"IdMeta", 3}, {"IdSin", 9}}, 9},
-      {&Z::bd_d_metadoblsem_IdMeta, &Z::bd_d_metadoblsem_IdDoblSem, {3}, {{"IdMeta", 3}, {"IdDoblSem", 11}}, 11},
-      {&Z::bd_d_vbmodcas_ModelPersona, &Z::bd_d_vbmodcas_Termin, {12, "PRI3"}, {{"Model", 12}, {"Persona", "PRI3"}, {"Termin", "aba"}}, "aba"},
-      {&Z::bd_d_vbmodval_ModelPersona, &Z::bd_d_vbmodval_Termin, {8, "PRI1"}, {{"Model", 8}, {"Persona", "PRI1"}, {"Termin", "o"}}, "o"},
-      {&Z::bd_i_oriflex_IdOriFlex, &Z::bd_i_oriflex_VeuOri, {7, 1}, {{"VeuOri", "cases"}, {"IdOri", 7}, {"Flexio", 1}}, "cases"},
-      {&Z::bd_i_metabas_IdMeta, &Z::bd_i_metabas_IdOri, {3}, {{"IdMeta", 3}, {"IdOri", 7}}, 7},
-      {&Z::bd_i_metaflex_IdMetaFlex, &Z::bd_i_metaflex_Veu, {3, 1}, {{"Veu", "casas"}, {"IdMeta", 3}, {"Flexio", 1}}, "casas"},
-      {&Z::bd_i_metasin_IdMeta, &Z::bd_i_metasin_IdSin, {3}, {{"IdMeta", 3}, {"IdSin", 9}}, 9},
-      {&Z::bd_i_metadoblsem_IdMeta, &Z::bd_i_metadoblsem_IdDoblSem, {3}, {{"IdMeta", 3}, {"IdDoblSem", 11}}, 11},
+      {&Z::bd_d_oriflex_VeuOri, {{"VeuOri", "casas"}, {"IdOri", 7}, {"Flexio", 1}}, "casas"},
+      {&Z::bd_d_metabas_IdOri, {{"IdMeta", 3}, {"IdOri", 7}}, 7},
+      {&Z::bd_d_metaflex_Veu, {{"Veu", "cases"}, {"IdMeta", 3}, {"Flexio", 1}}, "cases"},
+      {&Z::bd_d_metasin_IdSin, {{"IdMeta", 3}, {"IdSin", 9}}, 9},
+      {&Z::bd_d_metadoblsem_IdDoblSem, {{"IdMeta", 3}, {"IdDoblSem", 11}}, 11},
+      {&Z::bd_d_vbmodcas_Termin, {{"Model", 12}, {"Persona", "PRI3"}, {"Termin", "aba"}}, "aba"},
+      {&Z::bd_d_vbmodval_Termin, {{"Model", 8}, {"Persona", "PRI1"}, {"Termin", "o"}}, "o"},
+      {&Z::bd_i_oriflex_VeuOri, {{"VeuOri", "cases"}, {"IdOri", 7}, {"Flexio", 1}}, "cases"},
+      {&Z::bd_i_metabas_IdOri, {{"IdMeta", 3}, {"IdOri", 7}}, 7},
+      {&Z::bd_i_metaflex_Veu, {{"Veu", "casas"}, {"IdMeta", 3}, {"Flexio", 1}}, "casas"},
+      {&Z::bd_i_metasin_IdSin, {{"IdMeta", 3}, {"IdSin", 9}}, 9},
+      {&Z::bd_i_metadoblsem_IdDoblSem, {{"IdMeta", 3}, {"IdDoblSem", 11}}, 11},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(NameOf(c.secondary));
-    RSet::Put(host::zungl.*c.primary, c.key, c.record);
     RSet rs(host::zungl.*c.secondary);
     // The verb-ending index is searched at the width it is written.
     if (c.secondary == &Z::bd_d_vbmodcas_Termin || c.secondary == &Z::bd_d_vbmodval_Termin)
@@ -163,8 +199,15 @@ TEST(CatalogTest, SecondaryIndexesYieldThePrimaryRecords) {
 }
 
 TEST(CatalogTest, IndexKeysOfStoredRecords) {
-  FixtureTables tables;
-  Db* metaflex = host::zungl.bd_d_metaflex_IdMetaFlex;
+  // A writer of a primary table keeps its attached index through the
+  // catalogue's key callbacks.
+  testing_host::TempDir folder;
+  testing::Table metaflex(folder.File("metaflex.db")), by_word(folder.File("veu.db"), true);
+  testing::Table doblsem(folder.File("doblsem.db")), by_doublet(folder.File("iddoblsem.db"), true);
+  testing::Table models(folder.File("models.db")), by_ending(folder.File("termin.db"), true);
+  AttachSecondary(metaflex, by_word, IdxVeu);
+  AttachSecondary(doblsem, by_doublet, IdxIdDoblSem);
+  AttachSecondary(models, by_ending, IdxTermin);
   const std::string long_word = "electroencefalografistes!";  // 25 characters, then more
   RSet::Put(metaflex, {1, 1}, {{"Veu", long_word + "xyz"}, {"IdMeta", 1}, {"Flexio", 1}});
   RSet::Put(metaflex, {2, 1}, {{"Veu", Value()}, {"IdMeta", 2}, {"Flexio", 1}});
@@ -180,14 +223,14 @@ TEST(CatalogTest, IndexKeysOfStoredRecords) {
     cur->close();
     return keys;
   };
-  EXPECT_EQ((std::vector<std::string>{Blanks(25), long_word}), keys_in(host::zungl.bd_d_metaflex_Veu));
+  EXPECT_EQ((std::vector<std::string>{Blanks(25), long_word}), keys_in(by_word));
 
-  RSet::Put(host::zungl.bd_d_metadoblsem_IdMeta, {4}, {{"IdMeta", 4}, {"IdDoblSem", 42}});
-  EXPECT_EQ((std::vector<std::string>{"0000000042"}), keys_in(host::zungl.bd_d_metadoblsem_IdDoblSem));
-  RSet::Put(host::zungl.bd_d_vbmodval_ModelPersona, {8, "PRI1"}, {{"Termin", "ava"}});
-  RSet::Put(host::zungl.bd_d_vbmodval_ModelPersona, {8, "PRI2"}, {{"Termin", "abcdefghijklmnopqrst"}});
+  RSet::Put(doblsem, {4}, {{"IdMeta", 4}, {"IdDoblSem", 42}});
+  EXPECT_EQ((std::vector<std::string>{"0000000042"}), keys_in(by_doublet));
+  RSet::Put(models, {8, "PRI1"}, {{"Termin", "ava"}});
+  RSet::Put(models, {8, "PRI2"}, {{"Termin", "abcdefghijklmnopqrst"}});
   EXPECT_EQ((std::vector<std::string>{"abcdefghijklmnopqrst", "ava" + Blanks(12)}),
-            keys_in(host::zungl.bd_d_vbmodval_Termin));  // padded to 15, never cut
+            keys_in(by_ending));  // padded to 15, never cut
 }
 
 TEST(CatalogTest, KeyCallbacks) {
@@ -215,17 +258,18 @@ TEST(CatalogTest, KeyCallbacks) {
   }
 }
 
-TEST(CatalogTest, AMissingIndexFileStartsEmpty) {
+TEST(CatalogTest, AMissingDictionaryTableStopsTheOpening) {
   FixtureTables tables({{"d_metaflex_IdMetaFlex", "{'Veu': 'gat', 'IdMeta': 1, 'Flexio': 1}\n"}});
   CerrarBd();
   std::filesystem::remove(host::zungl.tb_d_metaflex_Veu);
-  AbrirBd();
-  RSet by_word(host::zungl.bd_d_metaflex_Veu);
-  by_word.Seek({"gat"});
-  EXPECT_TRUE(by_word.eof);
-  RSet by_id(host::zungl.bd_d_metaflex_IdMetaFlex);
-  by_id.Seek({1, 1});
-  EXPECT_FALSE(by_id.noesta);
+  try {
+    AbrirBd();
+    ADD_FAILURE() << "opened without its index";
+  } catch (const host::DatabaseError& e) {
+    EXPECT_NE(std::string::npos, std::string(e.what()).find("d_metaflex_Veu")) << e.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(host::zungl.tb_d_metaflex_Veu)) << "never made empty";
+  EXPECT_TRUE(IsOpen(host::zungl.bd_d_metaflex_IdMetaFlex));  // the tables before it are open
 }
 
 TEST(CatalogTest, OpeningStopsAtATableThatCannotBeOpened) {

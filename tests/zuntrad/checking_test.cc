@@ -97,20 +97,22 @@ TEST_F(CheckingTest, EachFindingIsPutRightAtOnce) {
     std::vector<std::string> shown;
   } kCases[] = {
       {"el mercat i la escola nova", "el mercat i l'escola nova",
-       {"ús incorrecte de l'ap_ostrof [la escola] 1.l'escola"}},
+       {"ús incorrecte de l'apòstrof [la escola] 1.l'escola"}},
       // Agreement, found only here: the run is written as the check gave it.
       {"la casa bonic", "la casa bonica", {"Error de concordança [la casa bonic] 1.la casa bonica"}},
       {"La casa Nou", "La casa Nova", {"Error de concordança [La casa Nou] 1.La casa Nova"}},
       {"la escola bonic i el mercat", "l'escola bonica i el mercat",
-       {"ús incorrecte de l'ap_ostrof [la escola] 1.l'escola",
+       {"ús incorrecte de l'apòstrof [la escola] 1.l'escola",
         "Error de concordança [l'escola bonic] 1.l'escola bonica"}},
       {"a el mercat", "al mercat", {"Error de contracció [a el] 1.al"}},
       // A punctuation mark gets the contraction check alone.
       {"el mercat , la escola", "el mercat , l'escola",
-       {"ús incorrecte de l'ap_ostrof [la escola] 1.l'escola"}},
+       {"ús incorrecte de l'apòstrof [la escola] 1.l'escola"}},
       // An unrecognised word passes with no warning of its own.
-      {"xyzzy de home", "xyzzy d'home", {"ús incorrecte de l'ap_ostrof [de home] 1.d'home"}},
+      {"xyzzy de home", "xyzzy d'home", {"ús incorrecte de l'apòstrof [de home] 1.d'home"}},
       {"el mercat i la casa nova", "el mercat i la casa nova", {}},
+      // The syntax rules, at every level.
+      {"la casa a que va", "la casa a què va", {"Error de sintaxi [a que ] 1.a què"}},
       {"", "", {}},
   };
   for (const auto& c : kCases) {
@@ -122,6 +124,17 @@ TEST_F(CheckingTest, EachFindingIsPutRightAtOnce) {
     EXPECT_TRUE(zungl.tx_pal.empty());
     EXPECT_TRUE(zungl.ls_alt.empty());
   }
+}
+
+// With optma the capitals are put right too, whatever the master switch of
+// the option checks says.
+TEST_F(CheckingTest, CapitalsWithOptma) {
+  Load("el mercat . la casa");
+  EXPECT_EQ(0, WalkToTheEnd());
+  zungl.optma = true;
+  Load("el mercat . la casa");
+  EXPECT_EQ(2, WalkToTheEnd());
+  EXPECT_EQ("El mercat . La casa", host_.Render());
 }
 
 TEST_F(CheckingTest, OneCallStopsAtTheFindingAndTheNextRunsToTheEnd) {

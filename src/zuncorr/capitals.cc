@@ -1,0 +1,114 @@
+#include "zuncorr/capitals.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/records.h"
+#include "zuncorr/warnings.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+
+namespace zuncorr {
+
+using host::lspals;
+using host::NO;
+using host::SI;
+using host::zungl;
+
+namespace {
+
+// The adjectives of institutions, which follow the letter case of the noun
+// they qualify (el Consell Comarcal, el consell comarcal).
+constexpr std::string_view kAdjetivosInstitucionales[] = {
+    "autonòmic", "autonòmica", "central",   "comarcal",  "estatal",    "europeu",   "general",
+    "interprovincial", "local", "municipal", "perifèric", "perifèrica", "provincial", "públic",
+    "pública",   "regional",   "territorial"};
+static_assert(std::ranges::is_sorted(kAdjetivosInstitucionales));
+
+// What ends a sentence before a word (the start of the document is ""): the
+// points, the control characters of a line or page break and a tab, the
+// no-break space and the en and em dashes.
+constexpr std::string_view kFinesDeFrase[] = {"",  "\t", "\n", "\v", "\f",  "!",
+                                              ".", "?",  "\x96", "\x97", "\xA0"};
+static_assert(std::ranges::is_sorted(kFinesDeFrase));
+
+// The marks that open an item of a list.
+constexpr std::string_view kMarcasDeLista = "-*·+";
+
+bool SinMinusculas(std::string_view pal) { return !pal.empty() && host::UCase(pal) == pal; }
+bool EmpiezaEnMinuscula(std::string_view pal) {
+  return !pal.empty() && host::UCaseChar(pal.front()) != pal.front();
+}
+bool EmpiezaEnMayuscula(std::string_view pal) {
+  return !pal.empty() && host::LCaseChar(pal.front()) != pal.front();
+}
+
+// The word `k` places from the cursor starts a sentence: `antes` is the
+// text of the word before it, `antes2` that of the word before that, and
+// `clase2` the word class of that one.
+bool InicioDeFrase(std::string_view antes, std::string_view antes2, int clase2) {
+  return host::InList(antes, kFinesDeFrase) && clase2 != host::PART_ABR && !(antes == "." && antes2 == ".");
+}
+
+}  // namespace
+
+bool CoUsoMayuscula(int palrec) {
+  zungl.funcorract = host::CORR_USO_MAYUSCULAS;
+  const std::string& pal = zungl.paltext(0);
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  if (tipoletra == host::TL_TODOMAYUS) return SI;
+  if (tipoletra == host::TL_PRIMERAMAYUS && pal.size() == 1 &&
+      (SinMinusculas(zungl.paltext(-1)) || SinMinusculas(zungl.paltext(1))))
+    return SI;
+  if (lspals.ipa > 0) {
+    const std::string& marca = lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].paltext;
+    if (!marca.empty() && kMarcasDeLista.find(marca) != std::string_view::npos) return SI;
+  }
+  const bool inicio = InicioDeFrase(zungl.paltext(-1), zungl.paltext(-2), ClaseVentana(-2));
+  if (inicio && zungl.paltext(1) == ")") return SI;
+
+  if (host::InList(zungl.paldic(0), kAdjetivosInstitucionales) && (ClaseVentana(-1) & 255) == host::PART_SUBS) {
+    const std::string& nombre = zungl.paltext(-1);
+    // A noun that starts the sentence has its capital from there: its other
+    // letters tell its case.
+    const std::string antes3 = zungen::Palabra(-3);
+    const int clase3 = late.TrPartVal(host::LCase(antes3), 0, host::VBMissingArgument).part;
+    const bool nombre_al_inicio = InicioDeFrase(zungl.paltext(-2), antes3, clase3);
+    const int patron = nombre_al_inicio && nombre.size() > 1 ? VerMayuscula(nombre.substr(1)) : VerMayuscula(nombre);
+    const std::string propuesta = PonMayuscula(zungl.paldic(0), patron);
+    if (propuesta == pal) return SI;
+    MarkFinding("CoUsoMayuscula", host::CORR_USO_MAYUSCULAS);
+    AvisoGeneral(pal, "ús incorrecte de majúscules", propuesta);
+    return NO;
+  }
+
+  std::string propuesta;
+  if (inicio && EmpiezaEnMinuscula(pal)) {
+    propuesta = PonMayuscula(pal, host::TL_PRIMERAMAYUS);  // the rest as written: l'ONU -> L'ONU
+  } else if (palrec == host::PALREC_SI) {
+    const std::size_t apo = pal.find('\'');
+    const std::string prefijo = apo == std::string::npos ? "" : pal.substr(0, apo);
+    const std::string raiz = apo == std::string::npos ? pal : pal.substr(apo + 1);
+    const auto regla = Column(zungl.rmetabas, "Majuscula").IntOr(0);
+    if (EmpiezaEnMinuscula(raiz) && regla == host::MAJ_SEMPRE) {
+      propuesta = PonMayuscula(host::LCase(raiz), host::TL_PRIMERAMAYUS);
+    } else if (EmpiezaEnMayuscula(raiz) && regla == host::MAJ_MAI && (!inicio || !prefijo.empty())) {
+      propuesta = host::LCase(raiz);
+    }
+    if (!propuesta.empty() && !prefijo.empty()) propuesta = prefijo + "'" + propuesta;
+  }
+  if (propuesta.empty()) return SI;
+  MarkFinding("CoUsoMayuscula", host::CORR_USO_MAYUSCULAS);
+  AvisoGeneral(pal, "ús incorrecte de majúscules", propuesta);
+  return NO;
+}
+
+}  // namespace zuncorr

@@ -1,0 +1,113 @@
+#include "zuncorr/rule_words.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zuncorr/word_keys.h"
+#include "zungen/cursor.h"
+#include "zungen/rows.h"
+#include "zungen/rset.h"
+
+namespace zuncorr {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+namespace {
+
+// Adverbs that go between haver and its participle and that the dictionary
+// may read first as something else (pas, a noun).
+constexpr std::string_view kAdverbiosIntercalados[] = {"ben", "encara", "gairebé", "ja", "mai",
+                                                       "pas", "potser", "sempre", "també"};
+static_assert(std::ranges::is_sorted(kAdverbiosIntercalados));
+
+}  // namespace
+
+int Clase(std::string_view pal) { return late.TrPartVal(pal, 0, host::VBMissingArgument).part; }
+
+bool EsClase(std::string_view pal, int part) { return (Clase(pal) & 255) == part; }
+
+std::vector<Lectura> Lecturas(std::string_view pal) {
+  std::vector<Lectura> out;
+  zungen::RSet formas(zungl.bd_metaflex_Veu);
+  if (pal.empty() || !SeekPalabra(formas, pal, "Veu")) return out;
+  zungen::RSet lemas(zungl.bd_metabas_IdMeta);
+  for (; !formas.eof && host::EqualIgnoringCase(host::Trim(formas("Veu").TextOr()), pal); formas.MoveNext()) {
+    lemas.Seek({formas("IdMeta")});
+    if (lemas.noesta) continue;
+    out.push_back({static_cast<int>(zungen::Int(lemas, "Part")), static_cast<int>(zungen::Int(formas, "Flexio"))});
+  }
+  return out;
+}
+
+bool TieneLectura(std::string_view pal, int part) {
+  return std::ranges::any_of(Lecturas(pal), [&](const Lectura& l) { return (l.part & 255) == part; });
+}
+
+bool EsFormaVerbal(std::string_view pal) {
+  return late.TrVerTipoVbVal(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) == SI;
+}
+
+bool EsParticipio(std::string_view pal) {
+  if (TieneLectura(pal, host::PART_DET)) return NO;
+  if (late.TrVerTipoVbVal(pal, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI) return SI;
+  return late.TrEsVbValParti(pal) == SI;
+}
+
+bool PronombreDebil(std::string_view pal) {
+  return Clase(pal) == host::PART_PRFEBLE || BuscaPron(pal, host::PR_PRVB) != host::PR_NO;
+}
+
+std::string PersonaSimple(std::string_view pvb) {
+  const std::size_t digito = pvb.find_first_of("0123456789");
+  return std::string(digito == std::string_view::npos ? pvb : pvb.substr(0, digito + 1));
+}
+
+bool EsAdverbioIntercalado(std::string_view pal) {
+  if (pal.empty()) return false;
+  if (host::InList(pal, kAdverbiosIntercalados)) return true;
+  return pal.size() > 4 && pal.ends_with("ment") ? true : EsClase(pal, host::PART_ADV);
+}
+
+std::string PalabraDic(long k) {
+  return k >= -2 && k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k));
+}
+
+bool SignoOFin(long k) {
+  const long i = host::lspals.ipa + k;
+  if (i < 0 || i >= static_cast<long>(host::lspals.colTx.size())) return true;
+  return host::lspals.colTx[static_cast<std::size_t>(i)].signopunt == SI;
+}
+
+bool EsCifra(std::string_view pal) {
+  return !pal.empty() && std::ranges::all_of(pal, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool EsToponimo(long k) {
+  const auto top = [](std::string_view pal) { return (Clase(pal) & host::PART_TOP) == host::PART_TOP; };
+  return top(zungl.paltext(k)) || (zungl.paldic(k) != zungl.paltext(k) && top(zungl.paldic(k)));
+}
+
+bool NombreAntes() {
+  const int part = late.TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part;
+  return (part & 255) == host::PART_SUBS;
+}
+
+bool NombreODetAntes() { return NombreAntes() || EsClase(zungl.paldic(-1), host::PART_DET); }
+
+void Proponer(int fin, int numpals, std::string corr) {
+  if (corr.empty()) return;
+  zungl.sustfrfin = fin;
+  zungl.sustfrnumpals = numpals;
+  zungl.sustfrcorr = std::move(corr);
+}
+
+}  // namespace zuncorr

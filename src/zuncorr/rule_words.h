@@ -1,0 +1,69 @@
+// What the syntax rules ask of the words around the cursor, shared by the
+// rule files: a word's class, whether it is a verb form, a participle, a
+// weak pronoun or a place name, and the run a rule proposes to replace.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuncorr {
+
+// The whole word class of a Catalan word (TrPartVal), 0 when unknown.
+int Clase(std::string_view pal);
+// Its class in the low 8 bits is `part` (PART_VERB, PART_DET...).
+bool EsClase(std::string_view pal, int part);
+
+// Every reading of a Catalan form in the dictionary, (whole class,
+// inflection) each, in the order stored; none for a word it lacks.
+struct Lectura {
+  int part = 0;
+  int flexio = 0;
+};
+std::vector<Lectura> Lecturas(std::string_view pal);
+// One of its readings is of class `part` in the low 8 bits.
+bool TieneLectura(std::string_view pal, int part);
+
+// The word analyses as a form of a Catalan verb of the dictionary.
+bool EsFormaVerbal(std::string_view pal);
+// A participle: a verb form whose person code begins with VB_PRT, or a word
+// the participle test of the verb tables accepts (fet, vist, acabat).  A
+// word the dictionary holds as a determiner is none (molta gent, not a
+// participle of moldre).
+bool EsParticipio(std::string_view pal);
+// A weak pronoun: classed so, or a group of the pronoun tables that may
+// stand before a verb (ens, en, m', se'n), right or wrong.
+bool PronombreDebil(std::string_view pal);
+// The person code without the mark of a variant form (PRI3# -> PRI3,
+// PRI3& -> PRI3): the code under which another verb has its form.
+std::string PersonaSimple(std::string_view pvb);
+// An adverb that may stand between an auxiliary and its participle (ha ja
+// acabat, ha sempre volgut, no ha pas vingut): one the dictionary classes
+// so, one ending in -ment, or one of the short ones the dictionary also
+// holds under another class (pas).
+bool EsAdverbioIntercalado(std::string_view pal);
+// The word `k` places from the cursor as a dictionary form: the window's
+// paldic(k) within the window, the lower-cased word beyond it.
+std::string PalabraDic(long k);
+
+// No word stands `k` places from the cursor, or a punctuation mark does.
+bool SignoOFin(long k);
+
+// A number written in figures (15, 2024).
+bool EsCifra(std::string_view pal);
+
+// The window word `k` is a place name, looked up as written (the dictionary
+// keeps Girona with its capital) and in lower case.
+bool EsToponimo(long k);
+// The word before the current one is a noun, its noun-or-adjective reading
+// decided by its own neighbours ...
+bool NombreAntes();
+// ... or a noun or a determiner.
+bool NombreODetAntes();
+
+// Names the run to replace in the phrase-replacement registers: it ends
+// `fin` words from the cursor, holds `numpals` words, and `corr` replaces it.
+// An empty `corr` (a verb without the form wanted) names nothing.
+void Proponer(int fin, int numpals, std::string corr);
+
+}  // namespace zuncorr

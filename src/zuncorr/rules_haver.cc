@@ -1,0 +1,177 @@
+#include "zuncorr/rules_haver.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
+#include "zuncorr/syntax_rules.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+
+namespace zuncorr {
+
+using host::InList;
+using host::NO;
+using host::SI;
+using host::zungl;
+
+namespace {
+
+// The articles that stand for "n'hi" in si les ha, en cas que la ha.
+constexpr std::string_view kArticulos[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticulos));
+
+// The simple forms of haver that, existential, want "hi" before them.  The
+// present subjunctive hagi is not one: hagi fet, hagi de.
+constexpr std::string_view kFormasSimples[] = {"ha",   "haguera", "hagué", "hagués",
+                                               "haja", "hauria",  "haurà", "havia"};
+static_assert(std::ranges::is_sorted(kFormasSimples));
+
+// The text as written holds a "hi" of its own: hi, n'hi, haver-hi, s'hi.
+bool LlevaHi(std::string_view escrita) {
+  const std::string w = host::LCase(escrita);
+  return w == "hi" || w.find("-hi") != std::string::npos || w.find("'hi") != std::string::npos;
+}
+
+// The word after haver is "de" or an elided "d'": haver de fer, ha d'anar.
+bool DeDespues() {
+  return zungl.paldic(1) == "de" || host::LCase(zungl.paltext(1)).find("d'") != std::string::npos;
+}
+
+// A participle follows haver, also after one or two adverbs (ha ja acabat,
+// no ha pas sempre volgut) or a pronoun that a hyphen the text spells
+// otherwise left apart (haver la aturat): haver is then an auxiliary.  A
+// word the dictionary does not know may be a participle it lacks, so it
+// counts as one.
+bool ParticipioDespues() {
+  for (long k = 1; k <= 3; ++k) {
+    const std::string pal = PalabraDic(k);
+    if (EsParticipio(pal)) return true;
+    if (!SignoOFin(k) && Lecturas(pal).empty() && !EsFormaVerbal(pal)) return true;
+    if (!EsAdverbioIntercalado(pal) && !PronombreDebil(pal)) return false;
+  }
+  return false;
+}
+
+// The first word after haver and its adverbs is a verb form (si les ha
+// vist, si les ha sempre vist).
+bool VerboDespues() {
+  for (long k = 1; k <= 3; ++k) {
+    const std::string pal = PalabraDic(k);
+    if (EsFormaVerbal(pal)) return true;
+    if (!EsAdverbioIntercalado(pal)) return false;
+  }
+  return false;
+}
+
+// The elided weak pronoun a written form begins with (n'ha -> "n'"), "".
+std::string ElididoDelante(std::string_view escrita) {
+  return escrita.size() > 2 && escrita[1] == '\'' ? host::LCase(escrita.substr(0, 2)) : std::string();
+}
+
+// The singular of a third person plural code (PRI6 -> PRI3), "" for any
+// other code: the existential haver-hi keeps the singular.
+std::string Singular(std::string_view pvb) {
+  std::string codigo = PersonaSimple(host::UCase(pvb));
+  if (codigo.starts_with(host::VB_PRT) || !codigo.ends_with('6')) return "";
+  codigo.back() = '3';
+  return codigo;
+}
+
+// si les ha, en cas que les ha, en el cas que les ha: the words before the
+// article.
+bool TrasSi() {
+  const std::string w3 = host::LCase(zungen::Palabra(-3));
+  const std::string w4 = host::LCase(zungen::Palabra(-4));
+  const std::string w5 = host::LCase(zungen::Palabra(-5));
+  const std::string& p2 = zungl.paldic(-2);
+  return p2 == "si" || (w4 == "en" && w3 == "cas" && p2 == "que") ||
+         (w5 == "en" && w4 == "el" && w3 == "cas" && p2 == "que");
+}
+
+}  // namespace
+
+bool CoReHaver(std::string_view pvb) {
+  InicioRegla();
+  const std::string& dic = zungl.paldic(0);
+  const std::string& texto = zungl.paltext(0);
+
+  // hi ha que fer -> cal fer
+  if (zungl.paldic(1) == "que" && late.TrEsVbValInf(zungl.paldic(2)) == SI) {
+    Proponer(1, zungl.paldic(-1) == "hi" ? 3 : 2, late.TrDamePersVb("caldre", PersonaSimple(pvb)));
+    return AvisoRegla("CoReHaver");
+  }
+
+  // si les ha -> si n'hi ha
+  if (InList(zungl.paldic(-1), kArticulos) && TrasSi() && !DeDespues() && !VerboDespues()) {
+    Proponer(0, 2, PonMayuscula("n'hi", VerMayuscula(zungl.paltext(-1))) + " " + texto);
+    return AvisoRegla("CoReHaver");
+  }
+
+  // hi han tres cadires -> hi ha tres cadires
+  const std::string antes = host::LCase(zungl.paltext(-1));
+  if ((antes == "hi" || antes == "n'hi") && !DeDespues() && !ParticipioDespues()) {
+    const std::string singular = Singular(pvb);
+    if (!singular.empty()) {
+      Proponer(0, 1, late.TrDamePersVb("haver", singular));
+      return AvisoRegla("CoReHaver");
+    }
+  }
+
+  for (long k = 0; k >= -2; --k)
+    if (LlevaHi(zungl.paltext(k))) return SI;
+  if (DeDespues() || ParticipioDespues()) return SI;
+
+  // ha hagut problemes -> hi ha hagut problemes
+  if (dic == "hagut") {
+    const std::string& aux = zungl.paldic(-1);
+    if (aux == "haver" || aux == "havent") {
+      if (LlevaHi(zungen::Palabra(-3))) return SI;  // hi hauria d'haver hagut
+      Proponer(0, 2, aux + "-hi " + dic);
+      return AvisoRegla("CoReHaver");
+    }
+    zungen::ByRef celda;
+    celda.a({"", 0, 0, 0, ""});
+    if (late.TrEsVbVal(aux, celda) == NO || celda.Unpack<5>()[4].TextOr() != "haver") return SI;
+    const std::string elidido = ElididoDelante(zungl.paltext(-1));
+    if (!elidido.empty() && elidido != "n'") return SI;  // l'ha hagut: another haver
+    Proponer(0, 2, elidido + "hi " + aux + " " + dic);
+    return AvisoRegla("CoReHaver");
+  }
+
+  // pot haver problemes -> pot haver-hi problemes
+  if (dic == "haver" || dic == "havent") {
+    const zunfr::infopal& act = zungl.infcomplact;
+    if (!act.pal2.empty() || !act.post.empty() || host::LCase(act.pre) == "l") return SI;  // haver-ho, l'haver
+    if (EsClase(zungl.paldic(-1), host::PART_DET) || EsClase(zungl.paldic(-1), host::PART_ART)) return SI;
+    const std::string p = host::LCase(zungl.paltext(-2));
+    if (PronombreDebil(p) && late.TrVerTipoVbVal(zungl.paldic(-1), 0, "", "", "", SI, 0, 0,
+                                                 host::TIPOVB_NORMAL) == SI) {
+      const std::string grupo = PonPronCorr(p + " hi", "a", zungl.paldic(-1));
+      Proponer(0, 3,
+               PonMayuscula(grupo, VerMayuscula(zungl.paltext(-2))) + " " + zungl.paltext(-1) + " " + texto);
+    } else {
+      Proponer(0, 1, texto + "-hi");
+    }
+    return AvisoRegla("CoReHaver");
+  }
+
+  // ha molta gent -> hi ha molta gent
+  if (!InList(dic, kFormasSimples)) return SI;
+  if (SignoOFin(1)) return SI;  // ha, ha!
+  if (PronombreDebil(zungl.paldic(-1)) || EsCifra(zungl.paldic(-1))) return SI;  // li ha, 10 ha
+  const std::string elidido = ElididoDelante(texto);
+  if (!elidido.empty() && elidido != "n'") return SI;  // l'ha, s'ha
+  Proponer(0, 1, PonMayuscula(elidido + "hi", VerMayuscula(texto)) + " " + dic);
+  return AvisoRegla("CoReHaver");
+}
+
+}  // namespace zuncorr

@@ -1,0 +1,131 @@
+#include "zuncorr/rules_words.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/rule_words.h"
+#include "zuncorr/syntax_rules.h"
+#include "zuncorr/verb_analysis.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+
+namespace zuncorr {
+
+using host::InList;
+using host::NO;
+using host::SI;
+using host::zungl;
+
+namespace {
+
+// The words that date a weekday as the next or the last one.
+constexpr std::string_view kProximoPasado[] = {"passat", "proper", "proppassat", "provinent", "pròxim", "vinent"};
+static_assert(std::ranges::is_sorted(kProximoPasado));
+
+// Tenses of one occasion: the simple past and the future (by the beginning
+// of the person code).
+constexpr std::string_view kTiemposDeUnaVez[] = {"FS", "PPS"};
+static_assert(std::ranges::is_sorted(kTiemposDeUnaVez));
+
+bool EsTiempoDeUnaVez(std::string_view persona) {
+  const std::string p = host::UCase(persona);
+  return std::ranges::any_of(kTiemposDeUnaVez, [&](std::string_view t) { return p.starts_with(t); });
+}
+
+// The word `k` places from the cursor is a verb form that dates one
+// occasion: a simple past or a future (vindré, anà), the auxiliary of the
+// periphrastic past before an infinitive (vaig anar) or of the present
+// perfect before a participle (he anat).  Any reading of the form counts.
+bool VerboDeUnaVez(long k) {
+  const std::string pal = PalabraDic(k);
+  VbLecturas l;
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  // The word after it without an attached pronoun (anar-hi, veure'l).
+  std::string siguiente = PalabraDic(k + 1);
+  if (const std::size_t at = siguiente.find_first_of("-'", 2); at != std::string::npos) siguiente.resize(at);
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    if (EsTiempoDeUnaVez(l.pers[i])) return true;
+    if (!host::UCase(l.pers[i]).starts_with("PRI")) continue;
+    const std::string infinitivo = l.raiz[i] + l.terminf[i];
+    if (infinitivo == "anar" && late.TrVerTipoVbVal(siguiente, 0, host::VB_INF, "", "", SI, 0, 0,
+                                                     host::TIPOVB_NORMAL) == SI)
+      return true;
+    if (infinitivo == "haver" && EsParticipio(siguiente)) return true;
+  }
+  return false;
+}
+
+// The words from the weekday to `fin` as written, joined by blanks.
+std::string Desde(long fin) {
+  std::string out = zungl.paltext(0);
+  for (long k = 1; k <= fin; ++k) out += " " + (k <= 2 ? zungl.paltext(k) : zungen::Palabra(k));
+  return out;
+}
+
+}  // namespace
+
+bool CoReDillunsEtc() {
+  InicioRegla();
+  if (zungl.paldic(-1) != "el" || zungl.paldic(-2) == "tot") return SI;  // tot el dilluns: the whole day
+  const std::string& p1 = zungl.paldic(1);
+  const std::string& p2 = zungl.paldic(2);
+  const std::string w3 = host::LCase(zungen::Palabra(3));
+  const bool que_ve = p1 == "que" && p2 == "ve";
+  long fin = 0;
+  if (VerboDeUnaVez(1)) {
+    fin = 1;  // el dilluns vaig anar
+  } else if (PronombreDebil(p1) && VerboDeUnaVez(2)) {
+    fin = 2;  // el dilluns ens veurem
+  } else if (InList(p1, kProximoPasado) && VerboDeUnaVez(2)) {
+    fin = 2;  // el dimarts pròxim vaig anar
+  } else if (que_ve && VerboDeUnaVez(3)) {
+    fin = 3;  // el dijous que ve vindré
+  } else if (InList(p1, kProximoPasado) && PronombreDebil(p2) && VerboDeUnaVez(3)) {
+    fin = 3;  // el divendres proper ens veurem
+  } else if (que_ve && PronombreDebil(w3) && VerboDeUnaVez(4)) {
+    fin = 4;  // el dijous que ve ens veurem
+  }
+  if (fin > 0) Proponer(static_cast<int>(fin), static_cast<int>(fin) + 2, Desde(fin));
+  return AvisoRegla("CoReDillunsEtc");
+}
+
+bool CoReDos() {
+  InicioRegla();
+  if (zungl.optdemostra || zungl.modalitat == "v") return SI;
+  const int flexio = late.TrPartVal(zungl.paldic(1), 0, host::VBMissingArgument).flexio;
+  if (flexio != host::FLX_FPLU && flexio != host::FLX_FPLUALT) return SI;
+  const auto lecturas = Lecturas(zungl.paldic(1));
+  const bool masculino = std::ranges::any_of(
+      lecturas, [](const Lectura& l) { return l.flexio == host::FLX_MPLU || l.flexio == host::FLX_MPLUALT; });
+  if (!masculino) Proponer(0, 1, "dues");
+  return AvisoRegla("CoReDos");
+}
+
+bool CoReTotaEtc() {
+  InicioRegla();
+  if (!EsToponimo(1)) return SI;
+  if (zungl.paldic(0) == "tota") Proponer(0, 1, "tot");
+  if (zungl.paldic(0) == "mitja") Proponer(0, 1, "mig");
+  return AvisoRegla("CoReTotaEtc");
+}
+
+bool CoReSi() {
+  InicioRegla();
+  const std::string& antes = zungl.paldic(-1);
+  if (EsClase(antes, host::PART_PREP)) {
+    Proponer(0, 1, "si");  // de sí mateix
+  } else if (!EsClase(antes, host::PART_ART) && !EsClase(antes, host::PART_DET)) {  // el sí: the noun
+    zungen::ByRef celda;
+    celda.a({"", 0, 0, 0, ""});
+    if (late.TrEsVbVal(zungl.paldic(1), celda) == SI) Proponer(0, 1, "sí que");
+  }
+  return AvisoRegla("CoReSi");
+}
+
+}  // namespace zuncorr

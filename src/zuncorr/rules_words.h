@@ -1,0 +1,33 @@
+// Syntax rules on single words: the weekdays, the numeral dos, tota and
+// mitja before a place name, and the affirmative sí.  Each keeps the
+// contract of the syntax rules (syntax_rules.h).
+#pragma once
+
+namespace zuncorr {
+
+// A weekday (dilluns ... diumenge) after the article "el", when it dates a
+// verb in a tense of one occasion (a past, a future, a present perfect, the
+// periphrastic past): the article goes.  The verb follows the weekday, or
+// follows it after a weak pronoun, after pròxim, proper, vinent, passat...
+// (and a weak pronoun), or after "que ve" (and a weak pronoun): el dilluns
+// vaig anar -> dilluns vaig anar; el dijous que ve ens veurem -> dijous que
+// ve ens veurem.  The run is "el" up to the verb.  A present or imperfect
+// tells a habit (el dilluns és festa, el dilluns anàvem al mercat) and "tot
+// el dilluns" the whole day: nothing.
+bool CoReDillunsEtc();
+
+// "dos" before a feminine plural: "dues" (dos cases -> dues cases), unless
+// the word is also a masculine plural (dos grans llibres) or the user writes
+// the forms of the Valencian variety or of its demonstratives, where "dos"
+// serves both genders.
+bool CoReDos();
+
+// "tota" and "mitja" before a place name: "tot", "mig" (tota Europa -> tot
+// Europa; mitja Barcelona -> mig Barcelona).
+bool CoReTotaEtc();
+
+// "sí": after a preposition the pronoun "si" (de sí mateix -> de si
+// mateix); before a verb "sí que" (sí vull -> sí que vull).
+bool CoReSi();
+
+}  // namespace zuncorr

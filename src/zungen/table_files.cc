@@ -1,0 +1,299 @@
+#include "zungen/table_files.h"
+
+#include <db_cxx.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "host/errors.h"
+#include "host/zungl.h"
+#include "zungen/catalog.h"
+#include "zungen/rset.h"
+
+namespace zungen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The library's file ids are 20 bytes.
+constexpr std::size_t kFileIdBytes = DB_FILE_ID_LEN;
+
+// A small cache: only the first pages of a table are read.
+constexpr std::uint32_t kInspectCacheBytes = 64 * 1024;
+
+void DropLibraryMessage(const DbEnv*, const char*, const char*) {}
+
+std::string Hex(const std::uint8_t* bytes, std::size_t n) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) {
+    out += kDigits[bytes[i] >> 4];
+    out += kDigits[bytes[i] & 15];
+  }
+  return out;
+}
+
+[[noreturn]] void Damaged(const std::string& path, int code) {
+  throw host::DamagedTable("dictionary table " + path + " cannot be read (" + TableFault(code) +
+                           "): build the dictionary tables again");
+}
+
+// A table file opened read-only for a look at it, closed when it goes.
+class ReadOnlyTable {
+ public:
+  explicit ReadOnlyTable(const std::string& path) : path_(path), db_(std::make_unique<Db>(nullptr, 0)) {
+    try {
+      db_->set_errcall(DropLibraryMessage);
+      db_->set_cachesize(0, kInspectCacheBytes, 1);
+      db_->open(nullptr, path.c_str(), nullptr, DB_UNKNOWN, DB_RDONLY, 0);
+      DBTYPE type = DB_UNKNOWN;
+      db_->get_type(&type);
+      if (type != DB_BTREE) throw DbException(EINVAL);
+    } catch (const DbException& e) {
+      Close();
+      if (e.get_errno() == ENOENT) throw host::IOError("dictionary table " + path + " not found");
+      Damaged(path, e.get_errno());
+    }
+  }
+  ~ReadOnlyTable() { Close(); }
+  ReadOnlyTable(const ReadOnlyTable&) = delete;
+  ReadOnlyTable& operator=(const ReadOnlyTable&) = delete;
+
+  Db* get() { return db_.get(); }
+  const std::string& path() const { return path_; }
+
+ private:
+  void Close() noexcept {
+    try {
+      if (db_ && db_->get_DB() != nullptr) db_->close(0);
+    } catch (const DbException&) {
+    }
+  }
+
+  std::string path_;
+  std::unique_ptr<Db> db_;
+};
+
+std::uint64_t CountRows(ReadOnlyTable& table, bool walk) {
+  void* raw = nullptr;
+  try {
+    table.get()->stat(nullptr, &raw, walk ? 0 : DB_FAST_STAT);
+  } catch (const DbException& e) {
+    Damaged(table.path(), e.get_errno());
+  }
+  const std::uint64_t rows = static_cast<DB_BTREE_STAT*>(raw)->bt_ndata;
+  std::free(raw);
+  return rows;
+}
+
+bool HoldsNoRow(ReadOnlyTable& table) {
+  Dbc* cursor = nullptr;
+  Dbt key, data;
+  int r = 0;
+  try {
+    table.get()->cursor(nullptr, &cursor, 0);
+    r = cursor->get(&key, &data, DB_FIRST);
+    cursor->close();
+  } catch (const DbException& e) {
+    Damaged(table.path(), e.get_errno());
+  }
+  return r == DB_NOTFOUND;
+}
+
+[[noreturn]] void BadLine(const std::string& file, std::size_t line, std::string_view why) {
+  throw host::ValueError(file + ":" + std::to_string(line) + ": " + std::string(why));
+}
+
+template <typename T>
+bool ParseNumber(std::string_view s, T& out) {
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (true) {
+    at = line.find_first_not_of(' ', at);
+    if (at == std::string_view::npos) return fields;
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    fields.push_back(line.substr(at, end - at));
+    at = end;
+  }
+}
+
+bool IsUserTable(std::string_view file) { return file.starts_with("p_"); }
+
+// The word-form tables of a set whose forms LongestWord counts, and their
+// column.
+struct FormTable {
+  std::string_view table;
+  std::string_view column;
+};
+constexpr FormTable kFormTables[] = {{"oriflex_IdOriFlex", "VeuOri"}, {"metaflex_IdMetaFlex", "Veu"}};
+
+Db* Handle(char set, std::string_view table) {
+  const std::string name = std::string(1, set) + "_" + std::string(table);
+  for (const TableEntry& e : kTables)
+    if (e.name == name) return host::zungl.*e.handle;
+  return nullptr;
+}
+
+bool IsOpen(Db* db) { return db != nullptr && db->get_DB() != nullptr; }
+
+}  // namespace
+
+TableFacts InspectTable(const std::string& path, bool count) {
+  ReadOnlyTable table(path);
+  TableFacts facts;
+  std::error_code ec;
+  facts.bytes = fs::file_size(path, ec);
+  std::uint8_t id[kFileIdBytes] = {};
+  std::uint32_t flags = 0;
+  try {
+    table.get()->get_mpf()->get_fileid(id);
+    table.get()->get_flags(&flags);
+  } catch (const DbException& e) {
+    Damaged(path, e.get_errno());
+  }
+  facts.id = Hex(id, kFileIdBytes);
+  facts.checksums = (flags & DB_CHKSUM) != 0;
+  facts.rows = CountRows(table, count);
+  facts.empty = HoldsNoRow(table);
+  return facts;
+}
+
+std::optional<Manifest> ReadManifest(const std::string& folder) {
+  const fs::path path = fs::path(folder) / kManifestFile;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw host::IOError(path.string() + ": cannot read");
+  Manifest m;
+  std::string line;
+  for (std::size_t number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string_view> f = Fields(line);
+    if (f.empty() || f[0].starts_with('#')) continue;
+    if (f[0] == "version") {
+      if (f.size() != 2) BadLine(path.string(), number, "version VERSION expected");
+      m.version = std::string(f[1]);
+    } else if (f[0] == "longest") {
+      std::size_t n = 0;
+      if (f.size() != 3 || (f[1] != "d" && f[1] != "i") || !ParseNumber(f[2], n))
+        BadLine(path.string(), number, "longest d|i CHARACTERS expected");
+      m.longest[f[1][0]] = n;
+    } else {
+      TableFacts t;
+      if (f.size() != 4 || !f[0].ends_with(".db") || !ParseNumber(f[1], t.rows) || !ParseNumber(f[2], t.bytes) ||
+          f[3].size() != 2 * kFileIdBytes || f[3].find_first_not_of("0123456789abcdef") != std::string_view::npos)
+        BadLine(path.string(), number, "FILE.db ROWS BYTES ID expected");
+      t.id = std::string(f[3]);
+      t.checksums = true;
+      t.empty = t.rows == 0;
+      if (!m.tables.emplace(std::string(f[0]), t).second)
+        BadLine(path.string(), number, std::string(f[0]) + " is listed twice");
+    }
+  }
+  if (in.bad()) throw host::IOError(path.string() + ": read error");
+  return m;
+}
+
+Manifest WriteManifest(const std::string& folder, std::string_view version) {
+  Manifest m;
+  m.version = std::string(version);
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name.ends_with(".db") && !IsUserTable(name)) files.push_back(name);
+  }
+  std::ranges::sort(files);
+  for (const std::string& name : files) {
+    const std::string path = (fs::path(folder) / name).string();
+    TableFacts facts = InspectTable(path, /*count=*/true);
+    if (!facts.checksums) throw host::ValueError(path + ": its pages carry no checksums; build it again");
+    if (InspectTable(path).rows != facts.rows)
+      throw host::ValueError(path + ": its first page does not hold its row count; build it again");
+    m.tables.emplace(name, std::move(facts));
+  }
+  for (const char set : {'d', 'i'}) {
+    std::size_t longest = 0;
+    for (const FormTable& t : kFormTables) {
+      const fs::path path = fs::path(folder) / (std::string(1, set) + "_" + std::string(t.table) + ".db");
+      std::error_code ec;
+      if (!fs::exists(path, ec)) continue;
+      ReadOnlyTable table(path.string());
+      longest = std::max(longest, LongestText(table.get(), t.column));
+    }
+    m.longest[set] = longest;
+  }
+
+  std::ostringstream text;
+  text << "# The table files of this dictionary set as they were built: rows, bytes\n"
+          "# and the file's id.  zun checks each file it opens against its line.\n";
+  text << "version " << (m.version.empty() ? "-" : m.version) << "\n";
+  for (const auto& [set, n] : m.longest) text << "longest " << set << " " << n << "\n";
+  for (const auto& [name, t] : m.tables) text << name << " " << t.rows << " " << t.bytes << " " << t.id << "\n";
+  const fs::path target = fs::path(folder) / kManifestFile;
+  const fs::path temp = fs::path(folder) / (std::string(kManifestFile) + ".tmp");
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text.str();
+    out.close();
+    if (!out) throw host::IOError(temp.string() + ": cannot write");
+  }
+  fs::rename(temp, target);
+  return m;
+}
+
+std::string Mismatch(std::string_view file, const TableFacts& built, const TableFacts& now) {
+  const std::string name(file);
+  if (now.bytes != built.bytes)
+    return "dictionary table " + name + " has " + std::to_string(now.bytes) + " bytes where the set's manifest has " +
+           std::to_string(built.bytes) + ": it is damaged, cut short or another table";
+  if (now.id != built.id)
+    return "dictionary table " + name + " is not the file the set was built with (another table, or one of another "
+           "build, in its place)";
+  if (now.rows != built.rows)
+    return "dictionary table " + name + " has " + std::to_string(now.rows) + " rows where the set's manifest has " +
+           std::to_string(built.rows);
+  return "";
+}
+
+std::size_t LongestText(Db* db, std::string_view column) {
+  std::size_t longest = 0;
+  RSet rs(db);
+  for (rs.MoveFirst(); !rs.eof; rs.MoveNext()) {
+    const host::Value* v = rs.f.Find(column);
+    if (v != nullptr && v->IsText()) longest = std::max(longest, v->Text().size());
+  }
+  return longest;
+}
+
+void NoteLongestWord(char set, std::size_t dictionary) {
+  std::size_t longest = dictionary;
+  const std::string_view user_tables[] = {set == 'i' ? "personaltradi_VeuOri" : "personaltrad_VeuOri",
+                                          set == 'i' ? "temporaltradi_VeuOri" : "temporaltrad_VeuOri"};
+  for (const std::string_view t : user_tables)
+    if (Db* db = Handle('p', t); IsOpen(db)) longest = std::max(longest, LongestText(db, "VeuOri"));
+  host::zungl.longest_word[set] = longest;
+}
+
+std::size_t LongestWord() {
+  host::Zungl& z = host::zungl;
+  const char set = z.dtractual == z.dtrvalcas ? 'i' : 'd';
+  if (const auto it = z.longest_word.find(set); it != z.longest_word.end()) return it->second;
+  std::size_t dictionary = 0;
+  for (const FormTable& t : kFormTables)
+    if (Db* db = Handle(set, t.table); IsOpen(db)) dictionary = std::max(dictionary, LongestText(db, t.column));
+  NoteLongestWord(set, dictionary);
+  return z.longest_word[set];
+}
+
+}  // namespace zungen

@@ -1,0 +1,86 @@
+// The table files of a dictionary folder as they were built, and the
+// folder's manifest that records them.
+//
+// Building a set writes the manifest "tables.manifest" beside its tables
+// (tools/zunmanifest): the package version the set was built from, the
+// longest word of each direction, and for every table file its rows, its
+// size and the unique id the library gives a file when it makes it.  A run
+// compares the files it opens with it, so that a table cut short, one put
+// in another's place, or one of an older build is an error naming it
+// instead of words that come out wrong.  Every page of a built table also
+// carries a checksum that the library verifies as it reads the page.
+//
+//   # The table files of this dictionary set as they were built.
+//   version 2.2.0-3
+//   longest d 30
+//   longest i 32
+//   d_metabas_IdMeta.db 61234 12541952 9c3d...
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Db;
+
+namespace zungen {
+
+inline constexpr std::string_view kManifestFile = "tables.manifest";
+
+// What a table file is.
+struct TableFacts {
+  std::uint64_t rows = 0;   // as counted when the file was written
+  std::uint64_t bytes = 0;  // the size of the file
+  std::string id;           // the library's unique id of the file, in hexadecimal
+  bool checksums = false;   // its pages carry checksums
+  bool empty = true;        // it holds no row
+  friend bool operator==(const TableFacts&, const TableFacts&) = default;
+};
+
+// Opens the table file at `path` read-only and reads what it is.  The rows
+// are the count that the builder left in the file's first page; with
+// `count` the table is walked instead.  A file the library cannot open or
+// read throws host::DamagedTable naming it.
+TableFacts InspectTable(const std::string& path, bool count = false);
+
+struct Manifest {
+  std::string version;                        // of the data the set was built from
+  std::map<char, std::size_t> longest;        // by set ('d', 'i'): the longest word, in characters
+  std::map<std::string, TableFacts> tables;   // by file name ("d_metabas_IdMeta.db")
+};
+
+// The manifest of `folder`; nullopt when the folder has none.  A line that
+// is not one of the manifest's throws host::ValueError "FILE:LINE: why".
+std::optional<Manifest> ReadManifest(const std::string& folder);
+
+// Describes every table file of `folder` but the user's own (`p_`), walking
+// each table, and writes the folder's manifest with `version`.  A table
+// without page checksums, or whose first page does not hold its count (a
+// file not made by the table builder), throws host::ValueError naming it,
+// and no manifest is written.
+Manifest WriteManifest(const std::string& folder, std::string_view version);
+
+// What is wrong with the table file `file` whose facts are `now`, given the
+// manifest's line for it; "" when it matches.
+std::string Mismatch(std::string_view file, const TableFacts& built, const TableFacts& now);
+
+// The longest text, in characters, of column `column` over the rows of the
+// open table `db`; 0 for an empty table.  Walks the table.
+std::size_t LongestText(Db* db, std::string_view column);
+
+// The longest word the active direction's dictionary looks up, in
+// characters: its source forms, its target forms (a proper noun of the
+// target language stays as written) and the words of the user's
+// translation tables.  Found once per opening of the tables (walking them
+// unless NoteLongestWord has been told the dictionary's) and kept in
+// zungl.longest_word.
+std::size_t LongestWord();
+// Keeps the longest word of set `set` ('d' or 'i'): `dictionary`, the
+// longest of its source and target forms (from the folder's manifest), or
+// a longer word of its user translation tables.
+void NoteLongestWord(char set, std::size_t dictionary);
+
+}  // namespace zungen

@@ -1,0 +1,216 @@
+// The rules on ir with a weak pronoun: anar-se'n.
+#include "zuntrad/rules_ir.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/lookups_forms.h"
+#include "zuntrad/tradmec.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntrad {
+
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// Writes `text` over the run of `numpals` words ending `fin` places from the
+// cursor, in the letter case of the words it replaces (`model`), and leaves
+// the cursor on the last word written.
+bool Replace(int fin, int numpals, const std::string& text, std::string_view model) {
+  zungl.sustfrfin = fin;
+  zungl.sustfrnumpals = numpals;
+  zungl.sustfrcorr = text;
+  late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals,
+              zuncorr::PonMayuscula(zungl.sustfrcorr, zuncorr::VerMayuscula(model)));
+  zungen::DamePalabra(late.TrLocAnaFrase(zungl.sustfrcorr).first - 1);
+  return SI;
+}
+
+// The weak pronoun two words before ir, as the first pass left it: the
+// Spanish form, or the Catalan one its dictionary translation gave.
+struct IrPronoun {
+  std::string_view word;
+  std::string_view with_en;  // the pronoun with en before a verb
+  std::string_view persons;  // the verb before ir shows one of these persons
+};
+constexpr IrPronoun kIrPronouns[] = {
+    {"em", "me'n", "1"},   {"ens", "ens en", "4"}, {"es", "se'n", "361"}, {"et", "te'n", "2"},
+    {"me", "me'n", "1"},   {"nos", "ens en", "4"}, {"se", "se'n", "361"}, {"te", "te'n", "2"},
+    {"us", "us en", "5"},  {"vos", "us en", "5"},
+};
+static_assert(std::ranges::is_sorted(kIrPronouns, {}, &IrPronoun::word));
+
+// A Spanish verb form that takes a pronoun before it for itself: any verb
+// form (or, with `infinitive_or_gerund`, an infinitive or a gerund) whose
+// group 4 does not hold option 3.
+bool TakesPronoun(std::string_view pal, bool infinitive_or_gerund) {
+  const bool verb =
+      infinitive_or_gerund
+          ? TrVerTipoVbCas(pal, 0, host::VB_INF, host::VB_GER, "", SI, 0, 0, host::TIPOVB_NORMAL)
+          : TrVerTipoVbCas(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL);
+  const bool option3 = infinitive_or_gerund
+                           ? TrVerTipoVbCas("", 0, host::VB_INF, host::VB_GER, "", SI, host::VB_GR4_MASK,
+                                            host::VB_GR4 * host::VB_OP3, host::TIPOVB_COMPR)
+                           : TrVerTipoVbCas("", 0, "", "", "", NO, host::VB_GR4_MASK,
+                                            host::VB_GR4 * host::VB_OP3, host::TIPOVB_COMPR);
+  return verb && !option3;
+}
+
+// The forms of ir after each weak pronoun, and the Catalan pronoun texts.
+// V is the Catalan form of ir (TrReMeTeSeTradVb); "G" is the case where the
+// pronoun belongs to an infinitive or gerund further on, and takes no en.
+struct IrForms {
+  std::string_view pronoun;
+  // Present forms whose pronoun alone is rewritten (voy: me'n, and voy goes
+  // on to its own turn).
+  std::span<const std::string_view> present;
+  std::string_view present_en;
+  // The other tenses, a form before "ido", and the simple past: the
+  // pronoun and the form together, elided before V.
+  std::span<const std::string_view> other;
+  std::string_view elided_g, elided_en;
+  // The preterite; with the periphrastic past the pronoun stays whole
+  // before "vaig anar".
+  std::span<const std::string_view> preterite;
+  std::string_view whole_g, whole_en;
+  bool second_plural = false;  // the texts follow "us " or "vos " (optdemostra)
+};
+
+constexpr std::string_view kMePresent[] = {"vaya", "voy"};
+constexpr std::string_view kMeOther[] = {"fuera", "fuere", "fuese", "iba", "iré", "iría"};
+constexpr std::string_view kMePreterite[] = {"fui"};
+constexpr std::string_view kTePresent[] = {"vas", "vayas"};
+constexpr std::string_view kTeOther[] = {"fueras", "fueres", "fueses", "ibas", "irás", "irías"};
+constexpr std::string_view kTePreterite[] = {"fuiste"};
+constexpr std::string_view kSePresent[] = {"va", "van", "vaya", "vayan"};
+constexpr std::string_view kSeOther[] = {"fuera", "fueran", "fuere", "fueren", "fuese", "fuesen",
+                                         "iba",   "iban",   "irá",   "irán",   "iría",  "irían"};
+constexpr std::string_view kSePreterite[] = {"fue", "fueron"};
+constexpr std::string_view kNosOther[] = {"fuéramos", "fuéremos", "fuésemos", "iremos",
+                                          "iríamos",  "vamos",    "vayamos",  "íbamos"};
+constexpr std::string_view kNosPreterite[] = {"fuimos"};
+// The subjunctive persons of vosotros are written without an accent; the
+// accented spellings are kept for the texts that use them.
+constexpr std::string_view kOsOther[] = {"fuerais", "fuereis", "fueseis", "fuérais", "fuéreis", "fuéseis",
+                                         "ibais",   "iréis",   "iríais",  "vais",    "vayáis"};
+constexpr std::string_view kOsPreterite[] = {"fuisteis"};
+
+constexpr IrForms kIrForms[] = {
+    {"me", kMePresent, "me'n", kMeOther, "m'", "me n'", kMePreterite, "me ", "me'n "},
+    {"te", kTePresent, "te'n", kTeOther, "t'", "te n'", kTePreterite, "te ", "te'n "},
+    {"se", kSePresent, "se'n", kSeOther, "s'", "se n'", kSePreterite, "se ", "se'n "},
+    {"nos", {}, "", kNosOther, "ens ", "ens n'", kNosPreterite, "ens ", "ens en "},
+    {"os", {}, "", kOsOther, "", "n'", kOsPreterite, "", "en ", true},
+};
+
+bool In(std::span<const std::string_view> list, std::string_view word) {
+  return std::ranges::find(list, word) != list.end();
+}
+
+// The Spanish forms in fu- that ir shares with ser, and the person code of
+// anar each stands for.
+struct FuForm {
+  std::string_view form;
+  std::string_view code;
+};
+constexpr FuForm kFuForms[] = {
+    {"fue", "PPS3"},      {"fuera", "PIS3"},    {"fuerais", "PIS5"},  {"fueran", "PIS6"},  {"fueras", "PIS2"},
+    {"fuere", "PIS3"},    {"fuereis", "PIS5"},  {"fueren", "PIS6"},   {"fueres", "PIS2"},  {"fueron", "PPS6"},
+    {"fuese", "PIS3"},    {"fueseis", "PIS5"},  {"fuesen", "PIS6"},   {"fueses", "PIS2"},  {"fui", "PPS1"},
+    {"fuimos", "PPS4"},   {"fuiste", "PPS2"},   {"fuisteis", "PPS5"}, {"fuérais", "PIS5"}, {"fuéramos", "PIS4"},
+    {"fuéreis", "PIS5"},  {"fuéremos", "PIS4"}, {"fuéseis", "PIS5"},  {"fuésemos", "PIS4"},
+};
+static_assert(std::ranges::is_sorted(kFuForms, {}, &FuForm::form));
+
+// Spanish verbs whose forms are the Catalan verb's in the same person.
+struct SameVerb {
+  std::string_view spanish, catalan;
+};
+constexpr SameVerb kSameVerbs[] = {{"haber", "haver"}, {"ir", "anar"}};
+
+}  // namespace
+
+std::string TrReMeTeSeTradVb(std::string_view pal) {
+  const auto fu = std::ranges::lower_bound(kFuForms, pal, {}, &FuForm::form);
+  if (fu != std::end(kFuForms) && fu->form == pal) return TrDamePersVb("anar", fu->code);
+  // A form of ir or haber is conjugated straight away: dictionary
+  // translation would run the verb rules of haber over the pronoun.
+  zungen::ByRef reading;
+  if (TrEsVb(pal, reading.a({"", 0, 0, 0, ""})) == SI) {
+    const auto r = reading.Unpack<5>();
+    const auto same = std::ranges::find(kSameVerbs, r[4].TextOr(), &SameVerb::spanish);
+    if (same != std::end(kSameVerbs)) {
+      std::string form = TrDamePersVb(same->catalan, r[0].TextOr());
+      if (!form.empty()) return form;
+    }
+  }
+  const std::string kept = zungl.paldic(0);
+  zungl.paldic(0) = std::string(pal);
+  std::string text = TradMecTrad(false).text;
+  zungl.paldic(0) = kept;
+  return text;
+}
+
+bool TrReIr() {
+  zungl.sustfrcorr.clear();
+  zungen::ByRef reading;
+  if (TrEsVbVal(zungl.paldic(-1), reading.a({"", 0, 0, 0, ""})) == NO) return NO;
+  const std::string person(reading.Unpack<5>()[0].TextOr());
+  const auto pronoun = std::ranges::lower_bound(kIrPronouns, zungl.paldic(-2), {}, &IrPronoun::word);
+  if (pronoun == std::end(kIrPronouns) || pronoun->word != zungl.paldic(-2)) return NO;
+  if (person.find_first_of(pronoun->persons) == std::string::npos) return NO;  // me vol ir
+  if (TakesPronoun(zungl.paldic(1), false)) return NO;  // the pronoun is the next verb's
+  const std::string model = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
+  return Replace(0, 3, std::string(pronoun->with_en) + " " + zungl.paltext(-1) + " anar", model);
+}
+
+bool TrReMeTeSeNosOs() {
+  zungl.sustfrcorr.clear();
+  const std::string second_plural = zungl.optdemostra ? "vos " : "us ";
+  // Each of words 2 to 4 may be the infinitive or gerund that the pronoun
+  // belongs to (me voy a comer).  All three are analysed, whatever follows.
+  const bool takes2 = TakesPronoun(zungl.paldic(2), true);
+  const std::string word3 = zungen::Palabra(3), word4 = zungen::Palabra(4);
+  const bool takes3 = TakesPronoun(word3, true);
+  const bool takes4 = TakesPronoun(word4, true);
+  const bool ido = zungl.paldic(2) == "ido";
+  const bool g = ido ? takes3 || ((word3 == "a" || word3 == "al") && takes4)
+                     : takes2 || ((zungl.paldic(2) == "a" || zungl.paldic(2) == "al") && takes3);
+
+  const auto forms = std::ranges::find(kIrForms, zungl.paldic(0), &IrForms::pronoun);
+  if (forms == std::end(kIrForms)) return NO;
+  const std::string& verb = zungl.paldic(1);
+  if (In(forms->present, verb)) {
+    // me voy a comer: the pronoun is the infinitive's, and is translated as
+    // any weak pronoun (em vaig a menjar).
+    if (g) return NO;
+    return Replace(0, 1, std::string(forms->present_en), zungl.paltext(0));
+  }
+
+  std::string_view pronoun;
+  if (In(forms->other, verb) || ido || (In(forms->preterite, verb) && !zungl.optpp)) {
+    pronoun = g ? forms->elided_g : forms->elided_en;
+  } else if (In(forms->preterite, verb)) {
+    pronoun = g ? forms->whole_g : forms->whole_en;
+  } else {
+    return NO;
+  }
+  const std::string v = TrReMeTeSeTradVb(verb);
+  if (host::Trim(v).empty()) return NO;  // nothing translates the form: no pronoun alone
+  const std::string text = (forms->second_plural ? second_plural : "") + std::string(pronoun) + v;
+  return Replace(1, 2, text, zungl.paltext(0) + " " + zungl.paltext(1));
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,117 @@
+#include "zuncorr/rules_haver.h"
+
+#include <gtest/gtest.h>
+
+#include "rule_lexicon.h"
+
+namespace zuncorr {
+namespace {
+
+using testing::RuleCase;
+using RulesHaverTest = testing::RuleLexiconTest;
+
+// The person codes of the form at the cursor, as recognition gives them.
+bool Inf() { return CoReHaver("INF"); }
+bool Ger() { return CoReHaver("GER"); }
+bool Part() { return CoReHaver("PART1"); }
+bool Pri3() { return CoReHaver("PRI3"); }
+bool Pri6() { return CoReHaver("PRI6"); }
+bool Pii6() { return CoReHaver("PII6"); }
+bool Prs3() { return CoReHaver("PRS3"); }
+
+TEST_F(RulesHaverTest, ObligationIsCaldre) {
+  const RuleCase kCases[] = {
+      {"hi [ha] que fer", Pri3, "hi ha que ", "cal", 1, 3, "cal fer"},  // the hi goes too
+      {"[ha] que fer", Pri3, "ha que ", "cal", 1, 2, "cal fer"},
+      {"Hi [ha] que fer", Pri3, "Hi ha que ", "Cal", 1, 3, "Cal fer"},
+      {"no [haver] que fer-ho", Inf, "haver que ", "caldre", 1, 2, "no caldre fer-ho"},
+      // caldre has no second person: nothing to propose, nothing else tried.
+      {"[has] que fer", [] { return CoReHaver("PRI2"); }, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+TEST_F(RulesHaverTest, ExistentialHaverTakesHi) {
+  const RuleCase kCases[] = {
+      {"[ha] molta gent", Pri3, "ha ", "hi ha", 0, 1, "hi ha molta gent"},
+      {"[Ha] molta gent", Pri3, "Ha ", "Hi ha", 0, 1, "Hi ha molta gent"},
+      {"[n'ha] molta", Pri3, "n'ha ", "n'hi ha", 0, 1, "n'hi ha molta"},
+      {"[ha] que casa", Pri3, "ha ", "hi ha", 0, 1, "hi ha que casa"},  // no infinitive after que
+      // An auxiliary: a participle after it, also after an adverb.
+      {"[ha] acabat", Pri3, "", "", 0, 0, ""},
+      {"[ha] ja acabat", Pri3, "", "", 0, 0, ""},
+      {"[ha] molt ja estimat", Pri3, "", "", 0, 0, ""},
+      {"[ha] de fer", Pri3, "", "", 0, 0, ""},
+      {"[ha] d'anar", Pri3, "", "", 0, 0, ""},
+      // molta is no participle of moldre: the determiner reading wins.
+      {"[havia] molta gent", [] { return CoReHaver("PII3"); }, "havia ", "hi havia", 0, 1,
+       "hi havia molta gent"},
+      // An object pronoun, elided or apart, makes it an auxiliary; an unknown
+      // word may be a participle; a figure before it makes it the hectare.
+      {"[l'ha] molt", Pri3, "", "", 0, 0, ""},
+      {"tu [l'ha] gent", Pri3, "", "", 0, 0, ""},
+      {"tu ho [ha] gent", Pri3, "", "", 0, 0, ""},
+      {"[ha] terminat", Pri3, "", "", 0, 0, ""},
+      {"10 [ha] gent", Pri3, "", "", 0, 0, ""},
+      {"[ha] , ha", Pri3, "", "", 0, 0, ""},  // the interjection
+      {"[ha]", Pri3, "", "", 0, 0, ""},
+      // A hi already there, and forms the rule leaves alone.
+      {"hi [ha] gent", Pri3, "", "", 0, 0, ""},
+      {"n'hi [ha] molta", Pri3, "", "", 0, 0, ""},
+      {"[hagi] gent", Prs3, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+TEST_F(RulesHaverTest, ExistentialHaverDoesNotAgree) {
+  const RuleCase kCases[] = {
+      {"hi [han] tres cadires", Pri6, "han ", "ha", 0, 1, "hi ha tres cadires"},
+      {"Hi [han] tres cadires", Pri6, "han ", "ha", 0, 1, "Hi ha tres cadires"},
+      {"n'hi [havien] molta", Pii6, "havien ", "havia", 0, 1, "n'hi havia molta"},
+      {"hi [han] acabat", Pri6, "", "", 0, 0, ""},  // they have finished there
+      {"hi [han] de fer", Pri6, "", "", 0, 0, ""},
+      {"hi [ha] tres cadires", Pri3, "", "", 0, 0, ""},
+      {"[han] tres cadires", Pri6, "", "", 0, 0, ""},  // no hi: a plain plural
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+TEST_F(RulesHaverTest, HiAfterTheArticleOfSi) {
+  const RuleCase kCases[] = {
+      {"si les [ha] ,", Pri3, "les ha ", "n'hi ha", 0, 2, "si n'hi ha ,"},
+      {"en cas que les [ha] .", Pri3, "les ha ", "n'hi ha", 0, 2, "en cas que n'hi ha ."},
+      {"en el cas que la [ha] .", Pri3, "la ha ", "n'hi ha", 0, 2, "en el cas que n'hi ha ."},
+      {"Si Les [ha] .", Pri3, "Les ha ", "N'hi ha", 0, 2, "Si N'hi ha ."},
+      {"si les [ha] acabat", Pri3, "", "", 0, 0, ""},  // a verb after it
+      {"si les [ha] de fer", Pri3, "", "", 0, 0, ""},
+      {"que les [ha] .", Pri3, "", "", 0, 0, ""},  // no si
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+TEST_F(RulesHaverTest, HagutAndTheInfinitiveTakeHi) {
+  const RuleCase kCases[] = {
+      {"ha [hagut] problemes", Part, "ha hagut ", "hi ha hagut", 0, 2, "hi ha hagut problemes"},
+      {"n'ha [hagut] molta", Part, "n'ha hagut ", "n'hi ha hagut", 0, 2, "n'hi ha hagut molta"},
+      {"deu haver [hagut] problemes", Part, "haver hagut ", "haver-hi hagut", 0, 2, "deu haver-hi hagut problemes"},
+      {"hi deu haver [hagut] problemes", Part, "", "", 0, 0, ""},  // the hi of the periphrasis
+      {"ha [hagut] de fer", Part, "", "", 0, 0, ""},
+      {"hi ha [hagut] gent", Part, "", "", 0, 0, ""},
+      {"tu [hagut] gent", Part, "", "", 0, 0, ""},  // no haver before it
+      {"deu [haver] problemes", Inf, "haver ", "haver-hi", 0, 1, "deu haver-hi problemes"},
+      {"[havent] gent", Ger, "havent ", "havent-hi", 0, 1, "havent-hi gent"},
+      {"en deu [haver] .", Inf, "en deu haver ", "n'hi deu haver", 0, 3, "n'hi deu haver ."},
+      {"En deu [haver] .", Inf, "En deu haver ", "N'hi deu haver", 0, 3, "N'hi deu haver ."},
+      {"deu [haver] acabat", Inf, "", "", 0, 0, ""},
+      {"deu [haver] ja acabat", Inf, "", "", 0, 0, ""},
+      {"deu [haver] de fer", Inf, "", "", 0, 0, ""},
+      {"deu [haver-hi] gent", Inf, "", "", 0, 0, ""},
+      {"deu [haver-ho] acabat", Inf, "", "", 0, 0, ""},
+      {"deu [haver-ho] tu", Inf, "", "", 0, 0, ""},  // a pronoun of its own: no existential
+      {"el seu [haver] .", Inf, "", "", 0, 0, ""},   // the noun
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+}  // namespace
+}  // namespace zuncorr

@@ -1,0 +1,51 @@
+#include "zuncorr/rules_prepositions.h"
+
+#include <gtest/gtest.h>
+
+#include "rule_lexicon.h"
+
+namespace zuncorr {
+namespace {
+
+using testing::RuleCase;
+using RulesPrepositionsTest = testing::RuleLexiconTest;
+
+TEST_F(RulesPrepositionsTest, En) {
+  const RuleCase kCases[] = {
+      // After a verb that governs en.
+      {"confio [en] que truca", CoReEn, "en que ", "en el fet que", 1, 2, "confio en el fet que truca"},
+      {"CONFIO [EN] QUE", CoReEn, "EN QUE ", "EN EL FET QUE", 1, 2, "CONFIO EN EL FET QUE"},
+      {"confio [En] que", CoReEn, "En que ", "En el fet que", 1, 2, "confio En el fet que"},  // not En El Fet
+      {"confio [en] què truca", CoReEn, "", "", 0, 0, ""},  // an interrogative
+      {"confio [en] Girona", CoReEn, "", "", 0, 0, ""},      // its complement
+      // The relative after a noun.
+      {"la manera [en] que truca", CoReEn, "en que ", "en què", 1, 2, "la manera en què truca"},
+      {"la manera [en] la que", CoReEn, "", "", 0, 0, ""},
+      {"la manera [en] què truca", CoReEn, "", "", 0, 0, ""},
+      // A place name.
+      {"tu [en] Girona", CoReEn, "en ", "a", 0, 1, "tu a Girona"},
+      {"[En] Barcelona", CoReEn, "En ", "A", 0, 1, "A Barcelona"},
+      // Before an infinitive, after a verb or a word that take a.
+      {"comença [en] fer", CoReEn, "en ", "a", 0, 1, "comença a fer"},
+      {"treballa [en] fer", CoReEn, "", "", 0, 0, ""},
+      {"el primer [en] trucar", CoReEn, "en ", "a", 0, 1, "el primer a trucar"},
+      // Any other en que.
+      {"treballa [en] que", CoReEn, "en que ", "que", 1, 2, "treballa que"},
+      {"[En] que truca", CoReEn, "En que ", "Que", 1, 2, "Que truca"},
+      {"treballa [en] casa", CoReEn, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+TEST_F(RulesPrepositionsTest, SotaTakesTheRelativeQual) {
+  const RuleCase kCases[] = {
+      {"la taula [sota] la que", CoReSotaEtc, "sota la que ", "sota la qual", 2, 3, "la taula sota la qual"},
+      {"la taula [sota] les que", CoReSotaEtc, "sota les que ", "sota les quals", 2, 3, "la taula sota les quals"},
+      {"truca [sota] la que", CoReSotaEtc, "", "", 0, 0, ""},  // no noun before
+      {"la taula [sota] la casa", CoReSotaEtc, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+}  // namespace
+}  // namespace zuncorr

@@ -1,0 +1,88 @@
+#include "zuncorr/rules_words.h"
+
+#include <gtest/gtest.h>
+
+#include "host/zungl.h"
+#include "rule_lexicon.h"
+
+namespace zuncorr {
+namespace {
+
+using testing::RuleCase;
+using RulesWordsTest = testing::RuleLexiconTest;
+
+TEST_F(RulesWordsTest, AWeekdayThatDatesOneOccasionLosesItsArticle) {
+  const RuleCase kCases[] = {
+      {"el [dilluns] vaig anar", CoReDillunsEtc, "el dilluns vaig ", "dilluns vaig", 1, 3, "dilluns vaig anar"},
+      {"El [dilluns] vaig anar", CoReDillunsEtc, "El dilluns vaig ", "Dilluns vaig", 1, 3, "Dilluns vaig anar"},
+      {"el [dilluns] treballà", CoReDillunsEtc, "el dilluns treballà ", "dilluns treballà", 1, 3, "dilluns treballà"},
+      {"el [dilluns] he acabat", CoReDillunsEtc, "el dilluns he ", "dilluns he", 1, 3, "dilluns he acabat"},
+      {"el [dilluns] ens trucarem", CoReDillunsEtc, "el dilluns ens trucarem ", "dilluns ens trucarem", 2, 4,
+       "dilluns ens trucarem"},
+      {"el [dilluns] proper trucaré", CoReDillunsEtc, "el dilluns proper trucaré ", "dilluns proper trucaré", 2, 4,
+       "dilluns proper trucaré"},
+      {"el [dilluns] passat vaig anar-hi", CoReDillunsEtc, "el dilluns passat vaig ", "dilluns passat vaig", 2, 4,
+       "dilluns passat vaig anar-hi"},
+      {"el [dijous] que ve trucaré", CoReDillunsEtc, "el dijous que ve trucaré ", "dijous que ve trucaré", 3, 5,
+       "dijous que ve trucaré"},
+      {"el [divendres] proper ens trucarem", CoReDillunsEtc, "el divendres proper ens trucarem ",
+       "divendres proper ens trucarem", 3, 5, "divendres proper ens trucarem"},
+      // The words beyond the window come as written.
+      {"el [dijous] que ve Ens trucarem", CoReDillunsEtc, "el dijous que ve Ens trucarem ",
+       "dijous que ve Ens trucarem", 4, 6, "dijous que ve Ens trucarem"},
+      // A habit, the whole day, another article, no article, no verb.
+      {"el [dilluns] treballa", CoReDillunsEtc, "", "", 0, 0, ""},
+      {"el [dilluns] treballava", CoReDillunsEtc, "", "", 0, 0, ""},
+      {"el [dilluns] vaig a casa", CoReDillunsEtc, "", "", 0, 0, ""},
+      {"tot el [dilluns] vaig anar", CoReDillunsEtc, "", "", 0, 0, ""},
+      {"els [dilluns] vaig anar", CoReDillunsEtc, "", "", 0, 0, ""},
+      {"[dilluns] vaig anar", CoReDillunsEtc, "", "", 0, 0, ""},
+      {"el [dilluns] passat", CoReDillunsEtc, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+TEST_F(RulesWordsTest, DosBeforeAFemininePluralIsDues) {
+  const RuleCase kCases[] = {
+      {"[dos] cases", CoReDos, "dos ", "dues", 0, 1, "dues cases"},
+      {"[Dos] cases", CoReDos, "Dos ", "Dues", 0, 1, "Dues cases"},
+      {"[DOS] CASES", CoReDos, "DOS ", "DUES", 0, 1, "DUES CASES"},
+      {"[dos] llibres", CoReDos, "", "", 0, 0, ""},
+      {"[dos] grans", CoReDos, "", "", 0, 0, ""},  // also a masculine plural
+      {"[dos]", CoReDos, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+  // The Valencian variety and its demonstratives write dos for both genders.
+  host::zungl.optdemostra = true;
+  ExpectRule({"[dos] cases", CoReDos, "", "", 0, 0, ""});
+  host::zungl.optdemostra = false;
+  host::zungl.modalitat = "v";
+  ExpectRule({"[dos] cases", CoReDos, "", "", 0, 0, ""});
+}
+
+TEST_F(RulesWordsTest, TotaAndMitjaBeforeAPlaceName) {
+  const RuleCase kCases[] = {
+      {"[tota] Europa", CoReTotaEtc, "tota ", "tot", 0, 1, "tot Europa"},
+      {"[Mitja] Barcelona", CoReTotaEtc, "Mitja ", "Mig", 0, 1, "Mig Barcelona"},
+      {"[tota] Girona", CoReTotaEtc, "tota ", "tot", 0, 1, "tot Girona"},  // an official name
+      {"[tota] la casa", CoReTotaEtc, "", "", 0, 0, ""},
+      {"[mitja] gent", CoReTotaEtc, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+TEST_F(RulesWordsTest, SiAfterAPrepositionOrBeforeAVerb) {
+  const RuleCase kCases[] = {
+      {"de [sí] mateix", CoReSi, "sí ", "si", 0, 1, "de si mateix"},
+      {"de [sí] truca", CoReSi, "sí ", "si", 0, 1, "de si truca"},  // the preposition first
+      {"[sí] truca", CoReSi, "sí ", "sí que", 0, 1, "sí que truca"},
+      {"tu [Sí] truca", CoReSi, "Sí ", "Sí que", 0, 1, "tu Sí que truca"},
+      {"[sí] que truca", CoReSi, "", "", 0, 0, ""},
+      {"[sí] , tu", CoReSi, "", "", 0, 0, ""},
+      {"el [sí] va", CoReSi, "", "", 0, 0, ""},  // the noun
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+}  // namespace
+}  // namespace zuncorr

@@ -1,0 +1,239 @@
+#include "zungen/table_files.h"
+
+#include <db_cxx.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "damaged_tables.h"
+#include "fixture_tables.h"
+#include "host/errors.h"
+#include "host/zungl.h"
+#include "temp_dir.h"
+#include "zungen/catalog.h"
+#include "zungen/direction.h"
+#include "zungen/rset.h"
+
+namespace zungen {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_host::FixtureTables;
+
+// Enough word forms for tables of many pages.
+std::string Forms(int n) {
+  std::string rows;
+  for (int i = 1; i <= n; ++i)
+    rows += "{'IdOri': " + std::to_string(i) + ", 'Flexio': 0, 'VeuOri': 'forma" + std::to_string(i) + "'}\n";
+  return rows;
+}
+
+const std::string kForms = Forms(2000);
+constexpr std::string_view kMetaflex =
+    "{'IdMeta': 1, 'Flexio': 0, 'Veu': 'anticonstitucionalment'}\n{'IdMeta': 2, 'Flexio': 0, 'Veu': 'gat'}\n";
+
+// A set built in a folder of its own, with its manifest.
+class BuiltFolder {
+ public:
+  BuiltFolder()
+      : tables_({{"d_oriflex_IdOriFlex", kForms}, {"d_metaflex_IdMetaFlex", kMetaflex}}),
+        manifest_(WriteManifest(tables_.folder(), "1.0-test")) {}
+  std::string File(const std::string& name) const { return tables_.folder() + "/" + name; }
+  const std::string& folder() const { return tables_.folder(); }
+  const Manifest& manifest() const { return manifest_; }
+
+ private:
+  FixtureTables tables_;
+  Manifest manifest_;
+};
+
+TEST(TableFilesTest, TheManifestDescribesEveryDictionaryTable) {
+  BuiltFolder set;
+  const std::optional<Manifest> read = ReadManifest(set.folder());
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ("1.0-test", read->version);
+  EXPECT_EQ(44u, read->tables.size()) << "every dictionary table, none of the user's";
+  EXPECT_FALSE(read->tables.contains("p_personal_VeuPersonal.db"));
+  EXPECT_EQ(set.manifest().tables, read->tables);
+  const TableFacts& forms = read->tables.at("d_oriflex_IdOriFlex.db");
+  EXPECT_EQ(2000u, forms.rows);
+  EXPECT_EQ(fs::file_size(set.File("d_oriflex_IdOriFlex.db")), forms.bytes);
+  EXPECT_EQ(2000u, read->tables.at("d_oriflex_VeuOri.db").rows);
+  EXPECT_EQ(0u, read->tables.at("d_metasin_IdMeta.db").rows);
+  // The longest word: of the source forms or of the target forms.
+  EXPECT_EQ(22u, read->longest.at('d'));  // anticonstitucionalment
+  EXPECT_EQ(0u, read->longest.at('i'));
+
+  testing_host::TempDir none;
+  EXPECT_FALSE(ReadManifest(none.path()).has_value());
+}
+
+TEST(TableFilesTest, AFileThatIsNotTheOneBuiltDiffersFromItsLine) {
+  const struct {
+    const char* damage;
+    std::function<void(const BuiltFolder&)> apply;
+    std::string file;      // the file looked at
+    std::string_view why;  // a part of the mismatch
+  } kCases[] = {
+      {"cut in half", [](const BuiltFolder& s) { testing_host::CutInHalf(s.File("d_oriflex_IdOriFlex.db")); },
+       "d_oriflex_IdOriFlex.db", "bytes where the set's manifest has"},
+      {"two tables swapped",
+       [](const BuiltFolder& s) { testing_host::SwapFiles(s.File("d_metasin_IdMeta.db"), s.File("d_pron_VeuPos.db")); },
+       "d_pron_VeuPos.db", "is not the file the set was built with"},  // both empty: the same size
+      {"another table in its place",
+       [](const BuiltFolder& s) {
+         fs::copy_file(s.File("d_oriflex_IdOriFlex.db"), s.File("d_metabas_IdMeta.db"),
+                       fs::copy_options::overwrite_existing);
+       },
+       "d_metabas_IdMeta.db", "bytes where the set's manifest has"},
+      {"another build of the same rows",
+       [](const BuiltFolder& s) {
+         FixtureTables again({{"d_oriflex_IdOriFlex", kForms}});
+         fs::copy_file(again.folder() + "/d_oriflex_IdOriFlex.db", s.File("d_oriflex_IdOriFlex.db"),
+                       fs::copy_options::overwrite_existing);
+       },
+       "d_oriflex_IdOriFlex.db", "is not the file the set was built with"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.damage);
+    BuiltFolder set;
+    c.apply(set);
+    const std::string why =
+        Mismatch(c.file, set.manifest().tables.at(c.file), InspectTable(set.File(c.file)));
+    EXPECT_NE(std::string::npos, why.find(c.why)) << why;
+    EXPECT_NE(std::string::npos, why.find(c.file)) << why;
+  }
+  BuiltFolder intact;
+  for (const auto& [file, built] : intact.manifest().tables) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ("", Mismatch(file, built, InspectTable(intact.File(file))));
+  }
+  // Pages of no sense keep the size, the id and the count: the first of them
+  // that is read says the file is damaged.
+  BuiltFolder scrambled;
+  testing_host::ScramblePages(scrambled.File("d_oriflex_IdOriFlex.db"));
+  EXPECT_THROW(InspectTable(scrambled.File("d_oriflex_IdOriFlex.db")), host::DamagedTable);
+}
+
+TEST(TableFilesTest, ReadingADamagedTableIsAnErrorNeverAMiss) {
+  const struct {
+    const char* damage;
+    void (*apply)(const std::string&);
+  } kDamages[] = {{"cut in half", testing_host::CutInHalf}, {"scrambled pages", testing_host::ScramblePages}};
+  // Each way of reading, on a set of its own: after the first damaged page
+  // the library refuses the table whatever is asked.
+  const struct {
+    const char* read;
+    std::function<void()> run;
+  } kReads[] = {
+      {"seek by key",
+       [] {
+         RSet by_id(host::zungl.bd_d_oriflex_IdOriFlex);
+         for (int id = 1; id <= 2000; id += 50) {
+           by_id.Seek({id, 0});
+           EXPECT_FALSE(by_id.noesta) << id;  // what is read before the damaged page is right
+         }
+       }},
+      {"select by index",
+       [] {
+         RSet by_form(host::zungl.bd_d_oriflex_VeuOri);
+         for (int id = 1; id <= 2000; id += 50) {
+           by_form.Select({"forma" + std::to_string(id)});
+           EXPECT_EQ(1u, by_form.t.size()) << id;
+         }
+       }},
+      {"walk",
+       [] {
+         RSet walk(host::zungl.bd_d_oriflex_IdOriFlex);
+         for (walk.MoveFirst(); !walk.eof;) walk.MoveNext();
+       }},
+  };
+  for (const auto& d : kDamages) {
+    for (const auto& r : kReads) {
+      SCOPED_TRACE(std::string(d.damage) + ", " + r.read);
+      FixtureTables tables({{"d_oriflex_IdOriFlex", kForms}});
+      CerrarBd();
+      d.apply(host::zungl.tb_d_oriflex_IdOriFlex);
+      d.apply(host::zungl.tb_d_oriflex_VeuOri);
+      AbrirBd();
+      BdClone(host::zungl.dtrcasval);
+      try {
+        r.run();
+        ADD_FAILURE() << "read through";
+      } catch (const host::DamagedTable& e) {
+        EXPECT_NE(std::string::npos, std::string(e.what()).find("d_oriflex_")) << e.what();
+      }
+    }
+  }
+}
+
+TEST(TableFilesTest, AFileThatIsNoTableCannotBeInspected) {
+  testing_host::TempDir dir;
+  dir.Write("text.db", "just text, no table\n");
+  dir.Write("empty.db", "");
+  EXPECT_THROW(InspectTable(dir.File("text.db")), host::DamagedTable);
+  EXPECT_THROW(InspectTable(dir.File("empty.db")), host::DamagedTable);
+  EXPECT_THROW(InspectTable(dir.File("missing.db")), host::IOError);
+  // A table made without checksums gets no manifest.
+  {
+    Db db(nullptr, 0);
+    db.open(nullptr, dir.File("plain.db").c_str(), nullptr, DB_BTREE, DB_CREATE, 0644);
+    db.close(0);
+  }
+  fs::remove(dir.File("text.db"));
+  fs::remove(dir.File("empty.db"));
+  EXPECT_THROW(WriteManifest(dir.path(), "1"), host::ValueError);
+  EXPECT_FALSE(fs::exists(dir.File(std::string(kManifestFile))));
+}
+
+TEST(TableFilesTest, AManifestLineThatIsNoneOfItsOwnIsAnError) {
+  const std::string id(40, 'a');
+  const struct {
+    std::string line;
+    std::string_view why;
+  } kCases[] = {
+      {"version", "version VERSION expected"},
+      {"longest x 3", "longest d|i CHARACTERS expected"},
+      {"longest d many", "longest d|i CHARACTERS expected"},
+      {"d_metabas_IdMeta.db 3 8192", "FILE.db ROWS BYTES ID expected"},
+      {"d_metabas_IdMeta.db 3 8192 xyz", "FILE.db ROWS BYTES ID expected"},
+      {"d_metabas_IdMeta 3 8192 " + id, "FILE.db ROWS BYTES ID expected"},
+      {"d_metabas_IdMeta.db 3 8192 " + id + "\nd_metabas_IdMeta.db 3 8192 " + id, "listed twice"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    testing_host::TempDir dir;
+    dir.Write(std::string(kManifestFile), "# a comment\n\n" + c.line + "\n");
+    try {
+      ReadManifest(dir.path());
+      ADD_FAILURE() << "read";
+    } catch (const host::ValueError& e) {
+      EXPECT_NE(std::string::npos, std::string(e.what()).find(":3: " + std::string(c.why)) ||
+                                       std::string(e.what()).find(":4: " + std::string(c.why)) != std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+TEST(TableFilesTest, TheLongestWordOfTheActiveDirection) {
+  FixtureTables tables({{"d_oriflex_IdOriFlex", "{'IdOri': 1, 'Flexio': 0, 'VeuOri': 'casa'}\n"},
+                        {"d_metaflex_IdMetaFlex", kMetaflex},
+                        {"i_oriflex_IdOriFlex", "{'IdOri': 1, 'Flexio': 0, 'VeuOri': 'paraules'}\n"},
+                        {"p_personaltradi_VeuOri", "{'VeuOri': 'electroencefalografia', 'VeuMeta': 'x'}\n"}});
+  EXPECT_EQ(22u, LongestWord());  // anticonstitucionalment, a target form
+  BdClone(host::zungl.dtrvalcas);
+  EXPECT_EQ(21u, LongestWord());  // the user's translation table counts
+  // What the manifest says of the dictionary, the user's tables still counted.
+  NoteLongestWord('i', 30);
+  EXPECT_EQ(30u, LongestWord());
+  NoteLongestWord('i', 4);
+  EXPECT_EQ(21u, LongestWord());
+  AbrirBd();  // tables opened again: found again
+  BdClone(host::zungl.dtrcasval);
+  EXPECT_EQ(22u, LongestWord());
+}
+
+}  // namespace
+}  // namespace zungen
