@@ -44,12 +44,6 @@ constexpr std::string_view kTrasVocalNoU = "aeio";
 
 bool Es(char c, std::string_view letras) { return letras.find(host::LCaseChar(c)) != std::string_view::npos; }
 
-std::string Reemplazar(std::string s, std::string_view de, std::string_view por) {
-  for (std::size_t at = s.find(de); at != std::string::npos; at = s.find(de, at + por.size()))
-    s.replace(at, de.size(), por);
-  return s;
-}
-
 std::string Corregida() { return host::Trim((*zungl.rpronerr)("VeuCorr").TextOr()); }
 
 // A group looked up at a position, with its correction when it is wrong.
@@ -66,7 +60,7 @@ Respuesta Consultar(const std::string& grupo, int pos, char inicial) {
   if (corregida) out.corr = Corregida();
   const std::string minusculas = host::LCase(grupo);
   if (zungl.optdemostra && out.r != PR_CORR && minusculas.find("vos") != std::string::npos) {
-    out.r = BuscaPron(Reemplazar(minusculas, "vos", "us"), pos);
+    out.r = BuscaPron(host::ReplaceAll(minusculas, "vos", "us"), pos);
     if (out.r == PR_ERR && !corregida) out.corr = Corregida();
   }
   const bool ante_s = host::LCaseChar(inicial) == 's';
@@ -113,7 +107,7 @@ bool HayGrupoAntes() {
     if (BuscaPron(texto, 0) != PR_NO) return true;
     const std::string minusculas = host::LCase(texto);
     if (zungl.optdemostra && minusculas.find("vos") != std::string::npos &&
-        BuscaPron(Reemplazar(minusculas, "vos", "us"), 0) != PR_NO)
+        BuscaPron(host::ReplaceAll(minusculas, "vos", "us"), 0) != PR_NO)
       return true;
   }
   return false;
