@@ -37,10 +37,14 @@ static_assert(std::ranges::is_sorted(kArticulos));
 static_assert(std::ranges::is_sorted(kArticulosTrasDe));
 
 // Tenses in which a verb after "de que" makes the relative "de què": present,
-// imperfect and simple past indicative, imperfect future, and (by their
-// first two letters) the conditional.
-constexpr std::string_view kTiemposRelativo[] = {"FII", "PII", "PPS", "PRI"};
+// imperfect and simple past indicative, and (by their
+// first two letters) the future and the conditional.
+constexpr std::string_view kTiemposRelativo[] = {"PII", "PPS", "PRI"};
 static_assert(std::ranges::is_sorted(kTiemposRelativo));
+// The future and the conditional, by their first two letters: their codes are
+// FS and CS followed by the person.
+constexpr std::string_view kTiemposRelativoDos[] = {"CS", "FS"};
+static_assert(std::ranges::is_sorted(kTiemposRelativoDos));
 
 // A form of a verb whose object is a person (estimar, felicitar).
 bool EsVerboVc1(std::string_view pal) { return late.TrVerTipoVbValTabla(pal, "vc1") == SI; }
@@ -67,7 +71,7 @@ bool SinParticula(long k) { return host::LCase(zungl.paltext(k)) == zungl.paldic
 
 bool TiempoDeRelativo(std::string_view persona) {
   const std::string p = host::UCase(persona);
-  return InList(host::Left(p, 3), kTiemposRelativo) || host::Left(p, 2) == "CS";
+  return InList(host::Left(p, 3), kTiemposRelativo) || InList(host::Left(p, 2), kTiemposRelativoDos);
 }
 
 // `pal` is a form of a verb whose complement takes "de" (group 4, option 2)

@@ -38,6 +38,8 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'PRS3', 'Termin': 'i'}
 {'Model': 1, 'Persona': 'PRS1', 'Termin': 'e'}
 {'Model': 1, 'Persona': 'PPS3', 'Termin': 'à'}
+{'Model': 1, 'Persona': 'FS3', 'Termin': 'arà'}
+{'Model': 1, 'Persona': 'CS3', 'Termin': 'aria'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'anar'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'va'}
@@ -171,6 +173,8 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       // de que: de què before a verb with "de" in the right tense.
       {"la manera [de] que parlava", CoReDe, "de que ", "de què", 1, 2, "la manera de què parlava"},
       {"la manera [de] que parla ara", CoReDe, "de que ", "de què", 1, 2, "la manera de què parla ara"},
+      {"la manera [de] que parlarà", CoReDe, "de que ", "de què", 1, 2, "la manera de què parlarà"},  // future
+      {"la manera [de] que parlaria", CoReDe, "de que ", "de què", 1, 2, "la manera de què parlaria"},
       {"la manera [de] que parli", CoReDe, "de que ", "que", 1, 2, "la manera que parli"},  // subjunctive
       {"la manera [de] que parlava de", CoReDe, "de que ", "que", 1, 2, "la manera que parlava de"},
       {"la manera [de] que es parlava", CoReDe, "de que ", "de què", 1, 2, "la manera de què es parlava"},
