@@ -249,6 +249,9 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"L'arxiuu canta", false, {"L'arxiuu" + kNo}},     // small letters after the particle
       {"la casa x86 canta", false, {}},                  // a figure
       {"la casa x86 canta", true, {"x86" + kNo}},
+      {"la casa d$ canta", false, {}},  // a piece of code
+      {"la casa gtk+ canta", false, {}},
+      {"la casa gtk+ canta", true, {"gtk+" + kNo}},
       {"la casa núm. bonica", false, {}},                // the abbreviation with its point
       {"la casa núm bonica", false, {"núm" + kNo}},
       {"la casa iCansó canta", false, {}},               // capitals inside: a name
