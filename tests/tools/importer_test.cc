@@ -641,6 +641,52 @@ TEST(ImportFoldedVerbsTest, HayIsASecondFormOfHaber) {
   EXPECT_EQ(1u, folded->second.count);
 }
 
+// A Catalan lemma that is a noun and an adjective whose forms differ in one
+// inflection (nou: the adjective's nova, the walnut's la nou; capacitat: the
+// noun's capacitats, the adjective's capacitades) renders a Spanish
+// adjective by the adjective's forms and a Spanish noun by the noun's.
+TEST(ImportNounAndAdjectiveTest, EachSourceGetsTheFormsOfItsOwnClass) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"nuevo", "nuevo<adj><m><sg>"}, {"nueva", "nuevo<adj><f><sg>"},
+                         {"nuevas", "nuevo<adj><f><pl>"}, {"capacidad", "capacidad<n><f><sg>"},
+                         {"capacidades", "capacidad<n><f><pl>"}});
+  d.ca_analyser = AttOf({{"nou", "nou<n><f><sg>"}, {"nous", "nou<n><f><pl>"}, {"nou", "nou<adj><m><sg>"},
+                         {"nova", "nou<adj><f><sg>"}, {"noves", "nou<adj><f><pl>"},
+                         {"capacitat", "capacitat<n><f><sg>"}, {"capacitats", "capacitat<n><f><pl>"},
+                         {"capacitat", "capacitat<adj><m><sg>"}, {"capacitada", "capacitat<adj><f><sg>"},
+                         {"capacitades", "capacitat<adj><f><pl>"}});
+  d.es_ca_bilingual = AttOf({{"nuevo<adj>", "nou<adj>"}, {"capacidad<n>", "capacitat<n>"}});
+  d.ca_es_bilingual = AttOf({{"nou<adj>", "nuevo<adj>"}, {"capacitat<n>", "capacidad<n>"}});
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
+  // The Spanish form of each source entry and inflection, and the Catalan
+  // form of each target lemma and inflection.
+  std::map<std::pair<std::int64_t, std::int64_t>, std::string> spanish, catalan;
+  std::map<std::int64_t, std::int64_t> source_of;  // IdMeta -> IdOri
+  for (const TableRows& r : rows)
+    table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
+      const Row row = zungen::ParseRecordText(line);
+      if (r.name == "d_oriflex")
+        spanish[{row.At("IdOri").IntOr(), row.At("Flexio").IntOr()}] = row.At("VeuOri").TextOr();
+      if (r.name == "d_metaflex")
+        catalan[{row.At("IdMeta").IntOr(), row.At("Flexio").IntOr()}] = row.At("Veu").TextOr();
+      if (r.name == "d_metabas" && row.At("IdOri").IntOr() != 0)
+        source_of[row.At("IdMeta").IntOr()] = row.At("IdOri").IntOr();
+    });
+  std::map<std::string, std::string> rendered;  // Spanish form -> Catalan form in its inflection
+  for (const auto& [meta, ori] : source_of)
+    for (const int f : {host::FLX_FSIN, host::FLX_FPLU}) {
+      const auto es = spanish.find({ori, f});
+      const auto ca = catalan.find({meta, f});
+      if (es != spanish.end() && ca != catalan.end()) rendered[es->second] = ca->second;
+    }
+  EXPECT_EQ((std::map<std::string, std::string>{{"capacidad", "capacitat"},
+                                                {"capacidades", "capacitats"},
+                                                {"nueva", "nova"},
+                                                {"nuevas", "noves"}}),
+            rendered);
+}
+
 // The hand-made verb lists set `TipoVb` of the lemma rows of both sets.
 TEST(ImportVerbGroupsTest, TheVerbListsSetTheVerbGroups) {
   table_builder::VerbLists lists;

@@ -133,16 +133,30 @@ bool SameClass(int a, int b) {
 }
 
 // The forms an entry stores: by inflection code, or the infinitive of a verb.
-std::map<int, const std::vector<std::string>*> StoredForms(const Entry& e) {
+// A noun-and-adjective entry stores the adjective's first for a source word
+// that `adjective` (nuevo, nueva: nou, nova), else the noun's.
+std::map<int, const std::vector<std::string>*> StoredForms(const Entry& e, bool adjective = false) {
   std::map<int, const std::vector<std::string>*> stored;
   if (e.verb) {
     const auto inf = e.paradigm.find(std::string(VB_INF));
     if (inf != e.paradigm.end()) stored[FLX_NO] = &inf->second;
   } else {
-    for (const auto& [f, forms] : e.forms)
+    for (const auto& [f, forms] : adjective && !e.adjective_first.empty() ? e.adjective_first : e.forms)
       if (!forms.empty()) stored[f] = &forms;
   }
   return stored;
+}
+
+// A source entry whose word changes for gender (nuevo, nueva) is rendered
+// by an adjective rather than by a noun of one gender.
+bool ChangesForGender(const Entry& e) {
+  const auto differ = [&](int m, int f) {
+    const auto a = e.forms.find(m);
+    const auto b = e.forms.find(f);
+    return a != e.forms.end() && b != e.forms.end() && !a->second.empty() && !b->second.empty() &&
+           a->second.front() != b->second.front();
+  };
+  return !e.verb && (differ(FLX_MSIN, FLX_FSIN) || differ(FLX_MPLU, FLX_FPLU));
 }
 
 std::size_t Layers(const std::map<int, const std::vector<std::string>*>& stored) {
@@ -398,7 +412,7 @@ class DirectionBuilder {
   void AddLemma(const Entry& t, int id_ori, const Entry* source, std::size_t layer, int part = -1,
                 int level = optstandard) {
     const int id_meta = next_meta_++;
-    const auto stored = StoredForms(t);
+    const auto stored = StoredForms(t, source != nullptr && ChangesForGender(*source));
     // A Catalan verb of two participle models is marked for the option that
     // chooses between them.
     const bool two_participles = target_catalan_ && HasSecondParticiple(t);

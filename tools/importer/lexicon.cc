@@ -189,6 +189,8 @@ std::string TagText(const Analysis& a) {
 // Records one listed path (form, analysis, join) in its entry.
 void AddPath(Entry& e, const MappedPath& p) {
   for (const int f : p.reading.flexions) AddUnique(e.forms[f], p.form);
+  if ((p.reading.part & 255) == PART_ADJ)
+    for (const int f : p.reading.flexions) AddUnique(e.adjective_forms[f], p.form);
   for (const std::string& c : p.reading.persons) AddUnique(e.paradigm[c], p.form);
   AddUnique(e.tag_sets, TagText(p.analysis));
   if (!p.join.first.empty() && std::find(e.joins.begin(), e.joins.end(), p.join) == e.joins.end())
@@ -234,6 +236,43 @@ void Lexicon::SplitSubjunctives() {
     }
     for (auto& [code, forms] : second) e.paradigm[code] = std::move(forms);
     std::erase_if(e.paradigm, [](const auto& p) { return p.second.empty(); });
+  }
+}
+
+// A lemma that is a noun and an adjective has one row per inflection for
+// both, which the paradigm of the one or the other fills first, so that
+// each keeps its forms of both genders where they differ.
+
+namespace {
+
+// Puts the forms `first` holds before the others, each part in its order.
+void FormsFirst(std::vector<std::string>& forms, const std::vector<std::string>& first, bool held) {
+  std::ranges::stable_partition(forms, [&](const std::string& form) {
+    return (std::ranges::find(first, form) != first.end()) == held;
+  });
+}
+
+}  // namespace
+
+void Lexicon::NounFormsFirst() {
+  for (Entry& e : entries_) {
+    if ((e.part & 255) != PART_SUBSADJ) continue;
+    for (auto& [f, forms] : e.forms)
+      if (const auto adjective = e.adjective_forms.find(f); adjective != e.adjective_forms.end())
+        FormsFirst(forms, adjective->second, /*held=*/false);
+  }
+}
+
+void Lexicon::KeepAdjectiveFirst() {
+  for (Entry& e : entries_) {
+    if ((e.part & 255) == PART_SUBSADJ) {
+      std::map<int, std::vector<std::string>> reordered = e.forms;
+      for (auto& [f, forms] : reordered)
+        if (const auto adjective = e.adjective_forms.find(f); adjective != e.adjective_forms.end())
+          FormsFirst(forms, adjective->second, /*held=*/true);
+      if (reordered != e.forms) e.adjective_first = std::move(reordered);
+    }
+    e.adjective_forms.clear();
   }
 }
 
@@ -469,7 +508,9 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
   if (dumps.analyser != nullptr) ReadAnalyser(*dumps.analyser, problems);
   if (dumps.variant_generator != nullptr) ReadGenerator(*dumps.variant_generator, /*variant=*/true, problems);
   if (subjunctive_by_ending_) SplitSubjunctives();
+  NounFormsFirst();
   if (dumps.variant_generator != nullptr) TakeVariants();
+  KeepAdjectiveFirst();
   if (const std::size_t folded = FoldVerbForms(entries_); folded > 0)
     kept_.Add(name_ + ": verb forms filed as verbs of their own, folded into their verb", "", folded);
   // Entries in key order, so that numbering follows the text and not the dumps.

@@ -46,6 +46,14 @@ struct Entry {
   std::vector<std::string> tag_sets;
   // A contraction: the analyses of its two parts ("de<pr>", "el<det><def><m><sg>").
   std::vector<std::pair<std::string, std::string>> joins;
+  // A noun and an adjective of one lemma whose forms differ in some
+  // inflection (nou: the adjective's nova, the walnut's la nou; capacitat:
+  // the noun's capacitats, the adjective's capacitades): `forms` has the
+  // noun's first, this the same forms with the adjective's first; empty
+  // where the two agree.
+  std::map<int, std::vector<std::string>> adjective_first;
+  // While reading: the forms an adjective reading gave, by inflection code.
+  std::map<int, std::vector<std::string>> adjective_forms;
   bool doble_acc = false;  // stored with "é" where the standard writes "è"
   int model = 0;           // a verb: its model number; 0 when it has none
 };
@@ -96,6 +104,8 @@ class Lexicon {
   void ReadAnalyser(const AttFile& file, Problems& problems);
   void SplitSubjunctives();
   void TakeVariants();
+  void NounFormsFirst();
+  void KeepAdjectiveFirst();
   void DeriveModels(Problems& problems);
 
   std::string name_;
