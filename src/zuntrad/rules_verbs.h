@@ -34,7 +34,8 @@ bool TrReEcharDeMenos(std::string_view persona, std::string_view pro);
 bool TrReHaber(std::string_view persona, std::string_view pro);
 
 // tener que + infinitive: "haver de" (tengo que comer: he de menjar); tener
-// que ver con: "tindre a" (tiene que ver con: té a veure amb).
+// que ver con: "tenir a" (tiene que ver con: té a veure amb), "tindre a" by
+// the option of tener.
 bool TrReTener(std::string_view persona);
 
 // llevar: tenir/tindre (lleva razón), portar (lleva bien), dur (llevar a

@@ -168,7 +168,7 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,
       // darse cuenta.
-      {"translate es-ca", "Eso no tiene que ver con el precio.", {"a veure amb"}},
+      {"translate es-ca", "Eso no tiene que ver con el precio.", {U8(u8"no té a veure amb")}},
       {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar de"}},
       {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
       {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},

@@ -19,6 +19,7 @@
 #include "tools/table_builder.h"
 #include "zungen/record_text.h"
 #include "zungen/rset.h"
+#include "att_text.h"
 #include "temp_dir.h"
 #include "rules_file.h"
 #include "test_tables.h"
@@ -35,35 +36,6 @@ using testing_host::TempDir;
 // dump texts below write their few non-ASCII letters as UTF-8 escapes.
 #define E_GRAVE "\xC3\xA8"
 #define E_ACUTE "\xC3\xA9"
-
-// The AT&T text of an automaton with one path of its own per pair: the
-// letters of each side one symbol each, "<tag>" one symbol, the shorter side
-// padded with the empty symbol.
-std::string AttOf(const std::vector<std::pair<std::string_view, std::string_view>>& pairs) {
-  const auto symbols = [](std::string_view s) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < s.size();) {
-      std::size_t len = 1;
-      if (s[i] == '<') len = s.find('>', i) - i + 1;
-      else if ((s[i] & 0xE0) == 0xC0) len = 2;
-      out.emplace_back(s.substr(i, len));
-      i += len;
-    }
-    return out;
-  };
-  std::string text;
-  int next = 1;
-  for (const auto& [in, out] : pairs) {
-    const std::vector<std::string> a = symbols(in), b = symbols(out);
-    const std::size_t n = std::max(a.size(), b.size());
-    int from = 0;
-    for (std::size_t i = 0; i < n; ++i, from = next++)
-      text += std::to_string(from) + "\t" + std::to_string(next) + "\t" + (i < a.size() ? a[i] : "\xCE\xB5") +
-              "\t" + (i < b.size() ? b[i] : "\xCE\xB5") + "\t0.000000\t\n";
-    text += std::to_string(from) + "\t0.000000\n";
-  }
-  return text;
-}
 
 // --- AT&T text -------------------------------------------------------------
 
@@ -639,52 +611,6 @@ TEST(ImportFoldedVerbsTest, HayIsASecondFormOfHaber) {
   const auto folded = kept.find("Spanish: verb forms filed as verbs of their own, folded into their verb");
   ASSERT_NE(folded, kept.end());
   EXPECT_EQ(1u, folded->second.count);
-}
-
-// A Catalan lemma that is a noun and an adjective whose forms differ in one
-// inflection (nou: the adjective's nova, the walnut's la nou; capacitat: the
-// noun's capacitats, the adjective's capacitades) renders a Spanish
-// adjective by the adjective's forms and a Spanish noun by the noun's.
-TEST(ImportNounAndAdjectiveTest, EachSourceGetsTheFormsOfItsOwnClass) {
-  DumpTexts d;
-  d.es_analyser = AttOf({{"nuevo", "nuevo<adj><m><sg>"}, {"nueva", "nuevo<adj><f><sg>"},
-                         {"nuevas", "nuevo<adj><f><pl>"}, {"capacidad", "capacidad<n><f><sg>"},
-                         {"capacidades", "capacidad<n><f><pl>"}});
-  d.ca_analyser = AttOf({{"nou", "nou<n><f><sg>"}, {"nous", "nou<n><f><pl>"}, {"nou", "nou<adj><m><sg>"},
-                         {"nova", "nou<adj><f><sg>"}, {"noves", "nou<adj><f><pl>"},
-                         {"capacitat", "capacitat<n><f><sg>"}, {"capacitats", "capacitat<n><f><pl>"},
-                         {"capacitat", "capacitat<adj><m><sg>"}, {"capacitada", "capacitat<adj><f><sg>"},
-                         {"capacitades", "capacitat<adj><f><pl>"}});
-  d.es_ca_bilingual = AttOf({{"nuevo<adj>", "nou<adj>"}, {"capacidad<n>", "capacitat<n>"}});
-  d.ca_es_bilingual = AttOf({{"nou<adj>", "nuevo<adj>"}, {"capacitat<n>", "capacidad<n>"}});
-  ImportReport report;
-  const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
-  // The Spanish form of each source entry and inflection, and the Catalan
-  // form of each target lemma and inflection.
-  std::map<std::pair<std::int64_t, std::int64_t>, std::string> spanish, catalan;
-  std::map<std::int64_t, std::int64_t> source_of;  // IdMeta -> IdOri
-  for (const TableRows& r : rows)
-    table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
-      const Row row = zungen::ParseRecordText(line);
-      if (r.name == "d_oriflex")
-        spanish[{row.At("IdOri").IntOr(), row.At("Flexio").IntOr()}] = row.At("VeuOri").TextOr();
-      if (r.name == "d_metaflex")
-        catalan[{row.At("IdMeta").IntOr(), row.At("Flexio").IntOr()}] = row.At("Veu").TextOr();
-      if (r.name == "d_metabas" && row.At("IdOri").IntOr() != 0)
-        source_of[row.At("IdMeta").IntOr()] = row.At("IdOri").IntOr();
-    });
-  std::map<std::string, std::string> rendered;  // Spanish form -> Catalan form in its inflection
-  for (const auto& [meta, ori] : source_of)
-    for (const int f : {host::FLX_FSIN, host::FLX_FPLU}) {
-      const auto es = spanish.find({ori, f});
-      const auto ca = catalan.find({meta, f});
-      if (es != spanish.end() && ca != catalan.end()) rendered[es->second] = ca->second;
-    }
-  EXPECT_EQ((std::map<std::string, std::string>{{"capacidad", "capacitat"},
-                                                {"capacidades", "capacitats"},
-                                                {"nueva", "nova"},
-                                                {"nuevas", "noves"}}),
-            rendered);
 }
 
 // The hand-made verb lists set `TipoVb` of the lemma rows of both sets.

@@ -155,6 +155,12 @@ TEST_F(VerbRulesTest, TenerOnlyRewritesAnObligation) {
   }
 }
 
+TEST_F(VerbRulesTest, TenerQueVerConTakesTheTenerOfTheOption) {
+  EXPECT_EQ("tenir a veure amb", Translate("tener que ver con"));
+  zungl.opttener = true;
+  EXPECT_EQ("tindre a veure amb", Translate("tener que ver con"));
+}
+
 TEST_F(VerbRulesTest, DeberLeavesTheCursorOnTheLastWordItWrote) {
   const struct {
     std::string_view text, want;
