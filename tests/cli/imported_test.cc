@@ -99,11 +99,15 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Dio un paseo.", {"Va fer una passejada."}},  // a set phrase before the rule
       {"Quiero bajar la persiana.", {"abaixar la persiana"}},
       {"Bajamos las escaleras.", {"Baixem les escales."}},
-      {U8(u8"Voy a dormir al niño."), {"adormir el nen"}},
+      {U8(u8"Voy a dormir al niño."), {U8(u8"Adormiré el nen.")}},  // ir a: the future
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
       {U8(u8"El campo debe estar vacío."), {"ha d'estar"}},
       {"Te echamos mucho de menos.", {"Et trobem molt a faltar."}},
       {"Yo canto bien.", {U8(u8"Jo canto bé.")}},
+      // ir a + infinitive: the future or the conditional of the verb.
+      {"Vamos a ver la casa.", {"Veurem la casa."}},
+      {U8(u8"Mañana va a llover."), {U8(u8"Demà plourà.")}},
+      {"Iban a tener que salir.", {"Haurien de sortir."}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -209,6 +213,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Esta clave está obsoleta."), U8(u8"Aquesta clau està obsoleta.\n")},
       // A noun after an elided de is no adjective of the noun before it.
       {"La interfaz de usuario.", U8(u8"La interfície d'usuari.\n")},
+      // A verb form before the noun spelled like an adjective (tens): the verb.
+      {"Tienes cambios nuevos.", "Tens canvis nous.\n"},
+      // The Spanish article ahead is not taken as the adjective las.
+      {"Activa todas las opciones.", "Activa totes les opcions.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
