@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/held_output.h"
 #include "cli/options.h"
 
 int main(int argc, char** argv) try {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return cli::Run(args, std::cout, std::cerr);
+  const int status = cli::Run(args, std::cout, std::cerr);
+  cli::CheckWritten(std::cout, "standard output");  // help or a table to a full disk is no success
+  return status;
 } catch (const std::exception& e) {  // ScriptError and everything from the libraries
   std::cout.flush();
   std::cerr << "zun: " << e.what() << '\n';
