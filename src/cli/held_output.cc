@@ -4,6 +4,7 @@
 #include <cstring>
 #include <streambuf>
 
+#include "cli/fd_buffer.h"
 #include "host/errors.h"
 
 namespace cli {
@@ -73,7 +74,8 @@ void CheckWritten(std::ostream& out, const std::string& name) {
   errno = 0;
   out.flush();
   if (out) return;
-  const int error = errno;
+  const auto* fd = dynamic_cast<const FdWriteBuffer*>(out.rdbuf());
+  const int error = fd != nullptr ? fd->error() : errno;
   throw host::ScriptError(name + ": cannot write" + (error != 0 ? ": " + std::string(std::strerror(error)) : ""));
 }
 

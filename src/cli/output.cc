@@ -13,6 +13,7 @@
 #include <system_error>
 #include <utility>
 
+#include "cli/fd_buffer.h"
 #include "host/errors.h"
 
 namespace cli {
@@ -91,63 +92,7 @@ mode_t Umask() {
   return mask;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size, int& error) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
-
-// Writes to the descriptor in blocks; the first failure is kept, and every
-// later write fails as well.
-class OutputFile::Buffer : public std::streambuf {
- public:
-  explicit Buffer(int fd) : fd_(fd) { setp(block_, block_ + sizeof block_); }
-  ~Buffer() override {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int fd() const { return fd_; }
-  int error() const { return error_; }
-  // Flushes, syncs to the disk (`sync`) and closes; false on a failure.
-  bool Finish(bool sync) {
-    if (!WriteOut()) return false;
-    if (sync && ::fsync(fd_) != 0 && errno != EINVAL) error_ = errno;  // a device may not sync
-    if (::close(std::exchange(fd_, -1)) != 0 && error_ == 0) error_ = errno;
-    return error_ == 0;
-  }
-
- protected:
-  int_type overflow(int_type c) override {
-    if (!WriteOut()) return traits_type::eof();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
-    }
-    return traits_type::not_eof(c);
-  }
-  int sync() override { return WriteOut() ? 0 : -1; }
-
- private:
-  bool WriteOut() {
-    if (error_ != 0 || fd_ < 0) return false;
-    const bool written = WriteAll(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()), error_);
-    setp(block_, block_ + sizeof block_);
-    return written;
-  }
-
-  int fd_;
-  int error_ = 0;
-  char block_[64 * 1024];
-};
 
 OutputFile::OutputFile(fs::path target, std::optional<FileStamp> read)
     : name_(target.string()), read_(std::move(read)), stream_(nullptr) {
@@ -160,7 +105,7 @@ OutputFile::OutputFile(fs::path target, std::optional<FileStamp> read)
     direct_ = true;
     const int fd = ::open(real_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) throw host::ScriptError(name_ + ": cannot write: " + Reason(errno));
-    buffer_ = std::make_unique<Buffer>(fd);
+    buffer_ = std::make_unique<FdWriteBuffer>(fd);
     stream_.rdbuf(buffer_.get());
     return;
   }
@@ -171,7 +116,7 @@ OutputFile::OutputFile(fs::path target, std::optional<FileStamp> read)
   if (fd < 0) throw host::ScriptError(name_ + ": cannot write: " + Reason(errno));
   temp_ = pattern;
   RemoveOnSignal(temp_.string());
-  buffer_ = std::make_unique<Buffer>(fd);
+  buffer_ = std::make_unique<FdWriteBuffer>(fd);
   stream_.rdbuf(buffer_.get());
   if (in_place_) return;  // its text is copied into the file itself
   if (!exists) {

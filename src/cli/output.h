@@ -16,6 +16,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/fd_buffer.h"
 #include "cli/input.h"
 
 namespace cli {
@@ -43,7 +44,6 @@ class OutputFile {
   void Commit();
 
  private:
-  class Buffer;
   std::string name_;             // as the user named it
   std::filesystem::path real_;   // the file itself, symbolic links followed
   std::filesystem::path temp_;   // the temporary file; empty when direct
@@ -51,7 +51,7 @@ class OutputFile {
   bool direct_ = false;
   bool in_place_ = false;        // several hard links: written into the file itself
   bool committed_ = false;
-  std::unique_ptr<Buffer> buffer_;
+  std::unique_ptr<FdWriteBuffer> buffer_;
   std::ostream stream_;
 };
 
