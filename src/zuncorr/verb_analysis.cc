@@ -171,11 +171,15 @@ bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& model
   terminaciones.Open(bd_termin);
   terminaciones.Index(kTermin);
 
-  // Every cut, from the whole word as ending to the whole word as stem.
+  // Every cut, from the whole word as ending to the whole word as stem; an
+  // ending longer than the width the ending index is keyed at is no
+  // ending of any model (a test checks the built sets), so a long word
+  // costs as many look-ups as a short one.
   // Present-indicative candidates go to the front, the last found first;
   // the others follow in the order found.
   std::vector<Candidato> presentes, otros;
-  for (std::size_t corte = 0; corte <= pal.size(); ++corte) {
+  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
+  for (std::size_t corte = pal.size() > longest ? pal.size() - longest : 0; corte <= pal.size(); ++corte) {
     terminaciones.Select({pal.substr(corte)});
     for (const host::Row& row : terminaciones.t) {
       const host::Value* p = row.Find("Persona");
