@@ -48,6 +48,10 @@ struct WordTuple {
   friend bool operator==(const WordTuple&, const WordTuple&) = default;
 };
 
+// "li", "-ho", "los-hi", "me'n": one or more Catalan weak pronouns joined by
+// hyphens or apostrophes, in any letter case.
+bool IsPronounTail(std::string_view tail);
+
 class WordList {
  public:
   std::vector<zunfr::infopal> colTx;
