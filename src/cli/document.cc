@@ -1,6 +1,7 @@
 #include "cli/document.h"
 
 #include <algorithm>
+#include <span>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -21,6 +22,12 @@ constexpr std::string_view kGapChars = " \t\n\v\f\r\xA0";
 bool IsGapChar(char c) { return kGapChars.find(c) != std::string_view::npos; }
 
 constexpr char kCurlyApostrophe = '\x92';  // ’
+
+// The hyphen (U+2010) and the non-breaking hyphen (U+2011) of Unicode, which
+// the code page lacks: the text reads them as -.
+constexpr std::string_view kUnicodeHyphens[] = {"\xE2\x80\x90", "\xE2\x80\x91"};
+constexpr std::string_view kHyphen = "-";
+bool IsUnicodeHyphen(std::string_view run) { return std::ranges::find(kUnicodeHyphens, run) != std::end(kUnicodeHyphens); }
 
 // Marks that take no blank on their inner side when a word is inserted next
 // to them.
@@ -84,13 +91,27 @@ void Document::Load(host::Text8 text) {
   gaps_.clear();
 
   // The text as the scanner reads it: gap characters as blanks, an inner ’
-  // as the apostrophe.
+  // as the apostrophe, a Unicode hyphen as -.
   std::string view = text_;
   std::vector<bool> inner(view.size(), false);
   std::size_t curly = 0, straight = 0;
+  hyphen_runs_.assign(kept_.size(), false);
+  all_hyphen_.clear();
+  bool ascii_hyphen = false, mixed_hyphens = false;
+  std::size_t run = 0;
   for (std::size_t i = 0; i < view.size(); ++i) {
     char& c = view[i];
-    if (IsGapChar(c)) {
+    if (c == host::kKept) {
+      if (run < kept_.size() && IsUnicodeHyphen(kept_[run])) {
+        hyphen_runs_[run] = true;
+        c = '-';
+        if (!all_hyphen_.empty() && all_hyphen_ != kept_[run]) mixed_hyphens = true;
+        all_hyphen_ = kept_[run];
+      }
+      ++run;
+    } else if (c == '-') {
+      ascii_hyphen = true;
+    } else if (IsGapChar(c)) {
       c = ' ';
     } else if (c == kCurlyApostrophe || c == '\'') {
       const bool was_curly = c == kCurlyApostrophe;
@@ -104,6 +125,7 @@ void Document::Load(host::Text8 text) {
     }
   }
   all_curly_ = curly > 0 && straight == 0;
+  if (ascii_hyphen || mixed_hyphens) all_hyphen_.clear();
 
   // Walk the words forwards, each found by the next-word scan from the one
   // before; a blank put in front makes the first word one that scan finds
@@ -137,12 +159,17 @@ void Document::Load(host::Text8 text) {
   gaps_.reserve(words_.size() + 1);
   std::size_t at = 0;
   Place place;
-  int run = 0;
+  run = 0;
   for (Word& w : words_) {
     gaps_.push_back(text_.substr(at, w.start - at));
     for (std::size_t i = at; i < w.start + w.size; ++i) {
-      if (i == w.start) w.place = place;
+      if (i == w.start) {
+        w.place = place;
+        w.first_run = static_cast<int>(run);
+      }
       const char c = text_[i];
+      const bool hyphen_run = c == host::kKept && run < kept_.size() && hyphen_runs_[run];
+      if (i >= w.start && (c == '-' || hyphen_run)) w.hyphens.push_back(hyphen_run ? kept_[run] : std::string(kHyphen));
       if (c == '\n' || (c == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n'))) {
         ++place.line;
         place.column = 1;
@@ -150,9 +177,9 @@ void Document::Load(host::Text8 text) {
         continue;
       }
       long chars = 1;
-      if (c == host::kKept && static_cast<std::size_t>(run) < kept_.size()) {
-        chars = static_cast<long>(host::CountChars(kept_[static_cast<std::size_t>(run)]));
-        if (w.size == 1 && i == w.start) w.kept = run;
+      if (c == host::kKept && run < kept_.size()) {
+        chars = static_cast<long>(host::CountChars(kept_[run]));
+        if (w.size == 1 && i == w.start && !hyphen_run) w.kept = static_cast<int>(run);
       }
       if (c == host::kKept) ++run;
       place.column += chars;
@@ -214,9 +241,17 @@ const Place& Document::PlaceOf(long nordori) const {
 std::string Document::SourceWord(long nordori) const {
   PlaceOf(nordori);  // checks the number
   const Word& w = words_[static_cast<std::size_t>(nordori - 1)];
-  std::vector<std::string> runs;
-  if (w.kept >= 0) runs.push_back(kept_[static_cast<std::size_t>(w.kept)]);
-  return host::ToUtf8(std::string_view(text_).substr(w.start, w.size), runs);
+  const std::string_view text = std::string_view(text_).substr(w.start, w.size);
+  const auto first = std::min(kept_.begin() + w.first_run, kept_.end());
+  const auto count = std::min<std::ptrdiff_t>(std::ranges::count(text, host::kKept), kept_.end() - first);
+  return host::ToUtf8(text, std::span<const std::string>(first, first + count));
+}
+
+// The character to write for the `nth` hyphen of a record of `source`: the
+// source word's own, else the piece's one Unicode hyphen, else -.
+std::string_view Document::HyphenOf(const Word* source, std::size_t nth) const {
+  if (source != nullptr && nth < source->hyphens.size()) return source->hyphens[nth];
+  return all_hyphen_.empty() ? kHyphen : std::string_view(all_hyphen_);
 }
 
 std::string Document::KeptLineBreaks(long from, long to) const {
@@ -271,13 +306,15 @@ host::Text8 Document::Render() const {
   host::Text8 out;
   out.text.reserve(text_.size() + text_.size() / 4);
   const long n = WordCount();
-  std::vector<bool> used(kept_.size(), false);
+  std::vector<bool> used = hyphen_runs_;  // those go back with their hyphens
   std::size_t next_unused = 0;
 
   // Writes the record; answers true when it wrote the line break of a word
   // divided at a line end after the division's hyphen (the word's text
   // still holds one), so that the gap after its second half follows it.
   std::vector<bool> divided(words_.size(), false);
+  long hyphen_source = 0;     // the source word whose hyphens are being written
+  std::size_t hyphens = 0;    // how many of them are written
   auto append_word = [&](const zunfr::infopal& r) {
     const long k = r.nordori;
     const Word* source = k >= 1 && k <= n ? &words_[static_cast<std::size_t>(k - 1)] : nullptr;
@@ -295,11 +332,28 @@ host::Text8 Document::Render() const {
       division = r.paltext.find('-');
       if (division != std::string::npos) divided[static_cast<std::size_t>(k - 1)] = true;
     }
+    if (k != hyphen_source) {
+      hyphen_source = k;
+      hyphens = 0;
+    }
+    auto append_hyphen = [&] {
+      const std::string_view h = HyphenOf(source, hyphens++);
+      if (h == kHyphen) {
+        out.text += '-';
+      } else {
+        out.text += host::kKept;
+        out.kept.emplace_back(h);
+      }
+    };
     for (std::size_t i = 0; i < r.paltext.size(); ++i) {
       const char c = r.paltext[i];
       if (i == division) {
-        out.text += c;
+        append_hyphen();
         out.text += gaps_[static_cast<std::size_t>(k)];
+        continue;
+      }
+      if (c == '-') {
+        append_hyphen();
         continue;
       }
       if (c == '\'' && IsInnerApostrophe(r.paltext, i)) {

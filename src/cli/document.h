@@ -27,6 +27,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/encoding.h"
@@ -48,13 +49,18 @@ class Document {
  public:
   // Makes `text` the document: `txDOC`, the word list with one record per
   // word and the cursor on the first, and the gaps kept aside.  The word list
-  // and `txDOC` see every gap character as a blank, and an apostrophe written
-  // ’ between two letters as ' (l’home is one word, as l'home is).
+  // and `txDOC` see every gap character as a blank, an apostrophe written
+  // ’ between two letters as ' (l’home is one word, as l'home is), and a
+  // hyphen written with the hyphen or the non-breaking hyphen of Unicode
+  // (U+2010, U+2011), which the code page lacks, as - (haver‐la is one word,
+  // as haver-la is).
   void Load(host::Text8 text);
 
   // The text as the word list now stands.  Apostrophes go back to ’ for the
   // words of a source word that had one, and for every word of a piece that
-  // wrote all its apostrophes so.
+  // wrote all its apostrophes so.  Hyphens go back to the characters their
+  // source word wrote, in order, and to the one Unicode hyphen of a piece
+  // that wrote every hyphen with it.
   host::Text8 Render() const;
 
   // The number of source words.
@@ -71,14 +77,19 @@ class Document {
     int kept = -1;          // the kept run of a host::kKept word
     std::string apostrophes;  // the form (' or ’) of each apostrophe inside it, in order
     bool joined = false;    // divided at a line end: one word with the next
+    int first_run = 0;      // the kept runs before it
+    std::vector<std::string> hyphens;  // its hyphens as written, in order: "-" or a Unicode one
     Place place;
   };
+  std::string_view HyphenOf(const Word* source, std::size_t nth) const;
   std::string KeptLineBreaks(long from, long to) const;
   std::string LeadingGap(long upto) const;
   std::string WidestGap(long from, long to, std::string_view next) const;
 
   std::string text_;               // the piece as written, 8-bit
   std::vector<std::string> kept_;  // the runs of its host::kKept bytes
+  std::vector<bool> hyphen_runs_;  // the runs that are a Unicode hyphen, read as -
+  std::string all_hyphen_;         // the one Unicode hyphen of a piece that wrote no other
   std::vector<Word> words_;
   std::vector<std::string> gaps_;  // gaps_[0] before the first word, gaps_[k] after word k
   bool all_curly_ = false;         // every apostrophe of the piece was written ’

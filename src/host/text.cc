@@ -30,4 +30,11 @@ bool InList(std::string_view word, std::span<const std::string_view> list) {
   return std::ranges::binary_search(list, word);
 }
 
+std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
+  if (from.empty()) return s;
+  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
+  return s;
+}
+
 }  // namespace host

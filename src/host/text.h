@@ -18,4 +18,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b);
 // sorted (a static_assert stands at each table).
 bool InList(std::string_view word, std::span<const std::string_view> list);
 
+// `s` with every occurrence of `from` replaced by `to`, left to right,
+// letter case counting: ReplaceAll("vos vos", "vos", "us") -> "us us".
+std::string ReplaceAll(std::string s, std::string_view from, std::string_view to);
+
 }  // namespace host

@@ -40,6 +40,15 @@ void Avisar(std::string_view check, long from, long words, std::string_view pal,
   AvisoGeneral(pal, kMensajeApostrofe, propuesta);
 }
 
+// An acronym whose first letter is a consonant with a name that begins with
+// a vowel (efa, hac, ela, ema, ena, erra, essa, ics) takes the apostrophe
+// when it is read letter by letter (l'HTTP, d'FTP) and none when it is read
+// as a word (el NIF): either form is right, and the article is not judged.
+constexpr std::string_view kConsonantesDeNombreVocalico = "FHLMNRSX";
+bool SiglaDeDobleLectura() {
+  return EsSigla() && kConsonantesDeNombreVocalico.find(SinParticulaElidida().front()) != std::string_view::npos;
+}
+
 }  // namespace
 
 bool CoApostrofe() {
@@ -51,6 +60,7 @@ bool CoApostrofe() {
   // in lower case, and the proposal takes the word's case pattern.
   const std::string pre = Prefijo();
   if (pre == "m" || pre == "t" || pre == "s") return SI;
+  if (SiglaDeDobleLectura()) return SI;
   {
     RSet formas;
     formas.Open(zungl.bd_metaflex_Veu);
@@ -81,7 +91,7 @@ bool CoApostrofe() {
 
 bool CoApostrofePalNorec() {
   zungl.funcorract = host::CORR_APOSTROFE;
-  if (!Prefijo().empty()) return SI;
+  if (!Prefijo().empty() || SiglaDeDobleLectura()) return SI;
   const std::string anterior = zungl.paltext(-1);
   const std::string p = host::LCase(anterior);
   const std::string inicial = ":" + host::Left(zungl.paldic(0), 1) + ":";

@@ -7,6 +7,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuncorr/capitals.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
@@ -65,6 +66,18 @@ bool RunStage(Stage stage, CheckState& w) {
   return SI;
 }
 
+// Whether an unrecognised word is reported, by the options for words in
+// small letters and for names and figures: the word is judged without its
+// elided particle (l'URI is a name, as URI is; l'arxiuu is a word in small
+// letters), a word with capitals inside it is a name (iPhone, cURL), and a
+// word with a digit is a figure (x86, sha1).
+bool Reportable() {
+  const std::string_view pal = SinParticulaElidida();
+  const bool cifra = std::ranges::any_of(pal, [](char c) { return c >= '0' && c <= '9'; });
+  if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS) return pal.size() > 1 && zungl.optnpdes;
+  return zungen::PalDescoDetectar(pal);
+}
+
 // Steps 6 to 9 for a word that is neither a punctuation mark nor a number.
 bool CaminoPrincipal(CheckState& w) {
   w.recognition = host::PALREC_SI;
@@ -80,7 +93,7 @@ bool CaminoPrincipal(CheckState& w) {
   // VerSiEnDicVorn never spares one, so it is not asked.)
   if (w.recognition == host::PALREC_NO && !zungl.enrevisio) {
     const std::string pal = zungl.paltext(0);
-    if (zungen::PalDescoDetectar(pal)) {
+    if (Reportable()) {
       MarkFinding("Corr1", host::CORR_PAL_NO_RECONOCIDA);  // the walk's own report
       AvisoGeneral(pal, "Paraula no reconeguda", "");
       return NO;

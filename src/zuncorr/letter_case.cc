@@ -25,7 +25,56 @@ bool AllUpper(std::string_view s) {
   return std::ranges::all_of(s, [](char c) { return c == host::UCaseChar(c); });
 }
 
+bool EsLetra(char c) { return host::LCaseChar(c) != host::UCaseChar(c); }
+
+// A word of at least two letters and none in small letters: a heading's
+// word or an acronym.
+bool EnMayusculas(std::string_view pal) {
+  return std::ranges::count_if(pal, EsLetra) >= 2 && std::ranges::none_of(pal, [](char c) {
+           return EsLetra(c) && c == host::LCaseChar(c);
+         });
+}
+
+// A word of the sentence before the current one: a word ending in a letter
+// or a digit, or a comma, after which no sentence starts.
+bool TrasPalabra() {
+  const std::string& antes = zungl.paltext(-1);
+  if (antes.empty()) return false;
+  const char c = antes.back();
+  return antes == "," || EsLetra(c) || (c >= '0' && c <= '9');
+}
+
 }  // namespace
+
+std::string_view SinParticulaElidida() {
+  const std::string_view texto = zungl.paltext(0);
+  if (host::Trim(zungl.infcomplact.pre).empty()) return texto;
+  const std::size_t apo = texto.find('\'');
+  return apo == std::string_view::npos ? texto : texto.substr(apo + 1);
+}
+
+bool EsSigla() {
+  return EnMayusculas(SinParticulaElidida()) && !EnMayusculas(zungl.paltext(-1)) &&
+         !EnMayusculas(zungl.paltext(1));
+}
+
+bool SeLeeComoNombre() {
+  const std::string_view pal = SinParticulaElidida();
+  if (pal.empty()) return false;
+  switch (VerMayuscula(pal)) {
+    case host::TL_TODOMINUS:
+      return false;
+    case host::TL_MAYUSMINUS:
+      return true;
+    case host::TL_TODOMAYUS:
+      if (EnMayusculas(pal)) return EsSigla();
+      break;
+    default:
+      break;
+  }
+  if (pal.size() == 1 && !std::ranges::any_of(zungl.paltext(1), EsLetra)) return true;  // Y:
+  return pal.size() < zungl.paltext(0).size() || TrasPalabra();
+}
 
 int VerMayuscula(std::string_view pal) {
   if (AllLower(pal)) return host::TL_TODOMINUS;

@@ -34,6 +34,22 @@ std::string PonMayuscula(std::string_view pal, int tl);
 // word first.
 std::string MontarPalAlt(std::string_view palalt);
 
+// The current word as written without its elided particle (URI of l'URI).
+std::string_view SinParticulaElidida();
+
+// Whether the current word, as written without its elided particle, is an
+// acronym: two letters or more, all in capitals, and no neighbour in
+// capitals, which would make it a word of a heading.
+bool EsSigla();
+
+// Whether the current word, as written, reads as a name rather than as a
+// word of the language: a word with capitals inside it (iPhone); a word with
+// a capital after an elided particle (l'ID, d'Ubuntu) or after a word of the
+// sentence (eix Y, São Tomé i Príncipe), where no sentence starts; an
+// acronym in capitals (ID, MIME) with no neighbour in capitals, which would
+// make it a heading; a capital letter alone before no word (Y:).
+bool SeLeeComoNombre();
+
 // The checker's name for zungen's ModificaPalabra: MODO_MODIFICAR rewrites
 // the current word (a text with blanks becomes several words), MODO_BORRAR
 // removes it, MODO_INSERTAR inserts `pal` after it.  The window and

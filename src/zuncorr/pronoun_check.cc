@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,12 +45,6 @@ constexpr std::string_view kTrasVocalNoU = "aeio";
 
 bool Es(char c, std::string_view letras) { return letras.find(host::LCaseChar(c)) != std::string_view::npos; }
 
-std::string Reemplazar(std::string s, std::string_view de, std::string_view por) {
-  for (std::size_t at = s.find(de); at != std::string::npos; at = s.find(de, at + por.size()))
-    s.replace(at, de.size(), por);
-  return s;
-}
-
 std::string Corregida() { return host::Trim((*zungl.rpronerr)("VeuCorr").TextOr()); }
 
 // A group looked up at a position, with its correction when it is wrong.
@@ -66,7 +61,7 @@ Respuesta Consultar(const std::string& grupo, int pos, char inicial) {
   if (corregida) out.corr = Corregida();
   const std::string minusculas = host::LCase(grupo);
   if (zungl.optdemostra && out.r != PR_CORR && minusculas.find("vos") != std::string::npos) {
-    out.r = BuscaPron(Reemplazar(minusculas, "vos", "us"), pos);
+    out.r = BuscaPron(host::ReplaceAll(minusculas, "vos", "us"), pos);
     if (out.r == PR_ERR && !corregida) out.corr = Corregida();
   }
   const bool ante_s = host::LCaseChar(inicial) == 's';
@@ -113,7 +108,7 @@ bool HayGrupoAntes() {
     if (BuscaPron(texto, 0) != PR_NO) return true;
     const std::string minusculas = host::LCase(texto);
     if (zungl.optdemostra && minusculas.find("vos") != std::string::npos &&
-        BuscaPron(Reemplazar(minusculas, "vos", "us"), 0) != PR_NO)
+        BuscaPron(host::ReplaceAll(minusculas, "vos", "us"), 0) != PR_NO)
       return true;
   }
   return false;
@@ -145,10 +140,43 @@ struct Particion {
   std::string verbo, pronombre;
 };
 
+// Whether some reading of `verbo` as a verb form has a person code that
+// begins with one of `personas`; `todas` asks it of every reading instead.
+bool LecturasEn(const std::string& verbo, std::span<const std::string_view> personas, bool todas) {
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l)) return false;
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i) {
+    const std::string pers = host::UCase(l.pers[i]);
+    const bool en = std::ranges::any_of(personas, [&](std::string_view p) { return pers.starts_with(p); });
+    if (en != todas) return en;
+  }
+  return todas;
+}
+
+// The forms without person: weak pronouns follow them (escriure'n,
+// veient-lo) and never stand before them, so a word before one of them is
+// no pronoun: the preposition of "en arribar", the article of "la
+// aturada".
+constexpr std::string_view kFormasNoPersonales[] = {host::VB_GER, host::VB_INF, host::VB_PRT};
+bool FormaNoPersonal(const std::string& verbo) { return LecturasEn(verbo, kFormasNoPersonales, true); }
+
+// The forms that take the pronouns after them: the infinitive, the gerund
+// and the imperative (donar-se, donant-se, dona'm).  A verb written together
+// with a pronoun is one of them (remote is no remo + te).
+constexpr std::string_view kFormasConEncliticos[] = {host::VB_GER, host::VB_IMP, host::VB_INF};
+bool AdmiteEncliticos(const std::string& verbo) { return LecturasEn(verbo, kFormasConEncliticos, false); }
+
+// Words that are also the article (el, la) or the preposition en: before a
+// word that the lexicon gives another class than verb, they are read so (la
+// obra, en espera), and the apostrophe check judges them.
+constexpr std::string_view kArticuloOPreposicion[] = {"el", "en", "la"};
+static_assert(std::ranges::is_sorted(kArticuloOPreposicion));
+
 // A verb written together with its pronouns (donarse): the longest head of
 // at least two letters that verb recognition accepts before a tail that the
 // pronoun tables know (no longer than their longest group).
 std::optional<Particion> Partir() {
+  if (SeLeeComoNombre()) return std::nullopt;  // Amilo, SONAME
   const std::string& pal = zungl.paltext(0);
   const std::string entrada = zungl.paldic(0);
   const long shortest_head = std::max(2L, static_cast<long>(pal.size()) - static_cast<long>(kLongestPronounGroup));
@@ -159,7 +187,7 @@ std::optional<Particion> Partir() {
     zungl.paldic(0) = p.verbo;  // what verb recognition analyses
     const PalRec rec = CoVbReconocido("", "", 0);
     zungl.paldic(0) = entrada;
-    if (rec.palrec == host::PALREC_SI) return p;
+    if (rec.palrec == host::PALREC_SI && AdmiteEncliticos(p.verbo)) return p;
     antes.Restaurar();
   }
   return std::nullopt;
@@ -210,7 +238,8 @@ int CoPronoms(int palrec) {
     apostrofo = host::Trim(act.post);
   }
 
-  if ((Column(zungl.rmetabas, "Part").IntOr(0) & 255) != host::PART_VERB) {
+  const bool otra_clase = (Column(zungl.rmetabas, "Part").IntOr(0) & 255) != host::PART_VERB;
+  if (otra_clase) {
     // A word the lexicon gives another class may still be a verb form (casa,
     // of casar).  The verb analysis is the costly test, and a word with no
     // pronoun attached and no known group before it has nothing to check.
@@ -233,7 +262,10 @@ int CoPronoms(int palrec) {
     std::string grupo;
     for (int j = k; j < 0; ++j) grupo += " " + zungl.paltext(j);
     zungl.prpron = host::Trim(grupo + prefijo);
+    if (otra_clase && k == -1 && prefijo.empty() && host::InList(host::LCase(zungl.prpron), kArticuloOPreposicion))
+      continue;
     const Respuesta r = Consultar(zungl.prpron, zungl.prpos, inicial);
+    if (r.r != PR_NO && FormaNoPersonal(verbo)) break;  // the pronouns go after it
     if (r.r == PR_CORR) return PR_CORR;
     if (r.r == PR_ERR) {
       zungl.prpronok = r.corr;
@@ -247,7 +279,9 @@ int CoPronoms(int palrec) {
   zungl.prpos = Es(final, kTrasVocalNoU) ? host::PR_VBVOCNOUPR : host::PR_VBCONSUPR;
   zungl.prnpals = 0;
   if (!tras.empty())
-    zungl.prpron = palabra.find('-') != std::string::npos ? "-" + tras : tras;
+    // salta-te'ls: the group runs on past its apostrophe.
+    zungl.prpron = (palabra.find('-') != std::string::npos ? "-" + tras : tras) +
+                   (apostrofo.empty() ? "" : "'" + apostrofo);
   else if (!apostrofo.empty())
     zungl.prpron = "'" + apostrofo;
   else

@@ -21,13 +21,21 @@ namespace zuncorr {
 //   prpron, prpronok and paldic(0) (the verb) tell the checker how to write
 //   the correction (SubstituirPalabra with funcorract CORR_USO_PRON);
 // - PR_NO: no group is known, or the word is no verb.
+// A word before an infinitive, a gerund or a participle is no pronoun there
+// (en arribar, la aturada: the pronouns go after those forms), nor are el,
+// la and en before a word the lexicon gives a class other than verb (la
+// obra, en espera: the apostrophe check judges the article); the group
+// after the verb is still judged.  A group after a hyphen runs on past an
+// apostrophe (salta-te'ls).
 // With optdemostra a group with "vos" is tried as its "us" form.
 //
 // An unrecognised word is PR_CORR when it is a pronoun text itself (alone,
 // with the word before or after, or with the next word's elided start), else
 // it is tried as a verb written together with its pronouns (donarse): the
-// longest verb part that verb recognition accepts, before a pronoun part the
-// tables know, is checked as a verb with that group after it.  A refused
+// longest verb part that verb recognition accepts as an infinitive, a
+// gerund or an imperative, before a pronoun part the tables know, is
+// checked as a verb with that group after it; a word that reads as a name
+// (SeLeeComoNombre) is not split.  A refused
 // split leaves the window, funcorract and the deferred warning as they were;
 // so does every answer but PR_ERR after a taken one.
 int CoPronoms(int palrec);

@@ -101,6 +101,28 @@ std::vector<std::string> FormasConMayuscula() {
   return out;
 }
 
+// Whether `pal` is a form of a Catalan verb of the dictionary.
+bool FormaDeVerbo(std::string_view pal) {
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, pal, l)) return false;
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
+    if (BuscaPalVal(l.raiz[i] + l.terminf[i])) return true;
+  return false;
+}
+
+bool CompuestoConGuiones(std::string_view pal) {
+  if (pal.find('-') == std::string_view::npos) return false;
+  std::vector<std::string_view> partes;
+  for (std::size_t at = 0;;) {
+    const std::size_t guion = pal.find('-', at);
+    partes.push_back(pal.substr(at, guion == std::string_view::npos ? std::string_view::npos : guion - at));
+    if (guion == std::string_view::npos) break;
+    at = guion + 1;
+  }
+  if (partes.front().size() < 2 || partes.back().size() < 2) return false;
+  return std::ranges::all_of(partes, [](std::string_view p) { return !p.empty() && BuscaPalVal(p); });
+}
+
 }  // namespace
 
 bool BuscaPalVal(std::string_view pal) {
@@ -135,6 +157,9 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
   // capitals is also looked up so.
   for (const std::string& mayus : FormasConMayuscula())
     if (BuscaPalVal(mayus)) return PalabraDestino(mayus, mayus, std::move(out));
+  // An abbreviation the dictionary holds with its point (núm., pàg.), which
+  // the text gives as the next word.
+  if (zungl.paltext(1) == "." && BuscaPalVal(pal + ".")) return PalabraDestino(pal + ".", pal + ".", std::move(out));
 
   // The accent variant, for lemmas that admit both "é" and "è".
   if (const std::size_t at = pal.find("è"); at != std::string::npos) {
@@ -156,10 +181,11 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     return out;
   }
 
-  // A source-language word: recognised, and reported later.
+  // A source-language word: recognised, and reported later.  A word that
+  // reads as a name is none (Príncipe, the acronym ID).
   RSet& origen = Shared(zungl.roriflex);
   origen.Open(zungl.bd_oriflex_VeuOri);
-  if (SeekPalabra(origen, pal, "VeuOri")) {
+  if (!SeLeeComoNombre() && SeekPalabra(origen, pal, "VeuOri")) {
     std::string mensaje = "Castellanisme";
     const host::Value id_ori = origen("IdOri");
     RSet lema(zungl.bd_metabas_IdOri);
@@ -186,14 +212,23 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     if (BuscaPalVal(std::string_view(escrita).substr(cabeza)) && Compuesto(out)) return out;
   }
 
-  // A prefix before a known word (ex-president, sobretaula); the shorter
-  // prefixes first.
+  // A prefix before a known word (ex-president, sobretaula), or before a
+  // form of a known verb (reintentant, desconfigurat); the shorter prefixes
+  // first.
   for (std::size_t i = 1; i <= std::min(pal.size(), kPrefijoMax); ++i) {
     if (!EsPrefijo(host::LCase(pal.substr(0, i)))) continue;
     std::string resto = host::LCase(pal.substr(i));
     if (resto.size() > 1 && resto[0] == '-') resto.erase(0, 1);
     if (BuscaPalVal(resto) && Compuesto(out)) return out;
+    if (resto.size() > 2 && FormaDeVerbo(resto)) {
+      out.palrec = host::PALREC_SI;
+      return out;
+    }
   }
+
+  // A compound of words joined by hyphens (porta-retalls, clau-valor,
+  // sud-africà), the first and the last of two letters or more.
+  if (CompuestoConGuiones(pal)) out.palrec = host::PALREC_SI;
   return out;
 }
 

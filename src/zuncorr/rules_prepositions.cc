@@ -37,17 +37,41 @@ static_assert(std::ranges::is_sorted(kArticulos));
 static_assert(std::ranges::is_sorted(kArticulosTrasDe));
 
 // Tenses in which a verb after "de que" makes the relative "de què": present,
-// imperfect and simple past indicative, imperfect future, and (by their
-// first two letters) the conditional.
-constexpr std::string_view kTiemposRelativo[] = {"FII", "PII", "PPS", "PRI"};
+// imperfect and simple past indicative, and (by their
+// first two letters) the future and the conditional.
+constexpr std::string_view kTiemposRelativo[] = {"PII", "PPS", "PRI"};
 static_assert(std::ranges::is_sorted(kTiemposRelativo));
+// The future and the conditional, by their first two letters: their codes are
+// FS and CS followed by the person.
+constexpr std::string_view kTiemposRelativoDos[] = {"CS", "FS"};
+static_assert(std::ranges::is_sorted(kTiemposRelativoDos));
 
 // A form of a verb whose object is a person (estimar, felicitar).
 bool EsVerboVc1(std::string_view pal) { return late.TrVerTipoVbValTabla(pal, "vc1") == SI; }
 
+// Words after "a" with which it makes a prepositional phrase (a causa de, a
+// partir de), and words before it with which it makes one (respecte a): the
+// "a" there marks no object of the verb before it (s'ha detingut a causa
+// d'un error, el desplaçament respecte a l'hora).
+constexpr std::string_view kLocucionesTrasA[] = {"banda", "base", "causa", "càrrec", "excepció", "favor",
+                                                  "fi",    "força", "mesura", "partir", "pesar", "prop",
+                                                  "punt",  "través"};
+static_assert(std::ranges::is_sorted(kLocucionesTrasA));
+constexpr std::string_view kLocucionesAntesDeA[] = {"respecte"};
+
+// The "a" of the current word may mark the object of a verb: it begins no
+// prepositional phrase with the word after it or the word before it.
+bool APuedeMarcarObjeto() {
+  return !InList(zungl.paldic(1), kLocucionesTrasA) && !InList(zungl.paldic(-1), kLocucionesAntesDeA);
+}
+
+// The word `k` places off is written as its dictionary form, without an
+// elided particle (molt, not the d'aquí of "d'aquí a tres dies").
+bool SinParticula(long k) { return host::LCase(zungl.paltext(k)) == zungl.paldic(k); }
+
 bool TiempoDeRelativo(std::string_view persona) {
   const std::string p = host::UCase(persona);
-  return InList(host::Left(p, 3), kTiemposRelativo) || host::Left(p, 2) == "CS";
+  return InList(host::Left(p, 3), kTiemposRelativo) || InList(host::Left(p, 2), kTiemposRelativoDos);
 }
 
 // `pal` is a form of a verb whose complement takes "de" (group 4, option 2)
@@ -81,10 +105,11 @@ bool CoReA() {
     Proponer(1, 3, p1 + " " + zungl.paltext(1));
     mostrado = p1 + " " + zungl.paltext(0) + " " + zungl.paltext(1);
   }
-  if (EsVerboVc1(zungl.paldic(-1))) {  // estima a la mare
+  if (!APuedeMarcarObjeto()) {
+  } else if (EsVerboVc1(zungl.paldic(-1))) {  // estima a la mare
     Proponer(0, 2, p1);
     mostrado = p1 + " " + zungl.paltext(0);
-  } else if (EsVerboVc1(zungl.paldic(-2)) &&
+  } else if (EsVerboVc1(zungl.paldic(-2)) && SinParticula(-1) &&
              (Clase(zungl.paldic(-1)) == host::PART_ADV || zungl.paldic(-1).ends_with("ment"))) {
     Proponer(0, 3, zungl.paltext(-2) + " " + p1);  // estima molt a la mare
     mostrado = zungl.paltext(-2) + " " + p1 + " " + zungl.paltext(0);

@@ -6,6 +6,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
@@ -234,8 +235,9 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
     }
   }
 
-  // A Spanish conjugation of a verb of the source dictionary.
-  if (!CoAnalizaVb("vbmodcas", pal, l)) return out;
+  // A Spanish conjugation of a verb of the source dictionary; a word that
+  // reads as a name is none (the acronym ID, not id of ir).
+  if (SeLeeComoNombre() || !CoAnalizaVb("vbmodcas", pal, l)) return out;
   RSet formas(zungl.bd_oriflex_VeuOri);
   RSet lema(zungl.bd_metabas_IdOri);
   bool tomada = false;

@@ -10,6 +10,8 @@
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/tradmec_stages.h"
+#include "zuntrad/verb_choice.h"
 
 namespace zuntrad {
 namespace {
@@ -24,20 +26,25 @@ constexpr std::string_view kContractionsAndEl[] = {"al", "del", "el", "pel"};
 constexpr std::string_view kContractions[] = {"al", "del", "pel"};
 // Pronouns after which a noun-or-verb word is a verb: the subject pronoun of
 // one person and the weak pronouns but the article form the noun takes.
-constexpr std::string_view kPronounsJo[] = {"els", "ho", "jo", "la", "les", "li", "me", "te", "us", "vos"};
-constexpr std::string_view kPronounsEll1b[] = {"el",  "ell", "ella", "els", "ens", "ho", "les",
-                                               "li",  "me",  "nos",  "se",  "te",  "us", "vos"};
-constexpr std::string_view kPronounsTuEls[] = {"el", "ens", "ho", "la", "les", "li", "me", "nos", "te", "tu"};
-constexpr std::string_view kPronounsTuLes[] = {"el", "els", "ens", "ho", "la", "li", "me", "nos", "te", "tu"};
+// The weak pronouns stand in both shapes: the full one (me, te, se) and the
+// reduced one the first pass writes for the Spanish pronoun (em, et, es).
+constexpr std::string_view kPronounsJo[] = {"els", "em", "et", "ho", "jo", "la", "les", "li", "me", "te", "us", "vos"};
+constexpr std::string_view kPronounsEll1b[] = {"el", "ell", "ella", "els", "em", "ens", "es", "et", "ho", "les", "li",
+                                               "me", "nos", "se", "te", "us", "vos"};
+constexpr std::string_view kPronounsTuEls[] = {"el", "em", "ens", "et", "ho", "la", "les", "li", "me", "nos", "te",
+                                               "tu"};
+constexpr std::string_view kPronounsTuLes[] = {"el", "els", "em", "ens", "et", "ho", "la", "li", "me", "nos", "te",
+                                               "tu"};
 // The same for an adjective-or-verb word.
-constexpr std::string_view kPronounsEll3b[] = {"el", "ell", "ella", "els", "ens", "ho", "les",
-                                               "li", "me",  "se",   "te",  "us",  "vos"};
-constexpr std::string_view kPronounsTu3c[] = {"el", "ens", "ho", "la", "li", "me", "te", "tu"};
-constexpr std::string_view kPronounsTu3d[] = {"el", "els", "ens", "ho", "la", "li", "me", "te", "tu"};
+constexpr std::string_view kPronounsEll3b[] = {"el", "ell", "ella", "els", "em", "ens", "es", "et", "ho", "les", "li",
+                                               "me", "se", "te", "us", "vos"};
+constexpr std::string_view kPronounsTu3c[] = {"el", "em", "ens", "et", "ho", "la", "li", "me", "te", "tu"};
+constexpr std::string_view kPronounsTu3d[] = {"el", "els", "em", "ens", "et", "ho", "la", "li", "me", "te", "tu"};
 // Articles that give rule 6 its first reading, whatever their class.
 constexpr std::string_view kArticles[] = {"el", "els", "la", "les"};
 // Pronouns after which rule 7 takes its second reading.
-constexpr std::string_view kPronouns7[] = {"ell", "els", "ens", "ho", "jo", "les", "li", "me", "se", "te"};
+constexpr std::string_view kPronouns7[] = {"ell", "els", "em", "ens", "es", "et", "ho", "jo", "les", "li", "me", "se",
+                                           "te"};
 // Copulas: an adjective follows them (és sec).
 constexpr std::string_view kCopulas[] = {"estar", "paréixer", "semblar", "ser"};
 static_assert(std::ranges::is_sorted(kContractionsAndEl) && std::ranges::is_sorted(kContractions));
@@ -65,6 +72,18 @@ std::string AskOrdered(std::string_view other, std::string_view other_gloss, std
   return verb_first ? AskTwo(verb, "verbo", other, other_gloss) : AskTwo(other, other_gloss, verb, "verbo");
 }
 
+// The verb reading chosen: a verb whose rule reads the words around it
+// writes the word through that rule (me acuerdo: em recordo, where the
+// reading of the row is the plain acordo); any other is written as the row
+// gives it.
+bool WriteVerb(std::string_view verb) { return VerbRuleReading() || Write(verb); }
+
+// The answer to a two-way question: the verb reading as offered goes
+// through the verb's rule like one chosen unasked.
+bool WriteAnswer(const std::string& answer, std::string_view verb) {
+  return answer == Cased(verb) ? WriteVerb(verb) : Write(answer);
+}
+
 // --- Noun or verb ---
 struct NounOrVerbCode {
   bool contractions;  // al, del, pel, el before the word (or two before) give the noun
@@ -83,8 +102,8 @@ bool NounOrVerb(const NounOrVerbCode& code, std::string_view alt1, std::string_v
   // la gran flama, les flames apagades ... : an adjective or participle between.
   if (marks_noun(two_before, zungl.paldic(-2)) && (before == host::PART_ADJ || participle_before))
     return Write(alt1);
-  if (In(code.pronouns, zungl.paldic(-1))) return Write(alt2);  // ell crida
-  return Write(AskOrdered(alt1, "substantivo", alt2, AltCanviar));
+  if (In(code.pronouns, zungl.paldic(-1))) return WriteVerb(alt2);  // ell crida
+  return WriteAnswer(AskOrdered(alt1, "substantivo", alt2, AltCanviar), alt2);
 }
 
 constexpr NounOrVerbCode k1a{true, kPronounsJo};
@@ -139,8 +158,8 @@ bool AdjectiveOrVerb(const AdjectiveOrVerbCode& code, std::string_view alt1, std
   // és molt sec: an adverb between.
   if (marks_adjective(two_before, zungl.paldic(-2), copula_two_before) && before == host::PART_ADV)
     return Write(alt1);
-  if (In(code.pronouns, zungl.paldic(-1))) return Write(alt2);  // jo asseco
-  return Write(AskOrdered(alt1, "adjetivo", alt2, AltCanviar));
+  if (In(code.pronouns, zungl.paldic(-1))) return WriteVerb(alt2);  // jo asseco
+  return WriteAnswer(AskOrdered(alt1, "adjetivo", alt2, AltCanviar), alt2);
 }
 
 constexpr AdjectiveOrVerbCode k3a{true, true, kPronounsJo};
@@ -179,15 +198,19 @@ bool TrRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
   return AdjectiveOrVerb(k3d, alt1, alt2, AltCanviar);
 }
 
-// tarde: la tarda, de tarda, arriba tard.
+// tarde: la tarda, de tarda, em tardi, arriba tard.  After a verb form the
+// word is no noun but the adverb or pronoun of the third reading (arriba
+// tard, no sé res, ha vist).
 bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view alt3) {
   const int before = ClassBefore();
   const int two_before = TrPartVal(zungl.paldic(-2), 0).part;
   const bool verb_before = CatalanVerb(zungl.paldic(-1)).verb;
-  if (IsDeterminer(before) || In(kArticles, zungl.paldic(-1)) || IsPreposition(before) || verb_before)
-    return Write(alt1);
+  if (IsDeterminer(before) || In(kArticles, zungl.paldic(-1)) || IsPreposition(before)) return Write(alt1);
+  if (verb_before) return Write(alt3);
   if (IsPreposition(two_before) && (before == host::PART_ADJ || before == host::PART_SUBSADJ)) return Write(alt1);
-  if (before == host::PART_PRFEBLE) return Write(alt2);
+  // The imported tables class the weak pronouns as pronouns: their forms
+  // tell them (em, es, li).
+  if (before == host::PART_PRFEBLE || IsWeakPronounBefore(zungl.paldic(-1))) return Write(alt2);
   return Write(alt3);
 }
 

@@ -5,7 +5,7 @@
 // the word has none); it answers SI when it has written the current word
 // (and, for some, the words after it), NO when it has written nothing.
 // After SI `rmetabas` stands on the lemma of the Catalan verb written, but
-// for haber and tener, which leave the record sets as they found them.
+// for deber, haber and tener, which leave the record sets as they found them.
 #pragma once
 
 #include <string_view>
@@ -16,13 +16,26 @@ namespace zuntrad {
 // and a "de" ahead (se acuerdan de: recorden de); "acordar" otherwise.
 bool TrReAcordar(std::string_view persona, std::string_view pro);
 
+// deber + infinitive: "haver de" (debe ser: ha de ser); deber de +
+// infinitive: "deure" (debe de ser: deu ser); se debe a que: "es deu al fet
+// que".
+bool TrReDeber(std::string_view persona);
+
+// echar in its idioms: echar a correr, "arrencar a córrer" ("arrancar"
+// outside the central forms), a weak pronoun before it dropped; echar de
+// menos and echar en falta, "trobar a faltar", also with an adverb between
+// (echa mucho de menos: troba molt a faltar), an attached pronoun kept
+// (echarte de menos: trobar-te a faltar).
+bool TrReEcharDeMenos(std::string_view persona, std::string_view pro);
+
 // haber: "haver" in the same person, the enclitic `pro` (here its Catalan
 // form) joined after it; the form is queued for the third pass, which adds
 // the "hi" of "hi ha".
 bool TrReHaber(std::string_view persona, std::string_view pro);
 
 // tener que + infinitive: "haver de" (tengo que comer: he de menjar); tener
-// que ver con: "tindre a" (tiene que ver con: té a veure amb).
+// que ver con: "tenir a" (tiene que ver con: té a veure amb), "tindre a" by
+// the option of tener.
 bool TrReTener(std::string_view persona);
 
 // llevar: tenir/tindre (lleva razón), portar (lleva bien), dur (llevar a

@@ -46,25 +46,17 @@ bool TrReHaber(std::string_view persona, std::string_view pro) {
 }
 
 // tener que + infinitive is an obligation, "haver de": tengo que comer ->
-// he de menjar; tener que ver con is a relation, "tindre a": tiene que ver
-// con -> té a veure amb.  The cursor ends on the word that replaced "que".
+// he de menjar; tener que ver con is a relation, "tenir a": tiene que ver
+// con -> té a veure amb, with "tindre" where the option of tener asks for
+// it, as every other form of tener.  The cursor ends on the word that
+// replaced "que".
 bool TrReTener(std::string_view persona) {
   if (zungl.paldic(1) != "que") return NO;
-  zungen::ByRef reading;
-  reading.a({"", 0, 0, 0, ""});
-  const bool verb = TrEsVb(zungl.paldic(2), reading);
-  std::string code(verb ? reading.r()[0].TextOr() : "");
-  const std::string infinitive(verb ? reading.r()[4].TextOr() : "");
-  if (!verb) {
-    zungen::ByRef enclitic;  // hacerlo, verlo: the verb part's person code
-    enclitic.a({""});
-    if (!TrEsVbPron(zungl.paldic(2), enclitic)) return NO;
-    code = enclitic.r()[0].TextOr();
-  }
-  if (host::UCase(code) != host::VB_INF) return NO;  // que + a conjugated verb: no obligation
+  const std::optional<std::string> infinitive = SourceInfinitive(zungl.paldic(2));
+  if (!infinitive) return NO;  // que + a conjugated verb: no obligation
 
-  const bool relation = infinitive == "ver" && host::LCase(zungen::Palabra(3)) == "con";
-  const std::string form = TrDamePersVb(relation ? "tindre" : "haver", persona);
+  const bool relation = *infinitive == "ver" && host::LCase(zungen::Palabra(3)) == "con";
+  const std::string form = TrDamePersVb(relation ? (zungl.opttener ? "tindre" : "tenir") : "haver", persona);
   if (form.empty()) return NO;  // nothing sound to write
   WriteCurrent(form);
   WriteNextWord(relation ? "a" : "de");  // over "que"

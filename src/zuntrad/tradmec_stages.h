@@ -51,6 +51,13 @@ void ConjugatedVerbStage(DictTranslation& t, std::string_view pal);
 // `pal` read as a verb part and attached pronouns (runs while unhandled).
 void EncliticStage(DictTranslation& t, std::string_view pal);
 
+// The current word read as a conjugated Spanish verb whose infinitive has a
+// verb rule, for a rule that has chosen the verb reading of a word that is
+// also a noun or an adjective (me acuerdo: the rule for acordar writes em
+// recordo, not the plain acordo).  The analyses are offered to the rules of
+// their infinitives in order; SI when one of them wrote the word.
+bool VerbRuleReading();
+
 // Stands roriflex and rmetabas on a source form `pronoun` whose first target
 // lemma is a pronoun or a determiner.  A form can have several source entries
 // ("la" the article and "la" the pronoun): each entry under the form is tried

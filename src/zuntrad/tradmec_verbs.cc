@@ -95,6 +95,37 @@ void WalkAnalyses(DictTranslation& t, VerbPlace place, std::string_view pronoun,
   }
 }
 
+// Spanish writes a weak pronoun onto an infinitive, a gerund or an
+// imperative only (hacerlo, mirándola, dime, dígame, hagámoslo), whose
+// forms the verb tables may also hold as a present (mira, vamos); a verb
+// part read in any other person is no verb with an enclitic (bloqueante is
+// no bloquean + te).  The readings of such persons are dropped, the others
+// kept in order; false when none is left.
+bool KeepEncliticReadings(zuncorr::VbLecturas& vb) {
+  const auto takes_enclitic = [](std::string_view pers) {
+    return pers == host::VB_INF || pers == host::VB_GER || pers.starts_with(host::VB_IMP) ||
+           pers.starts_with("PRS") || pers == "PRI3" || pers == "PRI4";
+  };
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i) {
+    if (!takes_enclitic(vb.pers[i])) continue;
+    if (kept != i) {
+      vb.modelo[kept] = vb.modelo[i];
+      vb.pers[kept] = vb.pers[i];
+      vb.raiz[kept] = vb.raiz[i];
+      vb.term[kept] = vb.term[i];
+      vb.terminf[kept] = vb.terminf[i];
+    }
+    ++kept;
+  }
+  for (std::size_t i = kept; i < vb.pers.size(); ++i) {
+    vb.modelo[i] = 0;
+    vb.pers[i].clear();
+    vb.terminf[i].clear();
+  }
+  return kept > 0;
+}
+
 }  // namespace
 
 void InfinitiveBranch(DictTranslation& t) {
@@ -115,6 +146,18 @@ void InfinitiveBranch(DictTranslation& t) {
 void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
   if (zuncorr::CoAnalizaVb(kSpanishModels, pal, t.vb) != SI) return;
   WalkAnalyses(t, VerbPlace::kConjugated, "", "");
+}
+
+bool VerbRuleReading() {
+  const std::string pal = zungl.paldic(0);  // a copy: a rule refills the window
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(kSpanishModels, pal, vb) != SI) return NO;
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i) {
+    const std::string infinitive = vb.raiz[i] + vb.terminf[i];
+    SeekVerb(infinitive);  // a rule reads the verb's rows
+    if (CallVerbRule(verb_rules, infinitive, VerbPlace::kConjugated, vb.pers[i])) return SI;
+  }
+  return NO;
 }
 
 bool SeekPronounForm(const std::string& pronoun) {
@@ -147,7 +190,7 @@ void EncliticStage(DictTranslation& t, std::string_view pal) {
     // Before "nos" the first person plural drops its "s": miremos + nos.
     if (!analysed && pronoun == "nos")
       analysed = zuncorr::CoAnalizaVb(kSpanishModels, verb + "s", t.vb) == SI;
-    if (!analysed) continue;
+    if (!analysed || !KeepEncliticReadings(t.vb)) continue;
     // Only the first cut whose verb part analyses is used.
     WalkAnalyses(t, VerbPlace::kEnclitic, pronoun, catalan);
     return;

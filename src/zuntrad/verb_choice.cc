@@ -12,6 +12,7 @@
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuntrad/lookups_class.h"
@@ -19,6 +20,7 @@
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
 namespace zuntrad {
@@ -120,6 +122,19 @@ void WriteNextWord(std::string_view word) {
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
   WriteCurrent(word);
+}
+
+std::optional<std::string> SourceInfinitive(std::string_view word) {
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  if (TrEsVb(word, reading)) {
+    if (host::UCase(reading.r()[0].TextOr()) != host::VB_INF) return std::nullopt;
+    return std::string(reading.r()[4].TextOr());
+  }
+  zungen::ByRef enclitic;  // hacerlo, verlo: the verb part's person code
+  enclitic.a({""});
+  if (!TrEsVbPron(word, enclitic) || host::UCase(enclitic.r()[0].TextOr()) != host::VB_INF) return std::nullopt;
+  return std::string();
 }
 
 bool WriteChosenVerb(const VerbChoice& choice, std::string_view persona, std::string_view pro) {

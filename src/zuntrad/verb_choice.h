@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +58,12 @@ std::string ConjugateCandidate(std::string_view infinitive, std::string_view per
 // Moves onto the word after the current one and writes `word` over it in
 // that word's letter case (tener que: haver de).
 void WriteNextWord(std::string_view word);
+
+// The Spanish `word` read as an infinitive (comer), also with its pronouns
+// attached (comerlo): its infinitive, "" for one read only with its
+// pronouns; nullopt when the word is no infinitive (come, casa).
+std::optional<std::string> SourceInfinitive(std::string_view word);
+inline bool IsSourceInfinitive(std::string_view word) { return SourceInfinitive(word).has_value(); }
 
 // The candidates of one call: slot 1 always, slot 2 "" for one candidate;
 // each with the gloss the question to the user shows beside its form.

@@ -16,7 +16,9 @@ constexpr VerbRule kVerbRules[] = {
     {"bajar", TrReBajar},
     {"cruzar", TrReCruzar},
     {"dar", TrReDar},
+    {"deber", TrReDeber},
     {"dormir", TrReDormir},
+    {"echar", TrReEcharDeMenos},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
     {"llevar", TrReLlevar},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own

@@ -301,18 +301,32 @@ void Apply() {
   }
 }
 
+// The elided weak pronouns a word can be written with: m'obre, s'activa.
+constexpr std::string_view kElidedPronouns[] = {"m", "n", "s", "t"};
+static_assert(std::ranges::is_sorted(kElidedPronouns));
+
+// A word after a weak pronoun, or written with an elided one, is a verb
+// form, whatever adjective or noun it is spelled like.
+bool AfterWeakPronoun() {
+  return host::InList(host::LCase(host::Trim(zungl.infcomplact.pre)), kElidedPronouns) ||
+         IsPronounBeforeVerb(zungl.paldic(-1));
+}
+
 // The class and inflection of the queued word, its noun or adjective
 // reading decided by its neighbours.  The dictionary gives a word of several
-// lemmas the class of its first one, so two homographs are settled here:
+// lemmas the class of its first one, so homographs are settled here:
 // - a word that can be a determiner or an adjective of the noun after it is
 //   no noun of its own: el seu germà (not la seu, the see), el nou cotxe;
 // - a noun-or-adjective after a word that can be its determiner is a noun:
-//   el seu germà (not germà as an adjective of la seu).
+//   el seu germà (not germà as an adjective of la seu);
+// - a word after a weak pronoun is a verb and gets no agreement.
 zuntrad::PartFlexio Head() {
   zuntrad::PartFlexio head = zuntrad::TrPartValSubsAdj(zungl.paldic(0), zungl.paldic(-1),
                                                        zuntrad::TrPAux(zungl.paltext(1)), 0);
   const int word_class = head.part & 255;
-  if (word_class == host::PART_SUBS) {
+  if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {
+    head.part = 0;  // es activa, s'activa: a verb, no adjective
+  } else if (word_class == host::PART_SUBS) {
     const int next = zuntrad::TrPartVal(Cut(1), 0).part & 255;
     if ((next == host::PART_SUBS || next == host::PART_SUBSADJ) && FormHeldAs(zungl.paldic(0), kPhraseClasses))
       head.part = 0;

@@ -21,6 +21,7 @@
 #include "zuntrad2/hyphens.h"
 #include "zuntrad2/pending.h"
 #include "zuntrad2/recognise.h"
+#include "zuntrad2/weak_pronoun_check.h"
 #include "zuntrad2/word_forms.h"
 #include "zuntrad2/years.h"
 
@@ -99,8 +100,7 @@ void Queue(WordState& w) {
 //   riure, instead of the quality-level rules); at the quality level, for a
 //   verb, the verb-complement chain (perception, pronominal,
 //   de-pronominalised, dative and reflexive-or-dative verbs, potser, venir
-//   with a gerund), which stops at the first rule that changes the text;
-// - before elision: the weak-pronoun rule, which sets `pron`.
+//   with a gerund), which stops at the first rule that changes the text.
 constexpr Step kSteps[] = {
     {"third pass: li, lo and an attached li",
      [](const WordState& w) { return w.Recognised() && IsLiOrLo(); }, Queue},
@@ -141,6 +141,8 @@ constexpr Step kSteps[] = {
     {"place names",
      [](const WordState& w) { return w.Recognised() && LemmaClass() == host::PART_TOP; },
      [](WordState&) { Tr2Toponim(); }},
+    // Every word, known or not: a verb written with its pronouns is split.
+    {"weak pronouns", Always, [](WordState& w) { w.pron = Tr2Pronoms(w.rec.palrec); }},
     {"elision before a known word", KnownWithoutPronouns, [](WordState&) { Tr2Apostrofe(); }},
     {"elision by spelling", UnknownOrPronouns, [](WordState&) { Tr2ApostrofePalNoRec(); }},
     {"contraction", Always, [](WordState&) { Tr2Contraccion(); }},

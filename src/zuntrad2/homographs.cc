@@ -4,12 +4,22 @@
 
 #include "host/constants.h"
 #include "host/text.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 
 namespace zuntrad2 {
+namespace {
+
+constexpr std::string_view kPronounsBeforeVerb[] = {"em", "ens", "es", "et", "hi", "ho",
+                                                    "li", "me", "se", "te", "us"};
+static_assert(std::ranges::is_sorted(kPronounsBeforeVerb));
+
+}  // namespace
+
+bool IsPronounBeforeVerb(std::string_view pal) { return host::InList(host::LCase(pal), kPronounsBeforeVerb); }
 
 bool FormHeldAs(std::string_view pal, std::span<const int> parts) {
   const host::Zungl& z = host::zungl;

@@ -13,4 +13,10 @@ namespace zuntrad2 {
 // (compared in their low 8 bits).
 bool FormHeldAs(std::string_view pal, std::span<const int> parts);
 
+// `pal` (any letter case) is a weak pronoun that is no other word and stands
+// before a verb: em, et, es, ens, us, me, te, se, li, hi, ho.  The word after
+// one is a verb form, whatever noun or adjective it is spelled like (es
+// activa).  el, la, els, les (articles) and en (a preposition) are left out.
+bool IsPronounBeforeVerb(std::string_view pal);
+
 }  // namespace zuntrad2

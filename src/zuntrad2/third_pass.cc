@@ -15,6 +15,7 @@
 #include "zuntrad2/late_rules.h"
 #include "zuntrad2/pending.h"
 #include "zuntrad2/recognise.h"
+#include "zuntrad2/weak_pronoun_check.h"
 
 namespace zuntrad2 {
 namespace {
@@ -72,8 +73,9 @@ void LateRules() {
     Tr3ReLi();
   } else if (zungl.paldic(0) == "lo") {
     Tr3ReLo();
-  } else if (word.ivb == "haver") {  // a verb: the weak-pronoun rule is still to come
-    Tr3ReHaver(word.pvb);
+  } else if (!word.ivb.empty()) {  // a verb
+    Tr2Pronoms(word.palrec);
+    if (word.ivb == "haver") Tr3ReHaver(word.pvb);
   }
   // A word a rule wrote is elided by its own lexicon rows (l'ajuda for li
   // ajuda), not by those of the word it replaced.

@@ -39,6 +39,7 @@ TEST(DocumentTest, TextComesBackAsItWasWritten) {
       u8"L’home i l'aigua: d’acord, s’obre.",
       u8"preu:\u00A010\u00A0€ — 3–4 %",
       u8"emoji 😀, 日本語 i Ελλάδα, cafe\u0301 enganxats😀a",
+      u8"d’haver\u2010la, no\u2011res, a-b\u2010c i \u2010 sol\u2010\nment",
       u8"línia sense final",
       u8"\r\rtext amb CR sols\rfinal\r",
       u8"   ",
@@ -62,6 +63,9 @@ TEST(DocumentTest, WordsAreCutAsTheScannerCutsThem) {
       {u8"L’home de l'aigua", {"L'home", "de", "l'aigua"}},      // one word, either apostrophe
       {u8"‘hola’ «adéu»", {"‘", "hola", "’", "«", "adéu", "»"}},  // quotation marks
       {u8"cafè😀 i 😀", {"cafè", "\x01", "i", "\x01"}},           // a kept run is a word of its own
+      // The hyphens of Unicode are read as -: the word is one.
+      {u8"d’haver\u2010la, no\u2011res", {"d'haver-la", ",", "no-res"}},
+      {u8"a \u2010 b", {"a", "-", "b"}},
       {u8"1ª vegada, 3,5 %", {"1", "ª", "vegada", ",", "3", ",", "5", "%"}},
       {u8"  \n ", {}},
   };
@@ -99,13 +103,14 @@ TEST(DocumentTest, RecordsCarryTheirSourceWord) {
 
 TEST(DocumentTest, PlacesCountCharactersAndLines) {
   Document doc;
-  doc.Load(host::ToCp1252(U8(u8"Bon 😀dia\r\n\tés\u00A0ara\rfi")));
+  doc.Load(host::ToCp1252(U8(u8"Bon 😀dia\r\n\tés\u00A0ara\rfi dóna\u2010li 😀")));
   const struct {
     std::u8string_view word;
     Place place;
   } kWant[] = {
       {u8"Bon", {0, 1, 0, 3}}, {u8"😀", {0, 5, 4, 1}},  {u8"dia", {0, 6, 5, 3}},
       {u8"és", {1, 2, 11, 2}}, {u8"ara", {1, 5, 14, 3}}, {u8"fi", {2, 1, 18, 2}},
+      {u8"dóna\u2010li", {2, 4, 21, 7}}, {u8"😀", {2, 12, 29, 1}},
   };
   ASSERT_EQ(static_cast<long>(std::size(kWant)), doc.WordCount());
   for (long k = 1; k <= doc.WordCount(); ++k) {
@@ -178,6 +183,13 @@ TEST(DocumentTest, LayoutSurvivesTheRunsEdits) {
       {u8"d'afr’ontar d’afr'ontar", {}, u8"d'afr’ontar d’afr'ontar", "each apostrophe in its form"},
       {u8"d’afr'ontar", {{kRewrite, 0, "de afr'ontar"}}, u8"de afr'ontar", "matched from the end"},
       {u8"l’home", {{kRewrite, 0, "l'home'l"}}, u8"l’home’l", "one more takes the first's"},
+      {u8"donar\u2010se i anar\u2011hi", {{kRewrite, 0, "donar-li"}}, u8"donar\u2010li i anar\u2011hi",
+       "the hyphens a word wrote"},
+      {u8"anar\u2010hi", {{kInsertAfter, 0, "donar-se"}}, u8"anar\u2010hi donar\u2010se",
+       "the one hyphen of the piece"},
+      {u8"anar\u2010hi i a-b", {{kInsertAfter, 0, "donar-se"}}, u8"anar\u2010hi donar-se i a-b",
+       "none when the piece mixes them"},
+      {u8"anar\u2010hi", {{kInsertAfter, 0, "\x01"}}, u8"anar\u2010hi \uFFFD", "a hyphen is no run for a new word"},
       {u8"Primera línia\r\n\r\nSegona", {{kRewrite, 0, "Una"}, {kInsertAfter, 2, "bona"}},
        u8"Una línia\r\n\r\nSegona bona", "blank lines"},
   };
@@ -204,6 +216,7 @@ TEST(DocumentTest, AWordDividedAtALineEndIsOneWord) {
       {u8"el casa-\r\n  ment", {"el", "casa-ment"}, "casament", true},
       {u8"la col-\nlecció", {"la", "col-lecció"}, "col\xB7lecció", true},  // the dot of l·l back
       {u8"l'ami-\nga", {"l'ami-ga"}, "amiga", true},
+      {u8"el casa\u2010\nment", {"el", "casa-ment"}, "casament", true},  // the Unicode hyphen too
       {u8"dona-\nli", {"dona-li"}, "dona", false},   // the verb's own hyphen
       {u8"casa-\nMent", {"casa-", "Ment"}, "", false},  // a capital starts a word
       {u8"casa- ment", {"casa-", "ment"}, "", false},    // no line break

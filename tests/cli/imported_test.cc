@@ -101,6 +101,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Bajamos las escaleras.", {"Baixem les escales."}},
       {U8(u8"Voy a dormir al niño."), {"adormir el nen"}},
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
+      {U8(u8"El campo debe estar vacío."), {"ha d'estar"}},
+      {"Te echamos mucho de menos.", {"Et trobem molt a faltar."}},
+      {"Yo canto bien.", {U8(u8"Jo canto bé.")}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -126,12 +129,26 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Así es"), "", U8(u8"Així és")},
       {U8(u8"Así es"), U8(u8"--second-rendering así"), U8(u8"Aixina és")},
       {"Lo desarrolla", "--second-rendering desarrollar", "desenrotlla"},  // a conjugated doubtful verb
+      {"Hemos comido pan.", "", "Hem menjat pa"},       // the participle, not comedir
+      {"Nunca la he visto.", "", "l'he vist"},          // not vestir
+      {"Me visto deprisa.", "", "Em vesteixo"},         // after a weak pronoun the verb
+      {"Me acuerdo de aquel verano.", "", "Em recordo"},  // through the rule of acordar
+      {"Yo canto en un coro.", "", "Jo canto"},         // a noun that is also a proper noun
+      {"Vivo en Madrid.", "", "Visc en"},
+      {"Siempre llega tarde.", "", "arriba tard"},      // an adverb after a verb
+      {"Los datos son correctos.", "", U8(u8"dades són")},
+      {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
+      {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
     const std::string out = Translate(c.text, c.options);
     EXPECT_NE(out.find(c.want), std::string::npos) << out;
   }
+  // An adjective the bilingual data leaves untranslated is no verb with an
+  // attached pronoun (bloquean + te).
+  const std::string adjective = Translate("Una llamada bloqueante.", "");
+  EXPECT_EQ(adjective.find("-te"), std::string::npos) << adjective;
 }
 
 // Set phrases of the imported tables: the multi-word entries of the open
@@ -149,6 +166,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"A PIE DE PÁGINA"), {U8(u8"A PEU DE PÀGINA")}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
+      // Idioms a verb rule translates are left to it: tener que ver con,
+      // darse cuenta.
+      {"translate es-ca", "Eso no tiene que ver con el precio.", {U8(u8"no té a veure amb")}},
+      {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar de"}},
       {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
       {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
@@ -221,7 +242,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
       {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
-      {"La casa en la que vivo.", "", U8(u8"La casa en què viu.")},
+      {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
       {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
       {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},
       {"Es un regalo para mi hermana.", "", U8(u8"És un regal per a la meva germana.")},
@@ -310,7 +331,7 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFind
       u8"Me gusta la historia antigua de la ciudad, pero me parece que te equivocas: la hija del médico no "
       u8"vive en esta casa. Los estudiantes han escrito unas cartas largas a sus amigos y las niñas comieron "
       u8"las manzanas rojas que el hombre había traído del mercado. Quiero comprar una camisa azul y unos "
-      u8"pantalones negros, y mi hermano me ha dado una idea nueva.");
+      u8"pantalones negros, y mi hermano me ha dado una idea nueva. No se sabe nada.");
   std::vector<std::string> before;
   for (const std::string& f : CheckedBy(Translate(paragraph, ""))) {
     if (ByAWalkCheck(f)) before.push_back(f);
@@ -324,7 +345,8 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFind
   }
   EXPECT_TRUE(after.empty()) << checked;
   // The agreement the checking run does not check is put right too.
-  EXPECT_TRUE(Holds(checked, {"M'agrada", "t'equivoques", "una camisa blava", "als seus amics", "han escrit unes"}))
+  EXPECT_TRUE(Holds(checked, {"M'agrada", "t'equivoques", "una camisa blava", "als seus amics", "han escrit unes",
+                              "No se sap"}))
       << checked;
 }
 

@@ -154,16 +154,15 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
   }
 }
 
-// The capital and the extra checks run under the master switch of the option
-// checks, which asking for them turns on unless it is given.
-TEST(OptionsTest, CapitalsAndExtraChecksTakeEffect) {
+// The capital check runs under the master switch of the option checks, which
+// asking for it turns on unless it is given.
+TEST(OptionsTest, CapitalsTakeEffect) {
   const struct {
     std::vector<std::string> args;
     bool optma, exereglesdesact, optopconfig;
   } kCases[] = {
       {{"check"}, false, false, false},
       {{"check", "--capitals", "yes"}, true, false, true},
-      {{"check", "--extra-checks", "yes"}, false, true, true},
       {{"check", "--capitals", "yes", "--option-checks", "no"}, true, false, false},
       {{"check", "--option-checks", "no", "--capitals", "yes"}, true, false, false},
       {{"check", "--capitals", "yes", "--capitals", "no"}, false, false, false},

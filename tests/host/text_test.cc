@@ -21,5 +21,20 @@ TEST(TrimTest, RemovesWhiteSpaceAtBothEndsOnly) {
   }
 }
 
+TEST(ReplaceAllTest, ReplacesEveryOccurrenceLeftToRight) {
+  const struct { std::string_view text, from, to, want; } kCases[] = {
+      {"vos vos", "vos", "us", "us us"},
+      {"-vos-ho", "vos", "us", "-us-ho"},
+      {"Vos", "vos", "us", "Vos"},       // letter case counts
+      {"aaa", "a", "aa", "aaaaaa"},      // what was put in is not searched again
+      {"casa", "", "x", "casa"},         // nothing to look for
+      {"", "vos", "us", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, ReplaceAll(std::string(c.text), c.from, c.to));
+  }
+}
+
 }  // namespace
 }  // namespace host

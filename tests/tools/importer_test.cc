@@ -19,6 +19,7 @@
 #include "tools/table_builder.h"
 #include "zungen/record_text.h"
 #include "zungen/rset.h"
+#include "att_text.h"
 #include "temp_dir.h"
 #include "rules_file.h"
 #include "test_tables.h"
@@ -35,35 +36,6 @@ using testing_host::TempDir;
 // dump texts below write their few non-ASCII letters as UTF-8 escapes.
 #define E_GRAVE "\xC3\xA8"
 #define E_ACUTE "\xC3\xA9"
-
-// The AT&T text of an automaton with one path of its own per pair: the
-// letters of each side one symbol each, "<tag>" one symbol, the shorter side
-// padded with the empty symbol.
-std::string AttOf(const std::vector<std::pair<std::string_view, std::string_view>>& pairs) {
-  const auto symbols = [](std::string_view s) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < s.size();) {
-      std::size_t len = 1;
-      if (s[i] == '<') len = s.find('>', i) - i + 1;
-      else if ((s[i] & 0xE0) == 0xC0) len = 2;
-      out.emplace_back(s.substr(i, len));
-      i += len;
-    }
-    return out;
-  };
-  std::string text;
-  int next = 1;
-  for (const auto& [in, out] : pairs) {
-    const std::vector<std::string> a = symbols(in), b = symbols(out);
-    const std::size_t n = std::max(a.size(), b.size());
-    int from = 0;
-    for (std::size_t i = 0; i < n; ++i, from = next++)
-      text += std::to_string(from) + "\t" + std::to_string(next) + "\t" + (i < a.size() ? a[i] : "\xCE\xB5") +
-              "\t" + (i < b.size() ? b[i] : "\xCE\xB5") + "\t0.000000\t\n";
-    text += std::to_string(from) + "\t0.000000\n";
-  }
-  return text;
-}
 
 // --- AT&T text -------------------------------------------------------------
 
@@ -895,8 +867,10 @@ TEST(ImportErrorTest, AMalformedDumpLineNamesTheDumpAndTheLine) {
 // --- Doubtful words --------------------------------------------------------
 
 // Spanish forms read as a noun or an adjective and as a verb (llama, llamas,
-// vino, seco), as a proper and a common noun (barco), with renderings that
-// differ or not (cura), or with an adverb reading too (tarde).
+// vino, seco, also a proper noun; debe, a masculine noun beside a third person),
+// as a proper and a common noun (barco), with renderings that differ or not
+// (cura), with an adverb reading too (tarde), or as a participle and a first
+// person of another verb (visto).
 DumpTexts DoubtfulDumps() {
   DumpTexts d;
   d.es_analyser = AttOf({
@@ -911,6 +885,11 @@ DumpTexts DoubtfulDumps() {
       {"tarde", "tarde<n><f><sg>"},         {"tarde", "tarde<adv>"},
       {"tarde", "tardar<vblex><prs><p3><sg>"}, {"tardar", "tardar<vblex><inf>"},
       {"barco", "barco<n><m><sg>"},         {"Barco", "Barco<np><loc>"},
+      {"Seco", "Seco<np><ant>"},            {"debe", "debe<n><m><sg>"},
+      {"debe", "deber<vblex><pri><p3><sg>"}, {"deber", "deber<vblex><inf>"},
+      {"deber", "deber<n><m><sg>"},
+      {"visto", "ver<vblex><pp><m><sg>"},   {"visto", "vestir<vblex><pri><p1><sg>"},
+      {"ver", "ver<vblex><inf>"},           {"vestir", "vestir<vblex><inf>"},
   });
   d.es_generator = AttOf({
       {"llamar<vblex><inf>", "llamar"},     {"llamar<vblex><pri><p3><sg>", "llama"},
@@ -919,6 +898,9 @@ DumpTexts DoubtfulDumps() {
       {"secar<vblex><pri><p1><sg>", "seco"}, {"secar<vblex><pp><m><sg>", "secado"},
       {"curar<vblex><inf>", "curar"},       {"curar<vblex><pri><p3><sg>", "cura"},
       {"tardar<vblex><inf>", "tardar"},     {"tardar<vblex><prs><p3><sg>", "tarde"},
+      {"deber<vblex><inf>", "deber"},       {"deber<vblex><pri><p3><sg>", "debe"},
+      {"ver<vblex><inf>", "ver"},           {"ver<vblex><pp><m><sg>", "visto"},
+      {"vestir<vblex><inf>", "vestir"},     {"vestir<vblex><pri><p1><sg>", "visto"},
   });
   d.ca_analyser = AttOf({
       {"flama", "flama<n><f><sg>"}, {"flames", "flama<n><f><pl>"}, {"cridar", "cridar<vblex><inf>"},
@@ -926,6 +908,9 @@ DumpTexts DoubtfulDumps() {
       {"assecar", "assecar<vblex><inf>"}, {"cura", "cura<n><f><sg>"}, {"curar", "curar<vblex><inf>"},
       {"tarda", "tarda<n><f><sg>"}, {"tard", "tard<adv>"},           {"trigar", "trigar<vblex><inf>"},
       {"vaixell", "vaixell<n><m><sg>"}, {"Barco", "Barco<np><loc>"},
+      {"Seco", "Seco<np><ant>"},    {"deure", "deure<n><m><sg>"},  {"deure", "deure<vblex><inf>"},
+      {"obligaci" "\xC3\xB3", "obligaci" "\xC3\xB3" "<n><f><sg>"},
+      {"veure", "veure<vblex><inf>"}, {"vestir", "vestir<vblex><inf>"},
   });
   d.ca_generator = AttOf({
       {"flama<n><f><sg>", "flama"},         {"flama<n><f><pl>", "flames"},
@@ -935,13 +920,20 @@ DumpTexts DoubtfulDumps() {
       {"assecar<vblex><pri><p1><sg>", "asseco"}, {"assecar<vblex><pp><m><sg>", "assecat"},
       {"curar<vblex><inf>", "curar"},       {"curar<vblex><pri><p3><sg>", "cura"},
       {"trigar<vblex><inf>", "trigar"},     {"trigar<vblex><prs><p3><sg>", "trigui"},
+      {"deure<n><m><sg>", "deure"},         {"deure<vblex><inf>", "deure"},
+      {"obligaci" "\xC3\xB3" "<n><f><sg>", "obligaci" "\xC3\xB3"},
+      {"deure<vblex><pri><p3><sg>", "deu"}, {"veure<vblex><inf>", "veure"},
+      {"veure<vblex><pp><m><sg>", "vist"},  {"vestir<vblex><inf>", "vestir"},
+      {"vestir<vblex><pri><p1><sg>", "vesteixo"},
   });
   d.es_ca_bilingual = AttOf({
       {"llama<n>", "flama<n>"},    {"llamar<vblex>", "cridar<vblex>"}, {"vino<n>", "vi<n>"},
       {"venir<vblex>", "venir<vblex>"}, {"seco<adj>", "sec<adj>"},     {"secar<vblex>", "assecar<vblex>"},
       {"cura<n>", "cura<n>"},      {"curar<vblex>", "curar<vblex>"},   {"tarde<n>", "tarda<n>"},
       {"tarde<adv>", "tard<adv>"}, {"tardar<vblex>", "trigar<vblex>"}, {"barco<n>", "vaixell<n>"},
-      {"Barco<np>", "Barco<np>"},
+      {"Barco<np>", "Barco<np>"},  {"Seco<np>", "Seco<np>"},     {"debe<n>", "deure<n>"},
+      {"deber<n>", "obligaci" "\xC3\xB3" "<n>"},
+      {"deber<vblex>", "deure<vblex>"}, {"ver<vblex>", "veure<vblex>"}, {"vestir<vblex>", "vestir<vblex>"},
   });
   d.ca_es_bilingual = AttOf({{"flama<n>", "llama<n>"}});
   return d;
@@ -963,10 +955,15 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
       });
   const std::map<std::string, Row> kWant = {
       // la flama / ella crida: the code by the noun's article (la: 1b); a
-      // present proposes the noun, a second person too.
-      {"llama", {{"PaClau", "llama"}, {"Regla", "1b"}, {"Alt1", "flama"}, {"Alt2", "crida"}, {"AltCanviar", 0}}},
+      // third person of the present proposes the verb, a second person the noun.
+      {"llama", {{"PaClau", "llama"}, {"Regla", "1b"}, {"Alt1", "flama"}, {"Alt2", "crida"}, {"AltCanviar", 1}}},
       {"llamas", {{"PaClau", "llamas"}, {"Regla", "1d"}, {"Alt1", "flames"}, {"Alt2", "crides"}, {"AltCanviar", 0}}},
-      // the adjective's rules; a participle proposes the verb
+      // el deure / es deu: a masculine noun (1a) and a third person, proposed
+      {"debe", {{"PaClau", "debe"}, {"Regla", "1a"}, {"Alt1", "deure"}, {"Alt2", "deu"}, {"AltCanviar", 1}}},
+      // the participle but after a weak pronoun
+      {"visto", {{"PaClau", "visto"}, {"Regla", "6"}, {"Alt1", "vist"}, {"Alt2", "vesteixo"}, {"Alt3", "vist"}}},
+      // the adjective's rules, also beside a proper noun; a first person
+      // proposes the adjective, a participle the verb
       {"seco", {{"PaClau", "seco"}, {"Regla", "3a"}, {"Alt1", "sec"}, {"Alt2", "asseco"}, {"AltCanviar", 0}}},
       {"secado", {{"PaClau", "secado"}, {"Regla", "3a"}, {"Alt1", "sec"}, {"Alt2", "assecat"}, {"AltCanviar", 1}}},
       {"barco", {{"PaClau", "barco"}, {"Regla", "2"}, {"Alt1", "Barco"}, {"Alt2", "vaixell"}}},
@@ -981,8 +978,9 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
     const auto it = kept.find("d set: " + what);
     return it == kept.end() ? 0u : it->second.count;
   };
-  EXPECT_EQ(1u, count("doubtful-word rows of code 1a"));  // vino, the hand-made row
+  EXPECT_EQ(2u, count("doubtful-word rows of code 1a"));  // debe; vino, the hand-made row
   EXPECT_EQ(1u, count("doubtful-word rows of code 1b"));
+  EXPECT_EQ(1u, count("doubtful-word rows of code 6"));
   EXPECT_EQ(2u, count("doubtful-word rows of code 3a"));
   EXPECT_EQ(1u, count("doubtful-word rows of code 8"));
   EXPECT_EQ(2u, count("hand-made doubtful-word rows"));
@@ -991,6 +989,10 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
   const auto tarde = problems.find("d set: doubtful word with a function-word reading, left to hand-made rows");
   ASSERT_NE(tarde, problems.end());
   EXPECT_EQ(1u, tarde->second.count);
+  // el deber, para deber: an infinitive is left to dictionary translation
+  const auto deber = problems.find("d set: infinitive that is also a noun, left to dictionary translation");
+  ASSERT_NE(deber, problems.end());
+  EXPECT_EQ(1u, deber->second.count);
   EXPECT_NE(FormatReport(report).find("doubtful-word rows of code 2"), std::string::npos);
 }
 
@@ -1026,7 +1028,8 @@ TEST(ImportPhrasesTest, MultiWordEntriesBecomeSetPhrasesFiledUnderTheirRarestWor
       {"echamos de menos", "echar<vblex><ifi><p1><pl># de menos"},  // also a present: that one wins
       {"echamos de menos", "echar<vblex><pri><p1><pl># de menos"},
       {"ech" O_ACUTE " de menos", "echar<vblex><ifi><p3><sg># de menos"},
-      {"tiene que", "tener<vbmod><pri><p3><sg># que"},
+      {"tiene que", "tener<vbmod><pri><p3><sg># que"},  // left to the verb rule of tener
+      {"debe de", "deber<vbmod><pri><p3><sg># de"},
       {"lo que", "lo que<rel>"},
       {"Caja Madrid", "Caja Madrid<np>"},
       {"C" O_ACUTE "rdoba (Argentina)", "C" O_ACUTE "rdoba (Argentina)<np>"},
@@ -1044,6 +1047,7 @@ TEST(ImportPhrasesTest, MultiWordEntriesBecomeSetPhrasesFiledUnderTheirRarestWor
       {"sin embargo<adv>", "tanmateix<adv>"},  // the reverse dictionary translates it back: preferred
       {"echar# de menos<vblex>", "trobar# a faltar<vblex>"},
       {"tener# que<vbmod>", "haver# de<vbmod>"},
+      {"deber# de<vbmod>", "deure<vbmod>"},
       {"lo que<rel>", "el que<rel>"},
       {"Caja Madrid<np>", "Caja Madrid<np>"},
       {"C" O_ACUTE "rdoba (Argentina)<np>", "C" O_ACUTE "rdova (Argentina)<np>"},
@@ -1063,6 +1067,7 @@ TEST(ImportPhrasesTest, MultiWordEntriesBecomeSetPhrasesFiledUnderTheirRarestWor
       {"trobar<vblex><inf># a faltar", "trobar a faltar"},
       {"anar<vaux><p3><sg>", "va"},
       {"haver<vbmod><pri><p3><sg># de", "ha de"},
+      {"deure<vbmod><pri><p3><sg>", "deu"},
       {"el que<rel>", "el que"},
       {"Caja Madrid<np>", "Caja Madrid"},
       {"caure<vblex><inf># de son", "caure de son"},
@@ -1076,7 +1081,7 @@ TEST(ImportPhrasesTest, MultiWordEntriesBecomeSetPhrasesFiledUnderTheirRarestWor
       "{'IdOri': 7, 'Flexio': 0, 'VeuOri': 'base'}\n{'IdOri': 8, 'Flexio': 0, 'VeuOri': 'golpe'}\n"
       "{'IdOri': 9, 'Flexio': 0, 'VeuOri': 'caer'}\n{'IdOri': 10, 'Flexio': 0, 'VeuOri': 'sueño'}\n"
       "{'IdOri': 11, 'Flexio': 0, 'VeuOri': 'tener'}\n{'IdOri': 12, 'Flexio': 0, 'VeuOri': 'quitar'}\n"
-      "{'IdOri': 13, 'Flexio': 0, 'VeuOri': 'el'}\n";
+      "{'IdOri': 13, 'Flexio': 0, 'VeuOri': 'el'}\n{'IdOri': 14, 'Flexio': 0, 'VeuOri': 'debe'}\n";
   const std::string hand =
       "{'Clau': 'base', 'FrOri': 'en base a', 'FrMeta': 'sobre la base de', 'TradCorr': LOC_CORR}\n"
       "{'Clau': 'nivell', 'FrOri': 'a nivell de', 'FrMeta': 'pel que fa a', 'TradCorr': LOC_CORR}\n";
@@ -1098,7 +1103,7 @@ TEST(ImportPhrasesTest, MultiWordEntriesBecomeSetPhrasesFiledUnderTheirRarestWor
       row(4, "echo de menos", "trobo a faltar"),
       row(4, "echamos de menos", "trobem a faltar"),
       row(4, "echó de menos", "va trobar a faltar"),  // the simple past written periphrastic
-      row(5, "tiene que [v]", "ha de"),               // a modal: the word after is a verb
+      row(14, "debe de [v]", "deu"),                  // a modal: the word after is a verb
       row(9, "caer de sueño", "caure de son"),         // not under sueño, which three phrases share
       row(11, "tener sueño", "tenir son"),
       row(12, "quitar el sueño", "treure la son"),     // el is shared by none, quitar is longer
@@ -1121,6 +1126,7 @@ TEST(ImportPhrasesTest, MultiWordEntriesBecomeSetPhrasesFiledUnderTheirRarestWor
   EXPECT_EQ(9u, count(kept, "d set: set-phrase rows, one for each form of those entries"));
   EXPECT_EQ(1u, count(kept, "d set: hand-made set phrases"));
   EXPECT_EQ(1u, count(problems, "d set: multi-word relative or conjunction, left to the word rules"));
+  EXPECT_EQ(1u, count(problems, "d set: multi-word verb whose idiom a verb rule translates, left to the rule"));
   EXPECT_EQ(1u, count(problems, "d set: set phrase none of whose first words is a source form"));  // Caja Madrid
   EXPECT_EQ(1u, count(problems, "d set: multi-word form with a character that a pattern reads as a condition"));
   EXPECT_EQ(1u, count(problems, "d set: multi-word form the bilingual dictionary does not translate"));

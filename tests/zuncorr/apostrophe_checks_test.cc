@@ -37,6 +37,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 14, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 15, 'IdOri': 0, 'Part': PART_SUBS}
 {'IdMeta': 16, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 0, 'TipoVb': 0}
+{'IdMeta': 17, 'IdOri': 0, 'Part': PART_ABR, 'ApostrofLa': 0, 'ApostrofDe': 0}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'home'}
@@ -57,6 +58,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 10, 'Flexio': 0, 'Veu': 'vaig'}
 {'IdMeta': 11, 'Flexio': FLX_MSIN, 'Veu': 'hàmster'}
 {'IdMeta': 16, 'Flexio': 0, 'Veu': 'està'}
+{'IdMeta': 17, 'Flexio': FLX_MSIN, 'Veu': 'http'}
 )";
 constexpr std::string_view kPron = R"(
 {'Veu': 'hi', 'Pos': 35}
@@ -134,6 +136,11 @@ TEST_F(ApostropheTest, KnownWordByItsLexiconFlags) {
       // A word the forms do not know is judged by its first letter.
       {"de [illa]", {"de illa", "d'illa"}},
       {"la [unitat]", {}},
+      // An acronym in h, read as hac or as a word, either way.
+      {"el [HTTP] segur", {}},
+      {"[l'HTTP] segur", {}},
+      {"[d'HTTP]", {}},
+      {"[d'http]", {"d'http", "de http"}},  // in small letters it is read as a word
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -171,6 +178,12 @@ TEST_F(ApostropheTest, AnyWordByItsFirstLetter) {
       {"[home] de", {}},  // the first word of the document
       {"[d'casa]", {}},   // a prefix: always passes
       {"la , [escola]", {}},  // a mark between them
+      // An acronym whose letter's name begins with a vowel: either way ...
+      {"la [HEAD] remota", {}},
+      {"de [FMI]", {}},
+      // ... but not one whose letter is a vowel, nor a word of a heading.
+      {"de [ONU]", {"de ONU", "d'ONU"}},
+      {"DE [HOME] SOL", {"DE HOME", "D'HOME"}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -25,10 +25,15 @@ using host::PR_ERR;
 using host::PR_NO;
 using host::zungl;
 
-// Catalan verbs: 1 agradar, cantar, donar, imaginar (-ar), 2 saber, 3 veure;
-// the Spanish comer (model 2 of the Spanish table) translates menjar.
+// Catalan verbs: 1 agradar, arribar, cantar, donar, imaginar, obrar (-ar),
+// 2 saber, 3 veure; the Spanish comer (model 2 of the Spanish table)
+// translates menjar.  obra is also a noun.
 constexpr std::string_view kVbModVal = R"(
+{'Model': 1, 'Persona': 'GER', 'Termin': 'ant'}
+{'Model': 1, 'Persona': 'IMP2', 'Termin': 'a'}
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
+{'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}
 {'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'aber'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'ap'}
@@ -51,6 +56,9 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 6, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 7, 'IdOri': 0, 'Part': PART_SUBS}
 {'IdMeta': 8, 'IdOri': 101, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 2, 'TipoVb': 0}
+{'IdMeta': 9, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
+{'IdMeta': 10, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
+{'IdMeta': 11, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 1}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': 0, 'Veu': 'agradar'}
@@ -61,6 +69,9 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 6, 'Flexio': 0, 'Veu': 'imaginar'}
 {'IdMeta': 7, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
 {'IdMeta': 8, 'Flexio': 0, 'Veu': 'menjar'}
+{'IdMeta': 9, 'Flexio': 0, 'Veu': 'arribar'}
+{'IdMeta': 10, 'Flexio': 0, 'Veu': 'obrar'}
+{'IdMeta': 11, 'Flexio': FLX_FSIN, 'Veu': 'obra'}
 )";
 // Positions: 1 before a vowel or h, 2 before another letter, 12 after a
 // vowel but u, 20 after another letter, 32 before a verb.
@@ -68,8 +79,10 @@ constexpr std::string_view kPron = R"(
 {'Veu': "'m", 'Pos': 12}
 {'Veu': '-me', 'Pos': 20}
 {'Veu': '-se', 'Pos': 20}
+{'Veu': "-te'ls", 'Pos': 28}
 {'Veu': '-vos', 'Pos': 20}
 {'Veu': 'em', 'Pos': 34}
+{'Veu': 'en', 'Pos': 34}
 {'Veu': 'ens', 'Pos': 35}
 {'Veu': 'es', 'Pos': 34}
 {'Veu': 'la', 'Pos': 34}
@@ -80,9 +93,12 @@ constexpr std::string_view kPron = R"(
 constexpr std::string_view kPronErr = R"(
 {'Veu': "'m", 'Pos': 20, 'VeuCorr': '-me'}
 {'Veu': '-me', 'Pos': 12, 'VeuCorr': "'m"}
+{'Veu': '-te', 'Pos': 12, 'VeuCorr': "'t"}
+{'Veu': 'en', 'Pos': 1, 'VeuCorr': "n'"}
 {'Veu': 'la', 'Pos': 1, 'VeuCorr': "l'"}
 {'Veu': 'me', 'Pos': 1, 'VeuCorr': "m'"}
 {'Veu': 'me', 'Pos': 2, 'VeuCorr': 'em'}
+{'Veu': 'me', 'Pos': 12, 'VeuCorr': "'m"}
 {'Veu': 'me se', 'Pos': 2, 'VeuCorr': "se'm"}
 {'Veu': 'nos', 'Pos': 3, 'VeuCorr': 'ens'}
 {'Veu': 'se', 'Pos': 1, 'VeuCorr': "s'"}
@@ -207,6 +223,35 @@ TEST_F(PronounCheckTest, GroupsBeforeAndAfterARecognisedVerb) {
   }
 }
 
+// A word before a form without person, or the article or the preposition
+// before a word that is also a noun, is no pronoun: nothing is reported
+// there, and a group after the verb is still judged.
+TEST_F(PronounCheckTest, WordsThatAreNoPronounsBeforeTheVerb) {
+  const struct {
+    std::string_view text;
+    Registers want;
+  } kCases[] = {
+      {"en [arribar] tard", {PR_NO, kTrasCons, 0, "", kSin, "", ""}},    // the preposition
+      {"en [arribant]", {PR_NO, kTrasCons, 0, "", kSin, "", ""}},        // a gerund
+      {"la [cantat]", {PR_NO, kTrasCons, 0, "", kSin, "", ""}},          // a participle
+      {"la [obra] nova", {PR_NO, kTrasVoc, 0, "", kSin, "", ""}},        // the article
+      {"en [obra]", {PR_NO, kTrasVoc, 0, "", kSin, "", ""}},             // the preposition
+      // A finite form keeps its pronouns before it ...
+      {"en [arriba]", {PR_ERR, kVoc, -1, "en", "n'", "en arriba", "n'arriba"}},
+      {"me [obra]", {PR_ERR, kVoc, -1, "me", "m'", "me obra", "m'obra"}},
+      // ... and a form without person those after it.
+      {"[arribar-me]", {PR_CORR, kTrasCons, 0, "-me", kSin, "", ""}},
+      // The group runs on past an apostrophe after its hyphen.
+      {"[canta-te'ls]", {PR_CORR, kTrasVoc, 0, "-te'ls", kSin, "", ""}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(host::PALREC_SI, Window(c.text));
+    Mark();
+    ExpectRegisters(c.want, CoPronoms(host::PALREC_SI));
+  }
+}
+
 TEST_F(PronounCheckTest, WordsThatDecideNothing) {
   const struct {
     std::string_view text;
@@ -249,6 +294,17 @@ TEST_F(PronounCheckTest, AVerbWrittenTogetherWithItsPronouns) {
        {PR_ERR, kTrasCons, 0, "vos", "-vos", "donarvos", "donar-vos"}, "donar"},
       // ... and no known group without it.
       {"[donarvos]", false, {PR_NO, kTrasCons, 0, "vos", kSin, "", ""}, "donarvos"},
+      // A gerund and an imperative take pronouns after them too ...
+      {"[cantantse]", false,
+       {PR_ERR, kTrasCons, 0, "se", "-se", "cantantse", "cantant-se"}, "cantant"},
+      {"[cantame]", false, {PR_ERR, kTrasVoc, 0, "me", "'m", "cantame", "canta'm"}, "canta"},
+      // ... but no other form: a word that is such a form and a pronoun
+      // (canto + se, cantat + se) is no verb written with its pronouns.
+      {"[cantose]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantose"},
+      {"[cantatse]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantatse"},
+      // A name is not split: an acronym, a capital within the sentence.
+      {"[CANTARSE]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantarse"},
+      {"ahir [Cantarse]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantarse"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -301,6 +357,17 @@ class PronounRunTest : public PronounCheckTest {
     };
   }
 };
+
+TEST_F(PronounRunTest, TheArticleBeforeAVowelIsTheApostropheChecksToReport) {
+  host_.Load("la obra");
+  host_.ui().Reset();
+  host_.ui().Queue({"l'obra"});
+  Corr();
+  EXPECT_EQ("l'obra", host_.Render());
+  ASSERT_EQ(1u, host_.ui().shown().size());
+  EXPECT_EQ("ús incorrecte de l'apòstrof", host_.ui().shown()[0].lb_mens);
+  EXPECT_EQ("la obra", host_.ui().shown()[0].tx_palerr);
+}
 
 TEST_F(PronounRunTest, TheAcceptedAlternativeIsWritten) {
   const struct {

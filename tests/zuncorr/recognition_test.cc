@@ -223,6 +223,56 @@ TEST_F(CheckRunTest, StopsOnceOnTheWordNotRecognised) {
   }
 }
 
+// Which words of correct text the run reports: a name (after an elided
+// particle, within the sentence, an acronym, capitals inside) is no unknown
+// word nor a Spanish one, a figure goes by the option for names, an
+// abbreviation is found with its point, and a prefix before a verb form and
+// a compound of words joined by hyphens are words.
+TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
+  VerbRows extra;
+  extra.metabas = "{'IdMeta': 90, 'IdOri': 0, 'Part': PART_ABR}\n";
+  extra.metaflex = "{'IdMeta': 90, 'Flexio': FLX_MSIN, 'Veu': 'núm.'}\n";
+  VerbFixture fixture(extra);
+  zungl.optpades = 1;
+  const std::string kNo = "|Paraula no reconeguda", kCas = "|Castellanisme";
+  const struct {
+    std::string_view text;
+    bool names;                      // optnpdes: report names and figures
+    std::vector<std::string> shown;  // word|message of each warning
+  } kCases[] = {
+      {"la casa canta una cansó", false, {"cansó" + kNo}},
+      {"la casa canta l'URI", false, {}},                   // a name after an elided article
+      {"la casa canta l'URI", true, {"l'URI" + kNo}},
+      {"L'arxiuu canta", false, {"L'arxiuu" + kNo}},     // small letters after the particle
+      {"la casa x86 canta", false, {}},                  // a figure
+      {"la casa x86 canta", true, {"x86" + kNo}},
+      {"la casa núm. bonica", false, {}},                // the abbreviation with its point
+      {"la casa núm bonica", false, {"núm" + kNo}},
+      {"la casa iCansó canta", false, {}},               // capitals inside: a name
+      {"la casa recanta", false, {}},                    // a prefix before a verb form
+      {"la casa recansó", false, {"recansó" + kNo}},
+      {"la casa-taula canta", false, {}},                // a compound
+      {"la casa-cansó canta", false, {"casa-cansó" + kNo}},
+      {"la mesa canta", false, {"mesa" + kCas}},
+      {"la Mesa canta", false, {}},                      // a name within the sentence
+      {"Mesa bonica", false, {"Mesa" + kCas}},           // the capital of the sentence
+      {"la MESA canta", false, {}},                      // an acronym
+      {"LA MESA CANTA", false, {"MESA" + kCas}},         // a heading in capitals
+      {"la casa cantaba", false, {"cantaba" + kCas}},
+      {"la casa CANTABA", false, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    zungl.optnpdes = c.names;
+    host_.Load(c.text);
+    host_.ui().Reset();
+    Corr();
+    std::vector<std::string> shown;
+    for (const auto& w : host_.ui().shown()) shown.push_back(w.tx_palerr + "|" + w.lb_mens);
+    EXPECT_EQ(c.shown, shown);
+  }
+}
+
 TEST(VerSiEnDicVornTest, NeverSparesAWord) { EXPECT_FALSE(VerSiEnDicVorn()); }
 
 }  // namespace

@@ -36,7 +36,10 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'IMP2', 'Termin': 'a'}
 {'Model': 1, 'Persona': 'PII3', 'Termin': 'ava'}
 {'Model': 1, 'Persona': 'PRS3', 'Termin': 'i'}
+{'Model': 1, 'Persona': 'PRS1', 'Termin': 'e'}
 {'Model': 1, 'Persona': 'PPS3', 'Termin': 'à'}
+{'Model': 1, 'Persona': 'FS3', 'Termin': 'arà'}
+{'Model': 1, 'Persona': 'CS3', 'Termin': 'aria'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'anar'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'va'}
@@ -81,6 +84,9 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 24, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 25, 'Part': PART_VERB, 'ModelVb': 0, 'TipoVb': 0}
 {'IdMeta': 26, 'Part': PART_DET}
+{'IdMeta': 27, 'Part': PART_ADV}
+{'IdMeta': 28, 'Part': PART_SUBS}
+{'IdMeta': 29, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'Girona'}
@@ -109,8 +115,11 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 24, 'Flexio': 0, 'Veu': 'començar'}
 {'IdMeta': 25, 'Flexio': 0, 'Veu': 'riure'}
 {'IdMeta': 26, 'Flexio': FLX_FSIN, 'Veu': 'aquella'}
+{'IdMeta': 27, 'Flexio': 0, 'Veu': 'aquí'}
+{'IdMeta': 28, 'Flexio': FLX_FSIN, 'Veu': 'causa'}
+{'IdMeta': 29, 'Flexio': 0, 'Veu': 'respectar'}
 )";
-constexpr std::string_view kRegles = "{'PaClau': 'estimar', 'Regla': 'vc1'}\n";
+constexpr std::string_view kRegles = "{'PaClau': 'estimar', 'Regla': 'vc1'}\n{'PaClau': 'respectar', 'Regla': 'vc1'}\n";
 
 using testing::RuleCase;
 
@@ -139,6 +148,13 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"ell estima [a] la mare", CoReA, "estima a", "estima", 0, 2, "ell estima la mare"},
       {"ell estima molt [a] la mare", CoReA, "estima molt a", "estima molt", 0, 3, "ell estima molt la mare"},
       {"estima [a] que", CoReA, "estima a", "estima", 0, 2, "estima que"},  // the verb wins
+      {"ell respecta [a] la mare", CoReA, "respecta a", "respecta", 0, 2, "ell respecta la mare"},
+      // No object after a prepositional phrase: a causa de, respecte a, and
+      // no adverb of the verb with an elided particle (d'aquí a tres dies).
+      {"ell estima [a] causa de la casa", CoReA, "", "", 0, 0, ""},
+      {"el desplaçament respecte [a] la casa", CoReA, "", "", 0, 0, ""},
+      {"ell estima d'aquí [a] la casa", CoReA, "", "", 0, 0, ""},
+      {"ell estima aquí [a] la mare", CoReA, "estima aquí a", "estima aquí", 0, 3, "ell estima aquí la mare"},
       // The relative.
       {"la casa [a] que va", CoReA, "a que ", "a què", 1, 2, "la casa a què va"},
       {"aquella [a] que va", CoReA, "a que ", "a què", 1, 2, "aquella a què va"},  // a determiner
@@ -157,6 +173,8 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       // de que: de què before a verb with "de" in the right tense.
       {"la manera [de] que parlava", CoReDe, "de que ", "de què", 1, 2, "la manera de què parlava"},
       {"la manera [de] que parla ara", CoReDe, "de que ", "de què", 1, 2, "la manera de què parla ara"},
+      {"la manera [de] que parlarà", CoReDe, "de que ", "de què", 1, 2, "la manera de què parlarà"},  // future
+      {"la manera [de] que parlaria", CoReDe, "de que ", "de què", 1, 2, "la manera de què parlaria"},
       {"la manera [de] que parli", CoReDe, "de que ", "que", 1, 2, "la manera que parli"},  // subjunctive
       {"la manera [de] que parlava de", CoReDe, "de que ", "que", 1, 2, "la manera que parlava de"},
       {"la manera [de] que es parlava", CoReDe, "de que ", "de què", 1, 2, "la manera de què es parlava"},

@@ -13,6 +13,7 @@
 #include "host/zungl.h"
 #include "test_host.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -20,6 +21,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/tradmec.h"
+#include "zuntrad/verb_rules.h"
 #include "zuntrad/word_rules.h"
 #include "zuntrad2/bindings.h"
 
@@ -88,6 +90,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 26, 'IdOri': 0, 'Part': PART_NOMPR}
 {'IdMeta': 27, 'IdOri': 401, 'Part': PART_PREP}
 {'IdMeta': 28, 'IdOri': 402, 'Part': PART_SUBS}
+{'IdMeta': 29, 'IdOri': 301, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 1, 'ModelVbOri': 1}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
@@ -114,9 +117,11 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 26, 'Flexio': FLX_NO, 'Veu': 'Rosa'}
 {'IdMeta': 27, 'Flexio': FLX_NO, 'Veu': 'de'}
 {'IdMeta': 28, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
+{'IdMeta': 29, 'Flexio': FLX_NO, 'Veu': 'cridar'}
 )";
 constexpr std::string_view kOriFlex = R"(
 {'IdOri': 300, 'Flexio': FLX_NO, 'VeuOri': 'desarrollar'}
+{'IdOri': 301, 'Flexio': FLX_NO, 'VeuOri': 'llamar'}
 {'IdOri': 400, 'Flexio': FLX_FSIN, 'VeuOri': 'la'}
 {'IdOri': 401, 'Flexio': FLX_NO, 'VeuOri': 'de'}
 {'IdOri': 402, 'Flexio': FLX_FSIN, 'VeuOri': 'casa'}
@@ -257,6 +262,9 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsBefore) {
       {TrRePalDu1b, "la gran [llama]", "la gran flama", NO},       // an adjective after an article
       {TrRePalDu1b, "la cantada [llama]", "la cantada flama", NO},  // a participle after one
       {TrRePalDu1b, "ell [llama]", "ell crida", NO},   // 1b's subject pronoun
+      {TrRePalDu1b, "es [llama]", "es crida", NO},     // a weak pronoun as the first pass writes it
+      {TrRePalDu1a, "em [llama]", "em crida", NO},
+      {TrRePalDu1a, "es [llama]", "es flama", SI},     // se goes with no first person
       {TrRePalDu1b, "jo [llama]", "jo flama", SI},     // not 1b's: asked
       {TrRePalDu1a, "jo [llama]", "jo crida", NO},
       {TrRePalDu1a, "del [llama]", "del flama", NO},   // 1a's contractions
@@ -303,6 +311,39 @@ TEST_F(DoubtfulTest, TheQuestionListsTheReadingsAndWritesTheAnswerInTheWordsCase
   }
 }
 
+// A verb rule of llamar that writes "REGLA" and the person code it was given.
+struct LlamarRule {
+  static inline bool answer = SI;
+  static bool Rule(std::string_view persona, std::string_view) {
+    if (answer) zuncorr::ModiPalabra("REGLA" + std::string(persona), host::MODO_MODIFICAR);
+    return answer;
+  }
+};
+
+TEST_F(DoubtfulTest, AChosenVerbReadingGoesThroughTheRuleOfItsVerb) {
+  constexpr VerbRule kTable[] = {{"llamar", LlamarRule::Rule}};
+  verb_rules = kTable;
+  const struct {
+    std::string_view text;
+    bool verb_first, answer;
+    std::string_view want;
+  } kCases[] = {
+      {"ell [llama]", false, SI, "ell REGLAPRI3"},  // chosen by the pronoun before
+      {"ara [llama]", true, SI, "ara REGLAPRI3"},   // proposed and taken
+      {"ara [llama]", false, SI, "ara flama"},      // the noun proposed: no verb rule
+      {"la [llama]", true, SI, "la flama"},
+      {"ell [llama]", false, NO, "ell crida"},      // a rule that does not apply: the row's reading
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + (c.verb_first ? " verb first" : ""));
+    LlamarRule::answer = c.answer;
+    Load(c.text);
+    EXPECT_EQ(SI, TrRePalDu1b("flama", "crida", c.verb_first));
+    EXPECT_EQ(c.want, host_.Render());
+  }
+  verb_rules = VerbRules();
+}
+
 TEST_F(DoubtfulTest, TheUnaskedNounOrVerbRule) {
   const struct {
     std::string_view text, want;
@@ -341,6 +382,8 @@ TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
       {TrRePalDu3a, "del [seco]", "del sec", NO},        // 3a's contractions
       {TrRePalDu3c, "del [seco]", "del sec", SI},
       {TrRePalDu3a, "jo [seco]", "jo eixugo", NO},       // 3a's subject pronoun
+      {TrRePalDu3a, "et [seco]", "et eixugo", NO},       // a weak pronoun as the first pass writes it
+      {TrRePalDu3b, "es [seco]", "es eixugo", NO},
       {TrRePalDu3c, "jo [seco]", "jo sec", SI},
       {TrRePalDu3d, "els [seco]", "els eixugo", NO},
   };
@@ -409,9 +452,10 @@ TEST_F(DoubtfulTest, ThreeReadingsByTheWordsBefore) {
       {"la [tarde]", "la tarda", "la espelma", NO},                 // an article
       {"els [tarde]", "els tarda", "els espelma", NO},              // 6: els whatever its class; 7: a pronoun of its list
       {"de [tarde]", "de tarda", "de espelma", NO},                 // a preposition
-      {"és [tarde]", "és tarda", "és espelma", NO},                 // a verb form
+      {"és [tarde]", "és tard", "és espelma", NO},                  // a verb form: 6 takes its third reading
       {"de gran [tarde]", "de gran tarda", "de gran espelma", NO},  // an adjective after a preposition
-      {"em [tarde]", "em tardi", "em espelma", SI},                 // a weak pronoun
+      {"em [tarde]", "em tardi", "em espelma", NO},                 // a weak pronoun
+      {"es [tarde]", "es tardi", "es espelma", NO},                 // one the tables do not class as weak
       {"molt [tarde]", "molt tard", "molt espelma", SI},            // 7 proposes its second reading
       {"[tarde]", "tard", "espelma", SI},
       {"la [Tarde]", "la Tarda", "la Vela", NO},                    // 7: an initial capital

@@ -187,6 +187,8 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 255, 'Flexio': 0, 'VeuOri': 'se'}
 {'IdOri': 256, 'Flexio': 0, 'VeuOri': 'nos'}
 {'IdOri': 257, 'Flexio': FLX_MSIN, 'VeuOri': 'lo'}
+{'IdOri': 258, 'Flexio': 0, 'VeuOri': 'deber'}
+{'IdOri': 259, 'Flexio': 0, 'VeuOri': 'echar'}
 )";
 
 // The Catalan lemma of each entry from 500 on; then the Catalan verbs
@@ -269,6 +271,11 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 573, 'IdOri': 0, 'Part': PART_PRON}
 {'IdMeta': 574, 'IdOri': 0, 'Part': PART_PRON}
 {'IdMeta': 575, 'IdOri': 0, 'Part': PART_PRON}
+{'IdMeta': 576, 'IdOri': 258, 'Part': PART_VERB, 'ModelVb': 10, 'ModelVbOri': 2}
+{'IdMeta': 577, 'IdOri': 259, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
+{'IdMeta': 578, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 579, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 580, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -362,6 +369,11 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 573, 'Flexio': 0, 'Veu': 'me'}
 {'IdMeta': 574, 'Flexio': 0, 'Veu': 'se'}
 {'IdMeta': 575, 'Flexio': 0, 'Veu': 'te'}
+{'IdMeta': 576, 'Flexio': 0, 'Veu': 'deure'}
+{'IdMeta': 577, 'Flexio': 0, 'Veu': 'tirar'}
+{'IdMeta': 578, 'Flexio': 0, 'Veu': 'trobar'}
+{'IdMeta': 579, 'Flexio': 0, 'Veu': 'arrencar'}
+{'IdMeta': 580, 'Flexio': 0, 'Veu': 'arrancar'}
 )";
 
 const std::string& Shipped(const char* file) {

@@ -36,10 +36,10 @@ TEST_F(LoRuleTest, TheNeuterArticleIsRebuilt) {
       {"lo difícil que es", "com és de difícil"},
       {"Lo difícil que es", "Com és de difícil"},
       {"LO DIFÍCIL QUE ES", "COM ÉS DE DIFÍCIL"},
-      {"lo difícil que me es", "com em és de difícil"},
+      {"lo difícil que me es", "com m'és de difícil"},
       {"lo difícil que es es", "com és de difícil és"},  // two verbs: only the first moves
       {"lo difícil que es es es", "com és és és de difícil"},
-      {"lo difícil que me me es", "com em em és de difícil"},
+      {"lo difícil que me me es", "com em m'és de difícil"},
       // lo + participle.
       {"lo comprado en la tienda", "el que compra la botiga"},
       {"lo comprado en los libros", "el que compren els llibres"},

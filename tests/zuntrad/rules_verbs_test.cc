@@ -31,6 +31,22 @@ TEST_F(VerbRulesTest, EachVerbTakesTheCatalanVerbItsContextAsksFor) {
       {"se acordaron", "es van acordar"},
       {"acordar", "acordar"},
       {"acordarse de", "recordar-se de"},       // the pronoun in its shape after the verb
+      // deber
+      {"debe comer", "ha de menjar"},
+      {"Debe comer", "Ha de menjar"},          // "de" in small letters after a capital initial
+      {"DEBE COMER", "HA DE MENJAR"},          // and in capitals after capitals
+      {"debe comerlo", "ha de menjar-lo"},     // an infinitive with its pronoun
+      {"debe de comer", "deu menjar"},         // a guess: the "de" goes
+      {"se debe a que", "es deu al fet que"},
+      {"debe dinero", "deu diner"},            // none of the three: the dictionary's verb
+      // echar
+      {"echo de menos", "trobo a faltar"},
+      {"echa en falta", "troba a faltar"},
+      {"echa bien de menos", "troba bé a faltar"},  // an adverb between, translated in place
+      {"echarme de menos", "trobar-me a faltar"},   // the attached pronoun kept
+      {"echar a correr", "arrencar a córrer"},
+      {"se echa a correr", "arrenca a córrer"},     // the pronoun before goes
+      {"echa la casa", "tira la casa"},             // no idiom: the dictionary's verb
       // haber
       {"hay dos coches", "ha dos cotxes"},      // the third pass adds the hi
       {"Hay dos coches", "Ha dos cotxes"},
@@ -51,7 +67,7 @@ TEST_F(VerbRulesTest, EachVerbTakesTheCatalanVerbItsContextAsksFor) {
       {"lleva mucho bien", "porta molt bé"},    // a determiner between
       {"llevar a cabo", "dur a terme"},
       {"lleva aparejado dos", "comporta dos"},  // the participle goes
-      {"me llevo", "em emporto"},               // the subject's own pronoun
+      {"me llevo", "m'emporto"},                // the subject's own pronoun
       {"me lleva", "em porta"},                 // someone else's
       {"lleva", "porta"},
       {"llevarse", "emportar-se"},
@@ -137,6 +153,56 @@ TEST_F(VerbRulesTest, TenerOnlyRewritesAnObligation) {
     EXPECT_EQ(c.applied, TrReTener("PRI3"));
     EXPECT_EQ(c.want, host_.Render(true));
   }
+}
+
+TEST_F(VerbRulesTest, TenerQueVerConTakesTheTenerOfTheOption) {
+  EXPECT_EQ("tenir a veure amb", Translate("tener que ver con"));
+  zungl.opttener = true;
+  EXPECT_EQ("tindre a veure amb", Translate("tener que ver con"));
+}
+
+TEST_F(VerbRulesTest, DeberLeavesTheCursorOnTheLastWordItWrote) {
+  const struct {
+    std::string_view text, want;
+    bool applied;
+  } kCases[] = {
+      {"[debe] comer", "ha [de] comer", SI},          // on the inserted "de": the infinitive comes next
+      {"[debe] de comer", "[deu] comer", SI},
+      {"es [debe] a que", "es deu al [fet] que", SI},
+      {"[debe] a que", "[debe] a que", NO},           // no se before it
+      {"[debe] dinero", "[debe] dinero", NO},
+      {"[debe] de casa", "[debe] de casa", NO},       // de + no infinitive
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.applied, TrReDeber("PRI3"));
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(VerbRulesTest, EcharLeavesTheCursorOnTheLastWordOfTheIdiom) {
+  const struct {
+    std::string_view text, want;
+    bool applied;
+  } kCases[] = {
+      {"[echa] de menos", "troba a [faltar]", SI},
+      {"[echa] bien de menos", "troba bé a [faltar]", SI},
+      {"[echa] bien de Menos", "[echa] bien de Menos", NO},  // three words on the text is read as written
+      {"[Echa] a correr", "Arrenca a [córrer]", SI},
+      {"Es [echa] a correr", "Arrenca a [córrer]", SI},      // the pronoun goes, its case stays
+      {"[echa] bien", "[echa] bien", NO},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.applied, TrReEcharDeMenos("PRI3", ""));
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+  zungl.modalitat = std::string("v");
+  Load("[echa] a correr");
+  EXPECT_EQ(SI, TrReEcharDeMenos("PRI3", ""));
+  EXPECT_EQ("arranca a [córrer]", host_.Render(true));  // the other forms
 }
 
 TEST_F(VerbRulesTest, LlevarAsksBetweenEmportarAndPortarWhereSeMayBeEither) {

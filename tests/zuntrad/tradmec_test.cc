@@ -48,6 +48,8 @@ TEST_F(TradMecTest, EachStageAndFallbackFindsItsWords) {
       {"[miremonos]", "mirem-nos"},  // the "s" that "nos" took away
       {"[miranos]", "mira'ns"},      // after a vowel the short form
       {"[mirémonos]", "mirem-nos"},  // the same once the accent is dropped
+      {"[miranla]", "miranla"},      // no enclitic on a present of the sixth person
+      {"[mirabala]", "mirabala"},    // nor on an imperfect
       {"[perrito]", "gosset"},       // gos, gossos: the plural's ss
       {"[casitas]", "casetes"},
       {"[casa]", "casa"},               // the dictionary wins over the personal table

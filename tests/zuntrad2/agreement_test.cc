@@ -105,6 +105,10 @@ TEST_F(AgreementTest, AnAdjectiveTakesTheInflectionOfTheWordItBelongsTo) {
       {"casa antic [blanc]", "casa antic blanca", ":blanca:"},      // noun + adjective + adjective
       {"la casa pinta [blanc]", "la casa pinta blanc"},             // no word it belongs to
       {"el llibre [blanc]", "el llibre blanc"},                     // it agrees already
+      // With an elided weak pronoun the word is a verb form (focus quan
+      // s'activa), whatever adjective it is spelled like.
+      {"la casa bé [s'blanc]", "la casa bé s'blanc"},
+      {"la casa bé [blanc]", "la casa bé blanca", ":blanca:"},
   };
   for (const Case& c : kCases) Check(c);
   // The replacement is the adjective alone.

@@ -42,6 +42,8 @@ TEST_F(Trad3Test, AQueuedWordGetsTheLateRulesAndTheCursorComesBack) {
       {"Lo llibre [.]", "lo", -2, "El llibre [.]", ""},
       {"haver molta [gent]", "haver", -2, "haver-hi molta [gent]", ""},
       {"hi ha que fer [.]", "ha", -3, "cal fer [.]", ""},
+      // A verb: the weak pronouns before it, then the rule on haver.
+      {"el ha [.]", "ha", -1, "l'ha [.]", ""},
       // Elision by spelling for a word that recognition does not accept.
       {"la ordinador [.]", "ordinador", -1, "l'ordinador [.]", ""},
       // A punctuation mark, a number and a word after a figure are not taken

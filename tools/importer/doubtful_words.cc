@@ -65,16 +65,21 @@ std::size_t Rank(std::string_view code) {
 }
 
 // Whether the question proposes the verb reading.  The presents and the
-// imperative are the forms that meet the noun or adjective derived from the
-// verb (trabajo, recorte, seco), which is then the commoner reading, and
-// the second persons are rare in running text: those propose the noun or
-// adjective.  Any other form meets a noun by accident (vino) or is a
-// participle after an auxiliary (he dado), and the verb is proposed.
-bool VerbFirst(std::string_view code) {
+// imperative meet the noun or adjective derived from the verb (trabajo,
+// recorte, seco), the commoner reading, and the second persons are rare in
+// running text: those propose the noun or adjective.  But a third person of
+// the present beside a noun alone is the verb of most sentences it stands in
+// (se debe, se trata): it proposes the verb; beside an adjective it mostly
+// follows a noun (memoria intermedia).  Any other form meets a noun by
+// accident (vino) or is a participle after an auxiliary (he dado), and the
+// verb is proposed.
+bool VerbFirst(std::string_view code, bool beside_adjective) {
   const std::string_view tense = TenseOf(code);
   if (tense.empty()) return true;
-  if (tense == "PRI" || tense == "PRS" || tense == "IMP") return false;
-  return code.back() != '2' && code.back() != '5';
+  const char person = code.back();
+  if (person == '2' || person == '5') return false;
+  if (tense == "PRI") return !beside_adjective && (person == '3' || person == '6');
+  return tense != "PRS" && tense != "IMP";
 }
 
 bool Participle(std::string_view code) { return code.starts_with(VB_PRT); }
@@ -155,6 +160,8 @@ class Deriver {
     std::map<std::string, Row> out;
     for (auto& [key, list] : readings)
       if (std::optional<Row> row = Decide(key, list)) out.emplace(key, std::move(*row));
+    for (auto& [key, list] : VerbOnlyReadings(readings))
+      if (std::optional<Row> row = DecideParticiple(key, list)) out.emplace(key, std::move(*row));
     return out;
   }
 
@@ -178,6 +185,81 @@ class Deriver {
           if (const auto it = out.find(LCase(form)); it != out.end()) it->second.push_back({i, Kind::kVerb, FLX_NO, code});
     }
     return out;
+  }
+
+  // The verb readings of the forms that only verbs have: the forms of a
+  // participle that are also a finite form of another verb (visto: ver and
+  // vestir; comido: comer and comedir).
+  std::map<std::string, std::vector<FormReading>> VerbOnlyReadings(
+      const std::unordered_map<std::string, std::vector<FormReading>>& nominal) const {
+    std::map<std::string, std::vector<FormReading>> out;
+    const auto& entries = s_.spanish.entries();
+    std::set<std::string> participles;
+    for (const Entry& e : entries)
+      if (e.verb)
+        for (const auto& [code, forms] : e.paradigm)
+          if (Participle(code))
+            for (const std::string& form : forms) participles.insert(LCase(form));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
+      if (!e.verb) continue;
+      for (const auto& [code, forms] : e.paradigm)
+        for (const std::string& form : forms) {
+          const std::string key = LCase(form);
+          if (participles.contains(key) && !nominal.contains(key))
+            out[key].push_back({i, Kind::kVerb, FLX_NO, code});
+        }
+    }
+    return out;
+  }
+
+  // A participle that is also a finite form of another verb: code 6, the
+  // participle after a determiner, a preposition or a verb (he visto, ha
+  // sido visto) and where nothing tells, the finite form after a weak
+  // pronoun (me visto: em vesteixo).
+  std::optional<Row> DecideParticiple(const std::string& key, const std::vector<FormReading>& list) {
+    std::map<std::size_t, const FormReading*> participle, finite;
+    for (const FormReading& r : list) {
+      if (Participle(r.code)) {
+        participle.emplace(r.entry, &r);
+      } else if (!TenseOf(r.code).empty()) {
+        const FormReading*& b = finite[r.entry];
+        if (b == nullptr || Rank(r.code) < Rank(b->code)) b = &r;
+      }
+    }
+    std::erase_if(finite, [&](const auto& f) { return participle.contains(f.first); });
+    if (participle.empty() || finite.empty()) return std::nullopt;
+    // A first person (visto, comido) is rare in running text beside the
+    // participle; a third person (valida: validar and valer) is the verb of
+    // its sentence as often, and the form is left to dictionary translation.
+    if (std::ranges::any_of(finite, [](const auto& f) { return f.second->code.back() != '1'; })) {
+      problems_.Add("d set: participle that is also a finite form other than a first person, left out", ToUtf8(key));
+      return std::nullopt;
+    }
+    const auto rendering = [&](const std::map<std::size_t, const FormReading*>& readings) -> std::optional<std::string> {
+      std::optional<std::string> out;
+      for (const auto& [entry, r] : readings) {
+        const Entry* c = Target(entry);
+        if (c == nullptr || !c->verb) continue;
+        std::string text = VerbForm(*c, r->code);
+        if (text.empty()) continue;
+        if (out && *out != text) return std::string();  // two verbs apart
+        out = std::move(text);
+      }
+      return out;
+    };
+    const std::optional<std::string> past = rendering(participle), other = rendering(finite);
+    if (!past || !other || *past == *other) return std::nullopt;
+    const std::string example = ToUtf8(key);
+    if (past->empty() || other->empty()) {
+      problems_.Add("d set: participle whose verb readings translate apart, left to the verb rules", example);
+      return std::nullopt;
+    }
+    if (!UsableKey(key) || key.size() > 25) {
+      problems_.Add("d set: doubtful word that is no plain word of 25 letters at most, left out", example);
+      return std::nullopt;
+    }
+    return Row{{"PaClau", key}, {"Regla", "6"}, {"Alt1", *past}, {"Alt2", *other}, {"Alt3", *past}};
   }
 
   // The Catalan entry the Spanish entry translates into first, or null.
@@ -263,10 +345,16 @@ class Deriver {
     const auto& [noun, noun_text] = *nominal;
     if (v) {
       if (v->text == noun_text) return std::nullopt;  // both readings translate alike
-      if (proper && !EqualIgnoringCase(proper->second, noun_text)) {
-        problems_.Add("d set: doubtful word also read as a proper noun, left out", example);
+      // An infinitive stands after a preposition (para ser, sin saber) as
+      // after a verb, where the noun-or-verb rules read a noun; its noun
+      // (el ser) is the rarer reading, and dictionary translation, which
+      // takes the verb entry first, serves it better.
+      if (v->code == VB_INF) {
+        problems_.Add("d set: infinitive that is also a noun, left to dictionary translation", example);
         return std::nullopt;
       }
+      // A proper-noun reading (Canto, Rizo) is the capitalised word's; the
+      // row serves the common word and its verb, the commoner readings.
       // An adjective, or a noun-or-adjective beside a participle (parecida),
       // takes the adjective's rules, which read a copula before it.
       const int part = s_.spanish.entries()[noun.entry].part & 255;
@@ -275,7 +363,7 @@ class Deriver {
                  {"Regla", std::string{family, ArticleLetter(noun.flexio)}},
                  {"Alt1", noun_text},
                  {"Alt2", v->text},
-                 {"AltCanviar", VerbFirst(v->code) ? 1 : 0}};
+                 {"AltCanviar", VerbFirst(v->code, part == PART_ADJ || part == PART_SUBSADJ) ? 1 : 0}};
     }
     if (EqualIgnoringCase(proper->second, noun_text)) return std::nullopt;  // Rosa, rosa
     return Row{{"PaClau", key}, {"Regla", "2"}, {"Alt1", proper->second}, {"Alt2", noun_text}};

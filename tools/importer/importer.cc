@@ -21,6 +21,7 @@
 #include "tools/importer/option_forms.h"
 #include "tools/importer/phrase_words.h"
 #include "tools/importer/place_names.h"
+#include "tools/importer/source_readings.h"
 #include "tools/importer/phrases.h"
 #include "tools/importer/syllables.h"
 #include "tools/importer/tags.h"
@@ -86,6 +87,21 @@ class Bilingual {
     return out;
   }
 
+  // The target analyses of an analysis ("el<det><def><m><pl>": the pairs'
+  // target lemma and tags, then the analysis's remaining tags).
+  std::vector<std::string> TargetAnalyses(std::string_view analysis) const {
+    std::vector<std::string> out;
+    const std::size_t lt = analysis.find('<');
+    if (lt == std::string_view::npos) return out;
+    const std::vector<BilPair>* pairs = PairsOf(std::string(analysis.substr(0, lt)));
+    if (pairs == nullptr) return out;
+    const std::string_view tags = analysis.substr(lt);
+    for (const BilPair& p : *pairs)
+      if (tags.starts_with(p.source_tags))
+        out.push_back(p.target_lemma + p.target_tags + std::string(tags.substr(p.source_tags.size())));
+    return out;
+  }
+
   const std::vector<BilPair>* PairsOf(const std::string& lemma) const {
     const auto it = pairs_.find(lemma);
     return it == pairs_.end() ? nullptr : &it->second;
@@ -112,6 +128,58 @@ class Bilingual {
   std::unordered_set<std::string> reverse_;  // target lemma, \x01, source lemma
   std::size_t count_ = 0;
 };
+
+// The target entry of a target analysis, and the inflections it has there.
+std::pair<const Entry*, std::vector<int>> TargetOf(const Lexicon& target, const std::string& analysis) {
+  const std::optional<Analysis> a = SplitAnalysis(analysis);
+  std::string why;
+  const std::optional<Reading> r = a ? MapTags(*a, &why) : std::nullopt;
+  if (!r) return {nullptr, {}};
+  return {target.Find(r->key, r->part), r->flexions};
+}
+
+// A source contraction (Catalan pel, dels) translates into the target
+// contraction of its parts' translations; where the target language has no
+// contraction of that inflection (Spanish has del but no dels, and no
+// contraction of por and el), the target's two words are that contraction's
+// form (de los, por el), and the contraction entry is made when the target
+// language has none.  Returns the forms so added.
+std::size_t CompleteContractions(const Lexicon& source, Lexicon& target, const Bilingual& bilingual,
+                                 std::string& example) {
+  std::size_t added = 0;
+  for (const Entry& e : source.entries())
+    for (const auto& [first, second] : e.joins)
+      for (const std::string& p : bilingual.TargetAnalyses(first))
+        for (const std::string& d : bilingual.TargetAnalyses(second)) {
+          const auto [preposition, none] = TargetOf(target, p);
+          const auto [article, flexions] = TargetOf(target, d);
+          if (preposition == nullptr || article == nullptr || (preposition->part & 255) != PART_PREP) continue;
+          const auto prep_form = preposition->forms.find(FLX_NO);
+          if (prep_form == preposition->forms.end() || prep_form->second.empty()) continue;
+          // Copied: adding the contraction entry moves the target's entries.
+          const std::string prep_word = prep_form->second.front();
+          const std::map<int, std::vector<std::string>> article_forms = article->forms;
+          const std::string lemma = preposition->lemma + '+' + article->lemma;
+          const std::string key = lemma + "\tcontr";
+          Entry* contraction = target.Find(key);
+          if (contraction == nullptr) {
+            Entry made;
+            made.key = key;
+            made.lemma = lemma;
+            made.part = PART_CONTR;
+            target.Add(std::move(made));
+            contraction = target.Find(key);
+          }
+          for (const int f : flexions) {
+            std::vector<std::string>& forms = contraction->forms[f];
+            const auto art_form = article_forms.find(f);
+            if (!forms.empty() || art_form == article_forms.end() || art_form->second.empty()) continue;
+            forms.push_back(prep_word + ' ' + art_form->second.front());
+            if (added++ == 0) example = host::ToUtf8(forms.front());
+          }
+        }
+  return added;
+}
 
 void AppendRow(std::string& text, const Row& row) {
   zungen::AppendRecordText(text, row);
@@ -145,6 +213,14 @@ std::map<int, const std::vector<std::string>*> StoredForms(const Entry& e) {
   return stored;
 }
 
+// The same for forms held apart from their entry (an entry's source forms).
+std::map<int, const std::vector<std::string>*> StoredForms(const std::map<int, std::vector<std::string>>& forms) {
+  std::map<int, const std::vector<std::string>*> stored;
+  for (const auto& [f, list] : forms)
+    if (!list.empty()) stored[f] = &list;
+  return stored;
+}
+
 std::size_t Layers(const std::map<int, const std::vector<std::string>*>& stored) {
   std::size_t n = 0;
   for (const auto& [f, forms] : stored) n = std::max(n, forms->size());
@@ -174,6 +250,9 @@ class DirectionBuilder {
     rows_.metabas.name = prefix + "metabas";
     rows_.metaflex.name = prefix + "metaflex";
     if (target_catalan_) function_word_forms_ = FunctionWordForms(target_);
+    // From Catalan, the commonest verbs' forms are read as verbs before a
+    // noun or adjective of the same spelling (vols, pot, va).
+    if (!target_catalan_) function_verb_forms_ = FunctionVerbForms(source_);
   }
 
   DirectionRows Build() {
@@ -205,12 +284,14 @@ class DirectionBuilder {
     std::string hidden_example;
     for (const std::size_t i : NumberingOrder(translations)) {
       const Entry& e = entries[i];
-      const auto stored = StoredForms(e);
-      if (stored.empty()) continue;
       if (IsMultiWord(e.lemma)) {
-        multiword_sources++;
+        if (!StoredForms(e).empty()) multiword_sources++;
         continue;
       }
+      const std::map<int, std::vector<std::string>> source_forms = SourceForms(e, function_verb_forms_);
+      CountSourceForms(e, source_forms);
+      const auto stored = StoredForms(source_forms);
+      if (stored.empty()) continue;
       // An entry that translates to nothing, each of whose forms is a form
       // of an entry that translates (the adjective "seleccionado" that the
       // reverse direction's generator knows, beside the participle of
@@ -232,10 +313,11 @@ class DirectionBuilder {
             AppendRow(rows_.oriflex.text, Row{{"IdOri", id_ori}, {"Flexio", f}, {"VeuOri", (*forms)[layer]}});
             ++rows_.oriflex.rows;
           }
-        for (const TargetLemma& t : TargetsOf(e, targets, used)) AddLemma(target_.entries()[t.index], id_ori, &e, 0, t.part);
+        for (const TargetLemma& t : TargetsOf(e, targets, used))
+          AddLemma(target_.entries()[t.index], id_ori, &e, 0, t.part, optstandard, layer);
         for (const std::size_t t : dialectal[i]) {
           used[t] = true;
-          AddLemma(target_.entries()[t], id_ori, &e, 0, target_.entries()[t].part, optdialectal);
+          AddLemma(target_.entries()[t], id_ori, &e, 0, target_.entries()[t].part, optdialectal, layer);
         }
       }
     }
@@ -262,6 +344,13 @@ class DirectionBuilder {
     if (variant_targets > 0)
       kept_.Add(rows_.oriflex.name.substr(0, 1) + " set: the variety's own target lemma, at the dialectal level",
                 variant_example, variant_targets);
+    const std::string set = rows_.oriflex.name.substr(0, 1) + " set: ";
+    if (not_analysed_.count > 0)
+      problems_.Add(set + "form the source analyser does not read as its entry (the generator's only), not a source form",
+                    not_analysed_.example, not_analysed_.count);
+    if (verb_hidden_.count > 0)
+      problems_.Add(set + "noun, adjective or numeral form that is a function verb's finite form, not a source form",
+                    verb_hidden_.example, verb_hidden_.count);
     if (hidden > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) +
                         " set: source entry without a translation whose forms another entry translates, left out",
@@ -281,7 +370,7 @@ class DirectionBuilder {
     const auto& entries = source_.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
       if (translations[i].empty() || IsMultiWord(entries[i].lemma)) continue;
-      for (const auto& [f, forms] : entries[i].forms) out.insert(forms.begin(), forms.end());
+      for (const auto& [f, forms] : SourceForms(entries[i], function_verb_forms_)) out.insert(forms.begin(), forms.end());
       for (const auto& [code, forms] : entries[i].paradigm) out.insert(forms.begin(), forms.end());
     }
     return out;
@@ -303,6 +392,10 @@ class DirectionBuilder {
       if (ta != tb) return ta;
       const Entry& ea = entries[a];
       const Entry& eb = entries[b];
+      if (!target_catalan_) {
+        const int ra = ReadingRank(ea), rb = ReadingRank(eb);
+        if (ra != rb) return ra < rb;
+      }
       if (ea.lemma != eb.lemma) return ea.key < eb.key;
       if (ea.verb != eb.verb) return ea.verb;
       return ea.key < eb.key;
@@ -339,7 +432,7 @@ class DirectionBuilder {
         const std::optional<Analysis> a = SplitAnalysis(text);
         std::string why;
         const std::optional<Reading> r = a ? MapTags(*a, &why) : std::nullopt;
-        const Entry* t = r ? target_.Find(r->key) : nullptr;
+        const Entry* t = r ? target_.Find(r->key, r->part) : nullptr;
         if (t == nullptr) {
           if (report && missing.insert(r ? r->key : text).second)
             problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual target the target dictionary lacks",
@@ -395,8 +488,9 @@ class DirectionBuilder {
   // One `metabas` row for the target entry under `id_ori`, with its forms; a
   // Catalan lemma is at the language level `level` (the standard one, or
   // the dialectal one for a variety's own lemmas).
+  // `source_layer` is the spelling of the source entry the row translates.
   void AddLemma(const Entry& t, int id_ori, const Entry* source, std::size_t layer, int part = -1,
-                int level = optstandard) {
+                int level = optstandard, std::size_t source_layer = 0) {
     const int id_meta = next_meta_++;
     const auto stored = StoredForms(t);
     // A Catalan verb of two participle models is marked for the option that
@@ -404,8 +498,9 @@ class DirectionBuilder {
     const bool two_participles = target_catalan_ && HasSecondParticiple(t);
     Row row{{"IdMeta", id_meta}, {"IdOri", id_ori}, {"Part", part < 0 ? t.part : part},
             {"TipoVb", two_participles ? VB_GR8 * VB_OP1 : 0}};
-    if (t.verb && t.model != 0) row.Set("ModelVb", t.model);
-    if (source != nullptr && source->verb && source->model != 0) row.Set("ModelVbOri", source->model);
+    if (const int model = ModelOf(t, layer); t.verb && model != 0) row.Set("ModelVb", model);
+    if (source != nullptr && source->verb && ModelOf(*source, source_layer) != 0)
+      row.Set("ModelVbOri", ModelOf(*source, source_layer));
     if (target_catalan_) {
       row.Set("NivellDeLlenguatge", level);
       const std::string_view head = HeadForm(stored);
@@ -436,6 +531,20 @@ class DirectionBuilder {
     return true;
   }
 
+  // Counts the forms of a source entry that are no source forms of it; a
+  // form of two words (de los, made for the other direction) is none.
+  void CountSourceForms(const Entry& e, const std::map<int, std::vector<std::string>>& source_forms) {
+    if (e.verb) return;
+    for (const auto& [f, forms] : e.forms) {
+      const auto kept = source_forms.find(f);
+      for (const std::string& w : forms) {
+        if (IsMultiWord(w)) continue;
+        if (kept != source_forms.end() && std::ranges::find(kept->second, w) != kept->second.end()) continue;
+        (e.analysed.contains(w) ? verb_hidden_ : not_analysed_).Add(w);
+      }
+    }
+  }
+
   // The forms of the entries that are neither nouns, adjectives nor verbs.
   static std::set<std::string, std::less<>> FunctionWordForms(const Lexicon& lexicon) {
     std::set<std::string, std::less<>> out;
@@ -458,6 +567,16 @@ class DirectionBuilder {
   Problems& kept_;
   DirectionRows rows_;
   std::set<std::string, std::less<>> function_word_forms_;
+  std::set<std::string, std::less<>> function_verb_forms_;  // Catalan source: forms no noun hides
+  // What the source forms leave out of the entries' forms.
+  struct Count {
+    std::size_t count = 0;
+    std::string example;
+    void Add(const std::string& form) {
+      if (count++ == 0) example = host::ToUtf8(form);
+    }
+  };
+  Count not_analysed_, verb_hidden_;
   int next_ori_ = 1;
   int next_meta_ = 1;
 };
@@ -571,6 +690,16 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
     if (i == 0) es_ca.emplace(*files[2], "Spanish-Catalan", bil_problems[0]);
     else ca_es.emplace(*files[3], "Catalan-Spanish", bil_problems[1]);
   });
+  // The target contractions the other language writes as two words.
+  for (const bool to_catalan : {true, false}) {
+    std::string example;
+    const std::size_t added = to_catalan ? CompleteContractions(*es, *ca, *es_ca, example)
+                                         : CompleteContractions(*ca, *es, *ca_es, example);
+    if (added > 0)
+      report.kept.Add(std::string(to_catalan ? "d" : "i") +
+                          " set: contraction form the target language writes as two words (de los, por el)",
+                      example, added);
+  }
   DirectionRows d_rows, i_rows;
   RunParallel(2, 2, [&](std::size_t i) {
     if (i == 0)
@@ -620,7 +749,7 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(phrases[1]));
   rows.push_back(DoubtfulRows({*es, *ca, d_rows.translations, dumps.d_doubtful}, report.kept, report.problems));
   if (verb_lists != nullptr) {
-    ApplyVerbLists(*verb_lists, rows, report);
+    ApplyVerbLists(*verb_lists, rows, report, ca->Spellings(), es->Spellings());
     ApplyWordClassLists(*verb_lists, rows, report);
   }
   return rows;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,8 +91,12 @@ ImportReport Import(const DumpTexts& dumps, const std::string& folder, unsigned 
 
 // Sets `TipoVb` of the verb lemmas of the `d_` and `i_` lemma tables among
 // `rows` from the hand-made verb lists (tools/verb_groups.h), and records
-// what they set in `report`.
-void ApplyVerbLists(const table_builder::VerbLists& lists, std::vector<TableRows>& rows, ImportReport& report);
+// what they set in `report`.  A further spelling of a listed infinitive
+// (`spellings`: tindre -> tenir, in each language) takes the groups of the
+// infinitive the list names.
+using Spellings = std::map<std::string, std::string, std::less<>>;
+void ApplyVerbLists(const table_builder::VerbLists& lists, std::vector<TableRows>& rows, ImportReport& report,
+                    const Spellings& catalan = {}, const Spellings& spanish = {});
 // Refines `Part` of the lemmas of the `d_` (Catalan) and `i_` (Spanish)
 // lemma tables from the hand-made word-class lists, and records what they
 // set in the report.

@@ -108,6 +108,34 @@ const Entry* Lexicon::Find(std::string_view key) const {
   return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
+void Lexicon::Add(Entry e) {
+  index_.emplace(e.key, entries_.size());
+  entries_.push_back(std::move(e));
+}
+
+const Entry* Lexicon::Find(std::string_view key, int part) const {
+  if (part == PART_SUBS || part == PART_ABR)
+    if (const Entry* noun = Find(std::string(key) + std::string(kNounApart))) return noun;
+  return Find(key);
+}
+
+std::map<std::string, std::string, std::less<>> Lexicon::Spellings() const {
+  std::map<std::string, std::string, std::less<>> out;
+  for (const Entry& e : entries_) {
+    if (!e.verb) continue;
+    const auto inf = e.paradigm.find(std::string(VB_INF));
+    if (inf == e.paradigm.end()) continue;
+    for (std::size_t i = 1; i < inf->second.size(); ++i)
+      if (inf->second[i].find('-') == std::string::npos) out.emplace(inf->second[i], inf->second.front());
+  }
+  return out;
+}
+
+int ModelOf(const Entry& e, std::size_t layer) {
+  if (layer == 0 || layer > e.spelling_models.size() || e.spelling_models[layer - 1] == 0) return e.model;
+  return e.spelling_models[layer - 1];
+}
+
 namespace {
 
 // One path of a dump mapped: its reading and its form, in code page 1252.
@@ -186,13 +214,39 @@ std::string TagText(const Analysis& a) {
   return text;
 }
 
-// Records one listed path (form, analysis, join) in its entry.
-void AddPath(Entry& e, const MappedPath& p) {
+// The class tags of a noun-or-adjective entry.
+constexpr std::string_view kNounTag = "n";
+constexpr std::string_view kAdjectiveTag = "adj";
+
+// Records one listed path (form, analysis, join) in its entry; `analysed`
+// when the analyser lists it.
+void AddPath(Entry& e, const MappedPath& p, bool analysed) {
   for (const int f : p.reading.flexions) AddUnique(e.forms[f], p.form);
   for (const std::string& c : p.reading.persons) AddUnique(e.paradigm[c], p.form);
   AddUnique(e.tag_sets, TagText(p.analysis));
   if (!p.join.first.empty() && std::find(e.joins.begin(), e.joins.end(), p.join) == e.joins.end())
     e.joins.push_back(p.join);
+  if (analysed) e.analysed.insert(p.form);
+  const std::string_view cls = p.analysis.tags.front();
+  if (p.join.first.empty() && (cls == kNounTag || cls == kAdjectiveTag)) {
+    Entry::ClassForms& c = e.by_class[std::string(cls)];
+    for (const int f : p.reading.flexions) AddUnique(c.forms[f], p.form);
+    AddUnique(c.tag_sets, TagText(p.analysis));
+    if (analysed) c.analysed.insert(p.form);
+    c.part = p.reading.part;
+  }
+}
+
+// True when a noun and an adjective of one lemma give some inflection forms
+// of which none is the other's (nou, walnut: nou; nou, new: nova).
+bool Disagree(const std::map<int, std::vector<std::string>>& a, const std::map<int, std::vector<std::string>>& b) {
+  for (const auto& [f, forms] : a) {
+    const auto other = b.find(f);
+    if (forms.empty() || other == b.end() || other->second.empty()) continue;
+    if (std::ranges::none_of(forms, [&](const std::string& w) { return std::ranges::find(other->second, w) != other->second.end(); }))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -202,14 +256,14 @@ void Lexicon::ReadGenerator(const AttFile& file, bool variant, Problems& problem
     std::optional<MappedPath> p = MapPath(input, output, name_, problems);
     if (!p) return;
     if (variant) {
-      const auto it = index_.find(p->reading.key);
-      if (it == index_.end()) return;  // an entry the standard dictionary lacks
-      Entry& e = entries_[it->second];
+      const Entry* found = Find(p->reading.key, p->reading.part);
+      if (found == nullptr) return;  // an entry the standard dictionary lacks
+      Entry& e = entries_[static_cast<std::size_t>(found - entries_.data())];
       for (const int f : p->reading.flexions) e.variant_forms.emplace(f, p->form);
       for (const std::string& c : p->reading.persons) e.variant_paradigm.emplace(c, p->form);
       return;
     }
-    AddPath(Get(p->reading.key, p->analysis.lemma, p->reading.part, p->reading.verb), *p);
+    AddPath(Get(p->reading.key, p->analysis.lemma, p->reading.part, p->reading.verb), *p, /*analysed=*/false);
   }, &listed_, kDictionaryListing);
 }
 
@@ -217,8 +271,43 @@ void Lexicon::ReadAnalyser(const AttFile& file, Problems& problems) {
   ListFile(file, problems, [&](std::string_view input, std::string_view output) {
     std::optional<MappedPath> p = MapPath(output, input, name_, problems);
     if (!p) return;
-    AddPath(Get(p->reading.key, p->analysis.lemma, p->reading.part, p->reading.verb), *p);
+    AddPath(Get(p->reading.key, p->analysis.lemma, p->reading.part, p->reading.verb), *p, /*analysed=*/true);
   }, &listed_, kDictionaryListing);
+}
+
+void Lexicon::SplitNominals() {
+  std::vector<Entry> apart;
+  std::string example;
+  for (Entry& e : entries_) {
+    const auto noun = e.by_class.find(kNounTag);
+    const auto adjective = e.by_class.find(kAdjectiveTag);
+    if (noun != e.by_class.end() && adjective != e.by_class.end() &&
+        Disagree(noun->second.forms, adjective->second.forms)) {
+      // The noun becomes an entry of its own; the lemma's entry keeps the
+      // adjective's forms, which the adjective's translations ask for.
+      Entry n;
+      n.key = e.key + std::string(kNounApart);
+      n.lemma = e.lemma;
+      n.part = noun->second.part;
+      n.forms = std::move(noun->second.forms);
+      n.tag_sets = std::move(noun->second.tag_sets);
+      n.analysed = std::move(noun->second.analysed);
+      e.part = adjective->second.part;
+      e.forms = std::move(adjective->second.forms);
+      e.tag_sets = std::move(adjective->second.tag_sets);
+      e.analysed = std::move(adjective->second.analysed);
+      if (apart.empty()) example = host::ToUtf8(e.lemma);
+      apart.push_back(std::move(n));
+    }
+    e.by_class.clear();
+  }
+  for (Entry& n : apart) {
+    index_.emplace(n.key, entries_.size());
+    entries_.push_back(std::move(n));
+  }
+  if (!apart.empty())
+    kept_.Add(name_ + ": noun and adjective of one lemma whose forms disagree, kept as two entries", example,
+              apart.size());
 }
 
 void Lexicon::SplitSubjunctives() {
@@ -355,27 +444,26 @@ void Lexicon::DeriveModels(Problems& problems) {
   struct Pattern {
     std::string inf_ending;
     std::map<std::string, std::string> endings, variant_endings;
-    std::vector<std::size_t> verbs;
+    std::vector<std::pair<std::size_t, std::size_t>> verbs;  // entry, spelling of its infinitive
   };
-  std::map<std::string, Pattern> patterns;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Entry& e = entries_[i];
-    if (!e.verb) continue;
-    const auto inf = e.paradigm.find(std::string(VB_INF));
-    if (inf == e.paradigm.end()) {
-      problems.Add(name_ + ": verb without an infinitive, no model", host::ToUtf8(e.lemma));
-      continue;
-    }
-    const std::string& infinitive = inf->second.front();
+  // The pattern of a verb's paradigm conjugated from the `layer`-th spelling
+  // of its infinitive.  A further spelling (tindre beside tenir) is the
+  // model's only infinitive, so that an infinitive is read only by the model
+  // of its own spelling.  `report` counts what finds no row (once per verb).
+  const auto pattern_of = [&](const Entry& e, std::size_t layer, bool report) {
+    std::map<std::string, std::vector<std::string>> paradigm = e.paradigm;
+    std::vector<std::string>& infinitives = paradigm[std::string(VB_INF)];
+    if (layer > 0) infinitives.assign(1, infinitives[layer]);
+    const std::string& infinitive = infinitives.front();
     // The rows of each table: the standard one, and the variant (Valencian)
     // one, which takes the variant generator's form of each person.  The
     // infinitive stays the lemma's (the stem is cut from it) and the
     // imperfect subjunctive keeps its two series, which an option chooses.
     std::map<std::string, PersonForms> standard, variant;
-    for (const auto& [code, forms] : e.paradigm) {
+    for (const auto& [code, forms] : paradigm) {
       if (!variant_rows_) {
         standard[code].first = forms.front();
-        if (forms.size() > 1)
+        if (forms.size() > 1 && report)
           problems.Add(name_ + ": second form of a verb person, not in the model", host::ToUtf8(forms[1]),
                        forms.size() - 1);
         continue;
@@ -384,10 +472,10 @@ void Lexicon::DeriveModels(Problems& problems) {
       std::string_view elsewhere;
       if (code.starts_with("PIS")) {
         const std::string other = code.starts_with("PISS") ? "PIS" + code.substr(4) : "PISS" + code.substr(3);
-        if (const auto o = e.paradigm.find(other); o != e.paradigm.end()) elsewhere = o->second.front();
+        if (const auto o = paradigm.find(other); o != paradigm.end()) elsewhere = o->second.front();
       }
       const std::size_t left = PlaceForms(code, forms.front(), forms, elsewhere, standard[code]);
-      if (left > 0)
+      if (left > 0 && report)
         problems.Add(name_ + ": fourth form of a verb person, not in the model", host::ToUtf8(forms.back()), left);
       std::vector<std::string> all = forms;
       std::string own = forms.front();
@@ -419,18 +507,54 @@ void Lexicon::DeriveModels(Problems& problems) {
     };
     add(standard, p.endings);
     if (variant_rows_) add(variant, p.variant_endings);
-    for (const auto& [code, ending] : p.endings) {
-      if (code.ends_with(kThirdForm)) {
-        kept_.Add(name_ + ": third forms of a verb person, as the person code and \"##\"", "");
-      } else if (code.ends_with(kSecondForm)) {
-        kept_.Add(name_ + ": second forms of a verb person, as the person code and \"#\"", "");
-      }
-      if (code.ends_with(kInchoativeVariant))
-        kept_.Add(name_ + ": inchoative variants in -ix-, as the person code and \"&\"", "");
+    return std::pair{std::move(text), std::move(p)};
+  };
+  std::map<std::string, Pattern> patterns;
+  std::size_t spellings = 0;
+  std::string spelling_example;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.verb) continue;
+    const auto inf = e.paradigm.find(std::string(VB_INF));
+    if (inf == e.paradigm.end()) {
+      problems.Add(name_ + ": verb without an infinitive, no model", host::ToUtf8(e.lemma));
+      continue;
     }
-    auto [it, added] = patterns.try_emplace(text, std::move(p));
-    it->second.verbs.push_back(i);
+    std::string main_stem;  // the stem the verb's own model cuts from its first infinitive
+    std::size_t main_ending = 0;
+    for (std::size_t layer = 0; layer < inf->second.size(); ++layer) {
+      const std::string& spelling = inf->second[layer];
+      // A spelling that the verb's model conjugates (conéixer, traure: the
+      // stem cut from it is the first infinitive's) keeps the model, and so
+      // does an infinitive with its pronoun attached (haver-hi), which is no
+      // spelling of the verb.
+      if (layer > 0 && (spelling.find('-') != std::string::npos ||
+                        (spelling.size() >= main_ending &&
+                         std::string_view(spelling).substr(0, spelling.size() - main_ending) == main_stem)))
+        continue;
+      auto [text, p] = pattern_of(e, layer, layer == 0);
+      if (layer == 0) {
+        main_ending = p.inf_ending.size();
+        main_stem = spelling.substr(0, spelling.size() - main_ending);
+        for (const auto& [code, ending] : p.endings) {
+          if (code.ends_with(kThirdForm)) {
+            kept_.Add(name_ + ": third forms of a verb person, as the person code and \"##\"", "");
+          } else if (code.ends_with(kSecondForm)) {
+            kept_.Add(name_ + ": second forms of a verb person, as the person code and \"#\"", "");
+          }
+          if (code.ends_with(kInchoativeVariant))
+            kept_.Add(name_ + ": inchoative variants in -ix-, as the person code and \"&\"", "");
+        }
+      } else if (spellings++ == 0) {
+        spelling_example = host::ToUtf8(inf->second[layer]);
+      }
+      auto [it, added] = patterns.try_emplace(std::move(text), std::move(p));
+      it->second.verbs.emplace_back(i, layer);
+    }
   }
+  if (spellings > 0)
+    kept_.Add(name_ + ": further spelling of an infinitive, with a model conjugated from it", spelling_example,
+              spellings);
   // Number the models: the most used first; inchoative models take the
   // numbers the conjugation knows as inchoative, the others the rest.
   std::vector<const std::pair<const std::string, Pattern>*> order;
@@ -453,11 +577,19 @@ void Lexicon::DeriveModels(Problems& problems) {
       // The example is a verb of the model (its pattern is the whole table of endings).
       if (m.inchoative)
         problems.Add(name_ + ": inchoative model beyond the inchoative numbers",
-                     host::ToUtf8(entries_[p->second.verbs.front()].lemma));
+                     host::ToUtf8(entries_[p->second.verbs.front().first].lemma));
       while (reserved.contains(next_plain)) ++next_plain;
       m.number = next_plain++;
     }
-    for (const std::size_t v : p->second.verbs) entries_[v].model = m.number;
+    for (const auto& [v, layer] : p->second.verbs) {
+      Entry& e = entries_[v];
+      if (layer == 0) {
+        e.model = m.number;
+      } else {
+        if (e.spelling_models.size() < layer) e.spelling_models.resize(layer);
+        e.spelling_models[layer - 1] = m.number;
+      }
+    }
     models_.push_back(std::move(m));
   }
   std::sort(models_.begin(), models_.end(), [](const VerbModel& a, const VerbModel& b) { return a.number < b.number; });
@@ -467,6 +599,7 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
     : name_(dumps.name), subjunctive_by_ending_(dumps.subjunctive_by_ending), variant_rows_(dumps.variant_rows) {
   if (dumps.generator != nullptr) ReadGenerator(*dumps.generator, /*variant=*/false, problems);
   if (dumps.analyser != nullptr) ReadAnalyser(*dumps.analyser, problems);
+  SplitNominals();
   if (dumps.variant_generator != nullptr) ReadGenerator(*dumps.variant_generator, /*variant=*/true, problems);
   if (subjunctive_by_ending_) SplitSubjunctives();
   if (dumps.variant_generator != nullptr) TakeVariants();

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "tools/importer/att.h"
@@ -48,7 +50,34 @@ struct Entry {
   std::vector<std::pair<std::string, std::string>> joins;
   bool doble_acc = false;  // stored with "é" where the standard writes "è"
   int model = 0;           // a verb: its model number; 0 when it has none
+  // A verb of several spellings of its infinitive (tenir, tindre): the model
+  // of each further spelling, whose infinitive ending is that spelling's
+  // (the stem is cut from the infinitive a lemma row stores); 0 for one
+  // that keeps the verb's model.
+  std::vector<int> spelling_models;
+  // The forms the analyser reads as this entry: the forms a text of the
+  // language is read with (the generator also writes forms that the
+  // analyser reads otherwise: the adjective "va", vain, beside the
+  // auxiliary "va").
+  std::set<std::string, std::less<>> analysed;
+  // A noun-or-adjective entry while it is read: the forms, analyses and
+  // class each of the two brings ("n", "adj"), which stay two entries when
+  // their forms disagree (see Lexicon::SplitNominals).
+  struct ClassForms {
+    std::map<int, std::vector<std::string>> forms;
+    std::vector<std::string> tag_sets;
+    std::set<std::string, std::less<>> analysed;
+    int part = 0;
+  };
+  std::map<std::string, ClassForms, std::less<>> by_class;
 };
+
+// The model of a verb entry's `layer`-th spelling of its infinitive (0: the
+// first); 0 when it has none.
+int ModelOf(const Entry& e, std::size_t layer);
+
+// The key suffix of a noun kept apart from the adjective of its lemma.
+inline constexpr std::string_view kNounApart = "<n>";
 
 struct VerbModel {
   int number = 0;
@@ -83,7 +112,19 @@ class Lexicon {
   const std::vector<Entry>& entries() const { return entries_; }
   // The entry of `key`, or null.
   const Entry* Find(std::string_view key) const;
+  Entry* Find(std::string_view key) { return const_cast<Entry*>(std::as_const(*this).Find(key)); }
+  // Adds an entry the dumps lack (a contraction the target language writes
+  // as two words), after the others.
+  void Add(Entry e);
+  // The entry of a reading's key and class: a noun whose lemma is also an
+  // adjective of other forms is an entry of its own (nou, walnut, beside
+  // nou, nova, new).
+  const Entry* Find(std::string_view key, int part) const;
   const std::vector<VerbModel>& models() const { return models_; }
+  // The further spellings of the verbs' infinitives, each with the verb's
+  // first infinitive (tindre -> tenir); an infinitive with its pronoun
+  // attached (haver-hi) is none.
+  std::map<std::string, std::string, std::less<>> Spellings() const;
   // How many paths each dump listed (for the report).
   std::uint64_t listed_paths() const { return listed_; }
   // What the mappings kept beyond one form per inflection or person, by
@@ -94,6 +135,7 @@ class Lexicon {
   Entry& Get(const std::string& key, const std::string& lemma, int part, bool verb);
   void ReadGenerator(const AttFile& file, bool variant, Problems& problems);
   void ReadAnalyser(const AttFile& file, Problems& problems);
+  void SplitNominals();
   void SplitSubjunctives();
   void TakeVariants();
   void DeriveModels(Problems& problems);

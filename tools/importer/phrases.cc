@@ -23,6 +23,12 @@ namespace {
 // words combine freely far more often than they stand as one unit (lo que,
 // de que, a que).
 constexpr std::string_view kFreeClasses[] = {"cnjsub", "rel"};
+// Multi-word verbs of the Spanish-to-Catalan set whose idiom a verb rule of
+// the first pass translates, knowing more than one set phrase can: tener
+// que is "haver de" but tener que ver con "tenir a veure amb"; dar cuenta is
+// "donar compte" but after a weak pronoun "adonar-se" (me di cuenta: em vaig
+// adonar).  The phrase would come first and hide the rule.
+constexpr std::string_view kVerbRuleIdioms[] = {"dar# cuenta", "tener# que"};
 // A modal verb of several words (tener que, deber de) stands before a verb:
 // its rows require the word after to be one.
 constexpr std::string_view kModal = "vbmod";
@@ -225,6 +231,10 @@ class PhraseBuilder {
         return;
       }
       const std::string first_tag = a->FirstTag();
+      if (s_.set == 'd' && std::ranges::find(kVerbRuleIdioms, a->Lemma()) != std::end(kVerbRuleIdioms)) {
+        problems_.Add(prefix_ + "multi-word verb whose idiom a verb rule translates, left to the rule", FromCp1252(*form));
+        return;
+      }
       if (std::ranges::find(kFreeClasses, first_tag) != std::end(kFreeClasses)) {
         problems_.Add(prefix_ + "multi-word relative or conjunction, left to the word rules", FromCp1252(*form));
         return;

@@ -1,0 +1,347 @@
+// The importer's choices of what a form look-up meets first and of which
+// forms and models a lemma gets, on small dictionaries: the source forms and
+// the order of the source entries, a noun and an adjective of one lemma whose
+// forms disagree, and the models of the further spellings of an infinitive.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/constants.h"
+#include "host/errors.h"
+#include "host/value.h"
+#include "tools/importer/importer.h"
+#include "tools/table_builder.h"
+#include "tools/verb_groups.h"
+#include "zungen/record_text.h"
+#include "att_text.h"
+
+namespace importer {
+namespace {
+
+using host::Row;
+
+#define A_ACUTE "\xC3\xA1"
+#define E_ACUTE "\xC3\xA9"
+#define E_GRAVE "\xC3\xA8"
+#define O_ACUTE "\xC3\xB3"
+
+// The rows of the converted tables, read as a form look-up and the
+// conjugation read them.
+class Tables {
+ public:
+  Tables(const DumpTexts& dumps, const table_builder::VerbLists* lists = nullptr)
+      : rows_(ConvertDumps(dumps, report_, lists)) {}
+
+  const ImportReport& report() const { return report_; }
+
+  std::vector<Row> Of(std::string_view name) const {
+    for (const TableRows& t : rows_)
+      if (t.name == name) {
+        std::vector<Row> out;
+        table_builder::ForEachLine(t.text, [&](std::string_view line, std::size_t) {
+          out.push_back(zungen::ParseRecordText(line));
+        });
+        return out;
+      }
+    throw host::KeyError(std::string(name));
+  }
+
+  // The translation a form look-up of `form` in `set` starts from: the
+  // first source entry with the form, its first target lemma, that lemma's
+  // form of the source form's inflection; "" when no source entry has the
+  // form.
+  std::string FirstTarget(std::string_view set, std::string_view form) const {
+    const std::string s(set);
+    for (const Row& o : Of(s + "_oriflex")) {
+      if (o.At("VeuOri").TextOr() != form) continue;
+      for (const Row& b : Of(s + "_metabas")) {
+        if (b.At("IdOri") != o.At("IdOri")) continue;
+        for (const Row& f : Of(s + "_metaflex"))
+          if (f.At("IdMeta") == b.At("IdMeta") && f.At("Flexio") == o.At("Flexio")) return std::string(f.At("Veu").TextOr());
+        return "?";
+      }
+      return "?";
+    }
+    return "";
+  }
+
+  // The lemma rows of `set` whose form of inflection `flexio` is `form`.
+  std::vector<Row> LemmasOf(std::string_view set, std::string_view form, int flexio = host::FLX_NO) const {
+    std::set<std::int64_t> ids;
+    for (const Row& f : Of(std::string(set) + "_metaflex"))
+      if (f.At("Veu").TextOr() == form && f.At("Flexio").IntOr() == flexio) ids.insert(f.At("IdMeta").Int());
+    std::vector<Row> out;
+    for (const Row& b : Of(std::string(set) + "_metabas"))
+      if (ids.contains(b.At("IdMeta").Int())) out.push_back(b);
+    return out;
+  }
+
+  // The Catalan verb `infinitive` (a lemma row's form) in `person`, as the
+  // conjugation builds it: the infinitive less as many letters as its
+  // model's infinitive ending has, then the person's ending; "" when the
+  // model has no such row.
+  std::string Conjugate(std::string_view infinitive, std::string_view person) const {
+    const std::vector<Row> lemmas = LemmasOf("d", infinitive);
+    if (lemmas.empty()) return "no lemma";
+    return ConjugateWith(lemmas.front().At("ModelVb").IntOr(0), infinitive, person);
+  }
+
+  std::string ConjugateWith(std::int64_t model, std::string_view infinitive, std::string_view person) const {
+    std::map<std::string, std::string> endings;
+    for (const Row& m : Of("d_vbmodval"))
+      if (m.At("Model").IntOr() == model) endings[std::string(m.At("Persona").TextOr())] = m.At("Termin").TextOr();
+    if (!endings.contains("INF") || !endings.contains(std::string(person))) return "";
+    const std::size_t cut = std::min(endings["INF"].size(), infinitive.size());
+    return std::string(infinitive.substr(0, infinitive.size() - cut)) + endings[std::string(person)];
+  }
+
+  std::size_t Count(const Problems& p, std::string_view reason) const {
+    const auto it = p.items().find(std::string(reason));
+    return it == p.items().end() ? 0 : it->second.count;
+  }
+
+ private:
+  ImportReport report_;
+  std::vector<TableRows> rows_;
+};
+
+// --- which reading of a Catalan form comes first ---------------------------
+
+DumpTexts ReadingDumps() {
+  DumpTexts d;
+  d.ca_analyser = AttOf({
+      {"que", "que<cnjsub>"},   {"que", "que<rel><an><mf><sp>"}, {"que", "que<preadv>"},
+      {"com", "com<pr>"},       {"com", "com<adv><itg>"},        {"com", "com<rel><adv>"},
+      {"ens", "ens<n><m><sp>"}, {"ens", "ens<prn><pro><p1><mf><pl>"},
+      {"fins", "fi<n><f><pl>"}, {"fins", "fins<pr>"},            {"fi", "fi<n><f><sg>"},
+      {"llavors", "llavor<n><f><pl>"}, {"llavors", "llavors<adv>"}, {"llavor", "llavor<n><f><sg>"},
+      {"nou", "nou<num><mf><sp>"}, {"nou", "nou<adj><m><sg>"},
+      {"seu", "seu<n><f><sg>"},  {"seu", "seu<adj><pos><m><sg>"},
+      {"anar", "anar<vblex><inf>"}, {"va", "anar<vblex><pri><p3><sg>"},
+      {"vas", "vas<n><m><sg>"},  {"vas", "anar<vaux><p2><sg>"},
+      {"voler", "voler<vbmod><inf>"}, {"vol", "voler<vbmod><pri><p3><sg>"}, {"vols", "voler<vbmod><pri><p2><sg>"},
+      {"vol", "vol<n><m><sg>"}, {"vols", "vol<n><m><pl>"},
+      {"fer", "fer<vblex><inf>"}, {"feu", "fer<vblex><pri><p2><pl>"}, {"feu", "feu<n><m><sg>"},
+      {"dir", "dir<vblex><inf>"}, {"dit", "dir<vblex><pp><m><sg>"}, {"dits", "dir<vblex><pp><m><pl>"},
+      {"dit", "dit<n><m><sg>"}, {"dits", "dit<n><m><pl>"},
+      {"casar", "casar<vblex><inf>"}, {"casa", "casar<vblex><pri><p3><sg>"}, {"casa", "casa<n><f><sg>"},
+      {"ser", "ser<vbser><inf>"}, {"estat", "ser<vbser><pp><m><sg>"}, {"estat", "estat<n><m><sg>"},
+  });
+  // The adjective va, vana (vain): the generator writes it, the analyser
+  // reads "va" only as the verb.
+  d.ca_generator = AttOf({{"va<adj><m><sg>", "va"}, {"va<adj><f><sg>", "vana"}});
+  d.ca_es_bilingual = AttOf({
+      {"que<cnjsub>", "que<cnjsub>"}, {"que<rel>", "que<rel>"}, {"que<preadv>", "qu" E_ACUTE "<preadv>"},
+      {"com<pr>", "como<pr>"}, {"com<adv><itg>", "c" O_ACUTE "mo<adv><itg>"}, {"com<rel>", "como<rel>"},
+      {"ens<n>", "ente<n>"}, {"ens<prn>", "nos<prn>"}, {"fi<n>", "fin<n>"}, {"fins<pr>", "hasta<pr>"},
+      {"llavor<n>", "semilla<n>"}, {"llavors<adv>", "entonces<adv>"}, {"nou<num>", "nueve<num>"},
+      {"nou<adj>", "nuevo<adj>"}, {"seu<n>", "sede<n>"}, {"seu<adj><pos>", "suyo<adj><pos>"},
+      {"va<adj>", "vano<adj>"}, {"anar<vblex>", "ir<vblex>"},
+      {"vas<n>", "vaso<n>"}, {"voler<vbmod>", "querer<vbmod>"}, {"vol<n>", "vuelo<n>"},
+      {"fer<vblex>", "hacer<vblex>"}, {"feu<n>", "feudo<n>"}, {"dir<vblex>", "decir<vblex>"},
+      {"dit<n>", "dedo<n>"}, {"casar<vblex>", "casar<vblex>"}, {"casa<n>", "casa<n>"},
+      {"ser<vbser>", "ser<vbser>"}, {"estat<n>", "estado<n>"},
+  });
+  d.es_analyser = AttOf({
+      {"que", "que<cnjsub>"}, {"que", "que<rel><an><mf><sp>"}, {"qu" E_ACUTE, "qu" E_ACUTE "<preadv>"},
+      {"como", "como<pr>"}, {"c" O_ACUTE "mo", "c" O_ACUTE "mo<adv><itg>"}, {"como", "como<rel><adv>"},
+      {"ente", "ente<n><m><sg>"}, {"nos", "nos<prn><pro><p1><mf><pl>"}, {"fines", "fin<n><m><pl>"},
+      {"hasta", "hasta<pr>"}, {"semillas", "semilla<n><f><pl>"}, {"entonces", "entonces<adv>"},
+      {"nueve", "nueve<num><mf><sp>"}, {"nuevo", "nuevo<adj><m><sg>"}, {"sede", "sede<n><f><sg>"},
+      {"suyo", "suyo<adj><pos><m><sg>"}, {"vano", "vano<adj><m><sg>"},
+      {"vana", "vano<adj><f><sg>"}, {"ir", "ir<vblex><inf>"}, {"va", "ir<vblex><pri><p3><sg>"},
+      {"vaso", "vaso<n><m><sg>"}, {"querer", "querer<vbmod><inf>"}, {"vuelo", "vuelo<n><m><sg>"},
+      {"vuelos", "vuelo<n><m><pl>"}, {"hacer", "hacer<vblex><inf>"}, {"feudo", "feudo<n><m><sg>"},
+      {"decir", "decir<vblex><inf>"}, {"dedo", "dedo<n><m><sg>"}, {"dedos", "dedo<n><m><pl>"},
+      {"casar", "casar<vblex><inf>"}, {"casa", "casa<n><f><sg>"}, {"ser", "ser<vbser><inf>"},
+      {"estado", "estado<n><m><sg>"},
+  });
+  d.es_ca_bilingual = AttOf({{"vano<adj>", "va<adj>"}});
+  return d;
+}
+
+TEST(ImportReadingsTest, AFunctionWordOrAFunctionVerbIsNotHiddenByARarerNoun) {
+  const Tables t(ReadingDumps());
+  const struct {
+    std::string_view form, first;  // "": no source entry has the form, a verb analysis reads it
+  } kCases[] = {
+      {"que", "que"},          // the conjunction and the relative, not the exclamative qué
+      {"com", "como"},         // the preposition, not the interrogative
+      {"ens", "nos"},          // the pronoun, not the noun
+      {"fins", "hasta"},       // the preposition, not the plural of fi
+      {"llavors", "entonces"},  // the adverb, not the plural of llavor
+      {"nou", "nuevo"},        // a numeral is no function word
+      {"seu", "suyo"},         // the possessive, not the noun
+      {"va", ""},              // the adjective va is the generator's only: anar, read as a verb
+      {"vana", ""},
+      {"vas", ""},             // the auxiliary, not the noun
+      {"vol", ""},             // voler, a modal verb
+      {"vols", ""},
+      {"feu", ""},             // fer
+      {"dit", ""},             // the participle of dir's compound tenses
+      {"dits", "dedos"},       // another participle does not hide the noun
+      {"casa", "casa"},        // a plain verb does not hide the noun
+      {"estat", "estado"},     // nor does a function verb's participle
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    EXPECT_EQ(c.first, t.FirstTarget("i", c.form));
+  }
+  // The target lemma keeps the generator's forms: vano is still va.
+  EXPECT_EQ("va", t.FirstTarget("d", "vano"));
+  EXPECT_EQ(2u, t.Count(t.report().problems,
+                        "i set: form the source analyser does not read as its entry (the generator's only), not a "
+                        "source form"));
+  EXPECT_EQ(5u, t.Count(t.report().problems,
+                        "i set: noun, adjective or numeral form that is a function verb's finite form, not a source "
+                        "form"));
+}
+
+// --- contractions the target language writes as two words -----------------
+
+TEST(ImportReadingsTest, AContractionTranslatesIntoTheTargetsContractionOrItsTwoWords) {
+  DumpTexts d;
+  d.ca_analyser = AttOf({
+      {"de", "de<pr>"},   {"per", "per<pr>"}, {"el", "el<det><def><m><sg>"}, {"els", "el<det><def><m><pl>"},
+      {"del", "de<pr>+el<det><def><m><sg>"},  {"dels", "de<pr>+el<det><def><m><pl>"},
+      {"pel", "per<pr>+el<det><def><m><sg>"}, {"pels", "per<pr>+el<det><def><m><pl>"},
+  });
+  d.es_analyser = AttOf({
+      {"de", "de<pr>"}, {"por", "por<pr>"}, {"el", "el<det><def><m><sg>"}, {"los", "el<det><def><m><pl>"},
+      {"del", "de<pr>+el<det><def><m><sg>"},
+  });
+  d.ca_es_bilingual = AttOf({{"de<pr>", "de<pr>"}, {"per<pr>", "por<pr>"}, {"el<det><def>", "el<det><def>"}});
+  d.es_ca_bilingual = AttOf({{"de<pr>", "de<pr>"}, {"por<pr>", "per<pr>"}, {"el<det><def>", "el<det><def>"}});
+  const Tables t(d);
+  const struct {
+    std::string_view set, form, first;
+  } kCases[] = {
+      {"i", "del", "del"},       // Spanish's own contraction
+      {"i", "dels", "de los"},   // Spanish has no plural of it
+      {"i", "pel", "por el"},    // nor any contraction of por and el
+      {"i", "pels", "por los"},
+      {"d", "del", "del"},       // Catalan has all four
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.set) + " " + std::string(c.form));
+    EXPECT_EQ(c.first, t.FirstTarget(c.set, c.form));
+  }
+  EXPECT_EQ(3u, t.Count(t.report().kept, "i set: contraction form the target language writes as two words (de los, por el)"));
+  EXPECT_EQ(0u, t.Count(t.report().kept, "d set: contraction form the target language writes as two words (de los, por el)"));
+}
+
+// --- a noun and an adjective of one lemma ----------------------------------
+
+TEST(ImportReadingsTest, ANounAndAnAdjectiveWhoseFormsDisagreeStayTwoEntries) {
+  DumpTexts d;
+  // nou, walnut, feminine, and nou, nova, new; jove, a noun or an adjective
+  // of the same forms, stays one entry.
+  d.ca_analyser = AttOf({
+      {"nou", "nou<n><f><sg>"},     {"nous", "nou<n><f><pl>"},      {"nou", "nou<adj><m><sg>"},
+      {"nova", "nou<adj><f><sg>"},  {"nous", "nou<adj><m><pl>"},    {"noves", "nou<adj><f><pl>"},
+      {"jove", "jove<n><mf><sg>"},  {"jove", "jove<adj><mf><sg>"},
+  });
+  d.es_analyser = AttOf({
+      {"nuevo", "nuevo<adj><m><sg>"}, {"nueva", "nuevo<adj><f><sg>"}, {"nuevas", "nuevo<adj><f><pl>"},
+      {"nuez", "nuez<n><f><sg>"},     {"nueces", "nuez<n><f><pl>"},   {"joven", "joven<n><mf><sg>"},
+      {"joven", "joven<adj><mf><sg>"},
+  });
+  d.es_ca_bilingual = AttOf({{"nuevo<adj>", "nou<adj>"}, {"nuez<n>", "nou<n>"}, {"joven<n>", "jove<n>"},
+                             {"joven<adj>", "jove<adj>"}});
+  d.ca_es_bilingual = AttOf({{"nou<adj>", "nuevo<adj>"}, {"nou<n>", "nuez<n>"}, {"jove<n>", "joven<n>"},
+                             {"jove<adj>", "joven<adj>"}});
+  const Tables t(d);
+  const struct {
+    std::string_view set, form, first;
+  } kCases[] = {
+      {"d", "nueva", "nova"},  {"d", "nuevas", "noves"}, {"d", "nuevo", "nou"},
+      {"d", "nuez", "nou"},    {"d", "nueces", "nous"},  // the noun keeps its own feminine forms
+      {"i", "nova", "nueva"},  {"i", "nou", "nuevo"},    // the adjective's entry comes first
+      {"d", "joven", "jove"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.set) + " " + std::string(c.form));
+    EXPECT_EQ(c.first, t.FirstTarget(c.set, c.form));
+  }
+  std::set<std::int64_t> parts;
+  for (const Row& r : t.LemmasOf("d", "nou", host::FLX_MSIN)) parts.insert(r.At("Part").IntOr());
+  for (const Row& r : t.LemmasOf("d", "nou", host::FLX_FSIN)) parts.insert(r.At("Part").IntOr());
+  EXPECT_EQ((std::set<std::int64_t>{host::PART_SUBS, host::PART_ADJ}), parts);
+  std::set<std::int64_t> jove;
+  for (const Row& r : t.LemmasOf("d", "jove", host::FLX_MSIN)) jove.insert(r.At("Part").IntOr());
+  EXPECT_EQ((std::set<std::int64_t>{host::PART_SUBSADJ}), jove);
+  EXPECT_EQ(1u, t.Count(t.report().kept, "Catalan: noun and adjective of one lemma whose forms disagree, kept as two entries"));
+}
+
+// --- the further spellings of an infinitive -----------------------------------
+
+DumpTexts SpellingDumps() {
+  DumpTexts d;
+  d.ca_analyser = AttOf({
+      {"tenir", "tenir<vblex><inf>"},     {"tindre", "tenir<vblex><inf>"},  // a Valencian spelling
+      {"tinc", "tenir<vblex><pri><p1><sg>"}, {"t" E_ACUTE, "tenir<vblex><pri><p3><sg>"},
+      {"tingut", "tenir<vblex><pp><m><sg>"},
+      {"con" E_GRAVE "ixer", "con" E_GRAVE "ixer<vblex><inf>"},  // an accent variant of the same length
+      {"con" E_ACUTE "ixer", "con" E_GRAVE "ixer<vblex><inf>"}, {"conec", "con" E_GRAVE "ixer<vblex><pri><p1><sg>"},
+      {"haver", "haver<vbhaver><inf>"},   {"haver-hi", "haver<vbhaver><inf>"},  // the verb with its pronoun
+      {"he", "haver<vbhaver><pri><p1><sg>"}, {"ha", "haver<vbhaver><pri><p3><sg>"},
+  });
+  d.ca_generator = AttOf({{"tenir<vblex><inf>", "tenir"}, {"con" E_GRAVE "ixer<vblex><inf>", "con" E_GRAVE "ixer"},
+                          {"haver<vbhaver><inf>", "haver"}});
+  d.es_analyser = AttOf({{"tener", "tener<vblex><inf>"}, {"conocer", "conocer<vblex><inf>"},
+                         {"haber", "haber<vbhaver><inf>"}});
+  d.es_ca_bilingual = AttOf({{"tener<vblex>", "tenir<vblex>"}, {"conocer<vblex>", "con" E_GRAVE "ixer<vblex>"},
+                             {"haber<vbhaver>", "haver<vbhaver>"}});
+  d.ca_es_bilingual = AttOf({{"tenir<vblex>", "tener<vblex>"}});
+  return d;
+}
+
+TEST(ImportSpellingsTest, AFurtherSpellingOfAnInfinitiveIsConjugatedFromItself) {
+  table_builder::VerbLists lists;
+  table_builder::ParseVerbList("tenir 1 1\n", "ca.txt", lists.ca);
+  const Tables t(SpellingDumps(), &lists);
+  const struct {
+    std::string_view infinitive, person, form;
+  } kCases[] = {
+      {"tenir", "PRI1", "tinc"},   {"tindre", "PRI1", "tinc"},  // not "tiinc"
+      {"tindre", "PRI3", "t\xE9"}, {"tindre", "PART1", "tingut"},
+      {"tindre", "INF", "tindre"}, {"tindre", "INF#", ""},        // its one infinitive: tenir is read as tenir
+      {"con\xE9ixer", "PRI1", "conec"},  // the verb's own model fits it
+      {"haver", "PRI3", "ha"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.infinitive) + " " + std::string(c.person));
+    EXPECT_EQ(c.form, t.Conjugate(c.infinitive, c.person));
+  }
+  const auto model_of = [&](std::string_view infinitive) { return t.LemmasOf("d", infinitive).front().At("ModelVb"); };
+  EXPECT_NE(model_of("tenir"), model_of("tindre"));
+  EXPECT_EQ(model_of("con\xE8ixer"), model_of("con\xE9ixer"));
+  EXPECT_EQ(model_of("haver"), model_of("haver-hi"));  // the verb with its pronoun is no spelling
+
+  // Translating from Catalan, the source entry of the spelling names its model.
+  std::int64_t source_model = 0;
+  for (const Row& o : t.Of("i_oriflex"))
+    if (o.At("VeuOri").TextOr() == "tindre")
+      for (const Row& b : t.Of("i_metabas"))
+        if (b.At("IdOri") == o.At("IdOri")) source_model = b.At("ModelVbOri").IntOr();
+  EXPECT_EQ("tinc", t.ConjugateWith(source_model, "tindre", "PRI1"));
+
+  // The spelling takes the groups the list gives the verb.
+  std::set<std::int64_t> groups;
+  for (const std::string_view v : {"tenir", "tindre"})
+    for (const Row& r : t.LemmasOf("d", v)) groups.insert(r.At("TipoVb").IntOr(-1));
+  EXPECT_EQ((std::set<std::int64_t>{host::VB_GR1 * host::VB_OP1}), groups);
+  ASSERT_EQ(1u, t.report().verb_lists.size());
+  EXPECT_EQ(1u, t.report().verb_lists[0].named);
+  EXPECT_EQ((std::set<std::string>{"tenir"}), t.report().verb_lists[0].found);
+  EXPECT_EQ(1u, t.Count(t.report().kept, "Catalan: further spelling of an infinitive, with a model conjugated from it"));
+  EXPECT_EQ(1u, t.Count(t.report().kept, "ca verb groups: further spelling of a listed infinitive, given its groups"));
+}
+
+}  // namespace
+}  // namespace importer

@@ -1,0 +1,40 @@
+#include "zuntrad/rules_adverbs.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "host/constants.h"
+#include "idiom_dictionary.h"
+
+namespace zuntrad {
+namespace {
+
+using host::SI;
+
+class AdverbRulesTest : public testing::IdiomDictionaryTest {};
+
+TEST_F(AdverbRulesTest, BienIsBenBeforeTheWordItModifies) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"[bien] bonito", "ben bonito"},   // an adjective
+      {"[bien] llevado", "ben llevado"}, // a participle
+      {"[bien] antes", "ben antes"},     // an adverb
+      {"[bien] casa", "bé casa"},        // a noun
+      {"porta [bien]", "porta bé"},      // the end of the text
+      {"el [bien] bonito", "el bé bonito"},  // after the article: the noun, whatever follows
+      {"[Bien] bonito", "Ben bonito"},   // in the word's letter case
+      {"[BIEN]", "BÉ"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, TrReBien());
+    EXPECT_EQ(c.want, host_.Render());
+  }
+  EXPECT_EQ("canta bé", Translate("canta bien"));  // the rule of the word "bien"
+}
+
+}  // namespace
+}  // namespace zuntrad
