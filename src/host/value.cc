@@ -26,8 +26,21 @@ bool operator<(const Value& a, const Value& b) {
   return false;
 }
 
+namespace {
+const std::vector<Row::Entry> kNoEntries;
+}  // namespace
+
+Row::Row(std::initializer_list<Entry> entries)
+    : entries_(entries.size() == 0 ? nullptr : std::make_shared<const std::vector<Entry>>(entries)) {}
+
+Row::Row(std::vector<Entry> entries)
+    : entries_(entries.empty() ? nullptr : std::make_shared<const std::vector<Entry>>(std::move(entries))) {}
+
+const std::vector<Row::Entry>& Row::Entries() const { return entries_ == nullptr ? kNoEntries : *entries_; }
+
 const Value* Row::Find(std::string_view column) const {
-  for (const auto& [name, value] : entries_)
+  if (entries_ == nullptr) return nullptr;
+  for (const auto& [name, value] : *entries_)
     if (name == column) return &value;
   return nullptr;
 }
@@ -38,13 +51,18 @@ const Value& Row::At(std::string_view column) const {
 }
 
 void Row::Set(std::string_view column, Value v) {
-  for (auto& [name, value] : entries_) {
+  // A copy of its own before it changes; the other copies keep the old row.
+  auto mine = std::make_shared<std::vector<Entry>>(Entries());
+  bool set = false;
+  for (auto& [name, value] : *mine) {
     if (name == column) {
       value = std::move(v);
-      return;
+      set = true;
+      break;
     }
   }
-  entries_.emplace_back(std::string(column), std::move(v));
+  if (!set) mine->emplace_back(std::string(column), std::move(v));
+  entries_ = std::move(mine);
 }
 
 }  // namespace host

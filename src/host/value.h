@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,19 +56,22 @@ class Value {
   std::variant<None, std::int64_t, std::string> v_;
 };
 
+// A row's entries are shared between its copies and copied only when one of
+// them is changed: rows are read far more often than written, and a record
+// set that is cloned, or a row that is kept, then costs no copy of its data.
 class Row {
  public:
   using Entry = std::pair<std::string, Value>;
 
   Row() = default;
-  Row(std::initializer_list<Entry> entries) : entries_(entries) {}
+  Row(std::initializer_list<Entry> entries);
   // Takes the entries as they are; their column names must differ.
-  explicit Row(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+  explicit Row(std::vector<Entry> entries);
 
-  bool empty() const { return entries_.empty(); }
-  std::size_t size() const { return entries_.size(); }
-  auto begin() const { return entries_.begin(); }
-  auto end() const { return entries_.end(); }
+  bool empty() const { return entries_ == nullptr || entries_->empty(); }
+  std::size_t size() const { return entries_ == nullptr ? 0 : entries_->size(); }
+  std::vector<Entry>::const_iterator begin() const { return Entries().begin(); }
+  std::vector<Entry>::const_iterator end() const { return Entries().end(); }
 
   // The column's value, or nullptr when the row lacks it.
   const Value* Find(std::string_view column) const;
@@ -76,10 +80,14 @@ class Row {
   // Sets (or adds) a column.
   void Set(std::string_view column, Value v);
 
-  friend bool operator==(const Row&, const Row&) = default;
+  friend bool operator==(const Row& a, const Row& b) {
+    return a.entries_ == b.entries_ || a.Entries() == b.Entries();
+  }
 
  private:
-  std::vector<Entry> entries_;
+  const std::vector<Entry>& Entries() const;
+
+  std::shared_ptr<const std::vector<Entry>> entries_;  // null: no entries
 };
 
 }  // namespace host

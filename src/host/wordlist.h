@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/gap_vector.h"
 #include "zunfr/infopal.h"
 
 namespace host {
@@ -54,7 +55,9 @@ bool IsPronounTail(std::string_view tail);
 
 class WordList {
  public:
-  std::vector<zunfr::infopal> colTx;
+  // In document order; words are inserted and deleted at the cursor in
+  // constant time (gap_vector.h).
+  GapVector<zunfr::infopal> colTx;
   long ipa = 0;
 
   // A translation or a checking run (no revision) starts.

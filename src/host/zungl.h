@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/caches.h"
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "zunfr/infopal.h"
@@ -337,6 +338,8 @@ struct Zungl {
   std::string prpron;       // the group examined, as written, trimmed
   int prnpals = 0;          // offset from the verb of the wrong group's first word (-2..0)
   std::string prpronok;     // the corrected group, pronouns separated by blanks
+  // What is kept of the dictionary tables between calls (caches.h).
+  Caches caches;
   // Time spent per step-machine state; index 9 for a whole run.
   std::array<double, 10> _t{};
 };

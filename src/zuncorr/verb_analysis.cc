@@ -1,5 +1,6 @@
 #include "zuncorr/verb_analysis.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "zungen/catalog.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zuncorr/verb_models.h"
 #include "zungen/warnings.h"
 
 namespace zuncorr {
@@ -26,19 +28,19 @@ using zungen::RSet;
 const zungen::Widths kModelPersona{3, 8};
 const zungen::Widths kTermin{15};
 
+// The two verb-model tables as zungl.caches numbers them.
+constexpr std::size_t kSpanishModels = 0;
+constexpr std::size_t kCatalanModels = 1;
+// The sides on which an infinitive is confirmed.
+constexpr std::size_t kSourceSide = 0;
+constexpr std::size_t kTargetSide = 1;
+
 // A cut of the word that the ending index knows for some model and person.
 struct Candidato {
   int modelo;
-  std::string pers;
+  const std::string* pers;
   std::size_t corte;  // the stem is the word's first `corte` characters
 };
-
-int Modelo(const host::Row& row) {
-  const host::Value* v = row.Find("Model");
-  if (v == nullptr) return 0;
-  if (v->IsInt()) return static_cast<int>(v->Int());
-  return static_cast<int>(host::Val(v->TextOr()));
-}
 
 std::string Reemplaza(std::string_view s, std::string_view de, std::string_view a) {
   std::string out;
@@ -54,98 +56,95 @@ std::string Reemplaza(std::string_view s, std::string_view de, std::string_view 
   return out;
 }
 
-// The look-ups of one analysis: the model table and the tables that confirm
-// an infinitive, with what the call has already asked of them (a model's
-// infinitive ending, an infinitive of a model), since several persons of one
-// model share an infinitive.
-class Confirmador {
- public:
-  Confirmador(Db* model_persona, bool lado_origen) : lado_origen_(lado_origen) {
-    modelos_.Open(model_persona);
-    modelos_.Index(kModelPersona);
-  }
+// What the source side knows of an infinitive: its first form row, and the
+// models of the verb rows among that form's lemma rows.
+host::VerbInfinitive InfinitivoOrigen(std::string_view inf) {
+  RSet formas(zungl.bd_oriflex_VeuOri);
+  host::VerbInfinitive v;
+  v.found = SeekPalabra(formas, inf, "VeuOri");
+  if (!v.found) return v;
+  RSet lemas(zungl.bd_metabas_IdOri);
+  const host::Value id = formas("IdOri");
+  lemas.Seek({id});
+  for (; !lemas.eof && lemas("IdOri") == id; lemas.MoveNext())
+    if (zungen::IsVerb(lemas)) v.models.push_back(static_cast<int>(zungen::Int(lemas, "ModelVbOri")));
+  return v;
+}
 
-  // The model's infinitive ending, trimmed; nullopt when the model has no
-  // infinitive row.
-  std::optional<std::string> TermInf(int modelo) {
-    for (const auto& [m, t] : terminf_)
-      if (m == modelo) return t;
-    modelos_.Seek({modelo, host::VB_INF});
-    std::optional<std::string> t;
-    if (!modelos_.noesta) t = host::Trim(zungen::Text(modelos_, "Termin"));
-    terminf_.emplace_back(modelo, t);
-    return t;
+// What the target side knows of an infinitive: the models of the verb
+// lemmas of its form rows.
+host::VerbInfinitive InfinitivoDestino(std::string_view inf) {
+  RSet formas(zungl.bd_metaflex_Veu);
+  RSet lemas(zungl.bd_metabas_IdMeta);
+  host::VerbInfinitive v;
+  v.found = SeekPalabra(formas, inf, "Veu");
+  for (; !formas.eof && zungen::TextIs(formas, "Veu", inf); formas.MoveNext()) {
+    lemas.Seek({formas("IdMeta")});
+    if (!lemas.noesta && zungen::IsVerb(lemas)) v.models.push_back(static_cast<int>(zungen::Int(lemas, "ModelVb")));
   }
+  return v;
+}
 
-  // Whether stem + infinitive ending is a dictionary verb of the model; on
-  // the source side an infinitive ending with "è" is retried with "é", and
-  // `terminf` then holds the ending that was confirmed.
-  bool Confirma(int modelo, std::string_view raiz, std::string& terminf) {
-    std::string inf(raiz);
-    inf += terminf;
-    for (const Confirmado& c : hechos_)
-      if (c.modelo == modelo && c.inf == inf) {
-        terminf = c.terminf;
-        return c.ok;
-      }
-    Confirmado c{modelo, inf, terminf, false};
-    if (lado_origen_) {
-      AbreTablas(zungl.bd_oriflex_VeuOri, zungl.bd_metabas_IdOri);
-      bool hay = SeekPalabra(formas_, inf, "VeuOri");
-      if (!hay && terminf.find("è") != std::string::npos) {
-        c.terminf = Reemplaza(terminf, "è", "é");
-        hay = SeekPalabra(formas_, std::string(raiz) + c.terminf, "VeuOri");
-      }
-      c.ok = hay && LemaOrigen(modelo);
-    } else {
-      AbreTablas(zungl.bd_metaflex_Veu, zungl.bd_metabas_IdMeta);
-      c.ok = LemaDestino(modelo, inf);
+// The infinitive as the side's tables answer, read once per direction.
+const host::VerbInfinitive& Infinitivo(std::size_t lado, std::string_view inf) {
+  auto& store = zungl.caches.infinitives[lado];
+  if (const auto it = store.find(inf); it != store.end()) return it->second;
+  return host::Keep(store, inf, lado == kSourceSide ? InfinitivoOrigen(inf) : InfinitivoDestino(inf));
+}
+
+bool DeModelo(const host::VerbInfinitive& v, int modelo) {
+  return std::ranges::find(v.models, modelo) != v.models.end();
+}
+
+// Whether stem + infinitive ending is a dictionary verb of the model; on
+// the source side an infinitive ending with "è" whose form is not there is
+// retried with "é", and `terminf` then holds that ending.
+bool Confirma(std::size_t lado, int modelo, std::string_view raiz, std::string& terminf) {
+  std::string inf(raiz);
+  inf += terminf;
+  const host::VerbInfinitive& v = Infinitivo(lado, inf);
+  if (lado == kTargetSide || v.found || terminf.find("è") == std::string::npos) return DeModelo(v, modelo);
+  terminf = Reemplaza(terminf, "è", "é");
+  inf.assign(raiz);
+  inf += terminf;
+  const host::VerbInfinitive& w = Infinitivo(lado, inf);
+  return w.found && DeModelo(w, modelo);
+}
+
+// The readings of `pal` against the model rows, confirmed on `lado`: every
+// cut, from the whole word as ending to the whole word as stem, whose ending
+// the index knows; the present-indicative candidates first, the last found
+// first, then the others in the order found; at most VB_NTREP - 1.  An
+// ending longer than the width the ending index is keyed at is no ending of
+// any model (a test checks the built sets), so a long word costs as many
+// look-ups as a short one.
+std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t lado, std::string_view pal) {
+  std::vector<Candidato> presentes, otros;
+  std::string clave;
+  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
+  for (std::size_t corte = pal.size() > longest ? pal.size() - longest : 0; corte <= pal.size(); ++corte) {
+    clave.clear();
+    zungen::AppendClave(clave, {host::Value(pal.substr(corte))}, &kTermin);
+    const auto* rows = EndingRows(filas, clave);
+    if (rows == nullptr) continue;
+    for (const host::VerbModelRows::Ending& e : *rows) {
+      const bool es_presente = e.person.find("PRI") != std::string::npos;
+      (es_presente ? presentes : otros).push_back({e.model, &e.person, corte});
     }
-    terminf = c.terminf;
-    hechos_.push_back(std::move(c));
-    return hechos_.back().ok;
   }
-
- private:
-  struct Confirmado {
-    int modelo;
-    std::string inf;
-    std::string terminf;
-    bool ok;
+  std::vector<host::VerbReading> lecturas;
+  const auto examina = [&](const Candidato& c) {
+    if (lecturas.size() >= host::VB_NTREP - 1) return;
+    const std::optional<std::string>& ti = InfinitiveEnding(filas, c.modelo);
+    if (!ti) return;
+    std::string ending = *ti;
+    if (!Confirma(lado, c.modelo, pal.substr(0, c.corte), ending)) return;
+    lecturas.push_back({c.modelo, *c.pers, static_cast<std::uint32_t>(c.corte), std::move(ending)});
   };
-
-  void AbreTablas(Db* formas, Db* lemas) {
-    if (abiertas_) return;
-    formas_.Open(formas);
-    lemas_.Open(lemas);
-    abiertas_ = true;
-  }
-
-  // The lemma rows of the form found: a verb row of the model.
-  bool LemaOrigen(int modelo) {
-    const host::Value id = formas_("IdOri");
-    lemas_.Seek({id});
-    for (; !lemas_.eof && lemas_("IdOri") == id; lemas_.MoveNext())
-      if (zungen::IsVerb(lemas_) && zungen::Int(lemas_, "ModelVbOri") == modelo) return true;
-    return false;
-  }
-
-  // The form rows of the infinitive: one whose lemma is a verb of the model.
-  bool LemaDestino(int modelo, const std::string& inf) {
-    SeekPalabra(formas_, inf, "Veu");
-    for (; !formas_.eof && zungen::TextIs(formas_, "Veu", inf); formas_.MoveNext()) {
-      lemas_.Seek({formas_("IdMeta")});
-      if (!lemas_.noesta && zungen::IsVerb(lemas_) && zungen::Int(lemas_, "ModelVb") == modelo) return true;
-    }
-    return false;
-  }
-
-  bool lado_origen_;
-  bool abiertas_ = false;
-  RSet modelos_, formas_, lemas_;
-  std::vector<std::pair<int, std::optional<std::string>>> terminf_;
-  std::vector<Confirmado> hechos_;
-};
+  for (auto it = presentes.rbegin(); it != presentes.rend(); ++it) examina(*it);
+  for (const Candidato& c : otros) examina(c);
+  return lecturas;
+}
 
 bool Presente(std::string_view pronombre) { return !host::Trim(pronombre).empty(); }
 
@@ -159,59 +158,34 @@ bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& model
     pers[i].clear();
     terminf[i].clear();
   }
+  std::size_t tabla = kSpanishModels;
   Db* bd_termin = nullptr;
   Db* bd_model_persona = nullptr;
   if (tbv == "vbmodcas") {
     bd_termin = zungl.bd_d_vbmodcas_Termin;
     bd_model_persona = zungl.bd_d_vbmodcas_ModelPersona;
   } else if (tbv == zungen::kVbModCentral || (tbv == zungl.tbvbmodval && zungen::IsCatalanVerbModels(tbv))) {
+    tabla = kCatalanModels;
     bd_termin = zungl.bd_d_vbmodval_Termin;
     bd_model_persona = zungl.bd_d_vbmodval_ModelPersona;
   }
-  RSet terminaciones;
-  terminaciones.Open(bd_termin);
-  terminaciones.Index(kTermin);
+  host::VerbModelRows& filas = VerbModels(tabla, bd_termin, bd_model_persona);
+  const std::size_t lado = host::LCase(tbv) == host::LCase(zungl.tbvbmodori) ? kSourceSide : kTargetSide;
 
-  // Every cut, from the whole word as ending to the whole word as stem; an
-  // ending longer than the width the ending index is keyed at is no
-  // ending of any model (a test checks the built sets), so a long word
-  // costs as many look-ups as a short one.
-  // Present-indicative candidates go to the front, the last found first;
-  // the others follow in the order found.
-  std::vector<Candidato> presentes, otros;
-  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
-  for (std::size_t corte = pal.size() > longest ? pal.size() - longest : 0; corte <= pal.size(); ++corte) {
-    terminaciones.Select({pal.substr(corte)});
-    for (const host::Row& row : terminaciones.t) {
-      const host::Value* p = row.Find("Persona");
-      std::string persona(p != nullptr ? p->TextOr() : std::string_view());
-      const bool es_presente = persona.find("PRI") != std::string::npos;
-      (es_presente ? presentes : otros).push_back({Modelo(row), std::move(persona), corte});
-    }
+  // A word analysed before in this direction is answered as it was then.
+  auto& hechas = zungl.caches.verb_forms[tabla][lado];
+  auto it = hechas.find(pal);
+  const std::vector<host::VerbReading>& lecturas =
+      it != hechas.end() ? it->second : host::Keep(hechas, pal, Lecturas(filas, lado, pal));
+  for (std::size_t k = 0; k < lecturas.size(); ++k) {
+    const host::VerbReading& l = lecturas[k];
+    modelo[k] = l.model;
+    pers[k] = l.person;
+    raiz[k] = pal.substr(0, l.stem);
+    term[k] = pal.substr(l.stem);
+    terminf[k] = l.infinitive_ending;
   }
-  if (presentes.empty() && otros.empty()) return host::NO;
-
-  Confirmador confirmador(bd_model_persona, host::LCase(tbv) == host::LCase(zungl.tbvbmodori));
-  bool respuesta = host::NO;
-  int k = 0;
-  const auto examina = [&](const Candidato& c) {
-    if (k >= host::VB_NTREP - 1) return;
-    std::optional<std::string> ti = confirmador.TermInf(c.modelo);
-    if (!ti) return;
-    std::string ending = std::move(*ti);
-    const std::string_view stem = pal.substr(0, c.corte);
-    if (!confirmador.Confirma(c.modelo, stem, ending)) return;
-    modelo[k] = c.modelo;
-    pers[k] = c.pers;
-    raiz[k] = stem;
-    term[k] = pal.substr(c.corte);
-    terminf[k] = std::move(ending);
-    ++k;
-    respuesta = host::SI;
-  };
-  for (auto it = presentes.rbegin(); it != presentes.rend(); ++it) examina(*it);
-  for (const Candidato& c : otros) examina(c);
-  return respuesta;
+  return lecturas.empty() ? host::NO : host::SI;
 }
 
 std::pair<std::string, std::string> CoAnalizaVbElem(std::string_view s) {

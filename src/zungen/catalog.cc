@@ -3,6 +3,7 @@
 #include <db_cxx.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "host/errors.h"
 
@@ -189,6 +190,21 @@ void CloseTables() {
 // made when missing.
 std::uint32_t OpenFlags(const TableEntry& e) { return e.set == 'p' ? DB_CREATE : DB_RDONLY; }
 
+// The cache of a table: the catalogue's size, or for a dictionary table,
+// which is only read, room for the whole file when that is more (up to
+// kMaxDictionaryCache): a page read once then stays, and a run never reads,
+// and checks, one page twice.
+constexpr std::uint64_t kMaxDictionaryCache = 64u << 20;
+
+std::uint32_t CacheBytes(const TableEntry& e, const std::string& path) {
+  if (e.set == 'p') return e.cache;
+  std::error_code ec;
+  const std::uintmax_t file = std::filesystem::file_size(path, ec);
+  if (ec) return e.cache;
+  const std::uint64_t room = std::min<std::uint64_t>(file + file / 8, kMaxDictionaryCache);
+  return static_cast<std::uint32_t>(std::max<std::uint64_t>(e.cache, room));
+}
+
 // A new table object for the row, configured, opened and (a secondary)
 // attached.  A failing step closes the object, which stays bound.
 void OpenTable(const TableEntry& e) {
@@ -201,7 +217,7 @@ void OpenTable(const TableEntry& e) {
   z.*e.handle = db;
   try {
     db->set_errcall(DropLibraryMessage);
-    if (e.cache != 0) db->set_cachesize(0, e.cache, 1);
+    if (const std::uint32_t cache = CacheBytes(e, path); cache != 0) db->set_cachesize(0, cache, 1);
     if (e.role == kSecondary || e.duplicates) db->set_flags(DB_DUP);
     db->open(nullptr, path.c_str(), nullptr, DB_BTREE, OpenFlags(e), 0);
     if (e.role == kSecondary)
@@ -255,6 +271,7 @@ void SetTablePaths(std::string_view folder) {
 
 void AbrirBd() {
   host::Zungl& z = host::zungl;
+  z.caches.Clear();  // of the tables about to be closed
   const bool reopening = std::ranges::any_of(kTables, [&](const TableEntry& e) { return z.*e.handle != nullptr; });
   if (reopening) {
     CloseTables();
@@ -283,6 +300,7 @@ void CreateEmptyTable(const TableEntry& e, const std::string& path) {
 
 void CerrarBd() {
   host::Zungl& z = host::zungl;
+  z.caches.Clear();
   CloseTables();
   if (z.env == nullptr || z.env->get_DB_ENV() == nullptr) return;
   try {

@@ -98,6 +98,7 @@ void BdClone(std::string_view dtr) {
   host::Zungl& z = host::zungl;
   if (dtr == z.dtractual) return;
   const bool valcas = dtr == z.dtrvalcas;
+  z.caches.ForgetDirection();  // read through the handles about to change
   if (valcas) {
     z.tbvbmodori = z.tbvbmodval;
     z.tbvbmodmeta = kVbModCas;

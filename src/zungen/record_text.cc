@@ -84,6 +84,37 @@ class Reader {
     return host::Row(std::move(entries));
   }
 
+  // The values of `columns` (nullopt for those the row lacks), the text
+  // checked as Mapping() checks it; the other values are passed over
+  // without being built.
+  void Columns(std::span<const std::string_view> columns, std::span<std::optional<host::Value>> values) {
+    std::string scratch;
+    SkipBlanks();
+    Expect('{');
+    SkipBlanks();
+    if (!Eat('}')) {
+      for (;;) {
+        const std::string_view column = ReadColumn(scratch);
+        SkipBlanks();
+        Expect(':');
+        SkipBlanks();
+        const auto wanted = std::ranges::find(columns, column);
+        if (wanted != columns.end()) {
+          values[static_cast<std::size_t>(wanted - columns.begin())] = ReadValue();
+        } else {
+          SkipValue();
+        }
+        SkipBlanks();
+        if (Eat('}')) break;
+        Expect(',');
+        SkipBlanks();
+        if (Eat('}')) break;
+      }
+    }
+    SkipBlanks();
+    if (pos_ != s_.size()) Fail("text after the closing brace");
+  }
+
   std::vector<std::string> TextList() {
     std::vector<std::string> items = TextListBody();
     SkipBlanks();
@@ -195,16 +226,38 @@ class Reader {
   }
 
   std::string ReadText() {
-    const char quote = s_[pos_++];
     std::string out;
+    ReadTextInto(&out);
+    return out;
+  }
+
+  // A value checked as ReadValue checks it, not built.
+  void SkipValue() {
+    const char c = Peek();
+    if (c == '\'' || c == '"') {
+      ReadTextInto(nullptr);
+    } else {
+      ReadValue();  // numbers and names are built without allocating
+    }
+  }
+
+  // A quoted text, into `out` when it is not null.
+  void ReadTextInto(std::string* out) {
+    const char quote = s_[pos_++];
+    std::string skipped;
     for (;;) {
       // Copy the run of plain characters in one go.
       const std::size_t end = PlainRun(pos_, quote);
-      out.append(s_, pos_, end - pos_);
+      if (out != nullptr) out->append(s_, pos_, end - pos_);
       pos_ = end;
       if (AtEnd() || s_[pos_] == '\n') Fail("unterminated text");
-      if (s_[pos_++] == quote) return out;
-      Escape(out);
+      if (s_[pos_++] == quote) return;
+      if (out != nullptr) {
+        Escape(*out);
+      } else {
+        Escape(skipped);
+        skipped.clear();
+      }
     }
   }
 
@@ -334,6 +387,13 @@ std::string RecordText(const host::Row& row) {
 }
 
 host::Row ParseRecordText(std::string_view text) { return Reader(text, nullptr).Mapping(); }
+
+void ReadRecordColumns(std::string_view text, std::span<const std::string_view> columns,
+                       std::span<std::optional<host::Value>> values) {
+  if (values.size() < columns.size()) throw host::ValueError("fewer value slots than columns");
+  for (std::size_t i = 0; i < columns.size(); ++i) values[i].reset();
+  Reader(text, nullptr).Columns(columns, values);
+}
 
 std::string TextListText(std::span<const std::string> items) {
   std::string out = "[";

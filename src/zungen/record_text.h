@@ -55,4 +55,10 @@ host::Row ParseRecordText(std::string_view text);
 // an unknown name throws host::ValueError.
 host::Row ParseRecordText(std::string_view text, const NameLookup& names);
 
+// The values of a few columns of a record text, without building the row:
+// values[i] is the value of columns[i], nullopt when the row lacks it.  The
+// whole text is checked as ParseRecordText checks it, and fails alike.
+void ReadRecordColumns(std::string_view text, std::span<const std::string_view> columns,
+                       std::span<std::optional<host::Value>> values);
+
 }  // namespace zungen

@@ -10,6 +10,7 @@
 #include "host/errors.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/zungl.h"
 #include "zungen/record_text.h"
 
 namespace zungen {
@@ -91,6 +92,13 @@ int SecondaryKeyOf(Db* secondary, const Dbt* pkey, const Dbt* pdata, Dbt* result
 }
 
 }  // namespace
+
+const host::Row& RowOf(std::string_view text) {
+  auto& rows = host::zungl.caches.rows;
+  if (const auto it = rows.find(text); it != rows.end()) return it->second;
+  host::Row row = ParseRecordText(text);
+  return host::Keep(rows, text, std::move(row), host::Caches::kMaxRows);
+}
 
 std::string TableFault(int code) {
   switch (code) {
@@ -189,7 +197,7 @@ void RSet::NuevaFila(std::optional<Entry> kdatos, std::optional<std::string_view
     return;
   }
   eof = false;
-  f = ParseRecordText(kdatos->second);
+  f = RowOf(kdatos->second);
   if (k) noesta = !(*k == kdatos->first || host::EqualIgnoringCase(*k, kdatos->first));
 }
 

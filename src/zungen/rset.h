@@ -143,6 +143,11 @@ class RSet {
   std::string key_;  // the last search key, kept to spare an allocation per search
 };
 
+// The row of a record text, parsed once and kept in zungl.caches.rows: a
+// text read again shares the row parsed the first time.  A text that does
+// not parse throws as ParseRecordText does.
+const host::Row& RowOf(std::string_view text);
+
 // What a failing code of the table layer says of the file, in words
 // (a page past the end of a cut file, a page that fails its checksum).
 std::string TableFault(int code);

@@ -1,0 +1,17 @@
+#include "host/caches.h"
+
+namespace host {
+
+void Caches::Clear() {
+  rows.clear();
+  verb_models = {};
+  ForgetDirection();
+}
+
+void Caches::ForgetDirection() {
+  for (auto& store : infinitives) store.clear();
+  for (auto& by_side : verb_forms)
+    for (auto& store : by_side) store.clear();
+}
+
+}  // namespace host

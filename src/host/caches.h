@@ -1,0 +1,107 @@
+// What the process keeps of the dictionary tables between calls, so that a
+// word met again, or a table read at every word, is not read again.
+//
+// Everything here is a copy of what the tables answer: none of it changes a
+// result, only how often the tables are asked.  The dictionary tables are
+// only read during a run, so a copy stays true as long as the tables it came
+// from stay open: AbrirBd and CerrarBd empty all of it, and BdClone, which
+// points the direction-neutral handles at other tables, empties what was
+// read through them.  Each store is bounded: when it is full it is emptied
+// and fills again.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/value.h"
+
+class Db;
+
+namespace host {
+
+// Hashing of text keys that looks a std::string_view up without a copy.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <typename T>
+using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+
+// One verb-model table as the verb-form analysis reads it: the rows of its
+// ending index by ending, and the infinitive ending of each model asked for.
+struct VerbModelRows {
+  struct Ending {
+    int model = 0;
+    std::string person;
+  };
+  Db* termin = nullptr;         // the ending index the rows were read from
+  Db* model_persona = nullptr;  // the model rows
+  bool loaded = false;
+  // The ending index's key text (the ending padded to its key width) to its
+  // rows, in the order the index holds them.
+  TextMap<std::vector<Ending>> by_ending;
+  // A model's infinitive ending, trimmed; nullopt when the model has no
+  // infinitive row.
+  std::unordered_map<int, std::optional<std::string>> infinitive_ending;
+};
+
+// What the dictionary answers about an infinitive that the verb-form
+// analysis must confirm: whether the word is there and the models of which
+// it is a verb.
+struct VerbInfinitive {
+  bool found = false;
+  std::vector<int> models;
+};
+
+// One reading of a word as a verb form: its model and person, the length of
+// its stem and the model's infinitive ending.
+struct VerbReading {
+  int model = 0;
+  std::string person;
+  std::uint32_t stem = 0;
+  std::string infinitive_ending;
+};
+
+struct Caches {
+  // Words and infinitives kept per store before it is emptied.
+  static constexpr std::size_t kMaxWords = 1 << 16;
+  // Rows kept before the store is emptied.
+  static constexpr std::size_t kMaxRows = 1 << 15;
+
+  // Record texts read from the tables to the rows they hold: the same rows
+  // are read again and again (the lemmas of the commonest words), and a row
+  // read again shares the entries parsed the first time.  A row depends on
+  // its text alone, so this store stays true whatever the tables.
+  TextMap<Row> rows;
+
+  // The Spanish and the Catalan verb-model tables.
+  std::array<VerbModelRows, 2> verb_models;
+  // Infinitives confirmed among the source-language (0) and the
+  // target-language (1) word forms of the active direction.
+  std::array<TextMap<VerbInfinitive>, 2> infinitives;
+  // The readings of a word analysed against the Spanish (first index 0) or
+  // the Catalan verb models (1), confirmed on the source (second index 0) or
+  // the target side (1).
+  std::array<std::array<TextMap<std::vector<VerbReading>>, 2>, 2> verb_forms;
+
+  // The tables are opened or closed: nothing kept of them is true any more.
+  void Clear();
+  // The direction-neutral handles name other tables: what was read through
+  // them goes.
+  void ForgetDirection();
+};
+
+// Keeps `value` under `key` in `store`, emptying the store first when it is
+// full; the kept value.
+template <typename T>
+T& Keep(TextMap<T>& store, std::string_view key, T value, std::size_t most = Caches::kMaxWords) {
+  if (store.size() >= most) store.clear();
+  return store.insert_or_assign(std::string(key), std::move(value)).first->second;
+}
+
+}  // namespace host

@@ -1,0 +1,168 @@
+// A sequence that inserts and deletes where it was last edited in constant
+// time: the word list, whose rules insert and delete words at the cursor as
+// it walks a paragraph, so that a word costs the same in a long paragraph as
+// in a short one.
+//
+// The elements sit in one buffer with a gap of free slots in it; an edit
+// first moves the gap to its place, which costs as many moves as the edit is
+// far from the last one: nothing for edits at a cursor that walks the list.
+// Indexes, iterators and the rest read as those of a std::vector.
+#pragma once
+
+#include <algorithm>
+#include <compare>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+template <typename T>
+class GapVector {
+ public:
+  using value_type = T;
+  using size_type = std::size_t;
+  using difference_type = std::ptrdiff_t;
+  using reference = T&;
+  using const_reference = const T&;
+
+  template <bool kConst>
+  class Iter {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using iterator_concept = std::random_access_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using Owner = std::conditional_t<kConst, const GapVector, GapVector>;
+    using reference = std::conditional_t<kConst, const T&, T&>;
+    using pointer = std::conditional_t<kConst, const T*, T*>;
+
+    Iter() = default;
+    Iter(Owner* owner, std::size_t i) : owner_(owner), i_(i) {}
+    operator Iter<true>() const { return {owner_, i_}; }
+
+    reference operator*() const { return (*owner_)[i_]; }
+    pointer operator->() const { return &(*owner_)[i_]; }
+    reference operator[](difference_type n) const { return (*owner_)[i_ + static_cast<std::size_t>(n)]; }
+    Iter& operator++() { ++i_; return *this; }
+    Iter operator++(int) { Iter old = *this; ++i_; return old; }
+    Iter& operator--() { --i_; return *this; }
+    Iter operator--(int) { Iter old = *this; --i_; return old; }
+    Iter& operator+=(difference_type n) { i_ += static_cast<std::size_t>(n); return *this; }
+    Iter& operator-=(difference_type n) { i_ -= static_cast<std::size_t>(n); return *this; }
+    friend Iter operator+(Iter it, difference_type n) { return it += n; }
+    friend Iter operator+(difference_type n, Iter it) { return it += n; }
+    friend Iter operator-(Iter it, difference_type n) { return it -= n; }
+    friend difference_type operator-(const Iter& a, const Iter& b) {
+      return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+    }
+    friend bool operator==(const Iter& a, const Iter& b) { return a.i_ == b.i_; }
+    friend auto operator<=>(const Iter& a, const Iter& b) { return a.i_ <=> b.i_; }
+    std::size_t index() const { return i_; }
+
+   private:
+    Owner* owner_ = nullptr;
+    std::size_t i_ = 0;
+  };
+  using iterator = Iter<false>;
+  using const_iterator = Iter<true>;
+
+  GapVector() = default;
+  GapVector(std::vector<T> items) : buf_(std::move(items)), gap_begin_(buf_.size()), gap_end_(buf_.size()) {}
+  GapVector(std::initializer_list<T> items) : GapVector(std::vector<T>(items)) {}
+  GapVector& operator=(std::vector<T> items) { return *this = GapVector(std::move(items)); }
+  // The elements in order, as a std::vector.
+  operator std::vector<T>() const { return {begin(), end()}; }
+
+  std::size_t size() const { return buf_.size() - Gap(); }
+  bool empty() const { return size() == 0; }
+  T& operator[](std::size_t i) { return buf_[Slot(i)]; }
+  const T& operator[](std::size_t i) const { return buf_[Slot(i)]; }
+  T& at(std::size_t i) { Check(i); return (*this)[i]; }
+  const T& at(std::size_t i) const { Check(i); return (*this)[i]; }
+  T& front() { return (*this)[0]; }
+  T& back() { return (*this)[size() - 1]; }
+
+  iterator begin() { return {this, 0}; }
+  iterator end() { return {this, size()}; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+  const_iterator cbegin() const { return begin(); }
+  const_iterator cend() const { return end(); }
+
+  void clear() {
+    buf_.clear();
+    gap_begin_ = gap_end_ = 0;
+  }
+  void reserve(std::size_t n) {
+    if (n > buf_.size()) Grow(n);
+  }
+  void assign(std::size_t n, const T& value) { *this = std::vector<T>(n, value); }
+  void push_back(T value) { insert(end(), std::move(value)); }
+
+  // Inserts before `pos`; returns an iterator to the new element.
+  iterator insert(const_iterator pos, T value) {
+    const std::size_t i = pos.index();
+    if (i > size()) throw std::out_of_range("GapVector::insert");
+    if (Gap() == 0) Grow(std::max<std::size_t>(16, buf_.size() * 2));
+    MoveGap(i);
+    buf_[gap_begin_++] = std::move(value);
+    return {this, i};
+  }
+  // Removes the element at `pos`; returns an iterator to the one after it.
+  iterator erase(const_iterator pos) {
+    const std::size_t i = pos.index();
+    if (i >= size()) throw std::out_of_range("GapVector::erase");
+    MoveGap(i);
+    buf_[gap_end_++] = T();  // the slot joins the gap, holding nothing
+    return {this, i};
+  }
+
+  friend bool operator==(const GapVector& a, const GapVector& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+  }
+
+ private:
+  std::size_t Gap() const { return gap_end_ - gap_begin_; }
+  std::size_t Slot(std::size_t i) const { return i < gap_begin_ ? i : i + Gap(); }
+  void Check(std::size_t i) const {
+    if (i >= size()) throw std::out_of_range("GapVector::at");
+  }
+
+  // Moves the gap so that it starts at element `i`.
+  void MoveGap(std::size_t i) {
+    const std::size_t gap = Gap();
+    if (gap == 0) {  // nothing to move: an element moved onto itself would be lost
+    } else if (i < gap_begin_) {
+      std::move_backward(buf_.begin() + static_cast<std::ptrdiff_t>(i),
+                         buf_.begin() + static_cast<std::ptrdiff_t>(gap_begin_),
+                         buf_.begin() + static_cast<std::ptrdiff_t>(gap_end_));
+    } else if (i > gap_begin_) {
+      std::move(buf_.begin() + static_cast<std::ptrdiff_t>(gap_end_),
+                buf_.begin() + static_cast<std::ptrdiff_t>(i + gap),
+                buf_.begin() + static_cast<std::ptrdiff_t>(gap_begin_));
+    }
+    gap_begin_ = i;
+    gap_end_ = i + gap;
+  }
+
+  // A buffer of `capacity` slots holding the elements, the gap where it was.
+  void Grow(std::size_t capacity) {
+    std::vector<T> grown(capacity);
+    std::move(buf_.begin(), buf_.begin() + static_cast<std::ptrdiff_t>(gap_begin_), grown.begin());
+    const std::size_t tail = buf_.size() - gap_end_;
+    std::move(buf_.begin() + static_cast<std::ptrdiff_t>(gap_end_), buf_.end(),
+              grown.end() - static_cast<std::ptrdiff_t>(tail));
+    buf_ = std::move(grown);
+    gap_end_ = capacity - tail;
+  }
+
+  std::vector<T> buf_;        // the elements and the gap
+  std::size_t gap_begin_ = 0;  // the gap's first slot
+  std::size_t gap_end_ = 0;    // the first slot after it
+};
+
+}  // namespace host
