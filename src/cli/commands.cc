@@ -16,6 +16,7 @@
 #include "cli/engine.h"
 #include "cli/memory.h"
 #include "cli/options.h"
+#include "cli/held_output.h"
 #include "cli/output.h"
 #include "cli/reference.h"
 #include "cli/report.h"
@@ -163,25 +164,27 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, o.fix, err, at);
   ui->on_answer = [](const std::string& answer) { zuncorr::SubstituirPalabra(answer); };
   std::vector<Finding> findings;
+  HeldOutput lines(out, "standard output");  // an input's findings, once it has been read through
   if (auto* batch = dynamic_cast<BatchUi*>(ui.get()); batch != nullptr && !writes) {
     batch->on_show = [&](const Prompt& prompt) {
       Finding f = FindingNow(at, prompt);
       if (o.json) {
         findings.push_back(std::move(f));
       } else {
-        out << FindingLine(f);
+        lines.stream() << FindingLine(f);
       }
     };
   }
   const UiInstalled installed(*ui);
-  RunInputs(s.inputs, writes ? WriteBack::kInPlace : WriteBack::kNone, "", out,
-            [&](const Input& input, const Piece& piece, Document& doc) {
-              at = {&input, &piece, &doc};
-              CheckDocument();
-            });
+  RunInputs(
+      s.inputs, writes ? WriteBack::kInPlace : WriteBack::kNone, "", out,
+      [&](const Input& input, const Piece& piece, Document& doc) {
+        at = {&input, &piece, &doc};
+        CheckDocument();
+      },
+      &lines);
   if (o.json) WriteJson(out, findings);
-  out << std::flush;
-  if (!out) throw host::ScriptError("cannot write the output");
+  CheckWritten(out, "standard output");
   dictionaries.Close();
   return kExitOk;
 }
@@ -226,40 +229,21 @@ void CheckReadable(const Input& input) {
   const fs::file_status status = fs::status(input.path, ec);
   if (!fs::exists(status)) throw host::ScriptError(input.name + ": no such file");
   if (fs::is_directory(status)) throw host::ScriptError(input.name + ": is a folder, not a file");
+  // A FIFO or a pipe is not opened here: its writer would see it closed
+  // before the run reads it.
+  if (!fs::is_regular_file(status)) {
+    if (::access(input.path.c_str(), R_OK) != 0)
+      throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
+    return;
+  }
   std::ifstream in(input.path, std::ios::binary);
   if (!in) throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
 }
 
-void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
-                  std::ostream* out) {
-  std::unique_ptr<std::istream> in;
-  std::uint64_t total = 0;
-  auto open = [&] {
-    if (input.is_stdin()) {
-      auto& text = static_cast<std::istringstream&>(*in);
-      text.clear();
-      text.seekg(0);
-      return;
-    }
-    auto file = std::make_unique<std::ifstream>(input.path, std::ios::binary);
-    if (!*file) throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
-    in = std::move(file);
-  };
-  if (input.is_stdin()) {
-    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    if (std::cin.bad()) throw host::ScriptError("standard input: read error");
-    total = text.size();
-    in = std::make_unique<std::istringstream>(std::move(text));
-  } else {
-    std::error_code ec;
-    total = fs::file_size(input.path, ec);
-    open();
-  }
-
-  CheckText(*in, input.name);  // all of it is text before anything is done
-  open();
-  PieceReader reader(*in, input.name);
-  Progress progress(input.name, total);
+void ProcessInput(const Input& input, InputFile& file, Document& doc, const std::function<void(const Piece&)>& each,
+                  std::ostream* out, const std::function<void()>& written) {
+  PieceReader reader(file.stream(), input.name);
+  Progress progress(input.name, file.stamp().regular ? static_cast<std::uint64_t>(file.stamp().bytes) : 0);
   Piece piece;
   bool first = true;
   while (reader.Next(piece)) {
@@ -270,9 +254,18 @@ void ProcessInput(const Input& input, Document& doc, const std::function<void(co
     if (out != nullptr) {
       const host::Text8 back = doc.Render();
       *out << host::ToUtf8(back.text, back.kept);
+      if (written) written();
     }
     progress.Update(reader.bytes_read());
   }
+  // A text of nothing but its byte-order mark comes back as it was.
+  if (first && out != nullptr && reader.bom()) *out << kBom;
+}
+
+void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
+                  std::ostream* out) {
+  InputFile file(input.is_stdin() ? "" : input.path.string(), input.name);
+  ProcessInput(input, file, doc, each, out, {});
 }
 
 Location Locate(const Piece& piece, const Place& place) {
@@ -295,27 +288,39 @@ std::string DefaultDataFolder() {
 }
 
 void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
-               const std::function<void(const Input&, const Piece&, Document&)>& each) {
+               const std::function<void(const Input&, const Piece&, Document&)>& each, HeldOutput* reports) {
   Document doc;
-  std::unique_ptr<AtomicFile> shared;  // kOutput to a file
-  if (mode == WriteBack::kOutput && !output.empty()) shared = std::make_unique<AtomicFile>(output);
+  std::unique_ptr<OutputFile> shared;  // kOutput to a file
+  if (mode == WriteBack::kOutput && !output.empty()) shared = std::make_unique<OutputFile>(output);
+  // What goes to standard output, or to a device, waits until its input has
+  // been read through: an input refused half-way has written nothing.
+  std::ostream& direct = shared ? shared->stream() : out;
+  const std::string direct_name = shared ? output : "standard output";
+  HeldOutput held(direct, direct_name);
+  const auto check_held = [&] {
+    if (!held.stream()) throw host::ScriptError("cannot hold the output back: " + std::string(std::strerror(errno)));
+  };
   for (const Input& input : inputs) {
+    InputFile file(input.is_stdin() ? "" : input.path.string(), input.name);
     auto run = [&](const Piece& piece) { each(input, piece, doc); };
     if (mode == WriteBack::kNone) {
-      ProcessInput(input, doc, run, nullptr);
-    } else if (mode == WriteBack::kOutput || input.is_stdin()) {
-      ProcessInput(input, doc, run, shared ? &shared->stream() : &out);
+      ProcessInput(input, file, doc, run, nullptr, {});
+    } else if (mode == WriteBack::kOutput && shared && !shared->direct()) {
+      ProcessInput(input, file, doc, run, &shared->stream(), [&] { shared->Check(); });
+    } else if (mode == WriteBack::kOutput || input.is_stdin() || !file.stamp().regular) {
+      // Standard input, a pipe or a FIFO is written back to the output.
+      ProcessInput(input, file, doc, run, &held.stream(), check_held);
+      held.Release();
+      if (shared) shared->Check();
     } else {
-      AtomicFile file(input.path);
-      ProcessInput(input, doc, run, &file.stream());
-      file.Commit();
+      OutputFile back(input.path, file.stamp());
+      ProcessInput(input, file, doc, run, &back.stream(), [&] { back.Check(); });
+      back.Commit();
     }
+    if (reports != nullptr) reports->Release();
   }
   if (shared) shared->Commit();
-  if (mode != WriteBack::kNone) {
-    out.flush();
-    if (!out) throw host::ScriptError("cannot write the output");
-  }
+  if (mode != WriteBack::kNone) CheckWritten(out, "standard output");
 }
 
 int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
