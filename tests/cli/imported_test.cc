@@ -144,6 +144,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Los datos son correctos.", "", U8(u8"dades són")},
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
+      {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
