@@ -89,6 +89,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Tenemos que salir antes de las nueve.", {"Hem de sortir abans de les nou.\n"}},
       {"Hay dos coches en el garaje.", {"a dos cotxes "}},
       {"Hay sitio. No hay coches.", {"No hi ha cotxes."}},  // a second hay in the text
+      {"Hay agua y hay sitio.", {"i hi ha lloc."}},         // and in the same sentence
       {U8(u8"Nunca hemos comido allí."), {"Mai hem "}},
       {"No la he visto desde el lunes.", {"No l'he "}},
       {"Su casa es grande.", {"La seva casa"}},
@@ -144,6 +145,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Los datos son correctos.", "", U8(u8"dades són")},
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
+      {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
