@@ -430,6 +430,8 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Un regal per a la mare des de casa.", "Un regalo para la madre desde casa."},
       {"Fes clic per obrir el fitxer.", "Haz clic para abrir el fichero."},  // per before an infinitive
       {U8(u8"Gràcies per venir."), "Gracias por venir."},
+      {U8(u8"Ha de ser així."), U8(u8"Debe ser así.")},  // haver de before an infinitive
+      {"Hi ha de tot.", "Hay de todo."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
