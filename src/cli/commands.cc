@@ -14,6 +14,7 @@
 
 #include "host/encoding.h"
 #include "cli/engine.h"
+#include "cli/jobs.h"
 #include "cli/memory.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -152,37 +153,72 @@ Finding FindingNow(const Current& at, const Prompt& prompt) {
   return f;
 }
 
+// Runs a command's pieces in one process, or in `jobs` worker processes.
+// These open the dictionaries each for itself once zun has opened and
+// closed them: a fault in a table is reported before anything is done, as
+// with one job, and the user's tables, made at their first opening, are
+// made once.
+void RunPieces(const Session& s, WriteBack mode, const std::string& output, int jobs, const RunOutputs& to,
+               const MakePieceRun& make) {
+  if (jobs > 1) {
+    Dictionaries(s.missing_tables).Close();
+    RunInputsInJobs(s.inputs, mode, output, jobs, to, make);
+    return;
+  }
+  const std::unique_ptr<PieceRun> run = make(to);
+  RunInputs(s.inputs, mode, output, to.out,
+            [&](const Input& input, const Piece& piece, Document& doc) { run->Run(input, piece, doc); });
+  run->Finish();
+}
+
+// The jobs of a run: --jobs, else the default; one where the run answers on
+// the terminal.
+int JobsOf(const Options& o) {
+  if (o.interactive) return 1;
+  return o.jobs > 0 ? o.jobs : DefaultJobs();
+}
+
 // check: reports each finding (FILE:LINE:COLUMN lines, or JSON); --fix
 // applies each proposal or first alternative, --interactive asks, and both
 // write the text back (each file over itself, standard input to the output).
+class CheckRun : public PieceRun {
+ public:
+  CheckRun(const Options& o, Session& s, const RunOutputs& to)
+      : dictionaries_(s.missing_tables), ui_(MakeUi(o, s, o.fix, to.err, at_)), installed_(*ui_) {
+    ui_->on_answer = [](const std::string& answer) { zuncorr::SubstituirPalabra(answer); };
+    if (auto* batch = dynamic_cast<BatchUi*>(ui_.get()); batch != nullptr && !(o.fix || o.interactive)) {
+      batch->on_show = [this, json = o.json, to](const Prompt& prompt) {
+        const Finding f = FindingNow(at_, prompt);
+        if (json) {
+          to.matches.push_back(JsonMatch(f));
+        } else {
+          to.out << FindingLine(f);
+        }
+      };
+    }
+  }
+  void Run(const Input& input, const Piece& piece, Document& doc) override {
+    at_ = {&input, &piece, &doc};
+    CheckDocument();
+  }
+  void Finish() override { dictionaries_.Close(); }
+
+ private:
+  Dictionaries dictionaries_;
+  Current at_;
+  std::unique_ptr<AnsweringUi> ui_;
+  UiInstalled installed_;
+};
+
 int Check(const Options& o, std::ostream& out, std::ostream& err) {
   Session s = Prepare(o);
-  Dictionaries dictionaries(s.missing_tables);
   const bool writes = o.fix || o.interactive;
-  Current at;
-  std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, o.fix, err, at);
-  ui->on_answer = [](const std::string& answer) { zuncorr::SubstituirPalabra(answer); };
-  std::vector<Finding> findings;
-  if (auto* batch = dynamic_cast<BatchUi*>(ui.get()); batch != nullptr && !writes) {
-    batch->on_show = [&](const Prompt& prompt) {
-      Finding f = FindingNow(at, prompt);
-      if (o.json) {
-        findings.push_back(std::move(f));
-      } else {
-        out << FindingLine(f);
-      }
-    };
-  }
-  const UiInstalled installed(*ui);
-  RunInputs(s.inputs, writes ? WriteBack::kInPlace : WriteBack::kNone, "", out,
-            [&](const Input& input, const Piece& piece, Document& doc) {
-              at = {&input, &piece, &doc};
-              CheckDocument();
-            });
-  if (o.json) WriteJson(out, findings);
+  std::vector<std::string> matches;
+  RunPieces(s, writes ? WriteBack::kInPlace : WriteBack::kNone, "", JobsOf(o), {out, err, matches},
+            [&](const RunOutputs& to) { return std::make_unique<CheckRun>(o, s, to); });
+  if (o.json) WriteJson(out, std::span<const std::string>(matches));
   out << std::flush;
   if (!out) throw host::ScriptError("cannot write the output");
-  dictionaries.Close();
   return kExitOk;
 }
 
@@ -192,29 +228,53 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
 // --interactive, else taken unasked and reported on standard error with
 // --verbose.  With --check each piece's Catalan is then checked and every
 // finding put right unasked (reported with --verbose).
-int Translate(const Options& o, std::ostream& out, std::ostream& err) {
-  Session s = Prepare(o);
-  const bool from_catalan = o.direction == "ca-es";
-  Dictionaries dictionaries(s.missing_tables);
-  SentenceMemory memory(o, from_catalan);
-  Current at;
-  std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, true, err, at);
-  AppliedFindingsUi findings(*ui, o.verbose ? &err : nullptr);
-  const UiInstalled installed(*ui);
-  RunInputs(s.inputs, WriteBack::kOutput, o.output, out, [&](const Input& input, const Piece& piece, Document& doc) {
-    at = {&input, &piece, &doc};
-    if (memory.open()) {
-      memory.Translate();
+class TranslateRun : public PieceRun {
+ public:
+  TranslateRun(const Options& o, Session& s, const RunOutputs& to)
+      : o_(o),
+        err_(to.err),
+        from_catalan_(o.direction == "ca-es"),
+        dictionaries_(s.missing_tables),
+        memory_(o, from_catalan_),
+        ui_(MakeUi(o, s, true, to.err, at_)),
+        findings_(*ui_, o.verbose ? &to.err : nullptr),
+        installed_(*ui_) {}
+  void Run(const Input& input, const Piece& piece, Document& doc) override {
+    at_ = {&input, &piece, &doc};
+    if (memory_.open()) {
+      memory_.Translate();
     } else {
-      TranslateDocument(from_catalan);
+      TranslateDocument(from_catalan_);
     }
-    if (o.check) {
-      const UiInstalled walk(findings);
+    if (o_.check) {
+      const UiInstalled walk(findings_);
       CheckTranslation();
     }
-  });
-  if (o.verbose && memory.open()) err << "zun: " << memory.Summary() << '\n';
-  dictionaries.Close();
+  }
+  void Finish() override {
+    if (o_.verbose && memory_.open()) err_ << "zun: " << memory_.Summary() << '\n';
+    dictionaries_.Close();
+  }
+
+ private:
+  const Options& o_;
+  std::ostream& err_;
+  bool from_catalan_;
+  Dictionaries dictionaries_;
+  SentenceMemory memory_;
+  Current at_;
+  std::unique_ptr<AnsweringUi> ui_;
+  AppliedFindingsUi findings_;
+  UiInstalled installed_;
+};
+
+int Translate(const Options& o, std::ostream& out, std::ostream& err) {
+  Session s = Prepare(o);
+  // The sentence memory's counts are the run's own: with a memory, one job.
+  const int jobs = HasSentenceMemory(o, o.direction == "ca-es") ? 1 : JobsOf(o);
+  std::vector<std::string> matches;
+  RunPieces(s, WriteBack::kOutput, o.output, jobs, {out, err, matches},
+            [&](const RunOutputs& to) { return std::make_unique<TranslateRun>(o, s, to); });
   return kExitOk;
 }
 
@@ -230,8 +290,7 @@ void CheckReadable(const Input& input) {
   if (!in) throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
 }
 
-void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
-                  std::ostream* out) {
+void ReadPieces(const Input& input, const std::function<void(const Piece&, bool bom)>& each) {
   std::unique_ptr<std::istream> in;
   std::uint64_t total = 0;
   auto open = [&] {
@@ -261,9 +320,17 @@ void ProcessInput(const Input& input, Document& doc, const std::function<void(co
   PieceReader reader(*in, input.name);
   Progress progress(input.name, total);
   Piece piece;
-  bool first = true;
   while (reader.Next(piece)) {
-    if (first && out != nullptr && reader.bom()) *out << kBom;
+    each(piece, reader.bom());
+    progress.Update(reader.bytes_read());
+  }
+}
+
+void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
+                  std::ostream* out) {
+  bool first = true;
+  ReadPieces(input, [&](const Piece& piece, bool bom) {
+    if (first && out != nullptr && bom) *out << kBom;
     first = false;
     doc.Load(host::ToCp1252(piece.utf8));
     each(piece);
@@ -271,8 +338,7 @@ void ProcessInput(const Input& input, Document& doc, const std::function<void(co
       const host::Text8 back = doc.Render();
       *out << host::ToUtf8(back.text, back.kept);
     }
-    progress.Update(reader.bytes_read());
-  }
+  });
 }
 
 Location Locate(const Piece& piece, const Place& place) {

@@ -33,10 +33,14 @@ void CheckReadable(const Input& input);
 std::string DefaultDataFolder();
 
 // Reads `input` through, failing before anything is done when it is not
-// text; then, piece by piece, makes each piece the document, calls `each`,
-// and when `out` is given writes the document back to it (a byte-order mark
-// at the start of the input goes back too).  Standard input is read into
-// memory first.
+// text; then calls `each` with every piece in order (`bom`: the input
+// starts with a byte-order mark).  Standard input is read into memory first.
+void ReadPieces(const Input& input, const std::function<void(const Piece&, bool bom)>& each);
+
+// Reads `input` through as ReadPieces does; piece by piece, makes each
+// piece the document, calls `each`, and when `out` is given writes the
+// document back to it (a byte-order mark at the start of the input goes
+// back too).
 void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
                   std::ostream* out);
 

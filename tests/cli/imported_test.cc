@@ -381,4 +381,14 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
   }
 }
 
+// A paragraph is translated as it would be alone, whatever the paragraphs
+// before it analysed (the infinitive of the last verb analysed in one).
+TEST(ImportedTablesTest, AParagraphIsTranslatedAsIfItCameAlone) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::string alone = Translate("El ayuntamiento ha aprobado el plan.", "");
+  EXPECT_EQ("L'ajuntament ha aprovat el pla.\n", alone);
+  EXPECT_EQ("Hi ha gent.\n\n" + alone, Translate("Hay gente.\n\nEl ayuntamiento ha aprobado el plan.", ""));
+}
+
 }  // namespace
