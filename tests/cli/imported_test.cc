@@ -386,9 +386,12 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
 TEST(ImportedTablesTest, AParagraphIsTranslatedAsIfItCameAlone) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  const std::string alone = Translate("El ayuntamiento ha aprobado el plan.", "");
-  EXPECT_EQ("L'ajuntament ha aprovat el pla.\n", alone);
-  EXPECT_EQ("Hi ha gent.\n\n" + alone, Translate("Hay gente.\n\nEl ayuntamiento ha aprobado el plan.", ""));
+  const std::string alone = Translate("El ayuntamiento ha aprobado.", "");
+  EXPECT_EQ("L'ajuntament ha aprovat.\n", alone);
+  EXPECT_EQ("Cal tenir en compte que l'ajuntament ha aprovat.\n\nHi ha gent.\n\n" + alone,
+            Translate("Hay que tener en cuenta que el ayuntamiento ha aprobado.\n\nHay gente.\n\n"
+                      "El ayuntamiento ha aprobado.",
+                      ""));
 }
 
 }  // namespace
