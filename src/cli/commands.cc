@@ -17,6 +17,7 @@
 #include "cli/jobs.h"
 #include "cli/memory.h"
 #include "cli/options.h"
+#include "cli/held_output.h"
 #include "cli/output.h"
 #include "cli/reference.h"
 #include "cli/report.h"
@@ -157,17 +158,20 @@ Finding FindingNow(const Current& at, const Prompt& prompt) {
 // These open the dictionaries each for itself once zun has opened and
 // closed them: a fault in a table is reported before anything is done, as
 // with one job, and the user's tables, made at their first opening, are
-// made once.
-void RunPieces(const Session& s, WriteBack mode, const std::string& output, int jobs, const RunOutputs& to,
-               const MakePieceRun& make) {
+// made once.  `reports` as RunInputs takes it.
+void RunPieces(const Session& s, WriteBack mode, const std::string& output, int jobs, std::ostream& out,
+               const RunOutputs& to, const MakePieceRun& make, HeldOutput* reports = nullptr) {
   if (jobs > 1) {
     Dictionaries(s.missing_tables).Close();
-    RunInputsInJobs(s.inputs, mode, output, jobs, to, make);
+    Jobs runner(s.inputs, jobs, to, make);
+    RunInputs(s.inputs, mode, output, out, runner, reports);
+    runner.Finish();
     return;
   }
   const std::unique_ptr<PieceRun> run = make(to);
-  RunInputs(s.inputs, mode, output, to.out,
-            [&](const Input& input, const Piece& piece, Document& doc) { run->Run(input, piece, doc); });
+  RunInputs(
+      s.inputs, mode, output, out,
+      [&](const Input& input, const Piece& piece, Document& doc) { run->Run(input, piece, doc); }, reports);
   run->Finish();
 }
 
@@ -214,11 +218,11 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   Session s = Prepare(o);
   const bool writes = o.fix || o.interactive;
   std::vector<std::string> matches;
-  RunPieces(s, writes ? WriteBack::kInPlace : WriteBack::kNone, "", JobsOf(o), {out, err, matches},
-            [&](const RunOutputs& to) { return std::make_unique<CheckRun>(o, s, to); });
+  HeldOutput lines(out, "standard output");  // an input's findings, once it has been read through
+  RunPieces(s, writes ? WriteBack::kInPlace : WriteBack::kNone, "", JobsOf(o), out, {lines.stream(), err, matches},
+            [&](const RunOutputs& to) { return std::make_unique<CheckRun>(o, s, to); }, &lines);
   if (o.json) WriteJson(out, std::span<const std::string>(matches));
-  out << std::flush;
-  if (!out) throw host::ScriptError("cannot write the output");
+  CheckWritten(out, "standard output");
   return kExitOk;
 }
 
@@ -273,7 +277,7 @@ int Translate(const Options& o, std::ostream& out, std::ostream& err) {
   // The sentence memory's counts are the run's own: with a memory, one job.
   const int jobs = HasSentenceMemory(o, o.direction == "ca-es") ? 1 : JobsOf(o);
   std::vector<std::string> matches;
-  RunPieces(s, WriteBack::kOutput, o.output, jobs, {out, err, matches},
+  RunPieces(s, WriteBack::kOutput, o.output, jobs, out, {out, err, matches},
             [&](const RunOutputs& to) { return std::make_unique<TranslateRun>(o, s, to); });
   return kExitOk;
 }
@@ -286,59 +290,75 @@ void CheckReadable(const Input& input) {
   const fs::file_status status = fs::status(input.path, ec);
   if (!fs::exists(status)) throw host::ScriptError(input.name + ": no such file");
   if (fs::is_directory(status)) throw host::ScriptError(input.name + ": is a folder, not a file");
+  // A FIFO or a pipe is not opened here: its writer would see it closed
+  // before the run reads it.
+  if (!fs::is_regular_file(status)) {
+    if (::access(input.path.c_str(), R_OK) != 0)
+      throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
+    return;
+  }
   std::ifstream in(input.path, std::ios::binary);
   if (!in) throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
 }
 
-void ReadPieces(const Input& input, const std::function<void(const Piece&, bool bom)>& each) {
-  std::unique_ptr<std::istream> in;
-  std::uint64_t total = 0;
-  auto open = [&] {
-    if (input.is_stdin()) {
-      auto& text = static_cast<std::istringstream&>(*in);
-      text.clear();
-      text.seekg(0);
+namespace {
+
+// The pieces run here, each made the document and handed to `each`.
+class RunHere : public PieceRunner {
+ public:
+  RunHere(Document& doc, std::function<void(const Input&, const Piece&, Document&)> each)
+      : doc_(doc), each_(std::move(each)) {}
+  void Run(const Input& input, const Piece& piece, bool render, const Done& done) override {
+    doc_.Load(host::ToCp1252(piece.utf8));
+    each_(input, piece, doc_);
+    if (!render) {
+      done("");
       return;
     }
-    auto file = std::make_unique<std::ifstream>(input.path, std::ios::binary);
-    if (!*file) throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
-    in = std::move(file);
-  };
-  if (input.is_stdin()) {
-    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    if (std::cin.bad()) throw host::ScriptError("standard input: read error");
-    total = text.size();
-    in = std::make_unique<std::istringstream>(std::move(text));
-  } else {
-    std::error_code ec;
-    total = fs::file_size(input.path, ec);
-    open();
+    const host::Text8 back = doc_.Render();
+    done(host::ToUtf8(back.text, back.kept));
   }
+  void Drain(const Done&) override {}
 
-  CheckText(*in, input.name);  // all of it is text before anything is done
-  open();
-  PieceReader reader(*in, input.name);
-  Progress progress(input.name, total);
+ private:
+  Document& doc_;
+  std::function<void(const Input&, const Piece&, Document&)> each_;
+};
+
+}  // namespace
+
+void ProcessInput(const Input& input, InputFile& file, PieceRunner& runner, std::ostream* out,
+                  const std::function<void()>& written) {
+  PieceReader reader(file.stream(), input.name);
+  Progress progress(input.name, file.stamp().regular ? static_cast<std::uint64_t>(file.stamp().bytes) : 0);
+  const PieceRunner::Done done = [&](const std::string& text) {
+    if (out == nullptr) return;
+    *out << text;
+    if (written) written();
+  };
   Piece piece;
+  bool first = true;
   while (reader.Next(piece)) {
-    each(piece, reader.bom());
+    if (first && out != nullptr && reader.bom()) *out << kBom;
+    first = false;
+    runner.Run(input, piece, out != nullptr, done);
     progress.Update(reader.bytes_read());
   }
+  runner.Drain(done);
+  // A text of nothing but its byte-order mark comes back as it was.
+  if (first && out != nullptr && reader.bom()) *out << kBom;
+}
+
+void ProcessInput(const Input& input, InputFile& file, Document& doc, const std::function<void(const Piece&)>& each,
+                  std::ostream* out, const std::function<void()>& written) {
+  RunHere here(doc, [&](const Input&, const Piece& piece, Document&) { each(piece); });
+  ProcessInput(input, file, here, out, written);
 }
 
 void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
                   std::ostream* out) {
-  bool first = true;
-  ReadPieces(input, [&](const Piece& piece, bool bom) {
-    if (first && out != nullptr && bom) *out << kBom;
-    first = false;
-    doc.Load(host::ToCp1252(piece.utf8));
-    each(piece);
-    if (out != nullptr) {
-      const host::Text8 back = doc.Render();
-      *out << host::ToUtf8(back.text, back.kept);
-    }
-  });
+  InputFile file(input.is_stdin() ? "" : input.path.string(), input.name);
+  ProcessInput(input, file, doc, each, out, {});
 }
 
 Location Locate(const Piece& piece, const Place& place) {
@@ -361,27 +381,44 @@ std::string DefaultDataFolder() {
 }
 
 void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
-               const std::function<void(const Input&, const Piece&, Document&)>& each) {
+               const std::function<void(const Input&, const Piece&, Document&)>& each, HeldOutput* reports) {
   Document doc;
-  std::unique_ptr<AtomicFile> shared;  // kOutput to a file
-  if (mode == WriteBack::kOutput && !output.empty()) shared = std::make_unique<AtomicFile>(output);
+  RunHere here(doc, each);
+  RunInputs(inputs, mode, output, out, here, reports);
+}
+
+void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
+               PieceRunner& runner, HeldOutput* reports) {
+  std::unique_ptr<OutputFile> shared;  // kOutput to a file
+  if (mode == WriteBack::kOutput && !output.empty()) shared = std::make_unique<OutputFile>(output);
+  // What goes to standard output, or to a device, waits until its input has
+  // been read through: an input refused half-way has written nothing.
+  std::ostream& direct = shared ? shared->stream() : out;
+  const std::string direct_name = shared ? output : "standard output";
+  HeldOutput held(direct, direct_name);
+  const auto check_held = [&] {
+    if (!held.stream()) throw host::ScriptError("cannot hold the output back: " + std::string(std::strerror(errno)));
+  };
   for (const Input& input : inputs) {
-    auto run = [&](const Piece& piece) { each(input, piece, doc); };
+    InputFile file(input.is_stdin() ? "" : input.path.string(), input.name);
     if (mode == WriteBack::kNone) {
-      ProcessInput(input, doc, run, nullptr);
-    } else if (mode == WriteBack::kOutput || input.is_stdin()) {
-      ProcessInput(input, doc, run, shared ? &shared->stream() : &out);
+      ProcessInput(input, file, runner, nullptr, {});
+    } else if (mode == WriteBack::kOutput && shared && !shared->direct()) {
+      ProcessInput(input, file, runner, &shared->stream(), [&] { shared->Check(); });
+    } else if (mode == WriteBack::kOutput || input.is_stdin() || !file.stamp().regular) {
+      // Standard input, a pipe or a FIFO is written back to the output.
+      ProcessInput(input, file, runner, &held.stream(), check_held);
+      held.Release();
+      if (shared) shared->Check();
     } else {
-      AtomicFile file(input.path);
-      ProcessInput(input, doc, run, &file.stream());
-      file.Commit();
+      OutputFile back(input.path, file.stamp());
+      ProcessInput(input, file, runner, &back.stream(), [&] { back.Check(); });
+      back.Commit();
     }
+    if (reports != nullptr) reports->Release();
   }
   if (shared) shared->Commit();
-  if (mode != WriteBack::kNone) {
-    out.flush();
-    if (!out) throw host::ScriptError("cannot write the output");
-  }
+  if (mode != WriteBack::kNone) CheckWritten(out, "standard output");
 }
 
 int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {

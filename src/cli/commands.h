@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/data_folder.h"
+#include "cli/held_output.h"
 #include "cli/document.h"
 #include "cli/input.h"
 #include "zungen/catalog.h"
@@ -32,15 +33,32 @@ void CheckReadable(const Input& input);
 // else the sample dictionary (data/sample); "" when neither is.
 std::string DefaultDataFolder();
 
-// Reads `input` through, failing before anything is done when it is not
-// text; then calls `each` with every piece in order (`bom`: the input
-// starts with a byte-order mark).  Standard input is read into memory first.
-void ReadPieces(const Input& input, const std::function<void(const Piece&, bool bom)>& each);
+// What runs the pieces of a run's inputs: here, one after the other, or
+// handed to worker processes (jobs.h).  Run takes each piece as it is read
+// and calls `done` with the text written back of each piece finished so far
+// (in UTF-8; "" unless `render`), in the order of the input; Drain waits
+// for every piece given and calls `done` for the rest.  A piece that failed
+// throws its failure where `done` would have been called for it.
+class PieceRunner {
+ public:
+  using Done = std::function<void(const std::string& text)>;
+  virtual ~PieceRunner() = default;
+  virtual void Run(const Input& input, const Piece& piece, bool render, const Done& done) = 0;
+  virtual void Drain(const Done& done) = 0;
+};
 
-// Reads `input` through as ReadPieces does; piece by piece, makes each
-// piece the document, calls `each`, and when `out` is given writes the
-// document back to it (a byte-order mark at the start of the input goes
-// back too).
+// Reads `file`, the input `input` opened, once, piece by piece: gives each
+// piece to `runner`, and when `out` is given writes the text written back of
+// each to it (a byte-order mark at the start of the input goes back too)
+// and calls `written`, which fails when a write has failed.  Input that is
+// not text fails at its first fault (PieceReader::Next): what must not be
+// written before then is held back by the caller.
+void ProcessInput(const Input& input, InputFile& file, PieceRunner& runner, std::ostream* out,
+                  const std::function<void()>& written);
+// The same with each piece made the document and `each` called on it here.
+void ProcessInput(const Input& input, InputFile& file, Document& doc, const std::function<void(const Piece&)>& each,
+                  std::ostream* out, const std::function<void()>& written);
+// The same on `input`, opened here.
 void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
                   std::ostream* out);
 
@@ -62,12 +80,22 @@ enum class WriteBack {
 };
 
 // Runs `each` on every piece of every input once the piece is the document,
-// and writes the text back as `mode` says.  `output` names the file of
-// kOutput ("" for `out`); a file is replaced only once everything written to
-// it has succeeded, so a failure leaves it as it was.  The first input that
-// fails ends the run.
+// and writes the text back as `mode` says.  Each input is opened and read
+// once (a FIFO or a pipe named as a file works as standard input does).
+// `output` names the file of kOutput ("" for `out`): a regular file is
+// replaced only once everything written to it has succeeded, a device or a
+// FIFO written directly.  kInPlace replaces each regular input file once its
+// whole text is written, if it has not changed since it was read; a FIFO or
+// a pipe goes to `out`.  What goes to `out` or to a device, and what the
+// command writes to `reports` (its findings), is held back until its input
+// has been read through, so that an input refused half-way has written
+// nothing; `reports` is released after each input.  A write that fails is an
+// error as soon as it is noticed.  The first input that fails ends the run.
 void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
-               const std::function<void(const Input&, const Piece&, Document&)>& each);
+               const std::function<void(const Input&, const Piece&, Document&)>& each, HeldOutput* reports = nullptr);
+// The same with the pieces run by `runner`.
+void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
+               PieceRunner& runner, HeldOutput* reports = nullptr);
 
 // Runs the command line (the arguments after the program name); the exit
 // status.  Usage errors are reported here; other failures reach the caller.

@@ -93,6 +93,7 @@ void Document::Load(host::Text8 text) {
   // The text as the scanner reads it: gap characters as blanks, an inner ’
   // as the apostrophe, a Unicode hyphen as -.
   std::string view = text_;
+  std::vector<bool> inner(view.size(), false);
   std::size_t curly = 0, straight = 0;
   hyphen_runs_.assign(kept_.size(), false);
   all_hyphen_.clear();
@@ -119,6 +120,7 @@ void Document::Load(host::Text8 text) {
         if (was_curly) c = kCurlyApostrophe;
         continue;
       }
+      inner[i] = true;
       ++(was_curly ? curly : straight);
     }
   }
@@ -134,7 +136,8 @@ void Document::Load(host::Text8 text) {
     Word w;
     w.start = start;
     w.size = size;
-    w.curly = std::ranges::any_of(text_.substr(start, size), [](char c) { return c == kCurlyApostrophe; });
+    for (std::size_t i = start; i < start + size; ++i)
+      if (inner[i]) w.apostrophes += text_[i];
     words_.push_back(w);
   };
   for (zuntx::ScanResult r = zuntx::PalabraSig(1, 0, 0, ""); !r.word.empty();
@@ -251,7 +254,25 @@ std::string_view Document::HyphenOf(const Word* source, std::size_t nth) const {
   return all_hyphen_.empty() ? kHyphen : std::string_view(all_hyphen_);
 }
 
+std::string Document::KeptLineBreaks(long from, long to) const {
+  // Every gap that breaks the line, each but the last up to its last line
+  // break (the indent of a line now empty goes): a line emptied by a deleted
+  // word stays an empty line, so that text in lines (lists, subtitles,
+  // verse) keeps them.  "" when fewer than two gaps break the line.
+  std::vector<long> breaking;
+  for (long g = from; g <= to; ++g)
+    if (LineBreaks(gaps_[static_cast<std::size_t>(g)]) > 0) breaking.push_back(g);
+  if (breaking.size() < 2) return "";
+  std::string out;
+  for (std::size_t i = 0; i + 1 < breaking.size(); ++i) {
+    const std::string& gap = gaps_[static_cast<std::size_t>(breaking[i])];
+    out += gap.substr(0, gap.find_last_of("\r\n") + 1);
+  }
+  return out + gaps_[static_cast<std::size_t>(breaking.back())];
+}
+
 std::string Document::LeadingGap(long upto) const {
+  if (std::string lines = KeptLineBreaks(0, upto); !lines.empty()) return lines;
   // Before the first word left: the widest of the gaps up to it, on a tie the
   // first, so that an indent or a leading blank line stays.
   long best = 0;
@@ -265,7 +286,9 @@ std::string Document::WidestGap(long from, long to, std::string_view next) const
   // The gap with the most line breaks, on a tie the one next to the word that
   // follows ("casa roja." without "roja" gives "casa."); but when that one is
   // empty and the next word is no closing mark, a blank before the deleted
-  // words is kept ("2-1. ¡Qué" without "¡" gives "2-1. Qué").
+  // words is kept ("2-1. ¡Qué" without "¡" gives "2-1. Qué").  Deleted words
+  // on lines of their own keep each line break.
+  if (std::string lines = KeptLineBreaks(from, to); !lines.empty()) return lines;
   long best = from;
   for (long g = from + 1; g <= to; ++g) {
     if (LineBreaks(gaps_[static_cast<std::size_t>(g)]) >= LineBreaks(gaps_[static_cast<std::size_t>(best)])) best = g;
@@ -295,7 +318,15 @@ host::Text8 Document::Render() const {
   auto append_word = [&](const zunfr::infopal& r) {
     const long k = r.nordori;
     const Word* source = k >= 1 && k <= n ? &words_[static_cast<std::size_t>(k - 1)] : nullptr;
-    const bool curly = all_curly_ || (source != nullptr && source->curly);
+    // The apostrophes take the forms of the source word's, matched from the
+    // end (d’afr'ontar gives de afr'ontar); one more than it had takes the
+    // form of its first; a word that had none, ’ when the whole piece
+    // writes ’.
+    std::string forms = source != nullptr ? source->apostrophes : "";
+    if (source != nullptr && source->joined) forms += words_[static_cast<std::size_t>(k)].apostrophes;
+    std::size_t apostrophes = 0;
+    for (std::size_t i = 0; i < r.paltext.size(); ++i)
+      if (r.paltext[i] == '\'' && IsInnerApostrophe(r.paltext, i)) ++apostrophes;
     std::size_t division = std::string::npos;
     if (source != nullptr && source->joined && !divided[static_cast<std::size_t>(k - 1)]) {
       division = r.paltext.find('-');
@@ -325,8 +356,14 @@ host::Text8 Document::Render() const {
         append_hyphen();
         continue;
       }
-      if (c == '\'' && curly && IsInnerApostrophe(r.paltext, i)) {
-        out.text += kCurlyApostrophe;
+      if (c == '\'' && IsInnerApostrophe(r.paltext, i)) {
+        // `apostrophes` counts those still to write, this one included.
+        if (forms.empty()) {
+          out.text += all_curly_ ? kCurlyApostrophe : '\'';
+        } else {
+          out.text += forms[forms.size() >= apostrophes ? forms.size() - apostrophes : 0];
+        }
+        --apostrophes;
         continue;
       }
       out.text += c;

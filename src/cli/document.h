@@ -12,7 +12,9 @@
 // - between two groups goes the gap that followed the first group's source
 //   word; when the words between were deleted, the widest of their gaps (the
 //   most line breaks; on a tie the last, which sits against the next word), so
-//   that a deleted word takes one gap with it and a line break survives;
+//   that a deleted word takes one gap with it and a line break survives; and
+//   when several of those gaps break the line, every line break (a line
+//   emptied by a deleted word stays, empty);
 // - inside a group, and where an inserted word meets a neighbour that had no
 //   gap before it, a single blank, none before a closing mark or after an
 //   opening one;
@@ -73,13 +75,14 @@ class Document {
     std::size_t start = 0;  // offset in the 8-bit text
     std::size_t size = 0;
     int kept = -1;          // the kept run of a host::kKept word
-    bool curly = false;     // it had ’ for an apostrophe
+    std::string apostrophes;  // the form (' or ’) of each apostrophe inside it, in order
     bool joined = false;    // divided at a line end: one word with the next
     int first_run = 0;      // the kept runs before it
     std::vector<std::string> hyphens;  // its hyphens as written, in order: "-" or a Unicode one
     Place place;
   };
   std::string_view HyphenOf(const Word* source, std::size_t nth) const;
+  std::string KeptLineBreaks(long from, long to) const;
   std::string LeadingGap(long upto) const;
   std::string WidestGap(long from, long to, std::string_view next) const;
 

@@ -63,6 +63,13 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
     Close();
     throw;
   }
+  // The empty tables are open: their files go at once, so that a run that
+  // is stopped leaves nothing behind (the library keeps the open files).
+  if (!empty_tables_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(empty_tables_, ec);
+    empty_tables_.clear();
+  }
 }
 
 Dictionaries::~Dictionaries() {

@@ -13,8 +13,8 @@ namespace cli {
 // sets, every table opened (AbrirBd), the modules' names bound (their ini),
 // and the Spanish-to-Catalan set active, which both checking and translation
 // from Spanish read.  The tables of `missing` are opened empty from a
-// temporary folder of the object's own.  Closed (CerrarBd) when the object
-// goes.
+// temporary folder of the object's own, removed as soon as they are open.
+// Closed (CerrarBd) when the object goes.
 class Dictionaries {
  public:
   explicit Dictionaries(std::span<const zungen::TableEntry* const> missing = {});

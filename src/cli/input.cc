@@ -1,5 +1,13 @@
 #include "cli/input.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <streambuf>
+
 #include "host/encoding.h"
 #include "host/errors.h"
 
@@ -115,5 +123,67 @@ void CheckText(std::istream& in, const std::string& name) {
   while (reader.Next(piece)) {
   }
 }
+
+namespace {
+
+FileStamp StampOfStat(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), st.st_size,
+          st.st_mtim.tv_sec, st.st_mtim.tv_nsec, S_ISREG(st.st_mode)};
+}
+
+}  // namespace
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return StampOfStat(st);
+}
+
+// Reads the descriptor in blocks as the stream asks; a read that fails is a
+// script error naming the file and why.
+class InputFile::Buffer : public std::streambuf {
+ public:
+  Buffer(int fd, bool owned, std::string name) : fd_(fd), owned_(owned), name_(std::move(name)) {}
+  ~Buffer() override {
+    if (owned_) ::close(fd_);
+  }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    ssize_t n;
+    do {
+      n = ::read(fd_, block_, sizeof block_);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) throw host::ScriptError(name_ + ": read error: " + std::strerror(errno));
+    if (n == 0) return traits_type::eof();
+    setg(block_, block_, block_ + n);
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  int fd_;
+  bool owned_;
+  std::string name_;
+  char block_[64 * 1024];
+};
+
+InputFile::InputFile(const std::string& path, std::string name) : stream_(nullptr) {
+  int fd = STDIN_FILENO;
+  if (!path.empty()) {
+    // A FIFO is opened as any reader opens it: once a writer has opened it too.
+    do {
+      fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) throw host::ScriptError(name + ": cannot read: " + std::strerror(errno));
+  }
+  struct stat st;
+  if (::fstat(fd, &st) == 0) stamp_ = StampOfStat(st);
+  buffer_ = std::make_unique<Buffer>(fd, !path.empty(), std::move(name));
+  stream_.rdbuf(buffer_.get());
+  stream_.exceptions(std::ios::badbit);  // a read error reaches the reader with its reason
+}
+
+InputFile::~InputFile() = default;
 
 }  // namespace cli

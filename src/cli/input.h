@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -56,5 +58,43 @@ class PieceReader {
 
 // Reads all of `in` and fails as PieceReader::Next does when it is not text.
 void CheckText(std::istream& in, const std::string& name);
+
+// What a file is when it is opened: the file itself (device and inode), its
+// size and when its content last changed; to tell whether it has changed
+// since.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0;
+  std::int64_t bytes = 0;
+  std::int64_t changed_s = 0, changed_ns = 0;
+  bool regular = false;  // a regular file, and not a FIFO, a pipe, a device or a terminal
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// The stamp of the file at `path` as it is now (symbolic links followed);
+// nullopt when there is none.
+std::optional<FileStamp> StampOf(const std::string& path);
+
+// An input opened once and read once: a named file, which may as well be a
+// FIFO, a pipe (/dev/stdin, <(...)) or a device, or standard input.  Nothing
+// is read ahead: what the reader takes is all that is taken from the file.
+class InputFile {
+ public:
+  // Opens the file at `path`, or standard input when `path` is empty;
+  // `name` names it in messages.  A file that cannot be opened fails with a
+  // script error naming it.
+  InputFile(const std::string& path, std::string name);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  std::istream& stream() { return stream_; }
+  // What the file was when it was opened.
+  const FileStamp& stamp() const { return stamp_; }
+
+ private:
+  class Buffer;
+  std::unique_ptr<Buffer> buffer_;
+  std::istream stream_;
+  FileStamp stamp_;
+};
 
 }  // namespace cli

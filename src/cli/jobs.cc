@@ -14,15 +14,12 @@
 #include <sstream>
 #include <thread>
 
-#include "cli/output.h"
 #include "host/encoding.h"
 #include "host/errors.h"
 
 namespace cli {
 
 namespace {
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 // The messages between zun and its workers: a 4-byte length, then fields of
 // 8-byte numbers and length-prefixed texts.
@@ -137,7 +134,7 @@ struct Result {
 
 // A worker's life: its PieceRun made, then each piece asked for run and its
 // result sent, until zun asks it to finish or goes.
-[[noreturn]] void WorkerMain(int fd, std::span<const Input> inputs, WriteBack mode, const MakePieceRun& make) {
+[[noreturn]] void WorkerMain(int fd, std::span<const Input> inputs, const MakePieceRun& make) {
   std::ostringstream out, err;
   std::vector<std::string> matches;
   std::unique_ptr<PieceRun> run;
@@ -159,6 +156,7 @@ struct Result {
         // The failure that ended the run stands for every later piece.
       } else if (request == kRunPiece) {
         const auto index = static_cast<std::size_t>(m.Number());
+        const bool render = m.Number() != 0;
         Piece piece;
         piece.line = static_cast<long>(m.Number());
         piece.column = static_cast<long>(m.Number());
@@ -166,7 +164,7 @@ struct Result {
         piece.utf8 = m.Text();
         doc.Load(host::ToCp1252(piece.utf8));
         run->Run(inputs[index], piece, doc);
-        if (mode != WriteBack::kNone) {
+        if (render) {
           const host::Text8 back = doc.Render();
           r.rendered = host::ToUtf8(back.text, back.kept);
         }
@@ -190,11 +188,13 @@ struct Result {
   _exit(0);  // nothing of zun's own (buffers, temporary files) is this process's to flush or remove
 }
 
+}  // namespace
+
 // The workers of a run and the pieces given to them.
-class Workers {
+class Jobs::Workers {
  public:
-  Workers(std::span<const Input> inputs, WriteBack mode, int jobs, const MakePieceRun& make)
-      : inputs_(inputs), mode_(mode), jobs_(std::max(1, jobs)), make_(make) {}
+  Workers(std::span<const Input> inputs, int jobs, const MakePieceRun& make)
+      : inputs_(inputs), jobs_(std::max(1, jobs)), make_(make) {}
   ~Workers() {
     for (Worker& w : workers_) {
       close(w.fd);
@@ -207,7 +207,7 @@ class Workers {
 
   // Hands piece `seq` of input `index` to an idle worker, starting one when
   // none is idle and fewer than `jobs` run, else waiting for one.
-  void Give(long seq, std::size_t index, const Piece& piece) {
+  void Give(long seq, std::size_t index, const Piece& piece, bool render) {
     Worker* idle = Idle();
     while (idle == nullptr) {
       if (static_cast<int>(workers_.size()) < jobs_) {
@@ -220,6 +220,7 @@ class Workers {
     Message m;
     m.Number(kRunPiece);
     m.Number(static_cast<std::int64_t>(index));
+    m.Number(render ? 1 : 0);
     m.Number(piece.line);
     m.Number(piece.column);
     m.Number(piece.offset);
@@ -300,7 +301,7 @@ class Workers {
     if (pid == 0) {
       close(fds[0]);
       for (const Worker& w : workers_) close(w.fd);  // the others' ends are zun's alone
-      WorkerMain(fds[1], inputs_, mode_, make_);
+      WorkerMain(fds[1], inputs_, make_);
     }
     close(fds[1]);
     workers_.push_back({pid, fds[0]});
@@ -308,21 +309,21 @@ class Workers {
   }
 
   std::span<const Input> inputs_;
-  WriteBack mode_;
   int jobs_;
   const MakePieceRun& make_;
   std::vector<Worker> workers_;
   std::map<long, Result> results_;
 };
 
-// Writes a result where one process would have written it; throws its
-// failure.
-void Deliver(Result& r, const RunOutputs& to, std::ostream* text) {
+namespace {
+
+// Writes what a worker wrote where one process would have written it;
+// throws its failure.
+void Deliver(Result& r, const RunOutputs& to) {
   to.err << r.err;
   to.out << r.out;
   for (std::string& match : r.matches) to.matches.push_back(std::move(match));
   if (r.failed) throw host::ScriptError(r.failure);
-  if (text != nullptr) *text << r.rendered;
 }
 
 }  // namespace
@@ -332,57 +333,40 @@ int DefaultJobs() {
   return static_cast<int>(std::clamp<unsigned>(cores, 1, kMaxDefaultJobs));
 }
 
-void RunInputsInJobs(std::span<const Input> inputs, WriteBack mode, const std::string& output, int jobs,
-                     const RunOutputs& to, const MakePieceRun& make) {
-  Workers workers(inputs, mode, jobs, make);
+Jobs::Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const MakePieceRun& make)
+    : inputs_(inputs), jobs_(std::max(1, jobs)), to_(to), workers_(std::make_unique<Workers>(inputs, jobs_, make)) {}
+
+Jobs::~Jobs() = default;
+
+void Jobs::Run(const Input& input, const Piece& piece, bool render, const Done& done) {
   // Pieces run ahead of the one written next by at most this many, so that
   // one slow piece does not make the others pile up in memory.
-  const long ahead = 4L * std::max(1, jobs);
-  std::unique_ptr<AtomicFile> shared;  // kOutput to a file
-  if (mode == WriteBack::kOutput && !output.empty()) shared = std::make_unique<AtomicFile>(output);
-  long seq = 0;    // pieces given out
-  long next = 0;   // the next piece to write
-  for (std::size_t index = 0; index < inputs.size(); ++index) {
-    const Input& input = inputs[index];
-    std::unique_ptr<AtomicFile> own;  // kInPlace over a file
-    std::ostream* text = nullptr;
-    if (mode == WriteBack::kOutput || (mode == WriteBack::kInPlace && input.is_stdin())) {
-      text = shared ? &shared->stream() : &to.out;
-    } else if (mode == WriteBack::kInPlace) {
-      own = std::make_unique<AtomicFile>(input.path);
-      text = &own->stream();
-    }
-    bool bom = false;
-    bool first = true;
-    auto write_ready = [&] {
-      while (std::optional<Result> r = workers.Take(next)) {
-        if (first && !r->failed && text != nullptr && bom) *text << kBom;
-        first = false;
-        Deliver(*r, to, text);
-        ++next;
-      }
-    };
-    ReadPieces(input, [&](const Piece& piece, bool has_bom) {
-      bom = has_bom;
-      while (seq - next >= ahead) {
-        workers.Wait();
-        write_ready();
-      }
-      workers.Give(seq++, index, piece);
-      write_ready();
-    });
-    while (next < seq) {
-      workers.Wait();
-      write_ready();
-    }
-    if (own) own->Commit();
+  const long ahead = 4L * jobs_;
+  while (given_ - next_ >= ahead) {
+    workers_->Wait();
+    WriteReady(done);
   }
-  for (Result& end : workers.Finish()) Deliver(end, to, nullptr);
-  if (shared) shared->Commit();
-  if (mode != WriteBack::kNone) {
-    to.out.flush();
-    if (!to.out) throw host::ScriptError("cannot write the output");
+  workers_->Give(given_++, static_cast<std::size_t>(&input - inputs_.data()), piece, render);
+  WriteReady(done);
+}
+
+void Jobs::Drain(const Done& done) {
+  while (next_ < given_) {
+    workers_->Wait();
+    WriteReady(done);
   }
+}
+
+void Jobs::WriteReady(const Done& done) {
+  while (std::optional<Result> r = workers_->Take(next_)) {
+    ++next_;
+    Deliver(*r, to_);
+    done(r->rendered);
+  }
+}
+
+void Jobs::Finish() {
+  for (Result& end : workers_->Finish()) Deliver(end, to_);
 }
 
 }  // namespace cli

@@ -47,15 +47,38 @@ using MakePieceRun = std::function<std::unique_ptr<PieceRun>(const RunOutputs&)>
 inline constexpr int kMaxDefaultJobs = 8;
 int DefaultJobs();
 
-// Runs every piece of every input as RunInputs does, through `jobs` worker
-// processes (started as pieces wait for one, up to `jobs`, each making its
-// own PieceRun with `make`), and writes the text back as `mode` says, what
-// each piece wrote to the output and standard error, and its JSON findings
-// into `to.matches`, all in the order of the input.  A failure in a worker
-// ends the run as the same failure in one process would: what came before
-// it is written, nothing after it, and it is thrown here as a script error
-// with the same message.
-void RunInputsInJobs(std::span<const Input> inputs, WriteBack mode, const std::string& output, int jobs,
-                     const RunOutputs& to, const MakePieceRun& make);
+// Runs the pieces given to it in up to `jobs` worker processes, started as
+// pieces wait for one, each making its own PieceRun with `make`; what each
+// piece wrote to the output and to standard error, and its JSON findings,
+// go to `to` in the order of the input, as one process would have written
+// them, and a failure in a worker is thrown, as a script error with the same
+// message, where one process would have stopped.  A piece is run in
+// whichever worker is free: translating or checking a piece must not depend
+// on what ran before it in its process.
+class Jobs : public PieceRunner {
+ public:
+  Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const MakePieceRun& make);
+  ~Jobs() override;  // stops the workers still running
+  Jobs(const Jobs&) = delete;
+  Jobs& operator=(const Jobs&) = delete;
+
+  void Run(const Input& input, const Piece& piece, bool render, const Done& done) override;
+  void Drain(const Done& done) override;
+  // After the last input: each worker's Finish (a worker is started for it
+  // when none ran, so that the dictionaries are opened), what they wrote
+  // then, in the order they were started.
+  void Finish();
+
+ private:
+  class Workers;
+  void WriteReady(const Done& done);
+
+  std::span<const Input> inputs_;
+  int jobs_;
+  const RunOutputs& to_;
+  std::unique_ptr<Workers> workers_;
+  long given_ = 0;  // pieces given out
+  long next_ = 0;   // the next piece to write
+};
 
 }  // namespace cli

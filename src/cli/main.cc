@@ -1,16 +1,31 @@
 // zun: the command-line program.
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/fd_buffer.h"
+#include "cli/held_output.h"
 #include "cli/options.h"
+
+namespace {
+
+// Standard output through a buffer that keeps why a write failed.  It lasts
+// as long as the process: the stream is flushed once more at exit.
+cli::FdWriteBuffer* const standard_output = new cli::FdWriteBuffer(STDOUT_FILENO, false);
+
+}  // namespace
 
 int main(int argc, char** argv) try {
   std::ios::sync_with_stdio(false);
+  std::cout.rdbuf(standard_output);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return cli::Run(args, std::cout, std::cerr);
+  const int status = cli::Run(args, std::cout, std::cerr);
+  cli::CheckWritten(std::cout, "standard output");  // help or a table to a full disk is no success
+  return status;
 } catch (const std::exception& e) {  // ScriptError and everything from the libraries
   std::cout.flush();
   std::cerr << "zun: " << e.what() << '\n';

@@ -39,8 +39,18 @@ static_assert(std::ranges::is_sorted(kElidedAfter));
 static_assert(std::ranges::is_sorted(kHyphenPronouns));
 
 
-// "li", "-ho", "los-hi", "me'n": one or more weak pronouns joined by
-// hyphens or apostrophes.
+bool IsPunctuationWord(std::string_view w) {
+  return std::ranges::none_of(w, [](char c) { return IsLetter(c) || IsDigit(c); });
+}
+
+// 1984, 3,5, 1.000.000: digits with inner separators.
+bool IsNumberWord(std::string_view w) {
+  if (w.empty() || !IsDigit(w.front()) || !IsDigit(w.back())) return false;
+  return std::ranges::all_of(w, [](char c) { return IsDigit(c) || c == '.' || c == ','; });
+}
+
+}  // namespace
+
 bool IsPronounTail(std::string_view tail) {
   std::string lower = LCase(tail);
   std::string_view rest = lower;
@@ -54,18 +64,6 @@ bool IsPronounTail(std::string_view tail) {
   }
   return true;
 }
-
-bool IsPunctuationWord(std::string_view w) {
-  return std::ranges::none_of(w, [](char c) { return IsLetter(c) || IsDigit(c); });
-}
-
-// 1984, 3,5, 1.000.000: digits with inner separators.
-bool IsNumberWord(std::string_view w) {
-  if (w.empty() || !IsDigit(w.front()) || !IsDigit(w.back())) return false;
-  return std::ranges::all_of(w, [](char c) { return IsDigit(c) || c == '.' || c == ','; });
-}
-
-}  // namespace
 
 void SetUi(Ui* ui) { g_ui = ui; }
 Ui* CurrentUi() { return g_ui; }

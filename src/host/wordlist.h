@@ -49,6 +49,10 @@ struct WordTuple {
   friend bool operator==(const WordTuple&, const WordTuple&) = default;
 };
 
+// "li", "-ho", "los-hi", "me'n": one or more Catalan weak pronouns joined by
+// hyphens or apostrophes, in any letter case.
+bool IsPronounTail(std::string_view tail);
+
 class WordList {
  public:
   // In document order; words are inserted and deleted at the cursor in

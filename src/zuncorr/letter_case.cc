@@ -44,7 +44,27 @@ bool TrasPalabra() {
   return antes == "," || EsLetra(c) || (c >= '0' && c <= '9');
 }
 
+// The quotation marks a word is cited between: straight, curly and angle.
+constexpr std::string_view kComillas = "'\"\x84\x91\x92\x93\x94\xAB\xBB";
+bool EsComilla(std::string_view w) { return w.size() == 1 && kComillas.find(w[0]) != std::string_view::npos; }
+
+bool EsPalabra(std::string_view w) { return !w.empty() && EsLetra(w.front()); }
+
+// A word in small letters or a figure, which no sentence starts with.
+bool SigueNombre(std::string_view w) {
+  return !w.empty() && ((w.front() >= '0' && w.front() <= '9') || (EsLetra(w.front()) && w.front() == host::LCaseChar(w.front())));
+}
+
 }  // namespace
+
+bool EsTerminoCitado() {
+  const auto w = [](long k) -> const std::string& { return zungl.paltext(k); };
+  if (EsComilla(w(-1)) && (EsComilla(w(1)) || (EsPalabra(w(1)) && EsComilla(w(2))))) return true;
+  if (EsComilla(w(1)) && EsPalabra(w(-1)) && EsComilla(w(-2))) return true;
+  if (w(-1) == "." && SigueNombre(w(0))) return true;
+  if (w(1) == "." && SigueNombre(w(2))) return true;
+  return w(1) == "(" && w(2) == ")";
+}
 
 std::string_view SinParticulaElidida() {
   const std::string_view texto = zungl.paltext(0);
@@ -61,6 +81,7 @@ bool EsSigla() {
 bool SeLeeComoNombre() {
   const std::string_view pal = SinParticulaElidida();
   if (pal.empty()) return false;
+  if (EsTerminoCitado()) return true;
   switch (VerMayuscula(pal)) {
     case host::TL_TODOMINUS:
       return false;

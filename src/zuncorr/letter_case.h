@@ -42,8 +42,17 @@ std::string_view SinParticulaElidida();
 // capitals, which would make it a word of a heading.
 bool EsSigla();
 
+// Whether the current word is a term the writer sets apart from the prose:
+// one of at most two words between quotation marks («rebase», "stash
+// pop"), a part of a name joined by points (org.gnome.desktop, the
+// extension of .deb: a point before a word in small letters, or a point
+// with a word in small letters or a figure after it), or a function's name
+// before empty brackets (ioctl()).
+bool EsTerminoCitado();
+
 // Whether the current word, as written, reads as a name rather than as a
-// word of the language: a word with capitals inside it (iPhone); a word with
+// word of the language: a term set apart (EsTerminoCitado); a word with
+// capitals inside it (iPhone); a word with
 // a capital after an elided particle (l'ID, d'Ubuntu) or after a word of the
 // sentence (eix Y, São Tomé i Príncipe), where no sentence starts; an
 // acronym in capitals (ID, MIME) with no neighbour in capitals, which would

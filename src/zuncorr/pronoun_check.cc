@@ -174,12 +174,13 @@ static_assert(std::ranges::is_sorted(kArticuloOPreposicion));
 
 // A verb written together with its pronouns (donarse): the longest head of
 // at least two letters that verb recognition accepts before a tail that the
-// pronoun tables know.
+// pronoun tables know (no longer than their longest group).
 std::optional<Particion> Partir() {
   if (SeLeeComoNombre()) return std::nullopt;  // Amilo, SONAME
   const std::string& pal = zungl.paltext(0);
   const std::string entrada = zungl.paldic(0);
-  for (long i = static_cast<long>(pal.size()) - 1; i >= 2; --i) {
+  const long shortest_head = std::max(2L, static_cast<long>(pal.size()) - static_cast<long>(kLongestPronounGroup));
+  for (long i = static_cast<long>(pal.size()) - 1; i >= shortest_head; --i) {
     Particion p{host::LCase(host::Left(pal, i)), host::LCase(host::Mid(pal, i + 1))};
     if (BuscaPron(p.pronombre, 0) == PR_NO) continue;
     const EstadoGuardado antes;

@@ -114,11 +114,15 @@ bool Confirma(std::size_t lado, int modelo, std::string_view raiz, std::string& 
 // The readings of `pal` against the model rows, confirmed on `lado`: every
 // cut, from the whole word as ending to the whole word as stem, whose ending
 // the index knows; the present-indicative candidates first, the last found
-// first, then the others in the order found; at most VB_NTREP - 1.
+// first, then the others in the order found; at most VB_NTREP - 1.  An
+// ending longer than the width the ending index is keyed at is no ending of
+// any model (a test checks the built sets), so a long word costs as many
+// look-ups as a short one.
 std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t lado, std::string_view pal) {
   std::vector<Candidato> presentes, otros;
   std::string clave;
-  for (std::size_t corte = 0; corte <= pal.size(); ++corte) {
+  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
+  for (std::size_t corte = pal.size() > longest ? pal.size() - longest : 0; corte <= pal.size(); ++corte) {
     clave.clear();
     zungen::AppendClave(clave, {host::Value(pal.substr(corte))}, &kTermin);
     const auto* rows = EndingRows(filas, clave);

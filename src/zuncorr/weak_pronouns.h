@@ -11,10 +11,18 @@
 // after the word.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace zuncorr {
+
+// The longest weak-pronoun group of the pronoun tables, with room to spare
+// (-vos-les is 8 letters): a word is read as a verb with its pronouns
+// attached only where the pronoun part is no longer, so a long word costs
+// as many look-ups as a short one.  The shipped tables are checked against
+// it.
+inline constexpr std::size_t kLongestPronounGroup = 12;
 
 // True when a row whose positions are `pos` holds at the asked position
 // `ppos`: `ppos` is 0 (any position), or it agrees with `pos` in the bit of

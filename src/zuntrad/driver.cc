@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -73,14 +74,18 @@ class RunKind {
 
 // The word under the cursor, just reached by DamePalabra, is taken: a span
 // left untranslated is jumped over and a figure token is left as written
-// (both keep the state TR_OTRAPAL, so their closing step comes next); any
-// other word goes to the multi-word expressions.  A closing step also leaves
+// (both keep the state TR_OTRAPAL, so their closing step comes next), and so
+// is a word with an elided word before an apostrophe; any other word goes to
+// the multi-word expressions.  A closing step also leaves
 // the code-1 word alone and gives figure tokens the number rules.
 void TakeWord(bool closing) {
   CoInfCompl();
   if (closing && zungl.paltext(0) == kCode1Word) return;
   if (zungl.optnotradint && zungl.paltext(0) == zungl.optnotradini) {
     zungen::NoTradSaltar();
+  } else if (!host::Trim(zungl.infcomplact.pre).empty()) {
+    // Spanish elides no word before an apostrophe: d'Aro, d'en Joan are
+    // Catalan (or foreign) names and forms, left as written.
   } else if (zungl.infcomplact.xi == NO) {
     _TrTrad_estado = host::TR_FRHECHAS;
   } else if (closing) {

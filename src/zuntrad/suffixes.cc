@@ -50,6 +50,9 @@ constexpr SuffixRow kSuffixes[] = {
 };
 static_assert(std::size(kSuffixes) == 48);
 static_assert(std::ranges::is_sorted(kSuffixes, {}, &SuffixRow::sufcas));
+// Only the last letters of a word can be a suffix of the table.
+constexpr std::size_t kLongestSuffix =
+    std::ranges::max(kSuffixes, {}, [](const SuffixRow& r) { return r.sufcas.size(); }).sufcas.size();
 
 // Letters before which Catalan writes c, g, j and ç as qu, gu, g and c.
 constexpr std::string_view kFrontLetters = "eiéèí";
@@ -141,7 +144,7 @@ SufSplit TrSufSepararCas(std::string_view pal, std::string_view palbas, std::str
     split.palbas = std::move(base);
     return Found(forms);
   };
-  for (std::size_t n = 2; n < pal.size(); ++n) {
+  for (std::size_t n = 2; n < pal.size() && n <= kLongestSuffix; ++n) {
     const std::string_view cut = pal.substr(0, pal.size() - n);
     const SufGrupo g = TrSufGrupoCas(pal.substr(pal.size() - n), "");
     if (g.grupo == host::NO) continue;

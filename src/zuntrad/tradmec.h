@@ -25,11 +25,14 @@
 // never replaces the translation an earlier one found.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
+#include "zungen/catalog.h"
 
 namespace zuntrad {
 
@@ -52,6 +55,17 @@ struct TradMecResult {
 TradMecResult TradMecTrad(bool EsRegla, std::optional<bool> LlDesdeRegla = host::VBMissingArgument,
                           std::optional<bool> esvb = host::VBMissingArgument);
 
+// The most letters the stages of a look-up, and a fallback before them, cut
+// off a word before they look up what is left: a prefix (six letters at
+// most), a verb ending (at most the width of the ending index) and the weak
+// pronouns or the suffix after it.
+inline constexpr std::size_t kLookUpReach = 6 + static_cast<std::size_t>(zungen::kTerminWidth) + 16;
+// Whether `pal` is longer than any word the active dictionary looks up
+// (zungen::LongestWord) by more than kLookUpReach: no retry of it with a
+// letter changed or cut can find anything, and each would cost as much as
+// the word is long.
+bool BeyondTheDictionary(std::string_view pal);
+
 // Translates the current word and writes it in its letter case
 // (ModiPalabra; a text of several words becomes several words).  When the
 // dictionary form finds nothing it is retried, in order and while nothing is
@@ -63,6 +77,7 @@ TradMecResult TradMecTrad(bool EsRegla, std::optional<bool> LlDesdeRegla = host:
 //   - with an initial capital: a proper noun written in small letters;
 //   - with the accent of one vowel toggled, the last vowel first;
 //   - without the apostrophes around the written word, which are put back.
+// A word beyond the dictionary (BeyondTheDictionary) is not retried.
 // A word nothing translates is counted in `npaldesco` (unless empty or
 // numeric) and, when the options ask about such words (PalDescoDetectar) and
 // neither the verb nor the word recogniser takes it as Catalan, the user is

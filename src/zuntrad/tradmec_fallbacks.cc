@@ -17,6 +17,7 @@
 #include "zuncorr/verb_analysis.h"
 #include "zungen/rset.h"
 #include "zungen/rule_tables.h"
+#include "zungen/table_files.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/tradmec.h"
@@ -44,6 +45,8 @@ constexpr Prefix kPrefixes[] = {
 };
 static_assert(std::size(kPrefixes) == 33);
 static_assert(std::ranges::is_sorted(kPrefixes, {}, &Prefix::es));
+constexpr std::size_t kLongestPrefix =
+    std::ranges::max(kPrefixes, {}, [](const Prefix& p) { return p.es.size(); }).es.size();
 
 // Vowels whose accent the accent fallback toggles, and their counterparts.
 constexpr std::string_view kAccentPlain = "aeiouáéíóú";
@@ -113,7 +116,7 @@ void MenteFallback(Attempts& a) {
 // exalumno: ex + alumne; the shortest prefix first.
 void PrefixFallback(Attempts& a) {
   const std::string form = Attempts::Pal();
-  for (std::size_t n = 1; n < form.size() && a.Open(); ++n) {
+  for (std::size_t n = 1; n < form.size() && n <= kLongestPrefix && a.Open(); ++n) {
     const Prefix* prefix = FindPrefix(std::string_view(form).substr(0, n));
     if (prefix == nullptr || !a.Try(form.substr(n))) continue;
     const std::string ca(prefix->ca);
@@ -155,6 +158,8 @@ void ApostropheFallback(Attempts& a, const std::string& written) {
 
 }  // namespace
 
+bool BeyondTheDictionary(std::string_view pal) { return pal.size() > zungen::LongestWord() + kLookUpReach; }
+
 void TradMec(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
   zungl.ls_alt.clear();
   // The word as it stands now: a verb rule of an attempt may move the cursor
@@ -163,11 +168,12 @@ void TradMec(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
   const int tipoletra = zungl.infcomplact.tipoletra;
   Attempts a(LlDesdeRegla, esvb);
   a.First();
-  if (a.Open()) MenteFallback(a);
-  if (a.Open()) PrefixFallback(a);
-  if (a.Open()) CapitalFallback(a);
-  if (a.Open()) AccentFallback(a);
-  if (a.Open()) ApostropheFallback(a, written);
+  const bool retry = !BeyondTheDictionary(Attempts::Pal());
+  if (retry && a.Open()) MenteFallback(a);
+  if (retry && a.Open()) PrefixFallback(a);
+  if (retry && a.Open()) CapitalFallback(a);
+  if (retry && a.Open()) AccentFallback(a);
+  if (retry && a.Open()) ApostropheFallback(a, written);
 
   if (a.result().EsRegla == SI) return;  // the verb rule has written the word
   if (LlDesdeRegla.value_or(false)) return;

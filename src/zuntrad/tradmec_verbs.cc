@@ -3,6 +3,7 @@
 // offers the verb to the rules chosen by its infinitive, then to the
 // rule-class rules and the doubtful-verb rule, and only then translates it
 // by its chosen Catalan verb in the same person code.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ using host::zungl;
 using zungen::RSet;
 
 constexpr std::string_view kSpanishModels = "vbmodcas";
+
+// The weak pronouns that Spanish writes after a verb (mirarla, dámelo): the
+// pronoun part of a word is one of them, so only its last few letters are
+// tried as one.
+constexpr std::string_view kEnclitics[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kEnclitics));
+constexpr std::size_t kLongestEnclitic =
+    std::ranges::max(kEnclitics, {}, [](std::string_view p) { return p.size(); }).size();
 
 // The two general verb rules; one not yet bound answers NO.
 bool RuleClassRule(std::string_view inf, std::string_view per, std::string_view pro) {
@@ -167,7 +176,7 @@ bool SeekPronounForm(const std::string& pronoun) {
 
 void EncliticStage(DictTranslation& t, std::string_view pal) {
   if (t.handled) return;
-  for (std::size_t k = 1; k < pal.size(); ++k) {
+  for (std::size_t k = pal.size() > kLongestEnclitic ? pal.size() - kLongestEnclitic : 1; k < pal.size(); ++k) {
     const std::string verb(pal.substr(0, k));
     const std::string pronoun(pal.substr(k));
     if (!SeekPronounForm(pronoun)) continue;

@@ -40,8 +40,10 @@ constexpr std::string_view kNumerals[] = {"cinc", "deu", "dos", "huit", "nou",
                                           "quatre", "set", "sis", "tres", "vuit"};
 static_assert(std::ranges::is_sorted(kNumerals));
 // Words after the noun that open another phrase: the walk to the right ends.
-constexpr std::string_view kRightStops[] = {"al", "als", "de", "del", "dels", "el", "els",
-                                            "la", "les", "pel", "pels", "per", "que"};
+// The Spanish articles stop it too: the word after the cursor is not
+// translated yet (las is also the Catalan adjective las, lassa).
+constexpr std::string_view kRightStops[] = {"al", "als", "de",  "del", "dels", "el",  "els", "la",
+                                            "las", "les", "los", "pel", "pels", "per", "que"};
 static_assert(std::ranges::is_sorted(kRightStops));
 // Articles that open the next phrase after a conjunction or an adverb (the
 // Spanish ones among them, for the words not translated yet).
@@ -135,7 +137,12 @@ class NounPhrase {
       const std::string before = Cut(pos - 1);
       const int part_before =
           zuncorr::VerFlexion(before, 0, 0, NO, target_, "").parte;  // only its class decides
-      LookUp(e, before, Cut(pos + 1), true);
+      // A word that can be a verb form is read as a word of the phrase only
+      // after a determiner (el viu carrer, el seu germà); elsewhere a verb
+      // before the noun is its verb (tens arxius, not the adjective tens).
+      const int class_before = part_before & 255;
+      LookUp(e, before, Cut(pos + 1),
+             class_before == host::PART_DET || class_before == host::PART_ART || host::InList(before, kArticles));
 
       if (host::InList(e.word, kContractions)) {
         if (e.form != e.word) Prepend(Cased(e, e.form), true);

@@ -1,6 +1,9 @@
 #include "zuntrad2/third_pass.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -83,12 +86,28 @@ void LateRules() {
   Tr2Contraccion();
 }
 
+// The marks that end a sentence.
+constexpr std::string_view kSentenceEnds[] = {".", "...", "?", "!", "\x85"};
+
+// A sentence ends between the cursor and the word `n` places behind it
+// (n < 0), that word included.
+bool SentenceEndBehind(long n) {
+  for (long k = -1; k >= n; --k)
+    if (std::ranges::find(kSentenceEnds, zungen::Palabra(k)) != std::end(kSentenceEnds)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool Trad3(long n) {
   if (!tr3ListaPals.HoldsWord()) return false;
   zuncorr::CoInfCompl();
   const long from_end = WordCount() - lspals.ipa;
+  // The pending list holds texts: behind the end of a sentence stand words
+  // the third pass has had their turn on, and one of them that is spelled
+  // like a word of this sentence would take that word's entry (hi ha
+  // cases. no ha arxius).
+  if (n < 0 && n >= -lspals.ipa && SentenceEndBehind(n)) return true;
   if (!zungen::DamePalabra(n)) return false;
   const CursorKeeper keeper(from_end);
   zuncorr::CoInfCompl();

@@ -5,6 +5,7 @@
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
@@ -62,6 +63,10 @@ std::string ArticleOrPronoun(const std::string& bare) {
   return "el";
 }
 
+// What follows an apostrophe is cut off as a right part when it is weak
+// pronouns (porta'm), or nothing (an apostrophe closing the word).
+bool CutsRightPart(std::string_view tail) { return tail.empty() || host::IsPronounTail(tail); }
+
 }  // namespace
 
 Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::string_view ApoDer,
@@ -75,12 +80,12 @@ Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::st
     if (Find(kLeft, letter) != nullptr) {
       left = letter;
       word = std::string(IzqPalDer.substr(2));
-      if (const std::size_t q = word.find('\''); q != std::string::npos) {
+      if (const std::size_t q = word.find('\''); q != std::string::npos && CutsRightPart(word.substr(q + 1))) {
         right = host::LCase(word.substr(q + 1));
         word.erase(q);
       }
     }
-  } else if (p != std::string_view::npos) {
+  } else if (p != std::string_view::npos && CutsRightPart(IzqPalDer.substr(p + 1))) {
     right = host::LCase(IzqPalDer.substr(p + 1));
     word = std::string(IzqPalDer.substr(0, p));
   }

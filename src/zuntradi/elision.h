@@ -18,8 +18,10 @@ struct Elided {
 
 // Cuts `IzqPalDer` at its first apostrophe: a one-letter word before it (an
 // apostrophe in second place) is the left part, and a further apostrophe
-// cuts a right part off the rest; an apostrophe elsewhere cuts a right part
-// off (porta'm).  The parts are lower-cased and given their Spanish form:
+// before weak pronouns cuts them off the rest as a right part; an apostrophe
+// elsewhere before weak pronouns cuts a right part off (porta'm), one ending
+// the word is cut off with nothing after it (casa').  An apostrophe before
+// anything else is part of the word (d'afr'ontar: de, afr'ontar).  The parts are lower-cased and given their Spanish form:
 // m me, t te, s se, d de; n has none (n'hi stays as written); l is "el" or
 // "la" by the gender of the word when the dictionary holds it as a
 // masculine or feminine singular, else "le" or "lo" by the group-1 class of

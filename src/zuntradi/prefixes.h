@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 namespace zuntradi {
@@ -23,6 +24,9 @@ inline constexpr TriPrefix kTriPrefixes[] = {
 };
 static_assert(std::size(kTriPrefixes) == 33);
 static_assert(std::ranges::is_sorted(kTriPrefixes, {}, &TriPrefix::catalan));
+// Only the first letters of a word can be a prefix of the table.
+inline constexpr std::size_t kLongestTriPrefix =
+    std::ranges::max(kTriPrefixes, {}, [](const TriPrefix& p) { return p.catalan.size(); }).catalan.size();
 
 // The row of the prefix written exactly `catalan`, or null.
 constexpr const TriPrefix* FindTriPrefix(std::string_view catalan) {

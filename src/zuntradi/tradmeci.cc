@@ -16,6 +16,7 @@
 #include "zungen/rule_tables.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/tradmec.h"
 #include "zuntradi/elision.h"
 #include "zuntradi/prefixes.h"
 #include "zuntradi/tradmeci.h"
@@ -108,7 +109,7 @@ void AdverbFallback(Attempts& a) {
 // exministre: ex + ministro; the shortest prefix first (ex before extra).
 void PrefixFallback(Attempts& a) {
   const std::string form = Attempts::Pal();
-  for (std::size_t n = 1; n <= form.size() && a.Open(); ++n) {
+  for (std::size_t n = 1; n <= form.size() && n <= kLongestTriPrefix && a.Open(); ++n) {
     const TriPrefix* prefix = FindTriPrefix(std::string_view(form).substr(0, n));
     if (prefix == nullptr || !a.Try(form.substr(n))) continue;
     const std::string es(prefix->spanish);
@@ -170,11 +171,12 @@ void TradMeci(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
   Attempts a(from_rule, esvb.value_or(false));
   a.First();
   if (a.others_wrote()) return;  // the hyphen or point translation has written the word
-  if (a.Open()) AdverbFallback(a);
-  if (a.Open()) PrefixFallback(a);
-  if (a.Open()) CapitalFallback(a);
-  if (a.Open()) AccentFallback(a);
-  if (a.Open()) ApostropheFallback(a, written);
+  const bool retry = !zuntrad::BeyondTheDictionary(Attempts::Pal());
+  if (retry && a.Open()) AdverbFallback(a);
+  if (retry && a.Open()) PrefixFallback(a);
+  if (retry && a.Open()) CapitalFallback(a);
+  if (retry && a.Open()) AccentFallback(a);
+  if (retry && a.Open()) ApostropheFallback(a, written);
   if (a.result().EsRegla == SI) return;  // the verb rule has written the word
 
   std::string text = a.result().text;

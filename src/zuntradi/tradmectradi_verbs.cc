@@ -22,6 +22,7 @@
 #include "zuntradi/enclitics.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/tradmeci_stages.h"
+#include "zuntradi/verb_readings.h"
 #include "zuntradi/verb_rules.h"
 #include "zuntradi/word_forms.h"
 
@@ -92,6 +93,7 @@ void InfinitiveRule(TriTranslation& t) {
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (!Analyse(pal, t.vb)) return;
+  OrderReadings(t.vb, OpensClause());
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];
     if (pers.empty()) break;
@@ -122,6 +124,8 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   if (const std::string swapped = zuntrad::TrCambiaAcentos(verb); !analysed && swapped != verb)
     analysed = Analyse(swapped, t.vb);
   if (!analysed) return;
+  // With its pronouns attached the form is an imperative wherever it stands.
+  OrderReadings(t.vb, /*clause_start=*/true);
 
   // Readings of other forms count only when the form has no reading that
   // takes pronouns.

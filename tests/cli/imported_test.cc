@@ -88,6 +88,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
   } kCases[] = {
       {"Tenemos que salir antes de las nueve.", {"Hem de sortir abans de les nou.\n"}},
       {"Hay dos coches en el garaje.", {"a dos cotxes "}},
+      {"Hay sitio. No hay coches.", {"No hi ha cotxes."}},  // a second hay in the text
       {U8(u8"Nunca hemos comido allí."), {"Mai hem "}},
       {"No la he visto desde el lunes.", {"No l'he "}},
       {"Su casa es grande.", {"La seva casa"}},
@@ -99,11 +100,15 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Dio un paseo.", {"Va fer una passejada."}},  // a set phrase before the rule
       {"Quiero bajar la persiana.", {"abaixar la persiana"}},
       {"Bajamos las escaleras.", {"Baixem les escales."}},
-      {U8(u8"Voy a dormir al niño."), {"adormir el nen"}},
+      {U8(u8"Voy a dormir al niño."), {U8(u8"Adormiré el nen.")}},  // ir a: the future
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
       {U8(u8"El campo debe estar vacío."), {"ha d'estar"}},
       {"Te echamos mucho de menos.", {"Et trobem molt a faltar."}},
       {"Yo canto bien.", {U8(u8"Jo canto bé.")}},
+      // ir a + infinitive: the future or the conditional of the verb.
+      {"Vamos a ver la casa.", {"Veurem la casa."}},
+      {U8(u8"Mañana va a llover."), {U8(u8"Demà plourà.")}},
+      {"Iban a tener que salir.", {"Haurien de sortir."}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -197,6 +202,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"El color de la señal es rojo."), U8(u8"El color del senyal és vermell.\n")},
       {U8(u8"Mi madre vive aquí."), U8(u8"La meva mare viu aquí.\n")},
       {"Le ayuda mucho.", "Li ajuda molt.\n"},
+      // A verb form before the noun spelled like an adjective (tens): the verb.
+      {"Tienes cambios nuevos.", "Tens canvis nous.\n"},
+      // The Spanish article ahead is not taken as the adjective las.
+      {"Activa todas las opciones.", "Activa totes les opcions.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

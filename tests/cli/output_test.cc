@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AtomicFileTest : public testing::Test {
+class OutputFileTest : public testing::Test {
  protected:
   void SetUp() override {
     target_ = dir_ / "text.txt";
@@ -35,9 +35,9 @@ class AtomicFileTest : public testing::Test {
   fs::path target_;
 };
 
-TEST_F(AtomicFileTest, CommitReplacesTheFileAndKeepsItsPermissions) {
+TEST_F(OutputFileTest, CommitReplacesTheFileAndKeepsItsPermissions) {
   {
-    AtomicFile out(target_);
+    OutputFile out(target_);
     out.stream() << "the new text\n";
     EXPECT_EQ("the user's text\n", Read()) << "untouched until the commit";
     out.Commit();
@@ -48,25 +48,25 @@ TEST_F(AtomicFileTest, CommitReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_EQ(1, FilesInDir());
 }
 
-TEST_F(AtomicFileTest, WithoutACommitTheFileStaysAsItWas) {
+TEST_F(OutputFileTest, WithoutACommitTheFileStaysAsItWas) {
   {
-    AtomicFile out(target_);
+    OutputFile out(target_);
     out.stream() << "half a transl";  // a run that fails leaves the scope here
   }
   EXPECT_EQ("the user's text\n", Read());
   EXPECT_EQ(1, FilesInDir()) << "no temporary file left behind";
 }
 
-TEST_F(AtomicFileTest, ANewFileIsCreated) {
+TEST_F(OutputFileTest, ANewFileIsCreated) {
   const fs::path fresh = dir_ / "new.txt";
-  AtomicFile out(fresh);
+  OutputFile out(fresh);
   out.stream() << "x";
   out.Commit();
   EXPECT_TRUE(fs::exists(fresh));
 }
 
-TEST_F(AtomicFileTest, AFolderThatIsNotThereFails) {
-  EXPECT_THROW(AtomicFile(dir_ / "missing" / "x.txt"), host::ScriptError);
+TEST_F(OutputFileTest, AFolderThatIsNotThereFails) {
+  EXPECT_THROW(OutputFile(dir_ / "missing" / "x.txt"), host::ScriptError);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
+#include <pty.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +19,10 @@
 namespace testing_host {
 namespace {
 
+// The content of a regular file; "" for anything else (a device gives no end).
 std::string ReadAll(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -24,6 +30,44 @@ std::string ReadAll(const std::string& path) {
 }
 
 }  // namespace
+
+std::string OnTerminal(const std::vector<std::string>& args, const std::vector<std::string>& answers, int* status,
+                       const std::function<void(std::size_t answer, pid_t zun)>& before_answer, int* signal) {
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid < 0) return "forkpty failed";
+  if (pid == 0) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>("zun"));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(ZUN_BINARY, argv.data());
+    _exit(127);
+  }
+  std::string screen;
+  std::size_t answered = 0, prompts_seen = 0;
+  for (int rounds = 0; rounds < 200; ++rounds) {  // at most 20 s
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    char buffer[4096];
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) break;  // the program has gone
+    screen.append(buffer, static_cast<std::size_t>(n));
+    prompts_seen = 0;
+    for (std::size_t at = 0; (at = screen.find("replacement: ", at)) != std::string::npos; ++at) ++prompts_seen;
+    while (answered < prompts_seen && answered < answers.size()) {
+      if (before_answer) before_answer(answered, pid);
+      const std::string line = answers[answered++] + "\n";
+      if (write(master, line.data(), line.size()) < 0) break;
+    }
+  }
+  close(master);
+  int raw = 0;
+  waitpid(pid, &raw, 0);
+  *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  if (signal != nullptr) *signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
+  return screen;
+}
 
 std::optional<uid_t> OtherUser() {
   if (::geteuid() != 0) return std::nullopt;
@@ -39,10 +83,13 @@ ZunRun RunZun(const std::string& folder, const std::vector<std::string>& args, c
   std::ofstream(empty, std::ios::binary).close();
   std::vector<std::string> argv_text = {"zun"};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
+  int pipe_ends[2] = {-1, -1};
+  if (options.piped && ::pipe(pipe_ends) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
     // The input is opened here, in the child: opening a FIFO waits for its writer.
-    const int in = ::open((options.input.empty() ? empty : options.input).c_str(), O_RDONLY);
+    const int in = options.piped ? pipe_ends[0] : ::open((options.input.empty() ? empty : options.input).c_str(), O_RDONLY);
+    if (options.piped) ::close(pipe_ends[1]);
     const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || o < 0 || e < 0) ::_exit(126);
@@ -56,6 +103,7 @@ ZunRun RunZun(const std::string& folder, const std::vector<std::string>& args, c
       else
         ::unsetenv(name.c_str());
     }
+    if (options.umask) ::umask(*options.umask);
     if (options.user) {
       const passwd* pw = ::getpwuid(*options.user);
       if (pw == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(pw->pw_gid) != 0 || ::setuid(pw->pw_uid) != 0)
@@ -67,6 +115,25 @@ ZunRun RunZun(const std::string& folder, const std::vector<std::string>& args, c
     ::execv(ZUN_BINARY, argv.data());
     ::_exit(127);
   }
+  std::thread feeder;
+  if (options.piped) {
+    ::close(pipe_ends[0]);
+    ::signal(SIGPIPE, SIG_IGN);  // a run that stops reading closes the pipe
+    feeder = std::thread([fd = pipe_ends[1], text = *options.piped] {
+      for (std::size_t at = 0; at < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+        if (n <= 0) break;
+        at += static_cast<std::size_t>(n);
+      }
+      ::close(fd);
+    });
+  }
+  struct Joined {
+    std::thread& t;
+    ~Joined() {
+      if (t.joinable()) t.join();
+    }
+  } joined{feeder};
   ZunRun run;
   int raw = 0;
   bool signalled = false;

@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 
+#include "run_zun.h"
 #include "temp_dir.h"
 #include "utf8.h"
 #include "zungen/catalog.h"
@@ -19,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_host::OnTerminal;
 using testing_host::U8;
 
 struct Result {
@@ -488,43 +490,6 @@ TEST_F(ZunTest, CheckFindsWrongWeakPronounsWithTheDictionariesOfTheBuild) {
   EXPECT_EQ("A mi m'agrada la casa.\nEs menja la poma.\n", fixed.out);
 }
 
-// Runs zun on a pseudo-terminal, answering each prompt with the next of
-// `answers`; the terminal's output.
-std::string OnTerminal(const std::vector<std::string>& args, const std::vector<std::string>& answers,
-                       int* status) {
-  int master = -1;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-  if (pid < 0) return "forkpty failed";
-  if (pid == 0) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>("zun"));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(ZUN_BINARY, argv.data());
-    _exit(127);
-  }
-  std::string screen;
-  std::size_t answered = 0, prompts_seen = 0;
-  for (int rounds = 0; rounds < 200; ++rounds) {  // at most 20 s
-    pollfd p{master, POLLIN, 0};
-    if (poll(&p, 1, 100) <= 0) continue;
-    char buffer[4096];
-    const ssize_t n = read(master, buffer, sizeof buffer);
-    if (n <= 0) break;  // the program has gone
-    screen.append(buffer, static_cast<std::size_t>(n));
-    prompts_seen = 0;
-    for (std::size_t at = 0; (at = screen.find("replacement: ", at)) != std::string::npos; ++at) ++prompts_seen;
-    while (answered < prompts_seen && answered < answers.size()) {
-      const std::string line = answers[answered++] + "\n";
-      if (write(master, line.data(), line.size()) < 0) break;
-    }
-  }
-  close(master);
-  int raw = 0;
-  waitpid(pid, &raw, 0);
-  *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return screen;
-}
 
 TEST_F(ZunTest, SetPhrasesAtTheDefaultLevelOnTheSampleDictionary) {
   // The hand-made set phrases, which every set holds: the translation

@@ -131,6 +131,8 @@ DumpTexts ReadingDumps() {
       {"dit", "dit<n><m><sg>"}, {"dits", "dit<n><m><pl>"},
       {"casar", "casar<vblex><inf>"}, {"casa", "casar<vblex><pri><p3><sg>"}, {"casa", "casa<n><f><sg>"},
       {"ser", "ser<vbser><inf>"}, {"estat", "ser<vbser><pp><m><sg>"}, {"estat", "estat<n><m><sg>"},
+      {"on", "on<adv>"},        {"on", "on<adv><itg>"},           {"on", "on<rel><adv>"},
+      {"saber", "saber<vblex><inf>"}, {"sabeu", "saber<vblex><pri><p2><pl>"}, {"sabeu", "sabeu<adj><m><sg>"},
   });
   // The adjective va, vana (vain): the generator writes it, the analyser
   // reads "va" only as the verb.
@@ -146,6 +148,8 @@ DumpTexts ReadingDumps() {
       {"fer<vblex>", "hacer<vblex>"}, {"feu<n>", "feudo<n>"}, {"dir<vblex>", "decir<vblex>"},
       {"dit<n>", "dedo<n>"}, {"casar<vblex>", "casar<vblex>"}, {"casa<n>", "casa<n>"},
       {"ser<vbser>", "ser<vbser>"}, {"estat<n>", "estado<n>"},
+      {"on<adv>", "d" O_ACUTE "nde<adv>"}, {"on<adv><itg>", "d" O_ACUTE "nde<adv><itg>"}, {"on<rel>", "donde<rel>"},
+      {"saber<vblex>", "saber<vblex>"}, {"sabeu<adj>", "sabeo<adj>"},
   });
   d.es_analyser = AttOf({
       {"que", "que<cnjsub>"}, {"que", "que<rel><an><mf><sp>"}, {"qu" E_ACUTE, "qu" E_ACUTE "<preadv>"},
@@ -159,7 +163,8 @@ DumpTexts ReadingDumps() {
       {"vuelos", "vuelo<n><m><pl>"}, {"hacer", "hacer<vblex><inf>"}, {"feudo", "feudo<n><m><sg>"},
       {"decir", "decir<vblex><inf>"}, {"dedo", "dedo<n><m><sg>"}, {"dedos", "dedo<n><m><pl>"},
       {"casar", "casar<vblex><inf>"}, {"casa", "casa<n><f><sg>"}, {"ser", "ser<vbser><inf>"},
-      {"estado", "estado<n><m><sg>"},
+      {"estado", "estado<n><m><sg>"}, {"donde", "donde<rel><adv>"}, {"d" O_ACUTE "nde", "d" O_ACUTE "nde<adv>"},
+      {"d" O_ACUTE "nde", "d" O_ACUTE "nde<adv><itg>"}, {"saber", "saber<vblex><inf>"}, {"sabeo", "sabeo<adj><m><sg>"},
   });
   d.es_ca_bilingual = AttOf({{"vano<adj>", "va<adj>"}});
   return d;
@@ -187,6 +192,8 @@ TEST(ImportReadingsTest, AFunctionWordOrAFunctionVerbIsNotHiddenByARarerNoun) {
       {"dits", "dedos"},       // another participle does not hide the noun
       {"casa", "casa"},        // a plain verb does not hide the noun
       {"estat", "estado"},     // nor does a function verb's participle
+      {"on", "donde"},         // the relative, not the plain adverb the bilingual dictionary makes dónde
+      {"sabeu", ""},           // saber, one of the commonest verbs, not the adjective
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.form);
@@ -197,7 +204,7 @@ TEST(ImportReadingsTest, AFunctionWordOrAFunctionVerbIsNotHiddenByARarerNoun) {
   EXPECT_EQ(2u, t.Count(t.report().problems,
                         "i set: form the source analyser does not read as its entry (the generator's only), not a "
                         "source form"));
-  EXPECT_EQ(5u, t.Count(t.report().problems,
+  EXPECT_EQ(6u, t.Count(t.report().problems,
                         "i set: noun, adjective or numeral form that is a function verb's finite form, not a source "
                         "form"));
 }

@@ -226,8 +226,9 @@ TEST_F(CheckRunTest, StopsOnceOnTheWordNotRecognised) {
 // Which words of correct text the run reports: a name (after an elided
 // particle, within the sentence, an acronym, capitals inside) is no unknown
 // word nor a Spanish one, a figure goes by the option for names, an
-// abbreviation is found with its point, and a prefix before a verb form and
-// a compound of words joined by hyphens are words.
+// abbreviation is found with its point, a prefix before a verb form and
+// a compound of words joined by hyphens are words, and a cited term goes by
+// the option for names.
 TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
   VerbRows extra;
   extra.metabas = "{'IdMeta': 90, 'IdOri': 0, 'Part': PART_ABR}\n";
@@ -260,6 +261,22 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"LA MESA CANTA", false, {"MESA" + kCas}},         // a heading in capitals
       {"la casa cantaba", false, {"cantaba" + kCas}},
       {"la casa CANTABA", false, {}},
+      // A term set apart from the prose goes with the names: one or two
+      // words between quotation marks, a part of a name joined by points,
+      // a function's name (the test host's words are those between blanks).
+      {"la casa « cansó » canta", false, {}},
+      {"la casa « cansó » canta", true, {"cansó" + kNo}},
+      {"la casa \" canta cansó \" canta", false, {}},
+      {"la casa « canta cansó bonica » canta", false, {"cansó" + kNo}},  // three words: prose
+      {"la casa « cansó canta", false, {"cansó" + kNo}},                 // one mark only
+      {"la casa « mesa » canta", false, {}},                              // cited, not Spanish
+      {"la casa « cantaba » canta", false, {}},
+      {"la casa org . cansó . casa canta", false, {}},
+      {"la casa . cansó canta", false, {}},
+      {"la casa cansó . x86 canta", false, {}},
+      {"la casa cansó . Canta", false, {"cansó" + kNo}},  // a sentence ends
+      {"la casa cansó ( ) canta", false, {}},
+      {"la casa cansó ( canta )", false, {"cansó" + kNo}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -52,6 +52,11 @@ TEST_F(ShippedPronounsTest, TheTablesAreRead) {
   EXPECT_GT(RowsOf(zungl.bd_pronerr_VeuPos).size(), 50u);
 }
 
+TEST_F(ShippedPronounsTest, NoGroupIsLongerThanAWordIsSplitFor) {
+  for (Db* table : {zungl.bd_pron_VeuPos, zungl.bd_pronerr_VeuPos})
+    for (const Row& r : RowsOf(table)) EXPECT_LE(r.veu.size(), kLongestPronounGroup) << r.veu;
+}
+
 TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
   const struct {
     std::string_view prRef, prpos, palAso, want;

@@ -64,6 +64,14 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 13, 'Persona': 'PRI3', 'Termin': 'iere'}
 {'Model': 14, 'Persona': 'INF', 'Termin': 'ser'}
 {'Model': 14, 'Persona': 'PRI3', 'Termin': 'es'}
+{'Model': 16, 'Persona': 'INF', 'Termin': 'ir'}
+{'Model': 16, 'Persona': 'PRI1', 'Termin': 'voy'}
+{'Model': 16, 'Persona': 'PRI3', 'Termin': 'va'}
+{'Model': 16, 'Persona': 'PRI4', 'Termin': 'vamos'}
+{'Model': 16, 'Persona': 'IMP4', 'Termin': 'vamos'}
+{'Model': 16, 'Persona': 'PII2', 'Termin': 'ibas'}
+{'Model': 16, 'Persona': 'PII3', 'Termin': 'iba'}
+{'Model': 16, 'Persona': 'PPS3', 'Termin': 'fue'}
 )";
 
 // Catalan verb models.
@@ -81,11 +89,17 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ant'}
 {'Model': 1, 'Persona': 'IMP2', 'Termin': 'a'}
+{'Model': 1, 'Persona': 'FS1', 'Termin': 'aré'}
+{'Model': 1, 'Persona': 'FS3', 'Termin': 'arà'}
+{'Model': 1, 'Persona': 'FS4', 'Termin': 'arem'}
+{'Model': 1, 'Persona': 'CS2', 'Termin': 'aries'}
+{'Model': 1, 'Persona': 'CS3', 'Termin': 'aria'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'aver'}
 {'Model': 2, 'Persona': 'PRI1', 'Termin': 'e'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'a'}
 {'Model': 2, 'Persona': 'PRI4', 'Termin': 'em'}
 {'Model': 2, 'Persona': 'PPS3', 'Termin': 'agué'}
+{'Model': 2, 'Persona': 'FS3', 'Termin': 'aurà'}
 {'Model': 3, 'Persona': 'INF', 'Termin': 'enir'}
 {'Model': 3, 'Persona': 'PRI1', 'Termin': 'inc'}
 {'Model': 3, 'Persona': 'PRI3', 'Termin': 'é'}
@@ -112,6 +126,9 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 14, 'Persona': 'INF', 'Termin': 'ser'}
 {'Model': 14, 'Persona': 'PRI3', 'Termin': 'és'}
 {'Model': 15, 'Persona': 'INF', 'Termin': 'ir'}
+{'Model': 16, 'Persona': 'INF', 'Termin': 'anar'}
+{'Model': 16, 'Persona': 'PRI3', 'Termin': 'va'}
+{'Model': 16, 'Persona': 'PPS3', 'Termin': 'anà'}
 )";
 
 // Spanish forms, one entry each from 200 on.
@@ -189,6 +206,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 257, 'Flexio': FLX_MSIN, 'VeuOri': 'lo'}
 {'IdOri': 258, 'Flexio': 0, 'VeuOri': 'deber'}
 {'IdOri': 259, 'Flexio': 0, 'VeuOri': 'echar'}
+{'IdOri': 260, 'Flexio': 0, 'VeuOri': 'ir'}
 )";
 
 // The Catalan lemma of each entry from 500 on; then the Catalan verbs
@@ -276,6 +294,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 578, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 579, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 580, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 581, 'IdOri': 260, 'Part': PART_VERB, 'ModelVb': 16, 'ModelVbOri': 16}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -374,6 +393,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 578, 'Flexio': 0, 'Veu': 'trobar'}
 {'IdMeta': 579, 'Flexio': 0, 'Veu': 'arrencar'}
 {'IdMeta': 580, 'Flexio': 0, 'Veu': 'arrancar'}
+{'IdMeta': 581, 'Flexio': 0, 'Veu': 'anar'}
 )";
 
 const std::string& Shipped(const char* file) {

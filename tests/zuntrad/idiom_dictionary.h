@@ -8,14 +8,16 @@
 //     ado, ada, ando; acordar: acuerdo, acuerda, acuerdan, acordaron;
 //   -er (comer, ver): o, e, en, ido; -ir (salir): e; haber: he, ha, hay
 //     (PRI3#), hemos, hubo; tener: tengo, tiene, tenemos; dar: doy, da, di,
-//     dio, dimos; dormir: duerme; querer: quiero, quiere; ser: es.
+//     dio, dimos; dormir: duerme; querer: quiero, quiere; ser: es; ir: voy,
+//     va, vamos (PRI4 and IMP4), ibas, iba, fue.
 // Catalan verbs (vbmodval): the -ar ones (portar, emportar, comportar,
 //   baixar, abaixar, creuar, encreuar, recordar, acordar, adonar, donar,
 //   menjar, passejar, desbaratar, complir's -ir aside) o, a, em, en, í, à,
-//   at, ant; haver: he, ha, hem, hagué; tenir and tindre: tinc, té; fer:
-//   faig, fa, féu; dur: duc, duu; veure: veu; voler: vull, vol; sortir:
-//   surt; ser: és; dormir, adormir, complir: the infinitive only.  "dur" is
-//   also an adjective, stored before the verb.
+//   at, ant, the future aré, arà, arem and the conditional aries, aria;
+//   anar: va, anà; haver: he, ha, hem, hagué, haurà; tenir and tindre:
+//   tinc, té; fer: faig, fa, féu; dur: duc, duu; veure: veu; voler: vull,
+//   vol; sortir: surt; ser: és; dormir, adormir, complir: the infinitive
+//   only.  "dur" is also an adjective, stored before the verb.
 // Words: casa, amigo/amiga (amic, amiga), libro (llibre), hora, razón,
 //   persiana, escaleras (escales), niño/niña (nen, nena), asco, paseo,
 //   cuenta (compte), coche (cotxe), dinero (diner), tiempo (temps), cabo

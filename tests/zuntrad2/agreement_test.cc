@@ -77,6 +77,9 @@ TEST_F(AgreementTest, WordsAfterTheNounTakeItsGenderAndNumber) {
       {"la [casa] de llibres", "la casa de llibres"},
       {"la [casa] pinta antic", "la casa pinta antic"},  // a verb that is no copula
       {"la [casa] blanca", "la casa blanca"},            // an unchanged phrase writes nothing
+      // A Spanish article ahead is not translated yet: no Catalan adjective
+      // of the same spelling (las, lassa) is taken.
+      {"la [casa] las", "la casa las"},
   };
   for (const Case& c : kCases) Check(c);
 }
@@ -125,6 +128,10 @@ TEST_F(AgreementTest, WordsOfTwoReadingsAreReadByTheirPlaceInThePhrase) {
       // it a finite verb form stays a verb, and a participle reading gives
       // way (molt, not moldre).
       {"el viu [casa]", "la viva casa", ":la:viva:casa:"},
+      // Without a determiner before it, the verb form is the verb of the
+      // noun and ends the walk (i viu casa, not viva).
+      {"i viu [casa]", "i viu casa"},
+      {"viu [casa]", "viu casa"},
       {"la [casa] viu .", "la casa viu ."},
       {"la [casa] molt .", "la casa molt ."},
       {"la casa és molt [blanc]", "la casa és molt blanca", ":blanca:"},

@@ -51,6 +51,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 31, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 11}
 {'IdMeta': 32, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 12}
 {'IdMeta': 33, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofDe': 1, 'ApostrofLa': 1}
+{'IdMeta': 34, 'IdOri': 0, 'Part': PART_ADJ}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -112,6 +113,8 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 31, 'Flexio': FLX_NO, 'Veu': 'viure'}
 {'IdMeta': 32, 'Flexio': FLX_NO, 'Veu': 'moldre'}
 {'IdMeta': 33, 'Flexio': FLX_FSIN, 'Veu': 'ajuda'}
+{'IdMeta': 34, 'Flexio': FLX_MSIN, 'Veu': 'las'}
+{'IdMeta': 34, 'Flexio': FLX_FSIN, 'Veu': 'lassa'}
 )";
 
 constexpr std::string_view kVbModVal = R"(

@@ -51,6 +51,11 @@ TEST_F(Trad3Test, AQueuedWordGetsTheLateRulesAndTheCursorComesBack) {
       {"a . [b]", ".", -1, "a . [b]", ":.:"},
       {"a 3 [b]", "3", -1, "a 3 [b]", ":3:"},
       {"3 homes [b]", "homes", -1, "3 homes [b]", ":homes:"},
+      // Behind the end of a sentence no word is examined: a word there
+      // spelled like the queued one (ha) does not take its entry.
+      {"ha gent . no [ha]", "ha", -4, "ha gent . no [ha]", ":ha:"},
+      {"ha gent ! no [ha]", "ha", -4, "ha gent ! no [ha]", ":ha:"},
+      {"ha gent , no [ha]", "ha", -4, "hi ha gent , no [ha]", ""},  // within the sentence it does
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -40,7 +40,8 @@ TEST_F(ElisionTest, TriApostrofeGivesTheSpanishOfTheElidedWords) {
       {"[dóna'l]", {"", "le", "dóna"}},
       {"[porta'ns]", {"", "ns", "porta"}},   // other right parts stay as they are
       {"[O'Donnell]", {"", "", "O'Donnell"}},  // no elided word: one word
-      {"['casa]", {"", "casa", ""}},
+      {"[d'afr'ontar]", {"de", "", "afr'ontar"}},  // an apostrophe before no pronoun is the word's
+      {"['casa]", {"", "", "'casa"}},
       {"[casa']", {"", "", "casa"}},
       {"[casa]", {"", "", "casa"}},
   };

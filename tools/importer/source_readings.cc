@@ -20,8 +20,13 @@ static_assert(std::ranges::is_sorted(kFunctionVerbTags));
 // masculine singular participle (the one of the compound tenses: ha dit,
 // ha fet) are read before a noun or adjective of the same spelling as the
 // function verbs' are: fer (fa, fan, feu: "hace", not the note fa or the
-// fief) and dir (dit, dic: "dicho", "digo", not the finger or the dyke).
-constexpr std::string_view kCommonVerbs[] = {"dir", "fer"};
+// fief), dir (dit, dic: "dicho", "digo", not the finger or the dyke),
+// creure (creu: "cree", not the cross), parlar (parla: "habla", not the
+// speech), posar (posa: "pone", not the pose), saber (sabeu: "sabéis", not
+// the Sabaean) and tenir (tens: "tienes", not the plural of tens, tense).
+// Not those whose noun is as common as the verb (dona, woman, and dona,
+// gives; veu, voice, and veu, sees; porta, door, and porta, carries).
+constexpr std::string_view kCommonVerbs[] = {"creure", "dir", "fer", "parlar", "posar", "saber", "tenir"};
 static_assert(std::ranges::is_sorted(kCommonVerbs));
 
 // The tenses whose forms are finite (a person digit follows them); the
@@ -29,6 +34,9 @@ static_assert(std::ranges::is_sorted(kCommonVerbs));
 // the adjective or noun made from it (estat, the noun, and estat, been).
 constexpr std::string_view kFiniteTenses[] = {"CS", "FIS", "FS", "IMP", "PII", "PIS", "PISS", "PPS", "PRI", "PRS"};
 static_assert(std::ranges::is_sorted(kFiniteTenses));
+
+// The class group of the relatives in an entry key (lemma, tab, group).
+constexpr std::string_view kRelativeGroup = "\trel";
 
 // The participle of the compound tenses.
 constexpr std::string_view kCompoundParticiple = "PART1";
@@ -56,10 +64,13 @@ bool FunctionWord(const Entry& e) {
 }  // namespace
 
 int ReadingRank(const Entry& e) {
-  if (e.verb) return kVerb;
-  if (!FunctionWord(e)) return kOther;
-  if (e.key.find("<itg>") != std::string::npos) return kInterrogative;
-  return (e.part & 255) == PART_ADV ? kAdverb : kFunctionWord;
+  // Of two readings of one rank, a relative (class group "rel") first.
+  const bool relative = e.key.find(kRelativeGroup) != std::string::npos;
+  const auto ranked = [&](Rank r) { return 2 * r + (relative ? 0 : 1); };
+  if (e.verb) return ranked(kVerb);
+  if (!FunctionWord(e)) return ranked(kOther);
+  if (e.key.find("<itg>") != std::string::npos) return ranked(kInterrogative);
+  return ranked((e.part & 255) == PART_ADV ? kAdverb : kFunctionWord);
 }
 
 std::set<std::string, std::less<>> FunctionVerbForms(const Lexicon& lexicon) {

@@ -20,7 +20,10 @@ namespace importer {
 // of "fi";
 // "ens", the pronoun, before the noun), then adverbs ("llavors" before the
 // plural of "llavor"), then interrogative readings ("com": "como" before
-// "cómo"), then verbs, then nouns, adjectives, numerals, names and the rest.
+// "cómo"), then verbs, then nouns, adjectives, numerals, names and the rest;
+// of two readings of one rank, a relative first ("on": the relative
+// "donde" before the plain adverb, which the bilingual dictionary makes
+// "dónde").
 int ReadingRank(const Entry& e);
 
 // The finite forms of the function verbs of a lexicon: the modal,

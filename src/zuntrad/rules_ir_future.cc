@@ -1,0 +1,110 @@
+#include "zuntrad/rules_ir_future.h"
+
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/lookups_forms.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The tense the periphrasis stands for, by the tense of ir: the present
+// looks ahead from now (future), the imperfect from a past (conditional).
+// "" for any other tense.
+std::string TargetPerson(const std::string& person) {
+  const std::string upper = host::UCase(person);
+  if (upper.size() < 4) return "";
+  const std::string tense = upper.substr(0, 3);
+  if (tense == "PRI") return "FS" + upper.substr(upper.size() - 1);
+  if (tense == "PII") return "CS" + upper.substr(upper.size() - 1);
+  return "";
+}
+
+// The target person of the form `pal` of ir, from its reading as a verb
+// (TrEsVb) or, when that is another tense, from its first reading that is a
+// present or an imperfect: vamos is also the imperative, which the verb
+// analysis lists after the present.
+std::string TargetPersonOf(std::string_view pal) {
+  zungen::ByRef cell;
+  if (TrEsVb(pal, cell.a({"", 0, 0, 0, ""})) != SI) return "";
+  std::string target = TargetPerson(std::string(cell.Unpack<5>()[0].TextOr()));
+  zuncorr::VbLecturas readings;
+  if (target.empty() && zuncorr::CoAnalizaVb(zungl.tbvbmodori, pal, readings)) {
+    for (int i = 0; i < host::VB_NTREP && target.empty() && !readings.pers[i].empty(); ++i)
+      target = TargetPerson(readings.pers[i]);
+  }
+  return target;
+}
+
+// The number of words after the cursor.
+long WordsAfterCursor() { return static_cast<long>(host::lspals.colTx.size()) - 1 - host::lspals.ipa; }
+
+}  // namespace
+
+bool TrReIr2() {
+  zungl.sustfrcorr.clear();
+  // The word before is already Catalan: a weak pronoun there makes ir
+  // pronominal (se va a casa, se'n va a dormir).
+  if (IsWeakPronounBefore(zungl.paldic(-1))) return NO;
+  if (zungl.paldic(1) != "a" ||
+      !TrVerTipoVbCas(zungl.paldic(2), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL))
+    return NO;
+  const std::string target = TargetPersonOf(zungl.paldic(0));
+  if (target.empty()) return NO;
+  const int ir_case = zuncorr::VerMayuscula(zungl.paltext(0));
+  const std::string ir_written = zungl.paltext(0);
+  const long ir_index = host::lspals.ipa;
+
+  // The infinitive, two words ahead, is translated in place as a verb.  Its
+  // own verb rule may write several words (dormir al niño -> adormir el
+  // nen, tener que -> haver de): the Catalan verb is the first of them.
+  zungen::DamePalabra(2);
+  zuncorr::CoInfCompl();
+  late.TradMec(host::VBMissingArgument, true);
+  const long last_from_end = WordsAfterCursor();
+  host::lspals.ipa = ir_index + 2;
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  std::string form;
+  if (zungl.paltext(-2) == ir_written && zungl.paldic(-1) == "a")
+    form = zuncorr::PonMayuscula(TrDamePersVb(zungl.paldic(0), target), ir_case);
+  if (form.empty()) {
+    // No such form of the Catalan verb: ir is translated as the dictionary
+    // has it, "a" stays, and the cursor ends on the last word of the
+    // translated infinitive, which is not translated again.
+    host::lspals.ipa = ir_index;
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    late.TradMec(host::VBMissingArgument, host::VBMissingArgument);
+    host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - last_from_end;
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    return SI;
+  }
+  const std::string run = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 3;
+  zungl.sustfrcorr = form;
+  ReplaceRun(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(run)), true);
+  return SI;
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,75 @@
+#include "zuntradi/verb_readings.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "zungen/cursor.h"
+
+namespace zuntradi {
+namespace {
+
+// The verbs far commoner than the other verbs some of whose forms they
+// share: the copula, the modal verbs and the commonest verbs of motion and
+// belief (creuen: creure, not creuar).
+constexpr std::string_view kCommonerVerbs[] = {"creure", "poder", "ser", "venir", "voler"};
+static_assert(std::ranges::is_sorted(kCommonerVerbs));
+
+constexpr std::string_view kImperative = "IMP";
+constexpr std::string_view kPresentSubjunctive = "PRS";
+
+std::string Infinitive(const zuncorr::VbLecturas& vb, int i) { return vb.raiz[i] + vb.terminf[i]; }
+
+// The person digit of a person code ("IMP5": '5'), or 0.
+char Person(std::string_view code) {
+  const std::size_t at = code.find_first_of("123456");
+  return at == std::string_view::npos ? '\0' : code[at];
+}
+
+// An imperative that the same verb reads in the present subjunctive too.
+bool AlsoSubjunctive(const zuncorr::VbLecturas& vb, int i, int n) {
+  if (!vb.pers[i].starts_with(kImperative)) return false;
+  for (int j = 0; j < n; ++j)
+    if (vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == Person(vb.pers[i]) &&
+        Infinitive(vb, j) == Infinitive(vb, i))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start) {
+  int n = 0;
+  while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
+  if (n < 2) return;
+  std::array<int, host::VB_NTREP> rank{};
+  for (int i = 0; i < n; ++i) {
+    const bool commoner = std::ranges::binary_search(kCommonerVerbs, std::string_view(Infinitive(vb, i)));
+    rank[i] = (commoner ? 0 : 2) + (!clause_start && AlsoSubjunctive(vb, i, n) ? 1 : 0);
+  }
+  std::array<int, host::VB_NTREP> order{};
+  for (int i = 0; i < n; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.begin() + n, [&](int a, int b) { return rank[a] < rank[b]; });
+  const zuncorr::VbLecturas was = vb;
+  for (int i = 0; i < n; ++i) {
+    const int from = order[i];
+    vb.modelo[i] = was.modelo[from];
+    vb.pers[i] = was.pers[from];
+    vb.raiz[i] = was.raiz[from];
+    vb.term[i] = was.term[from];
+    vb.terminf[i] = was.terminf[from];
+  }
+}
+
+bool OpensClause() {
+  const std::string before = zungen::Palabra(-1);
+  return std::ranges::none_of(before, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0xC0;  // a letter of code page 1252 above the ASCII range
+  });
+}
+
+}  // namespace zuntradi

@@ -1,0 +1,26 @@
+// The order in which the readings of a Catalan verb form are tried: the
+// first reading whose verb the dictionary translates gives the Spanish form
+// proposed unasked.
+#pragma once
+
+#include "zuncorr/verb_analysis.h"
+
+namespace zuntradi {
+
+// Reorders the readings of `vb` (those before the first empty person code),
+// keeping the analysis's order otherwise:
+// - a reading of one of the commonest verbs comes before the readings of a
+//   rarer verb of the same form (poden: poder, not podar; volen: voler,
+//   not volar; seria: ser, not seriar; venen: venir, not vendre);
+// - unless the word opens its clause (`clause_start`), an imperative comes
+//   after the present subjunctive of the same verb and person: away from the
+//   start of a clause, after "no", "que" or "si", the form is a subjunctive
+//   (que estigueu: que estéis; no vulgueu: no queráis; estigueu atents, at
+//   the start: estad atentos).
+void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start);
+
+// Whether the word at the cursor opens its clause: the text's first word,
+// or one after a word of punctuation only.
+bool OpensClause();
+
+}  // namespace zuntradi

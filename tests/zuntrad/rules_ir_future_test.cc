@@ -1,0 +1,60 @@
+#include "zuntrad/rules_ir_future.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "host/zungl.h"
+#include "idiom_dictionary.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::zungl;
+
+class IrFutureTest : public testing::IdiomDictionaryTest {};
+
+TEST_F(IrFutureTest, IrAAndAnInfinitiveBecomeOneFormOfTheTranslatedVerb) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      // The present of ir gives the future, the imperfect the conditional,
+      // in the same person.
+      {"voy a comer", "menjaré"},
+      {"va a comer", "menjarà"},
+      {"vamos a comer", "menjarem"},     // the present, not the imperative
+      {"iba a comer", "menjaria"},
+      {"ibas a comer", "menjaries"},
+      {"no voy a comer", "no menjaré"},
+      {"va a comerlo", "va a menjar-lo"},  // an attached pronoun is not lost: no periphrasis
+      // The infinitive's own rule writes several words: the form replaces
+      // the first of them.
+      {"va a tener que comer", "haurà de menjar"},
+      // The Catalan verb has no future (sortir here): ir as the dictionary
+      // has it, and the infinitive, already Catalan, not translated again.
+      {"va a salir", "va a sortir"},
+      // The letter case of the ir form, then of the run.
+      {"Va a comer", "Menjarà"},
+      {"VOY A COMER", "MENJARÉ"},
+      // No periphrasis: ir as the dictionary translates it.
+      {"va a casa", "va a casa"},
+      {"fue a comer", "va anar a menjar"},  // another tense of ir
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text));
+  }
+}
+
+TEST_F(IrFutureTest, AWeakPronounBeforeIrKeepsTheRuleOut) {
+  // se va a: the pronoun, already Catalan, makes ir pronominal.
+  Load("es [va] a comer");
+  EXPECT_EQ(NO, TrReIr2());
+  EXPECT_EQ("", zungl.sustfrcorr);
+  EXPECT_EQ("va", zungl.paltext(0));  // the words and the cursor as they were
+  EXPECT_EQ("comer", zungl.paltext(2));
+}
+
+}  // namespace
+}  // namespace zuntrad

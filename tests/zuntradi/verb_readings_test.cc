@@ -1,0 +1,88 @@
+// The order in which the readings of a Catalan verb form are tried.
+#include "zuntradi/verb_readings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zuntradi {
+namespace {
+
+struct Reading {
+  std::string stem, ending, pers;  // the infinitive is stem + ending
+};
+
+zuncorr::VbLecturas Readings(const std::vector<Reading>& readings) {
+  zuncorr::VbLecturas vb;
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    vb.modelo[i] = static_cast<int>(i) + 1;
+    vb.raiz[i] = readings[i].stem;
+    vb.terminf[i] = readings[i].ending;
+    vb.pers[i] = readings[i].pers;
+    vb.term[i] = "t" + std::to_string(i);
+  }
+  return vb;
+}
+
+// The readings as "infinitive pers", in order.
+std::vector<std::string> Order(const zuncorr::VbLecturas& vb) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
+    out.push_back(vb.raiz[i] + vb.terminf[i] + " " + vb.pers[i]);
+  return out;
+}
+
+TEST(VerbReadingsTest, TheCommonerVerbAndTheSubjunctiveAwayFromTheClauseStartComeFirst) {
+  const struct {
+    const char* name;
+    std::vector<Reading> readings;
+    bool clause_start;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"poden: poder before podar, podar's subjunctive before its imperative",
+       {{"pod", "ar", "PRI6"}, {"p", "oder", "PRI6"}, {"pod", "ar", "IMP6#"}, {"pod", "ar", "PRS6#"}},
+       false,
+       {"poder PRI6", "podar PRI6", "podar PRS6#", "podar IMP6#"}},
+      {"seria: ser's conditional before seriar's present",
+       {{"seri", "ar", "PRI3"}, {"s", "er", "CS3"}},
+       false,
+       {"ser CS3", "seriar PRI3"}},
+      {"que estigueu: the subjunctive first",
+       {{"est", "ar", "IMP5"}, {"est", "ar", "PRS5"}},
+       false,
+       {"estar PRS5", "estar IMP5"}},
+      {"estigueu at the clause start: the imperative stays first",
+       {{"est", "ar", "IMP5"}, {"est", "ar", "PRS5"}},
+       true,
+       {"estar IMP5", "estar PRS5"}},
+      {"an imperative of another person keeps its place",
+       {{"est", "ar", "IMP5"}, {"est", "ar", "PRS3"}},
+       false,
+       {"estar IMP5", "estar PRS3"}},
+      {"canteu: the present indicative before the rest, untouched",
+       {{"cant", "ar", "PRI5"}, {"cant", "ar", "IMP5"}, {"cant", "ar", "PRS5"}},
+       false,
+       {"cantar PRI5", "cantar PRS5", "cantar IMP5"}},
+      {"one reading", {{"cant", "ar", "PRI3"}}, false, {"cantar PRI3"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    zuncorr::VbLecturas vb = Readings(c.readings);
+    OrderReadings(vb, c.clause_start);
+    EXPECT_EQ(c.want, Order(vb));
+  }
+}
+
+TEST(VerbReadingsTest, EachReadingKeepsItsModelStemAndEnding) {
+  zuncorr::VbLecturas vb = Readings({{"seri", "ar", "PRI3"}, {"s", "er", "CS3"}});
+  OrderReadings(vb, false);
+  EXPECT_EQ(2, vb.modelo[0]);
+  EXPECT_EQ("t1", vb.term[0]);
+  EXPECT_EQ(1, vb.modelo[1]);
+  EXPECT_EQ("t0", vb.term[1]);
+  EXPECT_TRUE(vb.pers[2].empty());
+}
+
+}  // namespace
+}  // namespace zuntradi
