@@ -49,6 +49,18 @@ bool SiglaDeDobleLectura() {
   return EsSigla() && kConsonantesDeNombreVocalico.find(SinParticulaElidida().front()) != std::string_view::npos;
 }
 
+// A letter's name written as the letter alone (la A majúscula, en forma
+// d'L, la u de la paraula): the article keeps its full form before the name
+// of a letter and de is elided or not as the letter is read, so neither form
+// is judged.  In small letters a, i and o are the preposition and the
+// conjunctions, which are judged as words.
+constexpr std::string_view kPalabrasDeUnaLetra = "aio";
+bool LetraSola() {
+  const std::string_view pal = SinParticulaElidida();
+  if (pal.size() != 1 || host::LCaseChar(pal[0]) == host::UCaseChar(pal[0])) return false;
+  return pal[0] != host::LCaseChar(pal[0]) || kPalabrasDeUnaLetra.find(pal[0]) == std::string_view::npos;
+}
+
 }  // namespace
 
 bool CoApostrofe() {
@@ -60,7 +72,7 @@ bool CoApostrofe() {
   // in lower case, and the proposal takes the word's case pattern.
   const std::string pre = Prefijo();
   if (pre == "m" || pre == "t" || pre == "s") return SI;
-  if (SiglaDeDobleLectura()) return SI;
+  if (SiglaDeDobleLectura() || LetraSola()) return SI;
   {
     RSet formas;
     formas.Open(zungl.bd_metaflex_Veu);
@@ -91,7 +103,7 @@ bool CoApostrofe() {
 
 bool CoApostrofePalNorec() {
   zungl.funcorract = host::CORR_APOSTROFE;
-  if (!Prefijo().empty() || SiglaDeDobleLectura()) return SI;
+  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola()) return SI;
   const std::string anterior = zungl.paltext(-1);
   const std::string p = host::LCase(anterior);
   const std::string inicial = ":" + host::Left(zungl.paldic(0), 1) + ":";

@@ -70,12 +70,16 @@ bool RunStage(Stage stage, CheckState& w) {
 // small letters and for names and figures: the word is judged without its
 // elided particle (l'URI is a name, as URI is; l'arxiuu is a word in small
 // letters), a word with capitals inside it is a name (iPhone, cURL), a
-// word with a digit is a figure (x86, sha1), and a term the writer sets
-// apart from the prose (between quotation marks, in a name joined by points,
-// a function's name) goes with the names.
+// word with a digit or a sign that no word of the language holds is a
+// figure or a piece of code (x86, sha1, d$, gtk+), and a term the writer
+// sets apart from the prose (between quotation marks, in a name joined by
+// points, a function's name) goes with the names.
+constexpr std::string_view kSignosDeCodigo = "#$%&*+<=>@\\^_|~";
 bool Reportable() {
   const std::string_view pal = SinParticulaElidida();
-  const bool cifra = std::ranges::any_of(pal, [](char c) { return c >= '0' && c <= '9'; });
+  const bool cifra = std::ranges::any_of(pal, [](char c) {
+    return (c >= '0' && c <= '9') || kSignosDeCodigo.find(c) != std::string_view::npos;
+  });
   if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado())
     return pal.size() > 1 && zungl.optnpdes;
   return zungen::PalDescoDetectar(pal);

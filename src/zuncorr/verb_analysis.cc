@@ -148,6 +148,35 @@ std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t 
 
 bool Presente(std::string_view pronombre) { return !host::Trim(pronombre).empty(); }
 
+// Words after which no personal form of a verb stands: the indefinite
+// article, the possessives and the article joined to a preposition (el seu
+// id, un id: a noun, not the Spanish imperative of ir).
+constexpr std::string_view kDeterminantes[] = {
+    "al",     "als",    "cada",   "del",    "dels",   "llur",   "llurs",  "meu",    "meus",  "meva",
+    "meves",  "nostra", "nostre", "nostres", "pel",   "pels",   "seu",    "seus",   "seva",  "seves",
+    "teu",    "teus",   "teva",   "teves",  "un",     "una",    "unes",   "uns",    "vostra", "vostre",
+    "vostres"};
+static_assert(std::ranges::is_sorted(kDeterminantes));
+// Weak pronouns and articles: an imperative, Catalan or Spanish, takes its
+// pronouns after it, so none of these stands before one (les id, l'id).
+constexpr std::string_view kAntesDeImperativo[] = {
+    "el", "els", "em", "en", "ens", "es", "et", "hi", "ho", "la", "les", "li", "lo", "los", "me", "nos",
+    "se", "te", "us", "vos"};
+static_assert(std::ranges::is_sorted(kAntesDeImperativo));
+
+// Whether the word before allows a Spanish reading with the person code
+// `pers`: no personal form after a determiner, no imperative after a weak
+// pronoun or an article, written apart or elided.
+bool ContextoAdmite(std::string_view pers) {
+  const std::string antes = host::LCase(zungl.paltext(-1));
+  const std::string p = host::UCase(pers);
+  const bool personal = !p.starts_with(host::VB_INF) && !p.starts_with(host::VB_GER) && !p.starts_with(host::VB_PRT);
+  if (personal && std::ranges::binary_search(kDeterminantes, antes)) return false;
+  if (!p.starts_with(host::VB_IMP)) return true;
+  return !Presente(zungl.infcomplact.pre) && !std::ranges::binary_search(kAntesDeImperativo, antes) &&
+         !std::ranges::binary_search(kDeterminantes, antes);
+}
+
 }  // namespace
 
 bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& modelo,
@@ -210,14 +239,15 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   }
 
   // A Spanish conjugation of a verb of the source dictionary; a word that
-  // reads as a name is none (the acronym ID, not id of ir).
+  // reads as a name is none (the acronym ID, not id of ir), nor a reading
+  // that the word before rules out.
   if (SeLeeComoNombre() || !CoAnalizaVb("vbmodcas", pal, l)) return out;
   RSet formas(zungl.bd_oriflex_VeuOri);
   RSet lema(zungl.bd_metabas_IdOri);
   bool tomada = false;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
     const std::string inf = l.raiz[i] + l.terminf[i];
-    if (!SeekPalabra(formas, inf, "VeuOri")) continue;
+    if (!ContextoAdmite(l.pers[i]) || !SeekPalabra(formas, inf, "VeuOri")) continue;
     if (VerSiEnDicVorn()) return {host::PALREC_NO, "", "", tvb};
     lema.Seek({formas("IdOri")});
     if (lema.noesta) continue;

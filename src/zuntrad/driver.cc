@@ -233,9 +233,10 @@ void Trad() {
       TrTrad(host::TR_RESET);
       while (TrTrad(host::TR_NORMAL) == SI) {
       }
+      // The last word too: no word after it brings it back into view.
       if (late.Trad3.bound()) {
         const long back = late.tr3NumPalsRetardo();
-        for (long n = -1; n >= -back; --n)
+        for (long n = 0; n >= -back; --n)
           if (!late.Trad3(n)) break;
       }
     } else if (dtr == zungl.dtrvalcas) {

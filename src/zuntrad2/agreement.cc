@@ -14,7 +14,9 @@
 #include "zuncorr/word_keys.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zungen/run_cache.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
@@ -34,11 +36,27 @@ using host::zungl;
 // when it must change (del -> de la) and goes no further.
 constexpr std::string_view kContractions[] = {"al", "als", "del", "dels", "pel", "pels"};
 static_assert(std::ranges::is_sorted(kContractions));
-// Numerals with a form of their own for each gender only in "dos": they
-// come from the first pass as they must stand.
-constexpr std::string_view kNumerals[] = {"cinc", "deu", "dos", "huit", "nou",
+// The numerals before a noun are taken as the first pass wrote them, but
+// for two, the one of two genders (dues cases, dos llibres), whose feminine
+// the dictionaries may file as a lemma of its own.
+constexpr std::string_view kNumerals[] = {"cinc", "deu", "dos",  "dues", "huit", "nou",
                                           "quatre", "set", "sis", "tres", "vuit"};
 static_assert(std::ranges::is_sorted(kNumerals));
+
+std::string Numeral(std::string_view word, int target) {
+  if (word != "dos" && word != "dues") return std::string(word);
+  return target == host::FLX_FSIN || target == host::FLX_FPLU || target == host::FLX_FPLUALT ? "dues" : "dos";
+}
+// The conjunctions that join two words of one phrase (la casa blanca i
+// antiga); any other one (quan, si, perquè) opens a clause, and a walk ends
+// at it.
+constexpr std::string_view kCoordinating[] = {"i", "ni", "o"};
+static_assert(std::ranges::is_sorted(kCoordinating));
+
+bool JoinsPhrase(std::string_view word, int part) {
+  return (part & 255) != host::PART_CONJ || host::InList(word, kCoordinating);
+}
+
 // Words after the noun that open another phrase: the walk to the right ends.
 // The Spanish articles stop it too: the word after the cursor is not
 // translated yet (las is also the Catalan adjective las, lassa).
@@ -90,12 +108,20 @@ constexpr int kPhraseClasses[] = {host::PART_SUBSADJ, host::PART_ADJ, host::PART
 // germà, un germà.
 constexpr int kDeterminerClasses[] = {host::PART_ADJ, host::PART_DET};
 
+// The first pass chose a lemma other than a verb for the word: nou, the
+// translation of nueva, is no form of noure.
+bool TranslatedAsNoVerb(std::string_view pal) {
+  const zungen::DicValResult chosen = zungen::DicValBuscar(pal, nullptr, nullptr);
+  return chosen.found && !zungen::IsVerb(*chosen.rbas);
+}
+
 }  // namespace
 
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
 
 bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun) {
-  if (host::LCase(pal) == host::UCase(pal) || host::InList(pal, kNoVerbForms)) return false;
+  if (host::LCase(pal) == host::UCase(pal) || host::InList(pal, kNoVerbForms) || TranslatedAsNoVerb(pal))
+    return false;
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
   if (zuntrad::TrEsVbVal(pal, cell) != SI) return false;
@@ -148,7 +174,7 @@ class NounPhrase {
         if (e.form != e.word) Prepend(Cased(e, e.form), true);
         return;  // a contraction that agrees is not part of the run
       }
-      if (host::InList(e.word, kNumerals)) e.form = e.word;
+      if (host::InList(e.word, kNumerals)) e.form = Numeral(e.word, target_);
 
       const int word_class = e.part & 255;
       switch (word_class) {
@@ -169,6 +195,9 @@ class NounPhrase {
           break;
         case host::PART_CONJ:
         case host::PART_ADV:
+          // An adverb qualifies an adjective before the noun (la molt
+          // bonica casa); next to the noun it is outside the phrase.
+          if (!JoinsPhrase(e.word, e.part) || ((e.part & 255) == host::PART_ADV && pos == -1)) return;
           Prepend(e.prefix.empty() ? e.word : e.prefix + "'" + e.word, false);
           break;
         default:
@@ -218,7 +247,7 @@ class NounPhrase {
           break;
         case host::PART_CONJ:
         case host::PART_ADV:
-          if (further || OpensPhrase(pos + 1)) return;
+          if (further || !JoinsPhrase(e.word, e.part) || OpensPhrase(pos + 1)) return;
           Append(e.word);
           break;
         default:
@@ -308,6 +337,9 @@ void Apply() {
   }
 }
 
+// The words that can stand before an elided article: tota l'aigua.
+constexpr int kArticleBefore[] = {host::PART_DET};
+
 // The elided weak pronouns a word can be written with: m'obre, s'activa.
 constexpr std::string_view kElidedPronouns[] = {"m", "n", "s", "t"};
 static_assert(std::ranges::is_sorted(kElidedPronouns));
@@ -328,7 +360,13 @@ bool AfterWeakPronoun() {
 //   el seu germà (not germà as an adjective of la seu);
 // - a word after a weak pronoun is a verb and gets no agreement.
 zuntrad::PartFlexio Head() {
-  zuntrad::PartFlexio head = zuntrad::TrPartValSubsAdj(zungl.paldic(0), zungl.paldic(-1),
+  // A word written with an elided de or article stands after it, not after
+  // the word before: the user of interfície d'usuari is a noun, no
+  // adjective of interfície.
+  const std::string& written = zungl.paltext(0);
+  const std::string before =
+      zuntrad::TrPAux(written) != host::LCase(written) ? zuntrad::TrPAux(written) : zungl.paldic(-1);
+  zuntrad::PartFlexio head = zuntrad::TrPartValSubsAdj(zungl.paldic(0), before,
                                                        zuntrad::TrPAux(zungl.paltext(1)), 0);
   const int word_class = head.part & 255;
   if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {
@@ -351,13 +389,17 @@ bool Tr3Concord() {
   const zuntrad::PartFlexio head = Head();
   bool changed = false;
   if ((head.part & 255) == host::PART_SUBS) {
-    const int flex = head.flexio == 0 ? host::FLX_MSIN : head.flexio;
+    const int flex = PhraseInflection(head.flexio == 0 ? host::FLX_MSIN : head.flexio);
+    if (flex == 0) return SI;  // nothing tells the gender or the number
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
     zungl.sustfrcorr = zungl.paltext(0);
     NounPhrase phrase(flex);
-    // A noun written with an elided de (d'aigua) begins its phrase.
-    if (host::LCase(host::Left(zungl.paltext(0), 2)) != "d'") phrase.WalkLeft();
+    // A noun written with an elided de (d'aigua) begins its phrase; one
+    // written with its elided article (l'usuari) too, unless a determiner
+    // stands before the article (tota l'aigua).
+    const std::string elided = host::LCase(host::Left(zungl.paltext(0), 2));
+    if (elided != "d'" && (elided != "l'" || FormHeldAs(Cut(-1), kArticleBefore))) phrase.WalkLeft();
     phrase.WalkRight();
     changed = phrase.changed();
   } else if ((head.part & 255) == host::PART_ADJ) {

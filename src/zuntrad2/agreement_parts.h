@@ -28,6 +28,15 @@ bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun = false);
 // subject.
 bool IsCopular(std::string_view infinitive);
 
+// The inflection the phrase of the noun at the cursor, of inflection
+// `flexio` by its reading, is put into: `flexio`, but for a gender or a
+// number that the noun's form leaves open (la clau and el clau, la variable
+// as a noun or an adjective, el tipus and els tipus), which the phrase as it
+// stands tells: an elided article on the noun, the nearest determiner or
+// adjective before it (and the one before that when both agree), the word
+// after it.  0 when a gender or number is left open that no word tells.
+int PhraseInflection(int flexio);
+
 // The queued word is an adjective: when its form in the inflection of the
 // word it belongs to differs from it, the registers name the word alone with
 // that form in its letter case, and the answer is true; otherwise nothing is

@@ -21,7 +21,12 @@ static_assert(std::ranges::is_sorted(kPronounsBeforeVerb));
 
 bool IsPronounBeforeVerb(std::string_view pal) { return host::InList(host::LCase(pal), kPronounsBeforeVerb); }
 
-bool FormHeldAs(std::string_view pal, std::span<const int> parts) {
+namespace {
+
+// Calls `each` with the form row of every lemma of `pal` of one of the
+// classes `parts`, until it answers true; true when it did.
+template <typename Each>
+bool ForEachReading(std::string_view pal, std::span<const int> parts, Each each) {
   const host::Zungl& z = host::zungl;
   zungen::RSet forms(z.bd_metaflex_Veu);
   if (!zuncorr::SeekPalabra(forms, pal, "Veu")) return false;
@@ -30,9 +35,25 @@ bool FormHeldAs(std::string_view pal, std::span<const int> parts) {
     lemma.Seek({forms("IdMeta")});
     if (lemma.noesta) continue;
     const int part = static_cast<int>(zungen::Int(lemma, "Part") & 255);
-    if (std::ranges::find(parts, part) != parts.end()) return true;
+    if (std::ranges::find(parts, part) != parts.end() && each(forms)) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool FormHeldAs(std::string_view pal, std::span<const int> parts) {
+  return ForEachReading(pal, parts, [](const zungen::RSet&) { return true; });
+}
+
+unsigned InflectionsHeldAs(std::string_view pal, std::span<const int> parts) {
+  unsigned held = 0;
+  ForEachReading(pal, parts, [&held](const zungen::RSet& form) {
+    const auto flexio = zungen::Int(form, "Flexio");
+    if (flexio >= 0 && flexio < 32) held |= 1U << flexio;
+    return false;
+  });
+  return held;
 }
 
 }  // namespace zuntrad2

@@ -13,6 +13,12 @@ namespace zuntrad2 {
 // (compared in their low 8 bits).
 bool FormHeldAs(std::string_view pal, std::span<const int> parts);
 
+// The inflections (a set of bits, 1 << Flexio) that the rows of the target
+// form `pal` give it within its lemmas of the word classes `parts`: both
+// genders for clau (the nail and the key) and variable (the noun and the
+// adjective), one for casa; 0 when no such lemma holds the form.
+unsigned InflectionsHeldAs(std::string_view pal, std::span<const int> parts);
+
 // `pal` (any letter case) is a weak pronoun that is no other word and stands
 // before a verb: em, et, es, ens, us, me, te, se, li, hi, ho.  The word after
 // one is a verb form, whatever noun or adjective it is spelled like (es

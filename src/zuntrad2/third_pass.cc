@@ -108,9 +108,14 @@ bool Trad3(long n) {
   // like a word of this sentence would take that word's entry (hi ha
   // cases. no ha arxius).
   if (n < 0 && n >= -lspals.ipa && SentenceEndBehind(n)) return true;
+  // The word at the cursor was queued as it was translated: an entry of its
+  // text is its own, and waits for it rather than going to a word behind
+  // it spelled alike (hi ha aigua i ha vi).
+  const std::string at_cursor = zungl.paldic(0);
   if (!zungen::DamePalabra(n)) return false;
   const CursorKeeper keeper(from_end);
   zuncorr::CoInfCompl();
+  if (n < 0 && zungl.paldic(0) == at_cursor) return true;
   if (PassesGate()) LateRules();
   return true;
 }

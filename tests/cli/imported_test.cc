@@ -89,6 +89,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Tenemos que salir antes de las nueve.", {"Hem de sortir abans de les nou.\n"}},
       {"Hay dos coches en el garaje.", {"a dos cotxes "}},
       {"Hay sitio. No hay coches.", {"No hi ha cotxes."}},  // a second hay in the text
+      {"Hay agua y hay sitio.", {"i hi ha lloc."}},         // and in the same sentence
       {U8(u8"Nunca hemos comido allí."), {"Mai hem "}},
       {"No la he visto desde el lunes.", {"No l'he "}},
       {"Su casa es grande.", {"La seva casa"}},
@@ -144,6 +145,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Los datos son correctos.", "", U8(u8"dades són")},
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
+      {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
@@ -202,6 +204,18 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"El color de la señal es rojo."), U8(u8"El color del senyal és vermell.\n")},
       {U8(u8"Mi madre vive aquí."), U8(u8"La meva mare viu aquí.\n")},
       {"Le ayuda mucho.", "Li ajuda molt.\n"},
+      // The last word of the text gets its agreement too.
+      {"Mi madre", "La meva mare\n"},
+      {"Los datos", "Les dades\n"},
+      // An adjective keeps its feminine (nova, not the walnut's nou).
+      {"Mi hermana compra una casa nueva.", "La meva germana compra una casa nova.\n"},
+      {"Hemos recibido su carta.", "Hem rebut la seva carta.\n"},
+      {"Tengo dos cartas.", "Tinc dues cartes.\n"},
+      // clau is a noun of both genders (the nail, the key): the phrase keeps
+      // the gender the Spanish gave it.
+      {U8(u8"Esta clave está obsoleta."), U8(u8"Aquesta clau està obsoleta.\n")},
+      // A noun after an elided de is no adjective of the noun before it.
+      {"La interfaz de usuario.", U8(u8"La interfície d'usuari.\n")},
       // A verb form before the noun spelled like an adjective (tens): the verb.
       {"Tienes cambios nuevos.", "Tens canvis nous.\n"},
       // The Spanish article ahead is not taken as the adjective las.

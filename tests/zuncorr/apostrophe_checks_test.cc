@@ -38,6 +38,8 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 15, 'IdOri': 0, 'Part': PART_SUBS}
 {'IdMeta': 16, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 0, 'TipoVb': 0}
 {'IdMeta': 17, 'IdOri': 0, 'Part': PART_ABR, 'ApostrofLa': 0, 'ApostrofDe': 0}
+{'IdMeta': 18, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 0}
+{'IdMeta': 19, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 0}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'home'}
@@ -59,6 +61,8 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 11, 'Flexio': FLX_MSIN, 'Veu': 'hàmster'}
 {'IdMeta': 16, 'Flexio': 0, 'Veu': 'està'}
 {'IdMeta': 17, 'Flexio': FLX_MSIN, 'Veu': 'http'}
+{'IdMeta': 18, 'Flexio': FLX_FSIN, 'Veu': 'l'}
+{'IdMeta': 19, 'Flexio': FLX_FSIN, 'Veu': 'o'}
 )";
 constexpr std::string_view kPron = R"(
 {'Veu': 'hi', 'Pos': 35}
@@ -141,6 +145,11 @@ TEST_F(ApostropheTest, KnownWordByItsLexiconFlags) {
       {"[l'HTTP] segur", {}},
       {"[d'HTTP]", {}},
       {"[d'http]", {"d'http", "de http"}},  // in small letters it is read as a word
+      // A letter alone is the letter's name, with the article or de elided
+      // or not.
+      {"la [O] majúscula", {}},
+      {"[l'O] majúscula", {}},
+      {"[d'L] petita", {}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -184,6 +193,13 @@ TEST_F(ApostropheTest, AnyWordByItsFirstLetter) {
       // ... but not one whose letter is a vowel, nor a word of a heading.
       {"de [ONU]", {"de ONU", "d'ONU"}},
       {"DE [HOME] SOL", {"DE HOME", "D'HOME"}},
+      // A letter alone is the letter's name: not judged either way ...
+      {"la [A] majúscula", {}},
+      {"La [O] majúscula", {}},
+      {"la [u] de", {}},
+      {"de [L] petita", {}},
+      // ... but the preposition and the conjunctions are words.
+      {"de [o]", {"de o", "d'o"}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -233,6 +233,8 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
   VerbRows extra;
   extra.metabas = "{'IdMeta': 90, 'IdOri': 0, 'Part': PART_ABR}\n";
   extra.metaflex = "{'IdMeta': 90, 'Flexio': FLX_MSIN, 'Veu': 'núm.'}\n";
+  extra.vbmodcas = "{'Model': 1, 'Persona': 'IMP5', 'Termin': 'ad'}\n";  // cantad: canteu
+  extra.vbmodval = "{'Model': 1, 'Persona': 'IMP5', 'Termin': 'eu'}\n";
   VerbFixture fixture(extra);
   zungl.optpades = 1;
   const std::string kNo = "|Paraula no reconeguda", kCas = "|Castellanisme";
@@ -247,6 +249,9 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"L'arxiuu canta", false, {"L'arxiuu" + kNo}},     // small letters after the particle
       {"la casa x86 canta", false, {}},                  // a figure
       {"la casa x86 canta", true, {"x86" + kNo}},
+      {"la casa d$ canta", false, {}},  // a piece of code
+      {"la casa gtk+ canta", false, {}},
+      {"la casa gtk+ canta", true, {"gtk+" + kNo}},
       {"la casa núm. bonica", false, {}},                // the abbreviation with its point
       {"la casa núm bonica", false, {"núm" + kNo}},
       {"la casa iCansó canta", false, {}},               // capitals inside: a name
@@ -277,6 +282,13 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"la casa cansó . Canta", false, {"cansó" + kNo}},  // a sentence ends
       {"la casa cansó ( ) canta", false, {}},
       {"la casa cansó ( canta )", false, {"cansó" + kNo}},
+      // A Spanish reading the word before rules out: a personal form after
+      // a determiner, an imperative after a weak pronoun or an article.
+      {"una cantaba", false, {"cantaba" + kNo}},
+      {"la casa cantad", false, {"cantad" + kCas}},
+      {"la casa la cantad", false, {"cantad" + kNo}},
+      {"una cantad", false, {"cantad" + kNo}},
+      {"la casa l'cantad", false, {"l'cantad" + kNo}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

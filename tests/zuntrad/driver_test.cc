@@ -26,7 +26,7 @@ using testing::Doubles;
 // Doubles of the later passes and the other direction.
 struct Passes {
   static inline std::deque<bool> trad3_answers;  // false once exhausted
-  static inline long trad3_empties_at = 0;       // Trad3(n) empties the queue at this n
+  static inline long trad3_empties_at = 1;       // Trad3(n) empties the queue at this n (1: never)
   static inline int tritrad_steps = 0;           // TriTrad(TR_NORMAL) answers SI this often
 
   static bool Trad3(long n) {
@@ -59,7 +59,7 @@ class TranslationRunTest : public testing::StepsTest {
  protected:
   TranslationRunTest() {
     Passes::trad3_answers.clear();
-    Passes::trad3_empties_at = 0;
+    Passes::trad3_empties_at = 1;
     Passes::tritrad_steps = 0;
     Doubles::dictionary = {{"cuál", "quina cosa"}};
   }
@@ -193,18 +193,19 @@ TEST_F(TranslationRunTest, ClosingStepRunsTheThirdPassWhileTheQueueHoldsAWord) {
   }
 }
 
-TEST_F(TranslationRunTest, FlushGoesBackUntilAThirdPassCallAnswersFalse) {
+TEST_F(TranslationRunTest, FlushGoesBackFromTheLastWordUntilAThirdPassCallAnswersFalse) {
   const struct {
     std::string_view text;
     std::deque<bool> answers;
     std::string_view calls;
   } kCases[] = {
-      {"", {}, "Trad3 -1"},  // an empty list: one call
-      {"a b", {false}, "Trad3 -1"},
-      {"a b c", {true, true, false}, "Trad3 -1; Trad3 -2; Trad3 -3"},
+      // From the last word back: the last word is seen once the text ends.
+      {"", {}, "Trad3 0"},  // an empty list: one call
+      {"a b", {false}, "Trad3 0"},
+      {"a b c", {true, true, false}, "Trad3 0; Trad3 -1; Trad3 -2"},
       {"a b c d e f g",
        {true, true, true, true, true, true},
-       "Trad3 -1; Trad3 -2; Trad3 -3; Trad3 -4; Trad3 -5"},
+       "Trad3 0; Trad3 -1; Trad3 -2; Trad3 -3; Trad3 -4; Trad3 -5"},
   };
   late.Trad3.Bind(Passes::Trad3);
   late.TradMec.Bind(nullptr);
@@ -226,7 +227,7 @@ TEST_F(TranslationRunTest, QueueOfAnEarlierRunDoesNotReachTheNextDocument) {
   Load("el perro");
   Trad();
   EXPECT_EQ("", Doubles::queue);
-  EXPECT_EQ("Trad3 -1", Calls());  // the flush only: no closing step saw a queue
+  EXPECT_EQ("Trad3 0", Calls());  // the flush only: no closing step saw a queue
 }
 
 // Records the run kind while a word is translated, or fails.

@@ -47,8 +47,11 @@ TEST_F(AgreementTest, WordsBeforeTheNounTakeItsGenderAndNumber) {
       // agrees is not part of the run.
       {"del [casa]", "de la casa", ":de:la:casa:"},
       {"al del [llibre]", "al del llibre"},
-      // The numerals come from the first pass as they must stand.
-      {"dos [cases]", "dos cases"},
+      // The numerals come from the first pass as they must stand, but for
+      // two, which has a feminine.
+      {"dos [cases]", "dues cases", ":dues:cases:"},
+      {"dues [llibres]", "dos llibres", ":dos:llibres:"},
+      {"els dos [cases]", "les dues cases", ":les:dues:cases:"},
       // An adverb enters in lower case; the run keeps its letter case.
       {"el Bé antic [casa]", "la bé antiga casa", ":la:bé:antiga:casa:"},
       // An elided article keeps the capital of the word only at its start,
@@ -60,6 +63,12 @@ TEST_F(AgreementTest, WordsBeforeTheNounTakeItsGenderAndNumber) {
       {"el xyz [casa]", "el xyz casa"},
       {"el , [casa]", "el , casa"},
       {"[casa]", "casa"},
+      // A conjunction that opens a clause, and an adverb next to the noun,
+      // are outside its phrase.
+      {"antic perquè [casa]", "antic perquè casa"},
+      {"antic bé [casa]", "antic bé casa"},
+      // A noun written with its elided article begins its phrase.
+      {"antiga [l'home]", "antiga l'home"},
   };
   for (const Case& c : kCases) Check(c);
 }
@@ -77,6 +86,7 @@ TEST_F(AgreementTest, WordsAfterTheNounTakeItsGenderAndNumber) {
       {"la [casa] de llibres", "la casa de llibres"},
       {"la [casa] pinta antic", "la casa pinta antic"},  // a verb that is no copula
       {"la [casa] blanca", "la casa blanca"},            // an unchanged phrase writes nothing
+      {"la [casa] perquè antic", "la casa perquè antic"},  // a clause begins
       // A Spanish article ahead is not translated yet: no Catalan adjective
       // of the same spelling (las, lassa) is taken.
       {"la [casa] las", "la casa las"},
@@ -97,6 +107,21 @@ TEST_F(AgreementTest, ANounWrittenWithAnElidedDeBeginsItsPhrase) {
   // The word before is left alone; the words after take the noun's
   // inflection, whatever the form row the recognition stood on.
   Check({"el [d'aigua] blanc", "el d'aigua blanca", ":aigua:blanca:"});
+  // A noun or adjective after the elided de is a noun, no adjective of the
+  // noun before.
+  Check({"la casa [d'usuari]", "la casa d'usuari"});
+}
+
+TEST_F(AgreementTest, ANounOfBothGendersKeepsThePhrasesGender) {
+  const Case kCases[] = {
+      {"la [clau] antic", "la clau antiga", ":la:clau:antiga:"},
+      {"el [clau] antiga", "el clau antic", ":el:clau:antic:"},
+      {"les [claus] antic", "les claus antigues", ":les:claus:antigues:"},
+      {"[clau] antiga .", "clau antiga ."},  // nothing tells the gender
+      // The number is the noun's own.
+      {"les [clau] antic", "la clau antiga", ":la:clau:antiga:"},
+  };
+  for (const Case& c : kCases) Check(c);
 }
 
 TEST_F(AgreementTest, AnAdjectiveTakesTheInflectionOfTheWordItBelongsTo) {

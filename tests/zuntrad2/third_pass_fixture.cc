@@ -52,6 +52,9 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 32, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 12}
 {'IdMeta': 33, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofDe': 1, 'ApostrofLa': 1}
 {'IdMeta': 34, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 35, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
+{'IdMeta': 36, 'IdOri': 0, 'Part': PART_CONJ}
+{'IdMeta': 37, 'IdOri': 0, 'Part': PART_SUBSADJ, 'ComprCon': 1, 'ApostrofDe': 1, 'ApostrofLa': 1}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -115,6 +118,13 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 33, 'Flexio': FLX_FSIN, 'Veu': 'ajuda'}
 {'IdMeta': 34, 'Flexio': FLX_MSIN, 'Veu': 'las'}
 {'IdMeta': 34, 'Flexio': FLX_FSIN, 'Veu': 'lassa'}
+{'IdMeta': 35, 'Flexio': FLX_MSIN, 'Veu': 'clau'}
+{'IdMeta': 35, 'Flexio': FLX_FSIN, 'Veu': 'clau'}
+{'IdMeta': 35, 'Flexio': FLX_MPLU, 'Veu': 'claus'}
+{'IdMeta': 35, 'Flexio': FLX_FPLU, 'Veu': 'claus'}
+{'IdMeta': 36, 'Flexio': FLX_NO, 'Veu': 'perquè'}
+{'IdMeta': 37, 'Flexio': FLX_MSIN, 'Veu': 'usuari'}
+{'IdMeta': 37, 'Flexio': FLX_FSIN, 'Veu': 'usuària'}
 )";
 
 constexpr std::string_view kVbModVal = R"(

@@ -55,7 +55,10 @@ TEST_F(Trad3Test, AQueuedWordGetsTheLateRulesAndTheCursorComesBack) {
       // spelled like the queued one (ha) does not take its entry.
       {"ha gent . no [ha]", "ha", -4, "ha gent . no [ha]", ":ha:"},
       {"ha gent ! no [ha]", "ha", -4, "ha gent ! no [ha]", ":ha:"},
-      {"ha gent , no [ha]", "ha", -4, "hi ha gent , no [ha]", ""},  // within the sentence it does
+      // A word behind the cursor spelled like the word at the cursor leaves
+      // it the entry, which is the cursor word's own.
+      {"ha gent , no [ha]", "ha", -4, "ha gent , no [ha]", ":ha:"},
+      {"ha gent , no [i]", "ha", -4, "hi ha gent , no [i]", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

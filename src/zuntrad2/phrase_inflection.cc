@@ -1,0 +1,105 @@
+// The gender and number a noun phrase is put into.  The head noun tells
+// them, except where its form belongs to both genders or both numbers: a
+// lemma that is a noun and an adjective (variable: la variable, un valor
+// variable), two nouns of one spelling (el clau, the nail; la clau, the
+// key), a noun of both genders (l'artista), a noun of both numbers (el
+// tipus, els tipus).  There the first pass has already written the words
+// around the noun in the gender and number of the Spanish phrase, which is
+// the best evidence left.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zungen/cursor.h"
+#include "zuntrad2/agreement_parts.h"
+#include "zuntrad2/homographs.h"
+
+namespace zuntrad2 {
+namespace {
+
+using host::zungl;
+
+constexpr unsigned Bit(int flexio) { return 1U << flexio; }
+constexpr unsigned kMasculine = Bit(host::FLX_MSIN) | Bit(host::FLX_MPLU) | Bit(host::FLX_MPLUALT);
+constexpr unsigned kFeminine = Bit(host::FLX_FSIN) | Bit(host::FLX_FPLU) | Bit(host::FLX_FPLUALT);
+constexpr unsigned kSingular = Bit(host::FLX_MSIN) | Bit(host::FLX_FSIN);
+constexpr unsigned kPlural = Bit(host::FLX_MPLU) | Bit(host::FLX_FPLU) | Bit(host::FLX_MPLUALT) | Bit(host::FLX_FPLUALT);
+
+constexpr int kNounClasses[] = {host::PART_SUBS, host::PART_SUBSADJ};
+// The words that stand in a noun's phrase and show its gender and number.
+constexpr int kAgreeingClasses[] = {host::PART_ADJ, host::PART_SUBSADJ, host::PART_ART, host::PART_DET};
+
+// One feature, gender or number: the set of its values `held` gives it,
+// `first` and `second` its two values; 0 when both or neither.
+unsigned Definite(unsigned held, unsigned first, unsigned second) {
+  const bool a = (held & first) != 0;
+  const bool b = (held & second) != 0;
+  return a == b ? 0 : (a ? first : second);
+}
+
+struct Features {
+  unsigned gender = 0;  // kMasculine, kFeminine or 0 (open)
+  unsigned number = 0;  // kSingular, kPlural or 0 (open)
+
+  // Fills what is open from what `held` tells.
+  void Complete(unsigned held) {
+    if (gender == 0) gender = Definite(held, kMasculine, kFeminine);
+    if (number == 0) number = Definite(held, kSingular, kPlural);
+  }
+  bool Settled() const { return gender != 0 && number != 0; }
+};
+
+// The word at `offset` as the phrase writes it: lower case, without an
+// elided prefix; `prefix` the prefix ("l" of l'antiga).
+std::string WordAt(long offset, std::string& prefix) {
+  std::string word = host::LCase(zungen::Palabra(offset));
+  prefix.clear();
+  if (const std::size_t apostrophe = word.find('\''); apostrophe != std::string::npos) {
+    prefix = word.substr(0, apostrophe);
+    word.erase(0, apostrophe + 1);
+  }
+  return word;
+}
+
+// What the word at `offset` tells, when it is a determiner or an adjective:
+// an elided article tells the singular (l'antiga).
+unsigned Evidence(long offset, bool& agrees) {
+  std::string prefix;
+  const std::string word = WordAt(offset, prefix);
+  unsigned held = word.empty() ? 0 : InflectionsHeldAs(word, kAgreeingClasses);
+  agrees = held != 0;
+  if (prefix == "l") held &= kSingular;
+  return held;
+}
+
+}  // namespace
+
+int PhraseInflection(int flexio) {
+  std::string prefix;
+  const std::string head = WordAt(0, prefix);
+  const unsigned held = InflectionsHeldAs(head, kNounClasses);
+  Features f;
+  f.Complete(held);
+  if (held == 0 || f.Settled()) return flexio;
+
+  if (prefix == "l") f.Complete(kSingular);  // l'opció
+  // The nearest word before the noun, and the one before it when the nearer
+  // one agrees with the noun too (les meves claus); then the word after.
+  bool agrees = false;
+  f.Complete(Evidence(-1, agrees));
+  if (agrees) f.Complete(Evidence(-2, agrees));
+  f.Complete(Evidence(1, agrees));
+  if (!f.Settled()) return 0;
+
+  const bool alternative = flexio == host::FLX_MPLUALT || flexio == host::FLX_FPLUALT;
+  const bool masculine = f.gender == kMasculine;
+  if (f.number == kSingular) return masculine ? host::FLX_MSIN : host::FLX_FSIN;
+  if (alternative) return masculine ? host::FLX_MPLUALT : host::FLX_FPLUALT;
+  return masculine ? host::FLX_MPLU : host::FLX_FPLU;
+}
+
+}  // namespace zuntrad2
