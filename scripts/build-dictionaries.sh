@@ -13,8 +13,11 @@
 # the tools and the hand-made data are the same.  The package's data keep
 # their licence: the tables are built here and never committed.
 #   scripts/build-dictionaries.sh          (after scripts/build.sh)
+# ZUN_BUILD_DIR names another build folder than build/ (its tools, its
+# data/): scripts/test.sh --sanitize uses its own.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${ZUN_BUILD_DIR:-$root/build}"
 package=apertium-spa-cat
 data=/usr/share/apertium/apertium-spa-cat
 
@@ -24,17 +27,17 @@ if [ -z "$version" ] || [ ! -d "$data" ]; then
   exit 1
 fi
 command -v lt-print >/dev/null || { echo "build-dictionaries: lt-print not found (package lttoolbox-dev)" >&2; exit 1; }
-importer="$root/build/tools/importer/zunimport"
+importer="$build/tools/importer/zunimport"
 [ -x "$importer" ] || { echo "build-dictionaries: $importer not built (scripts/build.sh)" >&2; exit 1; }
-zunset="$root/build/tools/zunset"
+zunset="$build/tools/zunset"
 [ -x "$zunset" ] || { echo "build-dictionaries: $zunset not built (scripts/build.sh)" >&2; exit 1; }
-zunbrowse="$root/build/tools/zunbrowse"
+zunbrowse="$build/tools/zunbrowse"
 [ -x "$zunbrowse" ] || { echo "build-dictionaries: $zunbrowse not built (scripts/build.sh)" >&2; exit 1; }
-zunmanifest="$root/build/tools/zunmanifest"
+zunmanifest="$build/tools/zunmanifest"
 [ -x "$zunmanifest" ] || { echo "build-dictionaries: $zunmanifest not built (scripts/build.sh)" >&2; exit 1; }
 hand_made="$root/data/manifest.txt"
 
-out_root="$root/build/data"
+out_root="$build/data"
 name="${version//[^A-Za-z0-9.+~-]/_}"
 out="$out_root/$name"
 stamp="$version $(find "$root/data" -type f -not -path "$root/data/sample/*" | LC_ALL=C sort |

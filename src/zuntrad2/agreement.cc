@@ -115,6 +115,14 @@ bool TranslatedAsNoVerb(std::string_view pal) {
   return chosen.found && !zungen::IsVerb(*chosen.rbas);
 }
 
+// The first pass translated the word as a verb form (pot, of poder).
+bool TranslatedAsVerb(std::string_view pal) {
+  // The run keeps a conjugated verb under its form with the row of its
+  // infinitive, which the look-up by form does not take.
+  const auto chosen = zungl.colval.find(pal);
+  return chosen != zungl.colval.end() && zungen::IsVerb(*chosen->second.first);
+}
+
 }  // namespace
 
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
@@ -339,6 +347,7 @@ void Apply() {
 
 // The words that can stand before an elided article: tota l'aigua.
 constexpr int kArticleBefore[] = {host::PART_DET};
+constexpr int kArticleOrDeterminer[] = {host::PART_ART, host::PART_DET};
 
 // The elided weak pronouns a word can be written with: m'obre, s'activa.
 constexpr std::string_view kElidedPronouns[] = {"m", "n", "s", "t"};
@@ -369,11 +378,18 @@ zuntrad::PartFlexio Head() {
   zuntrad::PartFlexio head = zuntrad::TrPartValSubsAdj(zungl.paldic(0), before,
                                                        zuntrad::TrPAux(zungl.paltext(1)), 0);
   const int word_class = head.part & 255;
-  if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {
+  if (TranslatedAsVerb(zungl.paldic(0))) {
+    head.part = 0;  // pot, a form of poder: no noun (the jar)
+  } else if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {
     head.part = 0;  // es activa, s'activa: a verb, no adjective
   } else if (word_class == host::PART_SUBS) {
     const int next = zuntrad::TrPartVal(Cut(1), 0).part & 255;
-    if ((next == host::PART_SUBS || next == host::PART_SUBSADJ) && FormHeldAs(zungl.paldic(0), kPhraseClasses))
+    // An adjective stands before a noun after a determiner (el seu germà,
+    // el nou cotxe); without one the word is the noun (en manera crua, not
+    // maner, tame).
+    const bool modifies = FormHeldAs(zungl.paldic(0), kArticleBefore) ||
+                          (FormHeldAs(zungl.paldic(0), kDeterminerClasses) && FormHeldAs(Cut(-1), kArticleOrDeterminer));
+    if ((next == host::PART_SUBS || next == host::PART_SUBSADJ) && modifies)
       head.part = 0;
   } else if (word_class == host::PART_ADJ &&
              (zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255) == host::PART_SUBSADJ &&

@@ -6,7 +6,7 @@
 // tipus, els tipus).  There the first pass has already written the words
 // around the noun in the gender and number of the Spanish phrase, which is
 // the best evidence left.
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,8 +30,12 @@ constexpr unsigned kSingular = Bit(host::FLX_MSIN) | Bit(host::FLX_FSIN);
 constexpr unsigned kPlural = Bit(host::FLX_MPLU) | Bit(host::FLX_FPLU) | Bit(host::FLX_MPLUALT) | Bit(host::FLX_FPLUALT);
 
 constexpr int kNounClasses[] = {host::PART_SUBS, host::PART_SUBSADJ};
-// The words that stand in a noun's phrase and show its gender and number.
-constexpr int kAgreeingClasses[] = {host::PART_ADJ, host::PART_SUBSADJ, host::PART_ART, host::PART_DET};
+// The words that stand in a noun's phrase and show its gender and number,
+// each class asked only when the one before it has no reading of the word:
+// les is the article, whatever rarer word is spelt so.
+constexpr int kArticles[] = {host::PART_ART};
+constexpr int kDeterminers[] = {host::PART_DET};
+constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
 
 // One feature, gender or number: the set of its values `held` gives it,
 // `first` and `second` its two values; 0 when both or neither.
@@ -65,15 +69,28 @@ std::string WordAt(long offset, std::string& prefix) {
   return word;
 }
 
-// What the word at `offset` tells, when it is a determiner or an adjective:
-// an elided article tells the singular (l'antiga).
-unsigned Evidence(long offset, bool& agrees) {
+// What the word before the noun at `offset` tells, when it is an article, a
+// determiner or an adjective: an elided article tells the singular
+// (l'antiga).
+unsigned Before(long offset, bool& agrees) {
   std::string prefix;
   const std::string word = WordAt(offset, prefix);
-  unsigned held = word.empty() ? 0 : InflectionsHeldAs(word, kAgreeingClasses);
+  unsigned held = 0;
+  if (!word.empty())
+    for (const std::span<const int> classes : {std::span<const int>(kArticles), std::span<const int>(kDeterminers),
+                                               std::span<const int>(kAdjectives)})
+      if ((held = InflectionsHeldAs(word, classes)) != 0) break;
   agrees = held != 0;
   if (prefix == "l") held &= kSingular;
   return held;
+}
+
+// What the word after the noun tells, when it is an adjective; a word with
+// an elided prefix (d'un) opens another phrase.
+unsigned After() {
+  std::string prefix;
+  const std::string word = WordAt(1, prefix);
+  return word.empty() || !prefix.empty() ? 0 : InflectionsHeldAs(word, kAdjectives);
 }
 
 }  // namespace
@@ -90,9 +107,9 @@ int PhraseInflection(int flexio) {
   // The nearest word before the noun, and the one before it when the nearer
   // one agrees with the noun too (les meves claus); then the word after.
   bool agrees = false;
-  f.Complete(Evidence(-1, agrees));
-  if (agrees) f.Complete(Evidence(-2, agrees));
-  f.Complete(Evidence(1, agrees));
+  f.Complete(Before(-1, agrees));
+  if (agrees) f.Complete(Before(-2, agrees));
+  f.Complete(After());
   if (!f.Settled()) return 0;
 
   const bool alternative = flexio == host::FLX_MPLUALT || flexio == host::FLX_FPLUALT;

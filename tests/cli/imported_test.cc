@@ -216,6 +216,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Esta clave está obsoleta."), U8(u8"Aquesta clau està obsoleta.\n")},
       // A noun after an elided de is no adjective of the noun before it.
       {"La interfaz de usuario.", U8(u8"La interfície d'usuari.\n")},
+      // A verb form spelled like a noun (pot, the jar) is no head.
+      {"La puerta abierta puede cerrarse.", "La porta oberta pot tancar-se.\n"},
+      // A noun after no determiner is no adjective (manera, not maner).
+      {"Se guarda en modo crudo.", "Es guarda en manera crua.\n"},
       // A verb form before the noun spelled like an adjective (tens): the verb.
       {"Tienes cambios nuevos.", "Tens canvis nous.\n"},
       // The Spanish article ahead is not taken as the adjective las.
