@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "host/encoding.h"
 #include "host/errors.h"
@@ -264,7 +265,6 @@ class Jobs::Workers {
   // Asks every worker to finish; what they wrote at the end, in the order
   // they were started.
   std::vector<Result> Finish() {
-    if (workers_.empty()) Start();  // the dictionaries are opened, and closed, even for no piece
     std::vector<Result> ends;
     for (Worker& w : workers_) {
       Message ask;
@@ -333,12 +333,56 @@ int DefaultJobs() {
   return static_cast<int>(std::clamp<unsigned>(cores, 1, kMaxDefaultJobs));
 }
 
-Jobs::Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const MakePieceRun& make)
-    : inputs_(inputs), jobs_(std::max(1, jobs)), to_(to), workers_(std::make_unique<Workers>(inputs, jobs_, make)) {}
+Jobs::Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const MakePieceRun& make,
+           std::function<void()> before_workers)
+    : inputs_(inputs), jobs_(std::max(1, jobs)), to_(to), make_(make), before_workers_(std::move(before_workers)) {}
 
 Jobs::~Jobs() = default;
 
 void Jobs::Run(const Input& input, const Piece& piece, bool render, const Done& done) {
+  if (here_) {
+    Here(input, piece, render, done);
+    return;
+  }
+  if (!workers_ && !held_) {
+    held_ = Held{&input, piece, render};
+    return;
+  }
+  if (!workers_) {  // a second piece: the run goes to the workers
+    if (before_workers_) before_workers_();
+    workers_ = std::make_unique<Workers>(inputs_, jobs_, make_);
+    const Held first = *std::exchange(held_, std::nullopt);
+    Give(*first.input, first.piece, first.render, done);
+  }
+  Give(input, piece, render, done);
+}
+
+void Jobs::Drain(const Done& done) {
+  if (held_) {  // a first input of one piece: the run stays here
+    const Held first = *std::exchange(held_, std::nullopt);
+    Here(*first.input, first.piece, first.render, done);
+    return;
+  }
+  if (!workers_) return;
+  while (next_ < given_) {
+    workers_->Wait();
+    WriteReady(done);
+  }
+}
+
+void Jobs::Here(const Input& input, const Piece& piece, bool render, const Done& done) {
+  if (!here_) here_ = make_(to_);
+  doc_.Load(host::ToCp1252(piece.utf8));
+  here_->Run(input, piece, doc_);
+  if (!render) {
+    done("");
+    return;
+  }
+  const host::Text8 back = doc_.Render();
+  done(host::ToUtf8(back.text, back.kept));
+}
+
+void Jobs::Give(const Input& input, const Piece& piece, bool render, const Done& done) {
   // Pieces run ahead of the one written next by at most this many, so that
   // one slow piece does not make the others pile up in memory.
   const long ahead = 4L * jobs_;
@@ -350,13 +394,6 @@ void Jobs::Run(const Input& input, const Piece& piece, bool render, const Done& 
   WriteReady(done);
 }
 
-void Jobs::Drain(const Done& done) {
-  while (next_ < given_) {
-    workers_->Wait();
-    WriteReady(done);
-  }
-}
-
 void Jobs::WriteReady(const Done& done) {
   while (std::optional<Result> r = workers_->Take(next_)) {
     ++next_;
@@ -366,7 +403,12 @@ void Jobs::WriteReady(const Done& done) {
 }
 
 void Jobs::Finish() {
-  for (Result& end : workers_->Finish()) Deliver(end, to_);
+  if (workers_) {
+    for (Result& end : workers_->Finish()) Deliver(end, to_);
+    return;
+  }
+  if (!here_) here_ = make_(to_);  // no piece at all: the dictionaries are opened, as with one job
+  here_->Finish();
 }
 
 }  // namespace cli

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -54,28 +55,45 @@ int DefaultJobs();
 // them, and a failure in a worker is thrown, as a script error with the same
 // message, where one process would have stopped.  A piece is run in
 // whichever worker is free: translating or checking a piece must not depend
-// on what ran before it in its process.
+// on what ran before it in its process.  A run whose first input is one
+// piece (a paragraph from an editor) starts no worker: all its pieces are
+// run here, with a PieceRun made here.  `before_workers` is called once,
+// before the first worker starts.
 class Jobs : public PieceRunner {
  public:
-  Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const MakePieceRun& make);
+  Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const MakePieceRun& make,
+       std::function<void()> before_workers);
   ~Jobs() override;  // stops the workers still running
   Jobs(const Jobs&) = delete;
   Jobs& operator=(const Jobs&) = delete;
 
   void Run(const Input& input, const Piece& piece, bool render, const Done& done) override;
   void Drain(const Done& done) override;
-  // After the last input: each worker's Finish (a worker is started for it
-  // when none ran, so that the dictionaries are opened), what they wrote
-  // then, in the order they were started.
+  // After the last input: the Finish of each worker, what they wrote then in
+  // the order they were started, or that of the PieceRun made here.
   void Finish();
 
  private:
   class Workers;
+  // The first piece, kept until a second one or the end of its input says
+  // where the run goes.
+  struct Held {
+    const Input* input;
+    Piece piece;
+    bool render;
+  };
+  void Here(const Input& input, const Piece& piece, bool render, const Done& done);
+  void Give(const Input& input, const Piece& piece, bool render, const Done& done);
   void WriteReady(const Done& done);
 
   std::span<const Input> inputs_;
   int jobs_;
   const RunOutputs& to_;
+  const MakePieceRun& make_;
+  std::function<void()> before_workers_;
+  std::optional<Held> held_;
+  std::unique_ptr<PieceRun> here_;  // the run's PieceRun when it runs here
+  Document doc_;
   std::unique_ptr<Workers> workers_;
   long given_ = 0;  // pieces given out
   long next_ = 0;   // the next piece to write

@@ -104,6 +104,11 @@ TEST_F(JobsTest, OneJobAndFourWriteTheSameBytesColdAndWarm) {
       EXPECT_EQ(cold, second);
     }
   }
+  // A first input of one piece keeps the whole run in one process.
+  tmp_.Write("one.txt", U8(u8"Una frase.\n"));
+  const std::string here = Run({"translate", "es-ca"}, {"one.txt", "es.txt"}, 1, false);
+  EXPECT_EQ(here, Run({"translate", "es-ca"}, {"one.txt", "es.txt"}, 4, false));
+  EXPECT_EQ(here.substr(0, here.find('\n') + 1) + Run({"translate", "es-ca"}, {"es.txt"}, 1, false), here);
 }
 
 // check --fix writes each file over itself: the same files with four jobs.
