@@ -412,4 +412,35 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
   }
 }
 
+// Translating from Catalan, the reading of an ambiguous form that a word
+// alone gets: the function word, the commonest verb and its mood, and the
+// hand-made set phrases, on the imported tables.
+TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "i_metaflex_IdMetaFlex.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Ens diu que vols venir fins a casa.", "Nos dice que quieres venir hasta casa."},  // not ente, vuelos, fines
+      {"Llavors feu el que heu dit.", U8(u8"Entonces hacéis el que habéis dicho.")},         // not semillas, feudo, dedo
+      {"Un llibre nou i una casa nova.", "Un libro nuevo y una casa nueva."},
+      {"Els nens poden jugar i volen sortir.", U8(u8"Los niños pueden jugar y quieren salir.")},  // not podar, volar
+      {"Ell seria metge.", U8(u8"Él sería médico.")},                                       // not seriar
+      {"Vull que estigueu atents.", U8(u8"Quiero que estéis atentos.")},  // a subjunctive away from the start
+      {"Estigueu atents.", "Estad atentos."},                              // at the start, an imperative
+      {"La casa on viuen.", "La casa donde viven."},                       // the relative
+      {"Si ho sabeu, digueu-ho.", U8(u8"Si lo sabéis, decidlo.")},          // the verb, not the adjective sabeo
+      {"Dels nens i pels camins.", U8(u8"De los niños y por los caminos.")},  // Spanish has no dels or pels
+      {"Un regal per a la mare des de casa.", "Un regalo para la madre desde casa."},
+      {"Fes clic per obrir el fitxer.", "Haz clic para abrir el fichero."},  // per before an infinitive
+      {U8(u8"Gràcies per venir."), "Gracias por venir."},
+      {U8(u8"Ha de ser així."), U8(u8"Debe ser así.")},  // haver de before an infinitive
+      {"Hi ha de tot.", "Hay de todo."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", RunOn("translate ca-es", c.text));
+  }
+}
+
 }  // namespace
