@@ -216,6 +216,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Esta clave está obsoleta."), U8(u8"Aquesta clau està obsoleta.\n")},
       // A noun after an elided de is no adjective of the noun before it.
       {"La interfaz de usuario.", U8(u8"La interfície d'usuari.\n")},
+      // An adjective after a de-complement goes with the noun the Spanish
+      // made it agree with.
+      {U8(u8"Un conjunto de datos vacío."), "Un conjunt de dades buit.\n"},
+      {"Un enlace del icono remoto.", U8(u8"Un enllaç de la icona remota.\n")},
       // A verb form spelled like a noun (pot, the jar) is no head.
       {"La puerta abierta puede cerrarse.", "La porta oberta pot tancar-se.\n"},
       // A noun after no determiner is no adjective (manera, not maner).
