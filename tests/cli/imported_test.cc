@@ -216,6 +216,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Esta clave está obsoleta."), U8(u8"Aquesta clau està obsoleta.\n")},
       // A noun after an elided de is no adjective of the noun before it.
       {"La interfaz de usuario.", U8(u8"La interfície d'usuari.\n")},
+      // An adjective after a de-complement goes with the noun the Spanish
+      // made it agree with.
+      {U8(u8"Un conjunto de datos vacío."), "Un conjunt de dades buit.\n"},
+      {"Un enlace del icono remoto.", U8(u8"Un enllaç de la icona remota.\n")},
       // A verb form spelled like a noun (pot, the jar) is no head.
       {"La puerta abierta puede cerrarse.", "La porta oberta pot tancar-se.\n"},
       // A noun after no determiner is no adjective (manera, not maner).
@@ -406,6 +410,19 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
     SCOPED_TRACE(c.text + " " + c.options);
     EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
   }
+}
+
+// A paragraph is translated as it would be alone, whatever the paragraphs
+// before it analysed (the infinitive of the last verb analysed in one).
+TEST(ImportedTablesTest, AParagraphIsTranslatedAsIfItCameAlone) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::string alone = Translate("El ayuntamiento ha aprobado.", "");
+  EXPECT_EQ("L'ajuntament ha aprovat.\n", alone);
+  EXPECT_EQ("Cal tenir en compte que l'ajuntament ha aprovat.\n\nHi ha gent.\n\n" + alone,
+            Translate("Hay que tener en cuenta que el ayuntamiento ha aprobado.\n\nHay gente.\n\n"
+                      "El ayuntamiento ha aprobado.",
+                      ""));
 }
 
 // Translating from Catalan, the reading of an ambiguous form that a word
