@@ -25,6 +25,7 @@
 #include "zuntradi/enclitics.h"
 #include "zuntradi/hyphens.h"
 #include "zuntradi/tradmeci.h"
+#include "zuntradi/rules.h"
 #include "zuntradi/word_rules.h"
 
 namespace zuntradi {
@@ -205,6 +206,7 @@ bool StepOtraPal() {
 bool TriTrad(int modo) {
   if (modo == host::TR_RESET) {
     _TriTrad_estado = host::TR_INICIO;
+    _TriReVaigEtc_pasado = {};
     return SI;
   }
   switch (_TriTrad_estado) {

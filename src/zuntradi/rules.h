@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "zuncorr/verb_analysis.h"
+
 namespace zuntradi {
 
 // The Spanish reading of the enclitic "-los" after the verb at the cursor:
@@ -18,5 +20,32 @@ namespace zuntradi {
 // end of the text or any other word ends the search.  The pair it is given
 // is not read; the second reading is always "", so a single form results.
 std::pair<std::string, std::string> TriReLos(std::string_view palpro, std::string_view palpro2);
+
+// The periphrastic past at the cursor (vaig, vas, va, vam, vau, van and the
+// longer vares, vàrem, vàreu, vàren before an infinitive): the two words
+// become the Catalan simple past of the infinitive in the auxiliary's
+// person, in the auxiliary's letter case, with the infinitive's attached
+// pronouns behind it (Va dir-ho: Digué-ho), and the cursor stands on it.
+// Always NO, so that dictionary translation translates the new word.  An
+// auxiliary before any other word, or before a verb the tables cannot
+// conjugate, is left as it is.
+bool TriReVaigEtc();
+
+// The simple past that TriReVaigEtc wrote last: the word's index and text
+// and the auxiliary's person code.  Its Catalan form may read otherwise too
+// (feu: also the present of fer; foren: also the old conditional of ser;
+// anàrem: also the -ra subjunctive), so dictionary translation takes that
+// person first.
+struct PeriphrasticPast {
+  long ipa = -1;
+  std::string text;
+  std::string pers;
+};
+extern PeriphrasticPast _TriReVaigEtc_pasado;
+
+// When the word at the cursor is the simple past TriReVaigEtc wrote, moves
+// the readings of its person code to the front of `vb`, the others keeping
+// their order; in every case forgets that word.
+void TriLecturaPerifrastica(zuncorr::VbLecturas& vb);
 
 }  // namespace zuntradi

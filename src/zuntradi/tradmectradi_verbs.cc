@@ -4,6 +4,7 @@
 // infinitive, and only then translates it by its chosen Spanish verb in the
 // same person code.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -47,6 +48,31 @@ static_assert(std::ranges::is_sorted(kEncliticForms));
 
 bool TakesPronouns(std::string_view pers) {
   return std::ranges::binary_search(kEncliticForms, pers.substr(0, 3));
+}
+
+// The Spanish weak pronouns, the longer first where one begins another.
+constexpr std::string_view kSpanishPronouns[] = {"las", "les", "los", "nos", "la", "le", "lo", "me", "os", "se", "te"};
+
+// The pronouns of a Spanish group written as one word, each followed by a
+// blank (melo: "me lo "); the group itself and a blank when it does not
+// split into pronouns.
+std::string ApartPronouns(std::string_view group) {
+  std::string apart;
+  for (std::string_view rest = group; !rest.empty();) {
+    const auto it = std::ranges::find_if(kSpanishPronouns, [&](std::string_view p) { return rest.starts_with(p); });
+    if (it == std::end(kSpanishPronouns)) return std::string(group) + " ";
+    apart += std::string(*it) + " ";
+    rest.remove_prefix(it->size());
+  }
+  return apart;
+}
+
+// The Spanish verb form with its pronouns: a simple past (the form that the
+// periphrastic past becomes, dir-ho after va: digué-ho) takes them before
+// it as separate words (lo dijo, me lo dio); the other forms as one word.
+std::string WithPronouns(const std::string& form, const std::string& pronouns, std::string_view pers) {
+  if (pronouns.empty() || !pers.starts_with("PPS")) return TriJuntaVbPron(form, pronouns, pers);
+  return ApartPronouns(pronouns) + form;
 }
 
 RSet& OnTable(const std::shared_ptr<RSet>& rs, std::string_view name, Db* bd) {
@@ -94,6 +120,7 @@ void InfinitiveRule(TriTranslation& t) {
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (!Analyse(pal, t.vb)) return;
   OrderReadings(t.vb, OpensClause());
+  TriLecturaPerifrastica(t.vb);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];
     if (pers.empty()) break;
@@ -126,6 +153,7 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   if (!analysed) return;
   // With its pronouns attached the form is an imperative wherever it stands.
   OrderReadings(t.vb, /*clause_start=*/true);
+  TriLecturaPerifrastica(t.vb);
 
   // Readings of other forms count only when the form has no reading that
   // takes pronouns.
@@ -145,10 +173,10 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
     // A gerund is asked for with "#", which the model may have for the form
     // that takes pronouns; without it, the plain gerund.
     const std::string form = TriVozFlex(host::UCase(pers) == host::VB_GER ? pers + "#" : pers);
-    t.Found(form.empty() ? form : TriJuntaVbPron(form, first, pers));
+    t.Found(form.empty() ? form : WithPronouns(form, first, pers));
     if (form.empty()) continue;
-    zuntrad::TradMecDsVer(TriJuntaVbPron(form, first, pers), zungl.ls_alt, pers, infinitive);
-    if (!second.empty()) zuntrad::TradMecDsVer(TriJuntaVbPron(form, second, pers), zungl.ls_alt, pers, infinitive);
+    zuntrad::TradMecDsVer(WithPronouns(form, first, pers), zungl.ls_alt, pers, infinitive);
+    if (!second.empty()) zuntrad::TradMecDsVer(WithPronouns(form, second, pers), zungl.ls_alt, pers, infinitive);
   }
 }
 

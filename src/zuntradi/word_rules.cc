@@ -1,15 +1,17 @@
 #include "zuntradi/word_rules.h"
 
-#include <array>
+#include "zuntradi/rules.h"
 
 namespace zuntradi {
 namespace {
 
 // One row per trigger word, in byte order; a rule is added as one row as it
 // is written ({"hi", TriReHi}; a rule with arguments through a lambda:
-// {"picant", [] { return TriRePicar("GER", ""); }}).  With the first row the
-// declaration becomes `constexpr zuntrad::WordRule kWordRules[] = {...};`.
-constexpr std::array<zuntrad::WordRule, 0> kWordRules{};
+// {"picant", [] { return TriRePicar("GER", ""); }}).
+constexpr zuntrad::WordRule kWordRules[] = {
+    {"va", TriReVaigEtc},  {"vaig", TriReVaigEtc}, {"vam", TriReVaigEtc},
+    {"van", TriReVaigEtc}, {"vas", TriReVaigEtc},  {"vau", TriReVaigEtc},
+};
 static_assert(zuntrad::IsRuleTable(kWordRules));
 
 }  // namespace

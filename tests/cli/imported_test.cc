@@ -460,3 +460,27 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
 }
 
 }  // namespace
+
+// The Catalan periphrastic past becomes the Spanish preterite in the
+// auxiliary's person; va before anything but an infinitive stays a verb of
+// its own.
+TEST(ImportedTablesTest, ThePeriphrasticPastBecomesThePreterite) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {"Ahir vam anar al mercat.", "", "Ayer fuimos al mercado."},
+      {"Va dir-ho.", "", "Lo dijo."},
+      {"VA ANAR A CASA.", "", "FUE A CASA."},
+      {"Van fer una festa.", "", "Hicieron una fiesta."},
+      {"Vau venir tard.", "", "Vinisteis tarde."},
+      {U8(u8"Vaig cantar una cançó."), "--variety valencian", U8(u8"Canté una canción.")},
+      {U8(u8"La casa va bé."), "", "La casa va bien."},
+      {"Va a casa.", "", "Va a casa."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want + "\n", RunOn("translate ca-es " + c.options, c.text));
+  }
+}

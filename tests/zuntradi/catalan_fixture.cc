@@ -31,6 +31,11 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ant'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
 {'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
+{'Model': 1, 'Persona': 'PISS4', 'Termin': 'àrem'}
+{'Model': 1, 'Persona': 'PPS1', 'Termin': 'í'}
+{'Model': 1, 'Persona': 'PPS3', 'Termin': 'à'}
+{'Model': 1, 'Persona': 'PPS4', 'Termin': 'àrem'}
+{'Model': 1, 'Persona': 'PPS6', 'Termin': 'aren'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'eure'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'eu'}
 {'Model': 2, 'Persona': 'PART1', 'Termin': 'ist'}
@@ -55,6 +60,11 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ando'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'ado'}
 {'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
+{'Model': 1, 'Persona': 'PISS4', 'Termin': 'áramos'}
+{'Model': 1, 'Persona': 'PPS1', 'Termin': 'é'}
+{'Model': 1, 'Persona': 'PPS3', 'Termin': 'ó'}
+{'Model': 1, 'Persona': 'PPS4', 'Termin': 'amos'}
+{'Model': 1, 'Persona': 'PPS6', 'Termin': 'aron'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'er'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'e'}
 {'Model': 2, 'Persona': 'IMP2', 'Termin': 'e'}

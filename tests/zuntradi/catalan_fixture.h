@@ -5,11 +5,13 @@
 // Verb models (Catalan vbmodval, Spanish vbmodcas), person codes and endings:
 //   Catalan 1 -ar   INF ar  PRI1 o  PRI3 a  PRI5 eu  PRI6 en  PII1 ava  PII3 ava
 //                   IMP2 a  IMP5 eu  PRS3 i  GER ant  PART1 at  PART2 ada
+//                   PPS1 í  PPS3 à  PPS4 àrem  PPS6 aren (no PPS5)  PISS4 àrem
 //   Catalan 2 veure INF eure  PRI3 eu  PART1 ist
 //   Catalan 3 haver INF aver  PRI1 e  PRI3 a
 //   Catalan 4 donar INF onar  PRI1 ono  PRI3 óna  IMP2 óna (dóna)
 //   Spanish 1 -ar   INF ar  PRI3 a  PRI5 áis  PII1 aba  PII3 aba  IMP2 a  IMP5 ad
 //                   PRS3 e  GER ando  PART1 ado  PART2 ada
+//                   PPS1 é  PPS3 ó  PPS4 amos  PPS6 aron  PISS4 áramos
 //   Spanish 2 -er   INF er  PRI3 e  IMP2 e  GER iendo  PII3 ía  PART1 ido
 //   Spanish 3 haber INF aber  PRI1 e  PRI3 a  PII1 abía (no PII3)
 //   Spanish 4 ver   INF er  PRI3 e  PART1 isto
