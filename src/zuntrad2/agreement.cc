@@ -115,6 +115,14 @@ bool TranslatedAsNoVerb(std::string_view pal) {
   return chosen.found && !zungen::IsVerb(*chosen.rbas);
 }
 
+// The first pass translated the word as a verb form (pot, of poder).
+bool TranslatedAsVerb(std::string_view pal) {
+  // The run keeps a conjugated verb under its form with the row of its
+  // infinitive, which the look-up by form does not take.
+  const auto chosen = zungl.colval.find(pal);
+  return chosen != zungl.colval.end() && zungen::IsVerb(*chosen->second.first);
+}
+
 }  // namespace
 
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
@@ -146,7 +154,9 @@ struct Examined {
 
 class NounPhrase {
  public:
-  explicit NounPhrase(int target) : target_(target) {}
+  // `complemented`: the inflections of the noun this one is a complement of
+  // through de, 0 when it is none.
+  NounPhrase(int target, unsigned complemented) : target_(target), complemented_(complemented) {}
 
   bool changed() const { return changed_; }
 
@@ -223,6 +233,7 @@ class NounPhrase {
             // A participle before an adjective is no predicate of the noun.
             const int next = zuntrad::TrPartVal(zungen::Palabra(pos + 1), 0).part;
             if (next == host::PART_ADJ || next == host::PART_SUBSADJ) return;
+            if (BelongsToTheNounBefore(ParticipleInflection(e.verb.person), target_, complemented_, 0)) return;
             const std::string form =
                 zuncorr::VerFlexionParti(e.word, Cut(pos - 1), e.verb.infinitive, target_, e.word);
             Append(form != e.word ? Changed(Cased(e, form)) : e.written);
@@ -242,6 +253,7 @@ class NounPhrase {
           break;
         case host::PART_ADJ:
         case host::PART_SUBSADJ:
+          if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0)) return;
           Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
           if (further) return;
           break;
@@ -316,7 +328,14 @@ class NounPhrase {
     return host::InList(next, kArticles);
   }
 
+  // The inflection of a participle by its person code: PART1 .. PART4.
+  static unsigned ParticipleInflection(std::string_view person) {
+    const char digit = person.empty() ? '0' : person.back();
+    return digit >= '1' && digit <= '4' ? 1U << (digit - '0') : 0;
+  }
+
   int target_;
+  unsigned complemented_;
   bool changed_ = false;
 };
 
@@ -339,6 +358,7 @@ void Apply() {
 
 // The words that can stand before an elided article: tota l'aigua.
 constexpr int kArticleBefore[] = {host::PART_DET};
+constexpr int kArticleOrDeterminer[] = {host::PART_ART, host::PART_DET};
 
 // The elided weak pronouns a word can be written with: m'obre, s'activa.
 constexpr std::string_view kElidedPronouns[] = {"m", "n", "s", "t"};
@@ -369,11 +389,18 @@ zuntrad::PartFlexio Head() {
   zuntrad::PartFlexio head = zuntrad::TrPartValSubsAdj(zungl.paldic(0), before,
                                                        zuntrad::TrPAux(zungl.paltext(1)), 0);
   const int word_class = head.part & 255;
-  if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {
+  if (TranslatedAsVerb(zungl.paldic(0))) {
+    head.part = 0;  // pot, a form of poder: no noun (the jar)
+  } else if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {
     head.part = 0;  // es activa, s'activa: a verb, no adjective
   } else if (word_class == host::PART_SUBS) {
     const int next = zuntrad::TrPartVal(Cut(1), 0).part & 255;
-    if ((next == host::PART_SUBS || next == host::PART_SUBSADJ) && FormHeldAs(zungl.paldic(0), kPhraseClasses))
+    // An adjective stands before a noun after a determiner (el seu germà,
+    // el nou cotxe); without one the word is the noun (en manera crua, not
+    // maner, tame).
+    const bool modifies = FormHeldAs(zungl.paldic(0), kArticleBefore) ||
+                          (FormHeldAs(zungl.paldic(0), kDeterminerClasses) && FormHeldAs(Cut(-1), kArticleOrDeterminer));
+    if ((next == host::PART_SUBS || next == host::PART_SUBSADJ) && modifies)
       head.part = 0;
   } else if (word_class == host::PART_ADJ &&
              (zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255) == host::PART_SUBSADJ &&
@@ -394,7 +421,7 @@ bool Tr3Concord() {
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
     zungl.sustfrcorr = zungl.paltext(0);
-    NounPhrase phrase(flex);
+    NounPhrase phrase(flex, ComplementedNoun());
     // A noun written with an elided de (d'aigua) begins its phrase; one
     // written with its elided article (l'usuari) too, unless a determiner
     // stands before the article (tota l'aigua).

@@ -6,15 +6,17 @@
 // tipus, els tipus).  There the first pass has already written the words
 // around the noun in the gender and number of the Spanish phrase, which is
 // the best evidence left.
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/homographs.h"
 
@@ -30,8 +32,12 @@ constexpr unsigned kSingular = Bit(host::FLX_MSIN) | Bit(host::FLX_FSIN);
 constexpr unsigned kPlural = Bit(host::FLX_MPLU) | Bit(host::FLX_FPLU) | Bit(host::FLX_MPLUALT) | Bit(host::FLX_FPLUALT);
 
 constexpr int kNounClasses[] = {host::PART_SUBS, host::PART_SUBSADJ};
-// The words that stand in a noun's phrase and show its gender and number.
-constexpr int kAgreeingClasses[] = {host::PART_ADJ, host::PART_SUBSADJ, host::PART_ART, host::PART_DET};
+// The words that stand in a noun's phrase and show its gender and number,
+// each class asked only when the one before it has no reading of the word:
+// les is the article, whatever rarer word is spelt so.
+constexpr int kArticles[] = {host::PART_ART};
+constexpr int kDeterminers[] = {host::PART_DET};
+constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
 
 // One feature, gender or number: the set of its values `held` gives it,
 // `first` and `second` its two values; 0 when both or neither.
@@ -65,18 +71,72 @@ std::string WordAt(long offset, std::string& prefix) {
   return word;
 }
 
-// What the word at `offset` tells, when it is a determiner or an adjective:
-// an elided article tells the singular (l'antiga).
-unsigned Evidence(long offset, bool& agrees) {
+// What the word before the noun at `offset` tells, when it is an article, a
+// determiner or an adjective: an elided article tells the singular
+// (l'antiga).
+unsigned Before(long offset, bool& agrees) {
   std::string prefix;
   const std::string word = WordAt(offset, prefix);
-  unsigned held = word.empty() ? 0 : InflectionsHeldAs(word, kAgreeingClasses);
+  unsigned held = 0;
+  if (!word.empty())
+    for (const std::span<const int> classes : {std::span<const int>(kArticles), std::span<const int>(kDeterminers),
+                                               std::span<const int>(kAdjectives)})
+      if ((held = InflectionsHeldAs(word, classes)) != 0) break;
   agrees = held != 0;
   if (prefix == "l") held &= kSingular;
   return held;
 }
 
+// What the word after the noun tells, when it is an adjective; a word with
+// an elided prefix (d'un) opens another phrase.
+unsigned After() {
+  std::string prefix;
+  const std::string word = WordAt(1, prefix);
+  return word.empty() || !prefix.empty() ? 0 : InflectionsHeldAs(word, kAdjectives);
+}
+
+// The prepositions and contractions that make a noun the complement of the
+// noun before them.
+constexpr std::string_view kOf[] = {"de", "del", "dels"};
+
 }  // namespace
+
+unsigned ComplementedNoun(long at) {
+  // Where the de stands: a word of its own (de, del, dels), or elided on the
+  // noun (d'entrada) or on its determiner (d'aquesta casa).
+  std::string prefix;
+  WordAt(at, prefix);
+  long of = at;
+  if (prefix != "d") {
+    const std::string before = WordAt(at - 1, prefix);
+    const bool determiner =
+        InflectionsHeldAs(before, kArticles) != 0 || InflectionsHeldAs(before, kDeterminers) != 0;
+    if (host::InList(before, kOf) || (determiner && prefix == "d")) {
+      of = at - 1;
+    } else if (determiner && host::InList(WordAt(at - 2, prefix), kOf)) {
+      of = at - 2;  // de la casa
+    } else {
+      return 0;
+    }
+  }
+  return InflectionsHeldAs(WordAt(of - 1, prefix), kNounClasses);
+}
+
+unsigned AdjectiveInflections(std::string_view word) { return InflectionsHeldAs(word, kAdjectives); }
+
+bool BelongsToTheNounBefore(unsigned own, int flexio, unsigned before, long at) {
+  // An alternative plural agrees as the plain one.
+  const int plain = flexio == host::FLX_MPLUALT ? host::FLX_MPLU : flexio == host::FLX_FPLUALT ? host::FLX_FPLU : flexio;
+  if (before == 0 || (own & Bit(plain)) != 0 || (own & before) == 0) return false;
+  // The Spanish noun after de had the adjective's gender and number where
+  // the Catalan one has another (l'enllaç de l'icono remoto: la icona
+  // remota): the adjective is its own.
+  const long index = host::lspals.ipa + at;
+  if (index < 0 || index >= static_cast<long>(host::lspals.colTx.size())) return true;
+  const std::string& source = host::lspals.colTx[static_cast<std::size_t>(index)].palori;
+  const int source_flexio = source.empty() ? 0 : zuntrad::TrPart(host::LCase(source), 0).flexio;
+  return source_flexio <= 0 || source_flexio > host::FLX_FPLU || (own & Bit(source_flexio)) == 0;
+}
 
 int PhraseInflection(int flexio) {
   std::string prefix;
@@ -90,9 +150,9 @@ int PhraseInflection(int flexio) {
   // The nearest word before the noun, and the one before it when the nearer
   // one agrees with the noun too (les meves claus); then the word after.
   bool agrees = false;
-  f.Complete(Evidence(-1, agrees));
-  if (agrees) f.Complete(Evidence(-2, agrees));
-  f.Complete(Evidence(1, agrees));
+  f.Complete(Before(-1, agrees));
+  if (agrees) f.Complete(Before(-2, agrees));
+  f.Complete(After());
   if (!f.Settled()) return 0;
 
   const bool alternative = flexio == host::FLX_MPLUALT || flexio == host::FLX_FPLUALT;

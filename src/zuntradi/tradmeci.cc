@@ -153,10 +153,13 @@ void ApostropheFallback(Attempts& a, const std::string& written) {
 }
 
 // Writes `text` over the current word: a text of one word in the word's
-// letter case, one of several as it is (it becomes several words).
+// letter case; one of several (it becomes several words) as it is, but
+// with the word's capital or capitals (Dels nens: De los niños), so that a
+// capital the text has of its own stays where the word is in small letters.
 void Write(const std::string& text, int tipoletra) {
   const bool one_word = text.find(' ') == std::string::npos;
-  zuncorr::ModiPalabra(one_word ? zuncorr::PonMayuscula(text, tipoletra) : text, host::MODO_MODIFICAR);
+  const bool capitals = tipoletra == host::TL_PRIMERAMAYUS || tipoletra == host::TL_TODOMAYUS;
+  zuncorr::ModiPalabra(one_word || capitals ? zuncorr::PonMayuscula(text, tipoletra) : text, host::MODO_MODIFICAR);
 }
 
 }  // namespace

@@ -25,44 +25,53 @@ using host::zungl;
 class ShippedPhrasesTest : public testing::LocTest {};
 
 TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
-  const host::Text8 text = host::ToCp1252(table_builder::ReadFile(std::string(ZUN_HAND_MADE_DATA) + "/phrases/d_frfetes.txt"));
-  ASSERT_TRUE(text.kept.empty()) << "a character outside the code page 1252";
-  std::set<std::tuple<std::string, std::string, long long>> seen;
-  std::size_t checked = 0, rows = 0;
-  table_builder::ForEachLine(text.text, [&](std::string_view line, std::size_t number) {
-    SCOPED_TRACE("d_frfetes.txt:" + std::to_string(number));
-    ++rows;
-    const host::Row row = zungen::ParseRecordText(line, host::ConstantValue);
-    ASSERT_EQ(nullptr, row.Find("IdOri")) << "a hand-made row is filed by its form";
-    const std::string& clau = row.At("Clau").Text();
-    const std::string& ori = row.At("FrOri").Text();
-    const std::string& meta = row.At("FrMeta").Text();
-    const long long use = row.At("TradCorr").Int();
-    EXPECT_TRUE(use == host::LOC_TRAD || use == host::LOC_CORR);
-    EXPECT_TRUE(seen.emplace(clau, ori, use).second) << "given twice";
+  const struct {
+    std::string_view file;
+    std::size_t at_least;  // rows
+    bool translation_only;  // the Catalan-to-Spanish set: no checker rows
+  } kFiles[] = {{"d_frfetes.txt", 50, false}, {"i_frfetes.txt", 5, true}};
+  for (const auto& f : kFiles) {
+    SCOPED_TRACE(std::string(f.file));
+    const host::Text8 text =
+        host::ToCp1252(table_builder::ReadFile(std::string(ZUN_HAND_MADE_DATA) + "/phrases/" + std::string(f.file)));
+    ASSERT_TRUE(text.kept.empty()) << "a character outside the code page 1252";
+    std::set<std::tuple<std::string, std::string, long long>> seen;
+    std::size_t checked = 0, rows = 0;
+    table_builder::ForEachLine(text.text, [&](std::string_view line, std::size_t number) {
+      SCOPED_TRACE(std::to_string(number));
+      ++rows;
+      const host::Row row = zungen::ParseRecordText(line, host::ConstantValue);
+      ASSERT_EQ(nullptr, row.Find("IdOri")) << "a hand-made row is filed by its form";
+      const std::string& clau = row.At("Clau").Text();
+      const std::string& ori = row.At("FrOri").Text();
+      const std::string& meta = row.At("FrMeta").Text();
+      const long long use = row.At("TradCorr").Int();
+      EXPECT_TRUE(use == host::LOC_TRAD || (use == host::LOC_CORR && !f.translation_only));
+      EXPECT_TRUE(seen.emplace(clau, ori, use).second) << "given twice";
 
-    zungl.locfrases = host::BoundedArray<host::locfrase>(1, 1);
-    zungen::RSet ff;
-    ff.f = row;
-    const host::locfrase& e = zungl.locfrases(TrLocNuevaFrase(ff));
-    // Words the window holds at once when the cursor stands on the first.
-    EXPECT_GE(e.numpals, 1);
-    EXPECT_LE(e.numpals, host::kLocWindowLast + 1);
-    EXPECT_EQ(e.frasecast, host::LCase(e.frasecast)) << "matched in any letter case";
-    EXPECT_NE("", e.fraseval);
-    EXPECT_NE(e.frasecast, e.fraseval);
-    // Filed under one of its words: the window holds it whenever the
-    // phrase begins at the cursor.
-    EXPECT_NE(std::string::npos, (" " + e.frasecast + " ").find(" " + clau + " ")) << clau;
-    if (e.condicion3 != 0) {
-      EXPECT_EQ(host::LOC_CORR, use) << "only the checker reads a register";
-      EXPECT_TRUE(e.condicion3 == host::optformal || e.condicion3 == host::optmoltformal ||
-                  e.condicion3 == host::optpocformal);
-    }
-    ++checked;
-  });
-  EXPECT_EQ(rows, checked);
-  EXPECT_GT(rows, 50u);
+      zungl.locfrases = host::BoundedArray<host::locfrase>(1, 1);
+      zungen::RSet ff;
+      ff.f = row;
+      const host::locfrase& e = zungl.locfrases(TrLocNuevaFrase(ff));
+      // Words the window holds at once when the cursor stands on the first.
+      EXPECT_GE(e.numpals, 1);
+      EXPECT_LE(e.numpals, host::kLocWindowLast + 1);
+      EXPECT_EQ(e.frasecast, host::LCase(e.frasecast)) << "matched in any letter case";
+      EXPECT_NE("", e.fraseval);
+      EXPECT_NE(e.frasecast, e.fraseval);
+      // Filed under one of its words: the window holds it whenever the
+      // phrase begins at the cursor.
+      EXPECT_NE(std::string::npos, (" " + e.frasecast + " ").find(" " + clau + " ")) << clau;
+      if (e.condicion3 != 0) {
+        EXPECT_EQ(host::LOC_CORR, use) << "only the checker reads a register";
+        EXPECT_TRUE(e.condicion3 == host::optformal || e.condicion3 == host::optmoltformal ||
+                    e.condicion3 == host::optpocformal);
+      }
+      ++checked;
+    });
+    EXPECT_EQ(rows, checked);
+    EXPECT_GE(rows, f.at_least);
+  }
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST_F(TradMeciTest, EachStageAndFallbackFindsItsWords) {
       {"[casa]", "casa"},           // the dictionary wins over the personal table
       {"[wasap]", "mensaje"},       // the personal table
       {"[finde]", "fin de semana"},  // the temporary table, several words
+      {"[Finde]", "Fin de semana"},  // several words in the word's letter case
+      {"[FINDE]", "FIN DE SEMANA"},
       {"[Barcelona]", "Barcelona"},  // a Spanish proper noun stays as written
       {"[Joan]", "Joan"},            // a proper noun, through the capital
       {"papa [Joan]", "papa Juan"},  // translated after papa
