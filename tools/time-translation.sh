@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Times zun's translation in both directions on the same text: a Spanish
-# text of WORDS words (default 100000) made of the paragraphs of a Spanish
-# prose file, repeated, is translated into Catalan, and that Catalan
-# translation back into Spanish.  Prints, per direction, the words of the
-# input, the processor time (user + system) and the words per second of it,
-# and the wall time.  The texts stay in a temporary folder that is removed at
-# the end.
+# Times zun's translation in both directions, and its checking, on the same
+# text: a Spanish text of WORDS words (default 100000) made of the paragraphs
+# of a Spanish prose file, repeated, is translated into Catalan, that Catalan
+# translation is checked and translated back into Spanish.  Prints, per run,
+# the words of the input, the processor time (user + system, of zun and of
+# the processes it starts) and the words per second and microseconds per
+# word of it, and the wall time.  The texts stay in a temporary folder that
+# is removed at the end.
 #   tools/time-translation.sh [WORDS] [SPANISH_PROSE_FILE]
 # The prose file defaults to the Spanish Vim tutor of Debian's vim-runtime;
-# zun is the build's (build/src/cli/zun), with its default dictionaries
-# (the full tables when scripts/build-dictionaries.sh has built them).
+# zun is the build's (build/src/cli/zun; ZUN=PATH times another), with its
+# default dictionaries (the full tables when scripts/build-dictionaries.sh
+# has built them; ZUN_DATA names others); ZUN_OPTIONS are options added to
+# every run (ZUN_OPTIONS="--jobs 4").
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 words="${1:-100000}"
 prose="${2:-/usr/share/vim/vim90/tutor/tutor.es.utf-8}"
-zun="$root/build/src/cli/zun"
+zun="${ZUN:-$root/build/src/cli/zun}"
+read -r -a options <<<"${ZUN_OPTIONS:-}"
 [ -x "$zun" ] || { echo "time-translation: $zun not built (scripts/build.sh)" >&2; exit 1; }
 [ -r "$prose" ] || { echo "time-translation: cannot read $prose" >&2; exit 1; }
 command -v /usr/bin/time >/dev/null || { echo "time-translation: /usr/bin/time not found (package time)" >&2; exit 1; }
@@ -32,17 +36,21 @@ while [ "$(wc -w <"$tmp/es.txt")" -lt "$words" ]; do cat "$tmp/paragraphs.txt" >
 # Cut to the number of words asked for, at the end of a line.
 awk -v max="$words" '{ n += NF; print; if (n >= max) exit }' "$tmp/es.txt" >"$tmp/es-cut.txt"
 
-run() {  # direction, input, output
-  /usr/bin/time -f "%U %S %e" -o "$tmp/time" "$zun" translate "$1" "$2" >"$3" 2>"$tmp/err" ||
+run() {  # what (translate es-ca, ..., check), input, output
+  local what="$1"
+  read -r -a command <<<"$what"
+  /usr/bin/time -f "%U %S %e" -o "$tmp/time" "$zun" "${command[@]}" "${options[@]}" "$2" >"$3" 2>"$tmp/err" ||
     { cat "$tmp/err" >&2; exit 1; }
   read -r user sys wall <"$tmp/time"
   local n
   n=$(wc -w <"$2")
-  awk -v d="$1" -v n="$n" -v u="$user" -v s="$sys" -v w="$wall" 'BEGIN {
+  awk -v d="$what" -v n="$n" -v u="$user" -v s="$sys" -v w="$wall" 'BEGIN {
     cpu = u + s
-    printf "%s: %d words, %.2f s of processor time (%.0f words/s), %.2f s wall\n", d, n, cpu, (cpu > 0 ? n / cpu : 0), w
+    printf "%s: %d words, %.2f s of processor time (%.0f words/s, %.1f us/word), %.2f s wall\n", d, n, cpu,
+           (cpu > 0 ? n / cpu : 0), (n > 0 ? cpu * 1e6 / n : 0), w
   }'
 }
 
-run es-ca "$tmp/es-cut.txt" "$tmp/ca.txt"
-run ca-es "$tmp/ca.txt" "$tmp/es-back.txt"
+run "translate es-ca" "$tmp/es-cut.txt" "$tmp/ca.txt"
+run "check" "$tmp/ca.txt" "$tmp/findings.txt"
+run "translate ca-es" "$tmp/ca.txt" "$tmp/es-back.txt"

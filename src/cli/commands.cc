@@ -14,6 +14,7 @@
 
 #include "host/encoding.h"
 #include "cli/engine.h"
+#include "cli/jobs.h"
 #include "cli/memory.h"
 #include "cli/options.h"
 #include "cli/held_output.h"
@@ -153,39 +154,74 @@ Finding FindingNow(const Current& at, const Prompt& prompt) {
   return f;
 }
 
+// Runs a command's pieces in one process, or in `jobs` worker processes.
+// These open the dictionaries each for itself once zun has opened and
+// closed them: a fault in a table is reported before anything is written,
+// as with one job, and the user's tables, made at their first opening, are
+// made once.  `reports` as RunInputs takes it.
+void RunPieces(const Session& s, WriteBack mode, const std::string& output, int jobs, std::ostream& out,
+               const RunOutputs& to, const MakePieceRun& make, HeldOutput* reports = nullptr) {
+  if (jobs > 1) {
+    Jobs runner(s.inputs, jobs, to, make, [&] { Dictionaries(s.missing_tables).Close(); });
+    RunInputs(s.inputs, mode, output, out, runner, reports);
+    runner.Finish();
+    return;
+  }
+  const std::unique_ptr<PieceRun> run = make(to);
+  RunInputs(
+      s.inputs, mode, output, out,
+      [&](const Input& input, const Piece& piece, Document& doc) { run->Run(input, piece, doc); }, reports);
+  run->Finish();
+}
+
+// The jobs of a run: --jobs, else the default; one where the run answers on
+// the terminal.
+int JobsOf(const Options& o) {
+  if (o.interactive) return 1;
+  return o.jobs > 0 ? o.jobs : DefaultJobs();
+}
+
 // check: reports each finding (FILE:LINE:COLUMN lines, or JSON); --fix
 // applies each proposal or first alternative, --interactive asks, and both
 // write the text back (each file over itself, standard input to the output).
+class CheckRun : public PieceRun {
+ public:
+  CheckRun(const Options& o, Session& s, const RunOutputs& to)
+      : dictionaries_(s.missing_tables), ui_(MakeUi(o, s, o.fix, to.err, at_)), installed_(*ui_) {
+    ui_->on_answer = [](const std::string& answer) { zuncorr::SubstituirPalabra(answer); };
+    if (auto* batch = dynamic_cast<BatchUi*>(ui_.get()); batch != nullptr && !(o.fix || o.interactive)) {
+      batch->on_show = [this, json = o.json, to](const Prompt& prompt) {
+        const Finding f = FindingNow(at_, prompt);
+        if (json) {
+          to.matches.push_back(JsonMatch(f));
+        } else {
+          to.out << FindingLine(f);
+        }
+      };
+    }
+  }
+  void Run(const Input& input, const Piece& piece, Document& doc) override {
+    at_ = {&input, &piece, &doc};
+    CheckDocument();
+  }
+  void Finish() override { dictionaries_.Close(); }
+
+ private:
+  Dictionaries dictionaries_;
+  Current at_;
+  std::unique_ptr<AnsweringUi> ui_;
+  UiInstalled installed_;
+};
+
 int Check(const Options& o, std::ostream& out, std::ostream& err) {
   Session s = Prepare(o);
-  Dictionaries dictionaries(s.missing_tables);
   const bool writes = o.fix || o.interactive;
-  Current at;
-  std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, o.fix, err, at);
-  ui->on_answer = [](const std::string& answer) { zuncorr::SubstituirPalabra(answer); };
-  std::vector<Finding> findings;
+  std::vector<std::string> matches;
   HeldOutput lines(out, "standard output");  // an input's findings, once it has been read through
-  if (auto* batch = dynamic_cast<BatchUi*>(ui.get()); batch != nullptr && !writes) {
-    batch->on_show = [&](const Prompt& prompt) {
-      Finding f = FindingNow(at, prompt);
-      if (o.json) {
-        findings.push_back(std::move(f));
-      } else {
-        lines.stream() << FindingLine(f);
-      }
-    };
-  }
-  const UiInstalled installed(*ui);
-  RunInputs(
-      s.inputs, writes ? WriteBack::kInPlace : WriteBack::kNone, "", out,
-      [&](const Input& input, const Piece& piece, Document& doc) {
-        at = {&input, &piece, &doc};
-        CheckDocument();
-      },
-      &lines);
-  if (o.json) WriteJson(out, findings);
+  RunPieces(s, writes ? WriteBack::kInPlace : WriteBack::kNone, "", JobsOf(o), out, {lines.stream(), err, matches},
+            [&](const RunOutputs& to) { return std::make_unique<CheckRun>(o, s, to); }, &lines);
+  if (o.json) WriteJson(out, std::span<const std::string>(matches));
   CheckWritten(out, "standard output");
-  dictionaries.Close();
   return kExitOk;
 }
 
@@ -195,29 +231,53 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
 // --interactive, else taken unasked and reported on standard error with
 // --verbose.  With --check each piece's Catalan is then checked and every
 // finding put right unasked (reported with --verbose).
-int Translate(const Options& o, std::ostream& out, std::ostream& err) {
-  Session s = Prepare(o);
-  const bool from_catalan = o.direction == "ca-es";
-  Dictionaries dictionaries(s.missing_tables);
-  SentenceMemory memory(o, from_catalan);
-  Current at;
-  std::unique_ptr<AnsweringUi> ui = MakeUi(o, s, true, err, at);
-  AppliedFindingsUi findings(*ui, o.verbose ? &err : nullptr);
-  const UiInstalled installed(*ui);
-  RunInputs(s.inputs, WriteBack::kOutput, o.output, out, [&](const Input& input, const Piece& piece, Document& doc) {
-    at = {&input, &piece, &doc};
-    if (memory.open()) {
-      memory.Translate();
+class TranslateRun : public PieceRun {
+ public:
+  TranslateRun(const Options& o, Session& s, const RunOutputs& to)
+      : o_(o),
+        err_(to.err),
+        from_catalan_(o.direction == "ca-es"),
+        dictionaries_(s.missing_tables),
+        memory_(o, from_catalan_),
+        ui_(MakeUi(o, s, true, to.err, at_)),
+        findings_(*ui_, o.verbose ? &to.err : nullptr),
+        installed_(*ui_) {}
+  void Run(const Input& input, const Piece& piece, Document& doc) override {
+    at_ = {&input, &piece, &doc};
+    if (memory_.open()) {
+      memory_.Translate();
     } else {
-      TranslateDocument(from_catalan);
+      TranslateDocument(from_catalan_);
     }
-    if (o.check) {
-      const UiInstalled walk(findings);
+    if (o_.check) {
+      const UiInstalled walk(findings_);
       CheckTranslation();
     }
-  });
-  if (o.verbose && memory.open()) err << "zun: " << memory.Summary() << '\n';
-  dictionaries.Close();
+  }
+  void Finish() override {
+    if (o_.verbose && memory_.open()) err_ << "zun: " << memory_.Summary() << '\n';
+    dictionaries_.Close();
+  }
+
+ private:
+  const Options& o_;
+  std::ostream& err_;
+  bool from_catalan_;
+  Dictionaries dictionaries_;
+  SentenceMemory memory_;
+  Current at_;
+  std::unique_ptr<AnsweringUi> ui_;
+  AppliedFindingsUi findings_;
+  UiInstalled installed_;
+};
+
+int Translate(const Options& o, std::ostream& out, std::ostream& err) {
+  Session s = Prepare(o);
+  // The sentence memory's counts are the run's own: with a memory, one job.
+  const int jobs = HasSentenceMemory(o, o.direction == "ca-es") ? 1 : JobsOf(o);
+  std::vector<std::string> matches;
+  RunPieces(s, WriteBack::kOutput, o.output, jobs, out, {out, err, matches},
+            [&](const RunOutputs& to) { return std::make_unique<TranslateRun>(o, s, to); });
   return kExitOk;
 }
 
@@ -240,26 +300,58 @@ void CheckReadable(const Input& input) {
   if (!in) throw host::ScriptError(input.name + ": cannot read: " + std::strerror(errno));
 }
 
-void ProcessInput(const Input& input, InputFile& file, Document& doc, const std::function<void(const Piece&)>& each,
-                  std::ostream* out, const std::function<void()>& written) {
+namespace {
+
+// The pieces run here, each made the document and handed to `each`.
+class RunHere : public PieceRunner {
+ public:
+  RunHere(Document& doc, std::function<void(const Input&, const Piece&, Document&)> each)
+      : doc_(doc), each_(std::move(each)) {}
+  void Run(const Input& input, const Piece& piece, bool render, const Done& done) override {
+    doc_.Load(host::ToCp1252(piece.utf8));
+    each_(input, piece, doc_);
+    if (!render) {
+      done("");
+      return;
+    }
+    const host::Text8 back = doc_.Render();
+    done(host::ToUtf8(back.text, back.kept));
+  }
+  void Drain(const Done&) override {}
+
+ private:
+  Document& doc_;
+  std::function<void(const Input&, const Piece&, Document&)> each_;
+};
+
+}  // namespace
+
+void ProcessInput(const Input& input, InputFile& file, PieceRunner& runner, std::ostream* out,
+                  const std::function<void()>& written) {
   PieceReader reader(file.stream(), input.name);
   Progress progress(input.name, file.stamp().regular ? static_cast<std::uint64_t>(file.stamp().bytes) : 0);
+  const PieceRunner::Done done = [&](const std::string& text) {
+    if (out == nullptr) return;
+    *out << text;
+    if (written) written();
+  };
   Piece piece;
   bool first = true;
   while (reader.Next(piece)) {
     if (first && out != nullptr && reader.bom()) *out << kBom;
     first = false;
-    doc.Load(host::ToCp1252(piece.utf8));
-    each(piece);
-    if (out != nullptr) {
-      const host::Text8 back = doc.Render();
-      *out << host::ToUtf8(back.text, back.kept);
-      if (written) written();
-    }
+    runner.Run(input, piece, out != nullptr, done);
     progress.Update(reader.bytes_read());
   }
+  runner.Drain(done);
   // A text of nothing but its byte-order mark comes back as it was.
   if (first && out != nullptr && reader.bom()) *out << kBom;
+}
+
+void ProcessInput(const Input& input, InputFile& file, Document& doc, const std::function<void(const Piece&)>& each,
+                  std::ostream* out, const std::function<void()>& written) {
+  RunHere here(doc, [&](const Input&, const Piece& piece, Document&) { each(piece); });
+  ProcessInput(input, file, here, out, written);
 }
 
 void ProcessInput(const Input& input, Document& doc, const std::function<void(const Piece&)>& each,
@@ -290,6 +382,12 @@ std::string DefaultDataFolder() {
 void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
                const std::function<void(const Input&, const Piece&, Document&)>& each, HeldOutput* reports) {
   Document doc;
+  RunHere here(doc, each);
+  RunInputs(inputs, mode, output, out, here, reports);
+}
+
+void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
+               PieceRunner& runner, HeldOutput* reports) {
   std::unique_ptr<OutputFile> shared;  // kOutput to a file
   if (mode == WriteBack::kOutput && !output.empty()) shared = std::make_unique<OutputFile>(output);
   // What goes to standard output, or to a device, waits until its input has
@@ -302,19 +400,18 @@ void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string&
   };
   for (const Input& input : inputs) {
     InputFile file(input.is_stdin() ? "" : input.path.string(), input.name);
-    auto run = [&](const Piece& piece) { each(input, piece, doc); };
     if (mode == WriteBack::kNone) {
-      ProcessInput(input, file, doc, run, nullptr, {});
+      ProcessInput(input, file, runner, nullptr, {});
     } else if (mode == WriteBack::kOutput && shared && !shared->direct()) {
-      ProcessInput(input, file, doc, run, &shared->stream(), [&] { shared->Check(); });
+      ProcessInput(input, file, runner, &shared->stream(), [&] { shared->Check(); });
     } else if (mode == WriteBack::kOutput || input.is_stdin() || !file.stamp().regular) {
       // Standard input, a pipe or a FIFO is written back to the output.
-      ProcessInput(input, file, doc, run, &held.stream(), check_held);
+      ProcessInput(input, file, runner, &held.stream(), check_held);
       held.Release();
       if (shared) shared->Check();
     } else {
       OutputFile back(input.path, file.stamp());
-      ProcessInput(input, file, doc, run, &back.stream(), [&] { back.Check(); });
+      ProcessInput(input, file, runner, &back.stream(), [&] { back.Check(); });
       back.Commit();
     }
     if (reports != nullptr) reports->Release();

@@ -33,12 +33,29 @@ void CheckReadable(const Input& input);
 // else the sample dictionary (data/sample); "" when neither is.
 std::string DefaultDataFolder();
 
-// Reads `file`, the input `input` opened, once, piece by piece: makes each
-// piece the document, calls `each`, and when `out` is given writes the
-// document back to it (a byte-order mark at the start of the input goes back
-// too) and calls `written`, which fails when a write has failed.  Input that
-// is not text fails at its first fault (PieceReader::Next): what must not be
+// What runs the pieces of a run's inputs: here, one after the other, or
+// handed to worker processes (jobs.h).  Run takes each piece as it is read
+// and calls `done` with the text written back of each piece finished so far
+// (in UTF-8; "" unless `render`), in the order of the input; Drain waits
+// for every piece given and calls `done` for the rest.  A piece that failed
+// throws its failure where `done` would have been called for it.
+class PieceRunner {
+ public:
+  using Done = std::function<void(const std::string& text)>;
+  virtual ~PieceRunner() = default;
+  virtual void Run(const Input& input, const Piece& piece, bool render, const Done& done) = 0;
+  virtual void Drain(const Done& done) = 0;
+};
+
+// Reads `file`, the input `input` opened, once, piece by piece: gives each
+// piece to `runner`, and when `out` is given writes the text written back of
+// each to it (a byte-order mark at the start of the input goes back too)
+// and calls `written`, which fails when a write has failed.  Input that is
+// not text fails at its first fault (PieceReader::Next): what must not be
 // written before then is held back by the caller.
+void ProcessInput(const Input& input, InputFile& file, PieceRunner& runner, std::ostream* out,
+                  const std::function<void()>& written);
+// The same with each piece made the document and `each` called on it here.
 void ProcessInput(const Input& input, InputFile& file, Document& doc, const std::function<void(const Piece&)>& each,
                   std::ostream* out, const std::function<void()>& written);
 // The same on `input`, opened here.
@@ -76,6 +93,9 @@ enum class WriteBack {
 // error as soon as it is noticed.  The first input that fails ends the run.
 void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
                const std::function<void(const Input&, const Piece&, Document&)>& each, HeldOutput* reports = nullptr);
+// The same with the pieces run by `runner`.
+void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
+               PieceRunner& runner, HeldOutput* reports = nullptr);
 
 // Runs the command line (the arguments after the program name); the exit
 // status.  Usage errors are reported here; other failures reach the caller.

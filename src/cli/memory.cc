@@ -170,13 +170,24 @@ int Memory(const Options& o, std::ostream& out, std::ostream& err) {
   return AddToMemoryFiles(MemoryFolder(o), o.direction, o.files, out, err);
 }
 
+namespace {
+
+// The folder of a translation run's sentence memory.
+std::string RunMemoryFolder(const Options& o) { return o.memory.empty() ? host::zungl.bdsPath : o.memory; }
+
+}  // namespace
+
+bool HasSentenceMemory(const Options& o, bool from_catalan) {
+  std::error_code ec;
+  return fs::exists(fs::path(RunMemoryFolder(o)) / (from_catalan ? zunfr::kFileCaEs : zunfr::kFileEsCa), ec);
+}
+
 SentenceMemory::SentenceMemory(const Options& o, bool from_catalan)
     : dtr_(from_catalan ? host::zungl.dtrvalcas : host::zungl.dtrcasval) {
-  const std::string folder = o.memory.empty() ? host::zungl.bdsPath : o.memory;
+  const std::string folder = RunMemoryFolder(o);
   if (!o.memory.empty() && !fs::is_directory(o.memory))
     throw host::ScriptError("memory folder '" + o.memory + "' is not a folder");
-  std::error_code ec;
-  if (!fs::exists(fs::path(folder) / (from_catalan ? zunfr::kFileCaEs : zunfr::kFileEsCa), ec)) return;
+  if (!HasSentenceMemory(o, from_catalan)) return;
   frases_ = std::make_unique<zunfr::Frases>(folder);
   frases_->BdClone(dtr_);
 }

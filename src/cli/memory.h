@@ -50,6 +50,10 @@ void ParseMemoryCommand(std::vector<std::string_view>& positional, Options& o);
 // memory add [es-ca|ca-es] FILE...
 int Memory(const Options& o, std::ostream& out, std::ostream& err);
 
+// Whether the memory folder of a translation run (--memory, else the
+// dictionary folder in use) holds the file of the direction.
+bool HasSentenceMemory(const Options& o, bool from_catalan);
+
 // The sentence memory of a translation run, open when the memory folder
 // holds the file of the direction.
 class SentenceMemory {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 
 #include "cli/memory.h"
@@ -114,11 +115,11 @@ const Choice& FindChoice(std::string_view option, std::string_view value) {
 
 // The program's own switches and the options that take a value.
 constexpr std::string_view kFlags[] = {"by-ending", "check", "fix", "help", "interactive", "json", "list", "verbose"};
-constexpr std::string_view kValued[] = {"bilingual", "data", "keep-span", "lang", "memory", "output", "second-rendering"};
+constexpr std::string_view kValued[] = {"bilingual", "data", "jobs", "keep-span", "lang", "memory", "output", "second-rendering"};
 static_assert(std::ranges::is_sorted(kFlags));
 static_assert(std::ranges::is_sorted(kValued));
-constexpr std::array<std::pair<char, std::string_view>, 4> kShort = {
-    {{'h', "help"}, {'i', "interactive"}, {'o', "output"}, {'v', "verbose"}}};
+constexpr std::array<std::pair<char, std::string_view>, 5> kShort = {
+    {{'h', "help"}, {'i', "interactive"}, {'j', "jobs"}, {'o', "output"}, {'v', "verbose"}}};
 
 
 std::string To8(std::string_view option, std::string_view utf8) {
@@ -127,6 +128,16 @@ std::string To8(std::string_view option, std::string_view utf8) {
   } catch (const host::ValueError&) {
     throw UsageError("--" + std::string(option) + ": not UTF-8 text");
   }
+}
+
+// The number of --jobs: a whole number from 1 to kMaxJobs.
+constexpr int kMaxJobs = 256;
+int Jobs(std::string_view value) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+  if (ec != std::errc() || end != value.data() + value.size() || n < 1 || n > kMaxJobs)
+    throw UsageError("--jobs: '" + std::string(value) + "' is not a number of jobs from 1 to " + std::to_string(kMaxJobs));
+  return n;
 }
 
 struct Parser {
@@ -139,6 +150,8 @@ struct Parser {
       o.output = value;
     } else if (name == "memory") {
       o.memory = value;
+    } else if (name == "jobs") {
+      o.jobs = Jobs(value);
     } else if (name == "lang") {
       o.lang = value;
     } else if (name == "bilingual") {
@@ -262,6 +275,7 @@ Options ParseArgs(std::span<const std::string_view> args, const char* env_data) 
   if (o.fix && !check) throw UsageError("--fix goes with check");
   if (o.check && !(translate && o.direction == "es-ca")) throw UsageError("--check goes with translate es-ca");
   if (!o.output.empty() && !translate) throw UsageError("--output goes with translate");
+  if (o.jobs != 0 && !check && !translate) throw UsageError("--jobs goes with check and translate");
   if (!o.memory.empty() && !translate && o.command != Command::kMemory)
     throw UsageError("--memory goes with translate and memory");
   if (o.interactive && o.json) throw UsageError("--interactive and --json do not go together");
@@ -349,6 +363,10 @@ std::string UsageText() {
       "                         --check still puts its findings right unasked)\n"
       "  -v, --verbose          report on standard error the choices made unasked, and\n"
       "                         how many words the sentence memory covered\n"
+      "  -j, --jobs N           check, translate: work on N paragraphs at once, in N\n"
+      "                         processes (default: the machine's cores, at most 8;\n"
+      "                         one with -i or a sentence memory); the output is the\n"
+      "                         same as with one\n"
       "  --keep-span OPEN,CLOSE leave the text between the words OPEN and CLOSE\n"
       "                         untranslated\n"
       "  --second-rendering WORD\n"

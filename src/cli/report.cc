@@ -1,6 +1,7 @@
 #include "cli/report.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "host/encoding.h"
 #include "host/text.h"
@@ -83,44 +84,53 @@ void SetContext(Finding& f, std::string_view text, long long offset, long length
   f.context_offset = static_cast<long>(offset - from);
 }
 
-void WriteJson(std::ostream& out, std::span<const Finding> findings) {
+std::string JsonMatch(const Finding& f) {
+  std::ostringstream out;
+  out << "  {\"message\": ";
+  Json(out, host::ToUtf8(f.prompt.message));
+  out << ", \"word\": ";
+  Json(out, host::ToUtf8(host::Trim(f.prompt.word)));
+  out << ", \"file\": ";
+  Json(out, f.file);
+  out << ", \"line\": " << f.line << ", \"column\": " << f.column << ", \"offset\": " << f.offset
+      << ", \"length\": " << f.length << ",\n   \"replacements\": [";
+  const std::vector<std::string> replacements = Replacements(f.prompt);
+  for (std::size_t j = 0; j < replacements.size(); ++j) {
+    out << (j == 0 ? "" : ", ") << "{\"value\": ";
+    Json(out, host::ToUtf8(replacements[j]));
+    const auto alt = std::ranges::find(f.prompt.alternatives, replacements[j]);
+    if (alt != f.prompt.alternatives.end()) {
+      const std::string& gloss = f.prompt.glosses[static_cast<std::size_t>(alt - f.prompt.alternatives.begin())];
+      if (!gloss.empty()) {
+        out << ", \"shortDescription\": ";
+        Json(out, host::ToUtf8(gloss));
+      }
+    }
+    out << "}";
+  }
+  out << "],\n   \"context\": {\"text\": ";
+  Json(out, f.context);
+  out << ", \"offset\": " << f.context_offset << ", \"length\": " << f.length << "},\n   \"rule\": {\"id\": ";
+  Json(out, CheckName(f.code));
+  if (!f.check.empty()) {
+    out << ", \"name\": ";
+    Json(out, f.check);
+  }
+  out << "}}";
+  return std::move(out).str();
+}
+
+void WriteJson(std::ostream& out, std::span<const std::string> matches) {
   out << "{\"software\": {\"name\": \"zun\"}, \"language\": {\"name\": \"Catalan\", \"code\": \"ca\"},\n"
          " \"matches\": [";
-  for (std::size_t i = 0; i < findings.size(); ++i) {
-    const Finding& f = findings[i];
-    out << (i == 0 ? "\n" : ",\n") << "  {\"message\": ";
-    Json(out, host::ToUtf8(f.prompt.message));
-    out << ", \"word\": ";
-    Json(out, host::ToUtf8(host::Trim(f.prompt.word)));
-    out << ", \"file\": ";
-    Json(out, f.file);
-    out << ", \"line\": " << f.line << ", \"column\": " << f.column << ", \"offset\": " << f.offset
-        << ", \"length\": " << f.length << ",\n   \"replacements\": [";
-    const std::vector<std::string> replacements = Replacements(f.prompt);
-    for (std::size_t j = 0; j < replacements.size(); ++j) {
-      out << (j == 0 ? "" : ", ") << "{\"value\": ";
-      Json(out, host::ToUtf8(replacements[j]));
-      const auto alt = std::ranges::find(f.prompt.alternatives, replacements[j]);
-      if (alt != f.prompt.alternatives.end()) {
-        const std::string& gloss = f.prompt.glosses[static_cast<std::size_t>(alt - f.prompt.alternatives.begin())];
-        if (!gloss.empty()) {
-          out << ", \"shortDescription\": ";
-          Json(out, host::ToUtf8(gloss));
-        }
-      }
-      out << "}";
-    }
-    out << "],\n   \"context\": {\"text\": ";
-    Json(out, f.context);
-    out << ", \"offset\": " << f.context_offset << ", \"length\": " << f.length << "},\n   \"rule\": {\"id\": ";
-    Json(out, CheckName(f.code));
-    if (!f.check.empty()) {
-      out << ", \"name\": ";
-      Json(out, f.check);
-    }
-    out << "}}";
-  }
-  out << (findings.empty() ? "]}\n" : "\n ]}\n");
+  for (std::size_t i = 0; i < matches.size(); ++i) out << (i == 0 ? "\n" : ",\n") << matches[i];
+  out << (matches.empty() ? "]}\n" : "\n ]}\n");
+}
+
+void WriteJson(std::ostream& out, std::span<const Finding> findings) {
+  std::vector<std::string> matches;
+  for (const Finding& f : findings) matches.push_back(JsonMatch(f));
+  WriteJson(out, std::span<const std::string>(matches));
 }
 
 }  // namespace cli

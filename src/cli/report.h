@@ -47,7 +47,12 @@ void SetContext(Finding& finding, std::string_view text, long long offset, long 
 // `utf8` as a JSON string, quotes included.
 void Json(std::ostream& out, std::string_view utf8);
 
-// All the findings as one JSON document.
+// One finding as an element of the JSON document's matches.
+std::string JsonMatch(const Finding& finding);
+
+// All the findings as one JSON document; or the document of findings each
+// already made into its JsonMatch.
 void WriteJson(std::ostream& out, std::span<const Finding> findings);
+void WriteJson(std::ostream& out, std::span<const std::string> matches);
 
 }  // namespace cli

@@ -55,6 +55,10 @@ bool SigueNombre(std::string_view w) {
   return !w.empty() && ((w.front() >= '0' && w.front() <= '9') || (EsLetra(w.front()) && w.front() == host::LCaseChar(w.front())));
 }
 
+// A mark after which a point ends no sentence: the point is an
+// abbreviation's (intl., amb).
+bool TrasAbreviatura(std::string_view w) { return w == "," || w == ";" || w == ")"; }
+
 }  // namespace
 
 bool EsTerminoCitado() {
@@ -62,7 +66,7 @@ bool EsTerminoCitado() {
   if (EsComilla(w(-1)) && (EsComilla(w(1)) || (EsPalabra(w(1)) && EsComilla(w(2))))) return true;
   if (EsComilla(w(1)) && EsPalabra(w(-1)) && EsComilla(w(-2))) return true;
   if (w(-1) == "." && SigueNombre(w(0))) return true;
-  if (w(1) == "." && SigueNombre(w(2))) return true;
+  if (w(1) == "." && (SigueNombre(w(2)) || TrasAbreviatura(w(2)))) return true;
   return w(1) == "(" && w(2) == ")";
 }
 

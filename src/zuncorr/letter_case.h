@@ -46,8 +46,9 @@ bool EsSigla();
 // one of at most two words between quotation marks («rebase», "stash
 // pop"), a part of a name joined by points (org.gnome.desktop, the
 // extension of .deb: a point before a word in small letters, or a point
-// with a word in small letters or a figure after it), or a function's name
-// before empty brackets (ioctl()).
+// with a word in small letters or a figure after it), an abbreviation (a
+// point with a comma, a semicolon or a closing bracket after it: intl.,),
+// or a function's name before empty brackets (ioctl()).
 bool EsTerminoCitado();
 
 // Whether the current word, as written, reads as a name rather than as a

@@ -18,6 +18,7 @@
 #include "zungen/run_cache.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/verb_types.h"
 #include "zuntrad/word_rules.h"
 
 namespace zuntrad {
@@ -221,6 +222,7 @@ void Trad() {
     const RunKind run;
     zungl.EmptyLocutions();
     zungl.colval.clear();
+    ForgetVerbQueries();
     zungen::PalTextIni();
     lspals.PrAuIni();
     // Words queued in an earlier run belong to another document.

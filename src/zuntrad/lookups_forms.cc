@@ -80,6 +80,13 @@ std::string WithoutLast(std::string_view s, std::size_t n) {
   return n >= s.size() ? std::string() : std::string(s.substr(0, s.size() - n));
 }
 
+// A person code without the mark after it: "%" or "&" (a variant), or the
+// "#" marks of a second to fourth form, all of them (PRI4## is PRI4).
+std::string WithoutMarks(std::string_view code) {
+  if (code.ends_with('#')) return std::string(code.substr(0, code.find_last_not_of('#') + 1));
+  return WithoutLast(code, 1);
+}
+
 bool IsInchoativeForm(int model, std::string_view code) {
   return std::ranges::binary_search(kInchoativeModels, model) &&
          std::ranges::binary_search(kInchoativeCodes,
@@ -172,7 +179,7 @@ std::string VerbBranch(std::string_view pers, RSet& forms, const host::Value& le
   models.Seek({model, code});
   if (!Found(models)) {
     if (code.back() == '#' || code.back() == '%') {
-      models.Seek({model, WithoutLast(code, 1)});
+      models.Seek({model, WithoutMarks(code)});
     } else {
       models.Seek({model, code + "%"});
       if (Found(models)) code += "%";
@@ -221,7 +228,7 @@ std::string TrDamePersVb(std::string_view verboinf, std::string_view persona) {
   // person in Catalan.
   std::vector<std::string> retries;
   if (persona.ends_with('%') || persona.ends_with('&') || persona.ends_with('#'))
-    retries.push_back(WithoutLast(persona, 1));
+    retries.push_back(WithoutMarks(persona));
   retries.push_back(std::string(persona) + (zungl.optacc ? "%2" : "%"));
   // A person the model lacks is taken from the other singular person (first
   // and third share their form in most tenses).  The digit of a participle

@@ -89,4 +89,15 @@ bool TrVerTipoVbVal(std::string_view pal, std::int64_t parteor, std::string_view
   return Consulta(CacheVal(), TrEsVbVal, pal, parteor, p1, p2, p3, verp, maskgr, tipovb, modo);
 }
 
+void ForgetVerbQueries() {
+  for (const Cache& c : {CacheCas(), CacheVal()}) {
+    c.esvb = false;
+    c.perspal.clear();
+    c.modelpal = 0;
+    c.partepal = 0;
+    c.tipovbpal = 0;
+    c.infpal.clear();
+  }
+}
+
 }  // namespace zuntrad

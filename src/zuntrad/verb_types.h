@@ -43,4 +43,9 @@ extern std::int64_t _TrVerTipoVbVal_partepal;
 extern std::int64_t _TrVerTipoVbVal_tipovbpal;
 extern std::string _TrVerTipoVbVal_infpal;
 
+// Empties both caches: a translation run starts with no analysis of an
+// earlier document's words (a verb's analysis reads the last one's
+// infinitive).
+void ForgetVerbQueries();
+
 }  // namespace zuntrad

@@ -154,7 +154,9 @@ struct Examined {
 
 class NounPhrase {
  public:
-  explicit NounPhrase(int target) : target_(target) {}
+  // `complemented`: the inflections of the noun this one is a complement of
+  // through de, 0 when it is none.
+  NounPhrase(int target, unsigned complemented) : target_(target), complemented_(complemented) {}
 
   bool changed() const { return changed_; }
 
@@ -231,6 +233,7 @@ class NounPhrase {
             // A participle before an adjective is no predicate of the noun.
             const int next = zuntrad::TrPartVal(zungen::Palabra(pos + 1), 0).part;
             if (next == host::PART_ADJ || next == host::PART_SUBSADJ) return;
+            if (BelongsToTheNounBefore(ParticipleInflection(e.verb.person), target_, complemented_, 0)) return;
             const std::string form =
                 zuncorr::VerFlexionParti(e.word, Cut(pos - 1), e.verb.infinitive, target_, e.word);
             Append(form != e.word ? Changed(Cased(e, form)) : e.written);
@@ -250,6 +253,7 @@ class NounPhrase {
           break;
         case host::PART_ADJ:
         case host::PART_SUBSADJ:
+          if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0)) return;
           Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
           if (further) return;
           break;
@@ -324,7 +328,14 @@ class NounPhrase {
     return host::InList(next, kArticles);
   }
 
+  // The inflection of a participle by its person code: PART1 .. PART4.
+  static unsigned ParticipleInflection(std::string_view person) {
+    const char digit = person.empty() ? '0' : person.back();
+    return digit >= '1' && digit <= '4' ? 1U << (digit - '0') : 0;
+  }
+
   int target_;
+  unsigned complemented_;
   bool changed_ = false;
 };
 
@@ -410,7 +421,7 @@ bool Tr3Concord() {
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
     zungl.sustfrcorr = zungl.paltext(0);
-    NounPhrase phrase(flex);
+    NounPhrase phrase(flex, ComplementedNoun());
     // A noun written with an elided de (d'aigua) begins its phrase; one
     // written with its elided article (l'usuari) too, unless a determiner
     // stands before the article (tota l'aigua).

@@ -95,6 +95,12 @@ bool AgreeAdjective() {
   // tells nothing.
   if (governor == 0 || frame[governor].flexio == host::FLX_NO) return false;
   const std::string& adjective = zungl.paldic(0);
+  // It may belong to the noun before its governor's de (el flux de dades
+  // intern).
+  if (governor < 0 &&
+      BelongsToTheNounBefore(AdjectiveInflections(adjective), frame[governor].flexio, ComplementedNoun(governor),
+                             governor))
+    return false;
   const std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, frame[governor].flexio, "").npal;
   if (form.empty() || form == adjective) return false;
   // The word keeps its elided prefix (d'antic -> d'antiga) and its letter case.

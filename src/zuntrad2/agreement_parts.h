@@ -37,6 +37,24 @@ bool IsCopular(std::string_view infinitive);
 // after it.  0 when a gender or number is left open that no word tells.
 int PhraseInflection(int flexio);
 
+// The noun `at` places from the cursor is the complement of a noun through
+// de (un conjunt de caràcters, el valor de la variable, el flux d'entrada):
+// the inflections (1 << Flexio) that noun's form has; 0 when it is none.
+unsigned ComplementedNoun(long at = 0);
+
+// The inflections (1 << Flexio) of the adjective forms of `word`.
+unsigned AdjectiveInflections(std::string_view word);
+
+// After a noun with a de-complement the first pass wrote an adjective in the
+// inflection of the noun the Spanish made it agree with: one whose form, of
+// the inflections `own`, agrees with the noun before de (of the inflections
+// `before`, 0 when there is none) and not with `flexio`, that of the noun
+// after de, belongs to the noun before (un conjunt de caràcters
+// especificat, el flux de dades intern), unless the Spanish noun after de,
+// the one `at` places from the cursor, had the adjective's inflection (el
+// enlace del icono remoto: de la icona remota).
+bool BelongsToTheNounBefore(unsigned own, int flexio, unsigned before, long at);
+
 // The queued word is an adjective: when its form in the inflection of the
 // word it belongs to differs from it, the registers name the word alone with
 // that form in its letter case, and the answer is true; otherwise nothing is

@@ -13,8 +13,10 @@
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/homographs.h"
 
@@ -93,7 +95,48 @@ unsigned After() {
   return word.empty() || !prefix.empty() ? 0 : InflectionsHeldAs(word, kAdjectives);
 }
 
+// The prepositions and contractions that make a noun the complement of the
+// noun before them.
+constexpr std::string_view kOf[] = {"de", "del", "dels"};
+
 }  // namespace
+
+unsigned ComplementedNoun(long at) {
+  // Where the de stands: a word of its own (de, del, dels), or elided on the
+  // noun (d'entrada) or on its determiner (d'aquesta casa).
+  std::string prefix;
+  WordAt(at, prefix);
+  long of = at;
+  if (prefix != "d") {
+    const std::string before = WordAt(at - 1, prefix);
+    const bool determiner =
+        InflectionsHeldAs(before, kArticles) != 0 || InflectionsHeldAs(before, kDeterminers) != 0;
+    if (host::InList(before, kOf) || (determiner && prefix == "d")) {
+      of = at - 1;
+    } else if (determiner && host::InList(WordAt(at - 2, prefix), kOf)) {
+      of = at - 2;  // de la casa
+    } else {
+      return 0;
+    }
+  }
+  return InflectionsHeldAs(WordAt(of - 1, prefix), kNounClasses);
+}
+
+unsigned AdjectiveInflections(std::string_view word) { return InflectionsHeldAs(word, kAdjectives); }
+
+bool BelongsToTheNounBefore(unsigned own, int flexio, unsigned before, long at) {
+  // An alternative plural agrees as the plain one.
+  const int plain = flexio == host::FLX_MPLUALT ? host::FLX_MPLU : flexio == host::FLX_FPLUALT ? host::FLX_FPLU : flexio;
+  if (before == 0 || (own & Bit(plain)) != 0 || (own & before) == 0) return false;
+  // The Spanish noun after de had the adjective's gender and number where
+  // the Catalan one has another (l'enllaç de l'icono remoto: la icona
+  // remota): the adjective is its own.
+  const long index = host::lspals.ipa + at;
+  if (index < 0 || index >= static_cast<long>(host::lspals.colTx.size())) return true;
+  const std::string& source = host::lspals.colTx[static_cast<std::size_t>(index)].palori;
+  const int source_flexio = source.empty() ? 0 : zuntrad::TrPart(host::LCase(source), 0).flexio;
+  return source_flexio <= 0 || source_flexio > host::FLX_FPLU || (own & Bit(source_flexio)) == 0;
+}
 
 int PhraseInflection(int flexio) {
   std::string prefix;

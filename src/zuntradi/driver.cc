@@ -1,5 +1,6 @@
 #include "zuntradi/driver.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -55,6 +56,32 @@ bool IsAddress(std::string_view pal) {
   return false;
 }
 
+// The Spanish contractions of a preposition and the article el (de l'home:
+// del hombre; a l'home: al hombre).
+struct Contraction {
+  std::string_view preposition, contraction;
+};
+constexpr Contraction kContractions[] = {{"a", "al"}, {"de", "del"}};
+static_assert(std::ranges::is_sorted(kContractions, {}, &Contraction::preposition));
+constexpr std::string_view kMasculineArticle = "el";
+
+// An elided article that is el after the word de or a (already Spanish,
+// and Catalan alike) joins it as Spanish writes it: the word before becomes
+// the contraction, in its letter case, and the current word loses the
+// article.  True when it has joined.
+bool ContractWithPreposition(const Elided& e) {
+  if (host::LCase(e.ApoIzq) != kMasculineArticle || e.PalSinApo.empty()) return false;
+  const std::string before = zungen::Palabra(-1);
+  const auto it = std::ranges::lower_bound(kContractions, std::string_view(host::LCase(before)), {},
+                                           &Contraction::preposition);
+  if (it == std::end(kContractions) || it->preposition != host::LCase(before)) return false;
+  zungen::DamePalabra(-1);
+  zungen::ModificaPalabra(zuncorr::PonMayuscula(it->contraction, zuncorr::VerMayuscula(before)), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra(e.PalSinApo, host::MODO_MODIFICAR);
+  return true;
+}
+
 // An elided word in front of the current one becomes a word of its own, in
 // Spanish and in the letter case of the word as written (L'àvia: La àvia);
 // then the window is reloaded on the current word.
@@ -62,9 +89,10 @@ void ExpandElided() {
   const std::string written = zungl.paltext(0);
   if (Holds(written, "'")) {
     const Elided e = TriApostrofe(written, "", "", "");
-    if (!e.ApoIzq.empty())
-      zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, zuncorr::VerMayuscula(written)) + " " + e.PalSinApo,
-                              host::MODO_MODIFICAR);
+    if (!ContractWithPreposition(e))
+      if (!e.ApoIzq.empty())
+        zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, zuncorr::VerMayuscula(written)) + " " + e.PalSinApo,
+                                host::MODO_MODIFICAR);
   }
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();

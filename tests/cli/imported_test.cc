@@ -216,6 +216,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Esta clave está obsoleta."), U8(u8"Aquesta clau està obsoleta.\n")},
       // A noun after an elided de is no adjective of the noun before it.
       {"La interfaz de usuario.", U8(u8"La interfície d'usuari.\n")},
+      // An adjective after a de-complement goes with the noun the Spanish
+      // made it agree with.
+      {U8(u8"Un conjunto de datos vacío."), "Un conjunt de dades buit.\n"},
+      {"Un enlace del icono remoto.", U8(u8"Un enllaç de la icona remota.\n")},
       // A verb form spelled like a noun (pot, the jar) is no head.
       {"La puerta abierta puede cerrarse.", "La porta oberta pot tancar-se.\n"},
       // A noun after no determiner is no adjective (manera, not maner).
@@ -408,6 +412,19 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
   }
 }
 
+// A paragraph is translated as it would be alone, whatever the paragraphs
+// before it analysed (the infinitive of the last verb analysed in one).
+TEST(ImportedTablesTest, AParagraphIsTranslatedAsIfItCameAlone) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::string alone = Translate("El ayuntamiento ha aprobado.", "");
+  EXPECT_EQ("L'ajuntament ha aprovat.\n", alone);
+  EXPECT_EQ("Cal tenir en compte que l'ajuntament ha aprovat.\n\nHi ha gent.\n\n" + alone,
+            Translate("Hay que tener en cuenta que el ayuntamiento ha aprobado.\n\nHay gente.\n\n"
+                      "El ayuntamiento ha aprobado.",
+                      ""));
+}
+
 // Translating from Catalan, the reading of an ambiguous form that a word
 // alone gets: the function word, the commonest verb and its mood, and the
 // hand-made set phrases, on the imported tables.
@@ -432,6 +449,9 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {U8(u8"Gràcies per venir."), "Gracias por venir."},
       {U8(u8"Ha de ser així."), U8(u8"Debe ser así.")},  // haver de before an infinitive
       {"Hi ha de tot.", "Hay de todo."},
+      {"El seu color i dels meus fitxers.", "Su color y de mis ficheros."},  // the article before a possessive
+      {U8(u8"Aquest llibre és el seu."), "Este libro es el suyo."},            // no noun after: kept
+      {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

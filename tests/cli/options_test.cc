@@ -57,6 +57,9 @@ TEST(OptionsTest, SwitchesAndValues) {
   EXPECT_TRUE(Parse({"translate", "es-ca", "--check", "in.txt"}).check);
   EXPECT_EQ("out.txt", t.output);
   EXPECT_EQ(std::vector<std::string>{"in.txt"}, t.files);
+  EXPECT_EQ(0, t.jobs);  // the default
+  EXPECT_EQ(4, Parse({"check", "--jobs", "4"}).jobs);
+  EXPECT_EQ(1, Parse({"translate", "ca-es", "-j", "1"}).jobs);
 }
 
 TEST(OptionsTest, TheDataFolderComesFromTheCommandLineElseTheEnvironment) {
@@ -89,6 +92,10 @@ TEST(OptionsTest, WhatZunDoesNotUnderstandIsAUsageError) {
       {{"words", "a.txt"}, "unknown command 'words'"},
       {{"translate", "es-ca", "--keep-span", "nada"}, "--keep-span needs OPEN,CLOSE"},
       {{"translate", "es-ca", "--second-rendering", "casa"}, "--second-rendering: 'casa' is none of"},
+      {{"check", "--jobs", "0"}, "--jobs: '0' is not a number of jobs from 1 to 256"},
+      {{"check", "-j", "4x"}, "--jobs: '4x' is not a number of jobs"},
+      {{"translate", "es-ca", "--jobs=257"}, "--jobs: '257' is not a number of jobs"},
+      {{"conjugate", "cantar", "--jobs", "2"}, "--jobs goes with check and translate"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.message);

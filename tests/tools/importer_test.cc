@@ -257,7 +257,8 @@ DumpTexts SmallDumps() {
       {"servisc", "servir<vblex><pri><p1><sg>"}, {"vam", "anar<vblex><pri><p1><pl>"},
       {"v" "\xC3\xA0" "rem", "anar<vaux><p1><pl>"},  // vàrem: a third form of the person
       {"vam", "anar<vaux><p1><pl>"}, {"v" "\xC3\xA0" "rem", "anar<vblex><pri><p1><pl>"},
-      {"vamos", "anar<vaux><p1><pl>"},  // a fourth one, which finds no row
+      {"vamos", "anar<vaux><p1><pl>"},  // a fourth one
+      {"anamos", "anar<vaux><p1><pl>"},  // and a fifth, which finds no row
       // Words only inside multi-word entries.
       {"hasta la vista", "hasta la vista<ij>"}, {"Los Angeles", "Los Angeles<np><loc>"},
   });
@@ -527,7 +528,7 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
       {vbmodvalv, servir, "PRI1", "isc"}, {vbmodvalv, servir, "PRI1#", "eixo"}, {vbmodvalv, servir, "PRI3&", "ix"},
       // The auxiliary of the periphrastic past: vam beside anem, then vàrem.
       {vbmodval, anar, "PRI4", "anem"}, {vbmodval, anar, "PRI4#", "vam"}, {vbmodvalv, anar, "PRI4#", "vam"},
-      {vbmodval, anar, "PRI4##", "v\xE0rem"},
+      {vbmodval, anar, "PRI4##", "v\xE0rem"}, {vbmodval, anar, "PRI4###", "vamos"},
       {vbmodval, cantar, "PPS3", ""},  // the periphrastic past is no ending
   };
   for (const auto& c : kCases) {
@@ -546,9 +547,9 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
   EXPECT_EQ((Row{{"Model", 1}, {"Persona", "PRI3"}, {"Termin", "a"}}), ending.t[0]);
 
   const auto& left_out = report_.problems.items();
-  const auto fourth = left_out.find("Catalan: fourth form of a verb person, not in the model");
-  ASSERT_NE(fourth, left_out.end());
-  EXPECT_EQ(1u, fourth->second.count);  // "vamos", after anem, vam, vàrem
+  const auto fifth = left_out.find("Catalan: fifth form of a verb person, not in the model");
+  ASSERT_NE(fifth, left_out.end());
+  EXPECT_EQ(1u, fifth->second.count);  // "anamos", after anem, vam, vàrem, vamos
   const auto& kept = report_.kept.items();
   const auto second = kept.find("Catalan: second forms of a verb person, as the person code and \"#\"");
   ASSERT_NE(second, kept.end());

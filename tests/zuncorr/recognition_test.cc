@@ -280,6 +280,7 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"la casa . cansó canta", false, {}},
       {"la casa cansó . x86 canta", false, {}},
       {"la casa cansó . Canta", false, {"cansó" + kNo}},  // a sentence ends
+      {"la casa cansó . , canta", false, {}},           // an abbreviation
       {"la casa cansó ( ) canta", false, {}},
       {"la casa cansó ( canta )", false, {"cansó" + kNo}},
       // A Spanish reading the word before rules out: a personal form after

@@ -112,6 +112,22 @@ TEST_F(AgreementTest, ANounWrittenWithAnElidedDeBeginsItsPhrase) {
   Check({"la casa [d'usuari]", "la casa d'usuari"});
 }
 
+// After a noun with a de-complement the first pass wrote an adjective as the
+// Spanish made it agree: one that agrees with the noun before de, and not
+// with the one after it, is left to the noun before.
+TEST_F(AgreementTest, AnAdjectiveAfterADeComplementMayBelongToTheNounBeforeIt) {
+  const Case kCases[] = {
+      {"el llibre de [cases] antic", "el llibre de cases antic"},
+      {"el llibre de la [casa] antic", "el llibre de la casa antic"},
+      {"la casa de [llibres] pintada", "la casa de llibres pintada"},  // a participle
+      {"el llibre de cases [blanc]", "el llibre de cases blanc"},      // the adjective queued
+      // One that agrees with neither takes the nearer noun's inflection.
+      {"el llibre de [cases] antiga", "el llibre de cases antigues", ":cases:antigues:"},
+      {"el llibre de cases [blanca]", "el llibre de cases blanques", ":blanques:"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
 TEST_F(AgreementTest, ANounOfBothGendersKeepsThePhrasesGender) {
   const Case kCases[] = {
       {"la [clau] antic", "la clau antiga", ":la:clau:antiga:"},

@@ -84,6 +84,11 @@ TEST_F(TriTradTest, ARunTranslatesEveryWord) {
       {"L'àvia canta", "La abuela canta"},    // the article split off in the word's letter case
       {"L'HOME", "EL HOMBRE"},
       {"l'home dóna-m'ho", "el hombre dámelo"},
+      {"casa de l'home", "casa del hombre"},  // de and a join the article el
+      {"De l'home", "Del hombre"},
+      {"casa a l'HOME", "casa al HOMBRE"},
+      {"casa de l'àvia", "casa de la abuela"},  // not la
+      {"casa , l'home", "casa , el hombre"},
       {"l'ha vist", "lo ha visto"},           // le or lo by the class of the participle's verb
       {"l'ha ajudat", "le ha ayudado"},
       {"n'hi", "n'hi"},                       // no Spanish for the partitive: one word

@@ -387,10 +387,15 @@ namespace {
 constexpr std::string_view kInchoativeCodes[] = {"IMP2", "PRI2", "PRI3", "PRI6"};
 static_assert(std::ranges::is_sorted(kInchoativeCodes));
 
-// Marks after a person code: a second form of the person, and the inchoative
-// variant in "-ix-" (servix) of a form in "-eix-" (serveix).
+// Marks after a person code: a second, third and fourth form of the person,
+// and the inchoative variant in "-ix-" (servix) of a form in "-eix-"
+// (serveix).  Four forms hold the auxiliary of the periphrastic past beside
+// the present of anar and its dialectal form (anem, vam, anam, vàrem); the
+// longest code with its marks, PISS5###, fills the person key's 8
+// characters.
 constexpr std::string_view kSecondForm = "#";
 constexpr std::string_view kThirdForm = "##";
+constexpr std::string_view kFourthForm = "###";
 constexpr std::string_view kInchoativeVariant = "&";
 
 // The form of an inchoative person with its last "eix" written "ix".
@@ -401,21 +406,21 @@ std::string ShortInchoative(std::string_view form) {
 }
 
 // The forms one table of models stores for one person of one verb: the
-// person's form, its second and third forms (code + "#", code + "##") and
-// its inchoative variant (code + "&"); empty where there is none.
+// person's form, its second, third and fourth forms (code + "#", "##",
+// "###") and its inchoative variant (code + "&"); empty where there is none.
 struct PersonForms {
-  std::string first, second, third, inchoative;
+  std::string first, second, third, fourth, inchoative;
 };
 
 // Takes the forms of a person, the preferred one first, into its rows:
 // `first` is the table's own form of the person; the inchoative variant is
-// the "-ix-" form among the others; the second and third forms the first
+// the "-ix-" form among the others; the second to fourth forms the first
 // other ones left, but not a form that is already another series' form of
 // the person (`elsewhere`: the -ara subjunctive of the -és one).  Returns how
 // many forms found no row.
 std::size_t PlaceForms(const std::string& code, std::string first, const std::vector<std::string>& forms,
                        std::string_view elsewhere, PersonForms& out) {
-  out = {std::move(first), "", "", ""};
+  out = {std::move(first), "", "", "", ""};
   std::vector<std::string> others;
   for (const std::string& f : forms)
     if (f != out.first && f != elsewhere) others.push_back(f);
@@ -429,7 +434,8 @@ std::size_t PlaceForms(const std::string& code, std::string first, const std::ve
   if (others.empty()) return 0;
   out.second = others[0];
   if (others.size() > 1) out.third = others[1];
-  return others.size() - std::min<std::size_t>(others.size(), 2);
+  if (others.size() > 2) out.fourth = others[2];
+  return others.size() - std::min<std::size_t>(others.size(), 3);
 }
 
 std::size_t SharedStart(std::string_view a, std::string_view b) {
@@ -476,7 +482,7 @@ void Lexicon::DeriveModels(Problems& problems) {
       }
       const std::size_t left = PlaceForms(code, forms.front(), forms, elsewhere, standard[code]);
       if (left > 0 && report)
-        problems.Add(name_ + ": fourth form of a verb person, not in the model", host::ToUtf8(forms.back()), left);
+        problems.Add(name_ + ": fifth form of a verb person, not in the model", host::ToUtf8(forms.back()), left);
       std::vector<std::string> all = forms;
       std::string own = forms.front();
       const auto v = e.variant_paradigm.find(code);
@@ -490,7 +496,7 @@ void Lexicon::DeriveModels(Problems& problems) {
     std::size_t stem = infinitive.size();
     for (const auto* table : {&standard, &variant})
       for (const auto& [code, f] : *table)
-        for (const std::string* form : {&f.first, &f.second, &f.third, &f.inchoative})
+        for (const std::string* form : {&f.first, &f.second, &f.third, &f.fourth, &f.inchoative})
           if (!form->empty()) stem = std::min(stem, SharedStart(infinitive, *form));
     Pattern p;
     p.inf_ending = infinitive.substr(stem);
@@ -500,6 +506,7 @@ void Lexicon::DeriveModels(Problems& problems) {
         endings[code] = f.first.substr(stem);
         if (!f.second.empty()) endings[code + std::string(kSecondForm)] = f.second.substr(stem);
         if (!f.third.empty()) endings[code + std::string(kThirdForm)] = f.third.substr(stem);
+        if (!f.fourth.empty()) endings[code + std::string(kFourthForm)] = f.fourth.substr(stem);
         if (!f.inchoative.empty()) endings[code + std::string(kInchoativeVariant)] = f.inchoative.substr(stem);
       }
       for (const auto& [code, ending] : endings) text += '|' + code + '=' + ending;
@@ -537,7 +544,9 @@ void Lexicon::DeriveModels(Problems& problems) {
         main_ending = p.inf_ending.size();
         main_stem = spelling.substr(0, spelling.size() - main_ending);
         for (const auto& [code, ending] : p.endings) {
-          if (code.ends_with(kThirdForm)) {
+          if (code.ends_with(kFourthForm)) {
+            kept_.Add(name_ + ": fourth forms of a verb person, as the person code and \"###\"", "");
+          } else if (code.ends_with(kThirdForm)) {
             kept_.Add(name_ + ": third forms of a verb person, as the person code and \"##\"", "");
           } else if (code.ends_with(kSecondForm)) {
             kept_.Add(name_ + ": second forms of a verb person, as the person code and \"#\"", "");

@@ -1,0 +1,414 @@
+#include "cli/jobs.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+#include "host/encoding.h"
+#include "host/errors.h"
+
+namespace cli {
+
+namespace {
+
+// The messages between zun and its workers: a 4-byte length, then fields of
+// 8-byte numbers and length-prefixed texts.
+class Message {
+ public:
+  Message() = default;
+  explicit Message(std::string bytes) : bytes_(std::move(bytes)) {}
+
+  void Number(std::int64_t n) { bytes_.append(reinterpret_cast<const char*>(&n), sizeof n); }
+  void Text(std::string_view s) {
+    Number(static_cast<std::int64_t>(s.size()));
+    bytes_.append(s);
+  }
+  std::int64_t Number() {
+    std::int64_t n = 0;
+    Take(&n, sizeof n);
+    return n;
+  }
+  std::string Text() {
+    const std::int64_t size = Number();
+    if (size < 0 || static_cast<std::size_t>(size) > bytes_.size() - pos_) throw host::ScriptError("a job sent a damaged message");
+    std::string s = bytes_.substr(pos_, static_cast<std::size_t>(size));
+    pos_ += static_cast<std::size_t>(size);
+    return s;
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  void Take(void* to, std::size_t n) {
+    if (bytes_.size() - pos_ < n) throw host::ScriptError("a job sent a damaged message");
+    std::memcpy(to, bytes_.data() + pos_, n);
+    pos_ += n;
+  }
+  std::string bytes_;
+  std::size_t pos_ = 0;
+};
+
+// Writes all of `data`; false when the other end is gone.
+bool SendAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool ReceiveAll(int fd, char* to, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = recv(fd, to, size, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    to += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool Send(int fd, const Message& m) {
+  const std::uint32_t size = static_cast<std::uint32_t>(m.bytes().size());
+  return SendAll(fd, std::string_view(reinterpret_cast<const char*>(&size), sizeof size)) && SendAll(fd, m.bytes());
+}
+
+// The next message; false when the other end is gone.
+bool Receive(int fd, Message& m) {
+  std::uint32_t size = 0;
+  if (!ReceiveAll(fd, reinterpret_cast<char*>(&size), sizeof size)) return false;
+  std::string bytes(size, '\0');
+  if (!ReceiveAll(fd, bytes.data(), size)) return false;
+  m = Message(std::move(bytes));
+  return true;
+}
+
+// What zun asks of a worker.
+enum Request : std::int64_t { kRunPiece = 1, kFinish = 2 };
+
+// What a worker sends back for a piece, or at the end: the text written
+// back, what went to the output and to standard error, the JSON findings,
+// and the failure that ended it ("" when none).
+struct Result {
+  std::string failure;
+  bool failed = false;
+  std::string rendered;
+  std::string out;
+  std::string err;
+  std::vector<std::string> matches;
+
+  Message Encoded() const {
+    Message m;
+    m.Number(failed ? 1 : 0);
+    m.Text(failure);
+    m.Text(rendered);
+    m.Text(out);
+    m.Text(err);
+    m.Number(static_cast<std::int64_t>(matches.size()));
+    for (const std::string& match : matches) m.Text(match);
+    return m;
+  }
+  static Result Decoded(Message& m) {
+    Result r;
+    r.failed = m.Number() != 0;
+    r.failure = m.Text();
+    r.rendered = m.Text();
+    r.out = m.Text();
+    r.err = m.Text();
+    const std::int64_t n = m.Number();
+    for (std::int64_t i = 0; i < n; ++i) r.matches.push_back(m.Text());
+    return r;
+  }
+};
+
+// A worker's life: its PieceRun made, then each piece asked for run and its
+// result sent, until zun asks it to finish or goes.
+[[noreturn]] void WorkerMain(int fd, std::span<const Input> inputs, const MakePieceRun& make) {
+  std::ostringstream out, err;
+  std::vector<std::string> matches;
+  std::unique_ptr<PieceRun> run;
+  std::string failure;
+  bool failed = false;
+  try {
+    run = make({out, err, matches});
+  } catch (const std::exception& e) {
+    failed = true;
+    failure = e.what();
+  }
+  Document doc;
+  Message m;
+  while (Receive(fd, m)) {
+    Result r;
+    const std::int64_t request = m.Number();
+    try {
+      if (failed) {
+        // The failure that ended the run stands for every later piece.
+      } else if (request == kRunPiece) {
+        const auto index = static_cast<std::size_t>(m.Number());
+        const bool render = m.Number() != 0;
+        Piece piece;
+        piece.line = static_cast<long>(m.Number());
+        piece.column = static_cast<long>(m.Number());
+        piece.offset = m.Number();
+        piece.utf8 = m.Text();
+        doc.Load(host::ToCp1252(piece.utf8));
+        run->Run(inputs[index], piece, doc);
+        if (render) {
+          const host::Text8 back = doc.Render();
+          r.rendered = host::ToUtf8(back.text, back.kept);
+        }
+      } else {
+        run->Finish();
+      }
+    } catch (const std::exception& e) {
+      failed = true;
+      failure = e.what();
+    }
+    r.failed = failed;
+    r.failure = failure;
+    r.out = std::move(out).str();
+    r.err = std::move(err).str();
+    out.str("");
+    err.str("");
+    r.matches = std::move(matches);
+    matches.clear();
+    if (!Send(fd, r.Encoded()) || request == kFinish) break;
+  }
+  _exit(0);  // nothing of zun's own (buffers, temporary files) is this process's to flush or remove
+}
+
+}  // namespace
+
+// The workers of a run and the pieces given to them.
+class Jobs::Workers {
+ public:
+  Workers(std::span<const Input> inputs, int jobs, const MakePieceRun& make)
+      : inputs_(inputs), jobs_(std::max(1, jobs)), make_(make) {}
+  ~Workers() {
+    for (Worker& w : workers_) {
+      close(w.fd);
+      kill(w.pid, SIGTERM);
+      waitpid(w.pid, nullptr, 0);
+    }
+  }
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+  // Hands piece `seq` of input `index` to an idle worker, starting one when
+  // none is idle and fewer than `jobs` run, else waiting for one.
+  void Give(long seq, std::size_t index, const Piece& piece, bool render) {
+    Worker* idle = Idle();
+    while (idle == nullptr) {
+      if (static_cast<int>(workers_.size()) < jobs_) {
+        idle = &Start();
+      } else {
+        Wait();
+        idle = Idle();
+      }
+    }
+    Message m;
+    m.Number(kRunPiece);
+    m.Number(static_cast<std::int64_t>(index));
+    m.Number(render ? 1 : 0);
+    m.Number(piece.line);
+    m.Number(piece.column);
+    m.Number(piece.offset);
+    m.Text(piece.utf8);
+    if (!Send(idle->fd, m)) throw host::ScriptError("a job ended before its piece was done");
+    idle->seq = seq;
+  }
+
+  bool Busy() const {
+    return std::ranges::any_of(workers_, [](const Worker& w) { return w.seq >= 0; });
+  }
+
+  // Waits for a busy worker's result and keeps it under its piece's number.
+  void Wait() {
+    std::vector<pollfd> fds;
+    for (const Worker& w : workers_)
+      if (w.seq >= 0) fds.push_back({w.fd, POLLIN, 0});
+    if (fds.empty()) return;
+    while (poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno != EINTR) throw host::ScriptError(std::string("cannot wait for the jobs: ") + std::strerror(errno));
+    }
+    for (const pollfd& p : fds) {
+      if (p.revents == 0) continue;
+      Worker& w = *std::ranges::find(workers_, p.fd, &Worker::fd);
+      Message m;
+      if (!Receive(w.fd, m)) throw host::ScriptError("a job ended before its piece was done");
+      results_.emplace(w.seq, Result::Decoded(m));
+      w.seq = -1;
+    }
+  }
+
+  // The result of piece `seq` once it is in; nullopt while it is not.
+  std::optional<Result> Take(long seq) {
+    const auto it = results_.find(seq);
+    if (it == results_.end()) return std::nullopt;
+    Result r = std::move(it->second);
+    results_.erase(it);
+    return r;
+  }
+
+  // Asks every worker to finish; what they wrote at the end, in the order
+  // they were started.
+  std::vector<Result> Finish() {
+    std::vector<Result> ends;
+    for (Worker& w : workers_) {
+      Message ask;
+      ask.Number(kFinish);
+      Message m;
+      if (!Send(w.fd, ask) || !Receive(w.fd, m)) throw host::ScriptError("a job ended before its piece was done");
+      ends.push_back(Result::Decoded(m));
+    }
+    return ends;
+  }
+
+ private:
+  struct Worker {
+    pid_t pid;
+    int fd;
+    long seq = -1;  // the piece it is running; -1 when idle
+  };
+
+  Worker* Idle() {
+    const auto it = std::ranges::find(workers_, -1L, &Worker::seq);
+    return it == workers_.end() ? nullptr : &*it;
+  }
+
+  Worker& Start() {
+    int fds[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+      throw host::ScriptError(std::string("cannot start a job: ") + std::strerror(errno));
+    const pid_t pid = fork();
+    if (pid < 0) {
+      close(fds[0]);
+      close(fds[1]);
+      throw host::ScriptError(std::string("cannot start a job: ") + std::strerror(errno));
+    }
+    if (pid == 0) {
+      close(fds[0]);
+      for (const Worker& w : workers_) close(w.fd);  // the others' ends are zun's alone
+      WorkerMain(fds[1], inputs_, make_);
+    }
+    close(fds[1]);
+    workers_.push_back({pid, fds[0]});
+    return workers_.back();
+  }
+
+  std::span<const Input> inputs_;
+  int jobs_;
+  const MakePieceRun& make_;
+  std::vector<Worker> workers_;
+  std::map<long, Result> results_;
+};
+
+namespace {
+
+// Writes what a worker wrote where one process would have written it;
+// throws its failure.
+void Deliver(Result& r, const RunOutputs& to) {
+  to.err << r.err;
+  to.out << r.out;
+  for (std::string& match : r.matches) to.matches.push_back(std::move(match));
+  if (r.failed) throw host::ScriptError(r.failure);
+}
+
+}  // namespace
+
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp<unsigned>(cores, 1, kMaxDefaultJobs));
+}
+
+Jobs::Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const MakePieceRun& make,
+           std::function<void()> before_workers)
+    : inputs_(inputs), jobs_(std::max(1, jobs)), to_(to), make_(make), before_workers_(std::move(before_workers)) {}
+
+Jobs::~Jobs() = default;
+
+void Jobs::Run(const Input& input, const Piece& piece, bool render, const Done& done) {
+  if (here_) {
+    Here(input, piece, render, done);
+    return;
+  }
+  if (!workers_ && !held_) {
+    held_ = Held{&input, piece, render};
+    return;
+  }
+  if (!workers_) {  // a second piece: the run goes to the workers
+    if (before_workers_) before_workers_();
+    workers_ = std::make_unique<Workers>(inputs_, jobs_, make_);
+    const Held first = *std::exchange(held_, std::nullopt);
+    Give(*first.input, first.piece, first.render, done);
+  }
+  Give(input, piece, render, done);
+}
+
+void Jobs::Drain(const Done& done) {
+  if (held_) {  // a first input of one piece: the run stays here
+    const Held first = *std::exchange(held_, std::nullopt);
+    Here(*first.input, first.piece, first.render, done);
+    return;
+  }
+  if (!workers_) return;
+  while (next_ < given_) {
+    workers_->Wait();
+    WriteReady(done);
+  }
+}
+
+void Jobs::Here(const Input& input, const Piece& piece, bool render, const Done& done) {
+  if (!here_) here_ = make_(to_);
+  doc_.Load(host::ToCp1252(piece.utf8));
+  here_->Run(input, piece, doc_);
+  if (!render) {
+    done("");
+    return;
+  }
+  const host::Text8 back = doc_.Render();
+  done(host::ToUtf8(back.text, back.kept));
+}
+
+void Jobs::Give(const Input& input, const Piece& piece, bool render, const Done& done) {
+  // Pieces run ahead of the one written next by at most this many, so that
+  // one slow piece does not make the others pile up in memory.
+  const long ahead = 4L * jobs_;
+  while (given_ - next_ >= ahead) {
+    workers_->Wait();
+    WriteReady(done);
+  }
+  workers_->Give(given_++, static_cast<std::size_t>(&input - inputs_.data()), piece, render);
+  WriteReady(done);
+}
+
+void Jobs::WriteReady(const Done& done) {
+  while (std::optional<Result> r = workers_->Take(next_)) {
+    ++next_;
+    Deliver(*r, to_);
+    done(r->rendered);
+  }
+}
+
+void Jobs::Finish() {
+  if (workers_) {
+    for (Result& end : workers_->Finish()) Deliver(end, to_);
+    return;
+  }
+  if (!here_) here_ = make_(to_);  // no piece at all: the dictionaries are opened, as with one job
+  here_->Finish();
+}
+
+}  // namespace cli
