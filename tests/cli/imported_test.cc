@@ -449,6 +449,9 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {U8(u8"Gràcies per venir."), "Gracias por venir."},
       {U8(u8"Ha de ser així."), U8(u8"Debe ser así.")},  // haver de before an infinitive
       {"Hi ha de tot.", "Hay de todo."},
+      {"El seu color i dels meus fitxers.", "Su color y de mis ficheros."},  // the article before a possessive
+      {U8(u8"Aquest llibre és el seu."), "Este libro es el suyo."},            // no noun after: kept
+      {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
