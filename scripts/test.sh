@@ -25,6 +25,7 @@ if [ "$mode" = --sanitize ]; then
   cmake --build "$build" -j"$(nproc)"
   export ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 else
   build="$PWD/build"
   scripts/build.sh

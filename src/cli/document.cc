@@ -1,6 +1,8 @@
 #include "cli/document.h"
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 #include <span>
 
 #include "host/constants.h"
@@ -90,23 +92,61 @@ void Document::Load(host::Text8 text) {
   words_.clear();
   gaps_.clear();
 
+  // A letter and the combining mark after it that compose into a letter of
+  // the code page are read as that letter (cafe and U+0301 as café): `view`
+  // is the text without the mark's run, `source_at` the offset in the text
+  // of each of its characters and of its end (empty while nothing composed),
+  // `view_runs` the runs left in it and `marks` where each composed letter
+  // stands in it, with its run.
+  read_runs_.assign(kept_.size(), false);
+  std::string view;
+  view.reserve(text_.size());
+  std::vector<std::size_t> source_at;
+  std::vector<std::size_t> view_runs;
+  struct Mark {
+    std::size_t at, run;
+  };
+  std::vector<Mark> marks;
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text_.size(); ++i) {
+    const char c = text_[i];
+    if (c == host::kKept && run < kept_.size()) {
+      const std::size_t r = run++;
+      const std::optional<char> letter = i > 0 ? host::ComposedLetter(text_[i - 1], kept_[r]) : std::nullopt;
+      if (letter) {
+        view.back() = *letter;
+        marks.push_back({view.size() - 1, r});
+        read_runs_[r] = true;
+        if (source_at.empty()) {
+          source_at.resize(view.size());
+          std::iota(source_at.begin(), source_at.end(), std::size_t{0});
+        }
+        continue;
+      }
+      view_runs.push_back(r);
+    }
+    view += c;
+    if (!source_at.empty()) source_at.push_back(i);
+  }
+  if (!source_at.empty()) source_at.push_back(text_.size());
+  auto to_text = [&](std::size_t at) { return source_at.empty() ? at : source_at[at]; };
+
   // The text as the scanner reads it: gap characters as blanks, an inner ’
   // as the apostrophe, a Unicode hyphen as -.
-  std::string view = text_;
-  std::vector<bool> inner(view.size(), false);
+  std::string inner(view.size(), '\0');  // the form each inner apostrophe was written in
   std::size_t curly = 0, straight = 0;
-  hyphen_runs_.assign(kept_.size(), false);
   all_hyphen_.clear();
   bool ascii_hyphen = false, mixed_hyphens = false;
-  std::size_t run = 0;
+  run = 0;
   for (std::size_t i = 0; i < view.size(); ++i) {
     char& c = view[i];
     if (c == host::kKept) {
-      if (run < kept_.size() && IsUnicodeHyphen(kept_[run])) {
-        hyphen_runs_[run] = true;
+      if (run < view_runs.size() && IsUnicodeHyphen(kept_[view_runs[run]])) {
+        const std::string& hyphen = kept_[view_runs[run]];
+        read_runs_[view_runs[run]] = true;
         c = '-';
-        if (!all_hyphen_.empty() && all_hyphen_ != kept_[run]) mixed_hyphens = true;
-        all_hyphen_ = kept_[run];
+        if (!all_hyphen_.empty() && all_hyphen_ != hyphen) mixed_hyphens = true;
+        all_hyphen_ = hyphen;
       }
       ++run;
     } else if (c == '-') {
@@ -120,7 +160,7 @@ void Document::Load(host::Text8 text) {
         if (was_curly) c = kCurlyApostrophe;
         continue;
       }
-      inner[i] = true;
+      inner[i] = was_curly ? kCurlyApostrophe : '\'';
       ++(was_curly ? curly : straight);
     }
   }
@@ -132,13 +172,19 @@ void Document::Load(host::Text8 text) {
   // too.  A kept run is a word of its own even where it touches a word.
   host::txDOC = " " + view;
   const std::string& tx = view;
-  auto add_word = [&](std::size_t start, std::size_t size) {
+  std::size_t next_mark = 0;
+  auto add_word = [&](std::size_t start, std::size_t size) {  // in `view`
     Word w;
-    w.start = start;
-    w.size = size;
+    w.start = to_text(start);
+    w.size = to_text(start + size) - w.start;
+    w.read = view.substr(start, size);
     for (std::size_t i = start; i < start + size; ++i)
-      if (inner[i]) w.apostrophes += text_[i];
-    words_.push_back(w);
+      if (inner[i] != '\0') w.apostrophes += inner[i];
+    for (; next_mark < marks.size() && marks[next_mark].at < start + size; ++next_mark) {
+      const Mark& m = marks[next_mark];
+      if (m.at >= start) w.composed.push_back({m.at - start, text_[to_text(m.at)], kept_[m.run]});
+    }
+    words_.push_back(std::move(w));
   };
   for (zuntx::ScanResult r = zuntx::PalabraSig(1, 0, 0, ""); !r.word.empty();
        r = zuntx::PalabraSig(r.pi, 0, 0, "")) {
@@ -168,7 +214,8 @@ void Document::Load(host::Text8 text) {
         w.first_run = static_cast<int>(run);
       }
       const char c = text_[i];
-      const bool hyphen_run = c == host::kKept && run < kept_.size() && hyphen_runs_[run];
+      const bool hyphen_run =
+          c == host::kKept && run < kept_.size() && read_runs_[run] && IsUnicodeHyphen(kept_[run]);
       if (i >= w.start && (c == '-' || hyphen_run)) w.hyphens.push_back(hyphen_run ? kept_[run] : std::string(kHyphen));
       if (c == '\n' || (c == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n'))) {
         ++place.line;
@@ -194,9 +241,7 @@ void Document::Load(host::Text8 text) {
   // the list: its record is marked divided (sepsil) and its halves stand
   // for the two source words.
   for (std::size_t k = 0; k + 1 < words_.size(); ++k) {
-    const std::string_view first = std::string_view(host::txDOC).substr(words_[k].start, words_[k].size);
-    const std::string_view second = std::string_view(host::txDOC).substr(words_[k + 1].start, words_[k + 1].size);
-    if (!IsLineEndDivision(first, gaps_[k + 1], second)) continue;
+    if (!IsLineEndDivision(words_[k].read, gaps_[k + 1], words_[k + 1].read)) continue;
     words_[k].joined = true;
     words_[k].place.length =
         static_cast<long>(words_[k + 1].place.offset + words_[k + 1].place.length - words_[k].place.offset);
@@ -208,8 +253,8 @@ void Document::Load(host::Text8 text) {
   records.clear();
   records.reserve(words_.size());
   for (std::size_t k = 0; k < words_.size(); ++k) {
-    std::string word = host::txDOC.substr(words_[k].start, words_[k].size);
-    if (words_[k].joined) word += host::txDOC.substr(words_[k + 1].start, words_[k + 1].size);
+    std::string word = words_[k].read;
+    if (words_[k].joined) word += words_[k + 1].read;
     zunfr::infopal record = host::lspals.MakeRecord(word);
     if (words_[k].joined) {
       record.sepsil = host::SI;
@@ -306,7 +351,7 @@ host::Text8 Document::Render() const {
   host::Text8 out;
   out.text.reserve(text_.size() + text_.size() / 4);
   const long n = WordCount();
-  std::vector<bool> used = hyphen_runs_;  // those go back with their hyphens
+  std::vector<bool> used = read_runs_;  // those go back with their hyphens and letters
   std::size_t next_unused = 0;
 
   // Writes the record; answers true when it wrote the line break of a word
@@ -332,6 +377,19 @@ host::Text8 Document::Render() const {
       division = r.paltext.find('-');
       if (division != std::string::npos) divided[static_cast<std::size_t>(k - 1)] = true;
     }
+    // A source word as it was read writes its letters with combining marks
+    // as they were written; one rewritten or put in writes them precomposed.
+    const Word* second = source != nullptr && source->joined ? &words_[static_cast<std::size_t>(k)] : nullptr;
+    std::vector<Word::Composed> composed;
+    const bool has_composed =
+        source != nullptr && (!source->composed.empty() || (second != nullptr && !second->composed.empty()));
+    if (has_composed && !IsInserted(r) && r.paltext == source->read + (second != nullptr ? second->read : "")) {
+      composed = source->composed;
+      if (second != nullptr) {
+        for (Word::Composed c : second->composed) composed.push_back({c.at + source->read.size(), c.base, c.mark});
+      }
+    }
+    std::size_t next_composed = 0;
     if (k != hyphen_source) {
       hyphen_source = k;
       hyphens = 0;
@@ -364,6 +422,13 @@ host::Text8 Document::Render() const {
           out.text += forms[forms.size() >= apostrophes ? forms.size() - apostrophes : 0];
         }
         --apostrophes;
+        continue;
+      }
+      if (next_composed < composed.size() && composed[next_composed].at == i) {
+        const Word::Composed& m = composed[next_composed++];
+        out.text += m.base;
+        out.text += host::kKept;
+        out.kept.push_back(m.mark);
         continue;
       }
       out.text += c;

@@ -53,14 +53,18 @@ class Document {
   // ’ between two letters as ' (l’home is one word, as l'home is), and a
   // hyphen written with the hyphen or the non-breaking hyphen of Unicode
   // (U+2010, U+2011), which the code page lacks, as - (haver‐la is one word,
-  // as haver-la is).
+  // as haver-la is), and a letter followed by a combining mark that the two
+  // compose into a letter of the code page as that letter (està written
+  // with a + U+0300 is està).
   void Load(host::Text8 text);
 
   // The text as the word list now stands.  Apostrophes go back to ’ for the
   // words of a source word that had one, and for every word of a piece that
   // wrote all its apostrophes so.  Hyphens go back to the characters their
   // source word wrote, in order, and to the one Unicode hyphen of a piece
-  // that wrote every hyphen with it.
+  // that wrote every hyphen with it.  A word the run left as it read it
+  // keeps its letters written with combining marks; one it rewrote, or put
+  // in, writes them precomposed.
   host::Text8 Render() const;
 
   // The number of source words.
@@ -79,6 +83,13 @@ class Document {
     bool joined = false;    // divided at a line end: one word with the next
     int first_run = 0;      // the kept runs before it
     std::vector<std::string> hyphens;  // its hyphens as written, in order: "-" or a Unicode one
+    std::string read;       // as the word list reads it
+    struct Composed {
+      std::size_t at;       // in `read`
+      char base;
+      std::string mark;     // UTF-8
+    };
+    std::vector<Composed> composed;  // its letters written as a letter and a combining mark
     Place place;
   };
   std::string_view HyphenOf(const Word* source, std::size_t nth) const;
@@ -88,7 +99,7 @@ class Document {
 
   std::string text_;               // the piece as written, 8-bit
   std::vector<std::string> kept_;  // the runs of its host::kKept bytes
-  std::vector<bool> hyphen_runs_;  // the runs that are a Unicode hyphen, read as -
+  std::vector<bool> read_runs_;    // the runs read as a character: a Unicode hyphen, a combining mark
   std::string all_hyphen_;         // the one Unicode hyphen of a piece that wrote no other
   std::vector<Word> words_;
   std::vector<std::string> gaps_;  // gaps_[0] before the first word, gaps_[k] after word k

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "host/errors.h"
 
@@ -102,6 +103,43 @@ Decoded DecodeAt(std::string_view s, std::size_t i) {
   return {c, n};
 }
 
+// The letters of the code page that a letter and a combining mark compose
+// into, by mark and letter: the precomposed form of each.
+struct Composition {
+  char32_t mark;
+  char base;
+  char letter;
+};
+constexpr Composition kCompositions[] = {
+    // grave
+    {0x0300, 'A', '\xC0'}, {0x0300, 'E', '\xC8'}, {0x0300, 'I', '\xCC'}, {0x0300, 'O', '\xD2'},
+    {0x0300, 'U', '\xD9'}, {0x0300, 'a', '\xE0'}, {0x0300, 'e', '\xE8'}, {0x0300, 'i', '\xEC'},
+    {0x0300, 'o', '\xF2'}, {0x0300, 'u', '\xF9'},
+    // acute
+    {0x0301, 'A', '\xC1'}, {0x0301, 'E', '\xC9'}, {0x0301, 'I', '\xCD'}, {0x0301, 'O', '\xD3'},
+    {0x0301, 'U', '\xDA'}, {0x0301, 'Y', '\xDD'}, {0x0301, 'a', '\xE1'}, {0x0301, 'e', '\xE9'},
+    {0x0301, 'i', '\xED'}, {0x0301, 'o', '\xF3'}, {0x0301, 'u', '\xFA'}, {0x0301, 'y', '\xFD'},
+    // circumflex
+    {0x0302, 'A', '\xC2'}, {0x0302, 'E', '\xCA'}, {0x0302, 'I', '\xCE'}, {0x0302, 'O', '\xD4'},
+    {0x0302, 'U', '\xDB'}, {0x0302, 'a', '\xE2'}, {0x0302, 'e', '\xEA'}, {0x0302, 'i', '\xEE'},
+    {0x0302, 'o', '\xF4'}, {0x0302, 'u', '\xFB'},
+    // tilde
+    {0x0303, 'A', '\xC3'}, {0x0303, 'N', '\xD1'}, {0x0303, 'O', '\xD5'}, {0x0303, 'a', '\xE3'},
+    {0x0303, 'n', '\xF1'}, {0x0303, 'o', '\xF5'},
+    // diaeresis
+    {0x0308, 'A', '\xC4'}, {0x0308, 'E', '\xCB'}, {0x0308, 'I', '\xCF'}, {0x0308, 'O', '\xD6'},
+    {0x0308, 'U', '\xDC'}, {0x0308, 'Y', '\x9F'}, {0x0308, 'a', '\xE4'}, {0x0308, 'e', '\xEB'},
+    {0x0308, 'i', '\xEF'}, {0x0308, 'o', '\xF6'}, {0x0308, 'u', '\xFC'}, {0x0308, 'y', '\xFF'},
+    // ring
+    {0x030A, 'A', '\xC5'}, {0x030A, 'a', '\xE5'},
+    // caron
+    {0x030C, 'S', '\x8A'}, {0x030C, 'Z', '\x8E'}, {0x030C, 's', '\x9A'}, {0x030C, 'z', '\x9E'},
+    // cedilla
+    {0x0327, 'C', '\xC7'}, {0x0327, 'c', '\xE7'},
+};
+constexpr auto kCompositionKey = [](const Composition& c) { return std::pair(c.mark, c.base); };
+static_assert(std::ranges::is_sorted(kCompositions, {}, kCompositionKey));
+
 }  // namespace
 
 std::optional<TextFault> FindTextFault(std::string_view utf8) {
@@ -180,6 +218,15 @@ std::string ToUtf8(std::string_view text8, std::span<const std::string> kept) {
     AppendUtf8(out, CodeOf(static_cast<unsigned char>(ch)));
   }
   return out;
+}
+
+std::optional<char> ComposedLetter(char base, std::string_view mark) {
+  if (mark.empty()) return std::nullopt;
+  const Decoded d = DecodeAt(mark, 0);
+  if (d.length == 0 || static_cast<std::size_t>(d.length) != mark.size()) return std::nullopt;
+  const auto it = std::ranges::lower_bound(kCompositions, std::pair(d.code, base), {}, kCompositionKey);
+  if (it == std::end(kCompositions) || it->mark != d.code || it->base != base) return std::nullopt;
+  return it->letter;
 }
 
 }  // namespace host

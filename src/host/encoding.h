@@ -58,4 +58,10 @@ Text8 ToCp1252(std::string_view utf8);
 // number.
 std::string ToUtf8(std::string_view text8, std::span<const std::string> kept = {});
 
+// The letter of the code page that the letter `base` followed by the
+// combining mark `mark` (UTF-8, that one character) compose into, as
+// precomposed text writes it: é for e and U+0301 (acute), ç for c and U+0327
+// (cedilla).  None when the two compose into no letter of the code page.
+std::optional<char> ComposedLetter(char base, std::string_view mark);
+
 }  // namespace host

@@ -40,6 +40,7 @@ TEST(DocumentTest, TextComesBackAsItWasWritten) {
       u8"preu:\u00A010\u00A0€ — 3–4 %",
       u8"emoji 😀, 日本語 i Ελλάδα, cafe\u0301 enganxats😀a",
       u8"d’haver\u2010la, no\u2011res, a-b\u2010c i \u2010 sol\u2010\nment",
+      u8"Esta\u0301 aqui\u0301, l’aigu\u0308a, ESPAN\u0303A, c\u0327a, cafe\u0301-\nteria, x\u0301 e\u0301\u0301",
       u8"línia sense final",
       u8"\r\rtext amb CR sols\rfinal\r",
       u8"   ",
@@ -66,6 +67,14 @@ TEST(DocumentTest, WordsAreCutAsTheScannerCutsThem) {
       // The hyphens of Unicode are read as -: the word is one.
       {u8"d’haver\u2010la, no\u2011res", {"d'haver-la", ",", "no-res"}},
       {u8"a \u2010 b", {"a", "-", "b"}},
+      // A letter and a combining mark that compose into a letter of the code
+      // page are that letter; a mark that composes with nothing stays a kept
+      // run, as does a run of two marks.
+      {u8"Esta\u0301 aqui\u0301", {"Está", "aquí"}},
+      {u8"caracteri\u0301stica", {"característica"}},
+      {u8"cafe\u0300 n\u0303 C\u0327 i\u0308 E\u0302 A\u030A y\u0308 s\u030C", {"cafè", "ñ", "Ç", "ï", "Ê", "Å", "ÿ", "š"}},
+      {u8"l’e\u0300 d'aigu\u0308es fe\u0301'", {"l'è", "d'aigües", "fé", "'"}},
+      {u8"x\u0301 e\u0301\u0301 \u0301a", {"x", "\x01", "e", "\x01", "\x01", "a"}},
       {u8"1ª vegada, 3,5 %", {"1", "ª", "vegada", ",", "3", ",", "5", "%"}},
       {u8"  \n ", {}},
   };
@@ -111,6 +120,27 @@ TEST(DocumentTest, PlacesCountCharactersAndLines) {
       {u8"Bon", {0, 1, 0, 3}}, {u8"😀", {0, 5, 4, 1}},  {u8"dia", {0, 6, 5, 3}},
       {u8"és", {1, 2, 11, 2}}, {u8"ara", {1, 5, 14, 3}}, {u8"fi", {2, 1, 18, 2}},
       {u8"dóna\u2010li", {2, 4, 21, 7}}, {u8"😀", {2, 12, 29, 1}},
+  };
+  ASSERT_EQ(static_cast<long>(std::size(kWant)), doc.WordCount());
+  for (long k = 1; k <= doc.WordCount(); ++k) {
+    const auto& want = kWant[k - 1];
+    SCOPED_TRACE(Shown(U8(want.word)));
+    EXPECT_EQ(U8(want.word), doc.SourceWord(k));
+    EXPECT_EQ(want.place, doc.PlaceOf(k));
+  }
+}
+
+// A letter written with a combining mark is one letter of its word, and
+// counts as the characters it was written with, as the report counts them.
+TEST(DocumentTest, PlacesCountTheMarksOfLettersAsWritten) {
+  Document doc;
+  doc.Load(host::ToCp1252(U8(u8"Esta\u0301 aqui\u0301\nfe\u0301 x\u0301 y")));
+  const struct {
+    std::u8string_view word;
+    Place place;
+  } kWant[] = {
+      {u8"Esta\u0301", {0, 1, 0, 5}}, {u8"aqui\u0301", {0, 7, 6, 5}}, {u8"fe\u0301", {1, 1, 12, 3}},
+      {u8"x", {1, 5, 16, 1}},          {u8"\u0301", {1, 6, 17, 1}},   {u8"y", {1, 8, 19, 1}},
   };
   ASSERT_EQ(static_cast<long>(std::size(kWant)), doc.WordCount());
   for (long k = 1; k <= doc.WordCount(); ++k) {
@@ -190,6 +220,12 @@ TEST(DocumentTest, LayoutSurvivesTheRunsEdits) {
       {u8"anar\u2010hi i a-b", {{kInsertAfter, 0, "donar-se"}}, u8"anar\u2010hi donar-se i a-b",
        "none when the piece mixes them"},
       {u8"anar\u2010hi", {{kInsertAfter, 0, "\x01"}}, u8"anar\u2010hi \uFFFD", "a hyphen is no run for a new word"},
+      {u8"Esta\u0301 aqui\u0301", {{kRewrite, 0, "Está"}}, u8"Esta\u0301 aqui\u0301", "a word as read keeps its marks"},
+      {u8"Esta\u0301 aqui\u0301", {{kRewrite, 0, "Està"}}, u8"Està aqui\u0301", "a rewritten word is precomposed"},
+      {u8"aigu\u0308e\u0301s", {{kRewrite, 0, "Aigüés"}}, u8"Aigüés", "each of its letters"},
+      {u8"cafe\u0301", {{kInsertAfter, 0, "café"}}, u8"cafe\u0301 café", "an inserted word too"},
+      {u8"cafe\u0301", {{kInsertAfter, 0, "\x01"}}, u8"cafe\u0301 \uFFFD", "a mark is no run for a new word"},
+      {u8"d’ai\u0308llo", {{kRewrite, 0, "de aïllo"}}, u8"de aïllo", "split"},
       {u8"Primera línia\r\n\r\nSegona", {{kRewrite, 0, "Una"}, {kInsertAfter, 2, "bona"}},
        u8"Una línia\r\n\r\nSegona bona", "blank lines"},
   };
@@ -217,6 +253,7 @@ TEST(DocumentTest, AWordDividedAtALineEndIsOneWord) {
       {u8"la col-\nlecció", {"la", "col-lecció"}, "col\xB7lecció", true},  // the dot of l·l back
       {u8"l'ami-\nga", {"l'ami-ga"}, "amiga", true},
       {u8"el casa\u2010\nment", {"el", "casa-ment"}, "casament", true},  // the Unicode hyphen too
+      {u8"la cafe\u0301-\nteri\u0301a", {"la", "café-tería"}, "cafétería", true},  // letters with marks
       {u8"dona-\nli", {"dona-li"}, "dona", false},   // the verb's own hyphen
       {u8"casa-\nMent", {"casa-", "Ment"}, "", false},  // a capital starts a word
       {u8"casa- ment", {"casa-", "ment"}, "", false},    // no line break

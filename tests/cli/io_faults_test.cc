@@ -140,7 +140,7 @@ TEST_F(IoFaultsTest, AnInputThatCanBeReadOnlyOnceIsReadOnce) {
     EXPECT_EQ(0, r.status) << r.err;
     std::string want = c.out;
     if (want.starts_with("FIFO")) want.replace(0, 4, fifo);
-    if (c.args[2] == "-o") {
+    if (c.args.size() > 2 && c.args[2] == "-o") {
       EXPECT_EQ(kCatalan + kCatalan, Read("out.txt"));
     } else if (want.ends_with(": ")) {
       EXPECT_TRUE(r.out.starts_with(want)) << r.out;

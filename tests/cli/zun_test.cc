@@ -602,9 +602,11 @@ TEST_F(ZunTest, ALargeFileIsCheckedInPiecesInLittleMemory) {
   EXPECT_EQ(paragraphs, r.out_lines);
   EXPECT_EQ(Path("big.txt") + ":" + std::to_string(3 * paragraphs - 2) + ":35: Paraula no reconeguda [xyzzy]",
             r.last_line);
+#ifndef ZUN_SANITIZE  // under the sanitizers their own memory would be measured
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
   EXPECT_LT(usage.ru_maxrss, 64L * 1024) << "kB: the whole word list would take hundreds of MB";
+#endif
 }
 
 }  // namespace

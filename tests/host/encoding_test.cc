@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "host/errors.h"
 #include "utf8.h"
 
@@ -68,6 +70,28 @@ TEST(EncodingTest, CharactersTheCodePageLacksPassThroughInPlace) {
     for (const auto k : c.kept) kept.push_back(U8(k));
     EXPECT_EQ(kept, t.kept);
     EXPECT_EQ(U8(c.utf8), ToUtf8(t.text, t.kept));
+  }
+}
+
+TEST(EncodingTest, ALetterAndACombiningMarkComposeAsPrecomposedTextWritesThem) {
+  const struct {
+    char base;
+    std::u8string_view mark;
+    std::optional<char> letter;  // 8-bit
+  } kCases[] = {
+      {'a', u8"\u0300", '\xE0'}, {'e', u8"\u0301", '\xE9'}, {'E', u8"\u0301", '\xC9'}, {'o', u8"\u0302", '\xF4'},
+      {'n', u8"\u0303", '\xF1'}, {'i', u8"\u0308", '\xEF'}, {'Y', u8"\u0308", '\x9F'}, {'A', u8"\u030A", '\xC5'},
+      {'s', u8"\u030C", '\x9A'}, {'c', u8"\u0327", '\xE7'}, {'C', u8"\u0327", '\xC7'},
+      {'x', u8"\u0301", std::nullopt},        // no such letter in the code page
+      {'e', u8"\u0327", std::nullopt},        // nor this one
+      {'\xE9', u8"\u0301", std::nullopt},     // a letter that has its accent already
+      {'e', u8"\u0301\u0301", std::nullopt},  // two marks
+      {'e', u8"\u0323", std::nullopt},        // a mark no letter of the code page takes
+      {'e', u8"", std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Shown(std::string(1, c.base) + U8(c.mark)));
+    EXPECT_EQ(c.letter, ComposedLetter(c.base, U8(c.mark)));
   }
 }
 
