@@ -13,6 +13,7 @@
 #include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/word_forms.h"
 #include "zuncorr/word_keys.h"
@@ -60,6 +61,31 @@ std::string Cortada(long i) {
 bool EnFormas(std::string_view pal) {
   RSet formas(zungl.bd_metaflex_Veu);
   return SeekPalabra(formas, pal, "Veu");
+}
+
+// How much a correction changes a run: the number of words in which the two
+// differ (letter case aside), then how early the first change comes, since
+// the words before the noun, its determiner above all, show its gender best.
+// Runs of different lengths count as changed throughout.
+std::pair<std::size_t, std::size_t> Cambios(std::string_view a, std::string_view b) {
+  const auto palabras = [](std::string_view t) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < t.size();) {
+      const std::size_t j = std::min(t.find(' ', i), t.size());
+      if (j > i) out.push_back(host::LCase(t.substr(i, j - i)));
+      i = j + 1;
+    }
+    return out;
+  };
+  const std::vector<std::string> pa = palabras(a), pb = palabras(b);
+  if (pa.size() != pb.size()) return {std::max(pa.size(), pb.size()), 0};
+  std::size_t n = 0, primera = pa.size();
+  for (std::size_t i = pa.size(); i-- > 0;)
+    if (pa[i] != pb[i]) {
+      ++n;
+      primera = i;
+    }
+  return {n, pa.size() - primera};  // a later first change weighs less
 }
 
 bool Plural(int flex) { return flex != host::FLX_MSIN && flex != host::FLX_FSIN; }
@@ -288,15 +314,48 @@ bool CoConcord(int modo) {
   if ((clase & 255) != host::PART_SUBS) return SI;
   if (flex == 0) flex = host::FLX_MSIN;
 
-  zungl.sustfrfin = 0;
-  zungl.sustfrnumpals = 1;
-  zungl.sustfrcorr = zungl.paltext(0);  // the noun itself never changes
-  Concordancia c(modo, flex);
-  // A noun written with an elided de (d'aigua) starts its own phrase.
-  const std::string elidida = host::LCase(host::Left(zungl.paltext(0), 2));
-  if (elidida != "d'") c.Izquierda(elidida == "l'");
-  c.Derecha(CoConcordVerOtraPCC());
+  const bool adelante = CoConcordVerOtraPCC();
+  // The phrase around the noun judged in the inflection `f`; the registers
+  // of the run to replace start from the noun alone.
+  const auto analizar = [&](int f) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = zungl.paltext(0);  // the noun itself never changes
+    Concordancia c(modo, f);
+    // A noun written with an elided de (d'aigua) starts its own phrase.
+    const std::string elidida = host::LCase(host::Left(zungl.paltext(0), 2));
+    if (elidida != "d'") c.Izquierda(elidida == "l'");
+    c.Derecha(adelante);
+    return c;
+  };
+  Concordancia c = analizar(flex);
   if (!c.error()) return SI;
+  // A noun whose form stands for several inflections (la variable and el
+  // variable, les parts, la clau): the row the look-up stood on gives only
+  // the first of them, and the phrase agrees when it agrees with any.
+  std::vector<int> otras;
+  for (const Lectura& l : Lecturas(zungl.paldic(0))) {
+    const int part = l.part & 255;
+    if ((part == host::PART_SUBS || part == host::PART_SUBSADJ) && l.flexio > 0 && l.flexio != flex &&
+        std::ranges::find(otras, l.flexio) == otras.end())
+      otras.push_back(l.flexio);
+  }
+  if (!otras.empty()) {
+    // When none agrees, the correction is the one that changes fewest words,
+    // and of those the one that keeps the determiner (la variable bonic: la
+    // variable bonica, not el variable bonic).
+    int mejor = flex;
+    auto cambios = Cambios(c.mostrada(), zungl.sustfrcorr);
+    for (const int f : otras) {
+      const Concordancia otra = analizar(f);
+      if (!otra.error()) return SI;
+      if (const auto n = Cambios(otra.mostrada(), zungl.sustfrcorr); n < cambios) {
+        cambios = n;
+        mejor = f;
+      }
+    }
+    c = analizar(mejor);
+  }
   // The run the correction replaces, ending sustfrfin words from the noun.
   MarkFinding("CoConcord", host::CORR_CONCORDANCIA, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
   AvisoGeneral(c.mostrada(), kMensaje, zungl.sustfrcorr);

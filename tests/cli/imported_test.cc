@@ -381,6 +381,18 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFind
       << checked;
 }
 
+// A noun whose form is of both genders (la variable, les parts, la clau)
+// keeps the gender its phrase shows when the translation is checked.
+TEST(ImportedTablesTest, TheCheckingDuringTranslationKeepsANounOfBothGenders) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::string checked =
+      Translate(U8(u8"La variable es nueva. Las partes del programa. Esta clave está obsoleta."), "--check");
+  EXPECT_TRUE(Holds(checked, {U8(u8"La variable és nova."), "Les parts del programa.",
+                              U8(u8"Aquesta clau està obsoleta.")}))
+      << checked;
+}
+
 TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";

@@ -52,7 +52,7 @@ std::string DataFolder() {
 // The word lists of the pieces of a text of at least `words` words, as zun
 // loads them: one paragraph a piece, or the whole text in one.
 struct Text {
-  std::vector<std::string> texts;  // UTF-8
+  std::vector<std::string> texts;  // 8-bit, as the literals are
   std::vector<std::vector<zunfr::infopal>> pieces;
   long words = 0;
 };
@@ -77,7 +77,7 @@ Text MakeText(long words, bool paragraphed) {
   Text text;
   text.texts = pieces;
   for (const std::string& piece : pieces) {
-    doc.Load(host::ToCp1252(piece));
+    doc.Load(host::Text8{piece, {}});
     text.pieces.push_back(host::lspals.colTx);
     text.words += static_cast<long>(host::lspals.colTx.size());
   }
@@ -142,7 +142,7 @@ void BM_Check(benchmark::State& state) {
     const Batch batch(true);
     cli::Document doc;
     for (const std::string& piece : spanish.texts) {
-      doc.Load(host::ToCp1252(piece));
+      doc.Load(host::Text8{piece, {}});
       cli::TranslateDocument();
       doc.Load(doc.Render());
       catalan.pieces.push_back(host::lspals.colTx);

@@ -23,7 +23,8 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-// Nouns (casa and teatre are marked for the agreement check), adjectives,
+// Nouns (casa, teatre and variable, of both genders, are marked for the
+// agreement check), adjectives,
 // a contraction, a conjunction, an adverb and five verbs: cantar and
 // pintar (-ar, with the participles), estar (està), soler, whose sol is
 // also the adjective sol, and haver (han); escrit is an adjective here.
@@ -44,6 +45,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 14, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 3, 'TipoVb': 0}
 {'IdMeta': 15, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 4, 'TipoVb': 0}
 {'IdMeta': 16, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 17, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
@@ -73,6 +75,8 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 15, 'Flexio': 0, 'Veu': 'haver'}
 {'IdMeta': 16, 'Flexio': FLX_MSIN, 'Veu': 'escrit'}
 {'IdMeta': 16, 'Flexio': FLX_FPLU, 'Veu': 'escrites'}
+{'IdMeta': 17, 'Flexio': FLX_MSIN, 'Veu': 'variable'}
+{'IdMeta': 17, 'Flexio': FLX_FSIN, 'Veu': 'variable'}
 )";
 constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
@@ -165,6 +169,14 @@ TEST_F(AgreementTest, TheRunAroundTheNoun) {
       // adjective, and no verb.
       {"[casa] bonic antic teatre", "casa bonic", "casa bonica", 1, 2},
       {"[casa] està bonic teatre", "", "casa", 0, 1},
+      // A noun of both genders agrees with a phrase in either; when neither
+      // agrees, the correction changes the fewest words.
+      {"la [variable]", "", "la variable", 0, 2},
+      {"el [variable]", "", "el variable", 0, 2},
+      {"la [variable] bonica", "", "la variable bonica", 1, 3},
+      {"la [variable] bonic", "la variable bonic", "la variable bonica", 1, 3},
+      {"el [variable] bonica", "el variable bonica", "el variable bonic", 1, 3},
+      {"la bonic [variable]", "la bonic variable", "la bonica variable", 0, 3},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
