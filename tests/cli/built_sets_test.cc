@@ -42,7 +42,9 @@ TEST(BuiltSetsTest, EveryTableIsTheOneItsManifestDescribes) {
     EXPECT_FALSE(manifest->version.empty());
     for (const auto& f : fs::directory_iterator(set)) {
       const std::string name = f.path().filename().string();
-      if (!name.ends_with(".db") || name.starts_with("p_")) continue;
+      // Not the user tables, nor the library's file of one that a run of
+      // another test is making beside.
+      if (!name.ends_with(".db") || name.starts_with("p_") || name.starts_with("__db.")) continue;
       SCOPED_TRACE(name);
       ASSERT_TRUE(manifest->tables.contains(name)) << "not in the manifest";
       EXPECT_EQ("", zungen::Mismatch(name, manifest->tables.at(name), zungen::InspectTable(f.path().string())));
