@@ -248,6 +248,17 @@ void Document::Load(host::Text8 text) {
     ++k;
   }
 
+  // Where a blank, a line end or the end of the text follows a word: the
+  // translation reads it to find where a web address ends.
+  host::txBlankAfter.assign(words_.size(), false);
+  for (std::size_t k = 0; k < words_.size(); ++k) {
+    const std::string& gap = gaps_[k + 1];
+    host::txBlankAfter[k] = k + 1 == words_.size() || gap.find_first_of(" \t\r\n\f\v") != std::string::npos;
+  }
+  // A word divided at a line end ends where its second half does.
+  for (std::size_t k = 0; k + 1 < words_.size(); ++k)
+    if (words_[k].joined) host::txBlankAfter[k] = host::txBlankAfter[k + 1];
+
   // The word list.
   auto& records = host::lspals.colTx;
   records.clear();

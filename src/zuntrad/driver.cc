@@ -16,6 +16,7 @@
 #include "zungen/loop_guard.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
+#include "zuntrad/address.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/verb_types.h"
@@ -43,10 +44,6 @@ void AddTime(long index, double start) {
 long WordCount() { return static_cast<long>(lspals.colTx.size()); }
 bool Designates(long i) { return i >= 0 && i < WordCount(); }
 
-// Characters that continue a web or mail address after a word.
-constexpr std::string_view kAddressJoiners = ":./_-+?";
-// Texts that start an address.
-constexpr std::string_view kAddressMarks[] = {"http", "www", "@"};
 // Inverted marks that open a Spanish question or exclamation; Catalan
 // writes none.
 constexpr std::string_view kInvertedMarks[] = {"¡", "¿"};
@@ -54,12 +51,6 @@ constexpr std::string_view kInvertedMarks[] = {"¡", "¿"};
 constexpr std::string_view kCode1Word = "\x01";
 
 bool IsInvertedMark(std::string_view w) { return w == kInvertedMarks[0] || w == kInvertedMarks[1]; }
-
-bool StartsAddress(std::string_view pal) {
-  for (std::string_view mark : kAddressMarks)
-    if (pal.find(mark) != std::string_view::npos) return true;
-  return false;
-}
 
 void CoInfCompl() { zuncorr::CoInfCompl(); }
 
@@ -112,19 +103,6 @@ void StepFrHechas() {
 void StepReglas() {
   _TrTrad_estado = host::TR_OTRAPAL;
   if (!DispatchWordRule()) _TrTrad_estado = host::TR_TRADMEC;
-}
-
-// An address stays as written: the cursor goes to its first word, from the
-// current one on, that no address character follows.
-void SkipAddress() {
-  for (long i = lspals.ipa < 0 ? 0 : lspals.ipa; i < WordCount(); ++i) {
-    if (kAddressJoiners.find(lspals.colTx[static_cast<std::size_t>(i)].carfinpal) ==
-        std::string_view::npos) {
-      lspals.ipa = i;
-      break;
-    }
-  }
-  zungen::DamePalabra(0);  // the closing step reads the window around the new place
 }
 
 void StepTradMec() {

@@ -15,6 +15,7 @@
 #include "zungen/loop_guard.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
+#include "zuntrad/address.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/record_sets.h"
 #include "zunloc/matching.h"
@@ -42,20 +43,10 @@ using zuntrad::SharedRSet;
 
 long WordCount() { return static_cast<long>(lspals.colTx.size()); }
 
-// Characters that continue a web or mail address after a word.
-constexpr std::string_view kAddressJoiners = ":./_-+?";
-// Texts that make a word part of an address.
-constexpr std::string_view kAddressMarks[] = {"http", "www", "@"};
 // The word the host writes for a character it keeps out of the text.
 constexpr std::string_view kCode1Word = "\x01";
 
 bool Holds(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
-
-bool IsAddress(std::string_view pal) {
-  for (std::string_view mark : kAddressMarks)
-    if (Holds(pal, mark)) return true;
-  return false;
-}
 
 // The Spanish contractions of a preposition and the article el (de l'home:
 // del hombre; a l'home: al hombre).
@@ -158,22 +149,10 @@ void StepReglas() {
   zuntrad2::Tr3ALista(zungl.paltext(0));
 }
 
-// An address stays as written: the cursor goes to its first word, from the
-// current one on, that no address character follows.
-void SkipAddress() {
-  for (long i = lspals.ipa < 0 ? 0 : lspals.ipa; i < WordCount(); ++i) {
-    if (kAddressJoiners.find(lspals.colTx[static_cast<std::size_t>(i)].carfinpal) == std::string_view::npos) {
-      lspals.ipa = i;
-      break;
-    }
-  }
-  zungen::DamePalabra(0);  // the closing step reads the window around the new place
-}
-
 void StepTradMec() {
   _TriTrad_estado = host::TR_OTRAPAL;
-  if (IsAddress(zungl.paldic(0))) {
-    SkipAddress();
+  if (zuntrad::StartsAddress(zungl.paldic(0))) {
+    zuntrad::SkipAddress();
     return;
   }
   if (zungl.infcomplact.signopunt != NO) return;  // punctuation stays

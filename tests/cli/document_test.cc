@@ -241,6 +241,30 @@ TEST(DocumentTest, LayoutSurvivesTheRunsEdits) {
 
 // A word divided at a line end is one word of the list, looked up whole,
 // and comes back divided where its text is divided.
+// Where a blank, a line end or the end of the text follows each source
+// word: a web address ends there.
+TEST(DocumentTest, EachWordKnowsWhetherABlankFollowsIt) {
+  const struct {
+    std::string_view text;
+    std::vector<bool> blank_after;  // by source word
+  } kCases[] = {
+      {"www.a.com. Con", {false, false, false, false, false, true, true}},
+      {"a@b.es,\tcon\nella", {false, false, false, true, true, true}},
+      {"http://a.cat/x.\r\nAmb", {false, false, false, false, false, false, false, false, false, true, true}},
+      {"el casa-\nment.", {true, false, false, true}},  // the divided word ends with its second half
+  };
+  Document doc;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Shown(std::string(c.text)));
+    doc.Load(host::ToCp1252(std::string(c.text)));
+    EXPECT_EQ(c.blank_after, host::txBlankAfter);
+    for (std::size_t k = 0; k < c.blank_after.size(); ++k)
+      EXPECT_EQ(c.blank_after[k], host::BlankAfter(static_cast<long>(k + 1))) << k;
+  }
+  EXPECT_FALSE(host::BlankAfter(0));
+  EXPECT_FALSE(host::BlankAfter(static_cast<long>(host::txBlankAfter.size() + 1)));
+}
+
 TEST(DocumentTest, AWordDividedAtALineEndIsOneWord) {
   const struct {
     std::u8string_view text;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "host/document.h"
 #include "host/errors.h"
 
 namespace testing_host {
@@ -54,6 +55,7 @@ void TestHost::Load(std::string_view text) {
   z.funcorract = 0;
   host::lspals.colTx.clear();
   host::lspals.ipa = 0;
+  host::txBlankAfter.clear();  // a fixture's words carry no gaps
   std::istringstream in{std::string(text)};
   std::string word;
   while (in >> word) {
