@@ -43,6 +43,10 @@ struct PeriphrasticPast {
 };
 extern PeriphrasticPast _TriReVaigEtc_pasado;
 
+// The word at the cursor is the simple past TriReVaigEtc wrote: a verb form,
+// whatever else its spelling reads as (viu, of veure, is also the adjective).
+bool TriEsPasadoPerifrastico();
+
 // When the word at the cursor is the simple past TriReVaigEtc wrote, moves
 // the readings of its person code to the front of `vb`, the others keeping
 // their order; in every case forgets that word.

@@ -105,9 +105,15 @@ bool TriReVaigEtc() {
   return NO;
 }
 
+bool TriEsPasadoPerifrastico() {
+  const PeriphrasticPast& past = _TriReVaigEtc_pasado;
+  return !past.pers.empty() && past.ipa == host::lspals.ipa && past.text == zungl.paltext(0);
+}
+
 void TriLecturaPerifrastica(zuncorr::VbLecturas& vb) {
+  const bool written_here = TriEsPasadoPerifrastico();
   const PeriphrasticPast past = std::exchange(_TriReVaigEtc_pasado, {});
-  if (past.pers.empty() || past.ipa != host::lspals.ipa || past.text != zungl.paltext(0)) return;
+  if (!written_here) return;
   // A stable partition of the readings before the first empty person code.
   int n = 0;
   while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;

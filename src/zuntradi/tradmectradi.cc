@@ -22,6 +22,7 @@
 #include "zuntrad2/pending.h"
 #include "zuntradi/context.h"
 #include "zuntradi/enclitics.h"
+#include "zuntradi/rules.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/tradmeci_stages.h"
 #include "zuntradi/word_forms.h"
@@ -189,7 +190,10 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
         if (c == 'è') c = 'é';
       forms.Seek({acute});
     }
-    const SourceForm stage = Found(forms) && !esvb ? SourceFormStage(t, written) : SourceForm::kNoTranslation;
+    // The simple past of a periphrastic past is translated as the verb form
+    // it is, not by another entry of its spelling (viu: vio, not vivo).
+    const bool verb = esvb || TriEsPasadoPerifrastico();
+    const SourceForm stage = Found(forms) && !verb ? SourceFormStage(t, written) : SourceForm::kNoTranslation;
     if (stage == SourceForm::kKeptName) {
       zungl.ls_alt.clear();
       return {{written, t.EsRegla}, false};

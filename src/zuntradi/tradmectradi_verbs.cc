@@ -151,14 +151,17 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   if (const std::string swapped = zuntrad::TrCambiaAcentos(verb); !analysed && swapped != verb)
     analysed = Analyse(swapped, t.vb);
   if (!analysed) return;
-  // With its pronouns attached the form is an imperative wherever it stands.
+  // With its pronouns attached the form is an imperative wherever it stands,
+  // but for the simple past of a periphrastic past, which keeps the
+  // infinitive's pronouns (va fer-ho: feu-ho, lo hizo, not hacedlo).
   OrderReadings(t.vb, /*clause_start=*/true);
+  const bool periphrastic = TriEsPasadoPerifrastico();
   TriLecturaPerifrastica(t.vb);
 
   // Readings of other forms count only when the form has no reading that
   // takes pronouns.
   const auto end = std::ranges::find(t.vb.pers, "");
-  const bool some_take = std::any_of(t.vb.pers.begin(), end, TakesPronouns);
+  const bool some_take = !periphrastic && std::any_of(t.vb.pers.begin(), end, TakesPronouns);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];
     if (pers.empty()) break;

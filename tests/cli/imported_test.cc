@@ -487,6 +487,11 @@ TEST(ImportedTablesTest, ThePeriphrasticPastBecomesThePreterite) {
       {"VA ANAR A CASA.", "", "FUE A CASA."},
       {"Van fer una festa.", "", "Hicieron una fiesta."},
       {"Vau venir tard.", "", "Vinisteis tarde."},
+      // A simple past spelled as another word: viu is also the adjective,
+      // feu-ho also the imperative with its pronoun.
+      {"Ahir vaig veure la casa.", "", "Ayer vi la casa."},
+      {"Va fer-ho.", "", "Lo hizo."},
+      {"Feu-ho ara.", "", "Hacedlo ahora."},
       {U8(u8"Vaig cantar una cançó."), "--variety valencian", U8(u8"Canté una canción.")},
       {U8(u8"La casa va bé."), "", "La casa va bien."},
       {"Va a casa.", "", "Va a casa."},
