@@ -21,6 +21,13 @@ namespace zuntradi {
 // is not read; the second reading is always "", so a single form results.
 std::pair<std::string, std::string> TriReLos(std::string_view palpro, std::string_view palpro2);
 
+// The pronoun "hi" at the cursor, which Spanish does without: it is removed;
+// before "ha" that word becomes "hay", in the letter case of "hi", and
+// stays current (Hi ha: Hay); otherwise the cursor steps back onto the word
+// before, or before the first word when "hi" began the text, so that the
+// word that followed "hi" is translated next.  Always SI.
+bool TriReHi();
+
 // The relative "què" at the cursor after a preposition whose antecedent is a
 // noun (the word before the preposition; the one before an adjective after
 // the noun; the one before "de" and a noun): "què" becomes the Spanish

@@ -6,10 +6,10 @@ namespace zuntradi {
 namespace {
 
 // One row per trigger word, in byte order; a rule is added as one row as it
-// is written ({"hi", TriReHi}; a rule with arguments through a lambda:
+// is written (a rule with arguments through a lambda:
 // {"picant", [] { return TriRePicar("GER", ""); }}).
 constexpr zuntrad::WordRule kWordRules[] = {
-    {"què", TriReQue_3},   {"va", TriReVaigEtc},  {"vaig", TriReVaigEtc}, {"vam", TriReVaigEtc},
+    {"hi", TriReHi},       {"què", TriReQue_3},   {"va", TriReVaigEtc},  {"vaig", TriReVaigEtc}, {"vam", TriReVaigEtc},
     {"van", TriReVaigEtc}, {"vas", TriReVaigEtc},  {"vau", TriReVaigEtc},
 };
 static_assert(zuntrad::IsRuleTable(kWordRules));

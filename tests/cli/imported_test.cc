@@ -519,3 +519,22 @@ TEST(ImportedTablesTest, TheRelativeQueTakesTheArticleOfItsNoun) {
     EXPECT_EQ(c.want + "\n", RunOn("translate ca-es", c.text));
   }
 }
+
+// The pronoun hi has no Spanish counterpart; hi ha is hay.
+TEST(ImportedTablesTest, ThePronounHiIsDropped) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Hi anem demà."), U8(u8"Vamos mañana.")},  // the capital goes to the next word
+      {"No hi vull anar.", "No quiero ir."},
+      {U8(u8"Allà hi havia gent."), U8(u8"Allá había gente.")},
+      {"N'hi ha prou.", "Hay bastante."},
+      {"M'hi quedo.", "Me quedo."},  // the elided pronoun stays
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", RunOn("translate ca-es", c.text));
+  }
+}

@@ -8,6 +8,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/driver.h"
 #include "zunloc/bindings.h"
 #include "zuntrad2/bindings.h"
 #include "zuntrad2/pending.h"
@@ -268,6 +269,12 @@ std::string CatalanTest::Translate(std::string_view text, std::optional<bool> Ll
                                    std::optional<bool> esvb) {
   Load(text);
   TradMeci(LlDesdeRegla, esvb);
+  return host_.Render();
+}
+
+std::string CatalanTest::Run(std::string_view text) {
+  Load(text);
+  zuntrad::Trad();
   return host_.Render();
 }
 

@@ -76,6 +76,9 @@ class CatalanTest : public ::testing::Test {
   // the word list.
   std::string Translate(std::string_view text, std::optional<bool> LlDesdeRegla = std::nullopt,
                         std::optional<bool> esvb = std::nullopt);
+  // Loads `text`, runs the whole translation over it and renders the word
+  // list.
+  std::string Run(std::string_view text);
 
   CatalanDictionary dictionary_;
   testing_host::TestHost host_;

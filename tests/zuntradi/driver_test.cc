@@ -58,12 +58,6 @@ class TriTradTest : public testing::CatalanTest {
   TriTradTest() { calls.clear(); }
   ~TriTradTest() override { tri_word_rules = TriWordRules(); }
 
-  // A whole run of the translation over `text`, rendered with the cursor.
-  std::string Run(std::string_view text) {
-    Load(text);
-    zuntrad::Trad();
-    return host_.Render();
-  }
   // Steps the machine `n` times after its reset.
   void Steps(std::string_view text, int n) {
     Load(text);
@@ -91,7 +85,7 @@ TEST_F(TriTradTest, ARunTranslatesEveryWord) {
       {"casa , l'home", "casa , el hombre"},
       {"l'ha vist", "lo ha visto"},           // le or lo by the class of the participle's verb
       {"l'ha ajudat", "le ha ayudado"},
-      {"n'hi", "n'hi"},                       // no Spanish for the partitive: one word
+      {"n'hi ha", "hay"},                     // the partitive has no Spanish: it goes with hi
       {"nord-americà home", "norteamericano hombre"},  // a hyphenated word
       {"canteu-lo .", "cantadlo ."},          // a verb with pronouns; punctuation stays
       {"ex-ministre--home", "ex-ministre--home"},  // a double hyphen is no compound

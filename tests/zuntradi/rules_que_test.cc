@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "catalan_fixture.h"
-#include "zuntrad/driver.h"
 #include "zuntradi/rules.h"
 
 namespace zuntradi {
@@ -21,11 +20,6 @@ class RelativeQueTest : public testing::CatalanTest {
     Load(text);
     const bool handled = TriReQue_3();
     return {handled, host_.Render(true)};
-  }
-  std::string Run(std::string_view text) {
-    Load(text);
-    zuntrad::Trad();
-    return host_.Render();
   }
 };
 

@@ -8,7 +8,6 @@
 #include "catalan_fixture.h"
 #include "host/constants.h"
 #include "host/zungl.h"
-#include "zuntrad/driver.h"
 #include "zuntradi/rules.h"
 
 namespace zuntradi {
@@ -23,11 +22,6 @@ class PeriphrasticPastTest : public testing::CatalanTest {
     Load(text);
     EXPECT_FALSE(TriReVaigEtc()) << "the new word is left to dictionary translation";
     return host_.Render(true);
-  }
-  std::string Run(std::string_view text) {
-    Load(text);
-    zuntrad::Trad();
-    return host_.Render();
   }
 };
 
