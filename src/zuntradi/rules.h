@@ -21,6 +21,15 @@ namespace zuntradi {
 // is not read; the second reading is always "", so a single form results.
 std::pair<std::string, std::string> TriReLos(std::string_view palpro, std::string_view palpro2);
 
+// The relative "què" at the cursor after a preposition whose antecedent is a
+// noun (the word before the preposition; the one before an adjective after
+// the noun; the one before "de" and a noun): "què" becomes the Spanish
+// article agreeing with the noun and "que", two words in the letter case of
+// "què", the cursor on "que" (la casa en què: la casa en la que).  SI then;
+// NO, and nothing changed, after any other word or antecedent (de què
+// parles: de qué hablas, by the dictionary).
+bool TriReQue_3();
+
 // The periphrastic past at the cursor (vaig, vas, va, vam, vau, van and the
 // longer vares, vàrem, vàreu, vàren before an infinitive): the two words
 // become the Catalan simple past of the infinitive in the auxiliary's

@@ -9,7 +9,7 @@ namespace {
 // is written ({"hi", TriReHi}; a rule with arguments through a lambda:
 // {"picant", [] { return TriRePicar("GER", ""); }}).
 constexpr zuntrad::WordRule kWordRules[] = {
-    {"va", TriReVaigEtc},  {"vaig", TriReVaigEtc}, {"vam", TriReVaigEtc},
+    {"què", TriReQue_3},   {"va", TriReVaigEtc},  {"vaig", TriReVaigEtc}, {"vam", TriReVaigEtc},
     {"van", TriReVaigEtc}, {"vas", TriReVaigEtc},  {"vau", TriReVaigEtc},
 };
 static_assert(zuntrad::IsRuleTable(kWordRules));

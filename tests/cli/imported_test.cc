@@ -503,3 +503,21 @@ TEST(ImportedTablesTest, ThePeriphrasticPastBecomesThePreterite) {
     EXPECT_EQ(c.want + "\n", RunOn("translate ca-es " + c.options, c.text));
   }
 }
+
+// The relative què after a preposition takes the article of the noun it
+// refers to, past an adjective after the noun.
+TEST(ImportedTablesTest, TheRelativeQueTakesTheArticleOfItsNoun) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Els llibres de què parlàvem."), U8(u8"Los libros de los que hablábamos.")},
+      {U8(u8"La ciutat gran en què vivim."), "La ciudad grande en la que vivimos."},
+      {U8(u8"EL COLOR DE LA CASA EN QUÈ VIVIM."), "EL COLOR DE LA CASA EN LA QUE VIVIMOS."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", RunOn("translate ca-es", c.text));
+  }
+}

@@ -143,6 +143,9 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 40, 'IdOri': 0, 'Part': PART_DET}
 {'IdMeta': 41, 'IdOri': 0, 'Part': PART_ADJ}
 {'IdMeta': 42, 'IdOri': 126, 'Part': PART_PREP}
+{'IdMeta': 43, 'IdOri': 0, 'Part': PART_PREP}
+{'IdMeta': 44, 'IdOri': 0, 'Part': 263}
+{'IdMeta': 45, 'IdOri': 0, 'Part': PART_SUBS}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -190,6 +193,9 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 41, 'Flexio': FLX_MPLU, 'Veu': 'bonitos'}
 {'IdMeta': 41, 'Flexio': FLX_FPLU, 'Veu': 'bonitas'}
 {'IdMeta': 42, 'Flexio': 0, 'Veu': 'de'}
+{'IdMeta': 43, 'Flexio': 0, 'Veu': 'en'}
+{'IdMeta': 44, 'Flexio': 0, 'Veu': 'tras'}
+{'IdMeta': 45, 'Flexio': 0, 'Veu': 'virus'}
 )";
 
 constexpr std::string_view kPron = R"(

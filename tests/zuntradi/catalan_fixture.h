@@ -30,7 +30,9 @@
 //   without a translation, and a form of ajudar)
 // Set phrase: de cop -> de repente.
 // Spanish lemmas of the target forms only: Barcelona (a proper noun), este
-// (a determiner), bonito (an adjective), two verbs whose stem cannot be built
+// (a determiner), bonito (an adjective), en (a preposition), tras (a
+// preposition class with a bit above the low eight set), virus (a noun
+// without gender and number), two verbs whose stem cannot be built
 // (ir of the model of haber, and one with no infinitive, only cantada).
 // Weak pronouns: -los (los, les), -m'ho (melo), -lo (lo), 'm (me), -li (le),
 // li (le), els (los, les); "em" has no Spanish reading.

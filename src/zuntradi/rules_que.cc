@@ -1,0 +1,67 @@
+// The relative què after a preposition (la casa en què viu): Spanish puts
+// the article of the antecedent before que (la casa en la que vive).
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntradi/rules.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The class of a (Spanish) word, whole; a noun by its low eight bits.
+int WholeClass(std::string_view pal) { return zuntrad::TrPartVal(pal, 0).part; }
+bool IsNoun(int part) { return (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ; }
+
+// The antecedent of the relative: the noun before the preposition, passing
+// over an adjective after it (la casa blanca en què) or a "de" complement
+// (la casa de fusta en què).  The words before the cursor are Spanish
+// already.
+std::string Antecedent() {
+  if (WholeClass(zungl.paldic(-2)) == host::PART_ADJ) return host::LCase(zungen::Palabra(-3));
+  if (host::LCase(zungen::Palabra(-3)) == "de" && IsNoun(WholeClass(zungl.paldic(-2))))
+    return host::LCase(zungen::Palabra(-4));
+  return zungl.paldic(-2);
+}
+
+// The Spanish definite article by the antecedent's inflection; "el" for a
+// noun without gender and number.
+struct ArticleByFlexio {
+  int flexio;
+  std::string_view article;
+};
+constexpr ArticleByFlexio kArticles[] = {
+    {host::FLX_MSIN, "el"}, {host::FLX_FSIN, "la"},    {host::FLX_MPLU, "los"},
+    {host::FLX_FPLU, "las"}, {host::FLX_MPLUALT, "los"}, {host::FLX_FPLUALT, "las"},
+};
+constexpr std::string_view kNoInflectionArticle = "el";
+
+std::string_view Article(int flexio) {
+  for (const ArticleByFlexio& row : kArticles)
+    if (row.flexio == flexio) return row.article;
+  return kNoInflectionArticle;
+}
+
+}  // namespace
+
+bool TriReQue_3() {
+  if (WholeClass(zungl.paldic(-1)) != host::PART_PREP) return NO;
+  const zuntrad::PartFlexio antecedent = zuntrad::TrPartVal(Antecedent(), 0);
+  if (!IsNoun(antecedent.part)) return NO;
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(Article(antecedent.flexio), tipoletra) + " " +
+                           zuncorr::PonMayuscula("que", tipoletra),
+                       host::MODO_MODIFICAR);
+  return SI;
+}
+
+}  // namespace zuntradi
