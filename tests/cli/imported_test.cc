@@ -128,6 +128,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
   } kCases[] = {
       {"el hombre que vino ayer", "", "va venir"},   // not the noun vi
       {"Pienso que", "", "Penso que"},               // not pinso
+      {"Escriba a su madre.", "", "Escrigui a"},     // a courteous command, not the scribe
+      {"El escriba lo sabe.", "", "L'escriba"},      // but the noun after its article
       {"Esta tarde", "", "Aquesta tarda"},           // not the adverb tard
       {U8(u8"No sé nada"), "", U8(u8"No sé res")},   // not gens
       {"la llama", "", "la flama"},
