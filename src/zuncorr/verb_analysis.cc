@@ -164,9 +164,8 @@ constexpr std::string_view kAntesDeImperativo[] = {
     "se", "te", "us", "vos"};
 static_assert(std::ranges::is_sorted(kAntesDeImperativo));
 
-// Whether the word before allows a Spanish reading with the person code
-// `pers`: no personal form after a determiner, no imperative after a weak
-// pronoun or an article, written apart or elided.
+}  // namespace
+
 bool ContextoAdmite(std::string_view pers) {
   const std::string antes = host::LCase(zungl.paltext(-1));
   const std::string p = host::UCase(pers);
@@ -176,8 +175,6 @@ bool ContextoAdmite(std::string_view pers) {
   return !Presente(zungl.infcomplact.pre) && !std::ranges::binary_search(kAntesDeImperativo, antes) &&
          !std::ranges::binary_search(kDeterminantes, antes);
 }
-
-}  // namespace
 
 bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& modelo,
                  VbSlots<std::string>& pers, VbSlots<std::string>& raiz, VbSlots<std::string>& term,

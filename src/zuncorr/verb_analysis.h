@@ -43,6 +43,13 @@ inline bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbLecturas& 
   return CoAnalizaVb(tbv, pal, l.modelo, l.pers, l.raiz, l.term, l.terminf);
 }
 
+// Whether the word before the current one (`paltext(-1)`, already Catalan
+// in translation) allows a verb reading with the person code `pers`: no
+// personal form after a determiner (el seu id, un id: a noun, not the
+// Spanish imperative of ir), no imperative after a weak pronoun or an
+// article, written apart or elided (les id, l'id).
+bool ContextoAdmite(std::string_view pers);
+
 // Takes the first element off a candidate list "a;b;...:": (the text before
 // the first ";", the text after it), or ("", s) when `s` holds no ";".
 std::pair<std::string, std::string> CoAnalizaVbElem(std::string_view s);

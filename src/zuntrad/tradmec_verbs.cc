@@ -8,11 +8,14 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/rset.h"
 #include "zuntrad/accents.h"
+#include "zuntrad/acronyms.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
@@ -25,6 +28,7 @@ namespace {
 
 using host::NO;
 using host::SI;
+using host::lspals;
 using host::zungl;
 using zungen::RSet;
 
@@ -63,6 +67,22 @@ bool SeekVerb(std::string_view infinitive) {
   return Found(lemmas);
 }
 
+// The Spanish pronoun uno, written where an article would stand, whose
+// Catalan (un, una, uns, unes) the word list now holds.
+constexpr std::string_view kPronounUno[] = {"una", "unas", "uno", "unos"};
+static_assert(std::ranges::is_sorted(kPronounUno));
+
+// Whether the word before allows the reading with the person code `pers`:
+// a determiner rules out a personal form (el seu id, un id: a noun, not the
+// imperative of ir), but the pronoun uno takes one (uno dice, unos dicen:
+// un diu, uns diuen), though no imperative.
+bool ReadingAllowed(std::string_view pers) {
+  if (zuncorr::ContextoAdmite(pers)) return true;
+  if (host::UCase(pers).starts_with(host::VB_IMP) || lspals.ipa < 1) return false;
+  const std::string before = host::LCase(lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].palori);
+  return std::ranges::binary_search(kPronounUno, before);
+}
+
 // The walk over the analyses in `t.vb`, shared by the conjugated and the
 // enclitic stage.  For the enclitic stage `pronoun` is the pronoun part and
 // `catalan` its Catalan form; the Catalan form, when there is one, follows
@@ -71,6 +91,7 @@ void WalkAnalyses(DictTranslation& t, VerbPlace place, std::string_view pronoun,
   for (std::size_t i = 0; i < t.vb.pers.size(); ++i) {
     const std::string pers = t.vb.pers[i];
     if (pers.empty()) break;
+    if (place == VerbPlace::kConjugated && !ReadingAllowed(pers)) continue;
     const std::string infinitive = t.vb.raiz[i] + t.vb.terminf[i];
     SeekVerb(infinitive);  // the rules read the verb's rows; whether found is not asked here
 
@@ -144,6 +165,8 @@ void InfinitiveBranch(DictTranslation& t) {
 }
 
 void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
+  // An acronym is no verb form whatever its letters spell (ID, not id of ir).
+  if (ReadsAsAcronym()) return;
   if (zuncorr::CoAnalizaVb(kSpanishModels, pal, t.vb) != SI) return;
   WalkAnalyses(t, VerbPlace::kConjugated, "", "");
 }

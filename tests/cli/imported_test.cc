@@ -160,6 +160,31 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
   EXPECT_EQ(adjective.find("-te"), std::string::npos) << adjective;
 }
 
+// A word that spells a verb form is no verb where the word before or its
+// letters rule that out: an acronym in capitals in a sentence in small
+// letters, a personal form after a determiner; the pronoun uno takes one.
+TEST(ImportedTablesTest, NoVerbIsReadWhereTheWordBeforeOrTheLettersRuleItOut) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Introduzca el ID de usuario.", "Introdueixi l'ID d'usuari."},
+      {"ID de usuario", "ID d'usuari"},                   // an acronym at the start
+      {"Cambie su ID.", "el seu ID."},
+      {"Copie un id.", "un id."},                         // after a determiner, in small letters too
+      {"Id a casa.", "Aneu a casa."},                     // an initial capital: the verb
+      {"ID A CASA.", "ANEU A CASA."},                     // a heading in capitals: the verb
+      {"Unos dicen que no.", "Uns diuen que no."},       // the pronoun uno
+      {"Una dice que no.", "Una diu que no."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string out = Translate(c.text, "");
+    EXPECT_NE(out.find(c.want), std::string::npos) << out;
+  }
+}
+
 // Set phrases of the imported tables: the multi-word entries of the open
 // dictionaries translate as wholes, at the quality level zun runs at by
 // default, and the checker corrects the hand-made wrong phrases.

@@ -1,0 +1,13 @@
+// Acronyms among the words to translate: a word written all in capitals in a
+// sentence written in small letters is a name of letters (ID, PIN, URL), not
+// a Spanish word set in capitals.
+#pragma once
+
+namespace zuntrad {
+
+// Whether the current word, as written, reads as an acronym: two to five
+// letters, none small, in a sentence that holds a word with small letters
+// (in a heading all in capitals every word is a plain word).
+bool ReadsAsAcronym();
+
+}  // namespace zuntrad

@@ -1,0 +1,43 @@
+// Which words written in capitals read as acronyms: by their letters and by
+// the letter case of their sentence.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_host.h"
+#include "zungen/cursor.h"
+#include "zuntrad/acronyms.h"
+
+namespace zuntrad {
+namespace {
+
+TEST(AcronymsTest, ACapitalWordOfFewLettersInProseIsAnAcronym) {
+  const struct {
+    std::string text;  // "[word]" marks the current word
+    bool acronym;
+  } kCases[] = {
+      {"el [ID] de usuario", true},
+      {"[ID] de usuario", true},           // at the start of the sentence
+      {"la [URL2] del sitio", true},       // a figure is no letter
+      {"el [ID]", true},
+      {"pon el [DNIEX] aqui", true},       // five letters
+      {"el [USUARIO] de", false},          // a word set in capitals
+      {"el [Id] de", false},
+      {"el [id] de", false},
+      {"una [A] sola", false},             // one letter
+      {"EL [ID] DE USUARIO", false},       // a heading: every word in capitals
+      {"[ID]", false},
+      {"uso . EL [ID] . ver", false},      // the sentence ends at its points
+      {"EL [ID] DE USUARIO , el", true},   // a comma ends no sentence
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    testing_host::TestHost host;
+    host.Load(c.text);
+    zungen::DamePalabra(0);
+    EXPECT_EQ(c.acronym, ReadsAsAcronym());
+  }
+}
+
+}  // namespace
+}  // namespace zuntrad
