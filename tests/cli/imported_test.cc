@@ -144,6 +144,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Yo canto en un coro.", "", "Jo canto"},         // a noun that is also a proper noun
       {"Vivo en Madrid.", "", "Visc en"},
       {"Siempre llega tarde.", "", "arriba tard"},      // an adverb after a verb
+      {"Uno de ellos lo sabe.", "", "Un d'ells"},       // the pronoun, not the number's noun
+      {U8(u8"Es el capítulo uno."), "", U8(u8"capítol u.")},  // but the number after a noun
       {"Los datos son correctos.", "", U8(u8"dades són")},
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
