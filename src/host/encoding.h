@@ -52,6 +52,9 @@ std::size_t CountChars(std::string_view utf8);
 // when the input is not text (FindTextFault).
 Text8 ToCp1252(std::string_view utf8);
 
+// Appends the UTF-8 bytes of the character `c`.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Code page 1252 to UTF-8.  Each kKept byte takes the next of `kept`; one
 // without a run left (a rule made it up) becomes U+FFFD.  The five byte values
 // the code page leaves undefined come back as the C1 controls of the same

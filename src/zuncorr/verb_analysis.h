@@ -26,6 +26,16 @@ using VbSlots = std::array<T, host::VB_NTREP>;
 struct VbLecturas {
   VbSlots<int> modelo{};
   VbSlots<std::string> pers, raiz, term, terminf;
+
+  // Slot `to` takes the reading in slot `from` of `other` (which may be this
+  // one: a reading moved within the list).
+  void CopyReading(std::size_t to, const VbLecturas& other, std::size_t from) {
+    modelo[to] = other.modelo[from];
+    pers[to] = other.pers[from];
+    raiz[to] = other.raiz[from];
+    term[to] = other.term[from];
+    terminf[to] = other.terminf[from];
+  }
 };
 
 // Lists the readings of `pal` as a form of the verb-model table `tbv`

@@ -130,13 +130,7 @@ bool KeepEncliticReadings(zuncorr::VbLecturas& vb) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i) {
     if (!takes_enclitic(vb.pers[i])) continue;
-    if (kept != i) {
-      vb.modelo[kept] = vb.modelo[i];
-      vb.pers[kept] = vb.pers[i];
-      vb.raiz[kept] = vb.raiz[i];
-      vb.term[kept] = vb.term[i];
-      vb.terminf[kept] = vb.terminf[i];
-    }
+    if (kept != i) vb.CopyReading(kept, vb, i);
     ++kept;
   }
   for (std::size_t i = kept; i < vb.pers.size(); ++i) {

@@ -122,12 +122,7 @@ void TriLecturaPerifrastica(zuncorr::VbLecturas& vb) {
   for (const bool wanted : {true, false}) {
     for (int from = 0; from < n; ++from) {
       if ((was.pers[from] == past.pers) != wanted) continue;
-      vb.modelo[to] = was.modelo[from];
-      vb.pers[to] = was.pers[from];
-      vb.raiz[to] = was.raiz[from];
-      vb.term[to] = was.term[from];
-      vb.terminf[to] = was.terminf[from];
-      ++to;
+      vb.CopyReading(to++, was, from);
     }
   }
 }

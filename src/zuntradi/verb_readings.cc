@@ -54,14 +54,7 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start) {
   for (int i = 0; i < n; ++i) order[i] = i;
   std::stable_sort(order.begin(), order.begin() + n, [&](int a, int b) { return rank[a] < rank[b]; });
   const zuncorr::VbLecturas was = vb;
-  for (int i = 0; i < n; ++i) {
-    const int from = order[i];
-    vb.modelo[i] = was.modelo[from];
-    vb.pers[i] = was.pers[from];
-    vb.raiz[i] = was.raiz[from];
-    vb.term[i] = was.term[from];
-    vb.terminf[i] = was.terminf[from];
-  }
+  for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
 }
 
 bool OpensClause() {
