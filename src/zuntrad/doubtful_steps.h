@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +25,24 @@ bool Write(std::string_view pal);
 void Begin();
 void Offer(std::string_view alt, std::string_view gloss);
 std::string Answer(std::string_view proposal);
+
+// --- Questions both directions ask (glosses in the source language) ---
+// A capital tells nothing of a word all in capitals (or without letters),
+// after a full stop or at the start of the text.
+bool CapitalTellsNothing();
+// The current word's first character equals its upper-case form.
+bool CapitalInitial();
+// Proper or common noun: the semantic doublets of `alt1` when they give two
+// or more entries, else the two readings glossed `proper` and `common`;
+// `alt1` proposed; the answer.  Leaves rmetaflex (and, for a form of alt1,
+// rmetabas) where the look-ups left them.
+std::string AskProperOrCommon(std::string_view alt1, std::string_view alt2, std::string_view proper,
+                              std::string_view common);
+// Two to four renderings (the first two always; a missing or empty third or
+// fourth left out), each that is a target verb form, alone or after a word
+// (se queda), glossed `verb_of` + " 'infinitive'"; the first proposed; the
+// answer.
+std::string AskVerbReadings(std::array<std::optional<std::string_view>, 4> alts, std::string_view verb_of);
 
 // The class (`Part` as stored, 0 for no class) of the word before the
 // current one, with the noun-or-adjective reading resolved by its
