@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "host/constants.h"
-#include "host/text.h"
 #include "host/value.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -61,107 +60,31 @@ static_assert(std::ranges::is_sorted(kPronouns3a) && std::ranges::is_sorted(kPro
 static_assert(std::ranges::is_sorted(kPronouns7) && std::ranges::is_sorted(kCopulas) &&
               std::ranges::is_sorted(kAuxiliaries) && std::ranges::is_sorted(kClauseMarks));
 
-bool IsPreposition(int part) { return part == host::PART_PREP; }
-
 // A Spanish verb form of one of `infinitives`.
 bool VerbOf(std::string_view pal, WordList infinitives) {
   const VerbReading r = CatalanVerb(pal);  // the target side's verb look-up: Spanish here
   return r.verb && In(infinitives, r.infinitive);
 }
 
-// Asks for one of two readings, `first` proposed; the answer.
-std::string AskTwo(std::string_view first, std::string_view first_gloss, std::string_view second,
-                   std::string_view second_gloss) {
-  Begin();
-  Offer(first, first_gloss);
-  Offer(second, second_gloss);
-  return Answer(Cased(first));
-}
+bool WriteVerb(std::string_view verb) { return Write(verb); }
+bool WriteAnswer(const std::string& answer, std::string_view /*verb*/) { return Write(answer); }
 
-// The question of a two-way rule: the verb reading first when `verb_first`.
-std::string AskOrdered(std::string_view other, std::string_view other_gloss, std::string_view verb,
-                       bool verb_first) {
-  return verb_first ? AskTwo(verb, "verb", other, other_gloss) : AskTwo(other, other_gloss, verb, "verb");
-}
-
-// --- Noun or verb ---
-struct NounOrVerbCode {
-  bool contractions;  // al, del, el before the word (or two before) give the noun
-  WordList pronouns;
-};
-
-bool NounOrVerb(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  const int before = ClassBefore();
-  const int two_before = ClassTwoBefore();
-  const VerbReading verb_before = CatalanVerb(zungl.paldic(-1));
-  const bool participle_before = verb_before.verb && verb_before.participle();
-  const auto marks_noun = [&](int part, const std::string& word) {
-    return IsDeterminer(part) || (code.contractions && In(kContractionsAndEl, word)) || IsPreposition(part);
-  };
-  if (marks_noun(before, zungl.paldic(-1))) return Write(alt1);  // el vuelo, de vuelo
-  // un largo vuelo, los vuelos cancelados ... : an adjective or participle between.
-  if (marks_noun(two_before, zungl.paldic(-2)) && (before == host::PART_ADJ || participle_before))
-    return Write(alt1);
-  if (In(code.pronouns, zungl.paldic(-1))) return Write(alt2);  // lo quiere
-  return Write(AskOrdered(alt1, "substantiu", alt2, AltCanviar));
-}
+// What the two-way rules of this direction read and say: the words before
+// are Spanish, the glosses Catalan.
+constexpr TwoWay kSpanish{kContractionsAndEl, kContractions, kCopulas, "substantiu", "adjectiu", "verb",
+                          WriteVerb, WriteAnswer};
 
 constexpr NounOrVerbCode k1a{true, kPronouns1a};
 constexpr NounOrVerbCode k1b{false, kPronouns1b};
 constexpr NounOrVerbCode k1c{false, kPronouns1c};
 constexpr NounOrVerbCode k1d{false, kPronouns1d};
 
-// --- Adjective or verb ---
-struct AdjectiveOrVerbCode {
-  bool nouns;         // a noun before (or two before) gives the adjective
-  bool contractions;  // al, del, pel do
-  WordList pronouns;
-  bool ordered;       // AltCanviar orders the question (3c always proposes the adjective)
-};
-
-bool AdjectiveOrVerb(const AdjectiveOrVerbCode& code, std::string_view alt1, std::string_view alt2,
-                     bool AltCanviar) {
-  const int before = ClassBefore();
-  const int two_before = ClassTwoBefore();
-  const bool copula_before = VerbOf(zungl.paldic(-1), kCopulas);
-  const bool copula_two_before = VerbOf(zungl.paldic(-2), kCopulas);
-  const auto marks_adjective = [&](int part, const std::string& word, bool copula) {
-    return (code.nouns && Masked(part, host::PART_SUBS)) || IsDeterminer(part) ||
-           (code.contractions && In(kContractions, word)) || copula;
-  };
-  if (marks_adjective(before, zungl.paldic(-1), copula_before)) return Write(alt1);  // está solo
-  // está muy solo: an adverb between.
-  if (marks_adjective(two_before, zungl.paldic(-2), copula_two_before) && before == host::PART_ADV)
-    return Write(alt1);
-  if (In(code.pronouns, zungl.paldic(-1))) return Write(alt2);
-  return Write(AskOrdered(alt1, "adjectiu", alt2, code.ordered && AltCanviar));
-}
-
 constexpr AdjectiveOrVerbCode k3a{true, true, kPronouns3a, true};
 constexpr AdjectiveOrVerbCode k3b{false, false, kPronouns3b, true};
-constexpr AdjectiveOrVerbCode k3c{true, false, kPronouns3c, false};
+constexpr AdjectiveOrVerbCode k3c{true, false, kPronouns3c, false};  // always proposes the adjective
 constexpr AdjectiveOrVerbCode k3d{true, false, kPronouns3d, true};
 
 // --- The table ---
-
-// The text of an alternative; a column the row lacks ends the run.
-std::string_view Alt(const host::Row& row, std::string_view column) { return row.At(column).TextOr(); }
-
-// `AltCanviar` as true or false: none, 0 and "" are false, any other value
-// (the text "0" included) true.
-bool Flag(const host::Row& row) {
-  const host::Value& v = row.At("AltCanviar");
-  if (v.IsInt()) return v.Int() != 0;
-  if (v.IsText()) return !v.Text().empty();
-  return false;
-}
-
-// An optional alternative: absent when the row holds none.
-std::optional<std::string_view> Optional(const host::Row& row, std::string_view column) {
-  const host::Value& v = row.At(column);
-  if (!v.IsText()) return std::nullopt;
-  return std::string_view(v.Text());
-}
 
 // One row per code of `Regla`; each reads the columns its procedure takes.
 struct DoubtfulRule {
@@ -194,10 +117,7 @@ static_assert(std::ranges::is_sorted(kDoubtfulRules, {}, &DoubtfulRule::code));
 bool TriRePalDu() {
   zungen::RSet entry(zungl.bd_padubt_PaClau);
   const std::string key = zungl.paldic(0);  // a copy: the procedure rewrites the window
-  entry.Seek({key});
-  // The table compares keys by their first 25 characters: a longer key must
-  // be the entry's whole key.
-  if (entry.noesta || !host::EqualIgnoringCase(entry("PaClau").TextOr(), key)) return NO;
+  if (!SeekEntry(entry, key)) return NO;
   const host::Row row = entry.f;
   const std::string_view code = row.At("Regla").TextOr();
   const auto it = std::ranges::lower_bound(kDoubtfulRules, code, {}, &DoubtfulRule::code);
@@ -212,16 +132,16 @@ bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
 }
 
 bool TriRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return NounOrVerb(k1a, alt1, alt2, AltCanviar);
+  return NounOrVerb(kSpanish, k1a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return NounOrVerb(k1b, alt1, alt2, AltCanviar);
+  return NounOrVerb(kSpanish, k1b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return NounOrVerb(k1c, alt1, alt2, AltCanviar);
+  return NounOrVerb(kSpanish, k1c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return NounOrVerb(k1d, alt1, alt2, AltCanviar);
+  return NounOrVerb(kSpanish, k1d, alt1, alt2, AltCanviar);
 }
 
 bool TriRePalDu2(std::string_view alt1, std::string_view alt2) {
@@ -232,16 +152,16 @@ bool TriRePalDu2(std::string_view alt1, std::string_view alt2) {
 }
 
 bool TriRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(k3a, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kSpanish, k3a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(k3b, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kSpanish, k3b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(k3c, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kSpanish, k3c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(k3d, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kSpanish, k3d, alt1, alt2, AltCanviar);
 }
 
 bool TriRePalDu4(std::string_view alt1, std::string_view alt2) {
@@ -261,16 +181,7 @@ bool TriRePalDu5b(std::string_view /*alt1*/, std::string_view alt2) { return Wri
 bool TriRePalDu99(std::string_view alt1) { return Write(alt1); }
 
 bool TriRePalDu7(std::string_view alt1, std::string_view alt2, std::string_view alt3) {
-  const int before = ClassBefore();
-  const int two_before = ClassTwoBefore();
-  const bool verb_before = CatalanVerb(zungl.paldic(-1)).verb;
-  const bool verb_two_before = CatalanVerb(zungl.paldic(-2)).verb;
-  if (zungl.infcomplact.tipoletra == host::TL_PRIMERAMAYUS) return Write(alt1);
-  if (IsDeterminer(before) || IsPreposition(before) || verb_before) return Write(alt2);
-  if ((IsDeterminer(two_before) || IsPreposition(two_before) || verb_two_before) && before == host::PART_ADJ)
-    return Write(alt2);
-  if (In(kPronouns7, zungl.paldic(-1))) return Write(alt2);
-  return Write(AskTwo(alt2, "substantiu", alt3, "verb"));
+  return ThreeWay(kSpanish, kPronouns7, alt1, alt2, alt3);
 }
 
 bool TriRePalDu10(std::string_view alt1, std::string_view alt2, std::optional<std::string_view> alt3,
