@@ -100,7 +100,7 @@ for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
     # The importer files the hand-made set phrases with the imported ones.
     d_frfetes_IdOri | i_frfetes_IdOri) continue ;;
     # The importer adds the hand-made doubtful words to the ones it derives.
-    d_padubt_PaClau) continue ;;
+    d_padubt_PaClau | i_padubt_PaClau) continue ;;
   esac
   if [ -e "$tmp/tables/$t.db" ]; then
     echo "build-dictionaries: $t is both imported and hand-made" >&2
