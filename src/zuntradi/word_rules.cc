@@ -1,6 +1,8 @@
 #include "zuntradi/word_rules.h"
 
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_verbs.h"
+#include "zuntradi/rules_words.h"
 
 namespace zuntradi {
 namespace {
@@ -9,8 +11,20 @@ namespace {
 // is written (a rule with arguments through a lambda:
 // {"picant", [] { return TriRePicar("GER", ""); }}).
 constexpr zuntrad::WordRule kWordRules[] = {
-    {"hi", TriReHi},       {"què", TriReQue_3},   {"va", TriReVaigEtc},  {"vaig", TriReVaigEtc}, {"vam", TriReVaigEtc},
-    {"van", TriReVaigEtc}, {"vas", TriReVaigEtc},  {"vau", TriReVaigEtc},
+    {"!", TriReSignoInt},
+    {"?", TriReSignoInt},
+    {"hi", TriReHi},
+    {"picant", [] { return TriRePicar("GER", ""); }},
+    {"què", TriReQue_3},
+    {"següent", TriReSeguent},
+    {"següents", TriReSeguent},
+    {"tot", TriReTot},
+    {"va", TriReVaigEtc},
+    {"vaig", TriReVaigEtc},
+    {"vam", TriReVaigEtc},
+    {"van", TriReVaigEtc},
+    {"vas", TriReVaigEtc},
+    {"vau", TriReVaigEtc},
 };
 static_assert(zuntrad::IsRuleTable(kWordRules));
 
