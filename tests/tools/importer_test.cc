@@ -559,7 +559,7 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
 TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   std::map<std::string, std::size_t> rows;
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
-  EXPECT_EQ(22u, rows.size());
+  EXPECT_EQ(23u, rows.size());
   // One syllable row for each key of the Catalan forms.
   EXPECT_LE(rows["d_sepsil_IdMetaFlex"], rows["d_metaflex_IdMetaFlex"]);
   EXPECT_GT(rows["d_sepsil_IdMetaFlex"], 0u);
