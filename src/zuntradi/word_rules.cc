@@ -9,8 +9,32 @@ namespace {
 // is written (a rule with arguments through a lambda:
 // {"picant", [] { return TriRePicar("GER", ""); }}).
 constexpr zuntrad::WordRule kWordRules[] = {
-    {"hi", TriReHi},       {"què", TriReQue_3},   {"va", TriReVaigEtc},  {"vaig", TriReVaigEtc}, {"vam", TriReVaigEtc},
-    {"van", TriReVaigEtc}, {"vas", TriReVaigEtc},  {"vau", TriReVaigEtc},
+    {"hi", TriReHi},
+    {"meu", TriReElSeuEtc},
+    {"meua", TriReElSeuEtc},
+    {"meues", TriReElSeuEtc},
+    {"meus", TriReElSeuEtc},
+    {"meva", TriReElSeuEtc},
+    {"meves", TriReElSeuEtc},
+    {"què", TriReQue_3},
+    {"seu", TriReElSeuEtc},
+    {"seua", TriReElSeuEtc},
+    {"seues", TriReElSeuEtc},
+    {"seus", TriReElSeuEtc},
+    {"seva", TriReElSeuEtc},
+    {"seves", TriReElSeuEtc},
+    {"teu", TriReElSeuEtc},
+    {"teua", TriReElSeuEtc},
+    {"teues", TriReElSeuEtc},
+    {"teus", TriReElSeuEtc},
+    {"teva", TriReElSeuEtc},
+    {"teves", TriReElSeuEtc},
+    {"va", TriReVaigEtc},
+    {"vaig", TriReVaigEtc},
+    {"vam", TriReVaigEtc},
+    {"van", TriReVaigEtc},
+    {"vas", TriReVaigEtc},
+    {"vau", TriReVaigEtc},
 };
 static_assert(zuntrad::IsRuleTable(kWordRules));
 
