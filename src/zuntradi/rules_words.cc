@@ -107,7 +107,10 @@ bool TriReTot() {
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
-  if (const std::string before = zungl.paltext(-1); before.empty() || before == ".") {
+  // The capital of tot, which began its sentence or heading (the word
+  // before may be the end of the line before: a question, a title), goes
+  // to the gerund written in small letters.
+  if (tipoletra != host::TL_TODOMINUS && zuncorr::VerMayuscula(zungl.paltext(0)) == host::TL_TODOMINUS) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(zungl.paldic(0), tipoletra), host::MODO_MODIFICAR);
     zungen::DamePalabra(0);
     zuncorr::CoInfCompl();

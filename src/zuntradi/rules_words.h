@@ -30,8 +30,8 @@ bool TriReSignoInt();
 bool TriReSeguent();
 
 // "tot" at the cursor before a gerund (tot cantant: cantando) is deleted,
-// and the gerund takes the capital of "tot" where "tot" began a sentence
-// and is translated as a verb form: SI, the cursor on the gerund.  NO,
+// a gerund in small letters takes the capitals of "tot" (Tot cantant:
+// Cantando), and it is translated as a verb form: SI, the cursor on the gerund.  NO,
 // and nothing changed, before any other word, so that "tot" is translated.
 bool TriReTot();
 

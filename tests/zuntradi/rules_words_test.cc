@@ -93,10 +93,11 @@ TEST_F(WordRulesTest, TotBeforeAGerund) {
     std::string_view want;
   } kCases[] = {
       {"[tot] cantant casa", true, "[cantando] casa"},
-      {"[Tot] cantant", true, "[Cantando]"},  // tot began the text
+      {"[Tot] cantant", true, "[Cantando]"},  // the capital of tot goes to the gerund
       {"casa . [TOT] cantant", true, "casa . [CANTANDO]"},
-      {"casa [Tot] cantant", true, "casa [cantando]"},  // the gerund keeps its own text
-      {"casa ? [Tot] cantant", true, "casa ? [cantando]"},
+      {"casa ? [Tot] cantant", true, "casa ? [Cantando]"},
+      {"casa [tot] Cantant", true, "casa [Cantando]"},  // the gerund keeps its own capitals
+      {"casa [TOT] Cantant", true, "casa [Cantando]"},
       {"[tot] cantar", false, "[tot] cantar"},  // not a gerund: tot is translated
       {"[tot]", false, "[tot]"},
   };
