@@ -12,6 +12,7 @@
 #include "host/text.h"
 #include "host/value.h"
 #include "host/vbfunctions.h"
+#include "tools/importer/doublets.h"
 #include "tools/importer/tags.h"
 #include "tools/table_builder.h"
 #include "zungen/record_text.h"
@@ -442,15 +443,7 @@ TableRows DoubtfulRows(const DoubtfulSources& sources, Problems& kept, Problems&
 }
 
 std::string HandMadeDoubtful(const table_builder::Manifest& manifest, char set) {
-  const std::string table = std::string(1, set) + "_padubt_PaClau";
-  std::string out;
-  for (const table_builder::ManifestRow& row : manifest.tables) {
-    if (std::string_view(row.table->name) != table) continue;
-    const std::optional<std::string> text = ToCp1252(table_builder::ReadFile(row.source));
-    if (!text) throw ValueError(row.source + ": a character outside the code page 1252");
-    out += *text;
-  }
-  return out;
+  return HandMadeText(manifest, std::string(1, set) + "_padubt_PaClau");
 }
 
 }  // namespace importer
