@@ -1,6 +1,8 @@
 #include "zuntradi/word_rules.h"
 
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_verbs.h"
+#include "zuntradi/rules_words.h"
 
 namespace zuntradi {
 namespace {
@@ -9,6 +11,8 @@ namespace {
 // is written (a rule with arguments through a lambda:
 // {"picant", [] { return TriRePicar("GER", ""); }}).
 constexpr zuntrad::WordRule kWordRules[] = {
+    {"!", TriReSignoInt},
+    {"?", TriReSignoInt},
     {"hi", TriReHi},
     {"meu", TriReElSeuEtc},
     {"meua", TriReElSeuEtc},
@@ -16,7 +20,10 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"meus", TriReElSeuEtc},
     {"meva", TriReElSeuEtc},
     {"meves", TriReElSeuEtc},
+    {"picant", [] { return TriRePicar("GER", ""); }},
     {"què", TriReQue_3},
+    {"següent", TriReSeguent},
+    {"següents", TriReSeguent},
     {"seu", TriReElSeuEtc},
     {"seua", TriReElSeuEtc},
     {"seues", TriReElSeuEtc},
@@ -29,6 +36,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"teus", TriReElSeuEtc},
     {"teva", TriReElSeuEtc},
     {"teves", TriReElSeuEtc},
+    {"tot", TriReTot},
     {"va", TriReVaigEtc},
     {"vaig", TriReVaigEtc},
     {"vam", TriReVaigEtc},
