@@ -32,6 +32,8 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ant'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
 {'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
+{'Model': 1, 'Persona': 'PART3', 'Termin': 'ats'}
+{'Model': 1, 'Persona': 'PART4', 'Termin': 'ades'}
 {'Model': 1, 'Persona': 'PISS4', 'Termin': 'àrem'}
 {'Model': 1, 'Persona': 'PPS1', 'Termin': 'í'}
 {'Model': 1, 'Persona': 'PPS3', 'Termin': 'à'}
@@ -47,6 +49,14 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 4, 'Persona': 'PRI1', 'Termin': 'ono'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'óna'}
 {'Model': 4, 'Persona': 'IMP2', 'Termin': 'óna'}
+{'Model': 5, 'Persona': 'INF', 'Termin': 'endre'}
+{'Model': 5, 'Persona': 'PART1', 'Termin': 'es'}
+{'Model': 5, 'Persona': 'PART4', 'Termin': 'eses'}
+{'Model': 6, 'Persona': 'INF', 'Termin': 'aldre'}
+{'Model': 6, 'Persona': 'PRI3', 'Termin': 'al'}
+{'Model': 6, 'Persona': 'FS3', 'Termin': 'aldrà'}
+{'Model': 7, 'Persona': 'INF', 'Termin': 'devenir'}
+{'Model': 7, 'Persona': 'PRI3', 'Termin': 'devé'}
 )";
 
 constexpr std::string_view kVbModCas = R"(
@@ -79,6 +89,20 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 4, 'Persona': 'INF', 'Termin': 'er'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'e'}
 {'Model': 4, 'Persona': 'PART1', 'Termin': 'isto'}
+{'Model': 5, 'Persona': 'INF', 'Termin': 'er'}
+{'Model': 5, 'Persona': 'PRI1', 'Termin': 'o'}
+{'Model': 5, 'Persona': 'PRI3', 'Termin': 'e'}
+{'Model': 5, 'Persona': 'PIS1', 'Termin': 'iera'}
+{'Model': 3, 'Persona': 'FS3', 'Termin': 'abrá'}
+{'Model': 6, 'Persona': 'INF', 'Termin': 'ir'}
+{'Model': 6, 'Persona': 'PRI3', 'Termin': 'e'}
+{'Model': 6, 'Persona': 'GER', 'Termin': 'iendo'}
+{'Model': 8, 'Persona': 'INF', 'Termin': 'ser'}
+{'Model': 8, 'Persona': 'PRI3', 'Termin': 'es'}
+{'Model': 9, 'Persona': 'INF', 'Termin': 'ener'}
+{'Model': 9, 'Persona': 'PRI3', 'Termin': 'iene'}
+{'Model': 10, 'Persona': 'INF', 'Termin': 'oner'}
+{'Model': 10, 'Persona': 'PRI3', 'Termin': 'one'}
 )";
 
 constexpr std::string_view kOriFlex = R"(
@@ -113,6 +137,12 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 125, 'Flexio': 0, 'VeuOri': 'xxiii'}
 {'IdOri': 126, 'Flexio': 0, 'VeuOri': 'de'}
 {'IdOri': 127, 'Flexio': FLX_FSIN, 'VeuOri': 'ajudada'}
+{'IdOri': 130, 'Flexio': 0, 'VeuOri': 'prendre'}
+{'IdOri': 131, 'Flexio': 0, 'VeuOri': 'caldre'}
+{'IdOri': 132, 'Flexio': 0, 'VeuOri': 'esdevenir'}
+{'IdOri': 133, 'Flexio': 0, 'VeuOri': 'recordar'}
+{'IdOri': 134, 'Flexio': 0, 'VeuOri': 'engegar'}
+{'IdOri': 135, 'Flexio': 0, 'VeuOri': 'picar'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -147,6 +177,20 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 43, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 44, 'IdOri': 0, 'Part': 263}
 {'IdMeta': 45, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 50, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 5}
+{'IdMeta': 51, 'IdOri': 130, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 5, 'TipoVb': 0}
+{'IdMeta': 52, 'IdOri': 131, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 6, 'TipoVb': 0}
+{'IdMeta': 53, 'IdOri': 132, 'Part': PART_VERB, 'ModelVb': 2, 'ModelVbOri': 7, 'TipoVb': 0}
+{'IdMeta': 54, 'IdOri': 133, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 55, 'IdOri': 134, 'Part': PART_VERB, 'ModelVb': 2, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 56, 'IdOri': 135, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 57, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 5}
+{'IdMeta': 58, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 8}
+{'IdMeta': 59, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 60, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 9}
+{'IdMeta': 61, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 62, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 10}
+{'IdMeta': 63, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 6}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -197,6 +241,20 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 43, 'Flexio': 0, 'Veu': 'en'}
 {'IdMeta': 44, 'Flexio': 0, 'Veu': 'tras'}
 {'IdMeta': 45, 'Flexio': 0, 'Veu': 'virus'}
+{'IdMeta': 50, 'Flexio': 0, 'Veu': 'deber'}
+{'IdMeta': 51, 'Flexio': 0, 'Veu': 'tomar'}
+{'IdMeta': 52, 'Flexio': 0, 'Veu': 'necesitar'}
+{'IdMeta': 53, 'Flexio': 0, 'Veu': 'suceder'}
+{'IdMeta': 54, 'Flexio': 0, 'Veu': 'recordar'}
+{'IdMeta': 55, 'Flexio': 0, 'Veu': 'encender'}
+{'IdMeta': 56, 'Flexio': 0, 'Veu': 'picar'}
+{'IdMeta': 57, 'Flexio': 0, 'Veu': 'hacer'}
+{'IdMeta': 58, 'Flexio': 0, 'Veu': 'ser'}
+{'IdMeta': 59, 'Flexio': 0, 'Veu': 'pasar'}
+{'IdMeta': 60, 'Flexio': 0, 'Veu': 'tener'}
+{'IdMeta': 61, 'Flexio': 0, 'Veu': 'acordar'}
+{'IdMeta': 62, 'Flexio': 0, 'Veu': 'poner'}
+{'IdMeta': 63, 'Flexio': 0, 'Veu': 'aplaudir'}
 )";
 
 constexpr std::string_view kPron = R"(
@@ -208,6 +266,17 @@ constexpr std::string_view kPron = R"(
 {'Veu': 'els', 'Pos': 35, 'VeuMeta': 'los', 'VeuMeta2': 'les'}
 {'Veu': 'em', 'Pos': 34}
 {'Veu': 'li', 'Pos': 35, 'VeuMeta': 'le'}
+)";
+
+constexpr std::string_view kPronErr = R"(
+{'Veu': "me l'", 'Pos': 32, 'VeuMeta': 'me lo'}
+{'Veu': 'en', 'Pos': 32, 'VeuMeta': ''}
+{'Veu': 'en la', 'Pos': 32, 'VeuMeta': 'la'}
+{'Veu': 'ens', 'Pos': 32, 'VeuMeta': 'ens'}
+{'Veu': 'li ho', 'Pos': 32, 'VeuMeta': 'se lo'}
+{'Veu': 'ne ho', 'Pos': 32, 'VeuMeta': ''}
+{'Veu': 'sense', 'Pos': 32}
+{'Veu': 'us', 'Pos': 32, 'VeuMeta': 'os'}
 )";
 
 constexpr std::string_view kFrFetes = "{'IdOri': 126, 'FrOri': 'de cop', 'FrMeta': 'de repente', 'TradCorr': LOC_TRAD}\n";
@@ -228,6 +297,7 @@ CatalanDictionary::CatalanDictionary()
                {"i_metabas_IdMeta", kMetaBas},
                {"i_metaflex_IdMetaFlex", kMetaFlex},
                {"i_pron_VeuPos", kPron},
+               {"i_pronerr_VeuPos", kPronErr},
                {"i_frfetes_IdOri", kFrFetes},
                {"p_personaltradi_VeuOri", kPersonalTrad},
                {"p_temporaltradi_VeuOri", kTemporalTrad}},
