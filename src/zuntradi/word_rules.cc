@@ -9,8 +9,32 @@ namespace {
 // is written (a rule with arguments through a lambda:
 // {"picant", [] { return TriRePicar("GER", ""); }}).
 constexpr zuntrad::WordRule kWordRules[] = {
-    {"hi", TriReHi},       {"què", TriReQue_3},   {"va", TriReVaigEtc},  {"vaig", TriReVaigEtc}, {"vam", TriReVaigEtc},
-    {"van", TriReVaigEtc}, {"vas", TriReVaigEtc},  {"vau", TriReVaigEtc},
+    {"a", TriReA},
+    {"al", TriReAl},
+    {"als", TriReAl},
+    {"de", TriReDe},
+    {"des", TriReDes},
+    {"el", TriReEl},
+    {"els", TriReEls},
+    {"en", TriReEn},
+    {"hi", TriReHi},
+    {"n", TriReAbrNum},
+    {"per", TriRePer},
+    {"perquè", TriRePerque},
+    {"qual", TriReQual},
+    {"quals", TriReQual},
+    {"que", TriReQue},
+    {"què", TriReQue_3},
+    {"r", TriReAbrNum},
+    {"t", TriReAbrNum},
+    {"va", TriReVaigEtc},
+    {"vaig", TriReVaigEtc},
+    {"vam", TriReVaigEtc},
+    {"van", TriReVaigEtc},
+    {"vas", TriReVaigEtc},
+    {"vau", TriReVaigEtc},
+    {"è", TriReAbrNum},
+    {"é", TriReAbrNum},
 };
 static_assert(zuntrad::IsRuleTable(kWordRules));
 

@@ -113,6 +113,17 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 125, 'Flexio': 0, 'VeuOri': 'xxiii'}
 {'IdOri': 126, 'Flexio': 0, 'VeuOri': 'de'}
 {'IdOri': 127, 'Flexio': FLX_FSIN, 'VeuOri': 'ajudada'}
+{'IdOri': 130, 'Flexio': 0, 'VeuOri': 'tardar'}
+{'IdOri': 131, 'Flexio': 0, 'VeuOri': 'arribar'}
+{'IdOri': 132, 'Flexio': 0, 'VeuOri': 'intentar'}
+{'IdOri': 133, 'Flexio': 0, 'VeuOri': 'tractar'}
+{'IdOri': 134, 'Flexio': FLX_FSIN, 'VeuOri': 'escola'}
+{'IdOri': 134, 'Flexio': FLX_FPLU, 'VeuOri': 'escoles'}
+{'IdOri': 135, 'Flexio': FLX_MSIN, 'VeuOri': 'mercat'}
+{'IdOri': 135, 'Flexio': FLX_MPLUALT, 'VeuOri': 'mercats'}
+{'IdOri': 136, 'Flexio': 0, 'VeuOri': 'Girona'}
+{'IdOri': 137, 'Flexio': FLX_MSIN, 'VeuOri': 'Japó'}
+{'IdOri': 138, 'Flexio': 0, 'VeuOri': 'ahir'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -147,6 +158,15 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 43, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 44, 'IdOri': 0, 'Part': 263}
 {'IdMeta': 45, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 50, 'IdOri': 130, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 51, 'IdOri': 131, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 52, 'IdOri': 132, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 53, 'IdOri': 133, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 54, 'IdOri': 134, 'Part': PART_SUBSPREPA}
+{'IdMeta': 55, 'IdOri': 135, 'Part': PART_SUBSPREPA}
+{'IdMeta': 56, 'IdOri': 136, 'Part': PART_TOPOFI}
+{'IdMeta': 57, 'IdOri': 137, 'Part': PART_TOP}
+{'IdMeta': 58, 'IdOri': 138, 'Part': PART_ADV}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -197,6 +217,17 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 43, 'Flexio': 0, 'Veu': 'en'}
 {'IdMeta': 44, 'Flexio': 0, 'Veu': 'tras'}
 {'IdMeta': 45, 'Flexio': 0, 'Veu': 'virus'}
+{'IdMeta': 50, 'Flexio': 0, 'Veu': 'tardar'}
+{'IdMeta': 51, 'Flexio': 0, 'Veu': 'llegar'}
+{'IdMeta': 52, 'Flexio': 0, 'Veu': 'intentar'}
+{'IdMeta': 53, 'Flexio': 0, 'Veu': 'tratar'}
+{'IdMeta': 54, 'Flexio': FLX_FSIN, 'Veu': 'escuela'}
+{'IdMeta': 54, 'Flexio': FLX_FPLU, 'Veu': 'escuelas'}
+{'IdMeta': 55, 'Flexio': FLX_MSIN, 'Veu': 'mercado'}
+{'IdMeta': 55, 'Flexio': FLX_MPLUALT, 'Veu': 'mercados'}
+{'IdMeta': 56, 'Flexio': 0, 'Veu': 'Girona'}
+{'IdMeta': 57, 'Flexio': FLX_MSIN, 'Veu': 'Japón'}
+{'IdMeta': 58, 'Flexio': 0, 'Veu': 'ayer'}
 )";
 
 constexpr std::string_view kPron = R"(
@@ -219,6 +250,15 @@ constexpr std::string_view kPersonalTrad = R"(
 )";
 constexpr std::string_view kTemporalTrad = "{'VeuOri': 'finde', 'VeuMeta': 'fin de semana'}\n";
 
+constexpr std::string_view kRegles = R"(
+{'PaClau': 'ayudar', 'Regla': 'a3'}
+{'PaClau': 'intentar', 'Regla': 'de1'}
+{'PaClau': 'llegar', 'Regla': 'vpa'}
+{'PaClau': 'rápido', 'Regla': 'a2'}
+{'PaClau': 'tardar', 'Regla': 'a1'}
+{'PaClau': 'tratar', 'Regla': 'de3'}
+)";
+
 }  // namespace
 
 CatalanDictionary::CatalanDictionary()
@@ -228,6 +268,7 @@ CatalanDictionary::CatalanDictionary()
                {"i_metabas_IdMeta", kMetaBas},
                {"i_metaflex_IdMetaFlex", kMetaFlex},
                {"i_pron_VeuPos", kPron},
+               {"i_regles_PaClauRegla", kRegles},
                {"i_frfetes_IdOri", kFrFetes},
                {"p_personaltradi_VeuOri", kPersonalTrad},
                {"p_temporaltradi_VeuOri", kTemporalTrad}},
@@ -276,6 +317,12 @@ std::string CatalanTest::Run(std::string_view text) {
   Load(text);
   zuntrad::Trad();
   return host_.Render();
+}
+
+std::pair<bool, std::string> CatalanTest::Apply(bool (*rule)(), std::string_view text) {
+  Load(text);
+  const bool handled = rule();
+  return {handled, host_.Render(true)};
 }
 
 }  // namespace zuntradi::testing

@@ -28,7 +28,15 @@
 //   with its context: ComprCon) -> crisis; pa -> pan (a lemma with no form);
 //   xxiii (a roman numeral) -> XXIII; de -> de; ajudada (an adjective
 //   without a translation, and a form of ajudar)
+//   tardar, arribar, intentar, tractar (verbs of the -ar model) -> tardar,
+//     llegar, intentar, tratar; escola/escoles -> escuela/escuelas and
+//     mercat/mercats (an alternative plural) -> mercado/mercados (nouns of
+//     place, PART_SUBSPREPA); Girona (a place name with a bit above the low
+//     eight) -> Girona; Japó (a place name, masculine) -> Japón; ahir (an
+//     adverb) -> ayer
 // Set phrase: de cop -> de repente.
+// Rule classes: tardar a1, rápido a2, ayudar a3, intentar de1, tratar de3,
+// llegar vpa.
 // Spanish lemmas of the target forms only: Barcelona (a proper noun), este
 // (a determiner), bonito (an adjective), en (a preposition), tras (a
 // preposition class with a bit above the low eight set), virus (a noun
@@ -46,6 +54,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fixture_tables.h"
 #include "test_host.h"
@@ -79,6 +88,10 @@ class CatalanTest : public ::testing::Test {
   // Loads `text`, runs the whole translation over it and renders the word
   // list.
   std::string Run(std::string_view text);
+  // Loads `text`, whose words before the cursor are Spanish already, runs
+  // the word rule `rule` at the cursor; its answer and the word list
+  // rendered with the cursor.
+  std::pair<bool, std::string> Apply(bool (*rule)(), std::string_view text);
 
   CatalanDictionary dictionary_;
   testing_host::TestHost host_;
