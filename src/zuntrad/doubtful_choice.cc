@@ -43,35 +43,6 @@ RSet& Reopened(const std::shared_ptr<RSet>& rs, std::string_view name, Db* bd) {
   return out;
 }
 
-// --- Proper or common ---
-
-// A capital tells nothing of a word all in capitals (or without letters),
-// after a full stop or at the start of the text.
-bool CapitalTellsNothing() {
-  const std::string& pal = zungl.paltext(0);
-  return pal == host::UCase(pal) || zungl.paltext(-1) == "." || zungl.paltext(-1).empty();
-}
-
-// The question of rule 2: the semantic doublets of `alt1` when they give two
-// or more entries, else the two readings; `alt1` proposed.
-std::string AskProperOrCommon(std::string_view alt1, std::string_view alt2) {
-  Begin();
-  RSet& forms = Reopened(zungl.rmetaflex, "rmetaflex", zungl.bd_metaflex_Veu);
-  forms.Seek({alt1});
-  if (Found(forms)) {
-    RSet& lemmas = Reopened(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdMeta);
-    lemmas.Seek({forms("IdMeta")});
-    // A form whose lemma row is missing has no doublets to list.
-    if (Found(lemmas)) TradMecDsVer(zungl.paldic(0), zungl.ls_alt);
-  }
-  if (zungl.ls_alt.size() < 2) {
-    Begin();
-    Offer(alt1, "nombre propio");
-    Offer(alt2, "nombre común");
-  }
-  return Answer(Cased(alt1));
-}
-
 // --- The options ---
 
 // Per-word options, by the Spanish word that names them.
@@ -110,22 +81,11 @@ std::string AttachedPronoun(std::string_view pro) {
 
 // --- Four readings ---
 
-// The text whose verb reading glosses an alternative: the words after its
-// first blank (a leading blank counts), else the whole alternative.
-std::string VerbPart(std::string_view alt) {
-  const std::size_t blank = alt.find(' ');
-  return blank != std::string_view::npos ? host::Trim(alt.substr(blank)) : std::string(alt);
-}
-
 }  // namespace
 
 bool TrRePalDu2(std::string_view alt1, std::string_view alt2) {
-  if (!CapitalTellsNothing()) {
-    const std::string& pal = zungl.paltext(0);
-    const bool capital = host::Left(pal, 1) == host::UCase(host::Left(pal, 1));
-    return Write(capital ? alt1 : alt2);
-  }
-  return Write(AskProperOrCommon(alt1, alt2));
+  if (!CapitalTellsNothing()) return Write(CapitalInitial() ? alt1 : alt2);
+  return Write(AskProperOrCommon(alt1, alt2, "nombre propio", "nombre común"));
 }
 
 bool TrRePalDu4(std::string_view alt1, std::string_view alt2) {
@@ -181,23 +141,7 @@ bool TrRePalDuVb8(std::string_view per, std::string_view pro, std::string_view a
 
 bool TrRePalDu10(std::string_view alt1, std::string_view alt2, std::optional<std::string_view> alt3,
                  std::optional<std::string_view> alt4) {
-  const std::array<std::optional<std::string_view>, 4> alts = {
-      alt1, alt2, alt3 && !alt3->empty() ? alt3 : std::nullopt, alt4 && !alt4->empty() ? alt4 : std::nullopt};
-  std::array<std::string, 4> glosses;
-  // One reading cell serves the whole call: each analysis is handed the
-  // reading of the last one that found a verb.
-  zungen::ByRef t;
-  std::vector<host::Value> current = {std::string(), 0, 0, 0, std::string()};
-  for (std::size_t i = 0; i < alts.size(); ++i) {
-    if (!alts[i]) continue;
-    if (!TrEsVbVal(VerbPart(*alts[i]), t.a(current))) continue;
-    current = t.r();
-    glosses[i] = "del verbo '" + std::string(current[4].TextOr()) + "'";
-  }
-  Begin();
-  for (std::size_t i = 0; i < alts.size(); ++i)
-    if (alts[i]) Offer(*alts[i], glosses[i]);
-  return Write(Answer(Cased(alt1)));
+  return Write(AskVerbReadings({alt1, alt2, alt3, alt4}, "del verbo"));
 }
 
 bool TrRePalDu10a(std::string_view alt1, std::string_view alt2, std::string_view alt3, std::string_view alt4) {
@@ -212,5 +156,69 @@ bool TrRePalDu10c(std::string_view alt1, std::string_view alt2, std::string_view
 bool TrRePalDu10d(std::string_view alt1, std::string_view alt2, std::string_view alt3, std::string_view alt4) {
   return zungl.optpart ? TrRePalDu10(alt3, alt4) : TrRePalDu10(alt1, alt2);
 }
+
+namespace doubtful {
+
+bool CapitalTellsNothing() {
+  const std::string& pal = zungl.paltext(0);
+  return pal == host::UCase(pal) || zungl.paltext(-1) == "." || zungl.paltext(-1).empty();
+}
+
+bool CapitalInitial() {
+  const std::string& pal = zungl.paltext(0);
+  return host::Left(pal, 1) == host::UCase(host::Left(pal, 1));
+}
+
+std::string AskProperOrCommon(std::string_view alt1, std::string_view alt2, std::string_view proper,
+                              std::string_view common) {
+  Begin();
+  RSet& forms = Reopened(zungl.rmetaflex, "rmetaflex", zungl.bd_metaflex_Veu);
+  forms.Seek({alt1});
+  if (Found(forms)) {
+    RSet& lemmas = Reopened(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdMeta);
+    lemmas.Seek({forms("IdMeta")});
+    // A form whose lemma row is missing has no doublets to list.
+    if (Found(lemmas)) TradMecDsVer(zungl.paldic(0), zungl.ls_alt);
+  }
+  if (zungl.ls_alt.size() < 2) {
+    Begin();
+    Offer(alt1, proper);
+    Offer(alt2, common);
+  }
+  return Answer(Cased(alt1));
+}
+
+namespace {
+
+// The text whose verb reading glosses an alternative: the words after its
+// first blank (a leading blank counts), else the whole alternative.
+std::string VerbPart(std::string_view alt) {
+  const std::size_t blank = alt.find(' ');
+  return blank != std::string_view::npos ? host::Trim(alt.substr(blank)) : std::string(alt);
+}
+
+}  // namespace
+
+std::string AskVerbReadings(std::array<std::optional<std::string_view>, 4> alts, std::string_view verb_of) {
+  for (auto& alt : alts)
+    if (alt && alt->empty()) alt.reset();
+  std::array<std::string, 4> glosses;
+  // One reading cell serves the whole call: each analysis is handed the
+  // reading of the last one that found a verb.
+  zungen::ByRef t;
+  std::vector<host::Value> current = {std::string(), 0, 0, 0, std::string()};
+  for (std::size_t i = 0; i < alts.size(); ++i) {
+    if (!alts[i]) continue;
+    if (!TrEsVbVal(VerbPart(*alts[i]), t.a(current))) continue;
+    current = t.r();
+    glosses[i] = std::string(verb_of) + " '" + std::string(current[4].TextOr()) + "'";
+  }
+  Begin();
+  for (std::size_t i = 0; i < alts.size(); ++i)
+    if (alts[i]) Offer(*alts[i], glosses[i]);
+  return Answer(Cased(*alts[0]));
+}
+
+}  // namespace doubtful
 
 }  // namespace zuntrad

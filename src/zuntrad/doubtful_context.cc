@@ -55,23 +55,6 @@ static_assert(std::ranges::is_sorted(kPronounsEll3b) && std::ranges::is_sorted(k
 static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPronouns7) &&
               std::ranges::is_sorted(kCopulas));
 
-bool IsPreposition(int part) { return part == host::PART_PREP; }
-
-// Asks for one of two readings, `first` proposed; the answer.
-std::string AskTwo(std::string_view first, std::string_view first_gloss, std::string_view second,
-                   std::string_view second_gloss) {
-  Begin();
-  Offer(first, first_gloss);
-  Offer(second, second_gloss);
-  return Answer(Cased(first));
-}
-
-// The question of a two-way rule: the verb reading first when `verb_first`.
-std::string AskOrdered(std::string_view other, std::string_view other_gloss, std::string_view verb,
-                       bool verb_first) {
-  return verb_first ? AskTwo(verb, "verbo", other, other_gloss) : AskTwo(other, other_gloss, verb, "verbo");
-}
-
 // The verb reading chosen: a verb whose rule reads the words around it
 // writes the word through that rule (me acuerdo: em recordo, where the
 // reading of the row is the plain acordo); any other is written as the row
@@ -85,27 +68,6 @@ bool WriteAnswer(const std::string& answer, std::string_view verb) {
 }
 
 // --- Noun or verb ---
-struct NounOrVerbCode {
-  bool contractions;  // al, del, pel, el before the word (or two before) give the noun
-  WordList pronouns;
-};
-
-bool NounOrVerb(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  const int before = ClassBefore();
-  const int two_before = ClassTwoBefore();
-  const VerbReading verb_before = CatalanVerb(zungl.paldic(-1));
-  const bool participle_before = verb_before.verb && verb_before.participle();
-  const auto marks_noun = [&](int part, const std::string& word) {
-    return IsDeterminer(part) || (code.contractions && In(kContractionsAndEl, word)) || IsPreposition(part);
-  };
-  if (marks_noun(before, zungl.paldic(-1))) return Write(alt1);  // la flama, de flama
-  // la gran flama, les flames apagades ... : an adjective or participle between.
-  if (marks_noun(two_before, zungl.paldic(-2)) && (before == host::PART_ADJ || participle_before))
-    return Write(alt1);
-  if (In(code.pronouns, zungl.paldic(-1))) return WriteVerb(alt2);  // ell crida
-  return WriteAnswer(AskOrdered(alt1, "substantivo", alt2, AltCanviar), alt2);
-}
-
 constexpr NounOrVerbCode k1a{true, kPronounsJo};
 constexpr NounOrVerbCode k1b{false, kPronounsEll1b};
 constexpr NounOrVerbCode k1c{false, kPronounsTuEls};
@@ -133,69 +95,46 @@ bool NounOrVerbUnasked(std::string_view alt1, std::string_view alt2) {
 }
 
 // --- Adjective or verb ---
-struct AdjectiveOrVerbCode {
-  bool nouns;         // a noun before (or two before) gives the adjective
-  bool contractions;  // al, del, pel do
-  WordList pronouns;
-};
+constexpr AdjectiveOrVerbCode k3a{true, true, kPronounsJo, true};
+constexpr AdjectiveOrVerbCode k3b{false, false, kPronounsEll3b, true};
+constexpr AdjectiveOrVerbCode k3c{true, false, kPronounsTu3c, true};
+constexpr AdjectiveOrVerbCode k3d{true, false, kPronounsTu3d, true};
 
-bool IsCopula(std::string_view pal) {
-  const VerbReading r = CatalanVerb(pal);
-  return r.verb && In(kCopulas, r.infinitive);
-}
-
-bool AdjectiveOrVerb(const AdjectiveOrVerbCode& code, std::string_view alt1, std::string_view alt2,
-                     bool AltCanviar) {
-  const int before = ClassBefore();
-  const int two_before = ClassTwoBefore();
-  const bool copula_before = IsCopula(zungl.paldic(-1));
-  const bool copula_two_before = IsCopula(zungl.paldic(-2));
-  const auto marks_adjective = [&](int part, const std::string& word, bool copula) {
-    return (code.nouns && Masked(part, host::PART_SUBS)) || IsDeterminer(part) ||
-           (code.contractions && In(kContractions, word)) || copula;
-  };
-  if (marks_adjective(before, zungl.paldic(-1), copula_before)) return Write(alt1);  // és sec, el sec
-  // és molt sec: an adverb between.
-  if (marks_adjective(two_before, zungl.paldic(-2), copula_two_before) && before == host::PART_ADV)
-    return Write(alt1);
-  if (In(code.pronouns, zungl.paldic(-1))) return WriteVerb(alt2);  // jo asseco
-  return WriteAnswer(AskOrdered(alt1, "adjetivo", alt2, AltCanviar), alt2);
-}
-
-constexpr AdjectiveOrVerbCode k3a{true, true, kPronounsJo};
-constexpr AdjectiveOrVerbCode k3b{false, false, kPronounsEll3b};
-constexpr AdjectiveOrVerbCode k3c{true, false, kPronounsTu3c};
-constexpr AdjectiveOrVerbCode k3d{true, false, kPronounsTu3d};
+// What the two-way rules of this direction read and say: the words before
+// are Catalan, the glosses Spanish, and a verb reading goes through its
+// verb's rule.
+constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, "substantivo", "adjetivo", "verbo",
+                          WriteVerb, WriteAnswer};
 
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return NounOrVerb(k1a, alt1, alt2, AltCanviar);
+  return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return NounOrVerb(k1b, alt1, alt2, AltCanviar);
+  return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return NounOrVerb(k1c, alt1, alt2, AltCanviar);
+  return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return NounOrVerb(k1d, alt1, alt2, AltCanviar);
+  return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1bb(std::string_view alt1, std::string_view alt2) { return NounOrVerbUnasked(alt1, alt2); }
 bool TrRePalDu1cc(std::string_view alt1, std::string_view alt2) { return NounOrVerbUnasked(alt1, alt2); }
 bool TrRePalDu1dd(std::string_view alt1, std::string_view alt2) { return NounOrVerbUnasked(alt1, alt2); }
 
 bool TrRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(k3a, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kCatalan, k3a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(k3b, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kCatalan, k3b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(k3c, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kCatalan, k3c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(k3d, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kCatalan, k3d, alt1, alt2, AltCanviar);
 }
 
 // tarde: la tarda, de tarda, em tardi, arriba tard.  After a verb form the
@@ -215,16 +154,7 @@ bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view a
 }
 
 bool TrRePalDu7(std::string_view alt1, std::string_view alt2, std::string_view alt3) {
-  const int before = ClassBefore();
-  const int two_before = ClassTwoBefore();
-  const bool verb_before = CatalanVerb(zungl.paldic(-1)).verb;
-  const bool verb_two_before = CatalanVerb(zungl.paldic(-2)).verb;
-  if (zungl.infcomplact.tipoletra == host::TL_PRIMERAMAYUS) return Write(alt1);
-  if (IsDeterminer(before) || IsPreposition(before) || verb_before) return Write(alt2);
-  if ((IsDeterminer(two_before) || IsPreposition(two_before) || verb_two_before) && before == host::PART_ADJ)
-    return Write(alt2);
-  if (In(kPronouns7, zungl.paldic(-1))) return Write(alt2);
-  return Write(AskTwo(alt2, "substantivo", alt3, "verbo"));
+  return ThreeWay(kCatalan, kPronouns7, alt1, alt2, alt3);
 }
 
 }  // namespace zuntrad

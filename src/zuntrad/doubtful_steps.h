@@ -4,9 +4,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "host/value.h"
+#include "zungen/rset.h"
 
 namespace zuntrad::doubtful {
 
@@ -23,6 +28,24 @@ bool Write(std::string_view pal);
 void Begin();
 void Offer(std::string_view alt, std::string_view gloss);
 std::string Answer(std::string_view proposal);
+
+// --- Questions both directions ask (glosses in the source language) ---
+// A capital tells nothing of a word all in capitals (or without letters),
+// after a full stop or at the start of the text.
+bool CapitalTellsNothing();
+// The current word's first character equals its upper-case form.
+bool CapitalInitial();
+// Proper or common noun: the semantic doublets of `alt1` when they give two
+// or more entries, else the two readings glossed `proper` and `common`;
+// `alt1` proposed; the answer.  Leaves rmetaflex (and, for a form of alt1,
+// rmetabas) where the look-ups left them.
+std::string AskProperOrCommon(std::string_view alt1, std::string_view alt2, std::string_view proper,
+                              std::string_view common);
+// Two to four renderings (the first two always; a missing or empty third or
+// fourth left out), each that is a target verb form, alone or after a word
+// (se queda), glossed `verb_of` + " 'infinitive'"; the first proposed; the
+// answer.
+std::string AskVerbReadings(std::array<std::optional<std::string_view>, 4> alts, std::string_view verb_of);
 
 // The class (`Part` as stored, 0 for no class) of the word before the
 // current one, with the noun-or-adjective reading resolved by its
@@ -49,5 +72,62 @@ VerbReading CatalanVerb(std::string_view pal);
 // included.  The empty word is in none.
 using WordList = std::span<const std::string_view>;
 inline bool In(WordList list, std::string_view word) { return std::ranges::binary_search(list, word); }
+
+// A preposition: the class as a whole (a class with bits above the low
+// eight set is another).
+bool IsPreposition(int part);
+
+// --- The entry of a doubtful word ---
+// Stands `entry` on the entry of `key`; false when there is none.  The table
+// compares keys by their first 25 characters: a longer key must be the
+// entry's whole key.
+bool SeekEntry(zungen::RSet& entry, std::string_view key);
+// The text of an alternative; a column the row lacks ends the run.
+std::string_view Alt(const host::Row& row, std::string_view column);
+// `AltCanviar` as true or false: none, 0 and "" are false, any other value
+// (the text "0" included) true.
+bool Flag(const host::Row& row);
+// An optional alternative: absent when the row holds none.
+std::optional<std::string_view> Optional(const host::Row& row, std::string_view column);
+
+// --- The two-way and three-way rules both directions share ---
+// What a direction's rules read (in the language of the words before the
+// doubtful word, already translated) and say (glosses in the source
+// language), and how it writes a verb reading chosen unasked and an answer.
+struct TwoWay {
+  WordList contractions_and_el;  // give 1a the noun (el vuelo, del vuelo)
+  WordList contractions;         // give 3a the adjective (al seco)
+  WordList copulas;              // infinitives an adjective follows
+  std::string_view noun, adjective, verb;
+  bool (*write_verb)(std::string_view verb);
+  bool (*write_answer)(const std::string& answer, std::string_view verb);
+};
+// Noun or verb (1a-1d): the noun after a determiner, a preposition (and
+// with `contractions`, a word of contractions_and_el), or after an
+// adjective or a participle following one; the verb after a pronoun of
+// `pronouns`; else asked, the verb first when AltCanviar.
+struct NounOrVerbCode {
+  bool contractions;
+  WordList pronouns;
+};
+bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
+                bool AltCanviar);
+// Adjective or verb (3a-3d): the adjective after a noun (with `nouns`), a
+// determiner, a contraction (with `contractions`) or a copula, or after
+// one of them and an adverb; the verb after a pronoun of `pronouns`; else
+// asked, the verb first when `ordered` and AltCanviar.
+struct AdjectiveOrVerbCode {
+  bool nouns;
+  bool contractions;
+  WordList pronouns;
+  bool ordered;
+};
+bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::string_view alt1,
+                     std::string_view alt2, bool AltCanviar);
+// Three readings (7): alt1 for a word with an initial capital; alt2 after a
+// determiner, a preposition, a verb form (or an adjective after one of
+// them) or a word of `pronouns`; else asked between alt2 and alt3.
+bool ThreeWay(const TwoWay& way, WordList pronouns, std::string_view alt1, std::string_view alt2,
+              std::string_view alt3);
 
 }  // namespace zuntrad::doubtful

@@ -73,19 +73,10 @@ VerbReading CatalanVerb(std::string_view pal) {
   return out;
 }
 
-}  // namespace doubtful
+bool IsPreposition(int part) { return part == host::PART_PREP; }
 
-namespace {
-
-using host::NO;
-using host::SI;
-using host::zungl;
-
-// The text of an alternative; a column the row lacks ends the run.
 std::string_view Alt(const host::Row& row, std::string_view column) { return row.At(column).TextOr(); }
 
-// `AltCanviar` as true or false: none, 0 and "" are false, any other value
-// (the text "0" included) true.
 bool Flag(const host::Row& row) {
   const host::Value& v = row.At("AltCanviar");
   if (v.IsInt()) return v.Int() != 0;
@@ -93,12 +84,26 @@ bool Flag(const host::Row& row) {
   return false;
 }
 
-// An optional alternative: absent when the row holds none.
 std::optional<std::string_view> Optional(const host::Row& row, std::string_view column) {
   const host::Value& v = row.At(column);
   if (!v.IsText()) return std::nullopt;
   return std::string_view(v.Text());
 }
+
+bool SeekEntry(zungen::RSet& entry, std::string_view key) {
+  entry.Seek({key});
+  return !entry.noesta && host::EqualIgnoringCase(entry("PaClau").TextOr(), key);
+}
+
+}  // namespace doubtful
+
+namespace {
+
+using namespace doubtful;
+
+using host::NO;
+using host::SI;
+using host::zungl;
 
 // One row per code of `Regla`; each reads the columns its procedure takes.
 struct DoubtfulRule {
@@ -134,14 +139,6 @@ constexpr DoubtfulRule kDoubtfulRules[] = {
     {"9", [](const host::Row& r) { return TrRePalDu9(Alt(r, "Alt1"), Alt(r, "Alt2")); }},
 };
 static_assert(std::ranges::is_sorted(kDoubtfulRules, {}, &DoubtfulRule::code));
-
-// Stands `entry` on the entry of `key`; false when there is none.  The table
-// compares keys by their first 25 characters: a longer key must be the
-// entry's whole key.
-bool SeekEntry(zungen::RSet& entry, std::string_view key) {
-  entry.Seek({key});
-  return !entry.noesta && host::EqualIgnoringCase(entry("PaClau").TextOr(), key);
-}
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "zunloc/window.h"
 #include "zuntrad2/pending.h"
 #include "zuntradi/bindings.h"
+#include "zuntradi/doubtful_words.h"
 #include "zuntradi/elision.h"
 #include "zuntradi/enclitics.h"
 #include "zuntradi/hyphens.h"
@@ -123,10 +124,10 @@ void StepFrHechas() {
   if (zunloc::TrLocAnalisis()) _TriTrad_estado = host::TR_OTRAPAL;
 }
 
-// A word without a rule of its own goes to the doubtful-verb rule (the
-// doubtful-word rules of this direction, tried before it, are not written
-// yet); one whose rule is not built does not handle the word.
-bool FallbackRules() { return zuntrad::late.TrReVbDu.bound() && zuntrad::late.TrReVbDu(); }
+// A word without a rule of its own goes to the doubtful-word rule, then to
+// the doubtful-verb rule; one whose rule is not built does not handle the
+// word.
+bool FallbackRules() { return TriRePalDu() || (zuntrad::late.TrReVbDu.bound() && zuntrad::late.TrReVbDu()); }
 
 void StepReglas() {
   _TriTrad_estado = host::TR_OTRAPAL;

@@ -96,6 +96,17 @@ bool TriReQual();
 // word that followed "hi" is translated next.  Always SI.
 bool TriReHi();
 
+// The possessive at the cursor (meu, meva, meua, teus, seves ...) after
+// the Spanish article it agrees with (el, le or lo before meu; la before
+// meva; los or les before meus; las before meves): the article is removed
+// and the possessive becomes the short Spanish one (el meu llibre: mi
+// libro; les seves cases: sus casas), in its letter case, or with the
+// capital of an article that began the sentence; the cursor on it.  SI
+// then; NO, and nothing changed, before a stop mark (, ; . : ( ) ? !), an
+// adverb, a conjunction or a preposition (és el seu.: es el suyo), or
+// after any other word.
+bool TriReElSeuEtc();
+
 // The relative "què" at the cursor after a preposition whose antecedent is a
 // noun (the word before the preposition; the one before an adjective after
 // the noun; the one before "de" and a noun): "què" becomes the Spanish

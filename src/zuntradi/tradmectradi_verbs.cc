@@ -20,6 +20,7 @@
 #include "zuntrad/record_sets.h"
 #include "zuntrad/target_choice.h"
 #include "zuntradi/context.h"
+#include "zuntradi/doubtful_words.h"
 #include "zuntradi/enclitics.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/tradmeci_stages.h"
@@ -92,10 +93,12 @@ bool SeekVerb(std::string_view infinitive) {
   return !lemmas.noesta;
 }
 
-// The verb rule of `infinitive`; answering SI, it has written the word.
+// The verb rule of `infinitive`, then the doubtful-verb hook; answering
+// SI, it has written the word.
 void VerbRules(TriTranslation& t, const std::string& infinitive, std::string_view pers, zuntrad::VerbPlace place,
                std::string_view pronoun) {
-  if (zuntrad::CallVerbRule(tri_verb_rules, infinitive, place, pers, pronoun)) t.RuleWrote(pers);
+  if (zuntrad::CallVerbRule(tri_verb_rules, infinitive, place, pers, pronoun) || TriRePalDuVb(infinitive, pers))
+    t.RuleWrote(pers);
 }
 
 // Stands on the chosen Spanish lemma of `infinitive`; false when the

@@ -1,0 +1,87 @@
+// The two-way and three-way doubtful-word rules, one design for both
+// directions: each direction gives its word lists, glosses and the way it
+// writes a verb reading (doubtful_steps.h, TwoWay).
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zuntrad/doubtful_steps.h"
+
+namespace zuntrad::doubtful {
+namespace {
+
+using host::zungl;
+
+// Asks for one of two readings, `first` proposed; the answer.
+std::string AskTwo(std::string_view first, std::string_view first_gloss, std::string_view second,
+                   std::string_view second_gloss) {
+  Begin();
+  Offer(first, first_gloss);
+  Offer(second, second_gloss);
+  return Answer(Cased(first));
+}
+
+// The question of a two-way rule: the verb reading first when `verb_first`.
+std::string AskOrdered(const TwoWay& way, std::string_view other, std::string_view other_gloss,
+                       std::string_view verb, bool verb_first) {
+  return verb_first ? AskTwo(verb, way.verb, other, other_gloss) : AskTwo(other, other_gloss, verb, way.verb);
+}
+
+bool IsCopula(const TwoWay& way, std::string_view pal) {
+  const VerbReading r = CatalanVerb(pal);
+  return r.verb && In(way.copulas, r.infinitive);
+}
+
+}  // namespace
+
+bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
+                bool AltCanviar) {
+  const int before = ClassBefore();
+  const int two_before = ClassTwoBefore();
+  const VerbReading verb_before = CatalanVerb(zungl.paldic(-1));
+  const bool participle_before = verb_before.verb && verb_before.participle();
+  const auto marks_noun = [&](int part, const std::string& word) {
+    return IsDeterminer(part) || (code.contractions && In(way.contractions_and_el, word)) || IsPreposition(part);
+  };
+  if (marks_noun(before, zungl.paldic(-1))) return Write(alt1);  // la flama, de flama
+  // la gran flama, les flames apagades ... : an adjective or participle between.
+  if (marks_noun(two_before, zungl.paldic(-2)) && (before == host::PART_ADJ || participle_before))
+    return Write(alt1);
+  if (In(code.pronouns, zungl.paldic(-1))) return way.write_verb(alt2);  // ell crida
+  return way.write_answer(AskOrdered(way, alt1, way.noun, alt2, AltCanviar), alt2);
+}
+
+bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::string_view alt1,
+                     std::string_view alt2, bool AltCanviar) {
+  const int before = ClassBefore();
+  const int two_before = ClassTwoBefore();
+  const bool copula_before = IsCopula(way, zungl.paldic(-1));
+  const bool copula_two_before = IsCopula(way, zungl.paldic(-2));
+  const auto marks_adjective = [&](int part, const std::string& word, bool copula) {
+    return (code.nouns && Masked(part, host::PART_SUBS)) || IsDeterminer(part) ||
+           (code.contractions && In(way.contractions, word)) || copula;
+  };
+  if (marks_adjective(before, zungl.paldic(-1), copula_before)) return Write(alt1);  // és sec, el sec
+  // és molt sec: an adverb between.
+  if (marks_adjective(two_before, zungl.paldic(-2), copula_two_before) && before == host::PART_ADV)
+    return Write(alt1);
+  if (In(code.pronouns, zungl.paldic(-1))) return way.write_verb(alt2);  // jo asseco
+  return way.write_answer(AskOrdered(way, alt1, way.adjective, alt2, code.ordered && AltCanviar), alt2);
+}
+
+bool ThreeWay(const TwoWay& way, WordList pronouns, std::string_view alt1, std::string_view alt2,
+              std::string_view alt3) {
+  const int before = ClassBefore();
+  const int two_before = ClassTwoBefore();
+  const bool verb_before = CatalanVerb(zungl.paldic(-1)).verb;
+  const bool verb_two_before = CatalanVerb(zungl.paldic(-2)).verb;
+  if (zungl.infcomplact.tipoletra == host::TL_PRIMERAMAYUS) return Write(alt1);
+  if (IsDeterminer(before) || IsPreposition(before) || verb_before) return Write(alt2);
+  if ((IsDeterminer(two_before) || IsPreposition(two_before) || verb_two_before) && before == host::PART_ADJ)
+    return Write(alt2);
+  if (In(pronouns, zungl.paldic(-1))) return Write(alt2);
+  return Write(AskTwo(alt2, way.noun, alt3, way.verb));
+}
+
+}  // namespace zuntrad::doubtful

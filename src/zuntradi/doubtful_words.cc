@@ -1,0 +1,192 @@
+// The doubtful-word table of Catalan-to-Spanish translation, its dispatch
+// and its procedures.  The words before the current one are Spanish.
+#include "zuntradi/doubtful_words.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/value.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/rset.h"
+#include "zuntrad/doubtful_steps.h"
+
+namespace zuntradi {
+namespace {
+
+using namespace zuntrad::doubtful;
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// --- Word lists (Spanish, sorted) ---
+// Contractions and the article that give 1a the noun: el vuelo, del vuelo.
+constexpr std::string_view kContractionsAndEl[] = {"al", "del", "el"};
+// Contractions before an adjective: al seco.
+constexpr std::string_view kContractions[] = {"al", "del", "pel"};
+// Pronouns after which a noun-or-verb word is a verb: a subject pronoun and
+// the object pronouns, but the article the noun takes (el, la, los, las).
+// The subject pronouns stand with and without their accent (él, tú): the
+// first pass writes them with it.
+constexpr std::string_view kPronouns1a[] = {"la", "le", "les", "lo", "me", "nos", "os", "te", "yo"};
+constexpr std::string_view kPronouns1b[] = {"el",  "ella", "le", "les", "lo", "los", "me",
+                                            "nos", "os",   "se", "te",  "vos", "él"};
+constexpr std::string_view kPronouns1c[] = {"el", "la", "le", "les", "lo", "me", "nos", "te", "tu", "tú", "él"};
+constexpr std::string_view kPronouns1d[] = {"el", "la",  "le", "les", "lo", "los",
+                                            "me", "nos", "te", "tu",  "tú", "él"};
+// The same for an adjective-or-verb word.
+constexpr std::string_view kPronouns3a[] = {"la", "le", "les", "lo", "los", "me", "os", "te", "vos", "yo"};
+constexpr std::string_view kPronouns3b[] = {"el",  "ella", "le", "les", "lo", "los", "me",
+                                            "nos", "os",   "se", "te",  "vos", "él"};
+constexpr std::string_view kPronouns3c[] = {"el", "la", "le", "lo", "me", "nos", "te", "tu", "tú", "él"};
+constexpr std::string_view kPronouns3d[] = {"el", "la", "le", "les", "lo", "me", "nos", "te", "tu", "tú", "él"};
+// Pronouns after which rule 7 takes the noun reading.
+constexpr std::string_view kPronouns7[] = {"el", "le", "les", "lo", "los", "me", "nos", "se", "te", "yo", "él"};
+// Copulas: an adjective follows them (está seco).
+constexpr std::string_view kCopulas[] = {"estar", "parecer", "ser"};
+// The auxiliaries and copulas of rule 1.
+constexpr std::string_view kAuxiliaries[] = {"estar", "haber", "parecer", "ser"};
+// The marks after which rule 5 takes its second reading, as at the start.
+constexpr std::string_view kClauseMarks[] = {",", ".", ":", ";"};
+static_assert(std::ranges::is_sorted(kContractionsAndEl) && std::ranges::is_sorted(kContractions));
+static_assert(std::ranges::is_sorted(kPronouns1a) && std::ranges::is_sorted(kPronouns1b) &&
+              std::ranges::is_sorted(kPronouns1c) && std::ranges::is_sorted(kPronouns1d));
+static_assert(std::ranges::is_sorted(kPronouns3a) && std::ranges::is_sorted(kPronouns3b) &&
+              std::ranges::is_sorted(kPronouns3c) && std::ranges::is_sorted(kPronouns3d));
+static_assert(std::ranges::is_sorted(kPronouns7) && std::ranges::is_sorted(kCopulas) &&
+              std::ranges::is_sorted(kAuxiliaries) && std::ranges::is_sorted(kClauseMarks));
+
+// A Spanish verb form of one of `infinitives`.
+bool VerbOf(std::string_view pal, WordList infinitives) {
+  const VerbReading r = CatalanVerb(pal);  // the target side's verb look-up: Spanish here
+  return r.verb && In(infinitives, r.infinitive);
+}
+
+bool WriteVerb(std::string_view verb) { return Write(verb); }
+bool WriteAnswer(const std::string& answer, std::string_view /*verb*/) { return Write(answer); }
+
+// What the two-way rules of this direction read and say: the words before
+// are Spanish, the glosses Catalan.
+constexpr TwoWay kSpanish{kContractionsAndEl, kContractions, kCopulas, "substantiu", "adjectiu", "verb",
+                          WriteVerb, WriteAnswer};
+
+constexpr NounOrVerbCode k1a{true, kPronouns1a};
+constexpr NounOrVerbCode k1b{false, kPronouns1b};
+constexpr NounOrVerbCode k1c{false, kPronouns1c};
+constexpr NounOrVerbCode k1d{false, kPronouns1d};
+
+constexpr AdjectiveOrVerbCode k3a{true, true, kPronouns3a, true};
+constexpr AdjectiveOrVerbCode k3b{false, false, kPronouns3b, true};
+constexpr AdjectiveOrVerbCode k3c{true, false, kPronouns3c, false};  // always proposes the adjective
+constexpr AdjectiveOrVerbCode k3d{true, false, kPronouns3d, true};
+
+// --- The table ---
+
+// One row per code of `Regla`; each reads the columns its procedure takes.
+struct DoubtfulRule {
+  std::string_view code;
+  bool (*rule)(const host::Row& row);
+};
+constexpr DoubtfulRule kDoubtfulRules[] = {
+    {"1", [](const host::Row& r) { return TriRePalDu1(Alt(r, "Alt1"), Alt(r, "Alt2")); }},
+    {"10",
+     [](const host::Row& r) {
+       return TriRePalDu10(Alt(r, "Alt1"), Alt(r, "Alt2"), Optional(r, "Alt3"), Optional(r, "Alt4"));
+     }},
+    {"1a", [](const host::Row& r) { return TriRePalDu1a(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"1b", [](const host::Row& r) { return TriRePalDu1b(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"1c", [](const host::Row& r) { return TriRePalDu1c(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"1d", [](const host::Row& r) { return TriRePalDu1d(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"2", [](const host::Row& r) { return TriRePalDu2(Alt(r, "Alt1"), Alt(r, "Alt2")); }},
+    {"3a", [](const host::Row& r) { return TriRePalDu3a(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"3b", [](const host::Row& r) { return TriRePalDu3b(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"3c", [](const host::Row& r) { return TriRePalDu3c(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"3d", [](const host::Row& r) { return TriRePalDu3d(Alt(r, "Alt1"), Alt(r, "Alt2"), Flag(r)); }},
+    {"4", [](const host::Row& r) { return TriRePalDu4(Alt(r, "Alt1"), Alt(r, "Alt2")); }},
+    {"5", [](const host::Row& r) { return TriRePalDu5(Alt(r, "Alt1"), Alt(r, "Alt2")); }},
+    {"7", [](const host::Row& r) { return TriRePalDu7(Alt(r, "Alt1"), Alt(r, "Alt2"), Alt(r, "Alt3")); }},
+};
+static_assert(std::ranges::is_sorted(kDoubtfulRules, {}, &DoubtfulRule::code));
+
+}  // namespace
+
+bool TriRePalDu() {
+  zungen::RSet entry(zungl.bd_padubt_PaClau);
+  const std::string key = zungl.paldic(0);  // a copy: the procedure rewrites the window
+  if (!SeekEntry(entry, key)) return NO;
+  const host::Row row = entry.f;
+  const std::string_view code = row.At("Regla").TextOr();
+  const auto it = std::ranges::lower_bound(kDoubtfulRules, code, {}, &DoubtfulRule::code);
+  if (it == std::end(kDoubtfulRules) || it->code != code) return NO;
+  return it->rule(row);
+}
+
+bool TriRePalDuVb(std::string_view /*inf*/, std::string_view /*per*/) { return NO; }
+
+bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
+  return Write(!alt2.empty() && VerbOf(zungl.paldic(-1), kAuxiliaries) ? alt2 : alt1);
+}
+
+bool TriRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  return NounOrVerb(kSpanish, k1a, alt1, alt2, AltCanviar);
+}
+bool TriRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  return NounOrVerb(kSpanish, k1b, alt1, alt2, AltCanviar);
+}
+bool TriRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  return NounOrVerb(kSpanish, k1c, alt1, alt2, AltCanviar);
+}
+bool TriRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  return NounOrVerb(kSpanish, k1d, alt1, alt2, AltCanviar);
+}
+
+bool TriRePalDu2(std::string_view alt1, std::string_view alt2) {
+  if (!CapitalTellsNothing()) return Write(CapitalInitial() ? alt1 : alt2);
+  // The user's answer is written as given, not in the word's letter case.
+  zuncorr::ModiPalabra(AskProperOrCommon(alt1, alt2, "nom propi", "nom comú"), host::MODO_MODIFICAR);
+  return SI;
+}
+
+bool TriRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  return AdjectiveOrVerb(kSpanish, k3a, alt1, alt2, AltCanviar);
+}
+bool TriRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  return AdjectiveOrVerb(kSpanish, k3b, alt1, alt2, AltCanviar);
+}
+bool TriRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  return AdjectiveOrVerb(kSpanish, k3c, alt1, alt2, AltCanviar);
+}
+bool TriRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  return AdjectiveOrVerb(kSpanish, k3d, alt1, alt2, AltCanviar);
+}
+
+bool TriRePalDu4(std::string_view alt1, std::string_view alt2) {
+  return Write(Masked(ClassBefore(), host::PART_SUBS) ? alt1 : alt2);
+}
+
+bool TriRePalDu5(std::string_view alt1, std::string_view alt2) {
+  const VerbReading verb_before = CatalanVerb(zungl.paldic(-1));
+  const std::string& before = zungl.paltext(-1);
+  const bool second = (verb_before.verb && verb_before.infinitive != "ser") || In(kClauseMarks, before) ||
+                      before.empty();
+  return Write(second ? alt2 : alt1);
+}
+
+bool TriRePalDu5a(std::string_view alt1, std::string_view /*alt2*/) { return Write(alt1); }
+bool TriRePalDu5b(std::string_view /*alt1*/, std::string_view alt2) { return Write(alt2); }
+bool TriRePalDu99(std::string_view alt1) { return Write(alt1); }
+
+bool TriRePalDu7(std::string_view alt1, std::string_view alt2, std::string_view alt3) {
+  return ThreeWay(kSpanish, kPronouns7, alt1, alt2, alt3);
+}
+
+bool TriRePalDu10(std::string_view alt1, std::string_view alt2, std::optional<std::string_view> alt3,
+                  std::optional<std::string_view> alt4) {
+  return Write(AskVerbReadings({alt1, alt2, alt3, alt4}, "del verb"));
+}
+
+}  // namespace zuntradi

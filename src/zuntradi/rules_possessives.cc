@@ -1,0 +1,77 @@
+// Catalan puts the definite article before the possessive (el meu llibre);
+// Spanish writes the short possessive alone (mi libro).
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntradi/rules.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// A possessive, the articles (already Spanish) it follows, as a list
+// ":el:le:lo:", and the Spanish possessive that replaces both.  The
+// masculine plural follows los and les (els: los, les by the pronoun
+// reading), the feminine forms only la and las.
+struct Possessive {
+  std::string_view word, articles, spanish;
+};
+constexpr Possessive kPossessives[] = {
+    {"meu", ":el:le:lo:", "mi"},   {"meua", ":la:", "mi"},    {"meues", ":las:", "mis"},
+    {"meus", ":los:les:", "mis"},  {"meva", ":la:", "mi"},    {"meves", ":las:", "mis"},
+    {"seu", ":el:le:lo:", "su"},   {"seua", ":la:", "su"},    {"seues", ":las:", "sus"},
+    {"seus", ":los:les:", "sus"},  {"seva", ":la:", "su"},    {"seves", ":las:", "sus"},
+    {"teu", ":el:le:lo:", "tu"},   {"teua", ":la:", "tu"},    {"teues", ":las:", "tus"},
+    {"teus", ":los:les:", "tus"},  {"teva", ":la:", "tu"},    {"teves", ":las:", "tus"},
+};
+static_assert(std::ranges::is_sorted(kPossessives, {}, &Possessive::word));
+
+// Marks after which the possessive stands alone (és el meu.: es el mío).
+constexpr std::string_view kStops[] = {"!", "(", ")", ",", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kStops));
+
+// Classes of a next word before which the possessive is no determiner
+// (el seu també: el suyo también), compared as stored.
+bool EndsTheNounPhrase(int part) {
+  return part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP;
+}
+
+bool InList(std::string_view list, std::string_view word) {
+  return !word.empty() && list.find(":" + std::string(word) + ":") != std::string_view::npos;
+}
+
+}  // namespace
+
+bool TriReElSeuEtc() {
+  if (std::ranges::binary_search(kStops, zungl.paltext(1))) return NO;
+  if (EndsTheNounPhrase(zuntrad::TrPart(zungl.paldic(1), 0).part)) return NO;
+  const auto it = std::ranges::lower_bound(kPossessives, zungl.paldic(0), {}, &Possessive::word);
+  if (it == std::end(kPossessives) || it->word != zungl.paldic(0) || !InList(it->articles, zungl.paldic(-1)))
+    return NO;
+  // The article that began a sentence gives its capital to the possessive
+  // that now begins it (El meu llibre: Mi libro).
+  const int possessive_case = zungl.infcomplact.tipoletra;
+  zungen::DamePalabra(-1);
+  const bool capital_article = zuncorr::VerMayuscula(zungl.paltext(0)) == host::TL_PRIMERAMAYUS;
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  int tipoletra = zungl.infcomplact.tipoletra;
+  if (capital_article && possessive_case == host::TL_TODOMINUS) tipoletra = host::TL_PRIMERAMAYUS;
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(it->spanish, tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  return SI;
+}
+
+}  // namespace zuntradi
