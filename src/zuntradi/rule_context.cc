@@ -1,10 +1,13 @@
 #include "zuntradi/rule_context.h"
 
+#include <algorithm>
+
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/lookups_class.h"
@@ -46,6 +49,32 @@ bool Marked(const VerbReading& verb, std::string_view Id) {
 bool AdverbBefore() {
   const std::string& before = zungl.paldic(-1);
   return zuntrad::TrPartVal(before, 0).part == host::PART_ADV || host::LCase(before).ends_with(kAdverbEnding);
+}
+
+namespace {
+
+constexpr std::string_view kClauseMarks = ",;.";
+
+// The simple past and the past subjunctives of ser are spelt as those of ir:
+// their person codes begin with these tense letters.
+constexpr std::string_view kSer = "ser";
+constexpr std::string_view kFormsOfIr[] = {"FIS", "PIS", "PPS"};
+
+bool GoingSomewhere(const VerbReading& verb) {
+  if (Marked(verb, "vpa")) return true;
+  return verb.infinitive == kSer &&
+         std::ranges::any_of(kFormsOfIr, [&](std::string_view t) { return verb.persona.starts_with(t); });
+}
+
+}  // namespace
+
+bool WhereSomethingIs() {
+  const VerbReading before = SpanishVerb(zungl.paldic(-1));
+  if (before.verb && !GoingSomewhere(before)) return true;
+  const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
+  if (two_before.verb && !GoingSomewhere(two_before) && AdverbBefore()) return true;
+  const std::string& written = zungl.paltext(-1);
+  return written.empty() || zungen::InStr(kClauseMarks, written) > 0;
 }
 
 int CatalanClass(std::string_view pal) { return zuntrad::TrPart(pal, 0).part; }

@@ -31,6 +31,13 @@ bool Marked(const VerbReading& verb, std::string_view Id);
 // PART_ADV, or it ends in -mente.
 bool AdverbBefore();
 
+// "a" or "al" at the cursor may say where something is: after a verb that
+// is not one of going somewhere (marked "vpa"), also with an adverb
+// between, or at the start of the text or of a clause (after a comma, a
+// semicolon or a full stop).  A form of ser that is also one of ir (fue,
+// fuimos, fuera) counts as ir: fue a casa.
+bool WhereSomethingIs();
+
 // The class of a Catalan word as the source dictionary gives it, whole.
 int CatalanClass(std::string_view pal);
 // The class and inflection of the Catalan word `k` places after the cursor:

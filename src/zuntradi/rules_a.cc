@@ -38,7 +38,6 @@ static_assert(std::ranges::is_sorted(kOrdinalEndings, {}, &OrdinalEnding::ending
 
 constexpr std::string_view kFeminineEnding = "a";
 constexpr std::string_view kNumberMarks = ".,";
-constexpr std::string_view kClauseMarks = ",;.";
 
 // Digits, with "." and "," anywhere among them (1.000, 2,5, 3.).
 bool IsNumber(std::string_view written) {
@@ -56,16 +55,6 @@ bool ApartFromTheNumber() {
   return host::BlankAfter(number.nordori);
 }
 
-// The opening that lets "a" be "en" before a noun of place or a place name:
-// after a verb that is not one of going somewhere (also with an adverb
-// between), or at the start of the text or of a clause.
-bool OpensPlace(const VerbReading& before, const VerbReading& two_before) {
-  if (before.verb && !Marked(before, "vpa")) return true;
-  if (two_before.verb && !Marked(two_before, "vpa") && AdverbBefore()) return true;
-  const std::string& written = zungl.paltext(-1);
-  return written.empty() || zungen::InStr(kClauseMarks, written) > 0;
-}
-
 // The next word is a noun of the class `part`, or a determiner and then one.
 bool PlaceAhead(bool (*of_class)(int)) {
   const int next = CatalanWord(1).part;
@@ -73,6 +62,15 @@ bool PlaceAhead(bool (*of_class)(int)) {
 }
 bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA; }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }
+
+// The letter case that "a" hands on: a capital A before a word in capitals
+// is part of a text in capitals (VIU A GIRONA: VIVE EN GIRONA).
+int CaseOfA() {
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  if (tipoletra == host::TL_PRIMERAMAYUS && zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_TODOMAYUS)
+    return host::TL_TODOMAYUS;
+  return tipoletra;
+}
 
 }  // namespace
 
@@ -88,7 +86,7 @@ bool TriReAbrNum() {
 
 bool TriReA() {
   if (TriReAbrNum() == SI) return SI;
-  const int tipoletra = zungl.infcomplact.tipoletra;
+  const int tipoletra = CaseOfA();
   const VerbReading before = SpanishVerb(zungl.paldic(-1));
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   // After a verb that takes "en" (tardó en venir, vive en la ciudad), also
@@ -104,7 +102,7 @@ bool TriReA() {
   }
   // Where something is: a noun of place or a place name (treballa a la
   // fàbrica: trabaja en la fábrica; A Girona: En Girona).
-  if (OpensPlace(before, two_before) && (PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName))) {
+  if ((PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName)) && WhereSomethingIs()) {
     WriteInCase("en", tipoletra);
     return SI;
   }

@@ -25,7 +25,6 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-constexpr std::string_view kClauseMarks = ",;.";
 constexpr std::string_view kElidedDe = "d'";
 
 // The Spanish definite article by the inflection of the noun after it; an
@@ -38,24 +37,12 @@ std::string_view ArticleOf(int flexio) {
   return kArticles[flexio - host::FLX_MSIN];
 }
 
-// "al" stands where something is: after a verb that is not one of going
-// somewhere (also with an adverb between), or at the start of the text or
-// of a clause.
-bool OpensPlace() {
-  const VerbReading before = SpanishVerb(zungl.paldic(-1));
-  const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
-  if (before.verb && !Marked(before, "vpa")) return true;
-  if (two_before.verb && !Marked(two_before, "vpa") && AdverbBefore()) return true;
-  const std::string& written = zungl.paltext(-1);
-  return written.empty() || zungen::InStr(kClauseMarks, written) > 0;
-}
-
 }  // namespace
 
 bool TriReAl() {
   const zuntrad::PartFlexio next = CatalanWord(1);
   const bool of_place = next.part == host::PART_SUBSPREPA || (next.part & 255) == host::PART_TOP;
-  if (!of_place || !OpensPlace()) return NO;
+  if (!of_place || !WhereSomethingIs()) return NO;
   WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
   return SI;
 }

@@ -79,6 +79,8 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 4, 'Persona': 'INF', 'Termin': 'er'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'e'}
 {'Model': 4, 'Persona': 'PART1', 'Termin': 'isto'}
+{'Model': 5, 'Persona': 'INF', 'Termin': 'ser'}
+{'Model': 5, 'Persona': 'PPS3', 'Termin': 'fue'}
 )";
 
 constexpr std::string_view kOriFlex = R"(
@@ -167,6 +169,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 56, 'IdOri': 136, 'Part': PART_TOPOFI}
 {'IdMeta': 57, 'IdOri': 137, 'Part': PART_TOP}
 {'IdMeta': 58, 'IdOri': 138, 'Part': PART_ADV}
+{'IdMeta': 59, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 5}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -228,6 +231,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 56, 'Flexio': 0, 'Veu': 'Girona'}
 {'IdMeta': 57, 'Flexio': FLX_MSIN, 'Veu': 'Japón'}
 {'IdMeta': 58, 'Flexio': 0, 'Veu': 'ayer'}
+{'IdMeta': 59, 'Flexio': 0, 'Veu': 'ser'}
 )";
 
 constexpr std::string_view kPron = R"(

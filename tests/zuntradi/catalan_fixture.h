@@ -15,6 +15,7 @@
 //   Spanish 2 -er   INF er  PRI3 e  IMP2 e  GER iendo  PII3 ía  PART1 ido
 //   Spanish 3 haber INF aber  PRI1 e  PRI3 a  PII1 abía (no PII3)
 //   Spanish 4 ver   INF er  PRI3 e  PART1 isto
+//   Spanish 5 ser   INF ser  PPS3 fue (the whole form: no stem)
 // Entries (Catalan forms -> Spanish lemma and forms):
 //   cantar, donar, menjar, ajudar, veure, haver (verbs) -> cantar, dar, comer,
 //     ayudar, ver, haber; ajudar's Spanish lemma has TipoVb VB_GR1 * VB_OP1
@@ -41,7 +42,8 @@
 // (a determiner), bonito (an adjective), en (a preposition), tras (a
 // preposition class with a bit above the low eight set), virus (a noun
 // without gender and number), two verbs whose stem cannot be built
-// (ir of the model of haber, and one with no infinitive, only cantada).
+// (ir of the model of haber, and one with no infinitive, only cantada), and ser
+// (fue, as the simple past of ir is spelt).
 // Weak pronouns: -los (los, les), -m'ho (melo), -lo (lo), 'm (me), -li (le),
 // li (le), els (los, les); "em" has no Spanish reading.
 // Personal translation table: wasap -> mensaje, casa -> vivienda,

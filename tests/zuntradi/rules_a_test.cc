@@ -98,6 +98,7 @@ TEST_F(PrepositionATest, ABecomesEnOrAl) {
       {"casa , [A] Girona", "casa , [En] Girona"},
       {"casa ; [a] la escola", "casa ; [en] la escola"},
       {"casa . [A] Japó", "casa . [En] Japó"},
+      {"canta [A] ESCOLA", "canta [EN] ESCOLA"},  // a capital A in a text in capitals
       // a el + a masculine singular word
       {"canta [a] el home", "canta [al] home"},
       {"[A] el home", "[Al] home"},  // in the letter case of a
@@ -125,6 +126,8 @@ TEST_F(PrepositionATest, OtherwiseAStaysA) {
       {"canta [a] el homes", "a el before a plural word"},
       {"canta [a] el xyz", "a el before a word the dictionary does not know"},
       {"canta [a]", "the last word"},
+      {"fue [a] Girona", "a form of ser spelt as one of ir, a verb of going somewhere"},
+      {"fue [a] la escola", "the same"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);

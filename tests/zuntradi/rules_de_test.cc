@@ -39,6 +39,7 @@ TEST_F(PrepositionDeTest, AlStaysOtherwise) {
     std::string_view text, why;
   } kCases[] = {
       {"llega [al] mercat", "after a verb of going somewhere"},
+      {"fue [al] mercat", "a form of ser spelt as one of ir"},
       {"casa [al] mercat", "after a noun"},
       {"canta casa [al] mercat", "a word other than an adverb between the verb and al"},
       {"canta [al] home", "a noun that is no noun of place"},
