@@ -154,15 +154,15 @@ Finding FindingNow(const Current& at, const Prompt& prompt) {
   return f;
 }
 
-// Runs a command's pieces in one process, or in `jobs` worker processes.
-// These open the dictionaries each for itself once zun has opened and
-// closed them: a fault in a table is reported before anything is written,
-// as with one job, and the user's tables, made at their first opening, are
-// made once.  `reports` as RunInputs takes it.
+// Runs a command's pieces in one process, or in `jobs` worker processes
+// forked once zun has opened the dictionaries: a fault in a table is
+// reported before anything is written, as with one job, and the user's
+// tables, made at their first opening, are made once.  `reports` as
+// RunInputs takes it.
 void RunPieces(const Session& s, WriteBack mode, const std::string& output, int jobs, std::ostream& out,
                const RunOutputs& to, const MakePieceRun& make, HeldOutput* reports = nullptr) {
   if (jobs > 1) {
-    Jobs runner(s.inputs, jobs, to, make, [&] { Dictionaries(s.missing_tables).Close(); });
+    Jobs runner(s.inputs, jobs, to, make);
     RunInputs(s.inputs, mode, output, out, runner, reports);
     runner.Finish();
     return;

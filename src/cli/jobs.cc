@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -82,7 +83,9 @@ bool ReceiveAll(int fd, char* to, std::size_t size) {
 
 bool Send(int fd, const Message& m) {
   const std::uint32_t size = static_cast<std::uint32_t>(m.bytes().size());
-  return SendAll(fd, std::string_view(reinterpret_cast<const char*>(&size), sizeof size)) && SendAll(fd, m.bytes());
+  std::string framed(reinterpret_cast<const char*>(&size), sizeof size);
+  framed += m.bytes();
+  return SendAll(fd, framed);  // one write: the other end wakes once
 }
 
 // The next message; false when the other end is gone.
@@ -133,20 +136,29 @@ struct Result {
   }
 };
 
-// A worker's life: its PieceRun made, then each piece asked for run and its
-// result sent, until zun asks it to finish or goes.
-[[noreturn]] void WorkerMain(int fd, std::span<const Input> inputs, const MakePieceRun& make) {
+// Where the PieceRun of the workers writes: made in zun with the PieceRun,
+// before the first worker is forked, so that each worker finds its own copy
+// where the PieceRun it inherits writes, and sends it back after each piece.
+struct Sink {
   std::ostringstream out, err;
   std::vector<std::string> matches;
-  std::unique_ptr<PieceRun> run;
+
+  // What was written since the last time, taken into `r`.
+  void TakeInto(Result& r) {
+    r.out = std::move(out).str();
+    r.err = std::move(err).str();
+    out.str("");
+    err.str("");
+    r.matches = std::move(matches);
+    matches.clear();
+  }
+};
+
+// A worker's life: each piece asked for run with the PieceRun it inherited
+// and its result sent, until zun asks it to finish or goes.
+[[noreturn]] void WorkerMain(int fd, std::span<const Input> inputs, PieceRun& run, Sink& sink) {
   std::string failure;
   bool failed = false;
-  try {
-    run = make({out, err, matches});
-  } catch (const std::exception& e) {
-    failed = true;
-    failure = e.what();
-  }
   Document doc;
   Message m;
   while (Receive(fd, m)) {
@@ -164,13 +176,13 @@ struct Result {
         piece.offset = m.Number();
         piece.utf8 = m.Text();
         doc.Load(host::ToCp1252(piece.utf8));
-        run->Run(inputs[index], piece, doc);
+        run.Run(inputs[index], piece, doc);
         if (render) {
           const host::Text8 back = doc.Render();
           r.rendered = host::ToUtf8(back.text, back.kept);
         }
       } else {
-        run->Finish();
+        run.Finish();
       }
     } catch (const std::exception& e) {
       failed = true;
@@ -178,12 +190,7 @@ struct Result {
     }
     r.failed = failed;
     r.failure = failure;
-    r.out = std::move(out).str();
-    r.err = std::move(err).str();
-    out.str("");
-    err.str("");
-    r.matches = std::move(matches);
-    matches.clear();
+    sink.TakeInto(r);
     if (!Send(fd, r.Encoded()) || request == kFinish) break;
   }
   _exit(0);  // nothing of zun's own (buffers, temporary files) is this process's to flush or remove
@@ -191,11 +198,18 @@ struct Result {
 
 }  // namespace
 
-// The workers of a run and the pieces given to them.
+// The workers of a run and the pieces given to them.  The PieceRun is made
+// here, in zun, before the first worker is forked: the dictionaries are
+// opened once (the empty stand-ins of missing tables made once), and every
+// worker starts from the tables as zun opened them, with the pages read
+// while opening already in their caches.  The library's table handles are
+// private to the process that uses them (no shared environment, no locks)
+// and read their pages at an explicit offset, so a worker may go on with
+// the copies it inherits while zun leaves its own untouched.
 class Jobs::Workers {
  public:
   Workers(std::span<const Input> inputs, int jobs, const MakePieceRun& make)
-      : inputs_(inputs), jobs_(std::max(1, jobs)), make_(make) {}
+      : inputs_(inputs), jobs_(std::max(1, jobs)), run_(make({sink_.out, sink_.err, sink_.matches})) {}
   ~Workers() {
     for (Worker& w : workers_) {
       close(w.fd);
@@ -206,17 +220,16 @@ class Jobs::Workers {
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
 
-  // Hands piece `seq` of input `index` to an idle worker, starting one when
-  // none is idle and fewer than `jobs` run, else waiting for one.
+  // Hands piece `seq` of input `index` to the worker with the fewest pieces
+  // waiting, starting one while fewer than `jobs` run and each has a piece,
+  // else waiting while every worker has kQueued.  A worker finds its next
+  // piece waiting as soon as it sends back the one before.
   void Give(long seq, std::size_t index, const Piece& piece, bool render) {
-    Worker* idle = Idle();
-    while (idle == nullptr) {
-      if (static_cast<int>(workers_.size()) < jobs_) {
-        idle = &Start();
-      } else {
-        Wait();
-        idle = Idle();
-      }
+    Worker* to = Freest();
+    if (to == nullptr || (!to->seqs.empty() && static_cast<int>(workers_.size()) < jobs_)) to = &Start();
+    while (to->seqs.size() >= kQueued) {
+      Wait();
+      to = Freest();
     }
     Message m;
     m.Number(kRunPiece);
@@ -226,19 +239,16 @@ class Jobs::Workers {
     m.Number(piece.column);
     m.Number(piece.offset);
     m.Text(piece.utf8);
-    if (!Send(idle->fd, m)) throw host::ScriptError("a job ended before its piece was done");
-    idle->seq = seq;
+    if (!Send(to->fd, m)) throw host::ScriptError("a job ended before its piece was done");
+    to->seqs.push_back(seq);
   }
 
-  bool Busy() const {
-    return std::ranges::any_of(workers_, [](const Worker& w) { return w.seq >= 0; });
-  }
-
-  // Waits for a busy worker's result and keeps it under its piece's number.
+  // Waits for the results of busy workers and keeps them under their
+  // pieces' numbers.
   void Wait() {
     std::vector<pollfd> fds;
     for (const Worker& w : workers_)
-      if (w.seq >= 0) fds.push_back({w.fd, POLLIN, 0});
+      if (!w.seqs.empty()) fds.push_back({w.fd, POLLIN, 0});
     if (fds.empty()) return;
     while (poll(fds.data(), fds.size(), -1) < 0) {
       if (errno != EINTR) throw host::ScriptError(std::string("cannot wait for the jobs: ") + std::strerror(errno));
@@ -248,8 +258,8 @@ class Jobs::Workers {
       Worker& w = *std::ranges::find(workers_, p.fd, &Worker::fd);
       Message m;
       if (!Receive(w.fd, m)) throw host::ScriptError("a job ended before its piece was done");
-      results_.emplace(w.seq, Result::Decoded(m));
-      w.seq = -1;
+      results_.emplace(w.seqs.front(), Result::Decoded(m));
+      w.seqs.pop_front();
     }
   }
 
@@ -262,29 +272,38 @@ class Jobs::Workers {
     return r;
   }
 
-  // Asks every worker to finish; what they wrote at the end, in the order
-  // they were started.
+  // Asks every worker to finish, all at once, so that they close their
+  // tables side by side; what they wrote at the end, in the order they were
+  // started.
   std::vector<Result> Finish() {
+    Message ask;
+    ask.Number(kFinish);
+    for (Worker& w : workers_)
+      if (!Send(w.fd, ask)) throw host::ScriptError("a job ended before its piece was done");
     std::vector<Result> ends;
     for (Worker& w : workers_) {
-      Message ask;
-      ask.Number(kFinish);
       Message m;
-      if (!Send(w.fd, ask) || !Receive(w.fd, m)) throw host::ScriptError("a job ended before its piece was done");
+      if (!Receive(w.fd, m)) throw host::ScriptError("a job ended before its piece was done");
       ends.push_back(Result::Decoded(m));
     }
     return ends;
   }
 
  private:
+  // Pieces given to a worker and not sent back yet, at most: the one it
+  // runs and the next.
+  static constexpr std::size_t kQueued = 2;
+
   struct Worker {
     pid_t pid;
     int fd;
-    long seq = -1;  // the piece it is running; -1 when idle
+    std::deque<long> seqs;  // the pieces given to it and not sent back, in order
   };
 
-  Worker* Idle() {
-    const auto it = std::ranges::find(workers_, -1L, &Worker::seq);
+  // The worker with the fewest pieces waiting, the first started of those;
+  // nullptr when none has started.
+  Worker* Freest() {
+    const auto it = std::ranges::min_element(workers_, {}, [](const Worker& w) { return w.seqs.size(); });
     return it == workers_.end() ? nullptr : &*it;
   }
 
@@ -301,16 +320,17 @@ class Jobs::Workers {
     if (pid == 0) {
       close(fds[0]);
       for (const Worker& w : workers_) close(w.fd);  // the others' ends are zun's alone
-      WorkerMain(fds[1], inputs_, make_);
+      WorkerMain(fds[1], inputs_, *run_, sink_);
     }
     close(fds[1]);
-    workers_.push_back({pid, fds[0]});
+    workers_.push_back({pid, fds[0], {}});
     return workers_.back();
   }
 
   std::span<const Input> inputs_;
   int jobs_;
-  const MakePieceRun& make_;
+  Sink sink_;
+  std::unique_ptr<PieceRun> run_;  // zun's, copied into each worker as it is forked
   std::vector<Worker> workers_;
   std::map<long, Result> results_;
 };
@@ -333,9 +353,8 @@ int DefaultJobs() {
   return static_cast<int>(std::clamp<unsigned>(cores, 1, kMaxDefaultJobs));
 }
 
-Jobs::Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const MakePieceRun& make,
-           std::function<void()> before_workers)
-    : inputs_(inputs), jobs_(std::max(1, jobs)), to_(to), make_(make), before_workers_(std::move(before_workers)) {}
+Jobs::Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const MakePieceRun& make)
+    : inputs_(inputs), jobs_(std::max(1, jobs)), to_(to), make_(make) {}
 
 Jobs::~Jobs() = default;
 
@@ -349,7 +368,6 @@ void Jobs::Run(const Input& input, const Piece& piece, bool render, const Done& 
     return;
   }
   if (!workers_) {  // a second piece: the run goes to the workers
-    if (before_workers_) before_workers_();
     workers_ = std::make_unique<Workers>(inputs_, jobs_, make_);
     const Held first = *std::exchange(held_, std::nullopt);
     Give(*first.input, first.piece, first.render, done);

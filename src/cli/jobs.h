@@ -3,7 +3,7 @@
 // The pieces of a text (its paragraphs) are checked or translated each on
 // its own: the word list, the cursor and the working fields start afresh at
 // each one.  So a run can hand its pieces to worker processes, forked from
-// zun once its options are read, each with the dictionaries open for itself,
+// zun once it has opened the dictionaries, each with its copy of them open,
 // and write what they send back in the order of the input: the output is the
 // same, byte for byte, as that of one process.  Processes rather than
 // threads, because the shared state (`host::zungl`, the word list, the
@@ -49,7 +49,8 @@ inline constexpr int kMaxDefaultJobs = 8;
 int DefaultJobs();
 
 // Runs the pieces given to it in up to `jobs` worker processes, started as
-// pieces wait for one, each making its own PieceRun with `make`; what each
+// pieces wait for one, each with a copy of the PieceRun made with `make`
+// here before the first is forked (the dictionaries opened once); what each
 // piece wrote to the output and to standard error, and its JSON findings,
 // go to `to` in the order of the input, as one process would have written
 // them, and a failure in a worker is thrown, as a script error with the same
@@ -57,12 +58,10 @@ int DefaultJobs();
 // whichever worker is free: translating or checking a piece must not depend
 // on what ran before it in its process.  A run whose first input is one
 // piece (a paragraph from an editor) starts no worker: all its pieces are
-// run here, with a PieceRun made here.  `before_workers` is called once,
-// before the first worker starts.
+// run here, with a PieceRun made here.
 class Jobs : public PieceRunner {
  public:
-  Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const MakePieceRun& make,
-       std::function<void()> before_workers);
+  Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const MakePieceRun& make);
   ~Jobs() override;  // stops the workers still running
   Jobs(const Jobs&) = delete;
   Jobs& operator=(const Jobs&) = delete;
@@ -70,7 +69,8 @@ class Jobs : public PieceRunner {
   void Run(const Input& input, const Piece& piece, bool render, const Done& done) override;
   void Drain(const Done& done) override;
   // After the last input: the Finish of each worker, what they wrote then in
-  // the order they were started, or that of the PieceRun made here.
+  // the order they were started (the copy left here is not finished: it ran
+// nothing), or that of the PieceRun made here.
   void Finish();
 
  private:
@@ -90,7 +90,6 @@ class Jobs : public PieceRunner {
   int jobs_;
   const RunOutputs& to_;
   const MakePieceRun& make_;
-  std::function<void()> before_workers_;
   std::optional<Held> held_;
   std::unique_ptr<PieceRun> here_;  // the run's PieceRun when it runs here
   Document doc_;

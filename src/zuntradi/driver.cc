@@ -28,6 +28,7 @@
 #include "zuntradi/hyphens.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_words.h"
 #include "zuntradi/word_rules.h"
 
 namespace zuntradi {
@@ -94,9 +95,8 @@ void ExpandElided() {
 // The word just reached is taken: a span left untranslated is jumped over
 // and a number is left as written (both keep the state TR_OTRAPAL, so their
 // closing step comes next); any other word goes to the multi-word
-// expressions.  A closing step also leaves the code-1 word alone.  (The year
-// rule of this direction, for a number a closing step takes, is not written
-// yet.)
+// expressions.  A closing step also leaves the code-1 word alone and gives
+// a number the rule on years.
 void TakeWord(bool closing) {
   zuncorr::CoInfCompl();
   const bool code1 = closing && zungl.paltext(0) == kCode1Word;
@@ -105,6 +105,8 @@ void TakeWord(bool closing) {
       zungen::NoTradSaltar();
     } else if (zungl.infcomplact.xi == NO) {
       _TriTrad_estado = host::TR_FRHECHAS;
+    } else if (closing) {
+      TriRe2000();
     }
   }
   ExpandElided();
@@ -140,9 +142,12 @@ void StepReglas() {
   } else if (!FallbackRules()) {
     _TriTrad_estado = host::TR_TRADMEC;
   }
-  // A word no rule handled goes to dictionary translation (the weak-pronoun
-  // group rule of this direction, tried before it, is not written yet).
-  if (_TriTrad_estado == host::TR_TRADMEC) return;
+  // A word no rule handled goes to the weak-pronoun groups, and when they
+  // replace nothing, to dictionary translation.
+  if (_TriTrad_estado == host::TR_TRADMEC) {
+    if (!TriPronoms()) return;
+    _TriTrad_estado = host::TR_OTRAPAL;
+  }
   // The record sets on the source word's rows, the first Spanish lemma of
   // its entry (no choice by level and register), for the closing step.
   zuntrad::PlaceOnTranslation(false);

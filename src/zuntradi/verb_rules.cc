@@ -1,15 +1,16 @@
 #include "zuntradi/verb_rules.h"
 
-#include <array>
+#include "zuntradi/rules_verbs.h"
 
 namespace zuntradi {
 namespace {
 
 // One row per infinitive, in byte order; a rule is added as one row as it is
-// written ({"caldre", TriReCaldre}, {"engegar", TriReEngegar}).  With the
-// first row the declaration becomes `constexpr zuntrad::VerbRule
-// kVerbRules[] = {...};`.
-constexpr std::array<zuntrad::VerbRule, 0> kVerbRules{};
+// written.
+constexpr zuntrad::VerbRule kVerbRules[] = {
+    {"caldre", TriReCaldre},      {"engegar", TriReEngegar}, {"esdevenir", TriReEsdevenir},
+    {"haver", TriReHaver},        {"picar", TriRePicar},     {"recordar", TriReRecordar},
+};
 static_assert(zuntrad::IsVerbRuleTable(kVerbRules));
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "zuntradi/word_rules.h"
 
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_verbs.h"
+#include "zuntradi/rules_words.h"
 
 namespace zuntradi {
 namespace {
@@ -9,6 +11,8 @@ namespace {
 // is written (a rule with arguments through a lambda:
 // {"picant", [] { return TriRePicar("GER", ""); }}).
 constexpr zuntrad::WordRule kWordRules[] = {
+    {"!", TriReSignoInt},
+    {"?", TriReSignoInt},
     {"a", TriReA},
     {"al", TriReAl},
     {"als", TriReAl},
@@ -27,11 +31,14 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"n", TriReAbrNum},
     {"per", TriRePer},
     {"perquè", TriRePerque},
+    {"picant", [] { return TriRePicar("GER", ""); }},
     {"qual", TriReQual},
     {"quals", TriReQual},
     {"que", TriReQue},
     {"què", TriReQue_3},
     {"r", TriReAbrNum},
+    {"següent", TriReSeguent},
+    {"següents", TriReSeguent},
     {"seu", TriReElSeuEtc},
     {"seua", TriReElSeuEtc},
     {"seues", TriReElSeuEtc},
@@ -45,6 +52,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"teus", TriReElSeuEtc},
     {"teva", TriReElSeuEtc},
     {"teves", TriReElSeuEtc},
+    {"tot", TriReTot},
     {"va", TriReVaigEtc},
     {"vaig", TriReVaigEtc},
     {"vam", TriReVaigEtc},

@@ -111,6 +111,41 @@ TEST_F(JobsTest, OneJobAndFourWriteTheSameBytesColdAndWarm) {
   EXPECT_EQ(here.substr(0, here.find('\n') + 1) + Run({"translate", "es-ca"}, {"es.txt"}, 1, false), here);
 }
 
+// Pieces of uneven lengths, more than the workers hold at once: a long
+// piece first keeps one worker busy while the others send back many short
+// ones, which must still be written after it, in the order of the input,
+// with their findings' lines and columns, whatever the number of jobs.
+TEST_F(JobsTest, UnevenPiecesComeBackInOrderWhateverTheJobs) {
+  // The text's first paragraph six times over as one piece, then the text
+  // five times.
+  const auto uneven = [](const std::string& text) {
+    std::string out;
+    for (int i = 0; i < 6; ++i) out += text.substr(0, text.find("\n\n")) + "\n";
+    out += "\n";
+    for (int i = 0; i < 5; ++i) out += text + "\n";
+    return out;
+  };
+  const std::string spanish = uneven(kSpanish);
+  const std::string catalan = uneven(kCatalan);
+  tmp_.Write("es.txt", spanish);
+  tmp_.Write("ca.txt", catalan);
+  const struct {
+    std::vector<std::string> args;
+    std::string file;
+  } kRuns[] = {
+      {{"translate", "es-ca"}, "es.txt"},
+      {{"check"}, "ca.txt"},
+  };
+  for (const auto& r : kRuns) {
+    const std::string one = Run(r.args, {r.file}, 1, false);
+    ASSERT_FALSE(one.empty());
+    for (const int jobs : {2, 3, 8}) {
+      SCOPED_TRACE(r.args.front() + " with " + std::to_string(jobs) + " jobs");
+      EXPECT_EQ(one, Run(r.args, {r.file}, jobs, false));
+    }
+  }
+}
+
 // check --fix writes each file over itself: the same files with four jobs.
 TEST_F(JobsTest, FixWritesTheSameFilesWithFourJobs) {
   for (const int jobs : {1, 4}) {

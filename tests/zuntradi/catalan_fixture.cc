@@ -32,6 +32,8 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ant'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
 {'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
+{'Model': 1, 'Persona': 'PART3', 'Termin': 'ats'}
+{'Model': 1, 'Persona': 'PART4', 'Termin': 'ades'}
 {'Model': 1, 'Persona': 'PISS4', 'Termin': 'àrem'}
 {'Model': 1, 'Persona': 'PPS1', 'Termin': 'í'}
 {'Model': 1, 'Persona': 'PPS3', 'Termin': 'à'}
@@ -47,6 +49,14 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 4, 'Persona': 'PRI1', 'Termin': 'ono'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'óna'}
 {'Model': 4, 'Persona': 'IMP2', 'Termin': 'óna'}
+{'Model': 5, 'Persona': 'INF', 'Termin': 'endre'}
+{'Model': 5, 'Persona': 'PART1', 'Termin': 'es'}
+{'Model': 5, 'Persona': 'PART4', 'Termin': 'eses'}
+{'Model': 6, 'Persona': 'INF', 'Termin': 'aldre'}
+{'Model': 6, 'Persona': 'PRI3', 'Termin': 'al'}
+{'Model': 6, 'Persona': 'FS3', 'Termin': 'aldrà'}
+{'Model': 7, 'Persona': 'INF', 'Termin': 'devenir'}
+{'Model': 7, 'Persona': 'PRI3', 'Termin': 'devé'}
 )";
 
 constexpr std::string_view kVbModCas = R"(
@@ -79,8 +89,21 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 4, 'Persona': 'INF', 'Termin': 'er'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'e'}
 {'Model': 4, 'Persona': 'PART1', 'Termin': 'isto'}
-{'Model': 5, 'Persona': 'INF', 'Termin': 'ser'}
-{'Model': 5, 'Persona': 'PPS3', 'Termin': 'fue'}
+{'Model': 5, 'Persona': 'INF', 'Termin': 'er'}
+{'Model': 5, 'Persona': 'PRI1', 'Termin': 'o'}
+{'Model': 5, 'Persona': 'PRI3', 'Termin': 'e'}
+{'Model': 5, 'Persona': 'PIS1', 'Termin': 'iera'}
+{'Model': 3, 'Persona': 'FS3', 'Termin': 'abrá'}
+{'Model': 6, 'Persona': 'INF', 'Termin': 'ir'}
+{'Model': 6, 'Persona': 'PRI3', 'Termin': 'e'}
+{'Model': 6, 'Persona': 'GER', 'Termin': 'iendo'}
+{'Model': 8, 'Persona': 'INF', 'Termin': 'ser'}
+{'Model': 8, 'Persona': 'PRI3', 'Termin': 'es'}
+{'Model': 8, 'Persona': 'PPS3', 'Termin': 'fue'}
+{'Model': 9, 'Persona': 'INF', 'Termin': 'ener'}
+{'Model': 9, 'Persona': 'PRI3', 'Termin': 'iene'}
+{'Model': 10, 'Persona': 'INF', 'Termin': 'oner'}
+{'Model': 10, 'Persona': 'PRI3', 'Termin': 'one'}
 )";
 
 constexpr std::string_view kOriFlex = R"(
@@ -115,17 +138,23 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 125, 'Flexio': 0, 'VeuOri': 'xxiii'}
 {'IdOri': 126, 'Flexio': 0, 'VeuOri': 'de'}
 {'IdOri': 127, 'Flexio': FLX_FSIN, 'VeuOri': 'ajudada'}
-{'IdOri': 130, 'Flexio': 0, 'VeuOri': 'tardar'}
-{'IdOri': 131, 'Flexio': 0, 'VeuOri': 'arribar'}
-{'IdOri': 132, 'Flexio': 0, 'VeuOri': 'intentar'}
-{'IdOri': 133, 'Flexio': 0, 'VeuOri': 'tractar'}
-{'IdOri': 134, 'Flexio': FLX_FSIN, 'VeuOri': 'escola'}
-{'IdOri': 134, 'Flexio': FLX_FPLU, 'VeuOri': 'escoles'}
-{'IdOri': 135, 'Flexio': FLX_MSIN, 'VeuOri': 'mercat'}
-{'IdOri': 135, 'Flexio': FLX_MPLUALT, 'VeuOri': 'mercats'}
-{'IdOri': 136, 'Flexio': 0, 'VeuOri': 'Girona'}
-{'IdOri': 137, 'Flexio': FLX_MSIN, 'VeuOri': 'Japó'}
-{'IdOri': 138, 'Flexio': 0, 'VeuOri': 'ahir'}
+{'IdOri': 130, 'Flexio': 0, 'VeuOri': 'prendre'}
+{'IdOri': 131, 'Flexio': 0, 'VeuOri': 'caldre'}
+{'IdOri': 132, 'Flexio': 0, 'VeuOri': 'esdevenir'}
+{'IdOri': 133, 'Flexio': 0, 'VeuOri': 'recordar'}
+{'IdOri': 134, 'Flexio': 0, 'VeuOri': 'engegar'}
+{'IdOri': 135, 'Flexio': 0, 'VeuOri': 'picar'}
+{'IdOri': 150, 'Flexio': 0, 'VeuOri': 'tardar'}
+{'IdOri': 151, 'Flexio': 0, 'VeuOri': 'arribar'}
+{'IdOri': 152, 'Flexio': 0, 'VeuOri': 'intentar'}
+{'IdOri': 153, 'Flexio': 0, 'VeuOri': 'tractar'}
+{'IdOri': 154, 'Flexio': FLX_FSIN, 'VeuOri': 'escola'}
+{'IdOri': 154, 'Flexio': FLX_FPLU, 'VeuOri': 'escoles'}
+{'IdOri': 155, 'Flexio': FLX_MSIN, 'VeuOri': 'mercat'}
+{'IdOri': 155, 'Flexio': FLX_MPLUALT, 'VeuOri': 'mercats'}
+{'IdOri': 156, 'Flexio': 0, 'VeuOri': 'Girona'}
+{'IdOri': 157, 'Flexio': FLX_MSIN, 'VeuOri': 'Japó'}
+{'IdOri': 158, 'Flexio': 0, 'VeuOri': 'ahir'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -160,16 +189,29 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 43, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 44, 'IdOri': 0, 'Part': 263}
 {'IdMeta': 45, 'IdOri': 0, 'Part': PART_SUBS}
-{'IdMeta': 50, 'IdOri': 130, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
-{'IdMeta': 51, 'IdOri': 131, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
-{'IdMeta': 52, 'IdOri': 132, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
-{'IdMeta': 53, 'IdOri': 133, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
-{'IdMeta': 54, 'IdOri': 134, 'Part': PART_SUBSPREPA}
-{'IdMeta': 55, 'IdOri': 135, 'Part': PART_SUBSPREPA}
-{'IdMeta': 56, 'IdOri': 136, 'Part': PART_TOPOFI}
-{'IdMeta': 57, 'IdOri': 137, 'Part': PART_TOP}
-{'IdMeta': 58, 'IdOri': 138, 'Part': PART_ADV}
-{'IdMeta': 59, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 5}
+{'IdMeta': 50, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 5}
+{'IdMeta': 51, 'IdOri': 130, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 5, 'TipoVb': 0}
+{'IdMeta': 52, 'IdOri': 131, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 6, 'TipoVb': 0}
+{'IdMeta': 53, 'IdOri': 132, 'Part': PART_VERB, 'ModelVb': 2, 'ModelVbOri': 7, 'TipoVb': 0}
+{'IdMeta': 54, 'IdOri': 133, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 55, 'IdOri': 134, 'Part': PART_VERB, 'ModelVb': 2, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 56, 'IdOri': 135, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 57, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 5}
+{'IdMeta': 58, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 8}
+{'IdMeta': 59, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 60, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 9}
+{'IdMeta': 61, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 62, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 10}
+{'IdMeta': 63, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 6}
+{'IdMeta': 70, 'IdOri': 150, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 71, 'IdOri': 151, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 72, 'IdOri': 152, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 73, 'IdOri': 153, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 74, 'IdOri': 154, 'Part': PART_SUBSPREPA}
+{'IdMeta': 75, 'IdOri': 155, 'Part': PART_SUBSPREPA}
+{'IdMeta': 76, 'IdOri': 156, 'Part': PART_TOPOFI}
+{'IdMeta': 77, 'IdOri': 157, 'Part': PART_TOP}
+{'IdMeta': 78, 'IdOri': 158, 'Part': PART_ADV}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -220,18 +262,31 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 43, 'Flexio': 0, 'Veu': 'en'}
 {'IdMeta': 44, 'Flexio': 0, 'Veu': 'tras'}
 {'IdMeta': 45, 'Flexio': 0, 'Veu': 'virus'}
-{'IdMeta': 50, 'Flexio': 0, 'Veu': 'tardar'}
-{'IdMeta': 51, 'Flexio': 0, 'Veu': 'llegar'}
-{'IdMeta': 52, 'Flexio': 0, 'Veu': 'intentar'}
-{'IdMeta': 53, 'Flexio': 0, 'Veu': 'tratar'}
-{'IdMeta': 54, 'Flexio': FLX_FSIN, 'Veu': 'escuela'}
-{'IdMeta': 54, 'Flexio': FLX_FPLU, 'Veu': 'escuelas'}
-{'IdMeta': 55, 'Flexio': FLX_MSIN, 'Veu': 'mercado'}
-{'IdMeta': 55, 'Flexio': FLX_MPLUALT, 'Veu': 'mercados'}
-{'IdMeta': 56, 'Flexio': 0, 'Veu': 'Girona'}
-{'IdMeta': 57, 'Flexio': FLX_MSIN, 'Veu': 'Japón'}
-{'IdMeta': 58, 'Flexio': 0, 'Veu': 'ayer'}
-{'IdMeta': 59, 'Flexio': 0, 'Veu': 'ser'}
+{'IdMeta': 50, 'Flexio': 0, 'Veu': 'deber'}
+{'IdMeta': 51, 'Flexio': 0, 'Veu': 'tomar'}
+{'IdMeta': 52, 'Flexio': 0, 'Veu': 'necesitar'}
+{'IdMeta': 53, 'Flexio': 0, 'Veu': 'suceder'}
+{'IdMeta': 54, 'Flexio': 0, 'Veu': 'recordar'}
+{'IdMeta': 55, 'Flexio': 0, 'Veu': 'encender'}
+{'IdMeta': 56, 'Flexio': 0, 'Veu': 'picar'}
+{'IdMeta': 57, 'Flexio': 0, 'Veu': 'hacer'}
+{'IdMeta': 58, 'Flexio': 0, 'Veu': 'ser'}
+{'IdMeta': 59, 'Flexio': 0, 'Veu': 'pasar'}
+{'IdMeta': 60, 'Flexio': 0, 'Veu': 'tener'}
+{'IdMeta': 61, 'Flexio': 0, 'Veu': 'acordar'}
+{'IdMeta': 62, 'Flexio': 0, 'Veu': 'poner'}
+{'IdMeta': 63, 'Flexio': 0, 'Veu': 'aplaudir'}
+{'IdMeta': 70, 'Flexio': 0, 'Veu': 'tardar'}
+{'IdMeta': 71, 'Flexio': 0, 'Veu': 'llegar'}
+{'IdMeta': 72, 'Flexio': 0, 'Veu': 'intentar'}
+{'IdMeta': 73, 'Flexio': 0, 'Veu': 'tratar'}
+{'IdMeta': 74, 'Flexio': FLX_FSIN, 'Veu': 'escuela'}
+{'IdMeta': 74, 'Flexio': FLX_FPLU, 'Veu': 'escuelas'}
+{'IdMeta': 75, 'Flexio': FLX_MSIN, 'Veu': 'mercado'}
+{'IdMeta': 75, 'Flexio': FLX_MPLUALT, 'Veu': 'mercados'}
+{'IdMeta': 76, 'Flexio': 0, 'Veu': 'Girona'}
+{'IdMeta': 77, 'Flexio': FLX_MSIN, 'Veu': 'Japón'}
+{'IdMeta': 78, 'Flexio': 0, 'Veu': 'ayer'}
 )";
 
 constexpr std::string_view kPron = R"(
@@ -243,6 +298,17 @@ constexpr std::string_view kPron = R"(
 {'Veu': 'els', 'Pos': 35, 'VeuMeta': 'los', 'VeuMeta2': 'les'}
 {'Veu': 'em', 'Pos': 34}
 {'Veu': 'li', 'Pos': 35, 'VeuMeta': 'le'}
+)";
+
+constexpr std::string_view kPronErr = R"(
+{'Veu': "me l'", 'Pos': 32, 'VeuMeta': 'me lo'}
+{'Veu': 'en', 'Pos': 32, 'VeuMeta': ''}
+{'Veu': 'en la', 'Pos': 32, 'VeuMeta': 'la'}
+{'Veu': 'ens', 'Pos': 32, 'VeuMeta': 'ens'}
+{'Veu': 'li ho', 'Pos': 32, 'VeuMeta': 'se lo'}
+{'Veu': 'ne ho', 'Pos': 32, 'VeuMeta': ''}
+{'Veu': 'sense', 'Pos': 32}
+{'Veu': 'us', 'Pos': 32, 'VeuMeta': 'os'}
 )";
 
 constexpr std::string_view kFrFetes = "{'IdOri': 126, 'FrOri': 'de cop', 'FrMeta': 'de repente', 'TradCorr': LOC_TRAD}\n";
@@ -273,6 +339,7 @@ CatalanDictionary::CatalanDictionary()
                {"i_metaflex_IdMetaFlex", kMetaFlex},
                {"i_pron_VeuPos", kPron},
                {"i_regles_PaClauRegla", kRegles},
+               {"i_pronerr_VeuPos", kPronErr},
                {"i_frfetes_IdOri", kFrFetes},
                {"p_personaltradi_VeuOri", kPersonalTrad},
                {"p_temporaltradi_VeuOri", kTemporalTrad}},

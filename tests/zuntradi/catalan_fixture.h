@@ -6,19 +6,27 @@
 //   Catalan 1 -ar   INF ar  PRI1 o  PRI3 a  PRI5 eu  PRI6 en  PII1 ava  PII3 ava
 //                   IMP2 a  IMP5 eu  PRS3 i  GER ant  PART1 at  PART2 ada
 //                   PPS1 í  PPS3 à  PPS4 àrem  PPS6 aren (no PPS5)  PISS4 àrem
+//                   PART3 ats  PART4 ades
 //   Catalan 2 veure INF eure  PRI3 eu  PART1 ist
 //   Catalan 3 haver INF aver  PRI1 e  PRI3 a
 //   Catalan 4 donar INF onar  PRI1 ono  PRI3 óna  IMP2 óna (dóna)
+//   Catalan 5 prendre INF endre  PART1 es  PART4 eses
+//   Catalan 6 caldre INF aldre  PRI3 al  FS3 aldrà
+//   Catalan 7 esdevenir INF devenir  PRI3 devé
 //   Spanish 1 -ar   INF ar  PRI3 a  PRI5 áis  PII1 aba  PII3 aba  IMP2 a  IMP5 ad
 //                   PRS3 e  GER ando  PART1 ado  PART2 ada
 //                   PPS1 é  PPS3 ó  PPS4 amos  PPS6 aron  PISS4 áramos
 //   Spanish 2 -er   INF er  PRI3 e  IMP2 e  GER iendo  PII3 ía  PART1 ido
 //   Spanish 3 haber INF aber  PRI1 e  PRI3 a  PII1 abía (no PII3)
 //   Spanish 4 ver   INF er  PRI3 e  PART1 isto
-//   Spanish 5 ser   INF ser  PPS3 fue (the whole form: no stem)
+//   Spanish 5 deber INF er  PRI1 o  PRI3 e  PIS1 iera (also hacer); haber also FS3 abrá
+//   Spanish 6 -ir   INF ir  PRI3 e  GER iendo (aplaudir)
+//   Spanish 8 ser   INF ser  PRI3 es  PPS3 fue (as the simple past of ir is spelt);  9 tener  INF ener  PRI3 iene;
+//           10 poner  INF oner  PRI3 one
 // Entries (Catalan forms -> Spanish lemma and forms):
-//   cantar, donar, menjar, ajudar, veure, haver (verbs) -> cantar, dar, comer,
-//     ayudar, ver, haber; ajudar's Spanish lemma has TipoVb VB_GR1 * VB_OP1
+//   cantar, donar, menjar, ajudar, veure, haver, prendre, caldre, esdevenir,
+//     recordar, engegar, picar (verbs) -> cantar, dar, comer, ayudar, ver,
+//     haber, tomar, necesitar, suceder, recordar, encender, picar; ajudar's Spanish lemma has TipoVb VB_GR1 * VB_OP1
 //     (l'ha ajudat: le), veure's 0 (l'ha vist: lo)
 //   home/homes -> hombre/hombres; àvia/àvies -> abuela/abuelas;
 //   casa/cases -> casa/casas; estima (a noun, feminine) -> estima;
@@ -42,10 +50,13 @@
 // (a determiner), bonito (an adjective), en (a preposition), tras (a
 // preposition class with a bit above the low eight set), virus (a noun
 // without gender and number), two verbs whose stem cannot be built
-// (ir of the model of haber, and one with no infinitive, only cantada), and ser
-// (fue, as the simple past of ir is spelt).
+// (ir of the model of haber, and one with no infinitive, only cantada),
+// deber, hacer, ser, pasar, tener, acordar, poner, aplaudir.
 // Weak pronouns: -los (los, les), -m'ho (melo), -lo (lo), 'm (me), -li (le),
 // li (le), els (los, les); "em" has no Spanish reading.
+// Weak-pronoun groups before a verb: li ho (se lo), me l' (me lo), en la
+// (la), ne ho (nothing), us (os), en (nothing), ens (ens: as written), and
+// sense without a Spanish form.
 // Personal translation table: wasap -> mensaje, casa -> vivienda,
 // cap-de-setmana -> fin de semana;
 // temporary table: finde -> fin de semana.

@@ -1,0 +1,116 @@
+// The Catalan verb caldre, which Spanish renders by a construction chosen
+// from the words around it: hacer falta, ser necesario, ser preciso, hay
+// que, haber que.
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntradi/rules_verbs.h"
+#include "zuntradi/verb_person.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// A word next to caldre and the construction it calls for, in the order
+// they are tried: the verb in caldre's person and the word after it.
+struct Construction {
+  int offset;               // where the word stands: -1 before, 1 after
+  std::string_view word;    // its dictionary form (Spanish before, Catalan after)
+  std::string_view verb;    // the Spanish infinitive
+  std::string_view second;  // the word written after the verb
+  bool second_in_case;      // the second word takes caldre's letter case
+};
+constexpr Construction kConstructions[] = {
+    {-1, "no", "hacer", "falta", true},        // no cal: no hace falta
+    {1, "que", "ser", "necesario", false},     // cal que: es necesario que
+    {-1, "si", "ser", "preciso", false},       // si cal: si es preciso
+    {-1, "cuando", "ser", "preciso", false},   // quan cal: cuando es preciso
+};
+constexpr Construction kOtherwise = {0, "", "haber", "que", false};  // caldrà anar: habrá que anar
+
+constexpr std::string_view kCal = "cal";
+constexpr std::string_view kHay = "hay";
+constexpr std::string_view kQue = "que";
+
+bool IsCatalanVerb(std::string_view word) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVb(word, cell);
+}
+
+// The verb over caldre in its letter case and the second word after it; the
+// cursor moves onto the second word.
+void Write(std::string_view verb, std::string_view second, bool second_in_case) {
+  const int tl = zungl.infcomplact.tipoletra;
+  zungen::ModificaPalabra(zuncorr::PonMayuscula(verb, tl), host::MODO_MODIFICAR);
+  zungen::ModificaPalabra(second_in_case ? zuncorr::PonMayuscula(second, tl) : std::string(second),
+                          host::MODO_INSERTAR);
+  zungen::DamePalabra(1);
+}
+
+// cal o no (cal) + verb: hay que + verb + o no, the cursor on "que".
+void WhetherOrNot() {
+  zungen::ModificaPalabra(zuncorr::PonMayuscula(kHay, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra(kQue, host::MODO_MODIFICAR);  // o
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // no
+  zungen::DamePalabra(0);
+  if (host::LCase(zungl.paltext(0)) == kCal) zungen::ModificaPalabra("", host::MODO_BORRAR);
+  // The second cal closed the text: "o no" goes after "que".
+  const bool at_end = host::lspals.ipa >= static_cast<long>(host::lspals.colTx.size());
+  if (at_end) zungen::DamePalabra(-1);
+  // Two words, each translated in its turn.
+  zungen::ModificaPalabra("no", host::MODO_INSERTAR);
+  zungen::ModificaPalabra("o", host::MODO_INSERTAR);
+  if (!at_end) zungen::DamePalabra(-1);
+}
+
+// The word three places on as written, cut before a hyphen inside it
+// (cal o no fer-ho: fer).
+std::string ThirdWordVerb() {
+  std::string word = zungen::Palabra(3);
+  if (const std::size_t hyphen = word.find('-'); hyphen != std::string::npos && hyphen > 0) word.resize(hyphen);
+  return word;
+}
+
+// The construction `c` in caldre's person; NO, and nothing written, where
+// Spanish has no form of its verb for the person (caldre is then translated
+// as it stands).
+bool Conjugated(const Construction& c, std::string_view persona) {
+  const std::string form = TriDamePersVb(c.verb, TriPersonaMeta(persona));
+  if (form.empty()) return NO;
+  Write(form, c.second, c.second_in_case);
+  return SI;
+}
+
+}  // namespace
+
+bool TriReCaldre(std::string_view persona) {
+  for (const Construction& c : kConstructions)
+    if (zungl.paldic(c.offset) == c.word) return Conjugated(c, persona);
+  if (zungl.paldic(0) == kCal) {
+    if (IsCatalanVerb(zungl.paldic(1))) {
+      Write(kHay, kQue, false);
+      return SI;
+    }
+    if (zungl.paldic(1) == "o" && zungl.paldic(2) == "no" && IsCatalanVerb(ThirdWordVerb())) {
+      WhetherOrNot();
+      return SI;
+    }
+  }
+  return Conjugated(kOtherwise, persona);
+}
+
+}  // namespace zuntradi

@@ -1,0 +1,135 @@
+// The Catalan verb haver in translation into Spanish: haver de + infinitive
+// (obligation, deber) and the compound tenses after an object pronoun,
+// whose participle agrees in Catalan and not in Spanish.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntradi/rules_verbs.h"
+#include "zuntradi/verb_person.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+constexpr std::string_view kDe = "de";
+constexpr std::string_view kElidedDe = "d'";
+
+// The Spanish object pronouns before haber and the pronoun each leaves
+// (lo, la and el all stand for one singular object).
+struct ObjectPronoun {
+  std::string_view word;
+  std::string_view marker;
+};
+constexpr ObjectPronoun kObjectPronouns[] = {
+    {"el", "la"}, {"la", "la"}, {"las", "las"}, {"lo", "la"}, {"los", "los"}};
+static_assert(std::ranges::is_sorted(kObjectPronouns, {}, &ObjectPronoun::word));
+constexpr std::string_view kSingular = "la";
+
+// The Catalan participles that agree with the object: feminine singular,
+// masculine plural, feminine plural (vista, vists, vistes).
+constexpr std::string_view kAgreeingParticiples[] = {"PART2", "PART3", "PART4"};
+static_assert(std::ranges::is_sorted(kAgreeingParticiples));
+constexpr std::string_view kFeminineSingular = "PART2";
+
+// The reading of a Catalan verb form: its person code, "" when it is none.
+std::string CatalanReading(std::string_view word) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (!zuntrad::TrEsVb(word, cell)) return "";
+  return host::UCase(cell.r()[0].TextOr());
+}
+
+// An infinitive after "d'": its text from the third character, in lower
+// case, cut before its first hyphen or apostrophe (d'anar-hi: anar).
+std::string AfterElidedDe(std::string_view written) {
+  std::string word = host::LCase(written.substr(kElidedDe.size()));
+  word.resize(std::min(word.size(), word.find_first_of("-'")));
+  return word;
+}
+
+// The masculine singular of an agreeing participle, from its letters:
+// -es and -os go (vistes, presos: vist, pres), then -a or -s (vista, vists),
+// and a final d is written t (perduda: perdut).
+std::string MasculineSingular(std::string text) {
+  if (text.ends_with("os") || text.ends_with("es")) {
+    text.resize(text.size() - 2);
+  } else if (text.ends_with('a') || text.ends_with('s')) {
+    text.pop_back();
+  }
+  if (text.ends_with('d')) text.back() = 't';
+  return text;
+}
+
+void WriteCurrent(std::string_view text) {
+  zungen::ModificaPalabra(zuncorr::PonMayuscula(text, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+}
+
+// haver + de + infinitive, or haver + d'infinitive: deber.
+bool Obligation(std::string_view persona, std::string_view infinitive) {
+  if (CatalanReading(infinitive) != host::VB_INF) return NO;
+  const std::string deber = TriDamePersVb("deber", TriPersonaMeta(persona));
+  if (deber.empty()) return NO;  // no Spanish form for the person: haver is translated as it stands
+  const bool separate = zungl.paldic(1) == kDe;
+  WriteCurrent(deber);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  if (separate) {
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+  } else {
+    zungen::ModificaPalabra(zungl.paltext(0).substr(kElidedDe.size()), host::MODO_MODIFICAR);
+  }
+  zungen::DamePalabra(-1);
+  return SI;
+}
+
+// Object pronoun + haver + verb form: haber, and the participle in the
+// masculine singular.
+bool CompoundTense(std::string_view persona) {
+  const std::string reading = CatalanReading(zungl.paldic(1));
+  if (reading.empty()) return NO;
+  const auto pronoun = std::ranges::lower_bound(kObjectPronouns, zungl.paldic(-1), {}, &ObjectPronoun::word);
+  if (pronoun == std::end(kObjectPronouns) || pronoun->word != zungl.paldic(-1)) return NO;
+  const std::string haber = TriDamePersVb("haber", TriPersonaMeta(persona));
+  if (haber.empty()) return NO;  // no Spanish form for the person: haver is translated as it stands
+
+  // A singular object is feminine only where the participle says so
+  // (l'ha vista: la ha visto; l'ha vist: lo ha visto).
+  if (pronoun->marker == kSingular && reading == kFeminineSingular) {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(kSingular);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+  }
+  WriteCurrent(haber);
+  std::string participle = zungl.paldic(1);
+  if (std::ranges::binary_search(kAgreeingParticiples, reading)) participle = MasculineSingular(participle);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(participle, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(-1);
+  return SI;
+}
+
+}  // namespace
+
+bool TriReHaver(std::string_view persona) {
+  if (zungl.paldic(1) == kDe) return Obligation(persona, zungl.paldic(2));
+  const std::string next = zungl.paltext(1);
+  if (host::LCase(host::Left(next, 2)) == kElidedDe) return Obligation(persona, AfterElidedDe(next));
+  return CompoundTense(persona);
+}
+
+}  // namespace zuntradi

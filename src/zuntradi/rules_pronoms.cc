@@ -1,0 +1,82 @@
+// Catalan weak-pronoun groups before a verb whose Spanish form is not the
+// pronouns' forms one by one (li ho: se lo), from the wrong-pronoun table
+// of the Catalan-to-Spanish set.
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/rset.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad2/phrase.h"
+#include "zuntradi/rules_words.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+using zungen::RSet;
+
+bool IsCatalanVerb(std::string_view word) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVb(word, cell);
+}
+
+// Stands on the table's row of `group`: the first one at or after its key
+// whose Veu is `group` exactly.
+bool Holds(RSet& table, std::string_view group) {
+  table.Seek({group, 0});
+  return !table.eof && table("Veu").TextOr() == group;
+}
+
+// The Spanish form of the row the table stands on, in the letter case of
+// `written`.  A row without it is an error of the table.
+std::string SpanishForm(const RSet& table, std::string_view written) {
+  return zuncorr::PonMayuscula(table.f.At("VeuMeta").TextOr(), zuncorr::VerMayuscula(written));
+}
+
+}  // namespace
+
+bool TriPronoms() {
+  RSet table(zungl.bd_pronerr_VeuPos);
+  if (!IsCatalanVerb(zungl.paldic(1)) && !IsCatalanVerb(zungl.paldic(2))) return NO;
+  zungl.sustfrcorr = "";
+
+  const std::string word = zungl.paltext(0);
+  const std::string next = zungl.paltext(1);
+  const std::size_t apostrophe = next.find('\'');
+  const bool elided = apostrophe != std::string::npos;
+  const std::string group =
+      word + " " + (elided ? host::LCase(next.substr(0, apostrophe + 1)) : zungl.paldic(1));
+
+  std::string old;
+  bool as_group = false;
+  if (Holds(table, group)) {
+    as_group = true;
+    zungl.sustfrcorr = SpanishForm(table, word);
+    zungl.sustfrfin = 1;
+    zungl.sustfrnumpals = 2;
+    old = word + " " + next;
+    if (elided) zungl.sustfrcorr += " " + zuncorr::PonMayuscula(zungl.paldic(1), zuncorr::VerMayuscula(next));
+  } else if (zungl.paldic(0) != "en" && Holds(table, word)) {
+    zungl.sustfrcorr = SpanishForm(table, word);
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    old = word;
+  }
+  if (zungl.sustfrcorr == old) return NO;
+  zuntrad2::Tr2Modif(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr, old);
+  // Only the dictionary form kept after a group is translated again; a word
+  // replaced alone is not taken a second time.
+  if (elided && as_group) zungen::DamePalabra(-1);
+  return SI;
+}
+
+}  // namespace zuntradi

@@ -1,0 +1,118 @@
+// Catalan verbs that Spanish renders by another verb or a verb phrase:
+// esdevenir (pasar a ser, tener lugar), recordar (acordarse), engegar
+// (poner en marcha), picar de mans (aplaudir).
+//
+// recordar, engegar and picar with attached pronouns (recordar-te,
+// engegar-lo) are left to ordinary translation, which keeps the pronoun;
+// so is a verb whose Spanish verb has no form for the person.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zuntradi/rules_verbs.h"
+#include "zuntradi/verb_person.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The Spanish reflexive pronouns, which the words before the verb already
+// are (s'esdevé: se; em recordo: me).
+constexpr std::string_view kReflexivePronouns[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kReflexivePronouns));
+
+// The word before is a reflexive pronoun: esdevenir-se and recordar-se.  (A
+// weak pronoun of another person is an object: li recorda is le recuerda.)
+bool AfterWeakPronoun() {
+  return std::ranges::binary_search(kReflexivePronouns, std::string_view(host::LCase(zungl.paldic(-1))));
+}
+
+// `text` over the current word in the letter case `infcomplact` holds.
+void WriteCurrent(std::string_view text) {
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(text, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+}
+
+// `text` after the current word, in capitals after a verb in capitals (a
+// first capital stays on the verb: Esdevé: Pasa a ser); the cursor moves
+// onto it.
+void WriteAfter(std::string_view text) {
+  const bool capitals = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS;
+  zuncorr::ModiPalabra(capitals ? host::UCase(text) : std::string(text), host::MODO_INSERTAR);
+  zungen::DamePalabra(1);
+}
+
+// recordar-se: after me, te, nos, os, and after se before "de" (es recorda
+// de tu: se acuerda de ti); se alone is as often the passive (es
+// recordaran: se recordarán).
+bool Remembers() {
+  if (!AfterWeakPronoun()) return false;
+  return host::LCase(zungl.paldic(-1)) != "se" || zungl.paldic(1) == "de";
+}
+
+}  // namespace
+
+bool TriReEsdevenir(std::string_view persona, std::string_view pro) {
+  if (AfterWeakPronoun()) {
+    const std::string tener = TriDamePersVb("tener", TriPersonaMeta(persona));
+    if (tener.empty()) return NO;
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(tener);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent("lugar");
+    return SI;
+  }
+  if (!pro.empty()) {
+    const std::string tener = TriDamePersVb("tener", TriPersonaMeta(persona));
+    if (tener.empty()) return NO;
+    WriteCurrent(tener);
+    WriteAfter("lugar");
+    zuncorr::CoInfCompl();
+    return SI;
+  }
+  const std::string pasar = TriDamePersVb("pasar", TriPersonaMeta(persona));
+  if (pasar.empty()) return NO;
+  WriteCurrent(pasar);
+  WriteAfter("a");
+  WriteAfter("ser");
+  return SI;
+}
+
+bool TriReRecordar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string form = TriDamePersVb(Remembers() ? "acordar" : "recordar", TriPersonaMeta(persona));
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
+bool TriReEngegar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string poner = TriDamePersVb("poner", TriPersonaMeta(persona));
+  if (poner.empty()) return NO;
+  WriteCurrent(poner + " en marcha");
+  return SI;
+}
+
+bool TriRePicar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || zungl.paldic(1) != "de" || zungl.paldic(2) != "mans") return NO;
+  const std::string aplaudir = TriDamePersVb("aplaudir", TriPersonaMeta(persona));
+  if (aplaudir.empty()) return NO;
+  const std::string text = zuncorr::PonMayuscula(aplaudir, zungl.infcomplact.tipoletra);
+  zuncorr::ModiPalabra("", host::MODO_BORRAR);
+  zuncorr::ModiPalabra("", host::MODO_BORRAR);
+  zuncorr::ModiPalabra(text, host::MODO_MODIFICAR);
+  return SI;
+}
+
+}  // namespace zuntradi

@@ -1,0 +1,68 @@
+// The verb rules of Catalan-to-Spanish translation, chosen by the Catalan
+// infinitive of the current word (verb_rules.cc).  Each is given the person
+// code of the Catalan form (VB_INF for the infinitive itself); a rule with a
+// second argument also gets the attached pronoun part ("-se"), "" outside a
+// verb with attached pronouns.  SI: the rule has written the Spanish words
+// into the word list and dictionary translation writes nothing over them.
+#pragma once
+
+#include <string_view>
+
+namespace zuntradi {
+
+// haver at the cursor.  Before "de" and an infinitive, or before an
+// infinitive written with "d'", it is an obligation: haver becomes the form
+// of deber in the same person and the preposition goes (he de fer: debo fer;
+// has d'anar-hi: debes anar-hi).  After an object pronoun (already Spanish)
+// and before a verb form, haver becomes the form of haber and a feminine or
+// plural participle after it its masculine singular, so that it translates
+// as Spanish writes it (las ha vistes: las ha vist); a singular pronoun
+// before a feminine participle becomes "la" (lo ha vista: la ha vist).  SI
+// with the cursor on haver again; NO, and nothing changed, in any other case
+// and where Spanish has no such form of deber or haber.
+bool TriReHaver(std::string_view persona);
+
+}  // namespace zuntradi
+
+namespace zuntradi {
+
+// caldre at the cursor, by the words around it (those before already
+// Spanish, those after still Catalan): after "no" the form of hacer and
+// "falta" (no cal: no hace falta); before "que" the form of ser and
+// "necesario"; after "si" or "cuando" the form of ser and "preciso"; cal
+// before a verb form "hay que"; "cal o no (cal)" before a verb "hay que",
+// the verb and "o no"; otherwise the form of haber and "que" (caldrà anar:
+// habrá que anar).  The cursor ends on the word written after the verb
+// ("que" in the "o no" case), so that the Catalan words after it are
+// translated next.  SI; NO, and nothing changed, where Spanish has no form
+// of the verb for the person.
+bool TriReCaldre(std::string_view persona);
+
+}  // namespace zuntradi
+
+namespace zuntradi {
+
+// esdevenir at the cursor.  After a reflexive pronoun (already Spanish) the
+// pronoun becomes the form of tener and the verb "lugar" (s'esdevé: tiene
+// lugar); with an attached pronoun the verb becomes the form of tener and
+// "lugar" after it (esdevenir-se: tener lugar); otherwise the form of pasar,
+// "a" and "ser" (esdevé: pasa a ser), the cursor on "ser".
+bool TriReEsdevenir(std::string_view persona, std::string_view pro);
+
+// recordar at the cursor: after me, te, nos, os, and after se before "de",
+// the form of acordar (em recordo: me acuerdo), otherwise that of recordar
+// (es recordaran: se recordarán).  NO, and nothing
+// changed, with attached pronouns (recordar-te), which ordinary translation
+// keeps.
+bool TriReRecordar(std::string_view persona, std::string_view pro);
+
+// engegar at the cursor: the form of poner and "en marcha" (engega: pone en
+// marcha), the cursor on "marcha".  NO with attached pronouns.
+bool TriReEngegar(std::string_view persona, std::string_view pro);
+
+// picar at the cursor before "de mans": the three words become the form of
+// aplaudir (pica de mans: aplaude).  NO, and nothing changed, before any
+// other words and with attached pronouns.
+bool TriRePicar(std::string_view persona, std::string_view pro);
+
+}  // namespace zuntradi

@@ -1,0 +1,54 @@
+// Word rules of Catalan-to-Spanish translation on numbers, closing marks
+// and a few words whose neighbours change their place or presence in
+// Spanish.  When they run the words before the cursor are already Spanish
+// and those after it still Catalan.
+#pragma once
+
+namespace zuntradi {
+
+// A year of the 2000s at the cursor (2000 to 2999, as written): Spanish
+// writes it without the article that Catalan joins to it.  "del" and "al"
+// before it become "de" and "a" in their own letter case (del 2005: de
+// 2005), and "el" after "en", "a" or "de" is deleted (en el 2008: en 2008).
+// The year is left as written and the cursor ends on it.  Any other number
+// or word before is left alone.
+void TriRe2000();
+
+// A closing "?" or "!" at the cursor: when the question or exclamation
+// opens, at the start of its clause (the text's start, or after ",", ".",
+// "?", "!"), with a Spanish question or tag word, that word takes the
+// opening mark "¿" or "¡" (Cómo estás?: ¿Cómo estás?; Vienes, verdad?:
+// Vienes, ¿verdad?).  The nearest question word or stop mark behind the
+// closing mark ends the search.  The cursor ends on the closing mark.
+// Always SI: the mark itself is not translated.
+bool TriReSignoInt();
+
+// "següent" or "següents" at the cursor after a noun and before ":": the
+// noun goes after it, so that Spanish reads siguiente before the noun (els
+// passos següents: los siguientes pasos:).  The cursor stays on "següent".
+// Always NO, so that "següent" is translated next.
+bool TriReSeguent();
+
+// "tot" at the cursor before a gerund (tot cantant: cantando) is deleted,
+// a gerund in small letters takes the capitals of "tot" (Tot cantant:
+// Cantando), and it is translated as a verb form: SI, the cursor on the gerund.  NO,
+// and nothing changed, before any other word, so that "tot" is translated.
+bool TriReTot();
+
+}  // namespace zuntradi
+
+namespace zuntradi {
+
+// A weak pronoun before a verb (one of the two words after it is a verb
+// form): the pronoun with the word after it, else the word alone, is looked
+// up in the active set's wrong-pronoun table, whose Spanish form replaces it
+// as a phrase (li ho dono: se lo dono).  The group is looked up as the word
+// as written and the next one's dictionary form, or, when the next word
+// carries an elided pronoun, its text up to the apostrophe (me l'he: "me
+// l'"); a group found before an elided pronoun keeps the next word's
+// dictionary form after the Spanish words, and the cursor steps back so
+// that it is translated next.  SI when words were replaced; NO when the
+// table holds nothing for them or their Spanish form is what is written.
+bool TriPronoms();
+
+}  // namespace zuntradi

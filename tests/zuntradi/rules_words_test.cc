@@ -1,0 +1,124 @@
+// Years after del, al and el; the opening question and exclamation marks;
+// a noun moved after següent; tot before a gerund.
+#include "zuntradi/rules_words.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "catalan_fixture.h"
+#include "host/constants.h"
+
+namespace zuntradi {
+namespace {
+
+struct WordCase {
+  std::string_view text, want;  // the word list with the cursor, before and after
+};
+
+class WordRulesTest : public testing::CatalanTest {};
+
+TEST_F(WordRulesTest, YearsOfTheTwoThousands) {
+  const WordCase kCases[] = {
+      {"del [2005]", "de [2005]"},
+      {"Del [2005]", "De [2005]"},
+      {"DEL [2005]", "DE [2005]"},
+      {"casa al [2010] .", "casa a [2010] ."},
+      {"en el [2008]", "en [2008]"},  // the article goes
+      {"de el [2008]", "de [2008]"},
+      {"a el [2999]", "a [2999]"},
+      {"por el [2008]", "por el [2008]"},  // after any other word it stays
+      {"el [2008]", "el [2008]"},
+      {"del [1999]", "del [1999]"},  // not a year of the 2000s
+      {"del [205]", "del [205]"},
+      {"del [20000]", "del [20000]"},
+      {"la [2005]", "la [2005]"},
+      {"[2005]", "[2005]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    TriRe2000();
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(WordRulesTest, OpeningMarks) {
+  const WordCase kCases[] = {
+      {"Cómo estás [?]", "¿Cómo estás [?]"},
+      {"casa ( cómo estás [?]", "casa ( ¿cómo estás [?]"},  // inside brackets
+      {"Casa ( casa [?]", "Casa ( casa [?]"},  // the bracket ends the search
+      {"casa . qué casa [!]", "casa . ¡qué casa [!]"},
+      {"casa , DÓNDE [?]", "casa , ¿DÓNDE [?]"},  // capitals match
+      {"Vienes , verdad [?]", "Vienes , ¿verdad [?]"},  // a tag after a comma
+      {"bien ? no [?]", "bien ? ¿no [?]"},
+      {"Sabes dónde está [?]", "Sabes dónde está [?]"},  // inside the clause: none
+      {"casa : cómo [?]", "casa : cómo [?]"},  // ; and : open no question
+      {"quién ; casa [?]", "quién ; casa [?]"},  // the stop mark ends the search
+      {"quién , casa [?]", "quién , casa [?]"},
+      {"Vienes [?]", "Vienes [?]"},  // no question word: no mark
+      {"¿Cómo estás [?]", "¿Cómo estás [?]"},  // already marked: not a question word
+      {"[?]", "[?]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(host::SI, TriReSignoInt()) << "a closing mark is never translated";
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(WordRulesTest, Seguent) {
+  const WordCase kCases[] = {
+      {"la casa [següent] :", "la [següent] casa :"},
+      {"las casas [següents] : casa", "las [següents] casas : casa"},
+      {"la casa [següent] .", "la casa [següent] ."},  // no colon after it
+      {"la casa [següent]", "la casa [següent]"},
+      {"bonito [següent] :", "bonito [següent] :"},  // no noun before it
+      {"[següent] :", "[següent] :"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(host::NO, TriReSeguent()) << "següent is translated next";
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(WordRulesTest, TotBeforeAGerund) {
+  const struct {
+    std::string_view text;
+    bool answer;
+    std::string_view want;
+  } kCases[] = {
+      {"[tot] cantant casa", true, "[cantando] casa"},
+      {"[Tot] cantant", true, "[Cantando]"},  // the capital of tot goes to the gerund
+      {"casa . [TOT] cantant", true, "casa . [CANTANDO]"},
+      {"casa ? [Tot] cantant", true, "casa ? [Cantando]"},
+      {"casa [tot] Cantant", true, "casa [Cantando]"},  // the gerund keeps its own capitals
+      {"casa [TOT] Cantant", true, "casa [Cantando]"},
+      {"[tot] cantar", false, "[tot] cantar"},  // not a gerund: tot is translated
+      {"[tot]", false, "[tot]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.answer, TriReTot());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(WordRulesTest, InATranslation) {
+  const WordCase kCases[] = {
+      {"tot cantant", "cantando"},
+      {"Tot cantant", "Cantando"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Run(c.text));
+  }
+}
+
+}  // namespace
+}  // namespace zuntradi
