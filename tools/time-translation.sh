@@ -12,7 +12,9 @@
 # zun is the build's (build/src/cli/zun; ZUN=PATH times another), with its
 # default dictionaries (the full tables when scripts/build-dictionaries.sh
 # has built them; ZUN_DATA names others); ZUN_OPTIONS are options added to
-# every run (ZUN_OPTIONS="--jobs 4").
+# every run (ZUN_OPTIONS="--jobs 4").  ONE_PARAGRAPH=yes runs the text into
+# one paragraph on one line, as an editor sends it (zun reads such a line in
+# pieces of at most 64 KiB).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 words="${1:-100000}"
@@ -35,6 +37,10 @@ grep -v -E '^[[:space:]]*([~=*<^>-]|$)|--->|:[a-z!]' "$prose" | sed -E 's/^[[:sp
 while [ "$(wc -w <"$tmp/es.txt")" -lt "$words" ]; do cat "$tmp/paragraphs.txt" >>"$tmp/es.txt"; done
 # Cut to the number of words asked for, at the end of a line.
 awk -v max="$words" '{ n += NF; print; if (n >= max) exit }' "$tmp/es.txt" >"$tmp/es-cut.txt"
+if [ "${ONE_PARAGRAPH:-no}" = yes ]; then
+  awk 'NF > 0 { printf "%s%s", (n++ ? " " : ""), $0 } END { print "" }' "$tmp/es-cut.txt" >"$tmp/es-one.txt"
+  mv "$tmp/es-one.txt" "$tmp/es-cut.txt"
+fi
 
 run() {  # what (translate es-ca, ..., check), input, output
   local what="$1"

@@ -71,6 +71,10 @@ struct Current {
   const Input* input = nullptr;
   const Piece* piece = nullptr;
   const Document* doc = nullptr;
+  CharPositions chars;  // of the piece's text, for the findings' context
+
+  Current() = default;
+  Current(const Input& i, const Piece& p, const Document& d) : input(&i), piece(&p), doc(&d), chars(p.utf8) {}
 
   // The source word of the word-list record `i` (the nearest record when `i`
   // lies outside the list).
@@ -133,7 +137,7 @@ class UiInstalled {
   host::Ui* previous_;
 };
 
-Finding FindingNow(const Current& at, const Prompt& prompt) {
+Finding FindingNow(Current& at, const Prompt& prompt) {
   Finding f;
   f.file = at.input->name;
   f.prompt = prompt;
@@ -149,7 +153,7 @@ Finding FindingNow(const Current& at, const Prompt& prompt) {
     f.column = where.column;
     f.offset = where.offset;
     f.length = span.length;
-    SetContext(f, at.piece->utf8, span.offset, span.length);
+    SetContext(f, at.chars, span.offset, span.length);
   }
   return f;
 }
@@ -201,7 +205,7 @@ class CheckRun : public PieceRun {
     }
   }
   void Run(const Input& input, const Piece& piece, Document& doc) override {
-    at_ = {&input, &piece, &doc};
+    at_ = Current(input, piece, doc);
     CheckDocument();
   }
   void Finish() override { dictionaries_.Close(); }
@@ -243,7 +247,7 @@ class TranslateRun : public PieceRun {
         findings_(*ui_, o.verbose ? &to.err : nullptr),
         installed_(*ui_) {}
   void Run(const Input& input, const Piece& piece, Document& doc) override {
-    at_ = {&input, &piece, &doc};
+    at_ = Current(input, piece, doc);
     if (memory_.open()) {
       memory_.Translate();
     } else {

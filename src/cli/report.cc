@@ -11,12 +11,14 @@ namespace cli {
 
 namespace {
 
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 // The byte offset of character `n` of valid UTF-8 `text` (its size past the end).
 std::size_t ByteOf(std::string_view text, long long n) {
   std::size_t i = 0;
   while (i < text.size() && n > 0) {
     ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    while (i < text.size() && IsContinuation(text[i])) ++i;
     --n;
   }
   return i;
@@ -73,9 +75,32 @@ std::string_view CheckName(int code) {
   return {};
 }
 
+std::size_t CharPositions::ByteOf(long long n) {
+  n = std::max(0LL, n);
+  // Far back, the start of the text is nearer than the character last found.
+  if (n < char_ - n) char_ = 0, byte_ = 0;
+  while (char_ > n) {
+    --byte_;
+    while (byte_ > 0 && IsContinuation(text_[byte_])) --byte_;
+    --char_;
+  }
+  while (char_ < n && byte_ < text_.size()) {
+    ++byte_;
+    while (byte_ < text_.size() && IsContinuation(text_[byte_])) ++byte_;
+    ++char_;
+  }
+  return byte_;
+}
+
 void SetContext(Finding& f, std::string_view text, long long offset, long length) {
+  CharPositions positions(text);
+  SetContext(f, positions, offset, length);
+}
+
+void SetContext(Finding& f, CharPositions& positions, long long offset, long length) {
+  const std::string_view text = positions.text();
   const long long from = std::max(0LL, offset - kContextChars);
-  const std::size_t begin = ByteOf(text, from);
+  const std::size_t begin = positions.ByteOf(from);
   const std::size_t end = begin + ByteOf(text.substr(begin), offset - from + length + kContextChars);
   f.context.assign(text.substr(begin, end - begin));
   std::ranges::replace(f.context, '\n', ' ');

@@ -2,6 +2,7 @@
 // document shaped like the match lists of the well-known checking servers.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <span>
 #include <string>
@@ -38,11 +39,31 @@ std::string FindingLine(const Finding& finding);
 // that is none of them.
 std::string_view CheckName(int code);
 
+// Where the characters of a UTF-8 text start, in bytes.  Each answer walks
+// from the character asked for last, so the findings of a piece, which come
+// in the order of its text, cost the characters between one and the next
+// rather than those from the start of the piece.
+class CharPositions {
+ public:
+  explicit CharPositions(std::string_view text = {}) : text_(text) {}
+  std::string_view text() const { return text_; }
+  // The byte where character `n` starts (the text's size from its last
+  // character on).
+  std::size_t ByteOf(long long n);
+
+ private:
+  std::string_view text_;
+  long long char_ = 0;    // the character last found
+  std::size_t byte_ = 0;  // where it starts
+};
+
 // The text around the character `offset` (of `length` characters) of the
 // UTF-8 `text`: up to kContextChars characters on each side, line breaks and
 // tabs as blanks.  Sets `context_offset` of `finding` with it.
 inline constexpr long kContextChars = 40;
 void SetContext(Finding& finding, std::string_view text, long long offset, long length);
+// The same, the text's characters found with `positions`.
+void SetContext(Finding& finding, CharPositions& positions, long long offset, long length);
 
 // `utf8` as a JSON string, quotes included.
 void Json(std::ostream& out, std::string_view utf8);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "host/constants.h"
@@ -53,6 +54,31 @@ TEST(ReportTest, TheContextIsCutInCharactersOnOneLine) {
     SetContext(f, c.text, c.offset, c.length);
     EXPECT_EQ(c.context, f.context);
     EXPECT_EQ(c.context_offset, f.context_offset);
+  }
+}
+
+TEST(ReportTest, TheContextFoundFromTheLastFindingIsTheOneFoundFromTheStart) {
+  // A long piece of one- to four-byte characters over several lines; the
+  // findings come forwards, back a little, back to the start, past the end.
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += U8(i % 7 == 6 ? u8"cafè ñu €uro 😀 fi.\n" : u8"cafè ñu €uro 😀 fi. ");
+  const long long chars = std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  CharPositions positions(text);
+  const struct {
+    long long offset;
+    long length;
+  } kCases[] = {
+      {3000, 4}, {3001, 2}, {5000, 12}, {4990, 1}, {5000, 12}, {10, 4}, {0, 1}, {7000, 30},
+      {chars - 3, 3}, {chars + 20, 1}, {chars - 45, 2}, {2, 3}, {chars / 2, 5},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.offset);
+    Finding walked, fresh;
+    SetContext(walked, positions, c.offset, c.length);
+    SetContext(fresh, text, c.offset, c.length);
+    EXPECT_EQ(fresh.context, walked.context);
+    EXPECT_EQ(fresh.context_offset, walked.context_offset);
+    EXPECT_FALSE(walked.context.empty()) << "every case reaches into the text";
   }
 }
 

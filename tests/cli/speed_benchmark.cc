@@ -2,16 +2,24 @@
 // on the dictionaries imported from the open data (scripts/build-dictionaries.sh,
 // or the folder in $ZUN_DATA), a piece at a time as zun runs them.  The text
 // is a few paragraphs of running Spanish repeated up to the number of words
-// asked for, cut into paragraphs (range(1) = 1) or run into one (0);
-// checking reads the Catalan translation of the same text.  Run by hand,
-// not a test:
+// asked for, cut into paragraphs (paragraphed:1) or run into one
+// (paragraphed:0); checking reads the Catalan translation of the same text.
+// The tables are open and the caches as a run leaves them: before the timed
+// runs, 10,000 words of the same kind go through untimed.  Run by hand, not a
+// test:
 //   build/tests/cli/speed_benchmark
+// times 1,000, 10,000 and 100,000 words; --words=N,... times those sizes
+// instead (each run once where it takes longer than a second):
+//   build/tests/cli/speed_benchmark --words=1000000
+//   build/tests/cli/speed_benchmark --words=1000,1000000 --benchmark_filter=Check
+// The figure to read is us/word, of processor time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
@@ -113,62 +121,105 @@ void Report(benchmark::State& state, long words) {
   state.counters["us/word"] = benchmark::Counter(all / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The words of the warm-up run before the timed ones.
+constexpr long kWarmUpWords = 10000;
+
+// Runs each piece of `text` with `run`, the loading of each untimed.
+template <class Run>
+void RunPieces(benchmark::State& state, const Text& text, Run run) {
+  for (const auto& piece : text.pieces) {
+    state.PauseTiming();
+    Load(piece);
+    state.ResumeTiming();
+    run();
+  }
+}
+
 // range(0) words, range(1) paragraphed.
 void BM_TranslateEsCa(benchmark::State& state) {
   if (!Ready(state)) return;
   const std::vector<const zungen::TableEntry*> missing = cli::UseDataFolder(DataFolder());
-  const Text text = MakeText(state.range(0), state.range(1) != 0);
+  const bool paragraphed = state.range(1) != 0;
+  const Text text = MakeText(state.range(0), paragraphed);
   cli::Dictionaries dictionaries(missing);
   const Batch batch(true);
-  for (auto _ : state) {
-    for (const auto& piece : text.pieces) {
-      state.PauseTiming();
-      Load(piece);
-      state.ResumeTiming();
-      cli::TranslateDocument();
-    }
+  for (const auto& piece : MakeText(kWarmUpWords, paragraphed).pieces) {
+    Load(piece);
+    cli::TranslateDocument();
   }
+  for (auto _ : state) RunPieces(state, text, [] { cli::TranslateDocument(); });
   Report(state, text.words);
+}
+
+// The Catalan translation of `spanish`, each piece as zun writes it, loaded
+// as zun check loads it.
+Text Translated(const Text& spanish) {
+  const Batch batch(true);
+  cli::Document doc;
+  Text catalan;
+  for (const std::string& piece : spanish.texts) {
+    doc.Load(host::Text8{piece, {}});
+    cli::TranslateDocument();
+    doc.Load(doc.Render());
+    catalan.pieces.push_back(host::lspals.colTx);
+    catalan.words += static_cast<long>(host::lspals.colTx.size());
+  }
+  return catalan;
 }
 
 void BM_Check(benchmark::State& state) {
   if (!Ready(state)) return;
   const std::vector<const zungen::TableEntry*> missing = cli::UseDataFolder(DataFolder());
-  const Text spanish = MakeText(state.range(0), state.range(1) != 0);
+  const bool paragraphed = state.range(1) != 0;
   cli::Dictionaries dictionaries(missing);
-  Text catalan;
-  {
-    // Each piece's translation as zun writes it, loaded as zun check loads it.
-    const Batch batch(true);
-    cli::Document doc;
-    for (const std::string& piece : spanish.texts) {
-      doc.Load(host::Text8{piece, {}});
-      cli::TranslateDocument();
-      doc.Load(doc.Render());
-      catalan.pieces.push_back(host::lspals.colTx);
-      catalan.words += static_cast<long>(host::lspals.colTx.size());
-    }
-  }
+  const Text catalan = Translated(MakeText(state.range(0), paragraphed));
+  const Text warm_up = Translated(MakeText(kWarmUpWords, paragraphed));
   const Batch batch(false);
-  for (auto _ : state) {
-    for (const auto& piece : catalan.pieces) {
-      state.PauseTiming();
-      Load(piece);
-      state.ResumeTiming();
-      cli::CheckDocument();
-    }
+  for (const auto& piece : warm_up.pieces) {
+    Load(piece);
+    cli::CheckDocument();
   }
+  for (auto _ : state) RunPieces(state, catalan, [] { cli::CheckDocument(); });
   Report(state, catalan.words);
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-  for (const long words : {1000L, 10000L, 100000L})
-    for (const long paragraphed : {1L, 0L}) b->Args({words, paragraphed});
-  b->ArgNames({"words", "paragraphed"})->Unit(benchmark::kMillisecond)->Iterations(1);
+// The sizes of --words=N,..., else 1,000 to 100,000; each paragraphed and in
+// one paragraph.
+std::vector<long> Sizes(int& argc, char** argv) {
+  std::vector<long> sizes = {1000, 10000, 100000};
+  constexpr std::string_view kFlag = "--words=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!arg.starts_with(kFlag)) continue;
+    sizes.clear();
+    for (std::string_view list = arg.substr(kFlag.size()); !list.empty();) {
+      const std::size_t comma = std::min(list.find(','), list.size());
+      sizes.push_back(std::stol(std::string(list.substr(0, comma))));
+      list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    std::copy(argv + i + 1, argv + argc, argv + i);
+    --argc;
+    --i;
+  }
+  return sizes;
 }
-BENCHMARK(BM_TranslateEsCa)->Apply(Sizes);
-BENCHMARK(BM_Check)->Apply(Sizes);
+
+void Register(const std::vector<long>& sizes) {
+  for (auto* b : {benchmark::RegisterBenchmark("BM_TranslateEsCa", BM_TranslateEsCa),
+                  benchmark::RegisterBenchmark("BM_Check", BM_Check)}) {
+    for (const long words : sizes)
+      for (const long paragraphed : {1L, 0L}) b->Args({words, paragraphed});
+    b->ArgNames({"words", "paragraphed"})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+  }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  Register(Sizes(argc, argv));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -337,6 +338,63 @@ TEST_F(ZunTest, CheckReportsEachFindingWhereItStands) {
   Write("clean.txt", U8(u8"La casa és gran.\n"));
   EXPECT_EQ("{\"software\": {\"name\": \"zun\"}, \"language\": {\"name\": \"Catalan\", \"code\": \"ca\"},\n \"matches\": []}\n",
             Zun("check --json " + DataArg() + Path("clean.txt")).out);
+}
+
+// The JSON match of a misspelt word "ciutta" at byte `at` of the UTF-8 text,
+// its place and context found from the start of the text.
+std::string CiuttaMatch(const std::string& text, std::size_t at) {
+  auto chars = [&](std::size_t from, std::size_t to) {
+    return std::count_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(to),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  };
+  const long offset = chars(0, at);
+  const long line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  const std::size_t line_start = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+  const long column = 1 + chars(line_start, at);
+  // Forty characters on each side, line ends as blanks.
+  std::size_t begin = at;
+  for (int n = 0; n < 40 && begin > 0; ++n)
+    do --begin;
+    while (begin > 0 && (static_cast<unsigned char>(text[begin]) & 0xC0) == 0x80);
+  std::size_t end = at + 6;
+  for (int n = 0; n < 40 && end < text.size(); ++n)
+    do ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+  std::string context = text.substr(begin, end - begin);
+  std::ranges::replace(context, '\n', ' ');
+  return "  {\"message\": \"Paraula no reconeguda\", \"word\": \"ciutta\", \"file\": \"-\", \"line\": " +
+         std::to_string(line) + ", \"column\": " + std::to_string(column) + ", \"offset\": " + std::to_string(offset) +
+         ", \"length\": 6,\n   \"replacements\": [],\n   \"context\": {\"text\": \"" + context +
+         "\", \"offset\": " + std::to_string(chars(begin, at)) +
+         ", \"length\": 6},\n   \"rule\": {\"id\": \"CORR_PAL_NO_RECONOCIDA\", \"name\": \"Corr1\"}}";
+}
+
+TEST_F(ZunTest, AFindingDeepInALongPieceStandsWhereItDoesNearItsStart) {
+  // Sentences on one line of 100,000 bytes, which zun reads in two pieces,
+  // or five to a line; a few misspelt deep in the text, one at its start.
+  const struct {
+    std::string name;
+    int per_line;
+  } kCases[] = {{"one line", 0}, {"five sentences a line", 5}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string text;
+    std::vector<std::size_t> misspelt;
+    for (int i = 0; i < 3600; ++i) {
+      const bool wrong = i == 0 || i == 1500 || i == 2999 || i == 3550;
+      if (wrong) misspelt.push_back(text.size() + 3);
+      text += U8(wrong ? u8"La ciutta és gran i bonica." : u8"La casa és gran i bonica.");
+      text += c.per_line > 0 && i % c.per_line == c.per_line - 1 ? "\n" : " ";
+    }
+    text.back() = '\n';
+    Write("ca.txt", text);
+    const Result r = Zun("check --json " + DataArg(), Path("ca.txt"));
+    ASSERT_EQ(0, r.status) << r.err;
+    std::string want = "{\"software\": {\"name\": \"zun\"}, \"language\": {\"name\": \"Catalan\", \"code\": \"ca\"},\n \"matches\": [";
+    for (std::size_t k = 0; k < misspelt.size(); ++k) want += (k == 0 ? "\n" : ",\n") + CiuttaMatch(text, misspelt[k]);
+    want += "\n ]}\n";
+    EXPECT_EQ(want, r.out);
+  }
 }
 
 // One error of each kind that the checks of capitals, hyphens, line-end
