@@ -12,6 +12,7 @@
 #include "host/text.h"
 #include "host/value.h"
 #include "host/vbfunctions.h"
+#include "tools/importer/doublets.h"
 #include "tools/importer/tags.h"
 #include "tools/table_builder.h"
 #include "zungen/record_text.h"
@@ -420,14 +421,7 @@ TableRows DoubtfulRows(const DoubtfulSources& sources, Problems& kept, Problems&
 }
 
 std::string HandMadeDoubtful(const table_builder::Manifest& manifest) {
-  std::string out;
-  for (const table_builder::ManifestRow& row : manifest.tables) {
-    if (std::string_view(row.table->name) != "d_padubt_PaClau") continue;
-    const std::optional<std::string> text = ToCp1252(table_builder::ReadFile(row.source));
-    if (!text) throw ValueError(row.source + ": a character outside the code page 1252");
-    out += *text;
-  }
-  return out;
+  return HandMadeText(manifest, "d_padubt_PaClau");
 }
 
 }  // namespace importer
