@@ -11,6 +11,7 @@
 #include "host/constants.h"
 #include "host/zungl.h"
 #include "zuncorr/apply_choice.h"
+#include "zuncorr/driver.h"
 #include "zuncorr/records.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -41,12 +42,16 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 60, 'IdOri': 60, 'Part': PART_ADJ}
 {'IdMeta': 61, 'IdOri': 61, 'Part': PART_ADJ}
 {'IdMeta': 70, 'IdOri': 70, 'Part': PART_SUBS}
+{'IdMeta': 80, 'IdOri': 80, 'Part': PART_ART}
+{'IdMeta': 81, 'IdOri': 81, 'Part': PART_CONJ}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 30, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
 {'IdMeta': 30, 'Flexio': FLX_FPLU, 'Veu': 'cases'}
 {'IdMeta': 31, 'Flexio': FLX_FSIN, 'Veu': 'llar'}
 {'IdMeta': 31, 'Flexio': FLX_FPLU, 'Veu': 'llars'}
+{'IdMeta': 80, 'Flexio': FLX_FSIN, 'Veu': 'la'}
+{'IdMeta': 81, 'Flexio': 0, 'Veu': 'i'}
 {'IdMeta': 32, 'Flexio': FLX_MSIN, 'Veu': 'habitatge'}
 {'IdMeta': 32, 'Flexio': FLX_MPLU, 'Veu': 'habitatges'}
 {'IdMeta': 33, 'Flexio': FLX_MSIN, 'Veu': 'sa'}
@@ -195,6 +200,32 @@ TEST_F(DoubletsTest, RunModes) {
     EXPECT_EQ(c.listed ? NO : SI, CoDobleteSemantico());
     EXPECT_TRUE(host_.ui().shown().empty());
     EXPECT_EQ(c.listed, !zungl.ls_alt.empty());
+  }
+}
+
+// In the checking walk the check runs with --doublets, each word once: the
+// walk starts again at the word it stopped at without checking it again.
+TEST_F(DoubletsTest, TheWalkReportsEachWordOnce) {
+  const struct {
+    bool optdsem, optopconfig;
+    std::vector<std::string> reported;
+  } kCases[] = {
+      {true, true, {"casa", "llar"}},
+      {false, true, {}},
+      {true, false, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.optdsem) + std::to_string(c.optopconfig));
+    zungl.optdsem = c.optdsem;
+    zungl.optopconfig = c.optopconfig;
+    host_.Load("la casa i la llar");
+    host_.ui().Reset();
+    zungl.funcorract = 0;
+    Corr();
+    std::vector<std::string> reported;
+    for (const auto& shown : host_.ui().shown())
+      if (shown.lb_mens == "Doblet semàntic") reported.push_back(shown.tx_palerr);
+    EXPECT_EQ(c.reported, reported);
   }
 }
 
