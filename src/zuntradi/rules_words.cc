@@ -38,6 +38,15 @@ constexpr std::string_view kQuestionWords[] = {
     "como", "cual", "cuando", "cuanto", "cuál", "cuándo", "cuánto", "cómo",
     "donde", "dónde", "no", "quien", "quién", "qué", "verdad"};
 static_assert(std::ranges::is_sorted(kQuestionWords));
+// The interrogatives that the dictionary may leave without their accent
+// (com: como, the preposition, before cómo), as a question opened with
+// them writes them.
+struct Accented {
+  std::string_view plain, accented;
+};
+constexpr Accented kAccented[] = {{"como", "cómo"},     {"cual", "cuál"},   {"cuando", "cuándo"},
+                                  {"cuanto", "cuánto"}, {"donde", "dónde"}, {"quien", "quién"}};
+static_assert(std::ranges::is_sorted(kAccented, {}, &Accented::plain));
 // The marks that end the search for the word that opens the clause.  A
 // question inside brackets opens inside them (text (falta f?): not before
 // text).
@@ -79,7 +88,11 @@ bool TriReSignoInt() {
     if (In(kQuestionWords, w)) {
       if (In(kClauseStarts, zungen::Palabra(-n - 1))) {
         zungen::DamePalabra(-n);
-        zungen::ModificaPalabra(std::string(mark) + zungl.paltext(0), host::MODO_MODIFICAR);
+        std::string word = zungl.paltext(0);
+        const auto a = std::ranges::lower_bound(kAccented, w, {}, &Accented::plain);
+        if (a != std::end(kAccented) && a->plain == w)
+          word = zuncorr::PonMayuscula(std::string(a->accented), zuncorr::VerMayuscula(word));
+        zungen::ModificaPalabra(std::string(mark) + word, host::MODO_MODIFICAR);
         zungen::DamePalabra(n);
       }
       break;

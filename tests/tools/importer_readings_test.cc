@@ -132,6 +132,7 @@ DumpTexts ReadingDumps() {
       {"casar", "casar<vblex><inf>"}, {"casa", "casar<vblex><pri><p3><sg>"}, {"casa", "casa<n><f><sg>"},
       {"ser", "ser<vbser><inf>"}, {"estat", "ser<vbser><pp><m><sg>"}, {"estat", "estat<n><m><sg>"},
       {"on", "on<adv>"},        {"on", "on<adv><itg>"},           {"on", "on<rel><adv>"},
+      {"qu" E_GRAVE, "qu" E_GRAVE "<prn><itg><mf><sg>"}, {"qu" E_GRAVE, "qu" E_GRAVE "<rel><an><mf><sp>"},
       {"saber", "saber<vblex><inf>"}, {"sabeu", "saber<vblex><pri><p2><pl>"}, {"sabeu", "sabeu<adj><m><sg>"},
   });
   // The adjective va, vana (vain): the generator writes it, the analyser
@@ -150,6 +151,7 @@ DumpTexts ReadingDumps() {
       {"ser<vbser>", "ser<vbser>"}, {"estat<n>", "estado<n>"},
       {"on<adv>", "d" O_ACUTE "nde<adv>"}, {"on<adv><itg>", "d" O_ACUTE "nde<adv><itg>"}, {"on<rel>", "donde<rel>"},
       {"saber<vblex>", "saber<vblex>"}, {"sabeu<adj>", "sabeo<adj>"},
+      {"qu" E_GRAVE "<prn><itg>", "qu" E_ACUTE "<prn><itg>"}, {"qu" E_GRAVE "<rel>", "que<rel>"},
   });
   d.es_analyser = AttOf({
       {"que", "que<cnjsub>"}, {"que", "que<rel><an><mf><sp>"}, {"qu" E_ACUTE, "qu" E_ACUTE "<preadv>"},
@@ -165,6 +167,7 @@ DumpTexts ReadingDumps() {
       {"casar", "casar<vblex><inf>"}, {"casa", "casa<n><f><sg>"}, {"ser", "ser<vbser><inf>"},
       {"estado", "estado<n><m><sg>"}, {"donde", "donde<rel><adv>"}, {"d" O_ACUTE "nde", "d" O_ACUTE "nde<adv>"},
       {"d" O_ACUTE "nde", "d" O_ACUTE "nde<adv><itg>"}, {"saber", "saber<vblex><inf>"}, {"sabeo", "sabeo<adj><m><sg>"},
+      {"qu" E_ACUTE, "qu" E_ACUTE "<prn><itg><mf><sg>"},
   });
   d.es_ca_bilingual = AttOf({{"vano<adj>", "va<adj>"}});
   return d;
@@ -193,6 +196,7 @@ TEST(ImportReadingsTest, AFunctionWordOrAFunctionVerbIsNotHiddenByARarerNoun) {
       {"casa", "casa"},        // a plain verb does not hide the noun
       {"estat", "estado"},     // nor does a function verb's participle
       {"on", "donde"},         // the relative, not the plain adverb the bilingual dictionary makes dónde
+      {"qu\xE8", "qu\xE9"},   // the interrogative: the stressed relative stands after a preposition
       {"sabeu", ""},           // saber, one of the commonest verbs, not the adjective
   };
   for (const auto& c : kCases) {

@@ -51,6 +51,11 @@ TEST_F(WordRulesTest, OpeningMarks) {
       {"Casa ( casa [?]", "Casa ( casa [?]"},  // the bracket ends the search
       {"casa . qué casa [!]", "casa . ¡qué casa [!]"},
       {"casa , DÓNDE [?]", "casa , ¿DÓNDE [?]"},  // capitals match
+      // an interrogative the dictionary left plain takes its accent
+      {"Como estás [?]", "¿Cómo estás [?]"},
+      {"casa . donde vas [?]", "casa . ¿dónde vas [?]"},
+      {"CUANDO [?]", "¿CUÁNDO [?]"},
+      {"Sabes donde está [?]", "Sabes donde está [?]"},  // inside the clause: left alone
       {"Vienes , verdad [?]", "Vienes , ¿verdad [?]"},  // a tag after a comma
       {"bien ? no [?]", "bien ? ¿no [?]"},
       {"Sabes dónde está [?]", "Sabes dónde está [?]"},  // inside the clause: none

@@ -38,6 +38,12 @@ static_assert(std::ranges::is_sorted(kFiniteTenses));
 // The class group of the relatives in an entry key (lemma, tab, group).
 constexpr std::string_view kRelativeGroup = "\trel";
 
+// The stressed relative què stands only after a preposition, where the
+// rule of the relative writes it with its article (la casa en què: en la
+// que); elsewhere the form is the interrogative (Què vols?: ¿Qué quieres?;
+// de què parles: de qué hablas).
+constexpr std::string_view kStressedRelative = "qu\xE8";
+
 // The participle of the compound tenses.
 constexpr std::string_view kCompoundParticiple = "PART1";
 
@@ -67,6 +73,7 @@ int ReadingRank(const Entry& e) {
   // Of two readings of one rank, a relative (class group "rel") first.
   const bool relative = e.key.find(kRelativeGroup) != std::string::npos;
   const auto ranked = [&](Rank r) { return 2 * r + (relative ? 0 : 1); };
+  if (relative && e.lemma == kStressedRelative) return ranked(kInterrogative) + 2;  // after the interrogative
   if (e.verb) return ranked(kVerb);
   if (!FunctionWord(e)) return ranked(kOther);
   if (e.key.find("<itg>") != std::string::npos) return ranked(kInterrogative);
