@@ -92,7 +92,7 @@ echo "building the dictionary tables from $package $version ..." >&2
 # lists each table it built as "  NAME: ROWS".
 # Its set phrases are filed by the importer, which has the forms: their
 # zunset line is dropped.
-"$zunset" "$hand_made" "$tmp/hand-made" | grep -v ' set phrases left out: ' >"$tmp/hand-made.txt"
+"$zunset" "$hand_made" "$tmp/hand-made" | grep -v -e ' set phrases left out: ' -e ' semantic doublets left out: ' >"$tmp/hand-made.txt"
 cat "$tmp/hand-made.txt" >>"$tmp/tables/import-report.txt"
 moved=0
 for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
@@ -101,6 +101,8 @@ for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
     d_frfetes_IdOri | i_frfetes_IdOri) continue ;;
     # The importer adds the hand-made doubtful words to the ones it derives.
     d_padubt_PaClau) continue ;;
+    # The importer files the hand-made semantic doublets under its own lemmas.
+    d_metadoblsem_IdMeta) continue ;;
   esac
   if [ -e "$tmp/tables/$t.db" ]; then
     echo "build-dictionaries: $t is both imported and hand-made" >&2

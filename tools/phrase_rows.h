@@ -1,3 +1,6 @@
+// Rows written by hand that each dictionary set files under its own entry
+// numbers.
+//
 // Set-phrase rows written by hand.  A row of the set-phrase table `frfetes`
 // is filed under a source entry (`IdOri`), whose number each dictionary set
 // gives its own; a hand-made row names instead the source form it is filed
@@ -11,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "tools/table_builder.h"
 
@@ -37,5 +42,34 @@ struct FiledPhrases {
 // malformed line, throws host::ValueError "source:line: why".
 FiledPhrases FilePhrases(std::string_view text, std::string_view source, const FormEntries& forms,
                          const ConstantLookup& constants = {});
+
+// Semantic-doublet rows written by hand.  A row of the doublet table
+// `metadoblsem` is filed under a Catalan lemma (`IdMeta`), whose number
+// each set gives its own; a hand-made row names instead the lemma's
+// citation form and word class (`Lema`, `Part`), and the set's builder
+// turns them into the lowest lemma of that class whose form of inflection
+// 0, FLX_MSIN or FLX_FSIN it is:
+//
+//   {'Lema': 'casa', 'Part': PART_SUBS, 'IdDoblSem': 1, 'NumOrd': 1, 'Descripcio': 'edifici', 'MostrarEnCorr': True}
+
+// Each citation form of a set's lemmas (from its `metaflex` and `metabas`
+// record texts) with the lemmas that have it, as (IdMeta, Part).
+using LemmaEntries = std::unordered_map<std::string, std::vector<std::pair<long long, long long>>>;
+LemmaEntries LemmaEntriesOf(std::string_view metaflex_rows, std::string_view metabas_rows, std::string_view source,
+                            const ConstantLookup& constants = {});
+
+struct FiledDoublets {
+  std::string text;           // the rows as metadoblsem stores them, one a line
+  std::size_t rows = 0;       // rows written
+  std::size_t unfiled = 0;    // rows whose lemma the set lacks, left out
+  std::string first_unfiled;  // the first such lemma, for a message
+};
+
+// The rows of `text` with each Lema and Part turned into the lemma's
+// IdMeta; a row that already names its IdMeta is kept as written.  A row
+// with neither, two rows filed under one lemma, or a malformed line throws
+// host::ValueError "source:line: why".
+FiledDoublets FileDoublets(std::string_view text, std::string_view source, const LemmaEntries& lemmas,
+                           const ConstantLookup& constants = {});
 
 }  // namespace table_builder

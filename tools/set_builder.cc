@@ -202,6 +202,18 @@ std::string FiledPhrasesOf(const std::string& text, const std::string& source, c
   return std::move(filed.text);
 }
 
+// Hand-made semantic doublets name their lemma: the set's own Catalan
+// lemmas, from the manifest's metaflex and metabas sources of the same set
+// (null when it names none), give each its IdMeta.
+std::string FiledDoubletsOf(const std::string& text, const std::string& source, const std::string* metaflex,
+                            const std::string* metabas, SetReport& report) {
+  LemmaEntries lemmas;
+  if (metaflex != nullptr && metabas != nullptr) lemmas = LemmaEntriesOf(*metaflex, *metabas, source, HostConstant);
+  FiledDoublets filed = FileDoublets(text, source, lemmas, HostConstant);
+  report.unfiled_doublets += filed.unfiled;
+  return std::move(filed.text);
+}
+
 }  // namespace
 
 SetReport BuildSet(const std::string& manifest_path, const std::string& folder) {
@@ -276,6 +288,13 @@ SetReport BuildSet(const std::string& manifest_path, const std::string& folder) 
         const auto it = by_table.find(oriflex);
         texts[i] = FiledPhrasesOf(texts[i], row.source, it == by_table.end() ? nullptr : &texts[it->second],
                                   it == by_table.end() ? "" : manifest.tables[it->second].source, report);
+      }
+      if (row.table->table == "metadoblsem") {
+        const std::string set(1, row.table->set);
+        const auto flex = by_table.find(set + "_metaflex_IdMetaFlex");
+        const auto bas = by_table.find(set + "_metabas_IdMeta");
+        texts[i] = FiledDoubletsOf(texts[i], row.source, flex == by_table.end() ? nullptr : &texts[flex->second],
+                                   bas == by_table.end() ? nullptr : &texts[bas->second], report);
       }
       const BuildReport built =
           BuildTable(CatalogueSpec(*row.table, building.string(), row.catalan_verb_models), texts[i], row.source,

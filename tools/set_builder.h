@@ -110,6 +110,7 @@ struct SetReport {
   std::vector<VerbListReport> verb_lists;
   std::vector<WordClassReport> class_lists;
   std::size_t unfiled_phrases = 0;  // set phrases whose form the set lacks
+  std::size_t unfiled_doublets = 0;  // semantic doublets whose lemma the set lacks
 };
 SetReport BuildSet(const std::string& manifest_path, const std::string& folder);
 

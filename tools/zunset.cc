@@ -26,6 +26,9 @@ int main(int argc, char** argv) try {
   if (report.unfiled_phrases > 0)
     std::cout << argv[2] << ": " << report.unfiled_phrases
               << " set phrases left out: the set has no source form they are filed under\n";
+  if (report.unfiled_doublets > 0)
+    std::cout << argv[2] << ": " << report.unfiled_doublets
+              << " semantic doublets left out: the set has no lemma they are filed under\n";
   return 0;
 } catch (const std::exception& e) {
   std::cerr << "zunset: " << e.what() << '\n';

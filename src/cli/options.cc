@@ -50,11 +50,17 @@ constexpr Choice kChoiceRows[] = {
     {"place-names", "historical", [](Zungl& z) { z.opttop = false; }, true, "place names: historical or official"},
     {"place-names", "official", [](Zungl& z) { z.opttop = true; }, false, ""},
     {"option-checks", "no", [](Zungl& z) { z.optopconfig = false; }, true,
-     "the master switch of the checks by option: the capital check runs under it"},
+     "check the text against the options above (plurals, accents, participles, demonstratives, inchoative verbs)"},
     {"option-checks", "yes", [](Zungl& z) { z.optopconfig = true; }, false, ""},
+    {"extra-checks", "no", [](Zungl& z) { z.exereglesdesact = false; }, true,
+     "also the subjunctive, the past, place names and the register (also --option-checks yes unless given)"},
+    {"extra-checks", "yes", [](Zungl& z) { z.exereglesdesact = true; }, false, ""},
     {"capitals", "no", [](Zungl& z) { z.optma = false; }, true,
      "check the use of capitals (also --option-checks yes unless given); in translation, put them right"},
     {"capitals", "yes", [](Zungl& z) { z.optma = true; }, false, ""},
+    {"doublets", "no", [](Zungl& z) { z.optdsem = false; }, true,
+     "report words often taken for others, with their glosses (also --option-checks yes unless given)"},
+    {"doublets", "yes", [](Zungl& z) { z.optdsem = true; }, false, ""},
     {"unknown-words", "yes", [](Zungl& z) { z.optpades = 1; }, true, "report unknown words in lower case"},
     {"unknown-words", "no", [](Zungl& z) { z.optpades = 0; }, false, ""},
     {"unknown-names", "no", [](Zungl& z) { z.optnpdes = 0; }, true, "report unknown names and figures"},
@@ -64,7 +70,7 @@ constexpr Choice kChoiceRows[] = {
 // The defaults that an option's value brings to the options the user leaves
 // unset: what a variety writes where the central one writes otherwise
 // (Valencian servix, cantara), and the master switch of the option checks
-// that the capital check runs under.
+// that the capital, the extra and the doublet checks run under.
 struct ImpliedDefault {
   std::string_view given_option;
   std::string_view given_value;
@@ -76,6 +82,8 @@ constexpr ImpliedDefault kImpliedDefaults[] = {
     {"variety", "valencian", "subjunctive", "ara"},
     {"variety", "valencian", "level", "dialectal"},  // its own lemmas: xiquet, hui, eixir
     {"capitals", "yes", "option-checks", "yes"},
+    {"extra-checks", "yes", "option-checks", "yes"},
+    {"doublets", "yes", "option-checks", "yes"},
 };
 
 // Spanish words with two Catalan renderings, each chosen by an option: the

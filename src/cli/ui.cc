@@ -59,7 +59,10 @@ void AnsweringUi::Answer(const std::string& answer, bool keep) {
   open_ = false;
   host::zungl.palsel = keep ? std::string() : answer;
   if (!keep && on_answer) on_answer(answer);
-  host::zungl.ls_alt.clear();  // the prompt's alternatives go with it
+  // The prompt's proposal and alternatives go with it: a later warning of
+  // a check that proposes nothing must not show them.
+  host::zungl.tx_pal.clear();
+  host::zungl.ls_alt.clear();
   host::zungl.ctverr = host::NO;
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -340,6 +341,16 @@ struct Zungl {
   std::string prpronok;     // the corrected group, pronouns separated by blanks
   // What is kept of the dictionary tables between calls (caches.h).
   Caches caches;
+  // Record sets that the look-ups made at every word keep open between
+  // their calls, one per caller and table (zungen/kept_rset.h); closed with
+  // the tables.
+  struct KeptRecordSet {
+    std::string_view caller;
+    Db* table = nullptr;
+    std::shared_ptr<zungen::RSet> rs;
+    bool in_use = false;
+  };
+  std::vector<KeptRecordSet> kept_rsets;
   // Time spent per step-machine state; index 9 for a whole run.
   std::array<double, 10> _t{};
 };

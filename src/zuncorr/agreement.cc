@@ -19,6 +19,7 @@
 #include "zuncorr/word_keys.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 
@@ -59,7 +60,8 @@ std::string Cortada(long i) {
 }
 
 bool EnFormas(std::string_view pal) {
-  RSet formas(zungl.bd_metaflex_Veu);
+  zungen::KeptRSet kept_formas("EnFormas formas", zungl.bd_metaflex_Veu);
+  zungen::RSet& formas = *kept_formas;
   return SeekPalabra(formas, pal, "Veu");
 }
 
@@ -365,10 +367,12 @@ bool CoConcord(int modo) {
 bool CoConcordVerOtraPCC() {
   bool respuesta = NO;
   for (long i = 1; i <= 3; ++i) {  // every one of the three is looked at
-    RSet forma(zungl.bd_metaflex_Veu);
+    zungen::KeptRSet kept_forma("CoConcordVerOtraPCC forma", zungl.bd_metaflex_Veu);
+    zungen::RSet& forma = *kept_forma;
     forma.Seek({zungen::Palabra(i)});
     if (!zungen::Found(forma)) continue;
-    RSet lema(zungl.bd_metabas_IdMeta);
+    zungen::KeptRSet kept_lema("CoConcordVerOtraPCC lema", zungl.bd_metabas_IdMeta);
+    zungen::RSet& lema = *kept_lema;
     lema.Seek({forma("IdMeta")});
     if (zungen::Found(lema) && IsTrue(lema("ComprCon"))) respuesta = SI;
   }
@@ -376,7 +380,8 @@ bool CoConcordVerOtraPCC() {
 }
 
 bool CoReC1(std::string_view pal) {
-  RSet reglas(zungl.bd_regles_PaClauRegla);
+  zungen::KeptRSet kept_reglas("CoReC1 reglas", zungl.bd_regles_PaClauRegla);
+  zungen::RSet& reglas = *kept_reglas;
   reglas.Seek({pal, "c1"});
   return zungen::Found(reglas);
 }

@@ -1,29 +1,18 @@
 // The checks of the checking walk, in their fixed order.
 //
 // A check is listed once its function exists; driver.h shows the shape of a
-// row.  The checks still to come, in order, with their stage and gate (that
-// of kLastRecognised last):
-//
-//   kRecognised     CoPluralAlt                  GatePluralAlt
-//                   CoDobleAcc(person)           GateDobleAcc
-//                   CoModParticipi(inf, person)  GateModParticipi
-//                   CoDemostratius               GateDemostratius
-//                   CoIncoatius(inf, person)     GateIncoatius
-//                   CoPis(inf, person)           GatePis
-//                   CoPp(inf, person)            GatePp
-//                   CoOpLexic(inf, person)       GateReglesDesact (answers nothing: go on)
-//                   CoFormalRegistre(inf, person) GateReglesDesact
-//                   CoToponim                    GateToponim
-//   kLastRecognised CoDobleteSemantico           GateDobleteSemantico
+// row.
 #include <algorithm>
 
 #include "zuncorr/apostrophe_checks.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/capitals.h"
 #include "zuncorr/contractions.h"
+#include "zuncorr/doublets.h"
 #include "zuncorr/driver.h"
 #include "zuncorr/duplicates.h"
 #include "zuncorr/hyphens.h"
+#include "zuncorr/option_checks.h"
 #include "zuncorr/pronoun_check.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/syllable_division.h"
@@ -49,6 +38,27 @@ constexpr Check kChecks[] = {
      }},
     // The syntax rules of the word's form, infinitive and class.
     {"CoRe", Stage::kRecognised, nullptr, [](CheckState& w) { return CoRe(w.infinitive, w.person); }},
+    // The user's style options (under --option-checks), the first that
+    // reports ending the word's checks; those after the inchoative forms
+    // also under --extra-checks.
+    {"CoPluralAlt", Stage::kRecognised, GatePluralAlt, [](CheckState&) { return CoPluralAlt(); }},
+    {"CoDobleAcc", Stage::kRecognised, GateDobleAcc, [](CheckState& w) { return CoDobleAcc(w.person); }},
+    {"CoModParticipi", Stage::kRecognised, GateModParticipi,
+     [](CheckState& w) { return CoModParticipi(w.infinitive, w.person); }},
+    {"CoDemostratius", Stage::kRecognised, GateDemostratius, [](CheckState&) { return CoDemostratius(); }},
+    {"CoIncoatius", Stage::kRecognised, GateIncoatius,
+     [](CheckState& w) { return CoIncoatius(w.infinitive, w.person); }},
+    {"CoPis", Stage::kRecognised, GatePis, [](CheckState& w) { return CoPis(w.infinitive, w.person); }},
+    {"CoPp", Stage::kRecognised, GatePp, [](CheckState& w) { return CoPp(w.infinitive, w.person); }},
+    // The lexical choices of the options answer nothing: the walk goes on.
+    {"CoOpLexic", Stage::kRecognised, GateReglesDesact, [](CheckState& w) {
+       CoOpLexic(w.infinitive, w.person);
+       return host::SI;
+     }},
+    // Words out of the register that the options' level aims at.
+    {"CoFormalRegistre", Stage::kRecognised, GateReglesDesact,
+     [](CheckState& w) { return CoFormalRegistre(w.infinitive, w.person); }},
+    {"CoToponim", Stage::kRecognised, GateToponim, [](CheckState&) { return CoToponim(); }},
     // The weak pronouns before and after a verb, and a verb written together
     // with its pronouns; a source-language word that is no pronoun form nor
     // a proper noun is reported here.
@@ -75,6 +85,9 @@ constexpr Check kChecks[] = {
     // Capitals, with --capitals.
     {"CoUsoMayuscula", Stage::kLastRecognised, GateUsoMayuscula,
      [](CheckState& w) { return CoUsoMayuscula(w.recognition); }},
+    // Semantic doublets, with --doublets, once the word has passed the rest.
+    {"CoDobleteSemantico", Stage::kLastRecognised, GateDobleteSemantico,
+     [](CheckState&) { return CoDobleteSemantico(); }},
     // An unrecognised word: the apostrophe by the first letter, the
     // contraction.
     {"CoApostrofePalNorec", Stage::kLastOther, nullptr,

@@ -12,6 +12,7 @@
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
@@ -188,7 +189,8 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
   if (!SeLeeComoNombre() && SeekPalabra(origen, pal, "VeuOri")) {
     std::string mensaje = "Castellanisme";
     const host::Value id_ori = origen("IdOri");
-    RSet lema(zungl.bd_metabas_IdOri);
+    zungen::KeptRSet kept_lema("CoPalReconocida lema", zungl.bd_metabas_IdOri);
+    zungen::RSet& lema = *kept_lema;
     lema.Seek({id_ori});
     if (!lema.noesta) {
       const std::int64_t part = zungen::Int(lema, "Part");

@@ -16,6 +16,7 @@
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuncorr/verb_models.h"
+#include "zungen/kept_rset.h"
 #include "zungen/warnings.h"
 
 namespace zuncorr {
@@ -59,11 +60,13 @@ std::string Reemplaza(std::string_view s, std::string_view de, std::string_view 
 // What the source side knows of an infinitive: its first form row, and the
 // models of the verb rows among that form's lemma rows.
 host::VerbInfinitive InfinitivoOrigen(std::string_view inf) {
-  RSet formas(zungl.bd_oriflex_VeuOri);
+  zungen::KeptRSet kept_formas("InfinitivoOrigen formas", zungl.bd_oriflex_VeuOri);
+  zungen::RSet& formas = *kept_formas;
   host::VerbInfinitive v;
   v.found = SeekPalabra(formas, inf, "VeuOri");
   if (!v.found) return v;
-  RSet lemas(zungl.bd_metabas_IdOri);
+  zungen::KeptRSet kept_lemas("InfinitivoOrigen lemas", zungl.bd_metabas_IdOri);
+  zungen::RSet& lemas = *kept_lemas;
   const host::Value id = formas("IdOri");
   lemas.Seek({id});
   for (; !lemas.eof && lemas("IdOri") == id; lemas.MoveNext())
@@ -74,8 +77,10 @@ host::VerbInfinitive InfinitivoOrigen(std::string_view inf) {
 // What the target side knows of an infinitive: the models of the verb
 // lemmas of its form rows.
 host::VerbInfinitive InfinitivoDestino(std::string_view inf) {
-  RSet formas(zungl.bd_metaflex_Veu);
-  RSet lemas(zungl.bd_metabas_IdMeta);
+  zungen::KeptRSet kept_formas("InfinitivoDestino formas", zungl.bd_metaflex_Veu);
+  zungen::RSet& formas = *kept_formas;
+  zungen::KeptRSet kept_lemas("InfinitivoDestino lemas", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lemas = *kept_lemas;
   host::VerbInfinitive v;
   v.found = SeekPalabra(formas, inf, "Veu");
   for (; !formas.eof && zungen::TextIs(formas, "Veu", inf); formas.MoveNext()) {
@@ -239,8 +244,10 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   // reads as a name is none (the acronym ID, not id of ir), nor a reading
   // that the word before rules out.
   if (SeLeeComoNombre() || !CoAnalizaVb("vbmodcas", pal, l)) return out;
-  RSet formas(zungl.bd_oriflex_VeuOri);
-  RSet lema(zungl.bd_metabas_IdOri);
+  zungen::KeptRSet kept_formas("CoVbReconocido formas", zungl.bd_oriflex_VeuOri);
+  zungen::RSet& formas = *kept_formas;
+  zungen::KeptRSet kept_lema("CoVbReconocido lema", zungl.bd_metabas_IdOri);
+  zungen::RSet& lema = *kept_lema;
   bool tomada = false;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
     const std::string inf = l.raiz[i] + l.terminf[i];
@@ -258,11 +265,13 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
 
   // The Catalan verb of the lemma in the same person.
   const host::Value id_meta = lema("IdMeta");
-  RSet flex(zungl.bd_metaflex_IdMetaFlex);
+  zungen::KeptRSet kept_flex("CoVbReconocido flex", zungl.bd_metaflex_IdMetaFlex);
+  zungen::RSet& flex = *kept_flex;
   flex.Seek({id_meta, 0});
   if (flex.eof || flex("IdMeta") != id_meta) return out;
   std::string propuesta = host::Trim(zungen::Text(flex, "Veu"));
-  RSet modelos(zungl.bd_vbmodmeta_ModelPersona);
+  zungen::KeptRSet kept_modelos("CoVbReconocido modelos", zungl.bd_vbmodmeta_ModelPersona);
+  zungen::RSet& modelos = *kept_modelos;
   modelos.Index(kModelPersona);
   const host::Value model_vb = lema("ModelVb");
   modelos.Seek({model_vb, host::VB_INF});
@@ -296,7 +305,8 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
 }
 
 bool CoEsVbModal(std::string_view pal) {
-  RSet reglas(zungl.bd_regles_PaClauRegla);
+  zungen::KeptRSet kept_reglas("CoEsVbModal reglas", zungl.bd_regles_PaClauRegla);
+  zungen::RSet& reglas = *kept_reglas;
   reglas.Seek({pal});
   return !reglas.noesta;
 }

@@ -10,6 +10,7 @@
 #include "zuncorr/bindings.h"
 #include "zuncorr/particle_table.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
@@ -71,7 +72,8 @@ struct Variante {
 // decides; a form without its lemma is taken for an adverb.
 bool AdverbioEnMent(std::string_view pal, const RSet& formas) {
   if (host::LCase(host::Right(pal, 4)) != "ment") return false;
-  RSet lema(zungl.bd_metabas_IdMeta);
+  zungen::KeptRSet kept_lema("AdverbioEnMent lema", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lema = *kept_lema;
   lema.Seek({formas("IdMeta")});
   return lema.noesta || (zungen::Int(lema, "Part") & 255) == host::PART_ADV;
 }
@@ -118,7 +120,8 @@ std::optional<std::string> FormaEn(RSet& formas, const host::Value& id, int code
 // gender of `n`; then the lemma's first form.
 std::string FormaDelLema(const host::Value& id, int w, int n, const Variante& v,
                          std::string_view pal) {
-  RSet formas(zungl.bd_metaflex_IdMetaFlex);
+  zungen::KeptRSet kept_formas("FormaDelLema formas", zungl.bd_metaflex_IdMetaFlex);
+  zungen::RSet& formas = *kept_formas;
   if (auto f = FormaEn(formas, id, n)) return *f;
   int a = 0;
   if (n == FLX_MPLU || n == FLX_FPLU)

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "host/errors.h"
+#include "zungen/kept_rset.h"
 
 namespace zungen {
 
@@ -272,6 +273,7 @@ void SetTablePaths(std::string_view folder) {
 void AbrirBd() {
   host::Zungl& z = host::zungl;
   z.caches.Clear();  // of the tables about to be closed
+  ForgetKeptRSets();
   const bool reopening = std::ranges::any_of(kTables, [&](const TableEntry& e) { return z.*e.handle != nullptr; });
   if (reopening) {
     CloseTables();
@@ -301,6 +303,7 @@ void CreateEmptyTable(const TableEntry& e, const std::string& path) {
 void CerrarBd() {
   host::Zungl& z = host::zungl;
   z.caches.Clear();
+  ForgetKeptRSets();
   CloseTables();
   if (z.env == nullptr || z.env->get_DB_ENV() == nullptr) return;
   try {

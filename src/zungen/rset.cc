@@ -159,7 +159,8 @@ RSet::RSet(RSet&& other) noexcept
       t(std::move(other.t)),
       f(std::move(other.f)),
       eof(other.eof),
-      noesta(other.noesta) {
+      noesta(other.noesta),
+      unplaced_(std::exchange(other.unplaced_, false)) {
   other.idx.reset();
   other.Reset();
 }
@@ -178,6 +179,7 @@ RSet& RSet::operator=(RSet&& other) noexcept {
     f = std::move(other.f);
     eof = other.eof;
     noesta = other.noesta;
+    unplaced_ = std::exchange(other.unplaced_, false);
     other.idx.reset();
     other.Reset();
   }
@@ -218,6 +220,10 @@ void RSet::Put(Db* bd, KeyParts k, const host::Row& d) {
 }
 
 void RSet::Open(Db* bd) {
+  if (cur != nullptr && bd == bdatos && TableOpen(bd)) {
+    Rewind();
+    return;
+  }
   CloseCursor();
   if (bd == nullptr) throw host::AttributeError("no table to open a cursor on");
   if (!TableOpen(bd)) throw host::DatabaseError("the table is closed");
@@ -248,6 +254,7 @@ RSet RSet::Clone() const {
   }
   if (r != 0) ThrowDamaged(bdatos, r);
   copy.cur = c;
+  copy.unplaced_ = unplaced_;
   copy.t = t;
   copy.f = f;
   copy.eof = eof;
@@ -267,6 +274,12 @@ void RSet::Close() {
     }
   } reset{this};
   CloseCursor();
+}
+
+void RSet::Rewind() {
+  idx.reset();
+  Reset();
+  unplaced_ = cur != nullptr;
 }
 
 void RSet::Clear() {
@@ -358,10 +371,12 @@ Dbc& RSet::LiveCursor() const {
   return *cur;
 }
 
-std::optional<RSet::Entry> RSet::Get(Dbt& key, std::uint32_t flags) const {
+std::optional<RSet::Entry> RSet::Get(Dbt& key, std::uint32_t flags) {
   Dbt data;
   int r;
   Dbc& cursor = LiveCursor();
+  if (unplaced_ && flags == DB_NEXT) flags = DB_FIRST;
+  if (unplaced_ && flags == DB_PREV) flags = DB_LAST;
   try {
     r = cursor.get(&key, &data, flags);
   } catch (const DbException& e) {
@@ -369,10 +384,14 @@ std::optional<RSet::Entry> RSet::Get(Dbt& key, std::uint32_t flags) const {
   }
   if (r == DB_NOTFOUND || r == DB_KEYEMPTY) return std::nullopt;
   if (r != 0) ThrowDamaged(bdatos, r);
+  // A failed move leaves a cursor where it stood; one that finds a row
+  // stands on it.
+  unplaced_ = false;
   return Entry(View(key), View(data));
 }
 
 void RSet::CloseCursor() {
+  unplaced_ = false;
   Dbc* c = std::exchange(cur, nullptr);
   if (c == nullptr || !TableOpen(bdatos)) return;  // a closed table took its cursors along
   int r;

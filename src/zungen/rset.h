@@ -104,7 +104,8 @@ class RSet {
   // allowed.  Uses nothing of the record set.
   static void Put(Db* bd, KeyParts k, const host::Row& d);
   // Closes the current cursor, opens one on `bd`, clears the widths and the
-  // rows: on no row.
+  // rows: on no row.  A record set already open on `bd` keeps its cursor
+  // (Rewind), which answers alike.
   void Open(Db* bd);
   // A record set on the same table at the same place, moving independently.
   RSet Clone() const;
@@ -113,6 +114,10 @@ class RSet {
   void Index(std::initializer_list<int> widths) { Index(Widths(widths)); }
   // Closes the cursor and clears widths and rows; bdatos stays.
   void Close();
+  // Clears widths and rows and keeps the cursor where it stands: the record
+  // set answers as one just opened on its table to every search (Seek,
+  // Select, MoveFirst, MoveLast), without a cursor opened and closed again.
+  void Rewind();
   // Deletes every row of the table through the cursor, then clears the rows.
   void Clear();
   // Orders t by column `col`, keeping only the last row of each value; a row
@@ -135,12 +140,16 @@ class RSet {
 
  private:
   Dbc& LiveCursor() const;
-  std::optional<Entry> Get(Dbt& key, std::uint32_t flags) const;
+  std::optional<Entry> Get(Dbt& key, std::uint32_t flags);
   void CloseCursor();
   void Reset();
   void Miss();
 
   std::string key_;  // the last search key, kept to spare an allocation per search
+  // The cursor was kept through Rewind and stands where an earlier search
+  // left it: until a move finds a row it moves as a cursor that stands
+  // nowhere (the next row is the first, the row before the last one).
+  bool unplaced_ = false;
 };
 
 // The row of a record text, parsed once and kept in zungl.caches.rows: a

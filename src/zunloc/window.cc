@@ -8,6 +8,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zunloc/entries.h"
@@ -30,8 +31,8 @@ class Tables {
   // The chain of the rows marked `use` of the source entry of `word`, or 0.
   int Chain(std::string_view word, int use) {
     if (!forms_) {
-      forms_.emplace(zungl.bd_oriflex_VeuOri);
-      phrases_.emplace(zungl.bd_frfetes_IdOri);
+      forms_ = &*kept_forms_.emplace("Load forms", zungl.bd_oriflex_VeuOri);
+      phrases_ = &*kept_phrases_.emplace("Load phrases", zungl.bd_frfetes_IdOri);
     }
     // The word as written (a proper noun), else in lower case (a capital
     // that begins a sentence).
@@ -62,7 +63,9 @@ class Tables {
   }
 
  private:
-  std::optional<zungen::RSet> forms_, phrases_;
+  std::optional<zungen::KeptRSet> kept_forms_, kept_phrases_;
+  zungen::RSet* forms_ = nullptr;
+  zungen::RSet* phrases_ = nullptr;
 };
 
 void Load(int use) {

@@ -144,7 +144,10 @@ bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view a
   const int before = ClassBefore();
   const int two_before = TrPartVal(zungl.paldic(-2), 0).part;
   const bool verb_before = CatalanVerb(zungl.paldic(-1)).verb;
-  if (IsDeterminer(before) || In(kArticles, zungl.paldic(-1)) || IsPreposition(before)) return Write(alt1);
+  // A contraction holds the article: del altre, al altre, as de l'altre.
+  if (IsDeterminer(before) || In(kArticles, zungl.paldic(-1)) || In(kContractions, zungl.paldic(-1)) ||
+      IsPreposition(before))
+    return Write(alt1);
   if (verb_before) return Write(alt3);
   if (IsPreposition(two_before) && (before == host::PART_ADJ || before == host::PART_SUBSADJ)) return Write(alt1);
   // The imported tables class the weak pronouns as pronouns: their forms

@@ -8,6 +8,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/warnings.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 #include "zungen/warnings.h"
 #include "zuntrad/prompt.h"
@@ -43,7 +44,8 @@ void Rewrite(std::string_view text) { zuncorr::ModiPalabra(text, host::MODO_MODI
 }  // namespace
 
 bool TrReVbDu() {
-  zungen::RSet rs(zungl.bd_vbdubt_PaClau);
+  zungen::KeptRSet kept_rs("TrReVbDu rs", zungl.bd_vbdubt_PaClau);
+  zungen::RSet& rs = *kept_rs;
   rs.Seek({zungl.paldic(0)});
   if (rs.noesta) return NO;
   std::vector<Translation> found;

@@ -14,6 +14,7 @@
 #include "zuncorr/warnings.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/doubtful_words.h"
@@ -144,7 +145,8 @@ static_assert(std::ranges::is_sorted(kDoubtfulRules, {}, &DoubtfulRule::code));
 
 bool TrRePalDu() {
   if (zungl.paltext(0).find('-') != std::string::npos) return NO;
-  zungen::RSet entry(zungl.bd_padubt_PaClau);
+  zungen::KeptRSet kept_entry("TrRePalDu entry", zungl.bd_padubt_PaClau);
+  zungen::RSet& entry = *kept_entry;
   const std::string key = zungl.paldic(0);  // a copy: the procedure rewrites the window
   if (!SeekEntry(entry, key)) return NO;
   const host::Row row = entry.f;
@@ -155,7 +157,8 @@ bool TrRePalDu() {
 }
 
 bool TrRePalDuVb(std::string_view inf, std::string_view per, std::string_view pro) {
-  zungen::RSet entry(zungl.bd_padubt_PaClau);
+  zungen::KeptRSet kept_entry("TrRePalDuVb entry", zungl.bd_padubt_PaClau);
+  zungen::RSet& entry = *kept_entry;
   if (!SeekEntry(entry, inf)) return NO;
   const host::Row row = entry.f;
   if (row.At("Regla").TextOr() != "8") return NO;

@@ -6,6 +6,7 @@
 #include "host/zungl.h"
 #include "zuncorr/particle_table.h"
 #include "zungen/cursor.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
@@ -86,8 +87,10 @@ constexpr QuinByFlexio kQuins[] = {
 }  // namespace
 
 PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada) {
-  RSet forms(zungl.bd_oriflex_VeuOri);
-  RSet lemmas(zungl.bd_metabas_IdOri);
+  zungen::KeptRSet kept_forms("TrPart forms", zungl.bd_oriflex_VeuOri);
+  zungen::RSet& forms = *kept_forms;
+  zungen::KeptRSet kept_lemmas("TrPart lemmas", zungl.bd_metabas_IdOri);
+  zungen::RSet& lemmas = *kept_lemmas;
   forms.Seek({pal});
   if (!Found(forms)) forms.Seek({GraveToAcuteE(pal)});
   if (!Found(forms)) forms.Seek({host::LCase(pal)});
@@ -103,8 +106,10 @@ PartFlexio TrPartVal(std::string_view pal, int flex, std::optional<bool> Rellama
   if (const auto cached = zungen::DicValBuscar(pal, nullptr, nullptr); cached.found)
     return Reading(*cached.rbas, *cached.rval);
 
-  RSet forms(zungl.bd_metaflex_Veu);
-  RSet lemmas(zungl.bd_metabas_IdMeta);
+  zungen::KeptRSet kept_forms("TrPartVal forms", zungl.bd_metaflex_Veu);
+  zungen::RSet& forms = *kept_forms;
+  zungen::KeptRSet kept_lemmas("TrPartVal lemmas", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lemmas = *kept_lemmas;
   forms.Seek({pal});
   if (Found(forms)) {
     PartFlexio out{0, static_cast<int>(Int(forms, "Flexio"))};
@@ -121,8 +126,10 @@ PartFlexio TrPartVal(std::string_view pal, int flex, std::optional<bool> Rellama
 
 PartFlexio TrPartSubsAdj(std::string_view pal, std::string_view pant, std::string_view psig,
                          int flex) {
-  RSet forms(zungl.bd_oriflex_VeuOri);
-  RSet lemmas(zungl.bd_metabas_IdOri);
+  zungen::KeptRSet kept_forms("TrPartSubsAdj forms", zungl.bd_oriflex_VeuOri);
+  zungen::RSet& forms = *kept_forms;
+  zungen::KeptRSet kept_lemmas("TrPartSubsAdj lemmas", zungl.bd_metabas_IdOri);
+  zungen::RSet& lemmas = *kept_lemmas;
   forms.Seek({pal});
   if (!Found(forms)) return HasAdverbEnding(pal) ? PartFlexio{host::PART_ADV, 0} : PartFlexio{};
 
@@ -147,8 +154,10 @@ PartFlexio TrPartValSubsAdj(std::string_view pal, std::string_view pant, std::st
   if (const auto cached = zungen::DicValBuscar(pal, nullptr, nullptr); cached.found) {
     reading = Reading(*cached.rbas, *cached.rval);
   } else {
-    RSet forms(zungl.bd_metaflex_Veu);
-    RSet lemmas(zungl.bd_metabas_IdMeta);
+    zungen::KeptRSet kept_forms("TrPartValSubsAdj forms", zungl.bd_metaflex_Veu);
+    zungen::RSet& forms = *kept_forms;
+    zungen::KeptRSet kept_lemmas("TrPartValSubsAdj lemmas", zungl.bd_metabas_IdMeta);
+    zungen::RSet& lemmas = *kept_lemmas;
     forms.Seek({pal});
     if (Found(forms)) lemmas.Seek({forms("IdMeta")});
     if (!Found(forms) || !Found(lemmas))
@@ -171,7 +180,8 @@ bool TrEsAdv(std::string_view pal) {
   if (TrPart(pal, 0).part == host::PART_ADV) return host::SI;
   // An adverb ending as written that the source forms do not hold as written.
   if (pal.ends_with("mente") || pal.ends_with("ment")) {
-    RSet forms(zungl.bd_oriflex_VeuOri);
+    zungen::KeptRSet kept_forms("TrEsAdv forms", zungl.bd_oriflex_VeuOri);
+    zungen::RSet& forms = *kept_forms;
     forms.Seek({pal});
     if (!Found(forms)) return host::SI;
   }
@@ -179,16 +189,19 @@ bool TrEsAdv(std::string_view pal) {
 }
 
 bool TrEsPrepVal(std::string_view pal) {
-  RSet forms(zungl.bd_metaflex_Veu);
+  zungen::KeptRSet kept_forms("TrEsPrepVal forms", zungl.bd_metaflex_Veu);
+  zungen::RSet& forms = *kept_forms;
   forms.Seek({pal});
   if (!Found(forms)) return host::NO;
-  RSet lemmas(zungl.bd_metabas_IdMeta);
+  zungen::KeptRSet kept_lemmas("TrEsPrepVal lemmas", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lemmas = *kept_lemmas;
   lemmas.Seek({forms("IdMeta")});
   return Found(lemmas) && Int(lemmas, "Part") == host::PART_PREP;
 }
 
 std::string TrDameArtFlex(std::string_view pal) {
-  RSet forms(zungl.bd_metaflex_Veu);
+  zungen::KeptRSet kept_forms("TrDameArtFlex forms", zungl.bd_metaflex_Veu);
+  zungen::RSet& forms = *kept_forms;
   forms.Seek({pal});
   if (!Found(forms)) return "el ";
   const int flexio = Int(forms, "Flexio");
@@ -228,7 +241,8 @@ void TrVerTop() {
   if (part != unwanted) return;
 
   const host::Value entry = (*zungl.roriflex)("IdOri");
-  RSet readings(zungl.bd_metabas_IdOri);
+  zungen::KeptRSet kept_readings("TrVerTop readings", zungl.bd_metabas_IdOri);
+  zungen::RSet& readings = *kept_readings;
   for (readings.Seek({entry}); !readings.eof && readings("IdOri") == entry; readings.MoveNext()) {
     if (Int(readings, "Part") != wanted) continue;
     rmetabas.Open(zungl.bd_metabas_IdMeta);

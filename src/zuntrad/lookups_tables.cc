@@ -7,6 +7,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/frame.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
 #include "zuntrad/accents.h"
@@ -39,7 +40,8 @@ bool EndsWithAny(std::string_view w, const std::string_view (&endings)[N]) {
 
 // The source rule-class key (word, class) is present.
 bool InRules(std::string_view word, std::string_view tipo) {
-  RSet rules(zungl.bd_regles_PaClauRegla);
+  zungen::KeptRSet kept_rules("InRules rules", zungl.bd_regles_PaClauRegla);
+  zungen::RSet& rules = *kept_rules;
   rules.Seek({word, tipo});
   return !rules.noesta;
 }

@@ -27,4 +27,10 @@ bool TrReBien() {
   return SI;
 }
 
+bool TrRePues() {
+  const bool after_pause = zungl.paltext(-1) == "," || zungl.paltext(-1) == ";";
+  WriteCurrent(after_pause && zungl.paltext(1) != "," ? "perquè" : "doncs");
+  return SI;
+}
+
 }  // namespace zuntrad

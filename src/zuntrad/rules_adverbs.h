@@ -9,4 +9,11 @@ namespace zuntrad {
 // bien: canta bé).  Always SI.
 bool TrReBien();
 
+// pues: "perquè" where it gives a cause, after a comma or a semicolon with
+// its clause following (no ho faig, pues no vull: perquè no vull); "doncs"
+// where it draws a consequence: at the head of a sentence (Pues bien:
+// Doncs bé), between commas (es, pues, así: és, doncs, així) and inside a
+// clause (así pues: així doncs).  Always SI.
+bool TrRePues();
+
 }  // namespace zuntrad

@@ -8,6 +8,7 @@
 #include "host/zungl.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/run_cache.h"
 #include "zungen/rset.h"
@@ -51,8 +52,10 @@ void Guarda(zungen::ByRef& t, std::array<Value, 5>& v) {
 bool TrEsVb(std::string_view pal, zungen::ByRef& t) {
   std::array<Value, 5> v = t.Unpack<5>();
   bool respuesta = host::NO;
-  RSet formas(zungl.bd_oriflex_VeuOri);
-  RSet lemas(zungl.bd_metabas_IdOri);
+  zungen::KeptRSet kept_formas("TrEsVb formas", zungl.bd_oriflex_VeuOri);
+  zungen::RSet& formas = *kept_formas;
+  zungen::KeptRSet kept_lemas("TrEsVb lemas", zungl.bd_metabas_IdOri);
+  zungen::RSet& lemas = *kept_lemas;
   zuncorr::VbLecturas l;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodori, pal, l)) {
     for (int i = 0; i < host::VB_NTREP && !l.pers[i].empty(); ++i) {
@@ -79,8 +82,10 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
     elegido = (*hit.rbas)("IdMeta");
   }
 
-  RSet formas(zungl.bd_metaflex_Veu);
-  RSet lemas(zungl.bd_metabas_IdMeta);
+  zungen::KeptRSet kept_formas("TrEsVbVal formas", zungl.bd_metaflex_Veu);
+  zungen::RSet& formas = *kept_formas;
+  zungen::KeptRSet kept_lemas("TrEsVbVal lemas", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lemas = *kept_lemas;
   zuncorr::VbLecturas l;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, pal, l)) {
     for (int i = 0; i < host::VB_NTREP && !l.pers[i].empty(); ++i) {
@@ -110,8 +115,10 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
 bool TrEsVbPron(std::string_view pal, zungen::ByRef& t) {
   auto [pers] = t.Unpack<1>();
   bool respuesta = host::NO;
-  RSet formas(zungl.bd_oriflex_VeuOri);
-  RSet lemas(zungl.bd_metabas_IdOri);
+  zungen::KeptRSet kept_formas("TrEsVbPron formas", zungl.bd_oriflex_VeuOri);
+  zungen::RSet& formas = *kept_formas;
+  zungen::KeptRSet kept_lemas("TrEsVbPron lemas", zungl.bd_metabas_IdOri);
+  zungen::RSet& lemas = *kept_lemas;
   zuncorr::VbLecturas l;
   for (std::size_t n = 1; n < pal.size(); ++n) {
     const std::string_view cabeza = pal.substr(0, n);

@@ -233,7 +233,9 @@ class NounPhrase {
             // A participle before an adjective is no predicate of the noun.
             const int next = zuntrad::TrPartVal(zungen::Palabra(pos + 1), 0).part;
             if (next == host::PART_ADJ || next == host::PART_SUBSADJ) return;
-            if (BelongsToTheNounBefore(ParticipleInflection(e.verb.person), target_, complemented_, 0)) return;
+            if (BelongsToTheNounBefore(ParticipleInflection(e.verb.person), target_, complemented_, 0) ||
+                OfAnotherNumber(pos, 0, true))
+              return;
             const std::string form =
                 zuncorr::VerFlexionParti(e.word, Cut(pos - 1), e.verb.infinitive, target_, e.word);
             Append(form != e.word ? Changed(Cased(e, form)) : e.written);
@@ -253,7 +255,9 @@ class NounPhrase {
           break;
         case host::PART_ADJ:
         case host::PART_SUBSADJ:
-          if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0)) return;
+          if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0) ||
+              OfAnotherNumber(pos, 0))
+            return;
           Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
           if (further) return;
           break;

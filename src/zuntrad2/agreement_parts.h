@@ -55,6 +55,15 @@ unsigned AdjectiveInflections(std::string_view word);
 // enlace del icono remoto: de la icona remota).
 bool BelongsToTheNounBefore(unsigned own, int flexio, unsigned before, long at);
 
+// Spanish and Catalan nouns agree in number: the Spanish words that the
+// words `word` and `noun` places from the cursor translate have each a
+// number and the two differ, so the adjective or participle at `word` belongs
+// to another noun (los permisos y propietario correctos: els permisos i
+// propietari correctes; los números del manual seguidos: seguits, not
+// seguit) and keeps its inflection.  `participle`: the word at `word` is a
+// participle, whose Spanish form the dictionary may lack.
+bool OfAnotherNumber(long word, long noun, bool participle = false);
+
 // The queued word is an adjective: when its form in the inflection of the
 // word it belongs to differs from it, the registers name the word alone with
 // that form in its letter case, and the answer is true; otherwise nothing is

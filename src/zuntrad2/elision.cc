@@ -16,6 +16,7 @@
 #include "zuncorr/records.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 #include "zuntrad2/phrase.h"
 
@@ -76,16 +77,16 @@ bool NextToOrdinalMark() {
 // True when the current word as written is a form of the weak-pronoun table
 // `bd` (a row keyed by the text and position 0).
 bool IsPronounForm(Db* bd) {
-  zungen::RSet rs;
-  rs.Open(bd);
+  zungen::KeptRSet kept_rs("IsPronounForm rs", bd);
+  zungen::RSet& rs = *kept_rs;
   const std::string& text = zungl.paltext(0);
   rs.Seek({text, 0});
   return !rs.eof && host::LCase(rs("Veu").TextOr()) == host::LCase(text);
 }
 
 bool FormTableHolds(std::string_view form) {
-  zungen::RSet rs;
-  rs.Open(zungl.bd_metaflex_Veu);
+  zungen::KeptRSet kept_rs("FormTableHolds rs", zungl.bd_metaflex_Veu);
+  zungen::RSet& rs = *kept_rs;
   rs.Seek({form});
   return !rs.noesta;
 }

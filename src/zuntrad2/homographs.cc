@@ -7,6 +7,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 
@@ -28,9 +29,11 @@ namespace {
 template <typename Each>
 bool ForEachReading(std::string_view pal, std::span<const int> parts, Each each) {
   const host::Zungl& z = host::zungl;
-  zungen::RSet forms(z.bd_metaflex_Veu);
+  zungen::KeptRSet kept_forms("ForEachReading forms", z.bd_metaflex_Veu);
+  zungen::RSet& forms = *kept_forms;
   if (!zuncorr::SeekPalabra(forms, pal, "Veu")) return false;
-  zungen::RSet lemma(z.bd_metabas_IdMeta);
+  zungen::KeptRSet kept_lemma("ForEachReading lemma", z.bd_metabas_IdMeta);
+  zungen::RSet& lemma = *kept_lemma;
   for (; !forms.eof && host::EqualIgnoringCase(host::Trim(forms("Veu").TextOr()), pal); forms.MoveNext()) {
     lemma.Seek({forms("IdMeta")});
     if (lemma.noesta) continue;

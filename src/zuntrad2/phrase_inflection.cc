@@ -138,6 +138,35 @@ bool BelongsToTheNounBefore(unsigned own, int flexio, unsigned before, long at) 
   return source_flexio <= 0 || source_flexio > host::FLX_FPLU || (own & Bit(source_flexio)) == 0;
 }
 
+namespace {
+
+// The number of the Spanish word that the word `at` places from the cursor
+// translates: kSingular, kPlural, or 0 when it tells none (a word the
+// translation inserted, a word of both numbers).
+// A Spanish participle the forms lack (the dictionary holds a verb's
+// infinitive only) tells its number by its ending: seguido, seguidos.
+unsigned SourceNumber(long at, bool participle = false) {
+  const long index = host::lspals.ipa + at;
+  if (index < 0 || index >= static_cast<long>(host::lspals.colTx.size())) return 0;
+  const std::string source = host::LCase(host::lspals.colTx[static_cast<std::size_t>(index)].palori);
+  if (source.empty()) return 0;
+  const int flexio = zuntrad::TrPart(source, 0).flexio;
+  if (flexio >= host::FLX_MSIN && flexio <= host::FLX_FPLU)
+    return (Bit(flexio) & kSingular) != 0 ? kSingular : kPlural;
+  if (!participle || flexio != host::FLX_NO) return 0;
+  if (source.ends_with("os") || source.ends_with("as")) return kPlural;
+  if (source.ends_with("o") || source.ends_with("a")) return kSingular;
+  return 0;
+}
+
+}  // namespace
+
+bool OfAnotherNumber(long word, long noun, bool participle) {
+  const unsigned own = SourceNumber(word, participle);
+  const unsigned nouns = own == 0 ? 0 : SourceNumber(noun);
+  return nouns != 0 && own != nouns;
+}
+
 int PhraseInflection(int flexio) {
   std::string prefix;
   const std::string head = WordAt(0, prefix);

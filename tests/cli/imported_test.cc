@@ -87,6 +87,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
     std::vector<std::string> words;
   } kCases[] = {
       {"Tenemos que salir antes de las nueve.", {"Hem de sortir abans de les nou.\n"}},
+      // pues: doncs but where it gives a cause after a pause.
+      {U8(u8"El fichero es, pues, nuevo."), {U8(u8"és, doncs, nou")}},
+      {U8(u8"No lo uses, pues no funciona."), {U8(u8"perquè no funciona")}},
+      {U8(u8"Pues no lo sé."), {U8(u8"Doncs no ho sé.")}},
+      // bien before a relative adverb (a conjunction) is the adverb bé.
+      {U8(u8"Funciona bien cuando hay red."), {U8(u8"Funciona bé quan")}},
+      {U8(u8"Se ve bien donde está."), {U8(u8"bé on")}},
+      {U8(u8"Está bien hecho."), {U8(u8"ben fet")}},
       {"Hay dos coches en el garaje.", {"a dos cotxes "}},
       {"Hay sitio. No hay coches.", {"No hi ha cotxes."}},  // a second hay in the text
       {"Hay agua y hay sitio.", {"i hi ha lloc."}},         // and in the same sentence
@@ -150,6 +158,16 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
       {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
+      // otro, otra take the indefinite article where no determiner stands
+      // before them, after an article or a contraction they do not.
+      {U8(u8"Elija otra opción."), "", U8(u8"una altra opció")},
+      {U8(u8"Otro día vendrá."), "", U8(u8"Un altre dia")},
+      {U8(u8"La otra opción"), "", U8(u8"L'altra opció")},
+      {U8(u8"Está al otro lado."), "", U8(u8"a l'altre costat")},
+      // abajo, arriba after a preposition: baix, dalt, never d'a baix.
+      {U8(u8"La lista de abajo"), "", U8(u8"La llista de baix")},
+      {U8(u8"Desde arriba se ve."), "", U8(u8"Des de dalt")},
+      {U8(u8"Mira abajo."), "", U8(u8"Mira a baix.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
@@ -208,6 +226,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar de"}},
       {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
       {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},
+      // per que giving a cause, es before a word no weak pronoun goes before.
+      {"check --fix", "Ho faig per que vull.", {U8(u8"Ho faig perquè vull.")}},
+      {"check --fix", "El nen es a casa. Es un error.", {U8(u8"El nen és a casa. És un error.")}},
+      {"check --fix", "Es la veu.", {"Es la veu."}},  // a pronoun group (se la), not the verb
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
        {U8(u8"A més, es va adonar que cal.")}},
   };
@@ -257,6 +279,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Tienes cambios nuevos.", "Tens canvis nous.\n"},
       // The Spanish article ahead is not taken as the adjective las.
       {"Activa todas las opciones.", "Activa totes les opcions.\n"},
+      // Spanish and Catalan nouns agree in number: an adjective of another
+      // number than the noun next to it belongs to another one.
+      {U8(u8"Los nombres y apellido completos."), U8(u8"Els noms i cognom complets.\n")},
+      {U8(u8"Las páginas del libro escritas a mano."), U8(u8"Les pàgines del llibre escrites a mà.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -161,19 +161,24 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
   }
 }
 
-// The capital check runs under the master switch of the option checks, which
-// asking for it turns on unless it is given.
-TEST(OptionsTest, CapitalsTakeEffect) {
+// The capital, the extra and the doublet checks run under the master switch
+// of the option checks, which asking for one turns on unless it is given.
+TEST(OptionsTest, CapitalsExtraChecksAndDoubletsTakeEffect) {
   const struct {
     std::vector<std::string> args;
-    bool optma, exereglesdesact, optopconfig;
+    bool optma, exereglesdesact, optopconfig, optdsem;
   } kCases[] = {
-      {{"check"}, false, false, false},
-      {{"check", "--capitals", "yes"}, true, false, true},
-      {{"check", "--capitals", "yes", "--option-checks", "no"}, true, false, false},
-      {{"check", "--option-checks", "no", "--capitals", "yes"}, true, false, false},
-      {{"check", "--capitals", "yes", "--capitals", "no"}, false, false, false},
-      {{"check", "--option-checks", "yes"}, false, false, true},
+      {{"check"}, false, false, false, false},
+      {{"check", "--capitals", "yes"}, true, false, true, false},
+      {{"check", "--extra-checks", "yes"}, false, true, true, false},
+      {{"check", "--extra-checks", "yes", "--option-checks", "no"}, false, true, false, false},
+      {{"check", "--doublets", "yes"}, false, false, true, true},
+      {{"check", "--option-checks", "no", "--doublets", "yes"}, false, false, false, true},
+      {{"check", "--doublets", "yes", "--doublets", "no"}, false, false, false, false},
+      {{"check", "--capitals", "yes", "--option-checks", "no"}, true, false, false, false},
+      {{"check", "--option-checks", "no", "--capitals", "yes"}, true, false, false, false},
+      {{"check", "--capitals", "yes", "--capitals", "no"}, false, false, false, false},
+      {{"check", "--option-checks", "yes"}, false, false, true, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -183,6 +188,7 @@ TEST(OptionsTest, CapitalsTakeEffect) {
     EXPECT_EQ(c.optma, z.optma);
     EXPECT_EQ(c.exereglesdesact, z.exereglesdesact);
     EXPECT_EQ(c.optopconfig, z.optopconfig);
+    EXPECT_EQ(c.optdsem, z.optdsem);
   }
 }
 

@@ -67,6 +67,7 @@ TEST(TerminalUiTest, AnswersComeFromTheTerminal) {
     PutUp(ui, c.proposal, {"casa", "caça"});  // answered before Show returns
     EXPECT_EQ(host::NO, host::zungl.ctverr);
     EXPECT_TRUE(host::zungl.ls_alt.empty()) << "the alternatives go with the prompt";
+    EXPECT_TRUE(host::zungl.tx_pal.empty()) << "and so does the proposal";
     EXPECT_EQ(c.palsel, host::zungl.palsel);
     EXPECT_EQ(c.applied ? c.palsel : "", applied);
   }

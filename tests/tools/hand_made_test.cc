@@ -24,12 +24,15 @@ TEST(HandMadeDataTest, TheManifestBuildsASet) {
   const SetReport report = BuildSet(kData + "/manifest.txt", dir.File("set"));
   for (const auto& [table, rows] : report.tables) {
     SCOPED_TRACE(table);
-    // The set phrases are filed under the forms of a set, which the
-    // hand-made data alone lack.
-    if (table.find("frfetes") != std::string::npos) EXPECT_EQ(0u, rows);
-    else EXPECT_GT(rows, 0u);
+    // The set phrases and the semantic doublets are filed under the forms
+    // and lemmas of a set, which the hand-made data alone lack.
+    if (table.find("frfetes") != std::string::npos || table.find("metadoblsem") != std::string::npos)
+      EXPECT_EQ(0u, rows);
+    else
+      EXPECT_GT(rows, 0u);
   }
   EXPECT_GT(report.unfiled_phrases, 50u);
+  EXPECT_GT(report.unfiled_doublets, 30u);
   EXPECT_TRUE(report.verb_lists.empty()) << "no lemma table to apply the lists to";
 }
 

@@ -36,6 +36,7 @@ using testing_host::TempDir;
 // dump texts below write their few non-ASCII letters as UTF-8 escapes.
 #define E_GRAVE "\xC3\xA8"
 #define E_ACUTE "\xC3\xA9"
+#define I_ACUTE "\xC3\xAD"
 
 // --- AT&T text -------------------------------------------------------------
 
@@ -891,6 +892,8 @@ DumpTexts DoubtfulDumps() {
       {"deber", "deber<n><m><sg>"},
       {"visto", "ver<vblex><pp><m><sg>"},   {"visto", "vestir<vblex><pri><p1><sg>"},
       {"ver", "ver<vblex><inf>"},           {"vestir", "vestir<vblex><inf>"},
+      {"Par" I_ACUTE "s", "Par" I_ACUTE "s<np><loc>"}, {"par" I_ACUTE "s", "parir<vblex><pri><p2><pl>"},
+      {"parir", "parir<vblex><inf>"},
   });
   d.es_generator = AttOf({
       {"llamar<vblex><inf>", "llamar"},     {"llamar<vblex><pri><p3><sg>", "llama"},
@@ -902,6 +905,7 @@ DumpTexts DoubtfulDumps() {
       {"deber<vblex><inf>", "deber"},       {"deber<vblex><pri><p3><sg>", "debe"},
       {"ver<vblex><inf>", "ver"},           {"ver<vblex><pp><m><sg>", "visto"},
       {"vestir<vblex><inf>", "vestir"},     {"vestir<vblex><pri><p1><sg>", "visto"},
+      {"parir<vblex><inf>", "parir"},       {"parir<vblex><pri><p2><pl>", "par" I_ACUTE "s"},
   });
   d.ca_analyser = AttOf({
       {"flama", "flama<n><f><sg>"}, {"flames", "flama<n><f><pl>"}, {"cridar", "cridar<vblex><inf>"},
@@ -912,6 +916,7 @@ DumpTexts DoubtfulDumps() {
       {"Seco", "Seco<np><ant>"},    {"deure", "deure<n><m><sg>"},  {"deure", "deure<vblex><inf>"},
       {"obligaci" "\xC3\xB3", "obligaci" "\xC3\xB3" "<n><f><sg>"},
       {"veure", "veure<vblex><inf>"}, {"vestir", "vestir<vblex><inf>"},
+      {"Par" I_ACUTE "s", "Par" I_ACUTE "s<np><loc>"}, {"parir", "parir<vblex><inf>"},
   });
   d.ca_generator = AttOf({
       {"flama<n><f><sg>", "flama"},         {"flama<n><f><pl>", "flames"},
@@ -926,6 +931,7 @@ DumpTexts DoubtfulDumps() {
       {"deure<vblex><pri><p3><sg>", "deu"}, {"veure<vblex><inf>", "veure"},
       {"veure<vblex><pp><m><sg>", "vist"},  {"vestir<vblex><inf>", "vestir"},
       {"vestir<vblex><pri><p1><sg>", "vesteixo"},
+      {"parir<vblex><inf>", "parir"},       {"parir<vblex><pri><p2><pl>", "pariu"},
   });
   d.es_ca_bilingual = AttOf({
       {"llama<n>", "flama<n>"},    {"llamar<vblex>", "cridar<vblex>"}, {"vino<n>", "vi<n>"},
@@ -935,6 +941,7 @@ DumpTexts DoubtfulDumps() {
       {"Barco<np>", "Barco<np>"},  {"Seco<np>", "Seco<np>"},     {"debe<n>", "deure<n>"},
       {"deber<n>", "obligaci" "\xC3\xB3" "<n>"},
       {"deber<vblex>", "deure<vblex>"}, {"ver<vblex>", "veure<vblex>"}, {"vestir<vblex>", "vestir<vblex>"},
+      {"Par" I_ACUTE "s<np>", "Par" I_ACUTE "s<np>"}, {"parir<vblex>", "parir<vblex>"},
   });
   d.ca_es_bilingual = AttOf({{"flama<n>", "llama<n>"}});
   return d;
@@ -968,6 +975,8 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
       {"seco", {{"PaClau", "seco"}, {"Regla", "3a"}, {"Alt1", "sec"}, {"Alt2", "asseco"}, {"AltCanviar", 0}}},
       {"secado", {{"PaClau", "secado"}, {"Regla", "3a"}, {"Alt1", "sec"}, {"Alt2", "assecat"}, {"AltCanviar", 1}}},
       {"barco", {{"PaClau", "barco"}, {"Regla", "2"}, {"Alt1", "Barco"}, {"Alt2", "vaixell"}}},
+      // a place name that is also a verb form of another entry: a capital decides
+      {"par\xEDs", {{"PaClau", "par\xEDs"}, {"Regla", "2"}, {"Alt1", "Par\xEDs"}, {"Alt2", "pariu"}}},
       // hand-made: the derived vino (1a, vi, va venir, proposing the verb) is replaced
       {"vino", {{"PaClau", "vino"}, {"Regla", "1a"}, {"Alt1", "vi"}, {"Alt2", "va venir"}, {"AltCanviar", 0}}},
       {"as\xED", {{"PaClau", "as\xED"}, {"Regla", "8"}, {"Alt1", "aix\xED"}, {"Alt2", "aixina"}, {"Alt3", "as\xED"}}},

@@ -99,5 +99,95 @@ TEST(PhraseRowsTest, SetBuilderFilesThePhrasesOfItsManifest) {
   zungen::CerrarBd();
 }
 
+// A doublet row names its lemma by its citation form and class: the lowest
+// lemma of that class whose form of inflection 0, FLX_MSIN or FLX_FSIN it is.
+TEST(DoubletRowsTest, RowsAreFiledUnderTheLemmaOfTheirFormAndClass) {
+  const LemmaEntries lemmas = LemmaEntriesOf(
+      "{'IdMeta': 4, 'Flexio': FLX_FSIN, 'Veu': 'actitud'}\n"
+      "{'IdMeta': 4, 'Flexio': FLX_FPLU, 'Veu': 'actituds'}\n"
+      "{'IdMeta': 9, 'Flexio': FLX_MSIN, 'Veu': 'sa'}\n"
+      "{'IdMeta': 7, 'Flexio': FLX_MSIN, 'Veu': 'sa'}\n"
+      "{'IdMeta': 8, 'Flexio': FLX_MSIN, 'Veu': 'sa'}\n"
+      "{'IdMeta': 3, 'Flexio': 0, 'Veu': 'adaptar'}\n",
+      "{'IdMeta': 4, 'Part': PART_SUBS}\n{'IdMeta': 7, 'Part': PART_ADJ}\n{'IdMeta': 8, 'Part': PART_SUBS}\n"
+      "{'IdMeta': 9, 'Part': PART_SUBS}\n{'IdMeta': 3, 'Part': PART_VERB}\n",
+      "d", host::ConstantValue);
+  const FiledDoublets filed = FileDoublets(
+      "# hand-made\n"
+      "{'Lema': 'actitud', 'Part': PART_SUBS, 'IdDoblSem': 1, 'Descripcio': 'manera', 'MostrarEnCorr': True}\n"
+      "{'Lema': 'actituds', 'Part': PART_SUBS, 'IdDoblSem': 1, 'Descripcio': 'un plural'}\n"  // no citation form
+      "{'Lema': 'sa', 'Part': PART_SUBS, 'IdDoblSem': 2, 'Descripcio': 'el nom'}\n"          // 8, not 7 nor 9
+      "{'Lema': 'adaptar', 'Part': PART_SUBS, 'IdDoblSem': 3, 'Descripcio': 'no hi és'}\n"   // of another class
+      "{'Lema': 'adaptar', 'Part': PART_VERB, 'IdDoblSem': 3, 'Descripcio': 'ajustar'}\n"
+      "{'IdMeta': 12, 'IdDoblSem': 3, 'Descripcio': 'ja numerat'}\n",
+      "d_metadoblsem.txt", lemmas, host::ConstantValue);
+  EXPECT_EQ(
+      "{'IdMeta': 4, 'IdDoblSem': 1, 'Descripcio': 'manera', 'MostrarEnCorr': 1}\n"
+      "{'IdMeta': 8, 'IdDoblSem': 2, 'Descripcio': 'el nom'}\n"
+      "{'IdMeta': 3, 'IdDoblSem': 3, 'Descripcio': 'ajustar'}\n"
+      "{'IdMeta': 12, 'IdDoblSem': 3, 'Descripcio': 'ja numerat'}\n",
+      filed.text);
+  EXPECT_EQ(4u, filed.rows);
+  EXPECT_EQ(2u, filed.unfiled);
+  EXPECT_EQ("actituds", filed.first_unfiled);
+}
+
+TEST(DoubletRowsTest, ARowWithoutItsLemmaOrInTwoGroupsIsRefusedWithItsLine) {
+  const LemmaEntries lemmas{{"sa", {{8, host::PART_SUBS}}}};
+  const struct {
+    std::string_view text, why;
+  } kCases[] = {
+      {"\n{'IdDoblSem': 1, 'Descripcio': 'x'}\n", "d.txt:2: a doublet names neither"},
+      {"{'Lema': 3, 'Part': PART_SUBS}\n", "d.txt:1: Lema is not a text"},
+      {"{'Lema': 'sa', 'IdDoblSem': 1}\n", "d.txt:1: a doublet's Lema comes with its Part"},
+      {"{'Lema': 'sa', 'Part': PART_SUBS, 'IdDoblSem': 1}\n{'IdMeta': 8, 'IdDoblSem': 2}\n",
+       "d.txt:2: the lemma of line 1 again"},
+      {"{'Lema': 'sa'\n", "d.txt:1:"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    try {
+      FileDoublets(c.text, "d.txt", lemmas, host::ConstantValue);
+      ADD_FAILURE() << "accepted";
+    } catch (const host::ValueError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(c.why)) << e.what();
+    }
+  }
+}
+
+// A set's manifest that names doublets files them under the set's own
+// lemmas, whatever order the manifest names the tables in; the group index
+// walks a group.
+TEST(DoubletRowsTest, SetBuilderFilesTheDoubletsOfItsManifest) {
+  TempDir dir;
+  const auto write = [&](const std::string& name, std::string_view text) {
+    std::ofstream(dir.File(name), std::ios::binary) << text;
+  };
+  write("metabas.txt", "{'IdMeta': 5, 'IdOri': 1, 'Part': PART_SUBS}\n{'IdMeta': 6, 'IdOri': 2, 'Part': PART_SUBS}\n");
+  write("metaflex.txt", "{'IdMeta': 5, 'Flexio': FLX_MSIN, 'Veu': 'efecte'}\n"
+                        "{'IdMeta': 6, 'Flexio': FLX_MSIN, 'Veu': 'afecte'}\n");
+  write("doblsem.txt", "{'Lema': 'efecte', 'Part': PART_SUBS, 'IdDoblSem': 2, 'Descripcio': 'resultat'}\n"
+                       "{'Lema': 'afecte', 'Part': PART_SUBS, 'IdDoblSem': 2, 'Descripcio': 'estima'}\n"
+                       "{'Lema': 'defecte', 'Part': PART_SUBS, 'IdDoblSem': 2, 'Descripcio': 'falta'}\n");
+  write("manifest.txt",
+        "doblsem.txt d_metadoblsem_IdMeta d_metadoblsem_IdDoblSem\n"
+        "metabas.txt d_metabas_IdMeta d_metabas_IdOri\n"
+        "metaflex.txt d_metaflex_IdMetaFlex d_metaflex_Veu\n");
+  const SetReport report = BuildSet(dir.File("manifest.txt"), dir.File("set"));
+  EXPECT_EQ(1u, report.unfiled_doublets);
+  zungen::SetTablePaths(dir.File("set"));
+  zungen::AbrirBd();
+  {
+    zungen::RSet rs(host::zungl.bd_d_metadoblsem_IdDoblSem);
+    rs.Select({2});
+    ASSERT_EQ(2u, rs.t.size());
+    zungen::RSet own(host::zungl.bd_d_metadoblsem_IdMeta);
+    own.Seek({6});
+    ASSERT_FALSE(own.noesta);
+    EXPECT_EQ(host::Value("estima"), own("Descripcio"));
+  }
+  zungen::CerrarBd();
+}
+
 }  // namespace
 }  // namespace table_builder

@@ -464,6 +464,86 @@ TEST_F(RSetTest, SecondaryIndexGivesThePrimaryRecords) {
   EXPECT_EQ(moved, rs.f);
 }
 
+// A record set opened again on its own table keeps its cursor, which stood
+// where the last move left it: whatever came before, the first move after
+// the Open must answer as on a record set just made.
+TEST_F(RSetTest, OpenedAgainOnItsTableMovesAsANewOne) {
+  Table words(dir_.File("words.db"));
+  Fill(words, {"Avila", "casa", "gato", "perro"});
+  Table other(dir_.File("other.db"));
+  Fill(other, {"zorro"});
+  using Step = void (*)(RSet&);
+  const struct {
+    std::string_view name;
+    Step before;
+  } kBefore[] = {
+      {"on a row", [](RSet& rs) { rs.Seek({"gato"}); }},
+      {"past the end", [](RSet& rs) {
+         rs.Seek({"gato"});
+         rs.Seek({"zz"});  // a failed search leaves the cursor on gato
+       }},
+      {"walked off the end", [](RSet& rs) {
+         rs.MoveLast();
+         rs.MoveNext();
+       }},
+      {"with widths and rows", [](RSet& rs) {
+         rs.Index({15});
+         rs.Select({"casa"});
+       }},
+      {"untouched", [](RSet&) {}},
+  };
+  const struct {
+    std::string_view name;
+    Step first;
+  } kFirst[] = {
+      {"MoveNext", [](RSet& rs) { rs.MoveNext(); }},
+      {"MovePrev", [](RSet& rs) { rs.MovePrev(); }},
+      {"MoveFirst", [](RSet& rs) { rs.MoveFirst(); }},
+      {"MoveLast", [](RSet& rs) { rs.MoveLast(); }},
+      {"Seek", [](RSet& rs) { rs.Seek({"cas"}); }},
+      {"failed Seek, then MoveNext", [](RSet& rs) {
+         rs.Seek({"zz"});
+         rs.MoveNext();
+       }},
+      {"Seek, then MoveNext", [](RSet& rs) {
+         rs.Seek({"casa"});
+         rs.MoveNext();
+       }},
+      {"Clone, then MoveNext on the copy", [](RSet& rs) {
+         RSet copy = rs.Clone();
+         copy.MoveNext();
+         rs.f = copy.f;
+         rs.eof = copy.eof;
+         rs.noesta = copy.noesta;
+       }},
+  };
+  for (const auto& b : kBefore) {
+    for (const auto& f : kFirst) {
+      SCOPED_TRACE(std::string(b.name) + ", then " + std::string(f.name));
+      RSet fresh(words);
+      f.first(fresh);
+      RSet reopened(words);
+      b.before(reopened);
+      reopened.Open(words);
+      EXPECT_EQ(kNoRow, At(reopened));
+      EXPECT_EQ(std::nullopt, reopened.idx);
+      EXPECT_TRUE(reopened.t.empty());
+      f.first(reopened);
+      EXPECT_EQ(At(fresh), At(reopened));
+      // Twice in a row, as the first move after a second Open.
+      reopened.Open(words);
+      f.first(reopened);
+      EXPECT_EQ(At(fresh), At(reopened));
+    }
+  }
+  // Opened on another table, it reads that one.
+  RSet rs(words);
+  rs.Seek({"gato"});
+  rs.Open(other);
+  rs.MoveNext();
+  EXPECT_EQ((Where{false, true, "zorro"}), At(rs));
+}
+
 TEST(ColumnKeyTest, KeysOfOneColumn) {
   EXPECT_EQ("casa" + Blanks(21), ColumnKey("{'Veu': 'casa'}", "Veu"));
   EXPECT_EQ("0000000007", ColumnKey("{'IdDoblSem': 7}", "IdDoblSem"));

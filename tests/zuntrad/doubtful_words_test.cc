@@ -452,6 +452,7 @@ TEST_F(DoubtfulTest, ThreeReadingsByTheWordsBefore) {
       {"la [tarde]", "la tarda", "la espelma", NO},                 // an article
       {"els [tarde]", "els tarda", "els espelma", NO},              // 6: els whatever its class; 7: a pronoun of its list
       {"de [tarde]", "de tarda", "de espelma", NO},                 // a preposition
+      {"del [tarde]", "del tarda", "del espelma", SI},              // 6: a contraction holds the article
       {"és [tarde]", "és tard", "és espelma", NO},                  // a verb form: 6 takes its third reading
       {"de gran [tarde]", "de gran tarda", "de gran espelma", NO},  // an adjective after a preposition
       {"em [tarde]", "em tardi", "em espelma", NO},                 // a weak pronoun

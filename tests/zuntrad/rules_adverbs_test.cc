@@ -36,5 +36,25 @@ TEST_F(AdverbRulesTest, BienIsBenBeforeTheWordItModifies) {
   EXPECT_EQ("canta bé", Translate("canta bien"));  // the rule of the word "bien"
 }
 
+TEST_F(AdverbRulesTest, PuesIsPerqueOnlyWhereItGivesACause) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"no , [pues] no", "no , perquè no"},    // after a comma, its clause following: the cause
+      {"no ; [pues] no", "no ; perquè no"},    // after a semicolon too
+      {"es , [pues] , casa", "es , doncs , casa"},  // between commas: the consequence
+      {"es [pues] casa", "es doncs casa"},     // inside the clause
+      {"[Pues] no", "Doncs no"},               // at the head of the text
+      {"no . [Pues] no", "no . Doncs no"},     // at the head of a sentence
+      {"no , [PUES] no", "no , PERQUÈ no"},    // in the word's letter case
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, TrRePues());
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
 }  // namespace
 }  // namespace zuntrad

@@ -128,6 +128,40 @@ TEST_F(AgreementTest, AnAdjectiveAfterADeComplementMayBelongToTheNounBeforeIt) {
   for (const Case& c : kCases) Check(c);
 }
 
+// Spanish and Catalan nouns agree in number: an adjective or a participle
+// whose Spanish word has another number than the Spanish noun next to it
+// belongs to another noun (las casas y el libro blancos) and keeps its
+// inflection; of the same number it takes the noun's gender.
+TEST_F(AgreementTest, AWordOfAnotherNumberInTheSourceBelongsToAnotherNoun) {
+  const struct {
+    std::string_view text, sources, want;  // sources: the Spanish word of each record, "-" none
+  } kCases[] = {
+      {"les cases i el [llibre] blancs", "las casas y el libro blancos", "les cases i el llibre blancs"},
+      {"les cases i el llibre [blancs]", "las casas y el libro blancos", "les cases i el llibre blancs"},
+      {"el [llibre] pintades", "el libro pintadas", "el llibre pintades"},  // a participle the forms lack
+      // Of the same number: the noun's gender.
+      {"el [llibre] blanca", "el libro blanca", "el llibre blanc"},
+      {"el llibre [blanca]", "el libro blanca", "el llibre blanc"},
+      {"el [llibre] pintada", "el libro pintada", "el llibre pintat"},
+      // A word the translation inserted tells nothing: the noun's inflection.
+      {"el [llibre] blancs", "el libro -", "el llibre blanc"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    LoadRecognised(c.text);
+    std::size_t i = 0;
+    for (std::string_view rest = c.sources; !rest.empty(); ++i) {
+      const std::size_t blank = rest.find(' ');
+      const std::string_view word = rest.substr(0, blank);
+      ASSERT_LT(i, host::lspals.colTx.size());
+      host::lspals.colTx[i].palori = word == "-" ? "" : std::string(word);
+      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    }
+    Tr3Concord();
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
 TEST_F(AgreementTest, ANounOfBothGendersKeepsThePhrasesGender) {
   const Case kCases[] = {
       {"la [clau] antic", "la clau antiga", ":la:clau:antiga:"},

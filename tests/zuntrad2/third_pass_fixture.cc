@@ -167,11 +167,25 @@ constexpr std::string_view kPronErr = R"(
 {'Veu': 'en hi', 'Pos': 3, 'VeuCorr': 'n\'hi'}
 )";
 
+// Spanish forms, for the source words a test gives the records: their
+// inflections only (no lemma row translates them).
+constexpr std::string_view kOriFlex = R"(
+{'IdOri': 1000, 'Flexio': FLX_MSIN, 'VeuOri': 'libro'}
+{'IdOri': 1000, 'Flexio': FLX_MPLU, 'VeuOri': 'libros'}
+{'IdOri': 1001, 'Flexio': FLX_FPLU, 'VeuOri': 'casas'}
+{'IdOri': 1002, 'Flexio': FLX_MSIN, 'VeuOri': 'blanco'}
+{'IdOri': 1002, 'Flexio': FLX_MPLU, 'VeuOri': 'blancos'}
+{'IdOri': 1002, 'Flexio': FLX_FSIN, 'VeuOri': 'blanca'}
+{'IdOri': 1003, 'Flexio': FLX_NO, 'VeuOri': 'y'}
+{'IdOri': 1004, 'Flexio': FLX_MSIN, 'VeuOri': 'el'}
+)";
+
 }  // namespace
 
 ThirdPassTest::ThirdPassTest()
     : tables_({{"d_metabas_IdMeta", kMetaBas},
                {"d_metaflex_IdMetaFlex", kMetaFlex},
+               {"d_oriflex_IdOriFlex", kOriFlex},
                {"d_vbmodval_ModelPersona", kVbModVal},
                {"d_pron_VeuPos", kPron},
                {"d_pronerr_VeuPos", kPronErr}}) {

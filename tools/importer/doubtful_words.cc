@@ -12,6 +12,7 @@
 #include "host/text.h"
 #include "host/value.h"
 #include "host/vbfunctions.h"
+#include "tools/importer/doublets.h"
 #include "tools/importer/tags.h"
 #include "tools/table_builder.h"
 #include "zungen/record_text.h"
@@ -326,7 +327,11 @@ class Deriver {
     const auto nominal = First(list, Kind::kNominal);
     const auto proper = First(list, Kind::kProper);
     const std::optional<Verb> v = verb ? VerbReading(list, two_verbs) : std::nullopt;
-    if (!nominal || (!v && !proper)) return std::nullopt;
+    // A place or person name that is also a verb form of another entry
+    // (París, parís of parir) is the name when written with a capital
+    // mid-sentence and the verb in lower case: the proper-or-common rule.
+    const bool proper_or_verb = !nominal && proper && v;
+    if (!proper_or_verb && (!nominal || (!v && !proper))) return std::nullopt;
     const std::string example = ToUtf8(key);
     if (has(Kind::kOther)) {
       // A preposition, adverb, pronoun... among the readings: the three-way
@@ -341,6 +346,10 @@ class Deriver {
     if (!UsableKey(key) || key.size() > 25) {
       problems_.Add("d set: doubtful word that is no plain word of 25 letters at most, left out", example);
       return std::nullopt;
+    }
+    if (proper_or_verb) {
+      if (EqualIgnoringCase(proper->second, v->text)) return std::nullopt;
+      return Row{{"PaClau", key}, {"Regla", "2"}, {"Alt1", proper->second}, {"Alt2", v->text}};
     }
     const auto& [noun, noun_text] = *nominal;
     if (v) {
@@ -420,14 +429,7 @@ TableRows DoubtfulRows(const DoubtfulSources& sources, Problems& kept, Problems&
 }
 
 std::string HandMadeDoubtful(const table_builder::Manifest& manifest) {
-  std::string out;
-  for (const table_builder::ManifestRow& row : manifest.tables) {
-    if (std::string_view(row.table->name) != "d_padubt_PaClau") continue;
-    const std::optional<std::string> text = ToCp1252(table_builder::ReadFile(row.source));
-    if (!text) throw ValueError(row.source + ": a character outside the code page 1252");
-    out += *text;
-  }
-  return out;
+  return HandMadeText(manifest, "d_padubt_PaClau");
 }
 
 }  // namespace importer

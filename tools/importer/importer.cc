@@ -17,6 +17,7 @@
 #include "host/value.h"
 #include "zungen/apostrophe.h"
 #include "tools/importer/doubtful_words.h"
+#include "tools/importer/doublets.h"
 #include "tools/importer/lexical_selection.h"
 #include "tools/importer/option_forms.h"
 #include "tools/importer/phrase_words.h"
@@ -752,6 +753,8 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
     ApplyVerbLists(*verb_lists, rows, report, ca->Spellings(), es->Spellings());
     ApplyWordClassLists(*verb_lists, rows, report);
   }
+  // The hand-made semantic doublets, filed under the lemmas as they now stand.
+  if (!dumps.d_doublets.empty()) rows.push_back(DoubletRows(rows, dumps.d_doublets, report.kept, report.problems));
   return rows;
 }
 

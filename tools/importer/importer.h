@@ -37,6 +37,9 @@ struct DumpTexts {
   // Hand-made doubtful words of the d_ set (record texts, code page 1252;
   // tools/importer/doubtful_words.h); empty when none are given.
   std::string d_doubtful;
+  // Hand-made semantic doublets of the d_ set (record texts naming their
+  // lemma, code page 1252; tools/phrase_rows.h); empty when none are given.
+  std::string d_doublets;
 };
 
 // The file name of each dump in a dump folder, in the order of DumpTexts.

@@ -37,7 +37,11 @@ constexpr ClassTag kClassTags[] = {
 };
 static_assert(std::ranges::is_sorted(kClassTags, {}, &ClassTag::tag));
 
-// A later tag that narrows the class.
+// A later tag that narrows the class.  The relative adverbs (cuando, donde,
+// como; quan, on, com) join a clause to the word or clause before, as the
+// subordinating conjunctions do: they are classed with those, not with the
+// adverbs that modify the next word (bien temprano: ben aviat, but bien
+// cuando llueve: bé quan plou).
 struct SubclassTag {
   std::string_view tag;  // class tag
   std::string_view sub;
@@ -46,7 +50,7 @@ struct SubclassTag {
 constexpr SubclassTag kSubclassTags[] = {
     {"det", "def", PART_ART},      {"det", "qnt", PART_DETQUAN}, {"n", "acr", PART_ABR},
     {"np", "loc", PART_TOP},       {"np", "top", PART_TOP},      {"prn", "tn", PART_PRNORMAL},
-    {"rel", "aa", PART_DET},       {"rel", "adv", PART_ADV},
+    {"rel", "aa", PART_DET},       {"rel", "adv", PART_CONJ},
 };
 
 // Tags that tell the form apart within an entry, not the entry itself.

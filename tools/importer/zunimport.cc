@@ -22,6 +22,7 @@
 
 #include "host/errors.h"
 #include "tools/importer/doubtful_words.h"
+#include "tools/importer/doublets.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/phrases.h"
 
@@ -81,6 +82,7 @@ int Run(int argc, char** argv) {
     verb_lists = table_builder::ReadVerbLists(manifest);
     importer::ReadHandPhrases(manifest, texts);
     texts.d_doubtful = importer::HandMadeDoubtful(manifest);
+    texts.d_doublets = importer::HandMadeText(manifest, "d_metadoblsem_IdMeta");
   }
   const table_builder::VerbLists* lists = verb_lists ? &*verb_lists : nullptr;
   if (!text.empty()) {

@@ -1,0 +1,261 @@
+#include "zuncorr/option_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/records.h"
+#include "zuncorr/warnings.h"
+#include "zungen/rset.h"
+
+namespace zuncorr {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+using zungen::RSet;
+
+namespace {
+
+constexpr std::string_view kOpciones = "Opcions de configuració";
+
+// Reports the current word with the alternative `alt`, dressed as the word
+// stands in the text (its elided particle, apostrophe and hyphen parts, its
+// letter case).
+bool Informar(std::string_view check, int code, std::string_view mensaje, std::string_view alt) {
+  MarkFinding(check, code);
+  AvisoGeneral(zungl.paltext(0), mensaje, MontarPalAlt(alt));
+  return NO;
+}
+
+// The form of `inf` for the person code `code`, in the letter case of the
+// word as written; "" when the verb has no such form.
+std::string FormaEnCaso(std::string_view inf, std::string_view code) {
+  return PonMayuscula(late.TrDamePersVb(inf, code), VerMayuscula(zungl.paltext(0)));
+}
+
+long Lemma(std::string_view column) { return Column(zungl.rmetabas, column).IntOr(0); }
+
+// The demonstratives, each pair the form optdemostra asks for and the one
+// it does not, by the first.
+struct Demostrativo {
+  std::string_view este;
+  std::string_view aquest;
+};
+constexpr Demostrativo kDemostrativos[] = {
+    {"eixa", "aqueixa"}, {"eixe", "aqueix"},  {"eixes", "aqueixes"}, {"eixos", "aqueixos"},
+    {"esta", "aquesta"}, {"este", "aquest"},  {"estes", "aquestes"}, {"estos", "aquests"},
+};
+static_assert(std::ranges::is_sorted(kDemostrativos, {}, &Demostrativo::este));
+
+// The participle codes of the first model; the second model's carry "$".
+constexpr std::string_view kParticipios[] = {"PART1", "PART2", "PART3", "PART4"};
+constexpr std::string_view kParticipiosAlt[] = {"PART1$", "PART2$", "PART3$", "PART4$"};
+constexpr std::string_view kSubjuntivos[] = {"FIS", "PIS"};
+constexpr std::string_view kSubjuntivosAlt[] = {"FISS", "PISS"};
+static_assert(std::ranges::is_sorted(kSubjuntivos) && std::ranges::is_sorted(kSubjuntivosAlt));
+
+// The auxiliary of the periphrastic past for each person, 1 to 6.
+constexpr std::array<std::string_view, 6> kAuxiliares = {"vaig", "vas", "va", "vam", "vau", "van"};
+
+bool Vacio(const host::Value& v) { return host::Trim(v.TextOr("")).empty(); }
+
+}  // namespace
+
+bool CoPluralAlt() {
+  zungl.funcorract = host::CORR_PLURAL_ALT;
+  const std::string cola = host::LCase(host::Right(Column(zungl.rmetaflex, "Veu").TextOr(""), 3));
+  if (cola == "jos" || cola == "jes") return SI;  // passejos, boscos: never reported
+  const long flex = Column(zungl.rmetaflex, "Flexio").IntOr(host::FLX_NO);
+  int buscada = 0;
+  if (flex == host::FLX_MPLU && zungl.optplu) {
+    buscada = host::FLX_MPLUALT;
+  } else if (flex == host::FLX_MPLUALT && !zungl.optplu) {
+    buscada = host::FLX_MPLU;
+  } else {
+    return SI;
+  }
+  RSet formas(zungl.bd_metaflex_IdMetaFlex);
+  formas.Seek({Column(zungl.rmetaflex, "IdMeta"), buscada});
+  if (formas.noesta) return SI;
+  return Informar("CoPluralAlt", host::CORR_PLURAL_ALT, "Plural alternatiu", formas("Veu").TextOr(""));
+}
+
+bool CoDobleAcc(std::string_view persvb) {
+  zungl.funcorract = host::CORR_DOBLE_ACC;
+  // A conjugated verb form keeps its accent but in its accent variants.
+  const bool conjugado = (Lemma("Part") & host::PART_VERB) == host::PART_VERB &&
+                         host::UCase(host::Left(persvb, static_cast<long>(host::VB_INF.size()))) != host::VB_INF &&
+                         persvb.find('%') == std::string_view::npos;
+  if (conjugado) return SI;
+  const std::string pal = zungl.paltext(0);
+  const std::string minusculas = host::LCase(pal);
+  std::size_t pos = minusculas.find('\xe9');  // é
+  if (pos == std::string::npos) pos = minusculas.find('\xe8');  // è
+  if (pos == std::string::npos) return SI;
+  std::string alt = pal;
+  if (minusculas[pos] == '\xe9' && zungl.optacc) {
+    alt[pos] = '\xe8';
+  } else if (minusculas[pos] == '\xe8' && !zungl.optacc) {
+    alt[pos] = '\xe9';
+  } else {
+    return SI;
+  }
+  return Informar("CoDobleAcc", host::CORR_DOBLE_ACC, "Accentuació no ajustada a les opcions de configuració",
+                  alt);
+}
+
+bool CoDemostratius() {
+  zungl.funcorract = host::CORR_CONFIG;
+  const std::string& pal = zungl.paldic(0);
+  const auto par = std::ranges::find_if(
+      kDemostrativos, [&](const Demostrativo& d) { return d.este == pal || d.aquest == pal; });
+  if (par == std::ranges::end(kDemostrativos)) return SI;
+  const std::string_view buscada = zungl.optdemostra ? par->este : par->aquest;
+  if (buscada == pal) return SI;
+  return Informar("CoDemostratius", host::CORR_CONFIG, kOpciones, buscada);
+}
+
+bool CoToponim() {
+  zungl.funcorract = host::CORR_TOPONIMOS;
+  const long part = Lemma("Part");
+  const bool rechazado = (!zungl.opttop && part == host::PART_TOPOFI) || (zungl.opttop && part == host::PART_TOPHIST);
+  if (!rechazado) return SI;
+  const int buscada = zungl.opttop ? host::PART_TOPOFI : host::PART_TOPHIST;
+  // The place names that translate the same source entry.
+  const long idori = Lemma("IdOri");
+  RSet lemas(zungl.bd_metabas_IdOri);
+  lemas.Seek({idori});
+  while (!lemas.eof && lemas("IdOri").IntOr(-1) == idori && lemas("Part").IntOr(0) != buscada) lemas.MoveNext();
+  if (lemas.eof || lemas("IdOri").IntOr(-1) != idori) return SI;
+  // The name's written form: the first form row of its lemma, whatever its
+  // inflection (Lleida, les Illes Balears).
+  const host::Value id = lemas("IdMeta");
+  RSet formas(zungl.bd_metaflex_IdMetaFlex);
+  formas.Seek({id, 0});
+  if (formas.eof || formas("IdMeta") != id) return SI;
+  const std::string alt(formas("Veu").TextOr(""));
+  if (alt.empty()) return SI;
+  return Informar("CoToponim", host::CORR_TOPONIMOS, "ús de topònims", alt);
+}
+
+bool CoModParticipi(std::string_view inf, std::string_view perspart) {
+  zungl.funcorract = host::CORR_MODEL_PART;
+  std::string code;
+  if (zungl.optpart && host::InList(perspart, kParticipios)) {
+    code = std::string(perspart) + "$";
+  } else if (!zungl.optpart && host::InList(perspart, kParticipiosAlt)) {
+    code = perspart.substr(0, perspart.size() - 1);
+  }
+  if (code.empty()) return SI;
+  const std::string alt = FormaEnCaso(inf, code);
+  if (alt.empty()) return SI;
+  return Informar("CoModParticipi", host::CORR_MODEL_PART, "Model de participi", alt);
+}
+
+bool CoIncoatius(std::string_view inf, std::string_view pers) {
+  zungl.funcorract = host::CORR_CONFIG;
+  std::string code;
+  if (zungl.optincoac && !pers.ends_with('&') && host::Right(zungl.paldic(0), 3) == "eix") {
+    code = std::string(pers) + "&";
+  } else if (!zungl.optincoac && pers.ends_with('&')) {
+    code = pers.substr(0, pers.size() - 1);
+  }
+  if (code.empty()) return SI;
+  // A verb without the other series gives the same form back.
+  const std::string alt = FormaEnCaso(inf, code);
+  if (alt.empty() || host::LCase(alt) == zungl.paldic(0)) return SI;
+  return Informar("CoIncoatius", host::CORR_CONFIG, kOpciones, alt);
+}
+
+bool CoPis(std::string_view inf, std::string_view pers) {
+  zungl.funcorract = host::CORR_CONFIG;
+  std::string code;
+  if (zungl.optpis && pers.size() == 4 && host::InList(host::UCase(pers.substr(0, 3)), kSubjuntivos)) {
+    code = std::string(1, pers.front()) + "ISS" + pers.back();
+  } else if (!zungl.optpis && pers.size() == 5 && host::InList(host::UCase(pers.substr(0, 4)), kSubjuntivosAlt)) {
+    code = std::string(1, pers.front()) + "IS" + pers.back();
+  }
+  if (code.empty()) return SI;
+  const std::string alt = FormaEnCaso(inf, code);
+  if (alt.empty()) return SI;
+  return Informar("CoPis", host::CORR_CONFIG, kOpciones, alt);
+}
+
+bool CoPp(std::string_view inf, std::string_view pers) {
+  zungl.funcorract = host::CORR_REGLAS;
+  zungl.sustfrcorr.clear();
+  const bool infinitivo = host::UCase(pers) == host::VB_INF;
+  const int tl = VerMayuscula(zungl.paltext(0));
+  if (zungl.optpp && !infinitivo && !pers.empty()) {
+    // cantà: va cantar, by the person of the simple past.
+    const char digito = pers.back();
+    if (digito < '1' || digito > '6') return SI;
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = PonMayuscula(std::string(kAuxiliares[digito - '1']) + " " + std::string(inf), tl);
+  } else if (!zungl.optpp && infinitivo) {
+    // va cantar: cantà, in the person of the auxiliary before.
+    const auto aux = std::ranges::find(kAuxiliares, zungl.paldic(-1));
+    if (aux == kAuxiliares.end()) return SI;
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 2;
+    const std::string code = "PPS" + std::to_string(aux - kAuxiliares.begin() + 1);
+    zungl.sustfrcorr = PonMayuscula(late.TrDamePersVb(inf, code), tl);
+  }
+  if (zungl.sustfrcorr.empty()) return SI;
+  MarkFinding("CoPp", host::CORR_REGLAS, 1 - zungl.sustfrnumpals, zungl.sustfrnumpals);
+  AvisoGeneral(late.SustFrErr(), kOpciones, zungl.sustfrcorr);
+  return NO;
+}
+
+void CoOpLexic(std::string_view, std::string_view) {}
+
+bool CoFormalRegistre(std::string_view inf, std::string_view pers) {
+  zungl.funcorract = host::CORR_CONFIG;
+  constexpr std::string_view kMensaje = "Paraula inadequada al registre";
+  // The level of the table: the forms este (n1), then the grave accents
+  // of the central forms (n3), else the acute ones (n2).
+  const std::string_view nivel = zungl.optdemostra ? "n1" : zungl.optacc ? "n3" : "n2";
+  const std::string clave = inf.empty() ? zungl.paldic(0) : std::string(inf);
+  RSet correcciones(zungl.bd_pacorrec_PaClauRegla);
+  correcciones.Seek({clave, std::string(nivel)});
+  if (correcciones.noesta) return SI;
+  const std::string pal = zungl.paltext(0);
+  const int tl = VerMayuscula(pal);
+  // A listed verb is offered in the word's own person.
+  const auto preparada = [&](const host::Value& listada) {
+    std::string text(listada.TextOr(""));
+    if (!inf.empty()) text = late.TrDamePersVb(text, pers);
+    return PonMayuscula(text, tl);
+  };
+  const std::string primera = preparada(correcciones("Alt1"));
+  if (!Vacio(correcciones("Alt2"))) {
+    // A listed verb without the word's person offers nothing: left out.
+    std::size_t ofrecidas = 0;
+    for (const std::string_view column : {"Alt1", "Alt2", "Alt3", "Alt4"}) {
+      const host::Value alt = correcciones(column);
+      if (Vacio(alt)) continue;
+      const std::string lista = column == "Alt1" ? primera : preparada(alt);
+      if (lista.empty()) continue;
+      CoAltDobleteSemantico(lista, "");
+      ++ofrecidas;
+    }
+    if (ofrecidas == 0) return SI;
+    MarkFinding("CoFormalRegistre", host::CORR_CONFIG);
+    // The prompt shows the check's own message, not the last warning's.
+    zungl.lb_mens = kMensaje;
+    late.TrPidePal(primera, pal);
+    return NO;
+  }
+  if (primera.empty() || primera == pal) return SI;
+  return Informar("CoFormalRegistre", host::CORR_CONFIG, kMensaje, primera);
+}
+
+}  // namespace zuncorr
