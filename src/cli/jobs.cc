@@ -154,6 +154,16 @@ struct Sink {
   }
 };
 
+// Runs `piece` of `input` with `run`, the text written back kept in `r`
+// when `render`.
+void RunPiece(PieceRun& run, Document& doc, const Input& input, const Piece& piece, bool render, Result& r) {
+  doc.Load(host::ToCp1252(piece.utf8));
+  run.Run(input, piece, doc);
+  if (!render) return;
+  const host::Text8 back = doc.Render();
+  r.rendered = host::ToUtf8(back.text, back.kept);
+}
+
 // A worker's life: each piece asked for run with the PieceRun it inherited
 // and its result sent, until zun asks it to finish or goes.
 [[noreturn]] void WorkerMain(int fd, std::span<const Input> inputs, PieceRun& run, Sink& sink) {
@@ -175,12 +185,7 @@ struct Sink {
         piece.column = static_cast<long>(m.Number());
         piece.offset = m.Number();
         piece.utf8 = m.Text();
-        doc.Load(host::ToCp1252(piece.utf8));
-        run.Run(inputs[index], piece, doc);
-        if (render) {
-          const host::Text8 back = doc.Render();
-          r.rendered = host::ToUtf8(back.text, back.kept);
-        }
+        RunPiece(run, doc, inputs[index], piece, render, r);
       } else {
         run.Finish();
       }
@@ -241,6 +246,22 @@ class Jobs::Workers {
     m.Text(piece.utf8);
     if (!Send(to->fd, m)) throw host::ScriptError("a job ended before its piece was done");
     to->seqs.push_back(seq);
+  }
+
+  // Runs piece `seq` here, before the first worker is forked, and keeps its
+  // result: every worker then starts with what it left in the caches (the
+  // verb models read in, the pages every search of a table goes through,
+  // the commonest words), instead of each reading them for itself.
+  void RunHere(long seq, std::size_t index, const Piece& piece, bool render) {
+    Result r;
+    try {
+      RunPiece(*run_, doc_, inputs_[index], piece, render, r);
+    } catch (const std::exception& e) {
+      r.failed = true;
+      r.failure = e.what();
+    }
+    sink_.TakeInto(r);
+    results_.emplace(seq, std::move(r));
   }
 
   // Waits for the results of busy workers and keeps them under their
@@ -331,6 +352,7 @@ class Jobs::Workers {
   int jobs_;
   Sink sink_;
   std::unique_ptr<PieceRun> run_;  // zun's, copied into each worker as it is forked
+  Document doc_;
   std::vector<Worker> workers_;
   std::map<long, Result> results_;
 };
@@ -358,6 +380,11 @@ Jobs::Jobs(std::span<const Input> inputs, int jobs, const RunOutputs& to, const 
 
 Jobs::~Jobs() = default;
 
+// The longest first piece that zun runs itself before forking the workers:
+// a few hundred words, enough to warm what every piece reads, and too few to
+// keep the workers waiting long.
+constexpr std::size_t kWarmingBytes = 2048;
+
 void Jobs::Run(const Input& input, const Piece& piece, bool render, const Done& done) {
   if (here_) {
     Here(input, piece, render, done);
@@ -370,7 +397,12 @@ void Jobs::Run(const Input& input, const Piece& piece, bool render, const Done& 
   if (!workers_) {  // a second piece: the run goes to the workers
     workers_ = std::make_unique<Workers>(inputs_, jobs_, make_);
     const Held first = *std::exchange(held_, std::nullopt);
-    Give(*first.input, first.piece, first.render, done);
+    if (first.piece.utf8.size() <= kWarmingBytes) {
+      workers_->RunHere(given_++, static_cast<std::size_t>(first.input - inputs_.data()), first.piece, first.render);
+      WriteReady(done);
+    } else {
+      Give(*first.input, first.piece, first.render, done);
+    }
   }
   Give(input, piece, render, done);
 }

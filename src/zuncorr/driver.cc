@@ -164,25 +164,25 @@ void MostrarAvisoGuardado() { zungen::PostAviso(SI, "", "", "", "", 0, 0); }
 
 bool GateLocuciones(const CheckState&) { return zungl.ctvnivel == host::CTV_QUALITAT; }
 
-bool GatePluralAlt(const CheckState&) {
+bool PluralAltWord() {
   const long flex = Column(zungl.rmetaflex, "Flexio").IntOr(host::FLX_NO);
-  return (flex == host::FLX_MPLU || flex == host::FLX_MPLUALT) && zungl.optopconfig;
+  return flex == host::FLX_MPLU || flex == host::FLX_MPLUALT;
 }
+bool GatePluralAlt(const CheckState&) { return PluralAltWord() && zungl.optopconfig; }
 
-bool GateDobleAcc(const CheckState&) {
-  return IsTrue(Column(zungl.rmetabas, "DobleAcc")) && zungl.optopconfig;
-}
+bool DobleAccWord() { return IsTrue(Column(zungl.rmetabas, "DobleAcc")); }
+bool GateDobleAcc(const CheckState&) { return DobleAccWord() && zungl.optopconfig; }
 
-bool GateModParticipi(const CheckState& w) {
+bool ModParticipiWord(const CheckState& w) {
   const bool verbo = (Lemma("Part") & 255) == host::PART_VERB;
   const bool grupo8 = (Lemma("TipoVb") & host::VB_GR8_MASK) / host::VB_GR8 == host::VB_OP1;
   const bool participio = Prefijo(w.person, static_cast<long>(host::VB_PRT.size())) == host::VB_PRT;
-  return verbo && grupo8 && participio && zungl.optopconfig;
+  return verbo && grupo8 && participio;
 }
+bool GateModParticipi(const CheckState& w) { return ModParticipiWord(w) && zungl.optopconfig; }
 
-bool GateDemostratius(const CheckState&) {
-  return InList(zungl.paldic(0), kDemostratius) && zungl.optopconfig;
-}
+bool DemostratiusWord() { return InList(zungl.paldic(0), kDemostratius); }
+bool GateDemostratius(const CheckState&) { return DemostratiusWord() && zungl.optopconfig; }
 
 bool GateIncoatius(const CheckState& w) {
   return InList(Prefijo(w.person, 4), kPersonasIncoativas) && !InList(zungl.paldic(0), kNoIncoativos) &&
@@ -202,9 +202,8 @@ bool GatePp(const CheckState& w) {
 
 bool GateReglesDesact(const CheckState&) { return zungl.exereglesdesact && zungl.optopconfig; }
 
-bool GateToponim(const CheckState&) {
-  return zungl.exereglesdesact && (Lemma("Part") & 255) == host::PART_TOP && zungl.optopconfig;
-}
+bool ToponimWord() { return (Lemma("Part") & 255) == host::PART_TOP; }
+bool GateToponim(const CheckState&) { return zungl.exereglesdesact && ToponimWord() && zungl.optopconfig; }
 
 bool GateSepSilabica(const CheckState&) { return zungl.infcomplact.sepsil == host::SI; }
 

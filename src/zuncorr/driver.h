@@ -126,6 +126,20 @@ struct Check {
 // it at a table of their own.
 extern std::span<const Check> corr1_checks;
 
+// --- The words the option checks look at, whatever the switches ---
+// A masculine plural form (rmetaflex's Flexio FLX_MPLU or FLX_MPLUALT).
+bool PluralAltWord();
+// A lemma marked DobleAcc.
+bool DobleAccWord();
+// A participle (person code beginning VB_PRT) of a verb lemma whose group-8
+// field is VB_OP1.
+bool ModParticipiWord(const CheckState& w);
+// One of the sixteen demonstrative dictionary forms (este, aquest, eixe,
+// aqueix and their inflections).
+bool DemostratiusWord();
+// A place name (PART_TOP).
+bool ToponimWord();
+
 // --- Gates: when a check runs ---
 // Fixed phrases: only at the quality level (ctvnivel is CTV_QUALITAT).
 bool GateLocuciones(const CheckState& w);

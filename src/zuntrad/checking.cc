@@ -16,6 +16,7 @@
 #include "zuncorr/driver.h"
 #include "zuncorr/hyphens.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/option_checks.h"
 #include "zuncorr/pronoun_check.h"
 #include "zuncorr/records.h"
 #include "zuncorr/recognition.h"
@@ -103,6 +104,15 @@ bool GateConcord(const CheckState&) {
   return zuncorr::IsTrue(zuncorr::Column(lemma, "ComprCon"));
 }
 
+// The option checks run on the words they look at without the option
+// checks' switch (optopconfig), the place names also without exereglesdesact:
+// each still tests its own option.
+bool GatePluralAlt(const CheckState&) { return zuncorr::PluralAltWord(); }
+bool GateDobleAcc(const CheckState&) { return zuncorr::DobleAccWord(); }
+bool GateModParticipi(const CheckState& w) { return zuncorr::ModParticipiWord(w); }
+bool GateDemostratius(const CheckState&) { return zuncorr::DemostratiusWord(); }
+bool GateToponim(const CheckState&) { return zuncorr::ToponimWord(); }
+
 // The checks of one word, in order; see checking.h.
 // Capitals in translation: with optma alone.
 bool GateCapitals(const CheckState&) { return zungl.optma; }
@@ -111,6 +121,12 @@ constexpr Check kChecks[] = {
     {"CoGuion", Stage::kFirst, nullptr, [](CheckState&) { return zuncorr::CoGuion(); }},
     {"CoPalReconocida", Stage::kFirst, nullptr, Recognise},
     {"CoRe", Stage::kRecognised, nullptr, [](CheckState& w) { return zuncorr::CoRe(w.infinitive, w.person); }},
+    {"CoPluralAlt", Stage::kRecognised, GatePluralAlt, [](CheckState&) { return zuncorr::CoPluralAlt(); }},
+    {"CoDobleAcc", Stage::kRecognised, GateDobleAcc, [](CheckState& w) { return zuncorr::CoDobleAcc(w.person); }},
+    {"CoModParticipi", Stage::kRecognised, GateModParticipi,
+     [](CheckState& w) { return zuncorr::CoModParticipi(w.infinitive, w.person); }},
+    {"CoDemostratius", Stage::kRecognised, GateDemostratius, [](CheckState&) { return zuncorr::CoDemostratius(); }},
+    {"CoToponim", Stage::kRecognised, GateToponim, [](CheckState&) { return zuncorr::CoToponim(); }},
     {"CoPronoms", Stage::kPronouns, nullptr, Pronouns},
     {"CoApostrofe", Stage::kLastRecognised, zuncorr::GateSinPronombre,
      [](CheckState&) { return zuncorr::CoApostrofe(); }},

@@ -14,8 +14,9 @@
 //     recognition (the dictionary, then the verb forms; no "unrecognised
 //       word" warning is given and no kept warning shown)
 //     recognised words: the syntax rules (CoRe, at every level) and the
-//       option checks (none is built yet: CoPluralAlt, CoDobleAcc,
-//       CoModParticipi, CoDemostratius, CoToponim)
+//       option checks (CoPluralAlt, CoDobleAcc, CoModParticipi,
+//       CoDemostratius, CoToponim: without the option checks' switch, each
+//       by its own option)
 //     the weak pronouns (not for words of the user's dictionaries)
 //     recognised words: the apostrophe by the lexicon (by the first letter
 //       after a pronoun form), the contraction, the capitals with optma

@@ -21,6 +21,74 @@ namespace zuntradi {
 // is not read; the second reading is always "", so a single form results.
 std::pair<std::string, std::string> TriReLos(std::string_view palpro, std::string_view palpro2);
 
+// The preposition "a" at the cursor (the source words after it still
+// Catalan, the words before Spanish already):
+// - after a number, the feminine ordinal ending: "ª" (TriReAbrNum), unless
+//   a number follows, which makes it the preposition of a range (de 2 a 5);
+// - "en" after a verb marked "a1" (also with an adverb between: tardó en
+//   venir), before a verb after a word marked "a2" (el primero en llegar),
+//   and before a noun of place or a place name, also after a determiner,
+//   where "a" follows a verb not marked "vpa" or opens the text or a clause
+//   (treballa a la fàbrica: trabaja en la fábrica; va a Girona: va a Girona);
+// - "a el" before a masculine singular word: one word "al".
+// Each in the letter case of "a"; SI then, otherwise NO and nothing changed.
+bool TriReA();
+// The ordinal ending at the cursor after a number (1 r, 2 n, 4 t, 5 è, 5 é:
+// "º"; 1 a: "ª"); SI then.  NO, and nothing changed, after any other word
+// and for "a" before a number.
+bool TriReAbrNum();
+
+// The article or pronoun "el" at the cursor: "el" before an infinitive or a
+// masculine participle, "la" before a feminine one; before a finite verb
+// "le" or "lo" by the verb's group-1 option (the verb after the auxiliary of
+// the periphrastic past: el va veure: lo vio); otherwise the article of the
+// noun's gender, the noun next or among the three words after it.  Always
+// SI.
+bool TriReEl();
+// The article or pronoun "els" at the cursor: "les" before a verb followed
+// by a noun within four words (past determiners, adverbs and verbs: els
+// dono pa: les doy pan), otherwise "los".  Always SI.
+bool TriReEls();
+
+// "al" or "als" at the cursor where something is (after a verb not marked
+// "vpa", also with an adverb between, or opening the text or a clause),
+// before a noun of place or a place name: "en" and the article of that
+// noun's gender and number (viu al Japó: vive en el Japón), in the letter
+// case of "al", the cursor on the article.  SI then; NO otherwise.
+bool TriReAl();
+// "de" at the cursor: dropped after a verb marked "de1" before an infinitive
+// (decidió marchar), the cursor back on the verb; "de el" before a
+// masculine singular word: one word "del".  SI then; NO otherwise.
+bool TriReDe();
+// "des de": one word "desde" in the letter case of "des"; "des d'ahir":
+// "desde" and the word without its "d'".  SI then; NO otherwise.
+bool TriReDes();
+
+// "que" at the cursor: "a que" after a verb marked "a3", "de que" after one
+// marked "de3" (also with an adverb between), "a que" after any verb before
+// a subjunctive.  SI then; NO otherwise.
+bool TriReQue();
+// "perquè" at the cursor: "para que" when the first verb among the eight
+// words after it is a subjunctive or an imperative, "porque" for any other
+// verb or a comma, semicolon or full stop before one.  SI then; NO when
+// neither comes.
+bool TriRePerque();
+// "per" before an infinitive: "para", in the central variety.  SI then.
+bool TriRePer();
+
+// The word "en" at the cursor: kept before a noun, an adjective, a gerund,
+// a participle or any word that is no verb form; "al" before an infinitive;
+// before any other verb form the weak pronoun, removed, and when the verb is
+// followed by an article and a noun the verb is translated and the article
+// becomes "su" or "sus" (en té la clau: tiene su llave).  Always SI.
+bool TriReEn();
+
+// "qual" or "quals" at the cursor: the possessive relative after a noun
+// with its article (el hombre la hija del qual: el hombre cuya hija), the
+// relative "que" after por, en, a and al (por la qual cosa: por lo que).
+// SI then; NO, and nothing changed, otherwise.
+bool TriReQual();
+
 // The pronoun "hi" at the cursor, which Spanish does without: it is removed;
 // before "ha" that word becomes "hay", in the letter case of "hi", and
 // stays current (Hi ha: Hay); otherwise the cursor steps back onto the word

@@ -29,7 +29,7 @@ struct Construction {
   std::string_view word;    // its dictionary form (Spanish before, Catalan after)
   std::string_view verb;    // the Spanish infinitive
   std::string_view second;  // the word written after the verb
-  bool second_in_case;      // the second word takes caldre's letter case
+  bool second_in_case;      // the second word is in capitals after caldre in capitals
 };
 constexpr Construction kConstructions[] = {
     {-1, "no", "hacer", "falta", true},        // no cal: no hace falta
@@ -37,7 +37,11 @@ constexpr Construction kConstructions[] = {
     {-1, "si", "ser", "preciso", false},       // si cal: si es preciso
     {-1, "cuando", "ser", "preciso", false},   // quan cal: cuando es preciso
 };
-constexpr Construction kOtherwise = {0, "", "haber", "que", false};  // caldrà anar: habrá que anar
+// Before a verb form, haber que (caldrà anar: habrá que anar); before
+// anything else, what is needed (cal un fitxer: hace falta un fichero;
+// caldran tres passos: harán falta tres pasos).
+constexpr Construction kBeforeVerb = {0, "", "haber", "que", false};
+constexpr Construction kNeed = {0, "", "hacer", "falta", true};
 
 constexpr std::string_view kCal = "cal";
 constexpr std::string_view kHay = "hay";
@@ -54,8 +58,9 @@ bool IsCatalanVerb(std::string_view word) {
 void Write(std::string_view verb, std::string_view second, bool second_in_case) {
   const int tl = zungl.infcomplact.tipoletra;
   zungen::ModificaPalabra(zuncorr::PonMayuscula(verb, tl), host::MODO_MODIFICAR);
-  zungen::ModificaPalabra(second_in_case ? zuncorr::PonMayuscula(second, tl) : std::string(second),
-                          host::MODO_INSERTAR);
+  // A first capital stays on the verb (Cal un fitxer: Hace falta un fichero).
+  const bool capitals = second_in_case && tl == host::TL_TODOMAYUS;
+  zungen::ModificaPalabra(capitals ? host::UCase(second) : std::string(second), host::MODO_INSERTAR);
   zungen::DamePalabra(1);
 }
 
@@ -110,7 +115,7 @@ bool TriReCaldre(std::string_view persona) {
       return SI;
     }
   }
-  return Conjugated(kOtherwise, persona);
+  return Conjugated(IsCatalanVerb(zungl.paldic(1)) ? kBeforeVerb : kNeed, persona);
 }
 
 }  // namespace zuntradi

@@ -1,12 +1,20 @@
 // Rules on el, els and the enclitic -los: Catalan writes the article and
 // the object pronouns alike, Spanish tells them apart (el / le, lo; los /
 // les).
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_types.h"
+#include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 
 namespace zuntradi {
@@ -28,7 +36,100 @@ bool PassedOver(int word_class, const std::string& word) {
 
 bool IsNoun(int word_class) { return word_class == host::PART_SUBS || word_class == host::PART_SUBSADJ; }
 
+using host::SI;
+using host::zungl;
+
+// The forms of the auxiliary of the periphrastic past: after "el" + one of
+// them the verb that follows decides (el va veure: lo vio).
+constexpr std::string_view kAuxiliaries[] = {"va", "vaig", "vam", "van", "vas", "vau", "vàrem", "vàreu"};
+static_assert(std::ranges::is_sorted(kAuxiliaries));
+
+// A word the dictionary holds in a class other than the verb's is no verb
+// here; a word it does not hold may be one.
+bool MayBeVerb(std::string_view pal) {
+  const int part = CatalanClass(pal);
+  return part == 0 || (part & 255) == host::PART_VERB;
+}
+
+// A finite form (no gerund) whose verb takes the object pronoun `option` of
+// group 1 (VB_OP1: le, VB_OP0: lo).
+bool TakesPronoun(std::string_view verb, int option) {
+  return zuntrad::TrVerTipoVbCas(verb, 0, "", "", "GER", host::NO, host::VB_GR1_MASK, host::VB_GR1 * option,
+                                 host::TIPOVB_NORMAL);
+}
+
+// The article agreeing with a noun's inflection.
+std::string_view ArticleOf(int flexio) { return flexio == host::FLX_FSIN ? "la" : "el"; }
+
+// The choice between the article and the object pronoun for "el" at the
+// cursor.
+std::string_view ElReading() {
+  const std::string& next = zungl.paldic(1);
+  const bool may_be_verb = MayBeVerb(next);
+  if (may_be_verb) {
+    const VerbReading verb = CatalanVerb(next);
+    if (verb.verb) {
+      if (verb.persona == "INF" || verb.persona == "PART1") return "el";  // el cantar, el fet
+      if (verb.persona == "PART2") return "la";
+    }
+  }
+  const std::string& target =
+      std::ranges::binary_search(kAuxiliaries, std::string_view(next)) ? zungl.paldic(2) : next;
+  if (may_be_verb && TakesPronoun(target, host::VB_OP1)) return "le";
+  if (may_be_verb && TakesPronoun(target, host::VB_OP0)) return "lo";
+  const zuntrad::PartFlexio word = zuntrad::TrPart(target, 0);
+  if (IsNoun(word.part & 255)) return ArticleOf(word.flexio);
+  // A word the dictionary lacks is most likely the noun: the article stays
+  // as Catalan wrote it (el PNG, el desxifratge).
+  if (word.part == 0) return "el";
+  // Past the words between the article and its noun (el primer dia), within
+  // the clause.
+  for (long k = 2; k <= 4; ++k) {
+    const std::string ahead_word = zungen::Palabra(k);
+    if (IsStop(ahead_word)) break;
+    const zuntrad::PartFlexio ahead = zuntrad::TrPart(host::LCase(ahead_word), 0);
+    if ((ahead.part & 255) == host::PART_SUBS) return ArticleOf(ahead.flexio);
+  }
+  return ArticleOf(word.flexio);
+}
+
+// Writes the Spanish form over the word at the cursor, in its letter case,
+// and reloads the window on it.
+void Write(std::string_view form) {
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
 }  // namespace
+
+bool TriReEl() {
+  const std::string_view choice = ElReading();
+  if (choice != "el") Write(choice);
+  return SI;
+}
+
+bool TriReEls() {
+  std::string_view choice = "los";
+  // Before a verb, a noun after it makes "els" the indirect object (els
+  // dono pa: les doy pan), within four words past determiners, adverbs and
+  // verbs.  A word the dictionary holds as no verb is none (els formats
+  // nous: los formatos nuevos, not the participle of formar).
+  if (MayBeVerb(zungl.paldic(1)) && CatalanVerb(zungl.paldic(1)).verb) {
+    for (long k = 2; k <= 5; ++k) {
+      const std::string word = zungen::Palabra(k);
+      if (IsStop(word)) break;
+      const int word_class = zuntrad::TrPart(word, 0).part & 255;
+      if (IsNoun(word_class)) {
+        choice = "les";
+        break;
+      }
+      if (!PassedOver(word_class, word) && !CatalanVerb(word).verb) break;
+    }
+  }
+  Write(choice);
+  return SI;
+}
 
 std::pair<std::string, std::string> TriReLos(std::string_view /*palpro*/, std::string_view /*palpro2*/) {
   for (long k = 1; k <= 3; ++k) {

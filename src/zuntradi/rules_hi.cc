@@ -8,6 +8,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
+#include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 
 namespace zuntradi {
@@ -29,11 +30,7 @@ bool TriReHi() {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(kHay, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
-  // The capital that began a sentence with hi goes to the word that now
-  // begins it (Hi anem: Vamos).
-  const std::string next = zungen::Palabra(0);
-  if (!next.empty() && tipoletra == host::TL_PRIMERAMAYUS && zuncorr::VerMayuscula(next) == host::TL_TODOMINUS)
-    zungen::ModificaPalabra(zuncorr::PonMayuscula(next, host::TL_PRIMERAMAYUS), host::MODO_MODIFICAR);
+  PassCapitalOn(tipoletra);
   if (!zungen::DamePalabra(-1)) {
     // hi began the text: the cursor stands before the first word, so that
     // the next step reaches the word that followed hi.

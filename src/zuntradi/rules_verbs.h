@@ -31,8 +31,9 @@ namespace zuntradi {
 // "falta" (no cal: no hace falta); before "que" the form of ser and
 // "necesario"; after "si" or "cuando" the form of ser and "preciso"; cal
 // before a verb form "hay que"; "cal o no (cal)" before a verb "hay que",
-// the verb and "o no"; otherwise the form of haber and "que" (caldrà anar:
-// habrá que anar).  The cursor ends on the word written after the verb
+// the verb and "o no"; otherwise before a verb form the form of haber and
+// "que" (caldrà anar: habrá que anar), before anything else the form of
+// hacer and "falta" (cal un fitxer: hace falta un fichero).  The cursor ends on the word written after the verb
 // ("que" in the "o no" case), so that the Catalan words after it are
 // translated next.  SI; NO, and nothing changed, where Spanish has no form
 // of the verb for the person.

@@ -112,15 +112,16 @@ TEST_F(JobsTest, OneJobAndFourWriteTheSameBytesColdAndWarm) {
 }
 
 // Pieces of uneven lengths, more than the workers hold at once: a long
-// piece first keeps one worker busy while the others send back many short
-// ones, which must still be written after it, in the order of the input,
-// with their findings' lines and columns, whatever the number of jobs.
+// piece first (too long for zun to run it itself before the workers start)
+// keeps one worker busy while the others send back many short ones, which
+// must still be written after it, in the order of the input, with their
+// findings' lines and columns, whatever the number of jobs.
 TEST_F(JobsTest, UnevenPiecesComeBackInOrderWhateverTheJobs) {
-  // The text's first paragraph six times over as one piece, then the text
-  // five times.
+  // The text's first paragraph sixty times over as one piece (some
+  // thousands of bytes), then the text five times.
   const auto uneven = [](const std::string& text) {
     std::string out;
-    for (int i = 0; i < 6; ++i) out += text.substr(0, text.find("\n\n")) + "\n";
+    for (int i = 0; i < 60; ++i) out += text.substr(0, text.find("\n\n")) + "\n";
     out += "\n";
     for (int i = 0; i < 5; ++i) out += text + "\n";
     return out;

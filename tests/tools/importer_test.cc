@@ -615,6 +615,46 @@ TEST(ImportFoldedVerbsTest, HayIsASecondFormOfHaber) {
   EXPECT_EQ(1u, folded->second.count);
 }
 
+// A Catalan verb whose Spanish translation is a phrase that a verb rule of
+// the first pass writes (caldre: hacer falta ...) is an entry of the
+// Catalan-to-Spanish set, translated by the phrase's verb; any other verb
+// translated by a phrase is left out.
+TEST(ImportRuleVerbsTest, ARuleVerbTranslatedByAPhraseIsAnEntry) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"hacer", "hacer<vblex><inf>"}, {"hace", "hacer<vblex><pri><p3><sg>"},
+                         {"poner", "poner<vblex><inf>"}, {"echar", "echar<vblex><inf>"}});
+  d.es_generator = AttOf({{"hacer<vblex><inf>", "hacer"}, {"hacer<vblex><pri><p3><sg>", "hace"},
+                          {"poner<vblex><inf>", "poner"}, {"echar<vblex><inf>", "echar"}});
+  d.ca_analyser = AttOf({{"caldre", "caldre<vbmod><inf>"}, {"cal", "caldre<vbmod><pri><p3><sg>"},
+                         {"engegar", "engegar<vblex><inf>"}, {"enyorar", "enyorar<vblex><inf>"}});
+  d.ca_generator = AttOf({{"caldre<vbmod><inf>", "caldre"}, {"caldre<vbmod><pri><p3><sg>", "cal"},
+                          {"engegar<vblex><inf>", "engegar"}, {"enyorar<vblex><inf>", "enyorar"}});
+  d.ca_es_bilingual = AttOf({{"caldre<vbmod>", "hacer# falta<vbmod>"},
+                             {"engegar<vblex>", "poner# en marcha<vblex>"},
+                             {"enyorar<vblex>", "echar# de menos<vblex>"}});
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
+  std::map<std::string, long> source;  // Catalan form -> its entry
+  std::set<long> translated;           // entries with a Spanish verb lemma
+  for (const TableRows& r : rows) {
+    table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
+      const Row row = zungen::ParseRecordText(line);
+      if (r.name == "i_oriflex") source[std::string(row.At("VeuOri").TextOr())] = row.At("IdOri").IntOr();
+      if (r.name == "i_metabas" && (row.At("Part").IntOr() & 255) == host::PART_VERB)
+        translated.insert(row.At("IdOri").IntOr());
+    });
+  }
+  const struct {
+    std::string_view verb;
+    bool entry;
+  } kCases[] = {{"caldre", true}, {"engegar", true}, {"enyorar", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.verb);
+    const auto it = source.find(std::string(c.verb));
+    EXPECT_EQ(c.entry, it != source.end() && translated.contains(it->second));
+  }
+}
+
 // The hand-made verb lists set `TipoVb` of the lemma rows of both sets.
 TEST(ImportVerbGroupsTest, TheVerbListsSetTheVerbGroups) {
   table_builder::VerbLists lists;

@@ -137,6 +137,27 @@ TEST_F(CheckingTest, CapitalsWithOptma) {
   EXPECT_EQ("El mercat . La casa", host_.Render());
 }
 
+// The option checks run by their own options, whatever the master switch
+// of the option checks says.
+TEST_F(CheckingTest, OptionChecksByTheirOwnOptions) {
+  const struct {
+    bool optdemostra, optopconfig;
+    std::string_view want;
+  } kCases[] = {
+      {true, false, "este mercat"},
+      {true, true, "este mercat"},
+      {false, false, "aquest mercat"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.optdemostra) + std::to_string(c.optopconfig));
+    zungl.optdemostra = c.optdemostra;
+    zungl.optopconfig = c.optopconfig;
+    Load("aquest mercat");
+    EXPECT_EQ(c.want == "aquest mercat" ? 0 : 1, WalkToTheEnd());
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
 TEST_F(CheckingTest, OneCallStopsAtTheFindingAndTheNextRunsToTheEnd) {
   Load("el mercat i la escola nova");
   EXPECT_EQ(std::optional<bool>(SI), TrCorr2(host::CTV_ACTIVAR));

@@ -16,10 +16,10 @@ namespace {
 
 using testing_host::BuiltSet;
 
-table_builder::WordClassList ShippedList() {
-  return table_builder::ReadVerbLists(table_builder::ReadManifest(std::string(ZUN_HAND_MADE_DATA) + "/manifest.txt"))
-      .classes_ca;
+table_builder::VerbLists ShippedLists() {
+  return table_builder::ReadVerbLists(table_builder::ReadManifest(std::string(ZUN_HAND_MADE_DATA) + "/manifest.txt"));
 }
+table_builder::WordClassList ShippedList() { return ShippedLists().classes_ca; }
 
 TEST(ShippedWordClassesTest, TheListHoldsNounsOfPlace) {
   const table_builder::WordClassList list = ShippedList();
@@ -39,6 +39,21 @@ TEST(ShippedWordClassesTest, TheImportedSetReadsEveryListedClass) {
     EXPECT_EQ(part, TrPartVal(word, 0).part);
     // As a noun after an article, the class the rule for "en" asks for.
     EXPECT_EQ(host::PART_SUBSPREPA, TrPartValSubsAdj(word, "la", ".", 0).part);
+  }
+}
+
+// The Spanish list: the Spanish lemmas of the Catalan-to-Spanish set, read
+// on the target side of that direction.
+TEST(ShippedWordClassesTest, TheImportedSetReadsEveryListedSpanishClass) {
+  const table_builder::WordClassList list = ShippedLists().classes_es;
+  ASSERT_FALSE(list.words.empty());
+  const std::string folder = ZUN_IMPORTED_DATA;
+  if (!BuiltSet::Exists(folder)) GTEST_SKIP() << "no imported dictionaries in " << folder;
+  BuiltSet set(folder, host::zungl.dtrvalcas);
+  for (const auto& [word, part] : list.words) {
+    SCOPED_TRACE(word);
+    EXPECT_EQ(host::PART_SUBSPREPA, part);
+    EXPECT_EQ(part, TrPartVal(word, 0).part);
   }
 }
 

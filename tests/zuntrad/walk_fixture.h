@@ -7,7 +7,8 @@ namespace zuntrad {
 
 // Catalan words, as a translation writes them: nouns marked for the
 // agreement check (escola and home elide their article, casa does not),
-// adjectives, articles, a contraction, prepositions and a conjunction.
+// adjectives, articles, a contraction, prepositions, a conjunction and two
+// demonstratives.
 inline constexpr std::string_view kWalkMetaBas = R"(
 {'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1, 'ApostrofLa': 0, 'ApostrofDe': 1}
 {'IdMeta': 2, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1, 'ApostrofLa': 1, 'ApostrofDe': 1}
@@ -20,6 +21,8 @@ inline constexpr std::string_view kWalkMetaBas = R"(
 {'IdMeta': 9, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 10, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 11, 'IdOri': 0, 'Part': PART_CONTR}
+{'IdMeta': 12, 'IdOri': 0, 'Part': PART_DET}
+{'IdMeta': 13, 'IdOri': 0, 'Part': PART_DET}
 )";
 inline constexpr std::string_view kWalkMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
@@ -45,6 +48,8 @@ inline constexpr std::string_view kWalkMetaFlex = R"(
 {'IdMeta': 9, 'Flexio': 0, 'Veu': 'a'}
 {'IdMeta': 10, 'Flexio': 0, 'Veu': 'de'}
 {'IdMeta': 11, 'Flexio': FLX_MSIN, 'Veu': 'al'}
+{'IdMeta': 12, 'Flexio': FLX_MSIN, 'Veu': 'aquest'}
+{'IdMeta': 13, 'Flexio': FLX_MSIN, 'Veu': 'este'}
 )";
 
 }  // namespace zuntrad

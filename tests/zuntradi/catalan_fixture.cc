@@ -99,6 +99,7 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 6, 'Persona': 'GER', 'Termin': 'iendo'}
 {'Model': 8, 'Persona': 'INF', 'Termin': 'ser'}
 {'Model': 8, 'Persona': 'PRI3', 'Termin': 'es'}
+{'Model': 8, 'Persona': 'PPS3', 'Termin': 'fue'}
 {'Model': 9, 'Persona': 'INF', 'Termin': 'ener'}
 {'Model': 9, 'Persona': 'PRI3', 'Termin': 'iene'}
 {'Model': 10, 'Persona': 'INF', 'Termin': 'oner'}
@@ -143,6 +144,17 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 133, 'Flexio': 0, 'VeuOri': 'recordar'}
 {'IdOri': 134, 'Flexio': 0, 'VeuOri': 'engegar'}
 {'IdOri': 135, 'Flexio': 0, 'VeuOri': 'picar'}
+{'IdOri': 150, 'Flexio': 0, 'VeuOri': 'tardar'}
+{'IdOri': 151, 'Flexio': 0, 'VeuOri': 'arribar'}
+{'IdOri': 152, 'Flexio': 0, 'VeuOri': 'intentar'}
+{'IdOri': 153, 'Flexio': 0, 'VeuOri': 'tractar'}
+{'IdOri': 154, 'Flexio': FLX_FSIN, 'VeuOri': 'escola'}
+{'IdOri': 154, 'Flexio': FLX_FPLU, 'VeuOri': 'escoles'}
+{'IdOri': 155, 'Flexio': FLX_MSIN, 'VeuOri': 'mercat'}
+{'IdOri': 155, 'Flexio': FLX_MPLUALT, 'VeuOri': 'mercats'}
+{'IdOri': 156, 'Flexio': 0, 'VeuOri': 'Girona'}
+{'IdOri': 157, 'Flexio': FLX_MSIN, 'VeuOri': 'Japó'}
+{'IdOri': 158, 'Flexio': 0, 'VeuOri': 'ahir'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -191,6 +203,15 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 61, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 62, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 10}
 {'IdMeta': 63, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 6}
+{'IdMeta': 70, 'IdOri': 150, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 71, 'IdOri': 151, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 72, 'IdOri': 152, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 73, 'IdOri': 153, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
+{'IdMeta': 74, 'IdOri': 154, 'Part': PART_SUBSPREPA}
+{'IdMeta': 75, 'IdOri': 155, 'Part': PART_SUBSPREPA}
+{'IdMeta': 76, 'IdOri': 156, 'Part': PART_TOPOFI}
+{'IdMeta': 77, 'IdOri': 157, 'Part': PART_TOP}
+{'IdMeta': 78, 'IdOri': 158, 'Part': PART_ADV}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -255,6 +276,17 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 61, 'Flexio': 0, 'Veu': 'acordar'}
 {'IdMeta': 62, 'Flexio': 0, 'Veu': 'poner'}
 {'IdMeta': 63, 'Flexio': 0, 'Veu': 'aplaudir'}
+{'IdMeta': 70, 'Flexio': 0, 'Veu': 'tardar'}
+{'IdMeta': 71, 'Flexio': 0, 'Veu': 'llegar'}
+{'IdMeta': 72, 'Flexio': 0, 'Veu': 'intentar'}
+{'IdMeta': 73, 'Flexio': 0, 'Veu': 'tratar'}
+{'IdMeta': 74, 'Flexio': FLX_FSIN, 'Veu': 'escuela'}
+{'IdMeta': 74, 'Flexio': FLX_FPLU, 'Veu': 'escuelas'}
+{'IdMeta': 75, 'Flexio': FLX_MSIN, 'Veu': 'mercado'}
+{'IdMeta': 75, 'Flexio': FLX_MPLUALT, 'Veu': 'mercados'}
+{'IdMeta': 76, 'Flexio': 0, 'Veu': 'Girona'}
+{'IdMeta': 77, 'Flexio': FLX_MSIN, 'Veu': 'Japón'}
+{'IdMeta': 78, 'Flexio': 0, 'Veu': 'ayer'}
 )";
 
 constexpr std::string_view kPron = R"(
@@ -288,6 +320,15 @@ constexpr std::string_view kPersonalTrad = R"(
 )";
 constexpr std::string_view kTemporalTrad = "{'VeuOri': 'finde', 'VeuMeta': 'fin de semana'}\n";
 
+constexpr std::string_view kRegles = R"(
+{'PaClau': 'ayudar', 'Regla': 'a3'}
+{'PaClau': 'intentar', 'Regla': 'de1'}
+{'PaClau': 'llegar', 'Regla': 'vpa'}
+{'PaClau': 'rápido', 'Regla': 'a2'}
+{'PaClau': 'tardar', 'Regla': 'a1'}
+{'PaClau': 'tratar', 'Regla': 'de3'}
+)";
+
 }  // namespace
 
 CatalanDictionary::CatalanDictionary()
@@ -297,6 +338,7 @@ CatalanDictionary::CatalanDictionary()
                {"i_metabas_IdMeta", kMetaBas},
                {"i_metaflex_IdMetaFlex", kMetaFlex},
                {"i_pron_VeuPos", kPron},
+               {"i_regles_PaClauRegla", kRegles},
                {"i_pronerr_VeuPos", kPronErr},
                {"i_frfetes_IdOri", kFrFetes},
                {"p_personaltradi_VeuOri", kPersonalTrad},
@@ -346,6 +388,12 @@ std::string CatalanTest::Run(std::string_view text) {
   Load(text);
   zuntrad::Trad();
   return host_.Render();
+}
+
+std::pair<bool, std::string> CatalanTest::Apply(bool (*rule)(), std::string_view text) {
+  Load(text);
+  const bool handled = rule();
+  return {handled, host_.Render(true)};
 }
 
 }  // namespace zuntradi::testing

@@ -21,7 +21,7 @@
 //   Spanish 4 ver   INF er  PRI3 e  PART1 isto
 //   Spanish 5 deber INF er  PRI1 o  PRI3 e  PIS1 iera (also hacer); haber also FS3 abrá
 //   Spanish 6 -ir   INF ir  PRI3 e  GER iendo (aplaudir)
-//   Spanish 8 ser   INF ser  PRI3 es;  9 tener  INF ener  PRI3 iene;
+//   Spanish 8 ser   INF ser  PRI3 es  PPS3 fue (as the simple past of ir is spelt);  9 tener  INF ener  PRI3 iene;
 //           10 poner  INF oner  PRI3 one
 // Entries (Catalan forms -> Spanish lemma and forms):
 //   cantar, donar, menjar, ajudar, veure, haver, prendre, caldre, esdevenir,
@@ -37,7 +37,15 @@
 //   with its context: ComprCon) -> crisis; pa -> pan (a lemma with no form);
 //   xxiii (a roman numeral) -> XXIII; de -> de; ajudada (an adjective
 //   without a translation, and a form of ajudar)
+//   tardar, arribar, intentar, tractar (verbs of the -ar model) -> tardar,
+//     llegar, intentar, tratar; escola/escoles -> escuela/escuelas and
+//     mercat/mercats (an alternative plural) -> mercado/mercados (nouns of
+//     place, PART_SUBSPREPA); Girona (a place name with a bit above the low
+//     eight) -> Girona; Japó (a place name, masculine) -> Japón; ahir (an
+//     adverb) -> ayer
 // Set phrase: de cop -> de repente.
+// Rule classes: tardar a1, rápido a2, ayudar a3, intentar de1, tratar de3,
+// llegar vpa.
 // Spanish lemmas of the target forms only: Barcelona (a proper noun), este
 // (a determiner), bonito (an adjective), en (a preposition), tras (a
 // preposition class with a bit above the low eight set), virus (a noun
@@ -59,6 +67,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fixture_tables.h"
 #include "test_host.h"
@@ -92,6 +101,10 @@ class CatalanTest : public ::testing::Test {
   // Loads `text`, runs the whole translation over it and renders the word
   // list.
   std::string Run(std::string_view text);
+  // Loads `text`, whose words before the cursor are Spanish already, runs
+  // the word rule `rule` at the cursor; its answer and the word list
+  // rendered with the cursor.
+  std::pair<bool, std::string> Apply(bool (*rule)(), std::string_view text);
 
   CatalanDictionary dictionary_;
   testing_host::TestHost host_;

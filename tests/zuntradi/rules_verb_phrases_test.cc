@@ -44,15 +44,17 @@ TEST_F(VerbPhraseTest, Caldre) {
       {"[caldrà] cantar", "FS3", "", true, "habrá [que] cantar"},
       {"[caldre] cantar", "INF", "", true, "haber [que] cantar"},  // hay que needs the form cal
       {"no [caldre]", "INF", "", true, "no hacer [falta]"},
-      {"[cal] casa", "PRI3", "", true, "ha [que] casa"},  // not a verb after it
+      {"[cal] casa", "PRI3", "", true, "hace [falta] casa"},  // not a verb after it
+      {"[Cal] casa", "PRI3", "", true, "Hace [falta] casa"},
       // cal o no (cal) + verb: hay que + verb + o no
       {"[cal] o no cal cantar .", "PRI3", "", true, "hay [que] cantar o no ."},
       {"[cal] o no cantar-ho", "PRI3", "", true, "hay [que] cantar-ho o no"},
       {"[cal] o no cal", "PRI3", "", true, "hay [que] o no"},  // the second cal ended the text
-      {"[cal] o no , casa", "PRI3", "", true, "ha [que] o no , casa"},
+      {"[cal] o no , casa", "PRI3", "", true, "hace [falta] o no , casa"},
       // no Spanish form of the verb for the person: left to the dictionary
       {"no [cal] cantar", "PRI6", "", false, "no [cal] cantar"},
       {"[cal] casa", "PRI6", "", false, "[cal] casa"},
+      {"[caldrà] cantar", "PRI6", "", false, "[caldrà] cantar"},
   };
   for (const auto& c : kCases) Check(Caldre, c);
 }

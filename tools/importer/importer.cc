@@ -36,6 +36,11 @@ namespace {
 
 using namespace host;
 
+// Catalan verbs whose Spanish translation is a phrase that a verb rule of
+// the first pass writes by the words around the verb (caldre: hacer falta,
+// ser necesario, hay que...; engegar: poner en marcha).
+constexpr std::string_view kRuleVerbsOfPhrases[] = {"caldre", "engegar"};
+
 // One bilingual pair: a source lemma with the tags it starts with, and the
 // target lemma with its tags (the analysis's remaining tags carry over).
 struct BilPair {
@@ -72,6 +77,32 @@ class Bilingual {
       pairs_[std::move(source_lemma)].push_back(std::move(pair));
       ++count_;
     }, nullptr, ListOptions{.blanks = true});
+    AddRuleVerbs(file);
+  }
+
+  // The pairs of the verbs whose multi-word translation a verb rule of the
+  // first pass writes (kRuleVerbsOfPhrases): the target is the phrase's
+  // verb, so that the source verb is an entry of the set and reaches its
+  // rule (caldre<vbmod>: hacer# falta<vbmod>, taken as hacer<vbmod>).  The
+  // paths are listed a second time, through "#", and only those verbs' are
+  // read; what that listing would report was reported by the first.
+  void AddRuleVerbs(const AttFile& file) {
+    Problems listed_again;
+    ListFile(file, listed_again, [&](std::string_view input, std::string_view output) {
+      const std::optional<std::string> in = ToCp1252(input);
+      const std::optional<std::string> out = ToCp1252(output);
+      if (!in || !out) return;
+      const std::size_t lt_in = in->find('<');
+      const std::size_t hash = out->find('#');
+      const std::size_t lt_out = out->find('<');
+      if (lt_in == std::string::npos || hash == std::string::npos || lt_out == std::string::npos || hash > lt_out)
+        return;
+      const std::string source_lemma = in->substr(0, lt_in);
+      if (std::ranges::find(kRuleVerbsOfPhrases, source_lemma) == std::end(kRuleVerbsOfPhrases)) return;
+      // Not a translation back: hacer is no translation of caldre's.
+      pairs_[source_lemma].push_back({in->substr(lt_in), out->substr(0, hash), out->substr(lt_out)});
+      ++count_;
+    }, nullptr, ListOptions{.blanks = true, .inner_inflection = true});
   }
 
   // The target lemmas of an analysis ("de<pr>"), marking their pairs used.

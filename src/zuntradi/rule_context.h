@@ -1,0 +1,61 @@
+// What the Catalan-to-Spanish word rules ask of the words around the
+// cursor.  The words before the cursor are Spanish already (the target side
+// of the tables), the current word and those after it still Catalan (the
+// source side).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "zuntrad/signatures.h"  // PartFlexio
+
+namespace zuntradi {
+
+// The verb reading of one word, from a fresh reading cell.
+struct VerbReading {
+  bool verb = false;       // the word is a verb form
+  std::string persona;     // its person code ("PRI3", "INF", ...), without the
+                           // marks of a variant or further form ("IMP5#": IMP5)
+  std::string infinitive;  // the infinitive of the verb read
+};
+// A Catalan verb form (TrEsVb).
+VerbReading CatalanVerb(std::string_view pal);
+// A Spanish verb form (TrEsVbVal).
+VerbReading SpanishVerb(std::string_view pal);
+
+// The verb read is marked with the rule class `Id` (the rules table of the
+// active direction asked with its infinitive); no verb, no mark.
+bool Marked(const VerbReading& verb, std::string_view Id);
+
+// The word before the cursor, Spanish already, is an adverb: its class is
+// PART_ADV, or it ends in -mente.
+bool AdverbBefore();
+
+// "a" or "al" at the cursor may say where something is: after a verb that
+// is not one of going somewhere (marked "vpa"), also with an adverb
+// between, or at the start of the text or of a clause (after a comma, a
+// semicolon or a full stop).  A form of ser that is also one of ir (fue,
+// fuimos, fuera) counts as ir: fue a casa.
+bool WhereSomethingIs();
+
+// The class of a Catalan word as the source dictionary gives it, whole.
+int CatalanClass(std::string_view pal);
+// The class and inflection of the Catalan word `k` places after the cursor:
+// of its dictionary form, or, when the dictionary lacks that, of the word
+// as written (a place name keeps its capital there: Girona).
+zuntrad::PartFlexio CatalanWord(long k);
+// The low 8 bits of `part` are those of a determiner; an article, a class of
+// its own in our dictionaries, counts as one.
+bool IsDeterminer(int part);
+
+// Writes `text` over the current word in the letter-case pattern
+// `tipoletra` (a text of several words becomes several words, the cursor
+// on the last).
+void WriteInCase(std::string_view text, int tipoletra);
+
+// A word that began a sentence with a capital has been removed: its
+// capital goes to the word now at the cursor when that is in small letters
+// (Hi anem: Vamos; En vull: Quiero).
+void PassCapitalOn(int tipoletra);
+
+}  // namespace zuntradi

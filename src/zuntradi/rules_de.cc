@@ -1,0 +1,88 @@
+// The contractions al and als, the preposition de and des de: Spanish says
+// "en el" where Catalan "al" marks where something is (viu al Japó: vive en
+// el Japón), drops "de" before the infinitive that some verbs take (va
+// decidir de marxar: decidió marchar), joins "de el" into "del", and writes
+// "des de" as one word (des de casa: desde casa).
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
+#include "zuntradi/rule_context.h"
+#include "zuntradi/rules.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+constexpr std::string_view kElidedDe = "d'";
+
+// The Spanish definite article by the inflection of the noun after it; an
+// alternative plural takes its plain plural's, and a word without gender
+// and number the masculine singular.
+constexpr std::string_view kArticles[] = {"el", "la", "los", "las"};
+std::string_view ArticleOf(int flexio) {
+  if (flexio == host::FLX_MPLUALT || flexio == host::FLX_FPLUALT) flexio -= 2;
+  if (flexio < host::FLX_MSIN || flexio > host::FLX_FPLU) flexio = host::FLX_MSIN;
+  return kArticles[flexio - host::FLX_MSIN];
+}
+
+}  // namespace
+
+bool TriReAl() {
+  const zuntrad::PartFlexio next = CatalanWord(1);
+  const bool of_place = next.part == host::PART_SUBSPREPA || (next.part & 255) == host::PART_TOP;
+  if (!of_place || !WhereSomethingIs()) return NO;
+  WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReDe() {
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  // A verb that takes its infinitive without "de" (decidió marchar).
+  if (Marked(SpanishVerb(zungl.paldic(-1)), "de1") && zuntrad::TrEsVbInf(zungl.paldic(1))) {
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(-1);  // the infinitive is the next word translated
+    return SI;
+  }
+  if (zungl.paldic(1) == "el" && zuntrad::TrPart(zungl.paldic(2), 0).flexio == host::FLX_MSIN) {
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    WriteInCase("del", tipoletra);
+    return SI;
+  }
+  return NO;
+}
+
+bool TriReDes() {
+  if (zungl.paldic(1) == "de") {
+    const int tipoletra = zungl.infcomplact.tipoletra;
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    WriteInCase("desde", tipoletra);
+    return SI;
+  }
+  // des d'ahir: the elided "de" joins "des", the word it was joined to stays
+  // for the driver, in the letter case of the whole elided text.
+  if (host::LCase(zungl.paltext(1)).starts_with(kElidedDe)) {
+    zungen::DamePalabra(1);
+    const std::string elided = zungl.paltext(0);
+    zungen::ModificaPalabra(zuncorr::PonMayuscula(host::Mid(elided, 3), zuncorr::VerMayuscula(elided)),
+                            host::MODO_MODIFICAR);
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteInCase("desde", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  return NO;
+}
+
+}  // namespace zuntradi

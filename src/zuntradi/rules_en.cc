@@ -1,0 +1,79 @@
+// The word en: the preposition, which Spanish writes alike; "al" before an
+// infinitive (en arribar: al llegar); the weak pronoun, which Spanish does
+// without, before any other verb form (en vull: quiero), and with the
+// article of the noun after that verb turned into the possessive (en té la
+// clau: tiene su llave).
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lists.h"
+#include "zuntradi/rule_context.h"
+#include "zuntradi/rules.h"
+#include "zuntradi/tradmeci.h"
+
+namespace zuntradi {
+namespace {
+
+using host::SI;
+using host::zungl;
+
+constexpr std::string_view kPlurals[] = {"els", "les"};
+
+// The words that make "en" the preposition: a noun or an adjective, and a
+// determiner, also where it spells a verb form (en cap cas: en ningún
+// caso, not the present of cabre).
+bool PrepositionObject(int part) {
+  const int low = part & 255;
+  return low == host::PART_SUBS || low == host::PART_SUBSADJ || low == host::PART_ADJ || IsDeterminer(part);
+}
+
+bool IsParticiple(std::string_view persona) { return persona.starts_with("PART"); }
+
+// The possessive in the number of the article it replaces.
+std::string_view Possessive(std::string_view article) {
+  const std::string lower = host::LCase(article);
+  return lower == kPlurals[0] || lower == kPlurals[1] ? "sus" : "su";
+}
+
+}  // namespace
+
+bool TriReEn() {
+  if (PrepositionObject(CatalanClass(zungl.paldic(1)))) return SI;  // en casa, en general
+  const VerbReading verb = CatalanVerb(zungl.paldic(1));
+  if (!verb.verb) return SI;
+  if (verb.persona == "INF") {
+    WriteInCase("al", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  if (verb.persona == "GER" || IsParticiple(verb.persona)) return SI;
+  // The weak pronoun.
+  const bool article_and_noun = zuntrad::TrEsArtDetVal(zungl.paldic(2)) &&
+                                (CatalanClass(host::LCase(zungen::Palabra(3))) & 255) == host::PART_SUBS;
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  PassCapitalOn(tipoletra);
+  if (article_and_noun) {
+    // The verb is translated here, so that the article after it can be
+    // written; the driver takes the noun next.
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    TradMeci(host::VBMissingArgument, true);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteInCase(Possessive(zungl.paltext(0)), zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  // The driver translates the verb next: the cursor stands on the word
+  // before it, or before the first word when "en" began the text.
+  if (!zungen::DamePalabra(-1)) host::lspals.ipa = -1;
+  return SI;
+}
+
+}  // namespace zuntradi

@@ -1,0 +1,110 @@
+// The conjunctions que and perquè and the preposition per.  Spanish puts a
+// preposition before "que" where the verb before it asks for one (contribuyó
+// a que viniera, se queja de que no lo llaman), tells "porque" (the cause,
+// with the indicative) from "para que" (the purpose, with the subjunctive),
+// and says "para" before the infinitive of a purpose (per fer-ho: para
+// hacerlo).
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zuntrad/verb_types.h"
+#include "zuntradi/rule_context.h"
+#include "zuntradi/rules.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The first verb after "perquè": the indicative tenses make it the cause,
+// the subjunctive and the imperative the purpose; any other form the cause.
+struct Mood {
+  std::string_view tense;  // the first letters of the person code
+  std::string_view conjunction;
+};
+constexpr Mood kMoods[] = {
+    {"FIS", "para que"}, {"FS", "porque"},      {"IMP", "para que"}, {"PII", "porque"},
+    {"PIS", "para que"}, {"PPS", "porque"},     {"PRI", "porque"},   {"PRS", "para que"},
+};
+static_assert(std::ranges::is_sorted(kMoods, {}, &Mood::tense));
+constexpr std::string_view kCause = "porque";
+
+// The punctuation that closes the clause of "perquè" before its verb: it is
+// the cause (perquè, diu, ...).
+constexpr std::string_view kClauseStops[] = {",", ".", ";"};
+static_assert(std::ranges::is_sorted(kClauseStops));
+
+// How far "perquè" looks for its verb.
+constexpr long kPerqueReach = 8;
+
+// The imperatives of the second persons are spelt as the present
+// indicative (canta, canteu) and read as it after "perquè" (perquè teniu:
+// porque tenéis); the others are spelt as the subjunctive.
+constexpr std::string_view kIndicativeImperatives[] = {"IMP2", "IMP5"};
+
+std::string_view ConjunctionFor(std::string_view code) {
+  if (std::ranges::find(kIndicativeImperatives, code) != std::end(kIndicativeImperatives)) return kCause;
+  for (const Mood& mood : kMoods)
+    if (code.starts_with(mood.tense)) return mood.conjunction;
+  return kCause;
+}
+
+// The word `k` places after "perquè": the dictionary form of the next two,
+// the text of those further on in lower case, an elided word without its
+// apostrophe (l'home: home).
+std::string PerqueWord(long k) {
+  if (k <= 2) return zungl.paldic(k);
+  std::string word = host::LCase(zungen::Palabra(k));
+  if (word.size() > 2 && word[1] == '\'') word.erase(0, 2);
+  return word;
+}
+
+}  // namespace
+
+bool TriReQue() {
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  const VerbReading before = SpanishVerb(zungl.paldic(-1));
+  if (Marked(before, "a3")) {
+    WriteInCase("a que", tipoletra);
+    return SI;
+  }
+  if (Marked(before, "de3") || (Marked(SpanishVerb(zungl.paldic(-2)), "de3") && AdverbBefore())) {
+    WriteInCase("de que", tipoletra);
+    return SI;
+  }
+  return NO;
+}
+
+bool TriRePerque() {
+  for (long k = 1; k <= kPerqueReach; ++k) {
+    const std::string word = PerqueWord(k);
+    std::string_view choice;
+    if (std::ranges::binary_search(kClauseStops, std::string_view(word))) {
+      choice = kCause;
+    } else if (const VerbReading verb = CatalanVerb(word); verb.verb) {
+      choice = ConjunctionFor(verb.persona);
+    } else {
+      continue;
+    }
+    WriteInCase(choice, zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  return NO;
+}
+
+bool TriRePer() {
+  if (zungl.modalitat != "c") return NO;
+  if (!zuntrad::TrVerTipoVbCas(zungl.paldic(1), 0, "INF", "", "", SI, 0, 0, host::TIPOVB_NORMAL)) return NO;
+  WriteInCase("para", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+}  // namespace zuntradi

@@ -1,0 +1,112 @@
+// The relative qual, quals.  The possessive relative becomes "cuyo" agreeing
+// with the possessed noun, in place of its article (l'home la filla del qual
+// coneixes: el hombre cuya hija conoces); after por, en and a the relative
+// is "que" (per la qual cosa: por lo que; en la qual: en la que).
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntradi/rule_context.h"
+#include "zuntradi/rules.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The Spanish articles and the possessive relative agreeing with each.
+struct Possessive {
+  std::string_view article, relative;
+};
+constexpr Possessive kPossessives[] = {{"el", "cuyo"}, {"la", "cuya"}, {"las", "cuyas"}, {"los", "cuyos"}};
+static_assert(std::ranges::is_sorted(kPossessives, {}, &Possessive::article));
+
+// How far back the possessed noun's article may stand: between three and
+// six words before the relative (la filla del qual, la filla gran del qual).
+constexpr long kNearestArticle = -3;
+constexpr long kFarthestArticle = -6;
+// At most "de", an article and the relative are removed.
+constexpr int kMostRemoved = 3;
+
+const Possessive* PossessiveOf(std::string_view word) {
+  const std::string lower = host::LCase(word);
+  for (const Possessive& p : kPossessives)
+    if (p.article == lower) return &p;
+  return nullptr;
+}
+
+bool IsNoun(std::string_view spanish) {
+  const int part = zuntrad::TrPartVal(host::LCase(spanish), 0).part & 255;
+  return part == host::PART_SUBS || part == host::PART_SUBSADJ;
+}
+
+// The article `k` words back opens a possessed noun when a noun, the
+// antecedent, stands before it (el hombre la hija del qual), also with a
+// comma between (el libro, el autor del qual); "de la qual" after any other
+// word is the plain relative (la casa de la qual parlo: de la cual).
+bool AfterAntecedent(long k) {
+  const std::string before = zungen::Palabra(k - 1);
+  return IsNoun(before) || (before == "," && IsNoun(zungen::Palabra(k - 2)));
+}
+
+bool IsRelative(std::string_view word) {
+  const std::string lower = host::LCase(word);
+  return lower == "qual" || lower == "quals";
+}
+
+// The possessive relative: the article becomes "cuyo", the words from "de"
+// or "del" to the relative go, and the cursor steps back onto the word
+// before them.
+bool WritePossessive() {
+  for (long k = kNearestArticle; k >= kFarthestArticle; --k) {
+    const std::string article = zungen::Palabra(k);
+    const Possessive* possessive = PossessiveOf(article);
+    if (possessive == nullptr) continue;
+    if (!AfterAntecedent(k)) return NO;
+    zungen::DamePalabra(k);
+    zungen::ModificaPalabra(zuncorr::PonMayuscula(possessive->relative, zuncorr::VerMayuscula(article)),
+                            host::MODO_MODIFICAR);
+    zungen::DamePalabra(-k - 2);
+    const std::string at = host::LCase(zungl.paltext(0));
+    if (at != "de" && at != "del") zungen::DamePalabra(1);
+    for (int removed = 0; removed < kMostRemoved; ++removed) {
+      const bool relative = IsRelative(zungl.paltext(0));
+      zungen::ModificaPalabra("", host::MODO_BORRAR);
+      if (relative) break;
+      zungen::DamePalabra(0);
+    }
+    zungen::DamePalabra(-1);
+    return SI;
+  }
+  return NO;
+}
+
+}  // namespace
+
+bool TriReQual() {
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  if (zungl.paldic(-1) == "del" || zungl.paldic(-2) == "de") return WritePossessive();
+  if (zungl.paldic(-2) == "por" && zungl.paldic(-1) == "la" && zungl.paldic(1) == "cosa") {
+    zungen::DamePalabra(-1);
+    WriteInCase("lo", tipoletra);
+    zungen::DamePalabra(1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    WriteInCase("que", tipoletra);
+    return SI;
+  }
+  if (zungl.paldic(-2) == "por" || zungl.paldic(-2) == "en" || zungl.paldic(-1) == "al" || zungl.paldic(-2) == "a") {
+    WriteInCase("que", tipoletra);
+    return SI;
+  }
+  return NO;
+}
+
+}  // namespace zuntradi

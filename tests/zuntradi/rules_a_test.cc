@@ -1,0 +1,156 @@
+// The preposition a and the ordinal endings after a number.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "catalan_fixture.h"
+#include "host/document.h"
+#include "host/wordlist.h"
+#include "zuntradi/rules.h"
+
+namespace zuntradi {
+namespace {
+
+class PrepositionATest : public testing::CatalanTest {};
+
+TEST_F(PrepositionATest, AnEndingAfterANumberIsTheOrdinalIndicator) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"1 [r]", "1 [\xBA]"},  // the masculine ordinal indicator, not the degree sign (0xB0)
+      {"2 [n]", "2 [\xBA]"},
+      {"4 [t]", "4 [\xBA]"},
+      {"5 [è]", "5 [\xBA]"},
+      {"5 [é]", "5 [\xBA]"},
+      {"1 [a]", "1 [\xAA]"},
+      {"1 [a] casa", "1 [\xAA] casa"},
+      {"1.000 [r]", "1.000 [\xBA]"},  // points and commas anywhere in the number
+      {"2,5 [n]", "2,5 [\xBA]"},
+      {"3. [r]", "3. [\xBA]"},
+      {"1 [R]", "1 [\xBA]"},  // the ending by its dictionary form
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReAbrNum, c.text);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(c.want, out);
+  }
+}
+
+TEST_F(PrepositionATest, WithoutANumberBeforeItTheEndingIsLeftAlone) {
+  const struct {
+    std::string_view text, why;
+  } kCases[] = {
+      {"[r]", "no word before it"},
+      {"-3 [r]", "a sign before the digits"},
+      {"3er [r]", "letters after the digits"},
+      {"IV [t]", "a roman numeral"},
+      {"casa [n]", "a word"},
+      {"2 [rs]", "a plural ending is no ending of the rule"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    const auto [handled, out] = Apply(TriReAbrNum, c.text);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(c.text, out);
+  }
+}
+
+// The document's words with the blanks between them, as the program reads
+// a text (a fixture's words carry none).
+void WithBlanks() { host::txBlankAfter.assign(host::lspals.colTx.size(), true); }
+
+TEST_F(PrepositionATest, AApartFromTheNumberIsThePreposition) {
+  for (const std::string_view text : {"de 2 [a] 5", "de 0 [a] la velocitat", "canta 2 [a] Girona"}) {
+    SCOPED_TRACE(text);
+    Load(text);
+    WithBlanks();
+    EXPECT_FALSE(TriReAbrNum());
+    EXPECT_FALSE(TriReA());
+    EXPECT_EQ(text, host_.Render(true));
+  }
+  // The masculine endings are read apart from the number as well.
+  Load("5 [r]");
+  WithBlanks();
+  EXPECT_TRUE(TriReAbrNum());
+  EXPECT_EQ("5 [\xBA]", host_.Render(true));
+}
+
+TEST_F(PrepositionATest, ABecomesEnOrAl) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"1 [a]", "1 [\xAA]"},
+      // after a verb marked a1, also with an adverb between
+      {"tarda [a] cantar", "tarda [en] cantar"},
+      {"tarda ayer [a] cantar", "tarda ayer [en] cantar"},
+      {"tarda lentamente [a] cantar", "tarda lentamente [en] cantar"},  // an adverb the dictionary does not hold
+      // before a verb, after a word marked a2
+      {"rápido [a] cantar", "rápido [en] cantar"},
+      // a noun of place or a place name after a verb of no going somewhere
+      {"canta [a] escola", "canta [en] escola"},
+      {"canta [a] la escola", "canta [en] la escola"},
+      {"canta [a] Girona", "canta [en] Girona"},
+      {"canta ayer [a] Girona", "canta ayer [en] Girona"},
+      // ... or at the start of the text or of a clause
+      {"[a] Girona", "[en] Girona"},
+      {"[A] Girona", "[En] Girona"},
+      {"casa , [A] Girona", "casa , [En] Girona"},
+      {"casa ; [a] la escola", "casa ; [en] la escola"},
+      {"casa . [A] Japó", "casa . [En] Japó"},
+      {"canta [A] ESCOLA", "canta [EN] ESCOLA"},  // a capital A in a text in capitals
+      // a el + a masculine singular word
+      {"canta [a] el home", "canta [al] home"},
+      {"[A] el home", "[Al] home"},  // in the letter case of a
+      {"llega [a] el mercat", "llega [al] mercat"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReA, c.text);
+    EXPECT_EQ(c.text != c.want, handled);
+    EXPECT_EQ(c.want, out);
+  }
+}
+
+TEST_F(PrepositionATest, OtherwiseAStaysA) {
+  const struct {
+    std::string_view text, why;
+  } kCases[] = {
+      {"llega [a] Girona", "after a verb of going somewhere"},
+      {"llega [a] la escola", "the same, before a noun of place"},
+      {"casa [a] Girona", "after a noun"},
+      {"tarda casa [a] cantar", "a word other than an adverb between the verb and a"},
+      {"rápido [a] casa", "a word marked a2 before a word that is no verb"},
+      {"canta [a] casa", "a noun that is no noun of place"},
+      {"canta [a] el casa", "a el before a feminine word"},
+      {"canta [a] el homes", "a el before a plural word"},
+      {"canta [a] el xyz", "a el before a word the dictionary does not know"},
+      {"canta [a]", "the last word"},
+      {"fue [a] Girona", "a form of ser spelt as one of ir, a verb of going somewhere"},
+      {"fue [a] la escola", "the same"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    const auto [handled, out] = Apply(TriReA, c.text);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(c.text, out);
+  }
+}
+
+TEST_F(PrepositionATest, TheTranslationTakesTheRule) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"canta a l'escola", "canta en la escuela"},
+      {"arriba a l'escola", "llega a la escuela"},
+      {"tarda a cantar", "tarda en cantar"},
+      {"el 1 a", "el 1 \xAA"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Run(c.text));
+  }
+}
+
+}  // namespace
+}  // namespace zuntradi

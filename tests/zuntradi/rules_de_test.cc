@@ -1,0 +1,139 @@
+// The contractions al and als, the preposition de and des de.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "catalan_fixture.h"
+#include "zuntradi/rules.h"
+
+namespace zuntradi {
+namespace {
+
+class PrepositionDeTest : public testing::CatalanTest {};
+
+TEST_F(PrepositionDeTest, AlWhereSomethingIsBecomesEnAndTheArticle) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"canta [al] mercat", "canta en [el] mercat"},
+      {"canta [al] escoles", "canta en [las] escoles"},  // the noun after it gives gender and number
+      {"canta [als] mercats", "canta en [los] mercats"},  // an alternative plural: its plain plural's
+      {"canta [al] Japó", "canta en [el] Japó"},
+      {"canta [al] Girona", "canta en [el] Girona"},  // no gender and number: el; a place name by its low bits
+      {"canta ayer [al] mercat", "canta ayer en [el] mercat"},
+      {"[Al] Japó", "En [el] Japó"},
+      {"[AL] Japó", "EN [EL] Japó"},
+      {"casa , [al] Japó", "casa , en [el] Japó"},
+      {"casa . [al] mercat", "casa . en [el] mercat"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReAl, c.text);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(c.want, out);
+  }
+}
+
+TEST_F(PrepositionDeTest, AlStaysOtherwise) {
+  const struct {
+    std::string_view text, why;
+  } kCases[] = {
+      {"llega [al] mercat", "after a verb of going somewhere"},
+      {"fue [al] mercat", "a form of ser spelt as one of ir"},
+      {"casa [al] mercat", "after a noun"},
+      {"canta casa [al] mercat", "a word other than an adverb between the verb and al"},
+      {"canta [al] home", "a noun that is no noun of place"},
+      {"[al]", "nothing after it"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    const auto [handled, out] = Apply(TriReAl, c.text);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(c.text, out);
+  }
+}
+
+TEST_F(PrepositionDeTest, DeIsDroppedOrJoinsTheArticle) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      // a verb marked de1 before an infinitive: the cursor back on the verb
+      {"intenta [de] cantar", "[intenta] cantar"},
+      {"casa intenta [de] cantar", "casa [intenta] cantar"},
+      // de el before a masculine singular word
+      {"canta [de] el home", "canta [del] home"},
+      {"[De] el home", "[Del] home"},
+      {"intenta [de] el home", "intenta [del] home"},  // no infinitive after the verb of de1
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReDe, c.text);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(c.want, out);
+  }
+}
+
+TEST_F(PrepositionDeTest, DeStaysOtherwise) {
+  const struct {
+    std::string_view text, why;
+  } kCases[] = {
+      {"intenta [de] casa", "no infinitive after it"},
+      {"canta [de] cantar", "a verb not marked de1"},
+      {"[de] el casa", "a feminine word after the article"},
+      {"[de] el homes", "a plural word"},
+      {"[de] el xyz", "a word the dictionary does not know"},
+      {"[de]", "nothing after it"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    const auto [handled, out] = Apply(TriReDe, c.text);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(c.text, out);
+  }
+}
+
+TEST_F(PrepositionDeTest, DesDeIsDesde) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"[des] de casa", "[desde] casa"},
+      {"[Des] de casa", "[Desde] casa"},
+      {"[DES] de casa", "[DESDE] casa"},
+      {"[des] DE casa", "[desde] casa"},  // the letter case of des
+      // an elided de: the word loses it and keeps the letter case of the whole
+      {"[des] d'ahir", "[desde] ahir"},
+      {"[Des] d'ahir", "[Desde] ahir"},
+      {"[des] D'AHIR", "[desde] AHIR"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReDes, c.text);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(c.want, out);
+  }
+  for (const std::string_view text : {"[des] casa", "[des]"}) {
+    SCOPED_TRACE(text);
+    const auto [handled, out] = Apply(TriReDes, text);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(text, out);
+  }
+}
+
+TEST_F(PrepositionDeTest, TheTranslationTakesTheRules) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"des de casa", "desde casa"},
+      {"des d'ahir", "desde ayer"},
+      {"intenta de cantar", "intenta cantar"},
+      {"canta al mercat", "canta en el mercado"},
+      {"arriba al mercat", "llega al mercado"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Run(c.text));
+  }
+}
+
+}  // namespace
+}  // namespace zuntradi
