@@ -100,7 +100,7 @@ for t in $(sed -n 's/^  \([a-z_A-Z]*\): [0-9]*$/\1/p' "$tmp/hand-made.txt"); do
     # The importer files the hand-made set phrases with the imported ones.
     d_frfetes_IdOri | i_frfetes_IdOri) continue ;;
     # The importer adds the hand-made doubtful words to the ones it derives.
-    d_padubt_PaClau) continue ;;
+    d_padubt_PaClau | i_padubt_PaClau) continue ;;
     # The importer files the hand-made semantic doublets under its own lemmas.
     d_metadoblsem_IdMeta) continue ;;
   esac

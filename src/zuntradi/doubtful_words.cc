@@ -115,6 +115,10 @@ static_assert(std::ranges::is_sorted(kDoubtfulRules, {}, &DoubtfulRule::code));
 }  // namespace
 
 bool TriRePalDu() {
+  // A verb with its pronouns attached (feu-ho, posa'l) is dictionary
+  // translation's: a rendering written over it would lose them.
+  const std::string& written = zungl.paltext(0);
+  if (written.find('-') != std::string::npos || written.find('\'') != std::string::npos) return NO;
   zungen::RSet entry(zungl.bd_padubt_PaClau);
   const std::string key = zungl.paldic(0);  // a copy: the procedure rewrites the window
   if (!SeekEntry(entry, key)) return NO;

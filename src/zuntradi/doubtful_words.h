@@ -24,8 +24,9 @@
 
 namespace zuntradi {
 
-// The doubtful-word rule of the current word: NO for a word without an
-// entry, or an entry whose code is none of 1, 1a-1d, 2, 3a-3d, 4, 5, 7, 10
+// The doubtful-word rule of the current word: NO for a word written with a
+// hyphen or an apostrophe (a verb and its pronouns: the table is not read),
+// a word without an entry, or an entry whose code is none of 1, 1a-1d, 2, 3a-3d, 4, 5, 7, 10
 // (compared exactly); otherwise the procedure's answer.  The entry must be
 // the word's own: a key of more than 25 characters is compared whole.  A
 // row that lacks a column its code reads ends the run (host::KeyError).

@@ -14,8 +14,9 @@ namespace {
 
 // The verbs far commoner than the other verbs some of whose forms they
 // share: the copula, the modal verbs and the commonest verbs of motion and
-// belief (creuen: creure, not creuar).
-constexpr std::string_view kCommonerVerbs[] = {"creure", "poder", "ser", "venir", "voler"};
+// belief, and of seeing (creuen: creure, not creuar; vist: the participle of
+// veure, not the Valencian present of vestir).
+constexpr std::string_view kCommonerVerbs[] = {"creure", "poder", "ser", "venir", "veure", "voler"};
 static_assert(std::ranges::is_sorted(kCommonerVerbs));
 
 constexpr std::string_view kImperative = "IMP";

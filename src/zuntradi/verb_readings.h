@@ -11,7 +11,8 @@ namespace zuntradi {
 // keeping the analysis's order otherwise:
 // - a reading of one of the commonest verbs comes before the readings of a
 //   rarer verb of the same form (poden: poder, not podar; volen: voler,
-//   not volar; seria: ser, not seriar; venen: venir, not vendre);
+//   not volar; seria: ser, not seriar; venen: venir, not vendre; vist:
+//   veure, not vestir);
 // - unless the word opens its clause (`clause_start`), an imperative comes
 //   after the present subjunctive of the same verb and person: away from the
 //   start of a clause, after "no", "que" or "si", the form is a subjunctive

@@ -560,7 +560,7 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
 TEST_F(ImportTest, ReportsRowsAndWhatWasLeftOut) {
   std::map<std::string, std::size_t> rows;
   for (const TableCount& t : report_.tables) rows[t.file] = t.rows;
-  EXPECT_EQ(22u, rows.size());
+  EXPECT_EQ(23u, rows.size());
   // One syllable row for each key of the Catalan forms.
   EXPECT_LE(rows["d_sepsil_IdMetaFlex"], rows["d_metaflex_IdMetaFlex"]);
   EXPECT_GT(rows["d_sepsil_IdMetaFlex"], 0u);
@@ -1046,6 +1046,62 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
   EXPECT_NE(FormatReport(report).find("doubtful-word rows of code 2"), std::string::npos);
 }
 
+// Catalan forms read as a noun and as a verb (vol: el vol, ell vol; sou: el
+// sou, vosaltres sou; prem: the imperative of prémer and a present), and
+// as a proper and a common noun (Font, font), for the Catalan-to-Spanish set.
+DumpTexts CatalanDoubtfulDumps() {
+  DumpTexts d;
+  d.ca_analyser = AttOf({
+      {"vol", "vol<n><m><sg>"},      {"vol", "voler<vblex><pri><p3><sg>"}, {"voler", "voler<vblex><inf>"},
+      {"sou", "sou<n><m><sg>"},      {"sou", "ser<vblex><pri><p2><pl>"},   {"ser", "ser<vblex><inf>"},
+      {"font", "font<n><f><sg>"},    {"Font", "Font<np><cog>"},
+  });
+  d.ca_generator = AttOf({
+      {"voler<vblex><inf>", "voler"}, {"voler<vblex><pri><p3><sg>", "vol"},
+      {"ser<vblex><inf>", "ser"},     {"ser<vblex><pri><p2><pl>", "sou"},
+  });
+  d.es_analyser = AttOf({
+      {"vuelo", "vuelo<n><m><sg>"}, {"querer", "querer<vblex><inf>"}, {"sueldo", "sueldo<n><m><sg>"},
+      {"ser", "ser<vblex><inf>"},   {"fuente", "fuente<n><f><sg>"},   {"Font", "Font<np><cog>"},
+  });
+  d.es_generator = AttOf({
+      {"querer<vblex><inf>", "querer"}, {"querer<vblex><pri><p3><sg>", "quiere"},
+      {"ser<vblex><inf>", "ser"},       {"ser<vblex><pri><p2><pl>", "sois"},
+  });
+  d.ca_es_bilingual = AttOf({
+      {"vol<n>", "vuelo<n>"},  {"voler<vblex>", "querer<vblex>"}, {"sou<n>", "sueldo<n>"},
+      {"ser<vblex>", "ser<vblex>"}, {"font<n>", "fuente<n>"},     {"Font<np>", "Font<np>"},
+  });
+  d.es_ca_bilingual = AttOf({{"vuelo<n>", "vol<n>"}});
+  return d;
+}
+
+TEST(ImportDoubtfulWordsTest, TheCatalanSetGetsItsOwnRows) {
+  DumpTexts dumps = CatalanDoubtfulDumps();
+  dumps.i_doubtful = "{'PaClau': 'molt', 'Regla': '5', 'Alt1': 'muy', 'Alt2': 'mucho'}\n";
+  ImportReport report;
+  std::map<std::string, Row> rows;
+  for (const TableRows& table : ConvertDumps(dumps, report))
+    if (table.name == "i_padubt")
+      table_builder::ForEachLine(table.text, [&](std::string_view line, std::size_t) {
+        const Row row = zungen::ParseRecordText(line);
+        rows[std::string(row.At("PaClau").TextOr())] = row;
+      });
+  const std::map<std::string, Row> kWant = {
+      // a third person beside a noun: the verb proposed
+      {"vol", {{"PaClau", "vol"}, {"Regla", "1a"}, {"Alt1", "vuelo"}, {"Alt2", "quiere"}, {"AltCanviar", 1}}},
+      // the plural second person addresses the reader: the verb proposed
+      {"sou", {{"PaClau", "sou"}, {"Regla", "1a"}, {"Alt1", "sueldo"}, {"Alt2", "sois"}, {"AltCanviar", 1}}},
+      {"molt", {{"PaClau", "molt"}, {"Regla", "5"}, {"Alt1", "muy"}, {"Alt2", "mucho"}}},
+  };  // font: a surname is left to dictionary translation
+  EXPECT_EQ(kWant, rows);
+  const auto& problems = report.problems.items();
+  const auto font = problems.find("i set: proper noun that is a common word too, left to dictionary translation");
+  ASSERT_NE(font, problems.end());
+  EXPECT_EQ(1u, font->second.count);
+  EXPECT_NE(report.kept.items().find("i set: hand-made doubtful-word rows"), report.kept.items().end());
+}
+
 TEST(ImportDoubtfulWordsTest, AMalformedHandMadeRowNamesItsLine) {
   DumpTexts dumps = DoubtfulDumps();
   dumps.d_doubtful = "# a comment\n{'Regla': '8', 'Alt1': 'x'}\n";
@@ -1054,7 +1110,7 @@ TEST(ImportDoubtfulWordsTest, AMalformedHandMadeRowNamesItsLine) {
     ConvertDumps(dumps, report);
     FAIL() << "no error";
   } catch (const host::ValueError& e) {
-    EXPECT_EQ(std::string("hand-made doubtful words:2: no PaClau"), e.what());
+    EXPECT_EQ(std::string("d set: hand-made doubtful words:2: no PaClau"), e.what());
   }
 }
 

@@ -183,6 +183,8 @@ TEST_F(DoubtfulTest, TheEntryOfTheWordNamesTheProcedure) {
       {"[cinc]", "[cinc]", NO},                   // 5a, 5b and 99 are not dispatched
       {"[nou]", "[nou]", NO},
       {"[mayus]", "[mayus]", NO},                 // 1A is not 1a
+      {"[vol-ho]", "[vol-ho]", NO},               // a verb and its pronouns: not looked up
+      {"[vol'l]", "[vol'l]", NO},
       {"[anticonstitucionalmentexx]", "[largo]", SI},                     // 25 letters: the key itself
       {"[anticonstitucionalmentexxy]", "[anticonstitucionalmentexxy]", NO},  // longer: not that entry
   };

@@ -22,6 +22,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/record_text.h"
+#include "zungen/rset.h"
 #include "zuntradi/doubtful_words.h"
 
 namespace zuntradi {
@@ -113,6 +114,14 @@ TEST_F(ShippedCatalanDoubtfulSetTest, TheSampleSetReadsEachRow) {
 TEST_F(ShippedCatalanDoubtfulSetTest, TheImportedSetReadsEachRow) {
   if (!BuiltSet::Exists(kImported)) GTEST_SKIP() << "no imported set in " << kImported << " (scripts/build-dictionaries.sh)";
   CheckRowsOf(kImported);
+  // A derived row beside the hand-made ones.
+  const BuiltSet set(kImported, zungl.dtrvalcas);
+  zungen::RSet entry(zungl.bd_padubt_PaClau);
+  entry.Seek({"sou"});
+  ASSERT_FALSE(entry.noesta);
+  EXPECT_EQ("1a", entry("Regla").TextOr());
+  EXPECT_EQ("sueldo", entry("Alt1").TextOr());
+  EXPECT_EQ("sois", entry("Alt2").TextOr());
 }
 
 }  // namespace

@@ -56,11 +56,14 @@ std::string_view TenseOf(std::string_view code) {
 }
 
 // Lower ranks are preferred: the tenses in order, then the forms without a
-// person (participles, gerund, infinitive).
-std::size_t Rank(std::string_view code) {
+// person (participles, gerund, infinitive).  With `imperative_early` the
+// imperative comes right after the present: Catalan messages address the
+// reader (fes un seguiment: haz, not the subjunctive of que jo fes).
+std::size_t Rank(std::string_view code, bool imperative_early = false) {
   const std::string_view tense = TenseOf(code);
-  if (tense.empty()) return std::size(kTenses) * std::size(kPersons);
-  const auto t = static_cast<std::size_t>(std::ranges::find(kTenses, tense) - std::begin(kTenses));
+  if (tense.empty()) return 2 * std::size(kTenses) * std::size(kPersons);
+  auto t = 2 * static_cast<std::size_t>(std::ranges::find(kTenses, tense) - std::begin(kTenses));
+  if (imperative_early && tense == "IMP") t = 1;
   const auto p = static_cast<std::size_t>(std::ranges::find(kPersons, code.back()) - std::begin(kPersons));
   return t * std::size(kPersons) + p;
 }
@@ -74,11 +77,17 @@ std::size_t Rank(std::string_view code) {
 // follows a noun (memoria intermedia).  Any other form meets a noun by
 // accident (vino) or is a participle after an auxiliary (he dado), and the
 // verb is proposed.
-bool VerbFirst(std::string_view code, bool beside_adjective) {
+// Catalan running text (manuals, messages) reads otherwise, which `catalan`
+// asks for: it addresses its reader in the plural second person (feu clic,
+// sou, sabeu) and the imperative (Fes un seguiment), the verb's; and a feminine or plural participle beside a
+// noun is the noun of a label or a setting (alçada, entrada, sortida)
+// where the masculine singular follows a copula (està habilitat).
+bool VerbFirst(std::string_view code, bool beside_adjective, bool catalan) {
   const std::string_view tense = TenseOf(code);
-  if (tense.empty()) return true;
+  if (tense.empty()) return !catalan || !code.starts_with(VB_PRT) || code == std::string(VB_PRT) + "1";
   const char person = code.back();
-  if (person == '2' || person == '5') return false;
+  if (person == '5' || (catalan && tense == "IMP")) return catalan;
+  if (person == '2') return false;
   if (tense == "PRI") return !beside_adjective && (person == '3' || person == '6');
   return tense != "PRS" && tense != "IMP";
 }
@@ -110,16 +119,17 @@ std::string NominalForm(const Entry& c, int flexio) {
   return "";
 }
 
-// The Catalan verb `c` for the Spanish person code `code` as the translation
-// writes it by default: a simple past as the periphrastic past (va venir),
-// the second imperfect-subjunctive series as the first (cantase: cantés).
-std::string VerbForm(const Entry& c, std::string code) {
+// The target verb `c` for the source person code `code` as the translation
+// writes it by default: a simple past as the periphrastic past (va venir)
+// when `periphrastic` (Catalan), the second imperfect-subjunctive series as
+// the first (cantase: cantés).
+std::string VerbForm(const Entry& c, std::string code, bool periphrastic) {
   const auto first = [&](std::string_view k) -> std::string {
     const auto it = c.paradigm.find(std::string(k));
     return it == c.paradigm.end() || it->second.empty() ? "" : it->second.front();
   };
   const std::string_view tense = TenseOf(code);
-  if (tense == "PPS") {
+  if (tense == "PPS" && periphrastic) {
     const std::string infinitive = first(VB_INF);
     if (infinitive.empty()) return "";
     return std::string(kPastAuxiliaries[code.back() - '1']) + " " + infinitive;
@@ -156,13 +166,17 @@ class Deriver {
  public:
   Deriver(const DoubtfulSources& s, Problems& problems) : s_(s), problems_(problems) {}
 
+  std::string Label() const { return std::string(1, s_.set) + " set: "; }
+
   std::map<std::string, Row> Rows() {
     std::unordered_map<std::string, std::vector<FormReading>> readings = Readings();
     std::map<std::string, Row> out;
     for (auto& [key, list] : readings)
       if (std::optional<Row> row = Decide(key, list)) out.emplace(key, std::move(*row));
-    for (auto& [key, list] : VerbOnlyReadings(readings))
-      if (std::optional<Row> row = DecideParticiple(key, list)) out.emplace(key, std::move(*row));
+    // The participle rule (code 6) is the Spanish-to-Catalan set's.
+    if (s_.set == 'd')
+      for (auto& [key, list] : VerbOnlyReadings(readings))
+        if (std::optional<Row> row = DecideParticiple(key, list)) out.emplace(key, std::move(*row));
     return out;
   }
 
@@ -234,7 +248,7 @@ class Deriver {
     // participle; a third person (valida: validar and valer) is the verb of
     // its sentence as often, and the form is left to dictionary translation.
     if (std::ranges::any_of(finite, [](const auto& f) { return f.second->code.back() != '1'; })) {
-      problems_.Add("d set: participle that is also a finite form other than a first person, left out", ToUtf8(key));
+      problems_.Add(Label() + "participle that is also a finite form other than a first person, left out", ToUtf8(key));
       return std::nullopt;
     }
     const auto rendering = [&](const std::map<std::size_t, const FormReading*>& readings) -> std::optional<std::string> {
@@ -242,7 +256,7 @@ class Deriver {
       for (const auto& [entry, r] : readings) {
         const Entry* c = Target(entry);
         if (c == nullptr || !c->verb) continue;
-        std::string text = VerbForm(*c, r->code);
+        std::string text = VerbForm(*c, r->code, s_.periphrastic_past);
         if (text.empty()) continue;
         if (out && *out != text) return std::string();  // two verbs apart
         out = std::move(text);
@@ -253,11 +267,11 @@ class Deriver {
     if (!past || !other || *past == *other) return std::nullopt;
     const std::string example = ToUtf8(key);
     if (past->empty() || other->empty()) {
-      problems_.Add("d set: participle whose verb readings translate apart, left to the verb rules", example);
+      problems_.Add(Label() + "participle whose verb readings translate apart, left to the verb rules", example);
       return std::nullopt;
     }
     if (!UsableKey(key) || key.size() > 25) {
-      problems_.Add("d set: doubtful word that is no plain word of 25 letters at most, left out", example);
+      problems_.Add(Label() + "doubtful word that is no plain word of 25 letters at most, left out", example);
       return std::nullopt;
     }
     return Row{{"PaClau", key}, {"Regla", "6"}, {"Alt1", *past}, {"Alt2", *other}, {"Alt3", *past}};
@@ -302,13 +316,13 @@ class Deriver {
     for (const FormReading& r : list) {
       if (r.kind != Kind::kVerb) continue;
       const FormReading*& b = best[r.entry];
-      if (b == nullptr || Rank(r.code) < Rank(b->code)) b = &r;
+      if (b == nullptr || Rank(r.code, s_.set == 'i') < Rank(b->code, s_.set == 'i')) b = &r;
     }
     std::optional<Verb> out;
     for (const auto& [entry, r] : best) {
       const Entry* c = Target(entry);
       if (c == nullptr || !c->verb) continue;
-      Verb v{r->code, VerbForm(*c, r->code)};
+      Verb v{r->code, VerbForm(*c, r->code, s_.periphrastic_past)};
       if (v.text.empty()) continue;
       if (out && out->text != v.text) {
         two_verbs = true;
@@ -336,15 +350,15 @@ class Deriver {
     if (has(Kind::kOther)) {
       // A preposition, adverb, pronoun... among the readings: the three-way
       // and positional rules need a hand-made row.
-      problems_.Add("d set: doubtful word with a function-word reading, left to hand-made rows", example);
+      problems_.Add(Label() + "doubtful word with a function-word reading, left to hand-made rows", example);
       return std::nullopt;
     }
     if (two_verbs) {
-      problems_.Add("d set: doubtful word whose verb readings translate apart, left to the verb rules", example);
+      problems_.Add(Label() + "doubtful word whose verb readings translate apart, left to the verb rules", example);
       return std::nullopt;
     }
     if (!UsableKey(key) || key.size() > 25) {
-      problems_.Add("d set: doubtful word that is no plain word of 25 letters at most, left out", example);
+      problems_.Add(Label() + "doubtful word that is no plain word of 25 letters at most, left out", example);
       return std::nullopt;
     }
     if (proper_or_verb) {
@@ -359,7 +373,7 @@ class Deriver {
       // (el ser) is the rarer reading, and dictionary translation, which
       // takes the verb entry first, serves it better.
       if (v->code == VB_INF) {
-        problems_.Add("d set: infinitive that is also a noun, left to dictionary translation", example);
+        problems_.Add(Label() + "infinitive that is also a noun, left to dictionary translation", example);
         return std::nullopt;
       }
       // A proper-noun reading (Canto, Rizo) is the capitalised word's; the
@@ -372,9 +386,16 @@ class Deriver {
                  {"Regla", std::string{family, ArticleLetter(noun.flexio)}},
                  {"Alt1", noun_text},
                  {"Alt2", v->text},
-                 {"AltCanviar", VerbFirst(v->code, part == PART_ADJ || part == PART_SUBSADJ) ? 1 : 0}};
+                 {"AltCanviar", VerbFirst(v->code, part == PART_ADJ || part == PART_SUBSADJ, s_.set == 'i') ? 1 : 0}};
     }
     if (EqualIgnoringCase(proper->second, noun_text)) return std::nullopt;  // Rosa, rosa
+    // Catalan proper nouns that are common words too are surnames and
+    // places (Font, Roca) far rarer than the word, which a capital at the
+    // head of a label or in a name of a setting does not make proper.
+    if (s_.set == 'i') {
+      problems_.Add(Label() + "proper noun that is a common word too, left to dictionary translation", example);
+      return std::nullopt;
+    }
     return Row{{"PaClau", key}, {"Regla", "2"}, {"Alt1", proper->second}, {"Alt2", noun_text}};
   }
 
@@ -399,17 +420,18 @@ TableRows DoubtfulRows(const DoubtfulSources& sources, Problems& kept, Problems&
     try {
       row = zungen::ParseRecordText(line);
     } catch (const ValueError& e) {
-      throw ValueError("hand-made doubtful words:" + std::to_string(number) + ": " + e.what());
+      throw ValueError(std::string(1, sources.set) + " set: hand-made doubtful words:" + std::to_string(number) + ": " + e.what());
     }
     const Value* key = row.Find("PaClau");
     if (key == nullptr || !key->IsText())
-      throw ValueError("hand-made doubtful words:" + std::to_string(number) + ": no PaClau");
+      throw ValueError(std::string(1, sources.set) + " set: hand-made doubtful words:" + std::to_string(number) + ": no PaClau");
     if (rows.erase(key->Text()) > 0 && replacing++ == 0) replaced_example = ToUtf8(key->Text());
     hand_made.push_back(std::move(row));
   });
 
   TableRows out;
-  out.name = "d_padubt";
+  out.name = std::string(1, sources.set) + "_padubt";
+  const std::string label = std::string(1, sources.set) + " set: ";
   std::map<std::string, std::pair<std::size_t, std::string>> by_code;
   const auto add = [&](const Row& row) {
     zungen::AppendRecordText(out.text, row);
@@ -421,15 +443,15 @@ TableRows DoubtfulRows(const DoubtfulSources& sources, Problems& kept, Problems&
   for (const auto& [key, row] : rows) add(row);
   for (const Row& row : hand_made) add(row);
   for (const auto& [code, item] : by_code)
-    kept.Add("d set: doubtful-word rows of code " + code, item.second, item.first);
+    kept.Add(label + "doubtful-word rows of code " + code, item.second, item.first);
   if (!hand_made.empty())
-    kept.Add("d set: hand-made doubtful-word rows", ToUtf8(hand_made.front().At("PaClau").TextOr()), hand_made.size());
-  if (replacing > 0) kept.Add("d set: hand-made doubtful-word rows replacing derived ones", replaced_example, replacing);
+    kept.Add(label + "hand-made doubtful-word rows", ToUtf8(hand_made.front().At("PaClau").TextOr()), hand_made.size());
+  if (replacing > 0) kept.Add(label + "hand-made doubtful-word rows replacing derived ones", replaced_example, replacing);
   return out;
 }
 
-std::string HandMadeDoubtful(const table_builder::Manifest& manifest) {
-  return HandMadeText(manifest, "d_padubt_PaClau");
+std::string HandMadeDoubtful(const table_builder::Manifest& manifest, char set) {
+  return HandMadeText(manifest, std::string(1, set) + "_padubt_PaClau");
 }
 
 }  // namespace importer

@@ -1,5 +1,5 @@
-// The doubtful-word table of the Spanish-to-Catalan set (`d_padubt`):
-// Spanish forms that read as a noun or an adjective and as a verb (or as a
+// The doubtful-word tables of the two sets (`d_padubt`, `i_padubt`):
+// source forms that read as a noun or an adjective and as a verb (or as a
 // proper and a common noun) and whose readings translate differently, each
 // with the procedure code that chooses between the renderings, and the
 // hand-made rows of data/doubtful, which replace or add rows.  The rule
@@ -18,23 +18,28 @@
 namespace importer {
 
 struct DoubtfulSources {
-  const Lexicon& spanish;
-  const Lexicon& catalan;
-  // For each Spanish entry, its Catalan entries, the preferred first (as
-  // the lemma rows of the set hold them).
+  const Lexicon& spanish;  // the source language's (Catalan for the i_ set)
+  const Lexicon& catalan;  // the target language's (Spanish for the i_ set)
+  // For each source entry, its target entries, the preferred first (as the
+  // lemma rows of the set hold them).
   const std::vector<std::vector<std::size_t>>& translations;
   // Hand-made rows: record texts in code page 1252, one per line.
   std::string_view hand_made;
+  // The set: 'd' (Spanish to Catalan) or 'i' (Catalan to Spanish).
+  char set = 'd';
+  // A simple past is rendered as the periphrastic past (Catalan targets).
+  bool periphrastic_past = true;
 };
 
-// The rows of d_padubt: the derived rows that no hand-made row replaces,
+// The rows of the set's padubt: the derived rows that no hand-made row replaces,
 // then the hand-made rows.  The rows of each code, the hand-made rows and
 // those replacing a derived row are counted in `kept`; forms left out, and
 // why, in `problems`.  A malformed hand-made row throws host::ValueError.
 TableRows DoubtfulRows(const DoubtfulSources& sources, Problems& kept, Problems& problems);
 
 // The hand-made doubtful words that a manifest of the hand-made data names
-// for d_padubt_PaClau, in code page 1252; "" when it names none.
-std::string HandMadeDoubtful(const table_builder::Manifest& manifest);
+// for the padubt_PaClau table of `set` ('d' or 'i'), in code page 1252; ""
+// when it names none.
+std::string HandMadeDoubtful(const table_builder::Manifest& manifest, char set);
 
 }  // namespace importer

@@ -780,6 +780,8 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(phrases[0]));
   rows.push_back(std::move(phrases[1]));
   rows.push_back(DoubtfulRows({*es, *ca, d_rows.translations, dumps.d_doubtful}, report.kept, report.problems));
+  rows.push_back(DoubtfulRows({*ca, *es, i_rows.translations, dumps.i_doubtful, 'i', false}, report.kept,
+                              report.problems));
   if (verb_lists != nullptr) {
     ApplyVerbLists(*verb_lists, rows, report, ca->Spellings(), es->Spellings());
     ApplyWordClassLists(*verb_lists, rows, report);

@@ -34,9 +34,9 @@ struct DumpTexts {
   std::string es_ca_lexical_selection, ca_es_lexical_selection;
   // Spanish analyses -> Catalan analyses of the Valencian variety (may be empty).
   std::string es_ca_valencian_bilingual;
-  // Hand-made doubtful words of the d_ set (record texts, code page 1252;
-  // tools/importer/doubtful_words.h); empty when none are given.
-  std::string d_doubtful;
+  // Hand-made doubtful words of the d_ and i_ sets (record texts, code page
+  // 1252; tools/importer/doubtful_words.h); empty when none are given.
+  std::string d_doubtful, i_doubtful;
   // Hand-made semantic doublets of the d_ set (record texts naming their
   // lemma, code page 1252; tools/phrase_rows.h); empty when none are given.
   std::string d_doublets;

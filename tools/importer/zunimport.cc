@@ -81,7 +81,8 @@ int Run(int argc, char** argv) {
     const table_builder::Manifest manifest = table_builder::ReadManifest(hand_made);
     verb_lists = table_builder::ReadVerbLists(manifest);
     importer::ReadHandPhrases(manifest, texts);
-    texts.d_doubtful = importer::HandMadeDoubtful(manifest);
+    texts.d_doubtful = importer::HandMadeDoubtful(manifest, 'd');
+    texts.i_doubtful = importer::HandMadeDoubtful(manifest, 'i');
     texts.d_doublets = importer::HandMadeText(manifest, "d_metadoblsem_IdMeta");
   }
   const table_builder::VerbLists* lists = verb_lists ? &*verb_lists : nullptr;
