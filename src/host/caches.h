@@ -32,8 +32,9 @@ struct TextHash {
 template <typename T>
 using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 
-// One verb-model table as the verb-form analysis reads it: the rows of its
-// ending index by ending, and the infinitive ending of each model asked for.
+// One verb-model table as the verb-form analysis reads it: the rows of the
+// endings it has looked up, and the infinitive ending of each model asked
+// for.
 struct VerbModelRows {
   struct Ending {
     int model = 0;
@@ -43,7 +44,9 @@ struct VerbModelRows {
   Db* model_persona = nullptr;  // the model rows
   bool loaded = false;
   // The ending index's key text (the ending padded to its key width) to its
-  // rows, in the order the index holds them.
+  // rows, in the order the index holds them; none for a key it lacks.  Only
+  // the keys looked up are read: a short text meets a few hundred endings
+  // of the tens of thousands the index holds.
   TextMap<std::vector<Ending>> by_ending;
   // A model's infinitive ending, trimmed; nullopt when the model has no
   // infinitive row.
