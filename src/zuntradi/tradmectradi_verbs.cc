@@ -122,7 +122,8 @@ void InfinitiveRule(TriTranslation& t) {
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (!Analyse(pal, t.vb)) return;
-  OrderReadings(t.vb, OpensClause());
+  const bool clause_start = OpensClause();
+  OrderReadings(t.vb, clause_start, clause_start && !QuestionAhead());
   TriLecturaPerifrastica(t.vb);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];

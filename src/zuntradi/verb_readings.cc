@@ -21,6 +21,7 @@ static_assert(std::ranges::is_sorted(kCommonerVerbs));
 
 constexpr std::string_view kImperative = "IMP";
 constexpr std::string_view kPresentSubjunctive = "PRS";
+constexpr std::string_view kPresentIndicative = "PRI";
 
 std::string Infinitive(const zuncorr::VbLecturas& vb, int i) { return vb.raiz[i] + vb.terminf[i]; }
 
@@ -40,16 +41,43 @@ bool AlsoSubjunctive(const zuncorr::VbLecturas& vb, int i, int n) {
   return false;
 }
 
+// A present indicative of the second person plural that the same verb
+// reads as its imperative too (consulteu, premeu).
+bool AlsoImperative(const zuncorr::VbLecturas& vb, int i, int n) {
+  if (!vb.pers[i].starts_with(kPresentIndicative) || Person(vb.pers[i]) != '5') return false;
+  for (int j = 0; j < n; ++j)
+    if (vb.pers[j].starts_with(kImperative) && Person(vb.pers[j]) == '5' && Infinitive(vb, j) == Infinitive(vb, i))
+      return true;
+  return false;
+}
+
+// The marks that end a sentence, as the search for its closing mark meets
+// them.
+constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+// How far ahead the closing mark is looked for.
+constexpr long kSentenceReach = 60;
+
 }  // namespace
 
-void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start) {
+bool QuestionAhead() {
+  for (long n = 1; n <= kSentenceReach; ++n) {
+    const std::string w = zungen::Palabra(n);
+    if (w.empty()) return false;
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return w == "?";
+  }
+  return false;
+}
+
+void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command) {
   int n = 0;
   while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
   if (n < 2) return;
   std::array<int, host::VB_NTREP> rank{};
   for (int i = 0; i < n; ++i) {
     const bool commoner = std::ranges::binary_search(kCommonerVerbs, std::string_view(Infinitive(vb, i)));
-    rank[i] = (commoner ? 0 : 2) + (!clause_start && AlsoSubjunctive(vb, i, n) ? 1 : 0);
+    rank[i] = (commoner ? 0 : 2) + (!clause_start && AlsoSubjunctive(vb, i, n) ? 1 : 0) +
+              (command && AlsoImperative(vb, i, n) ? 1 : 0);
   }
   std::array<int, host::VB_NTREP> order{};
   for (int i = 0; i < n; ++i) order[i] = i;

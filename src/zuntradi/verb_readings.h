@@ -18,7 +18,16 @@ namespace zuntradi {
 //   start of a clause, after "no", "que" or "si", the form is a subjunctive
 //   (que estigueu: que estéis; no vulgueu: no queráis; estigueu atents, at
 //   the start: estad atentos).
-void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start);
+// - where the form opens a clause of a sentence that is no question
+//   (`command`), the imperative of the second person plural comes before
+//   the present indicative it is spelled like: a manual's instructions
+//   (Premeu una tecla: Pulsad una tecla; si us plau, utilitzeu: utilizad),
+//   not a question (Sabeu on és?: Sabéis).
+void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = false);
+
+// Whether the sentence of the word at the cursor closes with "?": the first
+// sentence mark after it (. ! ? : ;) is one.
+bool QuestionAhead();
 
 // Whether the word at the cursor opens its clause: the text's first word,
 // or one after a word of punctuation only.

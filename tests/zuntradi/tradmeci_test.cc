@@ -101,10 +101,11 @@ TEST_F(TradMeciTest, SeveralAlternativesGoToTheUser) {
   EXPECT_EQ("cantad", Translate("[canteu]"));
   ASSERT_EQ(1u, host_.ui().shown().size());
   const testing_host::Shown& shown = host_.ui().shown()[0];
-  EXPECT_EQ("cantáis", shown.tx_pal) << "the first reading is proposed";
+  // Opening the text, which is no question, the imperative comes first.
+  EXPECT_EQ("cantad", shown.tx_pal) << "the first reading is proposed";
   EXPECT_EQ("canteu", shown.tx_palerr);
-  EXPECT_EQ((std::vector<std::string>{"1.cantáis [present d'indicatiu de 'cantar']",
-                                      "2.cantad [imperatiu de 'cantar']"}),
+  EXPECT_EQ((std::vector<std::string>{"1.cantad [imperatiu de 'cantar']",
+                                      "2.cantáis [present d'indicatiu de 'cantar']"}),
             shown.ls_alt);
 
   host_.ui().Reset();
@@ -143,7 +144,7 @@ TEST_F(TradMeciTest, AVerbRuleWritesTheWordItself) {
     std::string_view text, want;
   } kCases[] = {
       {"[cantar]", "CANTAR-INF"},
-      {"[canteu]", "CANTAR-PRI5"},      // the first reading's rule: no prompt for the others
+      {"[canteu]", "CANTAR-IMP5"},      // the first reading's rule (an instruction): no prompt for the others
       {"[canteu-lo]", "CANTAR-IMP5-lo"},  // with the pronoun part
   };
   for (const auto& c : kCases) {

@@ -78,6 +78,38 @@ TEST(VerbReadingsTest, TheCommonerVerbAndTheSubjunctiveAwayFromTheClauseStartCom
   }
 }
 
+TEST(VerbReadingsTest, AnInstructionReadsTheImperative) {
+  const struct {
+    const char* name;
+    std::vector<Reading> readings;
+    bool command;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"Premeu una tecla: the imperative first",
+       {{"prem", "er", "PRI5"}, {"prem", "er", "IMP5"}},
+       true,
+       {"premer IMP5", "premer PRI5"}},
+      {"a question, or inside a clause: the indicative stays first",
+       {{"prem", "er", "PRI5"}, {"prem", "er", "IMP5"}},
+       false,
+       {"premer PRI5", "premer IMP5"}},
+      {"another person keeps its place",
+       {{"cant", "ar", "PRI3"}, {"cant", "ar", "IMP2"}},
+       true,
+       {"cantar PRI3", "cantar IMP2"}},
+      {"an imperative of another verb does not count",
+       {{"prem", "er", "PRI5"}, {"prom", "er", "IMP5"}},
+       true,
+       {"premer PRI5", "promer IMP5"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    zuncorr::VbLecturas vb = Readings(c.readings);
+    OrderReadings(vb, true, c.command);
+    EXPECT_EQ(c.want, Order(vb));
+  }
+}
+
 TEST(VerbReadingsTest, EachReadingKeepsItsModelStemAndEnding) {
   zuncorr::VbLecturas vb = Readings({{"seri", "ar", "PRI3"}, {"s", "er", "CS3"}});
   OrderReadings(vb, false);
