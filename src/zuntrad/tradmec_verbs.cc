@@ -158,10 +158,50 @@ void InfinitiveBranch(DictTranslation& t) {
   if (DoubtfulVerbRule(infinitive(), inf_code, "")) t.RuleWrote(inf_code);
 }
 
+// The Catalan words, already written before the cursor, that set a sentence
+// in the past: yesterday, and the periphrastic past's auxiliaries of the
+// first and second person plural, which no present of anar shares (vam
+// anar; anem is the present).
+constexpr std::string_view kPastMarkers[] = {"ahir", "vam", "vau"};
+static_assert(std::ranges::is_sorted(kPastMarkers));
+// The marks that end the sentence before the cursor's.
+constexpr std::string_view kSentenceMarks[] = {"!", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kSentenceMarks));
+
+bool PastSentence() {
+  for (long k = lspals.ipa - 1; k >= 0; --k) {
+    const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
+    if (std::ranges::binary_search(kSentenceMarks, std::string_view(word))) return false;
+    if (std::ranges::binary_search(kPastMarkers, std::string_view(word))) return true;
+  }
+  return false;
+}
+
+// In a sentence set in the past, a first person plural that reads as the
+// present and as the simple past of one verb (encontramos, salimos) is the
+// past: ayer fuimos y no encontramos nada, ahir vam anar i no vam trobar
+// res.  The simple past's reading is moved before the present's.
+void PastBeforePresent(zuncorr::VbLecturas& vb) {
+  std::size_t n = 0;
+  while (n < vb.pers.size() && !vb.pers[n].empty()) ++n;
+  const auto infinitive = [&](std::size_t i) { return vb.raiz[i] + vb.terminf[i]; };
+  for (std::size_t past = 0; past < n; ++past) {
+    if (host::UCase(vb.pers[past]) != "PPS4") continue;
+    for (std::size_t present = 0; present < past; ++present) {
+      if (host::UCase(vb.pers[present]) != "PRI4" || infinitive(present) != infinitive(past)) continue;
+      const zuncorr::VbLecturas was = vb;
+      vb.CopyReading(present, was, past);
+      for (std::size_t i = present + 1; i <= past; ++i) vb.CopyReading(i, was, i - 1);
+      return;
+    }
+  }
+}
+
 void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
   // An acronym is no verb form whatever its letters spell (ID, not id of ir).
   if (ReadsAsAcronym()) return;
   if (zuncorr::CoAnalizaVb(kSpanishModels, pal, t.vb) != SI) return;
+  if (PastSentence()) PastBeforePresent(t.vb);
   WalkAnalyses(t, VerbPlace::kConjugated, "", "");
 }
 

@@ -205,6 +205,27 @@ TEST(ImportedTablesTest, NoVerbIsReadWhereTheWordBeforeOrTheLettersRuleItOut) {
   }
 }
 
+// A first person plural that is both a present and a simple past
+// (encontramos) is the past in a sentence set in the past, the present
+// elsewhere, and the next sentence starts afresh.
+TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Fuimos al mercado, pero no encontramos nada.", U8(u8"Vam anar al mercat, però no vam trobar res.")},
+      {"Ayer no encontramos nada.", "Ahir no vam trobar res."},
+      {"No encontramos nada.", "No trobem res."},
+      {"Ayer comimos. Hoy no encontramos nada.", "Avui no trobem res."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string out = Translate(c.text, "");
+    EXPECT_NE(out.find(c.want), std::string::npos) << out;
+  }
+}
+
 // Set phrases of the imported tables: the multi-word entries of the open
 // dictionaries translate as wholes, at the quality level zun runs at by
 // default, and the checker corrects the hand-made wrong phrases.
