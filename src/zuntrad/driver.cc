@@ -144,7 +144,10 @@ void ThirdPassBehind() {
 }
 
 bool StepOtraPal() {
-  if (Designates(lspals.ipa)) {
+  // A rule that went back onto a word already translated leaves it as the
+  // closing step of its own word left it.
+  const bool again = TakeBackOnTranslatedWord();
+  if (!again && Designates(lspals.ipa)) {
     const std::string pal = lspals.colTx[static_cast<std::size_t>(lspals.ipa)].paldic;
     zungen::DicValAnadir(pal, SharedRSet(zungl.rmetabas, "rmetabas"),
                          SharedRSet(zungl.rmetaflex, "rmetaflex"));
@@ -154,7 +157,7 @@ bool StepOtraPal() {
   // The later passes insert and delete words before the cursor: the cursor
   // is kept as its distance from the end of the list.
   const long from_end = lspals.ipa - (WordCount() - 1);
-  if (late.Trad2.bound()) late.Trad2();
+  if (!again && late.Trad2.bound()) late.Trad2();
   ThirdPassBehind();
   lspals.ipa = from_end + (WordCount() - 1);
   if (!zungen::DamePalabra(1)) return NO;
@@ -168,6 +171,7 @@ bool TrTrad(int modo) {
   const double start = Clock();
   if (modo == host::TR_RESET) {
     _TrTrad_estado = host::TR_INICIO;
+    TakeBackOnTranslatedWord();
     return SI;
   }
   bool answer = SI;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
@@ -44,6 +45,15 @@ inline void InsertAfter(std::string_view text, int tl) {
 inline void ReplaceRun(std::string_view frase, bool to_last_word) {
   late.SustFr(host::zungl.sustfrfin, host::zungl.sustfrnumpals, frase);
   if (to_last_word) zungen::DamePalabra(late.TrLocAnaFrase(frase).first - 1);
+}
+
+// The letter case of a contraction of a preposition and an article (a los
+// -> als, de los -> dels): all capitals when both words are, an initial
+// capital when the preposition begins with one, else small letters.
+inline int ContractionCase(std::string_view preposition, std::string_view article) {
+  const auto upper = [](std::string_view text) { return host::UCase(text) == text; };
+  if (!upper(preposition.substr(0, 1))) return host::TL_TODOMINUS;
+  return upper(preposition) && upper(article) ? host::TL_TODOMAYUS : host::TL_PRIMERAMAYUS;
 }
 
 // The word class of a look-up's answer, its refinements above the low 8 bits

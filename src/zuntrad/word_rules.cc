@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
@@ -18,7 +19,9 @@
 #include "zuntrad/rules_ir_future.h"
 #include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_prepositions.h"
+#include "zuntrad/rules_slash.h"
 
 namespace zuntrad {
 
@@ -28,10 +31,13 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
+// Set by a rule that went back onto a translated word (BackOnTranslatedWord).
+bool back_on_translated_word = false;
+
 // One row per trigger word, in byte order (accented words after the plain
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
-    {"bien", TrReBien},
+    {"a", TrReA}, {"al", TrReAl}, {"as", TrReBarraAAs}, {"bien", TrReBien}, {"de", TrReDe},
     {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia}, {"hasta", TrReHasta},
@@ -100,11 +106,16 @@ const WordRule* FindWordRule(WordRuleTable table, std::string_view key) {
 
 WordRuleTable WordRules() { return kWordRules; }
 
+void BackOnTranslatedWord() { back_on_translated_word = true; }
+
+bool TakeBackOnTranslatedWord() { return std::exchange(back_on_translated_word, false); }
+
 bool DispatchWordRule(WordRuleTable table) {
   const std::string key = host::LCase(zungl.paltext(0));
   const WordRule* row = FindWordRule(table, key);
   const bool handled = row != nullptr ? Call(*row) : Fallbacks();
   if (!handled) return NO;
+  if (back_on_translated_word) return SI;
   PlaceOnTranslation(true);
   zungen::DamePalabra(0);
   if (late.Tr3ALista.bound()) late.Tr3ALista(zungl.paltext(0));

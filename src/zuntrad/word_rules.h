@@ -45,6 +45,16 @@ void PlaceOnTranslation(bool by_options);
 // The table the rule step consults.
 WordRuleTable WordRules();
 
+// A rule that removed its trigger and moved the cursor back onto the word
+// before it, which the first pass has translated and the later passes have
+// corrected and queued already, calls this before it answers SI: the rule
+// step does not place the record sets on that word or queue it again, and
+// the closing step neither records it in the run's cache nor corrects it a
+// second time.
+void BackOnTranslatedWord();
+// Whether the last rule went back so; clears the mark.
+bool TakeBackOnTranslatedWord();
+
 // The rule step on the current word:
 // - the word's text, lower-cased, selects at most one row of `table`; its
 //   rule decides, and a word with a row is never offered to the fallbacks;
@@ -57,7 +67,7 @@ WordRuleTable WordRules();
 //   are placed on the dictionary translation of paldic(0) (source form,
 //   target lemma chosen by TrSelecBas, target form of the same inflection),
 //   as far as each seek finds its row, and the word now at the cursor is
-//   queued for the third pass.
+//   queued for the third pass (neither after BackOnTranslatedWord).
 // Answers whether a rule handled the word.  A fallback that is not bound
 // counts as NO.
 bool DispatchWordRule(WordRuleTable table = WordRules());

@@ -77,20 +77,20 @@ TEST_F(TranslationRunTest, EachWordTakesItsRoad) {
       {"tengo 3 perros", "TENGO 3 PERROS",
        "TradMec tengo; TrReAbrNum2 3; TrRe2000 3; TrReBarraLos 3; TradMec perros"},
       {"3 perros", "3 PERROS", "TradMec perros"},  // ...but not as the first word
-      {"a ini b c fin d", "A ini b c fin D", "TradMec a; TradMec d"},
-      {"a ini b c", "A ini B C", "TradMec a; TradMec b; TradMec c"},  // never closed
-      {"a ini b fin c", "A INI B FIN C",
-       "TradMec a; TradMec ini; TradMec b; TradMec fin; TradMec c", false},
+      {"o ini b c fin d", "O ini b c fin D", "TradMec o; TradMec d"},
+      {"o ini b c", "O ini B C", "TradMec o; TradMec b; TradMec c"},  // never closed
+      {"o ini b fin c", "O INI B FIN C",
+       "TradMec o; TradMec ini; TradMec b; TradMec fin; TradMec c", false},
       // Opening and closing word alike: the jump ends on the opening word.
-      {"a x b", "A x B", "TradMec a; TradMec b", true, "x", "x"},
+      {"o x b", "O x B", "TradMec o; TradMec b", true, "x", "x"},
       // The inverted mark just before the word, or two words before it.
       {"¿ cuál hora es ?", "quina cosa HORA ES ?", "TradMec cuál; TradMec hora; TradMec es"},
       {"¿ ¡ hola", "HOLA", "TradMec hola"},
       {"¿ cómo ?", "CÓMO ?", "TradMec cómo"},
       {"hola ¿", "HOLA ¿", "TradMec hola"},
       // Points, hyphens and double hyphens.
-      {"etc. bien-estar a--b", "etc. bien-estar A--B",
-       "TrPunto etc.; TrGuion bien-estar; TradMec a--b"},
+      {"etc. bien-estar o--b", "etc. bien-estar O--B",
+       "TrPunto etc.; TrGuion bien-estar; TradMec o--b"},
       {"x.-y", "x.-y", "TrPunto x.-y"},
   };
   for (const auto& c : kCases) {
@@ -110,7 +110,7 @@ TEST_F(TranslationRunTest, CodeOneWordIsLeftAloneWhenAClosingStepTakesIt) {
   const struct {
     std::string_view text, calls;  // TrLocCarga shows each word that goes on
   } kCases[] = {
-      {"a \x01 b", "TrLocCarga a; TradMec a; TrLocCarga b; TradMec b"},
+      {"o \x01 b", "TrLocCarga o; TradMec o; TrLocCarga b; TradMec b"},
       {"\x01 b", "TrLocCarga \x01; TrLocCarga b; TradMec b"},  // the first word goes on
   };
   late.TrLocCarga.Bind(Doubles::TrLocCarga);
@@ -133,7 +133,7 @@ TEST_F(TranslationRunTest, AddressesStayAsWritten) {
       {"visite www . ejemplo . com hoy",
        {" ", ".", "", ".", "", " ", " "},
        "VISITE www . ejemplo . com HOY"},
-      {"a ana@correo . es ya", {" ", ".", "", " ", " "}, "A ana@correo . es YA"},
+      {"o ana@correo . es ya", {" ", ".", "", " ", " "}, "O ana@correo . es YA"},
       {"http : // web", {":", "/", "", " "}, "http : // web"},
       // Every word up to the end continues the address: only its first word
       // is passed over.
@@ -154,8 +154,8 @@ TEST_F(TranslationRunTest, SecondPassEditsBehindTheCursorSkipNoWordAndRepeatNone
     void (*trad2)();
     std::string_view text, want, calls;
   } kCases[] = {
-      {Passes::Trad2Inserts, "a b c", "+ A + B + C", "TradMec a; TradMec b; TradMec c"},
-      {Passes::Trad2DeletesX, "x a x b", "A B", "TradMec x; TradMec a; TradMec x; TradMec b"},
+      {Passes::Trad2Inserts, "o b c", "+ O + B + C", "TradMec o; TradMec b; TradMec c"},
+      {Passes::Trad2DeletesX, "x o x b", "O B", "TradMec x; TradMec o; TradMec x; TradMec b"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -185,11 +185,11 @@ TEST_F(TranslationRunTest, ClosingStepRunsTheThirdPassWhileTheQueueHoldsAWord) {
     Doubles::calls.clear();
     Doubles::queue = c.queue;
     Passes::trad3_empties_at = c.empties_at;
-    Load("a b c d e f [g] h");
+    Load("o b c d e f [g] h");
     _TrTrad_estado = host::TR_OTRAPAL;
     EXPECT_EQ(SI, TrTrad(host::TR_NORMAL));
     EXPECT_EQ(c.calls, Calls());
-    EXPECT_EQ("a b c d e f g [h]", host_.Render(true));
+    EXPECT_EQ("o b c d e f g [h]", host_.Render(true));
   }
 }
 
@@ -201,9 +201,9 @@ TEST_F(TranslationRunTest, FlushGoesBackFromTheLastWordUntilAThirdPassCallAnswer
   } kCases[] = {
       // From the last word back: the last word is seen once the text ends.
       {"", {}, "Trad3 0"},  // an empty list: one call
-      {"a b", {false}, "Trad3 0"},
-      {"a b c", {true, true, false}, "Trad3 0; Trad3 -1; Trad3 -2"},
-      {"a b c d e f g",
+      {"o b", {false}, "Trad3 0"},
+      {"o b c", {true, true, false}, "Trad3 0; Trad3 -1; Trad3 -2"},
+      {"o b c d e f g",
        {true, true, true, true, true, true},
        "Trad3 0; Trad3 -1; Trad3 -2; Trad3 -3; Trad3 -4; Trad3 -5"},
   };
@@ -250,7 +250,7 @@ TEST_F(TranslationRunTest, RunKindIsTranslationDuringTheRunAndZeroAfterIt) {
 
 TEST_F(TranslationRunTest, RunKindIsZeroAlsoAfterAnError) {
   late.TradMec.Bind(RunKindProbe::Fails);
-  Load("a b");
+  Load("o b");
   EXPECT_THROW(Trad(), host::KeyError);
   EXPECT_EQ(0, zungl.ctvmodocorrtrad);
   EXPECT_EQ(0.0, zungl._t[9]);  // a failed run books no time

@@ -21,12 +21,19 @@ table_builder::VerbLists ShippedLists() {
 }
 table_builder::WordClassList ShippedList() { return ShippedLists().classes_ca; }
 
-TEST(ShippedWordClassesTest, TheListHoldsNounsOfPlace) {
+// The class a listed lemma reads as a noun: of place or of a person.
+int NounReading(int part) {
+  return part == host::PART_SUBSPERS || part == host::PART_SADJPERS ? host::PART_SUBSPERS : host::PART_SUBSPREPA;
+}
+
+TEST(ShippedWordClassesTest, TheListHoldsNounsOfPlaceAndOfPersons) {
   const table_builder::WordClassList list = ShippedList();
   ASSERT_FALSE(list.words.empty());
   for (const auto& [word, part] : list.words) {
     SCOPED_TRACE(word);
-    EXPECT_TRUE(part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA) << part;
+    EXPECT_TRUE(part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA || part == host::PART_SUBSPERS ||
+                part == host::PART_SADJPERS)
+        << part;
   }
 }
 
@@ -37,8 +44,9 @@ TEST(ShippedWordClassesTest, TheImportedSetReadsEveryListedClass) {
   for (const auto& [word, part] : ShippedList().words) {
     SCOPED_TRACE(word);
     EXPECT_EQ(part, TrPartVal(word, 0).part);
-    // As a noun after an article, the class the rule for "en" asks for.
-    EXPECT_EQ(host::PART_SUBSPREPA, TrPartValSubsAdj(word, "la", ".", 0).part);
+    // As a noun after an article, the class the rules for "en" and "a" ask
+    // for.
+    EXPECT_EQ(NounReading(part), TrPartValSubsAdj(word, "la", ".", 0).part);
   }
 }
 
@@ -63,7 +71,9 @@ TEST(ShippedWordClassesTest, TheSampleSetReadsTheClassesOfTheWordsItHolds) {
   int held = 0;
   for (const auto& [word, part] : ShippedList().words) {
     const int found = TrPartVal(word, 0).part;
-    if ((found & 255) != host::PART_SUBS && (found & 255) != host::PART_SUBSADJ) continue;  // not a noun there
+    // Not held there, or held in another class than the listed class
+    // refines (a noun there, a noun or adjective in the imported set).
+    if ((found & 255) != (part & 255)) continue;
     SCOPED_TRACE(word);
     ++held;
     EXPECT_EQ(part, found);

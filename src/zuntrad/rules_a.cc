@@ -1,0 +1,285 @@
+// Rules for the Spanish preposition "a" and the contraction "al", and the
+// personal direct-object test they share.  Catalan sets no preposition
+// before a personal direct object (veo a María -> veig Maria), and writes
+// the relative after "a" as "qui" for a person and "què" for a thing.
+//
+// When these rules run, the words before the cursor are Catalan already and
+// the trigger and the words after it still Spanish: the words before are
+// asked of the Catalan look-ups, the words after of the Spanish ones.
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/rule_tables.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_a_de.h"
+#include "zuntrad/rules_slash.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
+#include "zuntrad/word_rules.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The verb type of a verb whose direct object is a person.
+constexpr std::int64_t kPersonalObjectVerb = host::VB_GR1 * host::VB_OP1;
+
+// One analysis of a word as a verb: the reading the analyser gave, or the
+// starting values when it recognised none.
+struct Reading {
+  bool verb = NO;
+  std::string persona;
+  std::string infinitive;
+};
+
+Reading CatalanVerb(std::string_view pal) {
+  zungen::ByRef cell;
+  Reading r;
+  r.verb = TrEsVbVal(pal, cell.a({"", 0, 0, 0, ""}));
+  const auto values = cell.Unpack<5>();
+  r.persona = values[0].TextOr();
+  r.infinitive = values[4].TextOr();
+  return r;
+}
+
+Reading SpanishVerb(std::string_view pal) {
+  zungen::ByRef cell;
+  Reading r;
+  r.verb = TrEsVb(pal, cell.a({"", 0, 0, 0, ""}));
+  r.persona = cell.Unpack<5>()[0].TextOr();
+  return r;
+}
+
+// The reading is a participle (its person code begins with VB_PRT, in
+// either letter case).
+bool IsParticiple(const Reading& r) {
+  return r.verb && host::UCase(host::Left(r.persona, static_cast<long>(host::VB_PRT.size()))) ==
+                       host::UCase(host::VB_PRT);
+}
+
+// The Catalan word is a form of a personal-object verb, a participle when
+// `participle`.
+bool PersonalObjectVerb(std::string_view pal, bool participle) {
+  return TrVerTipoVbVal(pal, 0, participle ? host::VB_PRT : "", "", "", participle ? SI : NO,
+                        host::VB_GR1_MASK, kPersonalObjectVerb, host::TIPOVB_NORMAL) == SI;
+}
+
+// Text as written, lower-cased, of the word `k` places from the cursor: the
+// window for the trigger and its next neighbours, the word list beyond.
+std::string Word(long k) {
+  return host::LCase(k >= -1 && k <= 1 ? zungl.paltext(k) : zungen::Palabra(k));
+}
+
+// The backward half of the test: a personal-object verb at most three words
+// back, with adverbs, adjectives, determiners or participles between.
+bool VerbBefore() {
+  for (long k = -1; k >= -3; --k) {
+    const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
+    if (PersonalObjectVerb(pal, true)) {
+      // ha felicitat a: the participle counts after a form of haver only
+      // (é felicitat a is no object).
+      const Reading aux = CatalanVerb(before);
+      return aux.verb && aux.infinitive == "haver";
+    }
+    if (PersonalObjectVerb(pal, false)) return SI;
+    // Each word is judged by its own analysis: a participle of another verb
+    // is passed over, and what the analysis of one word found says nothing
+    // of the next.
+    const Reading reading = CatalanVerb(pal);
+    const int part = LowClass(TrPartValSubsAdj(pal, before, after, 0));
+    if (!IsParticiple(reading) && part != host::PART_ADV && part != host::PART_ADJ && part != host::PART_DET)
+      return NO;
+  }
+  return NO;
+}
+
+// The class of the Spanish word `k` places on, lower-cased as `pal`, with its
+// neighbours.  The dictionary keeps a name with its capital (Juan, María):
+// a word the lower-case look-up does not find is looked up as written.
+int SpanishClass(long k, const std::string& pal, const std::string& before, const std::string& after) {
+  const int part = TrPartSubsAdj(pal, before, after, 0).part;
+  if (part != 0) return part;
+  const std::string written = k == 1 ? zungl.paltext(1) : zungen::Palabra(k);
+  return written != pal ? TrPartSubsAdj(written, before, after, 0).part : 0;
+}
+
+// The forward half: a person noun or a proper noun at most four words on,
+// with articles, determiners, adjectives or participles between.
+bool PersonAfter() {
+  for (long k = 1; k <= 4; ++k) {
+    const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
+    const Reading reading = SpanishVerb(pal);
+    const int part = SpanishClass(k, pal, before, after);
+    if (part == host::PART_SUBSPERS || (part & 255) == host::PART_NOMPR) return SI;
+    const int low = part & 255;
+    if (!IsParticiple(reading) && low != host::PART_DET && low != host::PART_ADJ &&
+        zungen::InStr(":el:la:los:las:", ":" + pal + ":") == 0)
+      return NO;
+  }
+  return NO;
+}
+
+// A Catalan verb of rule class "v1" just before the trigger, or two words
+// before with an adverb between (estima molt a, estima sincerament a).
+bool V1VerbBefore() {
+  if (TrVerTipoVbValTabla(zungl.paldic(-1), "v1") == SI) return SI;
+  if (TrVerTipoVbValTabla(zungl.paldic(-2), "v1") != SI) return NO;
+  return TrPartVal(zungl.paldic(-1), 0).part == host::PART_ADV || host::Right(zungl.paldic(-1), 4) == "ment";
+}
+
+// The trigger goes; the cursor goes back onto the word before it, which is
+// translated already.
+void DropTrigger() {
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::DamePalabra(-1);
+  BackOnTranslatedWord();
+}
+
+// Class of the Catalan word `k` places back (1 or 2) with its neighbours;
+// for the word two back, the word three back is `third` as given.
+int ClassBefore1() { return TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part; }
+int ClassBefore2(std::string_view third) {
+  return TrPartValSubsAdj(zungl.paldic(-2), third, zungl.paldic(-1), 0).part;
+}
+
+bool IsPerson(int part) { return part == host::PART_NOMPR || part == host::PART_SUBSPERS; }
+
+// The word `k` places back is a name, written with its capital: names are
+// left as written, and the dictionary keeps them with their capital, which
+// the look-ups of the dictionary form (lower case) miss.
+bool IsName(long k) {
+  const std::string& written = zungl.paltext(k);
+  return written != host::LCase(written) && LowClass(TrPartVal(written, 0)) == host::PART_NOMPR;
+}
+
+// A person just before, or before a comma or a parenthesis: el niño, a
+// quien; Juan (a quien ...).
+bool PersonBefore(int before1, int before2) {
+  const bool comma = zungl.paltext(-1) == "," || zungl.paltext(-1) == "(";
+  return IsPerson(before1) || IsName(-1) || (comma && (IsPerson(before2) || IsName(-2)));
+}
+
+// A noun or a determiner just before: la casa a la que, aquella a la que.
+bool ThingBefore() {
+  return (ClassBefore1() & 255) == host::PART_SUBS || LowClass(TrPartVal(zungl.paldic(-1), 0)) == host::PART_DET;
+}
+
+// A noun or determiner and an adjective before: la casa vella a la que.
+bool ThingAndAdjectiveBefore() {
+  const int before2 = ClassBefore2(zungen::Palabra(-3)) & 255;
+  const int adjective = LowClass(TrPartVal(zungl.paldic(-1), 0));
+  return (before2 == host::PART_SUBS || LowClass(TrPartVal(zungl.paldic(-2), 0)) == host::PART_DET) &&
+         (adjective == host::PART_ADJ || adjective == host::PART_SUBSADJ);
+}
+
+bool ArticleAndQue() { return TrEsArtDet(zungl.paldic(1)) == SI && zungl.paldic(2) == "que"; }
+
+// The article after "a" goes and "que" becomes `relative`, in the letter case
+// of "que"; the cursor ends on it.
+void DropArticleWriteRelative(std::string_view relative) {
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zuncorr::CoInfCompl();
+  WriteCurrent(relative);
+}
+
+// "que" just after the cursor becomes `relative` in its letter case.
+void WriteRelativeAfter(std::string_view relative) {
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  WriteCurrent(relative);
+}
+
+// "a" and "que" with the relative reading; NO when none applies.
+bool RelativeAfterA() {
+  if (ArticleAndQue()) {
+    if (PersonBefore(ClassBefore1(), ClassBefore2(host::LCase(zungen::Palabra(-3))))) {
+      DropArticleWriteRelative("qui");
+      return SI;
+    }
+    if (ThingBefore() || ThingAndAdjectiveBefore()) {
+      DropArticleWriteRelative("què");
+      return SI;
+    }
+  }
+  if (zungl.paldic(1) != "que") return NO;
+  // a que se refiere, a que me refiero: a verb that governs "a".
+  if (zungen::VerReglaVbOriId(zungl.paldic(2), "cs1") ||
+      ((LowClass(TrPart(zungl.paldic(2), 0)) == host::PART_PRFEBLE) &&
+       zungen::VerReglaVbOriId(zungen::Palabra(3), "cs1")) ||
+      ThingBefore() ||
+      ((ClassBefore2(zungen::Palabra(-3)) & 255) == host::PART_SUBS && (ClassBefore1() & 255) == host::PART_ADJ)) {
+    WriteRelativeAfter("què");
+    return SI;
+  }
+  return NO;
+}
+
+}  // namespace
+
+bool TrReCDPers() { return VerbBefore() && PersonAfter(); }
+
+bool TrReA() {
+  if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
+  if (V1VerbBefore() || TrReCDPers()) {
+    DropTrigger();
+    return SI;
+  }
+  if (RelativeAfterA()) return SI;
+  if (zungl.paldic(1) == "los") {
+    // A LOS -> ALS, A los -> Als, a LOS -> als.
+    const int tl = ContractionCase(zungl.paltext(0), zungl.paltext(1));
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula("als", tl), host::MODO_MODIFICAR);
+    return SI;
+  }
+  if (zungl.paldic(1) == "que") {
+    // juega a que gana -> juga que guanya: "que" stays as written.
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    return SI;
+  }
+  return NO;
+}
+
+bool TrReAl() {
+  if (V1VerbBefore() || TrReCDPers()) {
+    WriteCurrent("el");
+    return SI;
+  }
+  if (zungl.paldic(1) == "que") {
+    const int before1 = ClassBefore1();
+    const int before2 = ClassBefore2(host::LCase(zungen::Palabra(-3)));
+    const std::string_view relative = PersonBefore(before1, before2) ? "qui" : "què";
+    WriteCurrent("a");
+    WriteRelativeAfter(relative);
+    return SI;
+  }
+  // al llegar, al decirlo -> en arribar, en dir-ho.
+  zungen::ByRef one, five;
+  std::string persona;
+  if (TrEsVbPron(zungl.paldic(1), one.a({""})) == SI) {
+    persona = one.Unpack<1>()[0].TextOr();
+  } else if (TrEsVb(zungl.paldic(1), five.a({"", 0, 0, 0, ""})) == SI) {
+    persona = five.Unpack<5>()[0].TextOr();
+  } else {
+    return NO;
+  }
+  if (zungl.optdemostra || persona != host::VB_INF) return NO;
+  WriteCurrent("en");
+  return SI;
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,180 @@
+// Rule for the Spanish preposition "de".  Catalan keeps "de", but writes the
+// relative after it as "de què" with no article (el libro de los que -> el
+// llibre de què), drops it before a completive "que" after a noun (la idea de
+// que -> la idea que), contracts it with "los" (dels) and elides it before
+// "un", "una" (d'un altre).
+//
+// The words before "de" are Catalan already, "de" and the words after it
+// still Spanish.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/rule_tables.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_a_de.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
+#include "zuntrad/word_rules.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// Tenses of a verb that takes a complement with "de" in which "de que" is
+// the relative: present, imperfect, preterite, future indicative and the
+// imperative (the first three letters of the person code).
+constexpr std::string_view kRelativeTenses[] = {"FII", "IMP", "PII", "PPS", "PRI"};
+static_assert(std::ranges::is_sorted(kRelativeTenses));
+
+// A Spanish verb form of a verb with a "de" complement (verb group 4,
+// option 2) in one of those tenses or in a subjunctive ("CS").
+bool DeVerbInRelativeTense(std::string_view pal) {
+  if (!TrVerTipoVbCas(pal, 0, "", "", "", NO, host::VB_GR4_MASK, host::VB_GR4 * host::VB_OP2,
+                      host::TIPOVB_NORMAL))
+    return NO;
+  zungen::ByRef cell;
+  if (TrEsVb(pal, cell.a({"", 0, 0, 0, ""})) != SI) return NO;
+  const std::string code = host::UCase(cell.Unpack<5>()[0].TextOr());
+  return std::ranges::binary_search(kRelativeTenses, std::string_view(host::Left(code, 3))) ||
+         host::Left(code, 2) == "CS";
+}
+
+int Low(const PartFlexio& answer) { return LowClass(answer); }
+
+// The conditions on the words around "de", by their Catalan or Spanish
+// class.
+int ContextClassBefore() { return Low(TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0)); }
+bool NounBefore() { return ContextClassBefore() == host::PART_SUBS; }
+bool AdjectiveBefore() { return ContextClassBefore() == host::PART_ADJ; }
+bool DeterminerBefore() { return Low(TrPartVal(zungl.paldic(-1), 0)) == host::PART_DET; }
+bool AdjectiveClassBefore() {
+  const int part = Low(TrPartVal(zungl.paldic(-1), 0));
+  return part == host::PART_ADJ || part == host::PART_SUBSADJ;
+}
+bool NounTwoBefore() {
+  return Low(TrPartValSubsAdj(zungl.paldic(-2), zungen::Palabra(-3), zungl.paldic(-1), 0)) == host::PART_SUBS;
+}
+bool DeterminerTwoBefore() { return Low(TrPartVal(zungl.paldic(-2), 0)) == host::PART_DET; }
+bool QueNext() { return zungl.paldic(1) == "que"; }
+bool ArticleNext() { return TrEsArtDet(zungl.paldic(1)) == SI; }
+bool QueSecond() { return zungl.paldic(2) == "que"; }
+bool WeakPronounSecond() { return Low(TrPart(zungl.paldic(2), 0)) == host::PART_PRFEBLE; }
+
+// "que" after "de" becomes "què"; the cursor ends on it.
+void RelativeQue() {
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  WriteCurrent("què");
+}
+
+// The article between "de" and "que" goes, "que" becomes "què".
+void DropArticle() {
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zuncorr::CoInfCompl();
+  WriteCurrent("què");
+}
+
+// "de" goes and the word after it, in its own letter case, takes its place
+// as `text`; the cursor ends on it.
+void DropDeWrite(std::string_view text) {
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zuncorr::CoInfCompl();
+  WriteCurrent(text);
+}
+
+// "de" + "otro"/"otra": "d'un"/"d'una" in the case of "de", then the
+// Catalan word in the case of the Spanish one.
+void ElidedIndefinite(std::string_view de, std::string_view other) {
+  WriteCurrent(de);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  WriteCurrent(other);
+}
+
+}  // namespace
+
+bool TrReDe() {
+  const std::string third = host::LCase(zungen::Palabra(3));
+  const std::string fourth = host::LCase(zungen::Palabra(4));
+  const bool second_tense = DeVerbInRelativeTense(zungl.paldic(2));
+  const bool third_tense = DeVerbInRelativeTense(third);
+
+  // el libro de los que, aquel de los que; la casa vieja de la que.
+  if ((NounBefore() || DeterminerBefore()) && ArticleNext() && QueSecond()) {
+    DropArticle();
+    return SI;
+  }
+  if ((NounTwoBefore() || DeterminerTwoBefore()) && AdjectiveClassBefore() && ArticleNext() && QueSecond()) {
+    DropArticle();
+    return SI;
+  }
+  // de que habla, de que se queja: a verb that governs "de".
+  if (QueNext() && zungen::VerReglaVbOriId(zungl.paldic(2), "cs2")) {
+    RelativeQue();
+    return SI;
+  }
+  if (QueNext() && WeakPronounSecond() && zungen::VerReglaVbOriId(zungen::Palabra(3), "cs2")) {
+    RelativeQue();
+    return SI;
+  }
+  if ((NounBefore() || DeterminerBefore()) && QueNext() && second_tense && third != "de") {
+    RelativeQue();
+    return SI;
+  }
+  if ((NounBefore() || DeterminerBefore()) && QueNext() && WeakPronounSecond() && third_tense && fourth != "de") {
+    RelativeQue();
+    return SI;
+  }
+  // la idea de que vengas -> la idea que vinguis.
+  if (NounBefore() && QueNext()) {
+    DropDeWrite("que");
+    return SI;
+  }
+  if (NounTwoBefore() && AdjectiveBefore() && QueNext()) {
+    RelativeQue();
+    return SI;
+  }
+  if (zungl.paldic(1) == "los") {
+    // DE LOS -> DELS, De los -> Dels (a capital that opens a sentence
+    // stays), de LOS -> dels.
+    const int tl = ContractionCase(zungl.paltext(0), zungl.paltext(1));
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula("dels", tl), host::MODO_MODIFICAR);
+    return SI;
+  }
+  if (zungl.paldic(1) == "otro") {
+    ElidedIndefinite("d'un", "altre");
+    return SI;
+  }
+  if (zungl.paldic(1) == "otra") {
+    ElidedIndefinite("d'una", "altra");
+    return SI;
+  }
+  // necesita de ayuda -> necessita ajuda.
+  zungen::ByRef cell;
+  if (TrEsVbVal(zungl.paldic(-1), cell.a({"", 0, 0, 0, ""})) == SI) {
+    if (cell.Unpack<5>()[4].TextOr() != "necessitar") return NO;
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(-1);
+    BackOnTranslatedWord();
+    return SI;
+  }
+  return NO;
+}
+
+}  // namespace zuntrad
