@@ -291,7 +291,7 @@ bool SeekPronounForm(const std::string& pronoun) {
 namespace {
 
 // dámelo: dá + me + lo, the verb part read as written or without its accent.
-void TwoPronounStage(DictTranslation& t, std::string_view pal) {
+bool TwoPronounStage(DictTranslation& t, std::string_view pal) {
   for (const std::string_view first : kFirstOfTwo) {
     for (const std::string_view second : kSecondOfTwo) {
       const std::string group = std::string(first) + std::string(second);
@@ -305,9 +305,10 @@ void TwoPronounStage(DictTranslation& t, std::string_view pal) {
       if (!analysed || !KeepEncliticReadings(t.vb)) continue;
       // The verb rules are given the group as it stands after a consonant.
       WalkAnalyses(t, VerbPlace::kEnclitic, group, CatalanGroupAfter(group, "r"), true);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 }  // namespace
@@ -324,6 +325,10 @@ void EncliticStage(DictTranslation& t, std::string_view pal) {
     if (!analysed) {
       const std::string plain = TrQuitaAcentos(verb);  // mirándola: mirando
       if (plain != verb) analysed = zuncorr::CoAnalizaVb(kSpanishModels, plain, t.vb) == SI;
+      // The accent belongs to a verb with two pronouns when one reads so:
+      // cómetelo is come + te + lo, not comete + lo.
+      if (analysed && TwoPronounStage(t, pal)) return;
+      if (analysed) analysed = zuncorr::CoAnalizaVb(kSpanishModels, plain, t.vb) == SI;
     }
     // Before "nos" the first person plural drops its "s": miremos + nos.
     if (!analysed && pronoun == "nos")
