@@ -41,6 +41,25 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Un estat molt dolent."), "Un estado muy malo."},  // not the gerund of doldre
       {"Treballa molt.", "Trabaja mucho."},
       {U8(u8"És molt més gran."), U8(u8"Es mucho más grande.")},  // a comparative
+      // cap: the determiner in its noun's gender, the pronoun, hacia, cabo
+      {"No hi ha cap fitxer.", U8(u8"No hay ningún fichero.")},
+      {U8(u8"No hi ha cap opció."), U8(u8"No hay ninguna opción.")},
+      {U8(u8"No hi ha cap altra opció."), U8(u8"No hay ninguna otra opción.")},
+      {"Cap de les opcions.", "Ninguna de las opciones."},
+      {"No n'hi ha cap.", "No hay ninguno."},
+      {"No hi ha cap ID.", U8(u8"No hay ningún ID.")},  // a word the dictionary lacks
+      {"Cap al nord.", "Hacia el norte."},
+      {"Al cap de dos dies.", U8(u8"Al cabo de dos días.")},
+      // fins al: hasta el
+      {"Fins al final.", "Hasta el final."},
+      {"Va fins als costats.", "Va hasta los lados."},
+      // primer and tercer before a noun
+      {"El primer error.", "El primer error."},
+      {"El primer de tots.", "El primero de todos."},
+      // baix and sota as the adverb after a preposition
+      {U8(u8"La línia de sota."), U8(u8"La línea de abajo.")},
+      {"Sota la taula.", "Bajo la mesa."},
+      {"Un nivell baix.", "Un nivel bajo."},
       // the personal article
       {"Ho ha fet d'en Joan.", "Lo ha hecho de Joan."},
       {"La casa d'en Pere.", "La casa de Pere."},
