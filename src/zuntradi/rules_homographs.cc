@@ -52,6 +52,14 @@ static_assert(std::ranges::is_sorted(kClauseOpeners));
 constexpr std::string_view kBeforeAbajo[] = {"a", "de", "desde", "hacia", "hasta", "para", "por"};
 static_assert(std::ranges::is_sorted(kBeforeAbajo));
 
+// The Catalan adjectives that stand before a masculine singular noun in a
+// shortened Spanish form (un bon llibre: un buen libro).
+struct ShortForm {
+  std::string_view catalan, spanish;
+};
+constexpr ShortForm kShortForms[] = {{"bon", "buen"}, {"primer", "primer"}, {"tercer", "tercer"}};
+static_assert(std::ranges::is_sorted(kShortForms, {}, &ShortForm::catalan));
+
 constexpr std::string_view kMuy = "muy";
 constexpr std::string_view kSol = "sol";
 constexpr std::string_view kParticiple = "PART";
@@ -163,7 +171,10 @@ bool TriReFins() {
 
 bool TriRePrimer() {
   if (!NounOrAdjectiveAt(1)) return NO;
-  WriteInCase(host::LCase(zungl.paldic(0)), zungl.infcomplact.tipoletra);  // primer, tercer
+  const std::string word = host::LCase(zungl.paldic(0));
+  const auto it = std::ranges::lower_bound(kShortForms, std::string_view(word), {}, &ShortForm::catalan);
+  if (it == std::end(kShortForms) || it->catalan != word) return NO;
+  WriteInCase(it->spanish, zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -47,8 +47,9 @@ void SplitContractionAfter();
 // dictionary translates it: hasta.
 bool TriReFins();
 
-// "primer" or "tercer" before a noun or an adjective is the shortened
-// Spanish form (el primer error: el primer error, not el primero error).
+// "primer", "tercer" or "bon" before a noun or an adjective is the
+// shortened Spanish form (el primer error: el primer error, not el primero
+// error; un bon llibre: un buen libro).
 // SI then; NO, and the dictionary translates it, otherwise.
 bool TriRePrimer();
 

@@ -18,6 +18,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"al", TriReAl},
     {"als", TriReAl},
     {"baix", TriReBaix},
+    {"bon", TriRePrimer},
     {"cap", TriReCap},
     {"de", TriReDe},
     {"des", TriReDes},
