@@ -22,6 +22,7 @@
 #include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_slash.h"
+#include "zuntrad/rules_relatives.h"
 
 namespace zuntrad {
 
@@ -37,7 +38,8 @@ bool back_on_translated_word = false;
 // One row per trigger word, in byte order (accented words after the plain
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
-    {"a", TrReA}, {"al", TrReAl}, {"as", TrReBarraAAs}, {"bien", TrReBien}, {"de", TrReDe},
+    {"a", TrReA}, {"al", TrReAl}, {"as", TrReBarraAAs}, {"bien", TrReBien},
+    {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo}, {"de", TrReDe},
     {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia}, {"hasta", TrReHasta},
