@@ -150,7 +150,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Me visto deprisa.", "", "Em vesteixo"},         // after a weak pronoun the verb
       {"Me acuerdo de aquel verano.", "", "Em recordo"},  // through the rule of acordar
       {"Yo canto en un coro.", "", "Jo canto"},         // a noun that is also a proper noun
-      {"Vivo en Madrid.", "", "Visc en"},
+      {"Vivo en Madrid.", "", "Visc a Madrid"},         // a before a place name
       {"Siempre llega tarde.", "", "arriba tard"},      // an adverb after a verb
       {"Uno de ellos lo sabe.", "", "Un d'ells"},       // the pronoun, not the number's noun
       {U8(u8"Es el capítulo uno."), "", U8(u8"capítol u.")},  // but the number after a noun
