@@ -110,7 +110,7 @@ constexpr Step kSteps[] = {
      [](WordState&) { Tr2ReMotsEstr(); }},
     {"riure: its reflexive pronoun goes",
      [](const WordState& w) { return w.Recognised() && !IsLiOrLo() && host::LCase(w.rec.ivb) == "riure"; },
-     [](WordState&) { Tr2ReRiure(); }},
+     [](WordState&) { Tr2ReRiureKeepingAnalysis(); }},
     {"verb complements, at the quality level",
      [](const WordState& w) {
        if (!w.Recognised() || IsLiOrLo() || w.rec.ivb.empty() || host::LCase(w.rec.ivb) == "riure" ||

@@ -27,9 +27,46 @@ constexpr ClassRule kClassRules[] = {
     {host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP0, [](std::string_view) { return Tr2ReVbsRefDat(); }},
 };
 
+// The verb analysis that TrVerTipoVbVal keeps for all its callers, put back
+// as it was when the rules are done: their analyses of the current word and
+// of the words before it are theirs alone, and a later analysis (the third
+// pass's, which starts from the kept infinitive) must not read them.
+class KeptVerbAnalysis {
+ public:
+  KeptVerbAnalysis()
+      : esvb_(zuntrad::_TrVerTipoVbVal_esvb),
+        perspal_(zuntrad::_TrVerTipoVbVal_perspal),
+        modelpal_(zuntrad::_TrVerTipoVbVal_modelpal),
+        partepal_(zuntrad::_TrVerTipoVbVal_partepal),
+        tipovbpal_(zuntrad::_TrVerTipoVbVal_tipovbpal),
+        infpal_(zuntrad::_TrVerTipoVbVal_infpal) {}
+  ~KeptVerbAnalysis() {
+    zuntrad::_TrVerTipoVbVal_esvb = esvb_;
+    zuntrad::_TrVerTipoVbVal_perspal = perspal_;
+    zuntrad::_TrVerTipoVbVal_modelpal = modelpal_;
+    zuntrad::_TrVerTipoVbVal_partepal = partepal_;
+    zuntrad::_TrVerTipoVbVal_tipovbpal = tipovbpal_;
+    zuntrad::_TrVerTipoVbVal_infpal = infpal_;
+  }
+  KeptVerbAnalysis(const KeptVerbAnalysis&) = delete;
+  KeptVerbAnalysis& operator=(const KeptVerbAnalysis&) = delete;
+
+ private:
+  bool esvb_;
+  std::string perspal_;
+  std::int64_t modelpal_, partepal_, tipovbpal_;
+  std::string infpal_;
+};
+
 }  // namespace
 
+bool Tr2ReRiureKeepingAnalysis() {
+  const KeptVerbAnalysis kept;
+  return Tr2ReRiure();
+}
+
 void Tr2ReVbsComplements(std::string_view pvb, std::string_view ivb) {
+  const KeptVerbAnalysis kept;
   const std::string& pal = host::zungl.paldic(0);
   bool unchanged = host::SI;
   bool analysed = false;

@@ -204,13 +204,20 @@ bool Tr2ReVbsPercep() {
   // the word before the governing verb then deciding.
   const bool finite =
       zuntrad::TrVerTipoVbVal(D(0), 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_NORMAL);
-  const bool governed = !finite && IsVerb(D(-1));
+  // A participle takes hi before its auxiliary (no l'he vist, no hi he
+  // vist); one with no auxiliary is left alone.
+  const bool participle =
+      finite && zuntrad::TrVerTipoVbVal(D(0), 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_COMPR);
+  if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0)) return SI;
+  const bool governed = participle || (!finite && IsVerb(D(-1)));
   const std::string& before = governed ? D(-2) : D(-1);
   if (zuncorr::PronombreDebil(before)) return SI;
   if (zungen::InStr(kClauseEnd, D(1)) == 0) return SI;
   if (!tail.empty()) return SI;
   Proposal p{T(0), 1, {}};
-  if (finite) {
+  if (participle) {
+    p = {Join({T(-1), T(0)}), 2, Cased("hi", T(-1)) + " " + LowerInitial(T(-1)) + " " + T(0)};
+  } else if (finite) {
     p.replacement = Cased("hi", T(0)) + " " + LowerInitial(T(0));
   } else {
     std::string verb = T(0);

@@ -60,10 +60,15 @@ bool Tr2ReVenir(std::string_view persvb, std::string_view infvb);
 // riu de tot).  SI when de follows, else what Tr2ReVbsPronom answers.
 bool Tr2ReRiure();
 
+// Tr2ReRiure, leaving the kept verb analysis as it found it, as the chain
+// below does.
+bool Tr2ReRiureKeepingAnalysis();
+
 // The rules above, in their order, for the recognised verb at the cursor
 // (infinitive `ivb`, person code `pvb`): each verb-class rule runs when the
 // verb is of its class, and the chain stops at the first rule that changes
-// the text.  Each class test reads a fresh analysis of the current word.
+// the text.  Each class test reads a fresh analysis of the current word;
+// the verb analysis kept for later callers is left as the chain found it.
 void Tr2ReVbsComplements(std::string_view pvb, std::string_view ivb);
 
 }  // namespace zuntrad2

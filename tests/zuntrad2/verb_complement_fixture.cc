@@ -93,6 +93,7 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 2, 'Persona': 'INF', 'Termin': 'eure'}
 {'Model': 2, 'Persona': 'PRI1', 'Termin': 'eig'}
 {'Model': 2, 'Persona': 'GER', 'Termin': 'eient'}
+{'Model': 2, 'Persona': 'PART1', 'Termin': 'ist'}
 {'Model': 3, 'Persona': 'INF', 'Termin': 'aure'}
 {'Model': 3, 'Persona': 'PRI3', 'Termin': 'au'}
 {'Model': 3, 'Persona': 'PART1', 'Termin': 'aigut'}

@@ -3,7 +3,7 @@
 // 16, option 2 32, group 5 option 2 is 512, group 7 option 1 is 4096, option 2 8192).
 //
 //   IdMeta  lemma    class         forms                         TipoVb
-//   1       veure    verb 2        veig veure veient             5/2
+//   1       veure    verb 2        veig veure veient vist        5/2
 //   2       caure    verb 3        cau caure caigut              7/1
 //   3       adonar   verb 1        adono adona adonar adonant    7/2
 //   4       donar    verb 1        dona donava donar donat       3/2
@@ -31,7 +31,7 @@
 //   26      vindre   verb 12       vé
 // Verb models: 1 -ar (INF ar, PRI1 o, PRI3 a, IPI3 ava, PRS3 i, IMP2 a,
 // PIS3 és, FS3 arà, CS3 aria, GER ant, PART1 at); 2 veure (INF eure, PRI1
-// eig, GER eient); 3 caure (INF aure, PRI3 au,
+// eig, GER eient, PART1 ist); 3 caure (INF aure, PRI3 au,
 // PART1 aigut); 4 poder (INF oder, PRI1 uc,
 // PRI3 ot); 5 haver (INF haver, PRI3 ha); 6 anar (INF anar, PRI1 vaig, PRI3
 // va); 7 voler (INF oler, PRI1 ull, PRI3 ol); 8 dir (INF dir, PRI3 diu, GER

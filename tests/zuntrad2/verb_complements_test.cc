@@ -11,6 +11,7 @@
 #include "verb_complement_fixture.h"
 #include "zuncorr/verb_class_pronouns.h"
 #include "zungen/loop_guard.h"
+#include "zuntrad/verb_types.h"
 
 namespace zuntrad2 {
 namespace {
@@ -39,6 +40,11 @@ TEST_F(VerbComplementsTest, PerceptionVerbsClosingAClauseTakeHi) {
       {"sense [veure] .", "sense [veure-hi] ."},
       {"no puc [veure-] .", "no puc [veure-hi] ."},
       {"no [veient] ,", "no [veient-hi] ,"},
+      // A participle takes it before its auxiliary; not without one, nor
+      // with a pronoun elided onto it.
+      {"no ha [vist] .", "no hi ha [vist] ."},
+      {"No l'ha [vist] .", "No l'ha [vist] ."},
+      {"mai [vist] .", "mai [vist] ."},
       // Left alone: hi is there, a weak pronoun before, a word after, a
       // pronoun attached.
       {"hi [veig] .", "hi [veig] ."},
@@ -329,6 +335,21 @@ TEST_F(VerbComplementsTest, TheChainRunsTheRulesOfTheVerbsClass) {
     Tr2ReVbsComplements(c.pvb, c.ivb);
     EXPECT_EQ(c.want, Shown());
     EXPECT_EQ(c.asked, host_.ui().shown().size());
+    zungl.ls_alt.clear();
+  }
+}
+
+TEST_F(VerbComplementsTest, TheChainLeavesTheKeptVerbAnalysisAsItFoundIt) {
+  for (const std::string_view text : {"es la [renta] .", "no puc [veure] .", "Es va [caure] ."}) {
+    SCOPED_TRACE(text);
+    zungen::PalTextIni();
+    Load(text);
+    zuntrad::TrVerTipoVbVal("casa", 0, "", "", "", NO, 0, 0, host::TIPOVB_INICIAR);  // no verb
+    zuntrad::_TrVerTipoVbVal_infpal = "kept";
+    host_.ui().Queue({""});
+    Tr2ReVbsComplements("PRI3", "rentar");
+    EXPECT_FALSE(zuntrad::_TrVerTipoVbVal_esvb);
+    EXPECT_EQ("kept", zuntrad::_TrVerTipoVbVal_infpal);
     zungl.ls_alt.clear();
   }
 }
