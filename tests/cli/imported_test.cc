@@ -144,6 +144,8 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {U8(u8"Cuéntanoslas."), "Compta'ns-les.\n"},  // after a vowel the elided ens
       {U8(u8"Cómetelo."), "Menja-t'ho.\n"},  // come + te + lo, not comete + lo
       {U8(u8"Pónmelo aquí."), U8(u8"Posa-me'l aquí.\n")},
+      {U8(u8"Quiero dárselo."), "Vull donar-l'hi.\n"},  // se: an indirect object
+      {U8(u8"Pídeselo a tu madre."), U8(u8"Demana-li-ho a la teva mare.\n")},
       {U8(u8"Mirándola bien."), U8(u8"Mirant-la bé.\n")},  // one pronoun
       {U8(u8"Tráeme el libro."), "Porta'm el llibre.\n"},
   };
