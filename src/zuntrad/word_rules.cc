@@ -20,6 +20,7 @@
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
+#include "zuntrad/rules_relatives.h"
 
 namespace zuntrad {
 
@@ -35,6 +36,7 @@ constexpr WordRule kWordRules[] = {
     {"ante", TrReAnte}, {"bajo", TrReBajo},
     {"bien", TrReBien},
     {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
+    {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
     {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
     {"e", TrReE},
     {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
