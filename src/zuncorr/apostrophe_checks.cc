@@ -1,5 +1,6 @@
 #include "zuncorr/apostrophe_checks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "host/constants.h"
@@ -61,13 +62,24 @@ bool LetraSola() {
   return pal[0] != host::LCaseChar(pal[0]) || kPalabrasDeUnaLetra.find(pal[0]) == std::string_view::npos;
 }
 
+// The weak-pronoun texts that are also a preposition or the personal
+// article (d'en Joan, la casa d'en Pere): after de they are elided as any
+// word is, whichever they are.
+constexpr std::string_view kPronombresTambienParticula[] = {"en"};
+static_assert(std::ranges::is_sorted(kPronombresTambienParticula));
+bool PronombreTrasDe() {
+  return host::LCase(zungl.paltext(-1)) == "de" && host::InList(host::LCase(zungl.paltext(0)), kPronombresTambienParticula);
+}
+
 }  // namespace
 
 bool CoApostrofe() {
   zungl.funcorract = host::CORR_APOSTROFE;
   const std::string pal = zungl.paltext(0);
-  if (Registrada(zungl.bd_pron_VeuPos, {pal, 0})) return SI;
-  if (Registrada(zungl.bd_pronerr_VeuPos, {pal})) return SI;
+  if (!PronombreTrasDe()) {
+    if (Registrada(zungl.bd_pron_VeuPos, {pal, 0})) return SI;
+    if (Registrada(zungl.bd_pronerr_VeuPos, {pal})) return SI;
+  }
   // The prefix as written may be a capital (L'home): the particle is chosen
   // in lower case, and the proposal takes the word's case pattern.
   const std::string pre = Prefijo();

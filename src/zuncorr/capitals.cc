@@ -60,6 +60,8 @@ bool InicioDeFrase(std::string_view antes, std::string_view antes2, int clase2) 
 
 }  // namespace
 
+bool EmpiezaFrase() { return InicioDeFrase(zungl.paltext(-1), zungl.paltext(-2), ClaseVentana(-2)); }
+
 bool CoUsoMayuscula(int palrec) {
   zungl.funcorract = host::CORR_USO_MAYUSCULAS;
   const std::string& pal = zungl.paltext(0);
@@ -72,7 +74,7 @@ bool CoUsoMayuscula(int palrec) {
     const std::string& marca = lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].paltext;
     if (!marca.empty() && kMarcasDeLista.find(marca) != std::string_view::npos) return SI;
   }
-  const bool inicio = InicioDeFrase(zungl.paltext(-1), zungl.paltext(-2), ClaseVentana(-2));
+  const bool inicio = EmpiezaFrase();
   if (inicio && zungl.paltext(1) == ")") return SI;
 
   if (host::InList(zungl.paldic(0), kAdjetivosInstitucionales) && (ClaseVentana(-1) & 255) == host::PART_SUBS) {

@@ -9,6 +9,12 @@ namespace zuncorr {
 // the option checks, optopconfig.
 inline bool CapitalsChecked() { return host::zungl.optma && host::zungl.optopconfig; }
 
+// Whether the current word starts a sentence: the word before it is one of
+// the marks that end one (".", "?", "!", a line or page break, a tab, a
+// no-break space, a dash) or there is none, and that mark is no
+// abbreviation's point nor the second of two points.
+bool EmpiezaFrase();
+
 // Reports the letter case of the current word, with the message "ús
 // incorrecte de majúscules" and the word as it should be written; SI when it
 // is right.  In this order, the first that settles the word:

@@ -73,8 +73,14 @@ bool RunStage(Stage stage, CheckState& w) {
 // word with a digit or a sign that no word of the language holds is a
 // figure or a piece of code (x86, sha1, d$, gtk+), and a term the writer
 // sets apart from the prose (between quotation marks, in a name joined by
-// points, a function's name) goes with the names.
+// points, a function's name) goes with the names.  A word that starts a
+// sentence has its capital from there: made of letters alone, with no other
+// capital and no elided particle before it (Aixó, Ademés; not the key name
+// Ctrl-g), it goes with the words in small letters.
 constexpr std::string_view kSignosDeCodigo = "#$%&*+<=>@\\^_|~";
+bool SoloLetras(std::string_view pal) {
+  return std::ranges::all_of(pal, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c) || c == '\xB7'; });
+}
 bool Reportable() {
   const std::string_view pal = SinParticulaElidida();
   const bool cifra = std::ranges::any_of(pal, [](char c) {
@@ -82,6 +88,9 @@ bool Reportable() {
   });
   if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado())
     return pal.size() > 1 && zungl.optnpdes;
+  if (VerMayuscula(pal) == host::TL_PRIMERAMAYUS && pal.size() == zungl.paltext(0).size() && SoloLetras(pal) &&
+      EmpiezaFrase())
+    return zungen::PalDescoDetectar(host::LCase(pal));
   return zungen::PalDescoDetectar(pal);
 }
 

@@ -35,6 +35,7 @@ void ini() {
   late.TrSelecBas.Bind(TrSelecBas);
   late.TradMecDsVer.Bind(TradMecDsVer);
   late.TrReLo.Bind(TrReLo);
+  late.TrReSelo2.Bind(TrReSelo2);
   late.TrRePalDu.Bind(TrRePalDu);
   late.TrRePalDuVb.Bind(TrRePalDuVb);
   late.Trad2.Bind(zuntrad2::Trad2);

@@ -98,10 +98,12 @@ struct TwoWay {
   WordList contractions_and_el;  // give 1a the noun (el vuelo, del vuelo)
   WordList contractions;         // give 3a the adjective (al seco)
   WordList copulas;              // infinitives an adjective follows
+  WordList degree;               // adverbs of degree, which no verb form follows (muy doliendo)
   std::string_view noun, adjective, verb;
   bool (*write_verb)(std::string_view verb);
   bool (*write_answer)(const std::string& answer, std::string_view verb);
 };
+// Both rules take the noun or the adjective after an adverb of `degree`.
 // Noun or verb (1a-1d): the noun after a determiner, a preposition (and
 // with `contractions`, a word of contractions_and_el), or after an
 // adjective or a participle following one; the verb after a pronoun of

@@ -268,9 +268,13 @@ bool LoParticiple(const Facts& f, Replacement& r) {
 
 // --- lo as an object pronoun ---
 
-// The pronoun part without its final pronoun: "-" of "-lo", "" of "'l".
+// The pronoun part without its final pronoun, ready for another: "-" of
+// "-lo", "" of "'l", "-me-" of "-me'l", "-nos-" of "-nos-el".
 std::string PronounPrefix(const std::string& pr) {
-  return pr.size() >= 2 ? host::Left(pr, static_cast<long>(pr.size()) - 2) : std::string();
+  if (pr.size() < 2) return std::string();
+  std::string prefix = host::Left(pr, static_cast<long>(pr.size()) - 2);
+  if (!prefix.empty() && !prefix.ends_with('-') && !prefix.ends_with('\'')) prefix += '-';
+  return prefix;
 }
 
 // A translated verb with an attached pronoun cut before its last pronoun:
@@ -299,7 +303,14 @@ void EncliticByOption(std::string_view pronoun, bool shaped, Replacement& r) {
   zungen::DamePalabra(0);
   const std::string text = CasedLikeCurrent(host::LCase(zungl.paltext(0)));
   r.txorig = zungl.paltext(0);
-  SetRun(0, 1, WithPronoun(SplitEnclitic(text, ""), pronoun, shaped));
+  const EncliticSplit split = SplitEnclitic(text, "");
+  // A word the dictionaries could not translate leaves no verb to lean on:
+  // it is handed on as written rather than turned into a bare pronoun.
+  if (host::Trim(split.vb).empty()) {
+    r.given_up = SI;
+    return;
+  }
+  SetRun(0, 1, WithPronoun(split, pronoun, shaped));
 }
 
 constexpr std::string_view kNeuter = "con un referente neutro";
@@ -345,12 +356,17 @@ bool EncliticAsked(Replacement& r) {
   for (long i = host::LBound(zungl.arralt, 1); i <= host::UBound(zungl.arralt, 1); ++i) {
     const EncliticSplit split = SplitEnclitic(CasedLikeCurrent(zungl.arralt(i, 0)), prefix);
     prefix = split.prefix;
+    if (host::Trim(split.vb).empty()) continue;  // no translation: nothing to offer
     const std::string& gloss = zungl.arralt(i, 1);
     zuncorr::CoAltDobleteSemantico(WithPronoun(split, "ho", SI), zuncorr::CoAltAclara(gloss, std::string(kNeuter)));
     zuncorr::CoAltDobleteSemantico(WithPronoun(split, "el", SI),
                                    zuncorr::CoAltAclara(gloss, std::string(kMasculine)));
   }
   r.txorig = zungl.paltext(0);
+  if (zungl.ls_alt.empty()) {
+    r.given_up = SI;
+    return SI;
+  }
   SetRun(0, 1, TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)), r.txorig));
   zungl.ls_alt.clear();
   return SI;

@@ -20,6 +20,14 @@ bool TrReLo();
 // nothing changed, when no verb follows or the user gives no answer.
 bool TrReSelo1();
 
+// A Spanish verb with "selo" written onto it (dárselo, cómpraselo, the
+// cursor on it) -> the Catalan verb with one group attached: -se'l, -s'ho,
+// -li'l or -l'hi, -li-ho, read from the verb's groups 3 and 2 as for
+// TrReSelo1, or chosen by the user.  NO, with nothing changed, for a word
+// the Spanish dictionary knows, a word whose part before "selo" is no verb
+// form, one the dictionaries cannot translate, or no answer.
+bool TrReSelo2();
+
 // "le" -> "el" before a verb whose person object is direct in Catalan (group
 // 9, option 1), "li" otherwise.  No step calls it.
 bool TrReLe();

@@ -1,8 +1,8 @@
-// The pronoun group "se lo" before a verb.  Catalan says se'l or s'ho when
-// "se" is reflexive (se lo comió: se'l va menjar) and li'l (l'hi in the
-// central variety) or li ho when it stands for an indirect object (se lo
-// dio: li'l va donar); the verb's groups 3 and 2 say which, or the user
-// chooses.
+// The pronoun group "se lo" before a verb or written onto it.  Catalan says
+// se'l or s'ho when "se" is reflexive (se lo comió: se'l va menjar) and li'l
+// (l'hi in the central variety) or li ho when it stands for an indirect
+// object (se lo dio: li'l va donar; dárselo: donar-l'hi); the verb's groups
+// 3 and 2 say which, or the user chooses.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +16,11 @@
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/rset.h"
 #include "zungen/warnings.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_object_pronouns.h"
@@ -64,15 +66,69 @@ std::vector<Group> Groups() {
   return {{dative_el, "dativo con un referente masculino"}, {"li ho", "dativo con un referente neutro"}};
 }
 
+bool IsSpanishVerb(std::string_view pal) {
+  return TrVerTipoVbCas(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL);
+}
+
+// A group of Groups() as it is written onto the verb: se'l -> -se'l,
+// li ho -> -li-ho.
+std::string Enclitic(std::string_view group) { return "-" + host::ReplaceAll(std::string(group), " ", "-"); }
+
 }  // namespace
+
+bool TrReSelo2() {
+  zungl.sustfrcorr.clear();
+  {
+    // A Spanish word of its own that ends in "selo" is no verb and group.
+    zungen::RSet forms;
+    forms.Open(zungl.bd_oriflex_VeuOri);
+    forms.Seek({zungl.paldic(0)});
+    if (!forms.noesta) return NO;
+  }
+  const std::string& pal = zungl.paldic(0);
+  const std::string verb = host::Left(pal, static_cast<long>(pal.size()) - 4);
+  if (!IsSpanishVerb(verb) && !IsSpanishVerb(TrQuitaAcentos(verb))) return NO;
+  std::vector<Group> groups = Groups();
+  for (Group& g : groups) g.text = Enclitic(g.text);
+
+  late.TradMec(true, host::VBMissingArgument);
+  const long first = host::LBound(zungl.arralt, 1), last = host::UBound(zungl.arralt, 1);
+  // The verb part of a translation, the pronouns it carries dropped; ""
+  // when the dictionaries gave none, which leaves no verb to write.
+  const auto verb_part = [](long row) {
+    const std::string text = CasedLikeCurrent(zungl.arralt(row, 0));
+    return host::Trim(text).empty() ? std::string() : TrDameVbPrPost(text, text, "").vb;
+  };
+  std::string chosen;
+  if (last > first || groups.size() > 1) {
+    zungl.ls_alt.clear();
+    for (long row = first; row <= last; ++row) {
+      const std::string vb = verb_part(row);
+      if (vb.empty()) continue;
+      for (const Group& g : groups)
+        zuncorr::CoAltDobleteSemantico(vb + zuncorr::PonPronCorr(g.text, "p", vb),
+                                       zuncorr::CoAltAclara(zungl.arralt(row, 1), g.gloss));
+    }
+    if (!zungl.ls_alt.empty()) chosen = TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)), zungl.paltext(0));
+    zungl.ls_alt.clear();
+  } else if (const std::string vb = verb_part(first); !vb.empty()) {
+    chosen = vb + zuncorr::PonPronCorr(groups[0].text, "p", vb);
+  }
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 1;
+  zungl.sustfrcorr = chosen;
+  if (host::Trim(chosen).empty()) {
+    zungl.sustfrcorr.clear();
+    return NO;
+  }
+  ReplaceRun(zungl.sustfrcorr, SI);
+  return SI;
+}
 
 bool TrReSelo1() {
   zungl.sustfrcorr.clear();
   const std::string verb = zungl.paldic(1);
-  const auto is_verb = [](std::string_view pal) {
-    return TrVerTipoVbCas(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL);
-  };
-  if (!is_verb(verb) && !is_verb(TrQuitaAcentos(verb))) return NO;
+  if (!IsSpanishVerb(verb) && !IsSpanishVerb(TrQuitaAcentos(verb))) return NO;
   const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));
   std::vector<Group> groups = Groups();
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);

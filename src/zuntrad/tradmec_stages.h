@@ -51,6 +51,12 @@ void ConjugatedVerbStage(DictTranslation& t, std::string_view pal);
 // `pal` read as a verb part and attached pronouns (runs while unhandled).
 void EncliticStage(DictTranslation& t, std::string_view pal);
 
+// The Catalan group of weak pronouns, as written after the verb form `verb`,
+// for the Spanish group of two pronouns `group` written onto a verb (melo
+// after dóna: -me'l; noslo after porta: 'ns-el); "" when the weak-pronoun
+// table has none.
+std::string CatalanGroupAfter(std::string_view group, std::string_view verb);
+
 // The current word read as a conjugated Spanish verb whose infinitive has a
 // verb rule, for a rule that has chosen the verb reading of a word that is
 // also a noun or an adjective (me acuerdo: the rule for acordar writes em

@@ -42,6 +42,55 @@ static_assert(std::ranges::is_sorted(kEnclitics));
 constexpr std::size_t kLongestEnclitic =
     std::ranges::max(kEnclitics, {}, [](std::string_view p) { return p.size(); }).size();
 
+// Spanish also writes two weak pronouns onto the verb as one word, an
+// indirect object or a reflexive and then a direct object (dámelo,
+// decírtela, comérnoslos); the verb part of such a word carries a written
+// accent that its own form has not (dá, decír).
+constexpr std::string_view kFirstOfTwo[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kFirstOfTwo));
+constexpr std::string_view kSecondOfTwo[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kSecondOfTwo));
+
+// Whether a weak pronoun after `verb` stands where its last letter is a
+// vowel but u (porta'ns) or anything else (donar-nos), as the weak-pronoun
+// table's positions say.
+int PositionAfter(std::string_view verb) {
+  constexpr std::string_view kVowelsButU = "aeio\xe1\xe9\xed\xf3\xe0\xe8\xef\xfc\xf2";
+  const std::string last = verb.empty() ? std::string() : host::LCase(verb.substr(verb.size() - 1));
+  return !last.empty() && kVowelsButU.find(last[0]) != std::string_view::npos ? host::PR_VBVOCNOUPR
+                                                                               : host::PR_VBCONSUPR;
+}
+
+}  // namespace
+
+std::string CatalanGroupAfter(std::string_view group, std::string_view verb) {
+  // The table's Catalan groups whose Spanish reading is `group` and that fit
+  // after `verb`, the first of: a group written with a hyphen and not ending
+  // in the neuter ho (the rule of "lo" chooses ho where the verb asks it),
+  // one not ending in ho, any.
+  const int asked = PositionAfter(verb);
+  RSet rows(zungl.bd_pron_VeuPos);
+  rows.MoveFirst();
+  std::string best;
+  int best_rank = 3;
+  for (; !rows.eof && best_rank > 0; rows.MoveNext()) {
+    if (rows("VeuMeta").TextOr() != group) continue;
+    const int pos = static_cast<int>(rows("Pos").IntOr());
+    if ((pos & asked) != asked) continue;
+    const std::string veu(rows("Veu").TextOr());
+    if (veu.empty() || (veu[0] != '-' && veu[0] != '\'')) continue;  // a group before the verb
+    const bool neuter = veu.ends_with("ho");
+    const int rank = !neuter && veu[0] == '-' ? 0 : !neuter ? 1 : 2;
+    if (rank < best_rank) {
+      best = veu;
+      best_rank = rank;
+    }
+  }
+  return best;
+}
+
+namespace {
+
 // The two general verb rules; one not yet bound answers NO.
 bool RuleClassRule(std::string_view inf, std::string_view per, std::string_view pro) {
   return late.TrReVbRegles.bound() && late.TrReVbRegles(inf, per, pro);
@@ -87,7 +136,10 @@ bool ReadingAllowed(std::string_view pers) {
 // enclitic stage.  For the enclitic stage `pronoun` is the pronoun part and
 // `catalan` its Catalan form; the Catalan form, when there is one, follows
 // the verb form.
-void WalkAnalyses(DictTranslation& t, VerbPlace place, std::string_view pronoun, std::string_view catalan) {
+// `two` says that `pronoun` is a group of two Spanish pronouns, whose Catalan
+// group is chosen for each verb form.
+void WalkAnalyses(DictTranslation& t, VerbPlace place, std::string_view pronoun, std::string_view catalan,
+                  bool two = false) {
   for (std::size_t i = 0; i < t.vb.pers.size(); ++i) {
     const std::string pers = t.vb.pers[i];
     if (pers.empty()) break;
@@ -109,7 +161,12 @@ void WalkAnalyses(DictTranslation& t, VerbPlace place, std::string_view pronoun,
       if (!form.empty()) ListAlternatives(form, pers, TrVozFlex(host::VB_INF));
     } else {
       // A pronoun with no verb form to lean on is no translation.
-      if (!form.empty() && !catalan.empty()) form += AfterVerb(catalan, form);
+      if (two && !form.empty()) {
+        const std::string group = CatalanGroupAfter(pronoun, form);
+        form = group.empty() ? std::string() : form + group;
+      } else if (!form.empty() && !catalan.empty()) {
+        form += AfterVerb(catalan, form);
+      }
       t.Found(form);
       if (!form.empty()) ListAlternatives(form, pers, infinitive);
     }
@@ -231,6 +288,31 @@ bool SeekPronounForm(const std::string& pronoun) {
   return false;
 }
 
+namespace {
+
+// dámelo: dá + me + lo, the verb part read as written or without its accent.
+bool TwoPronounStage(DictTranslation& t, std::string_view pal) {
+  for (const std::string_view first : kFirstOfTwo) {
+    for (const std::string_view second : kSecondOfTwo) {
+      const std::string group = std::string(first) + std::string(second);
+      if (pal.size() <= group.size() || !pal.ends_with(group)) continue;
+      const std::string verb(pal.substr(0, pal.size() - group.size()));
+      bool analysed = zuncorr::CoAnalizaVb(kSpanishModels, verb, t.vb) == SI;
+      if (!analysed) {
+        const std::string plain = TrQuitaAcentos(verb);
+        if (plain != verb) analysed = zuncorr::CoAnalizaVb(kSpanishModels, plain, t.vb) == SI;
+      }
+      if (!analysed || !KeepEncliticReadings(t.vb)) continue;
+      // The verb rules are given the group as it stands after a consonant.
+      WalkAnalyses(t, VerbPlace::kEnclitic, group, CatalanGroupAfter(group, "r"), true);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void EncliticStage(DictTranslation& t, std::string_view pal) {
   if (t.handled) return;
   for (std::size_t k = pal.size() > kLongestEnclitic ? pal.size() - kLongestEnclitic : 1; k < pal.size(); ++k) {
@@ -243,6 +325,10 @@ void EncliticStage(DictTranslation& t, std::string_view pal) {
     if (!analysed) {
       const std::string plain = TrQuitaAcentos(verb);  // mirándola: mirando
       if (plain != verb) analysed = zuncorr::CoAnalizaVb(kSpanishModels, plain, t.vb) == SI;
+      // The accent belongs to a verb with two pronouns when one reads so:
+      // cómetelo is come + te + lo, not comete + lo.
+      if (analysed && TwoPronounStage(t, pal)) return;
+      if (analysed) analysed = zuncorr::CoAnalizaVb(kSpanishModels, plain, t.vb) == SI;
     }
     // Before "nos" the first person plural drops its "s": miremos + nos.
     if (!analysed && pronoun == "nos")
@@ -252,6 +338,7 @@ void EncliticStage(DictTranslation& t, std::string_view pal) {
     WalkAnalyses(t, VerbPlace::kEnclitic, pronoun, catalan);
     return;
   }
+  TwoPronounStage(t, pal);
 }
 
 }  // namespace zuntrad

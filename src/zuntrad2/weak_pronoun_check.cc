@@ -254,10 +254,11 @@ int Tr2Pronoms(int palrec) {
   zungl.prpos = OneOf(last, kVowelNotU) ? host::PR_VBVOCNOUPR : host::PR_VBCONSUPR;
   zungl.prnpals = 0;
   zungl.prpron.clear();
+  // The whole group after the verb: its hyphened and its elided part
+  // together (porta-me'l is "-me'l", not "-me" and a lost "'l").
   if (!enclitic.empty())
     zungl.prpron = word.find('-') != std::string::npos ? "-" + enclitic : enclitic;
-  else if (!apostrophe.empty())
-    zungl.prpron = "'" + apostrophe;
+  if (!apostrophe.empty()) zungl.prpron += "'" + apostrophe;
   const int answer = LookUp(zungl.prpron, zungl.prpos);
   if (answer == PR_CORR) return PR_CORR;
   if (answer == PR_ERR) {

@@ -50,6 +50,9 @@ constexpr std::string_view kPronouns7[] = {"el", "le", "les", "lo", "los", "me",
 constexpr std::string_view kCopulas[] = {"estar", "parecer", "ser"};
 // The auxiliaries and copulas of rule 1.
 constexpr std::string_view kAuxiliaries[] = {"estar", "haber", "parecer", "ser"};
+// The adverbs of degree, which grade an adjective and never a verb form
+// (molt dolent: muy malo, not muy doliendo).
+constexpr std::string_view kDegree[] = {"muy", "tan"};
 // The marks after which rule 5 takes its second reading, as at the start.
 constexpr std::string_view kClauseMarks[] = {",", ".", ":", ";"};
 static_assert(std::ranges::is_sorted(kContractionsAndEl) && std::ranges::is_sorted(kContractions));
@@ -58,7 +61,8 @@ static_assert(std::ranges::is_sorted(kPronouns1a) && std::ranges::is_sorted(kPro
 static_assert(std::ranges::is_sorted(kPronouns3a) && std::ranges::is_sorted(kPronouns3b) &&
               std::ranges::is_sorted(kPronouns3c) && std::ranges::is_sorted(kPronouns3d));
 static_assert(std::ranges::is_sorted(kPronouns7) && std::ranges::is_sorted(kCopulas) &&
-              std::ranges::is_sorted(kAuxiliaries) && std::ranges::is_sorted(kClauseMarks));
+              std::ranges::is_sorted(kAuxiliaries) && std::ranges::is_sorted(kClauseMarks) &&
+              std::ranges::is_sorted(kDegree));
 
 // A Spanish verb form of one of `infinitives`.
 bool VerbOf(std::string_view pal, WordList infinitives) {
@@ -71,7 +75,7 @@ bool WriteAnswer(const std::string& answer, std::string_view /*verb*/) { return 
 
 // What the two-way rules of this direction read and say: the words before
 // are Spanish, the glosses Catalan.
-constexpr TwoWay kSpanish{kContractionsAndEl, kContractions, kCopulas, "substantiu", "adjectiu", "verb",
+constexpr TwoWay kSpanish{kContractionsAndEl, kContractions, kCopulas, kDegree, "substantiu", "adjectiu", "verb",
                           WriteVerb, WriteAnswer};
 
 constexpr NounOrVerbCode k1a{true, kPronouns1a};

@@ -15,6 +15,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/lists.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/rules_homographs.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/tradmeci.h"
 
@@ -45,6 +46,7 @@ std::string_view Possessive(std::string_view article) {
 }  // namespace
 
 bool TriReEn() {
+  if (TriReArticuloPersonal()) return SI;  // d'en Joan: de Joan
   if (PrepositionObject(CatalanClass(zungl.paldic(1)))) return SI;  // en casa, en general
   const VerbReading verb = CatalanVerb(zungl.paldic(1));
   if (!verb.verb) return SI;

@@ -23,6 +23,7 @@
 #include "zuntradi/context.h"
 #include "zuntradi/enclitics.h"
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_homographs.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/tradmeci_stages.h"
 #include "zuntradi/word_forms.h"
@@ -192,8 +193,11 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     }
     // The simple past of a periphrastic past is translated as the verb form
     // it is, not by another entry of its spelling (viu: vio, not vivo).
+    // So is an adjective that opens a clause before a preposition or an
+    // article (Viu a Girona: Vive en Girona, not Vivo).
     const bool verb = esvb || TriEsPasadoPerifrastico();
-    const SourceForm stage = Found(forms) && !verb ? SourceFormStage(t, written) : SourceForm::kNoTranslation;
+    const SourceForm stage = Found(forms) && !verb && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
+                                                                                     : SourceForm::kNoTranslation;
     if (stage == SourceForm::kKeptName) {
       zungl.ls_alt.clear();
       return {{written, t.EsRegla}, false};

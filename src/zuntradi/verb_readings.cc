@@ -22,6 +22,7 @@ static_assert(std::ranges::is_sorted(kCommonerVerbs));
 constexpr std::string_view kImperative = "IMP";
 constexpr std::string_view kPresentSubjunctive = "PRS";
 constexpr std::string_view kPresentIndicative = "PRI";
+constexpr std::string_view kSimplePast = "PPS";
 
 std::string Infinitive(const zuncorr::VbLecturas& vb, int i) { return vb.raiz[i] + vb.terminf[i]; }
 
@@ -75,7 +76,11 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command) {
   if (n < 2) return;
   std::array<int, host::VB_NTREP> rank{};
   for (int i = 0; i < n; ++i) {
-    const bool commoner = std::ranges::binary_search(kCommonerVerbs, std::string_view(Infinitive(vb, i)));
+    // The simple past is literary in Catalan, which writes the periphrastic
+    // past: a commoner verb's simple past does not come before another
+    // verb's present (viu: vive, of viure, not vi, of veure).
+    const bool commoner = std::ranges::binary_search(kCommonerVerbs, std::string_view(Infinitive(vb, i))) &&
+                          !vb.pers[i].starts_with(kSimplePast);
     rank[i] = (commoner ? 0 : 2) + (!clause_start && AlsoSubjunctive(vb, i, n) ? 1 : 0) +
               (command && AlsoImperative(vb, i, n) ? 1 : 0);
   }

@@ -1,6 +1,7 @@
 #include "zuntradi/word_rules.h"
 
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_homographs.h"
 #include "zuntradi/rules_verbs.h"
 #include "zuntradi/rules_words.h"
 
@@ -28,7 +29,9 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"meus", TriReElSeuEtc},
     {"meva", TriReElSeuEtc},
     {"meves", TriReElSeuEtc},
+    {"molt", TriReMolt},
     {"n", TriReAbrNum},
+    {"na", TriReArticuloPersonal},
     {"per", TriRePer},
     {"perquè", TriRePerque},
     {"picant", [] { return TriRePicar("GER", ""); }},
@@ -45,6 +48,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"seus", TriReElSeuEtc},
     {"seva", TriReElSeuEtc},
     {"seves", TriReElSeuEtc},
+    {"sol", TriReSol},
     {"t", TriReAbrNum},
     {"teu", TriReElSeuEtc},
     {"teua", TriReElSeuEtc},

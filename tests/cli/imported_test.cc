@@ -128,6 +128,33 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
 
 // Ambiguous Spanish words read by the doubtful-word rules: a noun beside a
 // verb form, an adverb beside a noun, a rendering an option chooses.
+// Spanish writes one or two weak pronouns onto an infinitive, a gerund or
+// an imperative as one word; Catalan joins its group to the verb with a
+// hyphen or an apostrophe, in the form the verb's last letter asks.
+TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Dámelo ahora."), U8(u8"Dóna-m'ho ara.\n")},
+      {U8(u8"Quiero dártelo."), U8(u8"Vull donar-t'ho.\n")},
+      {U8(u8"Tráemelo."), "Porta-me'l.\n"},  // the elided part of the group stays
+      {U8(u8"Pásamela."), "Passa-me-la.\n"},
+      {U8(u8"Cuéntanoslas."), "Compta'ns-les.\n"},  // after a vowel the elided ens
+      {U8(u8"Cómetelo."), "Menja-t'ho.\n"},  // come + te + lo, not comete + lo
+      {U8(u8"Pónmelo aquí."), U8(u8"Posa-me'l aquí.\n")},
+      {U8(u8"Quiero dárselo."), "Vull donar-l'hi.\n"},  // se: an indirect object
+      {U8(u8"Pídeselo a tu madre."), U8(u8"Demana-li-ho a la teva mare.\n")},
+      {U8(u8"Mirándola bien."), U8(u8"Mirant-la bé.\n")},  // one pronoun
+      {U8(u8"Tráeme el libro."), "Porta'm el llibre.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";

@@ -557,7 +557,7 @@ TEST_F(ZunTest, SetPhrasesAtTheDefaultLevelOnTheSampleDictionary) {
   const Result translated = Zun("translate es-ca " + DataArg() + Path("es.txt"));
   EXPECT_EQ(0, translated.status) << translated.err;
   EXPECT_EQ("Duu a terme el pla.\n", translated.out);
-  Write("ca.txt", U8(u8"Ho fem en base a l'informe.\nA més a més, anem a casa.\n"));
+  Write("ca.txt", U8(u8"Cantem en base a l'informe.\nA més a més, anem a casa.\n"));
   const std::string f = Path("ca.txt");
   const Result found = Zun("check " + DataArg() + f);
   EXPECT_EQ(0, found.status) << found.err;
@@ -568,7 +568,7 @@ TEST_F(ZunTest, SetPhrasesAtTheDefaultLevelOnTheSampleDictionary) {
   EXPECT_EQ(std::string::npos, informal.out.find(U8(u8"registre"))) << informal.out;
   const Result fixed = Zun("check --fix " + DataArg(), f);
   EXPECT_EQ(0, fixed.status) << fixed.err;
-  EXPECT_EQ(U8(u8"Ho fem sobre la base de l'informe.\nA més, anem a casa.\n"), fixed.out);
+  EXPECT_EQ(U8(u8"Cantem sobre la base de l'informe.\nA més, anem a casa.\n"), fixed.out);
 }
 
 TEST_F(ZunTest, InteractiveAsksOnTheTerminal) {

@@ -271,6 +271,7 @@ DumpTexts SmallDumps() {
       {"a<n><f><sg>", "a"},
       {"cantar<vblex><inf>", "cantar"},     {"cantar<vblex><pri><p1><sg>", "canto"},
       {"cantar<vblex><pri><p3><sg>", "canta"}, {"cantar<vblex><pis><p3><sg>", "cant" E_ACUTE "s"},
+      {"cantar<vblex><fts><p3><sg>", "cant" E_ACUTE "s"},  // the future subjunctive, as the imperfect
       {"des de<pr>", "des ~de"},            // the second word elides before a vowel
       {"cantar<vblex><ifi><p3><sg>", "va cantar"},  // periphrastic: not a model ending
       {"cantar<vblex><prs><p1><sg>", "canti"},
@@ -523,6 +524,9 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
       {vbmodvalv, cantar, "PRS1", "e"}, {vbmodvalv, cantar, "PRS1#", "i"},
       // The subjunctive keeps its two series in both tables.
       {vbmodvalv, cantar, "PIS3", "és"}, {vbmodvalv, cantar, "PISS3", "ara"}, {vbmodvalv, cantar, "PIS3#", ""},
+      // The future subjunctive takes the same two series, for the option to choose.
+      {vbmodval, cantar, "FIS3", "és"}, {vbmodval, cantar, "FISS3", "ara"}, {vbmodval, cantar, "FIS3#", ""},
+      {vbmodvalv, cantar, "FIS3", "és"}, {vbmodvalv, cantar, "FISS3", "ara"},
       // The inchoative -ix- form: the code and "&".
       {vbmodval, servir, "PRI3", "eix"}, {vbmodval, servir, "PRI3&", "ix"}, {vbmodval, servir, "PRI3#", ""},
       {vbmodval, servir, "PRI1", "eixo"}, {vbmodval, servir, "PRI1#", "isc"}, {vbmodval, servir, "PRI1&", ""},

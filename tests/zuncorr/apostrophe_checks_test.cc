@@ -40,6 +40,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 17, 'IdOri': 0, 'Part': PART_ABR, 'ApostrofLa': 0, 'ApostrofDe': 0}
 {'IdMeta': 18, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 0}
 {'IdMeta': 19, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 0}
+{'IdMeta': 20, 'IdOri': 0, 'Part': PART_ART, 'ApostrofLa': 0, 'ApostrofDe': 1}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'home'}
@@ -63,8 +64,10 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 17, 'Flexio': FLX_MSIN, 'Veu': 'http'}
 {'IdMeta': 18, 'Flexio': FLX_FSIN, 'Veu': 'l'}
 {'IdMeta': 19, 'Flexio': FLX_FSIN, 'Veu': 'o'}
+{'IdMeta': 20, 'Flexio': FLX_MSIN, 'Veu': 'en'}
 )";
 constexpr std::string_view kPron = R"(
+{'Veu': 'en', 'Pos': 34}
 {'Veu': 'hi', 'Pos': 35}
 )";
 constexpr std::string_view kPronErr = R"(
@@ -137,6 +140,11 @@ TEST_F(ApostropheTest, KnownWordByItsLexiconFlags) {
       {"[n'està]", {}},  // the pronoun en, no particle of the elided forms
       {"de [hi]", {}},  // a weak-pronoun form, right or wrong
       {"de [ho]", {}},
+      // en is also the personal article and a preposition: after de it is
+      // elided, whichever it is; after another word it is not judged.
+      {"de [en] Joan", {"de en", "d'en"}},
+      {"De [en] Joan", {"De en", "D'en"}},
+      {"a [en] Joan", {}},
       // A word the forms do not know is judged by its first letter.
       {"de [illa]", {"de illa", "d'illa"}},
       {"la [unitat]", {}},

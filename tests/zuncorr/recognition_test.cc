@@ -262,6 +262,13 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"la mesa canta", false, {"mesa" + kCas}},
       {"la Mesa canta", false, {}},                      // a name within the sentence
       {"Mesa bonica", false, {"Mesa" + kCas}},           // the capital of the sentence
+      // An unknown word with the capital of the sentence goes with the
+      // words in small letters, not with the names.
+      {"Cansó bonica", false, {"Cansó" + kNo}},
+      {"la casa canta . Cansó bonica", false, {"Cansó" + kNo}},
+      {"la casa , Cansó canta", false, {}},              // within the sentence: a name
+      {"L'Cansó canta", false, {}},                      // a capital after the particle
+      {"Casa-cansó canta", false, {}},                   // not letters alone (Ctrl-g)
       {"la MESA canta", false, {}},                      // an acronym
       {"LA MESA CANTA", false, {"MESA" + kCas}},         // a heading in capitals
       {"la casa cantaba", false, {"cantaba" + kCas}},

@@ -221,6 +221,72 @@ TEST_F(LoRuleTest, SeLoWithoutAnAnswerLeavesTheWords) {
   EXPECT_EQ("se [lo] casa", Rendered());
 }
 
+TEST_F(LoRuleTest, SeloWrittenOntoTheVerbBecomesOneCatalanGroup) {
+  const struct {
+    std::string text, modalitat, want;
+    std::vector<std::string> ls_alt;  // empty: not asked
+    std::vector<testing_host::Answer> answers;
+  } kCases[] = {
+      {"darselo", "c", "donar-l'hi", {}, {}},  // dative, masculine
+      {"darselo", "v", "donar-li'l", {}, {}},
+      {"Darselo", "c", "Donar-l'hi", {}, {}},  // the group keeps its small letters
+      {"DARSELO", "c", "DONAR-l'hi", {}, {}},
+      {"comprarselo", "c", "comprar-se'l", {}, {}},  // reflexive
+      {"hacerselo", "c", "fer-li-ho", {"1.fer-s'ho [reflexivo]", "2.fer-li-ho [dativo]"}, {{"fer-li-ho"}}},
+      {"xyzselo", "c", "xyzselo", {}, {}},  // no verb before the group
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.modalitat);
+    zungl.modalitat = c.modalitat;
+    host_.ui().Reset();
+    for (const auto& a : c.answers) host_.ui().Queue(a);
+    EXPECT_EQ(c.want, Translated(c.text));
+    if (c.ls_alt.empty()) {
+      EXPECT_TRUE(host_.ui().shown().empty());
+    } else {
+      ASSERT_EQ(1u, host_.ui().shown().size());
+      EXPECT_EQ(c.ls_alt, host_.ui().shown()[0].ls_alt);
+      EXPECT_EQ(c.text, host_.ui().shown()[0].tx_palerr);
+    }
+  }
+}
+
+TEST_F(LoRuleTest, SeloOffersEachGroupWithEachTranslationOfTheVerb) {
+  late.TradMec.Bind(testing::Translations::TradMec);
+  // Translations that carry a pronoun of their own lose it for the group.
+  testing::Translations::rows = {{"donar-ho", "regala"}, {"oferir", ""}};
+  Load("[darselo]");
+  host_.ui().Queue({"oferir-l'hi"});
+  EXPECT_EQ(SI, TrReSelo2());
+  EXPECT_EQ("[oferir-l'hi]", Rendered());
+  ASSERT_EQ(1u, host_.ui().shown().size());
+  EXPECT_EQ((std::vector<std::string>{"1.donar-l'hi [regala]", "2.oferir-l'hi []"}), host_.ui().shown()[0].ls_alt);
+  // No answer, or no translation at all: the word stays for what follows.
+  Load("[darselo]");
+  host_.ui().Queue({""});
+  EXPECT_EQ(NO, TrReSelo2());
+  EXPECT_EQ("[darselo]", Rendered());
+  testing::Translations::rows = {{"", ""}};
+  Load("[darselo]");
+  EXPECT_EQ(NO, TrReSelo2());
+  EXPECT_EQ("[darselo]", Rendered());
+}
+
+TEST_F(LoRuleTest, TwoPronounsWrittenOntoTheVerbKeepTheVerb) {
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"darmelo", "donar-me'l"},    // masculine by the verb's group 2
+      {"hacermelo", "fer-m'ho"},    // neuter
+      {"comprarnosla", "comprar-nos-la"},
+      {"Darmelo", "Donar-me'l"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translated(c.text));
+  }
+}
+
 TEST_F(LoRuleTest, LeIsElBeforeAVerbWhosePersonIsADirectObject) {
   const struct {
     std::string text, want;

@@ -105,6 +105,7 @@ constexpr std::string_view kPron = R"(
 {'Veu': '-la', 'Pos': 28}
 {'Veu': '-li', 'Pos': 28}
 {'Veu': '-lo', 'Pos': 20}
+{'Veu': '-me\'l', 'Pos': 28}
 {'Veu': '-us', 'Pos': 12}
 {'Veu': '-vos', 'Pos': 20}
 {'Veu': 'el', 'Pos': 34}
@@ -125,6 +126,7 @@ constexpr std::string_view kPron = R"(
 )";
 constexpr std::string_view kPronErr = R"(
 {'Veu': '\'l', 'Pos': 20, 'VeuCorr': '-lo'}
+{'Veu': '-me', 'Pos': 12, 'VeuCorr': '\'m'}
 {'Veu': 'el', 'Pos': 1, 'VeuCorr': 'l\''}
 {'Veu': 'em', 'Pos': 1, 'VeuCorr': 'm\''}
 {'Veu': 'en', 'Pos': 1, 'VeuCorr': 'n\''}
@@ -255,6 +257,9 @@ TEST_F(WeakPronounCheckTest, TheGroupAfterTheVerbTakesItsForm) {
       {"[donar'l]", "[donar-lo]", PR_ERR},  // after a consonant the full form
       {"[DONAR'L]", "[DONAR-LO]", PR_ERR},
       {"[dona-la]", "[dona-la]", PR_CORR},
+      // A group with a hyphened and an elided part is one group: porta-me'l
+      // is right, not the wrong -me of porta'm with the 'l lost.
+      {"[dona-me'l]", "[dona-me'l]", PR_CORR},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -207,14 +207,23 @@ TEST_F(DoubtfulTest, AltCanviarPutsTheVerbFirstAndARowWithoutItEndsTheRun) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.word);
-    Load("muy [" + std::string(c.word) + "]");
+    Load("ya [" + std::string(c.word) + "]");
     EXPECT_EQ(SI, TriRePalDu());
     ASSERT_EQ(1u, Shown().size());
     ASSERT_EQ(2u, Shown()[0].ls_alt.size());
     EXPECT_EQ(c.first, Shown()[0].ls_alt[0]);
   }
-  Load("muy [roto]");
+  Load("ya [roto]");
   EXPECT_THROW(TriRePalDu(), host::KeyError);
+  // An adverb of degree grades the noun or adjective reading, unasked
+  // (muy malo, never muy doliendo).
+  for (const std::string_view text : {"muy [flag3]", "tan [flag3]"}) {
+    SCOPED_TRACE(text);
+    Load(text);
+    EXPECT_EQ(SI, TriRePalDu());
+    EXPECT_EQ(std::string(text.substr(0, 4)) + "[nom]", host_.Render(true));
+    EXPECT_TRUE(Shown().empty());
+  }
 }
 
 TEST_F(DoubtfulTest, TheFirstPassOffersAWordWithoutARuleOfItsOwn) {

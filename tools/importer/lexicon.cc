@@ -27,6 +27,17 @@ bool IsInchoativeModel(const VerbModel& m) {
          pri3->second.find("eix") != std::string::npos;
 }
 
+// The subjunctives whose two series an option chooses: the imperfect (PIS,
+// PISS) and the future one of the Spanish tenses (FIS, FISS), which the
+// Catalan generators write with the imperfect's forms (cantés).
+bool IsSubjunctiveSeries(std::string_view code) { return code.starts_with("PIS") || code.starts_with("FIS"); }
+bool IsSecondSeries(std::string_view code) { return code.starts_with("PISS") || code.starts_with("FISS"); }
+// The code of the same person in the other series (PIS3: PISS3; FISS3: FIS3).
+std::string OtherSeries(std::string_view code) {
+  return IsSecondSeries(code) ? std::string(code.substr(0, 3)) + std::string(code.substr(4))
+                              : std::string(code.substr(0, 3)) + "S" + std::string(code.substr(3));
+}
+
 // A Spanish imperfect subjunctive of the second form: -se, -ses, -semos,
 // -seis, -sen (cantase, cantásemos); the first form ends in -ra....
 bool IsSecondSubjunctive(std::string_view form) {
@@ -331,11 +342,13 @@ void Lexicon::TakeVariants() {
     if (e.verb) {
       // The second imperfect subjunctive (-ara) is the Valencian one; where
       // the variant generator gives none, the first form stands for both.
+      // The future subjunctive, written as the imperfect, takes the same
+      // second series (the generators give cantés for both tenses).
       std::vector<std::pair<std::string, std::string>> add;
       for (const auto& [code, forms] : e.paradigm) {
-        if (!code.starts_with("PIS") || code.starts_with("PISS") || forms.empty()) continue;
-        const auto v = e.variant_paradigm.find(code);
-        add.emplace_back("PISS" + code.substr(3), v != e.variant_paradigm.end() ? v->second : forms.front());
+        if (!IsSubjunctiveSeries(code) || IsSecondSeries(code) || forms.empty()) continue;
+        const auto v = e.variant_paradigm.find("PIS" + code.substr(3));
+        add.emplace_back(OtherSeries(code), v != e.variant_paradigm.end() ? v->second : forms.front());
       }
       for (auto& [code, form] : add) AddUnique(e.paradigm[code], std::move(form));
       AddSecondParticiple(e);
@@ -474,11 +487,10 @@ void Lexicon::DeriveModels(Problems& problems) {
                        forms.size() - 1);
         continue;
       }
-      // The two series of the imperfect subjunctive are persons of their own.
+      // The two series of a subjunctive are persons of their own.
       std::string_view elsewhere;
-      if (code.starts_with("PIS")) {
-        const std::string other = code.starts_with("PISS") ? "PIS" + code.substr(4) : "PISS" + code.substr(3);
-        if (const auto o = paradigm.find(other); o != paradigm.end()) elsewhere = o->second.front();
+      if (IsSubjunctiveSeries(code)) {
+        if (const auto o = paradigm.find(OtherSeries(code)); o != paradigm.end()) elsewhere = o->second.front();
       }
       const std::size_t left = PlaceForms(code, forms.front(), forms, elsewhere, standard[code]);
       if (left > 0 && report)
@@ -486,7 +498,7 @@ void Lexicon::DeriveModels(Problems& problems) {
       std::vector<std::string> all = forms;
       std::string own = forms.front();
       const auto v = e.variant_paradigm.find(code);
-      if (v != e.variant_paradigm.end() && code != VB_INF && !code.starts_with("PIS")) {
+      if (v != e.variant_paradigm.end() && code != VB_INF && !IsSubjunctiveSeries(code)) {
         own = v->second;
         if (std::ranges::find(all, own) == all.end()) all.push_back(own);
       }

@@ -1,0 +1,124 @@
+#include "zuntradi/rules_homographs.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntradi/doubtful_words.h"
+#include "zuntradi/rule_context.h"
+#include "zuntradi/verb_readings.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The Catalan comparatives that "molt" quantifies rather than grades: molt
+// més, molt millor, molt abans (mucho más, mucho mejor, mucho antes).
+constexpr std::string_view kComparatives[] = {"abans", "després", "major",  "majors", "menor",  "menors",
+                                              "menys", "millor",  "millors", "més",    "pitjor", "pitjors"};
+static_assert(std::ranges::is_sorted(kComparatives));
+
+// The Spanish prepositions and conjunctions after which "en" before a name
+// is the personal article: a preposition never takes another (de en Joan),
+// and the preposition en would stand for a place, which Catalan gives "a".
+constexpr std::string_view kBeforePersonalArticle[] = {
+    "a",  "con", "contra", "de", "desde", "e",     "entre", "hacia", "hasta", "ni",
+    "o",  "para", "pero",  "por", "que",  "según", "sin",   "sobre", "u",     "y"};
+static_assert(std::ranges::is_sorted(kBeforePersonalArticle));
+
+// The Spanish words after which a verb opens its clause: the conjunctions
+// and relatives that lead one, and the subject pronouns.
+constexpr std::string_view kClauseOpeners[] = {
+    "cuando", "donde",   "e",        "ella",     "ellas",    "ellos", "ni",  "nosotras", "nosotros", "o",
+    "pero",   "porque",  "que",      "si",       "tú",       "u",     "usted", "ustedes", "vosotras", "vosotros",
+    "y",      "yo",      "él"};
+static_assert(std::ranges::is_sorted(kClauseOpeners));
+
+constexpr std::string_view kMuy = "muy";
+constexpr std::string_view kSol = "sol";
+constexpr std::string_view kParticiple = "PART";
+
+bool In(std::span<const std::string_view> list, std::string_view word) {
+  return std::ranges::binary_search(list, word);
+}
+
+int Low(int part) { return part & 255; }
+
+// The Spanish word before the cursor, in small letters.
+std::string SpanishBefore() { return host::LCase(zungl.paltext(-1)); }
+
+// The Catalan word after the cursor grades: an adjective (also one that is
+// a noun too), a participle, or an adverb that is no comparative.
+bool GradableAfter() {
+  const std::string& next = zungl.paldic(1);
+  if (next.empty() || In(kComparatives, host::LCase(next))) return false;
+  const int part = Low(CatalanWord(1).part);
+  if (part == host::PART_ADJ || part == host::PART_SUBSADJ || part == host::PART_ADV) return true;
+  return CatalanVerb(next).persona.starts_with(kParticiple);
+}
+
+// The Spanish word before the cursor opens a noun phrase or governs one.
+bool NounPhraseBefore() {
+  const int part = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  return IsDeterminer(part) || Low(part) == host::PART_CONTR || Low(part) == host::PART_PREP;
+}
+
+// The Catalan word after the cursor is a noun, an adjective or a
+// participle, which "sol" before it qualifies (un sol home, el sol fet).
+bool NounOrAdjectiveAfter() {
+  const int part = Low(CatalanWord(1).part);
+  if (part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ) return true;
+  return CatalanVerb(zungl.paldic(1)).persona.starts_with(kParticiple);
+}
+
+// The written word `k` places from the cursor is a name: a capital initial
+// and small letters after it (an all-capital word is an acronym: en HTTP).
+bool NameAt(long k) { return zuncorr::VerMayuscula(zungl.paltext(k)) == host::TL_PRIMERAMAYUS; }
+
+}  // namespace
+
+bool TriReMolt() {
+  if (!GradableAfter()) return TriRePalDu();
+  WriteInCase(kMuy, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReSol() {
+  if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return TriRePalDu();
+  WriteInCase(kSol, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReArticuloPersonal() {
+  if (!NameAt(1)) return NO;
+  const bool na = host::LCase(zungl.paltext(0)) == "na";
+  if (!na && !OpensClause() && !In(kBeforePersonalArticle, SpanishBefore())) return NO;
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  PassCapitalOn(tipoletra);
+  // The driver translates the name next: the cursor stands on the word
+  // before it, or before the first word when the article began the text.
+  if (!zungen::DamePalabra(-1)) host::lspals.ipa = -1;
+  return SI;
+}
+
+bool AdjectiveOpensClauseAsVerb() {
+  if (!OpensClause() && !In(kClauseOpeners, SpanishBefore()) && !NameAt(-1)) return false;
+  const int next = Low(CatalanWord(1).part);
+  if (next != host::PART_PREP && next != host::PART_ART && next != host::PART_CONTR) return false;
+  if (Low(CatalanClass(zungl.paldic(0))) != host::PART_ADJ) return false;
+  return CatalanVerb(zungl.paldic(0)).verb;
+}
+
+}  // namespace zuntradi

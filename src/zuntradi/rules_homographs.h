@@ -1,0 +1,38 @@
+// Catalan words of two readings whose neighbours tell which one a sentence
+// means, where the dictionary's first reading or the doubtful word's
+// positional rule alone gets it wrong.  When they run the words before the
+// cursor are already Spanish and those after it still Catalan.
+#pragma once
+
+namespace zuntradi {
+
+// "molt" before an adjective, a participle or an adverb other than a
+// comparative is the adverb of degree "muy", wherever it stands (és, però,
+// molt trivial: es, pero, muy trivial; molt bé: muy bien; but molt més:
+// mucho más).  SI then; otherwise the doubtful word's own rule decides.
+bool TriReMolt();
+
+// "sol" after a determiner, an article, a contraction or a preposition, and
+// before no noun or adjective, is the noun "sol" (el sol surt: el sol sale;
+// al sol; de sol a sol), which the adjective (un sol home: un solo hombre)
+// and the verb (sol fallar: suele fallar) leave aside.  SI then; otherwise
+// the doubtful word's own rule decides.
+bool TriReSol();
+
+// The personal article "en" or "na" before a person's name, which Spanish
+// goes without (la casa d'en Pere: la casa de Pere; Na Maria ho sap: Maria
+// lo sabe): "na" before any name, "en" opening a clause or after a
+// preposition or a conjunction (d'en Joan, amb en Pere, i en Pere), where
+// the preposition "en" does not stand before a name.  The word is deleted,
+// its capital passed on, the cursor left before the name.  SI then; NO,
+// and nothing changed, otherwise.
+bool TriReArticuloPersonal();
+
+// Whether the current word, which the dictionary holds as an adjective,
+// is the verb form it also spells: where it opens a clause (the text's
+// start, after a mark, a conjunction, a subject pronoun or a name) before a
+// preposition or an article (Viu a Girona: Vive en Girona; que viu al
+// poble: que vive en el pueblo).
+bool AdjectiveOpensClauseAsVerb();
+
+}  // namespace zuntradi

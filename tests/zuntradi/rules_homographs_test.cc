@@ -1,0 +1,83 @@
+// Words whose neighbours tell their reading: molt before a word it grades,
+// and the personal article en or na before a name.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "catalan_fixture.h"
+#include "host/wordlist.h"
+#include "zuntradi/rules.h"
+#include "zuntradi/rules_homographs.h"
+
+namespace zuntradi {
+namespace {
+
+class HomographsTest : public testing::CatalanTest {};
+
+TEST_F(HomographsTest, MoltGradesAnAdjectiveAParticipleOrAnAdverb) {
+  const struct {
+    std::string_view text, want;
+    bool handled;
+  } kCases[] = {
+      {"[molt] ràpid", "[muy] ràpid", true},
+      {"casa , [molt] ràpid", "casa , [muy] ràpid", true},  // after a comma too
+      {"[Molt] ràpid", "[Muy] ràpid", true},
+      {"[MOLT] ràpid", "[MUY] ràpid", true},
+      {"[molt] cantat", "[muy] cantat", true},   // a participle
+      {"[molt] ahir", "[muy] ahir", true},       // an adverb
+      {"[molt] més ràpid", "[molt] més ràpid", false},  // a comparative: the doubtful word's rule
+      {"[molt] casa", "[molt] casa", false},            // a noun
+      {"[molt]", "[molt]", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReMolt, c.text);
+    EXPECT_EQ(c.handled, handled);
+    EXPECT_EQ(c.want, out);
+  }
+}
+
+TEST_F(HomographsTest, ThePersonalArticleGoesBeforeAName) {
+  const struct {
+    std::string_view text, want;
+    bool handled;
+  } kCases[] = {
+      {"casa de [en] Joan", "casa [de] Joan", true},
+      {"casa con [en] Joan", "casa [con] Joan", true},
+      {"casa y [en] Joan", "casa [y] Joan", true},
+      {"casa . [En] Joan", "casa [.] Joan", true},
+      {"casa [na] Joan", "[casa] Joan", true},  // na is never a preposition
+      {"casa [en] Joan", "casa [en] Joan", false},    // after a noun or a verb: the preposition may be meant
+      {"de [en] JOAN", "de [en] JOAN", false},        // all capitals: an acronym (en HTTP)
+      {"de [en] casa", "de [en] casa", false},
+      {"de [en]", "de [en]", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReArticuloPersonal, c.text);
+    EXPECT_EQ(c.handled, handled);
+    EXPECT_EQ(c.want, out);
+  }
+  // First in the text the cursor stands before the name, which comes next.
+  const auto [handled, out] = Apply(TriReArticuloPersonal, "[En] Joan");
+  EXPECT_TRUE(handled);
+  EXPECT_EQ("Joan", out);
+  EXPECT_EQ(-1, host::lspals.ipa);
+}
+
+TEST_F(HomographsTest, TheTranslationDropsThePersonalArticle) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"la casa d'en Joan", "la casa de Joan"},
+      {"En Joan canta", "Joan canta"},
+      {"la casa en Joan", "la casa en Joan"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Run(c.text));
+  }
+}
+
+}  // namespace
+}  // namespace zuntradi
