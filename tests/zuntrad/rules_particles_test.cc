@@ -436,7 +436,7 @@ TEST_F(ParticleRulesRunTest, DentroDeBeforeASpanOfTime) {
       {"Dentro de una semana", "D'aquí a una setmana"},
       {"DENTRO DE dos AÑO", "D'AQUÍ A dos ANY"},
       {"dentro de la semana", "d'aquí a la setmana"},  // the quantity is not examined
-      {"dentro de dos horas", "dins de dos hores"},
+      {"dentro de dos horas", "dins de dues hores"},  // dos before a feminine noun: dues
       {"dentro de la casa", "dins de la casa"},
       {"dentro de", "dins de"},
   });
