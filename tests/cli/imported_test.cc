@@ -190,6 +190,10 @@ TEST(ImportedTablesTest, TitlesAndPropioBeforeAName) {
       {"La propia casa.", U8(u8"La pròpia casa.\n")},  // no name: the dictionary's
       {"Vd. puede entrar.", U8(u8"Vostè pot entrar.\n")},
       {"Son las dos casas.", U8(u8"Són les dues cases.\n")},
+      // bajo asks where its neighbours leave it open: after a noun or an
+      // adverb the adjective is what a run that asks nobody writes.
+      {"Es muy bajo.", U8(u8"És molt baix.\n")},
+      {U8(u8"Use el guión bajo."), U8(u8"Usi el guió baix.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
