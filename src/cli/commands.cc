@@ -196,6 +196,12 @@ class CheckRun : public PieceRun {
     if (auto* batch = dynamic_cast<BatchUi*>(ui_.get()); batch != nullptr && !(o.fix || o.interactive)) {
       batch->on_show = [this, json = o.json, to](const Prompt& prompt) {
         const Finding f = FindingNow(at_, prompt);
+        // Two checks may report the same words with the same correction (the
+        // rule on a and the contraction check: a els -> als); the
+        // reader gets it once.
+        Reported now{f.file, f.offset, f.length, Replacements(f.prompt)};
+        if (now == last_) return;
+        last_ = std::move(now);
         if (json) {
           to.matches.push_back(JsonMatch(f));
         } else {
@@ -211,8 +217,17 @@ class CheckRun : public PieceRun {
   void Finish() override { dictionaries_.Close(); }
 
  private:
+  // The place and the replacements of a finding reported.
+  struct Reported {
+    std::string file;
+    long long offset = -1;
+    long length = 0;
+    std::vector<std::string> replacements;
+    bool operator==(const Reported&) const = default;
+  };
   Dictionaries dictionaries_;
   Current at_;
+  Reported last_;
   std::unique_ptr<AnsweringUi> ui_;
   UiInstalled installed_;
 };
