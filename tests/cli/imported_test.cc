@@ -178,6 +178,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Me acuerdo de aquel verano.", "", "Em recordo"},  // through the rule of acordar
       {"Yo canto en un coro.", "", "Jo canto"},         // a noun that is also a proper noun
       {"Vivo en Madrid.", "", "Visc en"},
+      {U8(u8"Resumen de la lección"), "", "Resum de"},  // a heading's noun
+      {U8(u8"Pase ahora a la lección siguiente."), "", "Passi ara"},  // a courteous command
       {"Siempre llega tarde.", "", "arriba tard"},      // an adverb after a verb
       {"Uno de ellos lo sabe.", "", "Un d'ells"},       // the pronoun, not the number's noun
       {U8(u8"Es el capítulo uno."), "", U8(u8"capítol u.")},  // but the number after a noun

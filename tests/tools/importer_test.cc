@@ -441,7 +441,9 @@ TEST_F(ImportTest, AWordOnlyInsideMultiWordEntriesIsKeptAsAWord) {
     ASSERT_EQ(1u, form.t.size());
     lemma.Seek({form.t[0].At("IdMeta")});
     EXPECT_EQ(c.part, lemma("Part").IntOr(-1));
-    if (c.word != "fins") EXPECT_EQ(0, lemma("IdOri").IntOr(-1));
+    if (c.word != "fins") {
+      EXPECT_EQ(0, lemma("IdOri").IntOr(-1));
+    }
   }
 }
 
@@ -542,7 +544,9 @@ TEST_F(ImportTest, VerbModelsComeFromTheParadigms) {
     model.Index({3, 8});
     model.Seek({c.model, c.persona});
     EXPECT_EQ(c.ending.empty(), model.noesta);
-    if (!c.ending.empty()) EXPECT_EQ(c.ending, model("Termin").TextOr());
+    if (!c.ending.empty()) {
+      EXPECT_EQ(c.ending, model("Termin").TextOr());
+    }
   }
   // cantar and saltar share model 1: the ending index finds the model by ending.
   RSet ending(by_ending);
