@@ -14,6 +14,8 @@
 #include "zuncorr/letter_case.h"
 #include "zungen/rset.h"
 #include "zuntrad/doubtful_steps.h"
+#include "zuntradi/tradmeci.h"
+#include "zuntradi/verb_readings.h"
 
 namespace zuntradi {
 namespace {
@@ -126,6 +128,13 @@ bool TriRePalDu() {
   zungen::RSet entry(zungl.bd_padubt_PaClau);
   const std::string key = zungl.paldic(0);  // a copy: the procedure rewrites the window
   if (!SeekEntry(entry, key)) return NO;
+  // Opening a clause of a sentence that is no question, a second person
+  // plural that is also the imperative gives a command (Feu una còpia: Haced
+  // una copia), which dictionary translation's verb readings write.
+  if (GivesCommand() && ReadsAsPluralImperative(key)) {
+    TradMeci(host::VBMissingArgument, true);
+    return SI;
+  }
   const host::Row row = entry.f;
   const std::string_view code = row.At("Regla").TextOr();
   const auto it = std::ranges::lower_bound(kDoubtfulRules, code, {}, &DoubtfulRule::code);

@@ -1,6 +1,7 @@
 #include "zuntradi/rules_homographs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/doubtful_words.h"
@@ -44,6 +46,19 @@ constexpr std::string_view kClauseOpeners[] = {
     "pero",   "porque",  "que",      "si",       "tú",       "u",     "usted", "ustedes", "vosotras", "vosotros",
     "y",      "yo",      "él"};
 static_assert(std::ranges::is_sorted(kClauseOpeners));
+
+// The Spanish prepositions after which "baix" or "sota" with no noun after
+// it is the adverb.
+constexpr std::string_view kBeforeAbajo[] = {"a", "de", "desde", "hacia", "hasta", "para", "por"};
+static_assert(std::ranges::is_sorted(kBeforeAbajo));
+
+// The Catalan adjectives that stand before a masculine singular noun in a
+// shortened Spanish form (un bon llibre: un buen libro).
+struct ShortForm {
+  std::string_view catalan, spanish;
+};
+constexpr ShortForm kShortForms[] = {{"bon", "buen"}, {"primer", "primer"}, {"tercer", "tercer"}};
+static_assert(std::ranges::is_sorted(kShortForms, {}, &ShortForm::catalan));
 
 constexpr std::string_view kMuy = "muy";
 constexpr std::string_view kSol = "sol";
@@ -86,7 +101,91 @@ bool NounOrAdjectiveAfter() {
 // and small letters after it (an all-capital word is an acronym: en HTTP).
 bool NameAt(long k) { return zuncorr::VerMayuscula(zungl.paltext(k)) == host::TL_PRIMERAMAYUS; }
 
+bool Feminine(int flexio) {
+  return flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+}
+
+// The Catalan word `k` places after the cursor is a noun or an adjective.
+bool NounOrAdjectiveAt(long k) {
+  const int part = Low(CatalanWord(k).part);
+  return part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ;
+}
+
+// A noun phrase begins `k` places after the cursor: a determiner, an
+// article, a contraction, a noun or an adjective.
+bool NounPhraseAt(long k) {
+  if (zungl.paltext(k).empty()) return false;
+  const int part = CatalanWord(k).part;
+  return IsDeterminer(part) || Low(part) == host::PART_CONTR || NounOrAdjectiveAt(k);
+}
+
+// The word `k` places after the cursor is a word the dictionary lacks:
+// letters or digits, of no class.
+bool UnknownWordAt(long k) {
+  const std::string& written = zungl.paltext(k);
+  if (written.empty() || zungl.paldic(k).empty()) return false;
+  const auto first = static_cast<unsigned char>(written.front());
+  return (std::isalnum(first) || first >= 0xC0) && CatalanWord(k).part == 0;
+}
+
 }  // namespace
+
+bool TriReCap() {
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  const std::string next = host::LCase(zungl.paltext(1));
+  std::string_view text;
+  if (NounPhraseBefore() && Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) != host::PART_PREP) {
+    const std::string before = SpanishBefore();
+    if ((before != "al" && before != "del") || next != "de") return NO;  // el cap: the noun, the dictionary's
+    text = "cabo";
+  } else if (next == "al" || next == "als") {
+    SplitContractionAfter();
+    text = "hacia";
+  } else if (NounOrAdjectiveAt(1) || IsDeterminer(CatalanWord(1).part)) {
+    text = Feminine(CatalanWord(1).flexio) ? "ninguna" : "ningún";
+  } else if (next == "de" && Feminine(CatalanWord(2).flexio)) {
+    text = "ninguna";
+  } else if (UnknownWordAt(1)) {
+    text = "ningún";  // a word the dictionary lacks is a noun it lacks (cap ID, cap antialiàsing)
+  } else {
+    text = "ninguno";
+  }
+  WriteInCase(text, tipoletra);
+  return SI;
+}
+
+void SplitContractionAfter() {
+  const std::string written = zungl.paltext(1);
+  const std::string_view article = host::LCase(written) == "als" ? "els" : "el";
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra(zuncorr::PonMayuscula(article, zuncorr::VerMayuscula(written)), host::MODO_MODIFICAR);
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+}
+
+bool TriReFins() {
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (next == "al" || next == "als") SplitContractionAfter();
+  return NO;
+}
+
+bool TriRePrimer() {
+  if (!NounOrAdjectiveAt(1)) return NO;
+  const std::string word = host::LCase(zungl.paldic(0));
+  const auto it = std::ranges::lower_bound(kShortForms, std::string_view(word), {}, &ShortForm::catalan);
+  if (it == std::end(kShortForms) || it->catalan != word) return NO;
+  WriteInCase(it->spanish, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReBaix() {
+  const bool adverb = In(kBeforeAbajo, SpanishBefore()) && !NounPhraseAt(1);
+  if (adverb) {
+    WriteInCase("abajo", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  return host::LCase(zungl.paldic(0)) == "baix" ? TriRePalDu() : NO;
+}
 
 bool TriReMolt() {
   if (!GradableAfter()) return TriRePalDu();

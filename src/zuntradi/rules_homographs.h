@@ -28,6 +28,37 @@ bool TriReSol();
 // and nothing changed, otherwise.
 bool TriReArticuloPersonal();
 
+// "cap": the determiner in the gender of the word after it (cap fitxer:
+// ningún fichero; cap opció, cap altra, cap de les opcions: ninguna
+// opción, ninguna otra, ninguna de las opciones), the pronoun "ninguno"
+// where no noun follows (no n'hi ha cap: no hay ninguno), "hacia" before
+// "al" or "als" (cap al nord: hacia el norte), and "cabo" in "al cap de"
+// (al cap de dos dies: al cabo de dos días).  SI then; NO, and the
+// dictionary translates it, for the noun after any other article or
+// determiner (el cap).
+bool TriReCap();
+
+// "fins" or "cap" before "al" or "als": Spanish hasta and hacia take no
+// preposition a, so the contraction becomes the article it holds (fins al
+// final: hasta el final); the article's rule translates it next.
+void SplitContractionAfter();
+
+// "fins" before "al" or "als" (SplitContractionAfter); always NO, and the
+// dictionary translates it: hasta.
+bool TriReFins();
+
+// "primer", "tercer" or "bon" before a noun or an adjective is the
+// shortened Spanish form (el primer error: el primer error, not el primero
+// error; un bon llibre: un buen libro).
+// SI then; NO, and the dictionary translates it, otherwise.
+bool TriRePrimer();
+
+// "baix" or "sota" after a preposition and before no noun phrase is the
+// adverb "abajo" (la línia de sota: la línea de abajo; cap a baix: hacia
+// abajo).  SI then; otherwise "baix" goes to the doubtful word's own rule
+// and "sota" (sota la taula: bajo la mesa) to the dictionary.
+bool TriReBaix();
+
 // Whether the current word, which the dictionary holds as an adjective,
 // is the verb form it also spells: where it opens a clause (the text's
 // start, after a mark, a conjunction, a subject pronoun or a name) before a

@@ -122,8 +122,8 @@ void InfinitiveRule(TriTranslation& t) {
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (!Analyse(pal, t.vb)) return;
-  const bool clause_start = OpensClause();
-  OrderReadings(t.vb, clause_start, clause_start && !QuestionAhead());
+  const bool command = GivesCommand();
+  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command);
   TriLecturaPerifrastica(t.vb);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];

@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
+#include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zuntradi/rule_context.h"
 
 namespace zuntradi {
 namespace {
@@ -59,6 +62,18 @@ static_assert(std::ranges::is_sorted(kSentenceEnds));
 // How far ahead the closing mark is looked for.
 constexpr long kSentenceReach = 60;
 
+// The Spanish adverbs of time and order that may open a clause before its
+// verb.
+constexpr std::string_view kOpeningAdverbs[] = {"ahora", "después", "finalmente", "luego", "primero"};
+static_assert(std::ranges::is_sorted(kOpeningAdverbs));
+
+bool HasLetters(std::string_view word) {
+  return std::ranges::any_of(word, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0xC0;  // a letter of code page 1252 above the ASCII range
+  });
+}
+
 }  // namespace
 
 bool QuestionAhead() {
@@ -91,12 +106,48 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command) {
   for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
 }
 
-bool OpensClause() {
-  const std::string before = zungen::Palabra(-1);
-  return std::ranges::none_of(before, [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return std::isalnum(u) || u >= 0xC0;  // a letter of code page 1252 above the ASCII range
-  });
+bool OpensClause() { return !HasLetters(zungen::Palabra(-1)); }
+
+bool OpensClauseAfterAdverb() {
+  if (OpensClause()) return true;
+  return std::ranges::binary_search(kOpeningAdverbs, std::string_view(host::LCase(zungen::Palabra(-1)))) &&
+         !HasLetters(zungen::Palabra(-2));
+}
+
+namespace {
+
+// The Spanish conjunctions that join two commands.
+constexpr std::string_view kJoiningCommands[] = {"e", "o", "u", "y"};
+static_assert(std::ranges::is_sorted(kJoiningCommands));
+// How far back the first command is looked for.
+constexpr long kCommandReach = 20;
+
+// A Spanish imperative of the second person plural (pulsad, haced).
+bool PluralImperative(const std::string& word) {
+  if (!word.ends_with('d')) return false;
+  const VerbReading verb = SpanishVerb(word);
+  return verb.verb && verb.persona == "IMP5";
+}
+
+bool CoordinatedWithCommand() {
+  if (!std::ranges::binary_search(kJoiningCommands, std::string_view(host::LCase(zungen::Palabra(-1)))))
+    return false;
+  for (long n = 2; n <= kCommandReach; ++n) {
+    const std::string w = zungen::Palabra(-n);
+    if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
+    if (PluralImperative(host::LCase(w))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool GivesCommand() { return (OpensClauseAfterAdverb() || CoordinatedWithCommand()) && !QuestionAhead(); }
+
+bool ReadsAsPluralImperative(std::string_view pal) {
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative) && Person(p) == '5'; });
 }
 
 }  // namespace zuntradi

@@ -3,6 +3,8 @@
 // proposed unasked.
 #pragma once
 
+#include <string_view>
+
 #include "zuncorr/verb_analysis.h"
 
 namespace zuntradi {
@@ -32,5 +34,21 @@ bool QuestionAhead();
 // Whether the word at the cursor opens its clause: the text's first word,
 // or one after a word of punctuation only.
 bool OpensClause();
+
+// Whether the word at the cursor opens its clause, or follows an adverb of
+// time or order that opens it (Ara premeu: Ahora pulsad; Després feu clic:
+// Después haced clic).
+bool OpensClauseAfterAdverb();
+
+// Whether the word at the cursor gives a command: it opens its clause
+// (OpensClauseAfterAdverb) or follows "y", "e", "o" or "u" after a Spanish
+// imperative of the second person plural in the same sentence (Premeu la
+// tecla i escriviu: Pulsad la tecla y escribid), in a sentence that is no
+// question.
+bool GivesCommand();
+
+// Whether one of the verb readings of the Catalan `pal` is the imperative
+// of the second person plural (feu, premeu).
+bool ReadsAsPluralImperative(std::string_view pal);
 
 }  // namespace zuntradi

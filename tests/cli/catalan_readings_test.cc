@@ -41,6 +41,42 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Un estat molt dolent."), "Un estado muy malo."},  // not the gerund of doldre
       {"Treballa molt.", "Trabaja mucho."},
       {U8(u8"És molt més gran."), U8(u8"Es mucho más grande.")},  // a comparative
+      // cap: the determiner in its noun's gender, the pronoun, hacia, cabo
+      {"No hi ha cap fitxer.", U8(u8"No hay ningún fichero.")},
+      {U8(u8"No hi ha cap opció."), U8(u8"No hay ninguna opción.")},
+      {U8(u8"No hi ha cap altra opció."), U8(u8"No hay ninguna otra opción.")},
+      {"Cap de les opcions.", "Ninguna de las opciones."},
+      {"No n'hi ha cap.", "No hay ninguno."},
+      {"No hi ha cap ID.", U8(u8"No hay ningún ID.")},  // a word the dictionary lacks
+      {"Cap al nord.", "Hacia el norte."},
+      {"Al cap de dos dies.", U8(u8"Al cabo de dos días.")},
+      // fins al: hasta el
+      {"Fins al final.", "Hasta el final."},
+      {"Va fins als costats.", "Va hasta los lados."},
+      // primer and tercer before a noun
+      {"El primer error.", "El primer error."},
+      {"El primer de tots.", "El primero de todos."},
+      // baix and sota as the adverb after a preposition
+      {U8(u8"La línia de sota."), U8(u8"La línea de abajo.")},
+      {"Sota la taula.", "Bajo la mesa."},
+      {"Un nivell baix.", "Un nivel bajo."},
+      // bon before a noun
+      {"Un bon llibre.", "Un buen libro."},
+      {U8(u8"És bo."), "Es bueno."},
+      // a command: opening a clause, after an adverb that opens it, or
+      // joined to an imperative before it; a question or a condition asks
+      {U8(u8"Feu una còpia d'aquest fitxer."), "Haced una copia de este fichero."},
+      {"Ara premeu la tecla.", "Ahora pulsad la tecla."},
+      {"Premeu la tecla i escriviu el text.", "Pulsad la tecla y escribid el texto."},
+      {U8(u8"Què feu?"), U8(u8"¿Qué hacéis?")},
+      {"Si voleu sortir i premeu la tecla.", U8(u8"Si queréis salir y pulsáis la tecla.")},
+      // set phrases
+      {"Dins del fitxer.", "Dentro del fichero."},
+      {"Repetiu-ho uns quants cops.", "Repetidlo unas cuantas veces."},
+      {"Aquest cop.", "Esta vez."},
+      {"Pel que fa a la casa.", "En cuanto a la casa."},
+      {"Al principi de la paraula.", "Al principio de la palabra."},
+      {"El disc dur.", "El disco duro."},
       // the personal article
       {"Ho ha fet d'en Joan.", "Lo ha hecho de Joan."},
       {"La casa d'en Pere.", "La casa de Pere."},
