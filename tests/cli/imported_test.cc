@@ -197,7 +197,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Me visto deprisa.", "", "Em vesteixo"},         // after a weak pronoun the verb
       {"Me acuerdo de aquel verano.", "", "Em recordo"},  // through the rule of acordar
       {"Yo canto en un coro.", "", "Jo canto"},         // a noun that is also a proper noun
-      {"Vivo en Madrid.", "", "Visc en"},
+      {"Vivo en Madrid.", "", "Visc a Madrid"},         // a before a place name
       {U8(u8"Resumen de la lección"), "", "Resum de"},  // a heading's noun
       {U8(u8"Pase ahora a la lección siguiente."), "", "Passi ara"},  // a courteous command
       {"Siempre llega tarde.", "", "arriba tard"},      // an adverb after a verb
