@@ -26,6 +26,12 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string InitialCapital(std::string_view s) {
+  std::string capital = LCase(s);
+  if (!capital.empty()) capital.front() = UCaseChar(capital.front());
+  return capital;
+}
+
 bool InList(std::string_view word, std::span<const std::string_view> list) {
   return std::ranges::binary_search(list, word);
 }

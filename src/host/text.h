@@ -14,6 +14,10 @@ std::string Trim(std::string_view s);
 // Letter case aside (LCaseChar), the two texts are equal.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
+// The word with its first letter in capitals and the others small, as a
+// proper noun is written: "bARCELONA" -> "Barcelona".
+std::string InitialCapital(std::string_view s);
+
 // `word` is one of the entries of `list`, compared exactly.  The list is
 // sorted (a static_assert stands at each table).
 bool InList(std::string_view word, std::span<const std::string_view> list);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/particle_table.h"
 #include "zungen/cursor.h"
@@ -94,6 +95,10 @@ PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada)
   forms.Seek({pal});
   if (!Found(forms)) forms.Seek({GraveToAcuteE(pal)});
   if (!Found(forms)) forms.Seek({host::LCase(pal)});
+  // A proper noun is stored as written (Barcelona, Madrid) and the keys sort
+  // by their bytes, so the seek of the dictionary form, in small letters,
+  // cannot land on it: the form with an initial capital is sought too.
+  if (!Found(forms)) forms.Seek({host::InitialCapital(pal)});
   if (Found(forms)) return SourceReading(forms, lemmas);
 
   if (!host::IsMissing(Rellamada) && *Rellamada) return {};

@@ -14,7 +14,8 @@
 namespace zuntrad {
 
 // Class and inflection of a source-language word.  The form is looked up as
-// written, then with "è" spelt "é", then in lower case.  A word no table
+// written, then with "è" spelt "é", then in lower case, then with an
+// initial capital (a proper noun, stored as written).  A word no table
 // holds ends in "mente"/"ment" -> (PART_ADV, 0), or is a proper noun of the
 // target side -> (PART_NOMPR, 0), else (0, 0).  `flex` is not read.
 // `Rellamada` true (the cross call of the two look-ups) skips those two

@@ -126,9 +126,7 @@ void PrefixFallback(Attempts& a) {
 
 // A proper noun written in small letters: madrid as Madrid.
 void CapitalFallback(Attempts& a) {
-  std::string capital = host::LCase(Attempts::Pal());
-  if (!capital.empty()) capital.front() = host::UCaseChar(capital.front());
-  a.Try(std::move(capital));
+  a.Try(host::InitialCapital(Attempts::Pal()));
 }
 
 // One vowel's accent toggled, from the last vowel back: perdio as perdió.

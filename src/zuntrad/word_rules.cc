@@ -19,6 +19,7 @@
 #include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_prepositions.h"
+#include "zuntrad/rules_relatives.h"
 
 namespace zuntrad {
 
@@ -32,6 +33,7 @@ using host::zungl;
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
     {"bien", TrReBien},
+    {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
     {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia}, {"hasta", TrReHasta},

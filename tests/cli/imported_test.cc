@@ -155,6 +155,26 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
   }
 }
 
+// Catalan has no possessive relative: "cuyo" becomes the article of the
+// possessed phrase, and "del qual", "de la qual", "dels quals" follow it.
+TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"El autor, cuyo libro leí, vino ayer."), U8(u8"L'autor, el llibre del qual vaig llegir, va venir ahir.\n")},
+      {U8(u8"Es un hombre cuya hija vive aquí."), U8(u8"És un home la filla del qual viu aquí.\n")},
+      // An elided article: the noun's gender.
+      {U8(u8"La empresa cuyo director no lo sabe."), "L'empresa el director de la qual no ho sap.\n"},
+      {U8(u8"Los vecinos cuyos coches están aquí."), U8(u8"Els veïns els cotxes dels quals estan aquí.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -177,7 +197,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Me visto deprisa.", "", "Em vesteixo"},         // after a weak pronoun the verb
       {"Me acuerdo de aquel verano.", "", "Em recordo"},  // through the rule of acordar
       {"Yo canto en un coro.", "", "Jo canto"},         // a noun that is also a proper noun
-      {"Vivo en Madrid.", "", "Visc en"},
+      {"Vivo en Madrid.", "", "Visc a Madrid"},         // a before a place name
       {U8(u8"Resumen de la lección"), "", "Resum de"},  // a heading's noun
       {U8(u8"Pase ahora a la lección siguiente."), "", "Passi ara"},  // a courteous command
       {"Siempre llega tarde.", "", "arriba tard"},      // an adverb after a verb

@@ -289,6 +289,57 @@ TEST(ImportReadingsTest, ANounAndAnAdjectiveWhoseFormsDisagreeStayTwoEntries) {
   EXPECT_EQ(1u, t.Count(t.report().kept, "Catalan: noun and adjective of one lemma whose forms disagree, kept as two entries"));
 }
 
+TEST(ImportReadingsTest, AFeminineNounThatIsAlsoAnAdjectiveOfBothGendersReadsFeminine) {
+  DumpTexts d;
+  // clave, key (f), also an adjective of both genders (un punto clave);
+  // joven, a noun of both genders; base, a noun whose adjective writes its
+  // masculine apart (a made-up "baso"), so the masculine is no copy.
+  d.es_analyser = AttOf({
+      {"clave", "clave<n><f><sg>"},    {"claves", "clave<n><f><pl>"},
+      {"clave", "clave<adj><mf><sg>"}, {"claves", "clave<adj><mf><pl>"},
+      {"joven", "joven<n><mf><sg>"},   {"joven", "joven<adj><mf><sg>"},
+      {"base", "base<n><f><sg>"},      {"base", "base<adj><f><sg>"},   {"baso", "base<adj><m><sg>"},
+  });
+  d.ca_analyser = AttOf({
+      {"clau", "clau<n><f><sg>"},    {"claus", "clau<n><f><pl>"},
+      {"clau", "clau<adj><mf><sg>"}, {"claus", "clau<adj><mf><pl>"},
+      {"jove", "jove<n><mf><sg>"},   {"jove", "jove<adj><mf><sg>"},
+      {"base", "base<n><f><sg>"},    {"base", "base<adj><mf><sg>"},
+  });
+  d.es_ca_bilingual = AttOf({{"clave<n>", "clau<n>"}, {"clave<adj>", "clau<adj>"}, {"joven<n>", "jove<n>"},
+                             {"joven<adj>", "jove<adj>"}, {"base<n>", "base<n>"}, {"base<adj>", "base<adj>"}});
+  d.ca_es_bilingual = AttOf({{"clau<n>", "clave<n>"}, {"clau<adj>", "clave<adj>"}});
+  const Tables t(d);
+  // The inflections of the first source row of each form, as a look-up
+  // meets them, and of all its rows.
+  const auto source_flexions = [&](std::string_view set, std::string_view form) {
+    std::vector<std::int64_t> out;
+    for (const Row& o : t.Of(std::string(set) + "_oriflex"))
+      if (o.At("VeuOri").TextOr() == form) out.push_back(o.At("Flexio").IntOr());
+    return out;
+  };
+  using host::FLX_FPLU, host::FLX_FSIN, host::FLX_MPLU, host::FLX_MSIN;
+  const struct {
+    std::string_view set, form;
+    std::vector<std::int64_t> flexions;
+  } kCases[] = {
+      {"d", "clave", {FLX_FSIN}},
+      {"d", "claves", {FLX_FPLU}},
+      {"d", "joven", {FLX_MSIN, FLX_FSIN}},  // a noun of both genders keeps both
+      {"d", "base", {FLX_FSIN}},             // the masculine is "baso": one entry's rows unchanged
+      {"d", "baso", {FLX_MSIN}},
+      {"i", "claus", {FLX_MPLU, FLX_FPLU}},  // the Catalan source keeps the adjective's masculine
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.set) + " " + std::string(c.form));
+    EXPECT_EQ(c.flexions, source_flexions(c.set, c.form));
+  }
+  EXPECT_EQ("claus", t.FirstTarget("d", "claves"));
+  // The Catalan forms stay whole for the checker and the agreement.
+  EXPECT_EQ(1u, t.LemmasOf("d", "claus", FLX_MPLU).size());
+  EXPECT_EQ(1u, t.Count(t.report().kept, "Spanish: feminine noun that is also an adjective of both genders written alike"));
+}
+
 // --- the further spellings of an infinitive -----------------------------------
 
 DumpTexts SpellingDumps() {

@@ -176,6 +176,12 @@ TEST_F(LookupsClassTest, ClassesSourceAndTargetWords) {
       {"TrPart", Part, "Casa", "", "", {PART_SUBS, FLX_FSIN}},
       {"TrPartSubsAdj", SubsAdj, "Casa", "", "", {0, 0}},
       {"TrPart", Part, "cafè", "", "", {PART_SUBS, FLX_MSIN}},
+      // A proper noun stored as written is found from its dictionary form in
+      // small letters (en ebro: the place), the source look-up only.
+      {"TrPart", Part, "ebro", "", "", {323, 0}},
+      {"TrPart", Part, "EBRO", "", "", {323, 0}},
+      {"TrPart", Part, "jijona", "", "", {PART_TOPHIST, 0}},
+      {"TrPartSubsAdj", SubsAdj, "ebro", "", "", {0, 0}},
       {"TrPartSubsAdj", SubsAdj, "cafè", "", "", {0, 0}},
       {"TrPartVal", PartVal, "Cafè", "", "", {0, 0}},
       // A form whose entry has no lemma row.

@@ -320,8 +320,13 @@ class DirectionBuilder {
         if (!StoredForms(e).empty()) multiword_sources++;
         continue;
       }
-      const std::map<int, std::vector<std::string>> source_forms = SourceForms(e, function_verb_forms_);
+      std::map<int, std::vector<std::string>> source_forms = SourceForms(e, function_verb_forms_);
       CountSourceForms(e, source_forms);
+      // A Spanish feminine noun that is also an adjective of both genders
+      // reads as the feminine noun (¿qué claves?: quines claus), not as the
+      // masculine adjective whose rows would come first at every look-up.
+      if (target_catalan_)
+        for (const int f : e.adjective_masculines) source_forms.erase(f);
       const auto stored = StoredForms(source_forms);
       if (stored.empty()) continue;
       // An entry that translates to nothing, each of whose forms is a form

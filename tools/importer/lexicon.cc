@@ -260,6 +260,38 @@ bool Disagree(const std::map<int, std::vector<std::string>>& a, const std::map<i
   return false;
 }
 
+// The masculine inflection codes and the feminine ones of the same number.
+constexpr std::pair<int, int> kMasculineFeminine[] = {
+    {FLX_MSIN, FLX_FSIN}, {FLX_MPLU, FLX_FPLU}, {FLX_MPLUALT, FLX_FPLUALT}};
+
+// The codes of a feminine noun that an adjective of both genders, written
+// alike, doubles as masculine (clave, key: la clave, un punto clave): the
+// masculine codes whose forms are all the feminine form's of the same number.
+// Empty when the noun has a masculine form of its own or no feminine one, or
+// the adjective writes its genders apart.
+std::vector<int> AdjectiveMasculines(const std::map<int, std::vector<std::string>>& noun,
+                                     const std::map<int, std::vector<std::string>>& adjective) {
+  const auto has = [&](int f) {
+    const auto it = noun.find(f);
+    return it != noun.end() && !it->second.empty();
+  };
+  bool feminine = false;
+  for (const auto& [masculine, fem] : kMasculineFeminine) {
+    if (has(masculine)) return {};
+    feminine = feminine || has(fem);
+  }
+  if (!feminine) return {};
+  std::vector<int> out;
+  for (const auto& [masculine, fem] : kMasculineFeminine) {
+    const auto m = adjective.find(masculine);
+    if (m == adjective.end() || m->second.empty()) continue;
+    const auto f = noun.find(fem);
+    if (f == noun.end() || m->second != f->second) return {};
+    out.push_back(masculine);
+  }
+  return out;
+}
+
 }  // namespace
 
 void Lexicon::ReadGenerator(const AttFile& file, bool variant, Problems& problems) {
@@ -288,7 +320,8 @@ void Lexicon::ReadAnalyser(const AttFile& file, Problems& problems) {
 
 void Lexicon::SplitNominals() {
   std::vector<Entry> apart;
-  std::string example;
+  std::string example, feminine_example;
+  std::size_t feminine_nouns = 0;
   for (Entry& e : entries_) {
     const auto noun = e.by_class.find(kNounTag);
     const auto adjective = e.by_class.find(kAdjectiveTag);
@@ -309,6 +342,9 @@ void Lexicon::SplitNominals() {
       e.analysed = std::move(adjective->second.analysed);
       if (apart.empty()) example = host::ToUtf8(e.lemma);
       apart.push_back(std::move(n));
+    } else if (noun != e.by_class.end() && adjective != e.by_class.end()) {
+      e.adjective_masculines = AdjectiveMasculines(noun->second.forms, adjective->second.forms);
+      if (!e.adjective_masculines.empty() && feminine_nouns++ == 0) feminine_example = host::ToUtf8(e.lemma);
     }
     e.by_class.clear();
   }
@@ -319,6 +355,9 @@ void Lexicon::SplitNominals() {
   if (!apart.empty())
     kept_.Add(name_ + ": noun and adjective of one lemma whose forms disagree, kept as two entries", example,
               apart.size());
+  if (feminine_nouns != 0)
+    kept_.Add(name_ + ": feminine noun that is also an adjective of both genders written alike", feminine_example,
+              feminine_nouns);
 }
 
 void Lexicon::SplitSubjunctives() {

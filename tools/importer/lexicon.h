@@ -60,6 +60,10 @@ struct Entry {
   // analyser reads otherwise: the adjective "va", vain, beside the
   // auxiliary "va").
   std::set<std::string, std::less<>> analysed;
+  // A feminine noun that is also an adjective of both genders written alike
+  // (clave, key; un punto clave): the masculine codes only the adjective
+  // brings, which a Spanish source entry leaves out (see MAPPING.md).
+  std::vector<int> adjective_masculines;
   // A noun-or-adjective entry while it is read: the forms, analyses and
   // class each of the two brings ("n", "adj"), which stay two entries when
   // their forms disagree (see Lexicon::SplitNominals).
