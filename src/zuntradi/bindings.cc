@@ -1,11 +1,11 @@
 #include "zuntradi/bindings.h"
 
+#include "zuntrad2i/driver.h"
+
 namespace zuntradi {
 
 LateBound late;
 
-void ini() {
-  // Trad2i is bound here when the second pass of this direction is built.
-}
+void ini() { late.Trad2i.Bind(zuntrad2i::Trad2i); }
 
 }  // namespace zuntradi

@@ -43,7 +43,7 @@ TEST(ShippedWordClassesTest, TheImportedSetReadsEveryListedClass) {
 }
 
 // The Spanish list: the Spanish lemmas of the Catalan-to-Spanish set, read
-// on the target side of that direction.
+// on the target side of that direction: nouns of place and of persons.
 TEST(ShippedWordClassesTest, TheImportedSetReadsEveryListedSpanishClass) {
   const table_builder::WordClassList list = ShippedLists().classes_es;
   ASSERT_FALSE(list.words.empty());
@@ -52,7 +52,7 @@ TEST(ShippedWordClassesTest, TheImportedSetReadsEveryListedSpanishClass) {
   BuiltSet set(folder, host::zungl.dtrvalcas);
   for (const auto& [word, part] : list.words) {
     SCOPED_TRACE(word);
-    EXPECT_EQ(host::PART_SUBSPREPA, part);
+    EXPECT_TRUE(part == host::PART_SUBSPREPA || part == host::PART_SUBSPERS || part == host::PART_SADJPERS) << part;
     EXPECT_EQ(part, TrPartVal(word, 0).part);
   }
 }

@@ -1,0 +1,80 @@
+#include "zuntrad2i/driver.h"
+
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/recognition.h"
+#include "zuncorr/verb_analysis.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad2i/rules.h"
+
+namespace zuntrad2i {
+namespace {
+
+using host::zungl;
+
+// The checker's recognition of the current word: a word it does not know is
+// tried as a verb form; a source-language word too, and when that fails it
+// is recognised again.
+int Recognition() {
+  zuncorr::PalRec r = zuncorr::CoPalReconocida("", "", 0);
+  if (r.palrec == host::PALREC_NO) {
+    r = zuncorr::CoVbReconocido(r.ivb, r.pvb, r.tvb);
+  } else if (r.palrec == host::PALREC_SI_CASTERR) {
+    r = zuncorr::CoVbReconocido(r.ivb, r.pvb, r.tvb);
+    if (r.palrec != host::PALREC_SI) r = zuncorr::CoPalReconocida(r.ivb, r.pvb, r.tvb);
+  }
+  return r.palrec;
+}
+
+// Whether the current word is a conjugated Spanish verb form.
+bool IsSpanishVerbForm() {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVbVal(zungl.paldic(0), cell);
+}
+
+// The last `n` characters of `s` lower-cased; all of it when shorter.
+std::string Ending(std::string_view s, std::size_t n) {
+  return host::LCase(s.size() > n ? s.substr(s.size() - n) : s);
+}
+
+// An adverb in -mente just translated, with the Catalan "i" and an adverb in
+// -ment after it (rápidamente i fàcilment), as written.
+bool BeforeCoordinatedAdverb() {
+  return host::LCase(zungl.paltext(1)) == "i" && Ending(zungl.paltext(2), 4) == "ment" &&
+         Ending(zungl.paltext(0), 5) == "mente";
+}
+
+}  // namespace
+
+void Trad2i() {
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  // The checker's recognition reads a conjugated Spanish verb only where it
+  // happens to share a Catalan ending (canta, but not veo, vi, escribe): the
+  // Spanish verb models recognise the rest.  A word of the user's own
+  // dictionaries stays as the user wrote it.
+  const int recognition = Recognition();
+  const bool verb = recognition != host::PALREC_SI_PERS && IsSpanishVerbForm();
+  if (recognition != host::PALREC_SI && !verb) return;
+
+  Tr2iContraccion();
+  if (verb) Tr2iPronoms();
+  Tr2iInsertarA();
+  if (BeforeCoordinatedAdverb()) Tr2iMent();
+  const std::string before = zungl.paldic(-1);
+  if (before == "y") {
+    Tr2iReI();
+  } else if (before == "o" || before == "ó") {
+    Tr2iReO();
+  }
+}
+
+}  // namespace zuntrad2i

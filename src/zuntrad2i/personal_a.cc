@@ -1,0 +1,112 @@
+// Spanish puts the preposition a before a direct object that is a person:
+// veo al niño, ayudó a la niña, conoce a Juan.  Catalan has no such a
+// (veig el nen), so after the verbs whose person object takes it (the rule
+// class "vi1") the Spanish determiner of such an object gets it.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zungen/rule_tables.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad2i/rules.h"
+
+namespace zuntrad2i {
+namespace {
+
+using host::zungl;
+
+constexpr std::string_view kPersonalClass = "vi1";
+// The articles the rule knows without a look-up (los and las are no
+// articles a look-up might miss: they are also pronouns).
+constexpr std::string_view kArticles[] = {"el", "la", "las", "los"};
+// The words that are the preposition a already.
+constexpr std::string_view kPrepositionA[] = {"a", "al"};
+// The articles over which the rule runs on the article instead (ayudó el
+// [niño], the article just before the noun).
+constexpr std::string_view kSingularArticles[] = {"el", "la"};
+// A person noun, a person noun-or-adjective or a proper noun: the object
+// the a goes before.
+constexpr int kPersonObjects[] = {host::PART_NOMPR, host::PART_SUBSPERS, host::PART_SADJPERS};
+static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPrepositionA) &&
+              std::ranges::is_sorted(kSingularArticles) && std::ranges::is_sorted(kPersonObjects));
+
+bool IsPersonObject(int part) { return std::ranges::binary_search(kPersonObjects, part); }
+
+int LowByte(int part) { return part & 255; }
+
+// The class of the next word, still Catalan.  Its dictionary form is in
+// small letters, so a name the dictionary spells with a capital (Joan,
+// Maria) is looked up again as written.
+int NextWordClass() {
+  const int part = zuntrad::TrPart(zungl.paldic(1), 0).part;
+  if (part != 0 || zungl.paltext(1) == zungl.paldic(1)) return part;
+  return zuntrad::TrPart(zungl.paltext(1), 0).part;
+}
+
+// Walks back over at most three words before the determiner, over adverbs,
+// nouns, adjectives (noted in `adjective`) and verbs of another class, to a
+// verb of the class "vi1".  A preposition, or an a already there, ends it.
+bool FollowsPersonalVerb(bool& adjective) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  for (long k = 1; k <= 3; ++k) {
+    // The third word back is read as written.
+    const std::string w = k < 3 ? zungl.paldic(-k) : host::LCase(zungen::Palabra(-3));
+    if (host::InList(w, kPrepositionA)) return false;
+    const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
+    if (part == host::PART_ADV || part == host::PART_SUBS) continue;
+    if (part == host::PART_PREP) return false;
+    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) {
+      adjective = true;
+      continue;
+    }
+    if (!zuntrad::TrEsVbVal(w, cell)) continue;
+    // The cell keeps the reading for the next word's analysis.
+    if (zungen::VerReglaPalId(cell.Unpack<5>()[4].TextOr(), kPersonalClass)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Tr2iInsertarA() {
+  if (host::InList(zungl.paldic(0), kPrepositionA)) return;
+  if (host::InList(zungl.paldic(-1), kSingularArticles)) {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    Tr2iInsertarA();
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    return;
+  }
+  const int next_part = NextWordClass();
+  const int part = zuntrad::TrPartVal(zungl.paldic(0), 0).part;
+  if (!host::InList(zungl.paldic(0), kArticles) && LowByte(part) != host::PART_DET) return;
+  if (!IsPersonObject(next_part)) return;
+  bool adjective = false;
+  if (!FollowsPersonalVerb(adjective)) return;
+
+  if (zungl.paldic(0) == "el") {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula("al", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+    return;
+  }
+  // The a goes before the determiner, or before the adjective in front of
+  // it.  The moves keep infcomplact: its pattern is still the determiner's.
+  const long back = adjective ? 2 : 1;
+  zungen::DamePalabra(-back);
+  int pattern = zungl.infcomplact.tipoletra;
+  if (part == host::PART_NOMPR && pattern == host::TL_PRIMERAMAYUS) pattern = host::TL_TODOMINUS;
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula("a", pattern), host::MODO_INSERTAR);
+  zungen::DamePalabra(back + 1);
+}
+
+}  // namespace zuntrad2i

@@ -1,0 +1,43 @@
+// The rules of the Catalan-to-Spanish second pass.  Each is called with the
+// cursor on the word just translated and the window loaded around it; the
+// words before the cursor are Spanish, the words after it still Catalan.
+// They answer nothing, and insert or delete words only before the current
+// word.
+#pragma once
+
+namespace zuntrad2i {
+
+// de el, a el before the current word become del, al, in the letter case of
+// the preposition (De el libro: Del libro).  The cursor stays on the current
+// word, one place lower; paldic is not reloaded.
+void Tr2iContraccion();
+
+// The conjunction before the current word (Trad2i has seen it is "y") becomes
+// "e" before a word sounding i (e iglesia, e historia, e ídolo; y hielo, y
+// hiato stay).  The window is reloaded on the current word.
+void Tr2iReI();
+// The same for "o" or "ó", which becomes "u" before a word sounding o
+// (u otro, u óvalo, u hombre).
+void Tr2iReO();
+
+// A weak-pronoun pair before the current verb form that the wrong-pronoun
+// table lists, or else the single word before it (not "en"), is replaced by
+// the table's correction `VeuCorr` in the letter case of what it replaces
+// (le lo: se lo).  Rows without a correction (the first pass's Catalan
+// groups) list nothing here.
+void Tr2iPronoms();
+
+// After a verb of the rule class "vi1" at most three words back, a
+// determiner before a person noun or a proper noun takes the personal a:
+// "el" becomes "al", any other determiner gets a word "a" before it (veo el
+// niño: veo al niño; ayudó la niña: ayudó a la niña).  A preposition in
+// between stops it.  Over an "el" or "la" just before the current word the
+// rule runs on that article instead.
+void Tr2iInsertarA();
+
+// Of two adverbs joined by the Catalan "i", the first (Spanish, in -mente)
+// loses its ending when both stems are adjectives: rápidamente i fàcilment
+// gives rápida, and the second keeps its ending when it is translated.
+void Tr2iMent();
+
+}  // namespace zuntrad2i

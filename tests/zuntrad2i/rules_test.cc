@@ -1,0 +1,164 @@
+// The rules of the Catalan-to-Spanish second pass, each run on its own at
+// the cursor: the words before the cursor are Spanish, those after it still
+// Catalan.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "host/zungl.h"
+#include "spanish_fixture.h"
+#include "zuntrad2i/rules.h"
+
+namespace zuntrad2i {
+namespace {
+
+using host::zungl;
+
+class RuleTest : public testing::SecondPassTest {};
+
+struct Case {
+  std::string_view text, want;  // the word list with the cursor, before and after
+};
+
+TEST_F(RuleTest, ContractsAAndDeWithEl) {
+  const Case kCases[] = {
+      {"de el [libro]", "del [libro]"},
+      {"a el [cine]", "al [cine]"},
+      {"lee de el [casa]", "lee del [casa]"},  // the current word itself is not tested
+      {"De el [libro]", "Del [libro]"},        // the case of the preposition alone
+      {"DE EL [LIBRO]", "DEL [LIBRO]"},
+      {"de El [libro]", "del [libro]"},
+      {"de la [casa]", "de la [casa]"},
+      {"a los [niños]", "a los [niños]"},
+      {"de él [libro]", "de él [libro]"},
+      {"para el [cine]", "para el [cine]"},
+      {"el [libro]", "el [libro]"},  // nothing two places back
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iContraccion, c.text));
+  }
+}
+
+TEST_F(RuleTest, AContractionLeavesTheDictionaryFormsOfTheWindow) {
+  // The rule after it still reads the article there (the personal a runs on
+  // an article just merged).
+  Apply(Tr2iContraccion, "a el [niño]");
+  EXPECT_EQ("al", zungl.paltext(-1));
+  EXPECT_EQ("el", zungl.paldic(-1));
+}
+
+TEST_F(RuleTest, YBeforeTheSoundI) {
+  const Case kCases[] = {
+      {"y [iglesia]", "e [iglesia]"},
+      {"y [historia]", "e [historia]"},
+      {"y [ídolo]", "e [ídolo]"},  // the stressed í sounds i too
+      {"y [hígado]", "e [hígado]"},
+      {"y [Isabel]", "e [Isabel]"},  // a capital of the word counts as its letter
+      {"y [hielo]", "y [hielo]"},    // hi before a vowel: the sound y
+      {"y [hiato]", "y [hiato]"},
+      {"y [yeso]", "y [yeso]"},
+      {"y [casa]", "y [casa]"},
+      {"Y [iglesia]", "E [iglesia]"},
+      {"libro Y [IGLESIA]", "libro E [IGLESIA]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iReI, c.text));
+  }
+}
+
+TEST_F(RuleTest, OBeforeTheSoundO) {
+  const Case kCases[] = {
+      {"o [otro]", "u [otro]"},
+      {"o [óvalo]", "u [óvalo]"},
+      {"o [hombre]", "u [hombre]"},  // the h is silent
+      {"o [hotel]", "u [hotel]"},
+      {"ó [otro]", "u [otro]"},
+      {"o [casa]", "o [casa]"},
+      {"o [iglesia]", "o [iglesia]"},
+      {"O [otro]", "U [otro]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iReO, c.text));
+  }
+}
+
+TEST_F(RuleTest, AConjunctionRewrittenIsReadAgain) {
+  Apply(Tr2iReI, "y [iglesia]");
+  EXPECT_EQ("e", zungl.paldic(-1));
+}
+
+TEST_F(RuleTest, WrongPronounGroupsBeforeAVerb) {
+  const Case kCases[] = {
+      {"le lo [da]", "se lo [da]"},
+      {"Le lo [da]", "Se lo [da]"},  // the case of the first word
+      {"LE LO [DA]", "SE LO [DA]"},
+      {"ya vos [da]", "ya os [da]"},  // a word alone
+      {"os vos [da]", "os [da]"},     // the pair goes first, and is one word now
+      {"ya hi [da]", "[ya] da"},      // an empty correction: the cursor before the verb
+      {"ya en [da]", "ya en [da]"},   // en alone is never looked up
+      {"ya li ho [da]", "ya li ho [da]"},  // a Catalan group of the first pass
+      {"se lo [da]", "se lo [da]"},
+      {"[da]", "[da]"},  // nothing before the verb
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iPronoms, c.text));
+  }
+}
+
+TEST_F(RuleTest, PersonalABeforeAPersonObject) {
+  const Case kCases[] = {
+      {"ve [el] nen", "ve [al] nen"},
+      {"ve [El] nen", "ve [Al] nen"},
+      {"VE [EL] NEN", "VE [AL] NEN"},
+      {"ve [la] nena", "ve a [la] nena"},
+      {"ve [La] nena", "ve A [La] nena"},
+      {"VE [LA] NENA", "VE A [LA] NENA"},
+      {"ayudó [los] nens", "ayudó a [los] nens"},
+      {"ve [este] nen", "ve a [este] nen"},  // a determiner by its class
+      {"ve [el] Joan", "ve [al] Joan"},      // a proper noun
+      {"ve mucho [la] nena", "ve mucho a [la] nena"},
+      // an adjective passed: the a goes before the word before the determiner
+      {"ayudó todos [los] nens", "ayudó a todos [los] nens"},
+      {"ve todos [el] nen", "ve todos [al] nen"},
+      {"VE mucho mucho [la] nena", "VE mucho mucho a [la] nena"},  // the third word back as written
+      {"ve mucho mucho mucho [la] nena", "ve mucho mucho mucho [la] nena"},  // too far back
+      {"ve [el] parc", "ve [el] parc"},   // no person
+      {"mira [el] nen", "mira [el] nen"},  // a verb of no personal object
+      {"ve en [el] nen", "ve en [el] nen"},  // a preposition in between
+      {"ve a [la] nena", "ve a [la] nena"},  // the a is there
+      {"ve [a] nena", "ve [a] nena"},
+      // over an article just before the current word, the rule runs on the
+      // article, with the current word as the word after it
+      {"ve el [nen]", "ve al [nen]"},
+      {"ve la [nena]", "ve a la [nena]"},
+      {"ve los [nens]", "ve los [nens]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iInsertarA, c.text));
+  }
+}
+
+TEST_F(RuleTest, TheFirstOfTwoCoordinatedAdverbsLosesItsEnding) {
+  const Case kCases[] = {
+      {"[rápidamente] i fàcilment", "[rápida] i fàcilment"},  // a Catalan stem
+      {"[rápidamente] i lentament", "[rápida] i lentament"},  // a stem of either language
+      {"[RÁPIDAMENTE] i fàcilment", "[RÁPIDA] i fàcilment"},
+      {"[Rápidamente] i fàcilment", "[Rápida] i fàcilment"},
+      {"[rápidamente] i parcment", "[rápidamente] i parcment"},  // a noun's stem
+      {"[rápidamente] i xyzment", "[rápidamente] i xyzment"},    // an unknown stem
+      {"[parquemente] i fàcilment", "[parquemente] i fàcilment"},
+      {"[rápidamente] i fàcil", "[rápidamente] i fàcil"},  // no adverb after
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iMent, c.text));
+  }
+}
+
+}  // namespace
+}  // namespace zuntrad2i
