@@ -152,6 +152,8 @@ bool TrReSelo1() {
     }
     chosen = TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)), source);
     zungl.ls_alt.clear();
+    // The reading of se is settled: the second pass does not ask it again.
+    zungl.yavisto = ":" + source + "::" + chosen + ":";
   } else {
     // A verb kept as written (a proper noun) leaves no text: its own stands.
     const std::string& translated = zungl.arralt(first, 0);

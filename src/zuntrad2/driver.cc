@@ -21,6 +21,7 @@
 #include "zuntrad2/hyphens.h"
 #include "zuntrad2/pending.h"
 #include "zuntrad2/recognise.h"
+#include "zuntrad2/verb_complements.h"
 #include "zuntrad2/weak_pronoun_check.h"
 #include "zuntrad2/word_forms.h"
 #include "zuntrad2/years.h"
@@ -95,12 +96,8 @@ void Queue(WordState& w) {
 }
 
 // The rules run on a word past the gate, in this order; each runs whatever
-// the ones before it answered.  Rules to come, in their places:
-// - after the queueing of li and lo: the rule on riure (for a form of
-//   riure, instead of the quality-level rules); at the quality level, for a
-//   verb, the verb-complement chain (perception, pronominal,
-//   de-pronominalised, dative and reflexive-or-dative verbs, potser, venir
-//   with a gerund), which stops at the first rule that changes the text.
+// the ones before it answered (the verb-complement chain stops inside at
+// the first of its rules that changes the text).
 constexpr Step kSteps[] = {
     {"third pass: li, lo and an attached li",
      [](const WordState& w) { return w.Recognised() && IsLiOrLo(); }, Queue},
@@ -111,6 +108,18 @@ constexpr Step kSteps[] = {
               zuntrad::TrPartVal(zungl.paldic(0), 0, host::VBMissingArgument).part == host::PART_MOTESTR;
      },
      [](WordState&) { Tr2ReMotsEstr(); }},
+    {"riure: its reflexive pronoun goes",
+     [](const WordState& w) { return w.Recognised() && !IsLiOrLo() && host::LCase(w.rec.ivb) == "riure"; },
+     [](WordState&) { Tr2ReRiureKeepingAnalysis(); }},
+    {"verb complements, at the quality level",
+     [](const WordState& w) {
+       if (!w.Recognised() || IsLiOrLo() || w.rec.ivb.empty() || host::LCase(w.rec.ivb) == "riure" ||
+           zungl.ctvnivel != host::CTV_QUALITAT)
+         return false;
+       const auto part = zuntrad::TrPartVal(zungl.paldic(0), 0, host::VBMissingArgument).part;
+       return part != host::PART_MOTESTR && part != host::PART_DETQUAN;
+     },
+     [](WordState& w) { Tr2ReVbsComplements(w.rec.pvb, w.rec.ivb); }},
     {"alternative masculine plurals",
      [](const WordState& w) {
        const auto flexio = Form("Flexio").IntOr();

@@ -52,9 +52,18 @@ int NextWordClass() {
   return zuntrad::TrPart(zungl.paltext(1), 0).part;
 }
 
+// A form of a verb of the class "vi1"; the cell keeps the reading for the
+// next word's analysis.
+bool IsPersonalVerb(std::string_view w, zungen::ByRef& cell) {
+  return zuntrad::TrEsVbVal(w, cell) && zungen::VerReglaPalId(cell.Unpack<5>()[4].TextOr(), kPersonalClass);
+}
+
 // Walks back over at most three words before the determiner, over adverbs,
 // nouns, adjectives (noted in `adjective`) and verbs of another class, to a
 // verb of the class "vi1".  A preposition, or an a already there, ends it.
+// A noun or an adjective spelt like a form of such a verb is the verb: no
+// determiner follows a noun or an adjective without a preposition (ayuda su
+// madre, ha conocido la niña).
 bool FollowsPersonalVerb(bool& adjective) {
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
@@ -63,15 +72,10 @@ bool FollowsPersonalVerb(bool& adjective) {
     const std::string w = k < 3 ? zungl.paldic(-k) : host::LCase(zungen::Palabra(-3));
     if (host::InList(w, kPrepositionA)) return false;
     const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
-    if (part == host::PART_ADV || part == host::PART_SUBS) continue;
+    if (part == host::PART_ADV) continue;
     if (part == host::PART_PREP) return false;
-    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) {
-      adjective = true;
-      continue;
-    }
-    if (!zuntrad::TrEsVbVal(w, cell)) continue;
-    // The cell keeps the reading for the next word's analysis.
-    if (zungen::VerReglaPalId(cell.Unpack<5>()[4].TextOr(), kPersonalClass)) return true;
+    if (IsPersonalVerb(w, cell)) return true;
+    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) adjective = true;
   }
   return false;
 }

@@ -118,6 +118,7 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
       {"ve [La] nena", "ve A [La] nena"},
       {"VE [LA] NENA", "VE A [LA] NENA"},
       {"ayudó [los] nens", "ayudó a [los] nens"},
+      {"ayuda [la] nena", "ayuda a [la] nena"},  // a noun spelt like the verb is the verb
       {"ve [este] nen", "ve a [este] nen"},  // a determiner by its class
       {"ve [el] Joan", "ve [al] Joan"},      // a proper noun
       {"ve mucho [la] nena", "ve mucho a [la] nena"},

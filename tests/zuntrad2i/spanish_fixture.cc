@@ -73,6 +73,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 55, 'IdOri': 0, 'Part': PART_ADJ}
 {'IdMeta': 60, 'IdOri': 0, 'Part': PART_ADV}
 {'IdMeta': 75, 'IdOri': 0, 'Part': PART_ADV}
+{'IdMeta': 76, 'IdOri': 0, 'Part': PART_SUBS}
 {'IdMeta': 61, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 62, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 63, 'IdOri': 0, 'Part': PART_PREP}
@@ -127,6 +128,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 55, 'Flexio': FLX_MPLU, 'Veu': 'todos'}
 {'IdMeta': 60, 'Flexio': 0, 'Veu': 'mucho'}
 {'IdMeta': 75, 'Flexio': 0, 'Veu': 'rápidamente'}
+{'IdMeta': 76, 'Flexio': FLX_FSIN, 'Veu': 'ayuda'}
 {'IdMeta': 61, 'Flexio': 0, 'Veu': 'a'}
 {'IdMeta': 62, 'Flexio': 0, 'Veu': 'de'}
 {'IdMeta': 63, 'Flexio': 0, 'Veu': 'en'}

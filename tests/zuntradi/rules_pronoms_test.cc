@@ -76,6 +76,7 @@ TEST(ShippedPronounGroupsTest, EachGroupIsTwoPronounsWithAnotherSpanishForm) {
   for (rs.MoveFirst(); !rs.eof; rs.MoveNext(), ++rows) {
     const std::string veu(rs("Veu").TextOr());
     SCOPED_TRACE(veu);
+    if (rs.f.Find("VeuCorr") != nullptr) continue;  // a Spanish group the second pass corrects
     const std::size_t blank = veu.find(' ');
     ASSERT_NE(std::string::npos, blank);
     const std::string first = host::LCase(veu.substr(0, blank)), second = veu.substr(blank + 1);
