@@ -28,26 +28,6 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-// The Catalan word before the preposition (already translated) is a noun.
-bool NounBefore() {
-  return LowClass(TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0)) == host::PART_SUBS;
-}
-
-// The preposition opens a relative clause: an article and "que" follow.
-bool ArticleAndQue() { return TrEsArtDet(zungl.paldic(1)) == SI && zungl.paldic(2) == "que"; }
-
-// The article and "que" after the cursor become the Catalan article and
-// "qual"/"quals", each in its own letter case: las que -> les quals.  The
-// cursor ends on the relative.
-void ArticleAndQual() {
-  zungen::DamePalabra(1);
-  zuncorr::CoInfCompl();
-  WriteCurrent(TrDameArt(zungl.paldic(0)));
-  zungen::DamePalabra(1);
-  zuncorr::CoInfCompl();
-  WriteCurrent(TrDameQual(zungl.paldic(-1)));
-}
-
 // The preposition becomes `first` and `second` (inserted after it, in the
 // pattern `tl`) before the relative: hacia los que -> cap a els quals.
 void TwoWordsAndQual(std::string_view first, std::string_view second, int tl) {
@@ -87,6 +67,21 @@ bool PrepositionAndQual(bool noun_before, std::string_view preposition) {
 }
 
 }  // namespace
+
+bool NounBefore() {
+  return LowClass(TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0)) == host::PART_SUBS;
+}
+
+bool ArticleAndQue() { return TrEsArtDet(zungl.paldic(1)) == SI && zungl.paldic(2) == "que"; }
+
+void ArticleAndQual() {
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  WriteCurrent(TrDameArt(zungl.paldic(0)));
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  WriteCurrent(TrDameQual(zungl.paldic(-1)));
+}
 
 bool TrReHacia() {
   if (ArticleAndQue()) {

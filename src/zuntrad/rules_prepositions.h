@@ -46,4 +46,16 @@ bool TrRePara();
 // "u" before a word beginning with the sound o -> "o".
 bool TrReU();
 
+// What the rules before a relative clause test and write, with the cursor on
+// the preposition:
+// - the Catalan word before it (already translated) is a noun, the
+//   noun-or-adjective reading settled by its neighbours;
+// - an article and "que" follow it;
+// - the article and "que" become the Catalan article and "qual"/"quals",
+//   each in its own letter case (las que -> les quals); the cursor ends on
+//   the relative.
+bool NounBefore();
+bool ArticleAndQue();
+void ArticleAndQual();
+
 }  // namespace zuntrad

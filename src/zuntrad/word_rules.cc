@@ -18,6 +18,7 @@
 #include "zuntrad/rules_ir_future.h"
 #include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_relatives.h"
 
@@ -32,14 +33,18 @@ using host::zungl;
 // One row per trigger word, in byte order (accented words after the plain
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
+    {"ante", TrReAnte}, {"bajo", TrReBajo},
     {"bien", TrReBien},
+    {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
+    {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
+    {"e", TrReE},
     {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia}, {"hasta", TrReHasta},
     {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2},
     {"ir", TrReIr},
-    {"lo", TrReLo}, {"me", TrReMeTeSeNosOs}, {"mi", TrReSuSus}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
+    {"lo", TrReLo}, {"me", TrReMeTeSeNosOs}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
     {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"pues", TrRePues}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs}, {"sin", TrReSin},
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"te", TrReMeTeSeNosOs}, {"tras", TrReTras},

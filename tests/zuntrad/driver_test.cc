@@ -203,7 +203,7 @@ TEST_F(TranslationRunTest, FlushGoesBackFromTheLastWordUntilAThirdPassCallAnswer
       {"", {}, "Trad3 0"},  // an empty list: one call
       {"a b", {false}, "Trad3 0"},
       {"a b c", {true, true, false}, "Trad3 0; Trad3 -1; Trad3 -2"},
-      {"a b c d e f g",
+      {"a b c d j f g",
        {true, true, true, true, true, true},
        "Trad3 0; Trad3 -1; Trad3 -2; Trad3 -3; Trad3 -4; Trad3 -5"},
   };

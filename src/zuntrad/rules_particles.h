@@ -1,0 +1,51 @@
+// First-pass word rules on the Spanish prepositions con, contra, del, ante
+// and bajo, the conjunctions e, como and mientras and the adverbs delante,
+// detrás and dentro.  Each is called with the cursor on its trigger word and
+// the window loaded around it; it answers SI when it handled the word (the
+// cursor left on the last word it wrote) and NO, having written nothing, to
+// send the word on to dictionary translation.
+#pragma once
+
+namespace zuntrad {
+
+// "con": con solo + infinitive -> només + gerund (con solo mirarlo ->
+// només mirant-lo); before a relative after a noun phrase -> amb què (la
+// casa con la que -> la casa amb què); con o sin + noun -> amb + noun + o
+// sense; before an infinitive -> de.
+bool TrReCon();
+
+// "contra" + article + "que" after a noun -> contra + article + qual(s):
+// la lucha contra la que -> la lluita contra la qual.
+bool TrReContra();
+// "del" + "que" after a noun or a determiner -> de què: el libro del que ->
+// el llibre de què.
+bool TrReDel();
+
+// "ante": the noun ant after an article, a determiner or "de"; before a
+// relative after a noun, davant + article + qual(s); otherwise davant or
+// davant de by the language level.
+bool TrReAnte();
+// "bajo": the verb (baixo, abaixo), the preposition (sota, davall) or, where
+// the words around leave it open, the user's choice among the preposition,
+// the adjective baix and the verb.
+bool TrReBajo();
+
+// "e" -> "i" before a word beginning with i, hi, í or hí (padre e hijo ->
+// pare i fill).
+bool TrReE();
+// "como": menjo (menge in the Valencian forms) after "jo", com a before a
+// noun (como profesor -> com a professor) unless "tant" comes shortly
+// before, else com.
+bool TrReComo();
+// "mientras" before a comma is the adverb mentrestant.
+bool TrReMientras();
+
+// "delante" and "detrás" with no complement, central variety: al davant,
+// al darrere.
+bool TrReDelante();
+bool TrReDetras();
+// "dentro de" + quantity + unit of time -> d'aquí a (central) or d'ací a:
+// dentro de dos días -> d'aquí a dos dies.
+bool TrReDentro();
+
+}  // namespace zuntrad

@@ -1,0 +1,63 @@
+// Rules for the Spanish adverbs delante, detrás and dentro.  Without a
+// complement the central forms say al davant and al darrere (va delante ->
+// va al davant); "dentro de" before a span of time is the d'aquí a (d'ací a
+// in the Valencian forms) that counts it from now.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_particles.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The units of time that "dentro de" + quantity counts in.
+constexpr std::string_view kTimeUnits[] = {"año", "años", "día", "días", "mes", "meses", "semana", "semanas"};
+static_assert(std::ranges::is_sorted(kTimeUnits));
+
+// delante, detrás with no complement after them (de, or del before a
+// masculine noun: detrás del muro), central forms only.
+bool WithoutComplement(std::string_view catalan) {
+  if (zungl.modalitat != "c" || zungl.paldic(1) == "de" || zungl.paldic(1) == "del") return NO;
+  WriteCurrent(catalan);  // "al" goes before the cursor, which stays on the adverb
+  return SI;
+}
+
+}  // namespace
+
+bool TrReDelante() { return WithoutComplement("al davant"); }
+bool TrReDetras() { return WithoutComplement("al darrere"); }
+
+bool TrReDentro() {
+  zungl.sustfrcorr.clear();
+  if (zungl.paldic(1) == "de" && host::InList(host::LCase(zungen::Palabra(3)), kTimeUnits)) {
+    const std::string_view from_here = zungl.modalitat == "c" ? "d'aquí" : "d'ací";
+    const std::string& dentro = zungl.paltext(0);
+    const std::string& de = zungl.paltext(1);
+    zungl.sustfrfin = 1;
+    zungl.sustfrnumpals = 2;
+    zungl.sustfrcorr = zuncorr::PonMayuscula(from_here, zuncorr::VerMayuscula(dentro)) + " " +
+                       zuncorr::PonMayuscula("a", zuncorr::VerMayuscula(de));
+  }
+  if (zungl.sustfrcorr.empty()) return NO;
+  const std::string frase =
+      zuncorr::PonMayuscula(zungl.sustfrcorr, zuncorr::VerMayuscula(zungl.paltext(0) + " " + zungl.paltext(1)));
+  ReplaceRun(frase, false);
+  // The cursor stays on "d'aquí"; the "a" after it is translated in turn.
+  zungen::DamePalabra(late.TrLocAnaFrase(zungl.sustfrcorr).first - 2);
+  return SI;
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,131 @@
+// Rules for the Spanish prepositions contra, del, ante and bajo.  Before a
+// relative clause Catalan writes the article and "qual" (contra la qual,
+// davant dels quals) or "de què" (del que -> de què).  "ante" can also be the
+// noun ant (suede), and "bajo" the adjective baix or the verb baixar.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/zungl.h"
+#include "zuncorr/warnings.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/prompt.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_particles.h"
+#include "zuntrad/rules_prepositions.h"
+#include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The Catalan articles and "de": after them "ante" is the noun (el ant, d'ant).
+constexpr std::string_view kBeforeTheNounAnt[] = {"de", "el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kBeforeTheNounAnt));
+// The Spanish definite articles.
+constexpr std::string_view kSpanishArticles[] = {"el", "la", "las", "los"};
+static_assert(std::ranges::is_sorted(kSpanishArticles));
+// The steps one goes down: bajo las escaleras is the verb.
+constexpr std::string_view kStairs[] = {"lasescaleras", "losescalones"};
+static_assert(std::ranges::is_sorted(kStairs));
+
+bool BeforeTheNounAnt(std::string_view pal) { return host::InList(pal, kBeforeTheNounAnt); }
+
+// The class of the Catalan word before the cursor, its noun-or-adjective
+// reading settled by the word before it and the trigger.
+int ClassBefore() { return TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part; }
+
+bool AtOrAboveConvergent() { return zungl.optnoptimo >= host::optconvergent; }
+
+// The three readings of "bajo", central / Valencian.
+std::string_view GoDownForm() { return zungl.modalitat == "c" ? "baixo" : "baixe"; }
+std::string_view LowerForm() { return zungl.modalitat == "c" ? "abaixo" : "abaixe"; }
+std::string_view Under() { return zungl.modalitat == "c" ? "sota" : "davall"; }
+
+}  // namespace
+
+bool TrReContra() {
+  if (!NounBefore() || !ArticleAndQue()) return NO;
+  ArticleAndQual();
+  return SI;
+}
+
+bool TrReDel() {
+  const bool noun_or_determiner = NounBefore() || LowClass(TrPart(zungl.paldic(-1), 0)) == host::PART_DET;
+  if (!noun_or_determiner || zungl.paldic(1) != "que") return NO;
+  WriteCurrent("de");
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  WriteCurrent("què");
+  return SI;
+}
+
+bool TrReAnte() {
+  const int before = ClassBefore();
+  const int two_before = TrPartVal(zungl.paldic(-2), 0).part;
+  const std::string& pal1 = zungl.paldic(-1);
+  const std::string& pal2 = zungl.paldic(-2);
+  // el ante, de ante, unos zapatos de ante; after an adjective or a
+  // participle that follows such a word: el mismo ante, de buen ante.
+  const bool after_determiner = (two_before & 255) == host::PART_DET || (!pal2.empty() && BeforeTheNounAnt(pal2));
+  const bool adjective_or_participle =
+      before == host::PART_ADJ || TrVerTipoVbVal(pal1, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL);
+  if ((before & 255) == host::PART_DET || (!pal1.empty() && BeforeTheNounAnt(pal1)) ||
+      (after_determiner && adjective_or_participle)) {
+    WriteCurrent("ant");
+    return SI;
+  }
+  if ((before & 255) == host::PART_SUBS && ArticleAndQue()) {
+    // la casa ante la que -> la casa davant la qual (davant de la qual from
+    // the convergent level on).
+    WriteCurrent("davant");
+    if (AtOrAboveConvergent()) {
+      InsertAfter("de", zungl.infcomplact.tipoletra);
+      zungen::DamePalabra(1);
+    }
+    ArticleAndQual();
+    return SI;
+  }
+  WriteCurrent(AtOrAboveConvergent() ? "davant" : "davant de");
+  return SI;
+}
+
+bool TrReBajo() {
+  const int before = ClassBefore();
+  const int next = TrPart(zungl.paldic(1), 0).part;
+  const bool verb_before = TrVerTipoVbVal(zungl.paldic(-1), 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL);
+  const bool article_next = host::InList(zungl.paldic(1), kSpanishArticles);
+  if (host::InList(zungl.paldic(1) + zungl.paldic(2), kStairs)) {
+    WriteCurrent(GoDownForm());
+  } else if (before == host::PART_PRFEBLE || IsWeakPronounBefore(zungl.paldic(-1))) {
+    // le bajo el precio -> li abaixo el preu.  The dictionary may class the
+    // weak pronouns with the other pronouns: the list of them counts too.
+    WriteCurrent(LowerForm());
+  } else if (verb_before && ((next & 255) == host::PART_DET || article_next || (next & 255) == host::PART_SUBS)) {
+    WriteCurrent(Under());  // está bajo la mesa -> està sota la taula
+  } else if ((before & 255) == host::PART_SUBS && article_next && zungl.paldic(2) == "que") {
+    WriteCurrent(Under());  // la mesa bajo la que -> la taula sota la qual
+    ArticleAndQual();
+  } else {
+    const int tl = zungl.infcomplact.tipoletra;
+    zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula(Under(), tl), "preposición");
+    zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula("baix", tl), "adjetivo");
+    zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula(GoDownForm(), tl), "verbo");
+    const std::string answer = TrPidePal(Under(), zungl.paltext(0));
+    // An answer that keeps the word (the prompt closed with nothing chosen)
+    // leaves it as written rather than erasing it.
+    if (!answer.empty()) WriteCurrent(answer);
+  }
+  return SI;
+}
+
+}  // namespace zuntrad
