@@ -3,6 +3,7 @@
 // does not: con solo + infinitive is només + gerund, the relative after con
 // is amb què without the article, con o sin + noun puts "o sense" after the
 // noun, and con + infinitive reads "de".
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,9 @@ bool IsSpanishInfinitive(std::string_view pal) {
 // The Spanish word is an infinitive with weak pronouns attached (mirarlo,
 // dárselo): some tail of it, the shortest first, is a form whose entry's
 // first target lemma is a weak pronoun, and what stands before the tail is
-// an infinitive.  Only the first row each look-up finds is taken.
+// an infinitive.  Only the first row each look-up finds is taken.  A
+// dictionary may class the weak pronouns with the other pronouns; the
+// infinitive before the tail keeps a strong pronoun from passing.
 bool IsInfinitiveWithPronouns(const std::string& pal) {
   zungen::RSet forms(zungl.bd_oriflex_VeuOri);
   zungen::RSet lemmas(zungl.bd_metabas_IdOri);
@@ -46,7 +49,8 @@ bool IsInfinitiveWithPronouns(const std::string& pal) {
     if (forms.noesta) continue;
     lemmas.Seek({forms.f.At("IdOri")});
     if (lemmas.noesta) continue;
-    if (zungen::Int(lemmas, "Part") != host::PART_PRFEBLE) continue;
+    const std::int64_t part = zungen::Int(lemmas, "Part");
+    if (part != host::PART_PRFEBLE && (part & 255) != host::PART_PRON) continue;
     if (IsSpanishInfinitive(host::Left(pal, k))) return true;
   }
   return false;

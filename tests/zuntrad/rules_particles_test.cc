@@ -101,6 +101,7 @@ constexpr Entry kEntries[] = {
     {40, "me", "em", "PART_PRFEBLE"},
     {41, "lo", "el", "PART_PRFEBLE"},
     {42, "a", "a", "PART_PREP"},
+    {43, "le", "li", "PART_PRON"},  // a weak pronoun classed with the others
     {50, "mirar", "mirar", "PART_VERB", "0", "'ModelVb': 1, 'ModelVbOri': 1, "},
     {51, "bajar", "baixar", "PART_VERB", "0", "'ModelVb': 1, 'ModelVbOri': 1, "},
     {52, "comer", "menjar", "PART_VERB", "0", "'ModelVb': 1, 'ModelVbOri': 2, "},
@@ -235,6 +236,8 @@ TEST_F(ParticleRulesRunTest, ConLeavesTheCursorOnTheLastWordItWrote) {
       // An infinitive with a weak pronoun attached; the fixture's dictionary
       // does not translate it, so it stays as written.
       {"[con] solo mirarlo", TrReCon, "només [mirarlo]", SI},
+      {"[con] solo mirarle", TrReCon, "només [mirant-li]", SI},
+      {"[con] solo casalo", TrReCon, "[con] solo casalo", NO},  // no infinitive before the pronoun
       {"[con] mirarlo", TrReCon, "[de] mirarlo", SI},
       {"casa [con] la que", TrReCon, "casa amb [què]", SI},
       {"casa [con] que", TrReCon, "casa amb [què]", SI},
