@@ -196,6 +196,12 @@ class CheckRun : public PieceRun {
     if (auto* batch = dynamic_cast<BatchUi*>(ui_.get()); batch != nullptr && !(o.fix || o.interactive)) {
       batch->on_show = [this, json = o.json, to](const Prompt& prompt) {
         const Finding f = FindingNow(at_, prompt);
+        // Two checks can find one fault (me agrada: the rule on the full
+        // pronoun at me, the weak-pronoun check at the verb); a text checked
+        // without applying a finding lists it once.
+        Shown shown{f.file, f.offset, f.length, Replacements(f.prompt)};
+        if (shown == last_shown_) return;
+        last_shown_ = std::move(shown);
         if (json) {
           to.matches.push_back(JsonMatch(f));
         } else {
@@ -211,10 +217,20 @@ class CheckRun : public PieceRun {
   void Finish() override { dictionaries_.Close(); }
 
  private:
+  // The words and replacements of the finding listed last.
+  struct Shown {
+    std::string file;
+    long long offset = -1;
+    long length = 0;
+    std::vector<std::string> replacements;
+    bool operator==(const Shown&) const = default;
+  };
+
   Dictionaries dictionaries_;
   Current at_;
   std::unique_ptr<AnsweringUi> ui_;
   UiInstalled installed_;
+  Shown last_shown_;
 };
 
 int Check(const Options& o, std::ostream& out, std::ostream& err) {

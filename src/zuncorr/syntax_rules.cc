@@ -12,6 +12,7 @@
 #include "zuncorr/foreign_words.h"
 #include "zuncorr/rules_haver.h"
 #include "zuncorr/rules_prepositions.h"
+#include "zuncorr/rules_pronouns.h"
 #include "zuncorr/rules_verbs.h"
 #include "zuncorr/rules_words.h"
 #include "zuncorr/verb_analysis.h"
@@ -25,11 +26,10 @@ using host::zungl;
 
 namespace {
 
-// The rules still to come, each one row at its place: the words "li"
-// (CoReLi), "lo" (CoReLo), "me", "te", "se" (CoReMeTeSe); the attached "li"
-// (CoReLi); the verb classes, in this order: group 5 option 2
-// (CoReVbsPercep), group 7 option 1 (CoReVbsPronom), group 7 option 2
-// (CoReVbsDesPronom, given the person code), group 3 option 2 (CoReVbsDat).
+// The rules still to come, each one row at its place: the verb classes, in
+// this order: group 5 option 2 (CoReVbsPercep), group 7 option 1
+// (CoReVbsPronom), group 7 option 2 (CoReVbsDesPronom, given the person
+// code), group 3 option 2 (CoReVbsDat).
 constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view) { return CoReA(); }},
     {Trigger::kWord, "al", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
@@ -51,11 +51,17 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "divendres", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
     {Trigger::kWord, "dos", 0, 0, "CoReDos", [](std::string_view) { return CoReDos(); }},
     {Trigger::kWord, "en", 0, 0, "CoReEn", [](std::string_view) { return CoReEn(); }},
+    {Trigger::kWord, "li", 0, 0, "CoReLi", [](std::string_view) { return CoReLi(); }},
+    {Trigger::kWord, "lo", 0, 0, "CoReLo", [](std::string_view) { return CoReLo(); }},
+    {Trigger::kWord, "me", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "mitja", 0, 0, "CoReTotaEtc", [](std::string_view) { return CoReTotaEtc(); }},
     {Trigger::kWord, "per", 0, 0, "CoRePer", [](std::string_view) { return CoRePer(); }},
+    {Trigger::kWord, "se", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "sota", 0, 0, "CoReSotaEtc", [](std::string_view) { return CoReSotaEtc(); }},
     {Trigger::kWord, "sí", 0, 0, "CoReSi", [](std::string_view) { return CoReSi(); }},
+    {Trigger::kWord, "te", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "tota", 0, 0, "CoReTotaEtc", [](std::string_view) { return CoReTotaEtc(); }},
+    {Trigger::kEnclitic, "li", 0, 0, "CoReLi", [](std::string_view) { return CoReLi(); }},
     {Trigger::kInfinitive, "deure", 0, 0, "CoReDeure", [](std::string_view pvb) { return CoReDeure(pvb); }},
     {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view pvb) { return CoReDonar(pvb); }},
     {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver", [](std::string_view pvb) { return CoReHaver(pvb); }},

@@ -540,8 +540,10 @@ TEST_F(ZunTest, CheckFindsWrongWeakPronounsWithTheDictionariesOfTheBuild) {
   const std::string f = Path("ca.txt");
   const Result found = Zun("check --unknown-words no " + f);
   EXPECT_EQ(0, found.status) << found.err;
-  EXPECT_EQ(f + U8(u8":1:6: ús incorrecte de pronoms [me agrada] -> m'agrada\n") + f +
-                U8(u8":2:1: ús incorrecte de pronoms [Se menja] -> Es menja\n"),
+  // The rule on the full pronoun finds them first, the weak-pronoun check
+  // again at the verb: each is listed once.
+  EXPECT_EQ(f + U8(u8":1:6: Error de sintaxi [me agrada] -> m'agrada\n") + f +
+                U8(u8":2:1: Error de sintaxi [Se menja] -> Es menja\n"),
             found.out);
   const Result fixed = Zun("check --fix --unknown-words no", f);
   EXPECT_EQ(0, fixed.status) << fixed.err;

@@ -1,0 +1,151 @@
+#include "zuncorr/rules_pronouns.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/li_analysis.h"
+#include "zuncorr/syntax_rules.h"
+#include "zuncorr/warnings.h"
+#include "zungen/cursor.h"
+
+namespace zuncorr {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+namespace {
+
+constexpr std::int64_t kGrupo9Opcion1 = host::VB_GR9 * host::VB_OP1;
+
+// The word analyses as a Catalan verb form; the analysis stays for the
+// compare-mode question that may follow.
+bool FormaVerbal(std::string_view pal) {
+  return late.TrVerTipoVbVal(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) == SI;
+}
+
+// The verb just analysed takes a person as its direct object (group 9,
+// option 1): a question on the analysis FormaVerbal left.
+bool AnalizadoDeGrupo9(std::string_view pal) {
+  return late.TrVerTipoVbVal(pal, 0, "", "", "", NO, host::VB_GR9_MASK, kGrupo9Opcion1, host::TIPOVB_COMPR) ==
+         SI;
+}
+
+// Reports the run that the registers name, with `alternativa` offered.
+bool Avisar(std::string_view check, std::string_view alternativa) {
+  MarkFinding(check, host::CORR_REGLAS, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
+  AvisoGeneral(late.SustFrErr(), kMensajeSintaxi, alternativa);
+  return NO;
+}
+
+// The first letters before which me, te and se lose their vowel: the vowels
+// a, e, i, o, u with their accents, and h.  ü, ì and ù begin no word that
+// takes the elision.
+constexpr std::string_view kVocalesElision = "aáàeéèiíïoóòuúh";
+
+// The words `desde` to `hasta` places from the cursor, as written, joined
+// by single blanks.
+std::string Escritas(long desde, long hasta) {
+  std::string out;
+  for (long k = desde; k <= hasta; ++k) {
+    const std::string pal = k <= 2 ? zungl.paltext(k) : zungen::Palabra(k);
+    out += (out.empty() ? "" : " ") + pal;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool CoReLi() {
+  bool respuesta = SI;
+  zungl.sustfrcorr.clear();
+  if (zungl.paldic(0) == "li" && FormaVerbal(zungl.paldic(1))) {
+    // li, a verb and the verb of a person: li va ajudar, li vol convidar.
+    // li before a verb and something else is not looked at further.
+    if (FormaVerbal(zungl.paldic(2)) && AnalizadoDeGrupo9(zungl.paldic(2))) {
+      respuesta = NO;
+      zungl.sustfrfin = 2;
+      zungl.sustfrnumpals = 3;
+      CoReLiAna(3);
+    }
+  } else if (FormaVerbal(zungl.paldic(0)) && AnalizadoDeGrupo9(zungl.paldic(0))) {
+    // The verb of a person with li attached: ajudar-li.
+    respuesta = NO;
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    CoReLiAna(1);
+  }
+  if (zungl.sustfrcorr.empty()) return respuesta;
+  // The user who keeps the words as written (the indirect reading) has
+  // answered the question: no error is left to report.
+  const std::string escrito = late.SustFrErr();
+  if (host::Trim(escrito) == host::Trim(zungl.sustfrcorr)) return respuesta;
+  MarkFinding("CoReLi", host::CORR_REGLAS, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
+  AvisoGeneral(escrito, kMensajeSintaxi, zungl.sustfrcorr);
+  return NO;
+}
+
+bool CoReMeTeSe() {
+  InicioRegla();
+  if (zungl.paltext(0).find('\'') != std::string::npos || zungl.paltext(1).find('\'') != std::string::npos)
+    return SI;  // m'agrada, se'n va: the pronoun has its form
+  if (!FormaVerbal(zungl.paldic(1))) return SI;
+  const std::string& pronombre = zungl.paldic(0);
+  const std::string& verbo = zungl.paldic(1);
+  const std::string& escrito = zungl.paltext(1);
+  const bool elide = !verbo.empty() && kVocalesElision.find(verbo.front()) != std::string_view::npos;
+  if (!elide && pronombre == "se" && (verbo.starts_with('s') || verbo.starts_with("ce") || verbo.starts_with("ci")))
+    return SI;  // se sap, se cerca: es would join the s
+  const char inicial = pronombre.empty() ? 'e' : pronombre.front();
+  zungl.sustfrfin = 1;
+  zungl.sustfrnumpals = 2;
+  zungl.sustfrcorr = elide ? std::string(1, inicial) + "'" + escrito : "e" + std::string(1, inicial) + " " + escrito;
+  return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
+}
+
+bool CoReLo() {
+  InicioRegla();
+  const std::string& pal1 = zungl.paldic(1);
+  // The words beyond the window are looked at in lower case, as the
+  // window's dictionary forms are: a text in capitals has the same verbs.
+  const std::string pal3 = host::LCase(zungen::Palabra(3));
+  const std::string pal4 = host::LCase(zungen::Palabra(4));
+  const std::string pal5 = host::LCase(zungen::Palabra(5));
+  const int clase1 = late.TrPartVal(pal1, 0, host::VBMissingArgument).part;
+  const int clase3 = late.TrPartVal(pal3, 0, host::VBMissingArgument).part;
+  FormaVerbal(pal1);
+  const bool participio1 =
+      late.TrVerTipoVbVal(pal1, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_COMPR) == SI;
+  const bool verbo3 = FormaVerbal(pal3);
+  const bool verbo4 = FormaVerbal(pal4);
+  const bool verbo5 = FormaVerbal(pal5);
+  const bool pronombre3 = clase3 == host::PART_PRFEBLE;
+
+  // lo + adjective, adverb or participle + que, then the verbs (after a
+  // weak pronoun or not): their last word ends the run.
+  long fin = 0;
+  if ((clase1 == host::PART_ADJ || clase1 == host::PART_ADV || participio1) && zungl.paldic(2) == "que") {
+    if (verbo3 && verbo4) {
+      fin = 4;  // lo bonic que ha quedat
+    } else if (verbo3) {
+      fin = 3;  // lo bonic que és
+    } else if (pronombre3 && verbo4 && verbo5) {
+      fin = 5;  // lo bonic que es va quedar
+    } else if (pronombre3 && verbo4) {
+      fin = 4;  // lo bé que es troba
+    }
+  }
+  zungl.sustfrfin = static_cast<int>(fin);
+  zungl.sustfrnumpals = static_cast<int>(fin + 1);
+  zungl.sustfrcorr = fin == 0 ? std::string("el") : "com " + Escritas(3, fin) + " de " + zungl.paltext(1);
+  return Avisar("CoReLo", zungl.sustfrcorr);
+}
+
+}  // namespace zuncorr

@@ -1,0 +1,33 @@
+// Syntax rules on the weak pronouns li, me, te and se and on the word lo.
+// Each keeps the contract of the syntax rules (syntax_rules.h), with the
+// exceptions told at each.
+#pragma once
+
+namespace zuncorr {
+
+// li standing for the direct object el next to a verb that takes a person
+// as its direct object (verb group 9, option 1: ajudar, convidar, veure):
+// li before a verb and such a verb (li va ajudar -> el va ajudar), or such
+// a verb with li attached (ajudar-li -> ajudar-lo).  When the words after
+// the verb show a personal noun with no a before it (li va ajudar el nen),
+// the direct reading is reported at once; otherwise the user is asked
+// between the words as written and the direct reading (CoReLiAna), and a
+// non-empty answer is reported.  Answers NO whenever one of the two
+// patterns held, reported or not; sets only sustfrcorr before it.
+bool CoReLi();
+
+// The full weak pronoun me, te or se right before a verb: before a vowel or
+// h the elided form joined to the verb (me agrada -> m'agrada), before
+// another sound the form with the vowel in front (te dic -> et dic); se
+// stays before s, ce and ci (se sap), where es would be heard as one word.
+bool CoReMeTeSe();
+
+// lo as a word of its own, which standard Catalan does not write: the
+// neuter lo + adjective, adverb or participle + que + one or two verbs (a
+// weak pronoun may come first) becomes com ... de ... (lo bonic que és ->
+// com és de bonic; lo bonic que es va quedar -> com es va quedar de
+// bonic); any other lo becomes the article el.  Reports every time and
+// always answers NO.
+bool CoReLo();
+
+}  // namespace zuncorr
