@@ -9,6 +9,7 @@
 #include "zuntrad/doubtful_verbs.h"
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/rules_verb_classes.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad2/driver.h"
@@ -38,6 +39,7 @@ void ini() {
   late.TrReSelo2.Bind(TrReSelo2);
   late.TrRePalDu.Bind(TrRePalDu);
   late.TrRePalDuVb.Bind(TrRePalDuVb);
+  late.TrReVbRegles.Bind(TrReVbRegles);
   late.Trad2.Bind(zuntrad2::Trad2);
   late.TriTrad.Bind(zuntradi::TriTrad);
   late.TriJuntaVbPron.Bind(zuntradi::TriJuntaVbPron);

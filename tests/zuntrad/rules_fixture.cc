@@ -193,7 +193,10 @@ constexpr std::string_view kMetaFlex = R"(
 )";
 
 constexpr std::string_view kRules = R"(
+{'PaClau': 'ayudar', 'Regla': 'cs5'}
+{'PaClau': 'comer', 'Regla': 'cs5'}
 {'PaClau': 'comprado', 'Regla': 'p1'}
+{'PaClau': 'confiar', 'Regla': 'cs6'}
 {'PaClau': 'confiar', 'Regla': 'v2'}
 {'PaClau': 'mirar', 'Regla': 'cs4'}
 )";

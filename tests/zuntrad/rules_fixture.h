@@ -23,7 +23,8 @@
 // 2 option 2 (neuter), mirar neither (either: asked); dar group 3 option 2
 // (se: dative), comprar group 3 option 1 (reflexive), mirar and hacer group
 // 3 option 0 (either); ayudar group 9 option 1 (le: direct object).
-// Rule classes: confiar (Catalan) v2, mirar (Spanish) cs4, comprado p1.
+// Rule classes: confiar (Catalan) v2, mirar (Spanish) cs4, comprado p1;
+// ayudar and comer cs5, confiar cs6 (Spanish).
 // The weak-pronoun tables are the shipped ones (data/pronouns).
 #pragma once
 
