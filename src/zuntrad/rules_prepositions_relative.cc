@@ -120,7 +120,11 @@ bool TrReBajo() {
     zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula(Under(), tl), "preposición");
     zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula("baix", tl), "adjetivo");
     zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula(GoDownForm(), tl), "verbo");
-    const std::string answer = TrPidePal(Under(), zungl.paltext(0));
+    // The proposal, which a run that asks nobody writes: the adjective after
+    // a noun, an adverb or a verb (guión bajo, muy bajo, habla bajo: guió
+    // baix, molt baix, parla baix), else the preposition.
+    const bool adjective = (before & 255) == host::PART_SUBS || before == host::PART_ADV || verb_before;
+    const std::string answer = TrPidePal(adjective ? "baix" : Under(), zungl.paltext(0));
     // An answer that keeps the word (the prompt closed with nothing chosen)
     // leaves it as written rather than erasing it.
     if (!answer.empty()) WriteCurrent(answer);

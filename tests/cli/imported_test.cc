@@ -175,6 +175,32 @@ TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
   }
 }
 
+// Titles and identity words before a name, which is asked of the word as
+// written (in small letters María is a common noun and Juan no word).
+TEST(ImportedTablesTest, TitlesAndPropioBeforeAName) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Doña María vino."), U8(u8"La senyora María va venir.\n")},  // a sentence's capital
+      {U8(u8"Vino doña Rosa."), "Va venir la senyora Rosa.\n"},
+      {U8(u8"La doña de la casa."), "La senyora de la casa.\n"},
+      {"El propio Juan lo dijo.", "El mateix Juan ho va dir.\n"},
+      {"La propia casa.", U8(u8"La pròpia casa.\n")},  // no name: the dictionary's
+      {"Vd. puede entrar.", U8(u8"Vostè pot entrar.\n")},
+      {"Son las dos casas.", U8(u8"Són les dues cases.\n")},
+      // bajo asks where its neighbours leave it open: after a noun or an
+      // adverb the adjective is what a run that asks nobody writes.
+      {"Es muy bajo.", U8(u8"És molt baix.\n")},
+      {U8(u8"Use el guión bajo."), U8(u8"Usi el guió baix.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";

@@ -468,6 +468,10 @@ TEST_F(ZunTest, AFindingCoversAllItsWordsAndNamesItsCheck) {
        u8":1:8: ús incorrecte de l'apòstrof [la escola] -> l'escola", "CORR_APOSTROFE", "CoApostrofe"},
       {"He vist el el gos.", "el el", "He vist el gos.", u8":1:9: Paraula duplicada [el el] -> el",
        "CORR_PAL_DUPLICADA", "CoPalDuplicadas"},
+      // The rule on a and the contraction check both find a els: it is
+      // reported once.
+      {"Vaig a els nens.", "a els", "Vaig als nens.", u8":1:6: Error de sintaxi [a els] -> als", "CORR_REGLAS",
+       "CoReA"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

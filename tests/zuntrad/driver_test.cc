@@ -242,7 +242,7 @@ struct RunKindProbe {
 TEST_F(TranslationRunTest, RunKindIsTranslationDuringTheRunAndZeroAfterIt) {
   RunKindProbe::seen.clear();
   late.TradMec.Bind(RunKindProbe::Records);
-  Load("dos palabras");
+  Load("tres palabras");  // words without a rule of their own
   Trad();
   EXPECT_EQ((std::vector<int>{host::CTV_ESTRAD, host::CTV_ESTRAD}), RunKindProbe::seen);
   EXPECT_EQ(0, zungl.ctvmodocorrtrad);

@@ -334,11 +334,14 @@ TEST_F(ParticleRulesRunTest, BajoIsTheVerbOrThePrepositionByItsNeighbours) {
 
 TEST_F(ParticleRulesRunTest, BajoAsksWhenItsNeighboursLeaveItOpen) {
   const struct {
-    std::string text, answer, want;
+    std::string text, answer, want, proposal;
   } kCases[] = {
-      {"casa [bajo] .", "baix", "casa [baix] ."},
-      {"casa [Bajo] .", "baix", "casa [Baix] ."},
-      {"casa [bajo] .", "", "casa [bajo] ."},  // nothing chosen: the word stays
+      // After a noun the adjective is proposed (guió baix), which a run
+      // that asks nobody writes; with nothing before it, the preposition.
+      {"casa [bajo] .", "baix", "casa [baix] .", "baix"},
+      {"casa [Bajo] .", "baix", "casa [Baix] .", "baix"},
+      {"casa [bajo] .", "", "casa [bajo] .", "baix"},  // nothing chosen: the word stays
+      {"[bajo] .", "sota", "[sota] .", "sota"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Shown(c.text + " " + c.answer));
@@ -350,7 +353,7 @@ TEST_F(ParticleRulesRunTest, BajoAsksWhenItsNeighboursLeaveItOpen) {
     EXPECT_EQ(c.want, host_.Render(true));
     ASSERT_EQ(1u, host_.ui().shown().size());
     const auto& shown = host_.ui().shown()[0];
-    EXPECT_EQ("sota", shown.tx_pal);
+    EXPECT_EQ(c.proposal, shown.tx_pal);
     EXPECT_EQ(zungl.paltext(0), shown.tx_palerr);
     const bool capital = c.text.find("Bajo") != std::string::npos;
     const std::vector<std::string> alternatives = capital
@@ -439,7 +442,7 @@ TEST_F(ParticleRulesRunTest, DentroDeBeforeASpanOfTime) {
       {"Dentro de una semana", "D'aquí a una setmana"},
       {"DENTRO DE dos AÑO", "D'AQUÍ A dos ANY"},
       {"dentro de la semana", "d'aquí a la setmana"},  // the quantity is not examined
-      {"dentro de dos horas", "dins de dos hores"},
+      {"dentro de dos horas", "dins de dues hores"},  // dos before a feminine noun: dues
       {"dentro de la casa", "dins de la casa"},
       {"dentro de", "dins de"},
   });

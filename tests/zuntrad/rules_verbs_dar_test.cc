@@ -42,7 +42,7 @@ TEST_F(DarRuleTest, IdiomsTakeTheirCatalanVerbAndWords) {
       {"se dio cuenta", "se'n va adonar"},
       {"darse cuenta", "adonar-se"},                 // the noun goes
       {"da cuenta", "dona compte"},                  // no pronoun: no idiom
-      {"da dos casas", "dona dos cases"},            // no idiom: donar
+      {"da dos casas", "dona dues cases"},           // no idiom: donar
       {"me da igual", "em dona igual"},
   };
   for (const auto& c : kCases) {
