@@ -188,9 +188,16 @@ class NounPhrase {
 
       const int word_class = e.part & 255;
       switch (word_class) {
-        case host::PART_DET:
         case host::PART_ADJ:
         case host::PART_SUBSADJ:
+          // An adjective that translates a Spanish word of one gender, other
+          // than the Spanish noun's, was none of that noun's: a noun of its
+          // own (una clave tipo PGP2: una clau tipus PGP2, una agrees with
+          // clau).
+          if (OfAnotherSourceGender(pos, 0)) return;
+          Prepend(Cased(e, e.form), e.form != e.word);
+          break;
+        case host::PART_DET:
           Prepend(Cased(e, e.form), e.form != e.word);
           break;
         case host::PART_VERB:

@@ -64,6 +64,13 @@ bool BelongsToTheNounBefore(unsigned own, int flexio, unsigned before, long at);
 // participle, whose Spanish form the dictionary may lack.
 bool OfAnotherNumber(long word, long noun, bool participle = false);
 
+// The Spanish words that the words `word` and `noun` places from the cursor
+// translate have each a gender and the two differ: in the Spanish the word
+// was no adjective of that noun (una clave tipo PGP2: the noun clave and
+// its apposition, not an adjective of tipo), whatever the Catalan word may
+// also be.
+bool OfAnotherSourceGender(long word, long noun);
+
 // The queued word is an adjective: when its form in the inflection of the
 // word it belongs to differs from it, the registers name the word alone with
 // that form in its letter case, and the answer is true; otherwise nothing is

@@ -16,6 +16,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zungen/rset.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/homographs.h"
@@ -164,6 +165,37 @@ unsigned SourceNumber(long at, bool participle = false) {
 bool OfAnotherNumber(long word, long noun, bool participle) {
   const unsigned own = SourceNumber(word, participle);
   const unsigned nouns = own == 0 ? 0 : SourceNumber(noun);
+  return nouns != 0 && own != nouns;
+}
+
+namespace {
+
+// The gender of the Spanish word that the word `at` places from the cursor
+// translates: kMasculine, kFeminine, or 0 when it tells none (a word the
+// translation inserted, a word of both genders: gran, joven).
+unsigned SourceGender(long at) {
+  const long index = host::lspals.ipa + at;
+  if (index < 0 || index >= static_cast<long>(host::lspals.colTx.size())) return 0;
+  const std::string source = host::LCase(host::lspals.colTx[static_cast<std::size_t>(index)].palori);
+  if (source.empty()) return 0;
+  zungen::RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Select({source});
+  unsigned held = 0;
+  for (const host::Row& row : forms.t) {
+    const host::Value* flexio = row.Find("Flexio");
+    const long f = flexio == nullptr ? 0 : flexio->IntOr(0);
+    if (f >= host::FLX_MSIN && f <= host::FLX_FPLUALT) held |= Bit(static_cast<int>(f));
+  }
+  if ((held & kMasculine) != 0 && (held & kFeminine) == 0) return kMasculine;
+  if ((held & kFeminine) != 0 && (held & kMasculine) == 0) return kFeminine;
+  return 0;
+}
+
+}  // namespace
+
+bool OfAnotherSourceGender(long word, long noun) {
+  const unsigned own = SourceGender(word);
+  const unsigned nouns = own == 0 ? 0 : SourceGender(noun);
   return nouns != 0 && own != nouns;
 }
 

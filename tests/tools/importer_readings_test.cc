@@ -340,6 +340,43 @@ TEST(ImportReadingsTest, AFeminineNounThatIsAlsoAnAdjectiveOfBothGendersReadsFem
   EXPECT_EQ(1u, t.Count(t.report().kept, "Spanish: feminine noun that is also an adjective of both genders written alike"));
 }
 
+TEST(ImportReadingsTest, TheNameOfALetterComesAfterTheSpanishFunctionWordOfItsForm) {
+  DumpTexts d;
+  d.es_analyser = AttOf({
+      {"e", "e<n><f><sg>"}, {"e", "y<cnjcoo>"}, {"y", "y<cnjcoo>"},  // padre e hijo
+      {"a", "a<n><f><sg>"}, {"a", "a<pr>"},                          // voy a casa
+      {"casa", "casa<n><f><sg>"},
+  });
+  d.ca_analyser = AttOf({{"e", "e<n><f><sg>"}, {"i", "i<cnjcoo>"}, {"a", "a<n><f><sg>"}, {"a", "a<pr>"},
+                         {"casa", "casa<n><f><sg>"}});
+  d.es_ca_bilingual = AttOf({{"e<n>", "e<n>"}, {"y<cnjcoo>", "i<cnjcoo>"}, {"a<n>", "a<n>"},
+                             {"a<pr>", "a<pr>"}, {"casa<n>", "casa<n>"}});
+  d.ca_es_bilingual = AttOf({{"i<cnjcoo>", "y<cnjcoo>"}});
+  const Tables t(d);
+  // The part of the first source entry of each form.
+  const auto first_part = [&](std::string_view form) -> std::int64_t {
+    for (const Row& o : t.Of("d_oriflex"))
+      if (o.At("VeuOri").TextOr() == form)
+        for (const Row& b : t.Of("d_metabas"))
+          if (b.At("IdOri") == o.At("IdOri")) return b.At("Part").IntOr();
+    return -1;
+  };
+  const struct {
+    std::string_view form, first;
+    std::int64_t part;
+  } kCases[] = {
+      {"e", "i", host::PART_CONJ},
+      {"y", "i", host::PART_CONJ},
+      {"a", "a", host::PART_PREP},
+      {"casa", "casa", host::PART_SUBS},  // a noun of more letters keeps its place
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    EXPECT_EQ(c.first, t.FirstTarget("d", c.form));
+    EXPECT_EQ(c.part, first_part(c.form));
+  }
+}
+
 // --- the further spellings of an infinitive -----------------------------------
 
 DumpTexts SpellingDumps() {

@@ -162,6 +162,36 @@ TEST_F(AgreementTest, AWordOfAnotherNumberInTheSourceBelongsToAnotherNoun) {
   }
 }
 
+// A word before the noun whose Spanish word has one gender, other than the
+// Spanish noun's, was no adjective of it in the Spanish (una clave tipo: the
+// noun clave, and tipo after it): the walk ends and the words before keep
+// the inflection the first pass gave them.
+TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
+  const struct {
+    std::string_view text, sources, want;  // sources: the Spanish word of each record, "-" none
+  } kCases[] = {
+      {"la germana [llibre]", "la hermana libro", "la germana llibre"},
+      // Of the noun's gender, or of both genders, or inserted: the noun's.
+      {"la germana [llibre]", "- hermano libro", "el germà llibre"},
+      {"la germana [llibre]", "- joven libro", "el germà llibre"},
+      {"la germana [llibre]", "- - libro", "el germà llibre"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.sources));
+    LoadRecognised(c.text);
+    std::size_t i = 0;
+    for (std::string_view rest = c.sources; !rest.empty(); ++i) {
+      const std::size_t blank = rest.find(' ');
+      const std::string_view word = rest.substr(0, blank);
+      ASSERT_LT(i, host::lspals.colTx.size());
+      host::lspals.colTx[i].palori = word == "-" ? "" : std::string(word);
+      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    }
+    Tr3Concord();
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
 TEST_F(AgreementTest, ANounOfBothGendersKeepsThePhrasesGender) {
   const Case kCases[] = {
       {"la [clau] antic", "la clau antiga", ":la:clau:antiga:"},

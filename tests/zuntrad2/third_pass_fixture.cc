@@ -178,6 +178,10 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 1002, 'Flexio': FLX_FSIN, 'VeuOri': 'blanca'}
 {'IdOri': 1003, 'Flexio': FLX_NO, 'VeuOri': 'y'}
 {'IdOri': 1004, 'Flexio': FLX_MSIN, 'VeuOri': 'el'}
+{'IdOri': 1005, 'Flexio': FLX_FSIN, 'VeuOri': 'hermana'}
+{'IdOri': 1005, 'Flexio': FLX_MSIN, 'VeuOri': 'hermano'}
+{'IdOri': 1006, 'Flexio': FLX_MSIN, 'VeuOri': 'joven'}
+{'IdOri': 1006, 'Flexio': FLX_FSIN, 'VeuOri': 'joven'}
 )";
 
 }  // namespace

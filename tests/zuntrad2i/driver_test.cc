@@ -31,6 +31,9 @@ TEST_F(Trad2iTest, CorrectsAWordOfTheSpanishDictionary) {
       {"de el [xyzzy]", "de el xyzzy"},  // a word of no dictionary
       {"y [iglesia]", "e iglesia"},
       {"y [xiglesia]", "y xiglesia"},
+      // a word of the user's dictionary stays as the user wrote it, even a
+      // Spanish verb form
+      {"y [imitó]", "y imitó"},
       {"o [hombre] y", "u hombre y"},
       {"y [historia] o otro", "e historia o otro"},  // only the word before is looked at
       // a conjugated Spanish verb form is a word of the dictionary

@@ -155,6 +155,9 @@ constexpr std::string_view kPronErr = R"(
 {'Veu': 'vos', 'Pos': 32, 'VeuCorr': 'os'}
 )";
 
+// A word of the user's own dictionary.
+constexpr std::string_view kPersonal = "{'VeuPersonal': 'imitó'}\n";
+
 }  // namespace
 
 SpanishDictionary::SpanishDictionary()
@@ -163,7 +166,8 @@ SpanishDictionary::SpanishDictionary()
                {"i_metabas_IdMeta", kMetaBas},
                {"i_metaflex_IdMetaFlex", kMetaFlex},
                {"i_regles_PaClauRegla", kRegles},
-               {"i_pronerr_VeuPos", kPronErr}},
+               {"i_pronerr_VeuPos", kPronErr},
+               {"p_personal_VeuPersonal", kPersonal}},
               host::zungl.dtrvalcas) {
   zungen::ini();
   zuncorr::ini();

@@ -18,6 +18,7 @@
 // Wrong-pronoun table: le lo -> se lo, os vos -> os, vos -> os, hi -> ""
 // (nothing), en -> "" (never looked up alone), and the first pass's Catalan
 // group li ho, with its Spanish form and no correction.
+// The user's own dictionary: imitó.
 #pragma once
 
 #include <gtest/gtest.h>

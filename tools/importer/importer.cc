@@ -413,6 +413,13 @@ class DirectionBuilder {
     return out;
   }
 
+  // The name of a letter (la e, la o, la y), a noun whose form is also the
+  // Spanish conjunction or preposition of one letter (e, o, u, y, a): the
+  // function word is the reading of running text.
+  static bool LetterName(const Entry& e) {
+    return !e.verb && (e.part & 255) == PART_SUBS && e.lemma.size() == 1;
+  }
+
   // The order in which the source entries get their `IdOri`. A form look-up
   // takes the first entry that has the form, so the entries that have a
   // translation come before those that have none (*hasta* the preposition
@@ -432,6 +439,8 @@ class DirectionBuilder {
       if (!target_catalan_) {
         const int ra = ReadingRank(ea), rb = ReadingRank(eb);
         if (ra != rb) return ra < rb;
+      } else if (LetterName(ea) != LetterName(eb)) {
+        return LetterName(eb);
       }
       if (ea.lemma != eb.lemma) return ea.key < eb.key;
       if (ea.verb != eb.verb) return ea.verb;
