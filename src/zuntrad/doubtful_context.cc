@@ -103,7 +103,7 @@ constexpr AdjectiveOrVerbCode k3d{true, false, kPronounsTu3d, true};
 // What the two-way rules of this direction read and say: the words before
 // are Catalan, the glosses Spanish, and a verb reading goes through its
 // verb's rule.
-constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, "substantivo", "adjetivo", "verbo",
+constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, {}, "substantivo", "adjetivo", "verbo",
                           WriteVerb, WriteAnswer};
 
 }  // namespace

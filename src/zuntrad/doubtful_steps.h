@@ -99,11 +99,13 @@ struct TwoWay {
   WordList contractions;         // give 3a the adjective (al seco)
   WordList copulas;              // infinitives an adjective follows
   WordList degree;               // adverbs of degree, which no verb form follows (muy doliendo)
+  WordList progressive;          // infinitives a gerund follows (está saliendo)
   std::string_view noun, adjective, verb;
   bool (*write_verb)(std::string_view verb);
   bool (*write_answer)(const std::string& answer, std::string_view verb);
 };
-// Both rules take the noun or the adjective after an adverb of `degree`.
+// Both rules take the noun or the adjective after an adverb of `degree`,
+// and a verb reading that is a gerund after a form of `progressive`.
 // Noun or verb (1a-1d): the noun after a determiner, a preposition (and
 // with `contractions`, a word of contractions_and_el), or after an
 // adjective or a participle following one; the verb after a pronoun of

@@ -33,10 +33,18 @@ bool IsCopula(const TwoWay& way, std::string_view pal) {
   return r.verb && In(way.copulas, r.infinitive);
 }
 
+// The verb reading is a gerund after a form of a progressive verb.
+bool Progressive(const TwoWay& way, std::string_view verb) {
+  if (way.progressive.empty() || !verb.ends_with("ndo")) return false;
+  const VerbReading r = CatalanVerb(zungl.paldic(-1));
+  return r.verb && In(way.progressive, r.infinitive);
+}
+
 }  // namespace
 
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
                 bool AltCanviar) {
+  if (Progressive(way, alt2)) return way.write_verb(alt2);  // està sortint
   const int before = ClassBefore();
   const int two_before = ClassTwoBefore();
   const VerbReading verb_before = CatalanVerb(zungl.paldic(-1));
@@ -54,6 +62,7 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
 
 bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::string_view alt1,
                      std::string_view alt2, bool AltCanviar) {
+  if (Progressive(way, alt2)) return way.write_verb(alt2);  // està sortint
   const int before = ClassBefore();
   const int two_before = ClassTwoBefore();
   const bool copula_before = IsCopula(way, zungl.paldic(-1));

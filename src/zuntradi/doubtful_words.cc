@@ -55,6 +55,9 @@ constexpr std::string_view kAuxiliaries[] = {"estar", "haber", "parecer", "ser"}
 // The adverbs of degree, which grade an adjective and never a verb form
 // (molt dolent: muy malo, not muy doliendo).
 constexpr std::string_view kDegree[] = {"muy", "tan"};
+// The verb of the progressive, which takes a gerund rather than an adjective
+// in -nte (s'està sortint: se está saliendo, not saliente).
+constexpr std::string_view kProgressive[] = {"estar"};
 // The marks after which rule 5 takes its second reading, as at the start.
 constexpr std::string_view kClauseMarks[] = {",", ".", ":", ";"};
 static_assert(std::ranges::is_sorted(kContractionsAndEl) && std::ranges::is_sorted(kContractions));
@@ -77,7 +80,7 @@ bool WriteAnswer(const std::string& answer, std::string_view /*verb*/) { return 
 
 // What the two-way rules of this direction read and say: the words before
 // are Spanish, the glosses Catalan.
-constexpr TwoWay kSpanish{kContractionsAndEl, kContractions, kCopulas, kDegree, "substantiu", "adjectiu", "verb",
+constexpr TwoWay kSpanish{kContractionsAndEl, kContractions, kCopulas, kDegree, kProgressive, "substantiu", "adjectiu", "verb",
                           WriteVerb, WriteAnswer};
 
 constexpr NounOrVerbCode k1a{true, kPronouns1a};
@@ -130,8 +133,9 @@ bool TriRePalDu() {
   if (!SeekEntry(entry, key)) return NO;
   // Opening a clause of a sentence that is no question, a second person
   // plural that is also the imperative gives a command (Feu una còpia: Haced
-  // una copia), which dictionary translation's verb readings write.
-  if (GivesCommand() && ReadsAsPluralImperative(key)) {
+  // una copia) or, after "no", forbids (No feu res: No hagáis nada), which
+  // dictionary translation's verb readings write.
+  if ((GivesCommand() || Forbids()) && ReadsAsPluralImperative(key)) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

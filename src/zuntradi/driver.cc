@@ -85,7 +85,7 @@ void ExpandElided() {
     const Elided e = TriApostrofe(written, "", "", "");
     if (!ContractWithPreposition(e))
       if (!e.ApoIzq.empty())
-        zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, zuncorr::VerMayuscula(written)) + " " + e.PalSinApo,
+        zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, ElidedCase(written, zungl.paltext(1), zungl.paltext(-1))) + " " + e.PalSinApo,
                                 host::MODO_MODIFICAR);
   }
   zungen::DamePalabra(0);

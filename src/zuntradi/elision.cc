@@ -1,12 +1,14 @@
 #include "zuntradi/elision.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
@@ -96,6 +98,26 @@ Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::st
   }
   if (!right.empty()) right = Mapped(kRight, std::move(right));
   return {std::move(left), std::move(right), std::move(word)};
+}
+
+namespace {
+
+bool HasLetters(std::string_view word) {
+  return std::ranges::any_of(word, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalpha(u) || u >= 0xC0;  // a letter of code page 1252 above the ASCII range
+  });
+}
+
+}  // namespace
+
+int ElidedCase(std::string_view written, std::string_view next, std::string_view before) {
+  const int whole = zuncorr::VerMayuscula(written);
+  if (whole != host::TL_TODOMAYUS) return whole;
+  // The nearest word of letters tells whether the text is in capitals.
+  const std::string_view beside = HasLetters(next) ? next : before;
+  if (!HasLetters(beside) || zuncorr::VerMayuscula(beside) == host::TL_TODOMAYUS) return whole;
+  return host::TL_PRIMERAMAYUS;
 }
 
 }  // namespace zuntradi

@@ -34,4 +34,11 @@ struct Elided {
 Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::string_view ApoDer,
                     std::string_view PalSinApo);
 
+// The letter case the elided word in front takes from the word `written`
+// with it: that of the whole, but that a capital before a word in capitals
+// (L'URL, D'XML) is the elided word's own capital (La URL) where the
+// nearest word of letters, `next` or else `before`, is not in capitals
+// (L'HOME ÉS: EL HOMBRE ES).
+int ElidedCase(std::string_view written, std::string_view next, std::string_view before);
+
 }  // namespace zuntradi

@@ -185,7 +185,7 @@ void TradMeci(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
   std::string text = a.result().text;
   const Elided elided = TriApostrofe(written, "", "", "");
   if (!elided.ApoIzq.empty() && !text.empty())
-    text = zuncorr::PonMayuscula(elided.ApoIzq, zuncorr::VerMayuscula(written)) + " " +
+    text = zuncorr::PonMayuscula(elided.ApoIzq, ElidedCase(written, zungl.paltext(1), zungl.paltext(-1))) + " " +
            zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(elided.PalSinApo));
   if (from_rule) return;
   if (!text.empty()) {

@@ -55,6 +55,17 @@ bool AlsoImperative(const zuncorr::VbLecturas& vb, int i, int n) {
   return false;
 }
 
+// A present indicative of the second person plural that the same verb
+// reads as its present subjunctive too (modifiqueu).
+bool AlsoSubjunctivePresent(const zuncorr::VbLecturas& vb, int i, int n) {
+  if (!vb.pers[i].starts_with(kPresentIndicative) || Person(vb.pers[i]) != '5') return false;
+  for (int j = 0; j < n; ++j)
+    if (vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == '5' &&
+        Infinitive(vb, j) == Infinitive(vb, i))
+      return true;
+  return false;
+}
+
 // The marks that end a sentence, as the search for its closing mark meets
 // them.
 constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
@@ -85,19 +96,21 @@ bool QuestionAhead() {
   return false;
 }
 
-void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command) {
+void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, bool prohibition) {
   int n = 0;
   while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
   if (n < 2) return;
   std::array<int, host::VB_NTREP> rank{};
   for (int i = 0; i < n; ++i) {
     // The simple past is literary in Catalan, which writes the periphrastic
-    // past: a commoner verb's simple past does not come before another
-    // verb's present (viu: vive, of viure, not vi, of veure).
-    const bool commoner = std::ranges::binary_search(kCommonerVerbs, std::string_view(Infinitive(vb, i))) &&
-                          !vb.pers[i].starts_with(kSimplePast);
-    rank[i] = (commoner ? 0 : 2) + (!clause_start && AlsoSubjunctive(vb, i, n) ? 1 : 0) +
-              (command && AlsoImperative(vb, i, n) ? 1 : 0);
+    // past: it comes after the other readings, and a commoner verb's simple
+    // past does not come before another verb's present (viu: vive, of
+    // viure, not vi, of veure; no feu res: no hagáis nada, not no hizo).
+    const bool past = vb.pers[i].starts_with(kSimplePast);
+    const bool commoner = std::ranges::binary_search(kCommonerVerbs, std::string_view(Infinitive(vb, i))) && !past;
+    rank[i] = (commoner ? 0 : 2) + (past ? 2 : 0) + (!clause_start && AlsoSubjunctive(vb, i, n) ? 1 : 0) +
+              (command && AlsoImperative(vb, i, n) ? 1 : 0) +
+              (prohibition && AlsoSubjunctivePresent(vb, i, n) ? 1 : 0);
   }
   std::array<int, host::VB_NTREP> order{};
   for (int i = 0; i < n; ++i) order[i] = i;
@@ -141,6 +154,21 @@ bool CoordinatedWithCommand() {
 }
 
 }  // namespace
+
+bool Forbids() {
+  const auto opening_no = [](long k) {
+    return host::LCase(zungen::Palabra(k)) == "no" && !HasLetters(zungen::Palabra(k - 1));
+  };
+  bool forbids = opening_no(-1);
+  if (!forbids && host::LCase(zungen::Palabra(-1)) == "ni") {
+    for (long n = 2; n <= kCommandReach && !forbids; ++n) {
+      const std::string w = zungen::Palabra(-n);
+      if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) break;
+      forbids = opening_no(-n);
+    }
+  }
+  return forbids && !QuestionAhead();
+}
 
 bool GivesCommand() { return (OpensClauseAfterAdverb() || CoordinatedWithCommand()) && !QuestionAhead(); }
 

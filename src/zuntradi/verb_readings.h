@@ -14,7 +14,8 @@ namespace zuntradi {
 // - a reading of one of the commonest verbs comes before the readings of a
 //   rarer verb of the same form (poden: poder, not podar; volen: voler,
 //   not volar; seria: ser, not seriar; venen: venir, not vendre; vist:
-//   veure, not vestir);
+//   veure, not vestir), and the simple past, literary in Catalan, comes
+//   after the other readings (viu: vive, not vi; feu: hacéis, not hizo);
 // - unless the word opens its clause (`clause_start`), an imperative comes
 //   after the present subjunctive of the same verb and person: away from the
 //   start of a clause, after "no", "que" or "si", the form is a subjunctive
@@ -25,7 +26,11 @@ namespace zuntradi {
 //   the present indicative it is spelled like: a manual's instructions
 //   (Premeu una tecla: Pulsad una tecla; si us plau, utilitzeu: utilizad),
 //   not a question (Sabeu on és?: Sabéis).
-void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = false);
+// - where the form forbids (`prohibition`: "no" opens its clause before it),
+//   the present subjunctive of the second person plural comes before the
+//   present indicative it is spelled like (No modifiqueu la línia: No
+//   modifiquéis la línea).
+void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = false, bool prohibition = false);
 
 // Whether the sentence of the word at the cursor closes with "?": the first
 // sentence mark after it (. ! ? : ;) is one.
@@ -46,6 +51,12 @@ bool OpensClauseAfterAdverb();
 // tecla i escriviu: Pulsad la tecla y escribid), in a sentence that is no
 // question.
 bool GivesCommand();
+
+// Whether the word at the cursor forbids: "no" before it opens its clause,
+// or it follows "ni" after such a "no" in the same sentence (No modifiqueu
+// ni elimineu: No modifiquéis ni eliminéis), in a sentence that is no
+// question.
+bool Forbids();
 
 // Whether one of the verb readings of the Catalan `pal` is the imperative
 // of the second person plural (feu, premeu).

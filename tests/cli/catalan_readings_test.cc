@@ -70,6 +70,17 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Premeu la tecla i escriviu el text.", "Pulsad la tecla y escribid el texto."},
       {U8(u8"Què feu?"), U8(u8"¿Qué hacéis?")},
       {"Si voleu sortir i premeu la tecla.", U8(u8"Si queréis salir y pulsáis la tecla.")},
+      // after "no" opening the clause, the present subjunctive forbids
+      {U8(u8"No modifiqueu ni elimineu la línia."), U8(u8"No modifiquéis ni eliminéis la línea.")},
+      {"No feu res.", U8(u8"No hagáis nada.")},
+      {"Si no modifiqueu el fitxer.", U8(u8"Si no modificáis el fichero.")},
+      {"No modifiqueu el fitxer?", U8(u8"¿No modificáis el fichero?")},
+      // estar before a gerund that is also an adjective
+      {U8(u8"S'està sortint."), U8(u8"Se está saliendo.")},
+      {"El correu sortint.", "El correo saliente."},
+      // an elided article before a word in capitals
+      {"L'URL del fitxer.", "La URL del fichero."},
+      {U8(u8"L'HOME ÉS ALT."), "EL HOMBRE ES ALTO."},
       // set phrases
       {"Dins del fitxer.", "Dentro del fichero."},
       {"Repetiu-ho uns quants cops.", "Repetidlo unas cuantas veces."},
@@ -77,6 +88,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Pel que fa a la casa.", "En cuanto a la casa."},
       {"Al principi de la paraula.", "Al principio de la palabra."},
       {"El disc dur.", "El disco duro."},
+      {U8(u8"Les dades d'un dipòsit."), U8(u8"Los datos de un depósito.")},
+      {"No s'ha trobat cap metadada.", U8(u8"No se ha encontrado ningún metadato.")},
       // the personal article
       {"Ho ha fet d'en Joan.", "Lo ha hecho de Joan."},
       {"La casa d'en Pere.", "La casa de Pere."},
