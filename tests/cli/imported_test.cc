@@ -615,6 +615,10 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"El seu color i dels meus fitxers.", "Su color y de mis ficheros."},  // the article before a possessive
       {U8(u8"Aquest llibre és el seu."), "Este libro es el suyo."},            // no noun after: kept
       {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
+      // A weak-pronoun group written as one word, its second pronoun elided.
+      {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
+      {"Me'l menjo.", "Me lo como."},
+      {"Li'ls dono.", "Se los doy."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

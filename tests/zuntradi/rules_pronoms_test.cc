@@ -77,11 +77,17 @@ TEST(ShippedPronounGroupsTest, EachGroupIsTwoPronounsWithAnotherSpanishForm) {
     const std::string veu(rs("Veu").TextOr());
     SCOPED_TRACE(veu);
     if (rs.f.Find("VeuCorr") != nullptr) continue;  // a Spanish group the second pass corrects
-    const std::size_t blank = veu.find(' ');
-    ASSERT_NE(std::string::npos, blank);
-    const std::string first = host::LCase(veu.substr(0, blank)), second = veu.substr(blank + 1);
     const host::Value* meta = rs.f.Find("VeuMeta");
     ASSERT_TRUE(meta != nullptr && meta->IsText());
+    const std::size_t blank = veu.find(' ');
+    if (blank == std::string::npos) {
+      // One word, the second pronoun elided onto the first (me'l): a group
+      // of the table of right forms, with the same Spanish.
+      EXPECT_NE(std::string::npos, veu.find('\''));
+      EXPECT_EQ(spanish(host::LCase(veu)), meta->TextOr());
+      continue;
+    }
+    const std::string first = host::LCase(veu.substr(0, blank)), second = veu.substr(blank + 1);
     EXPECT_NE(spanish(first) + " " + spanish(second), meta->TextOr());
   }
   EXPECT_GT(rows, 0);
