@@ -57,14 +57,17 @@ int BuscaPron(std::string_view pveu, int ppos) {
   return host::PR_NO;
 }
 
-std::string PonPronCorr(std::string_view prRef, std::string_view prpos, std::string_view palAso) {
-  int ppos;
+int PronPosition(std::string_view prpos, std::string_view palAso) {
   if (prpos == "a")
-    ppos = !palAso.empty() && IsOneOf(palAso.front(), kVowelsAndH) ? host::PR_PRVOCHVB : host::PR_PRCONSVB;
-  else if (prpos == "p")
-    ppos = !palAso.empty() && IsOneOf(palAso.back(), kVowelsButU) ? host::PR_VBVOCNOUPR : host::PR_VBCONSUPR;
-  else
-    return std::string(prRef);
+    return !palAso.empty() && IsOneOf(palAso.front(), kVowelsAndH) ? host::PR_PRVOCHVB : host::PR_PRCONSVB;
+  if (prpos == "p")
+    return !palAso.empty() && IsOneOf(palAso.back(), kVowelsButU) ? host::PR_VBVOCNOUPR : host::PR_VBCONSUPR;
+  return 0;
+}
+
+std::string PonPronCorr(std::string_view prRef, std::string_view prpos, std::string_view palAso) {
+  const int ppos = PronPosition(prpos, palAso);
+  if (ppos == 0) return std::string(prRef);
   if (BuscaPron(prRef, ppos) == host::PR_ERR) return std::string((*zungl.rpronerr)("VeuCorr").TextOr());
   return std::string(prRef);
 }

@@ -29,6 +29,12 @@ inline constexpr std::size_t kLongestPronounGroup = 12;
 // value 4 and all its bits are set in `pos`.
 bool PronPosFits(int ppos, int pos);
 
+// The position of a group next to the word `palAso`: with `prpos` "a"
+// before it (PR_PRVOCHVB before a vowel or h, else PR_PRCONSVB), with "p"
+// after it (PR_VBVOCNOUPR after a vowel but u, else PR_VBCONSUPR); 0 for
+// any other `prpos`.
+int PronPosition(std::string_view prpos, std::string_view palAso);
+
 // The group `pveu` at position `ppos` (a PR_ code or 0): PR_CORR when a row
 // of `pron` fits (rpron is left on it), else PR_ERR when a row of `pronerr`
 // does (rpronerr is left on it: the caller reads its VeuCorr at once), else

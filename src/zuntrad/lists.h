@@ -14,6 +14,12 @@ std::string TrDameArt(std::string_view artcas);
 // "qual" after el or la, "quals" after los, las, els or les; "" otherwise.
 std::string TrDameQual(std::string_view art);
 
+// The Spanish weak pronouns, in byte order: the ones written onto a verb
+// (mirarla, dámelo) and standing before it.  The dictionaries class them
+// with the other pronouns.
+inline constexpr std::string_view kSpanishWeakPronouns[] = {"la", "las", "le", "les", "lo", "los",
+                                                           "me", "nos", "os", "se", "te"};
+
 // Spanish place adverbs: aquí, allí, allá, arriba, abajo.
 bool TrEsAdvLugar(std::string_view pal);
 // Spanish definite articles: el, la, los, las.

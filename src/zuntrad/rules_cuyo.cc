@@ -78,11 +78,6 @@ bool IsVerbForm(std::string_view pal, bool participles) {
   return participles || !host::UCase(reading.r()[0].TextOr()).starts_with(host::UCase(host::VB_PRT));
 }
 
-// The Spanish weak pronouns, which the dictionaries class with the other
-// pronouns.
-constexpr std::string_view kSpanishWeakPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
-static_assert(std::ranges::is_sorted(kSpanishWeakPronouns));
-
 // A weak pronoun or an adverb: what may stand between the possessed phrase
 // and its verb (cuyo autor no lo sabe).
 bool IsPronounOrAdverb(std::string_view pal, int part) {

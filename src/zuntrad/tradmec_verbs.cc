@@ -17,6 +17,7 @@
 #include "zuntrad/accents.h"
 #include "zuntrad/acronyms.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/target_choice.h"
@@ -34,13 +35,12 @@ using zungen::RSet;
 
 constexpr std::string_view kSpanishModels = "vbmodcas";
 
-// The weak pronouns that Spanish writes after a verb (mirarla, dámelo): the
-// pronoun part of a word is one of them, so only its last few letters are
-// tried as one.
-constexpr std::string_view kEnclitics[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
-static_assert(std::ranges::is_sorted(kEnclitics));
+// The pronoun part of a word written with a pronoun onto it (mirarla) is
+// one of the Spanish weak pronouns, so only its last few letters are tried
+// as one.
+static_assert(std::ranges::is_sorted(kSpanishWeakPronouns));
 constexpr std::size_t kLongestEnclitic =
-    std::ranges::max(kEnclitics, {}, [](std::string_view p) { return p.size(); }).size();
+    std::ranges::max(kSpanishWeakPronouns, {}, [](std::string_view p) { return p.size(); }).size();
 
 // Spanish also writes two weak pronouns onto the verb as one word, an
 // indirect object or a reflexive and then a direct object (dámelo,
@@ -51,16 +51,6 @@ static_assert(std::ranges::is_sorted(kFirstOfTwo));
 constexpr std::string_view kSecondOfTwo[] = {"la", "las", "lo", "los"};
 static_assert(std::ranges::is_sorted(kSecondOfTwo));
 
-// Whether a weak pronoun after `verb` stands where its last letter is a
-// vowel but u (porta'ns) or anything else (donar-nos), as the weak-pronoun
-// table's positions say.
-int PositionAfter(std::string_view verb) {
-  constexpr std::string_view kVowelsButU = "aeio\xe1\xe9\xed\xf3\xe0\xe8\xef\xfc\xf2";
-  const std::string last = verb.empty() ? std::string() : host::LCase(verb.substr(verb.size() - 1));
-  return !last.empty() && kVowelsButU.find(last[0]) != std::string_view::npos ? host::PR_VBVOCNOUPR
-                                                                               : host::PR_VBCONSUPR;
-}
-
 }  // namespace
 
 std::string CatalanGroupAfter(std::string_view group, std::string_view verb) {
@@ -68,7 +58,7 @@ std::string CatalanGroupAfter(std::string_view group, std::string_view verb) {
   // after `verb`, the first of: a group written with a hyphen and not ending
   // in the neuter ho (the rule of "lo" chooses ho where the verb asks it),
   // one not ending in ho, any.
-  const int asked = PositionAfter(verb);
+  const int asked = zuncorr::PronPosition("p", verb);
   RSet rows(zungl.bd_pron_VeuPos);
   rows.MoveFirst();
   std::string best;
@@ -76,7 +66,7 @@ std::string CatalanGroupAfter(std::string_view group, std::string_view verb) {
   for (; !rows.eof && best_rank > 0; rows.MoveNext()) {
     if (rows("VeuMeta").TextOr() != group) continue;
     const int pos = static_cast<int>(rows("Pos").IntOr());
-    if ((pos & asked) != asked) continue;
+    if (!zuncorr::PronPosFits(asked, pos)) continue;
     const std::string veu(rows("Veu").TextOr());
     if (veu.empty() || (veu[0] != '-' && veu[0] != '\'')) continue;  // a group before the verb
     const bool neuter = veu.ends_with("ho");

@@ -155,6 +155,30 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
   }
 }
 
+// Running prose as a translator meets it, whole: a past narrative with a
+// periphrastic past, an obligation, the existential haber, a possessive and
+// para before a noun; and the checker on the same kind of text, each common
+// error once.
+TEST(ImportedTablesTest, AParagraphOfProseReadsAsCatalanAndItsErrorsAreFound) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  EXPECT_EQ(U8(u8"Ahir a la tarda la meva germana i jo vam anar al mercat, però no vam trobar el que buscàvem. "
+               u8"Hem de tornar el dilluns, perquè hi ha moltes coses que comprar per a la festa del seu "
+               u8"aniversari.\n"),
+            Translate(U8(u8"Ayer por la tarde mi hermana y yo fuimos al mercado, pero no encontramos lo que "
+                         u8"buscábamos. Tenemos que volver el lunes, porque hay muchas cosas que comprar para la "
+                         u8"fiesta de su cumpleaños."),
+                      ""));
+  EXPECT_EQ(U8(u8"-:1:15: Error de contracció [a el] -> al\n"
+               u8"-:1:31: ús incorrecte de l'apòstrof [la amiga] -> l'amiga\n"
+               u8"-:1:52: Error de sintaxi [havien] -> havia\n"
+               u8"-:1:83: Error de sintaxi [Tinc que] -> He de\n"
+               u8"-:1:107: Locució incorrecta [per que] -> perquè\n"
+               u8"-:1:124: Locució incorrecta [es a] -> és a\n"),
+            RunOn("check", U8(u8"Ahir vam anar a el mercat amb la amiga, però no hi havien gaires parades obertes. "
+                              u8"Tinc que tornar dilluns per que la festa es a casa seva.")));
+}
+
 // Catalan has no possessive relative: "cuyo" becomes the article of the
 // possessed phrase, and "del qual", "de la qual", "dels quals" follow it.
 TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
