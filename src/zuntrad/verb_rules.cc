@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/constants.h"
+#include "zuntrad/rules_verb_idioms.h"
 #include "zuntrad/rules_verbs.h"
 
 namespace zuntrad {
@@ -13,15 +14,29 @@ namespace {
 // {"salir", TrReSalir, EncliticPro::kNoRow}).
 constexpr VerbRule kVerbRules[] = {
     {"acordar", TrReAcordar},
+    {"ayudar", TrReAyudar, EncliticPro::kNoRow},
     {"bajar", TrReBajar},
+    {"carecer", TrReCarecer, EncliticPro::kNoRow},
+    {"correr", TrReCorrer},
     {"cruzar", TrReCruzar},
     {"dar", TrReDar},
     {"deber", TrReDeber},
+    {"desarrollar", TrReDesarrollar, EncliticPro::kNoRow},
     {"dormir", TrReDormir},
     {"echar", TrReEcharDeMenos},
+    {"estar", TrReEstar},
+    {"exceder", TrReExceder},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
+    {"hacer", TrReHacer},
     {"llevar", TrReLlevar},
+    {"necesitar", TrReExceder},
+    {"ocurrir", TrReOcurrir, EncliticPro::kNoRow},
+    {"rendir", TrReRendir},
+    {"sacar", TrReSacar, EncliticPro::kNoRow},
+    {"salir", TrReSalir, EncliticPro::kNoRow},
+    {"saltar", TrReSaltar, EncliticPro::kNoRow},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
+    {"traer", TrReTraer, EncliticPro::kNoRow},
 };
 static_assert(IsVerbRuleTable(kVerbRules));
 
