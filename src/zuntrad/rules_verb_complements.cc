@@ -49,8 +49,10 @@ bool TrReCarecer(std::string_view persona, std::string_view) {
   const bool del = zungl.paldic(1) == "del";
   if (zungl.paldic(1) != "de" && !del) return NO;
   // "no" takes the verb's place and case; the verb form follows as it is.
-  VerbIdiom idiom{zungl.modalitat == "c" ? "tenir" : "tindre", 1, 2,
-                  {IdiomPart::Words("no", kCaseOfVerb), IdiomPart::Verb(kCaseAsIs)}};
+  VerbIdiom idiom{.infinitive = zungl.modalitat == "c" ? "tenir" : "tindre",
+                  .last = 1,
+                  .words = 2,
+                  .parts = {IdiomPart::Words("no", kCaseOfVerb), IdiomPart::Verb(kCaseAsIs)}};
   if (del) idiom.parts.push_back(IdiomPart::Words("el", kCaseAsIs));
   return ReplaceVerbIdiom(persona, idiom);
 }
@@ -61,7 +63,12 @@ bool TrReExceder(std::string_view persona, std::string_view) {
   const DeVerb* verb = FindSorted(kDeVerbs, zungl.paldic(0), &DeVerb::spanish);
   if (verb == nullptr) return NO;
   StartVerbIdiom();
-  VerbIdiom idiom{verb->catalan, 1, 2, {IdiomPart::Verb()}, /*whole_case=*/0, /*to_last_word=*/false};
+  VerbIdiom idiom{.infinitive = verb->catalan,
+                  .last = 1,
+                  .words = 2,
+                  .parts = {IdiomPart::Verb()},
+                  .whole_case = 0,
+                  .to_last_word = false};
   std::string_view preposition = zungl.paldic(1);
   if (preposition != "de" && preposition != "del") {
     // An adverb between: necesitar urgentemente de.  It is kept as written
@@ -83,7 +90,11 @@ bool TrReEstar(std::string_view persona, std::string_view) {
   if (state == nullptr) return NO;
   const std::string_view word =
       zungl.modalitat != "c" && !state->valencian.empty() ? state->valencian : state->catalan;
-  return ReplaceVerbIdiom(persona, {"ser", 1, 2, {IdiomPart::Verb(), IdiomPart::Words(word, kCaseAsIs)}, /*whole_case=*/0});
+  return ReplaceVerbIdiom(persona, {.infinitive = "ser",
+                                    .last = 1,
+                                    .words = 2,
+                                    .parts = {IdiomPart::Verb(), IdiomPart::Words(word, kCaseAsIs)},
+                                    .whole_case = 0});
 }
 
 }  // namespace zuntrad

@@ -44,7 +44,7 @@ bool ReplaceSetPhrase(std::string_view persona, std::string_view infinitive, con
   StartVerbIdiom();
   if (!Matches(phrase.next, phrase.second)) return NO;
   const int last = phrase.second.empty() ? 1 : 2;
-  VerbIdiom idiom{infinitive, last, last + 1, {IdiomPart::Verb()}};
+  VerbIdiom idiom{.infinitive = infinitive, .last = last, .words = last + 1, .parts = {IdiomPart::Verb()}};
   if (!phrase.first_words.empty()) idiom.parts.push_back(IdiomPart::Words(phrase.first_words, 1));
   if (!phrase.second_words.empty()) idiom.parts.push_back(IdiomPart::Words(phrase.second_words, 2));
   return ReplaceVerbIdiom(persona, idiom);
@@ -102,7 +102,8 @@ bool TrReHacer(std::string_view persona, std::string_view) {
     // The first phrase the window holds decides, whether or not its verb
     // has the form.
     const int last = phrase.second.empty() ? 1 : 2;
-    VerbIdiom idiom{phrase.verb, last, last + 1, {IdiomPart::Verb()}, /*whole_case=*/0};
+    VerbIdiom idiom{
+        .infinitive = phrase.verb, .last = last, .words = last + 1, .parts = {IdiomPart::Verb()}, .whole_case = 0};
     if (!phrase.words.empty()) idiom.parts.push_back(IdiomPart::Words(phrase.words, kCaseAsIs));
     return ReplaceVerbIdiom(persona, idiom);
   }

@@ -50,7 +50,7 @@ struct VerbIdiom {
   // One pattern for the whole replacement, that of the word at this window
   // offset as written, applied when it is written (the parts' own cases are
   // then not applied); the registers keep the replacement without it.
-  std::optional<int> whole_case;
+  std::optional<int> whole_case = std::nullopt;
   bool to_last_word = true;  // else the cursor stays on the first word written
 };
 

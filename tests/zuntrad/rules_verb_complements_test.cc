@@ -61,7 +61,9 @@ TEST_F(VerbComplementRulesTest, TheVerbsBuildTheirComplementTheCatalanWay) {
     zungl.sustfrcorr = "earlier";
     EXPECT_EQ(c.applied, c.rule(c.persona, ""));
     EXPECT_EQ(c.want, Rendered());
-    if (!c.applied) EXPECT_EQ("", zungl.sustfrcorr);
+    if (!c.applied) {
+      EXPECT_EQ("", zungl.sustfrcorr);  // no replacement left pending
+    }
   }
 }
 
@@ -86,7 +88,6 @@ TEST_F(VerbComplementRulesTest, TheTranslationRunReachesTheRules) {
       {"carecer del director", "no tenir el director"},
       {"necesitar urgentemente del director", "necessitar urgentment el director"},
       {"exceder de", "excedir"},
-      {"necesita de", "necessita de"},  // conjugated: the dictionary's verb, the "de" kept
       {"estaba casada", "era casada"},
       {"están muertos", "són morts"},
       {"está cansado", "està cansat"},

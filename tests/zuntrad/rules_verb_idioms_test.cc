@@ -32,7 +32,9 @@ class VerbIdiomRulesTest : public testing::VerbIdiomTest {
     zungl.sustfrcorr = "earlier";
     EXPECT_EQ(c.applied, c.rule(c.persona, ""));
     EXPECT_EQ(c.want, Rendered());
-    if (!c.applied) EXPECT_EQ("", zungl.sustfrcorr);  // no replacement left pending
+    if (!c.applied) {
+      EXPECT_EQ("", zungl.sustfrcorr);  // no replacement left pending
+    }
   }
 };
 
