@@ -14,7 +14,6 @@
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
-#include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_verb_idioms.h"
@@ -33,10 +32,10 @@ using host::zungl;
 // in lower case.
 enum class Before {
   kAny,
-  kSe,            // "se"
+  kSe,            // "se", or "es" as the first pass writes it before a consonant
   kQue,           // "que"
   kActivity,      // "activitat" or "activitats"
-  kWeakPronoun,   // a Catalan weak pronoun
+  kWeakPronoun,   // a Catalan weak pronoun (or a Spanish one the first pass left)
   kHaver,         // a form of haver (the compound tense: se li ha ocorregut)
   kElidedHaver,   // a form of haver written with an elided pronoun: s'ha, m'ha
 };
@@ -82,13 +81,17 @@ std::string WordBefore(int k) { return k >= -2 ? zungl.paldic(k) : host::LCase(z
 bool Holds(Before test, int k, bool haver) {
   switch (test) {
     case Before::kAny: return true;
-    case Before::kSe: return WordBefore(k) == "se";
+    case Before::kSe: {
+      // The group is put right (es li -> se li) only after the verb.
+      const std::string word = WordBefore(k);
+      return word == "se" || word == "es";
+    }
     case Before::kQue: return WordBefore(k) == "que";
     case Before::kActivity: {
       const std::string word = WordBefore(k);
       return word == "activitat" || word == "activitats";
     }
-    case Before::kWeakPronoun: return TrPartVal(WordBefore(k), 0).part == host::PART_PRFEBLE;
+    case Before::kWeakPronoun: return IsWeakPronounBefore(WordBefore(k));
     case Before::kHaver: return haver;
     case Before::kElidedHaver: return haver && zungen::InStr(zungl.paltext(k), "'h") > 0;
   }

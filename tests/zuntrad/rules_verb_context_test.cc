@@ -30,6 +30,8 @@ TEST_F(VerbContextRulesTest, TheWordsAroundTheVerbChooseTheCatalanVerb) {
       {TrReOcurrir, "se li [ocurren]", "PRI6", "se li [acuden]", SI},
       {TrReOcurrir, "se li [ocurre]", "PRI6", "se li [acut]", SI},  // by the word, whatever the person
       {TrReOcurrir, "se li [ocurrió]", "PPS3", "se li va [acudir]", SI},  // a verb of two words
+      {TrReOcurrir, "es li [ocurre]", "PRI3", "es li [acut]", SI},  // the group not yet put right
+      {TrReOcurrir, "se le [ocurre]", "PRI3", "se le [acut]", SI},  // a Spanish pronoun left
       {TrReOcurrir, "se li ha [ocurrido]", "PART1", "se li ha [acudit]", SI},
       {TrReOcurrir, "Se li ha [ocurrido]", "PART1", "Se li ha [acudit]", SI},
       {TrReOcurrir, "se m'ha [ocurrido]", "PART1", "se m'ha [acudit]", SI},
