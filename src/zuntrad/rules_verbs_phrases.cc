@@ -8,7 +8,7 @@
 
 #include "host/constants.h"
 #include "host/zungl.h"
-#include "zuntrad/rules_verb_idioms.h"
+#include "zuntrad/rules_verbs_phrases.h"
 #include "zuntrad/verb_idiom_frame.h"
 
 namespace zuntrad {

@@ -9,7 +9,7 @@
 #include "host/zungl.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
-#include "zuntrad/rules_verb_idioms.h"
+#include "zuntrad/rules_verbs_phrases.h"
 #include "zuntrad/verb_idiom_frame.h"
 
 namespace zuntrad {

@@ -16,7 +16,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
-#include "zuntrad/rules_verb_idioms.h"
+#include "zuntrad/rules_verbs_phrases.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 

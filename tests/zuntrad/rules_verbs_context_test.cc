@@ -6,7 +6,7 @@
 #include "host/constants.h"
 #include "host/zungl.h"
 #include "verb_idiom_dictionary.h"
-#include "zuntrad/rules_verb_idioms.h"
+#include "zuntrad/rules_verbs_phrases.h"
 
 namespace zuntrad {
 namespace {
