@@ -29,6 +29,7 @@
 #include "zuntrad/rules_slash.h"
 #include "zuntrad/rules_relatives.h"
 #include "zuntrad/rules_titles.h"
+#include "zuntrad/rules_verb_forms.h"
 
 namespace zuntrad {
 
@@ -46,18 +47,20 @@ bool back_on_translated_word = false;
 constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"al", TrReAl}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
     {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
-    {"bien", TrReBien},
+    {"bien", TrReBien}, {"cabe", TrReCabe}, {"carteo", TrReCarteo},
     {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cualesquiera", TrReCualquiera}, {"cualquiera", TrReCualquiera}, {"cuantas", TrReCuantos},
     {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
     {"cuál", TrReCual}, {"cuáles", TrReCual}, {"cuánto", TrReCuantoTanto},
     {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
+    {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc},
     {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE}, {"ello", TrReEllo},
     {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
-    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
+    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"existe", TrReExiste}, {"existen", TrReExiste},
+    {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
     {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2},
     {"igual", TrReIgual}, {"iguales", TrReIgual},
     {"ir", TrReIr},
