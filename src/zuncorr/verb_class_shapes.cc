@@ -14,8 +14,6 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
-#include "zuntrad/verb_predicates.h"
-#include "zuntrad/verb_types.h"
 
 namespace zuncorr {
 
@@ -185,7 +183,7 @@ std::string LiWith(std::string_view rest, std::string_view cased_as) {
 // The verb tested as the current one of a pair (vol dir, at dir), by the
 // code the second pass has always used.
 bool IsVerbAfter(std::string_view pal) {
-  return zuntrad::TrVerTipoVbVal(pal, 0, "", "", "", SI, 0, 0, host::TIPOVB_NORMAL);
+  return late.TrVerTipoVbVal(pal, 0, "", "", "", SI, 0, 0, host::TIPOVB_NORMAL);
 }
 
 // --- Reflexive or dative ---
@@ -275,7 +273,7 @@ std::optional<Proposal> PercepProposal() {
   // A participle takes hi before its auxiliary (no l'he vist, no hi he
   // vist); one with no auxiliary is left alone.
   const bool participle =
-      finite && zuntrad::TrVerTipoVbVal(D(0), 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_COMPR);
+      finite && late.TrVerTipoVbVal(D(0), 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_COMPR);
   if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0)) return {};
   const bool governed = participle || (!finite && IsVerb(D(-1)));
   const std::string& before = governed ? D(-2) : D(-1);
@@ -312,10 +310,10 @@ std::optional<Proposal> DesPronomProposal(std::string_view pvb) {
     if (InColonList(kWeakPronouns, D(k)) || zungen::InStr(T(k), "'") > 0) return {};
   }
   const bool finite =
-      zuntrad::TrVerTipoVbVal(D(0), 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_COMPR);
+      late.TrVerTipoVbVal(D(0), 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_COMPR);
   zungen::ByRef cell;
   std::string person_before;
-  const bool verb_before = zuntrad::TrEsVbVal(D(-1), cell.a({"", 0, 0, 0, ""}));
+  const bool verb_before = late.TrEsVbVal(D(-1), cell.a({"", 0, 0, 0, ""}));
   if (verb_before) person_before = std::string(cell.Unpack<5>()[0].TextOr());
   const std::string_view pron = zungen::VbPronFeble(verb_before ? std::string_view(person_before) : pvb);
   if (finite && verb_before) return Proposal{Join({T(-1), T(0)}), 2, PronounBefore(pron, D(-1), T(-1), T(-1)) + " " + T(0)};
@@ -351,7 +349,7 @@ std::optional<Proposal> DatProposal() {
 }
 
 bool RefDatAtVerbBefore() {
-  return zuntrad::TrVerTipoVbVal(D(-1), 0, "", "", "", NO, host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP0,
+  return late.TrVerTipoVbVal(D(-1), 0, "", "", "", NO, host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP0,
                                  host::TIPOVB_NORMAL);
 }
 

@@ -12,9 +12,9 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/frame.h"
-#include "zuntrad/verb_types.h"
 
 namespace zuncorr::verb_words {
 
@@ -33,13 +33,13 @@ inline std::string Cased(std::string_view x, std::string_view y) { return PonMay
 // Whether the dictionary form `pal` is a Catalan verb form.  The analysis
 // is kept for the class tests that follow.
 inline bool IsVerb(std::string_view pal) {
-  return zuntrad::TrVerTipoVbVal(pal, 0, "", "", "", host::NO, 0, 0, host::TIPOVB_NORMAL);
+  return late.TrVerTipoVbVal(pal, 0, "", "", "", host::NO, 0, 0, host::TIPOVB_NORMAL);
 }
 
 // Whether `pal` is a Catalan verb form that is neither an infinitive nor a
 // gerund (`finite`), or one that is (`!finite`).
 inline bool IsFiniteVerb(std::string_view pal, bool finite = true) {
-  return zuntrad::TrVerTipoVbVal(pal, 0, host::VB_INF, host::VB_GER, "", finite ? host::NO : host::SI, 0, 0,
+  return late.TrVerTipoVbVal(pal, 0, host::VB_INF, host::VB_GER, "", finite ? host::NO : host::SI, 0, 0,
                                  host::TIPOVB_NORMAL);
 }
 
