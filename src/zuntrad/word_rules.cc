@@ -18,6 +18,8 @@
 #include "zuntrad/rules_ir.h"
 #include "zuntrad/rules_ir_future.h"
 #include "zuntrad/rules_determiners.h"
+#include "zuntrad/rules_names.h"
+#include "zuntrad/rules_numbers.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_particles.h"
@@ -41,7 +43,7 @@ bool back_on_translated_word = false;
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"al", TrReAl}, {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
-    {"bien", TrReBien},
+    {"bien", TrReBien}, {"boletín", TrReBOE}, {"buenos", TrReBuenos},
     {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
     {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
@@ -49,17 +51,18 @@ constexpr WordRule kWordRules[] = {
     {"e", TrReE},
     {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
-    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia}, {"hasta", TrReHasta},
+    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"firmas", TrReFirmas}, {"hacia", TrReHacia}, {"hasta", TrReHasta},
     {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2},
     {"igual", TrReIgual}, {"iguales", TrReIgual},
-    {"ir", TrReIr},
-    {"lo", TrReLo}, {"me", TrReMeTeSeNosOs}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
-    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
+    {"ir", TrReIr}, {"jefe", TrReJefe},
+    {"lo", TrReLo}, {"me", TrReMeTeSeNosOs}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
+    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},
     {"propio", TrRePropio}, {"pues", TrRePues}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs}, {"sin", TrReSin},
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"te", TrReMeTeSeNosOs}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
-    {"va", TrReIr2}, {"vais", TrReIr2}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"voy", TrReIr2},
+    {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"vol", TrReBOECod}, {"voy", TrReIr2},
+    {"ª", TrReAbrNum}, {"º", TrReAbrNum},
     {"ésa", TrReEsteEtc},
     {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc}, {"ésos", TrReEsteEtc}, {"ésta", TrReEsteEtc},
     {"éstas", TrReEsteEtc}, {"éste", TrReEsteEtc}, {"éstos", TrReEsteEtc}, {"íbamos", TrReIr2},
