@@ -4,6 +4,7 @@
 
 #include "host/constants.h"
 #include "zuntrad/rules_verbs.h"
+#include "zuntrad/rules_verbs_idioms.h"
 
 namespace zuntrad {
 namespace {
@@ -14,14 +15,23 @@ namespace {
 constexpr VerbRule kVerbRules[] = {
     {"acordar", TrReAcordar},
     {"bajar", TrReBajar},
+    {"cerrar", TrReCerrar},
+    {"chantajear", TrReChantajear},
+    {"contar", TrReContar},
     {"cruzar", TrReCruzar},
     {"dar", TrReDar},
     {"deber", TrReDeber},
+    {"doler", TrReDoler},
     {"dormir", TrReDormir},
     {"echar", TrReEcharDeMenos},
+    {"estorbar", TrReEstorbar},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
     {"llevar", TrReLlevar},
+    {"parecer", TrReParecer},
+    {"pegar", TrRePegar},
+    {"poner", TrRePoner},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
+    {"torcer", TrReTorcer},
 };
 static_assert(IsVerbRuleTable(kVerbRules));
 

@@ -13,11 +13,13 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/rules_adjectives.h"
 #include "zuntrad/rules_adverbs.h"
 #include "zuntrad/rules_demonstratives.h"
 #include "zuntrad/rules_ir.h"
 #include "zuntrad/rules_ir_future.h"
 #include "zuntrad/rules_determiners.h"
+#include "zuntrad/rules_identity.h"
 #include "zuntrad/rules_names.h"
 #include "zuntrad/rules_numbers.h"
 #include "zuntrad/rules_object_pronouns.h"
@@ -27,6 +29,7 @@
 #include "zuntrad/rules_slash.h"
 #include "zuntrad/rules_relatives.h"
 #include "zuntrad/rules_titles.h"
+#include "zuntrad/rules_verb_forms.h"
 
 namespace zuntrad {
 
@@ -43,22 +46,25 @@ bool back_on_translated_word = false;
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"al", TrReAl}, {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
-    {"bien", TrReBien}, {"boletín", TrReBOE}, {"buenos", TrReBuenos},
+    {"bien", TrReBien}, {"boletín", TrReBOE}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"carteo", TrReCarteo},
     {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
     {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
+    {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc},
     {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE},
     {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
-    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"firmas", TrReFirmas}, {"hacia", TrReHacia}, {"hasta", TrReHasta},
+    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"existe", TrReExiste}, {"existen", TrReExiste},
+    {"firmas", TrReFirmas}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
     {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2},
     {"igual", TrReIgual}, {"iguales", TrReIgual},
     {"ir", TrReIr}, {"jefe", TrReJefe},
-    {"lo", TrReLo}, {"me", TrReMeTeSeNosOs}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
-    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
+    {"lo", TrReLo}, {"mal", TrReMal}, {"mala", TrReMalaEtc}, {"malas", TrReMalaEtc}, {"malos", TrReMalaEtc},
+    {"me", TrReMeTeSeNosOs}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
+    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},
-    {"propio", TrRePropio}, {"pues", TrRePues}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs}, {"sin", TrReSin},
+    {"propio", TrRePropio}, {"pues", TrRePues}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs}, {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"te", TrReMeTeSeNosOs}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
     {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"vol", TrReBOECod}, {"voy", TrReIr2},
