@@ -10,6 +10,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -66,6 +68,13 @@ static_assert(std::ranges::is_sorted(kSentenceEnds));
 inline bool OpensSentence() {
   const std::string& before = host::zungl.paltext(-1);
   return before.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(before));
+}
+
+// The row of a table sorted by `column` whose `column` is `key`, or null.
+template <class Row, std::size_t N>
+const Row* FindSorted(const Row (&table)[N], std::string_view key, std::string_view Row::*column) {
+  const auto it = std::ranges::lower_bound(table, key, {}, column);
+  return it != std::end(table) && (*it).*column == key ? &*it : nullptr;
 }
 
 // The word class of a look-up's answer, its refinements above the low 8 bits

@@ -7,7 +7,7 @@
 #include "zuntrad/rules_numbers.h"
 
 #include <algorithm>
-#include <span>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -42,9 +42,9 @@ static_assert(std::ranges::is_sorted(kFixedOrdinals, {}, &OrdinalEnding::number)
 constexpr OrdinalEnding kValencianOrdinals[] = {{"5", "t"}, {"6", "t"}, {"7", "m"}, {"8", "u"}};
 static_assert(std::ranges::is_sorted(kValencianOrdinals, {}, &OrdinalEnding::number));
 
-const OrdinalEnding* FindOrdinal(std::span<const OrdinalEnding> table, std::string_view number) {
-  const auto it = std::ranges::lower_bound(table, number, {}, &OrdinalEnding::number);
-  return it != table.end() && it->number == number ? &*it : nullptr;
+template <std::size_t N>
+const OrdinalEnding* FindOrdinal(const OrdinalEnding (&table)[N], std::string_view number) {
+  return FindSorted(table, number, &OrdinalEnding::number);
 }
 
 // The form a volume code of the gazette gives a figure: 1r 2n 3r 4t 5t 6t
