@@ -4,6 +4,8 @@
 
 #include "host/constants.h"
 #include "zuntrad/rules_verbs.h"
+#include "zuntrad/rules_verbs_caer_ser.h"
+#include "zuntrad/rules_verbs_rewrite.h"
 
 namespace zuntrad {
 namespace {
@@ -13,15 +15,24 @@ namespace {
 // {"salir", TrReSalir, EncliticPro::kNoRow}).
 constexpr VerbRule kVerbRules[] = {
     {"acordar", TrReAcordar},
+    {"arrojar", TrReArrojar},
     {"bajar", TrReBajar},
+    {"caer", TrReCaer, EncliticPro::kNoRow},
     {"cruzar", TrReCruzar},
     {"dar", TrReDar},
     {"deber", TrReDeber},
     {"dormir", TrReDormir},
     {"echar", TrReEcharDeMenos},
+    {"existir", TrReExistir, EncliticPro::kNoRow},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
     {"llevar", TrReLlevar},
+    {"parar", TrReParar},
+    {"seguir", TrReSeguir, EncliticPro::kCatalanForm},
+    {"ser", TrReSer, EncliticPro::kNoRow},
+    {"soltar", TrReSoltar, EncliticPro::kNoRow},
+    {"surtir", TrReSurtir},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
+    {"tirar", TrReTirar},
 };
 static_assert(IsVerbRuleTable(kVerbRules));
 

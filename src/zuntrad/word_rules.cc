@@ -21,6 +21,7 @@
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_particles.h"
+#include "zuntrad/rules_participles.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_slash.h"
 #include "zuntrad/rules_relatives.h"
@@ -41,10 +42,10 @@ bool back_on_translated_word = false;
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"al", TrReAl}, {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
-    {"bien", TrReBien},
+    {"bien", TrReBien}, {"cabo", TrReCabo},
     {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
-    {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
+    {"dado", TrReDado, true}, {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
     {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE},
     {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
@@ -56,7 +57,8 @@ constexpr WordRule kWordRules[] = {
     {"lo", TrReLo}, {"me", TrReMeTeSeNosOs}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
     {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},
-    {"propio", TrRePropio}, {"pues", TrRePues}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs}, {"sin", TrReSin},
+    {"propio", TrRePropio}, {"pues", TrRePues}, {"quisiera", TrReQuisiera}, {"quisiéramos", TrReQuisiera},
+    {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs}, {"sin", TrReSin},
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"te", TrReMeTeSeNosOs}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
     {"va", TrReIr2}, {"vais", TrReIr2}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"voy", TrReIr2},
@@ -124,7 +126,7 @@ bool TakeBackOnTranslatedWord() { return std::exchange(back_on_translated_word, 
 bool DispatchWordRule(WordRuleTable table) {
   const std::string key = host::LCase(zungl.paltext(0));
   const WordRule* row = FindWordRule(table, key);
-  const bool handled = row != nullptr ? Call(*row) : Fallbacks();
+  const bool handled = row != nullptr ? Call(*row) || (row->then_fallbacks && Fallbacks()) : Fallbacks();
   if (!handled) return NO;
   if (back_on_translated_word) return SI;
   PlaceOnTranslation(true);
