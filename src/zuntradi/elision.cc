@@ -59,7 +59,8 @@ std::string ArticleOrPronoun(const std::string& bare) {
     // l'ha vist: the participle's verb decides.
     const std::string verb = infinitive == "haver" ? zungl.paldic(1) : bare;
     if (VerbGroup1(verb, host::VB_OP1)) return "le";
-    if (VerbGroup1(verb, host::VB_OP0)) return "lo";
+    // A verb whose object is a thing as often as a person: "lo", right for both.
+    if (VerbGroup1(verb, host::VB_OP0) || VerbGroup1(verb, host::VB_OP2)) return "lo";
   }
   // An unknown word, or a plural: the masculine article, never a bare "l".
   return "el";

@@ -643,6 +643,12 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
       {"Me'l menjo.", "Me lo como."},
       {"Li'ls dono.", "Se los doy."},
+      // The object pronoun before a verb whose object is a person ("le") or
+      // as often a thing as a person ("lo", right for both).
+      {"El felicito.", "Le felicito."},
+      {"El veig cada dia.", U8(u8"Lo veo cada día.")},
+      {"L'he vist.", "Lo he visto."},
+      {"El conec.", "Lo conozco."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
