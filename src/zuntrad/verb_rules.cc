@@ -5,6 +5,7 @@
 #include "host/constants.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/rules_verbs_caer_ser.h"
+#include "zuntrad/rules_verbs_idioms.h"
 #include "zuntrad/rules_verbs_rewrite.h"
 
 namespace zuntrad {
@@ -18,21 +19,30 @@ constexpr VerbRule kVerbRules[] = {
     {"arrojar", TrReArrojar},
     {"bajar", TrReBajar},
     {"caer", TrReCaer, EncliticPro::kNoRow},
+    {"cerrar", TrReCerrar},
+    {"chantajear", TrReChantajear},
+    {"contar", TrReContar},
     {"cruzar", TrReCruzar},
     {"dar", TrReDar},
     {"deber", TrReDeber},
+    {"doler", TrReDoler},
     {"dormir", TrReDormir},
     {"echar", TrReEcharDeMenos},
+    {"estorbar", TrReEstorbar},
     {"existir", TrReExistir, EncliticPro::kNoRow},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
     {"llevar", TrReLlevar},
     {"parar", TrReParar},
+    {"parecer", TrReParecer},
+    {"pegar", TrRePegar},
+    {"poner", TrRePoner},
     {"seguir", TrReSeguir, EncliticPro::kCatalanForm},
     {"ser", TrReSer, EncliticPro::kNoRow},
     {"soltar", TrReSoltar, EncliticPro::kNoRow},
     {"surtir", TrReSurtir},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
     {"tirar", TrReTirar},
+    {"torcer", TrReTorcer},
 };
 static_assert(IsVerbRuleTable(kVerbRules));
 

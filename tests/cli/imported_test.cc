@@ -643,6 +643,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
       {"Me'l menjo.", "Me lo como."},
       {"Li'ls dono.", "Se los doy."},
+      {U8(u8"L'hi porto demà."), U8(u8"Se lo llevo mañana.")},  // the dative hi after l'
       // The object pronoun before a verb whose object is a person ("le") or
       // as often a thing as a person ("lo", right for both).
       {"El felicito.", "Le felicito."},
