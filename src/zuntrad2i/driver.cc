@@ -68,6 +68,7 @@ void Trad2i() {
   Tr2iContraccion();
   if (verb) Tr2iPronoms();
   Tr2iInsertarA();
+  Tr2iArticuloPersonal();
   if (BeforeCoordinatedAdverb()) Tr2iMent();
   const std::string before = zungl.paldic(-1);
   if (before == "y") {

@@ -35,6 +35,13 @@ void Tr2iPronoms();
 // rule runs on that article instead.
 void Tr2iInsertarA();
 
+// A first name (the rule class "ant", written with a capital) just
+// translated loses the Catalan article before it: "el" and "la" go, "al"
+// and "del" become "a" and "de" in their letter case (vio al Joan: vio a
+// Joan; la Maria: Maria).  The cursor ends on the name and the window is
+// reloaded there.
+void Tr2iArticuloPersonal();
+
 // Of two adverbs joined by the Catalan "i", the first (Spanish, in -mente)
 // loses its ending when both stems are adjectives: rápidamente i fàcilment
 // gives rápida, and the second keeps its ending when it is translated.

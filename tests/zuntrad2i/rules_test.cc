@@ -144,6 +144,28 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
   }
 }
 
+TEST_F(RuleTest, TheArticleBeforeAFirstNameGoes) {
+  const Case kCases[] = {
+      {"ve al [Juan]", "ve a [Juan]"},
+      {"ve a la [Juan]", "ve a [Juan]"},
+      {"El [Juan] ve", "[Juan] ve"},
+      {"Al [Juan]", "A [Juan]"},
+      {"VE AL [JUAN]", "VE A [JUAN]"},
+      {"libro del [Juan]", "libro de [Juan]"},
+      // a name in small letters is a common noun; a proper noun that is no
+      // first name keeps the article, and so does a name after any other word
+      {"ve el [juan]", "ve el [juan]"},
+      {"ve la [Isabel]", "ve la [Isabel]"},
+      {"ve este [Juan]", "ve este [Juan]"},
+      {"ve los [Juan]", "ve los [Juan]"},
+      {"[Juan] ve", "[Juan] ve"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iArticuloPersonal, c.text));
+  }
+}
+
 TEST_F(RuleTest, TheFirstOfTwoCoordinatedAdverbsLosesItsEnding) {
   const Case kCases[] = {
       {"[rápidamente] i fàcilment", "[rápida] i fàcilment"},  // a Catalan stem

@@ -143,6 +143,7 @@ constexpr std::string_view kMetaFlex = R"(
 
 constexpr std::string_view kRegles = R"(
 {'PaClau': 'ayudar', 'Regla': 'vi1'}
+{'PaClau': 'juan', 'Regla': 'ant'}
 {'PaClau': 'ver', 'Regla': 'vi1'}
 )";
 
