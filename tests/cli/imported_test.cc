@@ -458,6 +458,13 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Lo difícil que es."), "", U8(u8"Com és de difícil.")},
       {"Quiero hacerlo.", "", "Vull fer-ho."},
       {"Esas casas.", "--variety valencian --demonstratives este", "Eixes cases."},
+      // "se lo" before a verb: one Catalan group, by the verb's reading of
+      // "se" and "lo"; in a compound tense the participle's verb decides.
+      {U8(u8"Se lo comió."), "", U8(u8"Se'l va menjar.")},
+      {"Se lo dijo a su madre.", "", "Li ho va dir a la seva mare."},
+      {"Se lo ha dicho.", "", "Li ho ha dit."},
+      {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
+      {"Se lo pasa bien.", "", U8(u8"Se'l passa bé.")},  // the verb passar, not the noun pansa
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
