@@ -25,6 +25,7 @@
 #include "zuntrad/rules_numbers.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_a_de.h"
+#include "zuntrad/rules_participles.h"
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_quantifiers.h"
@@ -49,13 +50,13 @@ bool back_on_translated_word = false;
 constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"al", TrReAl}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
     {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
-    {"bien", TrReBien}, {"boletín", TrReBOE}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"carteo", TrReCarteo},
+    {"bien", TrReBien}, {"boletín", TrReBOE}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"cabo", TrReCabo}, {"carteo", TrReCarteo},
     {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cualesquiera", TrReCualquiera}, {"cualquiera", TrReCualquiera}, {"cuantas", TrReCuantos},
     {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
     {"cuál", TrReCual}, {"cuáles", TrReCual}, {"cuánto", TrReCuantoTanto},
-    {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
+    {"dado", TrReDado, true}, {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
     {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc},
     {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE}, {"ello", TrReEllo},
@@ -70,7 +71,7 @@ constexpr WordRule kWordRules[] = {
     {"me", TrReMeTeSeNosOs}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
     {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},
-    {"propio", TrRePropio}, {"pues", TrRePues}, {"quien", TrReQuien}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs},
+    {"propio", TrRePropio}, {"pues", TrRePues}, {"quien", TrReQuien}, {"quisiera", TrReQuisiera}, {"quisiéramos", TrReQuisiera}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs},
     {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"tanto", TrReCuantoTanto}, {"te", TrReMeTeSeNosOs}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
@@ -140,7 +141,7 @@ bool TakeBackOnTranslatedWord() { return std::exchange(back_on_translated_word, 
 bool DispatchWordRule(WordRuleTable table) {
   const std::string key = host::LCase(zungl.paltext(0));
   const WordRule* row = FindWordRule(table, key);
-  const bool handled = row != nullptr ? Call(*row) : Fallbacks();
+  const bool handled = row != nullptr ? Call(*row) || (row->then_fallbacks && Fallbacks()) : Fallbacks();
   if (!handled) return NO;
   if (back_on_translated_word) return SI;
   PlaceOnTranslation(true);
