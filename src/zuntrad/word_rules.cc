@@ -24,6 +24,9 @@
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_slash.h"
 #include "zuntrad/rules_relatives.h"
+#include "zuntrad/rules_set_phrases.h"
+#include "zuntrad/rules_single_words.h"
+#include "zuntrad/rules_noun_choice.h"
 #include "zuntrad/rules_titles.h"
 
 namespace zuntrad {
@@ -41,30 +44,46 @@ bool back_on_translated_word = false;
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"al", TrReAl}, {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
-    {"bien", TrReBien},
+    {"bien", TrReBien}, {"bueno", TrReBueno}, {"celestes", TrRePluralEsp}, {"cierto", TrReOi},
     {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
     {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
     {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE},
-    {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
+    {"en", TrReEn}, {"entre", TrReEntre}, {"es", TrReEs}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
-    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"hacia", TrReHacia}, {"hasta", TrReHasta},
+    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"ex", TrReEx}, {"fin", TrReFin}, {"hacia", TrReHacia}, {"hasta", TrReHasta},
     {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2},
     {"igual", TrReIgual}, {"iguales", TrReIgual},
     {"ir", TrReIr},
     {"lo", TrReLo}, {"me", TrReMeTeSeNosOs}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
-    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
+    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},
-    {"propio", TrRePropio}, {"pues", TrRePues}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs}, {"sin", TrReSin},
-    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"te", TrReMeTeSeNosOs}, {"tras", TrReTras},
+    {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"qué", TrReQue_2},
+    {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas},
+    {"se", TrReMeTeSeNosOs}, {"sin", TrReSin},
+    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sí", TrReSi},
+    {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
-    {"va", TrReIr2}, {"vais", TrReIr2}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"voy", TrReIr2},
+    {"va", TrReIr2}, {"vais", TrReIr2}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"verdad", TrReOi}, {"voy", TrReIr2},
     {"ésa", TrReEsteEtc},
     {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc}, {"ésos", TrReEsteEtc}, {"ésta", TrReEsteEtc},
     {"éstas", TrReEsteEtc}, {"éste", TrReEsteEtc}, {"éstos", TrReEsteEtc}, {"íbamos", TrReIr2},
 };
 static_assert(IsRuleTable(kWordRules));
+
+// Rules triggered by the beginning of the word (a compound written as one
+// word), tried when no row of kWordRules holds the whole word.
+constexpr WordRule kWordPrefixRules[] = {
+    {"contencioso", TrReContenciosoAdministrativo},
+};
+static_assert(IsRuleTable(kWordPrefixRules));
+
+const WordRule* FindPrefixRule(std::string_view key) {
+  for (const WordRule& row : kWordPrefixRules)
+    if (key.starts_with(row.word)) return &row;
+  return nullptr;
+}
 
 bool Call(const WordRule& row) {
   if (const RuleFn* fn = std::get_if<RuleFn>(&row.rule)) return (*fn)();
@@ -124,6 +143,7 @@ bool TakeBackOnTranslatedWord() { return std::exchange(back_on_translated_word, 
 bool DispatchWordRule(WordRuleTable table) {
   const std::string key = host::LCase(zungl.paltext(0));
   const WordRule* row = FindWordRule(table, key);
+  if (row == nullptr) row = FindPrefixRule(key);
   const bool handled = row != nullptr ? Call(*row) : Fallbacks();
   if (!handled) return NO;
   if (back_on_translated_word) return SI;
