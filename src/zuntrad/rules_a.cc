@@ -6,6 +6,7 @@
 // When these rules run, the words before the cursor are Catalan already and
 // the trigger and the words after it still Spanish: the words before are
 // asked of the Catalan look-ups, the words after of the Spanish ones.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,10 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-// The verb type of a verb whose direct object is a person.
-constexpr std::int64_t kPersonalObjectVerb = host::VB_GR1 * host::VB_OP1;
+// The verb types of a verb whose direct object is a person (option 1) or
+// a person as often as a thing (option 2: veure, conèixer): after both, the
+// "a" before a person goes.
+constexpr std::int64_t kPersonalObjectVerbs[] = {host::VB_GR1 * host::VB_OP1, host::VB_GR1 * host::VB_OP2};
 
 // One analysis of a word as a verb: the reading the analyser gave, or the
 // starting values when it recognised none.
@@ -73,8 +76,10 @@ bool IsParticiple(const Reading& r) {
 // The Catalan word is a form of a personal-object verb, a participle when
 // `participle`.
 bool PersonalObjectVerb(std::string_view pal, bool participle) {
-  return TrVerTipoVbVal(pal, 0, participle ? host::VB_PRT : "", "", "", participle ? SI : NO,
-                        host::VB_GR1_MASK, kPersonalObjectVerb, host::TIPOVB_NORMAL) == SI;
+  return std::ranges::any_of(kPersonalObjectVerbs, [&](std::int64_t type) {
+    return TrVerTipoVbVal(pal, 0, participle ? host::VB_PRT : "", "", "", participle ? SI : NO,
+                          host::VB_GR1_MASK, type, host::TIPOVB_NORMAL) == SI;
+  });
 }
 
 // Text as written, lower-cased, of the word `k` places from the cursor: the

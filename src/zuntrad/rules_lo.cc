@@ -397,7 +397,9 @@ bool LoPronoun(const Facts& f, Replacement& r) {
 
 bool TrReLo() {
   zungl.sustfrcorr.clear();
-  if (zungl.paldic(-1) == "se") return TrReSelo1();
+  // "se" before: the first pass has already written it as Catalan "es" (se
+  // lo comió reaches "lo" as "es lo comió").
+  if (zungl.paldic(-1) == "se" || zungl.paldic(-1) == "es") return TrReSelo1();
   if (zungl.paldic(0) != "lo") {
     // A word of its own that happens to end in "lo" (vuelo, pelo).
     zungen::RSet forms;

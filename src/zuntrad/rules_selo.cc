@@ -24,6 +24,7 @@
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
 namespace zuntrad {
@@ -125,10 +126,25 @@ bool TrReSelo2() {
   return SI;
 }
 
+// In a compound tense (se lo ha dicho) the participle after the form of
+// haber says how "se" reads, not haber: "" when the verb is no form of
+// haber before a participle.
+std::string ParticipleAfterHaber(std::string_view verb, std::string_view next) {
+  zungen::ByRef aux;
+  if (TrEsVb(verb, aux.a({"", 0, 0, 0, ""})) != SI || aux.Unpack<5>()[4].TextOr() != "haber") return {};
+  zungen::ByRef participle;
+  if (TrEsVb(next, participle.a({"", 0, 0, 0, ""})) != SI) return {};
+  const std::string persona(participle.Unpack<5>()[0].TextOr());
+  return host::UCase(persona).starts_with(host::VB_PRT) ? std::string(next) : std::string();
+}
+
 bool TrReSelo1() {
   zungl.sustfrcorr.clear();
   const std::string verb = zungl.paldic(1);
   if (!IsSpanishVerb(verb) && !IsSpanishVerb(TrQuitaAcentos(verb))) return NO;
+  // Groups() reads the verb analysed last.
+  if (const std::string participle = ParticipleAfterHaber(verb, zungl.paldic(2)); !participle.empty())
+    IsSpanishVerb(participle);
   const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));
   std::vector<Group> groups = Groups();
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);
@@ -136,7 +152,8 @@ bool TrReSelo1() {
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
   const std::string source = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
-  late.TradMec(true, host::VBMissingArgument);
+  // Translated as the verb it is here: pasa is passa, not the noun pansa.
+  late.TradMec(true, SI);
   const long first = host::LBound(zungl.arralt, 1), last = host::UBound(zungl.arralt, 1);
   std::string chosen;
   if (last > first || groups.size() > 1) {

@@ -4,6 +4,8 @@
 
 #include "host/constants.h"
 #include "zuntrad/rules_verbs.h"
+#include "zuntrad/rules_verbs_idioms.h"
+#include "zuntrad/rules_verbs_phrases.h"
 
 namespace zuntrad {
 namespace {
@@ -13,15 +15,38 @@ namespace {
 // {"salir", TrReSalir, EncliticPro::kNoRow}).
 constexpr VerbRule kVerbRules[] = {
     {"acordar", TrReAcordar},
+    {"ayudar", TrReAyudar, EncliticPro::kNoRow},
     {"bajar", TrReBajar},
+    {"carecer", TrReCarecer, EncliticPro::kNoRow},
+    {"cerrar", TrReCerrar},
+    {"chantajear", TrReChantajear},
+    {"contar", TrReContar},
+    {"correr", TrReCorrer},
     {"cruzar", TrReCruzar},
     {"dar", TrReDar},
     {"deber", TrReDeber},
+    {"desarrollar", TrReDesarrollar, EncliticPro::kNoRow},
+    {"doler", TrReDoler},
     {"dormir", TrReDormir},
     {"echar", TrReEcharDeMenos},
+    {"estar", TrReEstar},
+    {"estorbar", TrReEstorbar},
+    {"exceder", TrReExceder},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
+    {"hacer", TrReHacer},
     {"llevar", TrReLlevar},
+    {"necesitar", TrReExceder},
+    {"ocurrir", TrReOcurrir, EncliticPro::kNoRow},
+    {"parecer", TrReParecer},
+    {"pegar", TrRePegar},
+    {"poner", TrRePoner},
+    {"rendir", TrReRendir},
+    {"sacar", TrReSacar, EncliticPro::kNoRow},
+    {"salir", TrReSalir, EncliticPro::kNoRow},
+    {"saltar", TrReSaltar, EncliticPro::kNoRow},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
+    {"torcer", TrReTorcer},
+    {"traer", TrReTraer, EncliticPro::kNoRow},
 };
 static_assert(IsVerbRuleTable(kVerbRules));
 

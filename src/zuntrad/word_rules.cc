@@ -13,21 +13,26 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/rules_adjectives.h"
 #include "zuntrad/rules_adverbs.h"
 #include "zuntrad/rules_demonstratives.h"
 #include "zuntrad/rules_ir.h"
 #include "zuntrad/rules_ir_future.h"
 #include "zuntrad/rules_determiners.h"
+#include "zuntrad/rules_ello.h"
+#include "zuntrad/rules_identity.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
+#include "zuntrad/rules_quantifiers.h"
 #include "zuntrad/rules_slash.h"
 #include "zuntrad/rules_relatives.h"
+#include "zuntrad/rules_noun_choice.h"
 #include "zuntrad/rules_set_phrases.h"
 #include "zuntrad/rules_single_words.h"
-#include "zuntrad/rules_noun_choice.h"
 #include "zuntrad/rules_titles.h"
+#include "zuntrad/rules_verb_forms.h"
 
 namespace zuntrad {
 
@@ -43,27 +48,35 @@ bool back_on_translated_word = false;
 // One row per trigger word, in byte order (accented words after the plain
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
-    {"a", TrReA}, {"al", TrReAl}, {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
-    {"bien", TrReBien}, {"bueno", TrReBueno}, {"celestes", TrRePluralEsp}, {"cierto", TrReOi},
+    {"a", TrReA}, {"al", TrReAl}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
+    {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
+    {"bien", TrReBien}, {"bueno", TrReBueno}, {"cabe", TrReCabe}, {"carteo", TrReCarteo},
+    {"celestes", TrRePluralEsp}, {"cierto", TrReOi},
     {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
+    {"cualesquiera", TrReCualquiera}, {"cualquiera", TrReCualquiera}, {"cuantas", TrReCuantos},
+    {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
+    {"cuál", TrReCual}, {"cuáles", TrReCual}, {"cuánto", TrReCuantoTanto},
     {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
+    {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc},
     {"dos", TrReDos}, {"doña", TrReDona},
-    {"e", TrReE},
+    {"e", TrReE}, {"ello", TrReEllo},
     {"en", TrReEn}, {"entre", TrReEntre}, {"es", TrReEs}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
-    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"ex", TrReEx}, {"fin", TrReFin}, {"hacia", TrReHacia}, {"hasta", TrReHasta},
+    {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"ex", TrReEx}, {"existe", TrReExiste}, {"existen", TrReExiste},
+    {"fin", TrReFin}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
     {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2},
     {"igual", TrReIgual}, {"iguales", TrReIgual},
     {"ir", TrReIr},
-    {"lo", TrReLo}, {"me", TrReMeTeSeNosOs}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
-    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
+    {"lo", TrReLo}, {"mal", TrReMal}, {"mala", TrReMalaEtc}, {"malas", TrReMalaEtc}, {"malos", TrReMalaEtc},
+    {"me", TrReMeTeSeNosOs}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
+    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},
-    {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"qué", TrReQue_2},
-    {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas},
-    {"se", TrReMeTeSeNosOs}, {"sin", TrReSin},
+    {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"quien", TrReQuien}, {"qué", TrReQue_2},
+    {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas}, {"se", TrReMeTeSeNosOs},
+    {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sí", TrReSi},
-    {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras},
+    {"tanto", TrReCuantoTanto}, {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
     {"va", TrReIr2}, {"vais", TrReIr2}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"verdad", TrReOi}, {"voy", TrReIr2},
     {"ésa", TrReEsteEtc},

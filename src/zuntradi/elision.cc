@@ -45,10 +45,13 @@ bool VerbGroup1(std::string_view verb, int option) {
                                  host::TIPOVB_NORMAL) == host::SI;
 }
 
-// The Spanish word for an elided l' before `bare`: the article of a
-// masculine or feminine singular word, else the object pronoun before a
-// verb by its class, else the masculine article.
+// The Spanish word for an elided l' before `bare`: "se lo" before "hi",
+// the article of a masculine or feminine singular word, else the object
+// pronoun before a verb by its class, else the masculine article.
 std::string ArticleOrPronoun(const std::string& bare) {
+  // l'hi dono: the object pronoun and the dative "hi" that stands for "li"
+  // after it, "se lo" in Spanish (the "hi" itself gives no word).
+  if (host::LCase(bare) == "hi") return "se lo";
   const int flexio = zuntrad::TrPart(bare, 0).flexio;
   if (flexio == host::FLX_MSIN) return "el";
   if (flexio == host::FLX_FSIN) return "la";
@@ -59,7 +62,8 @@ std::string ArticleOrPronoun(const std::string& bare) {
     // l'ha vist: the participle's verb decides.
     const std::string verb = infinitive == "haver" ? zungl.paldic(1) : bare;
     if (VerbGroup1(verb, host::VB_OP1)) return "le";
-    if (VerbGroup1(verb, host::VB_OP0)) return "lo";
+    // A verb whose object is a thing as often as a person: "lo", right for both.
+    if (VerbGroup1(verb, host::VB_OP0) || VerbGroup1(verb, host::VB_OP2)) return "lo";
   }
   // An unknown word, or a plural: the masculine article, never a bare "l".
   return "el";

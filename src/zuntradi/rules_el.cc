@@ -76,7 +76,9 @@ std::string_view ElReading() {
   const std::string& target =
       std::ranges::binary_search(kAuxiliaries, std::string_view(next)) ? zungl.paldic(2) : next;
   if (may_be_verb && TakesPronoun(target, host::VB_OP1)) return "le";
-  if (may_be_verb && TakesPronoun(target, host::VB_OP0)) return "lo";
+  // A verb whose object is a thing as often as a person (el veig): "lo",
+  // right for both.
+  if (may_be_verb && (TakesPronoun(target, host::VB_OP0) || TakesPronoun(target, host::VB_OP2))) return "lo";
   const zuntrad::PartFlexio word = zuntrad::TrPart(target, 0);
   if (IsNoun(word.part & 255)) return ArticleOf(word.flexio);
   // A word the dictionary lacks is most likely the noun: the article stays

@@ -56,7 +56,9 @@ TEST_F(DictionaryFaultsTest, AReadOnlyDictionaryFolderIsUsedAsItIs) {
   // Another user, or this one, who may read the dictionary folder but not write it.
   ::chmod(tmp_.path().c_str(), 0755);
   fs::create_directories(Path("xdg"));
-  if (other) ASSERT_EQ(0, ::chown(Path("xdg").c_str(), *other, static_cast<gid_t>(-1)));
+  if (other) {
+    ASSERT_EQ(0, ::chown(Path("xdg").c_str(), *other, static_cast<gid_t>(-1)));
+  }
   for (const auto& f : fs::directory_iterator(Data())) ::chmod(f.path().c_str(), 0444);
   ::chmod(Data().c_str(), 0555);
   const std::set<std::string> before = FilesOf(Data());
@@ -71,7 +73,9 @@ TEST_F(DictionaryFaultsTest, AReadOnlyDictionaryFolderIsUsedAsItIs) {
   ASSERT_TRUE(fs::is_directory(own));
   EXPECT_EQ(fs::perms::owner_all, fs::status(own).permissions() & fs::perms::all);
   for (const zungen::TableEntry& e : zungen::kTables)
-    if (e.set == 'p') EXPECT_TRUE(fs::exists(own + "/" + std::string(e.name) + ".db")) << e.name;
+    if (e.set == 'p') {
+      EXPECT_TRUE(fs::exists(own + "/" + std::string(e.name) + ".db")) << e.name;
+    }
 
   // No folder of the user's own to be had: one line.
   as.env = {{"XDG_DATA_HOME", std::nullopt}, {"HOME", std::nullopt}};
@@ -162,7 +166,8 @@ namespace {
 TEST_F(DictionaryFaultsTest, TranslationFromCatalanNeedsTheCatalanDictionary) {
   fs::remove(Table("i_oriflex_VeuOri.db"));
   tmp_.Write("ca.txt", "La casa.\n");
-  const ZunOptions options{.env = {{"XDG_DATA_HOME", Path("xdg")}}};
+  ZunOptions options;
+  options.env = {{"XDG_DATA_HOME", Path("xdg")}};
   const ZunRun from_catalan = RunZun(tmp_.path(), {"translate", "ca-es", "--data", Data(), Path("ca.txt")}, options);
   EXPECT_EQ(1, from_catalan.status);
   EXPECT_EQ("zun: dictionary folder '" + Data() + "' lacks the table i_oriflex_VeuOri.db\n", from_catalan.err);

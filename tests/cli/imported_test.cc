@@ -458,6 +458,13 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Lo difícil que es."), "", U8(u8"Com és de difícil.")},
       {"Quiero hacerlo.", "", "Vull fer-ho."},
       {"Esas casas.", "--variety valencian --demonstratives este", "Eixes cases."},
+      // "se lo" before a verb: one Catalan group, by the verb's reading of
+      // "se" and "lo"; in a compound tense the participle's verb decides.
+      {U8(u8"Se lo comió."), "", U8(u8"Se'l va menjar.")},
+      {"Se lo dijo a su madre.", "", "Li ho va dir a la seva mare."},
+      {"Se lo ha dicho.", "", "Li ho ha dit."},
+      {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
+      {"Se lo pasa bien.", "", U8(u8"Se'l passa bé.")},  // the verb passar, not the noun pansa
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
@@ -643,6 +650,13 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
       {"Me'l menjo.", "Me lo como."},
       {"Li'ls dono.", "Se los doy."},
+      {U8(u8"L'hi porto demà."), U8(u8"Se lo llevo mañana.")},  // the dative hi after l'
+      // The object pronoun before a verb whose object is a person ("le") or
+      // as often a thing as a person ("lo", right for both).
+      {"El felicito.", "Le felicito."},
+      {"El veig cada dia.", U8(u8"Lo veo cada día.")},
+      {"L'he vist.", "Lo he visto."},
+      {"El conec.", "Lo conozco."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -87,7 +87,9 @@ TEST(ShippedRegisterTest, EachWordStandsAtEveryLevelWithTheSameAlternatives) {
     }
     for (const std::string& alt : Alternatives(row)) {
       EXPECT_NE(word, alt) << "a word is no correction of itself";
-      if (IsInfinitive(word)) EXPECT_TRUE(IsInfinitive(alt)) << host::ToUtf8(alt) << " is no infinitive";
+      if (IsInfinitive(word)) {
+        EXPECT_TRUE(IsInfinitive(alt)) << host::ToUtf8(alt) << " is no infinitive";
+      }
     }
   }
   for (const auto& [word, levels] : by_word) {

@@ -72,6 +72,26 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 16, 'Persona': 'PII2', 'Termin': 'ibas'}
 {'Model': 16, 'Persona': 'PII3', 'Termin': 'iba'}
 {'Model': 16, 'Persona': 'PPS3', 'Termin': 'fue'}
+{'Model': 30, 'Persona': 'INF', 'Termin': 'ontar'}
+{'Model': 30, 'Persona': 'PRI1', 'Termin': 'uento'}
+{'Model': 30, 'Persona': 'PRI3', 'Termin': 'uenta'}
+{'Model': 30, 'Persona': 'PPS3', 'Termin': 'ontó'}
+{'Model': 31, 'Persona': 'INF', 'Termin': 'errar'}
+{'Model': 31, 'Persona': 'PRI3', 'Termin': 'ierra'}
+{'Model': 31, 'Persona': 'IMP2', 'Termin': 'ierra'}
+{'Model': 31, 'Persona': 'PPS3', 'Termin': 'erró'}
+{'Model': 32, 'Persona': 'INF', 'Termin': 'orcer'}
+{'Model': 32, 'Persona': 'PPS3', 'Termin': 'orció'}
+{'Model': 33, 'Persona': 'INF', 'Termin': 'oner'}
+{'Model': 33, 'Persona': 'PRI3', 'Termin': 'one'}
+{'Model': 33, 'Persona': 'PPS3', 'Termin': 'uso'}
+{'Model': 34, 'Persona': 'INF', 'Termin': 'oler'}
+{'Model': 34, 'Persona': 'PRI3', 'Termin': 'uele'}
+{'Model': 34, 'Persona': 'PRI6', 'Termin': 'uelen'}
+{'Model': 35, 'Persona': 'INF', 'Termin': 'ecer'}
+{'Model': 35, 'Persona': 'PRI3', 'Termin': 'ece'}
+{'Model': 35, 'Persona': 'PPS3', 'Termin': 'eció'}
+{'Model': 35, 'Persona': 'GER', 'Termin': 'eciendo'}
 )";
 
 // Catalan verb models.
@@ -113,6 +133,7 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 7, 'Persona': 'PRI3', 'Termin': 'a'}
 {'Model': 7, 'Persona': 'PPS1', 'Termin': 'iu'}
 {'Model': 7, 'Persona': 'PPS3', 'Termin': 'éu'}
+{'Model': 7, 'Persona': 'PRI6', 'Termin': 'an'}
 {'Model': 8, 'Persona': 'INF', 'Termin': 'ur'}
 {'Model': 8, 'Persona': 'PRI1', 'Termin': 'uc'}
 {'Model': 8, 'Persona': 'PRI3', 'Termin': 'uu'}
@@ -129,6 +150,10 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 16, 'Persona': 'INF', 'Termin': 'anar'}
 {'Model': 16, 'Persona': 'PRI3', 'Termin': 'va'}
 {'Model': 16, 'Persona': 'PPS3', 'Termin': 'anà'}
+{'Model': 36, 'Persona': 'INF', 'Termin': 'éixer'}
+{'Model': 36, 'Persona': 'PRI3', 'Termin': 'eix'}
+{'Model': 37, 'Persona': 'INF', 'Termin': 'oldre'}
+{'Model': 37, 'Persona': 'PRI3', 'Termin': 'ol'}
 )";
 
 // Spanish forms, one entry each from 200 on.
@@ -207,6 +232,25 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 258, 'Flexio': 0, 'VeuOri': 'deber'}
 {'IdOri': 259, 'Flexio': 0, 'VeuOri': 'echar'}
 {'IdOri': 260, 'Flexio': 0, 'VeuOri': 'ir'}
+{'IdOri': 300, 'Flexio': 0, 'VeuOri': 'contar'}
+{'IdOri': 301, 'Flexio': 0, 'VeuOri': 'pegar'}
+{'IdOri': 302, 'Flexio': 0, 'VeuOri': 'estorbar'}
+{'IdOri': 303, 'Flexio': 0, 'VeuOri': 'cerrar'}
+{'IdOri': 304, 'Flexio': 0, 'VeuOri': 'torcer'}
+{'IdOri': 305, 'Flexio': 0, 'VeuOri': 'poner'}
+{'IdOri': 306, 'Flexio': 0, 'VeuOri': 'doler'}
+{'IdOri': 307, 'Flexio': 0, 'VeuOri': 'chantajear'}
+{'IdOri': 308, 'Flexio': 0, 'VeuOri': 'parecer'}
+{'IdOri': 309, 'Flexio': FLX_FSIN, 'VeuOri': 'marcha'}
+{'IdOri': 310, 'Flexio': FLX_MSIN, 'VeuOri': 'conocimiento'}
+{'IdOri': 311, 'Flexio': FLX_MPLU, 'VeuOri': 'ojos'}
+{'IdOri': 312, 'Flexio': FLX_MSIN, 'VeuOri': 'pie'}
+{'IdOri': 314, 'Flexio': FLX_FSIN, 'VeuOri': 'mentira'}
+{'IdOri': 315, 'Flexio': FLX_FSIN, 'VeuOri': 'duda'}
+{'IdOri': 316, 'Flexio': FLX_MSIN, 'VeuOri': 'problema'}
+{'IdOri': 316, 'Flexio': FLX_MPLU, 'VeuOri': 'problemas'}
+{'IdOri': 317, 'Flexio': 0, 'VeuOri': 'le'}
+{'IdOri': 318, 'Flexio': 0, 'VeuOri': 'aquí'}
 )";
 
 // The Catalan lemma of each entry from 500 on; then the Catalan verbs
@@ -295,6 +339,31 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 579, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 580, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 581, 'IdOri': 260, 'Part': PART_VERB, 'ModelVb': 16, 'ModelVbOri': 16}
+{'IdMeta': 600, 'IdOri': 300, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 30}
+{'IdMeta': 601, 'IdOri': 301, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
+{'IdMeta': 602, 'IdOri': 302, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
+{'IdMeta': 603, 'IdOri': 303, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 31}
+{'IdMeta': 604, 'IdOri': 304, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 32}
+{'IdMeta': 605, 'IdOri': 305, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 33}
+{'IdMeta': 606, 'IdOri': 306, 'Part': PART_VERB, 'ModelVb': 37, 'ModelVbOri': 34}
+{'IdMeta': 607, 'IdOri': 307, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
+{'IdMeta': 608, 'IdOri': 308, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 35}
+{'IdMeta': 609, 'IdOri': 309, 'Part': PART_SUBS}
+{'IdMeta': 610, 'IdOri': 310, 'Part': PART_SUBS}
+{'IdMeta': 611, 'IdOri': 311, 'Part': PART_SUBS}
+{'IdMeta': 612, 'IdOri': 312, 'Part': PART_SUBS}
+{'IdMeta': 614, 'IdOri': 314, 'Part': PART_SUBS}
+{'IdMeta': 615, 'IdOri': 315, 'Part': PART_SUBS}
+{'IdMeta': 616, 'IdOri': 316, 'Part': PART_SUBS}
+{'IdMeta': 617, 'IdOri': 317, 'Part': PART_PRON}
+{'IdMeta': 618, 'IdOri': 318, 'Part': PART_ADV}
+{'IdMeta': 619, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 620, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 621, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 622, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 623, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 624, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 625, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 36}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -394,6 +463,32 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 579, 'Flexio': 0, 'Veu': 'arrencar'}
 {'IdMeta': 580, 'Flexio': 0, 'Veu': 'arrancar'}
 {'IdMeta': 581, 'Flexio': 0, 'Veu': 'anar'}
+{'IdMeta': 600, 'Flexio': 0, 'Veu': 'explicar'}
+{'IdMeta': 601, 'Flexio': 0, 'Veu': 'enganxar'}
+{'IdMeta': 602, 'Flexio': 0, 'Veu': 'destorbar'}
+{'IdMeta': 603, 'Flexio': 0, 'Veu': 'tancar'}
+{'IdMeta': 604, 'Flexio': 0, 'Veu': 'torçar'}
+{'IdMeta': 605, 'Flexio': 0, 'Veu': 'posar'}
+{'IdMeta': 606, 'Flexio': 0, 'Veu': 'doldre'}
+{'IdMeta': 607, 'Flexio': 0, 'Veu': 'xantatjar'}
+{'IdMeta': 608, 'Flexio': 0, 'Veu': 'semblar'}
+{'IdMeta': 609, 'Flexio': FLX_FSIN, 'Veu': 'marxa'}
+{'IdMeta': 610, 'Flexio': FLX_MSIN, 'Veu': 'coneixement'}
+{'IdMeta': 611, 'Flexio': FLX_MPLU, 'Veu': 'ulls'}
+{'IdMeta': 612, 'Flexio': FLX_MSIN, 'Veu': 'peu'}
+{'IdMeta': 614, 'Flexio': FLX_FSIN, 'Veu': 'mentida'}
+{'IdMeta': 615, 'Flexio': FLX_MSIN, 'Veu': 'dubte'}
+{'IdMeta': 616, 'Flexio': FLX_MSIN, 'Veu': 'problema'}
+{'IdMeta': 616, 'Flexio': FLX_MPLU, 'Veu': 'problemes'}
+{'IdMeta': 617, 'Flexio': 0, 'Veu': 'li'}
+{'IdMeta': 618, 'Flexio': 0, 'Veu': 'aquí'}
+{'IdMeta': 619, 'Flexio': 0, 'Veu': 'comptar'}
+{'IdMeta': 620, 'Flexio': 0, 'Veu': 'aclucar'}
+{'IdMeta': 621, 'Flexio': 0, 'Veu': 'girar'}
+{'IdMeta': 622, 'Flexio': 0, 'Veu': 'engegar'}
+{'IdMeta': 623, 'Flexio': 0, 'Veu': 'informar'}
+{'IdMeta': 624, 'Flexio': 0, 'Veu': 'assemblar'}
+{'IdMeta': 625, 'Flexio': 0, 'Veu': 'paréixer'}
 )";
 
 const std::string& Shipped(const char* file) {

@@ -35,6 +35,8 @@ TEST_F(ElisionTest, TriApostrofeGivesTheSpanishOfTheElidedWords) {
       {"[m'ho]", {"me", "", "ho"}},
       {"[t'estima]", {"te", "", "estima"}},
       {"[n'hi]", {"", "", "hi"}},            // the partitive has no Spanish form
+      {"[l'hi] dono", {"se lo", "", "hi"}},  // the object and the dative hi
+      {"[L'hi] porto", {"se lo", "", "hi"}},
       {"[m'estima'l]", {"me", "le", "estima"}},
       {"[canta'm]", {"", "me", "canta"}},
       {"[dóna'l]", {"", "le", "dóna"}},

@@ -1,0 +1,110 @@
+// Adjectives and adverbs whose Catalan form depends on their neighbours.
+// Spanish "mal" is both the adverb (Catalan "malament") and the shortened
+// adjective before a noun (Catalan "mal" too); "mala" without a noun is the
+// full adjective "dolenta"; "muy" in a negative clause is "gaire"; "harto"
+// before an adjective is a degree adverb ("força").
+#include "zuntrad/rules_adjectives.h"
+
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zungen/frame.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+bool Central() { return zungl.modalitat == "c"; }
+
+// The next word read as noun or adjective between the current word and the
+// word after it.
+int NextNounOrAdjective() { return TrPartSubsAdj(zungl.paldic(1), zungl.paldic(0), zungl.paldic(2), 0).part; }
+
+// A verb analysis that nobody reads back: only the answer counts.
+bool IsSpanishVerb(std::string_view pal) {
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  return TrEsVb(pal, reading) == SI;
+}
+bool IsCatalanVerb(std::string_view pal) {
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  return TrEsVbVal(pal, reading) == SI;
+}
+
+// The next word is a Spanish past participle (mal / harto cansado).
+bool ParticipleNext() {
+  return TrVerTipoVbCas(zungl.paldic(1), 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI;
+}
+
+// The full forms of "mala" and its plurals, by whether a noun follows and
+// by the variety.
+struct BadForm {
+  std::string_view spanish, before_noun, central, other;
+};
+constexpr BadForm kBadForms[] = {
+    {"mala", "mala", "dolenta", "roïna"},
+    {"malas", "males", "dolentes", "roïnes"},
+    {"malos", "mals", "dolents", "roïns"},
+};
+
+// Writes `word` and answers SI when a place name follows.
+bool BeforePlaceName(std::string_view word) {
+  if ((TrPart(zungl.paldic(1), 0).part & host::PART_TOP) != host::PART_TOP) return NO;
+  WriteCurrent(word);
+  return SI;
+}
+
+}  // namespace
+
+bool TrReMal() {
+  const int next = NextNounOrAdjective() & 255;
+  if (next == host::PART_SUBS || next == host::PART_VERB) return SI;  // mal humor
+  if (IsSpanishVerb(zungl.paldic(1))) return SI;                       // mal hecho
+  const int before = TrPartVal(zungl.paldic(-1), 0).part;
+  if (before == host::PART_ADV || before == host::PART_ADJ || (before & 255) == host::PART_VERB ||
+      IsCatalanVerb(zungl.paldic(-1))) {
+    WriteCurrent("malament");  // ho va fer malament
+  }
+  return SI;
+}
+
+bool TrReMalaEtc() {
+  const bool noun_next = (NextNounOrAdjective() & 255) == host::PART_SUBS;
+  for (const BadForm& form : kBadForms) {
+    if (form.spanish != zungl.paldic(0)) continue;
+    WriteCurrent(noun_next ? form.before_noun : Central() ? form.central : form.other);
+    return SI;
+  }
+  return NO;
+}
+
+bool TrReMuy() {
+  if (!Central() || !HaySiNo()) return NO;
+  WriteCurrent("gaire");
+  return SI;
+}
+
+bool TrReHarto() {
+  const int next = TrPart(zungl.paldic(1), 0).part;
+  const bool participle = ParticipleNext();  // asked on every call: it refills the kept analysis
+  if (next != host::PART_ADJ && (next & 255) != host::PART_SUBSADJ && !participle) return NO;
+  WriteCurrent(Central() ? "força" : "molt");
+  return SI;
+}
+
+bool TrReMedia() { return BeforePlaceName("mig"); }
+
+bool TrReToda() { return BeforePlaceName("tot"); }
+
+}  // namespace zuntrad

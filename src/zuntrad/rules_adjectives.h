@@ -1,0 +1,34 @@
+// First-pass word rules that choose the Catalan form of a Spanish adjective
+// or adverb of degree or manner from the words around it: mal, mala and its
+// plurals, muy, harto, and media and toda before a place name.  The word
+// before is already Catalan, the current word and the words after it still
+// Spanish.
+#pragma once
+
+namespace zuntrad {
+
+// "mal": stays "mal" before a noun or a verb form (mal humor, mal hecho);
+// "malament" after an adverb, an adjective or a verb (lo hizo mal: ho va fer
+// malament); "mal" elsewhere (el mal).  Always SI: "mal" is also Catalan.
+bool TrReMal();
+// "mala", "malos", "malas": "mala", "mals", "males" before a noun (mala
+// suerte: mala sort); "dolenta", "dolents", "dolentes" without one in the
+// central variety, "roïna", "roïns", "roïnes" in the others.  NO (left to
+// the dictionary) for a dictionary form none of the three.
+bool TrReMalaEtc();
+// "muy" in the central variety, in a negative or yes-no clause: "gaire" (no
+// es muy alto: no és gaire alt), SI.  NO elsewhere, for the dictionary's
+// "molt".
+bool TrReMuy();
+// "harto" before an adjective, a noun-or-adjective or a participle: "força"
+// in the central variety, "molt" in the others (harto difícil: força
+// difícil), SI.  NO elsewhere (estoy harto), for the dictionary.
+bool TrReHarto();
+// "media" before a place name: "mig" (media España: mig Espanya), SI; NO
+// elsewhere.  No trigger word leads to it.
+bool TrReMedia();
+// "toda" before a place name: "tot" (toda Barcelona: tot Barcelona), SI; NO
+// elsewhere.  No trigger word leads to it.
+bool TrReToda();
+
+}  // namespace zuntrad

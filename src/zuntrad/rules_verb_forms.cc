@@ -1,0 +1,68 @@
+#include "zuntrad/rules_verb_forms.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
+#include "zuntrad/rule_edits.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The imperative of decir with one pronoun, and its Catalan forms: central,
+// then the other varieties.
+struct SayTo {
+  std::string_view spanish, central, other;
+};
+constexpr SayTo kSayTo[] = {
+    {"dile", "digues-li", "dis-li"},
+    {"diles", "digues-los", "dis-los"},
+    {"dime", "digues-me", "dis-me"},
+    {"dinos", "digues-nos", "dis-nos"},
+};
+static_assert(std::ranges::is_sorted(kSayTo, {}, &SayTo::spanish));
+
+// The classes of the Spanish word after existe that make it "hi ha": what
+// can open an indefinite noun phrase (existe un problema: hi ha un
+// problema).  A definite article is left out: haver-hi takes no definite
+// subject (existe el fichero: existeix el fitxer).
+constexpr int kExistentClasses[] = {host::PART_SUBS, host::PART_ADJ, host::PART_SUBSADJ, host::PART_DET};
+static_assert(std::ranges::is_sorted(kExistentClasses));
+
+}  // namespace
+
+bool TrReCabe() {
+  WriteCurrent(TrEsVbInf(zungl.paldic(1)) ? "cal" : "cap");
+  return SI;
+}
+
+bool TrReCarteo() {
+  const int before = LowClass(TrPartVal(zungl.paldic(-1), 0));
+  if (before == host::PART_PRON || before == host::PART_PRFEBLE)
+    WriteCurrent(zungl.modalitat == "c" ? "cartejo" : "cartege");
+  else
+    WriteCurrent("carteig");
+  return SI;
+}
+
+bool TrReExiste() {
+  if (!std::ranges::binary_search(kExistentClasses, LowClass(TrPart(zungl.paldic(1), 0)))) return NO;
+  WriteCurrent("hi ha");
+  return SI;
+}
+
+bool TrReDimeEtc() {
+  const auto row = std::ranges::lower_bound(kSayTo, zungl.paldic(0), {}, &SayTo::spanish);
+  if (row == std::end(kSayTo) || row->spanish != zungl.paldic(0)) return NO;
+  WriteCurrent(zungl.modalitat == "c" ? row->central : row->other);
+  return SI;
+}
+
+}  // namespace zuntrad

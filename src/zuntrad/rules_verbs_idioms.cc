@@ -1,0 +1,190 @@
+// The verb rules of the Spanish idioms that take a Catalan verb of their own
+// (contar con: comptar amb; estorbar: fer nosa; doler: fer mal; parecerse:
+// assemblar-se...).  The Catalan verb comes out in the tense and person of
+// the Spanish reading: through the shared record sets when the word written
+// is to be recorded with that verb as its translation (comptar, pegar,
+// fer), else with TrDamePersVb, which leaves them where they were.  A rule
+// writes nothing when the Catalan verb has no form for the person.
+#include "zuntrad/rules_verbs_idioms.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_choice.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The weak pronouns before the verb that elide before a vowel, Spanish as
+// written and Catalan as the first pass wrote them: se pone en marcha -> (es)
+// s'engega.
+constexpr std::string_view kElidingPronouns[] = {"em", "es", "et", "m'", "me", "s'", "se", "t'", "te"};
+static_assert(std::ranges::is_sorted(kElidingPronouns));
+
+// "se" before parecer, Spanish or as the first pass wrote it.
+constexpr std::string_view kSe[] = {"es", "s'", "se"};
+static_assert(std::ranges::is_sorted(kSe));
+
+// The articles that doler needs after it when the source tables class them
+// apart from the determiners.
+constexpr std::string_view kArticles[] = {"el", "la", "las", "los"};
+static_assert(std::ranges::is_sorted(kArticles));
+
+// The Catalan pronoun text to join after the verb for the enclitic text
+// `pro`: "" for none; nullopt when the tables do not read `pro` as one
+// pronoun (a group they lack, a determiner), so that nothing is written
+// rather than the pronoun lost.
+std::optional<std::string> CarriedPronoun(std::string_view pro) {
+  if (pro.empty()) return std::string();
+  std::string suffix = EncliticSuffix(pro);
+  if (suffix.empty()) return std::nullopt;
+  return suffix;
+}
+
+// `form` with the pronoun `suffix` joined in its shape after it
+// (fer + li: fer-li; fa + el: fa'l).
+std::string Joined(const std::string& form, std::string_view suffix) {
+  if (form.empty() || suffix.empty()) return form;
+  return form + zuncorr::PonPronCorr(suffix, "p", form);
+}
+
+// `infinitive` for `persona` through TrDamePersVb, the pronouns of `pro`
+// after it; "" when either cannot be written.
+std::string FormWithPronoun(std::string_view infinitive, std::string_view persona, std::string_view pro) {
+  const std::string form = TrDamePersVb(infinitive, persona);
+  if (form.empty()) return "";
+  const std::optional<std::string> suffix = CarriedPronoun(pro);
+  return suffix ? Joined(form, *suffix) : "";
+}
+
+// A weak pronoun `pronoun` before `form`, in its shape there: joined when it
+// elides (s'engega), a separate word otherwise (es va engegar).
+std::string PronounBefore(std::string_view pronoun, const std::string& form) {
+  const std::string shaped = zuncorr::PonPronCorr(pronoun, "a", form);
+  return shaped.find('\'') != std::string::npos ? shaped + form : shaped + " " + form;
+}
+
+// The single verb `form` written over the current word; SI, or NO when
+// there is no form.
+bool WriteVerb(const std::string& form) {
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
+}  // namespace
+
+bool TrReContar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || zungl.paldic(1) != "con") return NO;
+  return WriteVerb(ConjugateCandidate("comptar", persona, ""));
+}
+
+bool TrRePegar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || (zungl.paldic(1) != "a" && zungl.paldic(1) != "al")) return NO;
+  return WriteVerb(ConjugateCandidate("pegar", persona, ""));
+}
+
+bool TrReEstorbar(std::string_view persona, std::string_view pro) {
+  if (zungl.modalitat != "c") return NO;
+  const std::string form = FormWithPronoun("fer", persona, pro);
+  return WriteVerb(form.empty() ? form : form + " nosa");
+}
+
+bool TrReCerrar(std::string_view persona) {
+  if (zungl.modalitat != "c" || zungl.paldic(1) != "los" || zungl.paldic(2) != "ojos") return NO;
+  return WriteVerb(TrDamePersVb("aclucar", persona));
+}
+
+bool TrReTorcer(std::string_view persona, std::string_view pro) {
+  if (zungl.paldic(1) != "el" || zungl.paldic(2) != "pie") return NO;
+  return WriteVerb(FormWithPronoun("girar", persona, pro));
+}
+
+bool TrRePoner(std::string_view persona, std::string_view pro) {
+  zungl.sustfrcorr.clear();
+  std::string_view infinitive;
+  if (zungl.paldic(1) == "en" && zungl.paldic(2) == "marcha" && zungl.modalitat == "c")
+    infinitive = "engegar";
+  else if (zungl.paldic(1) == "en" && zungl.paldic(2) == "conocimiento")
+    infinitive = "informar";
+  if (infinitive.empty()) return NO;
+  const std::string form = FormWithPronoun(infinitive, persona, pro);
+  if (form.empty()) return NO;
+  zungl.sustfrfin = 2;
+  int pattern;
+  if (InWords(zungl.paldic(-1), kElidingPronouns)) {
+    zungl.sustfrcorr = PronounBefore(zungl.paldic(-1), form);
+    zungl.sustfrnumpals = 4;
+    pattern = zuncorr::VerMayuscula(zungl.paltext(-1));
+  } else {
+    zungl.sustfrcorr = form;
+    zungl.sustfrnumpals = 3;
+    pattern = zuncorr::VerMayuscula(zungl.paltext(0));
+  }
+  ReplaceRun(zuncorr::PonMayuscula(zungl.sustfrcorr, pattern), /*to_last_word=*/true);
+  return SI;
+}
+
+bool TrReDoler(std::string_view persona, std::string_view pro) {
+  const std::string& next = zungl.paldic(1);
+  if (LowClass(TrPart(next, 0)) != host::PART_DET && !InWords(next, kArticles)) return NO;
+  const std::optional<std::string> suffix = CarriedPronoun(pro);
+  if (!suffix) return NO;
+  const std::string form = ConjugateCandidate("fer", persona, *suffix);
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  // "mal" in the letter case of the Spanish verb (Me duele: Em fa mal, ME
+  // DUELE: EM FA MAL).
+  InsertAfter("mal", zungl.infcomplact.tipoletra);
+  zungen::DamePalabra(1);
+  return SI;
+}
+
+bool TrReChantajear(std::string_view persona, std::string_view pro) {
+  const std::optional<std::string> suffix = CarriedPronoun(pro);
+  if (!suffix) return NO;
+  // The imperative reading of chantajea is taken for the present.
+  const std::string form = ConjugateCandidate("fer", persona == "IMP2" ? "PRI3" : persona, *suffix);
+  return WriteVerb(form.empty() ? form : form + " xantatge");
+}
+
+bool TrReParecer(std::string_view persona, std::string_view pro) {
+  if (InWords(zungl.paldic(-1), kSe)) {
+    // se parece a -> s'assembla a: the pronoun and the verb become one
+    // word where the pronoun stood (es va assemblar: two words there).
+    const std::string form = TrDamePersVb("assemblar", persona);
+    if (form.empty()) return NO;
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(PronounBefore(zungl.paldic(0), form));
+    return SI;
+  }
+  if (pro == "se") {
+    const std::string form = TrDamePersVb("assemblar", persona);
+    return WriteVerb(Joined(form, "se"));
+  }
+  // paréixer is a Valencian form: the central forms take semblar at every
+  // level.
+  const bool pareixer = zungl.modalitat != "c" && zungl.optnoptimo <= host::optstandard;
+  const std::string form = TrDamePersVb(pareixer ? "paréixer" : "semblar", persona);
+  const std::optional<std::string> suffix = CarriedPronoun(pro);
+  return WriteVerb(suffix ? Joined(form, *suffix) : form);
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,62 @@
+// Verb rules of dictionary translation (rows of verb_rules.cc) for Spanish
+// verb idioms that Catalan renders with a verb of its own, in the tense and
+// person of the Spanish form: contar con (comptar amb), pegar a (pegar a),
+// estorbar (fer nosa), cerrar los ojos (aclucar els ulls), torcer el pie
+// (girar el peu), poner en marcha (engegar), poner en conocimiento
+// (informar), doler (fer mal), chantajear (fer xantatge) and parecer
+// (semblar, assemblar-se).  Each takes the person code of the reading
+// (VB_INF for the infinitive) and, but cerrar, the enclitic pronoun text
+// ("" when the verb has none); it answers SI when it has written the
+// translation, NO when it has written nothing.  An enclitic pronoun is
+// carried over in its Catalan shape after the verb (estorbarle: fer-li
+// nosa); a pronoun text the tables do not read as one pronoun makes the
+// rule answer NO.
+#pragma once
+
+#include <string_view>
+
+namespace zuntrad {
+
+// contar con: "comptar" (cuento con vosotros: compto amb vosaltres); not
+// for a verb with enclitic pronouns.
+bool TrReContar(std::string_view persona, std::string_view pro);
+
+// pegar a, pegar al: "pegar" (le pega a su hermano: li pega al seu germà);
+// not for a verb with enclitic pronouns.
+bool TrRePegar(std::string_view persona, std::string_view pro);
+
+// estorbar, central forms: the form of "fer" and "nosa" (me estorba: em fa
+// nosa), the cursor on "nosa".
+bool TrReEstorbar(std::string_view persona, std::string_view pro);
+
+// cerrar los ojos, central forms: "aclucar" (cierra los ojos: acluca els
+// ulls); the article and the noun are translated next.
+bool TrReCerrar(std::string_view persona);
+
+// torcer el pie: "girar" (se torció el pie: es va girar el peu).
+bool TrReTorcer(std::string_view persona, std::string_view pro);
+
+// poner en marcha (central forms): "engegar"; poner en conocimiento:
+// "informar".  The verb and the two words after it become the form, and a
+// weak pronoun before the verb is joined to it in its shape there (se puso
+// en marcha: es va engegar; se pone en marcha: s'engega); the cursor ends
+// on the last word written.
+bool TrRePoner(std::string_view persona, std::string_view pro);
+
+// doler before a determiner or an article: the form of "fer" and "mal"
+// (me duele la cabeza: em fa mal el cap), the cursor on "mal".
+bool TrReDoler(std::string_view persona, std::string_view pro);
+
+// chantajear: the form of "fer" and "xantatge" (lo chantajean: el fan
+// xantatge), the imperative read as the present; the cursor on "xantatge".
+bool TrReChantajear(std::string_view persona, std::string_view pro);
+
+// parecer: after "se", "s'" or "es" and the form of "assemblar" written
+// where the pronoun stood (se parece a: s'assembla a); parecerse: the form
+// of "assemblar" with its pronoun (assemblar-se); otherwise the form of
+// "semblar", or of "paréixer" outside the central forms at the standard
+// level (me parece que: em sembla que).  NO, nothing written, only when
+// the Catalan verb has no form for the person.
+bool TrReParecer(std::string_view persona, std::string_view pro);
+
+}  // namespace zuntrad

@@ -1,0 +1,137 @@
+#include "zuntrad/rules_adjectives.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "idiom_dictionary.h"
+#include "rules_fixture.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The rule at the cursor of `text`: its answer and the word list after it.
+struct Case {
+  std::string_view text;
+  bool answer;
+  std::string_view want;
+  std::string_view modalitat = "c";
+};
+
+class AdjectiveRulesTest : public testing::IdiomDictionaryTest {
+ protected:
+  void Check(bool (*rule)(), const Case& c) {
+    SCOPED_TRACE(c.text);
+    zungl.modalitat = std::string(c.modalitat);
+    Load(c.text);
+    EXPECT_EQ(c.answer, rule());
+    EXPECT_EQ(c.want, host_.Render());
+  }
+};
+
+TEST_F(AdjectiveRulesTest, MalIsMalamentAfterAVerbAnAdjectiveOrAnAdverb) {
+  const Case kCases[] = {
+      {"porta [mal]", SI, "porta malament"},     // a Catalan verb form before
+      {"menjar [mal] .", SI, "menjar malament ."},
+      {"bonic [mal]", SI, "bonic malament"},     // an adjective before
+      {"abans [mal]", SI, "abans malament"},     // an adverb before
+      {"porta [Mal]", SI, "porta Malament"},     // in the word's letter case
+      {"porta [MAL]", SI, "porta MALAMENT"},
+      {"porta [mal] casa", SI, "porta mal casa"},        // a noun after: the adjective
+      {"porta [mal] llevado", SI, "porta mal llevado"},  // a verb form after
+      {"el [mal]", SI, "el mal"},                // neither: the noun, left as written
+      {"[mal]", SI, "mal"},
+  };
+  for (const Case& c : kCases) Check(TrReMal, c);
+}
+
+TEST_F(AdjectiveRulesTest, MalaAndItsPluralsTakeTheFullFormWithoutANoun) {
+  const Case kCases[] = {
+      {"[mala] casa", SI, "mala casa"},
+      {"[Malos] amigos", SI, "Mals amigos"},
+      {"[malas] casas", SI, "males casas"},
+      {"es [mala] .", SI, "es dolenta ."},
+      {"es [malos]", SI, "es dolents"},
+      {"es [malas] .", SI, "es dolentes ."},
+      {"es [mala] .", SI, "es roïna .", "v"},    // outside the central variety
+      {"es [malas] .", SI, "es roïnes .", "v"},
+      {"[MALOS] .", SI, "ROÏNS .", "v"},
+      {"[malas] casas", SI, "males casas", "v"},  // before a noun in every variety
+      {"es [malvada] .", NO, "es malvada ."},     // another word: left to the dictionary
+  };
+  for (const Case& c : kCases) Check(TrReMalaEtc, c);
+}
+
+TEST_F(AdjectiveRulesTest, MuyIsGaireInANegativeOrYesNoClauseOfTheCentralVariety) {
+  const Case kCases[] = {
+      {"no es [muy] bonito", SI, "no es gaire bonito"},
+      {"si es [muy] bonito", SI, "si es gaire bonito"},
+      {"es [muy] bonito ?", SI, "es gaire bonito ?"},      // a question closes the clause
+      {"no [MUY] bonito", SI, "no GAIRE bonito"},
+      {"es [muy] bonito", NO, "es muy bonito"},             // a plain statement: molt
+      {"no , es [muy] bonito", NO, "no , es muy bonito"},  // the "no" of another clause
+      {"es [muy] bonito . no", NO, "es muy bonito . no"},
+      {"no es [muy] bonito", NO, "no es muy bonito", "v"},  // other varieties: molt
+      {"es [muy] bonito ?", NO, "es muy bonito ?", "v"},
+  };
+  for (const Case& c : kCases) Check(TrReMuy, c);
+}
+
+TEST_F(AdjectiveRulesTest, HartoBeforeAnAdjectiveOrAParticipleIsADegreeAdverb) {
+  const Case kCases[] = {
+      {"[harto] bonito", SI, "força bonito"},   // an adjective
+      {"[harto] viejas", SI, "força viejas"},   // a noun-or-adjective
+      {"[harto] llevado", SI, "força llevado"},  // a participle
+      {"[Harto] bonito", SI, "Força bonito"},
+      {"[harto] bonito", SI, "molt bonito", "v"},
+      {"[harto] casa", NO, "harto casa"},        // a noun: the dictionary's fart
+      {"[harto] lleva", NO, "harto lleva"},      // a verb that is no participle
+      {"estoy [harto]", NO, "estoy harto"},
+      {"[harto] antes", NO, "harto antes"},
+  };
+  for (const Case& c : kCases) Check(TrReHarto, c);
+}
+
+TEST_F(AdjectiveRulesTest, TheTriggerWordsReachTheirRules) {
+  EXPECT_EQ("porta malament", Translate("lleva mal"));
+  EXPECT_EQ("porta dolenta", Translate("lleva mala"));
+  EXPECT_EQ("no és gaire bonic", Translate("no es muy bonito"));
+  EXPECT_EQ("força bonic", Translate("harto bonito"));
+}
+
+// The two rules of the same family that write mig and tot before a place
+// name; no trigger word leads to them.
+class PlaceNameRulesTest : public testing::RulesTest {};
+
+TEST_F(PlaceNameRulesTest, MediaAndTodaBeforeAPlaceName) {
+  const struct {
+    bool (*rule)();
+    std::string_view text;
+    bool answer;
+    std::string_view want;
+  } kCases[] = {
+      {TrReMedia, "[media] barcelona", SI, "[mig] barcelona"},
+      {TrReMedia, "[Media] barcelona", SI, "[Mig] barcelona"},
+      {TrReToda, "[toda] barcelona", SI, "[tot] barcelona"},
+      {TrReToda, "[TODA] barcelona", SI, "[TOT] barcelona"},
+      {TrReMedia, "[media] hora", NO, "[media] hora"},  // a common noun
+      {TrReToda, "[toda] casa", NO, "[toda] casa"},
+      {TrReToda, "[toda]", NO, "[toda]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.answer, c.rule());
+    EXPECT_EQ(c.want, Rendered());
+  }
+}
+
+}  // namespace
+}  // namespace zuntrad
