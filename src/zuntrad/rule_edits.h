@@ -59,6 +59,17 @@ inline int ContractionCase(std::string_view preposition, std::string_view articl
   return upper(preposition) && upper(article) ? host::TL_TODOMAYUS : host::TL_PRIMERAMAYUS;
 }
 
+// The marks after which a word opens a sentence.
+inline constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+
+// Whether the current word opens a sentence: the first word of the text, or
+// the word after a full stop, a colon or a question or exclamation mark.
+inline bool OpensSentence() {
+  const std::string& before = host::zungl.paltext(-1);
+  return before.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(before));
+}
+
 // The row of a table sorted by `column` whose `column` is `key`, or null.
 template <class Row, std::size_t N>
 const Row* FindSorted(const Row (&table)[N], std::string_view key, std::string_view Row::*column) {

@@ -16,6 +16,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_quantifiers.h"
@@ -47,6 +48,13 @@ int SpanishClass(std::string_view pal) {
   zungen::ByRef reading;
   reading.a({"", 0, 0, 0, ""});
   return TrEsVb(pal, reading) ? static_cast<int>(reading.r()[2].IntOr()) : 0;
+}
+
+// A Spanish weak pronoun, which the dictionaries may class with the other
+// pronouns (te, lo).
+bool IsWeakPronoun(std::string_view word, int part) {
+  return part == host::PART_PRFEBLE ||
+         ((part & 255) == host::PART_PRON && std::ranges::binary_search(kSpanishWeakPronouns, host::LCase(word)));
 }
 
 // The Catalan concessive by the noun's number and gender: the central text,
@@ -117,12 +125,13 @@ bool TrReAlguno() {
 bool TrReCuantos() {
   long noun = 0, adjective = 0, verb = 0;
   for (long i = 1; i <= 4; ++i) {
-    const int part = SpanishClass(zungen::Palabra(i));
+    const std::string word = zungen::Palabra(i);
+    const int part = SpanishClass(word);
     if ((part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ) {
       noun = i;
     } else if (part == host::PART_ADJ) {
       adjective = i;
-    } else if (part == host::PART_PRFEBLE) {
+    } else if (IsWeakPronoun(word, part)) {
       continue;
     } else if ((part & 255) == host::PART_VERB) {
       verb = i;

@@ -69,11 +69,33 @@ constexpr std::string_view kActivities[] = {"actividad", "actividades"};
 constexpr std::string_view kActivityDeterminers[] = {"la", "las", "una", "unas"};
 static_assert(std::ranges::is_sorted(kActivityDeterminers));
 
-// The word just before the verb is a form of haver.
-bool HaverBefore() {
+// `word` is a form of the Catalan verb `infinitive`.
+bool FormOf(std::string_view word, std::string_view infinitive) {
   zungen::ByRef cell;
-  if (!TrEsVbVal(zungl.paldic(-1), cell.a({"", 0, 0, 0, ""}))) return false;
-  return cell.Unpack<5>()[4].TextOr() == "haver";
+  if (!TrEsVbVal(word, cell.a({"", 0, 0, 0, ""}))) return false;
+  return cell.Unpack<5>()[4].TextOr() == infinitive;
+}
+
+// The word just before the verb is a form of haver.
+bool HaverBefore() { return FormOf(zungl.paldic(-1), "haver"); }
+
+// The present's third persons of acudir in their standard form, whatever
+// person the reading has: ocurre -> acut, ocurren -> acuden.  Where the
+// Catalan tables conjugate acudir otherwise (acudeix), their own form of that
+// person is written: a verb form the tables do not know would hide the weak
+// pronouns before it from the second pass (es li acut stays unmended).
+struct OwnForm {
+  std::string_view spanish, catalan, persona;
+};
+constexpr OwnForm kAcudirForms[] = {{"ocurre", "acut", "PRI3"}, {"ocurren", "acuden", "PRI6"}};
+
+std::string AcudirForm(std::string_view persona) {
+  for (const OwnForm& own : kAcudirForms) {
+    if (zungl.paldic(0) != own.spanish) continue;
+    if (FormOf(own.catalan, "acudir")) return std::string(own.catalan);
+    return TrDamePersVb("acudir", own.persona);
+  }
+  return TrDamePersVb("acudir", persona);
 }
 
 std::string WordBefore(int k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
@@ -126,10 +148,7 @@ bool TrReOcurrir(std::string_view persona, std::string_view) {
   const bool haver = HaverBefore();
   if (zungl.optdemostra) return NO;
   if (!AnyPattern(kOcurrirPatterns, haver)) return NO;
-  // The present's third persons in their own form: acut, acuden.
-  if (zungl.paldic(0) == "ocurre") return WriteVerb("acut");
-  if (zungl.paldic(0) == "ocurren") return WriteVerb("acuden");
-  return WriteVerb(TrDamePersVb("acudir", persona));
+  return WriteVerb(AcudirForm(persona));
 }
 
 bool TrReDesarrollar(std::string_view persona, std::string_view) {

@@ -21,6 +21,8 @@
 #include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_ello.h"
 #include "zuntrad/rules_identity.h"
+#include "zuntrad/rules_names.h"
+#include "zuntrad/rules_numbers.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_particles.h"
@@ -50,8 +52,8 @@ bool back_on_translated_word = false;
 constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"al", TrReAl}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
     {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
-    {"bien", TrReBien}, {"bueno", TrReBueno}, {"cabe", TrReCabe}, {"carteo", TrReCarteo},
-    {"celestes", TrRePluralEsp}, {"cierto", TrReOi},
+    {"bien", TrReBien}, {"boletín", TrReBOE}, {"bueno", TrReBueno}, {"buenos", TrReBuenos}, {"cabe", TrReCabe},
+    {"carteo", TrReCarteo}, {"celestes", TrRePluralEsp}, {"cierto", TrReOi},
     {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cualesquiera", TrReCualquiera}, {"cualquiera", TrReCualquiera}, {"cuantas", TrReCuantos},
     {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos},
@@ -64,13 +66,13 @@ constexpr WordRule kWordRules[] = {
     {"en", TrReEn}, {"entre", TrReEntre}, {"es", TrReEs}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"ex", TrReEx}, {"existe", TrReExiste}, {"existen", TrReExiste},
-    {"fin", TrReFin}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
+    {"fin", TrReFin}, {"firmas", TrReFirmas}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
     {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2},
     {"igual", TrReIgual}, {"iguales", TrReIgual},
-    {"ir", TrReIr},
+    {"ir", TrReIr}, {"jefe", TrReJefe},
     {"lo", TrReLo}, {"mal", TrReMal}, {"mala", TrReMalaEtc}, {"malas", TrReMalaEtc}, {"malos", TrReMalaEtc},
-    {"me", TrReMeTeSeNosOs}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
-    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
+    {"me", TrReMeTeSeNosOs}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
+    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},
     {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"quien", TrReQuien}, {"qué", TrReQue_2},
     {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas}, {"se", TrReMeTeSeNosOs},
@@ -78,7 +80,8 @@ constexpr WordRule kWordRules[] = {
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sí", TrReSi},
     {"tanto", TrReCuantoTanto}, {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
-    {"va", TrReIr2}, {"vais", TrReIr2}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"verdad", TrReOi}, {"voy", TrReIr2},
+    {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"verdad", TrReOi}, {"vol", TrReBOECod}, {"voy", TrReIr2},
+    {"ª", TrReAbrNum}, {"º", TrReAbrNum},
     {"ésa", TrReEsteEtc},
     {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc}, {"ésos", TrReEsteEtc}, {"ésta", TrReEsteEtc},
     {"éstas", TrReEsteEtc}, {"éste", TrReEsteEtc}, {"éstos", TrReEsteEtc}, {"íbamos", TrReIr2},

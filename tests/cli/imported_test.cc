@@ -199,6 +199,30 @@ TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
   }
 }
 
+// Indefinites, interrogatives and relatives whose Catalan is built otherwise
+// than word for word, and de ello as the weak pronoun en.
+TEST(ImportedTablesTest, QuantifiersInterrogativesAndElloTakeTheirCatalanConstruction) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Sin duda alguna es verdad.", U8(u8"Sens cap dubte és veritat.\n")},
+      {"No he visto coche alguno.", "No he vist cap cotxe.\n"},
+      {U8(u8"¿Cuál de las casas prefieres?"), U8(u8"Quina de les cases prefereixes?\n")},
+      {"Juan, quien vino ayer, lo dijo.", "Juan, el qual va venir ahir, ho va dir.\n"},
+      {U8(u8"Cuantas veces te vi, te saludé."), "Totes les vegades que et vaig veure, et vaig saludar.\n"},
+      {"Tanto comer no es sano.", U8(u8"Tant de menjar no és sa.\n")},
+      {U8(u8"Cualquiera que sea su opinión."), U8(u8"Sigui quina sigui la seva opinió.\n")},
+      {"Ha hablado de ello.", "N'ha parlat.\n"},
+      {"Abusa de ello.", "N'abusa.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Titles and identity words before a name, which is asked of the word as
 // written (in small letters María is a common noun and Juan no word).
 TEST(ImportedTablesTest, TitlesAndPropioBeforeAName) {
@@ -338,6 +362,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Sin embargo, la nota a pie de página se lee de vez en cuando."),
        {U8(u8"No obstant això, "), U8(u8"a peu de pàgina"), "de tant en tant."}},
       {"translate es-ca", U8(u8"A PIE DE PÁGINA"), {U8(u8"A PEU DE PÀGINA")}},
+      // vete, which the verb tables read as a form of vetar.
+      {"translate es-ca", "Vete a jugar.", {U8(u8"Vés a jugar.")}},
+      {"translate es-ca", U8(u8"¡Vete de aquí!"), {U8(u8"Vés-te'n d'aquí!")}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,

@@ -85,6 +85,7 @@ TEST_F(QuantifierRulesTest, CuantosLeavesTheCursorOnQue) {
   CheckRule(TrReCuantos, {
       {"[cuantos] libros come", "tots els llibres [que] come", SI},
       {"[cuantas] casas me mira", "totes les cases [que] me mira", SI},
+      {"[cuantos] libros lo come", "tots els llibres [que] lo come", SI},  // a pronoun classed as such
       // The verb first: translated with the phrase, the cursor on its end.
       {"[cuantos] come libros", "tots els que menja [llibres]", SI},
       {"[cuantos] libros", "[cuantos] libros", NO},           // no verb

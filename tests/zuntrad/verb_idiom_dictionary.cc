@@ -88,6 +88,11 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 35, 'Persona': 'PRI6', 'Termin': 'eixen'}
 {'Model': 35, 'Persona': 'PPS3', 'Termin': 'í'}
 {'Model': 35, 'Persona': 'PART1', 'Termin': 'it'}
+{'Model': 36, 'Persona': 'INF', 'Termin': 'dir'}
+{'Model': 36, 'Persona': 'PRI3', 'Termin': 't'}
+{'Model': 36, 'Persona': 'PRI6', 'Termin': 'deixen'}
+{'Model': 36, 'Persona': 'PPS3', 'Termin': 'dí'}
+{'Model': 36, 'Persona': 'PART1', 'Termin': 'dit'}
 {'Model': 37, 'Persona': 'INF', 'Termin': 'órrer'}
 {'Model': 37, 'Persona': 'PRI3', 'Termin': 'orre'}
 {'Model': 39, 'Persona': 'INF', 'Termin': 'ar'}
@@ -198,7 +203,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 711, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 32}
 {'IdMeta': 712, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 33}
 {'IdMeta': 713, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 34}
-{'IdMeta': 714, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 35}
+{'IdMeta': 714, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 36}
 {'IdMeta': 715, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 35}
 {'IdMeta': 716, 'IdOri': 0, 'Part': PART_PRFEBLE}
 )";

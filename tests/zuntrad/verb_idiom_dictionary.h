@@ -15,7 +15,8 @@
 //   retre: ret, reté; anar: va, van, anà; sortir: surt, sortí; eixir: ix;
 //   retreure, treure: eu; traure: au; venir and vindre: ve, vénen; fer:
 //   fa, féu; tenir and tindre: té, tenen; ser: és, són, era; haver: ha,
-//   han; -ir (excedir, acudir, exercir, rendir): eix, eixen, í, it; córrer,
+//   han; -ir (excedir, exercir, rendir): eix, eixen, í, it; acudir: acut,
+//   acudeixen (no acuden), acudí, acudit; córrer,
 //   ocórrer: orre; estar: està, estan, estava.  No model has a form for
 //   the person code "PRI2"; with the option of the periphrastic past a
 //   simple past comes out as "va" and the infinitive.

@@ -158,6 +158,8 @@ TEST_F(VerbComplementsTest, ObjectPronounTests) {
   } kNext[] = {
       {"ho", "", true}, {"la", "diu", true}, {"les", "", true}, {"Ho", "", false},
       {"hi", "diu", false}, {"hi", "l'ha", true}, {"n", "L'ha", true}, {"", "", false},
+      // Two entries of the list joined are no pronoun.
+      {"el:la", "diu", false}, {"ls", "diu", false}, {"los", "diu", false},
   };
   for (const auto& c : kNext) {
     SCOPED_TRACE(std::string(c.pal) + " " + std::string(c.next));
