@@ -4,8 +4,10 @@
 
 #include "host/constants.h"
 #include "zuntrad/rules_verbs.h"
+#include "zuntrad/rules_verbs_caer_ser.h"
 #include "zuntrad/rules_verbs_idioms.h"
 #include "zuntrad/rules_verbs_phrases.h"
+#include "zuntrad/rules_verbs_rewrite.h"
 
 namespace zuntrad {
 namespace {
@@ -15,8 +17,10 @@ namespace {
 // {"salir", TrReSalir, EncliticPro::kNoRow}).
 constexpr VerbRule kVerbRules[] = {
     {"acordar", TrReAcordar},
+    {"arrojar", TrReArrojar},
     {"ayudar", TrReAyudar, EncliticPro::kNoRow},
     {"bajar", TrReBajar},
+    {"caer", TrReCaer, EncliticPro::kNoRow},
     {"carecer", TrReCarecer, EncliticPro::kNoRow},
     {"cerrar", TrReCerrar},
     {"chantajear", TrReChantajear},
@@ -32,11 +36,13 @@ constexpr VerbRule kVerbRules[] = {
     {"estar", TrReEstar},
     {"estorbar", TrReEstorbar},
     {"exceder", TrReExceder},
+    {"existir", TrReExistir, EncliticPro::kNoRow},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
     {"hacer", TrReHacer},
     {"llevar", TrReLlevar},
     {"necesitar", TrReExceder},
     {"ocurrir", TrReOcurrir, EncliticPro::kNoRow},
+    {"parar", TrReParar},
     {"parecer", TrReParecer},
     {"pegar", TrRePegar},
     {"poner", TrRePoner},
@@ -44,7 +50,12 @@ constexpr VerbRule kVerbRules[] = {
     {"sacar", TrReSacar, EncliticPro::kNoRow},
     {"salir", TrReSalir, EncliticPro::kNoRow},
     {"saltar", TrReSaltar, EncliticPro::kNoRow},
+    {"seguir", TrReSeguir, EncliticPro::kCatalanForm},
+    {"ser", TrReSer, EncliticPro::kNoRow},
+    {"soltar", TrReSoltar, EncliticPro::kNoRow},
+    {"surtir", TrReSurtir},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
+    {"tirar", TrReTirar},
     {"torcer", TrReTorcer},
     {"traer", TrReTraer, EncliticPro::kNoRow},
 };

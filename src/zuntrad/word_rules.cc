@@ -25,6 +25,7 @@
 #include "zuntrad/rules_numbers.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_a_de.h"
+#include "zuntrad/rules_participles.h"
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_quantifiers.h"
@@ -52,14 +53,13 @@ bool back_on_translated_word = false;
 constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"al", TrReAl}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
     {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
-    {"bien", TrReBien}, {"boletín", TrReBOE}, {"bueno", TrReBueno}, {"buenos", TrReBuenos}, {"cabe", TrReCabe},
-    {"carteo", TrReCarteo}, {"celestes", TrRePluralEsp}, {"cierto", TrReOi},
-    {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
+    {"bien", TrReBien}, {"boletín", TrReBOE}, {"bueno", TrReBueno}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"cabo", TrReCabo}, {"carteo", TrReCarteo},
+    {"celestes", TrRePluralEsp}, {"cierto", TrReOi}, {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cualesquiera", TrReCualquiera}, {"cualquiera", TrReCualquiera}, {"cuantas", TrReCuantos},
     {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
     {"cuál", TrReCual}, {"cuáles", TrReCual}, {"cuánto", TrReCuantoTanto},
-    {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
+    {"dado", TrReDado, true}, {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
     {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc},
     {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE}, {"ello", TrReEllo},
@@ -74,11 +74,9 @@ constexpr WordRule kWordRules[] = {
     {"me", TrReMeTeSeNosOs}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
     {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},
-    {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"quien", TrReQuien}, {"qué", TrReQue_2},
-    {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas}, {"se", TrReMeTeSeNosOs},
+    {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"quien", TrReQuien}, {"quisiera", TrReQuisiera}, {"quisiéramos", TrReQuisiera}, {"qué", TrReQue_2}, {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas}, {"se", TrReMeTeSeNosOs},
     {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
-    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sí", TrReSi},
-    {"tanto", TrReCuantoTanto}, {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras},
+    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sí", TrReSi}, {"tanto", TrReCuantoTanto}, {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
     {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"verdad", TrReOi}, {"vol", TrReBOECod}, {"voy", TrReIr2},
     {"ª", TrReAbrNum}, {"º", TrReAbrNum},
@@ -160,7 +158,7 @@ bool DispatchWordRule(WordRuleTable table) {
   const std::string key = host::LCase(zungl.paltext(0));
   const WordRule* row = FindWordRule(table, key);
   if (row == nullptr) row = FindPrefixRule(key);
-  const bool handled = row != nullptr ? Call(*row) : Fallbacks();
+  const bool handled = row != nullptr ? Call(*row) || (row->then_fallbacks && Fallbacks()) : Fallbacks();
   if (!handled) return NO;
   if (back_on_translated_word) return SI;
   PlaceOnTranslation(true);
