@@ -12,6 +12,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_rules.h"
 
 namespace zuntrad {
 
@@ -47,6 +48,9 @@ bool TrReEs() {
   // A lower-case es right after a point is no verb but the tail of a name
   // (the domain of www.boe.es): it is left as written.
   if (zungl.infcomplact.tipoletra == host::TL_TODOMINUS && zungl.paltext(-1) == ".") return SI;
+  // es is the present of ser: an idiom of ser (es de aplicación: s'aplica)
+  // is rebuilt by the verb's own rule, as dictionary translation would.
+  if (CallVerbRule(verb_rules, "ser", VerbPlace::kConjugated, "PRI3") == SI) return SI;
   WriteCurrent("és");
   return SI;
 }

@@ -8,7 +8,8 @@
 namespace zuntrad {
 
 // es: "és" (es bueno: és bo), except a lower-case "es" right after a full
-// stop, which stays as written.  Always SI.
+// stop, which stays as written; an idiom of ser that the verb's rule finds
+// is written by that rule.  Always SI.
 bool TrReEs();
 
 // sí: "si" after a Catalan preposition (para sí: per a si); before a Spanish
