@@ -371,6 +371,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // darse cuenta.
       {"translate es-ca", "Eso no tiene que ver con el precio.", {U8(u8"no té a veure amb")}},
       {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar de"}},
+      // The imperative with its pronoun, which also reads as datar and desar.
+      {"translate es-ca", "Date cuenta de que es tarde.", {U8(u8"Adona't que és tard.")}},
+      {"translate es-ca", U8(u8"Además, dese cuenta de que es mejor."), {U8(u8"A més, adoni's que és millor.")}},
       {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
       {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},
       // per que giving a cause, es before a word no weak pronoun goes before.

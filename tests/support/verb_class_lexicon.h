@@ -39,6 +39,7 @@
 //   33      que      conjunction   que
 //   34      menjar   verb 1        menja menjar menjat           -
 //   35      molt     quantifier    molt
+//   36      mirar    verb 1        mirar                         5/2, 3/2
 // Verb models: 1 -ar (INF ar, PRI1 o, PRI3 a, IPI3 ava, PRS3 i, IMP2 a, PIS3
 // és, FS3 arà, CS3 aria, GER ant, PART1 at); 2 veure (INF eure, PRI1 eig,
 // GER eient, PART1 ist); 3 caure (INF aure, PRI3 au, PART1 aigut); 4 poder
@@ -92,6 +93,7 @@ inline constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 33, 'IdOri': 0, 'Part': PART_CONJ}
 {'IdMeta': 34, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 35, 'IdOri': 0, 'Part': PART_DETQUAN}
+{'IdMeta': 36, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 544}
 )";
 
 inline constexpr std::string_view kMetaFlex = R"(
@@ -135,6 +137,7 @@ inline constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 33, 'Flexio': FLX_NO, 'Veu': 'que'}
 {'IdMeta': 34, 'Flexio': FLX_NO, 'Veu': 'menjar'}
 {'IdMeta': 35, 'Flexio': FLX_MSIN, 'Veu': 'molt'}
+{'IdMeta': 36, 'Flexio': FLX_NO, 'Veu': 'mirar'}
 )";
 
 inline constexpr std::string_view kVbModVal = R"(

@@ -239,6 +239,9 @@ TEST_F(VerbClassChecksTest, TheDispatcherRunsTheCheckOfTheVerbsClass) {
       {"es va [caure] .", "caure", "INF", "va caure"},
       {"ell [adona] .", "adonar", "PRI3", "s'adona"},
       {"s'ho [diu] .", "dir", "PRI3", "li ho diu"},
+      // A verb of two classes: the first check looked at the verb before
+      // it (vol, reflexive with se), the second still tests this one's.
+      {"se la vol [mirar] .", "mirar", "INF", "li la vol mirar"},
       {"se la [renta] .", "rentar", "PRI3", ""},  // a verb of no class checked
       {"no [veig] casa", "veure", "PRI1", ""},
   };
