@@ -341,6 +341,14 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {"Ayer no encontramos nada.", "Ahir no vam trobar res."},
       {"No encontramos nada.", "No trobem res."},
       {"Ayer comimos. Hoy no encontramos nada.", "Avui no trobem res."},
+      // The rest of the sentence: a past time, a form that is only a past.
+      {"Llegamos ayer.", "Vam arribar ahir."},
+      {"Cuando llegamos a casa, comimos.", "Quan vam arribar a casa, vam menjar."},
+      {"Cuando llegamos, estaba cerrado.", "Quan vam arribar, estava tancat."},
+      {"Hablamos de esto y nos fuimos.", "Vam parlar"},
+      // Two forms that read both ways tell nothing: the present.
+      {"Cuando llegamos a casa, cenamos.", "Quan arribem a casa, sopem."},
+      {"Llegamos. Ayer no.", "Arribem."},  // a past time in the next sentence
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
