@@ -46,6 +46,10 @@ bool CarriesHi(std::string_view pal) {
 // document) passes too.
 constexpr std::string_view kClauseEnd = ".,:;?!";
 
+// The words that bring the object of the verb before it: a relative (el que
+// veig, la casa que veig) or a question word (què sents?, quin veus?).
+constexpr std::string_view kObjectBefore = ":que:què:qui:quin:quina:quins:quines:";
+
 // --- Pronominal verbs ---
 
 constexpr std::string_view kAttachedReflexives = ":-me:'m:-te:'t:-se:'s:-nos:'ns:-vos:";
@@ -277,7 +281,7 @@ std::optional<Proposal> PercepProposal() {
   if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0)) return {};
   const bool governed = participle || (!finite && IsVerb(D(-1)));
   const std::string& before = governed ? D(-2) : D(-1);
-  if (PronombreDebil(before)) return {};
+  if (PronombreDebil(before) || InColonList(kObjectBefore, before)) return {};
   if (zungen::InStr(kClauseEnd, D(1)) == 0) return {};
   if (!tail.empty()) return {};
   Proposal p{T(0), 1, {}};

@@ -22,7 +22,8 @@ namespace zuncorr {
 // no l'he vist is left, no he vist . -> no hi he vist .  None when hi is
 // already with the verb or the word before, when a weak pronoun precedes it
 // (or precedes the verb that governs an infinitive), when another word
-// follows, or when a pronoun is attached.
+// follows, when a pronoun is attached, or when a relative or a question
+// word before it is its object (el que veig, què sents?).
 std::optional<verb_words::Proposal> PercepProposal();
 
 // Verbs that take no reflexive pronoun in Catalan (group 7, option 1) lose

@@ -92,7 +92,8 @@ bool TrReAyudar(std::string_view persona, std::string_view) {
 }
 
 bool TrReSaltar(std::string_view persona, std::string_view) {
-  return ReplaceSetPhrase(persona, zungl.opttener ? "venir" : "vindre", kSaltarLasLagrimas);
+  // The option of tener asks for the second rendering of tenir and venir.
+  return ReplaceSetPhrase(persona, zungl.opttener ? "vindre" : "venir", kSaltarLasLagrimas);
 }
 
 bool TrReHacer(std::string_view persona, std::string_view) {

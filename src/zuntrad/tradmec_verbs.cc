@@ -19,6 +19,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/past_context.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec_stages.h"
@@ -227,7 +228,9 @@ bool PastSentence() {
 // In a sentence set in the past, a first person plural that reads as the
 // present and as the simple past of one verb (encontramos, salimos) is the
 // past: ayer fuimos y no encontramos nada, ahir vam anar i no vam trobar
-// res.  The simple past's reading is moved before the present's.
+// res; cuando llegamos a casa, comimos: quan vam arribar a casa, vam menjar.
+// The simple past's reading is moved before the present's.  The words after
+// the cursor are read only for such a form.
 void PastBeforePresent(zuncorr::VbLecturas& vb) {
   std::size_t n = 0;
   while (n < vb.pers.size() && !vb.pers[n].empty()) ++n;
@@ -236,6 +239,7 @@ void PastBeforePresent(zuncorr::VbLecturas& vb) {
     if (host::UCase(vb.pers[past]) != "PPS4") continue;
     for (std::size_t present = 0; present < past; ++present) {
       if (host::UCase(vb.pers[present]) != "PRI4" || infinitive(present) != infinitive(past)) continue;
+      if (!PastSentence() && !PastAhead()) return;
       const zuncorr::VbLecturas was = vb;
       vb.CopyReading(present, was, past);
       for (std::size_t i = present + 1; i <= past; ++i) vb.CopyReading(i, was, i - 1);
@@ -248,7 +252,7 @@ void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
   // An acronym is no verb form whatever its letters spell (ID, not id of ir).
   if (ReadsAsAcronym()) return;
   if (zuncorr::CoAnalizaVb(kSpanishModels, pal, t.vb) != SI) return;
-  if (PastSentence()) PastBeforePresent(t.vb);
+  PastBeforePresent(t.vb);
   WalkAnalyses(t, VerbPlace::kConjugated, "", "");
 }
 

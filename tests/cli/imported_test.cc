@@ -341,6 +341,14 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {"Ayer no encontramos nada.", "Ahir no vam trobar res."},
       {"No encontramos nada.", "No trobem res."},
       {"Ayer comimos. Hoy no encontramos nada.", "Avui no trobem res."},
+      // The rest of the sentence: a past time, a form that is only a past.
+      {"Llegamos ayer.", "Vam arribar ahir."},
+      {"Cuando llegamos a casa, comimos.", "Quan vam arribar a casa, vam menjar."},
+      {"Cuando llegamos, estaba cerrado.", "Quan vam arribar, estava tancat."},
+      {"Hablamos de esto y nos fuimos.", "Vam parlar"},
+      // Two forms that read both ways tell nothing: the present.
+      {"Cuando llegamos a casa, cenamos.", "Quan arribem a casa, sopem."},
+      {"Llegamos. Ayer no.", "Arribem."},  // a past time in the next sentence
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -371,6 +379,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // darse cuenta.
       {"translate es-ca", "Eso no tiene que ver con el precio.", {U8(u8"no té a veure amb")}},
       {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar de"}},
+      // The imperative with its pronoun, which also reads as datar and desar.
+      {"translate es-ca", "Date cuenta de que es tarde.", {U8(u8"Adona't que és tard.")}},
+      {"translate es-ca", U8(u8"Además, dese cuenta de que es mejor."), {U8(u8"A més, adoni's que és millor.")}},
       {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
       {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},
       // per que giving a cause, es before a word no weak pronoun goes before.
@@ -492,6 +503,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Se lo ha dicho.", "", "Li ho ha dit."},
       {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
       {"Se lo pasa bien.", "", U8(u8"Se'l passa bé.")},  // the verb passar, not the noun pansa
+      {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
@@ -525,6 +537,7 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Tota Europa ho sap.", "1:1: Error de sintaxi [Tota] -> Tot", "Tot Europa ho sap."},
       {U8(u8"Parla de sí mateix."), U8(u8"1:10: Error de sintaxi [sí] -> si"), "Parla de si mateix."},
       {"Ha ja acabat.", "", "Ha ja acabat."},
+      {U8(u8"El fitxer ja s'ha baixat."), "", U8(u8"El fitxer ja s'ha baixat.")},  // a passive: baixar is transitive
       {"El dilluns no treballa.", "", "El dilluns no treballa."},
       {"Tot el dilluns vaig estar malalt.", "", "Tot el dilluns vaig estar malalt."},
       {"Va tornar en sortir el sol.", "", "Va tornar en sortir el sol."},

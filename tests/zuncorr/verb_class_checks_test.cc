@@ -106,6 +106,10 @@ TEST_F(VerbClassChecksTest, APerceptionVerbClosingItsClauseTakesHi) {
       {"no [veure-hi] .", Percep, "", "", 0, 0, ""},
       {"no [veure-la] .", Percep, "", "", 0, 0, ""},
       {"no [veig] casa", Percep, "", "", 0, 0, ""},
+      // A relative or a question word before it is its object.
+      {"el que [veig] .", Percep, "", "", 0, 0, ""},
+      {"el que puc [veure] .", Percep, "", "", 0, 0, ""},
+      {"què [veig] ?", Percep, "", "", 0, 0, ""},
       {"no [veig] \"", Percep, "", "", 0, 0, ""},
       {"no l'ha [vist] .", Percep, "", "", 0, 0, ""},
       {"no [vist] .", Percep, "", "", 0, 0, ""},  // a participle with no auxiliary

@@ -80,8 +80,8 @@ TEST_F(VerbIdiomRulesTest, TheVerbOfAPhraseFollowsTheOptions) {
       {TrReSalir, "[sale] a relucir", "v", false, "ix a [col·lació]"},
       {TrReSacar, "[saca] a relucir", "c", false, "[retreu]"},
       {TrReSacar, "[saca] a relucir", "v", false, "[trau]"},
-      {TrReSaltar, "[saltar] las lágrimas", "c", true, "venir les llàgrimes als [ulls]"},
-      {TrReSaltar, "[saltar] las lágrimas", "c", false, "vindre les llàgrimes als [ulls]"},
+      {TrReSaltar, "[saltar] las lágrimas", "c", false, "venir les llàgrimes als [ulls]"},
+      {TrReSaltar, "[saltar] las lágrimas", "c", true, "vindre les llàgrimes als [ulls]"},  // the second rendering
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -48,6 +48,7 @@ TEST_F(VerbComplementsTest, PerceptionVerbsClosingAClauseTakeHi) {
       // Left alone: hi is there, a weak pronoun before, a word after, a
       // pronoun attached.
       {"hi [veig] .", "hi [veig] ."},
+      {"el que [veig] .", "el que [veig] ."},  // the relative is the object
       {"n'hi [veig] .", "n'hi [veig] ."},
       {"no puc [veure-hi] .", "no puc [veure-hi] ."},
       {"la [veig] .", "la [veig] ."},
