@@ -503,6 +503,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Se lo ha dicho.", "", "Li ho ha dit."},
       {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
       {"Se lo pasa bien.", "", U8(u8"Se'l passa bé.")},  // the verb passar, not the noun pansa
+      {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
@@ -536,6 +537,7 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Tota Europa ho sap.", "1:1: Error de sintaxi [Tota] -> Tot", "Tot Europa ho sap."},
       {U8(u8"Parla de sí mateix."), U8(u8"1:10: Error de sintaxi [sí] -> si"), "Parla de si mateix."},
       {"Ha ja acabat.", "", "Ha ja acabat."},
+      {U8(u8"El fitxer ja s'ha baixat."), "", U8(u8"El fitxer ja s'ha baixat.")},  // a passive: baixar is transitive
       {"El dilluns no treballa.", "", "El dilluns no treballa."},
       {"Tot el dilluns vaig estar malalt.", "", "Tot el dilluns vaig estar malalt."},
       {"Va tornar en sortir el sol.", "", "Va tornar en sortir el sol."},
@@ -767,5 +769,27 @@ TEST(ImportedTablesTest, ThePronounHiIsDropped) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.want + "\n", RunOn("translate ca-es", c.text));
+  }
+}
+
+// Slash notations of both genders or numbers come out with both forms, in
+// the number the notation writes, and without blanks the text had not.
+TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"el/la director/a", "el/la director/a"},
+      {"los/las directores/as", "els/les directors/es"},
+      {"al/a los usuarios interesados", "al/s usuaris interessats"},
+      {"por el/los usuarios", "pel/s usuaris"},
+      {"del/de los", "del/dels"},
+      {U8(u8"x (de los niños)"), "x (dels nens)"},
+      {U8(u8"x (a los niños)"), "x (als nens)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
   }
 }
