@@ -65,6 +65,7 @@ void Trad2i() {
   const bool verb = recognition != host::PALREC_SI_PERS && IsSpanishVerbForm();
   if (recognition != host::PALREC_SI && !verb) return;
 
+  Tr2iConcordArticulo();
   Tr2iContraccion();
   if (verb) Tr2iPronoms();
   Tr2iInsertarA();

@@ -46,6 +46,8 @@ TEST_F(Trad2iTest, CorrectsAWordOfTheSpanishDictionary) {
       // the personal a on the article, then the article before a first
       // name goes
       {"ve el [Juan]", "ve a Juan"},
+      // the determiner takes the noun's gender before the contraction
+      {"de la [libro]", "del libro"},
       {"ve la [Isabel]", "ve a la Isabel"},  // a proper noun of no first name
       {"[rápidamente] i fàcilment", "rápida i fàcilment"},
       {"[RÁPIDAMENTE] I FÀCILMENT", "RÁPIDA I FÀCILMENT"},  // tested as written, in any case

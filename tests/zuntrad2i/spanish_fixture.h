@@ -10,7 +10,7 @@
 // Spanish words: the articles el, la, los, las; este (a determiner); niño,
 // niña (person nouns), Juan, Isabel (proper nouns); parque, libro, cine,
 // casa, iglesia, historia, hielo, hiato, ídolo, hígado, hombre, hotel,
-// óvalo, yeso, ayuda (nouns); otro, todos, bonito, fácil, rápido, lento
+// óvalo, yeso, ayuda, arma, orden (both genders) (nouns); otro, todos, bonito, fácil, rápido, lento
 // (adjectives); mucho, rápidamente (adverbs); a, de, en, para
 // (prepositions); y, o (conjunctions); le, lo, se, os (pronouns).
 // Catalan words: nen, nena (-> niño, niña), nens (-> niños), Joan (-> Juan),
