@@ -785,6 +785,7 @@ TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
       {"al/a los usuarios interesados", "al/s usuaris interessats"},
       {"por el/los usuarios", "pel/s usuaris"},
       {"del/de los", "del/dels"},
+      {"Los/as interesados/as han venido.", "Els/es interessats/es han vingut."},
       {U8(u8"x (de los niños)"), "x (dels nens)"},
       {U8(u8"x (a los niños)"), "x (als nens)"},
   };
