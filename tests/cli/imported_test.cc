@@ -772,3 +772,25 @@ TEST(ImportedTablesTest, ThePronounHiIsDropped) {
     EXPECT_EQ(c.want + "\n", RunOn("translate ca-es", c.text));
   }
 }
+
+// Slash notations of both genders or numbers come out with both forms, in
+// the number the notation writes, and without blanks the text had not.
+TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"el/la director/a", "el/la director/a"},
+      {"los/las directores/as", "els/les directors/es"},
+      {"al/a los usuarios interesados", "al/s usuaris interessats"},
+      {"por el/los usuarios", "pel/s usuaris"},
+      {"del/de los", "del/dels"},
+      {U8(u8"x (de los niños)"), "x (dels nens)"},
+      {U8(u8"x (a los niños)"), "x (als nens)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
