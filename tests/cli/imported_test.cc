@@ -691,6 +691,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Me'l menjo.", "Me lo como."},
       {"Li'ls dono.", "Se los doy."},
       {U8(u8"L'hi porto demà."), U8(u8"Se lo llevo mañana.")},  // the dative hi after l'
+      {U8(u8"Esborreu el caràcter de sota el cursor."), U8(u8"Borrad el carácter debajo del cursor.")},
       // The object pronoun before a verb whose object is a person ("le") or
       // as often a thing as a person ("lo", right for both).
       {"El felicito.", "Le felicito."},
