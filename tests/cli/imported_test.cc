@@ -691,6 +691,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Me'l menjo.", "Me lo como."},
       {"Li'ls dono.", "Se los doy."},
       {U8(u8"L'hi porto demà."), U8(u8"Se lo llevo mañana.")},  // the dative hi after l'
+      {U8(u8"Esborreu el caràcter de sota el cursor."), U8(u8"Borrad el carácter debajo del cursor.")},
       // The object pronoun before a verb whose object is a person ("le") or
       // as often a thing as a person ("lo", right for both).
       {"El felicito.", "Le felicito."},
@@ -785,6 +786,7 @@ TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
       {"al/a los usuarios interesados", "al/s usuaris interessats"},
       {"por el/los usuarios", "pel/s usuaris"},
       {"del/de los", "del/dels"},
+      {"Los/as interesados/as han venido.", "Els/es interessats/es han vingut."},
       {U8(u8"x (de los niños)"), "x (dels nens)"},
       {U8(u8"x (a los niños)"), "x (als nens)"},
   };
