@@ -18,6 +18,7 @@
 #include "zuntrad/acronyms.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/target_choice.h"
@@ -205,22 +206,60 @@ void InfinitiveBranch(DictTranslation& t) {
   if (DoubtfulVerbRule(infinitive(), inf_code, "")) t.RuleWrote(inf_code);
 }
 
+namespace {
+
 // The Catalan words, already written before the cursor, that set a sentence
 // in the past: yesterday, and the periphrastic past's auxiliaries of the
 // first and second person plural, which no present of anar shares (vam
 // anar; anem is the present).
 constexpr std::string_view kPastMarkers[] = {"ahir", "vam", "vau"};
 static_assert(std::ranges::is_sorted(kPastMarkers));
+// The Spanish words of the same sentence, before or after the cursor, that
+// set it in the past: the days and nights gone by.
+constexpr std::string_view kSourcePastMarkers[] = {"anoche", "anteayer", "ayer"};
+static_assert(std::ranges::is_sorted(kSourcePastMarkers));
 // The marks that end the sentence before the cursor's.
 constexpr std::string_view kSentenceMarks[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSentenceMarks));
 
-bool PastSentence() {
-  for (long k = lspals.ipa - 1; k >= 0; --k) {
-    const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
-    if (std::ranges::binary_search(kSentenceMarks, std::string_view(word))) return false;
-    if (std::ranges::binary_search(kPastMarkers, std::string_view(word))) return true;
+// Whether the Spanish word `word` is a verb form of the past and nothing
+// else: every reading a simple past or an imperfect (había, llegó, dijeron,
+// estaba), and the word no form of another class (vino, the noun, beside the
+// past of venir).  A form that also reads as a present (llegamos) sets no
+// tense.
+bool PastOnly(std::string_view word) {
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(kSpanishModels, word, vb) != SI) return false;
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i) {
+    const std::string tense = host::UCase(vb.pers[i]);
+    if (!tense.starts_with("PPS") && !tense.starts_with("PII")) return false;
   }
+  const int word_class = TrPart(word, 0, true).part & 255;
+  return word_class == 0 || word_class == host::PART_VERB;
+}
+
+// Whether the source word at `k` sets its sentence in the past.
+bool SourceWordInThePast(std::size_t k) {
+  const std::string word = host::LCase(lspals.colTx[k].palori);
+  return std::ranges::binary_search(kSourcePastMarkers, std::string_view(word)) || PastOnly(word);
+}
+
+}  // namespace
+
+bool PastSentence() {
+  const auto ends_sentence = [](std::size_t k) {
+    return std::ranges::binary_search(kSentenceMarks, std::string_view(lspals.colTx[k].paltext));
+  };
+  for (long k = lspals.ipa - 1; k >= 0; --k) {
+    const auto at = static_cast<std::size_t>(k);
+    const std::string word = host::LCase(lspals.colTx[at].paltext);
+    if (ends_sentence(at)) break;
+    if (std::ranges::binary_search(kPastMarkers, std::string_view(word)) || SourceWordInThePast(at)) return true;
+  }
+  // The words after the cursor are still Spanish: a past further on in the
+  // sentence sets it too (cuando llegamos, ya se había ido).
+  for (auto k = static_cast<std::size_t>(lspals.ipa) + 1; k < lspals.colTx.size() && !ends_sentence(k); ++k)
+    if (SourceWordInThePast(k)) return true;
   return false;
 }
 

@@ -16,6 +16,7 @@
 #include "zuntrad/rules_adjectives.h"
 #include "zuntrad/rules_adverbs.h"
 #include "zuntrad/rules_demonstratives.h"
+#include "zuntrad/rules_go_imperative.h"
 #include "zuntrad/rules_ir.h"
 #include "zuntrad/rules_ir_future.h"
 #include "zuntrad/rules_determiners.h"
@@ -55,7 +56,7 @@ constexpr WordRule kWordRules[] = {
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"existe", TrReExiste}, {"existen", TrReExiste},
     {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
-    {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2},
+    {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2}, {"idos", TrReVeteEtc},
     {"igual", TrReIgual}, {"iguales", TrReIgual},
     {"ir", TrReIr},
     {"lo", TrReLo}, {"mal", TrReMal}, {"mala", TrReMalaEtc}, {"malas", TrReMalaEtc}, {"malos", TrReMalaEtc},
@@ -65,7 +66,8 @@ constexpr WordRule kWordRules[] = {
     {"propio", TrRePropio}, {"pues", TrRePues}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs}, {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"te", TrReMeTeSeNosOs}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
-    {"va", TrReIr2}, {"vais", TrReIr2}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"voy", TrReIr2},
+    {"va", TrReIr2}, {"vais", TrReIr2}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"vente", TrReVeteEtc}, {"vete", TrReVeteEtc}, {"voy", TrReIr2},
+    {"vámonos", TrReVeteEtc}, {"váyanse", TrReVeteEtc}, {"váyase", TrReVeteEtc},
     {"ésa", TrReEsteEtc},
     {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc}, {"ésos", TrReEsteEtc}, {"ésta", TrReEsteEtc},
     {"éstas", TrReEsteEtc}, {"éste", TrReEsteEtc}, {"éstos", TrReEsteEtc}, {"íbamos", TrReIr2},

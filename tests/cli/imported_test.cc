@@ -317,6 +317,13 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {"Ayer no encontramos nada.", "Ahir no vam trobar res."},
       {"No encontramos nada.", "No trobem res."},
       {"Ayer comimos. Hoy no encontramos nada.", "Avui no trobem res."},
+      // A past further on in the sentence sets it in the past too; a word
+      // that is also a noun (vino) does not.
+      {U8(u8"Cuando llegamos, ya se había ido."), "Quan vam arribar, ja se n'havia anat."},
+      {"Cuando llegamos, nos dijeron que no.", "Quan vam arribar, ens van dir que no."},
+      {"Cuando llegamos, bebemos vino.", "Quan arribem, bevem"},
+      {"Cuando llegamos a casa, cenamos.", "Quan arribem a casa, sopem."},
+      {"Cuando llegamos. Ya se fue.", "Quan arribem."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -338,6 +345,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Sin embargo, la nota a pie de página se lee de vez en cuando."),
        {U8(u8"No obstant això, "), U8(u8"a peu de pàgina"), "de tant en tant."}},
       {"translate es-ca", U8(u8"A PIE DE PÁGINA"), {U8(u8"A PEU DE PÀGINA")}},
+      // media before the noun it halves, a medias.
+      {"translate es-ca", "Falta media hora y lo hicimos a medias.", {"Falta mitja hora", "a mitges."}},
+      {"translate es-ca", "Media docena.", {"Mitja dotzena."}},
+      {"translate es-ca", "La media de edad.", {"La mitjana d'edat."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,
@@ -599,6 +610,11 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Si se fuera.", "--variety valencian", "Si se n'anara."},
       {"Se ha ido.", "", "Se n'ha anat."},
       {"Me voy a comer.", "", "Em vaig a menjar."},
+      // The imperative with its pronoun, which the verb analysis would read
+      // as a subjunctive of vetar.
+      {"Vete a jugar.", "", U8(u8"Vés a jugar.")},
+      {"Vete.", "", U8(u8"Vés-te'n.")},
+      {U8(u8"Váyase."), "--variety valencian", "Vaja-se'n."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
