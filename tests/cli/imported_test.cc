@@ -622,6 +622,34 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
   }
 }
 
+// Nada is gens where it says how much: before bien and mal, before a word of
+// quality after a verb of state, after a verb of liking or mattering; res
+// where it is a thing (no hay nada nuevo, no sé nada, nada más).
+TEST(ImportedTablesTest, NadaIsGensWhereItSaysHowMuch) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"No está nada mal."), U8(u8"No està gens malament.")},
+      {"No lo hizo nada bien.", U8(u8"No ho va fer gens bé.")},
+      {U8(u8"No parece nada fácil."), U8(u8"No sembla gens fàcil.")},
+      {U8(u8"No estaba nada contento."), "No estava gens content."},
+      {"No me gusta nada.", "No m'agrada gens."},
+      {"No le importa nada el dinero.", "No li importa gens el diner."},
+      {"No hay nada nuevo.", "No hi ha res nou."},
+      {U8(u8"No sé nada."), U8(u8"No sé res.")},
+      {U8(u8"No quiero nada más."), U8(u8"No vull res més.")},
+      {U8(u8"No está nada aquí."), U8(u8"res")},
+      {"Nada.", "Res."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string out = Translate(c.text, "");
+    EXPECT_NE(out.find(c.want), std::string::npos) << out;
+  }
+}
+
 // A paragraph is translated as it would be alone, whatever the paragraphs
 // before it analysed (the infinitive of the last verb analysed in one).
 TEST(ImportedTablesTest, AParagraphIsTranslatedAsIfItCameAlone) {
