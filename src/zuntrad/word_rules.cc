@@ -19,7 +19,7 @@
 #include "zuntrad/rules_go_imperative.h"
 #include "zuntrad/rules_ir.h"
 #include "zuntrad/rules_ir_future.h"
-#include "zuntrad/rules_nada.h"
+#include "zuntrad/rules_nada_algo.h"
 #include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_identity.h"
 #include "zuntrad/rules_object_pronouns.h"
@@ -45,7 +45,7 @@ bool back_on_translated_word = false;
 // One row per trigger word, in byte order (accented words after the plain
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
-    {"a", TrReA}, {"al", TrReAl}, {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
+    {"a", TrReA}, {"al", TrReAl}, {"algo", TrReAlgo}, {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
     {"bien", TrReBien}, {"cabe", TrReCabe}, {"carteo", TrReCarteo},
     {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},

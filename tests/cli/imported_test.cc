@@ -323,6 +323,10 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {"Cuando llegamos, nos dijeron que no.", "Quan vam arribar, ens van dir que no."},
       {"Cuando llegamos, bebemos vino.", "Quan arribem, bevem"},
       {"Cuando llegamos a casa, cenamos.", "Quan arribem a casa, sopem."},
+      // venir before the rare vengar, whose forms meet its own.
+      {U8(u8"Vengo mañana."), U8(u8"Vinc demà.")},
+      {"Quiero que vengas.", "Vull que vinguis."},
+      {"Vengaron su muerte.", "Van venjar la seva mort."},
       {"Cuando llegamos. Ya se fue.", "Quan arribem."},
   };
   for (const auto& c : kCases) {
@@ -352,9 +356,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,
-      // darse cuenta.
+      // darse cuenta (whose de goes before the conjunction que).
       {"translate es-ca", "Eso no tiene que ver con el precio.", {U8(u8"no té a veure amb")}},
-      {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar de"}},
+      {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar que"}},
       {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
       {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},
       // per que giving a cause, es before a word no weak pronoun goes before.
@@ -460,6 +464,15 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
+      // "de" goes before the conjunction "que", after a verb, an adjective
+      // or an adverb; the relative after a noun or a pronoun keeps it.
+      {"Estoy seguro de que viene.", "", "Estic segur que ve."},
+      {U8(u8"Asegúrese de que está activada."), "", U8(u8"Asseguri's que està activada.")},
+      {"Me alegro de que vengas.", "", "M'alegro que vinguis."},
+      {"A menos de que reinicie.", "", U8(u8"A menys que reiniciï.")},
+      {"El tema de que habla.", "", U8(u8"El tema de què parla.")},
+      {"Aquello de que habla.", "", U8(u8"Allò de què parla.")},
+      {"El libro importante de que habla.", "", U8(u8"El llibre important de què parla.")},
       {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
       {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},
       {"Es un regalo para mi hermana.", "", U8(u8"És un regal per a la meva germana.")},
@@ -624,8 +637,9 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
 
 // Nada is gens where it says how much: before bien and mal, before a word of
 // quality after a verb of state, after a verb of liking or mattering; res
-// where it is a thing (no hay nada nuevo, no sé nada, nada más).
-TEST(ImportedTablesTest, NadaIsGensWhereItSaysHowMuch) {
+// where it is a thing (no hay nada nuevo, no sé nada, nada más).  Algo is
+// una mica where it is a degree, alguna cosa where it is a thing.
+TEST(ImportedTablesTest, NadaAndAlgoAreADegreeOrAThing) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const struct {
@@ -642,6 +656,13 @@ TEST(ImportedTablesTest, NadaIsGensWhereItSaysHowMuch) {
       {U8(u8"No quiero nada más."), U8(u8"No vull res més.")},
       {U8(u8"No está nada aquí."), U8(u8"res")},
       {"Nada.", "Res."},
+      // algo: a degree, or a thing.
+      {U8(u8"Es algo difícil."), U8(u8"És una mica difícil.")},
+      {"Falta algo de texto.", "Falta una mica de text."},
+      {U8(u8"Es algo más grande."), U8(u8"És una mica més gran.")},
+      {"Tengo algo para ti.", "Tinc alguna cosa per a tu."},
+      {U8(u8"Hay algo que no sé."), U8(u8"Hi ha alguna cosa que no sé.")},
+      {U8(u8"¿Algo más?"), U8(u8"Alguna cosa més?")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

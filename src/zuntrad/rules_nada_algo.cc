@@ -1,4 +1,4 @@
-#include "zuntrad/rules_nada.h"
+#include "zuntrad/rules_nada_algo.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -50,14 +50,26 @@ bool VerbBeforeIsOneOf(std::span<const std::string_view> verbs) {
   return false;
 }
 
-// Whether the Spanish word after the cursor is an adjective or an adverb of
-// quality that nada can grade.
-bool QualityAfter() {
-  const std::string after = host::LCase(zungl.paldic(1));
-  if (std::ranges::binary_search(kNotGraded, std::string_view(after))) return false;
-  const int word_class = LowClass(TrPart(after, 0));
-  return word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ || word_class == host::PART_ADV;
+// The Catalan forms of ser, after which algo too grades a word of quality
+// (es algo difícil: és una mica difícil).
+constexpr std::string_view kBeing[] = {"ser", "ésser"};
+static_assert(std::ranges::is_sorted(kBeing));
+
+// Whether the Spanish word `word` is an adjective, a participle or an adverb
+// of quality that nada or algo can grade.
+bool QualityWord(std::string_view word) {
+  const std::string pal = host::LCase(word);
+  if (pal.empty() || std::ranges::binary_search(kNotGraded, std::string_view(pal))) return false;
+  const int word_class = LowClass(TrPart(pal, 0));
+  if (word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ || word_class == host::PART_ADV) return true;
+  if (word_class != 0) return false;
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb("vbmodcas", pal, vb) != SI) return false;
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
+    if (host::UCase(vb.pers[i]).starts_with(host::VB_PRT)) return true;  // no está nada preocupado
+  return false;
 }
+bool QualityAfter() { return QualityWord(zungl.paldic(1)); }
 
 bool Graded() {
   if (std::ranges::binary_search(kGradedManner, host::LCase(zungl.paldic(1)))) return true;
@@ -73,6 +85,15 @@ bool TrReNada() {
     return SI;
   }
   return late.TrRePalDu.bound() && late.TrRePalDu();
+}
+
+bool TrReAlgo() {
+  const std::string after = host::LCase(zungl.paldic(1));
+  // algo de tiempo, algo más grande, está algo cansado, es algo difícil.
+  const bool a_little = after == "de" || ((after == "más" || after == "menos") && QualityWord(zungl.paldic(2))) ||
+                        ((VerbBeforeIsOneOf(kStateVerbs) || VerbBeforeIsOneOf(kBeing)) && QualityAfter());
+  WriteCurrent(a_little ? "una mica" : "alguna cosa");
+  return SI;
 }
 
 }  // namespace zuntrad
