@@ -151,6 +151,9 @@ void WordList::InfCompl(zunfr::infopal& r) {
   if (IsPunctuationWord(core)) {
     r.signopunt = SI;
     r.paldic = r.paltext;
+    // The slash of a notation of both numbers (al/a los, por el/los) goes
+    // through the rules on figure tokens, like a number.
+    if (core == "/") r.xi = SI;
     return;
   }
   if (IsNumberWord(core)) {

@@ -15,6 +15,7 @@
 #include "zuncorr/rules_pronouns.h"
 #include "zuncorr/rules_verbs.h"
 #include "zuncorr/rules_words.h"
+#include "zuncorr/verb_class_checks.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 
@@ -26,10 +27,6 @@ using host::zungl;
 
 namespace {
 
-// The rules still to come, each one row at its place: the verb classes, in
-// this order: group 5 option 2 (CoReVbsPercep), group 7 option 1
-// (CoReVbsPronom), group 7 option 2 (CoReVbsDesPronom, given the person
-// code), group 3 option 2 (CoReVbsDat).
 constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view) { return CoReA(); }},
     {Trigger::kWord, "al", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
@@ -71,6 +68,15 @@ constexpr SyntaxRule kRules[] = {
     // word gets the check of how it is set off.
     {Trigger::kWordClass, "", 0, host::PART_DETQUAN, "", nullptr},
     {Trigger::kWordClass, "", 0, host::PART_MOTESTR, "CoReMotsEstr", [](std::string_view) { return CoReMotsEstr(); }},
+    // The verb classes, in the order they are tried.
+    {Trigger::kVerbClass, "", host::VB_GR5_MASK, host::VB_GR5 * host::VB_OP2, "CoReVbsPercep",
+     [](std::string_view) { return CoReVbsPercep(); }},
+    {Trigger::kVerbClass, "", host::VB_GR7_MASK, host::VB_GR7 * host::VB_OP1, "CoReVbsPronom",
+     [](std::string_view) { return CoReVbsPronom(); }},
+    {Trigger::kVerbClass, "", host::VB_GR7_MASK, host::VB_GR7 * host::VB_OP2, "CoReVbsDesPronom",
+     [](std::string_view pvb) { return CoReVbsDesPronom(pvb); }},
+    {Trigger::kVerbClass, "", host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2, "CoReVbsDat",
+     [](std::string_view) { return CoReVbsDat(); }},
 };
 
 constexpr auto kOrden = [](const SyntaxRule& r) { return std::pair(r.trigger, r.word); };
@@ -140,11 +146,13 @@ bool CoRe(std::string_view ivb, std::string_view pvb) {
 
   const std::span<const SyntaxRule> verbos = Filas(Trigger::kVerbClass);
   if (ivb.empty() || verbos.empty()) return SI;
-  // One analysis of the form, which the class tests below read back.
-  late.TrVerTipoVbVal(zungl.paldic(0), 0, "", "", "", false, 0, 0, host::TIPOVB_INICIAR);
+  // Each class test reads an analysis of the current form made just before
+  // it: a rule that ran before may have analysed another word (the verb
+  // before it) and left that analysis behind.
   bool cadena = SI;
   for (const SyntaxRule& r : verbos) {
     if (cadena != SI) break;
+    late.TrVerTipoVbVal(zungl.paldic(0), 0, "", "", "", false, 0, 0, host::TIPOVB_INICIAR);
     if (late.TrVerTipoVbVal(zungl.paldic(0), 0, "", "", "", false, r.mask, r.value, host::TIPOVB_COMPR) == SI)
       cadena = r.run(pvb);
   }

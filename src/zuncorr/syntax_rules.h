@@ -75,8 +75,8 @@ extern std::span<const SyntaxRule> core_rules;
 // 4. a row of its word class (a quantifying determiner: no rule; a foreign
 //    word: its check);
 // 5. for a verb form, the verb-class rows in table order, each while the
-//    ones before answered SI and only when the word, analysed once as a
-//    Catalan verb form, is of the row's group and option.
+//    ones before answered SI and only when the word, analysed afresh as a
+//    Catalan verb form before each test, is of the row's group and option.
 // Answers what the rule that ran last answered, SI when none ran.  Sets
 // funcorract to CORR_REGLAS first; only the foreign-word check changes it.
 bool CoRe(std::string_view ivb, std::string_view pvb);

@@ -14,8 +14,9 @@ namespace {
 constexpr std::string_view kObjectPronouns = ":ho:el:la:els:les:";
 constexpr std::string_view kAttachedObjectPronouns = ":-ho:-el:-la:-els:-les:'l:'ls:";
 
+// A key holding the separator itself (el:la) is no entry of the list.
 bool Listed(std::string_view list, std::string_view key) {
-  return zungen::InStr(list, ":" + std::string(key) + ":") > 0;
+  return key.find(':') == std::string_view::npos && zungen::InStr(list, ":" + std::string(key) + ":") > 0;
 }
 
 }  // namespace

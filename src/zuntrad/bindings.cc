@@ -8,7 +8,10 @@
 #include "zuntrad/compound_words.h"
 #include "zuntrad/doubtful_verbs.h"
 #include "zuntrad/doubtful_words.h"
+#include "zuntrad/rules_names.h"
+#include "zuntrad/rules_numbers.h"
 #include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/rules_slash.h"
 #include "zuntrad/rules_verb_classes.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec.h"
@@ -50,6 +53,11 @@ void ini() {
   late.Tr3ClearQueue.Bind([] { zuntrad2::tr3ListaPals.clear(); });
   late.tr3NumPalsRetardo.Bind([] { return zuntrad2::tr3NumPalsRetardo; });
   late.Tr2ReMeTeSe.Bind(zuntrad2::Tr2ReMeTeSe);
+  // Number and slash rules on figure tokens; the words with an apostrophe.
+  late.TrReAbrNum2.Bind(TrReAbrNum2);
+  late.TrRe2000.Bind(TrRe2000);
+  late.TrReBarraLos.Bind(TrReBarraLos);
+  late.TrReApoTop.Bind(TrReApoTop);
   // The other names are bound here, one line each, as their modules provide
   // them.
 }

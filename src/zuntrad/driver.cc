@@ -66,7 +66,8 @@ class RunKind {
 // The word under the cursor, just reached by DamePalabra, is taken: a span
 // left untranslated is jumped over and a figure token is left as written
 // (both keep the state TR_OTRAPAL, so their closing step comes next), and so
-// is a word with an elided word before an apostrophe; any other word goes to
+// is a word with an elided word before an apostrophe, through the rule on
+// such words; any other word goes to
 // the multi-word expressions.  A closing step also leaves
 // the code-1 word alone and gives figure tokens the number rules.
 void TakeWord(bool closing) {
@@ -77,6 +78,7 @@ void TakeWord(bool closing) {
   } else if (!host::Trim(zungl.infcomplact.pre).empty()) {
     // Spanish elides no word before an apostrophe: d'Aro, d'en Joan are
     // Catalan (or foreign) names and forms, left as written.
+    if (late.TrReApoTop.bound()) late.TrReApoTop();
   } else if (zungl.infcomplact.xi == NO) {
     _TrTrad_estado = host::TR_FRHECHAS;
   } else if (closing) {

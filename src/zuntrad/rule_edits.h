@@ -9,6 +9,9 @@
 // another.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -54,6 +57,24 @@ inline int ContractionCase(std::string_view preposition, std::string_view articl
   const auto upper = [](std::string_view text) { return host::UCase(text) == text; };
   if (!upper(preposition.substr(0, 1))) return host::TL_TODOMINUS;
   return upper(preposition) && upper(article) ? host::TL_TODOMAYUS : host::TL_PRIMERAMAYUS;
+}
+
+// The marks after which a word opens a sentence.
+inline constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+
+// Whether the current word opens a sentence: the first word of the text, or
+// the word after a full stop, a colon or a question or exclamation mark.
+inline bool OpensSentence() {
+  const std::string& before = host::zungl.paltext(-1);
+  return before.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(before));
+}
+
+// The row of a table sorted by `column` whose `column` is `key`, or null.
+template <class Row, std::size_t N>
+const Row* FindSorted(const Row (&table)[N], std::string_view key, std::string_view Row::*column) {
+  const auto it = std::ranges::lower_bound(table, key, {}, column);
+  return it != std::end(table) && (*it).*column == key ? &*it : nullptr;
 }
 
 // The word class of a look-up's answer, its refinements above the low 8 bits

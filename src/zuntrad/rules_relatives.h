@@ -12,4 +12,14 @@ namespace zuntrad {
 // inserted "qual" or "quals".  Always SI.
 bool TrReCuyo();
 
+// "cuál", "cuáles": the interrogative "quin" in the trigger's number and in
+// the gender of the first noun, adjective, quantifier or pronoun among the
+// next three words (cuál de las casas: quina de les cases).  Always SI.
+bool TrReCual();
+
+// "quien" after a proper noun and a comma (Juan, quien vino: Joan, el qual
+// va venir): "el qual" or "la qual" by the name's gender; the cursor ends on
+// "qual".  NO elsewhere: the dictionary translates it.
+bool TrReQuien();
+
 }  // namespace zuntrad

@@ -1,13 +1,16 @@
-// The slash notation of a feminine ending after a translated word: the
-// Spanish ending after the slash spells the Spanish feminine, which the
-// Catalan word may form otherwise; the ending written is the last letter (or
-// the last two, for a plural) of the Catalan feminine form.
+// Slash notations of both genders or numbers.  The Spanish ending after the
+// slash spells the Spanish feminine, which the Catalan word may form
+// otherwise: the ending written is the last letter (or the last two, for a
+// plural) of the Catalan feminine form.  The contracted article of both
+// numbers is written al/s, pel/s, and the two genders of "jefe" are the one
+// word "cap".
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/window.h"
 #include "zuncorr/word_forms.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -65,6 +68,42 @@ bool TrReBarraAAs() {
     return SI;
   }
   if (EndsLikeParticiple(before)) WriteCurrent(ending == "a" ? "da" : "des");
+  return SI;
+}
+
+bool TrReBarraLos() {
+  // al / a los -> al / s: the Catalan contraction takes the plural ending.
+  if (zungl.paldic(-1) == "al" && zungl.paldic(1) == "a" && zungl.paldic(2) == "los") {
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent("s");
+    zungen::DamePalabra(1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);  // los
+    zungen::DamePalabra(-1);
+    return SI;
+  }
+  // per el / los -> pel / s, in the letter case of "el".
+  if (zungl.paldic(-2) == "per" && zungl.paldic(-1) == "el" && zungl.paldic(1) == "los") {
+    zungen::DamePalabra(-2);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);  // per
+    zuncorr::CoInfCompl();
+    WriteCurrent("pel");
+    zungen::DamePalabra(2);
+    zuncorr::CoInfCompl();
+    WriteCurrent("s");
+    return SI;
+  }
+  return NO;
+}
+
+bool TrReJefe() {
+  // Only the feminine ending in small letters: jefe / A is no notation.
+  if (zungl.paltext(1) != "/" || zungl.paltext(2) != "a") return NO;
+  WriteCurrent("cap");  // cap serves both genders
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the slash
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the ending
+  zungen::DamePalabra(-1);
   return SI;
 }
 

@@ -1,5 +1,5 @@
-// First-pass rule on the slash notation of a feminine ending: director/a,
-// directors/as.
+// First-pass rules on slash notations of both genders or numbers:
+// director/a, directors/as, al/a los, por el/los, jefe/a.
 #pragma once
 
 namespace zuntrad {
@@ -12,5 +12,14 @@ namespace zuntrad {
 // (afectat / a -> afectat / da).  SI whenever "/" stands before "a" or "as",
 // written or not; NO, with nothing changed, otherwise.
 bool TrReBarraAAs();
+
+// The slash of a contracted article of both numbers: al / a los -> al / s,
+// per el / los -> pel / s, the cursor on "s".  Run on the slash token; SI
+// when it rewrote a notation.
+bool TrReBarraLos();
+
+// jefe / a -> cap, the notation one word.  NO (dictionary translation) for
+// any other ending, and for a capital A.
+bool TrReJefe();
 
 }  // namespace zuntrad

@@ -31,14 +31,6 @@ PartFlexio Next() { return TrPart(zungl.paldic(1), 0); }
 // Juan no word at all.
 bool NameNext() { return TrPart(zungl.paltext(1), 0).part == host::PART_NOMPR; }
 
-// The marks after which a word opens a sentence.
-constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?"};
-static_assert(std::ranges::is_sorted(kSentenceEnds));
-bool OpensSentence() {
-  const std::string& before = zungl.paltext(-1);
-  return before.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(before));
-}
-
 // The forms "el mateix" takes by the inflection of its noun.
 struct SameForm {
   int flexio;

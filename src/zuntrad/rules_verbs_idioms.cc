@@ -15,6 +15,7 @@
 #include "host/constants.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -36,9 +37,42 @@ using host::zungl;
 constexpr std::string_view kElidingPronouns[] = {"em", "es", "et", "m'", "me", "s'", "se", "t'", "te"};
 static_assert(std::ranges::is_sorted(kElidingPronouns));
 
-// "se" before parecer, Spanish or as the first pass wrote it.
+// The weak pronouns before parecer that make it reflexive, Spanish or as
+// the first pass wrote them, by the person digit of the verb: "se" in every
+// person (se parecen: s'assemblen), and the pronoun of the subject's own
+// person (me parezco: m'assemblo; nos parecemos: ens assemblem), where a
+// pronoun of another person is the dative of semblar (me parece: em sembla).
 constexpr std::string_view kSe[] = {"es", "s'", "se"};
+constexpr std::string_view kOwnPronouns[][3] = {
+    {"em", "m'", "me"}, {"et", "t'", "te"}, {}, {"ens", "nos", ""}, {"os", "us", "vos"}, {},
+};
 static_assert(std::ranges::is_sorted(kSe));
+
+// The person digit of a person code, 0 for none (the infinitive).
+char PersonDigit(std::string_view persona) {
+  const auto at = persona.find_last_of("123456");
+  return at == std::string_view::npos ? 0 : persona[at];
+}
+
+// Whether every reading of the Spanish form `pal` is of the person `digit`:
+// parecía, parezca are first and third person alike, and "me" before them
+// is then taken for the commoner dative (no me parecía justo: no em semblava
+// just).
+bool OnlyPerson(std::string_view pal, char digit) {
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, pal, readings)) return false;
+  for (int i = 0; i < host::VB_NTREP && !readings.pers[i].empty(); ++i)
+    if (PersonDigit(readings.pers[i]) != digit) return false;
+  return true;
+}
+
+bool ReflexiveBefore(std::string_view pronoun, std::string_view persona) {
+  if (InWords(pronoun, kSe)) return true;
+  const char digit = PersonDigit(persona);
+  if (digit == 0 || pronoun.empty()) return false;
+  const auto& own = kOwnPronouns[digit - '1'];
+  return std::ranges::find(own, pronoun) != std::end(own) && OnlyPerson(zungl.paldic(0), digit);
+}
 
 // The articles that doler needs after it when the source tables class them
 // apart from the determiners.
@@ -164,7 +198,7 @@ bool TrReChantajear(std::string_view persona, std::string_view pro) {
 }
 
 bool TrReParecer(std::string_view persona, std::string_view pro) {
-  if (InWords(zungl.paldic(-1), kSe)) {
+  if (ReflexiveBefore(zungl.paldic(-1), persona)) {
     // se parece a -> s'assembla a: the pronoun and the verb become one
     // word where the pronoun stood (es va assemblar: two words there).
     const std::string form = TrDamePersVb("assemblar", persona);

@@ -51,11 +51,12 @@ bool TrReDoler(std::string_view persona, std::string_view pro);
 // xantatge), the imperative read as the present; the cursor on "xantatge".
 bool TrReChantajear(std::string_view persona, std::string_view pro);
 
-// parecer: after "se", "s'" or "es" and the form of "assemblar" written
-// where the pronoun stood (se parece a: s'assembla a); parecerse: the form
-// of "assemblar" with its pronoun (assemblar-se); otherwise the form of
-// "semblar", or of "paréixer" outside the central forms at the standard
-// level (me parece que: em sembla que).  NO, nothing written, only when
+// parecer: after "se", "s'" or "es", or a pronoun of the subject's own
+// person, the form of "assemblar" written with the pronoun where the
+// pronoun stood (se parece a: s'assembla a; me parezco: m'assemblo);
+// parecerse: the form of "assemblar" with its pronoun (assemblar-se);
+// otherwise the form of "semblar", or of "paréixer" outside the central
+// forms at the standard level (me parece que: em sembla que).  NO, nothing written, only when
 // the Catalan verb has no form for the person.
 bool TrReParecer(std::string_view persona, std::string_view pro);
 

@@ -150,7 +150,7 @@ bool TrReLlevar(std::string_view persona, std::string_view pro) {
   const bool aparejado = host::Left(next, kAparejado.size()) == kAparejado;
   const bool carry_out = next == "a" && zungl.paldic(2) == "cabo";
   if (next == "razón") {
-    choice.verbs[0] = zungl.opttener ? "tenir" : "tindre";
+    choice.verbs[0] = zungl.opttener ? "tindre" : "tenir";  // the option asks for the second rendering
   } else if (InWords(next, kHowItGoes) ||
              (InWords(zungl.paldic(2), kHowItGoes) &&
               (next_class == host::PART_ADV || (next_class & 255) == host::PART_DET))) {

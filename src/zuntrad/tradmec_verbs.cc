@@ -18,8 +18,8 @@
 #include "zuntrad/acronyms.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lists.h"
-#include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/past_context.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec_stages.h"
@@ -206,67 +206,35 @@ void InfinitiveBranch(DictTranslation& t) {
   if (DoubtfulVerbRule(infinitive(), inf_code, "")) t.RuleWrote(inf_code);
 }
 
-namespace {
-
 // The Catalan words, already written before the cursor, that set a sentence
 // in the past: yesterday, and the periphrastic past's auxiliaries of the
 // first and second person plural, which no present of anar shares (vam
 // anar; anem is the present).
 constexpr std::string_view kPastMarkers[] = {"ahir", "vam", "vau"};
 static_assert(std::ranges::is_sorted(kPastMarkers));
-// The Spanish words of the same sentence, before or after the cursor, that
-// set it in the past: the days and nights gone by.
-constexpr std::string_view kSourcePastMarkers[] = {"anoche", "anteayer", "ayer"};
-static_assert(std::ranges::is_sorted(kSourcePastMarkers));
 // The marks that end the sentence before the cursor's.
 constexpr std::string_view kSentenceMarks[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSentenceMarks));
 
-// Whether the Spanish word `word` is a verb form of the past and nothing
-// else: every reading a simple past or an imperfect (había, llegó, dijeron,
-// estaba), and the word no form of another class (vino, the noun, beside the
-// past of venir).  A form that also reads as a present (llegamos) sets no
-// tense.
-bool PastOnly(std::string_view word) {
-  zuncorr::VbLecturas vb;
-  if (zuncorr::CoAnalizaVb(kSpanishModels, word, vb) != SI) return false;
-  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i) {
-    const std::string tense = host::UCase(vb.pers[i]);
-    if (!tense.starts_with("PPS") && !tense.starts_with("PII")) return false;
-  }
-  const int word_class = TrPart(word, 0, true).part & 255;
-  return word_class == 0 || word_class == host::PART_VERB;
-}
-
-// Whether the source word at `k` sets its sentence in the past.
-bool SourceWordInThePast(std::size_t k) {
-  const std::string word = host::LCase(lspals.colTx[k].palori);
-  return std::ranges::binary_search(kSourcePastMarkers, std::string_view(word)) || PastOnly(word);
-}
-
-}  // namespace
-
 bool PastSentence() {
-  const auto ends_sentence = [](std::size_t k) {
-    return std::ranges::binary_search(kSentenceMarks, std::string_view(lspals.colTx[k].paltext));
-  };
   for (long k = lspals.ipa - 1; k >= 0; --k) {
     const auto at = static_cast<std::size_t>(k);
     const std::string word = host::LCase(lspals.colTx[at].paltext);
-    if (ends_sentence(at)) break;
-    if (std::ranges::binary_search(kPastMarkers, std::string_view(word)) || SourceWordInThePast(at)) return true;
+    if (std::ranges::binary_search(kSentenceMarks, std::string_view(word))) return false;
+    if (std::ranges::binary_search(kPastMarkers, std::string_view(word))) return true;
+    // A past of the source text before the cursor, whatever its Catalan
+    // (estaba: estava, no marker of its own).
+    if (PastOnly(host::LCase(lspals.colTx[at].palori))) return true;
   }
-  // The words after the cursor are still Spanish: a past further on in the
-  // sentence sets it too (cuando llegamos, ya se había ido).
-  for (auto k = static_cast<std::size_t>(lspals.ipa) + 1; k < lspals.colTx.size() && !ends_sentence(k); ++k)
-    if (SourceWordInThePast(k)) return true;
   return false;
 }
 
 // In a sentence set in the past, a first person plural that reads as the
 // present and as the simple past of one verb (encontramos, salimos) is the
 // past: ayer fuimos y no encontramos nada, ahir vam anar i no vam trobar
-// res.  The simple past's reading is moved before the present's.
+// res; cuando llegamos a casa, comimos: quan vam arribar a casa, vam menjar.
+// The simple past's reading is moved before the present's.  The words after
+// the cursor are read only for such a form.
 void PastBeforePresent(zuncorr::VbLecturas& vb) {
   std::size_t n = 0;
   while (n < vb.pers.size() && !vb.pers[n].empty()) ++n;
@@ -275,6 +243,7 @@ void PastBeforePresent(zuncorr::VbLecturas& vb) {
     if (host::UCase(vb.pers[past]) != "PPS4") continue;
     for (std::size_t present = 0; present < past; ++present) {
       if (host::UCase(vb.pers[present]) != "PRI4" || infinitive(present) != infinitive(past)) continue;
+      if (!PastSentence() && !PastAhead()) return;
       const zuncorr::VbLecturas was = vb;
       vb.CopyReading(present, was, past);
       for (std::size_t i = present + 1; i <= past; ++i) vb.CopyReading(i, was, i - 1);
@@ -313,7 +282,7 @@ void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
   if (ReadsAsAcronym()) return;
   if (zuncorr::CoAnalizaVb(kSpanishModels, pal, t.vb) != SI) return;
   RareVerbsLast(t.vb);
-  if (PastSentence()) PastBeforePresent(t.vb);
+  PastBeforePresent(t.vb);
   WalkAnalyses(t, VerbPlace::kConjugated, "", "");
 }
 

@@ -4,7 +4,10 @@
 
 #include "host/constants.h"
 #include "zuntrad/rules_verbs.h"
+#include "zuntrad/rules_verbs_caer_ser.h"
 #include "zuntrad/rules_verbs_idioms.h"
+#include "zuntrad/rules_verbs_phrases.h"
+#include "zuntrad/rules_verbs_rewrite.h"
 
 namespace zuntrad {
 namespace {
@@ -14,24 +17,47 @@ namespace {
 // {"salir", TrReSalir, EncliticPro::kNoRow}).
 constexpr VerbRule kVerbRules[] = {
     {"acordar", TrReAcordar},
+    {"arrojar", TrReArrojar},
+    {"ayudar", TrReAyudar, EncliticPro::kNoRow},
     {"bajar", TrReBajar},
+    {"caer", TrReCaer, EncliticPro::kNoRow},
+    {"carecer", TrReCarecer, EncliticPro::kNoRow},
     {"cerrar", TrReCerrar},
     {"chantajear", TrReChantajear},
     {"contar", TrReContar},
+    {"correr", TrReCorrer},
     {"cruzar", TrReCruzar},
     {"dar", TrReDar},
     {"deber", TrReDeber},
+    {"desarrollar", TrReDesarrollar, EncliticPro::kNoRow},
     {"doler", TrReDoler},
     {"dormir", TrReDormir},
     {"echar", TrReEcharDeMenos},
+    {"estar", TrReEstar},
     {"estorbar", TrReEstorbar},
+    {"exceder", TrReExceder},
+    {"existir", TrReExistir, EncliticPro::kNoRow},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
+    {"hacer", TrReHacer},
     {"llevar", TrReLlevar},
+    {"necesitar", TrReExceder},
+    {"ocurrir", TrReOcurrir, EncliticPro::kNoRow},
+    {"parar", TrReParar},
     {"parecer", TrReParecer},
     {"pegar", TrRePegar},
     {"poner", TrRePoner},
+    {"rendir", TrReRendir},
+    {"sacar", TrReSacar, EncliticPro::kNoRow},
+    {"salir", TrReSalir, EncliticPro::kNoRow},
+    {"saltar", TrReSaltar, EncliticPro::kNoRow},
+    {"seguir", TrReSeguir, EncliticPro::kCatalanForm},
+    {"ser", TrReSer, EncliticPro::kNoRow},
+    {"soltar", TrReSoltar, EncliticPro::kNoRow},
+    {"surtir", TrReSurtir},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
+    {"tirar", TrReTirar},
     {"torcer", TrReTorcer},
+    {"traer", TrReTraer, EncliticPro::kNoRow},
 };
 static_assert(IsVerbRuleTable(kVerbRules));
 

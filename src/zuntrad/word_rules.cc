@@ -21,11 +21,16 @@
 #include "zuntrad/rules_ir_future.h"
 #include "zuntrad/rules_nada_algo.h"
 #include "zuntrad/rules_determiners.h"
+#include "zuntrad/rules_ello.h"
 #include "zuntrad/rules_identity.h"
+#include "zuntrad/rules_names.h"
+#include "zuntrad/rules_numbers.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_a_de.h"
+#include "zuntrad/rules_participles.h"
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
+#include "zuntrad/rules_quantifiers.h"
 #include "zuntrad/rules_slash.h"
 #include "zuntrad/rules_relatives.h"
 #include "zuntrad/rules_titles.h"
@@ -45,30 +50,36 @@ bool back_on_translated_word = false;
 // One row per trigger word, in byte order (accented words after the plain
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
-    {"a", TrReA}, {"al", TrReAl}, {"algo", TrReAlgo}, {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
-    {"bien", TrReBien}, {"cabe", TrReCabe}, {"carteo", TrReCarteo},
+    {"a", TrReA}, {"al", TrReAl}, {"algo", TrReAlgo}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
+    {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
+    {"bien", TrReBien}, {"boletín", TrReBOE}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"cabo", TrReCabo}, {"carteo", TrReCarteo},
     {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
+    {"cualesquiera", TrReCualquiera}, {"cualquiera", TrReCualquiera}, {"cuantas", TrReCuantos},
+    {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
-    {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
+    {"cuál", TrReCual}, {"cuáles", TrReCual}, {"cuánto", TrReCuantoTanto},
+    {"dado", TrReDado, true}, {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
     {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc},
     {"dos", TrReDos}, {"doña", TrReDona},
-    {"e", TrReE},
+    {"e", TrReE}, {"ello", TrReEllo},
     {"en", TrReEn}, {"entre", TrReEntre}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"existe", TrReExiste}, {"existen", TrReExiste},
-    {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
+    {"firmas", TrReFirmas}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
     {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2}, {"idos", TrReVeteEtc},
     {"igual", TrReIgual}, {"iguales", TrReIgual},
-    {"ir", TrReIr},
+    {"ir", TrReIr}, {"jefe", TrReJefe},
     {"lo", TrReLo}, {"mal", TrReMal}, {"mala", TrReMalaEtc}, {"malas", TrReMalaEtc}, {"malos", TrReMalaEtc},
-    {"me", TrReMeTeSeNosOs}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
-    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"nada", TrReNada}, {"nos", TrReMeTeSeNosOs}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
+    {"me", TrReMeTeSeNosOs}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
+    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"nada", TrReNada}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},
-    {"propio", TrRePropio}, {"pues", TrRePues}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs}, {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
-    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"te", TrReMeTeSeNosOs}, {"tras", TrReTras},
+    {"propio", TrRePropio}, {"pues", TrRePues}, {"quien", TrReQuien}, {"quisiera", TrReQuisiera}, {"quisiéramos", TrReQuisiera}, {"qué", TrReQue_2}, {"se", TrReMeTeSeNosOs},
+    {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
+    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sus", TrReSuSus}, {"tanto", TrReCuantoTanto}, {"te", TrReMeTeSeNosOs}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
-    {"va", TrReIr2}, {"vais", TrReIr2}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"vente", TrReVeteEtc}, {"vete", TrReVeteEtc}, {"voy", TrReIr2},
+    {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"vente", TrReVeteEtc}, {"vete", TrReVeteEtc}, {"vol", TrReBOECod}, {"voy", TrReIr2},
     {"vámonos", TrReVeteEtc}, {"váyanse", TrReVeteEtc}, {"váyase", TrReVeteEtc},
+    {"ª", TrReAbrNum}, {"º", TrReAbrNum},
     {"ésa", TrReEsteEtc},
     {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc}, {"ésos", TrReEsteEtc}, {"ésta", TrReEsteEtc},
     {"éstas", TrReEsteEtc}, {"éste", TrReEsteEtc}, {"éstos", TrReEsteEtc}, {"íbamos", TrReIr2},
@@ -133,7 +144,7 @@ bool TakeBackOnTranslatedWord() { return std::exchange(back_on_translated_word, 
 bool DispatchWordRule(WordRuleTable table) {
   const std::string key = host::LCase(zungl.paltext(0));
   const WordRule* row = FindWordRule(table, key);
-  const bool handled = row != nullptr ? Call(*row) : Fallbacks();
+  const bool handled = row != nullptr ? Call(*row) || (row->then_fallbacks && Fallbacks()) : Fallbacks();
   if (!handled) return NO;
   if (back_on_translated_word) return SI;
   PlaceOnTranslation(true);

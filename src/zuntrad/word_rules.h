@@ -21,6 +21,10 @@ using RuleFnPal = bool (*)(std::string_view pal);
 struct WordRule {
   std::string_view word;  // lower-case trigger, as written (accents included)
   std::variant<RuleFn, RuleFnPal> rule;
+  // A word whose rule answers NO still goes through the fallbacks: a rule
+  // on a set context of a word that is also a doubtful word of its own
+  // (dado: participle or noun).
+  bool then_fallbacks = false;
 };
 
 using WordRuleTable = std::span<const WordRule>;
@@ -57,7 +61,8 @@ bool TakeBackOnTranslatedWord();
 
 // The rule step on the current word:
 // - the word's text, lower-cased, selects at most one row of `table`; its
-//   rule decides, and a word with a row is never offered to the fallbacks;
+//   rule decides, and a word with a row is offered to the fallbacks only
+//   when its rule answers NO and the row says `then_fallbacks`;
 // - a word without a row goes through the fallbacks while they answer NO:
 //   TrReApoTop for a text with an apostrophe; TrReSelo2 for a dictionary
 //   form of more than 4 characters ending in "selo", else TrReLo for one of

@@ -1,22 +1,9 @@
 #include "zuntrad2/verb_complements.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 
-#include "host/constants.h"
-#include "host/text.h"
-#include "host/vbfunctions.h"
-#include "host/zungl.h"
-#include "zuncorr/rule_words.h"
-#include "zuncorr/verb_class_pronouns.h"
-#include "zuncorr/weak_pronouns.h"
-#include "zungen/cursor.h"
-#include "zungen/frame.h"
-#include "zungen/rule_tables.h"
-#include "zuntrad/lookups_class.h"
-#include "zuntrad/verb_predicates.h"
-#include "zuntrad/verb_types.h"
+#include "zuncorr/verb_class_shapes.h"
 #include "zuntrad2/verb_complement_parts.h"
 
 namespace zuntrad2 {
@@ -25,283 +12,29 @@ using host::NO;
 using host::SI;
 using namespace verb_parts;
 
-namespace {
-
-// A word that a pronoun now goes before gives that pronoun its capital:
-// Veig -> Hi veig, Adona -> S'adona.  A word in capitals stays so.
-std::string LowerInitial(std::string_view word) {
-  if (zuncorr::VerMayuscula(word) != host::TL_PRIMERAMAYUS) return std::string(word);
-  return host::LCase(host::Left(word, 1)) + host::Mid(word, 2);
-}
-
-// --- Perception verbs ---
-
-// Whether the written word carries the pronoun hi: hi itself, or hi joined
-// by a hyphen or an apostrophe (n'hi, veure-hi, m'hi).  A word that merely
-// holds the letters (història, fill) does not.
-bool CarriesHi(std::string_view pal) {
-  const std::string low = host::LCase(pal);
-  std::size_t start = 0;
-  while (start <= low.size()) {
-    const std::size_t end = low.find_first_of("-'", start);
-    const std::size_t stop = end == std::string::npos ? low.size() : end;
-    if (std::string_view(low).substr(start, stop - start) == "hi") return true;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return false;
-}
-
-// The marks after which a clause ends; an empty next word (the end of the
-// document) passes too.
-constexpr std::string_view kClauseEnd = ".,:;?!";
-
-// --- Pronominal verbs ---
-
-constexpr std::string_view kAttachedReflexives = ":-me:'m:-te:'t:-se:'s:-nos:'ns:-vos:";
-// Catalan writes ens before a verb; nos there is the Spanish pronoun
-// carried over, as se is.
-constexpr std::string_view kReflexiveWords = ":me:em:te:et:se:es:nos:ens:us:vos:";
-constexpr std::string_view kElidedReflexives = ":m':t':s':";
-constexpr std::string_view kElidedReflexivesWithHo = ":m'ho:t'ho:s'ho:";
-
-// What the nine shapes read of the window.
-struct PronomWindow {
-  std::string tail;  // the pronouns attached to the verb, separator included
-  bool verb = false;
-  bool aux = false;  // the word before is a verb form too
-};
-
-bool ReflexiveWord(std::string_view pal) { return InColonList(kReflexiveWords, pal); }
-
-// The shapes in the order they are tried; the first that holds is taken.
-using PronomShape = std::optional<Proposal> (*)(const PronomWindow&);
-constexpr PronomShape kPronomShapes[] = {
-    // rentar-se -> rentar
-    [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (w.tail.empty() || !InColonList(kAttachedReflexives, w.tail) || !w.verb) return {};
-      return Proposal{T(0), 1, Cased(D(0), T(0))};
-    },
-    // es cau -> cau
-    [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (D(-1).empty() || !ReflexiveWord(D(-1)) || !w.verb) return {};
-      return Proposal{Join({T(-1), T(0)}), 2, Cased(D(0), T(0))};
-    },
-    // es va caure -> va caure
-    [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (D(-2).empty() || !ReflexiveWord(D(-2)) || !w.verb || !w.aux) return {};
-      return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased(D(-1), T(-1)), T(0)})};
-    },
-    // s'adorm -> adorm
-    [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (T(0).empty() || !InColonList(kElidedReflexives, host::LCase(host::Left(T(0), 2))) || !w.verb) return {};
-      return Proposal{T(0), 1, Cased(D(0), T(0))};
-    },
-    // s'ha adormit -> ha adormit
-    [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (T(-1).empty() || !InColonList(kElidedReflexives, host::LCase(host::Left(T(-1), 2))) || !w.verb ||
-          !w.aux)
-        return {};
-      return Proposal{Join({T(-1), T(0)}), 2, Join({Cased(D(-1), T(-1)), T(0)})};
-    },
-    // es ho creu -> ho creu
-    [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (D(-2).empty() || !ReflexiveWord(D(-2)) || D(-1) != "ho" || !w.verb) return {};
-      return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased(D(-1), T(-2)), T(0)})};
-    },
-    // es ho ha cregut -> ho ha cregut
-    [](const PronomWindow& w) -> std::optional<Proposal> {
-      const std::string back3 = zungen::Palabra(-3);
-      if (back3.empty() || !ReflexiveWord(host::LCase(back3)) || D(-2) != "ho" || !w.verb || !w.aux) return {};
-      return Proposal{Join({back3, T(-2), T(-1), T(0)}), 4, Join({Cased(D(-2), back3), T(-1), T(0)})};
-    },
-    // s'ho creu -> ho creu
-    [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (T(-1).empty() || !InColonList(kElidedReflexivesWithHo, host::LCase(T(-1))) || !w.verb) return {};
-      return Proposal{Join({T(-1), T(0)}), 2, Join({Cased(D(-1), T(-1)), T(0)})};
-    },
-    // s'ho ha cregut -> ho ha cregut
-    [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (T(-2).empty() || !InColonList(kElidedReflexivesWithHo, host::LCase(T(-2))) || !w.verb || !w.aux)
-        return {};
-      return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased(D(-2), T(-2)), T(-1), T(0)})};
-    },
-};
-
-// --- Verbs pronominal only in Catalan ---
-
-// The weak pronouns that show the verb has its pronoun already.
-constexpr std::string_view kWeakPronouns = ":me:te:se:nos:vos:em:et:es:ens:us:";
-
-// The reflexive pronoun of a person as Catalan writes it before a verb, in
-// its full form.
-std::string_view BeforeVerb(std::string_view pron) {
-  if (pron == "me") return "em";
-  if (pron == "te") return "et";
-  if (pron == "nos") return "ens";
-  if (pron == "vos") return "us";
-  return "es";
-}
-
-// The pronoun `pron` (me, te, se, nos, vos) before the written word `word`
-// whose dictionary form is `dic`, in the letter case of `cased_as`: elided
-// before a vowel or h (m'adono), else full (em penedeixo), followed by the
-// word.
-std::string PronounBefore(std::string_view pron, std::string_view dic, std::string_view word,
-                          std::string_view cased_as) {
-  const std::string form = Cased(zuncorr::PonPronCorr(BeforeVerb(pron), "a", dic), cased_as);
-  return form.ends_with('\'') ? form + LowerInitial(word) : form + " " + LowerInitial(word);
-}
-
-// The written infinitive or gerund `word` (dictionary form `dic`) with the
-// pronoun `pron` attached, in the letter case of the word: adonar-se,
-// desentendre's, penedint-nos.
-std::string PronounAfter(std::string_view pron, std::string_view dic, std::string_view word) {
-  std::string verb(word);
-  while (verb.ends_with('-')) verb.pop_back();  // veure- + -se is one hyphen
-  std::string form = zuncorr::PonPronCorr("-" + std::string(pron), "p", dic);
-  if (!form.starts_with('-') && !form.starts_with('\'')) form = "-" + form;
-  return verb + Cased(form, word);
-}
-
-// --- Dative verbs ---
-
-// The text after "s'" or "se'" at the front of a written word, in lower
-// case, when it is an object pronoun (or the next written word begins with
-// l'); none otherwise.
-std::optional<std::string> AfterElidedSe(std::string_view pal, std::string_view next) {
-  const std::string low = host::LCase(pal);
-  if (low.starts_with("s'")) {
-    const std::string rest = low.substr(2);
-    if (zuncorr::CoReVbsRefDatPFebleEtc(rest, next)) return rest;
-  }
-  if (low.starts_with("se'")) {
-    const std::string rest = low.substr(3);
-    if (zuncorr::CoReVbsRefDatPFebleEtc(rest, next)) return rest;
-  }
-  return std::nullopt;
-}
-
-// li, in the letter case of the written word `cased_as`, with the pronoun
-// that stood after the elided se, in lower case: a whole pronoun follows li
-// after a blank (li ho, li els), an elided one is joined to it (li'n,
-// li'l).
-std::string LiWith(std::string_view rest, std::string_view cased_as) {
-  const std::string li = Cased("li", cased_as);
-  if (rest.empty()) return li;
-  static constexpr std::string_view kWhole = ":ho:el:la:els:les:hi:en:";
-  if (InColonList(kWhole, rest)) return li + " " + std::string(rest);
-  return li + "'" + std::string(rest.starts_with('\'') ? rest.substr(1) : rest);
-}
-
-}  // namespace
-
 bool Tr2ReVbsPercep() {
   ClearRegisters();
-  if (CarriesHi(T(0)) || CarriesHi(T(-1))) return SI;
-  const std::string tail = AttachedPronouns(T(0));
-  // A finite form takes hi before it; an infinitive or a gerund after it,
-  // the word before the governing verb then deciding.
-  const bool finite =
-      zuntrad::TrVerTipoVbVal(D(0), 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_NORMAL);
-  // A participle takes hi before its auxiliary (no l'he vist, no hi he
-  // vist); one with no auxiliary is left alone.
-  const bool participle =
-      finite && zuntrad::TrVerTipoVbVal(D(0), 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_COMPR);
-  if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0)) return SI;
-  const bool governed = participle || (!finite && IsVerb(D(-1)));
-  const std::string& before = governed ? D(-2) : D(-1);
-  if (zuncorr::PronombreDebil(before)) return SI;
-  if (zungen::InStr(kClauseEnd, D(1)) == 0) return SI;
-  if (!tail.empty()) return SI;
-  Proposal p{T(0), 1, {}};
-  if (participle) {
-    p = {Join({T(-1), T(0)}), 2, Cased("hi", T(-1)) + " " + LowerInitial(T(-1)) + " " + T(0)};
-  } else if (finite) {
-    p.replacement = Cased("hi", T(0)) + " " + LowerInitial(T(0));
-  } else {
-    std::string verb = T(0);
-    while (verb.ends_with('-')) verb.pop_back();
-    p.replacement = verb + "-" + Cased("hi", T(0));
-  }
-  return Apply(p);
+  const std::optional<Proposal> p = zuncorr::PercepProposal();
+  return p ? Apply(*p) : SI;
 }
 
 bool Tr2ReVbsPronom() {
   ClearRegisters();
-  PronomWindow w;
-  if (const long p = SeparatorAt(T(0)); p > 0) w.tail = host::LCase(host::Mid(T(0), p));
-  w.verb = zuntrad::TrVerTipoVbVal(D(0), 0, "", "", "", SI, 0, 0, host::TIPOVB_NORMAL);
-  w.aux = IsVerb(D(-1));
-  for (const PronomShape shape : kPronomShapes)
-    if (const std::optional<Proposal> p = shape(w)) return Apply(*p);
-  return SI;
+  const std::optional<Proposal> p = zuncorr::PronomProposal();
+  return p ? Apply(*p) : SI;
 }
 
 bool Tr2ReVbsDesPronom(std::string_view pvb) {
   ClearRegisters();
-  if (!AttachedPronouns(T(0)).empty()) return SI;
-  for (const long k : {0L, -1L, -2L}) {
-    if (D(k).empty()) continue;
-    if (InColonList(kWeakPronouns, D(k)) || zungen::InStr(T(k), "'") > 0) return SI;
-  }
   // The kept analysis is the current word's: the class test before the
   // rule made it.
-  const bool finite =
-      zuntrad::TrVerTipoVbVal(D(0), 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_COMPR);
-  zungen::ByRef cell;
-  std::string person_before;
-  const bool verb_before = zuntrad::TrEsVbVal(D(-1), cell.a({"", 0, 0, 0, ""}));
-  if (verb_before) person_before = std::string(cell.Unpack<5>()[0].TextOr());
-  const std::string_view pron = zungen::VbPronFeble(verb_before ? std::string_view(person_before) : pvb);
-  Proposal p;
-  if (finite && verb_before) {
-    p = {Join({T(-1), T(0)}), 2, PronounBefore(pron, D(-1), T(-1), T(-1)) + " " + T(0)};
-  } else if (finite) {
-    p = {T(0), 1, PronounBefore(pron, D(0), T(0), T(0))};
-  } else {
-    p = {T(0), 1, PronounAfter(pron, D(0), T(0))};
-  }
-  return Apply(p);
+  const std::optional<Proposal> p = zuncorr::DesPronomProposal(pvb);
+  return p ? Apply(*p) : SI;
 }
 
 bool Tr2ReVbsDat() {
   ClearRegisters();
-  const std::string tail = AttachedPronouns(T(0));
-  std::optional<Proposal> p;
-  // es la donava -> li la donava
-  if ((D(-2) == "se" || D(-2) == "es") && zuncorr::CoReVbsRefDatPFebleEtc(D(-1), T(0)) && IsVerb(D(0))) {
-    p = Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased("li", T(-2)), T(-1), T(0)})};
-  }
-  // s'ho diu -> li ho diu
-  if (!p) {
-    if (const auto rest = AfterElidedSe(T(-1), T(0)); rest && IsVerb(D(0)))
-      p = Proposal{Join({T(-1), T(0)}), 2, LiWith(*rest, T(-1)) + " " + T(0)};
-  }
-  // donar-se-ho -> donar-li-ho
-  if (!p && zuntrad::TrVerTipoVbVal(D(0), 0, "", "", "", SI, 0, 0, host::TIPOVB_NORMAL) &&
-      zuncorr::CoReVbsRefDatPFebleEtcPost(tail)) {
-    std::string dative = tail;
-    if (const long at = zungen::InStr(dative, "se"); at > 0)
-      dative = host::Left(dative, at - 1) + "li" + host::Mid(dative, at + 2);
-    else if (const long s = zungen::InStr(dative, "s"); s > 0)
-      dative = host::Left(dative, s - 1) + "l" + host::Mid(dative, s + 1);
-    p = Proposal{T(0), 1, Cased(D(0), T(0)) + "-" + dative};
-  }
-  // es la vol donar -> li la vol donar
-  if (!p) {
-    const std::string back3 = zungen::Palabra(-3);
-    const std::string low3 = host::LCase(back3);
-    if ((low3 == "se" || low3 == "es") && zuncorr::CoReVbsRefDatPFebleEtc(D(-2), T(-1)) && IsVerb(D(-1)) &&
-        zuntrad::TrVerTipoVbVal(D(0), 0, "", "", "", SI, 0, 0, host::TIPOVB_NORMAL))
-      p = Proposal{Join({back3, T(-2), T(-1), T(0)}), 4, Join({Cased("li", back3), T(-2), T(-1), T(0)})};
-  }
-  // s'ho vol dir -> li ho vol dir
-  if (!p) {
-    if (const auto rest = AfterElidedSe(T(-2), T(-1));
-        rest && IsVerb(D(-1)) && zuntrad::TrVerTipoVbVal(D(0), 0, "", "", "", SI, 0, 0, host::TIPOVB_NORMAL))
-      p = Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({LiWith(*rest, T(-2)), T(-1), T(0)})};
-  }
+  const std::optional<Proposal> p = zuncorr::DatProposal();
   return p ? Apply(*p) : SI;
 }
 

@@ -199,6 +199,30 @@ TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
   }
 }
 
+// Indefinites, interrogatives and relatives whose Catalan is built otherwise
+// than word for word, and de ello as the weak pronoun en.
+TEST(ImportedTablesTest, QuantifiersInterrogativesAndElloTakeTheirCatalanConstruction) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Sin duda alguna es verdad.", U8(u8"Sens cap dubte és veritat.\n")},
+      {"No he visto coche alguno.", "No he vist cap cotxe.\n"},
+      {U8(u8"¿Cuál de las casas prefieres?"), U8(u8"Quina de les cases prefereixes?\n")},
+      {"Juan, quien vino ayer, lo dijo.", "Juan, el qual va venir ahir, ho va dir.\n"},
+      {U8(u8"Cuantas veces te vi, te saludé."), "Totes les vegades que et vaig veure, et vaig saludar.\n"},
+      {"Tanto comer no es sano.", U8(u8"Tant de menjar no és sa.\n")},
+      {U8(u8"Cualquiera que sea su opinión."), U8(u8"Sigui quina sigui la seva opinió.\n")},
+      {"Ha hablado de ello.", "N'ha parlat.\n"},
+      {"Abusa de ello.", "N'abusa.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Titles and identity words before a name, which is asked of the word as
 // written (in small letters María is a common noun and Juan no word).
 TEST(ImportedTablesTest, TitlesAndPropioBeforeAName) {
@@ -317,17 +341,26 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {"Ayer no encontramos nada.", "Ahir no vam trobar res."},
       {"No encontramos nada.", "No trobem res."},
       {"Ayer comimos. Hoy no encontramos nada.", "Avui no trobem res."},
-      // A past further on in the sentence sets it in the past too; a word
-      // that is also a noun (vino) does not.
+      // The rest of the sentence: a past time, a form that is only a past.
+      {"Llegamos ayer.", "Vam arribar ahir."},
+      {"Cuando llegamos a casa, comimos.", "Quan vam arribar a casa, vam menjar."},
+      {"Cuando llegamos, estaba cerrado.", "Quan vam arribar, estava tancat."},
+      {"Hablamos de esto y nos fuimos.", "Vam parlar"},
+      // Two forms that read both ways tell nothing: the present.
+      {"Cuando llegamos a casa, cenamos.", "Quan arribem a casa, sopem."},
+      {"Llegamos. Ayer no.", "Arribem."},  // a past time in the next sentence
+      // A past further on in the sentence, or one before the cursor in the
+      // source text, sets it in the past; a word that is also a noun (vino)
+      // does not.
       {U8(u8"Cuando llegamos, ya se había ido."), "Quan vam arribar, ja se n'havia anat."},
       {"Cuando llegamos, nos dijeron que no.", "Quan vam arribar, ens van dir que no."},
       {"Cuando llegamos, bebemos vino.", "Quan arribem, bevem"},
-      {"Cuando llegamos a casa, cenamos.", "Quan arribem a casa, sopem."},
       // venir before the rare vengar, whose forms meet its own.
       {U8(u8"Vengo mañana."), U8(u8"Vinc demà.")},
       {"Quiero que vengas.", "Vull que vinguis."},
       {"Vengaron su muerte.", "Van venjar la seva mort."},
       {"Cuando llegamos. Ya se fue.", "Quan arribem."},
+      {"Estaba cansado cuando llegamos.", "quan vam arribar."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -349,6 +382,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Sin embargo, la nota a pie de página se lee de vez en cuando."),
        {U8(u8"No obstant això, "), U8(u8"a peu de pàgina"), "de tant en tant."}},
       {"translate es-ca", U8(u8"A PIE DE PÁGINA"), {U8(u8"A PEU DE PÀGINA")}},
+      // vete, which the verb tables read as a form of vetar.
+      {"translate es-ca", "Vete a jugar.", {U8(u8"Vés a jugar.")}},
+      {"translate es-ca", U8(u8"¡Vete de aquí!"), {U8(u8"Vés-te'n d'aquí!")}},
       // media before the noun it halves, a medias.
       {"translate es-ca", "Falta media hora y lo hicimos a medias.", {"Falta mitja hora", "a mitges."}},
       {"translate es-ca", "Media docena.", {"Mitja dotzena."}},
@@ -359,6 +395,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // darse cuenta (whose de goes before the conjunction que).
       {"translate es-ca", "Eso no tiene que ver con el precio.", {U8(u8"no té a veure amb")}},
       {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar que"}},
+      // The imperative with its pronoun, which also reads as datar and desar.
+      {"translate es-ca", "Date cuenta de que es tarde.", {U8(u8"Adona't que és tard.")}},
+      {"translate es-ca", U8(u8"Además, dese cuenta de que es mejor."), {U8(u8"A més, adoni's que és millor.")}},
       {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
       {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},
       // per que giving a cause, es before a word no weak pronoun goes before.

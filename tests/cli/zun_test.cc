@@ -660,16 +660,45 @@ TEST_F(ZunTest, ALargeFileIsCheckedInPiecesInLittleMemory) {
     std::ofstream big(dir_ / "big.txt", std::ios::binary);
     for (long i = 0; i < paragraphs; ++i) big << paragraph;
   }
-  const Result r = Zun("check " + DataArg() + Path("big.txt"), "/dev/null", "", false);
-  EXPECT_EQ(0, r.status);
-  EXPECT_EQ("", r.err);
-  EXPECT_EQ(paragraphs, r.out_lines);
+  // zun runs from a process of its own, whose children are zun's alone: the
+  // children this test process ran before would count in its own figure.
+  int report[2];
+  ASSERT_EQ(0, pipe(report));
+  const pid_t measuring = fork();
+  ASSERT_GE(measuring, 0);
+  if (measuring == 0) {
+    close(report[0]);
+    const Result r = Zun("check " + DataArg() + Path("big.txt"), "/dev/null", "", false);
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const std::string line = std::to_string(r.status) + "\n" + std::to_string(r.out_lines) + "\n" +
+                             std::to_string(usage.ru_maxrss) + "\n" + r.last_line + "\n" + r.err;
+    const bool written = write(report[1], line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    _exit(written ? 0 : 1);
+  }
+  close(report[1]);
+  std::string reported;
+  char buffer[4096];
+  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) reported.append(buffer, static_cast<std::size_t>(n));
+  close(report[0]);
+  int raw = 0;
+  ASSERT_EQ(measuring, waitpid(measuring, &raw, 0));
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+  std::istringstream in(reported);
+  int status = -1;
+  long out_lines = 0, max_rss = 0;
+  std::string last_line, err;
+  in >> status >> out_lines >> max_rss;
+  in.ignore();
+  std::getline(in, last_line);
+  std::getline(in, err, '\0');
+  EXPECT_EQ(0, status);
+  EXPECT_EQ("", err);
+  EXPECT_EQ(paragraphs, out_lines);
   EXPECT_EQ(Path("big.txt") + ":" + std::to_string(3 * paragraphs - 2) + ":35: Paraula no reconeguda [xyzzy]",
-            r.last_line);
+            last_line);
 #ifndef ZUN_SANITIZE  // under the sanitizers their own memory would be measured
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  EXPECT_LT(usage.ru_maxrss, 64L * 1024) << "kB: the whole word list would take hundreds of MB";
+  EXPECT_LT(max_rss, 64L * 1024) << "kB: the whole word list would take hundreds of MB";
 #endif
 }
 

@@ -79,6 +79,10 @@ struct Doubles {
 class StepsTest : public ::testing::Test {
  protected:
   StepsTest() {
+    // A state of its own, with no tables: a suite before this one may have
+    // opened tables and closed them again, which leaves their handles closed
+    // rather than empty.
+    host::zungl = host::Zungl();
     late = LateBound{};
     ini();
     late.Trad2.Bind(nullptr);  // the second pass has tests of its own; a test binds a double

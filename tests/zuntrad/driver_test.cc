@@ -61,7 +61,7 @@ class TranslationRunTest : public testing::StepsTest {
     Passes::trad3_answers.clear();
     Passes::trad3_empties_at = 1;
     Passes::tritrad_steps = 0;
-    Doubles::dictionary = {{"cuál", "quina cosa"}};
+    Doubles::dictionary = {{"dónde", "quin lloc"}};
   }
 };
 
@@ -84,7 +84,7 @@ TEST_F(TranslationRunTest, EachWordTakesItsRoad) {
       // Opening and closing word alike: the jump ends on the opening word.
       {"o x b", "O x B", "TradMec o; TradMec b", true, "x", "x"},
       // The inverted mark just before the word, or two words before it.
-      {"¿ cuál hora es ?", "quina cosa HORA ES ?", "TradMec cuál; TradMec hora; TradMec es"},
+      {"¿ dónde hora es ?", "quin lloc HORA ES ?", "TradMec dónde; TradMec hora; TradMec es"},
       {"¿ ¡ hola", "HOLA", "TradMec hola"},
       {"¿ cómo ?", "CÓMO ?", "TradMec cómo"},
       {"hola ¿", "HOLA ¿", "TradMec hola"},

@@ -89,8 +89,12 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 34, 'Persona': 'PRI3', 'Termin': 'uele'}
 {'Model': 34, 'Persona': 'PRI6', 'Termin': 'uelen'}
 {'Model': 35, 'Persona': 'INF', 'Termin': 'ecer'}
+{'Model': 35, 'Persona': 'PRI1', 'Termin': 'ezco'}
 {'Model': 35, 'Persona': 'PRI3', 'Termin': 'ece'}
+{'Model': 35, 'Persona': 'PRI4', 'Termin': 'ecemos'}
 {'Model': 35, 'Persona': 'PPS3', 'Termin': 'eció'}
+{'Model': 35, 'Persona': 'PII1', 'Termin': 'ecía'}
+{'Model': 35, 'Persona': 'PII3', 'Termin': 'ecía'}
 {'Model': 35, 'Persona': 'GER', 'Termin': 'eciendo'}
 )";
 
@@ -114,6 +118,8 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'FS4', 'Termin': 'arem'}
 {'Model': 1, 'Persona': 'CS2', 'Termin': 'aries'}
 {'Model': 1, 'Persona': 'CS3', 'Termin': 'aria'}
+{'Model': 1, 'Persona': 'PII1', 'Termin': 'ava'}
+{'Model': 1, 'Persona': 'PII3', 'Termin': 'ava'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'aver'}
 {'Model': 2, 'Persona': 'PRI1', 'Termin': 'e'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'a'}

@@ -11,12 +11,14 @@
 //     dio, dimos; dormir: duerme; querer: quiero, quiere; ser: es; ir: voy,
 //     va, vamos (PRI4 and IMP4), ibas, iba, fue; contar: cuento, cuenta,
 //     contó; cerrar: cierra (also IMP2), cerró; torcer: torció; poner: pone,
-//     puso; doler: duele, duelen; parecer: parece, pareció, pareciendo;
+//     puso; doler: duele, duelen; parecer: parezco, parece, parecemos,
+//     pareció, parecía (PII1 and PII3), pareciendo;
 //     pegar, estorbar and chantajear as llevar.
 // Catalan verbs (vbmodval): the -ar ones (portar, emportar, comportar,
 //   baixar, abaixar, creuar, encreuar, recordar, acordar, adonar, donar,
 //   menjar, passejar, desbaratar, complir's -ir aside) o, a, em, en, í, à,
-//   at, ant, the future aré, arà, arem and the conditional aries, aria;
+//   at, ant, the future aré, arà, arem, the conditional aries, aria and the
+//   imperfect ava;
 //   anar: va, anà; haver: he, ha, hem, hagué, haurà; tenir and tindre:
 //   tinc, té; fer: faig, fa, féu; dur: duc, duu; veure: veu; voler: vull,
 //   vol; sortir: surt; ser: és; dormir, adormir, complir: the infinitive

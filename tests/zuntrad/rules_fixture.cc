@@ -19,6 +19,7 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 1, 'Persona': 'PRI4', 'Termin': 'amos'}
 {'Model': 1, 'Persona': 'PRI6', 'Termin': 'an'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'ado'}
+{'Model': 1, 'Persona': 'GER', 'Termin': 'ando'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'er'}
 {'Model': 2, 'Persona': 'PRI1', 'Termin': 'o'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'e'}
@@ -38,6 +39,7 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'PRI4', 'Termin': 'em'}
 {'Model': 1, 'Persona': 'PRI6', 'Termin': 'en'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
+{'Model': 1, 'Persona': 'GER', 'Termin': 'ant'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'fer'}
 {'Model': 2, 'Persona': 'PRI1', 'Termin': 'faig'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'fa'}
@@ -45,6 +47,8 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 3, 'Persona': 'PRI3', 'Termin': 'és'}
 {'Model': 4, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 4, 'Persona': 'PART1', 'Termin': 'at'}
+{'Model': 5, 'Persona': 'INF', 'Termin': 'eure'}
+{'Model': 5, 'Persona': 'PRI3', 'Termin': 'eu'}
 )";
 
 constexpr std::string_view kOriFlex = R"(
@@ -94,6 +98,13 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 158, 'Flexio': 0, 'VeuOri': 'tirar'}
 {'IdOri': 159, 'Flexio': 0, 'VeuOri': 'ayudar'}
 {'IdOri': 111, 'Flexio': FLX_MSIN, 'VeuOri': 'pelo'}
+{'IdOri': 112, 'Flexio': FLX_MSIN, 'VeuOri': 'pedro'}
+{'IdOri': 113, 'Flexio': FLX_FSIN, 'VeuOri': 'marta'}
+{'IdOri': 114, 'Flexio': FLX_MPLU, 'VeuOri': 'rojos'}
+{'IdOri': 137, 'Flexio': 0, 'VeuOri': 'no'}
+{'IdOri': 160, 'Flexio': 0, 'VeuOri': 'hablar'}
+{'IdOri': 161, 'Flexio': 0, 'VeuOri': 'abusar'}
+{'IdOri': 162, 'Flexio': 0, 'VeuOri': 'beber'}
 )";
 
 // TipoVb: group 2 (VB_GR2 4) option 1 is 4, option 2 is 8; group 3 (VB_GR3
@@ -140,6 +151,13 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 259, 'IdOri': 158, 'Part': PART_VERB, 'ModelVb': 4, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 260, 'IdOri': 159, 'Part': PART_VERB, 'TipoVb': 65536, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 211, 'IdOri': 111, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 212, 'IdOri': 112, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 213, 'IdOri': 113, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 214, 'IdOri': 114, 'Part': PART_SUBSADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 237, 'IdOri': 137, 'Part': PART_ADV, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 261, 'IdOri': 160, 'Part': PART_VERB, 'TipoVb': 128, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 262, 'IdOri': 161, 'Part': PART_VERB, 'TipoVb': 128, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 263, 'IdOri': 162, 'Part': PART_VERB, 'TipoVb': 128, 'ModelVb': 5, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -190,6 +208,13 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 259, 'Flexio': 0, 'Veu': 'tirar'}
 {'IdMeta': 260, 'Flexio': 0, 'Veu': 'ajudar'}
 {'IdMeta': 211, 'Flexio': FLX_MSIN, 'Veu': 'pèl'}
+{'IdMeta': 212, 'Flexio': FLX_MSIN, 'Veu': 'Pere'}
+{'IdMeta': 213, 'Flexio': FLX_FSIN, 'Veu': 'Marta'}
+{'IdMeta': 214, 'Flexio': FLX_MPLU, 'Veu': 'vermells'}
+{'IdMeta': 237, 'Flexio': 0, 'Veu': 'no'}
+{'IdMeta': 261, 'Flexio': 0, 'Veu': 'parlar'}
+{'IdMeta': 262, 'Flexio': 0, 'Veu': 'abusar'}
+{'IdMeta': 263, 'Flexio': 0, 'Veu': 'beure'}
 )";
 
 constexpr std::string_view kRules = R"(

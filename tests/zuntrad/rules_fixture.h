@@ -10,19 +10,22 @@
 //     año -> any; barcelona -> Barcelona (a place name, PART_TOP);
 //   articles el/los, la/las; lo -> el; que, cual, qué -> què; de, en;
 //     siete -> set, ocho -> vuit, otro -> altre; difícil, fácil (adjectives);
-//     aquí, mañana -> demà (adverbs); me -> em, se -> se (weak pronouns);
-//     pelo -> pèl;
-//   verbs, Spanish models 1 (-ar: INF PRI1 PRI3 PRI4 PRI6 PART1), 2 (-er),
-//     3 (hacer), 4 (ser); Catalan models 1 (-ar: INF PRI1 PRI3 PRI4 PRI6
-//     PART1), 2 (fer), 3 (ser):
+//     aquí, mañana -> demà, no (adverbs); me -> em, se -> se (weak
+//     pronouns); pelo -> pèl; pedro -> Pere (m), marta -> Marta (f) (proper
+//     nouns); rojos -> vermells (a noun or adjective);
+//   verbs, Spanish models 1 (-ar: INF PRI1 PRI3 PRI4 PRI6 PART1 GER), 2
+//     (-er), 3 (hacer), 4 (ser); Catalan models 1 (-ar: INF PRI1 PRI3 PRI4
+//     PRI6 PART1 GER), 2 (fer), 3 (ser), 5 (-eure: INF PRI3):
 //     comer -> menjar, mirar -> mirar, comprar -> comprar, confiar ->
 //     confiar, hacer -> fer, ser -> ser, dar -> donar, ayudar -> ajudar,
 //     tirar -> tirar (Catalan model 4: INF and PART1 only), mandar -> enviar
-//     and manar (two lemmas, the first chosen).
+//     and manar (two lemmas, the first chosen); hablar -> parlar, abusar ->
+//     abusar, beber -> beure (Catalan model 5).
 // Verb groups: comprar and dar group 2 option 1 (lo: masculine), hacer group
 // 2 option 2 (neuter), mirar neither (either: asked); dar group 3 option 2
 // (se: dative), comprar group 3 option 1 (reflexive), mirar and hacer group
-// 3 option 0 (either); ayudar group 9 option 1 (le: direct object).
+// 3 option 0 (either); ayudar group 9 option 1 (le: direct object); hablar,
+// abusar and beber group 4 option 2 (a complement with de: en parla).
 // Rule classes: confiar (Catalan) v2, mirar (Spanish) cs4, comprado p1;
 // ayudar and comer cs5, confiar cs6 (Spanish).
 // The weak-pronoun tables are the shipped ones (data/pronouns).

@@ -70,6 +70,10 @@ TEST_F(VerbIdiomsTest, EachIdiomTakesItsCatalanVerbInTheSpanishPerson) {
       {"se parece a", "s'assembla a"},
       {"Se parece", "S'assembla"},
       {"se pareció", "es va assemblar"},           // "es" before the auxiliary
+      {"me parezco", "m'assemblo"},                // the subject's own pronoun: reflexive
+      {"nos parecemos", "ens assemblem"},
+      {"nos parece", "ens sembla"},                // another person's: the dative of semblar
+      {"me parecía", "em semblava"},               // first and third person alike: the dative
       {"parecerse", "assemblar-se"},
       {"parecerle", "semblar-li"},                 // the pronoun carried over
   };
@@ -130,7 +134,7 @@ TEST_F(VerbIdiomsTest, TheCursorEndsOnTheLastWordWritten) {
       {"se [parece]", TrReParecer, "PRI3", "", "[s'assembla]", SI},        // the verb's word leaves the list
       {"es [pareció] a", TrReParecer, "PPS3", "", "es va [assemblar] a", SI},
       {"[parecer]", TrReParecer, "INF", "se", "[assemblar-se]", SI},
-      {"se [parece]", TrReParecer, "PII1", "", "se [parece]", NO},          // no form: nothing deleted
+      {"se [parece]", TrReParecer, "PSI6", "", "se [parece]", NO},          // no form: nothing deleted
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -62,7 +62,7 @@ TEST_F(VerbRulesTest, EachVerbTakesTheCatalanVerbItsContextAsksFor) {
       {"tengo casa", "tinc casa"},
       // llevar
       {"lleva razón", "té raó"},
-      {"llevar razón", "tindre raó"},
+      {"llevar razón", "tenir raó"},  // tindre only by the option of tener
       {"lleva bien", "porta bé"},
       {"lleva mucho bien", "porta molt bé"},    // a determiner between
       {"llevar a cabo", "dur a terme"},

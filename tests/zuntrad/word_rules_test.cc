@@ -30,6 +30,7 @@ struct Rules {
   }
   static bool Cuanto() { return Rule("Cuanto", zungl.paltext(0)); }
   static bool De() { return Rule("De", zungl.paltext(0)); }
+  static bool Dado() { return Rule("Dado", zungl.paltext(0)); }
   static bool AbrNum() { return Rule("AbrNum", zungl.paltext(0)); }
   static bool SuSus(std::string_view pal) { return Rule("SuSus", pal); }
   // Rewrites "Perro" as "Gos" and answers SI.
@@ -41,7 +42,7 @@ struct Rules {
 };
 
 constexpr WordRule kTestRules[] = {
-    {"cuanto", Rules::Cuanto}, {"cuánto", Rules::Cuanto}, {"de", Rules::De},
+    {"cuanto", Rules::Cuanto}, {"cuánto", Rules::Cuanto}, {"dado", Rules::Dado, true}, {"de", Rules::De},
     {"perro", Rules::Perro},   {"su", Rules::SuSus},      {"tanto", Rules::Cuanto},
     {"º", Rules::AbrNum},
 };
@@ -71,6 +72,8 @@ TEST_F(WordRulesTest, EachTriggerWordReachesExactlyItsRule) {
       // A word with a row never reaches the fallbacks, also when its rule
       // answers NO.
       {"de", "De de"},
+      // Unless its row sends a word its rule left on to the fallbacks.
+      {"dado", "Dado dado; TrRePalDu dado; TrReVbDu dado"},
       // No row: the fallbacks.
       {"cual", "TrRePalDu cual; TrReVbDu cual"},
       {"cuantos", "TrRePalDu cuantos; TrReVbDu cuantos"},
@@ -115,6 +118,15 @@ TEST_F(WordRulesTest, FallbacksRunInOrderWhileTheyAnswerNo) {
     // A handled word is queued for the third pass, lower-cased.
     EXPECT_EQ(c.handled ? ":" + host::LCase(c.text) + ":" : "", Doubles::queue);
   }
+}
+
+TEST_F(WordRulesTest, AWordItsRuleHandledSkipsTheFallbacks) {
+  Rules::answer = SI;
+  Doubles::calls.clear();
+  Load("dado");
+  EXPECT_EQ(SI, DispatchWordRule(kTestRules));
+  Rules::answer = NO;
+  EXPECT_EQ("Dado dado", Calls());
 }
 
 TEST_F(WordRulesTest, UnboundFallbacksHandleNothing) {

@@ -48,6 +48,7 @@ TEST_F(VerbComplementsTest, PerceptionVerbsClosingAClauseTakeHi) {
       // Left alone: hi is there, a weak pronoun before, a word after, a
       // pronoun attached.
       {"hi [veig] .", "hi [veig] ."},
+      {"el que [veig] .", "el que [veig] ."},  // the relative is the object
       {"n'hi [veig] .", "n'hi [veig] ."},
       {"no puc [veure-hi] .", "no puc [veure-hi] ."},
       {"la [veig] .", "la [veig] ."},
@@ -158,6 +159,8 @@ TEST_F(VerbComplementsTest, ObjectPronounTests) {
   } kNext[] = {
       {"ho", "", true}, {"la", "diu", true}, {"les", "", true}, {"Ho", "", false},
       {"hi", "diu", false}, {"hi", "l'ha", true}, {"n", "L'ha", true}, {"", "", false},
+      // Two entries of the list joined are no pronoun.
+      {"el:la", "diu", false}, {"ls", "diu", false}, {"los", "diu", false},
   };
   for (const auto& c : kNext) {
     SCOPED_TRACE(std::string(c.pal) + " " + std::string(c.next));

@@ -1,0 +1,60 @@
+// The tense the rest of a Spanish sentence is set in, read from the words
+// after the cursor, which are still Spanish.
+#include "zuntrad/past_context.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "zuncorr/verb_analysis.h"
+#include "zuntrad/lookups_class.h"
+
+namespace zuntrad {
+namespace {
+
+using host::lspals;
+
+// Spanish adverbs of past time.
+constexpr std::string_view kPastWords[] = {"anoche", "anteayer", "ayer"};
+static_assert(std::ranges::is_sorted(kPastWords));
+// The marks that end the sentence.
+constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+// The tenses that set a sentence in the past: the simple past and the
+// imperfect of the indicative.
+constexpr std::string_view kPastTenses[] = {"PII", "PPS"};
+
+}  // namespace
+
+bool PastOnly(std::string_view word) {
+  // A word the dictionary holds in a class of its own is no verb form here
+  // (vino, the noun, beside the past of venir).
+  const int word_class = TrPart(word, 0).part & 255;
+  if (word_class != 0 && word_class != host::PART_VERB) return false;
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb("vbmodcas", word, vb) != host::SI) return false;
+  bool past = false;
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i) {
+    if ((TrPart(vb.raiz[i] + vb.terminf[i], 0).part & 255) != host::PART_VERB) continue;
+    const std::string tense = host::UCase(vb.pers[i]).substr(0, 3);
+    if (!std::ranges::binary_search(kPastTenses, std::string_view(tense))) return false;
+    past = true;
+  }
+  return past;
+}
+
+bool PastAhead() {
+  const auto count = static_cast<long>(lspals.colTx.size());
+  for (long k = lspals.ipa + 1; k < count; ++k) {
+    const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
+    if (std::ranges::binary_search(kPastWords, std::string_view(word))) return true;
+    if (PastOnly(word)) return true;
+  }
+  return false;
+}
+
+}  // namespace zuntrad

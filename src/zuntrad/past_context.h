@@ -1,0 +1,23 @@
+// Whether the rest of a Spanish sentence sets it in the past, for a verb
+// form that reads as a present and as a simple past alike (llegamos,
+// salimos).
+#pragma once
+
+#include <string_view>
+
+namespace zuntrad {
+
+// The words after the cursor up to the end of its sentence (still Spanish)
+// hold a word of past time (ayer, anoche, anteayer) or a verb form that only
+// reads as a simple past or an imperfect of a dictionary verb (comimos,
+// estaba): cuando llegamos a casa, comimos is quan vam arribar a casa, vam
+// menjar.
+bool PastAhead();
+
+// Every reading of the Spanish word `word` whose infinitive is a Spanish verb
+// is a past, and at least one is (comimos: comer; not salimos, also the
+// present of salir, nor nada, a present of nadar); the word is no form the
+// dictionary holds in another class (vino, the noun).
+bool PastOnly(std::string_view word);
+
+}  // namespace zuntrad

@@ -1,0 +1,124 @@
+// The word rules on dado, cabo and quisiera: a participle or a modal form
+// whose Catalan depends on the Catalan auxiliary or verb already written
+// before it, or on the infinitive after it.
+#include "zuntrad/rules_participles.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/lookups_tables.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_predicates.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The infinitive of the Catalan verb form `pal`, "" when it is none.
+std::string CatalanInfinitive(std::string_view pal) {
+  zungen::ByRef cell;
+  if (!TrEsVbVal(pal, cell.a({"", 0, 0, 0, ""}))) return "";
+  return std::string(cell.Unpack<5>()[4].TextOr());
+}
+
+// Weak pronouns written apart two words before "dado cuenta": ens ha dado
+// cuenta.
+constexpr std::string_view kPronounsApart[] = {"ens", "us", "vos"};
+static_assert(std::ranges::is_sorted(kPronounsApart));
+
+// The pronoun before the auxiliary with the pronoun "en" added: m' -> me n',
+// ens -> ens n'.
+std::string WithEn(const std::string& pronoun) {
+  if (pronoun == "m'") return "me n'";
+  if (pronoun == "t'") return "te n'";
+  if (pronoun == "s'") return "se n'";
+  return pronoun + " n'";
+}
+
+// dado cuenta after haver: the pronoun of the subject before the auxiliary
+// is either elided into it (s'ha) or written apart two words back (ens ha).
+// Fills the registers when there is a pronoun; otherwise leaves them.
+void DadoCuenta() {
+  const std::string& before = zungl.paltext(-1);
+  const long apostrophe = zungen::InStr(before, "'");
+  std::string pronoun;
+  if (apostrophe > 0) {
+    pronoun = host::LCase(host::Left(before, apostrophe));
+  } else if (InWords(zungl.paldic(-2), kPronounsApart)) {
+    pronoun = zungl.paldic(-2);
+  } else {
+    return;  // no pronoun: "dado" goes on as a participle of its own
+  }
+  const std::string adonat = CasedLikeCurrent("adonat");
+  zungl.sustfrfin = 1;
+  if (zungl.paldic(2) == "de" || zungl.paldic(2) == "del") {
+    // The complement is written: s'ha adonat de; only dado cuenta goes.
+    zungl.sustfrnumpals = 2;
+    zungl.sustfrcorr = adonat;
+    return;
+  }
+  zungl.sustfrnumpals = apostrophe > 0 ? 3 : 4;
+  zungl.sustfrcorr =
+      zuncorr::PonMayuscula(WithEn(pronoun) + zungl.paldic(-1), zuncorr::VerMayuscula(before)) + " " + adonat;
+}
+
+// The word before is a form of haver by one of its readings.
+bool AfterHaver() {
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), readings)) return false;
+  for (std::size_t i = 0; i < readings.terminf.size(); ++i)
+    if (host::LCase(readings.raiz[i] + readings.terminf[i]) == "haver") return true;
+  return false;
+}
+
+}  // namespace
+
+bool TrReDado() {
+  zungl.sustfrcorr.clear();
+  if (zungl.paldic(1) == "al" && zungl.paldic(2) == "traste" && host::LCase(zungen::Palabra(3)) == "con") {
+    zungl.sustfrfin = 3;
+    zungl.sustfrnumpals = 4;
+    zungl.sustfrcorr = zuncorr::PonMayuscula("desbaratat", zuncorr::VerMayuscula(zungl.paltext(0)));
+  } else if (zungl.paldic(1) == "cuenta" && CatalanInfinitive(zungl.paldic(-1)) == "haver") {
+    DadoCuenta();
+  }
+  if (zungl.sustfrcorr.empty() && AfterHaver()) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = zuncorr::PonMayuscula("donat", zuncorr::VerMayuscula(zungl.paltext(0)));
+  }
+  if (zungl.sustfrcorr.empty()) return NO;
+  ReplaceRun(zungl.sustfrcorr, /*to_last_word=*/true);
+  return SI;
+}
+
+bool TrReCabo() {
+  if (CatalanInfinitive(zungl.paldic(-2)) != "dur" || zungl.paldic(-1) != "a") return NO;
+  WriteCurrent("terme");
+  return SI;
+}
+
+bool TrReQuisiera() {
+  if (!TrEsVbInf(zungl.paldic(1))) return NO;
+  // The rule is chosen by the word as written; a dictionary form that is
+  // neither form has no Catalan here and goes to the dictionary.
+  const std::string& pal = zungl.paldic(0);
+  const std::string_view catalan = pal == "quisiera" ? "voldria" : pal == "quisiéramos" ? "voldríem" : "";
+  if (catalan.empty()) return NO;
+  WriteCurrent(catalan);
+  return SI;
+}
+
+}  // namespace zuntrad

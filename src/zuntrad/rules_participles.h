@@ -1,0 +1,24 @@
+// First-pass word rules on the participle "dado", on "cabo" after "dur a"
+// and on the modal "quisiera".  Each is called with the cursor on its
+// trigger word and the window loaded around it; the words behind the cursor
+// are Catalan already.  A rule answers SI when it wrote the Catalan for the
+// word (the cursor on the last word it wrote) and NO, having written
+// nothing, to send the word on to dictionary translation.
+#pragma once
+
+namespace zuntrad {
+
+// "dado": dado al traste con -> desbaratat; after a form of haver, dado
+// cuenta -> adonat with the pronoun "en" joined to the pronoun and the
+// auxiliary (s'ha dado cuenta -> se n'ha adonat), or alone before "de"
+// (s'ha dado cuenta de -> s'ha adonat de); else after haver -> donat.
+bool TrReDado();
+
+// "cabo" after a form of dur and "a": terme (dur a terme).
+bool TrReCabo();
+
+// "quisiera" and "quisiéramos" before an infinitive: voldria, voldríem
+// (quisiera saber -> voldria saber).
+bool TrReQuisiera();
+
+}  // namespace zuntrad

@@ -1,0 +1,100 @@
+// Verbs that Catalan builds otherwise before a de/del complement or a word
+// of civil state: carecer de (no tenir), exceder and necesitar de
+// (excedir, necessitar, the "de" dropped) and estar + casado, soltero,
+// viudo, vivo, muerto (ser: està casada -> és casada).
+#include <algorithm>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_verbs_phrases.h"
+#include "zuntrad/verb_idiom_frame.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::zungl;
+
+// The Spanish words of civil state, of life and death after estar, and the
+// Catalan word written after ser (`valencian` where the Valencian forms use
+// another).
+struct CivilState {
+  std::string_view spanish, catalan, valencian = {};
+};
+constexpr CivilState kCivilStates[] = {
+    {"casada", "casada"},   {"casadas", "casades"},  {"casado", "casat"},    {"casados", "casats"},
+    {"muerta", "morta"},    {"muertas", "mortes"},   {"muerto", "mort"},     {"muertos", "morts"},
+    {"soltera", "soltera", "fadrina"},  {"solteras", "solteres", "fadrines"},
+    {"soltero", "solter", "fadrí"},     {"solteros", "solters", "fadrins"},
+    {"viuda", "vídua"},     {"viudas", "vídues"},    {"viudo", "vidu"},      {"viudos", "vidus"},
+    {"viva", "viva"},       {"vivas", "vives"},      {"vivo", "viu"},        {"vivos", "vius"},
+};
+static_assert(std::ranges::is_sorted(kCivilStates, {}, &CivilState::spanish));
+
+// The infinitives that drop the "de" of their complement, and their Catalan
+// verbs.
+struct DeVerb {
+  std::string_view spanish, catalan;
+};
+constexpr DeVerb kDeVerbs[] = {{"exceder", "excedir"}, {"necesitar", "necessitar"}};
+static_assert(std::ranges::is_sorted(kDeVerbs, {}, &DeVerb::spanish));
+
+}  // namespace
+
+bool TrReCarecer(std::string_view persona, std::string_view) {
+  StartVerbIdiom();
+  const bool del = zungl.paldic(1) == "del";
+  if (zungl.paldic(1) != "de" && !del) return NO;
+  // "no" takes the verb's place and case; the verb form follows as it is.
+  VerbIdiom idiom{.infinitive = zungl.modalitat == "c" ? "tenir" : "tindre",
+                  .last = 1,
+                  .words = 2,
+                  .parts = {IdiomPart::Words("no", kCaseOfVerb), IdiomPart::Verb(kCaseAsIs)}};
+  if (del) idiom.parts.push_back(IdiomPart::Words("el", kCaseAsIs));
+  return ReplaceVerbIdiom(persona, idiom);
+}
+
+bool TrReExceder(std::string_view persona, std::string_view) {
+  // Only the infinitive itself: a conjugated form keeps its "de" (necesita
+  // de) and is left to the verb's other rules.
+  const DeVerb* verb = FindSorted(kDeVerbs, zungl.paldic(0), &DeVerb::spanish);
+  if (verb == nullptr) return NO;
+  StartVerbIdiom();
+  VerbIdiom idiom{.infinitive = verb->catalan,
+                  .last = 1,
+                  .words = 2,
+                  .parts = {IdiomPart::Verb()},
+                  .whole_case = 0,
+                  .to_last_word = false};
+  std::string_view preposition = zungl.paldic(1);
+  if (preposition != "de" && preposition != "del") {
+    // An adverb between: necesitar urgentemente de.  It is kept as written
+    // and translated next, like the "el" of del: the cursor stays on the verb.
+    if (TrPart(zungl.paldic(1), 0).part != host::PART_ADV) return NO;
+    preposition = zungl.paldic(2);
+    if (preposition != "de" && preposition != "del") return NO;
+    idiom.last = 2;
+    idiom.words = 3;
+    idiom.parts.push_back(IdiomPart::Written(1));
+  }
+  if (preposition == "del") idiom.parts.push_back(IdiomPart::Words("el", kCaseAsIs));
+  return ReplaceVerbIdiom(persona, idiom);
+}
+
+bool TrReEstar(std::string_view persona, std::string_view) {
+  StartVerbIdiom();
+  const CivilState* state = FindSorted(kCivilStates, zungl.paldic(1), &CivilState::spanish);
+  if (state == nullptr) return NO;
+  const std::string_view word =
+      zungl.modalitat != "c" && !state->valencian.empty() ? state->valencian : state->catalan;
+  return ReplaceVerbIdiom(persona, {.infinitive = "ser",
+                                    .last = 1,
+                                    .words = 2,
+                                    .parts = {IdiomPart::Verb(), IdiomPart::Words(word, kCaseAsIs)},
+                                    .whole_case = 0});
+}
+
+}  // namespace zuntrad

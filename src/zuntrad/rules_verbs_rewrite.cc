@@ -1,0 +1,157 @@
+// The verb rules that write another Catalan verb over the Spanish one, in
+// the same person, chosen by the word after it; the words after the verb
+// are mostly left to their own translation.
+#include "zuntrad/rules_verbs_rewrite.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/rule_tables.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/tradmec.h"
+#include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// `form` with the Catalan form of the Spanish enclitic text `pro` joined
+// after it (pararlo -> aturar-lo); `form` itself when `pro` is "", and ""
+// when `pro` has no Catalan pronoun: a verb is never written without the
+// pronoun it carried.
+std::string WithEnclitic(const std::string& form, std::string_view pro) {
+  if (pro.empty() || form.empty()) return form;
+  const std::string suffix = EncliticSuffix(pro);
+  if (suffix.empty()) return "";
+  return form + zuncorr::PonPronCorr(suffix, "p", form);
+}
+
+// The nouns arrojar takes as an idiom, with their Catalan noun and verb.
+struct ArrojarNoun {
+  std::string_view noun, catalan, verb;
+};
+constexpr ArrojarNoun kArrojarNouns[] = {
+    {"beneficio", "benefici", "presentar"}, {"beneficios", "beneficis", "presentar"},
+    {"luz", "llum", "fer"},                 {"resultado", "resultat", "presentar"},
+    {"resultados", "resultats", "presentar"}, {"saldo", "saldo", "presentar"},
+    {"saldos", "saldos", "presentar"},      {"valor", "valor", "presentar"},
+    {"valores", "valors", "presentar"},
+};
+static_assert(std::ranges::is_sorted(kArrojarNouns, {}, &ArrojarNoun::noun));
+
+const ArrojarNoun* FindArrojarNoun(std::string_view noun) {
+  const auto it = std::ranges::lower_bound(kArrojarNouns, noun, {}, &ArrojarNoun::noun);
+  return it != std::end(kArrojarNouns) && it->noun == noun ? &*it : nullptr;
+}
+
+// Moves onto the next word and reloads the window there.
+void StepOn() {
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+}
+
+}  // namespace
+
+bool TrReSeguir(std::string_view persona, std::string_view pro) {
+  if (TrVerTipoVbCas(zungl.paldic(1), 0, "GER", "", "", SI, 0, 0, host::TIPOVB_NORMAL) != SI) return NO;
+  std::string form = TrDamePersVb("continuar", persona);
+  if (form.empty()) return NO;
+  if (!pro.empty()) form += zuncorr::PonPronCorr(pro, "p", form);  // pro is Catalan already
+  WriteCurrent(form);
+  return SI;  // the gerund is translated in its turn
+}
+
+bool TrReSurtir(std::string_view persona, std::string_view pro) {
+  if (zungl.paldic(1) != "efecto" && zungl.paldic(1) != "efectos") return NO;
+  const std::string form = WithEnclitic(TrDamePersVb("produir", persona), pro);
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
+bool TrReSoltar(std::string_view persona, std::string_view pro) {
+  if (zungl.modalitat != "c" || pro.empty()) return NO;
+  const std::string form = TrDamePersVb("deixar", persona);
+  if (form.empty()) return NO;
+  WriteCurrent(form + zuncorr::PonPronCorr(pro, "p", form));
+  return SI;
+}
+
+bool TrReParar(std::string_view persona, std::string_view pro) {
+  if (zungl.modalitat != "c") return NO;
+  const std::string form = WithEnclitic(TrDamePersVb(zungl.paldic(1) == "de" ? "parar" : "aturar", persona), pro);
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
+bool TrReTirar(std::string_view persona, std::string_view pro) {
+  if (TrPartVal(zungl.paldic(-1), 0).part == host::PART_PRFEBLE) return NO;  // es tira: throw oneself
+  if (!pro.empty()) return NO;
+  if (zungl.paldic(1) != "de" && zungl.paldic(1) != "del") return NO;
+  const std::string form = TrDamePersVb("estirar", persona);
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  StepOn();
+  if (zungl.paldic(0) == "de") {
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(-1);  // back on the verb
+  } else {
+    WriteCurrent("el");  // del carro -> el carro
+  }
+  return SI;
+}
+
+bool TrReArrojar(std::string_view persona, std::string_view pro) {
+  const bool determiner = LowClass(TrPart(zungl.paldic(1), 0)) == host::PART_DET;
+  const ArrojarNoun* row = FindArrojarNoun(determiner ? zungl.paldic(2) : zungl.paldic(1));
+  if (row == nullptr) return NO;
+  // A verb with no Catalan form is no idiom here: the Spanish verb is never
+  // left standing among Catalan words.
+  const std::string form = WithEnclitic(TrDamePersVb(row->verb, persona), pro);
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  if (determiner) {
+    StepOn();
+    const std::string catalan = TradMecTrad(NO).text;
+    if (!catalan.empty()) WriteCurrent(catalan);
+  }
+  StepOn();
+  WriteCurrent(row->catalan);
+  return SI;
+}
+
+bool TrReExistir(std::string_view persona, std::string_view pro) {
+  static_cast<void>(pro);
+  zungl.sustfrcorr.clear();
+  if (!persona.ends_with('6') || !zungen::VerReglaPalId(zungl.paldic(1), "cs3")) return NO;
+  // The same tense in the third person singular (existen -> hi ha), or in
+  // the first where the model gives the third no form of its own.
+  const std::string tense(persona.substr(0, persona.size() - 1));
+  std::string form = TrDamePersVb("haver", tense + "3");
+  if (form.empty()) form = TrDamePersVb("haver", tense + "1");
+  if (form.empty()) return NO;
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 1;
+  zungl.sustfrcorr = CasedLikeCurrent("hi") + " " + form;
+  // The cursor ends on the last word of haver (hi va haver: on "haver"), so
+  // that translation goes on after it.
+  ReplaceRun(zungl.sustfrcorr, /*to_last_word=*/true);
+  return SI;
+}
+
+}  // namespace zuntrad
