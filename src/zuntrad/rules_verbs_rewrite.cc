@@ -20,6 +20,7 @@
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_idiom_frame.h"
 #include "zuntrad/verb_types.h"
 
 namespace zuntrad {
@@ -137,21 +138,21 @@ bool TrReArrojar(std::string_view persona, std::string_view pro) {
 
 bool TrReExistir(std::string_view persona, std::string_view pro) {
   static_cast<void>(pro);
-  zungl.sustfrcorr.clear();
+  StartVerbIdiom();
   if (!persona.ends_with('6') || !zungen::VerReglaPalId(zungl.paldic(1), "cs3")) return NO;
   // The same tense in the third person singular (existen -> hi ha), or in
   // the first where the model gives the third no form of its own.
   const std::string tense(persona.substr(0, persona.size() - 1));
-  std::string form = TrDamePersVb("haver", tense + "3");
-  if (form.empty()) form = TrDamePersVb("haver", tense + "1");
-  if (form.empty()) return NO;
-  zungl.sustfrfin = 0;
-  zungl.sustfrnumpals = 1;
-  zungl.sustfrcorr = CasedLikeCurrent("hi") + " " + form;
-  // The cursor ends on the last word of haver (hi va haver: on "haver"), so
-  // that translation goes on after it.
-  ReplaceRun(zungl.sustfrcorr, /*to_last_word=*/true);
-  return SI;
+  const std::string third = tense + "3";
+  const std::string person = TrDamePersVb("haver", third).empty() ? tense + "1" : third;
+  // "hi" in the letter case of the verb, haver as the tables write it; the
+  // cursor ends on the last word of haver (hi va haver: on "haver"), so that
+  // translation goes on after it.
+  const VerbIdiom idiom{.infinitive = "haver",
+                        .last = 0,
+                        .words = 1,
+                        .parts = {IdiomPart::Words("hi", kCaseOfVerb), IdiomPart::Verb(kCaseAsIs)}};
+  return ReplaceVerbIdiom(person, idiom);
 }
 
 }  // namespace zuntrad

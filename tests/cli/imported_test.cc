@@ -528,6 +528,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Se lo ha dicho.", "", "Li ho ha dit."},
       {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
       {"Se lo pasa bien.", "", U8(u8"Se'l passa bé.")},  // the verb passar, not the noun pansa
+      {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
@@ -561,6 +562,7 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Tota Europa ho sap.", "1:1: Error de sintaxi [Tota] -> Tot", "Tot Europa ho sap."},
       {U8(u8"Parla de sí mateix."), U8(u8"1:10: Error de sintaxi [sí] -> si"), "Parla de si mateix."},
       {"Ha ja acabat.", "", "Ha ja acabat."},
+      {U8(u8"El fitxer ja s'ha baixat."), "", U8(u8"El fitxer ja s'ha baixat.")},  // a passive: baixar is transitive
       {"El dilluns no treballa.", "", "El dilluns no treballa."},
       {"Tot el dilluns vaig estar malalt.", "", "Tot el dilluns vaig estar malalt."},
       {"Va tornar en sortir el sol.", "", "Va tornar en sortir el sol."},
