@@ -511,6 +511,13 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"A menos de que reinicie.", "", U8(u8"A menys que reiniciï.")},
       {"El tema de que habla.", "", U8(u8"El tema de què parla.")},
       {"Aquello de que habla.", "", U8(u8"Allò de què parla.")},
+      // otro after a preposition takes the indefinite article.
+      {"En otro lugar.", "", "En un altre lloc."},
+      {"Con otra persona.", "", "Amb una altra persona."},
+      {U8(u8"Vaya a otra página."), "", U8(u8"Vagi a una altra pàgina.")},
+      {U8(u8"El otro día."), "", U8(u8"L'altre dia.")},
+      {"Al otro lado.", "", "A l'altre costat."},
+      {"ESTADO DEL ARCHIVO", "", "ESTAT DE L'ARXIU"},
       {"El libro importante de que habla.", "", U8(u8"El llibre important de què parla.")},
       {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
       {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},
