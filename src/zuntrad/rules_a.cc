@@ -247,7 +247,13 @@ bool TrReA() {
   if (zungl.paldic(1) == "los") {
     // A LOS -> ALS, A los -> Als, a LOS -> als.
     const int tl = ContractionCase(zungl.paltext(0), zungl.paltext(1));
-    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    // The article goes and the preposition takes the contraction, so that
+    // the contraction stands where the preposition stood: (de los -> (dels,
+    // x/de los -> x/dels, with no blank the preposition had not.
+    zungen::DamePalabra(1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);  // los
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
     zuncorr::ModiPalabra(zuncorr::PonMayuscula("als", tl), host::MODO_MODIFICAR);
     return SI;
   }

@@ -172,7 +172,12 @@ bool TrReDe() {
     // DE LOS -> DELS, De los -> Dels (a capital that opens a sentence
     // stays), de LOS -> dels.
     const int tl = ContractionCase(zungl.paltext(0), zungl.paltext(1));
-    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    // The article goes and the preposition takes the contraction, so that
+    // the contraction stands where the preposition stood: (de los -> (dels,
+    // x/de los -> x/dels, with no blank the preposition had not.
+    zungen::DamePalabra(1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);  // los
+    zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();
     zuncorr::ModiPalabra(zuncorr::PonMayuscula("dels", tl), host::MODO_MODIFICAR);
     return SI;

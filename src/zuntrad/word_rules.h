@@ -60,8 +60,9 @@ void BackOnTranslatedWord();
 bool TakeBackOnTranslatedWord();
 
 // The rule step on the current word:
-// - the word's text, lower-cased, selects at most one row of `table`; its
-//   rule decides, and a word with a row is offered to the fallbacks only
+// - the word's text, lower-cased, selects at most one row of `table`, or
+//   else of the rules triggered by a beginning of the word (contencioso-);
+//   its rule decides, and a word with a row is offered to the fallbacks only
 //   when its rule answers NO and the row says `then_fallbacks`;
 // - a word without a row goes through the fallbacks while they answer NO:
 //   TrReApoTop for a text with an apostrophe; TrReSelo2 for a dictionary

@@ -171,6 +171,9 @@ class NounPhrase {
         e.word.erase(0, apostrophe + 1);
       }
       const std::string before = Cut(pos - 1);
+      // A word after a slash is the other gender or number written out (el/la
+      // director/a, els/les): it keeps its own and the walk ends.
+      if (before == "/") return;
       const int part_before =
           zuncorr::VerFlexion(before, 0, 0, NO, target_, "").parte;  // only its class decides
       // A word that can be a verb form is read as a word of the phrase only
@@ -424,6 +427,7 @@ zuntrad::PartFlexio Head() {
 }  // namespace
 
 bool Tr3Concord() {
+  if (IsSlashEnding(0)) return SI;
   const zuntrad::PartFlexio head = Head();
   bool changed = false;
   if ((head.part & 255) == host::PART_SUBS) {

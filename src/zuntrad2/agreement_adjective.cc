@@ -93,7 +93,9 @@ bool AgreeAdjective() {
   const long governor = Governor(frame, CopularBefore());
   // A governor without gender and number (a word the dictionary lacks)
   // tells nothing.
-  if (governor == 0 || frame[governor].flexio == host::FLX_NO || OfAnotherNumber(0, governor)) return false;
+  if (governor == 0 || frame[governor].flexio == host::FLX_NO || IsSlashEnding(governor) ||
+      OfAnotherNumber(0, governor))
+    return false;
   const std::string& adjective = zungl.paldic(0);
   // It may belong to the noun before its governor's de (el flux de dades
   // intern).

@@ -28,6 +28,12 @@ bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun = false);
 // subject.
 bool IsCopular(std::string_view infinitive);
 
+// The word `offset` places from the cursor is the ending written after a
+// slash (al/s, director/a, interessats/des), no word of its own: as a noun
+// (s, the letter) it would put the words around it into its gender and
+// number.
+bool IsSlashEnding(long offset);
+
 // The inflection the phrase of the noun at the cursor, of inflection
 // `flexio` by its reading, is put into: `flexio`, but for a gender or a
 // number that the noun's form leaves open (la clau and el clau, la variable

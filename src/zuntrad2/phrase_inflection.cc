@@ -123,6 +123,11 @@ unsigned ComplementedNoun(long at) {
   return InflectionsHeldAs(WordAt(of - 1, prefix), kNounClasses);
 }
 
+bool IsSlashEnding(long offset) {
+  const std::string word = zungen::Palabra(offset);
+  return zungen::Palabra(offset - 1) == "/" && !word.empty() && word.size() <= 3;
+}
+
 unsigned AdjectiveInflections(std::string_view word) { return InflectionsHeldAs(word, kAdjectives); }
 
 bool BelongsToTheNounBefore(unsigned own, int flexio, unsigned before, long at) {

@@ -180,6 +180,9 @@ std::optional<std::string> SplitVerb(const std::string& saved) {
 }  // namespace
 
 int Tr2Pronoms(int palrec) {
+  // After a slash "es" is the ending of a feminine plural (directors/es,
+  // fills/es han), no pronoun of the word after it.
+  if (zungl.paldic(-1) == "es" && zungen::Palabra(-2) == "/") return PR_NO;
   DicFormKeeper keep;
   std::string word, enclitic, apostrophe;  // the word, its group after a hyphen, after an apostrophe
   if (palrec != host::PALREC_SI) {

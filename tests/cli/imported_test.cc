@@ -764,6 +764,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Me'l menjo.", "Me lo como."},
       {"Li'ls dono.", "Se los doy."},
       {U8(u8"L'hi porto demà."), U8(u8"Se lo llevo mañana.")},  // the dative hi after l'
+      {U8(u8"Esborreu el caràcter de sota el cursor."), U8(u8"Borrad el carácter debajo del cursor.")},
       // The object pronoun before a verb whose object is a person ("le") or
       // as often a thing as a person ("lo", right for both).
       {"El felicito.", "Le felicito."},
@@ -842,5 +843,28 @@ TEST(ImportedTablesTest, ThePronounHiIsDropped) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.want + "\n", RunOn("translate ca-es", c.text));
+  }
+}
+
+// Slash notations of both genders or numbers come out with both forms, in
+// the number the notation writes, and without blanks the text had not.
+TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"el/la director/a", "el/la director/a"},
+      {"los/las directores/as", "els/les directors/es"},
+      {"al/a los usuarios interesados", "al/s usuaris interessats"},
+      {"por el/los usuarios", "pel/s usuaris"},
+      {"del/de los", "del/dels"},
+      {"Los/as interesados/as han venido.", "Els/es interessats/es han vingut."},
+      {U8(u8"x (de los niños)"), "x (dels nens)"},
+      {U8(u8"x (a los niños)"), "x (als nens)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
   }
 }

@@ -68,8 +68,8 @@ class TranslationRunTest : public testing::StepsTest {
 TEST_F(TranslationRunTest, EachWordTakesItsRoad) {
   const struct {
     std::string_view text, want, calls;
-    bool notradint = true;  // spans from "ini" to "fin" stay as written
-    std::string_view ini = "ini", fi = "fin";
+    bool notradint = true;  // spans from "ini" to "final" stay as written
+    std::string_view ini = "ini", fi = "final";
   } kCases[] = {
       {"el perro come", "EL PERRO COME", "TradMec el; TradMec perro; TradMec come"},
       {"hola , amigo .", "HOLA , AMIGO .", "TradMec hola; TradMec amigo"},  // punctuation stays
@@ -77,14 +77,14 @@ TEST_F(TranslationRunTest, EachWordTakesItsRoad) {
       {"tengo 3 perros", "TENGO 3 PERROS",
        "TradMec tengo; TrReAbrNum2 3; TrRe2000 3; TrReBarraLos 3; TradMec perros"},
       {"3 perros", "3 PERROS", "TradMec perros"},  // ...but not as the first word
-      {"o ini b c fin d", "O ini b c fin D", "TradMec o; TradMec d"},
+      {"o ini b c final d", "O ini b c final D", "TradMec o; TradMec d"},
       {"o ini b c", "O ini B C", "TradMec o; TradMec b; TradMec c"},  // never closed
-      {"o ini b fin c", "O INI B FIN C",
-       "TradMec o; TradMec ini; TradMec b; TradMec fin; TradMec c", false},
+      {"o ini b final c", "O INI B FINAL C",
+       "TradMec o; TradMec ini; TradMec b; TradMec final; TradMec c", false},
       // Opening and closing word alike: the jump ends on the opening word.
       {"o x b", "O x B", "TradMec o; TradMec b", true, "x", "x"},
       // The inverted mark just before the word, or two words before it.
-      {"¿ dónde hora es ?", "quin lloc HORA ES ?", "TradMec dónde; TradMec hora; TradMec es"},
+      {"¿ dónde hora era ?", "quin lloc HORA ERA ?", "TradMec dónde; TradMec hora; TradMec era"},
       {"¿ ¡ hola", "HOLA", "TradMec hola"},
       {"¿ cómo ?", "CÓMO ?", "TradMec cómo"},
       {"hola ¿", "HOLA ¿", "TradMec hola"},

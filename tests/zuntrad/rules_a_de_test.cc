@@ -359,6 +359,28 @@ TEST_F(ADeRulesTest, DeWritesTheRelativeAndTheContractions) {
   });
 }
 
+// "a los" and "de los" contract into the preposition's record, so that the
+// contraction keeps the place and the spacing of the preposition: (dels,
+// x/dels, with no blank the preposition did not have.
+TEST_F(ADeRulesTest, AContractionStandsWhereThePrepositionStood) {
+  const struct {
+    bool (*rule)();
+    std::string text, want;
+  } kCases[] = {
+      {TrReA, "( [a] los niños", "( [als] niños"},
+      {TrReDe, "( [de] los niños", "( [dels] niños"},
+      {TrReDe, "x / [De] los", "x / [Dels]"},  // los the last word
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing_host::Shown(c.text));
+    Load(c.text);
+    const long preposition = host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa)].nordori;
+    EXPECT_EQ(SI, c.rule());
+    EXPECT_EQ(c.want, Rendered());
+    EXPECT_EQ(preposition, host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa)].nordori);
+  }
+}
+
 // The forms 'afectat' and 'fort' have no lemma: their feminine is not known.
 TEST_F(ADeRulesTest, TheEndingAfterASlashSpellsTheCatalanFeminine) {
   Check(TrReBarraAAs, {

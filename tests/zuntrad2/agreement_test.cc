@@ -94,6 +94,23 @@ TEST_F(AgreementTest, WordsAfterTheNounTakeItsGenderAndNumber) {
   for (const Case& c : kCases) Check(c);
 }
 
+// A slash notation writes both genders or numbers: the word after the slash
+// keeps its own, and the ending after it (s, the letter, is also a noun)
+// governs nothing.
+TEST_F(AgreementTest, ASlashNotationKeepsBothForms) {
+  const Case kCases[] = {
+      {"el / la [llibre]", "el / la llibre"},
+      {"la / el [casa]", "la / el casa"},
+      {"el / la [casa]", "el / la casa"},  // the article next to the noun still agrees
+      {"al / [s] usuaris", "al / s usuaris"},
+      {"al / s [usuaris]", "al / s usuaris"},
+      // A word of more than three letters after the slash is a word of its
+      // own, the noun of its phrase.
+      {"el / [casa] antic", "el / casa antiga", ":casa:antiga:"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
 TEST_F(AgreementTest, TheRunAndItsReplacementAreNamed) {
   LoadRecognised("el [casa] antic .");
   Tr3Concord();

@@ -55,6 +55,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 35, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
 {'IdMeta': 36, 'IdOri': 0, 'Part': PART_CONJ}
 {'IdMeta': 37, 'IdOri': 0, 'Part': PART_SUBSADJ, 'ComprCon': 1, 'ApostrofDe': 1, 'ApostrofLa': 1}
+{'IdMeta': 38, 'IdOri': 0, 'Part': PART_SUBS}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -125,6 +126,9 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 36, 'Flexio': FLX_NO, 'Veu': 'perquè'}
 {'IdMeta': 37, 'Flexio': FLX_MSIN, 'Veu': 'usuari'}
 {'IdMeta': 37, 'Flexio': FLX_FSIN, 'Veu': 'usuària'}
+{'IdMeta': 37, 'Flexio': FLX_MPLU, 'Veu': 'usuaris'}
+{'IdMeta': 37, 'Flexio': FLX_FPLU, 'Veu': 'usuàries'}
+{'IdMeta': 38, 'Flexio': FLX_MSIN, 'Veu': 's'}
 )";
 
 constexpr std::string_view kVbModVal = R"(

@@ -211,6 +211,9 @@ TEST_F(WeakPronounCheckTest, TheGroupBeforeTheVerbTakesItsForm) {
       {"la [casa]", "la [casa]", PR_NO},            // no verb
       {"en [estat]", "en [estat]", PR_NO},          // a participle takes no group before it
       {"/ a es [han]", "/ a es [han]", PR_NO},      // one of two forms given with a bar
+      // es after a bar is the ending of a feminine plural (fills/es han).
+      {"casa / es [han]", "casa / es [han]", PR_NO},
+      {"casa / es [activa]", "casa / es [activa]", PR_NO},
       {"[dona]", "[dona]", PR_NO},
   };
   for (const auto& c : kCases) {

@@ -1,0 +1,24 @@
+// First-pass word rules for Spanish nouns whose Catalan sense shows partly
+// in the gender of the determiner before the noun: el fi (an aim) and la fi
+// (an end), les regles (rules) and els regles (the instrument), el son (the
+// act of sleeping), la son (the wish to sleep) and el somni (a dream).
+//
+// After a determiner (already Catalan) the rule offers the noun phrase with
+// its determiners as written and re-inflected, each glossed in Spanish, asks
+// the user (the proposal: the determiners as written) and writes the phrase
+// chosen over the determiners and the noun, the cursor on the noun.  With no
+// determiner before the noun, or no choice made, it answers NO and the noun
+// goes to the dictionary.
+#pragma once
+
+namespace zuntrad {
+
+bool TrReFin();     // fin
+bool TrReReglas();  // reglas
+bool TrReSueno();   // sueño
+
+// son, by the word before: "so" (a sound) after an article (el son, un son),
+// "són" (the verb) elsewhere.  Always SI.
+bool TrReSon();
+
+}  // namespace zuntrad

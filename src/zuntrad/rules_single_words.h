@@ -1,0 +1,38 @@
+// First-pass word rules that settle one Spanish word by rule rather than by
+// the dictionary: es, sí, the question tags no/cierto/verdad and a few
+// plurals whose Catalan form the dictionaries do not give.
+#pragma once
+
+#include <string_view>
+
+namespace zuntrad {
+
+// es: "és" (es bueno: és bo), except a lower-case "es" right after a full
+// stop, which stays as written; an idiom of ser that the verb's rule finds
+// is written by that rule.  Always SI.
+bool TrReEs();
+
+// sí: "si" after a Catalan preposition (para sí: per a si); before a Spanish
+// verb form it stays and "que" is inserted after it, the cursor on "que"
+// (sí viene: sí que ve).  NO elsewhere (Sí, claro), for the dictionary.
+bool TrReSi();
+
+// The tags no, cierto, verdad between a comma (or a closing question mark)
+// and a closing question mark become "oi" in the central variety (viene,
+// no?: ve, oi?).  NO elsewhere.
+bool TrReOi();
+
+// The plurals tests, celestes and rayos, by the dictionary form `PalCast`:
+// tests, celests, raigs.  NO, nothing written, for any other word.
+bool TrRePluralEsp(std::string_view PalCast);
+
+// bueno: the interjection "bé" where it stands alone between marks or the
+// ends of the text (Bueno, vale: Bé, val), else the adjective "bo" (es
+// bueno: és bo; muy bueno: molt bo).  Always SI.
+bool TrReBueno();
+
+// Whether `pal` is one of the words (baja, bajas) that are read as a verb
+// form where the dictionary also has a noun.  Changes nothing.
+bool TrReTratarComoVb(std::string_view pal);
+
+}  // namespace zuntrad
