@@ -65,9 +65,11 @@ void Trad2i() {
   const bool verb = recognition != host::PALREC_SI_PERS && IsSpanishVerbForm();
   if (recognition != host::PALREC_SI && !verb) return;
 
+  Tr2iConcordArticulo();
   Tr2iContraccion();
   if (verb) Tr2iPronoms();
   Tr2iInsertarA();
+  Tr2iArticuloPersonal();
   if (BeforeCoordinatedAdverb()) Tr2iMent();
   const std::string before = zungl.paldic(-1);
   if (before == "y") {

@@ -7,6 +7,15 @@
 
 namespace zuntrad2i {
 
+// A Spanish noun just translated whose gender, on every noun row of its
+// form, is not that of the determiner just before it gives it its own (la
+// resto: el resto; una icono: un icono; del señal: de la señal).  A
+// feminine noun in a or ha keeps el and un (el agua); a noun of either
+// gender (orden), a determiner of another number or a word read otherwise
+// than as a noun changes nothing.  The cursor ends on the noun and the
+// window is reloaded there when the determiner changed.
+void Tr2iConcordArticulo();
+
 // de el, a el before the current word become del, al, in the letter case of
 // the preposition (De el libro: Del libro).  The cursor stays on the current
 // word, one place lower; paldic is not reloaded.
@@ -34,6 +43,13 @@ void Tr2iPronoms();
 // between stops it.  Over an "el" or "la" just before the current word the
 // rule runs on that article instead.
 void Tr2iInsertarA();
+
+// A first name (the rule class "ant", written with a capital) just
+// translated loses the Catalan article before it: "el" and "la" go, "al"
+// and "del" become "a" and "de" in their letter case (vio al Joan: vio a
+// Joan; la Maria: Maria).  The cursor ends on the name and the window is
+// reloaded there.
+void Tr2iArticuloPersonal();
 
 // Of two adverbs joined by the Catalan "i", the first (Spanish, in -mente)
 // loses its ending when both stems are adjectives: rápidamente i fàcilment

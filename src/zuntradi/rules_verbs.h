@@ -66,4 +66,12 @@ bool TriReEngegar(std::string_view persona, std::string_view pro);
 // other words and with attached pronouns.
 bool TriRePicar(std::string_view persona, std::string_view pro);
 
+// ser (or ésser) at the cursor before a Catalan adjective of state (the
+// rule class "est"), right after it or past one adverb: the form of estar in
+// the same person (era plena: estaba llena; és molt cansat: está muy
+// cansado).  SI; NO, and nothing changed, in the simple past (fou tancat:
+// fue cerrado, an event), with an attached pronoun, before any other word,
+// or where Spanish has no form of estar for the person.
+bool TriReSer(std::string_view persona, std::string_view pro);
+
 }  // namespace zuntradi

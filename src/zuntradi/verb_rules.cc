@@ -10,6 +10,7 @@ namespace {
 constexpr zuntrad::VerbRule kVerbRules[] = {
     {"caldre", TriReCaldre},      {"engegar", TriReEngegar}, {"esdevenir", TriReEsdevenir},
     {"haver", TriReHaver},        {"picar", TriRePicar},     {"recordar", TriReRecordar},
+    {"ser", TriReSer},            {"ésser", TriReSer},
 };
 static_assert(zuntrad::IsVerbRuleTable(kVerbRules));
 

@@ -862,6 +862,7 @@ TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
       {"Los/as interesados/as han venido.", "Els/es interessats/es han vingut."},
       {U8(u8"x (de los niños)"), "x (dels nens)"},
       {U8(u8"x (a los niños)"), "x (als nens)"},
+      {"el/la amiga (el hombre)", "el/l'amiga (l'home)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -197,11 +197,13 @@ std::vector<RuleRow> RulesOf(std::string_view file) {
 }
 
 // The classes whose words are infinitives, and the side of the set that
-// holds them (the others are words of any form).
+// holds them (the others are words of any form).  The first names are not
+// looked for: a name the dictionary lacks is still written as a name.
 struct ClassOf {
   std::string_view name;
   bool infinitive;
   Side side;
+  bool in_dictionary = true;
 };
 constexpr ClassOf kClasses[] = {
     {"cs1", true, Side::kSource}, {"cs2", true, Side::kSource}, {"cs3", false, Side::kSource},
@@ -213,6 +215,8 @@ constexpr ClassOf kClasses[] = {
     {"a1", true, Side::kTarget},  {"a2", false, Side::kTarget}, {"a3", true, Side::kTarget},
     {"de1", true, Side::kTarget}, {"de3", true, Side::kTarget}, {"vpa", true, Side::kTarget},
     {"vi1", true, Side::kTarget},
+    {"est", false, Side::kSource},
+    {"ant", false, Side::kTarget, false},
 };
 
 const ClassOf* FindClass(std::string_view name) {
@@ -239,7 +243,7 @@ void CheckRules(const std::string& folder, std::string_view file, bool ca_es, bo
       EXPECT_TRUE(zungen::VerReglaPalId(row.word, row.rule_class));
       EXPECT_FALSE(zungen::VerReglaPalId(row.word, "zz"));
     }
-    if (!words_known) continue;
+    if (!words_known || !c->in_dictionary) continue;
     if (c->infinitive) EXPECT_EQ(row.word, InfinitiveOf(c->side, row.word));
     else EXPECT_TRUE(IsFormOf(c->side, row.word));
   }

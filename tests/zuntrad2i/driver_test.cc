@@ -43,6 +43,12 @@ TEST_F(Trad2iTest, CorrectsAWordOfTheSpanishDictionary) {
       // the contraction first: the personal a then runs on the article it
       // merged, which is a preposition now
       {"ve a el [niño]", "ve al niño"},
+      // the personal a on the article, then the article before a first
+      // name goes
+      {"ve el [Juan]", "ve a Juan"},
+      // the determiner takes the noun's gender before the contraction
+      {"de la [libro]", "del libro"},
+      {"ve la [Isabel]", "ve a la Isabel"},  // a proper noun of no first name
       {"[rápidamente] i fàcilment", "rápida i fàcilment"},
       {"[RÁPIDAMENTE] I FÀCILMENT", "RÁPIDA I FÀCILMENT"},  // tested as written, in any case
       {"[rápidamente] o fàcilment", "rápidamente o fàcilment"},  // only the Catalan i joins them
@@ -64,6 +70,7 @@ TEST_F(Trad2iTest, KeepsTheWordsFromTheCurrentOneOn) {
       {"ve [la] nena casa", "ve a la nena casa"},
       {"de el [libro] y", "del libro y"},
       {"ya hi [da] casa", "ya da casa"},  // the cursor is left before the verb
+      {"de el [Juan] y", "de Juan y"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -144,6 +144,56 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
   }
 }
 
+TEST_F(RuleTest, TheDeterminerTakesTheGenderOfTheSpanishNoun) {
+  const Case kCases[] = {
+      {"la [libro]", "el [libro]"},
+      {"ve La [libro]", "ve El [libro]"},
+      {"UNA [LIBRO]", "UN [LIBRO]"},
+      {"el [casa]", "la [casa]"},
+      {"esta [libro]", "este [libro]"},
+      {"las [niños]", "los [niños]"},
+      {"ve del [casa]", "ve de la [casa]"},  // a contraction undone
+      {"ve Al [casa]", "ve A la [casa]"},
+      // the agreeing determiner, a feminine noun in a, a noun of either
+      // gender, another number or no noun change nothing
+      {"el [libro]", "el [libro]"},
+      {"el [arma]", "el [arma]"},
+      {"un [arma]", "un [arma]"},
+      {"el [orden]", "el [orden]"},
+      {"la [orden]", "la [orden]"},
+      {"la [niños]", "la [niños]"},
+      {"la [rápido]", "la [rápido]"},
+      {"para [libro]", "para [libro]"},
+      {"[libro]", "[libro]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iConcordArticulo, c.text));
+  }
+}
+
+TEST_F(RuleTest, TheArticleBeforeAFirstNameGoes) {
+  const Case kCases[] = {
+      {"ve al [Juan]", "ve a [Juan]"},
+      {"ve a la [Juan]", "ve a [Juan]"},
+      {"El [Juan] ve", "[Juan] ve"},
+      {"Al [Juan]", "A [Juan]"},
+      {"VE AL [JUAN]", "VE A [JUAN]"},
+      {"libro del [Juan]", "libro de [Juan]"},
+      // a name in small letters is a common noun; a proper noun that is no
+      // first name keeps the article, and so does a name after any other word
+      {"ve el [juan]", "ve el [juan]"},
+      {"ve la [Isabel]", "ve la [Isabel]"},
+      {"ve este [Juan]", "ve este [Juan]"},
+      {"ve los [Juan]", "ve los [Juan]"},
+      {"[Juan] ve", "[Juan] ve"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iArticuloPersonal, c.text));
+  }
+}
+
 TEST_F(RuleTest, TheFirstOfTwoCoordinatedAdverbsLosesItsEnding) {
   const Case kCases[] = {
       {"[rápidamente] i fàcilment", "[rápida] i fàcilment"},  // a Catalan stem

@@ -65,6 +65,9 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 40, 'IdOri': 0, 'Part': PART_SUBS}
 {'IdMeta': 41, 'IdOri': 0, 'Part': PART_SUBS}
 {'IdMeta': 42, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 43, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 44, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 45, 'IdOri': 0, 'Part': PART_SUBS}
 {'IdMeta': 50, 'IdOri': 204, 'Part': PART_ADJ}
 {'IdMeta': 51, 'IdOri': 205, 'Part': PART_ADJ}
 {'IdMeta': 52, 'IdOri': 206, 'Part': PART_ADJ}
@@ -118,6 +121,9 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 40, 'Flexio': FLX_MSIN, 'Veu': 'yeso'}
 {'IdMeta': 41, 'Flexio': FLX_MSIN, 'Veu': 'ídolo'}
 {'IdMeta': 42, 'Flexio': FLX_MSIN, 'Veu': 'óvalo'}
+{'IdMeta': 43, 'Flexio': FLX_FSIN, 'Veu': 'arma'}
+{'IdMeta': 44, 'Flexio': FLX_MSIN, 'Veu': 'orden'}
+{'IdMeta': 45, 'Flexio': FLX_FSIN, 'Veu': 'orden'}
 {'IdMeta': 50, 'Flexio': FLX_MSIN, 'Veu': 'fácil'}
 {'IdMeta': 51, 'Flexio': FLX_MSIN, 'Veu': 'rápido'}
 {'IdMeta': 51, 'Flexio': FLX_FSIN, 'Veu': 'rápida'}
@@ -143,6 +149,7 @@ constexpr std::string_view kMetaFlex = R"(
 
 constexpr std::string_view kRegles = R"(
 {'PaClau': 'ayudar', 'Regla': 'vi1'}
+{'PaClau': 'juan', 'Regla': 'ant'}
 {'PaClau': 'ver', 'Regla': 'vi1'}
 )";
 

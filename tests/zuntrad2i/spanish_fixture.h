@@ -6,11 +6,11 @@
 // Spanish verb models: 1 -ar (INF ar, PRI1 o, PRI3 a, PPS3 ó), 2 -ir (INF ir,
 // PRI3 e), 4 ver (INF er, PRI1 eo, PRI3 e, PPS1 i).
 // Spanish verbs: ver, ayudar (both of the rule class vi1), mirar, dar, imitar,
-// escribir.
+// escribir.  First names (the rule class ant): juan.
 // Spanish words: the articles el, la, los, las; este (a determiner); niño,
 // niña (person nouns), Juan, Isabel (proper nouns); parque, libro, cine,
 // casa, iglesia, historia, hielo, hiato, ídolo, hígado, hombre, hotel,
-// óvalo, yeso, ayuda (nouns); otro, todos, bonito, fácil, rápido, lento
+// óvalo, yeso, ayuda, arma, orden (both genders) (nouns); otro, todos, bonito, fácil, rápido, lento
 // (adjectives); mucho, rápidamente (adverbs); a, de, en, para
 // (prepositions); y, o (conjunctions); le, lo, se, os (pronouns).
 // Catalan words: nen, nena (-> niño, niña), nens (-> niños), Joan (-> Juan),

@@ -203,6 +203,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 61, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 62, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 10}
 {'IdMeta': 63, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 6}
+{'IdMeta': 64, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 70, 'IdOri': 150, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
 {'IdMeta': 71, 'IdOri': 151, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
 {'IdMeta': 72, 'IdOri': 152, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
@@ -276,6 +277,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 61, 'Flexio': 0, 'Veu': 'acordar'}
 {'IdMeta': 62, 'Flexio': 0, 'Veu': 'poner'}
 {'IdMeta': 63, 'Flexio': 0, 'Veu': 'aplaudir'}
+{'IdMeta': 64, 'Flexio': 0, 'Veu': 'estar'}
 {'IdMeta': 70, 'Flexio': 0, 'Veu': 'tardar'}
 {'IdMeta': 71, 'Flexio': 0, 'Veu': 'llegar'}
 {'IdMeta': 72, 'Flexio': 0, 'Veu': 'intentar'}
@@ -325,6 +327,7 @@ constexpr std::string_view kRegles = R"(
 {'PaClau': 'intentar', 'Regla': 'de1'}
 {'PaClau': 'llegar', 'Regla': 'vpa'}
 {'PaClau': 'rápido', 'Regla': 'a2'}
+{'PaClau': 'ràpida', 'Regla': 'est'}
 {'PaClau': 'tardar', 'Regla': 'a1'}
 {'PaClau': 'tratar', 'Regla': 'de3'}
 )";

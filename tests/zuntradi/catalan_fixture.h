@@ -44,14 +44,14 @@
 //     eight) -> Girona; Japó (a place name, masculine) -> Japón; ahir (an
 //     adverb) -> ayer
 // Set phrase: de cop -> de repente.
-// Rule classes: tardar a1, rápido a2, ayudar a3, intentar de1, tratar de3,
+// Rule classes: tardar a1, rápido a2, ràpida est (a Catalan word), ayudar a3, intentar de1, tratar de3,
 // llegar vpa.
 // Spanish lemmas of the target forms only: Barcelona (a proper noun), este
 // (a determiner), bonito (an adjective), en (a preposition), tras (a
 // preposition class with a bit above the low eight set), virus (a noun
 // without gender and number), two verbs whose stem cannot be built
 // (ir of the model of haber, and one with no infinitive, only cantada),
-// deber, hacer, ser, pasar, tener, acordar, poner, aplaudir.
+// deber, hacer, ser, pasar, tener, acordar, poner, aplaudir, estar (-ar).
 // Weak pronouns: -los (los, les), -m'ho (melo), -lo (lo), 'm (me), -li (le),
 // li (le), els (los, les); "em" has no Spanish reading.
 // Weak-pronoun groups before a verb: li ho (se lo), me l' (me lo), en la

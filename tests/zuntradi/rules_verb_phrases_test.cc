@@ -1,4 +1,4 @@
-// caldre, esdevenir, recordar, engegar and picar become Spanish
+// caldre, esdevenir, recordar, engegar, picar and ser become Spanish
 // constructions in the person of the Catalan verb.
 #include <gtest/gtest.h>
 
@@ -98,6 +98,31 @@ TEST_F(VerbPhraseTest, RecordarEngegarPicar) {
       {TriRePicar, {"[pica] de mans", "PRI6", "", false, "[pica] de mans"}},
   };
   for (const auto& [rule, c] : kCases) Check(rule, c);
+}
+
+// ser before an adjective of state (ràpida is one in the fixture) is estar.
+TEST_F(VerbPhraseTest, Ser) {
+  const VerbCase kCases[] = {
+      {"casa [era] ràpida", "PII3", "", true, "casa [estaba] ràpida"},
+      {"[Era] ràpida", "PII3", "", true, "[Estaba] ràpida"},
+      {"[ÉS] ràpida", "PRI3", "", true, "[ESTA] ràpida"},
+      {"[era] ahir ràpida", "PII3", "", true, "[estaba] ahir ràpida"},  // past one adverb
+      {"[era] molt ràpida", "PII3", "", true, "[estaba] molt ràpida"},  // or one word of degree
+      {"[ser] ràpida", "INF", "", true, "[estar] ràpida"},
+      // any other word after it, or a second word before the adjective
+      {"[era] casa", "PII3", "", false, "[era] casa"},
+      {"[era] ràpid", "PII3", "", false, "[era] ràpid"},
+      {"[era] casa ràpida", "PII3", "", false, "[era] casa ràpida"},
+      {"[era] ahir ahir ràpida", "PII3", "", false, "[era] ahir ahir ràpida"},
+      {"[era]", "PII3", "", false, "[era]"},
+      // an attached pronoun, or no form of estar for the person
+      {"[ser-ho] ràpida", "INF", "-ho", false, "[ser-ho] ràpida"},
+      {"[són] ràpida", "PRI6", "", false, "[són] ràpida"},
+      {"[fou] ràpida", "PPS3", "", false, "[fou] ràpida"},  // an event, as often as a state
+      {"[Foren] ràpida", "PIS6", "", false, "[Foren] ràpida"},  // a simple past read otherwise too
+      {"[fóreu] ràpida", "PIS5", "", false, "[fóreu] ràpida"},
+  };
+  for (const auto& c : kCases) Check(TriReSer, c);
 }
 
 TEST_F(VerbPhraseTest, TheTranslationGoesOnAfterTheRule) {
