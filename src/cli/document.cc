@@ -79,6 +79,9 @@ bool IsLineEndDivision(std::string_view first, std::string_view gap, std::string
   return first.find(host::kKept) == std::string_view::npos && second.find(host::kKept) == std::string_view::npos;
 }
 
+// Marks that the next word stands against: the opening marks and the slash.
+bool GluesOn(std::string_view text) { return IsMark(text, kOpeningMarks) || text == "/"; }
+
 std::string InsertedSpacing(const zunfr::infopal& before, const zunfr::infopal& after) {
   if (IsMark(after.paltext, kClosingMarks) || IsMark(before.paltext, kOpeningMarks)) return "";
   return " ";
@@ -468,6 +471,12 @@ host::Text8 Document::Render() const {
     const long k = r.nordori;
     if (k > at && k <= n) {
       std::string gap = previous == nullptr ? LeadingGap(k - 1) : WidestGap(at, k - 1, r.paltext);
+      // A word glued to an opening mark or a slash that goes (an article
+      // elided onto its noun) leaves the next word glued to it: (el hombre)
+      // gives (l'home), el/la amiga gives el/l'amiga.
+      if (previous != nullptr && k - 1 > at && GluesOn(previous->paltext) &&
+          gaps_[static_cast<std::size_t>(at)].empty() && KeptLineBreaks(at, k - 1).empty())
+        gap.clear();
       if (gap.empty() && previous != nullptr && (IsInserted(*previous) || IsInserted(r))) {
         gap = InsertedSpacing(*previous, r);
       }

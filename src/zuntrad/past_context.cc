@@ -27,10 +27,13 @@ static_assert(std::ranges::is_sorted(kSentenceEnds));
 // imperfect of the indicative.
 constexpr std::string_view kPastTenses[] = {"PII", "PPS"};
 
-// Every reading of `word` whose infinitive is a Spanish verb is a past; at
-// least one is (comimos: comer; not salimos, also the present of salir, nor
-// nada, a present of nadar).
-bool OnlyPast(std::string_view word) {
+}  // namespace
+
+bool PastOnly(std::string_view word) {
+  // A word the dictionary holds in a class of its own is no verb form here
+  // (vino, the noun, beside the past of venir).
+  const int word_class = TrPart(word, 0).part & 255;
+  if (word_class != 0 && word_class != host::PART_VERB) return false;
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb("vbmodcas", word, vb) != host::SI) return false;
   bool past = false;
@@ -43,15 +46,13 @@ bool OnlyPast(std::string_view word) {
   return past;
 }
 
-}  // namespace
-
 bool PastAhead() {
   const auto count = static_cast<long>(lspals.colTx.size());
   for (long k = lspals.ipa + 1; k < count; ++k) {
     const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
     if (std::ranges::binary_search(kPastWords, std::string_view(word))) return true;
-    if (OnlyPast(word)) return true;
+    if (PastOnly(word)) return true;
   }
   return false;
 }

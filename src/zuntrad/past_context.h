@@ -3,6 +3,8 @@
 // salimos).
 #pragma once
 
+#include <string_view>
+
 namespace zuntrad {
 
 // The words after the cursor up to the end of its sentence (still Spanish)
@@ -11,5 +13,11 @@ namespace zuntrad {
 // estaba): cuando llegamos a casa, comimos is quan vam arribar a casa, vam
 // menjar.
 bool PastAhead();
+
+// Every reading of the Spanish word `word` whose infinitive is a Spanish verb
+// is a past, and at least one is (comimos: comer; not salimos, also the
+// present of salir, nor nada, a present of nadar); the word is no form the
+// dictionary holds in another class (vino, the noun).
+bool PastOnly(std::string_view word);
 
 }  // namespace zuntrad

@@ -1,7 +1,8 @@
 // Rule for the Spanish preposition "de".  Catalan keeps "de", but writes the
 // relative after it as "de què" with no article (el libro de los que -> el
 // llibre de què), drops it before a completive "que" after a noun (la idea de
-// que -> la idea que), contracts it with "los" (dels) and elides it before
+// que -> la idea que) and before the conjunction "que" (seguro de que ->
+// segur que), contracts it with "los" (dels) and elides it before
 // "un", "una" (d'un altre).
 //
 // The words before "de" are Catalan already, "de" and the words after it
@@ -68,6 +69,18 @@ bool NounTwoBefore() {
   return Low(TrPartValSubsAdj(zungl.paldic(-2), zungen::Palabra(-3), zungl.paldic(-1), 0)) == host::PART_SUBS;
 }
 bool DeterminerTwoBefore() { return Low(TrPartVal(zungl.paldic(-2), 0)) == host::PART_DET; }
+// "que" after "de" is the conjunction, not a relative, where no noun, pronoun
+// or determiner stands before "de" for it to stand for: after a verb (me
+// alegro de que), an adjective with no noun before it (seguro de que) or an
+// adverb (antes de que, a menos de que).
+bool ConjunctionAfterDe() {
+  const int before = ContextClassBefore();
+  if (before == host::PART_ADV) return SI;
+  if (before == host::PART_ADJ) return !NounTwoBefore();
+  if (before == host::PART_SUBS || before == host::PART_DET || before == host::PART_PRON) return NO;
+  zungen::ByRef cell;
+  return TrEsVbVal(zungl.paldic(-1), cell.a({"", 0, 0, 0, ""})) == SI;
+}
 bool QueNext() { return zungl.paldic(1) == "que"; }
 bool ArticleNext() { return TrEsArtDet(zungl.paldic(1)) == SI; }
 bool QueSecond() { return zungl.paldic(2) == "que"; }
@@ -120,6 +133,13 @@ bool TrReDe() {
   }
   if ((NounTwoBefore() || DeterminerTwoBefore()) && AdjectiveClassBefore() && ArticleNext() && QueSecond()) {
     DropArticle();
+    return SI;
+  }
+  // Catalan drops the preposition before the conjunction "que": estoy
+  // seguro de que viene, me alegro de que vengas -> segur que ve, m'alegro
+  // que vinguis.
+  if (QueNext() && ConjunctionAfterDe()) {
+    DropDeWrite("que");
     return SI;
   }
   // de que habla, de que se queja: a verb that governs "de".

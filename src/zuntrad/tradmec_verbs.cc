@@ -218,9 +218,13 @@ static_assert(std::ranges::is_sorted(kSentenceMarks));
 
 bool PastSentence() {
   for (long k = lspals.ipa - 1; k >= 0; --k) {
-    const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
+    const auto at = static_cast<std::size_t>(k);
+    const std::string word = host::LCase(lspals.colTx[at].paltext);
     if (std::ranges::binary_search(kSentenceMarks, std::string_view(word))) return false;
     if (std::ranges::binary_search(kPastMarkers, std::string_view(word))) return true;
+    // A past of the source text before the cursor, whatever its Catalan
+    // (estaba: estava, no marker of its own).
+    if (PastOnly(host::LCase(lspals.colTx[at].palori))) return true;
   }
   return false;
 }
@@ -248,10 +252,36 @@ void PastBeforePresent(zuncorr::VbLecturas& vb) {
   }
 }
 
+namespace {
+
+// Spanish verbs whose forms are also the forms of a far commoner verb (vengo,
+// venga, vengan: venir before vengar): their readings come after the other
+// verb's.
+constexpr std::string_view kRareVerbs[] = {"vengar"};
+static_assert(std::ranges::is_sorted(kRareVerbs));
+
+// The readings of the verbs of kRareVerbs are moved after the others, each
+// group in its order.
+void RareVerbsLast(zuncorr::VbLecturas& vb) {
+  std::size_t n = 0;
+  while (n < vb.pers.size() && !vb.pers[n].empty()) ++n;
+  const zuncorr::VbLecturas was = vb;
+  const auto rare = [&](std::size_t i) {
+    return std::ranges::binary_search(kRareVerbs, std::string_view(was.raiz[i] + was.terminf[i]));
+  };
+  std::size_t to = 0;
+  for (const bool rare_pass : {false, true})
+    for (std::size_t i = 0; i < n; ++i)
+      if (rare(i) == rare_pass) vb.CopyReading(to++, was, i);
+}
+
+}  // namespace
+
 void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
   // An acronym is no verb form whatever its letters spell (ID, not id of ir).
   if (ReadsAsAcronym()) return;
   if (zuncorr::CoAnalizaVb(kSpanishModels, pal, t.vb) != SI) return;
+  RareVerbsLast(t.vb);
   PastBeforePresent(t.vb);
   WalkAnalyses(t, VerbPlace::kConjugated, "", "");
 }

@@ -16,14 +16,17 @@
 #include "zuntrad/rules_adjectives.h"
 #include "zuntrad/rules_adverbs.h"
 #include "zuntrad/rules_demonstratives.h"
+#include "zuntrad/rules_go_imperative.h"
 #include "zuntrad/rules_ir.h"
 #include "zuntrad/rules_ir_future.h"
+#include "zuntrad/rules_nada_algo.h"
 #include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_ello.h"
 #include "zuntrad/rules_identity.h"
 #include "zuntrad/rules_names.h"
 #include "zuntrad/rules_numbers.h"
 #include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/rules_otro.h"
 #include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_participles.h"
 #include "zuntrad/rules_particles.h"
@@ -51,7 +54,7 @@ bool back_on_translated_word = false;
 // One row per trigger word, in byte order (accented words after the plain
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
-    {"a", TrReA}, {"al", TrReAl}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
+    {"a", TrReA}, {"al", TrReAl}, {"algo", TrReAlgo}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
     {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
     {"bien", TrReBien}, {"boletín", TrReBOE}, {"bueno", TrReBueno}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"cabo", TrReCabo}, {"carteo", TrReCarteo},
     {"celestes", TrRePluralEsp}, {"cierto", TrReOi}, {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
@@ -67,18 +70,19 @@ constexpr WordRule kWordRules[] = {
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"ex", TrReEx}, {"existe", TrReExiste}, {"existen", TrReExiste},
     {"fin", TrReFin}, {"firmas", TrReFirmas}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
-    {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2},
+    {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2}, {"idos", TrReVeteEtc},
     {"igual", TrReIgual}, {"iguales", TrReIgual},
     {"ir", TrReIr}, {"jefe", TrReJefe},
     {"lo", TrReLo}, {"mal", TrReMal}, {"mala", TrReMalaEtc}, {"malas", TrReMalaEtc}, {"malos", TrReMalaEtc},
     {"me", TrReMeTeSeNosOs}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
-    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"para", TrRePara},
+    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"nada", TrReNada}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"otra", TrReOtro}, {"otro", TrReOtro}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},
     {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"quien", TrReQuien}, {"quisiera", TrReQuisiera}, {"quisiéramos", TrReQuisiera}, {"qué", TrReQue_2}, {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas}, {"se", TrReMeTeSeNosOs},
     {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sí", TrReSi}, {"tanto", TrReCuantoTanto}, {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
-    {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"verdad", TrReOi}, {"vol", TrReBOECod}, {"voy", TrReIr2},
+    {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"vente", TrReVeteEtc}, {"verdad", TrReOi}, {"vete", TrReVeteEtc}, {"vol", TrReBOECod}, {"voy", TrReIr2},
+    {"vámonos", TrReVeteEtc}, {"váyanse", TrReVeteEtc}, {"váyase", TrReVeteEtc},
     {"ª", TrReAbrNum}, {"º", TrReAbrNum},
     {"ésa", TrReEsteEtc},
     {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc}, {"ésos", TrReEsteEtc}, {"ésta", TrReEsteEtc},

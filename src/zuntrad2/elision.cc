@@ -107,6 +107,11 @@ std::optional<Lexicon> CurrentLexicon() {
                  zuncorr::IsTrue(lemma("ApostrofDe"))};
 }
 
+// A word of two letters or more written all in capitals (EL, DEL, ARXIU).
+bool InCapitals(std::string_view word) {
+  return word.size() > 1 && host::UCase(word) == word && host::LCase(word) != word;
+}
+
 // el home -> l'home: the particle before the word is deleted and the word
 // rewritten elided.  A capital on the particle passes to the new text.
 bool JoinSeparateParticle(const Lexicon& lex) {
@@ -115,6 +120,8 @@ bool JoinSeparateParticle(const Lexicon& lex) {
   if (answer != SI || text.empty()) return true;
   const std::string first = host::Left(zungl.paltext(-1), 1);
   if (first == host::UCase(first)) text.front() = host::UCaseChar(text.front());
+  // A heading in capitals stays in capitals: DEL ARCHIVO, DE L'ARXIU.
+  if (InCapitals(zungl.paltext(-1)) && InCapitals(zungl.paltext(0))) text = host::UCase(text);
   if (!StepOntoPrevious(zungl.paltext(-1))) return true;
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
   zungen::ModificaPalabra(text, host::MODO_MODIFICAR);

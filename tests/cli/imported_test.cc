@@ -349,6 +349,18 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       // Two forms that read both ways tell nothing: the present.
       {"Cuando llegamos a casa, cenamos.", "Quan arribem a casa, sopem."},
       {"Llegamos. Ayer no.", "Arribem."},  // a past time in the next sentence
+      // A past further on in the sentence, or one before the cursor in the
+      // source text, sets it in the past; a word that is also a noun (vino)
+      // does not.
+      {U8(u8"Cuando llegamos, ya se había ido."), "Quan vam arribar, ja se n'havia anat."},
+      {"Cuando llegamos, nos dijeron que no.", "Quan vam arribar, ens van dir que no."},
+      {"Cuando llegamos, bebemos vino.", "Quan arribem, bevem"},
+      // venir before the rare vengar, whose forms meet its own.
+      {U8(u8"Vengo mañana."), U8(u8"Vinc demà.")},
+      {"Quiero que vengas.", "Vull que vinguis."},
+      {"Vengaron su muerte.", "Van venjar la seva mort."},
+      {"Cuando llegamos. Ya se fue.", "Quan arribem."},
+      {"Estaba cansado cuando llegamos.", "quan vam arribar."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -373,12 +385,16 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // vete, which the verb tables read as a form of vetar.
       {"translate es-ca", "Vete a jugar.", {U8(u8"Vés a jugar.")}},
       {"translate es-ca", U8(u8"¡Vete de aquí!"), {U8(u8"Vés-te'n d'aquí!")}},
+      // media before the noun it halves, a medias.
+      {"translate es-ca", "Falta media hora y lo hicimos a medias.", {"Falta mitja hora", "a mitges."}},
+      {"translate es-ca", "Media docena.", {"Mitja dotzena."}},
+      {"translate es-ca", "La media de edad.", {"La mitjana d'edat."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,
-      // darse cuenta.
+      // darse cuenta (whose de goes before the conjunction que).
       {"translate es-ca", "Eso no tiene que ver con el precio.", {U8(u8"no té a veure amb")}},
-      {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar de"}},
+      {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar que"}},
       // The imperative with its pronoun, which also reads as datar and desar.
       {"translate es-ca", "Date cuenta de que es tarde.", {U8(u8"Adona't que és tard.")}},
       {"translate es-ca", U8(u8"Además, dese cuenta de que es mejor."), {U8(u8"A més, adoni's que és millor.")}},
@@ -487,6 +503,22 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
+      // "de" goes before the conjunction "que", after a verb, an adjective
+      // or an adverb; the relative after a noun or a pronoun keeps it.
+      {"Estoy seguro de que viene.", "", "Estic segur que ve."},
+      {U8(u8"Asegúrese de que está activada."), "", U8(u8"Asseguri's que està activada.")},
+      {"Me alegro de que vengas.", "", "M'alegro que vinguis."},
+      {"A menos de que reinicie.", "", U8(u8"A menys que reiniciï.")},
+      {"El tema de que habla.", "", U8(u8"El tema de què parla.")},
+      {"Aquello de que habla.", "", U8(u8"Allò de què parla.")},
+      // otro after a preposition takes the indefinite article.
+      {"En otro lugar.", "", "En un altre lloc."},
+      {"Con otra persona.", "", "Amb una altra persona."},
+      {U8(u8"Vaya a otra página."), "", U8(u8"Vagi a una altra pàgina.")},
+      {U8(u8"El otro día."), "", U8(u8"L'altre dia.")},
+      {"Al otro lado.", "", "A l'altre costat."},
+      {"ESTADO DEL ARCHIVO", "", "ESTAT DE L'ARXIU"},
+      {"El libro importante de que habla.", "", U8(u8"El llibre important de què parla.")},
       {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
       {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},
       {"Es un regalo para mi hermana.", "", U8(u8"És un regal per a la meva germana.")},
@@ -639,10 +671,51 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Si se fuera.", "--variety valencian", "Si se n'anara."},
       {"Se ha ido.", "", "Se n'ha anat."},
       {"Me voy a comer.", "", "Em vaig a menjar."},
+      // The imperative with its pronoun, which the verb analysis would read
+      // as a subjunctive of vetar.
+      {"Vete a jugar.", "", U8(u8"Vés a jugar.")},
+      {"Vete.", "", U8(u8"Vés-te'n.")},
+      {U8(u8"Váyase."), "--variety valencian", "Vaja-se'n."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
     EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
+  }
+}
+
+// Nada is gens where it says how much: before bien and mal, before a word of
+// quality after a verb of state, after a verb of liking or mattering; res
+// where it is a thing (no hay nada nuevo, no sé nada, nada más).  Algo is
+// una mica where it is a degree, alguna cosa where it is a thing.
+TEST(ImportedTablesTest, NadaAndAlgoAreADegreeOrAThing) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"No está nada mal."), U8(u8"No està gens malament.")},
+      {"No lo hizo nada bien.", U8(u8"No ho va fer gens bé.")},
+      {U8(u8"No parece nada fácil."), U8(u8"No sembla gens fàcil.")},
+      {U8(u8"No estaba nada contento."), "No estava gens content."},
+      {"No me gusta nada.", "No m'agrada gens."},
+      {"No le importa nada el dinero.", "No li importa gens el diner."},
+      {"No hay nada nuevo.", "No hi ha res nou."},
+      {U8(u8"No sé nada."), U8(u8"No sé res.")},
+      {U8(u8"No quiero nada más."), U8(u8"No vull res més.")},
+      {U8(u8"No está nada aquí."), U8(u8"res")},
+      {"Nada.", "Res."},
+      // algo: a degree, or a thing.
+      {U8(u8"Es algo difícil."), U8(u8"És una mica difícil.")},
+      {"Falta algo de texto.", "Falta una mica de text."},
+      {U8(u8"Es algo más grande."), U8(u8"És una mica més gran.")},
+      {"Tengo algo para ti.", "Tinc alguna cosa per a tu."},
+      {U8(u8"Hay algo que no sé."), U8(u8"Hi ha alguna cosa que no sé.")},
+      {U8(u8"¿Algo más?"), U8(u8"Alguna cosa més?")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string out = Translate(c.text, "");
+    EXPECT_NE(out.find(c.want), std::string::npos) << out;
   }
 }
 
@@ -789,6 +862,7 @@ TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
       {"Los/as interesados/as han venido.", "Els/es interessats/es han vingut."},
       {U8(u8"x (de los niños)"), "x (dels nens)"},
       {U8(u8"x (a los niños)"), "x (als nens)"},
+      {"el/la amiga (el hombre)", "el/l'amiga (l'home)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -197,11 +197,12 @@ TEST_F(ZunTest, TranslationElidesAndContractsTheParticles) {
 }
 
 TEST_F(ZunTest, TranslationAttachesTheWeakPronounsToTheVerb) {
-  // After a consonant the full form, after a vowel the elided one.
+  // After a consonant the full form, after a vowel the elided one; the
+  // command of going away takes en (vámonos: anem-nos-en).
   Write("es.txt", U8(u8"El niño va a mirarte.\nMírate.\nVámonos.\n"));
   const Result r = Zun("translate es-ca " + DataArg() + Path("es.txt"));
   EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_EQ(U8(u8"El nen va a mirar-te.\nMira't.\nAnem-nos.\n"), r.out);
+  EXPECT_EQ(U8(u8"El nen va a mirar-te.\nMira't.\nAnem-nos-en.\n"), r.out);
 }
 
 TEST_F(ZunTest, TheValencianVarietyConjugatesWithItsOwnVerbModels) {

@@ -336,6 +336,11 @@ TEST_F(ADeRulesTest, DeWritesTheRelativeAndTheContractions) {
       {"idea [de] que duda", "idea de [què] duda", SI},
       {"idea [de] que se duda", "idea de [què] se duda", SI},
       {"idea [de] que duda de", "idea [que] duda de", SI},  // its own "de" follows
+      // After a verb "que" is the conjunction, which takes no "de", whatever
+      // verb follows (the imported tables' tests have the adjectives and
+      // adverbs).
+      {"miro [de] que habla", "miro [que] habla", SI},
+      {"MIRO [DE] QUE habla", "MIRO [QUE] habla", SI},
       // After a noun, the completive "que": "de" goes.
       {"idea [de] que mira", "idea [que] mira", SI},
       {"llibre vell [de] que mira", "llibre vell de [què] mira", SI},

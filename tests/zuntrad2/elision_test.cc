@@ -80,6 +80,11 @@ TEST_F(ElisionTest, BeforeAKnownWordTheLexiconDecides) {
       {"la [aigua]", "[l'aigua]", false},
       {"al [home]", "a [l'home]", false},
       {"del [home]", "de [l'home]", false},
+      // A heading in capitals stays so; a capital alone passes on.
+      {"DEL [HOME]", "DE [L'HOME]", false},
+      {"EL [HOME]", "[L'HOME]", false},
+      {"Del [home]", "De [l'home]", false},
+      {"DEL [home]", "De [l'home]", false},
       {"pel [home]", "per [l'home]", false},
       {"s [home]", "[s'home]", false},  // a bare pronoun letter
       // The lexicon refuses, or there is nothing to elide.

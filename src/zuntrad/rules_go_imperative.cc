@@ -1,0 +1,50 @@
+#include "zuntrad/rules_go_imperative.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuntrad/rule_edits.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The imperative with its pronoun and its Catalan: going away (with en),
+// going to a goal (before "a"), and the same in the Valencian forms.
+struct GoImperative {
+  std::string_view spanish, away, to_goal, away_valencian, to_goal_valencian;
+};
+constexpr GoImperative kGoImperatives[] = {
+    {"idos", "aneu-vos-en", "aneu", "aneu-vos-en", "aneu"},
+    {"vente", "vine", "vine", "vine", "vine"},
+    {"vete", "vés-te'n", "vés", "vés-te'n", "vés"},
+    {"vámonos", "anem-nos-en", "anem", "anem-nos-en", "anem"},
+    {"váyanse", "vagin-se'n", "vagin", "vagen-se'n", "vagen"},
+    {"váyase", "vagi-se'n", "vagi", "vaja-se'n", "vaja"},
+};
+static_assert(std::ranges::is_sorted(kGoImperatives, {}, &GoImperative::spanish));
+
+// The words after which the going has a goal: vete a casa, vete al cine.
+constexpr std::string_view kGoal[] = {"a", "al"};
+static_assert(std::ranges::is_sorted(kGoal));
+
+}  // namespace
+
+bool TrReVeteEtc() {
+  const auto row = std::ranges::lower_bound(kGoImperatives, zungl.paldic(0), {}, &GoImperative::spanish);
+  if (row == std::end(kGoImperatives) || row->spanish != zungl.paldic(0)) return NO;
+  const bool to_goal = std::ranges::binary_search(kGoal, host::LCase(zungl.paldic(1)));
+  const bool valencian = zungl.modalitat == "v";
+  WriteCurrent(to_goal ? (valencian ? row->to_goal_valencian : row->to_goal)
+                       : (valencian ? row->away_valencian : row->away));
+  return SI;
+}
+
+}  // namespace zuntrad

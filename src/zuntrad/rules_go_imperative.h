@@ -1,0 +1,18 @@
+// First-pass word rule on the Spanish imperatives of ir and venir written
+// with their pronoun (vete, idos, váyase, vámonos, vente).  Catalan says
+// going away with anar-se'n (vés-te'n, aneu-vos-en), and going somewhere to
+// do something with anar alone (vete a jugar: vés a jugar); venir takes no
+// pronoun (vente conmigo: vine amb mi).  The verb analysis would read some
+// of these forms as a subjunctive of another verb (vete: vetar, vente:
+// ventar).
+#pragma once
+
+namespace zuntrad {
+
+// The current word's dictionary form one of the imperatives above: writes its
+// Catalan over it in its letter case, without en before "a" or "al" (the
+// goal of the going), with en otherwise; the Valencian forms under the
+// Valencian variety (vaja-se'n).  SI; NO for any other form.
+bool TrReVeteEtc();
+
+}  // namespace zuntrad

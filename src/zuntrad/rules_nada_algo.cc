@@ -1,0 +1,99 @@
+#include "zuntrad/rules_nada_algo.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/verb_analysis.h"
+#include "zuntrad/bindings.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The adverbs of manner that nada grades wherever it stands: nada mal, nada
+// bien (no lo hizo nada mal: no ho va fer gens malament).
+constexpr std::string_view kGradedManner[] = {"bien", "mal"};
+static_assert(std::ranges::is_sorted(kGradedManner));
+// The Catalan verbs after which nada grades the adjective or adverb that
+// follows: no està gens clar, no sembla gens fàcil, no resulta gens còmode.
+constexpr std::string_view kStateVerbs[] = {"estar", "paréixer", "resultar", "semblar"};
+static_assert(std::ranges::is_sorted(kStateVerbs));
+// The Catalan verbs of liking and mattering, whose nada is how much: no
+// m'agrada gens, no li importa gens, no ens interessa gens.
+constexpr std::string_view kDegreeVerbs[] = {"agradar",  "apetir",     "convèncer", "divertir", "encantar",
+                                             "importar", "interessar", "molestar",  "preocupar"};
+static_assert(std::ranges::is_sorted(kDegreeVerbs));
+// The adverbs after which nada stays res: of quantity (nada más, nada
+// menos), of place and time, which say where or when there is nothing (no
+// hay nada aquí).
+constexpr std::string_view kNotGraded[] = {"acá", "ahora", "ahí", "allá", "allí", "aquí", "hoy", "menos", "más", "ya"};
+static_assert(std::ranges::is_sorted(kNotGraded));
+
+// Whether the word just before the cursor, already Catalan, is a form of
+// one of `verbs` (m'agrada: agradar).
+bool VerbBeforeIsOneOf(std::span<const std::string_view> verbs) {
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), vb) != SI) return false;
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
+    if (std::ranges::binary_search(verbs, std::string_view(vb.raiz[i] + vb.terminf[i]))) return true;
+  return false;
+}
+
+// The Catalan forms of ser, after which algo too grades a word of quality
+// (es algo difícil: és una mica difícil).
+constexpr std::string_view kBeing[] = {"ser", "ésser"};
+static_assert(std::ranges::is_sorted(kBeing));
+
+// Whether the Spanish word `word` is an adjective, a participle or an adverb
+// of quality that nada or algo can grade.
+bool QualityWord(std::string_view word) {
+  const std::string pal = host::LCase(word);
+  if (pal.empty() || std::ranges::binary_search(kNotGraded, std::string_view(pal))) return false;
+  const int word_class = LowClass(TrPart(pal, 0));
+  if (word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ || word_class == host::PART_ADV) return true;
+  if (word_class != 0) return false;
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb("vbmodcas", pal, vb) != SI) return false;
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
+    if (host::UCase(vb.pers[i]).starts_with(host::VB_PRT)) return true;  // no está nada preocupado
+  return false;
+}
+bool QualityAfter() { return QualityWord(zungl.paldic(1)); }
+
+bool Graded() {
+  if (std::ranges::binary_search(kGradedManner, host::LCase(zungl.paldic(1)))) return true;
+  if (VerbBeforeIsOneOf(kDegreeVerbs)) return true;
+  return VerbBeforeIsOneOf(kStateVerbs) && QualityAfter();
+}
+
+}  // namespace
+
+bool TrReNada() {
+  if (Graded()) {
+    WriteCurrent("gens");
+    return SI;
+  }
+  return late.TrRePalDu.bound() && late.TrRePalDu();
+}
+
+bool TrReAlgo() {
+  const std::string after = host::LCase(zungl.paldic(1));
+  // algo de tiempo, algo más grande, está algo cansado, es algo difícil.
+  const bool a_little = after == "de" || ((after == "más" || after == "menos") && QualityWord(zungl.paldic(2))) ||
+                        ((VerbBeforeIsOneOf(kStateVerbs) || VerbBeforeIsOneOf(kBeing)) && QualityAfter());
+  WriteCurrent(a_little ? "una mica" : "alguna cosa");
+  return SI;
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,70 @@
+#include "zuntrad/rules_go_imperative.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "idiom_dictionary.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+class GoImperativeRuleTest : public testing::IdiomDictionaryTest {};
+
+// Going away takes en, going to a goal does not; venir takes no pronoun.
+TEST_F(GoImperativeRuleTest, TheImperativeOfGoingTakesEnOnlyWhenItGoesAway) {
+  const struct {
+    std::string_view modalitat, text, want;
+  } kCases[] = {
+      {"c", "vete", "vés-te'n"},
+      {"c", "vete a casa", "vés a casa"},
+      {"c", "vete al coche", "vés al cotxe"},
+      {"c", "Vete de aquí", "Vés-te'n de aquí"},
+      {"c", "VETE", "VÉS-TE'N"},
+      {"c", "idos", "aneu-vos-en"},
+      {"c", "idos a casa", "aneu a casa"},
+      {"c", "vámonos", "anem-nos-en"},
+      {"c", "vámonos a casa", "anem a casa"},
+      {"c", "váyase", "vagi-se'n"},
+      {"v", "váyase", "vaja-se'n"},
+      {"v", "váyanse a casa", "vagen a casa"},
+      {"c", "váyanse", "vagin-se'n"},
+      {"c", "vente", "vine"},
+      {"c", "vente a casa", "vine a casa"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.modalitat) + ": " + std::string(c.text));
+    zungl.modalitat = std::string(c.modalitat);
+    EXPECT_EQ(c.want, Translate(c.text));
+  }
+}
+
+TEST_F(GoImperativeRuleTest, TheRuleWritesOnlyTheCurrentWord) {
+  const struct {
+    std::string_view text;
+    std::string_view want;
+    bool applied;
+  } kCases[] = {
+      {"[vete] a", "[vés] a", SI},
+      {"[vete] casa", "[vés-te'n] casa", SI},
+      {"[vetes]", "[vetes]", NO},  // no such form
+      {"[ve] a", "[ve] a", NO},    // the imperative without its pronoun
+  };
+  zungl.modalitat = "c";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.applied, TrReVeteEtc());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+}  // namespace
+}  // namespace zuntrad

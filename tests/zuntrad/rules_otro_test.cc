@@ -1,0 +1,46 @@
+#include "zuntrad/rules_otro.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/zungl.h"
+#include "idiom_dictionary.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+
+class OtroRuleTest : public testing::IdiomDictionaryTest {};
+
+// After a preposition the article comes in; elsewhere the word is handed on
+// to its doubtful-word row, which this dictionary lacks.
+TEST_F(OtroRuleTest, OtroAfterAPrepositionTakesTheIndefiniteArticle) {
+  const struct {
+    std::string_view text, want;
+    bool applied;
+  } kCases[] = {
+      {"en [otro] coche", "en un [altre] coche", SI},
+      {"amb [otra] casa", "amb una [altra] casa", SI},
+      {"AMB [OTRA] CASA", "AMB UNA [ALTRA] CASA", SI},
+      {"a [Otro]", "a Un [altre]", SI},
+      {"per a [otro]", "per a un [altre]", SI},
+      {"el [otro] coche", "el [otro] coche", NO},   // an article: the doubtful word's row
+      {"al [otro] coche", "al [otro] coche", NO},   // a contraction holds the article
+      {"[otro] coche", "[otro] coche", NO},         // nothing before
+      {"en [otros] coches", "en [otros] coches", NO},  // the plural altres takes none
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.applied, TrReOtro());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+}  // namespace
+}  // namespace zuntrad
