@@ -497,51 +497,17 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 625, 'Flexio': 0, 'Veu': 'paréixer'}
 )";
 
-const std::string& Shipped(const char* file) {
-  static const std::string pron = testing_host::ReadShipped(std::string(ZUN_HAND_MADE_DATA) + "/pronouns/pron.txt");
-  static const std::string pronerr =
-      testing_host::ReadShipped(std::string(ZUN_HAND_MADE_DATA) + "/pronouns/pronerr.txt");
-  return std::string_view(file) == "pron" ? pron : pronerr;
-}
-
 }  // namespace
 
 IdiomDictionaryTest::IdiomDictionaryTest()
-    : tables_({{"d_vbmodcas_ModelPersona", kVbModCas},
-               {"d_vbmodval_ModelPersona", kVbModVal},
-               {"d_oriflex_IdOriFlex", kOriFlex},
-               {"d_metabas_IdMeta", kMetaBas},
-               {"d_metaflex_IdMetaFlex", kMetaFlex},
-               {"d_pron_VeuPos", Shipped("pron")},
-               {"d_pronerr_VeuPos", Shipped("pronerr")}}) {
-  StartTranslating();
-  late.Trad3.Bind(nullptr);
-  host::Zungl& z = host::zungl;
-  z.modalitat = std::string("c");  // (a plain literal trips a false -Wrestrict of GCC 12)
-  z.optpp = true;
-  z.opttener = false;
-}
-
-IdiomDictionaryTest::~IdiomDictionaryTest() {
-  host::Zungl& z = host::zungl;
-  z.modalitat.clear();
-  z.optpp = false;
-  z.opttener = false;
-  zuntrad::late = LateBound{};
-  zuntrad::late.Tr3ALista.Bind(nullptr);
-}
-
-void IdiomDictionaryTest::Load(std::string_view text) {
-  host_.Load(text);
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
-}
-
-std::string IdiomDictionaryTest::Translate(std::string_view text) {
-  host_.Load(text);
-  Trad();
-  return host_.Render();
-}
+    : TranslationFixture({{"d_vbmodcas_ModelPersona", kVbModCas},
+                          {"d_vbmodval_ModelPersona", kVbModVal},
+                          {"d_oriflex_IdOriFlex", kOriFlex},
+                          {"d_metabas_IdMeta", kMetaBas},
+                          {"d_metaflex_IdMetaFlex", kMetaFlex},
+                          ShippedPronouns(),
+                          ShippedPronounErrors()},
+                         /*optpp=*/true) {}
 
 std::string IdiomDictionaryTest::Queue() { return zuntrad2::tr3ListaPals.Text(); }
 

@@ -44,27 +44,16 @@
 #include <string>
 #include <string_view>
 
-#include "fixture_tables.h"
-#include "test_host.h"
+#include "translation_fixture.h"
 
 namespace zuntrad::testing {
 
-class IdiomDictionaryTest : public ::testing::Test {
+class IdiomDictionaryTest : public TranslationFixture {
  protected:
   IdiomDictionaryTest();
-  ~IdiomDictionaryTest() override;
 
-  // Loads `text` ("[word]" marks the cursor) and loads the window and
-  // infcomplact there.
-  void Load(std::string_view text);
-  // Translates the whole of `text` through the translation run, without the
-  // third pass (which has tests of its own), and renders the word list.
-  std::string Translate(std::string_view text);
   // The third pass's queue as the run left it.
   static std::string Queue();
-
-  testing_host::FixtureTables tables_;
-  testing_host::TestHost host_;
 };
 
 }  // namespace zuntrad::testing

@@ -47,7 +47,9 @@ TEST_F(ParticipleRulesTest, DadoAfterHaverAndInItsSetPhrase) {
     Load(c.text);
     EXPECT_EQ(c.applied, TrReDado());
     EXPECT_EQ(c.want, Rendered());
-    if (!c.applied) EXPECT_EQ("", zungl.sustfrcorr);
+    if (!c.applied) {
+      EXPECT_EQ("", zungl.sustfrcorr);
+    }
   }
 }
 

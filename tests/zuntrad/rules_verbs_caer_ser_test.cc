@@ -27,7 +27,9 @@ class CaerSerRulesTest : public testing::VerbIdiomsTest {
     Load(c.text);
     EXPECT_EQ(c.applied, rule(c.persona, ""));
     EXPECT_EQ(c.want, Rendered());
-    if (!c.applied) EXPECT_EQ("", zungl.sustfrcorr);
+    if (!c.applied) {
+      EXPECT_EQ("", zungl.sustfrcorr);
+    }
   }
 };
 

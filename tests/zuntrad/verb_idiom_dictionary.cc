@@ -271,52 +271,16 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 716, 'Flexio': 0, 'Veu': 'se'}
 )";
 
-const std::string& Shipped(std::string_view file) {
-  static const std::string pron = testing_host::ReadShipped(std::string(ZUN_HAND_MADE_DATA) + "/pronouns/pron.txt");
-  static const std::string pronerr =
-      testing_host::ReadShipped(std::string(ZUN_HAND_MADE_DATA) + "/pronouns/pronerr.txt");
-  return file == "pron" ? pron : pronerr;
-}
-
 }  // namespace
 
 VerbIdiomTest::VerbIdiomTest()
-    : tables_({{"d_vbmodcas_ModelPersona", kVbModCas},
-               {"d_vbmodval_ModelPersona", kVbModVal},
-               {"d_oriflex_IdOriFlex", kOriFlex},
-               {"d_metabas_IdMeta", kMetaBas},
-               {"d_metaflex_IdMetaFlex", kMetaFlex},
-               {"d_pron_VeuPos", Shipped("pron")},
-               {"d_pronerr_VeuPos", Shipped("pronerr")}}) {
-  StartTranslating();
-  late.Trad3.Bind(nullptr);
-  host::Zungl& z = host::zungl;
-  z.modalitat = std::string("c");  // (a plain literal trips a false -Wrestrict of GCC 12)
-  z.optpp = true;
-  z.opttener = false;
-  z.optdemostra = false;
-}
-
-VerbIdiomTest::~VerbIdiomTest() {
-  host::Zungl& z = host::zungl;
-  z.modalitat.clear();
-  z.optpp = false;
-  z.opttener = false;
-  z.optdemostra = false;
-  zuntrad::late = LateBound{};
-  zuntrad::late.Tr3ALista.Bind(nullptr);
-}
-
-void VerbIdiomTest::Load(std::string_view text) {
-  host_.Load(text);
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
-}
-
-std::string VerbIdiomTest::Translate(std::string_view text) {
-  host_.Load(text);
-  Trad();
-  return host_.Render();
-}
+    : TranslationFixture({{"d_vbmodcas_ModelPersona", kVbModCas},
+                          {"d_vbmodval_ModelPersona", kVbModVal},
+                          {"d_oriflex_IdOriFlex", kOriFlex},
+                          {"d_metabas_IdMeta", kMetaBas},
+                          {"d_metaflex_IdMetaFlex", kMetaFlex},
+                          ShippedPronouns(),
+                          ShippedPronounErrors()},
+                         /*optpp=*/true) {}
 
 }  // namespace zuntrad::testing

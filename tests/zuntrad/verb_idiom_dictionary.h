@@ -35,27 +35,13 @@
 #include <string>
 #include <string_view>
 
-#include "fixture_tables.h"
-#include "test_host.h"
+#include "translation_fixture.h"
 
 namespace zuntrad::testing {
 
-class VerbIdiomTest : public ::testing::Test {
+class VerbIdiomTest : public TranslationFixture {
  protected:
   VerbIdiomTest();
-  ~VerbIdiomTest() override;
-
-  // Loads `text` ("[word]" marks the cursor) and loads the window and
-  // infcomplact there.
-  void Load(std::string_view text);
-  // The word list with the cursor marked.
-  std::string Rendered() const { return host_.Render(true); }
-  // Translates the whole of `text` through the translation run, without the
-  // third pass, and renders the word list.
-  std::string Translate(std::string_view text);
-
-  testing_host::FixtureTables tables_;
-  testing_host::TestHost host_;
 };
 
 }  // namespace zuntrad::testing

@@ -264,48 +264,17 @@ constexpr std::string_view kRules = R"(
 {'PaClau': 'muchos', 'Regla': 'cs3'}
 )";
 
-std::string Shipped(std::string_view file) {
-  return testing_host::ReadShipped(std::string(ZUN_HAND_MADE_DATA) + "/pronouns/" + std::string(file));
-}
-
 }  // namespace
 
 VerbIdiomsTest::VerbIdiomsTest()
-    : tables_({{"d_vbmodcas_ModelPersona", kVbModCas},
-               {"d_vbmodval_ModelPersona", kVbModVal},
-               {"d_oriflex_IdOriFlex", kOriFlex},
-               {"d_metabas_IdMeta", kMetaBas},
-               {"d_metaflex_IdMetaFlex", kMetaFlex},
-               {"d_regles_PaClauRegla", kRules},
-               {"d_pron_VeuPos", Shipped("pron.txt")},
-               {"d_pronerr_VeuPos", Shipped("pronerr.txt")}}) {
-  StartTranslating();
-  late.Trad3.Bind(nullptr);
-  host::Zungl& z = host::zungl;
-  z.modalitat = std::string("c");  // (a plain literal trips a false -Wrestrict of GCC 12)
-  z.optpp = false;
-  z.optdemostra = false;
-}
-
-VerbIdiomsTest::~VerbIdiomsTest() {
-  host::Zungl& z = host::zungl;
-  z.modalitat.clear();
-  z.optpp = false;
-  z.optdemostra = false;
-  zuntrad::late = LateBound{};
-  zuntrad::late.Tr3ALista.Bind(nullptr);
-}
-
-void VerbIdiomsTest::Load(std::string_view text) {
-  host_.Load(text);
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
-}
-
-std::string VerbIdiomsTest::Translate(std::string_view text) {
-  host_.Load(text);
-  Trad();
-  return host_.Render();
-}
+    : TranslationFixture({{"d_vbmodcas_ModelPersona", kVbModCas},
+                          {"d_vbmodval_ModelPersona", kVbModVal},
+                          {"d_oriflex_IdOriFlex", kOriFlex},
+                          {"d_metabas_IdMeta", kMetaBas},
+                          {"d_metaflex_IdMetaFlex", kMetaFlex},
+                          {"d_regles_PaClauRegla", kRules},
+                          ShippedPronouns(),
+                          ShippedPronounErrors()},
+                         /*optpp=*/false) {}
 
 }  // namespace zuntrad::testing
