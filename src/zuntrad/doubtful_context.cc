@@ -1,6 +1,7 @@
 // Doubtful words decided by the words before them: noun or verb (1a-1d,
 // 1bb), adjective or verb (3a-3d) and the three-way rules 6 and 7.  The
 // words before are already Catalan.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
 namespace {
@@ -68,6 +70,29 @@ bool WriteAnswer(const std::string& answer, std::string_view verb) {
 }
 
 // --- Noun or verb ---
+// The verbs after which a verb form follows: the auxiliaries of the
+// compound tenses, the passive and the periphrastic past, and estar before
+// a gerund (ha llamado, està sortint, va venir).
+constexpr std::string_view kAuxiliaries[] = {"anar", "estar", "haver", "ser"};
+static_assert(std::ranges::is_sorted(kAuxiliaries));
+
+// A noun-or-verb word right after a verb form that is no auxiliary is the
+// verb's object, a noun: bebemos vino, bevem vi (no finite verb follows
+// another one with nothing between).  Not after a weak pronoun of the
+// code's list, nor for a word that reads as a participle (ha llamado).
+bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
+  // The tables hold few Catalan verb forms: a word they class as another
+  // part of speech (la casa llama) is taken for that.
+  const int before_class = ClassBefore();
+  if (In(code.pronouns, zungl.paldic(-1)) || (before_class != 0 && !Masked(before_class, host::PART_VERB)))
+    return false;
+  const VerbReading before = CatalanVerb(zungl.paldic(-1));
+  if (!before.verb || before.participle() || In(kAuxiliaries, before.infinitive)) return false;
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
+  return !host::UCase(reading.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT);
+}
+
 constexpr NounOrVerbCode k1a{true, kPronounsJo};
 constexpr NounOrVerbCode k1b{false, kPronounsEll1b};
 constexpr NounOrVerbCode k1c{false, kPronounsTuEls};
@@ -109,15 +134,19 @@ constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, {}, "
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (ObjectOfVerbBefore(k1a)) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (ObjectOfVerbBefore(k1b)) return Write(alt1);
   return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (ObjectOfVerbBefore(k1c)) return Write(alt1);
   return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (ObjectOfVerbBefore(k1d)) return Write(alt1);
   return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1bb(std::string_view alt1, std::string_view alt2) { return NounOrVerbUnasked(alt1, alt2); }

@@ -146,6 +146,24 @@ bool TrReMuchoPoco() {
   return SI;
 }
 
+namespace {
+
+// A noun after "qué" that is also a verb form is the verb of the question
+// (¿qué pasa?: què passa?; ¿qué haces?: què fas?) unless a verb follows it,
+// the verb of the clause that "qué" asks about the noun of (¿qué cuenta
+// es?: quin compte és?).  A participle is no verb of the question, and an
+// exclamation asks about the noun (¡qué casa!).
+bool VerbOfTheQuestion() {
+  if (zungl.paldic(-1) == "¡") return false;
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(1), reading.a({"", 0, 0, 0, ""}))) return false;
+  if (host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT) return false;
+  zungen::ByRef after;
+  return !TrEsVb(zungl.paldic(2), after.a({"", 0, 0, 0, ""}));
+}
+
+}  // namespace
+
 bool TrReQue_2() {
   const int next_class = TrPartSubsAdj(zungl.paldic(1), zungl.paldic(0), zungl.paldic(2), 0).part;
   zungen::ByRef reading;
@@ -154,7 +172,7 @@ bool TrReQue_2() {
                           host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT;
   if (zungl.paldic(-1) == "¡" && (next_class == host::PART_ADJ || participle)) {
     WriteCurrent("que");  // ¡qué bonito! -> que bonic!
-  } else if ((next_class & 255) == host::PART_SUBS) {
+  } else if ((next_class & 255) == host::PART_SUBS && !VerbOfTheQuestion()) {
     WriteCurrent(TrDameQuin(zungl.paldic(1)));  // ¿qué hora es? -> quina hora és?
   } else {
     WriteCurrent("què");  // ¿qué dices? -> què dius?

@@ -3,7 +3,9 @@
 // (l'hi in the central variety) or li ho when it stands for an indirect
 // object (se lo dio: li'l va donar; dárselo: donar-l'hi); the verb's groups
 // 3 and 2 say which, or the user chooses.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +69,44 @@ std::vector<Group> Groups() {
   return {{dative_el, "dativo con un referente masculino"}, {"li ho", "dativo con un referente neutro"}};
 }
 
+// The idioms whose "lo" is neuter and whose "se" is reflexive, by the
+// Spanish infinitive and the word after the verb: pasarlo bien, pasarlo mal
+// (se lo pasa bien: s'ho passa bé; pasárselo mal: passar-s'ho malament).
+struct NeuterIdiom {
+  std::string_view infinitive, after;
+};
+constexpr NeuterIdiom kNeuterIdioms[] = {{"pasar", "bien"}, {"pasar", "fatal"}, {"pasar", "genial"}, {"pasar", "mal"}};
+constexpr std::pair<std::string_view, std::string_view> IdiomKey(const NeuterIdiom& i) {
+  return {i.infinitive, i.after};
+}
+static_assert(std::ranges::is_sorted(kNeuterIdioms, {}, IdiomKey));
+
+// The infinitive of the Spanish verb form `pal` ("" for none).
+std::string SpanishInfinitive(std::string_view pal) {
+  zungen::ByRef reading;
+  if (TrEsVb(pal, reading.a({"", 0, 0, 0, ""})) != SI) return {};
+  return std::string(reading.Unpack<5>()[4].TextOr());
+}
+
+// Adverbs of degree that may stand between the verb and the adverb of the
+// idiom (se lo pasa muy bien: s'ho passa molt bé).
+constexpr std::string_view kDegree[] = {"bastante", "muy", "super", "tan"};
+static_assert(std::ranges::is_sorted(kDegree));
+
+// The verb `verb` (as written, or without its accent), the word `offset`
+// places after the cursor following it, is an idiom of kNeuterIdioms.
+bool InNeuterIdiom(std::string_view verb, long offset) {
+  std::string after = host::LCase(zungen::Palabra(offset));
+  if (std::ranges::binary_search(kDegree, std::string_view(after))) after = host::LCase(zungen::Palabra(offset + 1));
+  std::string infinitive = SpanishInfinitive(verb);
+  if (infinitive.empty()) infinitive = SpanishInfinitive(TrQuitaAcentos(verb));
+  const std::pair<std::string_view, std::string_view> key{infinitive, after};
+  return std::ranges::binary_search(kNeuterIdioms, key, {}, IdiomKey);
+}
+
+// The group of a neuter idiom: reflexive, neuter.
+const std::vector<Group> kNeuterGroup = {{"s'ho", ""}};
+
 bool IsSpanishVerb(std::string_view pal) {
   return TrVerTipoVbCas(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL);
 }
@@ -89,7 +129,7 @@ bool TrReSelo2() {
   const std::string& pal = zungl.paldic(0);
   const std::string verb = host::Left(pal, static_cast<long>(pal.size()) - 4);
   if (!IsSpanishVerb(verb) && !IsSpanishVerb(TrQuitaAcentos(verb))) return NO;
-  std::vector<Group> groups = Groups();
+  std::vector<Group> groups = InNeuterIdiom(verb, 1) ? kNeuterGroup : Groups();
   for (Group& g : groups) g.text = Enclitic(g.text);
 
   late.TradMec(true, host::VBMissingArgument);
@@ -143,10 +183,11 @@ bool TrReSelo1() {
   const std::string verb = zungl.paldic(1);
   if (!IsSpanishVerb(verb) && !IsSpanishVerb(TrQuitaAcentos(verb))) return NO;
   // Groups() reads the verb analysed last.
-  if (const std::string participle = ParticipleAfterHaber(verb, zungl.paldic(2)); !participle.empty())
-    IsSpanishVerb(participle);
+  const std::string participle = ParticipleAfterHaber(verb, zungl.paldic(2));
+  if (!participle.empty()) IsSpanishVerb(participle);
+  const bool neuter = participle.empty() ? InNeuterIdiom(verb, 2) : InNeuterIdiom(participle, 3);
   const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));
-  std::vector<Group> groups = Groups();
+  std::vector<Group> groups = neuter ? kNeuterGroup : Groups();
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);
 
   zungen::DamePalabra(1);
@@ -175,6 +216,8 @@ bool TrReSelo1() {
     // A verb kept as written (a proper noun) leaves no text: its own stands.
     const std::string& translated = zungl.arralt(first, 0);
     chosen = groups[0].text + " " + CasedLikeCurrent(host::Trim(translated).empty() ? zungl.paltext(0) : translated);
+    // The idiom settles the reading of se: the second pass does not ask it.
+    if (neuter) zungl.yavisto = ":" + source + "::" + chosen + ":";
   }
   zungl.sustfrfin = 0;
   zungl.sustfrnumpals = 3;

@@ -274,6 +274,10 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsBefore) {
       {TrRePalDu1b, "gran [llama]", "gran flama", SI},  // an adjective with nothing before it
       {TrRePalDu1b, "[llama]", "flama", SI},           // the start of the text
       {TrRePalDu1b, "ara [Llama]", "ara Flama", SI},
+      {TrRePalDu1b, "canta [llama]", "canta flama", NO},  // the object of a verb
+      {TrRePalDu1d, "canta [llama]", "canta flama", NO},
+      {TrRePalDu1b, "és [llama]", "és flama", SI},        // not after an auxiliary
+      {TrRePalDu1b, "cantada [llama]", "cantada flama", SI},  // nor after a participle
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -112,6 +112,24 @@ TEST_F(DeterminerRulesTest, QueIsQueQuinOrQue) {
   }
 }
 
+TEST_F(DeterminerRulesTest, QueBeforeANounThatIsAlsoAVerbForm) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"¿ [qué] cuenta ?", "¿ [què] cuenta ?"},          // no verb after it: the verb of the question
+      {"[qué] cuenta aquí", "[què] cuenta aquí"},
+      {"¿ [qué] cuenta es ?", "¿ [quina] cuenta es ?"},  // a verb after it: the noun asked about
+      {"¡ [qué] cuenta !", "¡ [quina] cuenta !"},        // an exclamation asks about the noun
+      {"¿ [qué] hora ?", "¿ [quina] hora ?"},            // a noun alone
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, TrReQue_2());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 TEST_F(DeterminerRulesTest, NegativeWordsBeforeAVerbTakeNoUnlessTheSentenceIsNegatedAlready) {
   const struct {
     std::string_view text, want;

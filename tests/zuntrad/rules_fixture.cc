@@ -105,6 +105,8 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 160, 'Flexio': 0, 'VeuOri': 'hablar'}
 {'IdOri': 161, 'Flexio': 0, 'VeuOri': 'abusar'}
 {'IdOri': 162, 'Flexio': 0, 'VeuOri': 'beber'}
+{'IdOri': 163, 'Flexio': 0, 'VeuOri': 'pasar'}
+{'IdOri': 138, 'Flexio': 0, 'VeuOri': 'bien'}
 )";
 
 // TipoVb: group 2 (VB_GR2 4) option 1 is 4, option 2 is 8; group 3 (VB_GR3
@@ -158,6 +160,8 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 261, 'IdOri': 160, 'Part': PART_VERB, 'TipoVb': 128, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 262, 'IdOri': 161, 'Part': PART_VERB, 'TipoVb': 128, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 263, 'IdOri': 162, 'Part': PART_VERB, 'TipoVb': 128, 'ModelVb': 5, 'ModelVbOri': 2, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 264, 'IdOri': 163, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 238, 'IdOri': 138, 'Part': PART_ADV, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -215,6 +219,8 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 261, 'Flexio': 0, 'Veu': 'parlar'}
 {'IdMeta': 262, 'Flexio': 0, 'Veu': 'abusar'}
 {'IdMeta': 263, 'Flexio': 0, 'Veu': 'beure'}
+{'IdMeta': 264, 'Flexio': 0, 'Veu': 'passar'}
+{'IdMeta': 238, 'Flexio': 0, 'Veu': 'bé'}
 )";
 
 constexpr std::string_view kRules = R"(

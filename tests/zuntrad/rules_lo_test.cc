@@ -177,6 +177,13 @@ TEST_F(LoRuleTest, SeLoBecomesOneCatalanGroup) {
        {"1.se'l mira [reflexivo con un referente masculino]", "2.s'ho mira [reflexivo con un referente neutro]",
         "3.l'hi mira [dativo con un referente masculino]", "4.li ho mira [dativo con un referente neutro]"},
        {{"li ho mira"}}},
+      // pasarlo bien: neuter and reflexive, unasked.
+      {"se lo pasa bien", "c", "s'ho passa bé", {}, {}},
+      {"Se lo pasa bien", "v", "S'ho passa bé", {}, {}},
+      {"se lo pasa", "c", "li ho passa",
+       {"1.se'l passa [reflexivo con un referente masculino]", "2.s'ho passa [reflexivo con un referente neutro]",
+        "3.l'hi passa [dativo con un referente masculino]", "4.li ho passa [dativo con un referente neutro]"},
+       {{"li ho passa"}}},  // not the idiom without its adverb
       // No verb after it: "lo" is the rule's no more.
       {"se lo casa", "c", "se el casa", {}, {}},
   };
@@ -232,6 +239,8 @@ TEST_F(LoRuleTest, SeloWrittenOntoTheVerbBecomesOneCatalanGroup) {
       {"Darselo", "c", "Donar-l'hi", {}, {}},  // the group keeps its small letters
       {"DARSELO", "c", "DONAR-l'hi", {}, {}},
       {"comprarselo", "c", "comprar-se'l", {}, {}},  // reflexive
+      {"pasarselo bien", "c", "passar-s'ho bé", {}, {}},  // the idiom: neuter, reflexive
+      {"pasárselo bien", "c", "passar-s'ho bé", {}, {}},
       {"hacerselo", "c", "fer-li-ho", {"1.fer-s'ho [reflexivo]", "2.fer-li-ho [dativo]"}, {{"fer-li-ho"}}},
       {"xyzselo", "c", "xyzselo", {}, {}},  // no verb before the group
   };
