@@ -103,6 +103,16 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"la", "a", "obre", "l'"},
       {"me", "a", "diu", "em"},
       {"me'l", "a", "envia", "me l'"},
+      // em, et before a third-person object, as a word-by-word translation
+      // writes them (me lo dijo: em ho -> m'ho va dir)
+      {"em ho", "a", "diu", "m'ho"},
+      {"et ho", "a", "ha", "t'ho"},
+      {"em el", "a", "diu", "me'l"},
+      {"em el", "a", "envia", "me l'"},
+      {"et la", "a", "dona", "te la"},
+      {"et la", "a", "obre", "te l'"},
+      {"em els", "a", "dona", "me'ls"},
+      {"et les", "a", "ha", "te les"},
       {"se'n", "a", "va", "se'n"},
       {"li'n", "a", "ha", "li n'"},
       {"hi", "a", "ha", "hi"},
