@@ -534,7 +534,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Se lo dijo a su madre.", "", "Li ho va dir a la seva mare."},
       {"Se lo ha dicho.", "", "Li ho ha dit."},
       {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
-      {"Se lo pasa bien.", "", U8(u8"Se'l passa bé.")},  // the verb passar, not the noun pansa
+      {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };
   for (const auto& c : kCases) {
