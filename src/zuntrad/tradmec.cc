@@ -140,16 +140,7 @@ void Alternatives(DictTranslation& t, bool from_rule, std::string_view written) 
   } else if (t.EsRegla) {
     return;
   } else if (n > 1) {
-    // The proposal is the dictionary's translation where the list holds it:
-    // a semantic doublet lists its group in the group's order (evocar,
-    // invocar), which says nothing of the word translated (invocar).
-    std::string proposal = AlternativeEntry(ls_alt[0]).first;
-    for (const std::string& entry : ls_alt)
-      if (std::string word = AlternativeEntry(entry).first; host::LCase(word) == host::LCase(t.text)) {
-        proposal = std::move(word);
-        break;
-      }
-    t.text = TrPidePal(proposal, written);
+    t.text = TrPidePal(AlternativeEntry(ls_alt[0]).first, written);
   } else if (Blank(t.text) && n == 1) {
     t.text = AlternativeEntry(ls_alt[0]).first;
   }
