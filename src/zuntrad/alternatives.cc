@@ -188,31 +188,12 @@ void TradMecDsVer(std::string_view pal, std::vector<std::string>& lbx, std::opti
     doublet.Open(zungl.bd_metadoblsem_IdDoblSem);
     doublet.Select({group});
     doublet.Sort("NumOrd");
-    const std::size_t first = lbx.size();
     GroupLister lister(lbx, pers, pronouns, std::move(adverb));
     for (const host::Row& row : doublet.t) {
       doublet.f = row;
       lister.Member(doublet);
     }
     flags = lister.flags();
-    // The word translated comes first, the proposal when the user is asked:
-    // the group's order (evocar, invocar) says nothing of which one the
-    // source word is (invoca: invoca, not evoca).
-    const auto own = std::find_if(lbx.begin() + static_cast<std::ptrdiff_t>(first), lbx.end(), [&](const std::string& e) {
-      return host::LCase(AlternativeEntry(e).first) == host::LCase(word);
-    });
-    if (own != lbx.end()) {
-      // The number labels stay in list order.
-      const auto label = [](const std::string& e) {
-        const std::size_t digits = e.find_first_not_of("0123456789");
-        return digits != 0 && digits != std::string::npos && e[digits] == '.' ? digits + 1 : 0;
-      };
-      std::vector<std::string> labels;
-      for (auto it = lbx.begin() + static_cast<std::ptrdiff_t>(first); it != lbx.end(); ++it)
-        labels.push_back(it->substr(0, label(*it)));
-      std::rotate(lbx.begin() + static_cast<std::ptrdiff_t>(first), own, own + 1);
-      for (std::size_t i = first; i < lbx.size(); ++i) lbx[i] = labels[i - first] + lbx[i].substr(label(lbx[i]));
-    }
   } else if (zungl.dtractual != zungl.dtrvalcas || !pers.starts_with("FIS")) {
     // Spanish has no future subjunctive in use: such a form is not offered.
     if (zungl.dtractual == zungl.dtrcasval) word = TradMecDsDobleAcc(word, lemma, pers);

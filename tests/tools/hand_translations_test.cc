@@ -33,7 +33,9 @@ TEST(HandTranslationsDataTest, EveryShippedRowPairsAWordWithOneOfItsClass) {
       EXPECT_EQ(NamesGender(row.source_tags), NamesGender(row.target_tags));
       EXPECT_NE(row.source_lemma + row.source_tags, row.target_lemma + row.target_tags) << "no change";
     }
-    if (direction == "es-ca") EXPECT_FALSE(rows.empty());
+    if (direction == "es-ca") {
+      EXPECT_FALSE(rows.empty());
+    }
   }
 }
 

@@ -900,7 +900,9 @@ TEST(ImportRankingTest, HandMadeTranslationsComeFirstAndANamedGenderIsKept) {
     const ImportReport report = Import(d, dir.path(), 2);
     EXPECT_EQ(c.comando, FirstTarget(dir, "comando"));
     EXPECT_EQ(c.cabeza, FirstTargetForms(dir, "cabeza"));
-    if (!c.ordre.empty()) EXPECT_EQ(c.ordre, FirstTargetForms(dir, "comando"));
+    if (!c.ordre.empty()) {
+      EXPECT_EQ(c.ordre, FirstTargetForms(dir, "comando"));
+    }
     EXPECT_EQ(kBoth, FirstTargetForms(dir, "jefa"));
     EXPECT_EQ("casa", FirstTarget(dir, "casa"));  // the other entries keep theirs
     const bool counted =
