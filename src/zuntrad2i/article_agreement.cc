@@ -3,11 +3,14 @@
 // in the gender of the Catalan noun, and the Spanish noun after it takes
 // it over here.
 #include <algorithm>
+#include <cctype>
+#include <utility>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
@@ -15,6 +18,7 @@
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
 
 namespace zuntrad2i {
@@ -82,12 +86,238 @@ Gender NounGender(const std::string& noun, bool& plural) {
   return seen;
 }
 
+// The determiner `written` of the table, in any letter case; nullptr when it
+// is none.
+const Determiner* FindDeterminer(std::string_view written) {
+  const std::string low = host::LCase(written);
+  const auto det = std::ranges::lower_bound(kDeterminers, std::string_view(low), {}, &Determiner::form);
+  return det == std::end(kDeterminers) || det->form != low ? nullptr : &*det;
+}
+
+// --- Adjectives and participles that agree with a noun further back ---
+
+// The Catalan word as written in the source at `i` places from the cursor,
+// in lower case, without an article elided before it (l'icona: icona); ""
+// outside the list.
+std::string SourceWord(long i) {
+  const long at = host::lspals.ipa + i;
+  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return "";
+  std::string word = host::LCase(host::lspals.colTx[static_cast<std::size_t>(at)].palori);
+  const auto apostrophe = word.find('\'');
+  return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
+}
+
+// The gender and number of the Catalan form `low` over its readings of the
+// classes `of_class` accepts: kBoth for a form of either gender in one
+// number (exactes), kNone when it has no such reading, a reading without
+// gender (massa) or readings of both numbers.
+Gender SourceGender(const std::string& low, bool (*of_class)(int), bool& plural) {
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  RSet entries(zungl.bd_metabas_IdOri);
+  Gender seen = Gender::kNone;
+  bool number_seen = false;
+  forms.Seek({low});
+  for (; !forms.eof && forms("VeuOri").TextOr() == low; forms.MoveNext()) {
+    entries.Seek({forms("IdOri")});
+    if (entries.noesta || !of_class(zungen::Int(entries, "Part") & 255)) continue;
+    const int flex = zungen::Int(forms, "Flexio");
+    if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
+      return Gender::kNone;
+    const bool in_plural = flex == host::FLX_MPLU || flex == host::FLX_FPLU;
+    if (number_seen && in_plural != plural) return Gender::kNone;
+    number_seen = true;
+    plural = in_plural;
+    seen = Add(seen, flex == host::FLX_MSIN || flex == host::FLX_MPLU ? Gender::kMasculine : Gender::kFeminine);
+  }
+  return seen;
+}
+bool IsNounClass(int part) { return part == host::PART_SUBS || part == host::PART_SUBSADJ; }
+bool IsAdjectiveClass(int part) { return part == host::PART_ADJ || part == host::PART_SUBSADJ; }
+
+// A Catalan participle by its ending: -a and -es feminine (creada,
+// creades), any other masculine (creat, creats); kNone when the source
+// verb tables do not read it as a participle.
+Gender SourceParticiple(const std::string& low, bool& plural) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (low.empty() || !zuntrad::TrEsVb(low, cell)) return Gender::kNone;
+  if (!std::string(cell.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT)) return Gender::kNone;
+  plural = low.ends_with("s");
+  return low.ends_with("a") || low.ends_with("es") ? Gender::kFeminine : Gender::kMasculine;
+}
+
+
+// The words that link a subject to its predicate (el icono es blanco, el
+// resto parece pequeño).
+constexpr std::string_view kCopulas[] = {"estar", "parecer", "ser"};
+static_assert(std::ranges::is_sorted(kCopulas));
+constexpr std::string_view kHaber = "haber";
+// The longest run of verbs, weak pronouns and adverbs between "que" and the
+// copula of a relative clause (que has creado es, que se ha creado es).
+constexpr int kMaxRelativeWords = 4;
+
+// An agreeing word: its gender and number, and how it makes its other
+// gender (a lemma of the forms; a participle by its ending).
+struct Agreeing {
+  Gender gender = Gender::kNone;
+  bool plural = false;
+  host::Value idmeta;  // the adjective's lemma; empty for a participle
+};
+
+int Inflection(Gender gender, bool plural) {
+  if (gender == Gender::kMasculine) return plural ? host::FLX_MPLU : host::FLX_MSIN;
+  return plural ? host::FLX_FPLU : host::FLX_FSIN;
+}
+
+// The reading of `verb` as a Spanish verb form: (person code, infinitive);
+// two empty texts when it is none.
+std::pair<std::string, std::string> VerbReading(std::string_view verb) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (!zuntrad::TrEsVbVal(verb, cell)) return {};
+  const auto values = cell.Unpack<5>();
+  return {std::string(values[0].TextOr()), std::string(values[4].TextOr())};
+}
+
+bool IsParticiple(const std::string& person) { return person.starts_with(host::VB_PRT); }
+
+// The word `low` (lower case) as an adjective of a single gender and number
+// (blanca, generados); else as a participle by its ending (creada).  A form
+// of both genders (útil, verde) or of no adjective or participle has kNone.
+Agreeing AgreeingWord(const std::string& low) {
+  Agreeing word;
+  RSet forms(zungl.bd_metaflex_Veu);
+  RSet lemmas(zungl.bd_metabas_IdMeta);
+  bool number_seen = false;
+  forms.Seek({low});
+  for (; !forms.eof && forms("Veu").TextOr() == low; forms.MoveNext()) {
+    lemmas.Seek({forms("IdMeta")});
+    if (lemmas.noesta) continue;
+    const int part = zungen::Int(lemmas, "Part") & 255;
+    if (part != host::PART_ADJ && part != host::PART_SUBSADJ) continue;
+    const int flex = zungen::Int(forms, "Flexio");
+    if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
+      return {};
+    const bool plural = flex == host::FLX_MPLU || flex == host::FLX_FPLU;
+    if (number_seen && plural != word.plural) return {};
+    number_seen = true;
+    word.plural = plural;
+    word.gender = Add(word.gender, flex == host::FLX_MSIN || flex == host::FLX_MPLU ? Gender::kMasculine
+                                                                                     : Gender::kFeminine);
+    if (word.idmeta.IntOr() == 0) word.idmeta = forms("IdMeta");
+  }
+  if (number_seen) return word.gender == Gender::kBoth ? Agreeing{} : word;
+  if (!IsParticiple(VerbReading(low).first)) return {};
+  word.plural = low.ends_with("s");
+  const std::string_view singular = std::string_view(low).substr(0, low.size() - (word.plural ? 1 : 0));
+  if (singular.ends_with("o")) word.gender = Gender::kMasculine;
+  if (singular.ends_with("a")) word.gender = Gender::kFeminine;
+  return word;
+}
+
+// `low` in the gender `gender`, its number kept; "" when it has no such form.
+std::string OtherGender(const std::string& low, const Agreeing& word, Gender gender) {
+  if (word.idmeta.IntOr() != 0) {
+    RSet forms(zungl.bd_metaflex_IdMetaFlex);
+    forms.Seek({word.idmeta, Inflection(gender, word.plural)});
+    return forms.noesta ? "" : std::string(forms("Veu").TextOr());
+  }
+  std::string form = low;
+  form[low.size() - (word.plural ? 2 : 1)] = gender == Gender::kMasculine ? 'o' : 'a';
+  return form;
+}
+
+std::string LowWord(long i) { return host::LCase(zungen::Palabra(i)); }
+int ClassOf(long i) { return zuntrad::TrPartVal(LowWord(i), 0).part; }
+
+// A mark of punctuation: a word with no letter or digit in it.
+bool IsPunctuation(std::string_view word) {
+  return std::ranges::none_of(word, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0xC0 || u == 0x8A || u == 0x8C || u == 0x9A || u == 0x9C;
+  });
+}
+
+// Nouns that make adverbial phrases with a participle after them (una vez
+// activado el modo), which agrees with a noun further along.
+constexpr std::string_view kAdverbialNouns[] = {"vez", "veces"};
+
+// A noun at `i` with a determiner of its own gender and number before it:
+// the noun's gender (kNone when there is none such) and number.
+Gender NounWithDeterminer(long i, bool& plural) {
+  if ((ClassOf(i) & 255) != host::PART_SUBS || std::ranges::find(kAdverbialNouns, LowWord(i)) != std::end(kAdverbialNouns))
+    return Gender::kNone;
+  const Gender gender = NounGender(LowWord(i), plural);
+  if (gender != Gender::kMasculine && gender != Gender::kFeminine) return Gender::kNone;
+  const Determiner* det = FindDeterminer(zungen::Palabra(i - 1));
+  if (det == nullptr || det->gender != gender || det->plural != plural) return Gender::kNone;
+  return gender;
+}
+
+// The start of a clause before the word `i`: the text's start, a mark of
+// punctuation or a conjunction (si el icono es..., y el resto es...).
+bool ClauseStartsAt(long i) {
+  const std::string before = zungen::Palabra(i - 1);
+  return before.empty() || IsPunctuation(before) || (ClassOf(i - 1) & 255) == host::PART_CONJ;
+}
+
+// The subject noun of the copula at `k`: the noun right before it, or the
+// antecedent of a relative clause "que" with only verbs, weak pronouns and
+// adverbs up to the copula; the subject's determiner opens a clause, not a
+// contraction (la puerta del coche es roja says nothing of coche).  Its
+// offset, 0 when there is none.
+long SubjectOfCopula(long k) {
+  long i = k - 1;
+  for (int words = 0; LowWord(i) != "que"; ++words, --i) {
+    if (i == k - 1 && (ClassOf(i) & 255) == host::PART_SUBS) return i;
+    const int part = ClassOf(i);
+    const bool link = (part & host::PART_PRON) == host::PART_PRON || (part & 255) == host::PART_ADV ||
+                      !VerbReading(LowWord(i)).second.empty();
+    if (words == kMaxRelativeWords || !link) return 0;
+  }
+  return i - 1;
+}
+
+// The noun that the adjective or participle at the cursor agrees with: the
+// noun right before it (el icono blanca), or the subject of a copula before
+// it, with an adverb between (el resto es muy pequeña, el atajo que has
+// creado es generada); its offset, 0 when the link is not plain.
+long NounAgreedWith() {
+  bool plural = false;
+  if (NounWithDeterminer(-1, plural) != Gender::kNone) return -1;
+  long k = -1;
+  if ((ClassOf(k) & 255) == host::PART_ADV) --k;
+  const auto [person, infinitive] = VerbReading(LowWord(k));
+  if (!std::ranges::binary_search(kCopulas, infinitive)) return 0;
+  if (IsParticiple(person) && VerbReading(LowWord(--k)).second != kHaber) return 0;
+  const long noun = SubjectOfCopula(k);
+  if (noun == 0) return 0;
+  const Determiner* det = FindDeterminer(zungen::Palabra(noun - 1));
+  if (det == nullptr || det->form == "al" || det->form == "del" || !ClauseStartsAt(noun - 1)) return 0;
+  return NounWithDeterminer(noun, plural) == Gender::kNone ? 0 : noun;
+}
+
+// The Catalan source agrees too: its noun and its adjective or participle
+// at the cursor have one number and the noun's gender is the word's or the
+// word has both (les opcions exactes), so that the Spanish word is to follow
+// the Spanish noun (la imatge del ratolí ampliada says ampliada of imatge,
+// not of ratolí).
+bool SourceAgrees(long noun) {
+  bool noun_plural = false;
+  const Gender noun_gender = SourceGender(SourceWord(noun), IsNounClass, noun_plural);
+  if (noun_gender != Gender::kMasculine && noun_gender != Gender::kFeminine) return false;
+  bool plural = false;
+  const std::string word = SourceWord(0);
+  Gender gender = SourceGender(word, IsAdjectiveClass, plural);
+  if (gender == Gender::kNone) gender = SourceParticiple(word, plural);
+  return (gender == noun_gender || gender == Gender::kBoth) && plural == noun_plural;
+}
+
 }  // namespace
 
 void Tr2iConcordArticulo() {
-  const std::string before = host::LCase(zungl.paltext(-1));
-  const auto det = std::ranges::lower_bound(kDeterminers, std::string_view(before), {}, &Determiner::form);
-  if (det == std::end(kDeterminers) || det->form != before) return;
+  const Determiner* det = FindDeterminer(zungl.paltext(-1));
+  if (det == nullptr) return;
   // The reading this run chose for the word must be the noun.
   const std::string noun = zungl.paldic(0);
   if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return;
@@ -101,6 +331,22 @@ void Tr2iConcordArticulo() {
   // article: the noun is the next word either way.
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(det->other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
   zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+}
+
+void Tr2iConcordAdjetivo() {
+  const std::string low = host::LCase(zungl.paltext(0));
+  const Agreeing word = AgreeingWord(low);
+  if (word.gender == Gender::kNone) return;
+  const long at = NounAgreedWith();
+  if (at == 0 || !SourceAgrees(at)) return;
+  bool plural = false;
+  const Gender noun = NounWithDeterminer(at, plural);
+  if (noun == word.gender || plural != word.plural) return;
+  const std::string form = OtherGender(low, word, noun);
+  if (form.empty() || form == low) return;
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+  zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
 }
 

@@ -66,6 +66,7 @@ void Trad2i() {
   if (recognition != host::PALREC_SI && !verb) return;
 
   Tr2iConcordArticulo();
+  Tr2iConcordAdjetivo();
   Tr2iContraccion();
   if (verb) Tr2iPronoms();
   Tr2iInsertarA();

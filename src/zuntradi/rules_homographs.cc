@@ -62,6 +62,10 @@ static_assert(std::ranges::is_sorted(kShortForms, {}, &ShortForm::catalan));
 
 constexpr std::string_view kMuy = "muy";
 constexpr std::string_view kSol = "sol";
+constexpr std::string_view kFuerza = "fuerza";
+// The indefinite article, which the dictionary holds as a determiner.
+constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kIndefiniteArticles));
 constexpr std::string_view kParticiple = "PART";
 
 bool In(std::span<const std::string_view> list, std::string_view word) {
@@ -199,6 +203,12 @@ bool TriReSol() {
   return SI;
 }
 
+bool TriReForca() {
+  if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return NO;
+  WriteInCase(kFuerza, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReArticuloPersonal() {
   if (!NameAt(1)) return NO;
   const bool na = host::LCase(zungl.paltext(0)) == "na";
@@ -215,8 +225,18 @@ bool TriReArticuloPersonal() {
 bool AdjectiveOpensClauseAsVerb() {
   if (!OpensClause() && !In(kClauseOpeners, SpanishBefore()) && !NameAt(-1)) return false;
   const int next = Low(CatalanWord(1).part);
+  const int part = Low(CatalanClass(zungl.paldic(0)));
+  // An adverb that spells a finite verb form is the verb before an article
+  // only (Força una actualització: Fuerza una actualización), since an adverb
+  // stands before a preposition (Força de gent, Molt de temps).
+  if (part == host::PART_ADV) {
+    if (next != host::PART_ART && !In(kIndefiniteArticles, host::LCase(zungl.paldic(1)))) return false;
+    const VerbReading verb = CatalanVerb(zungl.paldic(0));
+    return verb.verb && !verb.persona.starts_with(kParticiple) && verb.persona != host::VB_INF &&
+           verb.persona != host::VB_GER;
+  }
   if (next != host::PART_PREP && next != host::PART_ART && next != host::PART_CONTR) return false;
-  if (Low(CatalanClass(zungl.paldic(0))) != host::PART_ADJ) return false;
+  if (part != host::PART_ADJ) return false;
   return CatalanVerb(zungl.paldic(0)).verb;
 }
 

@@ -19,6 +19,14 @@ bool TriReMolt();
 // the doubtful word's own rule decides.
 bool TriReSol();
 
+// "força" after a determiner, an article, a contraction or a preposition,
+// and before no noun or adjective, is the noun "fuerza" (la força del vent:
+// la fuerza del viento; amb força: con fuerza), which the adverb (força
+// gran: bastante grande) and the determiner (amb força gent: con bastante
+// gente) leave aside.  SI then; NO, and the dictionary translates it,
+// otherwise.
+bool TriReForca();
+
 // The personal article "en" or "na" before a person's name, which Spanish
 // goes without (la casa d'en Pere: la casa de Pere; Na Maria ho sap: Maria
 // lo sabe): "na" before any name, "en" opening a clause or after a
@@ -63,7 +71,9 @@ bool TriReBaix();
 // is the verb form it also spells: where it opens a clause (the text's
 // start, after a mark, a conjunction, a subject pronoun or a name) before a
 // preposition or an article (Viu a Girona: Vive en Girona; que viu al
-// poble: que vive en el pueblo).
+// poble: que vive en el pueblo).  So is a word the dictionary holds as an
+// adverb that spells a finite verb form, there and before an article only
+// (Força una actualització: Fuerza una actualización).
 bool AdjectiveOpensClauseAsVerb();
 
 }  // namespace zuntradi

@@ -123,7 +123,8 @@ void InfinitiveRule(TriTranslation& t) {
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (!Analyse(pal, t.vb)) return;
   const bool command = GivesCommand();
-  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, Forbids());
+  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, Forbids() || TimeClauseBeforeCommand(),
+                CommandsTu());
   TriLecturaPerifrastica(t.vb);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];

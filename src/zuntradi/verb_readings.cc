@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,7 @@ constexpr std::string_view kImperative = "IMP";
 constexpr std::string_view kPresentSubjunctive = "PRS";
 constexpr std::string_view kPresentIndicative = "PRI";
 constexpr std::string_view kSimplePast = "PPS";
+constexpr std::string_view kCopula = "ser";
 
 std::string Infinitive(const zuncorr::VbLecturas& vb, int i) { return vb.raiz[i] + vb.terminf[i]; }
 
@@ -66,6 +68,16 @@ bool AlsoSubjunctivePresent(const zuncorr::VbLecturas& vb, int i, int n) {
   return false;
 }
 
+// Another reading of a verb that the form reads as the imperative of the
+// second person singular too (surt: sortir's IMP2, beside its PRI1, PRI3).
+bool ImperativeOfTheVerbBesides(const zuncorr::VbLecturas& vb, int i, int n) {
+  if (vb.pers[i].starts_with(kImperative) && Person(vb.pers[i]) == '2') return false;
+  for (int j = 0; j < n; ++j)
+    if (vb.pers[j].starts_with(kImperative) && Person(vb.pers[j]) == '2' && Infinitive(vb, j) == Infinitive(vb, i))
+      return true;
+  return false;
+}
+
 // The marks that end a sentence, as the search for its closing mark meets
 // them.
 constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
@@ -96,7 +108,8 @@ bool QuestionAhead() {
   return false;
 }
 
-void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, bool prohibition) {
+void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, bool subjunctive,
+                   bool singular_command) {
   int n = 0;
   while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
   if (n < 2) return;
@@ -106,11 +119,17 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
     // past: it comes after the other readings, and a commoner verb's simple
     // past does not come before another verb's present (viu: vive, of
     // viure, not vi, of veure; no feu res: no hagáis nada, not no hizo).
-    const bool past = vb.pers[i].starts_with(kSimplePast);
+    // But ser's simple past, which writes no periphrastic past as often,
+    // comes before the old conditional and subjunctive it is spelled like
+    // (foren tancats: fueron cerrados, not serían).
+    const bool ser_past = vb.pers[i].starts_with(kSimplePast) && Infinitive(vb, i) == kCopula;
+    const bool past = vb.pers[i].starts_with(kSimplePast) && !ser_past;
     const bool commoner = std::ranges::binary_search(kCommonerVerbs, std::string_view(Infinitive(vb, i))) && !past;
-    rank[i] = (commoner ? 0 : 2) + (past ? 2 : 0) + (!clause_start && AlsoSubjunctive(vb, i, n) ? 1 : 0) +
-              (command && AlsoImperative(vb, i, n) ? 1 : 0) +
-              (prohibition && AlsoSubjunctivePresent(vb, i, n) ? 1 : 0);
+    rank[i] = ser_past ? -1
+                       : (commoner ? 0 : 2) + (past ? 2 : 0) + (!clause_start && AlsoSubjunctive(vb, i, n) ? 1 : 0) +
+                             (command && AlsoImperative(vb, i, n) ? 1 : 0) +
+                             (subjunctive && AlsoSubjunctivePresent(vb, i, n) ? 1 : 0) +
+                             (singular_command && ImperativeOfTheVerbBesides(vb, i, n) ? 1 : 0);
   }
   std::array<int, host::VB_NTREP> order{};
   for (int i = 0; i < n; ++i) order[i] = i;
@@ -153,7 +172,70 @@ bool CoordinatedWithCommand() {
   return false;
 }
 
+// The Spanish words that open a clause of time or condition before the main
+// clause of the sentence (Cuando hayas acabado, sal del programa).
+constexpr std::string_view kTimeOrCondition[] = {"cuando", "si"};
+// The Spanish weak pronouns that may stand between such a word and its verb
+// (Cuando os encontréis).
+constexpr std::string_view kWeakPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kTimeOrCondition) && std::ranges::is_sorted(kWeakPronouns));
+// How many weak pronouns may stand together before a verb (se lo).
+constexpr long kPronounsBeforeVerb = 2;
+
+bool Lower(long k, std::span<const std::string_view> words) {
+  return std::ranges::binary_search(words, std::string_view(host::LCase(zungen::Palabra(k))));
+}
+
+// The place of the word before the weak pronouns that end at `k` (k itself
+// when it is no pronoun).
+long BeforePronouns(long k) {
+  for (long m = 0; m < kPronounsBeforeVerb && Lower(k, kWeakPronouns); ++m) --k;
+  return k;
+}
+
+// "cuando" opens its clause `k` places from the cursor.
+bool CuandoOpens(long k) { return host::LCase(zungen::Palabra(k)) == "cuando" && !HasLetters(zungen::Palabra(k - 1)); }
+
+// The cursor follows a compound tense of haber that "cuando" opens, with no
+// comma after the participle: the clause of time is over and the word begins
+// the main clause (Cuando hayáis acabado pulsad la tecla).
+bool AfterCompoundTimeClause() {
+  if (!SpanishVerb(host::LCase(zungen::Palabra(-1))).persona.starts_with(host::VB_PRT)) return false;
+  const VerbReading auxiliary = SpanishVerb(host::LCase(zungen::Palabra(-2)));
+  return auxiliary.verb && auxiliary.infinitive == "haber" && CuandoOpens(BeforePronouns(-3));
+}
+
+bool SentenceEnd(std::string_view w) { return std::ranges::binary_search(kSentenceEnds, w); }
+
 }  // namespace
+
+bool TimeClauseBeforeCommand() {
+  if (!CuandoOpens(BeforePronouns(-1))) return false;
+  for (long n = 1; n <= kSentenceReach; ++n) {
+    const std::string w = zungen::Palabra(n);
+    if (w.empty() || SentenceEnd(w)) return false;
+    if (w == ",") {
+      // The verb may carry its pronouns (informeu-ne).
+      const std::string next = host::LCase(zungen::Palabra(n + 1));
+      return ReadsAsPluralImperative(next.substr(0, next.find('-'))) && !QuestionAhead();
+    }
+  }
+  return false;
+}
+
+bool CommandsTu() {
+  if (zungen::Palabra(-1) != ",") return false;
+  bool addresses_tu = false;
+  for (long n = 2; n <= kCommandReach; ++n) {
+    const std::string w = zungen::Palabra(-n);
+    if (w.empty() || SentenceEnd(w))
+      return addresses_tu && Lower(1 - n, kTimeOrCondition) && !QuestionAhead();
+    if (!HasLetters(w)) return false;  // one clause only before the main one
+    const VerbReading verb = SpanishVerb(host::LCase(w));
+    if (verb.verb && Person(verb.persona) == '2' && !verb.persona.starts_with(kImperative)) addresses_tu = true;
+  }
+  return false;
+}
 
 bool Forbids() {
   const auto opening_no = [](long k) {
@@ -170,7 +252,9 @@ bool Forbids() {
   return forbids && !QuestionAhead();
 }
 
-bool GivesCommand() { return (OpensClauseAfterAdverb() || CoordinatedWithCommand()) && !QuestionAhead(); }
+bool GivesCommand() {
+  return (OpensClauseAfterAdverb() || CoordinatedWithCommand() || AfterCompoundTimeClause()) && !QuestionAhead();
+}
 
 bool ReadsAsPluralImperative(std::string_view pal) {
   zuncorr::VbLecturas vb;

@@ -26,11 +26,19 @@ namespace zuntradi {
 //   the present indicative it is spelled like: a manual's instructions
 //   (Premeu una tecla: Pulsad una tecla; si us plau, utilitzeu: utilizad),
 //   not a question (Sabeu on és?: Sabéis).
-// - where the form forbids (`prohibition`: "no" opens its clause before it),
-//   the present subjunctive of the second person plural comes before the
-//   present indicative it is spelled like (No modifiqueu la línia: No
-//   modifiquéis la línea).
-void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = false, bool prohibition = false);
+// - where the form forbids ("no" opens its clause before it) or stands in a
+//   clause of time before a command (`subjunctive`), the present
+//   subjunctive of the second person plural comes before the present
+//   indicative it is spelled like (No modifiqueu la línia: No modifiquéis
+//   la línea; Quan us trobeu còmodes, aneu: Cuando os encontréis).
+// - where the form begins the main clause after a clause that addresses
+//   the reader as tu (`singular_command`), the imperative of the second
+//   person singular comes before the verb's other readings (Quan hagis
+//   acabat, surt: sal, not sale).
+// - ser's simple past comes before the old conditional and subjunctive of
+//   the same spelling (foren: fueron, not serían).
+void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = false, bool subjunctive = false,
+                   bool singular_command = false);
 
 // Whether the sentence of the word at the cursor closes with "?": the first
 // sentence mark after it (. ! ? : ;) is one.
@@ -46,9 +54,11 @@ bool OpensClause();
 bool OpensClauseAfterAdverb();
 
 // Whether the word at the cursor gives a command: it opens its clause
-// (OpensClauseAfterAdverb) or follows "y", "e", "o" or "u" after a Spanish
+// (OpensClauseAfterAdverb), follows "y", "e", "o" or "u" after a Spanish
 // imperative of the second person plural in the same sentence (Premeu la
-// tecla i escriviu: Pulsad la tecla y escribid), in a sentence that is no
+// tecla i escriviu: Pulsad la tecla y escribid), or follows the participle
+// of a compound tense of haber in a clause that "cuando" opens (Quan hàgiu
+// acabat premeu: Cuando hayáis acabado pulsad), in a sentence that is no
 // question.
 bool GivesCommand();
 
@@ -57,6 +67,21 @@ bool GivesCommand();
 // ni elimineu: No modifiquéis ni eliminéis), in a sentence that is no
 // question.
 bool Forbids();
+
+// Whether the word at the cursor is the verb of a clause of time that
+// "cuando" opens (weak pronouns may stand between), in a sentence that is
+// no question whose main clause, after the comma, opens with an imperative
+// of the second person plural: the time is to come, and Spanish says it in
+// the subjunctive (Quan us trobeu còmodes, aneu: Cuando os encontréis
+// cómodos, id).
+bool TimeClauseBeforeCommand();
+
+// Whether the word at the cursor opens the main clause, after a comma, of
+// a sentence that opens with "cuando" or "si" and whose clause before the
+// comma has a verb of the second person singular, not an imperative: the
+// main clause tells the reader what to do (Quan hagis acabat, surt del
+// programa: sal del programa).
+bool CommandsTu();
 
 // Whether one of the verb readings of the Catalan `pal` is the imperative
 // of the second person plural (feu, premeu).

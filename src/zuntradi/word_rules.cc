@@ -26,6 +26,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"els", TriReEls},
     {"en", TriReEn},
     {"fins", TriReFins},
+    {"força", TriReForca},
     {"hi", TriReHi},
     {"meu", TriReElSeuEtc},
     {"meua", TriReElSeuEtc},

@@ -3,9 +3,14 @@
 // Catalan.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <string_view>
 
+#include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
 #include "spanish_fixture.h"
 #include "zuntrad2i/rules.h"
 
@@ -169,6 +174,50 @@ TEST_F(RuleTest, TheDeterminerTakesTheGenderOfTheSpanishNoun) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.want, Apply(Tr2iConcordArticulo, c.text));
+  }
+}
+
+// The adjective or participle at the cursor follows the Spanish noun it
+// agrees with; `source` gives the Catalan words the list was translated from,
+// one for each word.
+TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
+  struct SourceCase {
+    std::string_view text, source, want;
+  };
+  const SourceCase kCases[] = {
+      {"el icono [rápida]", "la icona ràpida", "el icono [rápido]"},
+      {"la señal [lento]", "el senyal lent", "la señal [lenta]"},
+      {"EL ICONO [RÁPIDA]", "LA ICONA RÀPIDA", "EL ICONO [RÁPIDO]"},
+      {"los iconos [exactas]", "les icones exactes", "los iconos [exactos]"},  // either gender in Catalan
+      {"El icono está [rápida]", "La icona està ràpida", "El icono está [rápido]"},
+      {"la señal está mucho [lento]", "el senyal està molt lent", "la señal está mucho [lenta]"},
+      {"y el icono está [rápida]", "i la icona està ràpida", "y el icono está [rápido]"},
+      {"el icono que le mira está [rápida]", "la icona que el mira està ràpida",
+       "el icono que le mira está [rápido]"},
+      {"el icono que está [rápida]", "la icona que està ràpida", "el icono que está [rápido]"},
+      {"el icono está [mirada]", "la icona està mirada", "el icono está [mirado]"},  // a participle
+      // the Catalan words do not agree, another number, no determiner, a
+      // subject after a preposition or with a noun between, no copula
+      {"el parque [rápida]", "el parc ràpida", "el parque [rápida]"},
+      {"el icono [rápidas]", "la icona ràpides", "el icono [rápidas]"},
+      {"icono [rápida]", "icona ràpida", "icono [rápida]"},
+      {"la icono [rápida]", "la icona ràpida", "la icono [rápida]"},
+      {"de el icono está [rápida]", "de la icona està ràpida", "de el icono está [rápida]"},
+      {"el icono que la casa mira está [rápida]", "la icona que la casa mira està ràpida",
+       "el icono que la casa mira está [rápida]"},
+      {"el icono mira [rápida]", "la icona mira ràpida", "el icono mira [rápida]"},
+      {"el icono [rápido]", "la icona ràpida", "el icono [rápido]"},
+      {"[rápida]", "ràpida", "[rápida]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host_.Load(c.text);
+    std::istringstream source{std::string(c.source)};
+    for (auto& word : host::lspals.colTx) source >> word.palori;
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    Tr2iConcordAdjetivo();
+    EXPECT_EQ(c.want, host_.Render(true));
   }
 }
 

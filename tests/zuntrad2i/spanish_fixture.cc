@@ -19,12 +19,16 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}
 {'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
 {'Model': 1, 'Persona': 'PPS3', 'Termin': 'ó'}
+{'Model': 1, 'Persona': 'PART1', 'Termin': 'ado'}
+{'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'ir'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'e'}
 {'Model': 4, 'Persona': 'INF', 'Termin': 'er'}
 {'Model': 4, 'Persona': 'PRI1', 'Termin': 'eo'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'e'}
 {'Model': 4, 'Persona': 'PPS1', 'Termin': 'i'}
+{'Model': 5, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 5, 'Persona': 'PRI3', 'Termin': 'á'}
 )";
 
 constexpr std::string_view kOriFlex = R"(
@@ -35,7 +39,15 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 203, 'Flexio': FLX_MSIN, 'VeuOri': 'parc'}
 {'IdOri': 204, 'Flexio': FLX_MSIN, 'VeuOri': 'fàcil'}
 {'IdOri': 205, 'Flexio': FLX_FSIN, 'VeuOri': 'ràpida'}
+{'IdOri': 205, 'Flexio': FLX_FPLU, 'VeuOri': 'ràpides'}
+{'IdOri': 206, 'Flexio': FLX_MSIN, 'VeuOri': 'lent'}
 {'IdOri': 206, 'Flexio': FLX_FSIN, 'VeuOri': 'lenta'}
+{'IdOri': 207, 'Flexio': FLX_FSIN, 'VeuOri': 'icona'}
+{'IdOri': 207, 'Flexio': FLX_FPLU, 'VeuOri': 'icones'}
+{'IdOri': 208, 'Flexio': FLX_MSIN, 'VeuOri': 'senyal'}
+{'IdOri': 209, 'Flexio': FLX_MPLU, 'VeuOri': 'exactes'}
+{'IdOri': 209, 'Flexio': FLX_FPLU, 'VeuOri': 'exactes'}
+{'IdOri': 210, 'Flexio': FLX_FSIN, 'VeuOri': 'mirada'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -47,6 +59,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 13, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 14, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 2, 'TipoVb': 0}
 {'IdMeta': 15, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
+{'IdMeta': 16, 'IdOri': 0, 'Part': PART_VERBCOPU, 'ModelVb': 5, 'TipoVb': 0}
 {'IdMeta': 20, 'IdOri': 200, 'Part': PART_SUBSPERS}
 {'IdMeta': 21, 'IdOri': 201, 'Part': PART_SUBSPERS}
 {'IdMeta': 22, 'IdOri': 202, 'Part': PART_NOMPR}
@@ -77,6 +90,10 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 60, 'IdOri': 0, 'Part': PART_ADV}
 {'IdMeta': 75, 'IdOri': 0, 'Part': PART_ADV}
 {'IdMeta': 76, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 77, 'IdOri': 207, 'Part': PART_SUBS}
+{'IdMeta': 78, 'IdOri': 208, 'Part': PART_SUBS}
+{'IdMeta': 79, 'IdOri': 209, 'Part': PART_ADJ}
+{'IdMeta': 80, 'IdOri': 210, 'Part': PART_ADJ}
 {'IdMeta': 61, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 62, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 63, 'IdOri': 0, 'Part': PART_PREP}
@@ -102,6 +119,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 13, 'Flexio': 0, 'Veu': 'dar'}
 {'IdMeta': 14, 'Flexio': 0, 'Veu': 'escribir'}
 {'IdMeta': 15, 'Flexio': 0, 'Veu': 'imitar'}
+{'IdMeta': 16, 'Flexio': 0, 'Veu': 'estar'}
 {'IdMeta': 20, 'Flexio': FLX_MSIN, 'Veu': 'niño'}
 {'IdMeta': 20, 'Flexio': FLX_MPLU, 'Veu': 'niños'}
 {'IdMeta': 21, 'Flexio': FLX_FSIN, 'Veu': 'niña'}
@@ -127,6 +145,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 50, 'Flexio': FLX_MSIN, 'Veu': 'fácil'}
 {'IdMeta': 51, 'Flexio': FLX_MSIN, 'Veu': 'rápido'}
 {'IdMeta': 51, 'Flexio': FLX_FSIN, 'Veu': 'rápida'}
+{'IdMeta': 51, 'Flexio': FLX_FPLU, 'Veu': 'rápidas'}
 {'IdMeta': 52, 'Flexio': FLX_MSIN, 'Veu': 'lento'}
 {'IdMeta': 52, 'Flexio': FLX_FSIN, 'Veu': 'lenta'}
 {'IdMeta': 53, 'Flexio': FLX_MSIN, 'Veu': 'bonito'}
@@ -135,6 +154,11 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 60, 'Flexio': 0, 'Veu': 'mucho'}
 {'IdMeta': 75, 'Flexio': 0, 'Veu': 'rápidamente'}
 {'IdMeta': 76, 'Flexio': FLX_FSIN, 'Veu': 'ayuda'}
+{'IdMeta': 77, 'Flexio': FLX_MSIN, 'Veu': 'icono'}
+{'IdMeta': 77, 'Flexio': FLX_MPLU, 'Veu': 'iconos'}
+{'IdMeta': 78, 'Flexio': FLX_FSIN, 'Veu': 'señal'}
+{'IdMeta': 79, 'Flexio': FLX_MPLU, 'Veu': 'exactos'}
+{'IdMeta': 79, 'Flexio': FLX_FPLU, 'Veu': 'exactas'}
 {'IdMeta': 61, 'Flexio': 0, 'Veu': 'a'}
 {'IdMeta': 62, 'Flexio': 0, 'Veu': 'de'}
 {'IdMeta': 63, 'Flexio': 0, 'Veu': 'en'}

@@ -4,17 +4,21 @@
 // tables active and the modules bound.
 //
 // Spanish verb models: 1 -ar (INF ar, PRI1 o, PRI3 a, PPS3 ó), 2 -ir (INF ir,
-// PRI3 e), 4 ver (INF er, PRI1 eo, PRI3 e, PPS1 i).
+// PRI3 e), 4 ver (INF er, PRI1 eo, PRI3 e, PPS1 i), 5 estar (INF ar, PRI3 á);
+// the participles of model 1 in -ado and -ada.
 // Spanish verbs: ver, ayudar (both of the rule class vi1), mirar, dar, imitar,
-// escribir.  First names (the rule class ant): juan.
+// escribir, estar (a copula).  First names (the rule class ant): juan.
 // Spanish words: the articles el, la, los, las; este (a determiner); niño,
 // niña (person nouns), Juan, Isabel (proper nouns); parque, libro, cine,
 // casa, iglesia, historia, hielo, hiato, ídolo, hígado, hombre, hotel,
-// óvalo, yeso, ayuda, arma, orden (both genders) (nouns); otro, todos, bonito, fácil, rápido, lento
-// (adjectives); mucho, rápidamente (adverbs); a, de, en, para
+// óvalo, yeso, ayuda, arma, orden (both genders), icono, iconos, señal
+// (nouns); otro, todos, bonito, fácil, rápido, rápida, rápidas, lento, lenta,
+// exactos, exactas (adjectives); mucho, rápidamente (adverbs); a, de, en, para
 // (prepositions); y, o (conjunctions); le, lo, se, os (pronouns).
 // Catalan words: nen, nena (-> niño, niña), nens (-> niños), Joan (-> Juan),
-// parc (-> parque), fàcil (-> fácil), ràpida (-> rápida), lenta (-> lenta).
+// parc (-> parque), fàcil (-> fácil), ràpida, ràpides (-> rápido), lent,
+// lenta (-> lento), icona, icones (-> icono), senyal (-> señal), exactes
+// (either gender, -> exacto), mirada (an adjective with no Spanish forms).
 // Wrong-pronoun table: le lo -> se lo, os vos -> os, vos -> os, hi -> ""
 // (nothing), en -> "" (never looked up alone), and the first pass's Catalan
 // group li ho, with its Spanish form and no correction.

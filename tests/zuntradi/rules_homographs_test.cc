@@ -37,6 +37,27 @@ TEST_F(HomographsTest, MoltGradesAnAdjectiveAParticipleOrAnAdverb) {
   }
 }
 
+TEST_F(HomographsTest, ForcaIsTheNounAfterADeterminerOrAPreposition) {
+  const struct {
+    std::string_view text, want;
+    bool handled;
+  } kCases[] = {
+      {"la [força] de", "la [fuerza] de", true},
+      {"de [força] .", "de [fuerza] .", true},  // amb força.
+      {"la [Força] de", "la [Fuerza] de", true},
+      {"de [força] casa", "de [força] casa", false},  // a noun after: the determiner (amb força gent)
+      {"de [força] ràpid", "de [força] ràpid", false},  // an adjective after
+      {"casa [força] .", "casa [força] .", false},      // after a noun: the adverb
+      {"[força] la casa", "[força] la casa", false},    // first: the dictionary's
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReForca, c.text);
+    EXPECT_EQ(c.handled, handled);
+    EXPECT_EQ(c.want, out);
+  }
+}
+
 TEST_F(HomographsTest, ThePersonalArticleGoesBeforeAName) {
   const struct {
     std::string_view text, want;

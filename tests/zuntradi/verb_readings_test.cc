@@ -110,6 +110,68 @@ TEST(VerbReadingsTest, AnInstructionReadsTheImperative) {
   }
 }
 
+TEST(VerbReadingsTest, SerSimplePastComesBeforeTheOldConditional) {
+  const struct {
+    const char* name;
+    std::vector<Reading> readings;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"foren: the simple past before the conditional and the subjunctive",
+       {{"s", "er", "CS6"}, {"s", "er", "PPS6"}, {"s", "er", "PIS6"}},
+       {"ser PPS6", "ser CS6", "ser PIS6"}},
+      {"another verb's simple past still comes last",
+       {{"f", "er", "PPS3"}, {"f", "er", "PRI5"}},
+       {"fer PRI5", "fer PPS3"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    zuncorr::VbLecturas vb = Readings(c.readings);
+    OrderReadings(vb, false);
+    EXPECT_EQ(c.want, Order(vb));
+  }
+}
+
+TEST(VerbReadingsTest, TheSubjunctiveAndTheSingularImperativeWhereTheContextAsksForThem) {
+  const struct {
+    const char* name;
+    std::vector<Reading> readings;
+    bool subjunctive, singular_command;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"Quan us trobeu, aneu: the subjunctive before the indicative",
+       {{"trob", "ar", "PRI5"}, {"trob", "ar", "PRS5"}, {"trob", "ar", "IMP5"}},
+       true,
+       false,
+       {"trobar PRS5", "trobar IMP5", "trobar PRI5"}},
+      {"no such clause: the indicative stays first",
+       {{"trob", "ar", "PRI5"}, {"trob", "ar", "PRS5"}},
+       false,
+       false,
+       {"trobar PRI5", "trobar PRS5"}},
+      {"Quan hagis acabat, surt: the imperative before the presents",
+       {{"sort", "ir", "PRI1"}, {"sort", "ir", "PRI3"}, {"sort", "ir", "IMP2"}},
+       false,
+       true,
+       {"sortir IMP2", "sortir PRI1", "sortir PRI3"}},
+      {"the imperative of another verb does not count",
+       {{"sort", "ir", "PRI3"}, {"surt", "ar", "IMP2"}},
+       false,
+       true,
+       {"sortir PRI3", "surtar IMP2"}},
+      {"without the clause: the present stays first",
+       {{"sort", "ir", "PRI3"}, {"sort", "ir", "IMP2"}},
+       false,
+       false,
+       {"sortir PRI3", "sortir IMP2"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    zuncorr::VbLecturas vb = Readings(c.readings);
+    OrderReadings(vb, true, false, c.subjunctive, c.singular_command);
+    EXPECT_EQ(c.want, Order(vb));
+  }
+}
+
 TEST(VerbReadingsTest, EachReadingKeepsItsModelStemAndEnding) {
   zuncorr::VbLecturas vb = Readings({{"seri", "ar", "PRI3"}, {"s", "er", "CS3"}});
   OrderReadings(vb, false);
