@@ -14,7 +14,9 @@
 #include "zungen/cursor.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/driver.h"
+#include "zuntrad/letter_names.h"
 #include "zuntrad/rules_particles.h"
+#include "zuntrad/rules_prepositions.h"
 
 namespace zuntrad {
 namespace {
@@ -375,6 +377,26 @@ TEST_F(ParticleRulesRunTest, EIsIBeforeTheSoundI) {
   ExpectRuleCalls({
       {"casa [e] hijo", TrReE, "casa [i] hijo", SI},
       {"casa [e] casa", TrReE, "casa [e] casa", SI},
+  });
+}
+
+TEST_F(ParticleRulesRunTest, ALetterNamedIsNoConjunction) {
+  ExpectRuleCalls({
+      {"la tecla [y] casa", TrReLetra, "la tecla [y] casa", SI},
+      {"las Teclas [Y] casa", TrReLetra, "las Teclas [Y] casa", SI},
+      {"la lletra [i] casa", TrReLetra, "la lletra [i] casa", SI},  // the nouns of either language
+      {"escribe « [y] » casa", TrReLetra, "escribe « [y] » casa", SI},
+      {"escribe \" [u] \" casa", TrReLetra, "escribe \" [u] \" casa", SI},
+      {"escribe “ [y] ” casa", TrReLetra, "escribe “ [y] ” casa", SI},
+      // a conjunction: after any other word, or with one quote only
+      {"casa [y] casa", TrReLetra, "casa [y] casa", NO},
+      {"« [y] casa", TrReLetra, "« [y] casa", NO},
+      {"casa [y] »", TrReLetra, "casa [y] »", NO},
+      {"tecla casa [y] casa", TrReLetra, "tecla casa [y] casa", NO},
+      // the letters e and u keep their name before the sounds i and o
+      {"la tecla [e] isla", TrReE, "la tecla [e] isla", SI},
+      {"la tecla [u] ocho", TrReU, "la tecla [u] ocho", SI},
+      {"casa [u] ocho", TrReU, "casa [o] ocho", SI},
   });
 }
 
