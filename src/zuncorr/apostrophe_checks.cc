@@ -7,11 +7,13 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/particle_table.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
+#include "zungen/frame.h"
 #include "zungen/rset.h"
 
 namespace zuncorr {
@@ -71,6 +73,18 @@ bool PronombreTrasDe() {
   return host::LCase(zungl.paltext(-1)) == "de" && host::InList(host::LCase(zungl.paltext(0)), kPronombresTambienParticula);
 }
 
+// A lone m, t or s written as a word of its own stands for an elided weak
+// pronoun (s adona for s'adona) only before a verb: before any other word
+// it is a letter or a symbol (la tecla s o n, 10 bits/s o més) and no
+// apostrophe is missing.
+bool LetraDePronombreSinVerbo() {
+  const std::string& anterior = zungl.paldic(-1);
+  if (anterior != "m" && anterior != "t" && anterior != "s") return false;
+  if ((Column(zungl.rmetabas, "Part").IntOr(0) & host::PART_VERB) == host::PART_VERB) return false;
+  zungen::ByRef celda;
+  return !late.TrEsVbVal(zungl.paldic(0), celda.a({"", 0, 0, 0, ""}));
+}
+
 }  // namespace
 
 bool CoApostrofe() {
@@ -96,6 +110,7 @@ bool CoApostrofe() {
   const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
+    if (LetraDePronombreSinVerbo()) return SI;
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;
     const std::string anterior = zungl.paltext(-1);

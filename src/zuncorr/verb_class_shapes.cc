@@ -9,6 +9,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/verb_class_pronouns.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
@@ -47,8 +48,49 @@ bool CarriesHi(std::string_view pal) {
 constexpr std::string_view kClauseEnd = ".,:;?!";
 
 // The words that bring the object of the verb before it: a relative (el que
-// veig, la casa que veig) or a question word (què sents?, quin veus?).
-constexpr std::string_view kObjectBefore = ":que:què:qui:quin:quina:quins:quines:";
+// veig, la casa que veig), a question word (què sents?, quin veus?) or the
+// com of a clause of manner, whose object is what was said before it (com
+// hem vist, com podeu veure).
+constexpr std::string_view kObjectBefore = ":com:que:què:qui:quin:quina:quins:quines:";
+
+// veure used absolutely, meaning to find out or to understand rather than
+// the faculty of sight, takes no hi: ja veuràs (wait and see), veieu? (you
+// see?), a veure (let us see).  A row holds when the verb's person code
+// begins with `person`, the next word is one of the marks of `next` (any
+// mark for ""), and the word before is `before` (any word for "").
+struct AbsoluteUse {
+  std::string_view person;
+  std::string_view next;
+  std::string_view before;
+};
+constexpr AbsoluteUse kAbsoluteVeure[] = {
+    {"FS", "", ""},       // ja veuràs, ja veurem
+    {"INF", "", "a"},     // a veure
+    {"PRI2", "?,", ""},   // veus?, veus, ...
+    {"PRI5", "?,", ""},   // veieu?
+};
+
+// Whether the current word is veure (or its Valencian form vore) used
+// absolutely, in one of its readings.  A negation just before it speaks of
+// the faculty again: no hi veuràs.  The readings are those of the verb
+// models, so that the verb analysis kept for the class tests stays as it is.
+bool VeureUsedAbsolutely() {
+  if (D(-1) == "no") return false;
+  VbLecturas readings;
+  if (!CoAnalizaVb(zungl.tbvbmodmeta, D(0), readings)) return false;
+  for (int i = 0; i < host::VB_NTREP && !readings.pers[i].empty(); ++i) {
+    const std::string infinitive = readings.raiz[i] + readings.terminf[i];
+    if (infinitive != "veure" && infinitive != "vore") continue;
+    const std::string person = host::UCase(readings.pers[i]);
+    for (const AbsoluteUse& use : kAbsoluteVeure) {
+      if (!person.starts_with(use.person)) continue;
+      if (!use.next.empty() && (D(1).empty() || zungen::InStr(use.next, D(1)) == 0)) continue;
+      if (!use.before.empty() && D(-1) != use.before) continue;
+      return true;
+    }
+  }
+  return false;
+}
 
 // --- Pronominal verbs ---
 
@@ -284,6 +326,7 @@ std::optional<Proposal> PercepProposal() {
   if (PronombreDebil(before) || InColonList(kObjectBefore, before)) return {};
   if (zungen::InStr(kClauseEnd, D(1)) == 0) return {};
   if (!tail.empty()) return {};
+  if (VeureUsedAbsolutely()) return {};
   Proposal p{T(0), 1, {}};
   if (participle) {
     p = {Join({T(-1), T(0)}), 2, Cased("hi", T(-1)) + " " + LowerInitial(T(-1)) + " " + T(0)};

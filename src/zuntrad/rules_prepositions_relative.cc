@@ -122,8 +122,13 @@ bool TrReBajo() {
     zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula(GoDownForm(), tl), "verbo");
     // The proposal, which a run that asks nobody writes: the adjective after
     // a noun, an adverb or a verb (guión bajo, muy bajo, habla bajo: guió
-    // baix, molt baix, parla baix), else the preposition.
-    const bool adjective = (before & 255) == host::PART_SUBS || before == host::PART_ADV || verb_before;
+    // baix, molt baix, parla baix), else the preposition.  Before an article
+    // or another determiner "bajo" opens a noun phrase, and is the
+    // preposition even after a noun (el carácter bajo el cursor: el caràcter
+    // sota el cursor).
+    const bool determiner_next = article_next || (next & 255) == host::PART_DET;
+    const bool adjective =
+        !determiner_next && ((before & 255) == host::PART_SUBS || before == host::PART_ADV || verb_before);
     const std::string answer = TrPidePal(adjective ? "baix" : Under(), zungl.paltext(0));
     // An answer that keeps the word (the prompt closed with nothing chosen)
     // leaves it as written rather than erasing it.

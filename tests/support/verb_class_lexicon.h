@@ -4,7 +4,7 @@
 // 512, group 7 option 1 is 4096, option 2 8192).
 //
 //   IdMeta  lemma    class         forms                         TipoVb
-//   1       veure    verb 2        veig veure veient vist        5/2
+//   1       veure    verb 2        veig veieu veuràs veure ...   5/2
 //   2       caure    verb 3        cau caure caigut              7/1
 //   3       adonar   verb 1        adono adona adonar adonant    7/2
 //   4       donar    verb 1        dona donava donar donat       3/2
@@ -42,7 +42,7 @@
 //   36      mirar    verb 1        mirar                         5/2, 3/2
 // Verb models: 1 -ar (INF ar, PRI1 o, PRI3 a, IPI3 ava, PRS3 i, IMP2 a, PIS3
 // és, FS3 arà, CS3 aria, GER ant, PART1 at); 2 veure (INF eure, PRI1 eig,
-// GER eient, PART1 ist); 3 caure (INF aure, PRI3 au, PART1 aigut); 4 poder
+// PRI5 eieu, FS2 euràs, GER eient, PART1 ist); 3 caure (INF aure, PRI3 au, PART1 aigut); 4 poder
 // (INF oder, PRI1 uc, PRI3 ot); 5 haver (INF haver, PRI3 ha); 6 anar (INF
 // anar, PRI1 vaig, PRI3 va, IPI3 anava); 7 voler (INF oler, PRI1 ull, PRI3
 // ol); 8 dir (INF dir, PRI3 diu, GER dient); 9 venir (INF enir, PRI3 e, PRS3
@@ -154,6 +154,8 @@ inline constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'eure'}
 {'Model': 2, 'Persona': 'PRI1', 'Termin': 'eig'}
+{'Model': 2, 'Persona': 'PRI5', 'Termin': 'eieu'}
+{'Model': 2, 'Persona': 'FS2', 'Termin': 'euràs'}
 {'Model': 2, 'Persona': 'GER', 'Termin': 'eient'}
 {'Model': 2, 'Persona': 'PART1', 'Termin': 'ist'}
 {'Model': 3, 'Persona': 'INF', 'Termin': 'aure'}

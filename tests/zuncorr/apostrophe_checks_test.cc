@@ -158,6 +158,15 @@ TEST_F(ApostropheTest, KnownWordByItsLexiconFlags) {
       {"la [O] majúscula", {}},
       {"[l'O] majúscula", {}},
       {"[d'L] petita", {}},
+      // A lone l or d is the particle with its apostrophe missing; a lone
+      // m, t or s is a weak pronoun only before a verb, else a letter.
+      {"l [home]", {"l home", "l'home"}},
+      {"d [escola]", {"d escola", "d'escola"}},
+      {"s [està]", {"s està", "s'està"}},
+      {"S [està]", {"S està", "S'està"}},
+      {"s [amb] n", {}},
+      {"t [o] r", {}},
+      {"m [home]", {}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);

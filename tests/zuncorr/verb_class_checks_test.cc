@@ -113,6 +113,19 @@ TEST_F(VerbClassChecksTest, APerceptionVerbClosingItsClauseTakesHi) {
       {"no [veig] \"", Percep, "", "", 0, 0, ""},
       {"no l'ha [vist] .", Percep, "", "", 0, 0, ""},
       {"no [vist] .", Percep, "", "", 0, 0, ""},  // a participle with no auxiliary
+      // com brings the object of a clause of manner before it.
+      {"com ha [vist] ,", Percep, "", "", 0, 0, ""},
+      {"com puc [veure] .", Percep, "", "", 0, 0, ""},
+      // veure used absolutely (wait and see, you see?, let us see) takes
+      // none, unless a negation brings back the faculty of sight.
+      {"ja [veuràs] .", Percep, "", "", 0, 0, ""},
+      {"[Veieu] ?", Percep, "", "", 0, 0, ""},
+      {"[veieu] ,", Percep, "", "", 0, 0, ""},
+      {"a [veure] ,", Percep, "", "", 0, 0, ""},
+      {"no [veuràs] .", Percep, "veuràs", "hi veuràs", 0, 1, "no hi veuràs ."},
+      {"no [veieu] ?", Percep, "veieu", "hi veieu", 0, 1, "no hi veieu ?"},
+      {"ja [veieu] .", Percep, "veieu", "hi veieu", 0, 1, "ja hi veieu ."},
+      {"sense [veure] .", Percep, "veure", "veure-hi", 0, 1, "sense veure-hi ."},
   };
   ExpectCases(kCases);
 }

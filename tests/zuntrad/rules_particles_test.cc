@@ -344,6 +344,10 @@ TEST_F(ParticleRulesRunTest, BajoAsksWhenItsNeighboursLeaveItOpen) {
       {"casa [Bajo] .", "baix", "casa [Baix] .", "baix"},
       {"casa [bajo] .", "", "casa [bajo] .", "baix"},  // nothing chosen: the word stays
       {"[bajo] .", "sota", "[sota] .", "sota"},
+      // Before an article or a determiner, the preposition even after a
+      // noun (el caràcter sota el cursor).
+      {"casa [bajo] la mesa", "sota", "casa [sota] la mesa", "sota"},
+      {"casa [bajo] una mesa", "sota", "casa [sota] una mesa", "sota"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Shown(c.text + " " + c.answer));

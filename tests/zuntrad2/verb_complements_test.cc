@@ -56,6 +56,9 @@ TEST_F(VerbComplementsTest, PerceptionVerbsClosingAClauseTakeHi) {
       {"no [veig] casa", "no [veig] casa"},
       {"no [veig] ...", "no [veig] ..."},
       {"no puc [veure'l] .", "no puc [veure'l] ."},
+      // veure used absolutely: ya verás is ja veuràs.
+      {"ja [veuràs] .", "ja [veuràs] ."},
+      {"com ha [vist] ,", "com ha [vist] ,"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
