@@ -1,6 +1,7 @@
 #include "zuntrad/letter_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
 
 namespace zuntrad {
 namespace {
@@ -27,12 +29,27 @@ bool In(std::span<const std::string_view> words, std::string_view word) {
   return std::ranges::find(words, word) != words.end();
 }
 
+// A letter of the code page: the Latin ones and the accented ones.
+bool IsLetter(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return std::isalpha(u) || u >= 0xC0;
+}
+
+// The word after the letter ends what the letter could join: no word, a mark
+// of punctuation, or a source preposition or adjective.
+bool NothingCoordinatedAfter() {
+  const std::string& next = zungl.paltext(1);
+  if (next.empty() || std::ranges::none_of(next, IsLetter)) return true;
+  const int part = TrPart(zungl.paldic(1), 0).part & 255;
+  return part == host::PART_PREP || part == host::PART_ADJ;
+}
+
 }  // namespace
 
 bool EsNombreDeLetra() {
   if (zungl.paltext(0).size() != 1) return false;
-  if (std::ranges::binary_search(kLetterNouns, host::LCase(zungl.paltext(-1)))) return true;
-  return In(kOpeningQuotes, zungl.paltext(-1)) && In(kClosingQuotes, zungl.paltext(1));
+  if (In(kOpeningQuotes, zungl.paltext(-1)) && In(kClosingQuotes, zungl.paltext(1))) return true;
+  return std::ranges::binary_search(kLetterNouns, host::LCase(zungl.paltext(-1))) && NothingCoordinatedAfter();
 }
 
 bool TrReLetra() { return EsNombreDeLetra() ? host::SI : host::NO; }

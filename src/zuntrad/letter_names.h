@@ -5,10 +5,12 @@
 
 namespace zuntrad {
 
-// The one-letter word at the cursor names a letter: the word before it is a
-// noun of letters or keys, of either language, as written already (la tecla
-// y, las letras i, la lletra i), or it stands between an opening and a
-// closing quote («y», "i", “y”).
+// The one-letter word at the cursor names a letter: it stands between an
+// opening and a closing quote («y», "i", “y”), or the word before it is a
+// noun of letters or keys, of either language, as written already, and what
+// follows coordinates nothing: the end of the text, a mark of punctuation, a
+// preposition or an adjective of the source (la tecla y para insertar, la
+// lletra i majúscula; but la tecla i escriviu, la tecla y el ratón).
 bool EsNombreDeLetra();
 
 // The one-letter word at the cursor naming a letter stays as written (la
