@@ -4,6 +4,9 @@ namespace host {
 
 void Caches::Clear() {
   rows.clear();
+  seekable.clear();
+  seeks.clear();
+  seek_entries = 0;
   verb_models = {};
   ForgetDirection();
 }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/value.h"
@@ -70,17 +71,47 @@ struct VerbReading {
   std::string infinitive_ending;
 };
 
+// What a search for a key found in a dictionary table: the stored key and
+// record text of the first entry not below it, then of the entries after it
+// as far as a record set has moved on from it; none when the key is past the
+// table's last entry.
+struct SeekAnswer {
+  struct Entry {
+    std::string key;
+    std::string data;
+  };
+  std::vector<Entry> entries;
+  bool last = false;  // the table ends after the last of `entries`
+};
+
 struct Caches {
   // Words and infinitives kept per store before it is emptied.
   static constexpr std::size_t kMaxWords = 1 << 16;
   // Rows kept before the store is emptied.
   static constexpr std::size_t kMaxRows = 1 << 15;
+  // Search answers, and entries in them, kept before the store is emptied.
+  static constexpr std::size_t kMaxSeeks = 1 << 17;
+  static constexpr std::size_t kMaxSeekEntries = 1 << 18;
+  // Entries kept of one answer: a search read for its first few rows (the
+  // duplicates of a key) is answered whole, a scan goes on reading.
+  static constexpr std::size_t kMaxEntriesPerSeek = 32;
 
   // Record texts read from the tables to the rows they hold: the same rows
   // are read again and again (the lemmas of the commonest words), and a row
   // read again shares the entries parsed the first time.  A row depends on
   // its text alone, so this store stays true whatever the tables.
   TextMap<Row> rows;
+
+  // The dictionary tables opened read only, whose searches may be answered
+  // from `seeks`; no other table is: the user's tables are written during a
+  // run, and a table another part opens for itself may be closed and its
+  // handle's memory reused.
+  std::unordered_set<const Db*> seekable;
+  // A table handle (its address, in the first sizeof(Db*) characters) and a
+  // key text to what a search for that key found: the translation reads the
+  // lemma, the class and the forms of the same words many times a sentence.
+  TextMap<SeekAnswer> seeks;
+  std::size_t seek_entries = 0;  // the entries of all of `seeks`
 
   // The Spanish and the Catalan verb-model tables.
   std::array<VerbModelRows, 2> verb_models;

@@ -54,10 +54,12 @@ constexpr std::string_view kClauseEnd = ".,:;?!";
 constexpr std::string_view kObjectBefore = ":com:que:què:qui:quin:quina:quins:quines:";
 
 // veure used absolutely, meaning to find out or to understand rather than
-// the faculty of sight, takes no hi: ja veuràs (wait and see), veieu? (you
-// see?), a veure (let us see).  A row holds when the verb's person code
-// begins with `person`, the next word is one of the marks of `next` (any
-// mark for ""), and the word before is `before` (any word for "").
+// the faculty of sight, takes no hi: ja veuràs (wait and see), veieu? and
+// has vist? (you see?), vols veure? (do you want to see?), a veure (let us
+// see).  A row holds when the verb's person code begins with `person`, the
+// next word is one of the marks of `next` (any mark for ""), and the word
+// before the verb, or before its auxiliary or governing verb, is `before`
+// (any word for "").
 struct AbsoluteUse {
   std::string_view person;
   std::string_view next;
@@ -66,16 +68,19 @@ struct AbsoluteUse {
 constexpr AbsoluteUse kAbsoluteVeure[] = {
     {"FS", "", ""},       // ja veuràs, ja veurem
     {"INF", "", "a"},     // a veure
+    {"INF", "?", ""},     // vols veure?
+    {"PART", "?", ""},    // has vist?, heu vist?
     {"PRI2", "?,", ""},   // veus?, veus, ...
     {"PRI5", "?,", ""},   // veieu?
 };
 
 // Whether the current word is veure (or its Valencian form vore) used
-// absolutely, in one of its readings.  A negation just before it speaks of
-// the faculty again: no hi veuràs.  The readings are those of the verb
-// models, so that the verb analysis kept for the class tests stays as it is.
-bool VeureUsedAbsolutely() {
-  if (D(-1) == "no") return false;
+// absolutely, in one of its readings; `before` is the word before the verb
+// or its auxiliary.  A negation there speaks of the faculty again: no hi
+// veuràs, no hi has vist?  The readings are those of the verb models, so
+// that the verb analysis kept for the class tests stays as it is.
+bool VeureUsedAbsolutely(std::string_view before) {
+  if (before == "no") return false;
   VbLecturas readings;
   if (!CoAnalizaVb(zungl.tbvbmodmeta, D(0), readings)) return false;
   for (int i = 0; i < host::VB_NTREP && !readings.pers[i].empty(); ++i) {
@@ -85,7 +90,7 @@ bool VeureUsedAbsolutely() {
     for (const AbsoluteUse& use : kAbsoluteVeure) {
       if (!person.starts_with(use.person)) continue;
       if (!use.next.empty() && (D(1).empty() || zungen::InStr(use.next, D(1)) == 0)) continue;
-      if (!use.before.empty() && D(-1) != use.before) continue;
+      if (!use.before.empty() && before != use.before) continue;
       return true;
     }
   }
@@ -326,7 +331,7 @@ std::optional<Proposal> PercepProposal() {
   if (PronombreDebil(before) || InColonList(kObjectBefore, before)) return {};
   if (zungen::InStr(kClauseEnd, D(1)) == 0) return {};
   if (!tail.empty()) return {};
-  if (VeureUsedAbsolutely()) return {};
+  if (VeureUsedAbsolutely(before)) return {};
   Proposal p{T(0), 1, {}};
   if (participle) {
     p = {Join({T(-1), T(0)}), 2, Cased("hi", T(-1)) + " " + LowerInitial(T(-1)) + " " + T(0)};

@@ -223,6 +223,9 @@ void OpenTable(const TableEntry& e) {
     db->open(nullptr, path.c_str(), nullptr, DB_BTREE, OpenFlags(e), 0);
     if (e.role == kSecondary)
       AttachSecondary(z.*kTables[static_cast<std::size_t>(e.primary)].handle, db, e.callback);
+    // Nothing writes a read-only table, and its handle is never freed: what
+    // a search of it found stays true until the tables are closed.
+    if (OpenFlags(e) == DB_RDONLY) z.caches.seekable.insert(db);
   } catch (const DbException& ex) {
     Discard(db);  // a handle whose open failed must still be closed
     throw host::DatabaseError("cannot open table " + std::string(e.name) + " (" + path + "): " + ex.what());

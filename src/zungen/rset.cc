@@ -160,7 +160,11 @@ RSet::RSet(RSet&& other) noexcept
       f(std::move(other.f)),
       eof(other.eof),
       noesta(other.noesta),
-      unplaced_(std::exchange(other.unplaced_, false)) {
+      unplaced_(std::exchange(other.unplaced_, false)),
+      on_answer_(std::exchange(other.on_answer_, false)),
+      placed_(std::exchange(other.placed_, true)),
+      at_(other.at_),
+      answer_(std::move(other.answer_)) {
   other.idx.reset();
   other.Reset();
 }
@@ -180,6 +184,10 @@ RSet& RSet::operator=(RSet&& other) noexcept {
     eof = other.eof;
     noesta = other.noesta;
     unplaced_ = std::exchange(other.unplaced_, false);
+    on_answer_ = std::exchange(other.on_answer_, false);
+    placed_ = std::exchange(other.placed_, true);
+    at_ = other.at_;
+    answer_ = std::move(other.answer_);
     other.idx.reset();
     other.Reset();
   }
@@ -247,6 +255,7 @@ RSet RSet::Clone() const {
   copy.idx = idx;
   Dbc* c = nullptr;
   int r;
+  Place();
   try {
     r = LiveCursor().dup(&c, DB_POSITION);
   } catch (const DbException& e) {
@@ -280,6 +289,8 @@ void RSet::Rewind() {
   idx.reset();
   Reset();
   unplaced_ = cur != nullptr;
+  on_answer_ = false;  // a cursor that stands nowhere needs no place
+  placed_ = true;
 }
 
 void RSet::Clear() {
@@ -334,8 +345,44 @@ void RSet::Seek(KeyParts tks) {
   try {
     key_.clear();
     AppendClave(key_, tks, idx ? &*idx : nullptr);
+    host::Caches& caches = host::zungl.caches;
+    if (!caches.seekable.contains(bdatos)) {
+      Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
+      NuevaFila(Get(key, DB_SET_RANGE), key_);
+      return;
+    }
+    LiveCursor();  // a closed table fails as a search of it does
+    std::string asked(reinterpret_cast<const char*>(&bdatos), sizeof bdatos);
+    asked += key_;
+    if (const auto it = caches.seeks.find(asked); it != caches.seeks.end()) {
+      const host::SeekAnswer& answer = it->second;
+      if (answer.entries.empty()) {  // a search that finds nothing leaves the cursor where it stood
+        NuevaFila(std::nullopt);
+        return;
+      }
+      NuevaFila(Entry(answer.entries.front().key, answer.entries.front().data), key_);
+      unplaced_ = false;
+      on_answer_ = true;
+      placed_ = false;
+      at_ = 0;
+      answer_ = std::move(asked);
+      return;
+    }
     Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
-    NuevaFila(Get(key, DB_SET_RANGE), key_);
+    const std::optional<Entry> e = Get(key, DB_SET_RANGE);
+    if (caches.seeks.size() >= host::Caches::kMaxSeeks || caches.seek_entries >= host::Caches::kMaxSeekEntries) {
+      caches.seeks.clear();
+      caches.seek_entries = 0;
+    }
+    host::SeekAnswer& answer = caches.seeks[asked];
+    if (e) {
+      answer.entries.push_back({std::string(e->first), std::string(e->second)});
+      ++caches.seek_entries;
+      on_answer_ = true;  // the cursor stands on the answer's first entry
+      at_ = 0;
+      answer_ = std::move(asked);
+    }
+    NuevaFila(e, key_);
   } catch (const host::DamagedTable&) {
     Miss();
     throw;
@@ -346,7 +393,37 @@ void RSet::Seek(KeyParts tks) {
 
 void RSet::MoveNext() {
   Dbt key;
-  NuevaFila(Get(key, DB_NEXT));
+  if (!on_answer_) {
+    NuevaFila(Get(key, DB_NEXT));
+    return;
+  }
+  LiveCursor();  // a closed table fails as a move on it does
+  host::Caches& caches = host::zungl.caches;
+  const auto it = caches.seeks.find(answer_);
+  host::SeekAnswer* answer = it != caches.seeks.end() ? &it->second : nullptr;
+  if (answer != nullptr && at_ + 1 < answer->entries.size()) {
+    const host::SeekAnswer::Entry& next = answer->entries[++at_];
+    placed_ = false;
+    NuevaFila(Entry(next.key, next.data));
+    return;
+  }
+  if (answer != nullptr && answer->last && at_ + 1 == answer->entries.size()) {
+    NuevaFila(std::nullopt);  // past the table's end: the cursor stays where it stood
+    return;
+  }
+  const std::optional<Entry> e = Read(key, DB_NEXT);
+  // The answer learns the entry after its last one, up to its bound.
+  if (answer != nullptr && at_ + 1 == answer->entries.size() &&
+      answer->entries.size() < host::Caches::kMaxEntriesPerSeek) {
+    if (e) {
+      answer->entries.push_back({std::string(e->first), std::string(e->second)});
+      ++caches.seek_entries;
+    } else {
+      answer->last = true;
+    }
+  }
+  if (e) ++at_;
+  NuevaFila(e);
 }
 
 void RSet::MovePrev() {
@@ -371,10 +448,34 @@ Dbc& RSet::LiveCursor() const {
   return *cur;
 }
 
+// The search, then as many moves to the next row as the record set made.
+void RSet::Place() const {
+  if (placed_) return;
+  placed_ = true;
+  Dbc& cursor = LiveCursor();
+  Dbt key(const_cast<char*>(answer_.data()) + sizeof(Db*), static_cast<u_int32_t>(answer_.size() - sizeof(Db*)));
+  for (std::size_t i = 0; i <= at_; ++i) {
+    Dbt data;
+    int r;
+    try {
+      r = cursor.get(&key, &data, i == 0 ? DB_SET_RANGE : DB_NEXT);
+    } catch (const DbException& e) {
+      ThrowDamaged(bdatos, e.get_errno());
+    }
+    if (r != 0) ThrowDamaged(bdatos, r == DB_NOTFOUND || r == DB_KEYEMPTY ? DB_VERIFY_BAD : r);
+  }
+}
+
 std::optional<RSet::Entry> RSet::Get(Dbt& key, std::uint32_t flags) {
+  on_answer_ = false;  // the record set leaves the answer it stood on
+  return Read(key, flags);
+}
+
+std::optional<RSet::Entry> RSet::Read(Dbt& key, std::uint32_t flags) {
   Dbt data;
   int r;
   Dbc& cursor = LiveCursor();
+  Place();
   if (unplaced_ && flags == DB_NEXT) flags = DB_FIRST;
   if (unplaced_ && flags == DB_PREV) flags = DB_LAST;
   try {
@@ -392,6 +493,8 @@ std::optional<RSet::Entry> RSet::Get(Dbt& key, std::uint32_t flags) {
 
 void RSet::CloseCursor() {
   unplaced_ = false;
+  on_answer_ = false;
+  placed_ = true;
   Dbc* c = std::exchange(cur, nullptr);
   if (c == nullptr || !TableOpen(bdatos)) return;  // a closed table took its cursors along
   int r;

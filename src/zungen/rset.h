@@ -145,7 +145,22 @@ class RSet {
   void Reset();
   void Miss();
 
+  std::optional<Entry> Read(Dbt& key, std::uint32_t flags);
+  // Stands the cursor where the record set stands on an answer of
+  // zungl.caches.seeks, before the cursor is used.
+  void Place() const;
+
   std::string key_;  // the last search key, kept to spare an allocation per search
+  // A search of a read-only table is answered from zungl.caches.seeks, and
+  // so are the moves to the next rows after it as far as an earlier record
+  // set read them: the record set then stands on entry `at_` of the answer
+  // kept under `answer_` (the table's address, then the key text), and the
+  // cursor is moved there only when a read of the table needs it (`placed_`
+  // false), as most searches are followed by no such read.
+  bool on_answer_ = false;
+  mutable bool placed_ = true;
+  std::size_t at_ = 0;
+  std::string answer_;
   // The cursor was kept through Rewind and stands where an earlier search
   // left it: until a move finds a row it moves as a cursor that stands
   // nowhere (the next row is the first, the row before the last one).

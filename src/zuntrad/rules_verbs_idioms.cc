@@ -23,6 +23,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
 namespace {
@@ -78,6 +79,17 @@ bool ReflexiveBefore(std::string_view pronoun, std::string_view persona) {
 // apart from the determiners.
 constexpr std::string_view kArticles[] = {"el", "la", "las", "los"};
 static_assert(std::ranges::is_sorted(kArticles));
+
+// doler mucho is fer molt de mal, the quantity before the noun (me duele
+// mucho: em fa molt de mal; me duele mucho la cabeza: em fa molt de mal el
+// cap), but for the feeling a clause or an infinitive causes (me duele
+// mucho que se vaya, decirlo: em dol molt), which doldre keeps.  "mucho"
+// is then the adverb, no determiner of a noun.
+bool MuchPain() {
+  const std::string& after = zungl.paldic(2);
+  zungen::ByRef reading;
+  return after != "que" && !TrEsVb(after, reading.a({"", 0, 0, 0, ""}));
+}
 
 // The Catalan pronoun text to join after the verb for the enclitic text
 // `pro`: "" for none; nullopt when the tables do not read `pro` as one
@@ -176,12 +188,21 @@ bool TrRePoner(std::string_view persona, std::string_view pro) {
 
 bool TrReDoler(std::string_view persona, std::string_view pro) {
   const std::string& next = zungl.paldic(1);
-  if (LowClass(TrPart(next, 0)) != host::PART_DET && !InWords(next, kArticles)) return NO;
+  const bool much = next == "mucho";
+  if (much && !MuchPain()) return NO;
+  if (!much && LowClass(TrPart(next, 0)) != host::PART_DET && !InWords(next, kArticles)) return NO;
   const std::optional<std::string> suffix = CarriedPronoun(pro);
   if (!suffix) return NO;
   const std::string form = ConjugateCandidate("fer", persona, *suffix);
   if (form.empty()) return NO;
   WriteCurrent(form);
+  if (much) {
+    // molt de mal over "mucho", in its letter case; the cursor on "mal".
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent("molt de mal");
+    return SI;
+  }
   // "mal" in the letter case of the Spanish verb (Me duele: Em fa mal, ME
   // DUELE: EM FA MAL).
   InsertAfter("mal", zungl.infcomplact.tipoletra);

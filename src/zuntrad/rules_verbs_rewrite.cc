@@ -59,6 +59,13 @@ const ArrojarNoun* FindArrojarNoun(std::string_view noun) {
   return it != std::end(kArrojarNouns) && it->noun == noun ? &*it : nullptr;
 }
 
+// A determiner or an article before arrojar's noun: the tables class the
+// articles apart (arroja los resultados: presenta els resultats).
+bool DeterminerOrArticle(std::string_view pal) {
+  const int part = LowClass(TrPart(pal, 0));
+  return part == host::PART_DET || part == host::PART_ART;
+}
+
 // Moves onto the next word and reloads the window there.
 void StepOn() {
   zungen::DamePalabra(1);
@@ -118,7 +125,7 @@ bool TrReTirar(std::string_view persona, std::string_view pro) {
 }
 
 bool TrReArrojar(std::string_view persona, std::string_view pro) {
-  const bool determiner = LowClass(TrPart(zungl.paldic(1), 0)) == host::PART_DET;
+  const bool determiner = DeterminerOrArticle(zungl.paldic(1));
   const ArrojarNoun* row = FindArrojarNoun(determiner ? zungl.paldic(2) : zungl.paldic(1));
   if (row == nullptr) return NO;
   // A verb with no Catalan form is no idiom here: the Spanish verb is never

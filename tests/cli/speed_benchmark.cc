@@ -12,7 +12,12 @@
 // instead (each run once where it takes longer than a second):
 //   build/tests/cli/speed_benchmark --words=1000000
 //   build/tests/cli/speed_benchmark --words=1000,1000000 --benchmark_filter=Check
-// The figure to read is us/word, of processor time.
+// The figure to read is us/word, of processor time.  The instructions a
+// word costs, which the host's load does not change, are counted by running
+// one size under callgrind, collecting in the timed runs alone:
+//   valgrind --tool=callgrind --toggle-collect='*RunPieces*' \
+//     build/tests/cli/speed_benchmark --words=10000 --benchmark_filter='Check/.*/paragraphed:1'
+// (the events collected, divided by the iterations and the words).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -124,9 +129,10 @@ void Report(benchmark::State& state, long words) {
 // The words of the warm-up run before the timed ones.
 constexpr long kWarmUpWords = 10000;
 
-// Runs each piece of `text` with `run`, the loading of each untimed.
+// Runs each piece of `text` with `run`, the loading of each untimed.  Never
+// inlined, so that a profiler can count the timed runs alone.
 template <class Run>
-void RunPieces(benchmark::State& state, const Text& text, Run run) {
+[[gnu::noinline]] void RunPieces(benchmark::State& state, const Text& text, Run run) {
   for (const auto& piece : text.pieces) {
     state.PauseTiming();
     Load(piece);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "host/errors.h"
+#include "host/zungl.h"
 #include "temp_dir.h"
 #include "test_tables.h"
 #include "zungen/record_text.h"
@@ -542,6 +547,82 @@ TEST_F(RSetTest, OpenedAgainOnItsTableMovesAsANewOne) {
   rs.Open(other);
   rs.MoveNext();
   EXPECT_EQ((Where{false, true, "zorro"}), At(rs));
+}
+
+// A search of a table registered as read only is answered from
+// zungl.caches.seeks, and so are the moves after it: whatever a record set
+// does next, it must stand where one reading the table itself stands.
+TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
+  const std::string path = dir_.File("index.db");
+  {
+    Table writer(path, true);
+    Fill(writer, {"Avila", "cosa", "perro"});
+    for (const char* veu : {"casa 1", "casa 2", "casa 3"}) RSet::Put(writer, {"casa"}, {{"Veu", veu}});
+  }
+  Table plain(path, true);
+  Table kept(path, true);
+  struct Registered {
+    explicit Registered(Db* db) { host::zungl.caches.seekable.insert(db); }
+    ~Registered() { host::zungl.caches.Clear(); }
+  } registered(kept);
+
+  // Steps: seek:KEY, select:KEY, next, prev, last, rewind, clone (the copies
+  // are moved on, then the originals go on).
+  const std::vector<std::string> kScripts = {
+      "seek:casa next next next next next next next",
+      "seek:casa next prev next",
+      "seek:cosa seek:zzz next",
+      "seek:zzz next next",
+      "seek:casa next clone next",
+      "seek:casa clone next prev",
+      "seek:casa next clone next next prev",
+      "seek:casa next next rewind next",
+      "seek:casa next select:cosa next",
+      "seek:bzz next seek:casa last",
+      "seek:perro next next seek:perro prev",
+      "seek:casa seek:cosa next seek:casa next next",
+  };
+  auto run = [&](const std::string& script) {
+    SCOPED_TRACE(script);
+    RSet p(plain), k(kept);
+    std::istringstream steps(script);
+    for (std::string step; steps >> step;) {
+      SCOPED_TRACE(step);
+      if (step.starts_with("seek:")) {
+        p.Seek({step.substr(5)});
+        k.Seek({step.substr(5)});
+      } else if (step.starts_with("select:")) {
+        p.Select({step.substr(7)});
+        k.Select({step.substr(7)});
+        EXPECT_EQ(p.t, k.t);
+      } else if (step == "next") {
+        p.MoveNext();
+        k.MoveNext();
+      } else if (step == "prev") {
+        p.MovePrev();
+        k.MovePrev();
+      } else if (step == "last") {
+        p.MoveLast();
+        k.MoveLast();
+      } else if (step == "rewind") {
+        p.Rewind();
+        k.Rewind();
+      } else {
+        ASSERT_EQ("clone", step);
+        RSet pc = p.Clone(), kc = k.Clone();
+        EXPECT_EQ(At(pc), At(kc));
+        pc.MoveNext();
+        kc.MoveNext();
+        EXPECT_EQ(At(pc), At(kc));
+      }
+      EXPECT_EQ(At(p), At(k));
+    }
+  };
+  // Cold, warm, and warm in another order.
+  for (const std::string& script : kScripts) run(script);
+  EXPECT_FALSE(host::zungl.caches.seeks.empty());
+  for (const std::string& script : kScripts) run(script);
+  for (auto it = kScripts.rbegin(); it != kScripts.rend(); ++it) run(*it);
 }
 
 TEST(ColumnKeyTest, KeysOfOneColumn) {

@@ -59,6 +59,11 @@ TEST_F(VerbIdiomsTest, EachIdiomTakesItsCatalanVerbInTheSpanishPerson) {
       {"duelen los ojos", "fan mal els ulls"},
       {"dolerle el pie", "fer-li mal el peu"},
       {"duele aquí", "dol aquí"},                  // no determiner after it
+      {"me duele mucho", "em fa molt de mal"},     // the quantity before mal
+      {"me duele mucho el pie", "em fa molt de mal el peu"},
+      {"Duele mucho", "Fa molt de mal"},
+      {"me duele mucho que", "em dol molt que"},   // the pain a clause causes
+      {"duele mucho comer", "dol molt menjar"},
       // chantajear
       {"chantajea", "fa xantatge"},
       {"chantajear", "fer xantatge"},
@@ -129,6 +134,7 @@ TEST_F(VerbIdiomsTest, TheCursorEndsOnTheLastWordWritten) {
       {"[duele] la", TrReDoler, "PRI3", "", "fa [mal] la", SI},
       {"[DUELE] LA", TrReDoler, "PRI3", "", "FA [MAL] LA", SI},
       {"[doler] la", TrReDoler, "INF", "los dos", "[doler] la", NO},       // no such pronoun
+      {"[duele] mucho la", TrReDoler, "PRI3", "", "fa molt de [mal] la", SI},
       {"[chantajea]", TrReChantajear, "IMP2", "", "fa [xantatge]", SI},    // the present for the imperative
       {"[chantajear]", TrReChantajear, "PPS6", "", "[chantajear]", NO},
       {"se [parece]", TrReParecer, "PRI3", "", "[s'assembla]", SI},        // the verb's word leaves the list

@@ -101,6 +101,7 @@ TEST_F(RewriteRulesTest, ArrojarTakesTheVerbAndNounOfItsTable) {
       {"[arrojar] luz", "INF", "", "fer [llum]", SI},
       {"[Arroja] unos resultados", "PRI3", "", "Presenta uns [resultats]", SI},  // the determiner translated
       {"[arroja] Resultados", "PRI3", "", "presenta [Resultats]", SI},
+      {"[arroja] los resultados", "PRI3", "", "presenta els [resultats]", SI},  // an article
       {"[arroja] la pelota", "PRI3", "", "[arroja] la pelota", NO},
       {"[arroja] unos buenos resultados", "PRI3", "", "[arroja] unos buenos resultados", NO},
       {"[arroja] resultados", "PIS3", "", "[arroja] resultados", NO},  // no Catalan verb: nothing written
@@ -137,6 +138,7 @@ TEST_F(RewriteRulesTest, TheRulesRunInTranslation) {
       {"surtió efecto", "produí efecte"},
       {"existen muchos problemas", "hi ha molts problemes"},
       {"arroja unos resultados", "presenta uns resultats"},
+      {"arroja los resultados", "presenta els resultats"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
