@@ -123,7 +123,7 @@ void InfinitiveRule(TriTranslation& t) {
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (!Analyse(pal, t.vb)) return;
   const bool command = GivesCommand();
-  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, Forbids() || TimeClauseBeforeCommand(),
+  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, Forbids() || TimeClauseBeforeCommand() || SubjunctiveAfterQue(),
                 CommandsTu());
   TriLecturaPerifrastica(t.vb);
   for (int i = 0; i < host::VB_NTREP; ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,7 +88,7 @@ constexpr long kSentenceReach = 60;
 
 // The Spanish adverbs of time and order that may open a clause before its
 // verb.
-constexpr std::string_view kOpeningAdverbs[] = {"ahora", "después", "finalmente", "luego", "primero"};
+constexpr std::string_view kOpeningAdverbs[] = {"ahora", "después", "entonces", "finalmente", "luego", "primero"};
 static_assert(std::ranges::is_sorted(kOpeningAdverbs));
 
 bool HasLetters(std::string_view word) {
@@ -154,17 +155,36 @@ static_assert(std::ranges::is_sorted(kJoiningCommands));
 // How far back the first command is looked for.
 constexpr long kCommandReach = 20;
 
-// A Spanish imperative of the second person plural (pulsad, haced).
-bool PluralImperative(const std::string& word) {
+// The Spanish weak pronouns an imperative carries after it (pulsadlo).
+constexpr std::string_view kEnclitics[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "se", "te"};
+static_assert(std::ranges::is_sorted(kEnclitics));
+
+bool BareImperative(const std::string& word) {
   if (!word.ends_with('d')) return false;
   const VerbReading verb = SpanishVerb(word);
   return verb.verb && verb.persona == "IMP5";
 }
 
+// A Spanish imperative of the second person plural (pulsad, haced), also
+// with its pronouns attached (pulsadlo; aseguraos, which drops the d).
+bool PluralImperative(const std::string& word) {
+  if (BareImperative(word)) return true;
+  if (word.ends_with("os") && word.size() > 3 && BareImperative(word.substr(0, word.size() - 2) + "d")) return true;
+  for (const std::string_view enclitic : kEnclitics)
+    if (word.ends_with(enclitic) && word.size() > enclitic.size() + 2 &&
+        BareImperative(word.substr(0, word.size() - enclitic.size())))
+      return true;
+  return false;
+}
+
 bool CoordinatedWithCommand() {
-  if (!std::ranges::binary_search(kJoiningCommands, std::string_view(host::LCase(zungen::Palabra(-1)))))
+  // An adverb of time or order may stand after the conjunction (y después
+  // pulsad).
+  long conjunction = -1;
+  if (std::ranges::binary_search(kOpeningAdverbs, std::string_view(host::LCase(zungen::Palabra(-1))))) conjunction = -2;
+  if (!std::ranges::binary_search(kJoiningCommands, std::string_view(host::LCase(zungen::Palabra(conjunction)))))
     return false;
-  for (long n = 2; n <= kCommandReach; ++n) {
+  for (long n = 1 - conjunction; n <= kCommandReach; ++n) {
     const std::string w = zungen::Palabra(-n);
     if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
     if (PluralImperative(host::LCase(w))) return true;
@@ -207,7 +227,68 @@ bool AfterCompoundTimeClause() {
 
 bool SentenceEnd(std::string_view w) { return std::ranges::binary_search(kSentenceEnds, w); }
 
+// The Spanish prepositions that open a phrase of purpose, place or time
+// before the main verb of an instruction (Para mover el cursor pulsad; En
+// modo Normal pulsad; Antes de seguir leed).
+constexpr std::string_view kOpeningPrepositions[] = {"a",     "al",      "antes", "con", "desde", "después",
+                                                     "durante", "en",    "para",  "por", "sin",   "tras"};
+// The words after which a verb form begins no main clause: conjunctions,
+// the relative que and adverbs that the indicative follows (ya sabéis).
+constexpr std::string_view kNoMainVerbAfter[] = {"e", "ni", "no", "o", "que", "u", "y", "ya"};
+static_assert(std::ranges::is_sorted(kOpeningPrepositions) && std::ranges::is_sorted(kNoMainVerbAfter));
+
+bool Finite(const VerbReading& verb) {
+  return verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
+         verb.persona != host::VB_GER;
+}
+
+// The cursor begins the main clause of a sentence whose first clause, with
+// no comma after it, is a phrase that a preposition opens and that has no
+// finite verb (Per a moure el cursor premeu: Para mover el cursor pulsad),
+// or a clause of time or condition whose verb is of the second person plural
+// (Si us equivoqueu premeu: Si os equivocáis pulsad).
+bool AfterOpeningPhrase() {
+  const long before = BeforePronouns(-1);
+  if (!HasLetters(zungen::Palabra(-1)) || Lower(before, kNoMainVerbAfter)) return false;
+  // The finite verb nearest before the cursor: the clause of time or
+  // condition's, which no other finite verb follows.
+  std::optional<VerbReading> nearest;
+  for (long n = 1; n <= kCommandReach; ++n) {
+    if (!HasLetters(zungen::Palabra(-n - 1))) {  // the word at -n opens the sentence or clause
+      if (Lower(-n, kOpeningPrepositions)) return !nearest;
+      return Lower(-n, kTimeOrCondition) && nearest && Person(nearest->persona) == '5' &&
+             !nearest->persona.starts_with(kImperative);
+    }
+    // A "que" opens a clause of its own (a menos que también le deis), but
+    // for the "que" of a comparison (igual que la segunda).
+    if (host::LCase(zungen::Palabra(-n)) == "que" && host::LCase(zungen::Palabra(-n - 1)) != "igual") return false;
+    if (nearest) continue;
+    const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(-n)));
+    if (Finite(verb)) nearest = verb;
+  }
+  return false;
+}
+
+// The Spanish words before "que" that make it ask for the subjunctive of a
+// time to come, a purpose or a condition (hasta que os sintáis; para que
+// veáis; a menos que lo digáis), and the adjectives after es that do (es
+// probable que las olvidéis).
+constexpr std::string_view kSubjunctiveQue[] = {"hasta", "menos", "para", "sin"};
+constexpr std::string_view kSubjunctiveQueDe[] = {"antes", "después"};
+constexpr std::string_view kSubjunctiveEs[] = {"importante", "imposible", "mejor",    "necesario",
+                                               "posible",    "preciso",   "probable", "recomendable"};
+static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(kSubjunctiveQueDe) &&
+              std::ranges::is_sorted(kSubjunctiveEs));
+
 }  // namespace
+
+bool SubjunctiveAfterQue() {
+  const long que = BeforePronouns(-1);
+  if (host::LCase(zungen::Palabra(que)) != "que") return false;
+  if (Lower(que - 1, kSubjunctiveQue)) return true;
+  if (host::LCase(zungen::Palabra(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
+  return Lower(que - 1, kSubjunctiveEs) && host::LCase(zungen::Palabra(que - 2)) == "es";
+}
 
 bool TimeClauseBeforeCommand() {
   if (!CuandoOpens(BeforePronouns(-1))) return false;
@@ -253,7 +334,8 @@ bool Forbids() {
 }
 
 bool GivesCommand() {
-  return (OpensClauseAfterAdverb() || CoordinatedWithCommand() || AfterCompoundTimeClause()) && !QuestionAhead();
+  return (OpensClauseAfterAdverb() || CoordinatedWithCommand() || AfterCompoundTimeClause() || AfterOpeningPhrase()) &&
+         !QuestionAhead();
 }
 
 bool ReadsAsPluralImperative(std::string_view pal) {

@@ -56,10 +56,14 @@ bool OpensClauseAfterAdverb();
 // Whether the word at the cursor gives a command: it opens its clause
 // (OpensClauseAfterAdverb), follows "y", "e", "o" or "u" after a Spanish
 // imperative of the second person plural in the same sentence (Premeu la
-// tecla i escriviu: Pulsad la tecla y escribid), or follows the participle
-// of a compound tense of haber in a clause that "cuando" opens (Quan hàgiu
-// acabat premeu: Cuando hayáis acabado pulsad), in a sentence that is no
-// question.
+// tecla i escriviu: Pulsad la tecla y escribid; i després premeu: y después
+// pulsad), follows the participle of a compound tense of haber in a clause
+// that "cuando" opens (Quan hàgiu acabat premeu: Cuando hayáis acabado
+// pulsad), or follows, with no comma, a first phrase that a preposition
+// opens with no finite verb in it or a clause of time or condition whose
+// verb is of the second person plural (Per a moure el cursor premeu: Para
+// mover el cursor pulsad; Si us equivoqueu premeu: Si os equivocáis
+// pulsad), in a sentence that is no question.
 bool GivesCommand();
 
 // Whether the word at the cursor forbids: "no" before it opens its clause,
@@ -75,6 +79,13 @@ bool Forbids();
 // the subjunctive (Quan us trobeu còmodes, aneu: Cuando os encontréis
 // cómodos, id).
 bool TimeClauseBeforeCommand();
+
+// Whether the word at the cursor follows "que" (weak pronouns may stand
+// between) that asks for the subjunctive: after "hasta", "menos", "para", "sin",
+// "antes de", "después de", or "es" and an adjective of need or likelihood
+// (fins que us sentiu: hasta que os sintáis; és probable que les oblideu:
+// es probable que las olvidéis).
+bool SubjunctiveAfterQue();
 
 // Whether the word at the cursor opens the main clause, after a comma, of
 // a sentence that opens with "cuando" or "si" and whose clause before the

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "catalan_fixture.h"
+
 #include <string>
 #include <vector>
 
@@ -169,6 +173,37 @@ TEST(VerbReadingsTest, TheSubjunctiveAndTheSingularImperativeWhereTheContextAsks
     zuncorr::VbLecturas vb = Readings(c.readings);
     OrderReadings(vb, true, false, c.subjunctive, c.singular_command);
     EXPECT_EQ(c.want, Order(vb));
+  }
+}
+
+class VerbContextTest : public testing::CatalanTest {};
+
+// The words before the cursor are Spanish already; canteu and ajudeu read
+// as the present indicative and the imperative alike, and the reading that
+// comes first is the one proposed.
+TEST_F(VerbContextTest, TheMainVerbOfAnInstructionIsTheImperative) {
+  const struct {
+    std::string_view text, proposed;
+  } kCases[] = {
+      {"si cantáis [ajudeu]", "ayudad"},          // after a clause of condition
+      {"cuando cantáis [ajudeu]", "ayudad"},      // of time
+      {"si cantáis y [ajudeu]", "ayudáis"},       // joined to its verb: the same clause
+      {"si canta [ajudeu]", "ayudáis"},           // a clause of another person
+      {"si [canteu]", "cantáis"},                 // the clause's own verb
+      {"para casa [canteu]", "cantad"},           // after a phrase a preposition opens
+      {"para cantar [canteu]", "cantad"},         // an infinitive in it
+      {"para casa que [canteu]", "cantáis"},      // a relative clause
+      {"para casa canta [canteu]", "cantáis"},    // a finite verb before
+      {"casa [canteu]", "cantáis"},               // no such phrase
+      {"cantadlo y [ajudeu]", "ayudad"},           // joined to an imperative with its pronoun
+      {"cantad y después [ajudeu]", "ayudad"},     // an adverb after the conjunction
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host_.ui().Reset();
+    Translate(c.text);
+    ASSERT_EQ(1u, host_.ui().shown().size());
+    EXPECT_EQ(c.proposed, host_.ui().shown()[0].tx_pal);
   }
 }
 
