@@ -107,6 +107,12 @@ void ReadManifestInto(const fs::path& path, Manifest& out, std::set<std::string>
       out.class_lists.push_back({source, std::string(fields[2]), manifest, number});
       return;
     }
+    if (fields[1] == "Translations") {
+      if (fields.size() != 3 || (fields[2] != "es-ca" && fields[2] != "ca-es"))
+        Fail(manifest, number, "a translation list names its direction: Translations es-ca or Translations ca-es");
+      out.translation_lists.push_back({source, std::string(fields[2]), manifest, number});
+      return;
+    }
     std::string verb_models;
     const zungen::TableEntry* table = zungen::FindTableFile(fields[1], &verb_models);
     if (table == nullptr) Fail(manifest, number, "no table " + std::string(fields[1]) + " in the catalogue");

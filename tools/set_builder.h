@@ -18,7 +18,12 @@
 //   wordclasses/ca.txt  Part ca
 //       a list of word classes (tools/verb_groups.h) of the Catalan ("ca")
 //       or Spanish ("es") lemmas, which refines `Part` of the lemma rows of
-//       the set whose lemmas are of that language.
+//       the set whose lemmas are of that language;
+//   translations/es-ca.txt  Translations es-ca
+//       hand-made translations of the direction named ("es-ca" or "ca-es"),
+//       which the importer puts before the open dictionaries' own
+//       (tools/importer/hand_translations.h); a set built from a manifest
+//       alone has its lemma tables written whole, and skips them.
 //
 // The Valencian verb models are named by their own files
 // (d_vbmodvalv_ModelPersona d_vbmodvalv_Termin, zungen::FindTableFile).
@@ -61,6 +66,9 @@ struct Manifest {
   std::vector<ManifestRow> tables;
   std::vector<VerbListRow> verb_lists;
   std::vector<VerbListRow> class_lists;  // the word-class lists, as the verb lists
+  // The hand-made translations of a direction ("es-ca", "ca-es"), which only
+  // the importer reads (tools/importer/hand_translations.h).
+  std::vector<VerbListRow> translation_lists;
 };
 
 // Reads the manifest at `path` and the manifests it includes.  A line that

@@ -18,6 +18,8 @@
 
 #include "host/encoding.h"
 #include "host/errors.h"
+#include "host/shared_seeks.h"
+#include "host/zungl.h"
 
 namespace cli {
 
@@ -314,6 +316,8 @@ class Jobs::Workers {
   // Pieces given to a worker and not sent back yet, at most: the one it
   // runs and the next.
   static constexpr std::size_t kQueued = 2;
+  // The room of the shared answers, taken only as it is written.
+  static constexpr std::size_t kSharedSeekBytes = std::size_t{256} << 20;
 
   struct Worker {
     pid_t pid;
@@ -329,6 +333,10 @@ class Jobs::Workers {
   }
 
   Worker& Start() {
+    // The workers share the answers of their searches (shared_seeks.h): the
+    // store is mapped before the first is forked.
+    if (workers_.empty() && !host::zungl.caches.shared_seeks)
+      host::zungl.caches.shared_seeks = host::SharedSeeks::Make(kSharedSeekBytes);
     int fds[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
       throw host::ScriptError(std::string("cannot start a job: ") + std::strerror(errno));

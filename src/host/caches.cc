@@ -1,5 +1,7 @@
 #include "host/caches.h"
 
+#include "host/shared_seeks.h"
+
 namespace host {
 
 void Caches::Clear() {
@@ -7,6 +9,7 @@ void Caches::Clear() {
   seekable.clear();
   seeks.clear();
   seek_entries = 0;
+  shared_seeks.reset();
   verb_models = {};
   ForgetDirection();
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,8 @@
 class Db;
 
 namespace host {
+
+class SharedSeeks;
 
 // Hashing of text keys that looks a std::string_view up without a copy.
 struct TextHash {
@@ -112,6 +115,10 @@ struct Caches {
   // lemma, the class and the forms of the same words many times a sentence.
   TextMap<SeekAnswer> seeks;
   std::size_t seek_entries = 0;  // the entries of all of `seeks`
+  // In the workers of a run with several jobs, the answers they all share
+  // (shared_seeks.h): a search `seeks` lacks looks there before it reads the
+  // table, and one read from the table is put there.
+  std::shared_ptr<SharedSeeks> shared_seeks;
 
   // The Spanish and the Catalan verb-model tables.
   std::array<VerbModelRows, 2> verb_models;

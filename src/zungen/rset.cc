@@ -8,6 +8,7 @@
 #include <map>
 
 #include "host/errors.h"
+#include "host/shared_seeks.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -89,6 +90,18 @@ int SecondaryKeyOf(Db* secondary, const Dbt* pkey, const Dbt* pdata, Dbt* result
   } catch (...) {
     return DB_DONOTINDEX;
   }
+}
+
+// Keeps `answer` under `asked` in zungl.caches.seeks, emptying the store
+// first when it is full.
+host::SeekAnswer& KeepAnswer(const std::string& asked, host::SeekAnswer answer) {
+  host::Caches& caches = host::zungl.caches;
+  if (caches.seeks.size() >= host::Caches::kMaxSeeks || caches.seek_entries >= host::Caches::kMaxSeekEntries) {
+    caches.seeks.clear();
+    caches.seek_entries = 0;
+  }
+  caches.seek_entries += answer.entries.size();
+  return caches.seeks.insert_or_assign(asked, std::move(answer)).first->second;
 }
 
 }  // namespace
@@ -354,13 +367,17 @@ void RSet::Seek(KeyParts tks) {
     LiveCursor();  // a closed table fails as a search of it does
     std::string asked(reinterpret_cast<const char*>(&bdatos), sizeof bdatos);
     asked += key_;
-    if (const auto it = caches.seeks.find(asked); it != caches.seeks.end()) {
-      const host::SeekAnswer& answer = it->second;
-      if (answer.entries.empty()) {  // a search that finds nothing leaves the cursor where it stood
+    const host::SeekAnswer* kept = nullptr;
+    if (const auto it = caches.seeks.find(asked); it != caches.seeks.end()) kept = &it->second;
+    host::SeekAnswer shared;
+    if (kept == nullptr && caches.shared_seeks && caches.shared_seeks->Find(asked, shared))
+      kept = &KeepAnswer(asked, std::move(shared));
+    if (kept != nullptr) {
+      if (kept->entries.empty()) {  // a search that finds nothing leaves the cursor where it stood
         NuevaFila(std::nullopt);
         return;
       }
-      NuevaFila(Entry(answer.entries.front().key, answer.entries.front().data), key_);
+      NuevaFila(Entry(kept->entries.front().key, kept->entries.front().data), key_);
       unplaced_ = false;
       on_answer_ = true;
       placed_ = false;
@@ -370,14 +387,11 @@ void RSet::Seek(KeyParts tks) {
     }
     Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
     const std::optional<Entry> e = Get(key, DB_SET_RANGE);
-    if (caches.seeks.size() >= host::Caches::kMaxSeeks || caches.seek_entries >= host::Caches::kMaxSeekEntries) {
-      caches.seeks.clear();
-      caches.seek_entries = 0;
-    }
-    host::SeekAnswer& answer = caches.seeks[asked];
+    host::SeekAnswer found;
+    if (e) found.entries.push_back({std::string(e->first), std::string(e->second)});
+    if (caches.shared_seeks) caches.shared_seeks->Add(asked, found);
+    KeepAnswer(asked, std::move(found));
     if (e) {
-      answer.entries.push_back({std::string(e->first), std::string(e->second)});
-      ++caches.seek_entries;
       on_answer_ = true;  // the cursor stands on the answer's first entry
       at_ = 0;
       answer_ = std::move(asked);

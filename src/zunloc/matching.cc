@@ -1,6 +1,7 @@
 #include "zunloc/matching.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -205,11 +206,30 @@ bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
   return flag;
 }
 
+// Whether a word of the phrase `span`, of two letters or more, is written
+// all in capitals (hacia ADELANTE).
+bool HasWordInCapitals(std::string_view span) {
+  std::istringstream words{std::string(span)};
+  for (std::string w; words >> w;)
+    if (w.size() > 1 && zuncorr::VerMayuscula(w) == host::TL_TODOMAYUS) return true;
+  return false;
+}
+
 // The translation in the letter case of the document's words.
 std::string Recase(const std::string& span, const std::string& translation, const std::string& source) {
   const int d = TrLocVerMayuscula(span);
   const int t = TrLocVerMayuscula(translation);
   const int s = TrLocVerMayuscula(source);
+  // Mixed case with a word in capitals is no title (hacia ADELANTE: cap
+  // ENDAVANT, not Cap Endavant): word by word where the words match, else
+  // only the first word's initial capital.
+  if (d == host::TL_MAYUSMINUS && HasWordInCapitals(span)) {
+    if (TrLocAnaFrase(span).first == TrLocAnaFrase(translation).first) return TrLocPonMayusculaIgual(span, translation);
+    const std::string first = host::Trim(span).substr(0, host::Trim(span).find(' '));
+    return zuncorr::VerMayuscula(first) == host::TL_PRIMERAMAYUS
+               ? TrLocPonMayuscula(translation, host::TL_PRIMERAMAYUS)
+               : translation;
+  }
   if (d != host::TL_TODOMAYUS && d != host::TL_MAYUSMINUS &&
       TrLocAnaFrase(span).first == TrLocAnaFrase(translation).first)
     return TrLocPonMayusculaIgual(span, translation);

@@ -72,8 +72,18 @@ void WriteResult(std::string result, std::string_view written, int tl) {
 
 }  // namespace
 
+bool IsProgramOption(std::string_view word) {
+  if (word.size() < 2 || word[0] != '-') return false;
+  const char c = word[1];
+  if (host::LCaseChar(c) == host::UCaseChar(c)) return false;  // no letter: -5, --debug
+  return word.size() == 2 || c == host::UCaseChar(c);
+}
+
 void TrGuion() {
   const std::string written = zungl.paltext(0);
+  // A program's option (-e, -K, -Tdvi) is no word: it stays as written,
+  // not as the conjunction e (-i) or the letter k in small letters.
+  if (IsProgramOption(written)) return;
   const int tl = zungl.infcomplact.tipoletra;
   const std::string w = host::LCase(written);
   const std::size_t p = w.find('-');

@@ -7,6 +7,8 @@
 // an empty answer keeps the word as written.
 #pragma once
 
+#include <string_view>
+
 namespace zuntrad {
 
 // A word with a hyphen, tried in this order:
@@ -26,6 +28,11 @@ namespace zuntrad {
 // the user, with the word as written as the proposal, and the answer is
 // written as it comes back.
 void TrGuion();
+
+// Whether `word` is written as a program's option is: a hyphen and one
+// letter (-e, -K), or a hyphen and a capital letter (-Tdvi, -Pps).  A
+// hyphen before a word in small letters is no option (-ismo).
+bool IsProgramOption(std::string_view word);
 
 // A word with a point that is no punctuation mark: the whole word, in lower
 // case, first; else each piece between runs of points, each run kept where

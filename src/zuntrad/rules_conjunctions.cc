@@ -10,6 +10,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zuntrad/letter_names.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_particles.h"
@@ -38,6 +39,7 @@ bool TantBefore() {
 }  // namespace
 
 bool TrReE() {
+  if (EsNombreDeLetra()) return SI;
   if (BeginsWithI(zungl.paldic(1)) || (zungl.paltext(1) == "," && BeginsWithI(zungl.paldic(2)))) WriteCurrent("i");
   return SI;
 }

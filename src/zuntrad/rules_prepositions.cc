@@ -14,6 +14,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/letter_names.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
@@ -190,6 +191,7 @@ bool TrRePara() {
 
 // siete u ocho -> set o vuit; after a comma the word behind it decides.
 bool TrReU() {
+  if (EsNombreDeLetra()) return SI;
   const std::string& next = zungl.paltext(1) == "," ? zungl.paldic(2) : zungl.paldic(1);
   std::string sound = host::LCase(host::Left(next, 1));
   if (sound == "h") sound = host::LCase(host::Left(next, 2));

@@ -33,6 +33,7 @@ using zungen::RSet;
 
 void DictTranslation::Found(std::string form) {
   handled = SI;
+  if (first.empty()) first = form;
   if (!form.empty() || text.empty()) text = std::move(form);
 }
 
@@ -140,7 +141,16 @@ void Alternatives(DictTranslation& t, bool from_rule, std::string_view written) 
   } else if (t.EsRegla) {
     return;
   } else if (n > 1) {
-    t.text = TrPidePal(AlternativeEntry(ls_alt[0]).first, written);
+    // The proposal is the first form found: a semantic doublet lists its
+    // group in the group's order (evocar, invocar), which says nothing of
+    // the word translated (invoca: invoca, not evoca).
+    std::string proposal = AlternativeEntry(ls_alt[0]).first;
+    for (const std::string& entry : ls_alt)
+      if (std::string word = AlternativeEntry(entry).first; !t.first.empty() && host::LCase(word) == host::LCase(t.first)) {
+        proposal = std::move(word);
+        break;
+      }
+    t.text = TrPidePal(proposal, written);
   } else if (Blank(t.text) && n == 1) {
     t.text = AlternativeEntry(ls_alt[0]).first;
   }

@@ -18,6 +18,7 @@
 #include "zungen/rset.h"
 #include "zungen/rule_tables.h"
 #include "zungen/table_files.h"
+#include "zuntrad/foreign_runs.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/tradmec.h"
@@ -164,6 +165,8 @@ void TradMec(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
   // and refill the windows before it answers.
   const std::string written = zungl.paltext(0);
   const int tipoletra = zungl.infcomplact.tipoletra;
+  // A word of a name in English (el Free Software) stays as written.
+  if (!LlDesdeRegla.value_or(false) && InForeignRun()) return;
   Attempts a(LlDesdeRegla, esvb);
   a.First();
   const bool retry = !BeyondTheDictionary(Attempts::Pal());

@@ -19,6 +19,7 @@ namespace zuntrad {
 struct DictTranslation {
   bool handled = host::NO;  // a stage has found the word; later stages are skipped
   std::string text;         // the translation so far
+  std::string first;        // the first form found: the word translated, whatever else is listed
   bool EsRegla = host::NO;  // a verb rule has written the word
   zuncorr::VbLecturas vb;   // the verb analyses of the conjugated and enclitic stages
 

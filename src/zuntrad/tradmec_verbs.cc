@@ -15,6 +15,7 @@
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/rset.h"
 #include "zuntrad/accents.h"
+#include "zuntrad/be_or_go.h"
 #include "zuntrad/acronyms.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lists.h"
@@ -282,6 +283,7 @@ void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
   if (ReadsAsAcronym()) return;
   if (zuncorr::CoAnalizaVb(kSpanishModels, pal, t.vb) != SI) return;
   RareVerbsLast(t.vb);
+  BeBeforeGo(t.vb);
   PastBeforePresent(t.vb);
   WalkAnalyses(t, VerbPlace::kConjugated, "", "");
 }

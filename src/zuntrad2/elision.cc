@@ -115,6 +115,11 @@ bool InCapitals(std::string_view word) {
 // el home -> l'home: the particle before the word is deleted and the word
 // rewritten elided.  A capital on the particle passes to the new text.
 bool JoinSeparateParticle(const Lexicon& lex) {
+  // A lone letter before the word is no particle written apart, whatever
+  // prefix it spells: the letter itself (la lletra s abans) or the letter of
+  // a format (%s a %s, %d amb), which keeps its blank.
+  const std::string previous = host::LCase(zungl.paldic(-1));
+  if (host::InList(previous, kPronounPrefixes) || host::InList(previous, kParticlePrefixes)) return true;
   auto [answer, text] =
       zuncorr::CoVerApostrofe(zungl.paldic(-1), zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
   if (answer != SI || text.empty()) return true;

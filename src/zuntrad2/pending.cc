@@ -1,6 +1,5 @@
 #include "zuntrad2/pending.h"
 
-#include <algorithm>
 #include <ostream>
 
 #include "host/vbfunctions.h"
@@ -13,20 +12,35 @@ long tr3NumPalsRetardo = 5;
 
 void PendingWords::Add(std::string_view word) {
   if (word.empty() || word.find(' ') != std::string_view::npos) return;
-  words_.push_back(host::LCase(word));
+  std::string lower = host::LCase(word);
+  held_at_[lower].push_back(words_.size());
+  words_.push_back(std::move(lower));
+  taken_.push_back(false);
+  ++held_;
 }
 
 bool PendingWords::Take(std::string_view word) {
-  const auto at = std::ranges::find(words_, host::LCase(word));
-  if (at == words_.end()) return false;
-  words_.erase(at);
+  const auto it = held_at_.find(host::LCase(word));
+  if (it == held_at_.end()) return false;
+  taken_[it->second.front()] = true;
+  it->second.pop_front();
+  if (it->second.empty()) held_at_.erase(it);
+  if (--held_ == 0) clear();  // nothing held: the taken entries go too
   return true;
 }
 
+void PendingWords::clear() {
+  words_.clear();
+  taken_.clear();
+  held_at_.clear();
+  held_ = 0;
+}
+
 std::string PendingWords::Text() const {
-  if (words_.empty()) return "";
+  if (held_ == 0) return "";
   std::string text = ":";
-  for (const std::string& w : words_) text += w + ":";
+  for (std::size_t i = 0; i < words_.size(); ++i)
+    if (!taken_[i]) text += words_[i] + ":";
   return text;
 }
 

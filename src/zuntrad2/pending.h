@@ -6,10 +6,16 @@
 // one document, or of the other direction, never reach the next run.
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "host/caches.h"
 
 namespace zuntrad2 {
 
@@ -19,11 +25,11 @@ class PendingWords {
   // not queued: no word of the list can ever take it out.
   void Add(std::string_view word);
   // Takes out the first entry equal to `word` in lower case; true when there
-  // was one.
+  // was one.  In constant time: in a long paragraph the list keeps the words
+  // no later word took out.
   bool Take(std::string_view word);
-  bool HoldsWord() const { return !words_.empty(); }
-  void clear() { words_.clear(); }
-  const std::vector<std::string>& words() const { return words_; }
+  bool HoldsWord() const { return held_ != 0; }
+  void clear();
 
   // The entries as the text ":casa:blanca:" ("" when there is none).
   std::string Text() const;
@@ -31,7 +37,11 @@ class PendingWords {
   friend std::ostream& operator<<(std::ostream& out, const PendingWords& list);
 
  private:
-  std::vector<std::string> words_;
+  std::vector<std::string> words_;  // in queueing order, taken ones too
+  std::vector<bool> taken_;         // per entry of words_
+  // Each word's entries not taken yet, first queued first.
+  std::unordered_map<std::string, std::deque<std::size_t>, host::TextHash, std::equal_to<>> held_at_;
+  std::size_t held_ = 0;  // entries not taken
 };
 
 extern PendingWords tr3ListaPals;

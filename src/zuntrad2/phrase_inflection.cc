@@ -17,6 +17,8 @@
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zungen/rset.h"
+#include "zungen/rows.h"
+#include "zungen/run_cache.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/homographs.h"
@@ -204,10 +206,34 @@ bool OfAnotherSourceGender(long word, long noun) {
   return nouns != 0 && own != nouns;
 }
 
+namespace {
+
+// The inflections that the noun lemma the translation chose for `word`
+// holds it as (the run's cache of chosen translations): cabeza translated
+// as cap, the head, is masculine, though cap is also the feminine of la
+// cap, the woman in charge.  0 when the cache has no noun for the word.
+unsigned ChosenNounInflections(std::string_view word) {
+  const zungen::DicValResult cached = zungen::DicValBuscar(word, nullptr, nullptr);
+  if (!cached.found || cached.rbas == nullptr || cached.rbas->noesta) return 0;
+  const int part = static_cast<int>(zungen::Int(*cached.rbas, "Part")) & 255;
+  if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return 0;
+  const host::Value lemma = (*cached.rbas)("IdMeta");
+  zungen::RSet forms(zungl.bd_metaflex_IdMetaFlex);
+  unsigned held = 0;
+  for (forms.Seek({lemma, 0}); !forms.eof && forms("IdMeta") == lemma; forms.MoveNext()) {
+    const auto flexio = zungen::Int(forms, "Flexio");
+    if (host::Trim(forms("Veu").TextOr()) == word && flexio >= 0 && flexio < 32) held |= 1U << flexio;
+  }
+  return held;
+}
+
+}  // namespace
+
 int PhraseInflection(int flexio) {
   std::string prefix;
   const std::string head = WordAt(0, prefix);
-  const unsigned held = InflectionsHeldAs(head, kNounClasses);
+  unsigned held = ChosenNounInflections(head);
+  if (held == 0) held = InflectionsHeldAs(head, kNounClasses);
   Features f;
   f.Complete(held);
   if (held == 0 || f.Settled()) return flexio;

@@ -1,5 +1,7 @@
 #include "zuntradi/word_rules.h"
 
+#include "zuntrad/letter_names.h"
+
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_homographs.h"
 #include "zuntradi/rules_verbs.h"
@@ -28,6 +30,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"fins", TriReFins},
     {"força", TriReForca},
     {"hi", TriReHi},
+    {"i", zuntrad::TrReLetra},
     {"meu", TriReElSeuEtc},
     {"meua", TriReElSeuEtc},
     {"meues", TriReElSeuEtc},
@@ -65,6 +68,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"teva", TriReElSeuEtc},
     {"teves", TriReElSeuEtc},
     {"tot", TriReTot},
+    {"u", zuntrad::TrReLetra},
     {"va", TriReVaigEtc},
     {"vaig", TriReVaigEtc},
     {"vam", TriReVaigEtc},

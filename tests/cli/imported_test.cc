@@ -447,8 +447,9 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Un enlace del icono remoto.", U8(u8"Un enllaç de la icona remota.\n")},
       // A verb form spelled like a noun (pot, the jar) is no head.
       {"La puerta abierta puede cerrarse.", "La porta oberta pot tancar-se.\n"},
-      // A noun after no determiner is no adjective (manera, not maner).
-      {"Se guarda en modo crudo.", "Es guarda en manera crua.\n"},
+      // A noun after no determiner is the head the adjective agrees with
+      // (anàlisi is feminine in Catalan).
+      {U8(u8"Se guarda en análisis crudo."), U8(u8"Es guarda en anàlisi crua.\n")},
       // A verb form before the noun spelled like an adjective (tens): the verb.
       {"Tienes cambios nuevos.", "Tens canvis nous.\n"},
       // The Spanish article ahead is not taken as the adjective las.

@@ -12,6 +12,7 @@
 #include "host/errors.h"
 #include "tools/importer/att.h"
 #include "tools/importer/doubtful_words.h"
+#include "tools/importer/hand_translations.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/lexicon.h"
 #include "tools/importer/phrases.h"
@@ -836,6 +837,103 @@ TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
     const auto kept = report.kept.items().find("es-ca.lexsel.bin: default targets marked by rules without context");
     EXPECT_EQ(!c.rule_target.empty(), kept != report.kept.items().end());
   }
+}
+
+// The forms, by inflection code, of the first target lemma of the Spanish
+// form `form` in the tables of `dir`.
+std::map<long long, std::string> FirstTargetForms(const TempDir& dir, std::string_view form) {
+  Table oriflex(dir.File("d_oriflex_IdOriFlex.db")), by_form(dir.File("d_oriflex_VeuOri.db"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  Table metabas(dir.File("d_metabas_IdMeta.db")), by_ori(dir.File("d_metabas_IdOri.db"), true);
+  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
+  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db"));
+  RSet source(by_form), lemma(by_ori), word(metaflex);
+  std::map<long long, std::string> out;
+  source.Seek({form});
+  if (source.noesta) return out;
+  lemma.Seek({source("IdOri")});
+  if (lemma.noesta) return out;
+  for (word.Seek({lemma("IdMeta"), 0}); !word.eof && word("IdMeta") == lemma("IdMeta"); word.MoveNext())
+    out[word("Flexio").IntOr(-1)] = std::string(word("Veu").TextOr());
+  return out;
+}
+
+// A hand-made translation comes before the dictionary's pairs of its word,
+// and a gender that the pairs name for a noun of one gender keeps only the
+// target's forms of that gender (cabeza: el cap, not la cap, the woman in
+// charge).
+TEST(ImportRankingTest, HandMadeTranslationsComeFirstAndANamedGenderIsKept) {
+  DumpTexts d = SmallDumps();
+  d.es_analyser += "--\n" + AttOf({{"cabeza", "cabeza<n><f><sg>"}, {"cabezas", "cabeza<n><f><pl>"},
+                                    {"comando", "comando<n><m><sg>"}, {"jefe", "jefe<n><m><sg>"},
+                                    {"jefa", "jefe<n><f><sg>"}});
+  d.ca_analyser += "--\n" + AttOf({{"cap", "cap<n><m><sg>"}, {"cap", "cap<n><f><sg>"}, {"caps", "cap<n><m><pl>"},
+                                    {"caps", "cap<n><f><pl>"}, {"comando", "comando<n><m><sg>"},
+                                    {"ordre", "ordre<n><m><sg>"}, {"ordre", "ordre<n><f><sg>"}});
+  d.ca_generator += "--\n" + AttOf({{"cap<n><m><sg>", "cap"}, {"cap<n><f><sg>", "cap"}, {"cap<n><m><pl>", "caps"},
+                                     {"cap<n><f><pl>", "caps"}, {"comando<n><m><sg>", "comando"},
+                                     {"ordre<n><m><sg>", "ordre"}, {"ordre<n><f><sg>", "ordre"}});
+  // jefe, of both genders, keeps the gender of the form translated.
+  d.es_ca_bilingual += "--\n" + AttOf({{"cabeza<n><f>", "cap<n><m>"}, {"comando<n>", "comando<n>"},
+                                        {"jefe<n>", "cap<n>"}});
+  const std::map<long long, std::string> kMasculine{{host::FLX_MSIN, "cap"}, {host::FLX_MPLU, "caps"}};
+  const std::map<long long, std::string> kBoth{
+      {host::FLX_MSIN, "cap"}, {host::FLX_FSIN, "cap"}, {host::FLX_MPLU, "caps"}, {host::FLX_FPLU, "caps"}};
+  const struct {
+    std::string_view hand_made;
+    std::string_view comando;                   // its first target
+    std::map<long long, std::string> cabeza;    // the forms of its first target
+    std::map<long long, std::string> ordre;     // those of comando's, when ordre
+  } kCases[] = {
+      {"", "comando", kMasculine, {}},
+      {"# a comment\n\ncomando<n><m>  ordre<n><f>\n", "ordre", kMasculine,
+       {{host::FLX_FSIN, "ordre"}}},
+      // Without a gender the target keeps the form's.
+      {"comando<n>\tordre<n>", "ordre", kMasculine, {{host::FLX_MSIN, "ordre"}, {host::FLX_FSIN, "ordre"}}},
+      // The hand-made row of cabeza names the genders of the dictionary's.
+      {"cabeza<n><f>  cap<n><f>\n", "comando", kBoth, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.hand_made);
+    d.es_ca_translations = std::string(c.hand_made);
+    TempDir dir;
+    const ImportReport report = Import(d, dir.path(), 2);
+    EXPECT_EQ(c.comando, FirstTarget(dir, "comando"));
+    EXPECT_EQ(c.cabeza, FirstTargetForms(dir, "cabeza"));
+    if (!c.ordre.empty()) {
+      EXPECT_EQ(c.ordre, FirstTargetForms(dir, "comando"));
+    }
+    EXPECT_EQ(kBoth, FirstTargetForms(dir, "jefa"));
+    EXPECT_EQ("casa", FirstTarget(dir, "casa"));  // the other entries keep theirs
+    const bool counted =
+        report.kept.items().contains("d set: hand-made translation, first of its word");
+    EXPECT_EQ(!c.hand_made.empty(), counted);
+  }
+}
+
+TEST(ImportRankingTest, AMalformedHandMadeTranslationNamesItsLine) {
+  const struct {
+    std::string_view text, error;
+  } kCases[] = {
+      {"comando<n>", "t:1: a source analysis and its translation expected"},
+      {"# c\ncomando<n> ordre<n> mode<n>", "t:2: a source analysis and its translation expected"},
+      {"comando ordre<n>", "t:1: not an analysis"},
+      {"<n> ordre<n>", "t:1: not an analysis"},
+      {"comando<n><> ordre<n>", "t:1: not an analysis"},
+      {"comando<n ordre<n>", "t:1: not an analysis"},
+      {"comando<n> ordre<n>\ncomando<n> mode<n>", "t:2: comando<n> is given twice"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ParseHandTranslations(c.text, "t");
+      ADD_FAILURE() << "no error";
+    } catch (const host::ValueError& e) {
+      EXPECT_TRUE(std::string_view(e.what()).starts_with(c.error)) << e.what();
+    }
+  }
+  EXPECT_EQ((std::vector<HandTranslation>{{"comando", "<n><m>", "ordre", "<n><f>"}}),
+            ParseHandTranslations("\r\n  comando<n><m>\tordre<n><f>\r\n", "t"));
 }
 
 TEST(ImportRankingTest, TheVarietysOwnLemmasAreTargetsAtTheDialectalLevel) {

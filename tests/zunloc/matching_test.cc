@@ -55,6 +55,12 @@ TEST_F(TranslationMatchTest, SetPhraseTranslatedInTheCaseOfItsWords) {
           {"[Sin] embargo , no", "[Tanmateix] , no", true},  // fewer words: an initial capital
           {"[SIN] EMBARGO", "[TANMATEIX]", true},
           {"[Sin] Embargo", "[Tanmateix]", true},
+          // A word in capitals keeps them and makes no title of the rest.
+          {"Nota [a] pie de PÁGINA .", "Nota a peu de [PÀGINA] .", true},
+          {"nota [a] PIE DE PÁGINA", "nota a PEU DE [PÀGINA]", true},
+          {"[A] PIE de página", "A PEU de [pàgina]", true},
+          {"[sin] EMBARGO , no", "[tanmateix] , no", true},  // fewer words: as stored
+          {"[Sin] EMBARGO , no", "[Tanmateix] , no", true},  // but for an initial capital
           {"los [Estados] Unidos", "los Estats [Units]", true},
           {"los [estados] unidos", "los [estados] unidos", false},  // an entry with capitals: exactly
           {"[de] vez en cuando .", "de tant en [tant] .", true},    // on the last word, not the first tant

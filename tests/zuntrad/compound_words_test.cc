@@ -42,6 +42,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 13, 'Flexio': 0, 'VeuOri': 'p.ej.'}
 {'IdOri': 14, 'Flexio': FLX_FSIN, 'VeuOri': 'sra'}
 {'IdOri': 15, 'Flexio': 0, 'VeuOri': 'madrid'}
+{'IdOri': 16, 'Flexio': 0, 'VeuOri': 'y'}
 )";
 constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 1, 'IdOri': 1, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
@@ -59,6 +60,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 13, 'IdOri': 13, 'Part': PART_ADV, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 14, 'IdOri': 14, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 15, 'IdOri': 15, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 16, 'IdOri': 16, 'Part': PART_CONJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'gos'}
@@ -76,6 +78,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 13, 'Flexio': 0, 'Veu': 'p. ex.'}
 {'IdMeta': 14, 'Flexio': FLX_FSIN, 'Veu': 'sra'}
 {'IdMeta': 15, 'Flexio': 0, 'Veu': 'Madrid'}
+{'IdMeta': 16, 'Flexio': 0, 'Veu': 'i'}
 )";
 
 class CompoundWordsTest : public ::testing::Test {
@@ -154,6 +157,12 @@ TEST_F(CompoundWordsTest, HyphenatedWords) {
       {"[franco-alemán]", {}, "[franc-alemany]", {}},
       {"[Franco-Alemán]", {}, "[Franc-Alemany]", {}},  // each part in its own letter case
       {"[FRANCO-ALEMÁN]", {}, "[FRANC-ALEMANY]", {}},
+      // A program's option stays as written; a hyphen before a word in
+      // small letters is none.
+      {"man [-y] x", {}, "man [-y] x", {}},
+      {"man [-Y] x", {}, "man [-Y] x", {}},
+      {"[-Perro]", {}, "[-Perro]", {}},
+      {"[-perro]", {}, "[-gos]", {}},
   };
   Check(TrGuion, kCases);
 }

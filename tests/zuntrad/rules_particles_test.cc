@@ -14,7 +14,9 @@
 #include "zungen/cursor.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/driver.h"
+#include "zuntrad/letter_names.h"
 #include "zuntrad/rules_particles.h"
+#include "zuntrad/rules_prepositions.h"
 
 namespace zuntrad {
 namespace {
@@ -379,6 +381,30 @@ TEST_F(ParticleRulesRunTest, EIsIBeforeTheSoundI) {
   ExpectRuleCalls({
       {"casa [e] hijo", TrReE, "casa [i] hijo", SI},
       {"casa [e] casa", TrReE, "casa [e] casa", SI},
+  });
+}
+
+TEST_F(ParticleRulesRunTest, ALetterNamedIsNoConjunction) {
+  ExpectRuleCalls({
+      {"la tecla [y] con", TrReLetra, "la tecla [y] con", SI},
+      {"las Teclas [Y] blanca", TrReLetra, "las Teclas [Y] blanca", SI},
+      {"la lletra [i] .", TrReLetra, "la lletra [i] .", SI},  // the nouns of either language
+      {"la tecla [y]", TrReLetra, "la tecla [y]", SI},
+      {"escribe « [y] » casa", TrReLetra, "escribe « [y] » casa", SI},
+      {"escribe \" [u] \" casa", TrReLetra, "escribe \" [u] \" casa", SI},
+      {"escribe “ [y] ” casa", TrReLetra, "escribe “ [y] ” casa", SI},
+      // a conjunction: after any other word, before a word it can join, or
+      // with one quote only
+      {"casa [y] con", TrReLetra, "casa [y] con", NO},
+      {"la tecla [y] casa", TrReLetra, "la tecla [y] casa", NO},
+      {"la tecla [y] mira", TrReLetra, "la tecla [y] mira", NO},
+      {"« [y] casa", TrReLetra, "« [y] casa", NO},
+      {"casa [y] »", TrReLetra, "casa [y] »", NO},
+      {"tecla casa [y] .", TrReLetra, "tecla casa [y] .", NO},
+      // the letters e and u keep their name before the sounds i and o
+      {"la tecla [e] , isla", TrReE, "la tecla [e] , isla", SI},
+      {"la tecla [u] , ocho", TrReU, "la tecla [u] , ocho", SI},
+      {"casa [u] ocho", TrReU, "casa [o] ocho", SI},
   });
 }
 

@@ -131,15 +131,17 @@ TEST_F(TradMecTest, SeveralAlternativesAskOnceAndTheAnswerTakesTheWordsCase) {
   const struct {
     std::string_view text, answer, want;
     std::vector<std::string> ls_alt;  // as the prompt showed it
+    std::string_view proposal;        // the word translated, wherever the list holds it
   } kCases[] = {
       // Two readings of one form, each glossed with its tense.
       {"[Vendo] una casa", "embeno", "Embeno una casa",
-       {"1.Venc [presente de indicativo de 'vendre']", "2.Embeno [presente de indicativo de 'embenar']"}},
-      // A doublet group in its order, in the word's inflection.
-      {"[COCHES]", "auto", "AUTO", {"1.AUTOMÒBILS [formal]", "2.COTXES [general]", "3.AUTO"}},
+       {"1.Venc [presente de indicativo de 'vendre']", "2.Embeno [presente de indicativo de 'embenar']"}, "Venc"},
+      // A doublet group in its order, in the word's inflection; the word's
+      // own member proposed.
+      {"[COCHES]", "auto", "AUTO", {"1.AUTOMÒBILS [formal]", "2.COTXES [general]", "3.AUTO"}, "COTXES"},
       // A verb group conjugated, the pronoun attached to every member.
       {"[Acabarla]", "finalitzar-la", "Finalitzar-la",
-       {"1.Acabar-la [general]", "2.Finalitzar-la [formal]", "3.Enllestir-la [acabar de fer]"}},
+       {"1.Acabar-la [general]", "2.Finalitzar-la [formal]", "3.Enllestir-la [acabar de fer]"}, "Acabar-la"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -149,7 +151,7 @@ TEST_F(TradMecTest, SeveralAlternativesAskOnceAndTheAnswerTakesTheWordsCase) {
     ASSERT_EQ(1u, host_.ui().shown().size());
     const auto& shown = host_.ui().shown()[0];
     EXPECT_EQ(c.ls_alt, shown.ls_alt);
-    EXPECT_EQ(zungen::DamePalEnLista(c.ls_alt[0]), shown.tx_pal);  // the first entry proposed
+    EXPECT_EQ(c.proposal, shown.tx_pal);
     EXPECT_EQ(c.text.substr(1, c.text.find(']') - 1), shown.tx_palerr);
     EXPECT_TRUE(zungl.ls_alt.empty());
   }

@@ -86,7 +86,13 @@ TEST_F(ElisionTest, BeforeAKnownWordTheLexiconDecides) {
       {"Del [home]", "De [l'home]", false},
       {"DEL [home]", "De [l'home]", false},
       {"pel [home]", "per [l'home]", false},
-      {"s [home]", "[s'home]", false},  // a bare pronoun letter
+      // A lone letter is the letter, not a particle written apart (la
+      // lletra s abans, %s a %s, %d amb): it keeps its blank.
+      {"s [home]", "s [home]", true},
+      {"S [home]", "S [home]", true},
+      {"d [aigua]", "d [aigua]", true},
+      {"l [home]", "l [home]", true},
+      {"m [home]", "m [home]", true},
       // The lexicon refuses, or there is nothing to elide.
       {"la [idea]", "la [idea]", true},   // ApostrofLa false
       {"el [ioga]", "el [ioga]", true},   // ApostrofDe false

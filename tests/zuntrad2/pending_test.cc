@@ -36,6 +36,7 @@ TEST(PendingListTest, TakingOutRemovesTheFirstWholeEntry) {
       {{"a", "b"}, "a", ":b:", true},
       {{"a"}, "a", "", true},
       {{"casa", "casa"}, "casa", ":casa:", true},  // found again at a later step
+      {{"casa", "blanca", "casa"}, "casa", ":blanca:casa:", true},  // the first of them goes
       {{"casa"}, "ca", ":casa:", false},           // only whole entries match
       {{"casa"}, "Casa", "", true},                // both sides in lower case
       {{"a:b"}, "a", ":a:b:", false},              // an entry is one word, ":" and all
@@ -51,6 +52,29 @@ TEST(PendingListTest, TakingOutRemovesTheFirstWholeEntry) {
   }
   host::zungl.paldic(0).clear();
   tr3ListaPals.clear();
+}
+
+TEST(PendingListTest, TakesInTurnAndQueuesAgainOnceEmpty) {
+  PendingWords list;
+  for (const char* w : {"a", "b", "a", "c"}) list.Add(w);
+  const struct {
+    const char* word;
+    bool found;
+    std::string left;
+  } kSteps[] = {
+      {"a", true, ":b:a:c:"}, {"a", true, ":b:c:"}, {"a", false, ":b:c:"},
+      {"c", true, ":b:"},     {"b", true, ""},
+  };
+  for (const auto& s : kSteps) {
+    SCOPED_TRACE(s.word);
+    EXPECT_EQ(s.found, list.Take(s.word));
+    EXPECT_EQ(s.left, list);
+  }
+  EXPECT_FALSE(list.HoldsWord());
+  list.Add("d");
+  EXPECT_EQ(":d:", list);
+  EXPECT_TRUE(list.Take("D"));
+  EXPECT_FALSE(list.HoldsWord());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "zungen/apostrophe.h"
 #include "tools/importer/doubtful_words.h"
 #include "tools/importer/doublets.h"
+#include "tools/importer/hand_translations.h"
 #include "tools/importer/lexical_selection.h"
 #include "tools/importer/option_forms.h"
 #include "tools/importer/phrase_words.h"
@@ -48,6 +49,7 @@ struct BilPair {
   std::string target_lemma;
   std::string target_tags;
   mutable bool used = false;
+  bool hand_made = false;  // a row of the hand-made translations, which comes first
 };
 
 class Bilingual {
@@ -132,6 +134,16 @@ class Bilingual {
       if (tags.starts_with(p.source_tags))
         out.push_back(p.target_lemma + p.target_tags + std::string(tags.substr(p.source_tags.size())));
     return out;
+  }
+
+  // The hand-made translations (hand_translations.h) before the
+  // dictionary's pairs of their lemmas.
+  void AddHandMade(const std::vector<HandTranslation>& rows) {
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+      std::vector<BilPair>& pairs = pairs_[it->source_lemma];
+      pairs.insert(pairs.begin(), BilPair{it->source_tags, it->target_lemma, it->target_tags, false, true});
+      reverse_.insert(it->target_lemma + '\x01' + it->source_lemma);
+    }
   }
 
   const std::vector<BilPair>* PairsOf(const std::string& lemma) const {
@@ -351,7 +363,8 @@ class DirectionBuilder {
             ++rows_.oriflex.rows;
           }
         for (const TargetLemma& t : TargetsOf(e, targets, used))
-          AddLemma(target_.entries()[t.index], id_ori, &e, 0, t.part, optstandard, layer);
+          AddLemma(target_.entries()[t.index], id_ori, &e, 0, t.part, optstandard, layer,
+                   NamedGender(e, target_.entries()[t.index]));
         for (const std::size_t t : dialectal[i]) {
           used[t] = true;
           AddLemma(target_.entries()[t], id_ori, &e, 0, target_.entries()[t].part, optdialectal, layer);
@@ -469,7 +482,8 @@ class DirectionBuilder {
           if (const Entry* t = target_.Find(a + '+' + b + "\tcontr"))
             ++support[static_cast<std::size_t>(t - target_.entries().data())];
     const std::vector<BilPair>* pairs = e.joins.empty() ? bilingual.PairsOf(e.lemma) : nullptr;
-    if (pairs == nullptr) return Ranked(e, support);
+    if (pairs == nullptr) return Ranked(e, support, {});
+    std::set<std::size_t> hand_made;
     for (const std::string& tags : e.tag_sets) {
       for (const BilPair& p : *pairs) {
         if (!tags.starts_with(p.source_tags)) continue;
@@ -486,12 +500,15 @@ class DirectionBuilder {
           continue;
         }
         ++support[static_cast<std::size_t>(t - target_.entries().data())];
+        if (p.hand_made) hand_made.insert(static_cast<std::size_t>(t - target_.entries().data()));
       }
     }
-    return Ranked(e, support);
+    return Ranked(e, support, hand_made);
   }
 
-  std::vector<std::size_t> Ranked(const Entry& e, std::map<std::size_t, int>& support) const {
+  // `hand_made`: the targets a hand-made translation gives, which come first.
+  std::vector<std::size_t> Ranked(const Entry& e, std::map<std::size_t, int>& support,
+                                  const std::set<std::size_t>& hand_made) const {
     std::vector<std::size_t> order;
     for (const auto& [t, n] : support) order.push_back(t);
     const auto round_trip = [&](std::size_t t) { return reverse_.Translates(target_.entries()[t].lemma, e.lemma); };
@@ -502,6 +519,8 @@ class DirectionBuilder {
     const std::string_view marked = defaults_.Of(e.lemma, e.tag_sets);
     const auto is_default = [&](std::size_t t) { return !marked.empty() && target_.entries()[t].lemma == marked; };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const bool ha = hand_made.contains(a), hb = hand_made.contains(b);
+      if (ha != hb) return ha;
       const bool da = is_default(a), db = is_default(b);
       if (da != db) return da;
       const bool ca = same_class(a), cb = same_class(b);
@@ -529,16 +548,64 @@ class DirectionBuilder {
     return out;
   }
 
+  // The gender a noun's translation takes whatever the form translated:
+  // 'm' or 'f' where the source noun has one gender and every bilingual pair
+  // that leads to the target names the same gender of it (cabeza<n><f>:
+  // cap<n><m>, the head, while the Catalan noun cap also has the feminine of
+  // la cap, the woman in charge); 0 where the target keeps the gender of
+  // the form translated.
+  char NamedGender(const Entry& e, const Entry& t) const {
+    if ((e.part & 255) != PART_SUBS || (t.part & 255) != PART_SUBS || !e.joins.empty()) return 0;
+    const auto gender_of = [](std::string_view tags) -> char {
+      const bool m = tags.find("<m>") != std::string_view::npos, f = tags.find("<f>") != std::string_view::npos;
+      return m == f ? 0 : (m ? 'm' : 'f');
+    };
+    char source_gender = 0;
+    for (const std::string& tags : e.tag_sets) {
+      const char g = gender_of(tags);
+      if (g == 0 || (source_gender != 0 && g != source_gender)) return 0;
+      source_gender = g;
+    }
+    const std::vector<BilPair>* pairs = bilingual_.PairsOf(e.lemma);
+    if (pairs == nullptr) return 0;
+    char named = 0;
+    for (const std::string& tags : e.tag_sets)
+      for (const BilPair& p : *pairs) {
+        if (!tags.starts_with(p.source_tags) || p.target_lemma != t.lemma) continue;
+        const char g = gender_of(p.target_tags);
+        if (g == 0 || (named != 0 && g != named)) return 0;
+        named = g;
+      }
+    if (named == 0) return 0;
+    const auto of_gender = [named](int f) { return GenderOf(f) == named; };
+    // A target with no form of that gender keeps its own.
+    return std::ranges::any_of(t.forms, [&](const auto& f) { return of_gender(f.first) && !f.second.empty(); })
+               ? named
+               : 0;
+  }
+
+  // The gender of an inflection code: 'm', 'f', or 0 for none.
+  static char GenderOf(int flexio) {
+    switch (flexio) {
+      case FLX_MSIN: case FLX_MPLU: case FLX_MPLUALT: return 'm';
+      case FLX_FSIN: case FLX_FPLU: case FLX_FPLUALT: return 'f';
+      default: return 0;
+    }
+  }
+
   // One `metabas` row for the target entry under `id_ori`, with its forms,
   // of the class `part` (the entry's own when negative).
   // One `metabas` row for the target entry under `id_ori`, with its forms; a
   // Catalan lemma is at the language level `level` (the standard one, or
   // the dialectal one for a variety's own lemmas).
   // `source_layer` is the spelling of the source entry the row translates.
+  // `gender` ('m' or 'f', see NamedGender) keeps only the forms of that
+  // gender (and those of none).
   void AddLemma(const Entry& t, int id_ori, const Entry* source, std::size_t layer, int part = -1,
-                int level = optstandard, std::size_t source_layer = 0) {
+                int level = optstandard, std::size_t source_layer = 0, char gender = 0) {
     const int id_meta = next_meta_++;
-    const auto stored = StoredForms(t);
+    auto stored = StoredForms(t);
+    if (gender != 0) std::erase_if(stored, [gender](const auto& f) { const char g = GenderOf(f.first); return g != 0 && g != gender; });
     // A Catalan verb of two participle models is marked for the option that
     // chooses between them.
     const bool two_participles = target_catalan_ && HasSecondParticiple(t);
@@ -553,7 +620,10 @@ class DirectionBuilder {
       row.Set("ApostrofDe", zungen::ElidesDe(head) ? 1 : 0);
       row.Set("ApostrofLa", zungen::ElidesLa(head) ? 1 : 0);
       if (t.doble_acc) row.Set("DobleAcc", 1);
-      if (AgreementChecked(t, stored)) row.Set("ComprCon", 1);
+      // A noun of the gender its source names gets the check whatever its
+      // forms spell besides: it is reached only as that translation (la
+      // cabeza: el cap, though cap is also a determiner).
+      if (AgreementChecked(t, stored) || (gender != 0 && (t.part & 255) == PART_SUBS)) row.Set("ComprCon", 1);
     }
     if (StartsWithCapital(t.lemma)) row.Set("Majuscula", MAJ_SEMPRE);
     AppendRow(rows_.metabas.text, row);
@@ -736,6 +806,16 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
     if (i == 0) es_ca.emplace(*files[2], "Spanish-Catalan", bil_problems[0]);
     else ca_es.emplace(*files[3], "Catalan-Spanish", bil_problems[1]);
   });
+  // The hand-made translations, before the dictionaries' own.
+  for (const bool to_catalan : {true, false}) {
+    const std::vector<HandTranslation> rows =
+        ParseHandTranslations(to_catalan ? dumps.es_ca_translations : dumps.ca_es_translations,
+                              to_catalan ? "hand-made translations es-ca" : "hand-made translations ca-es");
+    if (rows.empty()) continue;
+    (to_catalan ? *es_ca : *ca_es).AddHandMade(rows);
+    report.kept.Add(std::string(to_catalan ? "d" : "i") + " set: hand-made translation, first of its word",
+                    host::ToUtf8(rows.front().source_lemma), rows.size());
+  }
   // The target contractions the other language writes as two words.
   for (const bool to_catalan : {true, false}) {
     std::string example;

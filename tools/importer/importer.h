@@ -40,6 +40,9 @@ struct DumpTexts {
   // Hand-made semantic doublets of the d_ set (record texts naming their
   // lemma, code page 1252; tools/phrase_rows.h); empty when none are given.
   std::string d_doublets;
+  // Hand-made translations of each direction (code page 1252;
+  // tools/importer/hand_translations.h); empty when none are given.
+  std::string es_ca_translations, ca_es_translations;
 };
 
 // The file name of each dump in a dump folder, in the order of DumpTexts.

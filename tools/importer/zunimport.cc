@@ -23,6 +23,7 @@
 #include "host/errors.h"
 #include "tools/importer/doubtful_words.h"
 #include "tools/importer/doublets.h"
+#include "tools/importer/hand_translations.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/phrases.h"
 
@@ -84,6 +85,8 @@ int Run(int argc, char** argv) {
     texts.d_doubtful = importer::HandMadeDoubtful(manifest, 'd');
     texts.i_doubtful = importer::HandMadeDoubtful(manifest, 'i');
     texts.d_doublets = importer::HandMadeText(manifest, "d_metadoblsem_IdMeta");
+    texts.es_ca_translations = importer::HandMadeTranslations(manifest, "es-ca");
+    texts.ca_es_translations = importer::HandMadeTranslations(manifest, "ca-es");
   }
   const table_builder::VerbLists* lists = verb_lists ? &*verb_lists : nullptr;
   if (!text.empty()) {

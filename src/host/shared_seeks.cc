@@ -1,0 +1,122 @@
+#include "host/shared_seeks.h"
+
+#include <sys/mman.h>
+
+#include <atomic>
+#include <bit>
+#include <cstring>
+#include <functional>
+
+namespace host {
+namespace {
+
+// How far the index is probed from a key's slot before it gives up.
+constexpr std::size_t kProbes = 32;
+
+std::uint32_t ReadWord(const char* at) {
+  std::uint32_t v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+
+void WriteWord(char*& at, std::uint32_t v) {
+  std::memcpy(at, &v, sizeof v);
+  at += sizeof v;
+}
+
+void WriteText(char*& at, std::string_view text) {
+  WriteWord(at, static_cast<std::uint32_t>(text.size()));
+  std::memcpy(at, text.data(), text.size());
+  at += text.size();
+}
+
+std::string_view ReadText(const char*& at) {
+  const std::uint32_t n = ReadWord(at);
+  at += sizeof n;
+  const std::string_view text(at, n);
+  at += n;
+  return text;
+}
+
+}  // namespace
+
+// An answer is laid out as: its key text, whether the table ends after its
+// entries (a word), the number of entries, then each entry's key text and
+// record text; each text is its length (a word) then its characters.
+std::shared_ptr<SharedSeeks> SharedSeeks::Make(std::size_t bytes) {
+  void* base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (base == MAP_FAILED) return nullptr;
+  return std::shared_ptr<SharedSeeks>(new SharedSeeks(static_cast<char*>(base), bytes));
+}
+
+SharedSeeks::SharedSeeks(char* base, std::size_t bytes) : base_(base), bytes_(bytes) {
+  // An eighth of the mapping indexes the rest, in a power of two of slots.
+  used_ = reinterpret_cast<std::uint64_t*>(base_);
+  slots_ = used_ + 1;
+  slot_count_ = std::bit_floor(bytes / 8 / sizeof(std::uint64_t));
+  room_ = reinterpret_cast<char*>(slots_ + slot_count_);
+  room_bytes_ = bytes - static_cast<std::size_t>(room_ - base_);
+}
+
+SharedSeeks::~SharedSeeks() { munmap(base_, bytes_); }
+
+bool SharedSeeks::Holds(std::uint64_t offset, std::string_view asked) const {
+  const char* at = room_ + offset;
+  return ReadText(at) == asked;
+}
+
+bool SharedSeeks::Find(std::string_view asked, SeekAnswer& out) const {
+  const std::size_t home = std::hash<std::string_view>{}(asked);
+  for (std::size_t probe = 0; probe < kProbes; ++probe) {
+    const std::uint64_t slot = std::atomic_ref(slots_[(home + probe) & (slot_count_ - 1)]).load(std::memory_order_acquire);
+    if (slot == 0) return false;
+    if (!Holds(slot - 1, asked)) continue;
+    const char* at = room_ + (slot - 1);
+    ReadText(at);
+    out.last = ReadWord(at) != 0;
+    at += sizeof(std::uint32_t);
+    const std::uint32_t n = ReadWord(at);
+    at += sizeof n;
+    out.entries.clear();
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const std::string_view key = ReadText(at);
+      const std::string_view data = ReadText(at);
+      out.entries.push_back({std::string(key), std::string(data)});
+    }
+    return true;
+  }
+  return false;
+}
+
+void SharedSeeks::Add(std::string_view asked, const SeekAnswer& answer) {
+  std::size_t size = sizeof(std::uint32_t) * 3 + asked.size();
+  for (const SeekAnswer::Entry& e : answer.entries) size += sizeof(std::uint32_t) * 2 + e.key.size() + e.data.size();
+  size = (size + 7) & ~std::size_t{7};
+  // The room is taken only when the answer fits: a big answer refused
+  // leaves the room to smaller ones.
+  std::atomic_ref used(*used_);
+  std::uint64_t offset = used.load(std::memory_order_relaxed);
+  do {
+    if (offset + size > room_bytes_) return;  // full: what is kept stays, nothing more is
+  } while (!used.compare_exchange_weak(offset, offset + size, std::memory_order_relaxed));
+  char* at = room_ + offset;
+  WriteText(at, asked);
+  WriteWord(at, answer.last ? 1 : 0);
+  WriteWord(at, static_cast<std::uint32_t>(answer.entries.size()));
+  for (const SeekAnswer::Entry& e : answer.entries) {
+    WriteText(at, e.key);
+    WriteText(at, e.data);
+  }
+  // The answer is whole before its slot names it (release), so a process
+  // that finds the slot (acquire) reads it whole.
+  const std::size_t home = std::hash<std::string_view>{}(asked);
+  for (std::size_t probe = 0; probe < kProbes; ++probe) {
+    std::uint64_t seen = 0;
+    if (std::atomic_ref(slots_[(home + probe) & (slot_count_ - 1)])
+            .compare_exchange_strong(seen, offset + 1, std::memory_order_release, std::memory_order_acquire))
+      return;
+    if (Holds(seen - 1, asked)) return;  // another process kept it first
+  }
+}
+
+}  // namespace host

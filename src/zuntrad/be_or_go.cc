@@ -1,0 +1,71 @@
+#include "zuntrad/be_or_go.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
+
+namespace zuntrad {
+namespace {
+
+using host::zungl;
+
+constexpr std::string_view kBe = "ser";
+constexpr std::string_view kGo = "ir";
+constexpr std::string_view kSpanishModels = "vbmodcas";
+
+// The adverbs of degree that open an attribute: fue muy útil, fue tan fácil.
+constexpr std::string_view kDegreeAdverbs[] = {"bastante", "demasiado", "menos", "muy", "más", "tan"};
+static_assert(std::ranges::is_sorted(kDegreeAdverbs));
+
+std::size_t Count(const zuncorr::VbLecturas& vb) {
+  std::size_t n = 0;
+  while (n < vb.pers.size() && !vb.pers[n].empty()) ++n;
+  return n;
+}
+
+// The Spanish word is a participle of a dictionary verb (creado, escrita).
+bool Participle(const std::string& pal) {
+  zuncorr::VbLecturas readings;
+  if (zuncorr::CoAnalizaVb(kSpanishModels, pal, readings) != host::SI) return false;
+  for (std::size_t i = 0; i < Count(readings); ++i)
+    if (readings.pers[i].starts_with(host::VB_PRT) && TrEsVbInf(readings.raiz[i] + readings.terminf[i]))
+      return true;
+  return false;
+}
+
+// The word after the form opens what follows ser rather than ir.
+bool AttributeAhead() {
+  const std::string next = host::LCase(zungl.paldic(1));
+  if (next.empty()) return false;
+  if (host::InList(next, kDegreeAdverbs)) return true;
+  const int part = TrPart(next, 0).part & 255;
+  if (part == host::PART_ADJ || part == host::PART_ART || part == host::PART_DET) return true;
+  return Participle(next);
+}
+
+}  // namespace
+
+void BeBeforeGo(zuncorr::VbLecturas& vb) {
+  const std::size_t n = Count(vb);
+  const auto infinitive = [&](std::size_t i) { return vb.raiz[i] + vb.terminf[i]; };
+  bool be = false, go = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    be = be || infinitive(i) == kBe;
+    go = go || infinitive(i) == kGo;
+  }
+  if (!be || !go || !AttributeAhead()) return;
+  const zuncorr::VbLecturas was = vb;
+  std::size_t to = 0;
+  for (const bool being : {true, false})
+    for (std::size_t i = 0; i < n; ++i)
+      if ((was.raiz[i] + was.terminf[i] == kBe) == being) vb.CopyReading(to++, was, i);
+}
+
+}  // namespace zuntrad

@@ -1,0 +1,43 @@
+// The shipped hand-made translations (data/translations): every row reads,
+// pairs a word with one of its own class, and names a gender on both sides
+// or on neither.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "tools/importer/hand_translations.h"
+#include "tools/set_builder.h"
+
+namespace importer {
+namespace {
+
+const std::string kData = ZUN_HAND_MADE_DATA;
+
+std::string_view FirstTag(std::string_view tags) { return tags.substr(0, tags.find('>') + 1); }
+
+bool NamesGender(std::string_view tags) {
+  return tags.find("<m>") != std::string_view::npos || tags.find("<f>") != std::string_view::npos;
+}
+
+TEST(HandTranslationsDataTest, EveryShippedRowPairsAWordWithOneOfItsClass) {
+  const table_builder::Manifest manifest = table_builder::ReadManifest(kData + "/manifest.txt");
+  ASSERT_FALSE(manifest.translation_lists.empty());
+  for (const std::string_view direction : {"es-ca", "ca-es"}) {
+    SCOPED_TRACE(direction);
+    const std::vector<HandTranslation> rows =
+        ParseHandTranslations(HandMadeTranslations(manifest, direction), direction);
+    for (const HandTranslation& row : rows) {
+      SCOPED_TRACE(row.source_lemma + row.source_tags);
+      EXPECT_EQ(FirstTag(row.source_tags), FirstTag(row.target_tags));
+      EXPECT_EQ(NamesGender(row.source_tags), NamesGender(row.target_tags));
+      EXPECT_NE(row.source_lemma + row.source_tags, row.target_lemma + row.target_tags) << "no change";
+    }
+    if (direction == "es-ca") {
+      EXPECT_FALSE(rows.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace importer
