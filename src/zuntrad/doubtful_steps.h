@@ -67,6 +67,8 @@ struct VerbReading {
   bool participle() const;
 };
 VerbReading CatalanVerb(std::string_view pal);
+// The verb reading of a Spanish word, alike.
+VerbReading SpanishVerb(std::string_view pal);
 
 // Word lists, sorted; a word is in one when it equals an entry, letter case
 // included.  The empty word is in none.

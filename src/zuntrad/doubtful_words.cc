@@ -62,10 +62,13 @@ bool VerbReading::participle() const {
   return host::UCase(host::Left(code, static_cast<long>(host::VB_PRT.size()))) == host::UCase(host::VB_PRT);
 }
 
-VerbReading CatalanVerb(std::string_view pal) {
+namespace {
+
+template <auto Analyse>
+VerbReading ReadVerb(std::string_view pal) {
   zungen::ByRef t;
   VerbReading out;
-  out.verb = TrEsVbVal(pal, t.a({std::string(), 0, 0, 0, std::string()}));
+  out.verb = Analyse(pal, t.a({std::string(), 0, 0, 0, std::string()}));
   if (out.verb) {
     const auto v = t.Unpack<5>();
     out.code = v[0].TextOr();
@@ -73,6 +76,11 @@ VerbReading CatalanVerb(std::string_view pal) {
   }
   return out;
 }
+
+}  // namespace
+
+VerbReading CatalanVerb(std::string_view pal) { return ReadVerb<TrEsVbVal>(pal); }
+VerbReading SpanishVerb(std::string_view pal) { return ReadVerb<TrEsVb>(pal); }
 
 bool IsPreposition(int part) { return part == host::PART_PREP; }
 

@@ -13,6 +13,7 @@
 #include "zungen/frame.h"
 #include "zungen/run_cache.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/prompt.h"
@@ -28,23 +29,6 @@ namespace {
 using host::NO;
 using host::SI;
 using host::zungl;
-
-struct VerbReading {
-  bool verb = NO;
-  std::string code, infinitive;
-};
-
-VerbReading SpanishVerb(std::string_view pal) {
-  zungen::ByRef t;
-  VerbReading out;
-  out.verb = TrEsVb(pal, t.a({std::string(), 0, 0, 0, std::string()}));
-  if (out.verb) {
-    const auto v = t.Unpack<5>();
-    out.code = host::UCase(v[0].TextOr());
-    out.infinitive = v[4].TextOr();
-  }
-  return out;
-}
 
 // Reloads the window and the current word's record at the cursor.
 void Reload() {
@@ -142,11 +126,12 @@ bool TrRePuede() {
     const std::string word = host::LCase(zungen::Palabra(k));
     const int part = TrPart(word, 0).part;
     if (part == host::PART_ADV || part == host::PART_PRFEBLE) continue;
-    const VerbReading v = SpanishVerb(word);
+    const doubtful::VerbReading v = doubtful::SpanishVerb(word);
     if (!v.verb) continue;
-    const std::string tense = v.code.substr(0, 3);
+    const std::string code = host::UCase(v.code);
+    const std::string tense = code.substr(0, 3);
     if (tense != "PRS" && tense != "IMP") continue;
-    RebuildPuede(k, v.code);
+    RebuildPuede(k, code);
     return SI;
   }
   return NO;
@@ -154,9 +139,9 @@ bool TrRePuede() {
 
 bool TrReRecien() {
   zungl.sustfrcorr.clear();
-  const VerbReading v = SpanishVerb(zungl.paldic(1));
+  const doubtful::VerbReading v = doubtful::SpanishVerb(zungl.paldic(1));
   if (!v.verb) return NO;
-  const std::string_view acabat = AcabatFor(v.code);
+  const std::string_view acabat = AcabatFor(host::UCase(v.code));
   zungl.sustfrfin = 1;
   zungl.sustfrnumpals = 2;
   zungl.sustfrcorr = std::string(acabat) + " de " + v.infinitive;

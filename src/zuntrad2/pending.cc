@@ -16,7 +16,6 @@ void PendingWords::Add(std::string_view word) {
   held_at_[lower].push_back(words_.size());
   words_.push_back(std::move(lower));
   taken_.push_back(false);
-  ++held_;
 }
 
 bool PendingWords::Take(std::string_view word) {
@@ -25,7 +24,7 @@ bool PendingWords::Take(std::string_view word) {
   taken_[it->second.front()] = true;
   it->second.pop_front();
   if (it->second.empty()) held_at_.erase(it);
-  if (--held_ == 0) clear();  // nothing held: the taken entries go too
+  if (held_at_.empty()) clear();  // nothing held: the taken entries go too
   return true;
 }
 
@@ -33,11 +32,10 @@ void PendingWords::clear() {
   words_.clear();
   taken_.clear();
   held_at_.clear();
-  held_ = 0;
 }
 
 std::string PendingWords::Text() const {
-  if (held_ == 0) return "";
+  if (held_at_.empty()) return "";
   std::string text = ":";
   for (std::size_t i = 0; i < words_.size(); ++i)
     if (!taken_[i]) text += words_[i] + ":";

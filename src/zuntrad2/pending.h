@@ -8,11 +8,9 @@
 
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "host/caches.h"
@@ -28,7 +26,7 @@ class PendingWords {
   // was one.  In constant time: in a long paragraph the list keeps the words
   // no later word took out.
   bool Take(std::string_view word);
-  bool HoldsWord() const { return held_ != 0; }
+  bool HoldsWord() const { return !held_at_.empty(); }
   void clear();
 
   // The entries as the text ":casa:blanca:" ("" when there is none).
@@ -39,9 +37,9 @@ class PendingWords {
  private:
   std::vector<std::string> words_;  // in queueing order, taken ones too
   std::vector<bool> taken_;         // per entry of words_
-  // Each word's entries not taken yet, first queued first.
-  std::unordered_map<std::string, std::deque<std::size_t>, host::TextHash, std::equal_to<>> held_at_;
-  std::size_t held_ = 0;  // entries not taken
+  // Each word's entries not taken yet, first queued first; a word with none
+  // has no entry here.
+  host::TextMap<std::deque<std::size_t>> held_at_;
 };
 
 extern PendingWords tr3ListaPals;
