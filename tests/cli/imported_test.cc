@@ -155,6 +155,26 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
   }
 }
 
+// A group before a periphrastic past takes the form the auxiliary's first
+// letter asks, a consonant's, not the one it had before the infinitive.
+TEST(ImportedTablesTest, AGroupBeforeThePeriphrasticPastTakesItsForm) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"No me lo dijo.", "No m'ho va dir.\n"},
+      {"Me la dio.", "Me la va donar.\n"},
+      {U8(u8"Se me olvidó."), "Se'm va oblidar.\n"},
+      {"Me las compraron.", "Me les van comprar.\n"},
+      {"Me lo dice.", "M'ho diu.\n"},  // no auxiliary: before the verb itself
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Running prose as a translator meets it, whole: a past narrative with a
 // periphrastic past, an obligation, the existential haber, a possessive and
 // para before a noun; and the checker on the same kind of text, each common
