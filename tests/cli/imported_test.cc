@@ -429,6 +429,16 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"check --fix", "Ho faig per que vull.", {U8(u8"Ho faig perquè vull.")}},
       {"check --fix", "El nen es a casa. Es un error.", {U8(u8"El nen és a casa. És un error.")}},
       {"check --fix", "Es la veu.", {"Es la veu."}},  // a pronoun group (se la), not the verb
+      {"check --fix", U8(u8"Això es normal. Es difícil."), {U8(u8"Això és normal. És difícil.")}},
+      // més, sé, té, són where the words around leave only the accented word;
+      // the noun mes, the pronoun se, the nouns te and son stay.
+      {"check --fix", "Ho farem mes o menys aviat, cada vegada mes.",
+       {U8(u8"Ho farem més o menys aviat, cada vegada més.")}},
+      {"check --fix", "Ja se que no ho se.", {U8(u8"Ja sé que no ho sé.")}},
+      {"check --fix", U8(u8"Ell te un cotxe i la Maria te raó."), {U8(u8"Ell té un cotxe i la Maria té raó.")}},
+      {"check --fix", "Ells son molt amics.", {U8(u8"Ells són molt amics.")}},
+      {"check --fix", "El mes que ve prenc un te verd, se sap.", {"El mes que ve prenc un te verd, se sap."}},
+      {"check --fix", "Tinc son i son pare ho sap.", {"Tinc son i son pare ho sap."}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
        {U8(u8"A més, es va adonar que cal.")}},
   };
