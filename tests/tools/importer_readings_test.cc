@@ -213,6 +213,43 @@ TEST(ImportReadingsTest, AFunctionWordOrAFunctionVerbIsNotHiddenByARarerNoun) {
                         "form"));
 }
 
+// A Spanish function verb's indicative hides a noun of the same spelling
+// (era, of ser, before the noun era: era pequeño, era petit); its
+// subjunctive and imperative do not, meeting nouns as common as they are.
+TEST(ImportReadingsTest, ASpanishFunctionVerbsIndicativeIsNotHiddenByANoun) {
+  DumpTexts d;
+  d.es_analyser = AttOf({
+      {"ser", "ser<vbser><inf>"}, {"era", "ser<vbser><pii><p3><sg>"}, {"son", "ser<vbser><pri><p3><pl>"},
+      {"sed", "ser<vbser><imp><p2><pl>"}, {"haber", "haber<vbhaver><inf>"},
+      {"haya", "haber<vbhaver><prs><p3><sg>"}, {"casar", "casar<vblex><inf>"},
+      {"casa", "casar<vblex><pri><p3><sg>"},
+      {"era", "era<n><f><sg>"}, {"son", "son<n><m><sg>"}, {"sed", "sed<n><f><sg>"},
+      {"haya", "haya<n><f><sg>"}, {"casa", "casa<n><f><sg>"},
+  });
+  d.ca_analyser = AttOf({{"era", "era<n><f><sg>"}, {"so", "so<n><m><sg>"}, {"set", "set<n><f><sg>"},
+                         {"fageda", "fageda<n><f><sg>"}, {"casa", "casa<n><f><sg>"}});
+  // The beech wood stands for the beech: the fixture needs a feminine.
+  d.es_ca_bilingual = AttOf({{"era<n>", "era<n>"}, {"son<n>", "so<n>"}, {"sed<n>", "set<n>"},
+                             {"haya<n>", "fageda<n>"}, {"casa<n>", "casa<n>"}});
+  const Tables t(d);
+  const struct {
+    std::string_view form, first;  // "": no source entry has the form, a verb analysis reads it
+  } kCases[] = {
+      {"era", ""},        // the imperfect of ser
+      {"son", ""},        // the present of ser
+      {"sed", "set"},     // the imperative stays behind the noun (tengo sed)
+      {"haya", "fageda"},  // so does the subjunctive (la Haya)
+      {"casa", "casa"},   // a plain verb does not hide the noun
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    EXPECT_EQ(c.first, t.FirstTarget("d", c.form));
+  }
+  EXPECT_EQ(2u, t.Count(t.report().problems,
+                        "d set: noun, adjective or numeral form that is a function verb's finite form, not a source "
+                        "form"));
+}
+
 // --- contractions the target language writes as two words -----------------
 
 TEST(ImportReadingsTest, AContractionTranslatesIntoTheTargetsContractionOrItsTwoWords) {

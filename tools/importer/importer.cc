@@ -294,9 +294,10 @@ class DirectionBuilder {
     rows_.metabas.name = prefix + "metabas";
     rows_.metaflex.name = prefix + "metaflex";
     if (target_catalan_) function_word_forms_ = FunctionWordForms(target_);
-    // From Catalan, the commonest verbs' forms are read as verbs before a
-    // noun or adjective of the same spelling (vols, pot, va).
-    if (!target_catalan_) function_verb_forms_ = FunctionVerbForms(source_);
+    // The function verbs' forms are read as verbs before a noun or adjective
+    // of the same spelling (vols, pot, va; the Spanish era, of ser), and from
+    // Catalan the commonest lexical verbs' too (fa, dit).
+    function_verb_forms_ = FunctionVerbForms(source_, /*catalan=*/!target_catalan_);
   }
 
   DirectionRows Build() {
@@ -683,7 +684,7 @@ class DirectionBuilder {
   Problems& kept_;
   DirectionRows rows_;
   std::set<std::string, std::less<>> function_word_forms_;
-  std::set<std::string, std::less<>> function_verb_forms_;  // Catalan source: forms no noun hides
+  std::set<std::string, std::less<>> function_verb_forms_;  // forms no noun hides
   // What the source forms leave out of the entries' forms.
   struct Count {
     std::size_t count = 0;
