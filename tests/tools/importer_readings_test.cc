@@ -250,6 +250,44 @@ TEST(ImportReadingsTest, ASpanishFunctionVerbsIndicativeIsNotHiddenByANoun) {
                         "form"));
 }
 
+// A plural the dictionary names as a plural goes before a form of both
+// numbers, which is also the singular: the Catalan rosa, the colour, is
+// also invariable, but les roses is the plural of the flower and of the
+// adjective, whichever path the generator lists first.
+TEST(ImportReadingsTest, APluralNamedAsOneGoesBeforeAFormOfBothNumbers) {
+  const struct {
+    bool both_numbers_first;  // the generator lists rosa<adj><mf><sp> before the plurals
+  } kOrders[] = {{true}, {false}};
+  for (const auto& order : kOrders) {
+    SCOPED_TRACE(order.both_numbers_first ? "both numbers first" : "plurals first");
+    const std::vector<std::pair<std::string_view, std::string_view>> both = {{"rosa<adj><mf><sp>", "rosa"}};
+    const std::vector<std::pair<std::string_view, std::string_view>> numbered = {
+        {"rosa<n><f><sg>", "rosa"}, {"rosa<n><f><pl>", "roses"}, {"rosa<adj><mf><sg>", "rosa"},
+        {"rosa<adj><mf><pl>", "roses"}, {"tipus<n><m><sp>", "tipus"}};
+    std::vector<std::pair<std::string_view, std::string_view>> generator = order.both_numbers_first ? both : numbered;
+    for (const auto& p : order.both_numbers_first ? numbered : both) generator.push_back(p);
+    DumpTexts d;
+    d.ca_generator = AttOf(generator);
+    d.ca_analyser = AttOf({{"rosa", "rosa<n><f><sg>"}, {"roses", "rosa<n><f><pl>"}, {"rosa", "rosa<adj><mf><sp>"},
+                           {"roses", "rosa<adj><mf><pl>"}, {"tipus", "tipus<n><m><sp>"}});
+    d.es_analyser = AttOf({{"rosa", "rosa<n><f><sg>"}, {"rosas", "rosa<n><f><pl>"}, {"tipo", "tipo<n><m><sg>"},
+                           {"tipos", "tipo<n><m><pl>"}});
+    d.es_ca_bilingual = AttOf({{"rosa<n>", "rosa<n>"}, {"tipo<n>", "tipus<n>"}});
+    const Tables t(d);
+    const struct {
+      std::string_view form, first;
+    } kCases[] = {
+        {"rosas", "roses"},
+        {"rosa", "rosa"},
+        {"tipos", "tipus"},  // a plural of both numbers alone stays
+    };
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(c.form);
+      EXPECT_EQ(c.first, t.FirstTarget("d", c.form));
+    }
+  }
+}
+
 // --- contractions the target language writes as two words -----------------
 
 TEST(ImportReadingsTest, AContractionTranslatesIntoTheTargetsContractionOrItsTwoWords) {
