@@ -155,6 +155,26 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
   }
 }
 
+// A group before a periphrastic past takes the form the auxiliary's first
+// letter asks, a consonant's, not the one it had before the infinitive.
+TEST(ImportedTablesTest, AGroupBeforeThePeriphrasticPastTakesItsForm) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"No me lo dijo.", "No m'ho va dir.\n"},
+      {"Me la dio.", "Me la va donar.\n"},
+      {U8(u8"Se me olvidó."), "Se'm va oblidar.\n"},
+      {"Me las compraron.", "Me les van comprar.\n"},
+      {"Me lo dice.", "M'ho diu.\n"},  // no auxiliary: before the verb itself
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Running prose as a translator meets it, whole: a past narrative with a
 // periphrastic past, an obligation, the existential haber, a possessive and
 // para before a noun; and the checker on the same kind of text, each common
@@ -404,6 +424,16 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"check --fix", "Ho faig per que vull.", {U8(u8"Ho faig perquè vull.")}},
       {"check --fix", "El nen es a casa. Es un error.", {U8(u8"El nen és a casa. És un error.")}},
       {"check --fix", "Es la veu.", {"Es la veu."}},  // a pronoun group (se la), not the verb
+      {"check --fix", U8(u8"Això es normal. Es difícil."), {U8(u8"Això és normal. És difícil.")}},
+      // més, sé, té, són where the words around leave only the accented word;
+      // the noun mes, the pronoun se, the nouns te and son stay.
+      {"check --fix", "Ho farem mes o menys aviat, cada vegada mes.",
+       {U8(u8"Ho farem més o menys aviat, cada vegada més.")}},
+      {"check --fix", "Ja se que no ho se.", {U8(u8"Ja sé que no ho sé.")}},
+      {"check --fix", U8(u8"Ell te un cotxe i la Maria te raó."), {U8(u8"Ell té un cotxe i la Maria té raó.")}},
+      {"check --fix", "Ells son molt amics.", {U8(u8"Ells són molt amics.")}},
+      {"check --fix", "El mes que ve prenc un te verd, se sap.", {"El mes que ve prenc un te verd, se sap."}},
+      {"check --fix", "Tinc son i son pare ho sap.", {"Tinc son i son pare ho sap."}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
        {U8(u8"A més, es va adonar que cal.")}},
   };
