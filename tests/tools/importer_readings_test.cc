@@ -248,6 +248,12 @@ TEST(ImportReadingsTest, ASpanishFunctionVerbsIndicativeIsNotHiddenByANoun) {
   EXPECT_EQ(2u, t.Count(t.report().problems,
                         "d set: noun, adjective or numeral form that is a function verb's finite form, not a source "
                         "form"));
+  // A form hand-made set phrases are filed under stays a source form, or
+  // they would be lost.
+  d.d_phrases = "{'Clau': 'son', 'FrOri': 'son molt', 'FrMeta': 's\xF3n molt', 'TradCorr': LOC_CORR}\n";
+  const Tables kept(d);
+  EXPECT_EQ("so", kept.FirstTarget("d", "son"));
+  EXPECT_EQ("", kept.FirstTarget("d", "era"));
 }
 
 // A plural the dictionary names as a plural goes before a form of both
