@@ -605,6 +605,14 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Tot el dilluns vaig estar malalt.", "", "Tot el dilluns vaig estar malalt."},
       {"Va tornar en sortir el sol.", "", "Va tornar en sortir el sol."},
       {U8(u8"Ell sí que ho sap."), "", U8(u8"Ell sí que ho sap.")},
+      // The "a" of a personal object after a verb that also takes things:
+      // before a name only.
+      {"Vaig veure a la Maria.", "1:6: Error de sintaxi [veure a] -> veure", "Vaig veure la Maria."},
+      {U8(u8"Vaig conèixer a l'Andreu."), U8(u8"1:6: Error de sintaxi [conèixer a] -> conèixer"),
+       U8(u8"Vaig conèixer l'Andreu.")},
+      {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
+      {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
+      {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
