@@ -19,6 +19,7 @@
 #include "tools/importer/doubtful_words.h"
 #include "tools/importer/doublets.h"
 #include "tools/importer/hand_translations.h"
+#include "tools/importer/hand_words.h"
 #include "tools/importer/lexical_selection.h"
 #include "tools/importer/option_forms.h"
 #include "tools/importer/phrase_words.h"
@@ -787,6 +788,12 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   report.problems.Merge(ca_problems);
   report.kept.Merge(es->kept());
   report.kept.Merge(ca->kept());
+  // The hand-made Catalan words, among the dictionary's own from here on.
+  if (!dumps.ca_words.empty()) {
+    const std::vector<HandWord> words = ParseHandWords(dumps.ca_words, "hand-made words ca");
+    if (const std::size_t added = AddHandWords(*ca, words, report.problems); added > 0)
+      report.kept.Add("Catalan: hand-made word, inflected like its model", host::ToUtf8(words.front().lemma), added);
+  }
 
   Problems bil_problems[2], dir_problems[2], dir_kept[2];
   const std::string* selection_rules[] = {&dumps.es_ca_lexical_selection, &dumps.ca_es_lexical_selection};
