@@ -613,6 +613,8 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
       {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
       {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
+      // se before an infinitive is sé.
+      {"Jo no se nedar.", U8(u8"1:7: Error de sintaxi [se] -> sé"), U8(u8"Jo no sé nedar.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
