@@ -610,6 +610,16 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Tot el dilluns vaig estar malalt.", "", "Tot el dilluns vaig estar malalt."},
       {"Va tornar en sortir el sol.", "", "Va tornar en sortir el sol."},
       {U8(u8"Ell sí que ho sap."), "", U8(u8"Ell sí que ho sap.")},
+      // The "a" of a personal object after a verb that also takes things:
+      // before a name only.
+      {"Vaig veure a la Maria.", "1:6: Error de sintaxi [veure a] -> veure", "Vaig veure la Maria."},
+      {U8(u8"Vaig conèixer a l'Andreu."), U8(u8"1:6: Error de sintaxi [conèixer a] -> conèixer"),
+       U8(u8"Vaig conèixer l'Andreu.")},
+      {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
+      {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
+      {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
+      // se before an infinitive is sé.
+      {"Jo no se nedar.", U8(u8"1:7: Error de sintaxi [se] -> sé"), U8(u8"Jo no sé nedar.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
