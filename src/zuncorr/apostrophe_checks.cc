@@ -14,6 +14,7 @@
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
 #include "zungen/frame.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 
 namespace zuncorr {
@@ -25,10 +26,11 @@ using zungen::RSet;
 
 namespace {
 
-// Whether the table `bd` holds the current word as written at `clave`.
-bool Registrada(Db* bd, zungen::KeyParts clave) {
-  RSet rs;
-  rs.Open(bd);
+// Whether the table `bd` holds the current word as written at `clave`;
+// `caller` names the record set kept on the table.
+bool Registrada(std::string_view caller, Db* bd, zungen::KeyParts clave) {
+  const zungen::KeptRSet kept(caller, bd);
+  RSet& rs = *kept;
   rs.Seek(clave);
   return !rs.eof && host::LCase(rs("Veu").TextOr()) == host::LCase(zungl.paltext(0));
 }
@@ -91,8 +93,8 @@ bool CoApostrofe() {
   zungl.funcorract = host::CORR_APOSTROFE;
   const std::string pal = zungl.paltext(0);
   if (!PronombreTrasDe()) {
-    if (Registrada(zungl.bd_pron_VeuPos, {pal, 0})) return SI;
-    if (Registrada(zungl.bd_pronerr_VeuPos, {pal})) return SI;
+    if (Registrada("CoApostrofe pronoms", zungl.bd_pron_VeuPos, {pal, 0})) return SI;
+    if (Registrada("CoApostrofe pronoms errats", zungl.bd_pronerr_VeuPos, {pal})) return SI;
   }
   // The prefix as written may be a capital (L'home): the particle is chosen
   // in lower case, and the proposal takes the word's case pattern.
@@ -100,10 +102,9 @@ bool CoApostrofe() {
   if (pre == "m" || pre == "t" || pre == "s") return SI;
   if (SiglaDeDobleLectura() || LetraSola()) return SI;
   {
-    RSet formas;
-    formas.Open(zungl.bd_metaflex_Veu);
-    formas.Seek({zungl.paldic(0)});
-    if (formas.noesta) return CoApostrofePalNorec();
+    const zungen::KeptRSet formas("CoApostrofe formes", zungl.bd_metaflex_Veu);
+    formas->Seek({zungl.paldic(0)});
+    if (formas->noesta) return CoApostrofePalNorec();
   }
   const int flex = static_cast<int>(Column(zungl.rmetaflex, "Flexio").IntOr(host::FLX_NO));
   const bool apla = IsTrue(Column(zungl.rmetabas, "ApostrofLa"));
