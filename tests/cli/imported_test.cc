@@ -439,6 +439,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"check --fix", "Ells son molt amics.", {U8(u8"Ells són molt amics.")}},
       {"check --fix", "El mes que ve prenc un te verd, se sap.", {"El mes que ve prenc un te verd, se sap."}},
       {"check --fix", "Tinc son i son pare ho sap.", {"Tinc son i son pare ho sap."}},
+      {"check --fix", U8(u8"Es aquí i es culpa teva. Si que ho dic en serio."),
+       {U8(u8"És aquí i és culpa teva. Sí que ho dic de debò.")}},
+      // The Spanish order of the pronouns after the verb (dámelo).
+      {"check --fix", "Dona-me-lo i porta-te-los.", {U8(u8"Dona-me'l i porta-te'ls.")}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
        {U8(u8"A més, es va adonar que cal.")}},
   };
@@ -618,6 +622,10 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
       {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
       {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
+      // A preposition that opens a question: que there is què.
+      {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
+      {"De que parles?", U8(u8"1:1: Error de sintaxi [De que] -> De què"), U8(u8"De què parles?")},
+      {U8(u8"Estic segur de que vindrà."), "1:13: Error de sintaxi [de que] -> que", U8(u8"Estic segur que vindrà.")},
       // se before an infinitive is sé.
       {"Jo no se nedar.", U8(u8"1:7: Error de sintaxi [se] -> sé"), U8(u8"Jo no sé nedar.")},
   };
