@@ -147,6 +147,11 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {U8(u8"Quiero dárselo."), "Vull donar-l'hi.\n"},  // se: an indirect object
       {U8(u8"Pídeselo a tu madre."), U8(u8"Demana-li-ho a la teva mare.\n")},
       {U8(u8"Mirándola bien."), U8(u8"Mirant-la bé.\n")},  // one pronoun
+      // lo of a verb whose object is a thing: el, not the neuter ho.
+      {"Quiero instalarlo.", U8(u8"Vull instal·lar-lo.\n")},
+      {U8(u8"Instálelo."), U8(u8"Instal·li'l.\n")},
+      {"Lo elimina.", "L'elimina.\n"},
+      {U8(u8"No lo sé."), U8(u8"No ho sé.\n")},  // a verb of knowing: ho
       {U8(u8"Tráeme el libro."), "Porta'm el llibre.\n"},
   };
   for (const auto& c : kCases) {
