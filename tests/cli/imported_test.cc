@@ -188,7 +188,7 @@ TEST(ImportedTablesTest, AParagraphOfProseReadsAsCatalanAndItsErrorsAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   EXPECT_EQ(U8(u8"Ahir a la tarda la meva germana i jo vam anar al mercat, però no vam trobar el que buscàvem. "
-               u8"Hem de tornar el dilluns, perquè hi ha moltes coses que comprar per a la festa del seu "
+               u8"Hem de tornar el dilluns, perquè hi ha moltes coses per comprar per a la festa del seu "
                u8"aniversari.\n"),
             Translate(U8(u8"Ayer por la tarde mi hermana y yo fuimos al mercado, pero no encontramos lo que "
                          u8"buscábamos. Tenemos que volver el lunes, porque hay muchas cosas que comprar para la "
@@ -534,9 +534,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   const struct {
     std::string text, options, want;
   } kCases[] = {
-      // "a" before a noun of place, from the convergent level on.
+      // "a" before a noun of place at every level; other nouns keep "en"
+      // below the convergent level.
       {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
-      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
+      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem a l'estació a les deu.")},
+      {U8(u8"Estudia en la universidad."), "", U8(u8"Estudia a la universitat.")},
+      {U8(u8"Lo vemos en la lección siguiente."), "", U8(u8"Ho veiem en la lliçó següent.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
       // "de" goes before the conjunction "que", after a verb, an adjective
