@@ -180,6 +180,48 @@ TEST(ImportedTablesTest, AGroupBeforeThePeriphrasticPastTakesItsForm) {
   }
 }
 
+// An object pronoun before a form of haver makes it the auxiliary of a
+// compound tense, with no hi of its own, whatever the word after it reads as
+// (escrit is also a noun); tener que before an infinitive carrying two
+// pronouns is haver de.
+TEST(ImportedTablesTest, PronounsBeforeHaverAndOnTheInfinitiveOfAnObligation) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Las ha escrito.", "Les ha escrit.\n"},
+      {"Los ha escrito hoy.", "Els ha escrit avui.\n"},
+      {"Hay gente.", "Hi ha gent.\n"},  // no pronoun: the existential hi ha
+      {U8(u8"Tengo que decírtelo."), "He de dir-t'ho.\n"},
+      {U8(u8"Tienes que dárselo."), "Has de donar-l'hi.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// sienta and sientan are forms of sentar and the present subjunctive of
+// sentir: after se and before a word saying how, the subject feels.
+TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Siga hasta que se sienta cómodo."), U8(u8"Segueixi fins que es senti còmode.\n")},
+      {U8(u8"Que se sientan seguros."), "Que es sentin segurs.\n"},
+      {"Se sienta en la silla.", "S'asseu en la cadira.\n"},  // where: sentar
+      {U8(u8"El niño se sienta."), "El nen s'asseu.\n"},
+      {"Si se siente seguro.", "Si es sent segur.\n"},  // a form of sentir alone
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Running prose as a translator meets it, whole: a past narrative with a
 // periphrastic past, an obligation, the existential haber, a possessive and
 // para before a noun; and the checker on the same kind of text, each common
@@ -712,6 +754,9 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Vete a jugar.", "", U8(u8"Vés a jugar.")},
       {"Vete.", "", U8(u8"Vés-te'n.")},
       {U8(u8"Váyase."), "--variety valencian", "Vaja-se'n."},
+      {"Tengo que irme.", "", "He d'anar-me'n."},  // the infinitive with its pronoun
+      {"Tengo que irme a casa.", "", "He d'anar a casa."},
+      {U8(u8"Estaba yéndome."), "", "Estava anant-me'n."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
