@@ -113,6 +113,11 @@ void ReadManifestInto(const fs::path& path, Manifest& out, std::set<std::string>
       out.translation_lists.push_back({source, std::string(fields[2]), manifest, number});
       return;
     }
+    if (fields[1] == "Words") {
+      if (fields.size() != 3 || fields[2] != "ca") Fail(manifest, number, "a word list names its language: Words ca");
+      out.word_lists.push_back({source, std::string(fields[2]), manifest, number});
+      return;
+    }
     std::string verb_models;
     const zungen::TableEntry* table = zungen::FindTableFile(fields[1], &verb_models);
     if (table == nullptr) Fail(manifest, number, "no table " + std::string(fields[1]) + " in the catalogue");

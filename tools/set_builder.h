@@ -23,7 +23,12 @@
 //       hand-made translations of the direction named ("es-ca" or "ca-es"),
 //       which the importer puts before the open dictionaries' own
 //       (tools/importer/hand_translations.h); a set built from a manifest
-//       alone has its lemma tables written whole, and skips them.
+//       alone has its lemma tables written whole, and skips them;
+//   words/ca.txt  Words ca
+//       hand-made words of the language named ("ca"), each with a word of
+//       the open dictionary it inflects like, which the importer adds to
+//       that language's dictionary (tools/importer/hand_words.h); a set
+//       built from a manifest alone skips them too.
 //
 // The Valencian verb models are named by their own files
 // (d_vbmodvalv_ModelPersona d_vbmodvalv_Termin, zungen::FindTableFile).
@@ -69,6 +74,9 @@ struct Manifest {
   // The hand-made translations of a direction ("es-ca", "ca-es"), which only
   // the importer reads (tools/importer/hand_translations.h).
   std::vector<VerbListRow> translation_lists;
+  // The hand-made words of a language ("ca"), which only the importer reads
+  // (tools/importer/hand_words.h).
+  std::vector<VerbListRow> word_lists;
 };
 
 // Reads the manifest at `path` and the manifests it includes.  A line that

@@ -25,12 +25,14 @@ using host::zungl;
 using zungen::RSet;
 
 // First elements that make a compound with any known word (ex-president,
-// sobretaula); "gal·lo" is written with the middle dot.
+// sobretaula, multiusuari, metainformació); "gal·lo" is written with the
+// middle dot.
 constexpr std::string_view kPrefijos[] = {
     "anglo", "anti", "arxi", "auto", "contra", "des", "euro", "ex", "extra", "filo", "gal·lo",
-    "hiper", "infra", "inter", "intra", "macro", "micro", "omni", "para", "post", "pre", "pro",
-    "pseudo", "re", "sino", "sobre", "socio", "sub", "super", "supra", "trans", "ultra", "vice"};
-static_assert(std::size(kPrefijos) == 33);
+    "hiper", "infra", "inter", "intra", "macro", "meta", "micro", "multi", "omni", "para", "post",
+    "pre", "pro", "pseudo", "re", "sino", "sobre", "socio", "sub", "super", "supra", "trans",
+    "ultra", "vice"};
+static_assert(std::size(kPrefijos) == 35);
 static_assert(std::ranges::is_sorted(kPrefijos));
 constexpr std::size_t kPrefijoMax = 6;
 

@@ -47,6 +47,10 @@ constexpr std::string_view kVowelNotU = "aeioàáèéíïóò";
 // The pronouns that the me/te/se rule puts right before a verb.
 constexpr std::string_view kMeTeSe[] = {"me", "se", "te"};
 static_assert(std::ranges::is_sorted(kMeTeSe));
+// The auxiliaries of the periphrastic past, between a group and the
+// infinitive it goes with (em ho va dir).
+constexpr std::string_view kPastAuxiliaries[] = {"va", "vaig", "vam", "van", "varen", "vares", "vas", "vau", "vàrem", "vàreu"};
+static_assert(std::ranges::is_sorted(kPastAuxiliaries));
 // Pronouns that are no verb even right after another pronoun (se me).
 constexpr std::string_view kBarePronouns[] = {"me", "nos", "se", "te", "vos"};
 static_assert(std::ranges::is_sorted(kBarePronouns));
@@ -177,6 +181,31 @@ std::optional<std::string> SplitVerb(const std::string& saved) {
   return std::nullopt;
 }
 
+// A periphrastic past: the infinitive at the cursor, its auxiliary before
+// it and the group before the auxiliary, which begins with a consonant (em
+// ho va dir -> m'ho va dir, es em va oblidar -> se'm va oblidar).  A wrong
+// group of two words or one is rewritten with the auxiliary and the verb;
+// the answer is none when no wrong group stands there.
+std::optional<int> GroupBeforeAuxiliary() {
+  if (!host::InList(zungl.paldic(-1), kPastAuxiliaries)) return std::nullopt;
+  const std::string first = host::Trim(zungen::Palabra(-3)), second = host::Trim(zungl.paltext(-2));
+  if (second.empty()) return std::nullopt;
+  for (const std::string& group : {first.empty() ? std::string() : first + " " + second, second}) {
+    if (group.empty()) continue;
+    zungl.prpos = host::PR_PRCONSVB;
+    zungl.prnpals = -1 - zunloc::TrLocAnaFrase(group).first;
+    zungl.prpron = group;
+    if (IsMeTeSe(group) || LookUp(group, zungl.prpos) != PR_ERR) continue;
+    zungl.prpronok = Correction();
+    const std::string tail = zungl.paltext(-1) + " " + zungl.paltext(0);
+    const std::string corrected = zuncorr::PonMayuscula(zungl.prpronok, zuncorr::VerMayuscula(group));
+    const auto [words_replaced, old_text] = zunloc::TrLocAnaFrase(Join(group, tail));
+    Tr2Modif(0, words_replaced, Join(corrected, tail), old_text);
+    return PR_ERR;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int Tr2Pronoms(int palrec) {
@@ -218,6 +247,13 @@ int Tr2Pronoms(int palrec) {
     if (zuncorr::BuscaPron(zungl.paldic(0), 0) != PR_NO) return PR_NO;
   }
   if (zungen::Palabra(-3) == "/") return PR_NO;  // one of two forms given with a bar
+
+  if (person && host::UCase(*person).starts_with(host::VB_INF)) {
+    if (const std::optional<int> answer = GroupBeforeAuxiliary()) {
+      keep.Reloaded();
+      return *answer;
+    }
+  }
 
   // Before the verb: the two words before, the word before, each followed by
   // the verb's elided prefix; then the prefix alone.

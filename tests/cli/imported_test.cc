@@ -147,7 +147,32 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {U8(u8"Quiero dárselo."), "Vull donar-l'hi.\n"},  // se: an indirect object
       {U8(u8"Pídeselo a tu madre."), U8(u8"Demana-li-ho a la teva mare.\n")},
       {U8(u8"Mirándola bien."), U8(u8"Mirant-la bé.\n")},  // one pronoun
+      // lo of a verb whose object is a thing: el, not the neuter ho.
+      {"Quiero instalarlo.", U8(u8"Vull instal·lar-lo.\n")},
+      {U8(u8"Instálelo."), U8(u8"Instal·li'l.\n")},
+      {"Lo elimina.", "L'elimina.\n"},
+      {U8(u8"No lo sé."), U8(u8"No ho sé.\n")},  // a verb of knowing: ho
       {U8(u8"Tráeme el libro."), "Porta'm el llibre.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// A group before a periphrastic past takes the form the auxiliary's first
+// letter asks, a consonant's, not the one it had before the infinitive.
+TEST(ImportedTablesTest, AGroupBeforeThePeriphrasticPastTakesItsForm) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"No me lo dijo.", "No m'ho va dir.\n"},
+      {"Me la dio.", "Me la va donar.\n"},
+      {U8(u8"Se me olvidó."), "Se'm va oblidar.\n"},
+      {"Me las compraron.", "Me les van comprar.\n"},
+      {"Me lo dice.", "M'ho diu.\n"},  // no auxiliary: before the verb itself
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -404,6 +429,16 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"check --fix", "Ho faig per que vull.", {U8(u8"Ho faig perquè vull.")}},
       {"check --fix", "El nen es a casa. Es un error.", {U8(u8"El nen és a casa. És un error.")}},
       {"check --fix", "Es la veu.", {"Es la veu."}},  // a pronoun group (se la), not the verb
+      {"check --fix", U8(u8"Això es normal. Es difícil."), {U8(u8"Això és normal. És difícil.")}},
+      // més, sé, té, són where the words around leave only the accented word;
+      // the noun mes, the pronoun se, the nouns te and son stay.
+      {"check --fix", "Ho farem mes o menys aviat, cada vegada mes.",
+       {U8(u8"Ho farem més o menys aviat, cada vegada més.")}},
+      {"check --fix", "Ja se que no ho se.", {U8(u8"Ja sé que no ho sé.")}},
+      {"check --fix", U8(u8"Ell te un cotxe i la Maria te raó."), {U8(u8"Ell té un cotxe i la Maria té raó.")}},
+      {"check --fix", "Ells son molt amics.", {U8(u8"Ells són molt amics.")}},
+      {"check --fix", "El mes que ve prenc un te verd, se sap.", {"El mes que ve prenc un te verd, se sap."}},
+      {"check --fix", "Tinc son i son pare ho sap.", {"Tinc son i son pare ho sap."}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
        {U8(u8"A més, es va adonar que cal.")}},
   };
@@ -575,6 +610,16 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Tot el dilluns vaig estar malalt.", "", "Tot el dilluns vaig estar malalt."},
       {"Va tornar en sortir el sol.", "", "Va tornar en sortir el sol."},
       {U8(u8"Ell sí que ho sap."), "", U8(u8"Ell sí que ho sap.")},
+      // The "a" of a personal object after a verb that also takes things:
+      // before a name only.
+      {"Vaig veure a la Maria.", "1:6: Error de sintaxi [veure a] -> veure", "Vaig veure la Maria."},
+      {U8(u8"Vaig conèixer a l'Andreu."), U8(u8"1:6: Error de sintaxi [conèixer a] -> conèixer"),
+       U8(u8"Vaig conèixer l'Andreu.")},
+      {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
+      {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
+      {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
+      // se before an infinitive is sé.
+      {"Jo no se nedar.", U8(u8"1:7: Error de sintaxi [se] -> sé"), U8(u8"Jo no sé nedar.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -911,6 +911,64 @@ TEST(ImportRankingTest, HandMadeTranslationsComeFirstAndANamedGenderIsKept) {
   }
 }
 
+// The forms, by inflection code, of the Catalan lemma of the form `form`
+// that no source entry translates (IdOri 0), with its class and model;
+// empty when there is none.
+struct CatalanLemma {
+  std::map<long long, std::string> forms;
+  long long part = -1, model = -1;
+};
+CatalanLemma LemmaOfNoSource(const TempDir& dir, std::string_view form) {
+  Table metabas(dir.File("d_metabas_IdMeta.db"));
+  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db")), by_form(dir.File("d_metaflex_Veu.db"), true);
+  zungen::AttachSecondary(metaflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "Veu"); });
+  RSet found(by_form), lemma(metabas), word(metaflex);
+  CatalanLemma out;
+  for (found.Seek({form}); !found.eof && found("Veu") == host::Value(form); found.MoveNext()) {
+    lemma.Seek({found("IdMeta")});
+    if (lemma.noesta || lemma("IdOri").IntOr(-1) != 0) continue;
+    out.part = lemma("Part").IntOr(-1);
+    out.model = lemma("ModelVb").IntOr(0);
+    for (word.Seek({lemma("IdMeta"), 0}); !word.eof && word("IdMeta") == lemma("IdMeta"); word.MoveNext())
+      out.forms[word("Flexio").IntOr(-1)] = std::string(word("Veu").TextOr());
+    break;
+  }
+  return out;
+}
+
+// A hand-made Catalan word is a lemma of the d_ set under no source entry,
+// with its model's forms on its own stem (a verb: its infinitive and its
+// model's number); a row whose model the dictionary lacks, whose word ends
+// otherwise, or whose word the dictionary has is left out and counted.
+TEST(ImportHandWordsTest, AHandMadeWordInflectsLikeItsModel) {
+  DumpTexts d = SmallDumps();
+  d.ca_words = "# comment\nbrasa  casa<n>\nencantar  cantar<vblex><inf>\n"
+               "barco  casa<n>\nbarca  barca<n>\nilla  casa<n>\n";
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  const CatalanLemma brasa = LemmaOfNoSource(dir, "brases");
+  EXPECT_EQ((std::map<long long, std::string>{{host::FLX_FSIN, "brasa"}, {host::FLX_FPLU, "brases"}}), brasa.forms);
+  EXPECT_EQ(host::PART_SUBS, brasa.part);
+  const CatalanLemma encantar = LemmaOfNoSource(dir, "encantar");
+  EXPECT_EQ((std::map<long long, std::string>{{host::FLX_NO, "encantar"}}), encantar.forms);
+  EXPECT_EQ(CatalanModel(dir, "cantar"), encantar.model);
+  EXPECT_NE(0, encantar.model);
+  EXPECT_TRUE(LemmaOfNoSource(dir, "barco").forms.empty());
+  const auto count = [&](const std::map<std::string, Problems::Item>& items, const std::string& reason) {
+    const auto it = items.find(reason);
+    return it == items.end() ? 0u : it->second.count;
+  };
+  EXPECT_EQ(2u, count(report.kept.items(), "Catalan: hand-made word, inflected like its model"));
+  EXPECT_EQ(1u, count(report.problems.items(), "hand-made word whose model the dictionary lacks, left out"));
+  EXPECT_EQ(1u, count(report.problems.items(), "hand-made word that does not end as its model, left out"));
+  EXPECT_EQ(1u, count(report.problems.items(), "hand-made word the dictionary has, left out"));
+  // Without the list nothing is added.
+  TempDir plain;
+  const ImportReport without = Import(SmallDumps(), plain.path(), 2);
+  EXPECT_TRUE(LemmaOfNoSource(plain, "brasa").forms.empty());
+  EXPECT_EQ(0u, count(without.kept.items(), "Catalan: hand-made word, inflected like its model"));
+}
+
 TEST(ImportRankingTest, AMalformedHandMadeTranslationNamesItsLine) {
   const struct {
     std::string_view text, error;

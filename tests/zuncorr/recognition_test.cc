@@ -57,6 +57,8 @@ TEST_F(CoPalReconocidaTest, RecognisesByTheFirstStepThatKnowsTheWord) {
       // Compounds: a prefix, a prefix with a hyphen, a first element in "ico";
       // verb recognition, asked about the whole word, hands its triple back.
       {"sobretaula", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
+      {"multitaula", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
+      {"metataula", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
       {"ex-president", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
       {"economicosocial", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
       {"sobre", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},

@@ -129,8 +129,11 @@ constexpr std::string_view kPronErr = R"(
 {'Veu': '-me', 'Pos': 12, 'VeuCorr': '\'m'}
 {'Veu': 'el', 'Pos': 1, 'VeuCorr': 'l\''}
 {'Veu': 'em', 'Pos': 1, 'VeuCorr': 'm\''}
+{'Veu': 'em ho', 'Pos': 3, 'VeuCorr': 'm\'ho'}
+{'Veu': 'em la', 'Pos': 2, 'VeuCorr': 'me la'}
 {'Veu': 'en', 'Pos': 1, 'VeuCorr': 'n\''}
 {'Veu': 'es', 'Pos': 1, 'VeuCorr': 's\''}
+{'Veu': 'es em', 'Pos': 2, 'VeuCorr': 'se\'m'}
 {'Veu': 'es en', 'Pos': 1, 'VeuCorr': 'se n\''}
 {'Veu': 'es et', 'Pos': 1, 'VeuCorr': 'se t\''}
 {'Veu': 'et', 'Pos': 1, 'VeuCorr': 't\''}
@@ -222,6 +225,31 @@ TEST_F(WeakPronounCheckTest, TheGroupBeforeTheVerbTakesItsForm) {
     EXPECT_EQ(c.answer, Tr2Pronoms(palrec));
     EXPECT_EQ(c.want, host_.Render(true));
     EXPECT_EQ(host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa)].paldic, zungl.paldic(0));
+  }
+}
+
+TEST_F(WeakPronounCheckTest, TheGroupBeforeAPeriphrasticPastTakesItsForm) {
+  // The auxiliary begins with a consonant: the group takes its form there.
+  const struct {
+    std::string_view text, want;
+    int answer;
+  } kCases[] = {
+      {"em ho va [donar]", "m'ho va [donar]", PR_ERR},
+      {"no em ho va [donar]", "no m'ho va [donar]", PR_ERR},  // two words, not the one before them
+      {"Em ho va [donar]", "M'ho va [donar]", PR_ERR},
+      {"es em van [donar]", "se'm van [donar]", PR_ERR},
+      {"em la vaig [donar]", "me la vaig [donar]", PR_ERR},
+      {"no em la vàrem [donar]", "no me la vàrem [donar]", PR_ERR},
+      {"em va [donar]", "em va [donar]", PR_NO},        // a right group stays
+      {"em ho [donar]", "em ho [donar]", PR_NO},        // no auxiliary: no group before an infinitive
+      {"em ho ha [donar]", "em ho ha [donar]", PR_NO},  // nor before another verb
+      {"em ho va [casa]", "em ho va [casa]", PR_NO},    // no infinitive
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const int palrec = LoadRecognised(c.text);
+    EXPECT_EQ(c.answer, Tr2Pronoms(palrec));
+    EXPECT_EQ(c.want, host_.Render(true));
   }
 }
 

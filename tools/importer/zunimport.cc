@@ -24,6 +24,7 @@
 #include "tools/importer/doubtful_words.h"
 #include "tools/importer/doublets.h"
 #include "tools/importer/hand_translations.h"
+#include "tools/importer/hand_words.h"
 #include "tools/importer/importer.h"
 #include "tools/importer/phrases.h"
 
@@ -87,6 +88,7 @@ int Run(int argc, char** argv) {
     texts.d_doublets = importer::HandMadeText(manifest, "d_metadoblsem_IdMeta");
     texts.es_ca_translations = importer::HandMadeTranslations(manifest, "es-ca");
     texts.ca_es_translations = importer::HandMadeTranslations(manifest, "ca-es");
+    texts.ca_words = importer::HandMadeWords(manifest, "ca");
   }
   const table_builder::VerbLists* lists = verb_lists ? &*verb_lists : nullptr;
   if (!text.empty()) {

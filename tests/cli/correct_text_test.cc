@@ -1,0 +1,54 @@
+// Correct Catalan of manuals and programs' messages, checked end to end on
+// the imported dictionaries: the words the open dictionary lacks that our
+// hand-made list adds, the compounds of a prefix, and what the checker
+// reports beside them still reported.  Skipped when the imported
+// dictionaries have not been built (scripts/build-dictionaries.sh).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "run_zun.h"
+#include "temp_dir.h"
+#include "utf8.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_host::U8;
+
+// The findings of `zun check` on `text` with the imported dictionaries.
+std::string Findings(const testing_host::TempDir& tmp, const std::string& text) {
+  testing_host::ZunOptions options;
+  options.piped = text;
+  const testing_host::ZunRun r = testing_host::RunZun(tmp.path(), {"check", "--data", ZUN_IMPORTED_DATA}, options);
+  EXPECT_EQ(0, r.status) << r.err;
+  return r.out;
+}
+
+TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, findings;
+  } kCases[] = {
+      // Words of the hand-made list, in their inflected forms.
+      {U8(u8"La recursió i les recursions d'una tupla o de les tuples.\n"), ""},
+      {U8(u8"El xifratge dels missatges, els xifratges i el desxifratge.\n"), ""},
+      {U8(u8"El procés ha terminat. Va terminar ahir. Termina avui.\n"), ""},
+      {U8(u8"Els fitxers emparellats. Emparellem les claus.\n"), ""},
+      // Compounds of multi and meta with a known word.
+      {U8(u8"Un sistema multiusuari i multifil, amb metainformació.\n"), ""},
+      // A misspelling beside them is still reported, and a Spanish word.
+      {U8(u8"La recursió de la ciutta.\n"), U8(u8"-:1:19: Paraula no reconeguda [ciutta]\n")},
+      {U8(u8"La tupla de la ciudad.\n"), U8(u8"-:1:16: Castellanisme [ciudad] -> ciutat\n")},
+      {U8(u8"Un multiusuarii.\n"), U8(u8"-:1:4: Paraula no reconeguda [multiusuarii]\n")},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.findings, Findings(tmp, c.text));
+  }
+}
+
+}  // namespace

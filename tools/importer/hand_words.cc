@@ -1,0 +1,142 @@
+#include "tools/importer/hand_words.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <set>
+
+#include "host/encoding.h"
+#include "host/errors.h"
+#include "tools/importer/tags.h"
+#include "tools/table_builder.h"
+
+namespace importer {
+namespace {
+
+// The fields of a line, split at blanks and tabs.
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == ' ' || line[i] == '\t') {
+      ++i;
+      continue;
+    }
+    std::size_t end = line.find_first_of(" \t", i);
+    if (end == std::string_view::npos) end = line.size();
+    fields.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  return fields;
+}
+
+// How many characters `a` and `b` begin with alike.
+std::size_t CommonPrefix(std::string_view a, std::string_view b) {
+  const auto [ia, ib] = std::ranges::mismatch(a, b);
+  return static_cast<std::size_t>(ia - a.begin());
+}
+
+// The length of the stem every form of `e` and its lemma begin with.
+std::size_t StemLength(const Entry& e) {
+  std::size_t n = e.lemma.size();
+  const auto shorten = [&](const std::string& form) { n = std::min(n, CommonPrefix(e.lemma, form)); };
+  for (const auto& [f, forms] : e.forms) std::ranges::for_each(forms, shorten);
+  for (const auto& [code, forms] : e.paradigm) std::ranges::for_each(forms, shorten);
+  for (const auto& [f, form] : e.variant_forms) shorten(form);
+  for (const auto& [code, form] : e.variant_paradigm) shorten(form);
+  return n;
+}
+
+}  // namespace
+
+std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view name) {
+  std::vector<HandWord> out;
+  std::set<std::string, std::less<>> words;
+  std::size_t number = 0;
+  while (!text.empty()) {
+    const std::size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    ++number;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::vector<std::string_view> fields = Fields(line);
+    if (fields.empty() || fields.front().starts_with('#')) continue;
+    const auto fail = [&](const std::string& why) {
+      throw host::ValueError(std::string(name) + ":" + std::to_string(number) + ": " + why);
+    };
+    if (fields.size() != 2) fail("a word and the analysis of a word it inflects like expected");
+    if (fields[0].find_first_of("<>") != std::string_view::npos) fail("the word is written without tags");
+    const std::optional<Analysis> model = SplitAnalysis(fields[1]);
+    if (!model || model->tags.empty() || !fields[1].ends_with('>'))
+      fail("not an analysis: a lemma and the tags of its class, missatge<n>");
+    if (!words.insert(std::string(fields[0]) + '\t' + model->tags.front()).second)
+      fail(std::string(fields[0]) + " is given twice");
+    out.push_back({std::string(fields[0]), std::string(fields[1])});
+  }
+  return out;
+}
+
+std::string HandMadeWords(const table_builder::Manifest& manifest, std::string_view language) {
+  std::string out;
+  for (const table_builder::VerbListRow& row : manifest.word_lists) {
+    if (row.language != language) continue;
+    const std::optional<std::string> text = ToCp1252(table_builder::ReadFile(row.source));
+    if (!text) throw host::ValueError(row.source + ": a character outside the code page 1252");
+    out += *text;
+    if (!out.empty() && !out.ends_with('\n')) out += '\n';
+  }
+  return out;
+}
+
+std::optional<Entry> InflectedLike(const Entry& model, std::string_view word) {
+  const std::size_t stem = StemLength(model);
+  const std::string_view ending = std::string_view(model.lemma).substr(stem);
+  if (!word.ends_with(ending) || word.size() == ending.size()) return std::nullopt;
+  const std::string own_stem(word.substr(0, word.size() - ending.size()));
+  const auto inflect = [&](const std::string& form) { return own_stem + form.substr(stem); };
+  Entry e;
+  e.lemma = std::string(word);
+  e.key = e.lemma + model.key.substr(KeyLemma(model.key).size());
+  e.part = model.part;
+  e.verb = model.verb;
+  e.model = model.model;
+  e.spelling_models = model.spelling_models;
+  e.tag_sets = model.tag_sets;
+  e.doble_acc = model.doble_acc;
+  e.adjective_masculines = model.adjective_masculines;
+  for (const auto& [f, forms] : model.forms) std::ranges::transform(forms, std::back_inserter(e.forms[f]), inflect);
+  for (const auto& [code, forms] : model.paradigm)
+    std::ranges::transform(forms, std::back_inserter(e.paradigm[code]), inflect);
+  for (const auto& [f, form] : model.variant_forms) e.variant_forms[f] = inflect(form);
+  for (const auto& [code, form] : model.variant_paradigm) e.variant_paradigm[code] = inflect(form);
+  for (const std::string& form : model.analysed) e.analysed.insert(inflect(form));
+  return e;
+}
+
+std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Problems& problems) {
+  std::size_t added = 0;
+  for (const HandWord& row : rows) {
+    const std::string example = host::ToUtf8(row.lemma + "  " + row.model);
+    const std::optional<Analysis> analysis = SplitAnalysis(row.model);
+    std::string why;
+    const std::optional<Reading> reading = analysis ? MapTags(*analysis, &why) : std::nullopt;
+    const Entry* model = reading ? lexicon.Find(reading->key, reading->part) : nullptr;
+    if (model == nullptr) {
+      problems.Add("hand-made word whose model the dictionary lacks, left out", example);
+      continue;
+    }
+    std::optional<Entry> e = InflectedLike(*model, row.lemma);
+    if (!e) {
+      problems.Add("hand-made word that does not end as its model, left out", example);
+      continue;
+    }
+    if (lexicon.Find(e->key, e->part) != nullptr) {
+      problems.Add("hand-made word the dictionary has, left out", example);
+      continue;
+    }
+    lexicon.Add(std::move(*e));
+    ++added;
+  }
+  return added;
+}
+
+}  // namespace importer

@@ -1,0 +1,50 @@
+// The hand-made Catalan words: standard words that the open dictionary
+// lacks (xifratge, recursió, tupla), each given with a word of the
+// dictionary that it inflects like (missatge, missió, taula), whose forms,
+// class and verb model it takes with its own stem.  See
+// docs/DICTIONARIES.md, "Hand-made words".
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/importer/lexicon.h"
+#include "tools/set_builder.h"
+
+namespace importer {
+
+// One row: `xifratge  missatge<n>`, the new word (its lemma) and the
+// analysis of the dictionary's word it inflects like: that word's lemma and
+// the tags of its class (texts in code page 1252).
+struct HandWord {
+  std::string lemma;
+  std::string model;  // "missatge<n>"
+  friend bool operator==(const HandWord&, const HandWord&) = default;
+};
+
+// The rows of `text` (code page 1252; "#" starts a comment line, blank
+// lines are skipped).  A line that is not a word and an analysis, and a
+// word given twice, throw host::ValueError "name:line: why".
+std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view name);
+
+// The text of the hand-made word lists of `manifest` for the language
+// `language` ("ca"), in code page 1252; "" when it names none.
+std::string HandMadeWords(const table_builder::Manifest& manifest, std::string_view language);
+
+// The entry of `word` inflected as `model` inflects: each of the model's
+// forms with the model's stem (what all its forms and its lemma begin with)
+// replaced by the word's, which is the word less the model lemma's ending
+// after that stem (missió: stem missi, ending ó; recursió: recursi, and so
+// recursions as missions).  Empty when the word does not end so.
+std::optional<Entry> InflectedLike(const Entry& model, std::string_view word);
+
+// Adds the entry of each row to `lexicon`, after its own.  A row whose model
+// the lexicon lacks, whose word does not end as its model, or whose word the
+// lexicon already has as an entry of that class is left out and counted in
+// `problems`; returns how many were added.
+std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Problems& problems);
+
+}  // namespace importer
