@@ -483,6 +483,8 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"check --fix", "Tinc son i son pare ho sap.", {"Tinc son i son pare ho sap."}},
       {"check --fix", U8(u8"Es aquí i es culpa teva. Si que ho dic en serio."),
        {U8(u8"És aquí i és culpa teva. Sí que ho dic de debò.")}},
+      {"check --fix", U8(u8"Apart de lo que diu, aquesta es la primera vegada."),
+       {U8(u8"A part del que diu, aquesta és la primera vegada.")}},
       // The Spanish order of the pronouns after the verb (dámelo).
       {"check --fix", "Dona-me-lo i porta-te-los.", {U8(u8"Dona-me'l i porta-te'ls.")}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
