@@ -568,6 +568,28 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   }
 }
 
+// Set phrases of program messages and manuals on the imported tables.
+TEST(ImportedTablesTest, SetPhrasesOfProgramMessages) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Modo de empleo: %s [OPCIÓN]..."), U8(u8"Mode d'ús: %s [OPCIÓ]...\n")},
+      {U8(u8"MODO DE EMPLEO"), U8(u8"MODE D'ÚS\n")},
+      {U8(u8"Un directorio (p. ej., /usr)."), U8(u8"Un directori (p. ex., /usr).\n")},
+      {"Falla debido a un error.", U8(u8"Falla a causa d'un error.\n")},
+      {"Falla debido al error.", U8(u8"Falla a causa de l'error.\n")},
+      {"Falla debido a que no hay memoria.", U8(u8"Falla pel fet que no hi ha memòria.\n")},
+      // A date format's weekday placeholder before an article.
+      {"%a el nombre", "%a el nom\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The first group of word rules (en, para, hacia, u, lo, the
 // demonstratives) on the imported tables.
 TEST(ImportedTablesTest, PrepositionAndPronounRules) {
