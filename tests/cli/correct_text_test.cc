@@ -1,6 +1,7 @@
 // Correct Catalan of manuals and programs' messages, checked end to end on
 // the imported dictionaries: the words the open dictionary lacks that our
-// hand-made list adds, the compounds of a prefix, and what the checker
+// hand-made list adds, the compounds of a prefix, the pieces of code and
+// the notations that such text writes into its prose, and what the checker
 // reports beside them still reported.  Skipped when the imported
 // dictionaries have not been built (scripts/build-dictionaries.sh).
 #include <gtest/gtest.h>
@@ -43,6 +44,37 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"La recursió de la ciutta.\n"), U8(u8"-:1:19: Paraula no reconeguda [ciutta]\n")},
       {U8(u8"La tupla de la ciudad.\n"), U8(u8"-:1:16: Castellanisme [ciudad] -> ciutat\n")},
       {U8(u8"Un multiusuarii.\n"), U8(u8"-:1:4: Paraula no reconeguda [multiusuarii]\n")},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.findings, Findings(tmp, c.text));
+  }
+}
+
+TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, findings;
+  } kCases[] = {
+      // The conversions of a format, and the word after them.
+      {U8(u8"S'han escrit %lu octets i %ld blocs; %d errors, %s accepta un fitxer.\n"), ""},
+      {U8(u8"Canvi de nom %s->%s en %s.\n"), ""},
+      // Paths, choices of letters, placeholders and optional parts.
+      {U8(u8"Copieu /usr/lib/foo a ~/tmp i responeu [y/n].\n"), ""},
+      {U8(u8"L'opció --[no-]strict llegeix <fitxer> i vegeu dpkg(1).\n"), ""},
+      // Words without a vowel, commands cited and lines of usage.
+      {U8(u8"Executeu el dpkg o zstd sobre el fd.\n"), ""},
+      {U8(u8"Podeu executar «git add -N» o «git help gc» ara.\n"), ""},
+      {U8(u8"git merge-base [-a | --all] <comissió>\n"), ""},
+      // The same word at the end of a column and the start of the next.
+      {U8(u8"fi CAR        CAR enviarà un final de fitxer.\n"), ""},
+      // Misspellings and Spanish words of the prose around them are reported.
+      {U8(u8"S'han escrit %lu octets dolentts.\n"), U8(u8"-:1:25: Paraula no reconeguda [dolentts]\n")},
+      {U8(u8"Executeu «git add -N» a la ciudad.\n"), U8(u8"-:1:28: Castellanisme [ciudad] -> ciutat\n")},
+      {U8(u8"Línies selecionades\n  -T, --initial-tab\n"), U8(u8"-:1:8: Paraula no reconeguda [selecionades]\n")},
+      {U8(u8"Amb la la opció -v.\n"), U8(u8"-:1:5: Paraula duplicada [la la] -> la\n")},
   };
   testing_host::TempDir tmp;
   for (const auto& c : kCases) {
