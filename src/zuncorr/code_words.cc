@@ -123,11 +123,19 @@ bool AntesDeOpcion(long k) {
   return false;
 }
 
+// A letter alone at the start of a line, before a dash or a column's gap:
+// the key of a list of choices (y - aplica aquest tros, n     No).
+bool Tecla(long k) {
+  if (Texto(k).size() != 1 || !EsPalabra(Texto(k))) return false;
+  if (k > 0 && Hueco(k - 1) != host::Gap::kLine) return false;
+  return Hueco(k) == host::Gap::kWide || (Existe(k + 1) && Texto(k + 1) == "-");
+}
+
 }  // namespace
 
 bool EsCodigoEn(long k) {
   if (!Existe(k) || Texto(k).empty()) return false;
-  return JuntaASigno(k) || SinVocal(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k);
+  return JuntaASigno(k) || SinVocal(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) || Tecla(k);
 }
 
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }

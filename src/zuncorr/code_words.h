@@ -21,7 +21,9 @@ namespace zuncorr {
 //   «git help gc»);
 // - it has two letters or more and an option follows it within three words
 //   on its line and in its column, in a line of usage (git merge-base [-a |
-//   --all], tar -cf).
+//   --all], tar -cf);
+// - it is a letter alone at the start of a line before a dash or a column's
+//   gap, a key of a list of choices (y - aplica, n      No).
 // A word list without the document's blanks (a fixture's) has no words
 // written together.
 bool EsCodigoEn(long k);

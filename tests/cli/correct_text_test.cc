@@ -38,6 +38,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"El xifratge dels missatges, els xifratges i el desxifratge.\n"), ""},
       {U8(u8"El procés ha terminat. Va terminar ahir. Termina avui.\n"), ""},
       {U8(u8"Els fitxers emparellats. Emparellem les claus.\n"), ""},
+      {U8(u8"L'esborrament dels fitxers i l'exponenciació.\n"), ""},
       // Compounds of multi and meta with a known word.
       {U8(u8"Un sistema multiusuari i multifil, amb metainformació.\n"), ""},
       // A misspelling beside them is still reported, and a Spanish word.
@@ -68,6 +69,8 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Executeu el dpkg o zstd sobre el fd.\n"), ""},
       {U8(u8"Podeu executar «git add -N» o «git help gc» ara.\n"), ""},
       {U8(u8"git merge-base [-a | --all] <comissió>\n"), ""},
+      // The keys of a list of choices.
+      {U8(u8"y - aplica aquest tros\nn - no l'apliquis\n"), ""},
       // The same word at the end of a column and the start of the next.
       {U8(u8"fi CAR        CAR enviarà un final de fitxer.\n"), ""},
       // Misspellings and Spanish words of the prose around them are reported.

@@ -52,6 +52,12 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"premeu [hageu] < ESC >", "  ___", false},  // a placeholder is no option
       {"línies [selecionades] per FITXER -T", "   n ", false},
       {"línies [selecionades] per FITXER -T", "   w ", false},
+      // A key of a list of choices.
+      {"tros [y] - aplica", "n   ", true},
+      {"[y] Continua", "w ", true},
+      {"tros [y] Continua", "nw ", true},
+      {"tros i [y] - aplica", "    ", false},  // within the line
+      {"tros [y] aplica", "n  ", false},
   };
   testing_host::TestHost host;
   for (const auto& c : kCases) {
