@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "run_zun.h"
@@ -18,21 +19,27 @@ namespace {
 namespace fs = std::filesystem;
 using testing_host::U8;
 
-// The findings of `zun check` on `text` with the imported dictionaries.
-std::string Findings(const testing_host::TempDir& tmp, const std::string& text) {
-  testing_host::ZunOptions options;
-  options.piped = text;
-  const testing_host::ZunRun r = testing_host::RunZun(tmp.path(), {"check", "--data", ZUN_IMPORTED_DATA}, options);
-  EXPECT_EQ(0, r.status) << r.err;
-  return r.out;
+struct Case {
+  std::string text, findings;  // the findings of `zun check` on the text
+};
+
+// Checks each text with the imported dictionaries.
+void ExpectFindings(std::span<const Case> cases) {
+  testing_host::TempDir tmp;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing_host::ZunOptions options;
+    options.piped = c.text;
+    const testing_host::ZunRun r = testing_host::RunZun(tmp.path(), {"check", "--data", ZUN_IMPORTED_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.findings, r.out);
+  }
 }
 
 TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  const struct {
-    std::string text, findings;
-  } kCases[] = {
+  const Case kCases[] = {
       // Words of the hand-made list, in their inflected forms.
       {U8(u8"La recursió i les recursions d'una tupla o de les tuples.\n"), ""},
       {U8(u8"El xifratge dels missatges, els xifratges i el desxifratge.\n"), ""},
@@ -46,19 +53,13 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"La tupla de la ciudad.\n"), U8(u8"-:1:16: Castellanisme [ciudad] -> ciutat\n")},
       {U8(u8"Un multiusuarii.\n"), U8(u8"-:1:4: Paraula no reconeguda [multiusuarii]\n")},
   };
-  testing_host::TempDir tmp;
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(c.findings, Findings(tmp, c.text));
-  }
+  ExpectFindings(kCases);
 }
 
 TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  const struct {
-    std::string text, findings;
-  } kCases[] = {
+  const Case kCases[] = {
       // The conversions of a format, and the word after them.
       {U8(u8"S'han escrit %lu octets i %ld blocs; %d errors, %s accepta un fitxer.\n"), ""},
       {U8(u8"Canvi de nom %s->%s en %s.\n"), ""},
@@ -79,11 +80,7 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Línies selecionades\n  -T, --initial-tab\n"), U8(u8"-:1:8: Paraula no reconeguda [selecionades]\n")},
       {U8(u8"Amb la la opció -v.\n"), U8(u8"-:1:5: Paraula duplicada [la la] -> la\n")},
   };
-  testing_host::TempDir tmp;
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(c.findings, Findings(tmp, c.text));
-  }
+  ExpectFindings(kCases);
 }
 
 }  // namespace
