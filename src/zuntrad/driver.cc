@@ -18,6 +18,7 @@
 #include "zungen/run_cache.h"
 #include "zuntrad/address.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/placeholders.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/verb_types.h"
 #include "zuntrad/word_rules.h"
@@ -67,7 +68,7 @@ class RunKind {
 // left untranslated is jumped over and a figure token is left as written
 // (both keep the state TR_OTRAPAL, so their closing step comes next), and so
 // is a word with an elided word before an apostrophe, through the rule on
-// such words; any other word goes to
+// such words, and the end of a format placeholder; any other word goes to
 // the multi-word expressions.  A closing step also leaves
 // the code-1 word alone and gives figure tokens the number rules.
 void TakeWord(bool closing) {
@@ -75,6 +76,8 @@ void TakeWord(bool closing) {
   if (closing && zungl.paltext(0) == kCode1Word) return;
   if (zungl.optnotradint && zungl.paltext(0) == zungl.optnotradini) {
     zungen::NoTradSaltar();
+  } else if (EndsFormatConversion(lspals.ipa)) {
+    // A program's placeholder (%lu, %s) stays as written.
   } else if (!host::Trim(zungl.infcomplact.pre).empty()) {
     // Spanish elides no word before an apostrophe: d'Aro, d'en Joan are
     // Catalan (or foreign) names and forms, left as written.

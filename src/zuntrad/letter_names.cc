@@ -21,6 +21,20 @@ using host::zungl;
 constexpr std::string_view kLetterNouns[] = {"letra", "letras", "lletra", "lletres", "tecla", "teclas", "tecles"};
 static_assert(std::ranges::is_sorted(kLetterNouns));
 
+// The verbs of pressing and typing, of either language: the letter after
+// one is the key it presses (premeu i per a inserir: pulsad i para
+// insertar), which a conjunction could not be, joining nothing.
+constexpr std::string_view kPressVerbs[] = {
+    "prem", "prement", "premeu", "premi", "premin", "presiona", "presionad", "presionando", "presionar",
+    "presione", "presionen", "prémer", "pulsa", "pulsad", "pulsando", "pulsar", "pulse", "pulsen", "teclea",
+    "teclead", "tecleando", "teclear", "teclee", "tecleen", "teclegeu", "teclegin", "tecleja", "teclejant",
+    "teclejar", "tecleji"};
+static_assert(std::ranges::is_sorted(kPressVerbs));
+
+// The conjunctions written as one letter, of either language.
+constexpr std::string_view kOneLetterConjunctions[] = {"e", "i", "o", "u", "y"};
+static_assert(std::ranges::is_sorted(kOneLetterConjunctions));
+
 // The quotes that open and close a quoted word.
 constexpr std::string_view kOpeningQuotes[] = {"\"", "'", "«", "‘", "“"};
 constexpr std::string_view kClosingQuotes[] = {"\"", "'", "»", "’", "”"};
@@ -36,12 +50,14 @@ bool IsLetter(char c) {
 }
 
 // The word after the letter ends what the letter could join: no word, a mark
-// of punctuation, or a source preposition or adjective.
+// of punctuation, a source preposition or adjective, or a conjunction of one
+// letter (la tecla i i escriviu: the key, then the conjunction).
 bool NothingCoordinatedAfter() {
   const std::string& next = zungl.paltext(1);
   if (next.empty() || std::ranges::none_of(next, IsLetter)) return true;
   const int part = TrPart(zungl.paldic(1), 0).part & 255;
-  return part == host::PART_PREP || part == host::PART_ADJ;
+  return part == host::PART_PREP || part == host::PART_ADJ ||
+         std::ranges::binary_search(kOneLetterConjunctions, host::LCase(next));  // la tecla i i escriviu
 }
 
 }  // namespace
@@ -49,7 +65,9 @@ bool NothingCoordinatedAfter() {
 bool EsNombreDeLetra() {
   if (zungl.paltext(0).size() != 1) return false;
   if (In(kOpeningQuotes, zungl.paltext(-1)) && In(kClosingQuotes, zungl.paltext(1))) return true;
-  return std::ranges::binary_search(kLetterNouns, host::LCase(zungl.paltext(-1))) && NothingCoordinatedAfter();
+  const std::string before = host::LCase(zungl.paltext(-1));
+  return (std::ranges::binary_search(kLetterNouns, before) || std::ranges::binary_search(kPressVerbs, before)) &&
+         NothingCoordinatedAfter();
 }
 
 bool TrReLetra() { return EsNombreDeLetra() ? host::SI : host::NO; }

@@ -14,6 +14,7 @@
 #include "zuncorr/letter_case.h"
 #include "zungen/rset.h"
 #include "zuntrad/doubtful_steps.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/verb_readings.h"
 
@@ -135,7 +136,9 @@ bool TriRePalDu() {
   // plural that is also the imperative gives a command (Feu una còpia: Haced
   // una copia) or, after "no", forbids (No feu res: No hagáis nada), which
   // dictionary translation's verb readings write.
-  if ((GivesCommand() || Forbids()) && ReadsAsPluralImperative(key)) {
+  // After ser or estar a participle that is also a noun is the participle
+  // (sigui passada: sea pasada), which the verb readings write too.
+  if (((GivesCommand() || Forbids()) && ReadsAsPluralImperative(key)) || ParticipleAfterCopula()) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

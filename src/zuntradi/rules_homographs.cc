@@ -132,6 +132,25 @@ bool UnknownWordAt(long k) {
   return (std::isalnum(first) || first >= 0xC0) && CatalanWord(k).part == 0;
 }
 
+bool Plural(int flexio) { return flexio >= host::FLX_MPLU; }
+
+// "força" before a plural noun, or before "altres" and a noun, counts what
+// it stands before, in its gender and number: força fitxers: bastantes
+// ficheros; força altres coses: muchas otras cosas, where Spanish says no
+// "bastantes otras".  SI then; NO, and the dictionary gives the adverb and
+// the determiner of a singular noun (força gran: bastante grande; força
+// gent: bastante gente), otherwise.
+bool ForcaQuantifies() {
+  const bool altres = host::LCase(zungl.paldic(1)) == "altres";
+  const long noun = altres ? 2 : 1;
+  const zuntrad::PartFlexio word = CatalanWord(noun);
+  const int part = Low(word.part);
+  if ((part != host::PART_SUBS && part != host::PART_SUBSADJ) || !Plural(word.flexio)) return NO;
+  const std::string_view text = !altres ? "bastantes" : Feminine(word.flexio) ? "muchas" : "muchos";
+  WriteInCase(text, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 }  // namespace
 
 bool TriReCap() {
@@ -204,7 +223,7 @@ bool TriReSol() {
 }
 
 bool TriReForca() {
-  if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return NO;
+  if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return ForcaQuantifies();
   WriteInCase(kFuerza, zungl.infcomplact.tipoletra);
   return SI;
 }

@@ -23,8 +23,10 @@ bool TriReSol();
 // and before no noun or adjective, is the noun "fuerza" (la força del vent:
 // la fuerza del viento; amb força: con fuerza), which the adverb (força
 // gran: bastante grande) and the determiner (amb força gent: con bastante
-// gente) leave aside.  SI then; NO, and the dictionary translates it,
-// otherwise.
+// gente) leave aside.  Before a plural noun, or "altres" and a noun, it is
+// the determiner in their gender and number (força fitxers: bastantes
+// ficheros; força altres coses: muchas otras cosas).  SI then; NO, and the
+// dictionary translates it, otherwise.
 bool TriReForca();
 
 // The personal article "en" or "na" before a person's name, which Spanish

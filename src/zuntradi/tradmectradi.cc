@@ -22,6 +22,7 @@
 #include "zuntrad2/pending.h"
 #include "zuntradi/context.h"
 #include "zuntradi/enclitics.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_homographs.h"
 #include "zuntradi/tradmeci.h"
@@ -191,11 +192,12 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
         if (c == 'è') c = 'é';
       forms.Seek({acute});
     }
+    AdjectiveWhereNoNounPhrase(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     // The simple past of a periphrastic past is translated as the verb form
     // it is, not by another entry of its spelling (viu: vio, not vivo).
     // So is an adjective that opens a clause before a preposition or an
     // article (Viu a Girona: Vive en Girona, not Vivo).
-    const bool verb = esvb || TriEsPasadoPerifrastico();
+    const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula();
     const SourceForm stage = Found(forms) && !verb && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
                                                                                      : SourceForm::kNoTranslation;
     if (stage == SourceForm::kKeptName) {

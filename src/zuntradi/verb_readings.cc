@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zuntradi/rule_context.h"
@@ -227,6 +229,36 @@ bool AfterCompoundTimeClause() {
 
 bool SentenceEnd(std::string_view w) { return std::ranges::binary_search(kSentenceEnds, w); }
 
+// The word `k` places from the cursor is a mark that ends a sentence and a
+// blank follows: a mark written against the next word is part of a name or
+// a command (:!dir, a:b).
+bool EndsSentenceAt(long k) {
+  if (!SentenceEnd(zungen::Palabra(k))) return false;
+  const long at = host::lspals.ipa + k;
+  return host::BlankAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori);
+}
+
+// The Spanish conjunctions that join a clause to the one before it (pero no
+// lo borréis; y no toquéis nada).
+constexpr std::string_view kJoiningClauses[] = {"e", "o", "pero", "sino", "u", "y"};
+static_assert(std::ranges::is_sorted(kJoiningClauses));
+
+// The word `k` places from the cursor is a conjunction that joins a clause
+// to a command of the second person plural before it in the sentence, which
+// no clause of condition or time opens (Comprobad que está pero no lo
+// borréis; but Si lo veis y no lo borráis: the condition goes on).
+bool JoinsCommand(long k) {
+  if (!Lower(k, kJoiningClauses)) return false;
+  bool command = false;
+  for (long n = -k + 1; n <= -k + kCommandReach; ++n) {
+    const std::string w = zungen::Palabra(-n);
+    if (w.empty() || EndsSentenceAt(-n)) break;
+    if (Lower(-n, kTimeOrCondition)) return false;
+    command = command || PluralImperative(host::LCase(w));
+  }
+  return command;
+}
+
 // The Spanish prepositions that open a phrase of purpose, place or time
 // before the main verb of an instruction (Para mover el cursor pulsad; En
 // modo Normal pulsad; Antes de seguir leed).
@@ -236,6 +268,24 @@ constexpr std::string_view kOpeningPrepositions[] = {"a",     "al",      "antes"
 // the relative que and adverbs that the indicative follows (ya sabéis).
 constexpr std::string_view kNoMainVerbAfter[] = {"e", "ni", "no", "o", "que", "u", "y", "ya"};
 static_assert(std::ranges::is_sorted(kOpeningPrepositions) && std::ranges::is_sorted(kNoMainVerbAfter));
+
+// The Spanish determiners that only a noun follows, and the articles that
+// are weak pronouns as well (la, las, los), which open a noun after a
+// preposition (después de una busca, con las flechas; but si la veis).
+constexpr std::string_view kDeterminers[] = {
+    "aquel", "aquella", "aquellas", "aquellos", "cada", "el", "esa", "esas", "ese", "esos", "esta",
+    "estas", "este",    "estos",    "mi",       "mis",  "su", "sus", "tu",  "tus", "un",  "una", "unas", "unos"};
+constexpr std::string_view kArticlesAndPronouns[] = {"la", "las", "los"};
+constexpr std::string_view kPrepositions[] = {"a",   "ante", "bajo",  "con",   "contra", "de",    "desde", "en",
+                                              "entre", "hacia", "hasta", "para", "por",   "según", "sin",  "sobre", "tras"};
+static_assert(std::ranges::is_sorted(kDeterminers) && std::ranges::is_sorted(kArticlesAndPronouns) &&
+              std::ranges::is_sorted(kPrepositions));
+
+// The word `k` places from the cursor follows a determiner: it is a noun.
+bool AfterDeterminer(long k) {
+  if (Lower(k - 1, kDeterminers)) return true;
+  return Lower(k - 1, kArticlesAndPronouns) && Lower(k - 2, kPrepositions);
+}
 
 bool Finite(const VerbReading& verb) {
   return verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
@@ -262,7 +312,8 @@ bool AfterOpeningPhrase() {
     // A "que" opens a clause of its own (a menos que también le deis), but
     // for the "que" of a comparison (igual que la segunda).
     if (host::LCase(zungen::Palabra(-n)) == "que" && host::LCase(zungen::Palabra(-n - 1)) != "igual") return false;
-    if (nearest) continue;
+    // una busca: the determiner and its noun (una may read as unir's).
+    if (nearest || Lower(-n, kDeterminers) || AfterDeterminer(-n)) continue;
     const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(-n)));
     if (Finite(verb)) nearest = verb;
   }
@@ -277,8 +328,11 @@ constexpr std::string_view kSubjunctiveQue[] = {"hasta", "menos", "para", "sin"}
 constexpr std::string_view kSubjunctiveQueDe[] = {"antes", "después"};
 constexpr std::string_view kSubjunctiveEs[] = {"importante", "imposible", "mejor",    "necesario",
                                                "posible",    "preciso",   "probable", "recomendable"};
+// The adjectives of the same sense when they come first (lo mejor es que,
+// lo más probable es que), which the indicative never follows.
+constexpr std::string_view kSubjunctiveBeforeEs[] = {"mejor", "posible", "probable"};
 static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(kSubjunctiveQueDe) &&
-              std::ranges::is_sorted(kSubjunctiveEs));
+              std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs));
 
 }  // namespace
 
@@ -287,7 +341,9 @@ bool SubjunctiveAfterQue() {
   if (host::LCase(zungen::Palabra(que)) != "que") return false;
   if (Lower(que - 1, kSubjunctiveQue)) return true;
   if (host::LCase(zungen::Palabra(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
-  return Lower(que - 1, kSubjunctiveEs) && host::LCase(zungen::Palabra(que - 2)) == "es";
+  if (Lower(que - 1, kSubjunctiveEs) && host::LCase(zungen::Palabra(que - 2)) == "es") return true;
+  // The adjective before es: lo más probable es que las olvidéis.
+  return host::LCase(zungen::Palabra(que - 1)) == "es" && Lower(que - 2, kSubjunctiveBeforeEs);
 }
 
 bool TimeClauseBeforeCommand() {
@@ -320,9 +376,11 @@ bool CommandsTu() {
 
 bool Forbids() {
   const auto opening_no = [](long k) {
-    return host::LCase(zungen::Palabra(k)) == "no" && !HasLetters(zungen::Palabra(k - 1));
+    return host::LCase(zungen::Palabra(k)) == "no" &&
+           (!HasLetters(zungen::Palabra(k - 1)) || JoinsCommand(k - 1));
   };
-  bool forbids = opening_no(-1);
+  // The weak pronouns stand between no and the verb (no lo borréis).
+  bool forbids = opening_no(BeforePronouns(-1));
   if (!forbids && host::LCase(zungen::Palabra(-1)) == "ni") {
     for (long n = 2; n <= kCommandReach && !forbids; ++n) {
       const std::string w = zungen::Palabra(-n);

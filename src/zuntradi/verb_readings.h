@@ -60,15 +60,22 @@ bool OpensClauseAfterAdverb();
 // pulsad), follows the participle of a compound tense of haber in a clause
 // that "cuando" opens (Quan hàgiu acabat premeu: Cuando hayáis acabado
 // pulsad), or follows, with no comma, a first phrase that a preposition
-// opens with no finite verb in it or a clause of time or condition whose
+// opens with no finite verb in it (a word after a determiner is its noun:
+// Després d'una cerca premeu: Después de una busca pulsad) or a clause of
+// time or condition whose
 // verb is of the second person plural (Per a moure el cursor premeu: Para
 // mover el cursor pulsad; Si us equivoqueu premeu: Si os equivocáis
 // pulsad), in a sentence that is no question.
 bool GivesCommand();
 
-// Whether the word at the cursor forbids: "no" before it opens its clause,
-// or it follows "ni" after such a "no" in the same sentence (No modifiqueu
-// ni elimineu: No modifiquéis ni eliminéis), in a sentence that is no
+// Whether the word at the cursor forbids: "no" before it (weak pronouns
+// may stand between) opens its clause or follows a conjunction that joins
+// it to a command of the second person plural before it, in a sentence
+// that no condition or time opens (Comproveu que hi és però no l'esborreu:
+// Comprobad que está pero no lo borréis; but Si la veieu i no l'esborreu:
+// y no la borráis), or it
+// follows "ni" after such a "no" in the same sentence (No modifiqueu ni
+// elimineu: No modifiquéis ni eliminéis), in a sentence that is no
 // question.
 bool Forbids();
 
@@ -82,9 +89,10 @@ bool TimeClauseBeforeCommand();
 
 // Whether the word at the cursor follows "que" (weak pronouns may stand
 // between) that asks for the subjunctive: after "hasta", "menos", "para", "sin",
-// "antes de", "después de", or "es" and an adjective of need or likelihood
-// (fins que us sentiu: hasta que os sintáis; és probable que les oblideu:
-// es probable que las olvidéis).
+// "antes de", "después de", "es" and an adjective of need or likelihood,
+// or such an adjective and "es" (fins que us sentiu: hasta que os sintáis;
+// és probable que les oblideu: es probable que las olvidéis; el més probable
+// és que les oblideu: lo más probable es que las olvidéis).
 bool SubjunctiveAfterQue();
 
 // Whether the word at the cursor opens the main clause, after a comma, of

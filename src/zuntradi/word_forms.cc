@@ -90,12 +90,59 @@ int ContextInflection() {
   return adjective;
 }
 
+// The gender an inflection code gives: masculine codes are odd.
+bool Masculine(int flexio) { return flexio % 2 != 0; }
+int InGender(int flexio, bool masculine) { return Masculine(flexio) == masculine ? flexio : OtherGender(flexio); }
+
+bool IsNoun(int part) {
+  const int word_class = part & 255;
+  return word_class == host::PART_SUBS || word_class == host::PART_SUBSADJ;
+}
+
+// The Catalan form at the cursor is one of both genders (altres, còmodes):
+// the entry holds it for the other gender of the same number too.
+bool BothGenders(const RSet& source) {
+  const int flexio = static_cast<int>(source("Flexio").IntOr());
+  if (flexio < host::FLX_MSIN) return false;
+  RSet twin(zungl.bd_oriflex_IdOriFlex);
+  twin.Seek({source("IdOri"), OtherGender(flexio)});
+  return !twin.noesta && host::Trim(twin("VeuOri").TextOr()) == host::Trim(source("VeuOri").TextOr());
+}
+
+// Whether the words around a Catalan form of both genders make its Spanish
+// form masculine: the Spanish article or noun before it (las otras, unos
+// asientos cómodos), the Catalan noun after it (altres coses: otras cosas),
+// the Spanish determiner before it, the noun before an adjective or a verb
+// before it (unas sillas nuevas cómodas, las sillas son cómodas); with none,
+// the masculine, which Spanish gives a subject it does not name (Cuando os
+// encontréis cómodos).
+bool MasculineByContext() {
+  const std::string before = zungl.paldic(-1);
+  if (const int f = ArticleInflection(before); f != 0) return Masculine(f);
+  const zuntrad::PartFlexio prev = zuntrad::TrPartVal(before, 0);
+  if (IsNoun(prev.part) && prev.flexio != 0) return Masculine(prev.flexio);
+  if (const zuntrad::PartFlexio next = zuntrad::TrPart(zungl.paldic(1), 0); IsNoun(next.part) && next.flexio != 0)
+    return Masculine(next.flexio);
+  if ((prev.part & 255) == host::PART_DET && prev.flexio != 0) return Masculine(prev.flexio);
+  const int word_class = prev.part & 255;
+  if (IsAdjective(prev.part) || word_class == host::PART_VERB) {
+    const std::string two_before = zungl.paldic(-2);
+    if (const int f = ArticleInflection(two_before); f != 0) return Masculine(f);
+    const zuntrad::PartFlexio two = zuntrad::TrPartVal(two_before, 0);
+    if (IsNoun(two.part) && two.flexio != 0) return Masculine(two.flexio);
+  }
+  return true;
+}
+
 std::string InflectedForm() {
   RSet& forms = SharedRSet(zungl.rmetaflex, "rmetaflex");
   forms.Open(zungl.bd_metaflex_IdMetaFlex);
   const RSet& lemma = SharedRSet(zungl.rmetabas, "rmetabas");
   const host::Value id = lemma("IdMeta");
-  const int flexio = static_cast<int>(SharedRSet(zungl.roriflex, "roriflex")("Flexio").IntOr());
+  const RSet& source = SharedRSet(zungl.roriflex, "roriflex");
+  int flexio = static_cast<int>(source("Flexio").IntOr());
+  // A noun of both genders keeps its entry's (el or la artista: artista).
+  if (!IsNoun(lemma("Part").IntOr()) && BothGenders(source)) flexio = InGender(flexio, MasculineByContext());
   // A lemma without its base form yields its lowest-coded form.
   if (!SeekInflection(forms, id, flexio)) forms.Seek({id, 0});
   std::string result;

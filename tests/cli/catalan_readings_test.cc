@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "run_zun.h"
 #include "temp_dir.h"
@@ -16,12 +17,29 @@ namespace {
 namespace fs = std::filesystem;
 using testing_host::U8;
 
+struct Case {
+  std::string text, want;
+};
+
+bool Imported() { return fs::exists(fs::path(ZUN_IMPORTED_DATA) / "i_padubt_PaClau.db"); }
+
+// Each text translated alone on the imported dictionaries.
+void ExpectTranslations(const std::vector<Case>& cases) {
+  testing_host::TempDir tmp;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing_host::ZunOptions options;
+    options.piped = c.text + "\n";
+    const testing_host::ZunRun r =
+        testing_host::RunZun(tmp.path(), {"translate", "ca-es", "--data", ZUN_IMPORTED_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.want + "\n", r.out);
+  }
+}
+
 TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
-  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "i_padubt_PaClau.db"))
-    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  const struct {
-    std::string text, want;
-  } kCases[] = {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  ExpectTranslations({
       // an adjective that is also a verb form, opening its clause before a
       // preposition or an article, is the verb
       {U8(u8"Viu a Girona amb la seva família."), U8(u8"Vive en Girona con su familia.")},
@@ -96,17 +114,54 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Parla amb en Pere i na Maria.", U8(u8"Habla con Pere y María.")},
       {"En Joan ho sap.", "Joan lo sabe."},
       {"Funciona en HTTP.", "Funciona en HTTP."},  // an acronym: the preposition
-  };
-  testing_host::TempDir tmp;
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    testing_host::ZunOptions options;
-    options.piped = c.text + "\n";
-    const testing_host::ZunRun r =
-        testing_host::RunZun(tmp.path(), {"translate", "ca-es", "--data", ZUN_IMPORTED_DATA}, options);
-    EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_EQ(c.want + "\n", r.out);
-  }
+  });
+}
+
+// What a manual or a program's messages say, read as the reader is meant to.
+TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  ExpectTranslations({
+      // a letter after a verb of pressing is the key, not the conjunction,
+      // as is one before the conjunction; a verb after it is joined
+      {"Premeu I per inserir text.", "Pulsad I para insertar texto."},
+      {"Ara premeu  u  per a desfer.", "Ahora pulsad  u  para deshacer."},
+      {"Premeu la tecla  i  i escriviu el text.", "Pulsad la tecla  i  y escribid el texto."},
+      {"Premeu i mantingueu la tecla.", "Pulsad y mantened la tecla."},
+      // a Catalan form of both genders takes the gender of its noun, or the
+      // masculine where none is named
+      {"Hi ha altres coses.", "Hay otras cosas."},
+      {"Els altres programes.", "Los otros programas."},
+      {U8(u8"Uns seients còmodes."), U8(u8"Unos asientos cómodos.")},
+      {U8(u8"Les cadires són còmodes."), U8(u8"Las sillas son cómodas.")},
+      {"Compatible amb altres versions.", "Compatible con otras versiones."},
+      // the adjective, not the noun of the same form, where no determiner
+      // opens a noun phrase
+      {U8(u8"Quan us trobeu còmodes, aneu al sumari."), U8(u8"Cuando os encontréis cómodos, id al sumario.")},
+      {U8(u8"Una còmoda nova."), U8(u8"Una cómoda nueva.")},
+      // "no" after a conjunction that joins a command forbids: the
+      // subjunctive, also with weak pronouns between; not in a condition
+      {U8(u8"No l'esborreu."), U8(u8"No lo borréis.")},
+      {U8(u8"Comproveu el fitxer amb  :!dir  però no l'esborreu."),
+       U8(u8"Comprobad el fichero con  :!decir  pero no lo borréis.")},
+      {U8(u8"Si el veieu i no l'esborreu, premeu."), U8(u8"Si lo veis y no lo borráis, pulsad.")},
+      {U8(u8"No s'ha obert el fitxer i no el trobeu."), U8(u8"No se ha abierto el fichero y no lo encontráis.")},
+      // a phrase that a preposition opens, with no verb but a noun after its
+      // determiner, before the command
+      {U8(u8"Després d'una cerca premeu n."), U8(u8"Después de una busca pulsad n.")},
+      // the adjective of likelihood before es que asks for the subjunctive
+      {U8(u8"Però més probable és que les oblideu."), U8(u8"Pero más probable es que las olvidéis.")},
+      // força counting a plural noun, or altres and a noun
+      {U8(u8"Força altres coses."), "Muchas otras cosas."},
+      {U8(u8"Té força fitxers."), "Tiene bastantes ficheros."},
+      {U8(u8"Té força gent."), "Tiene bastante gente."},
+      {U8(u8"És força gran."), "Es bastante grande."},
+      // after ser or estar, the participle of a form that is also a noun
+      {"Cal que sigui passada.", "Es necesario que sea pasada."},
+      {U8(u8"La clau ha de ser passada pel filtre."), "La clave debe ser pasada por el filtro."},
+      // a baix de before a noun: debajo de
+      {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
+      {U8(u8"Aneu a baix de tot."), "Id abajo de todo."},
+  });
 }
 
 }  // namespace

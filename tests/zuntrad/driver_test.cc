@@ -8,6 +8,7 @@
 
 #include "doubles.h"
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/errors.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -144,6 +145,40 @@ TEST_F(TranslationRunTest, AddressesStayAsWritten) {
     Load(c.text);
     ASSERT_EQ(c.carfinpal.size(), lspals.colTx.size());
     for (std::size_t i = 0; i < c.carfinpal.size(); ++i) lspals.colTx[i].carfinpal = c.carfinpal[i];
+    Trad();
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
+TEST_F(TranslationRunTest, FormatPlaceholdersStayAsWritten) {
+  const struct {
+    std::string_view text;
+    std::string_view gaps;  // per word: 'b' a blank after it, '-' none
+    std::string_view want;
+  } kCases[] = {
+      {"escribe % lu veces", "b-bb", "ESCRIBE % lu VECES"},
+      {"% s y % d", "-bb-b", "% s Y % d"},
+      {"% 1$s", "-b", "% 1$s"},
+      {"% -10s", "-b", "% -10s"},
+      {"% 5 . 2f", "---b", "% 5 . 2f"},
+      {"% . * s", "---b", "% . * s"},
+      // A blank after the mark: a word of the text.
+      {"el 5 % gatos", "b-bb", "EL 5 % GATOS"},
+      {"% lu", "bb", "% LU"},
+      // Letters that make no conversion, or a conversion with more after it.
+      {"% hola", "-b", "% HOLA"},
+      {"% lux", "-b", "% LUX"},
+      {"% s . gatos", "--bb", "% s . GATOS"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    ASSERT_EQ(c.gaps.size(), lspals.colTx.size());
+    host::txBlankAfter.clear();
+    for (std::size_t i = 0; i < c.gaps.size(); ++i) {
+      lspals.colTx[i].nordori = static_cast<std::int32_t>(i + 1);
+      host::txBlankAfter.push_back(c.gaps[i] == 'b');
+    }
     Trad();
     EXPECT_EQ(c.want, host_.Render());
   }

@@ -393,6 +393,13 @@ TEST_F(ParticleRulesRunTest, ALetterNamedIsNoConjunction) {
       {"escribe « [y] » casa", TrReLetra, "escribe « [y] » casa", SI},
       {"escribe \" [u] \" casa", TrReLetra, "escribe \" [u] \" casa", SI},
       {"escribe “ [y] ” casa", TrReLetra, "escribe “ [y] ” casa", SI},
+      // after a verb of pressing or typing, of either language
+      {"Pulsad [I] con", TrReLetra, "Pulsad [I] con", SI},
+      {"premeu [i] .", TrReLetra, "premeu [i] .", SI},
+      {"teclead [y]", TrReLetra, "teclead [y]", SI},
+      // before a conjunction of one letter, which is the conjunction
+      {"la tecla [i] i casa", TrReLetra, "la tecla [i] i casa", SI},
+      {"pulsad [y] o casa", TrReLetra, "pulsad [y] o casa", SI},
       // a conjunction: after any other word, before a word it can join, or
       // with one quote only
       {"casa [y] con", TrReLetra, "casa [y] con", NO},
@@ -401,6 +408,7 @@ TEST_F(ParticleRulesRunTest, ALetterNamedIsNoConjunction) {
       {"« [y] casa", TrReLetra, "« [y] casa", NO},
       {"casa [y] »", TrReLetra, "casa [y] »", NO},
       {"tecla casa [y] .", TrReLetra, "tecla casa [y] .", NO},
+      {"pulsad [y] mira", TrReLetra, "pulsad [y] mira", NO},  // premeu i mantingueu
       // the letters e and u keep their name before the sounds i and o
       {"la tecla [e] , isla", TrReE, "la tecla [e] , isla", SI},
       {"la tecla [u] , ocho", TrReU, "la tecla [u] , ocho", SI},

@@ -1,0 +1,62 @@
+#include "zuntradi/homograph_readings.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntradi/rule_context.h"
+
+namespace zuntradi {
+namespace {
+
+using host::zungl;
+using zungen::RSet;
+
+constexpr std::string_view kParticiple = "PART";
+// The Spanish copulas after which a participle tells a passive or a state.
+constexpr std::string_view kCopulas[] = {"estar", "ser"};
+static_assert(std::ranges::is_sorted(kCopulas));
+
+int Low(int part) { return part & 255; }
+
+// The class of the first Spanish lemma of the source entry `id_ori`.
+int TargetClass(const host::Value& id_ori) {
+  RSet lemmas(zungl.bd_metabas_IdOri);
+  lemmas.Seek({id_ori});
+  return lemmas.noesta ? 0 : Low(static_cast<int>(lemmas("Part").IntOr()));
+}
+
+bool IsAdjective(int word_class) { return word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ; }
+
+// A Spanish determiner, article, contraction or preposition before the
+// cursor opens a noun phrase.
+bool NounPhraseOpensBefore() {
+  const int part = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  return IsDeterminer(part) || Low(part) == host::PART_CONTR || Low(part) == host::PART_PREP;
+}
+
+}  // namespace
+
+void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
+  if (forms.noesta || TargetClass(forms("IdOri")) != host::PART_SUBS || NounPhraseOpensBefore()) return;
+  for (forms.MoveNext(); !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())
+    if (IsAdjective(TargetClass(forms("IdOri")))) {
+      forms.noesta = false;  // on a row of the form sought
+      return;
+    }
+  forms.Seek({pal});  // no adjective's row: back on the first
+}
+
+bool ParticipleAfterCopula() {
+  const VerbReading copula = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  if (!copula.verb || !std::ranges::binary_search(kCopulas, std::string_view(copula.infinitive))) return false;
+  if (Low(CatalanClass(zungl.paldic(0))) != host::PART_SUBS) return false;
+  return CatalanVerb(zungl.paldic(0)).persona.starts_with(kParticiple);
+}
+
+}  // namespace zuntradi

@@ -1,0 +1,27 @@
+// Catalan forms that the dictionary holds under entries of two classes,
+// whose first entry is not the one the sentence reads: the words around
+// them choose.  When they run the words before the cursor are already
+// Spanish and those after it still Catalan.
+#pragma once
+
+#include <string_view>
+
+#include "zungen/rset.h"
+
+namespace zuntradi {
+
+// Places `forms`, the source forms on the row that a search for `pal`
+// found, on the adjective's row of the same form when that row is a noun's
+// and no determiner, article, contraction or preposition opens a noun
+// phrase before it (us trobeu còmodes: os encontréis cómodos, not the
+// cómoda, a piece of furniture; but una còmoda: una cómoda).  Otherwise, or
+// when the form has no adjective's row, `forms` stays where it is.
+void AdjectiveWhereNoNounPhrase(zungen::RSet& forms, std::string_view pal);
+
+// The word at the cursor follows a Spanish form of ser or estar and reads
+// as a Catalan participle where its dictionary's first entry is a noun:
+// the participle of a passive or a state (sigui passada: sea pasada, not
+// sea pase).
+bool ParticipleAfterCopula();
+
+}  // namespace zuntradi
