@@ -542,6 +542,30 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
   }
 }
 
+// A form read as the wrong lemma or part of speech, or written without the
+// gender and number its reading gives: the order of the source entries, the
+// doubtful-word rows and the forms of a plural.
+TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_padubt_PaClau.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Las rosas.", "Les roses.\n"},                          // not the invariable colour rosa
+      {U8(u8"Era pequeño."), "Era petit.\n"},                   // era of ser, not the noun era
+      {"Llamadas.", "Crides.\n"},                              // the noun, not the participle
+      {"Hay que tomar medidas.", "Cal prendre mesures.\n"},
+      {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
+      {U8(u8"Será encontrada."), U8(u8"Serà trobada.\n")},       // the participle, not oposada
+      {"Archivo no encontrado.", "Arxiu no trobat.\n"},
+      {U8(u8"El programa inserta una línea."), U8(u8"El programa insereix una línia.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
 std::string Reference(const std::string& args) { return RunOn(args, ""); }
 
