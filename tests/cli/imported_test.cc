@@ -548,6 +548,30 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
   }
 }
 
+// A form read as the wrong lemma or part of speech, or written without the
+// gender and number its reading gives: the order of the source entries, the
+// doubtful-word rows and the forms of a plural.
+TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_padubt_PaClau.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Las rosas.", "Les roses.\n"},                          // not the invariable colour rosa
+      {U8(u8"Era pequeño."), "Era petit.\n"},                   // era of ser, not the noun era
+      {"Llamadas.", "Crides.\n"},                              // the noun, not the participle
+      {"Hay que tomar medidas.", "Cal prendre mesures.\n"},
+      {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
+      {U8(u8"Será encontrada."), U8(u8"Serà trobada.\n")},       // the participle, not oposada
+      {"Archivo no encontrado.", "Arxiu no trobat.\n"},
+      {U8(u8"El programa inserta una línea."), U8(u8"El programa insereix una línia.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
 std::string Reference(const std::string& args) { return RunOn(args, ""); }
 
@@ -571,6 +595,28 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
     SCOPED_TRACE(c.args);
     const std::string out = Reference(c.args);
     EXPECT_TRUE(Holds(out, c.words)) << out;
+  }
+}
+
+// Set phrases of program messages and manuals on the imported tables.
+TEST(ImportedTablesTest, SetPhrasesOfProgramMessages) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Modo de empleo: %s [OPCIÓN]..."), U8(u8"Mode d'ús: %s [OPCIÓ]...\n")},
+      {U8(u8"MODO DE EMPLEO"), U8(u8"MODE D'ÚS\n")},
+      {U8(u8"Un directorio (p. ej., /usr)."), U8(u8"Un directori (p. ex., /usr).\n")},
+      {"Falla debido a un error.", U8(u8"Falla a causa d'un error.\n")},
+      {"Falla debido al error.", U8(u8"Falla a causa de l'error.\n")},
+      {"Falla debido a que no hay memoria.", U8(u8"Falla pel fet que no hi ha memòria.\n")},
+      // A date format's weekday placeholder before an article.
+      {"%a el nombre", "%a el nom\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
   }
 }
 
