@@ -6,8 +6,10 @@
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/particle_table.h"
 #include "zuncorr/particles.h"
@@ -87,6 +89,11 @@ bool LetraDePronombreSinVerbo() {
   return !late.TrEsVbVal(zungl.paldic(0), celda.a({"", 0, 0, 0, ""}));
 }
 
+// The word before is a piece of code (the d of %d, the s of %s errors):
+// no particle that lost its apostrophe.  (Nor is an unknown word that is
+// code judged after one: de url/fitxer.)
+bool TrasCodigo() { return EsCodigoEn(host::lspals.ipa - 1); }
+
 }  // namespace
 
 bool CoApostrofe() {
@@ -111,7 +118,7 @@ bool CoApostrofe() {
   const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
-    if (LetraDePronombreSinVerbo()) return SI;
+    if (LetraDePronombreSinVerbo() || TrasCodigo()) return SI;
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;
     const std::string anterior = zungl.paltext(-1);
@@ -131,7 +138,7 @@ bool CoApostrofe() {
 
 bool CoApostrofePalNorec() {
   zungl.funcorract = host::CORR_APOSTROFE;
-  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola()) return SI;
+  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo()) return SI;
   const std::string anterior = zungl.paltext(-1);
   const std::string p = host::LCase(anterior);
   const std::string inicial = ":" + host::Left(zungl.paldic(0), 1) + ":";

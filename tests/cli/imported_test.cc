@@ -180,6 +180,48 @@ TEST(ImportedTablesTest, AGroupBeforeThePeriphrasticPastTakesItsForm) {
   }
 }
 
+// An object pronoun before a form of haver makes it the auxiliary of a
+// compound tense, with no hi of its own, whatever the word after it reads as
+// (escrit is also a noun); tener que before an infinitive carrying two
+// pronouns is haver de.
+TEST(ImportedTablesTest, PronounsBeforeHaverAndOnTheInfinitiveOfAnObligation) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Las ha escrito.", "Les ha escrit.\n"},
+      {"Los ha escrito hoy.", "Els ha escrit avui.\n"},
+      {"Hay gente.", "Hi ha gent.\n"},  // no pronoun: the existential hi ha
+      {U8(u8"Tengo que decírtelo."), "He de dir-t'ho.\n"},
+      {U8(u8"Tienes que dárselo."), "Has de donar-l'hi.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// sienta and sientan are forms of sentar and the present subjunctive of
+// sentir: after se and before a word saying how, the subject feels.
+TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Siga hasta que se sienta cómodo."), U8(u8"Segueixi fins que es senti còmode.\n")},
+      {U8(u8"Que se sientan seguros."), "Que es sentin segurs.\n"},
+      {"Se sienta en la silla.", "S'asseu en la cadira.\n"},  // where: sentar
+      {U8(u8"El niño se sienta."), "El nen s'asseu.\n"},
+      {"Si se siente seguro.", "Si es sent segur.\n"},  // a form of sentir alone
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Running prose as a translator meets it, whole: a past narrative with a
 // periphrastic past, an obligation, the existential haber, a possessive and
 // para before a noun; and the checker on the same kind of text, each common
@@ -188,7 +230,7 @@ TEST(ImportedTablesTest, AParagraphOfProseReadsAsCatalanAndItsErrorsAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   EXPECT_EQ(U8(u8"Ahir a la tarda la meva germana i jo vam anar al mercat, però no vam trobar el que buscàvem. "
-               u8"Hem de tornar el dilluns, perquè hi ha moltes coses que comprar per a la festa del seu "
+               u8"Hem de tornar el dilluns, perquè hi ha moltes coses per comprar per a la festa del seu "
                u8"aniversari.\n"),
             Translate(U8(u8"Ayer por la tarde mi hermana y yo fuimos al mercado, pero no encontramos lo que "
                          u8"buscábamos. Tenemos que volver el lunes, porque hay muchas cosas que comprar para la "
@@ -439,6 +481,12 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"check --fix", "Ells son molt amics.", {U8(u8"Ells són molt amics.")}},
       {"check --fix", "El mes que ve prenc un te verd, se sap.", {"El mes que ve prenc un te verd, se sap."}},
       {"check --fix", "Tinc son i son pare ho sap.", {"Tinc son i son pare ho sap."}},
+      {"check --fix", U8(u8"Es aquí i es culpa teva. Si que ho dic en serio."),
+       {U8(u8"És aquí i és culpa teva. Sí que ho dic de debò.")}},
+      {"check --fix", U8(u8"Apart de lo que diu, aquesta es la primera vegada."),
+       {U8(u8"A part del que diu, aquesta és la primera vegada.")}},
+      // The Spanish order of the pronouns after the verb (dámelo).
+      {"check --fix", "Dona-me-lo i porta-te-los.", {U8(u8"Dona-me'l i porta-te'ls.")}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
        {U8(u8"A més, es va adonar que cal.")}},
   };
@@ -500,6 +548,30 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
   }
 }
 
+// A form read as the wrong lemma or part of speech, or written without the
+// gender and number its reading gives: the order of the source entries, the
+// doubtful-word rows and the forms of a plural.
+TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_padubt_PaClau.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Las rosas.", "Les roses.\n"},                          // not the invariable colour rosa
+      {U8(u8"Era pequeño."), "Era petit.\n"},                   // era of ser, not the noun era
+      {"Llamadas.", "Crides.\n"},                              // the noun, not the participle
+      {"Hay que tomar medidas.", "Cal prendre mesures.\n"},
+      {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
+      {U8(u8"Será encontrada."), U8(u8"Serà trobada.\n")},       // the participle, not oposada
+      {"Archivo no encontrado.", "Arxiu no trobat.\n"},
+      {U8(u8"El programa inserta una línea."), U8(u8"El programa insereix una línia.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
 std::string Reference(const std::string& args) { return RunOn(args, ""); }
 
@@ -526,6 +598,28 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   }
 }
 
+// Set phrases of program messages and manuals on the imported tables.
+TEST(ImportedTablesTest, SetPhrasesOfProgramMessages) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Modo de empleo: %s [OPCIÓN]..."), U8(u8"Mode d'ús: %s [OPCIÓ]...\n")},
+      {U8(u8"MODO DE EMPLEO"), U8(u8"MODE D'ÚS\n")},
+      {U8(u8"Un directorio (p. ej., /usr)."), U8(u8"Un directori (p. ex., /usr).\n")},
+      {"Falla debido a un error.", U8(u8"Falla a causa d'un error.\n")},
+      {"Falla debido al error.", U8(u8"Falla a causa de l'error.\n")},
+      {"Falla debido a que no hay memoria.", U8(u8"Falla pel fet que no hi ha memòria.\n")},
+      // A date format's weekday placeholder before an article.
+      {"%a el nombre", "%a el nom\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The first group of word rules (en, para, hacia, u, lo, the
 // demonstratives) on the imported tables.
 TEST(ImportedTablesTest, PrepositionAndPronounRules) {
@@ -534,9 +628,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   const struct {
     std::string text, options, want;
   } kCases[] = {
-      // "a" before a noun of place, from the convergent level on.
+      // "a" before a noun of place at every level; other nouns keep "en"
+      // below the convergent level.
       {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
-      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
+      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem a l'estació a les deu.")},
+      {U8(u8"Estudia en la universidad."), "", U8(u8"Estudia a la universitat.")},
+      {U8(u8"Lo vemos en la lección siguiente."), "", U8(u8"Ho veiem en la lliçó següent.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
       // "de" goes before the conjunction "que", after a verb, an adjective
@@ -618,6 +715,10 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
       {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
       {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
+      // A preposition that opens a question: que there is què.
+      {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
+      {"De que parles?", U8(u8"1:1: Error de sintaxi [De que] -> De què"), U8(u8"De què parles?")},
+      {U8(u8"Estic segur de que vindrà."), "1:13: Error de sintaxi [de que] -> que", U8(u8"Estic segur que vindrà.")},
       // se before an infinitive is sé.
       {"Jo no se nedar.", U8(u8"1:7: Error de sintaxi [se] -> sé"), U8(u8"Jo no sé nedar.")},
   };
@@ -626,6 +727,47 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
     const std::string found = RunOn("check", c.text);
     if (c.finding.empty()) {
       EXPECT_EQ(std::string::npos, found.find("Error de sintaxi")) << found;
+    } else {
+      EXPECT_TRUE(Holds(found, {"-:" + c.finding + "\n"})) << found;
+    }
+    EXPECT_EQ(c.fixed + "\n", RunOn("check --fix", c.text));
+  }
+}
+
+// The checker's noun-phrase agreement on the imported tables: a determiner,
+// an adjective or a predicate that does not agree with its noun is reported
+// with the whole run and corrected by --fix; a word that may belong to
+// another phrase is left alone.
+TEST(ImportedTablesTest, TheCheckerReportsANounPhraseThatDoesNotAgree) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, finding, fixed;  // no finding: "", and the text stays
+  } kCases[] = {
+      {U8(u8"El casa és gran."), U8(u8"1:1: Error de concordança [El casa és gran] -> La casa és gran"),
+       U8(u8"La casa és gran.")},
+      {U8(u8"Els llibres vermelles són aquí."),
+       U8(u8"1:1: Error de concordança [Els llibres vermelles] -> Els llibres vermells"),
+       U8(u8"Els llibres vermells són aquí.")},
+      {"Els nens petites juguen.", U8(u8"1:1: Error de concordança [Els nens petites] -> Els nens petits"),
+       "Els nens petits juguen."},
+      {"Unes arbres alts.", U8(u8"1:1: Error de concordança [Unes arbres alts] -> Uns arbres alts"),
+       "Uns arbres alts."},
+      {"Vull aquest taula.", U8(u8"1:6: Error de concordança [aquest taula] -> aquesta taula"),
+       "Vull aquesta taula."},
+      {"La meva cotxe.", U8(u8"1:1: Error de concordança [La meva cotxe] -> El meu cotxe"), "El meu cotxe."},
+      {U8(u8"La casa és gran."), "", U8(u8"La casa és gran.")},
+      {U8(u8"Els noms de fitxer vàlids."), "", U8(u8"Els noms de fitxer vàlids.")},
+      {"Les portes dreta i esquerra.", "", "Les portes dreta i esquerra."},
+      {"La contrasenya ha estat canviada.", "", "La contrasenya ha estat canviada."},
+      {"Mostra aquest missatge.", "", "Mostra aquest missatge."},
+      {"Les paraules clau.", "", "Les paraules clau."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string found = RunOn("check", c.text);
+    if (c.finding.empty()) {
+      EXPECT_EQ(std::string::npos, found.find(U8(u8"Error de concordança"))) << found;
     } else {
       EXPECT_TRUE(Holds(found, {"-:" + c.finding + "\n"})) << found;
     }
@@ -650,7 +792,8 @@ std::vector<std::string> CheckedBy(const std::string& text) {
 // The checks of the checking during translation that the checking run has
 // too: what the one puts right, the other no longer finds.
 bool ByAWalkCheck(const std::string& finding) {
-  for (const std::string_view check : {"CoApostrofe ", "CoApostrofePalNorec ", "CoContraccion ", "CoPronoms "})
+  for (const std::string_view check :
+       {"CoApostrofe ", "CoApostrofePalNorec ", "CoConcord ", "CoContraccion ", "CoPronoms "})
     if (finding.starts_with(check)) return true;
   return false;
 }
@@ -675,7 +818,7 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFind
     if (ByAWalkCheck(f)) after.push_back(f);
   }
   EXPECT_TRUE(after.empty()) << checked;
-  // The agreement the checking run does not check is put right too.
+  // Among them the agreement of the noun phrases.
   EXPECT_TRUE(Holds(checked, {"M'agrada", "t'equivoques", "una camisa blava", "als seus amics", "han escrit unes",
                               "No se sap"}))
       << checked;
@@ -722,6 +865,9 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Vete a jugar.", "", U8(u8"Vés a jugar.")},
       {"Vete.", "", U8(u8"Vés-te'n.")},
       {U8(u8"Váyase."), "--variety valencian", "Vaja-se'n."},
+      {"Tengo que irme.", "", "He d'anar-me'n."},  // the infinitive with its pronoun
+      {"Tengo que irme a casa.", "", "He d'anar a casa."},
+      {U8(u8"Estaba yéndome."), "", "Estava anant-me'n."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
