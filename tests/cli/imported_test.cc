@@ -628,12 +628,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   const struct {
     std::string text, options, want;
   } kCases[] = {
-      // "a" before a noun of place at every level; other nouns keep "en"
-      // below the convergent level.
+      // "a" before a noun of place, from the convergent level on.
       {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
-      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem a l'estació a les deu.")},
-      {U8(u8"Estudia en la universidad."), "", U8(u8"Estudia a la universitat.")},
-      {U8(u8"Lo vemos en la lección siguiente."), "", U8(u8"Ho veiem en la lliçó següent.")},
+      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
+      {U8(u8"Estudia en la universidad."), "--level convergent", U8(u8"Estudia a la universitat.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
       // "de" goes before the conjunction "que", after a verb, an adjective
