@@ -158,6 +158,12 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // after ser or estar, the participle of a form that is also a noun
       {"Cal que sigui passada.", "Es necesario que sea pasada."},
       {U8(u8"La clau ha de ser passada pel filtre."), "La clave debe ser pasada por el filtro."},
+      // an option of a command keeps its hyphen, and heads its description
+      {"unset [-f] [-v] [-n] [nom ...]", "unset [-f] [-v] [-n] [nombre ...]"},
+      {U8(u8"Opcions: -L força el seguiment."), "Opciones: -L fuerza el seguimiento."},
+      // an adverb whose stem the dictionary lacks goes on to the other
+      // fallbacks as written
+      {U8(u8"Es treballa recursivament."), "Se trabaja recursivamente."},
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
       {U8(u8"Aneu a baix de tot."), "Id abajo de todo."},
