@@ -164,6 +164,16 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // an adverb whose stem the dictionary lacks goes on to the other
       // fallbacks as written
       {U8(u8"Es treballa recursivament."), "Se trabaja recursivamente."},
+      // l'ordre: the command of a program, feminine
+      {U8(u8"Executeu l'ordre amb la tecla x."), "Ejecutad la orden con la tecla x."},
+      {U8(u8"L'home."), "El hombre."},
+      // the phrase before the command: the determiner's noun and its
+      // adjective, an article after an infinitive, and a key after a colon
+      {U8(u8"Per a desfer les accions anteriors premeu: u"), "Para deshacer las acciones anteriores pulsad: u"},
+      {U8(u8"Per a esborrar una línia sencera teclegeu: dd"), U8(u8"Para borrar una línea entera teclead: dd")},
+      // pots: the verb, but after a determiner
+      {"No pots sortir.", "No puedes salir."},
+      {"Els pots de vidre.", "Los tarros de cristal."},
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
       {U8(u8"Aneu a baix de tot."), "Id abajo de todo."},
