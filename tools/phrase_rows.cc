@@ -36,6 +36,15 @@ FormEntries FormEntriesOf(std::string_view oriflex_rows, std::string_view source
   return forms;
 }
 
+std::vector<std::string> PhraseKeys(std::string_view text, std::string_view source, const ConstantLookup& constants) {
+  std::vector<std::string> keys;
+  ForEachLine(text, [&](std::string_view line, std::size_t number) {
+    const host::Value* clau = Parse(line, source, number, constants).Find("Clau");
+    if (clau != nullptr && clau->IsText()) keys.push_back(clau->Text());
+  });
+  return keys;
+}
+
 FiledPhrases FilePhrases(std::string_view text, std::string_view source, const FormEntries& forms,
                          const ConstantLookup& constants) {
   FiledPhrases filed;

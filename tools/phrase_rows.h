@@ -43,6 +43,11 @@ struct FiledPhrases {
 FiledPhrases FilePhrases(std::string_view text, std::string_view source, const FormEntries& forms,
                          const ConstantLookup& constants = {});
 
+// The forms the rows of `text` are filed under (their Clau), which a set
+// keeps as source forms.  A malformed line throws as FilePhrases does.
+std::vector<std::string> PhraseKeys(std::string_view text, std::string_view source,
+                                    const ConstantLookup& constants = {});
+
 // Semantic-doublet rows written by hand.  A row of the doublet table
 // `metadoblsem` is filed under a Catalan lemma (`IdMeta`), whose number
 // each set gives its own; a hand-made row names instead the lemma's

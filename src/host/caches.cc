@@ -9,6 +9,7 @@ void Caches::Clear() {
   seekable.clear();
   seeks.clear();
   seek_entries = 0;
+  ++seeks_emptied;
   shared_seeks.reset();
   verb_models = {};
   ForgetDirection();

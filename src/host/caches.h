@@ -82,6 +82,10 @@ struct SeekAnswer {
   struct Entry {
     std::string key;
     std::string data;
+    // The row of `data`, parsed the first time a record set stands on the
+    // entry, so that a kept answer is read without the text looked up again.
+    Row row;
+    bool parsed = false;
   };
   std::vector<Entry> entries;
   bool last = false;  // the table ends after the last of `entries`
@@ -95,8 +99,10 @@ struct Caches {
   // Search answers, and entries in them, kept before the store is emptied.
   static constexpr std::size_t kMaxSeeks = 1 << 17;
   static constexpr std::size_t kMaxSeekEntries = 1 << 18;
-  // Entries kept of one answer: a search read for its first few rows (the
-  // duplicates of a key) is answered whole, a scan goes on reading.
+  // Entries kept of one answer, unless they are all rows of the key it found
+  // first (a group that a Select gathers is kept whole, with the entry after
+  // it): a search read for its first few rows is answered whole, a scan
+  // goes on reading.
   static constexpr std::size_t kMaxEntriesPerSeek = 32;
 
   // Record texts read from the tables to the rows they hold: the same rows
@@ -115,6 +121,10 @@ struct Caches {
   // lemma, the class and the forms of the same words many times a sentence.
   TextMap<SeekAnswer> seeks;
   std::size_t seek_entries = 0;  // the entries of all of `seeks`
+  // Counts the times `seeks` was emptied.  Answers are only added to it or
+  // emptied with it, so a record set that keeps the address of the answer
+  // it stands on may use it for as long as this count has not changed.
+  std::uint64_t seeks_emptied = 0;
   // In the workers of a run with several jobs, the answers they all share
   // (shared_seeks.h): a search `seeks` lacks looks there before it reads the
   // table, and one read from the table is put there.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,16 @@ static_assert(std::ranges::is_sorted(kFinDerecha));
 // belongs to the noun's phrase.
 constexpr std::string_view kArticulos[] = {"el", "els", "la", "les"};
 static_assert(std::ranges::is_sorted(kArticulos));
+// The possessives, which the forms hold as adjectives, and which stand
+// before the noun as determiners do (la meva casa).
+constexpr std::string_view kPosesivos[] = {
+    "llur",  "llurs",  "meu",    "meua",    "meues",  "meus",   "meva",   "meves",  "nostra",
+    "nostre", "nostres", "seu",  "seua",    "seues",  "seus",   "seva",   "seves",  "teu",
+    "teua",  "teues",  "teus",   "teva",    "teves",  "vostra", "vostre", "vostres"};
+static_assert(std::ranges::is_sorted(kPosesivos));
+// The articles, definite and indefinite.
+constexpr std::string_view kArticulosTodos[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kArticulosTodos));
 // Copular verbs, whose predicate agrees with the noun (with and without the
 // accents that the dictionaries write).
 constexpr std::string_view kCopulativos[] = {"esdevenir", "esser",  "estar",   "pareixer",
@@ -92,6 +103,35 @@ std::pair<std::size_t, std::size_t> Cambios(std::string_view a, std::string_view
 
 bool Plural(int flex) { return flex != host::FLX_MSIN && flex != host::FLX_FSIN; }
 
+bool VerboHaver(const std::string& pal) {
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  return !pal.empty() && late.TrEsVbVal(pal, celda) && celda.r()[4].TextOr() == "haver";
+}
+
+// In a checking run, a noun that surely is one: not written in capitals
+// (a name, a placeholder: l'AMPLADA objectiu), and, when it is also a conjugated verb form, a determiner before
+// it, which when it may be a weak pronoun (els manca, les fa) is followed by
+// a verb (el casa és gran).
+bool NombreSeguro() {
+  const std::string nombre = host::LCase(zungl.paltext(0));
+  const std::string cortado = Cortada(0);
+  const std::string escrito = zungl.paltext(0).substr(zungl.paltext(0).size() - cortado.size());
+  if (VerMayuscula(escrito) == host::TL_TODOMAYUS) return false;
+  if (!EsFormaVerbal(cortado) || EsParticipio(cortado)) return true;
+  const bool elidido = nombre.starts_with("l'");
+  const std::string antes = Cortada(-1);
+  const bool determinante = TieneLectura(antes, host::PART_DET) || TieneLectura(antes, host::PART_ART) ||
+                            InList(antes, kArticulosTodos);
+  if (!elidido && (antes.empty() || !determinante)) return false;
+  if (elidido || PronombreDebil(antes)) {
+    const std::string despues = Cortada(1);
+    return !despues.empty() && EsFormaVerbal(despues) && !EsParticipio(despues);
+  }
+  return true;
+}
+
+
 // One word of the phrase as the form look-up and the verb analysis see it.
 struct Palabra {
   std::string escrita;    // as written
@@ -100,16 +140,29 @@ struct Palabra {
   int clase = 0;          // the look-up's class, or the verb analysis's
   std::string forma;      // the form in the noun's inflection
   std::string persona, infinitivo;
+  int flex = 0;           // its own inflection
 };
+
+// A checking run, which reports what it finds on text that a writer wrote,
+// as opposed to a translation, which puts right what it wrote itself: the
+// scans there take only what surely belongs to the noun's phrase.
+bool Prudente(int modo) { return modo == host::CTV_ESCORR || modo == host::CTV_REVISIO; }
+
+// A word that may head a phrase of its own: one of its readings is a noun.
+bool PuedeSerNombre(std::string_view pal) {
+  return TieneLectura(pal, host::PART_SUBS) || TieneLectura(pal, host::PART_SUBSADJ);
+}
 
 class Concordancia {
  public:
-  Concordancia(int modo, int flex) : modo_(modo), flex_(flex) {
+  Concordancia(int modo, int flex) : modo_(modo), prudente_(Prudente(modo)), flex_(flex) {
     celda_.a({0, 0, 0, ""});
     verbo_.a({"", 0, 0, 0, ""});
   }
 
   bool error() const { return error_; }
+  // The noun is written with an elided de (d'aigua): it follows a preposition.
+  void Complemento() { complemento_ = true; }
   const std::string& mostrada() const { return mostrada_; }
 
   // `articulo`: the noun carries its article elided (l'home), which, as a
@@ -117,14 +170,42 @@ class Concordancia {
   // not the words of the phrase before (les pomes vermelles que l'home).
   void Izquierda(bool articulo) {
     int ultima = articulo ? host::PART_DET : -1;  // the class of the last word taken; none yet
+    int ultima_flex = flex_;                      // and its own inflection
     for (long i = -1; !host::LCase(zungen::Palabra(i)).empty(); --i) {
       Palabra p = Examinar(i, true);
       const int clase = p.clase & 255;
       // A determiner is preceded only by other determiners.
-      if (ultima >= 0 && (ultima & 255) == host::PART_DET && clase != host::PART_DET) return;
+      if (ultima >= 0 && (ultima & 255) == host::PART_DET && clase != host::PART_DET) {
+        Anterior(i);
+        return;
+      }
       if (InList(p.examinada, kContracciones)) {
+        complemento_ = true;
         if (p.forma != p.examinada) Anteponer(p, Caso(p.forma, p));
         return;  // a contraction that agrees is not part of the run
+      }
+      // In a checking run only determiners are taken on the left (not el
+      // component of el component forma part, nor suportats of estan
+      // suportats organitzacions), each in the number of the one after it
+      // (explicar-les totes un tutor), none in small letters before a noun
+      // written with a capital inside a sentence (a title, a line of its
+      // own), nor in capitals before one in small letters, and not tot of
+      // fins i tot (fins i tot els paquets).
+      if (prudente_) {
+        const int caja_nombre = VerMayuscula(zungl.paltext(0));
+        const int caja = VerMayuscula(p.escrita);
+        const bool determinante = clase == host::PART_DET || TieneLectura(p.examinada, host::PART_DET) ||
+                                  InList(p.examinada, kPosesivos);
+        const bool fuera = !determinante ||
+                           (ultima >= 0 && p.flex > 0 && ultima_flex > 0 && Plural(p.flex) != Plural(ultima_flex)) ||
+                           (caja_nombre != host::TL_TODOMINUS && caja == host::TL_TODOMINUS) ||
+                           (caja_nombre != host::TL_TODOMAYUS && caja == host::TL_TODOMAYUS) ||
+                           (p.examinada == "tot" && host::LCase(zungen::Palabra(i - 1)) == "i" &&
+                            host::LCase(zungen::Palabra(i - 2)) == "fins");
+        if (fuera) {
+          Anterior(i);
+          return;
+        }
       }
       // A participle after haver belongs to the verb (han escrit cartes),
       // even where the forms also hold it as an adjective.
@@ -138,7 +219,10 @@ class Concordancia {
           Anteponer(p, Caso(p.forma, p));
           break;
         case host::PART_VERB:
-          if (!EsParticipio(p)) return;
+          if (!EsParticipio(p)) {
+            Anterior(i);
+            return;
+          }
           p.forma = VerFlexionParti(p.examinada, Cortada(i - 1), p.infinitivo, flex_, p.forma);
           Anteponer(p, Caso(p.forma, p));
           break;
@@ -148,18 +232,47 @@ class Concordancia {
           Anteponer(p, p.escrita);
           break;
         default:
+          Anterior(i);
           return;
       }
       ultima = p.clase;
+      ultima_flex = p.flex;
+      // A determiner with an elided de (una d'aquestes ordres) ends the
+      // phrase in a checking run.
+      if (prudente_ && p.prefijo == "d") {
+        complemento_ = true;
+        return;
+      }
     }
   }
 
   void Derecha(bool adelante) {
+    // In a checking run the words after a noun that follows a preposition or
+    // another noun may as well belong to the noun before (llocs de treball
+    // actius, la memòria cau generada): the right scan is not run.
+    if (prudente_ && complemento_) return;
+    const auto antes = std::tuple(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr, mostrada_, error_);
     for (long i = 1;; ++i) {
       const std::string minusculas = host::LCase(zungen::Palabra(i));
       if (minusculas.empty() || InList(minusculas, kFinDerecha)) return;
+      // Adjectives joined by a conjunction may each hold for one of the
+      // things the noun names (els marges dret i esquerre): in a checking
+      // run the words after the noun are then left alone.
+      if (prudente_ && TieneLectura(minusculas, host::PART_CONJ)) {
+        std::tie(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr, mostrada_, error_) = antes;
+        return;
+      }
       Palabra p = Examinar(i, false);
       bool fin_despues = false;
+      // Nor does it judge after the noun a word that may be an adverb (la
+      // paraula mal escrita), a noun in apposition, which keeps its own
+      // number (les paraules clau, not claus; but les cases blancs), or a
+      // conjugated verb (Espai accepta la paraula).
+      const bool adjetivo = (p.clase & 255) == host::PART_ADJ || (p.clase & 255) == host::PART_SUBSADJ;
+      if (prudente_ && adjetivo &&
+          (TieneLectura(p.examinada, host::PART_ADV) || (PuedeSerNombre(p.examinada) && DelGenero(p.examinada)) ||
+           (EsFormaVerbal(p.examinada) && !zuncorr::EsParticipio(p.examinada))))
+        return;
       std::string entrada = p.escrita;
       switch (p.clase & 255) {
         case host::PART_VERB:
@@ -195,7 +308,11 @@ class Concordancia {
       zungl.sustfrfin += 1;
       zungl.sustfrnumpals += 1;
       mostrada_ += " " + p.escrita;
-      if (fin_despues) return;
+      if (fin_despues) {
+        if (prudente_ && TieneLectura(host::LCase(zungen::Palabra(i + 1)), host::PART_CONJ))
+          std::tie(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr, mostrada_, error_) = antes;
+        return;
+      }
     }
   }
 
@@ -215,6 +332,10 @@ class Concordancia {
     const auto [flex, parte, sgpunt, npal] = celda_.Unpack<4>();
     p.clase = static_cast<int>(parte.IntOr(0));
     p.forma = std::string(npal.TextOr());
+    p.flex = static_cast<int>(flex.IntOr(0));
+    // In a checking run a word already in the noun's inflection agrees,
+    // whatever form of it the options prefer (la seua versió).
+    if (prudente_ && p.flex == flex_) p.forma = p.examinada;
     // The look-up answers a word the forms lack as an adverb; it is one only
     // in -ment.  Otherwise it is a conjugated verb (the forms hold only the
     // infinitives), or a word the dictionary lacks, which ends the scan.
@@ -299,7 +420,27 @@ class Concordancia {
     mostrada_ = p.escrita + " " + mostrada_;
   }
 
+  // One of the word's readings is of the noun's gender, or of none (clau,
+  // masculine and feminine).
+  bool DelGenero(std::string_view pal) const {
+    return std::ranges::any_of(Lecturas(pal), [&](const Lectura& l) { return l.flexio <= 0 || (l.flexio & 1) == (flex_ & 1); });
+  }
+
+  // The left scan ended at the word at `i`, which is not taken: the noun
+  // follows a preposition, a word that may be a noun or a conjunction (nom
+  // d'usuari o contrasenya errònies), when that word is one (or when the
+  // first word taken is written with an elided de).
+  void Anterior(long i) {
+    const std::string pal = host::LCase(zungen::Palabra(i));
+    const std::string primera = host::LCase(zungen::Palabra(i + 1));
+    if (TieneLectura(Cortada(i), host::PART_PREP) || pal.starts_with("d'") || primera.starts_with("d'") ||
+        PuedeSerNombre(Cortada(i)) || TieneLectura(Cortada(i), host::PART_CONJ))
+      complemento_ = true;
+  }
+
   int modo_;
+  bool prudente_;
+  bool complemento_ = false;  // the noun follows a preposition or another noun
   int flex_;
   zungen::ByRef celda_, verbo_;
   bool error_ = NO;
@@ -315,6 +456,11 @@ bool CoConcord(int modo) {
   const int clase = late.TrPartValSubsAdj(zungl.paldic(0), zungl.paldic(-1), zungl.paldic(1), 0).part;
   if ((clase & 255) != host::PART_SUBS) return SI;
   if (flex == 0) flex = host::FLX_MSIN;
+  // In a checking run a letter standing alone (els n primers) is no noun of
+  // a phrase, and a noun right after a form of haver is read as a
+  // participle (ha estat revocada).
+  if (Prudente(modo) && (zungl.paltext(0).size() == 1 || VerboHaver(Cortada(-1)))) return SI;
+  if (Prudente(modo) && !NombreSeguro()) return SI;
 
   const bool adelante = CoConcordVerOtraPCC();
   // The phrase around the noun judged in the inflection `f`; the registers
@@ -326,7 +472,10 @@ bool CoConcord(int modo) {
     Concordancia c(modo, f);
     // A noun written with an elided de (d'aigua) starts its own phrase.
     const std::string elidida = host::LCase(host::Left(zungl.paltext(0), 2));
-    if (elidida != "d'") c.Izquierda(elidida == "l'");
+    if (elidida != "d'")
+      c.Izquierda(elidida == "l'");
+    else
+      c.Complemento();
     c.Derecha(adelante);
     return c;
   };

@@ -32,6 +32,20 @@ namespace zuncorr {
 // answer is NO; otherwise SI.  funcorract is CORR_CONCORDANCIA on every call;
 // a word that is no noun, or one that the rules table lists under the class
 // "c1", is not checked and the registers are not written.
+//
+// A checking run judges text that a writer wrote, and takes only what surely
+// belongs to the noun: on the left only determiners and possessives (each in
+// the number of the one after it; a determiner with an elided de ends the
+// phrase), and nothing written in other letter case than the noun; on the
+// right nothing after a noun that follows a preposition, another noun or a
+// conjunction, nothing when the words after it are joined by a conjunction,
+// and no word that may be an adverb, a conjugated verb or a noun of the
+// noun's gender in apposition (les paraules clau).  It does not check a
+// noun in capitals, a letter standing alone, a noun right after a form of
+// haver, nor a noun that is also a conjugated verb form unless a determiner
+// stands before it (and, when that may be a weak pronoun, a verb after it:
+// el casa és gran, not els mostra per pantalla).  A word already in the
+// noun's inflection agrees whatever form the options prefer.
 bool CoConcord(int modo);
 
 // SI when one of the next three words is a form whose lemma is marked for

@@ -49,6 +49,29 @@ static_assert(std::ranges::is_sorted(kTiemposRelativoDos));
 // A form of a verb whose object is a person (estimar, felicitar).
 bool EsVerboVc1(std::string_view pal) { return late.TrVerTipoVbValTabla(pal, "vc1") == SI; }
 
+// A form of a verb whose object is a person or a thing (veure, conèixer,
+// esperar): "a" after it marks the object only before the name of a person
+// (vaig veure a la Maria), and is a preposition before anything else (ho
+// vaig veure a la televisió, el vaig conèixer a Girona).
+bool EsVerboVc1n(std::string_view pal) { return late.TrVerTipoVbValTabla(pal, "vc1n") == SI; }
+
+// The personal articles before a name (la Maria, en Joan, na Joana) and the
+// others that may stand there (el Pere).
+constexpr std::string_view kArticulosPersonales[] = {"el", "en", "la", "na"};
+static_assert(std::ranges::is_sorted(kArticulosPersonales));
+
+// The words after the current "a" are the name of a person: a proper noun
+// that is no place name, written with its capital, after a personal
+// article, elided or not (a la Maria, a l'Andreu, a Joan).
+bool NombreDePersonaTras() {
+  long k = 1;
+  std::string nombre = zungl.paltext(1);
+  if (InList(host::LCase(nombre), kArticulosPersonales)) nombre = zungl.paltext(k = 2);
+  else if (host::LCase(host::Left(nombre, 2)) == "l'") nombre = nombre.substr(2);
+  if (nombre.empty() || host::LCase(nombre.substr(0, 1)) == nombre.substr(0, 1)) return NO;
+  return (Clase(nombre) & 255) == host::PART_NOMPR && !EsToponimo(k);
+}
+
 // Words after "a" with which it makes a prepositional phrase (a causa de, a
 // partir de), and words before it with which it makes one (respecte a): the
 // "a" there marks no object of the verb before it (s'ha detingut a causa
@@ -113,6 +136,9 @@ bool CoReA() {
              (Clase(zungl.paldic(-1)) == host::PART_ADV || zungl.paldic(-1).ends_with("ment"))) {
     Proponer(0, 3, zungl.paltext(-2) + " " + p1);  // estima molt a la mare
     mostrado = zungl.paltext(-2) + " " + p1 + " " + zungl.paltext(0);
+  } else if (EsVerboVc1n(zungl.paldic(-1)) && NombreDePersonaTras()) {
+    Proponer(0, 2, p1);  // vaig veure a la Maria
+    mostrado = p1 + " " + zungl.paltext(0);
   }
   if (zungl.sustfrcorr.empty()) {
     const std::string& seguent = zungl.paldic(1);

@@ -100,6 +100,15 @@ bool CoReMeTeSe() {
   const std::string& pronombre = zungl.paldic(0);
   const std::string& verbo = zungl.paldic(1);
   const std::string& escrito = zungl.paltext(1);
+  // No weak pronoun goes before an infinitive (nedar-se): "se" there is the
+  // verb saber without its accent (no se nedar: no sé nedar).
+  if (pronombre == "se" &&
+      late.TrVerTipoVbVal(verbo, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_COMPR) == SI) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = "sé";
+    return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
+  }
   const bool elide = !verbo.empty() && kVocalesElision.find(verbo.front()) != std::string_view::npos;
   if (!elide && pronombre == "se" && (verbo.starts_with('s') || verbo.starts_with("ce") || verbo.starts_with("ci")))
     return SI;  // se sap, se cerca: es would join the s

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/shared_seeks.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -151,6 +152,28 @@ std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t 
   return lecturas;
 }
 
+// The readings of `pal` as Lecturas gives them; in the workers of a run
+// with several jobs, taken from the store they share when another worker
+// analysed the word first.  The readings depend on the model tables and on
+// the tables that confirm the infinitive on `lado`, so the key names those
+// tables, after zeros that no table's address begins with.
+std::vector<host::VerbReading> LecturasCompartidas(host::VerbModelRows& filas, std::size_t lado,
+                                                   std::string_view pal) {
+  const std::shared_ptr<host::SharedSeeks>& compartidas = zungl.caches.shared_seeks;
+  if (!compartidas) return Lecturas(filas, lado, pal);
+  const Db* const tablas[] = {
+      nullptr, filas.termin, filas.model_persona,
+      lado == kSourceSide ? zungl.bd_oriflex_VeuOri : zungl.bd_metaflex_Veu,
+      lado == kSourceSide ? zungl.bd_metabas_IdOri : zungl.bd_metabas_IdMeta};
+  std::string clave(reinterpret_cast<const char*>(tablas), sizeof tablas);
+  clave += pal;
+  std::vector<host::VerbReading> lecturas;
+  if (compartidas->Find(clave, lecturas)) return lecturas;
+  lecturas = Lecturas(filas, lado, pal);
+  compartidas->Add(clave, lecturas);
+  return lecturas;
+}
+
 bool Presente(std::string_view pronombre) { return !host::Trim(pronombre).empty(); }
 
 // Words after which no personal form of a verb stands: the indefinite
@@ -207,7 +230,7 @@ bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& model
   auto& hechas = zungl.caches.verb_forms[tabla][lado];
   auto it = hechas.find(pal);
   const std::vector<host::VerbReading>& lecturas =
-      it != hechas.end() ? it->second : host::Keep(hechas, pal, Lecturas(filas, lado, pal));
+      it != hechas.end() ? it->second : host::Keep(hechas, pal, LecturasCompartidas(filas, lado, pal));
   for (std::size_t k = 0; k < lecturas.size(); ++k) {
     const host::VerbReading& l = lecturas[k];
     modelo[k] = l.model;

@@ -91,6 +91,20 @@ Rs ElegirLema(const Rs& lema) {
   return late.TrSelecBas(grupo);
 }
 
+// The lemma that the options choose for a word of a noun phrase, among the
+// target lemmas of its own lemma's source entry (`lema`).  The word keeps its
+// own lemma unless the chosen one is of the same class and of another level
+// or register: the other translations of one source entry are other words
+// (aquest and dita), not other forms of this one, and a lemma that fits the
+// options as well as the chosen one is not to be replaced.
+Rs ElegirLemaDeFrase(const Rs& lema) {
+  Rs elegido = ElegirLema(lema);
+  if (!elegido) return nullptr;
+  const auto igual = [&](std::string_view columna) { return (*elegido)(columna) == (*lema)(columna); };
+  if (!igual("Part") || (igual("NivellDeLlenguatge") && igual("Registre"))) return lema;
+  return elegido;
+}
+
 // The class of a neighbour: the Catalan dictionary's, else the Spanish one's.
 int ClaseVecino(std::string_view pal) {
   const int clase = late.TrPartVal(pal, 0, host::VBMissingArgument).part;
@@ -182,13 +196,13 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
     formas = hit.rval;
     lema = hit.rbas;
     if (v.eleccion && !lema->noesta)
-      if (Rs elegido = ElegirLema(lema)) lema = std::move(elegido);
+      if (Rs elegido = v.subsadj ? ElegirLemaDeFrase(lema) : ElegirLema(lema)) lema = std::move(elegido);
   } else {
     lema->Open(zungl.bd_metabas_IdMeta);
     lema->Seek({(*formas)("IdMeta")});
     if (lema->noesta) return out;  // not found
     if (v.eleccion) {
-      Rs elegido = ElegirLema(lema);
+      Rs elegido = v.subsadj ? ElegirLemaDeFrase(lema) : ElegirLema(lema);
       if (!elegido) return out;
       lema = std::move(elegido);
     }

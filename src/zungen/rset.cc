@@ -99,6 +99,7 @@ host::SeekAnswer& KeepAnswer(const std::string& asked, host::SeekAnswer answer) 
   if (caches.seeks.size() >= host::Caches::kMaxSeeks || caches.seek_entries >= host::Caches::kMaxSeekEntries) {
     caches.seeks.clear();
     caches.seek_entries = 0;
+    ++caches.seeks_emptied;
   }
   caches.seek_entries += answer.entries.size();
   return caches.seeks.insert_or_assign(asked, std::move(answer)).first->second;
@@ -177,7 +178,9 @@ RSet::RSet(RSet&& other) noexcept
       on_answer_(std::exchange(other.on_answer_, false)),
       placed_(std::exchange(other.placed_, true)),
       at_(other.at_),
-      answer_(std::move(other.answer_)) {
+      answer_(std::move(other.answer_)),
+      kept_(std::exchange(other.kept_, nullptr)),
+      kept_while_(other.kept_while_) {
   other.idx.reset();
   other.Reset();
 }
@@ -201,6 +204,8 @@ RSet& RSet::operator=(RSet&& other) noexcept {
     placed_ = std::exchange(other.placed_, true);
     at_ = other.at_;
     answer_ = std::move(other.answer_);
+    kept_ = std::exchange(other.kept_, nullptr);
+    kept_while_ = other.kept_while_;
     other.idx.reset();
     other.Reset();
   }
@@ -220,8 +225,32 @@ void RSet::NuevaFila(std::optional<Entry> kdatos, std::optional<std::string_view
     return;
   }
   eof = false;
+  at_key_ = kdatos->first;
   f = RowOf(kdatos->second);
   if (k) noesta = !(*k == kdatos->first || host::EqualIgnoringCase(*k, kdatos->first));
+}
+
+void RSet::StandOn(host::SeekAnswer::Entry& entry, std::optional<std::string_view> k) {
+  if (!entry.parsed) {
+    entry.row = RowOf(entry.data);
+    entry.parsed = true;
+  }
+  eof = false;
+  at_key_ = entry.key;
+  f = entry.row;
+  if (k) noesta = !(*k == entry.key || host::EqualIgnoringCase(*k, entry.key));
+}
+
+host::SeekAnswer* RSet::KeptAnswer() const {
+  return kept_ != nullptr && kept_while_ == host::zungl.caches.seeks_emptied ? kept_ : nullptr;
+}
+
+void RSet::StandOnAnswer(host::SeekAnswer& answer) {
+  on_answer_ = true;
+  at_ = 0;
+  answer_.assign(asked_);
+  kept_ = &answer;
+  kept_while_ = host::zungl.caches.seeks_emptied;
 }
 
 void RSet::Put(Db* bd, KeyParts k, const host::Row& d) {
@@ -337,6 +366,18 @@ void RSet::Select(KeyParts tks) {
   try {
     key_.clear();
     AppendClave(key_, tks, idx ? &*idx : nullptr);
+    if (host::zungl.caches.seekable.contains(bdatos)) {
+      // The group is the search's answer and the entries after it as far as
+      // their key is the one asked for, read as the moves after a search.
+      const bool was_missing = noesta;
+      SeekKey();
+      if (!eof) noesta = was_missing;
+      while (!eof && at_key_ == key_) {
+        t.push_back(std::move(f));
+        MoveNext();
+      }
+      return;
+    }
     Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
     auto e = Get(key, DB_SET_RANGE);
     NuevaFila(e);
@@ -358,51 +399,53 @@ void RSet::Seek(KeyParts tks) {
   try {
     key_.clear();
     AppendClave(key_, tks, idx ? &*idx : nullptr);
-    host::Caches& caches = host::zungl.caches;
-    if (!caches.seekable.contains(bdatos)) {
-      Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
-      NuevaFila(Get(key, DB_SET_RANGE), key_);
-      return;
-    }
-    LiveCursor();  // a closed table fails as a search of it does
-    std::string asked(reinterpret_cast<const char*>(&bdatos), sizeof bdatos);
-    asked += key_;
-    const host::SeekAnswer* kept = nullptr;
-    if (const auto it = caches.seeks.find(asked); it != caches.seeks.end()) kept = &it->second;
-    host::SeekAnswer shared;
-    if (kept == nullptr && caches.shared_seeks && caches.shared_seeks->Find(asked, shared))
-      kept = &KeepAnswer(asked, std::move(shared));
-    if (kept != nullptr) {
-      if (kept->entries.empty()) {  // a search that finds nothing leaves the cursor where it stood
-        NuevaFila(std::nullopt);
-        return;
-      }
-      NuevaFila(Entry(kept->entries.front().key, kept->entries.front().data), key_);
-      unplaced_ = false;
-      on_answer_ = true;
-      placed_ = false;
-      at_ = 0;
-      answer_ = std::move(asked);
-      return;
-    }
-    Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
-    const std::optional<Entry> e = Get(key, DB_SET_RANGE);
-    host::SeekAnswer found;
-    if (e) found.entries.push_back({std::string(e->first), std::string(e->second)});
-    if (caches.shared_seeks) caches.shared_seeks->Add(asked, found);
-    KeepAnswer(asked, std::move(found));
-    if (e) {
-      on_answer_ = true;  // the cursor stands on the answer's first entry
-      at_ = 0;
-      answer_ = std::move(asked);
-    }
-    NuevaFila(e, key_);
+    SeekKey();
   } catch (const host::DamagedTable&) {
     Miss();
     throw;
   } catch (...) {
     Miss();
   }
+}
+
+void RSet::SeekKey() {
+  host::Caches& caches = host::zungl.caches;
+  if (!caches.seekable.contains(bdatos)) {
+    Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
+    NuevaFila(Get(key, DB_SET_RANGE), key_);
+    return;
+  }
+  LiveCursor();  // a closed table fails as a search of it does
+  asked_.assign(reinterpret_cast<const char*>(&bdatos), sizeof bdatos);
+  asked_ += key_;
+  host::SeekAnswer* kept = nullptr;
+  if (const auto it = caches.seeks.find(asked_); it != caches.seeks.end()) kept = &it->second;
+  host::SeekAnswer shared;
+  if (kept == nullptr && caches.shared_seeks && caches.shared_seeks->Find(asked_, shared))
+    kept = &KeepAnswer(asked_, std::move(shared));
+  if (kept != nullptr) {
+    if (kept->entries.empty()) {  // a search that finds nothing leaves the cursor where it stood
+      NuevaFila(std::nullopt);
+      return;
+    }
+    StandOn(kept->entries.front(), key_);
+    unplaced_ = false;
+    placed_ = false;
+    StandOnAnswer(*kept);
+    return;
+  }
+  Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
+  const std::optional<Entry> e = Get(key, DB_SET_RANGE);
+  host::SeekAnswer found;
+  if (e) found.entries.push_back({std::string(e->first), std::string(e->second)});
+  if (caches.shared_seeks) caches.shared_seeks->Add(asked_, found);
+  host::SeekAnswer& answer = KeepAnswer(asked_, std::move(found));
+  if (!e) {
+    NuevaFila(e, key_);
+    return;
+  }
+  StandOn(answer.entries.front(), key_);
+  StandOnAnswer(answer);  // the cursor stands on the answer's first entry
 }
 
 void RSet::MoveNext() {
@@ -413,12 +456,10 @@ void RSet::MoveNext() {
   }
   LiveCursor();  // a closed table fails as a move on it does
   host::Caches& caches = host::zungl.caches;
-  const auto it = caches.seeks.find(answer_);
-  host::SeekAnswer* answer = it != caches.seeks.end() ? &it->second : nullptr;
+  host::SeekAnswer* answer = KeptAnswer();
   if (answer != nullptr && at_ + 1 < answer->entries.size()) {
-    const host::SeekAnswer::Entry& next = answer->entries[++at_];
     placed_ = false;
-    NuevaFila(Entry(next.key, next.data));
+    StandOn(answer->entries[++at_]);
     return;
   }
   if (answer != nullptr && answer->last && at_ + 1 == answer->entries.size()) {
@@ -426,15 +467,20 @@ void RSet::MoveNext() {
     return;
   }
   const std::optional<Entry> e = Read(key, DB_NEXT);
-  // The answer learns the entry after its last one, up to its bound.
+  // The answer learns the entry after its last one, up to its bound; the
+  // rows stored under the key found first (the group a Select gathers) and
+  // the entry after them are all learned, however many.
   if (answer != nullptr && at_ + 1 == answer->entries.size() &&
-      answer->entries.size() < host::Caches::kMaxEntriesPerSeek) {
+      (answer->entries.size() < host::Caches::kMaxEntriesPerSeek ||
+       answer->entries.back().key == answer->entries.front().key)) {
     if (e) {
       answer->entries.push_back({std::string(e->first), std::string(e->second)});
       ++caches.seek_entries;
-    } else {
-      answer->last = true;
+      ++at_;
+      StandOn(answer->entries.back());
+      return;
     }
+    answer->last = true;
   }
   if (e) ++at_;
   NuevaFila(e);

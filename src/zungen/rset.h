@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/caches.h"
 #include "host/value.h"
 
 // Berkeley DB's handle, cursor and item types; only rset.cc and the table
@@ -146,11 +147,22 @@ class RSet {
   void Miss();
 
   std::optional<Entry> Read(Dbt& key, std::uint32_t flags);
+  // Stands on the first entry not below key_, as Seek does, letting every
+  // failure through.
+  void SeekKey();
+  // NuevaFila on an entry of a kept answer, its row parsed once.
+  void StandOn(host::SeekAnswer::Entry& entry, std::optional<std::string_view> k = std::nullopt);
+  // Stands on the first entry of `answer`, the one kept under asked_.
+  void StandOnAnswer(host::SeekAnswer& answer);
+  // The answer the record set stands on, while the store still holds it.
+  host::SeekAnswer* KeptAnswer() const;
   // Stands the cursor where the record set stands on an answer of
   // zungl.caches.seeks, before the cursor is used.
   void Place() const;
 
   std::string key_;  // the last search key, kept to spare an allocation per search
+  // The stored key of the entry the record set stands on, until it moves.
+  std::string_view at_key_;
   // A search of a read-only table is answered from zungl.caches.seeks, and
   // so are the moves to the next rows after it as far as an earlier record
   // set read them: the record set then stands on entry `at_` of the answer
@@ -161,6 +173,10 @@ class RSet {
   mutable bool placed_ = true;
   std::size_t at_ = 0;
   std::string answer_;
+  // The answer itself, valid while zungl.caches.seeks_emptied is kept_while_.
+  host::SeekAnswer* kept_ = nullptr;
+  std::uint64_t kept_while_ = 0;
+  std::string asked_;  // the key of the last search of the store, kept to spare an allocation
   // The cursor was kept through Rewind and stands where an earlier search
   // left it: until a move finds a row it moves as a cursor that stands
   // nowhere (the next row is the first, the row before the last one).

@@ -115,15 +115,14 @@ bool TranslatedAsNoVerb(std::string_view pal) {
   return chosen.found && !zungen::IsVerb(*chosen.rbas);
 }
 
-// The first pass translated the word as a verb form (pot, of poder).
+}  // namespace
+
 bool TranslatedAsVerb(std::string_view pal) {
   // The run keeps a conjugated verb under its form with the row of its
   // infinitive, which the look-up by form does not take.
   const auto chosen = zungl.colval.find(pal);
   return chosen != zungl.colval.end() && zungen::IsVerb(*chosen->second.first);
 }
-
-}  // namespace
 
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
 

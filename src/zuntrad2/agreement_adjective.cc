@@ -46,6 +46,10 @@ Frame Classify() {
   f.at[2] = zuntrad::TrPartValSubsAdj(lower(-3), zungen::Palabra(-4), next(zungl.paltext(-2)), 0);
   f.at[3] = zuntrad::TrPartValSubsAdj(lower(-4), zungen::Palabra(-5), next(zungen::Palabra(-3)), 0);
   f.at[5] = zuntrad::TrPartValSubsAdj(zungl.paldic(1), zungl.paldic(0), next(zungl.paltext(2)), 0);
+  // A word the first pass translated as a verb form is no noun the
+  // adjective belongs to (era petit: era, of ésser, not the era).
+  for (long pos : {-1L, -2L})
+    if (TranslatedAsVerb(zungl.paldic(pos))) f.at[-pos - 1].part = host::PART_VERB;
   f.dic_m1 = zungl.paldic(-1);
   f.dic_m2 = zungl.paldic(-2);
   return f;

@@ -24,6 +24,10 @@ struct VerbData {
 // not seure); after a noun a finite form stays a verb (la mare viu).
 bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun = false);
 
+// The first pass translated `pal` as a verb form (pot, of poder; era, of
+// ésser), whatever noun the form also spells (the jar; the era).
+bool TranslatedAsVerb(std::string_view pal);
+
 // ésser, estar, semblar and the other verbs whose predicate agrees with the
 // subject.
 bool IsCopular(std::string_view infinitive);

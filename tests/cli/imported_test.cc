@@ -147,6 +147,11 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {U8(u8"Quiero dárselo."), "Vull donar-l'hi.\n"},  // se: an indirect object
       {U8(u8"Pídeselo a tu madre."), U8(u8"Demana-li-ho a la teva mare.\n")},
       {U8(u8"Mirándola bien."), U8(u8"Mirant-la bé.\n")},  // one pronoun
+      // lo of a verb whose object is a thing: el, not the neuter ho.
+      {"Quiero instalarlo.", U8(u8"Vull instal·lar-lo.\n")},
+      {U8(u8"Instálelo."), U8(u8"Instal·li'l.\n")},
+      {"Lo elimina.", "L'elimina.\n"},
+      {U8(u8"No lo sé."), U8(u8"No ho sé.\n")},  // a verb of knowing: ho
       {U8(u8"Tráeme el libro."), "Porta'm el llibre.\n"},
   };
   for (const auto& c : kCases) {
@@ -175,6 +180,48 @@ TEST(ImportedTablesTest, AGroupBeforeThePeriphrasticPastTakesItsForm) {
   }
 }
 
+// An object pronoun before a form of haver makes it the auxiliary of a
+// compound tense, with no hi of its own, whatever the word after it reads as
+// (escrit is also a noun); tener que before an infinitive carrying two
+// pronouns is haver de.
+TEST(ImportedTablesTest, PronounsBeforeHaverAndOnTheInfinitiveOfAnObligation) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Las ha escrito.", "Les ha escrit.\n"},
+      {"Los ha escrito hoy.", "Els ha escrit avui.\n"},
+      {"Hay gente.", "Hi ha gent.\n"},  // no pronoun: the existential hi ha
+      {U8(u8"Tengo que decírtelo."), "He de dir-t'ho.\n"},
+      {U8(u8"Tienes que dárselo."), "Has de donar-l'hi.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// sienta and sientan are forms of sentar and the present subjunctive of
+// sentir: after se and before a word saying how, the subject feels.
+TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Siga hasta que se sienta cómodo."), U8(u8"Segueixi fins que es senti còmode.\n")},
+      {U8(u8"Que se sientan seguros."), "Que es sentin segurs.\n"},
+      {"Se sienta en la silla.", "S'asseu en la cadira.\n"},  // where: sentar
+      {U8(u8"El niño se sienta."), "El nen s'asseu.\n"},
+      {"Si se siente seguro.", "Si es sent segur.\n"},  // a form of sentir alone
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Running prose as a translator meets it, whole: a past narrative with a
 // periphrastic past, an obligation, the existential haber, a possessive and
 // para before a noun; and the checker on the same kind of text, each common
@@ -183,7 +230,7 @@ TEST(ImportedTablesTest, AParagraphOfProseReadsAsCatalanAndItsErrorsAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   EXPECT_EQ(U8(u8"Ahir a la tarda la meva germana i jo vam anar al mercat, però no vam trobar el que buscàvem. "
-               u8"Hem de tornar el dilluns, perquè hi ha moltes coses que comprar per a la festa del seu "
+               u8"Hem de tornar el dilluns, perquè hi ha moltes coses per comprar per a la festa del seu "
                u8"aniversari.\n"),
             Translate(U8(u8"Ayer por la tarde mi hermana y yo fuimos al mercado, pero no encontramos lo que "
                          u8"buscábamos. Tenemos que volver el lunes, porque hay muchas cosas que comprar para la "
@@ -495,6 +542,30 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
   }
 }
 
+// A form read as the wrong lemma or part of speech, or written without the
+// gender and number its reading gives: the order of the source entries, the
+// doubtful-word rows and the forms of a plural.
+TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_padubt_PaClau.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Las rosas.", "Les roses.\n"},                          // not the invariable colour rosa
+      {U8(u8"Era pequeño."), "Era petit.\n"},                   // era of ser, not the noun era
+      {"Llamadas.", "Crides.\n"},                              // the noun, not the participle
+      {"Hay que tomar medidas.", "Cal prendre mesures.\n"},
+      {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
+      {U8(u8"Será encontrada."), U8(u8"Serà trobada.\n")},       // the participle, not oposada
+      {"Archivo no encontrado.", "Arxiu no trobat.\n"},
+      {U8(u8"El programa inserta una línea."), U8(u8"El programa insereix una línia.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
 std::string Reference(const std::string& args) { return RunOn(args, ""); }
 
@@ -529,9 +600,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   const struct {
     std::string text, options, want;
   } kCases[] = {
-      // "a" before a noun of place, from the convergent level on.
+      // "a" before a noun of place at every level; other nouns keep "en"
+      // below the convergent level.
       {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
-      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
+      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem a l'estació a les deu.")},
+      {U8(u8"Estudia en la universidad."), "", U8(u8"Estudia a la universitat.")},
+      {U8(u8"Lo vemos en la lección siguiente."), "", U8(u8"Ho veiem en la lliçó següent.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
       // "de" goes before the conjunction "que", after a verb, an adjective
@@ -605,12 +679,63 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Tot el dilluns vaig estar malalt.", "", "Tot el dilluns vaig estar malalt."},
       {"Va tornar en sortir el sol.", "", "Va tornar en sortir el sol."},
       {U8(u8"Ell sí que ho sap."), "", U8(u8"Ell sí que ho sap.")},
+      // The "a" of a personal object after a verb that also takes things:
+      // before a name only.
+      {"Vaig veure a la Maria.", "1:6: Error de sintaxi [veure a] -> veure", "Vaig veure la Maria."},
+      {U8(u8"Vaig conèixer a l'Andreu."), U8(u8"1:6: Error de sintaxi [conèixer a] -> conèixer"),
+       U8(u8"Vaig conèixer l'Andreu.")},
+      {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
+      {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
+      {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
+      // se before an infinitive is sé.
+      {"Jo no se nedar.", U8(u8"1:7: Error de sintaxi [se] -> sé"), U8(u8"Jo no sé nedar.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     const std::string found = RunOn("check", c.text);
     if (c.finding.empty()) {
       EXPECT_EQ(std::string::npos, found.find("Error de sintaxi")) << found;
+    } else {
+      EXPECT_TRUE(Holds(found, {"-:" + c.finding + "\n"})) << found;
+    }
+    EXPECT_EQ(c.fixed + "\n", RunOn("check --fix", c.text));
+  }
+}
+
+// The checker's noun-phrase agreement on the imported tables: a determiner,
+// an adjective or a predicate that does not agree with its noun is reported
+// with the whole run and corrected by --fix; a word that may belong to
+// another phrase is left alone.
+TEST(ImportedTablesTest, TheCheckerReportsANounPhraseThatDoesNotAgree) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, finding, fixed;  // no finding: "", and the text stays
+  } kCases[] = {
+      {U8(u8"El casa és gran."), U8(u8"1:1: Error de concordança [El casa és gran] -> La casa és gran"),
+       U8(u8"La casa és gran.")},
+      {U8(u8"Els llibres vermelles són aquí."),
+       U8(u8"1:1: Error de concordança [Els llibres vermelles] -> Els llibres vermells"),
+       U8(u8"Els llibres vermells són aquí.")},
+      {"Els nens petites juguen.", U8(u8"1:1: Error de concordança [Els nens petites] -> Els nens petits"),
+       "Els nens petits juguen."},
+      {"Unes arbres alts.", U8(u8"1:1: Error de concordança [Unes arbres alts] -> Uns arbres alts"),
+       "Uns arbres alts."},
+      {"Vull aquest taula.", U8(u8"1:6: Error de concordança [aquest taula] -> aquesta taula"),
+       "Vull aquesta taula."},
+      {"La meva cotxe.", U8(u8"1:1: Error de concordança [La meva cotxe] -> El meu cotxe"), "El meu cotxe."},
+      {U8(u8"La casa és gran."), "", U8(u8"La casa és gran.")},
+      {U8(u8"Els noms de fitxer vàlids."), "", U8(u8"Els noms de fitxer vàlids.")},
+      {"Les portes dreta i esquerra.", "", "Les portes dreta i esquerra."},
+      {"La contrasenya ha estat canviada.", "", "La contrasenya ha estat canviada."},
+      {"Mostra aquest missatge.", "", "Mostra aquest missatge."},
+      {"Les paraules clau.", "", "Les paraules clau."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string found = RunOn("check", c.text);
+    if (c.finding.empty()) {
+      EXPECT_EQ(std::string::npos, found.find(U8(u8"Error de concordança"))) << found;
     } else {
       EXPECT_TRUE(Holds(found, {"-:" + c.finding + "\n"})) << found;
     }
@@ -635,7 +760,8 @@ std::vector<std::string> CheckedBy(const std::string& text) {
 // The checks of the checking during translation that the checking run has
 // too: what the one puts right, the other no longer finds.
 bool ByAWalkCheck(const std::string& finding) {
-  for (const std::string_view check : {"CoApostrofe ", "CoApostrofePalNorec ", "CoContraccion ", "CoPronoms "})
+  for (const std::string_view check :
+       {"CoApostrofe ", "CoApostrofePalNorec ", "CoConcord ", "CoContraccion ", "CoPronoms "})
     if (finding.starts_with(check)) return true;
   return false;
 }
@@ -660,7 +786,7 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFind
     if (ByAWalkCheck(f)) after.push_back(f);
   }
   EXPECT_TRUE(after.empty()) << checked;
-  // The agreement the checking run does not check is put right too.
+  // Among them the agreement of the noun phrases.
   EXPECT_TRUE(Holds(checked, {"M'agrada", "t'equivoques", "una camisa blava", "als seus amics", "han escrit unes",
                               "No se sap"}))
       << checked;
@@ -707,6 +833,9 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Vete a jugar.", "", U8(u8"Vés a jugar.")},
       {"Vete.", "", U8(u8"Vés-te'n.")},
       {U8(u8"Váyase."), "--variety valencian", "Vaja-se'n."},
+      {"Tengo que irme.", "", "He d'anar-me'n."},  // the infinitive with its pronoun
+      {"Tengo que irme a casa.", "", "He d'anar a casa."},
+      {U8(u8"Estaba yéndome."), "", "Estava anant-me'n."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);

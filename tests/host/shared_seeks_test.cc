@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 namespace host {
 namespace {
@@ -75,6 +76,34 @@ TEST(SharedSeeksTest, AFullStoreKeepsWhatItHas) {
   }
   EXPECT_GT(found, 10);
   EXPECT_LT(found, 200);
+}
+
+TEST(SharedSeeksTest, KeepsTheReadingsOfVerbForms) {
+  const auto store = SharedSeeks::Make(1 << 20);
+  ASSERT_NE(nullptr, store);
+  const struct {
+    std::string key;
+    std::vector<VerbReading> readings;
+  } kCases[] = {
+      {"cantava", {{12, "IMP1S", 4, "ar"}, {12, "IMP3S", 4, "ar"}}},
+      {"casa", {}},  // analysed, and no verb form
+      {std::string("\0\0x", 3), {{-1, "", 0, ""}}},
+  };
+  for (const auto& c : kCases) store->Add(c.key, c.readings);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.key);
+    std::vector<VerbReading> got = {{1, "stale", 1, "stale"}};
+    ASSERT_TRUE(store->Find(c.key, got));
+    ASSERT_EQ(c.readings.size(), got.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(c.readings[i].model, got[i].model);
+      EXPECT_EQ(c.readings[i].person, got[i].person);
+      EXPECT_EQ(c.readings[i].stem, got[i].stem);
+      EXPECT_EQ(c.readings[i].infinitive_ending, got[i].infinitive_ending);
+    }
+  }
+  std::vector<VerbReading> got;
+  EXPECT_FALSE(store->Find("cantaves", got));
 }
 
 // What a forked process adds, its parent finds, and the other way round.

@@ -213,6 +213,87 @@ TEST(ImportReadingsTest, AFunctionWordOrAFunctionVerbIsNotHiddenByARarerNoun) {
                         "form"));
 }
 
+// A Spanish function verb's indicative hides a noun of the same spelling
+// (era, of ser, before the noun era: era pequeño, era petit); its
+// subjunctive and imperative do not, meeting nouns as common as they are.
+TEST(ImportReadingsTest, ASpanishFunctionVerbsIndicativeIsNotHiddenByANoun) {
+  DumpTexts d;
+  d.es_analyser = AttOf({
+      {"ser", "ser<vbser><inf>"}, {"era", "ser<vbser><pii><p3><sg>"}, {"son", "ser<vbser><pri><p3><pl>"},
+      {"sed", "ser<vbser><imp><p2><pl>"}, {"haber", "haber<vbhaver><inf>"},
+      {"haya", "haber<vbhaver><prs><p3><sg>"}, {"casar", "casar<vblex><inf>"},
+      {"casa", "casar<vblex><pri><p3><sg>"},
+      {"era", "era<n><f><sg>"}, {"son", "son<n><m><sg>"}, {"sed", "sed<n><f><sg>"},
+      {"haya", "haya<n><f><sg>"}, {"casa", "casa<n><f><sg>"},
+  });
+  d.ca_analyser = AttOf({{"era", "era<n><f><sg>"}, {"so", "so<n><m><sg>"}, {"set", "set<n><f><sg>"},
+                         {"fageda", "fageda<n><f><sg>"}, {"casa", "casa<n><f><sg>"}});
+  // The beech wood stands for the beech: the fixture needs a feminine.
+  d.es_ca_bilingual = AttOf({{"era<n>", "era<n>"}, {"son<n>", "so<n>"}, {"sed<n>", "set<n>"},
+                             {"haya<n>", "fageda<n>"}, {"casa<n>", "casa<n>"}});
+  const Tables t(d);
+  const struct {
+    std::string_view form, first;  // "": no source entry has the form, a verb analysis reads it
+  } kCases[] = {
+      {"era", ""},        // the imperfect of ser
+      {"son", ""},        // the present of ser
+      {"sed", "set"},     // the imperative stays behind the noun (tengo sed)
+      {"haya", "fageda"},  // so does the subjunctive (la Haya)
+      {"casa", "casa"},   // a plain verb does not hide the noun
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    EXPECT_EQ(c.first, t.FirstTarget("d", c.form));
+  }
+  EXPECT_EQ(2u, t.Count(t.report().problems,
+                        "d set: noun, adjective or numeral form that is a function verb's finite form, not a source "
+                        "form"));
+  // A form hand-made set phrases are filed under stays a source form, or
+  // they would be lost.
+  d.d_phrases = "{'Clau': 'son', 'FrOri': 'son molt', 'FrMeta': 's\xF3n molt', 'TradCorr': LOC_CORR}\n";
+  const Tables kept(d);
+  EXPECT_EQ("so", kept.FirstTarget("d", "son"));
+  EXPECT_EQ("", kept.FirstTarget("d", "era"));
+}
+
+// A plural the dictionary names as a plural goes before a form of both
+// numbers, which is also the singular: the Catalan rosa, the colour, is
+// also invariable, but les roses is the plural of the flower and of the
+// adjective, whichever path the generator lists first.
+TEST(ImportReadingsTest, APluralNamedAsOneGoesBeforeAFormOfBothNumbers) {
+  const struct {
+    bool both_numbers_first;  // the generator lists rosa<adj><mf><sp> before the plurals
+  } kOrders[] = {{true}, {false}};
+  for (const auto& order : kOrders) {
+    SCOPED_TRACE(order.both_numbers_first ? "both numbers first" : "plurals first");
+    const std::vector<std::pair<std::string_view, std::string_view>> both = {{"rosa<adj><mf><sp>", "rosa"}};
+    const std::vector<std::pair<std::string_view, std::string_view>> numbered = {
+        {"rosa<n><f><sg>", "rosa"}, {"rosa<n><f><pl>", "roses"}, {"rosa<adj><mf><sg>", "rosa"},
+        {"rosa<adj><mf><pl>", "roses"}, {"tipus<n><m><sp>", "tipus"}};
+    std::vector<std::pair<std::string_view, std::string_view>> generator = order.both_numbers_first ? both : numbered;
+    for (const auto& p : order.both_numbers_first ? numbered : both) generator.push_back(p);
+    DumpTexts d;
+    d.ca_generator = AttOf(generator);
+    d.ca_analyser = AttOf({{"rosa", "rosa<n><f><sg>"}, {"roses", "rosa<n><f><pl>"}, {"rosa", "rosa<adj><mf><sp>"},
+                           {"roses", "rosa<adj><mf><pl>"}, {"tipus", "tipus<n><m><sp>"}});
+    d.es_analyser = AttOf({{"rosa", "rosa<n><f><sg>"}, {"rosas", "rosa<n><f><pl>"}, {"tipo", "tipo<n><m><sg>"},
+                           {"tipos", "tipo<n><m><pl>"}});
+    d.es_ca_bilingual = AttOf({{"rosa<n>", "rosa<n>"}, {"tipo<n>", "tipus<n>"}});
+    const Tables t(d);
+    const struct {
+      std::string_view form, first;
+    } kCases[] = {
+        {"rosas", "roses"},
+        {"rosa", "rosa"},
+        {"tipos", "tipus"},  // a plural of both numbers alone stays
+    };
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(c.form);
+      EXPECT_EQ(c.first, t.FirstTarget("d", c.form));
+    }
+  }
+}
+
 // --- contractions the target language writes as two words -----------------
 
 TEST(ImportReadingsTest, AContractionTranslatesIntoTheTargetsContractionOrItsTwoWords) {

@@ -97,7 +97,7 @@ constexpr std::string_view kRegles = R"(
 {'PaClau': 'gent', 'Regla': 'c1'}
 )";
 
-class AgreementTest : public testing::CheckerTest {
+class AgreementWindow : public testing::CheckerTest {
  protected:
   // Loads the text and recognises the current word: rmetaflex then stands
   // on its form row, as the checking walk leaves it.
@@ -111,13 +111,18 @@ class AgreementTest : public testing::CheckerTest {
     zungl.sustfrnumpals = 99;
     zungl.sustfrcorr = "untouched";
   }
+};
 
+class AgreementTest : public AgreementWindow {
+ protected:
   testing_host::FixtureTables tables_{{"d_metabas_IdMeta", kMetabas},
                                       {"d_metaflex_IdMetaFlex", kMetaflex},
                                       {"d_vbmodval_ModelPersona", kVbModVal},
                                       {"d_regles_PaClauRegla", kRegles}};
 };
 
+// The scans of the checking during translation, which takes every word the
+// phrase may hold.
 TEST_F(AgreementTest, TheRunAroundTheNoun) {
   const struct {
     std::string_view text;
@@ -181,7 +186,7 @@ TEST_F(AgreementTest, TheRunAroundTheNoun) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     Window(c.text);
-    const bool answer = CoConcord(host::CTV_ESCORR);
+    const bool answer = CoConcord(host::CTV_ESTRAD);
     EXPECT_EQ(c.shown.empty() ? SI : NO, answer);
     EXPECT_EQ(host::CORR_CONCORDANCIA, zungl.funcorract);
     EXPECT_EQ(c.corr, zungl.sustfrcorr);
@@ -218,10 +223,104 @@ TEST_F(AgreementTest, TheAcceptedAlternativeReplacesTheRun) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     Window(c.text);
-    ASSERT_EQ(NO, CoConcord(host::CTV_ESCORR));
+    ASSERT_EQ(NO, CoConcord(host::CTV_ESTRAD));
     host_.ui().Queue({std::string(zungl.sustfrcorr)});
     host::DoEvents();  // the host's handler applies the answer
     EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
+// For the checking run: a preposition, a determiner, a possessive, a noun
+// that is also a form of pintar, a noun of one gender that may stand in
+// apposition (clau) and an adjective that may be a noun (blanc).
+const std::string kMetabasRun = std::string(kMetabas) + R"(
+{'IdMeta': 18, 'IdOri': 0, 'Part': PART_PREP}
+{'IdMeta': 19, 'IdOri': 0, 'Part': PART_DET}
+{'IdMeta': 20, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 21, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
+{'IdMeta': 22, 'IdOri': 0, 'Part': PART_SUBSADJ}
+{'IdMeta': 23, 'IdOri': 0, 'Part': PART_SUBSADJ}
+)";
+const std::string kMetaflexRun = std::string(kMetaflex) + R"(
+{'IdMeta': 18, 'Flexio': 0, 'Veu': 'de'}
+{'IdMeta': 19, 'Flexio': FLX_MSIN, 'Veu': 'aquest'}
+{'IdMeta': 19, 'Flexio': FLX_FSIN, 'Veu': 'aquesta'}
+{'IdMeta': 19, 'Flexio': FLX_MPLU, 'Veu': 'aquests'}
+{'IdMeta': 19, 'Flexio': FLX_FPLU, 'Veu': 'aquestes'}
+{'IdMeta': 20, 'Flexio': FLX_MSIN, 'Veu': 'meu'}
+{'IdMeta': 20, 'Flexio': FLX_FSIN, 'Veu': 'meva'}
+{'IdMeta': 21, 'Flexio': FLX_FSIN, 'Veu': 'pinta'}
+{'IdMeta': 22, 'Flexio': FLX_FSIN, 'Veu': 'clau'}
+{'IdMeta': 22, 'Flexio': FLX_FPLU, 'Veu': 'claus'}
+{'IdMeta': 23, 'Flexio': FLX_MSIN, 'Veu': 'blanc'}
+{'IdMeta': 23, 'Flexio': FLX_FSIN, 'Veu': 'blanca'}
+{'IdMeta': 23, 'Flexio': FLX_MPLU, 'Veu': 'blancs'}
+{'IdMeta': 23, 'Flexio': FLX_FPLU, 'Veu': 'blanques'}
+)";
+
+class CheckingRunAgreementTest : public AgreementWindow {
+ protected:
+  testing_host::FixtureTables run_tables_{{"d_metabas_IdMeta", kMetabasRun},
+                                          {"d_metaflex_IdMetaFlex", kMetaflexRun},
+                                          {"d_vbmodval_ModelPersona", kVbModVal},
+                                          {"d_regles_PaClauRegla", kRegles}};
+};
+
+// A checking run reports only what surely belongs to the noun's phrase: on
+// text that a writer wrote, a word that may belong to another phrase is no
+// fault of agreement.
+TEST_F(CheckingRunAgreementTest, OnlyWhatSurelyBelongsToTheNoun) {
+  const struct {
+    std::string_view text;
+    std::string_view shown;  // the warning's phrase; "" when there is none
+    std::string_view corr;   // sustfrcorr; "untouched" when the noun is not checked
+  } kCases[] = {
+      // Determiners and possessives before the noun, adjectives after it,
+      // the predicate after a copula.
+      {"aquest [casa]", "aquest casa", "aquesta casa"},
+      {"la meva [teatre]", "la meva teatre", "el meu teatre"},
+      {"[casa] bonic", "casa bonic", "casa bonica"},
+      {"[casa] molt bonic", "casa molt bonic", "casa molt bonica"},
+      {"[casa] està bonic", "casa està bonic", "casa està bonica"},
+      {"d'aquestes [casa] bonic", "d'aquestes casa", "d'aquesta casa"},  // the elided de ends the phrase
+      // Not an adjective or participle before the noun, nor a determiner of
+      // another number than the one after it.
+      {"la bonic [casa]", "", "casa"},
+      {"escrit [cases]", "", "cases"},
+      {"aquests la [casa]", "", "la casa"},
+      // Nothing after a noun that follows a preposition or another noun.
+      {"de [casa] bonic", "", "casa"},
+      {"teatre [casa] bonic", "", "casa"},
+      // Nothing after a noun when adjectives are joined by a conjunction.
+      {"[cases] bonica i antic", "", "cases"},
+      {"[casa] bonic i antiga", "", "casa"},
+      // A noun in apposition keeps its own number; one of another gender
+      // is an adjective that does not agree.
+      {"[cases] clau", "", "cases"},
+      {"[cases] blancs", "cases blancs", "cases blanques"},
+      // Letter case: a noun written with a capital inside a sentence, a
+      // noun in capitals.
+      {"les [Casa]", "", "Casa"},
+      {"LES [CASA]", "", "untouched"},
+      // A noun that is also a verb form, with no determiner before it; after
+      // a form of haver.
+      {"[pinta] bonic", "", "untouched"},
+      {"aquesta [pinta] bonic", "aquesta pinta bonic", "aquesta pinta bonica"},
+      {"han [teatre] bonica", "", "untouched"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Window(c.text);
+    EXPECT_EQ(c.shown.empty() ? SI : NO, CoConcord(host::CTV_ESCORR));
+    EXPECT_EQ(c.corr, zungl.sustfrcorr);
+    const auto& shown = host_.ui().shown();
+    if (c.shown.empty()) {
+      EXPECT_TRUE(shown.empty());
+      continue;
+    }
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(c.shown, shown[0].tx_palerr);
+    EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.corr)}, shown[0].ls_alt);
   }
 }
 

@@ -225,6 +225,11 @@ TEST_F(PronounRulesTest, MeTeSeBeforeAVerbTakeTheFormOfTheirPlace) {
       {"[se] sap", CoReMeTeSe, "", "", 0, 0, ""},
       {"[se] cerca", CoReMeTeSe, "", "", 0, 0, ""},
       {"[me] cerca", CoReMeTeSe, "me cerca ", "em cerca", 1, 2, "em cerca"},
+      // Before an infinitive se is the verb saber: no weak pronoun goes there.
+      {"no [se] pintar", CoReMeTeSe, "se ", "sé", 0, 1, "no sé pintar"},
+      {"[Se] estimar", CoReMeTeSe, "Se ", "Sé", 0, 1, "Sé estimar"},
+      {"[se] cercar", CoReMeTeSe, "se ", "sé", 0, 1, "sé cercar"},  // also before c
+      {"[te] pintar", CoReMeTeSe, "te pintar ", "et pintar", 1, 2, "et pintar"},  // only se
       // Not before a verb, or already with an apostrophe.
       {"[te] llibre", CoReMeTeSe, "", "", 0, 0, ""},
       {"[te] bonic", CoReMeTeSe, "", "", 0, 0, ""},

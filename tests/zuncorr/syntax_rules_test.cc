@@ -87,6 +87,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 27, 'Part': PART_ADV}
 {'IdMeta': 28, 'Part': PART_SUBS}
 {'IdMeta': 29, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
+{'IdMeta': 30, 'Part': PART_NOMPR}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'Girona'}
@@ -118,8 +119,11 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 27, 'Flexio': 0, 'Veu': 'aquí'}
 {'IdMeta': 28, 'Flexio': FLX_FSIN, 'Veu': 'causa'}
 {'IdMeta': 29, 'Flexio': 0, 'Veu': 'respectar'}
+{'IdMeta': 30, 'Flexio': 0, 'Veu': 'Maria'}
 )";
-constexpr std::string_view kRegles = "{'PaClau': 'estimar', 'Regla': 'vc1'}\n{'PaClau': 'respectar', 'Regla': 'vc1'}\n";
+constexpr std::string_view kRegles =
+    "{'PaClau': 'estimar', 'Regla': 'vc1'}\n{'PaClau': 'respectar', 'Regla': 'vc1'}\n"
+    "{'PaClau': 'mirar', 'Regla': 'vc1n'}\n";
 
 using testing::RuleCase;
 
@@ -149,6 +153,16 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"ell estima molt [a] la mare", CoReA, "estima molt a", "estima molt", 0, 3, "ell estima molt la mare"},
       {"estima [a] que", CoReA, "estima a", "estima", 0, 2, "estima que"},  // the verb wins
       {"ell respecta [a] la mare", CoReA, "respecta a", "respecta", 0, 2, "ell respecta la mare"},
+      // After a verb whose object is a person or a thing, only before the
+      // name of a person, with its article or without it.
+      {"ell mira [a] la Maria", CoReA, "mira a", "mira", 0, 2, "ell mira la Maria"},
+      {"ell mira [a] Maria", CoReA, "mira a", "mira", 0, 2, "ell mira Maria"},
+      {"ell mira [a] l'Maria", CoReA, "mira a", "mira", 0, 2, "ell mira l'Maria"},
+      {"ell mira [a] la casa", CoReA, "", "", 0, 0, ""},     // a thing
+      {"ell mira [a] Girona", CoReA, "", "", 0, 0, ""},      // a place
+      {"ell mira [a] la maria", CoReA, "", "", 0, 0, ""},    // no capital: no name
+      {"ell mira molt [a] la Maria", CoReA, "", "", 0, 0, ""},  // only right after the verb
+      {"ell canta [a] la Maria", CoReA, "", "", 0, 0, ""},   // a verb of neither class
       // No object after a prepositional phrase: a causa de, respecte a, and
       // no adverb of the verb with an elided particle (d'aquí a tres dies).
       {"ell estima [a] causa de la casa", CoReA, "", "", 0, 0, ""},

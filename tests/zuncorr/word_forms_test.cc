@@ -43,7 +43,9 @@ using host::zungl;
 // has the lowest IdMeta of them, so that a choice among all the IdOri 0
 // lemmas would land on it.  Two source entries have two target lemmas each,
 // the lower IdMeta winning the tie of the options: 600 (xicot, noi) and 700
-// (a lemma without forms, nen).
+// (a lemma without forms, nen).  Two more have lemmas the options tell apart
+// or of another class: 800 (minyó, standard, and al·lot, dialectal) and 850
+// (dita, a noun, and aquest, a determiner).
 constexpr std::string_view kMetabas = R"(
 {'IdMeta': 1, 'IdOri': 0, 'Part': PART_CONTR}
 {'IdMeta': 2, 'IdOri': 0, 'Part': PART_SUBS}
@@ -58,6 +60,10 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 11, 'IdOri': 600, 'Part': PART_SUBS}
 {'IdMeta': 12, 'IdOri': 700, 'Part': PART_SUBS}
 {'IdMeta': 13, 'IdOri': 700, 'Part': PART_SUBS}
+{'IdMeta': 14, 'IdOri': 850, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard}
+{'IdMeta': 16, 'IdOri': 800, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard}
+{'IdMeta': 17, 'IdOri': 800, 'Part': PART_SUBS, 'NivellDeLlenguatge': optdialectal}
+{'IdMeta': 18, 'IdOri': 850, 'Part': PART_DET, 'NivellDeLlenguatge': optstandard}
 {'IdMeta': 15, 'IdOri': 0, 'Part': PART_ART}
 {'IdMeta': 20, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 21, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 2, 'TipoVb': 0}
@@ -93,6 +99,13 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 11, 'Flexio': FLX_FSIN, 'Veu': 'noia'}
 {'IdMeta': 13, 'Flexio': FLX_MSIN, 'Veu': 'nen'}
 {'IdMeta': 13, 'Flexio': FLX_FSIN, 'Veu': 'nena'}
+{'IdMeta': 14, 'Flexio': FLX_FSIN, 'Veu': 'dita'}
+{'IdMeta': 16, 'Flexio': FLX_MSIN, 'Veu': 'minyó'}
+{'IdMeta': 16, 'Flexio': FLX_FSIN, 'Veu': 'minyona'}
+{'IdMeta': 17, 'Flexio': FLX_MSIN, 'Veu': 'al·lot'}
+{'IdMeta': 17, 'Flexio': FLX_FSIN, 'Veu': 'al·lota'}
+{'IdMeta': 18, 'Flexio': FLX_MSIN, 'Veu': 'aquest'}
+{'IdMeta': 18, 'Flexio': FLX_FSIN, 'Veu': 'aquesta'}
 {'IdMeta': 15, 'Flexio': FLX_MSIN, 'Veu': 'el'}
 {'IdMeta': 15, 'Flexio': FLX_FSIN, 'Veu': 'la'}
 {'IdMeta': 20, 'Flexio': 0, 'Veu': 'cantar'}
@@ -257,12 +270,18 @@ TEST_F(WordFormsTest, NounPhraseWordsInTheirCell) {
       {"blanc", "ràpidament", "", FLX_MSIN, 0, SI, {FLX_MSIN, PART_SUBS, 0, "blanc"}},
       {"blanc", "perro", "", FLX_MSIN, 0, SI, {FLX_MSIN, PART_ADJ, 0, "blanc"}},  // a Spanish noun
       // Outside a checking run the word keeps its own lemma; in one, the
-      // options choose, and a lemma without forms gives the word itself.
+      // options choose a lemma of the same class that fits them better (a
+      // lemma without forms gives the word itself); one that fits them only
+      // as well, or one of another class, leaves the word its own.
       {"noia", "", "", FLX_MSIN, host::CTV_ESTRAD, SI, {FLX_FSIN, PART_SUBS, 0, "noi"}},
-      {"noia", "", "", FLX_MSIN, host::CTV_ESCORR, SI, {FLX_FSIN, PART_SUBS, 0, "xicot"}},
-      {"noia", "", "", FLX_MSIN, host::CTV_REVISIO, SI, {FLX_FSIN, PART_SUBS, 0, "xicot"}},
+      {"al·lota", "", "", FLX_MSIN, host::CTV_ESTRAD, SI, {FLX_FSIN, PART_SUBS, 0, "al·lot"}},
+      {"al·lota", "", "", FLX_MSIN, host::CTV_ESCORR, SI, {FLX_FSIN, PART_SUBS, 0, "minyó"}},
+      {"al·lota", "", "", FLX_MSIN, host::CTV_REVISIO, SI, {FLX_FSIN, PART_SUBS, 0, "minyó"}},
+      {"minyona", "", "", FLX_MSIN, host::CTV_ESCORR, SI, {FLX_FSIN, PART_SUBS, 0, "minyó"}},
+      {"noia", "", "", FLX_MSIN, host::CTV_ESCORR, SI, {FLX_FSIN, PART_SUBS, 0, "noi"}},
+      {"aquesta", "", "", FLX_MSIN, host::CTV_ESCORR, SI, {FLX_FSIN, PART_DET, 0, "aquest"}},
       {"nena", "", "", FLX_MSIN, 0, SI, {FLX_FSIN, PART_SUBS, 0, "nen"}},
-      {"nena", "", "", FLX_MSIN, host::CTV_ESCORR, SI, {FLX_FSIN, PART_SUBS, 0, "nena"}},
+      {"nena", "", "", FLX_MSIN, host::CTV_ESCORR, SI, {FLX_FSIN, PART_SUBS, 0, "nen"}},
       {"dels", "", "", FLX_FSIN, 0, SI, {FLX_MPLU, PART_CONTR, 0, "de la"}},
       {",", "", "", FLX_MSIN, 0, NO, {FLX_NO, 0, 1, ""}},
       {"fantasma", "", "", FLX_MSIN, 0, NO, {FLX_NO, 0, 0, ""}},

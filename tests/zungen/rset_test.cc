@@ -558,6 +558,8 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
     Table writer(path, true);
     Fill(writer, {"Avila", "cosa", "perro"});
     for (const char* veu : {"casa 1", "casa 2", "casa 3"}) RSet::Put(writer, {"casa"}, {{"Veu", veu}});
+    // A group longer than an answer keeps.
+    for (int i = 0; i < 40; ++i) RSet::Put(writer, {"mucho"}, {{"Veu", "mucho " + std::to_string(i)}});
   }
   Table plain(path, true);
   Table kept(path, true);
@@ -581,6 +583,17 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
       "seek:bzz next seek:casa last",
       "seek:perro next next seek:perro prev",
       "seek:casa seek:cosa next seek:casa next next",
+      "select:casa next",
+      "select:casa prev prev",
+      "select:casa select:casa next",
+      "select:cas next",
+      "select:perro next",
+      "select:zzz next",
+      "seek:zzz select:casa next",
+      "seek:casa select:cosa",
+      "select:casa clone next",
+      "select:mucho next prev",
+      "seek:mucho next select:mucho select:perro",
   };
   auto run = [&](const std::string& script) {
     SCOPED_TRACE(script);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "host/constants.h"
 #include "host/zungl.h"
+#include "zungen/rset.h"
 #include "third_pass_fixture.h"
 #include "zuntrad2/pending.h"
 
@@ -242,6 +245,33 @@ TEST_F(AgreementTest, AnAdjectiveTakesTheInflectionOfTheWordItBelongsTo) {
   EXPECT_EQ(0, zungl.sustfrfin);
   EXPECT_EQ(1, zungl.sustfrnumpals);
   EXPECT_EQ("blanca", zungl.sustfrcorr);
+}
+
+// The first pass translated the word before the adjective as a verb form
+// (era pequeño: era, of ésser, which also spells the noun era): the
+// adjective does not take that noun's gender.
+TEST_F(AgreementTest, AWordTranslatedAsAVerbIsNoNounTheAdjectiveBelongsTo) {
+  const struct {
+    Case c;
+    bool casa_a_verb;  // the run holds casa as a form of the verb ser
+  } kCases[] = {
+      {{"casa [blanc]", "casa blanc"}, true},
+      {{"casa [blanc]", "casa blanca", ":blanca:"}, false},
+      {{"la casa és [blanc]", "la casa és blanc"}, true},  // nor two places back
+      {{"la casa és [blanc]", "la casa és blanca", ":blanca:"}, false},
+  };
+  for (const auto& [c, casa_a_verb] : kCases) {
+    zungl.colval.clear();
+    if (casa_a_verb) {
+      auto rbas = std::make_shared<zungen::RSet>(zungl.bd_metabas_IdMeta);
+      rbas->f = {{"IdMeta", 6}, {"Part", host::PART_VERBCOPU}};
+      auto rval = std::make_shared<zungen::RSet>(zungl.bd_metaflex_Veu);
+      rval->f = {{"IdMeta", 6}, {"Veu", "ser"}};
+      zungl.colval.insert_or_assign(std::string("casa"), std::pair(std::move(rbas), std::move(rval)));
+    }
+    Check(c);
+  }
+  zungl.colval.clear();
 }
 
 TEST_F(AgreementTest, WordsOfTwoReadingsAreReadByTheirPlaceInThePhrase) {

@@ -28,6 +28,7 @@
 #include "tools/importer/phrases.h"
 #include "tools/importer/syllables.h"
 #include "tools/importer/tags.h"
+#include "tools/phrase_rows.h"
 #include "tools/set_builder.h"
 #include "tools/table_builder.h"
 #include "zungen/catalog.h"
@@ -287,7 +288,7 @@ class DirectionBuilder {
  public:
   DirectionBuilder(char set, const Lexicon& source, const Lexicon& target, const Bilingual& bilingual,
                    const Bilingual& reverse, const Bilingual* variant, const DefaultTargets& defaults,
-                   bool target_catalan, Problems& problems, Problems& kept)
+                   bool target_catalan, std::string_view hand_phrases, Problems& problems, Problems& kept)
       : source_(source), target_(target), bilingual_(bilingual), reverse_(reverse), variant_(variant),
         defaults_(defaults), target_catalan_(target_catalan), problems_(problems), kept_(kept) {
     const std::string prefix = std::string(1, set) + "_";
@@ -295,9 +296,14 @@ class DirectionBuilder {
     rows_.metabas.name = prefix + "metabas";
     rows_.metaflex.name = prefix + "metaflex";
     if (target_catalan_) function_word_forms_ = FunctionWordForms(target_);
-    // From Catalan, the commonest verbs' forms are read as verbs before a
-    // noun or adjective of the same spelling (vols, pot, va).
-    if (!target_catalan_) function_verb_forms_ = FunctionVerbForms(source_);
+    // The function verbs' forms are read as verbs before a noun or adjective
+    // of the same spelling (vols, pot, va; the Spanish era, of ser), and from
+    // Catalan the commonest lexical verbs' too (fa, dit).
+    function_verb_forms_ = FunctionVerbForms(source_, /*catalan=*/!target_catalan_);
+    // A form the hand-made set phrases are filed under stays one (son: son
+    // molt, són molt).
+    for (const std::string& key : table_builder::PhraseKeys(hand_phrases, "hand-made set phrases", host::ConstantValue))
+      function_verb_forms_.erase(key);
   }
 
   DirectionRows Build() {
@@ -684,7 +690,7 @@ class DirectionBuilder {
   Problems& kept_;
   DirectionRows rows_;
   std::set<std::string, std::less<>> function_word_forms_;
-  std::set<std::string, std::less<>> function_verb_forms_;  // Catalan source: forms no noun hides
+  std::set<std::string, std::less<>> function_verb_forms_;  // forms no noun hides
   // What the source forms leave out of the entries' forms.
   struct Count {
     std::size_t count = 0;
@@ -837,10 +843,11 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   RunParallel(2, 2, [&](std::size_t i) {
     if (i == 0)
       d_rows = DirectionBuilder('d', *es, *ca, *es_ca, *ca_es, es_ca_variant ? &*es_ca_variant : nullptr, defaults[0],
-                                true, dir_problems[0], dir_kept[0])
+                                true, dumps.d_phrases, dir_problems[0], dir_kept[0])
                    .Build();
     else
-      i_rows = DirectionBuilder('i', *ca, *es, *ca_es, *es_ca, nullptr, defaults[1], false, dir_problems[1], dir_kept[1])
+      i_rows = DirectionBuilder('i', *ca, *es, *ca_es, *es_ca, nullptr, defaults[1], false, dumps.i_phrases,
+                                dir_problems[1], dir_kept[1])
                    .Build();
   });
   for (int i = 0; i < 2; ++i) {

@@ -229,10 +229,35 @@ std::string TagText(const Analysis& a) {
 constexpr std::string_view kNounTag = "n";
 constexpr std::string_view kAdjectiveTag = "adj";
 
+// A path of inflections `flexions` names plurals alone.
+bool NumberedPlural(const std::vector<int>& flexions) {
+  return !flexions.empty() && std::ranges::all_of(flexions, [](int f) { return f == FLX_MPLU || f == FLX_FPLU; });
+}
+
+// Adds the form of a path of inflections `flexions` to `forms`.  A plural
+// that the path names as a plural goes before one that a path of both
+// numbers gave, which is also the singular of its gender: the Catalan rosa,
+// the colour, is also written alike in both numbers (rosa<adj><mf><sp>), but
+// the plural of the flower and of the adjective is roses (les roses).
+void AddForms(std::map<int, std::vector<std::string>>& forms, const std::vector<int>& flexions,
+              const std::string& form) {
+  const bool numbered = NumberedPlural(flexions);
+  for (const int f : flexions) {
+    std::vector<std::string>& list = forms[f];
+    if (!numbered || std::ranges::find(list, form) != list.end()) {
+      AddUnique(list, form);
+      continue;
+    }
+    const std::vector<std::string>& singular = forms[f - 2];
+    const auto both = std::ranges::find_if(list, [&](const std::string& w) { return std::ranges::find(singular, w) != singular.end(); });
+    list.insert(both, form);
+  }
+}
+
 // Records one listed path (form, analysis, join) in its entry; `analysed`
 // when the analyser lists it.
 void AddPath(Entry& e, const MappedPath& p, bool analysed) {
-  for (const int f : p.reading.flexions) AddUnique(e.forms[f], p.form);
+  AddForms(e.forms, p.reading.flexions, p.form);
   for (const std::string& c : p.reading.persons) AddUnique(e.paradigm[c], p.form);
   AddUnique(e.tag_sets, TagText(p.analysis));
   if (!p.join.first.empty() && std::find(e.joins.begin(), e.joins.end(), p.join) == e.joins.end())
@@ -241,7 +266,7 @@ void AddPath(Entry& e, const MappedPath& p, bool analysed) {
   const std::string_view cls = p.analysis.tags.front();
   if (p.join.first.empty() && (cls == kNounTag || cls == kAdjectiveTag)) {
     Entry::ClassForms& c = e.by_class[std::string(cls)];
-    for (const int f : p.reading.flexions) AddUnique(c.forms[f], p.form);
+    AddForms(c.forms, p.reading.flexions, p.form);
     AddUnique(c.tag_sets, TagText(p.analysis));
     if (analysed) c.analysed.insert(p.form);
     c.part = p.reading.part;
@@ -302,7 +327,15 @@ void Lexicon::ReadGenerator(const AttFile& file, bool variant, Problems& problem
       const Entry* found = Find(p->reading.key, p->reading.part);
       if (found == nullptr) return;  // an entry the standard dictionary lacks
       Entry& e = entries_[static_cast<std::size_t>(found - entries_.data())];
-      for (const int f : p->reading.flexions) e.variant_forms.emplace(f, p->form);
+      // A plural named as one goes before one of both numbers, which is also
+      // the singular, as in AddForms; otherwise the first form stays.
+      const bool numbered = NumberedPlural(p->reading.flexions);
+      for (const int f : p->reading.flexions) {
+        const auto [it, added] = e.variant_forms.emplace(f, p->form);
+        const auto singular = e.variant_forms.find(f - 2);
+        if (!added && numbered && singular != e.variant_forms.end() && singular->second == it->second)
+          it->second = p->form;
+      }
       for (const std::string& c : p->reading.persons) e.variant_paradigm.emplace(c, p->form);
       return;
     }

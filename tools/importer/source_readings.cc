@@ -34,6 +34,9 @@ static_assert(std::ranges::is_sorted(kCommonVerbs));
 // the adjective or noun made from it (estat, the noun, and estat, been).
 constexpr std::string_view kFiniteTenses[] = {"CS", "FIS", "FS", "IMP", "PII", "PIS", "PISS", "PPS", "PRI", "PRS"};
 static_assert(std::ranges::is_sorted(kFiniteTenses));
+// Of those, the indicative and the conditional.
+constexpr std::string_view kIndicativeTenses[] = {"CS", "FS", "PII", "PPS", "PRI"};
+static_assert(std::ranges::is_sorted(kIndicativeTenses));
 
 // The class group of the relatives in an entry key (lemma, tab, group).
 constexpr std::string_view kRelativeGroup = "\trel";
@@ -47,10 +50,15 @@ constexpr std::string_view kStressedRelative = "qu\xE8";
 // The participle of the compound tenses.
 constexpr std::string_view kCompoundParticiple = "PART1";
 
-bool Finite(std::string_view code) {
+// A person code (tense, person digit) of one of `tenses`.
+template <std::size_t N>
+bool OfTenses(std::string_view code, const std::string_view (&tenses)[N]) {
   const std::size_t digit = code.find_first_of("123456");
-  return digit != std::string_view::npos && std::ranges::binary_search(kFiniteTenses, code.substr(0, digit));
+  return digit != std::string_view::npos && std::ranges::binary_search(tenses, code.substr(0, digit));
 }
+
+bool Finite(std::string_view code) { return OfTenses(code, kFiniteTenses); }
+bool Indicative(std::string_view code) { return OfTenses(code, kIndicativeTenses); }
 
 bool AnyTags(const Entry& e, std::string_view start) {
   return std::ranges::any_of(e.tag_sets, [&](const std::string& t) { return t.starts_with(start); });
@@ -80,15 +88,16 @@ int ReadingRank(const Entry& e) {
   return ranked((e.part & 255) == PART_ADV ? kAdverb : kFunctionWord);
 }
 
-std::set<std::string, std::less<>> FunctionVerbForms(const Lexicon& lexicon) {
+std::set<std::string, std::less<>> FunctionVerbForms(const Lexicon& lexicon, bool catalan) {
   std::set<std::string, std::less<>> out;
   for (const Entry& e : lexicon.entries()) {
     if (!e.verb) continue;
     const bool function_verb = std::ranges::any_of(kFunctionVerbTags, [&](std::string_view t) { return AnyTags(e, t); });
-    const bool common = std::ranges::binary_search(kCommonVerbs, std::string_view(e.lemma));
+    const bool common = catalan && std::ranges::binary_search(kCommonVerbs, std::string_view(e.lemma));
     if (!function_verb && !common) continue;
     for (const auto& [code, forms] : e.paradigm)
-      if (Finite(code) || (common && code == kCompoundParticiple)) out.insert(forms.begin(), forms.end());
+      if ((catalan ? Finite(code) : Indicative(code)) || (common && code == kCompoundParticiple))
+        out.insert(forms.begin(), forms.end());
   }
   return out;
 }

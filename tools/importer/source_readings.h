@@ -31,8 +31,11 @@ int ReadingRank(const Entry& e);
 // (voler: vol, vols; poder: pot; anar, the auxiliary: va, vas; ser: sou),
 // and those of the commonest lexical verbs with the participle of their
 // compound tenses (fer: fa, feu; dir: dit).  They are far commoner than a noun or an adjective of
-// the same spelling.
-std::set<std::string, std::less<>> FunctionVerbForms(const Lexicon& lexicon);
+// the same spelling.  `catalan` false (a Spanish lexicon): the function
+// verbs' indicative and conditional alone (era, son, of ser; debe, of deber),
+// the subjunctive and the imperative meeting nouns as common as they are
+// (la Haya, the beech, beside haya; la sed, thirst, beside sed, be).
+std::set<std::string, std::less<>> FunctionVerbForms(const Lexicon& lexicon, bool catalan = true);
 
 // The source forms of an entry by inflection: the forms the analyser reads
 // as the entry, but for those in `hidden` (the function verbs' forms, which
