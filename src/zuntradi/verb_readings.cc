@@ -179,16 +179,20 @@ bool PluralImperative(const std::string& word) {
   return false;
 }
 
+bool EndsSentenceAt(long k);
+
 bool CoordinatedWithCommand() {
   // An adverb of time or order may stand after the conjunction (y después
-  // pulsad).
+  // pulsad; y a continuación pulsad).
   long conjunction = -1;
   if (std::ranges::binary_search(kOpeningAdverbs, std::string_view(host::LCase(zungen::Palabra(-1))))) conjunction = -2;
+  if (host::LCase(zungen::Palabra(-1)) == "continuación" && host::LCase(zungen::Palabra(-2)) == "a") conjunction = -3;
   if (!std::ranges::binary_search(kJoiningCommands, std::string_view(host::LCase(zungen::Palabra(conjunction)))))
     return false;
+  // A mark written against the next word is part of a command (:!dir).
   for (long n = 1 - conjunction; n <= kCommandReach; ++n) {
     const std::string w = zungen::Palabra(-n);
-    if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
+    if (w.empty() || EndsSentenceAt(-n)) return false;
     if (PluralImperative(host::LCase(w))) return true;
   }
   return false;

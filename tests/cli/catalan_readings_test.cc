@@ -174,6 +174,14 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // pots: the verb, but after a determiner
       {"No pots sortir.", "No puedes salir."},
       {"Els pots de vidre.", "Los tarros de cristal."},
+      // a command joined across marks written against a word, or after a
+      // continuación
+      {U8(u8"Escriviu  :!ls  i mireu el contingut."), "Escribid  :!ls  y mirad el contenido."},
+      {U8(u8"Escriviu  ls  i tot seguit premeu <ENTRAR>."), U8(u8"Escribid  ls  y a continuación pulsad <ENTRAR>.")},
+      // set phrases: un altre cop, on hi ha before a definite article
+      {U8(u8"Feu-ho un altre cop."), "Hacedlo otra vez."},
+      {U8(u8"A la posició on hi ha el cursor."), U8(u8"A la posición donde está el cursor.")},
+      {U8(u8"On hi ha fitxers."), "Donde hay ficheros."},
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
       {U8(u8"Aneu a baix de tot."), "Id abajo de todo."},
