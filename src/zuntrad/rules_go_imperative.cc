@@ -16,18 +16,29 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-// The imperative with its pronoun and its Catalan: going away (with en),
-// going to a goal (before "a"), and the same in the Valencian forms.
+// The imperative, the infinitive or the gerund with its pronoun and its
+// Catalan: going away (with en), going to a goal (before "a"), and the same
+// in the Valencian forms.
 struct GoImperative {
   std::string_view spanish, away, to_goal, away_valencian, to_goal_valencian;
 };
 constexpr GoImperative kGoImperatives[] = {
     {"idos", "aneu-vos-en", "aneu", "aneu-vos-en", "aneu"},
+    {"irme", "anar-me'n", "anar", "anar-me'n", "anar"},
+    {"irnos", "anar-nos-en", "anar", "anar-nos-en", "anar"},
+    {"iros", "anar-vos-en", "anar", "anar-vos-en", "anar"},
+    {"irse", "anar-se'n", "anar", "anar-se'n", "anar"},
+    {"irte", "anar-te'n", "anar", "anar-te'n", "anar"},
     {"vente", "vine", "vine", "vine", "vine"},
     {"vete", "vés-te'n", "vés", "vés-te'n", "vés"},
     {"vámonos", "anem-nos-en", "anem", "anem-nos-en", "anem"},
     {"váyanse", "vagin-se'n", "vagin", "vagen-se'n", "vagen"},
     {"váyase", "vagi-se'n", "vagi", "vaja-se'n", "vaja"},
+    {"yéndome", "anant-me'n", "anant", "anant-me'n", "anant"},
+    {"yéndonos", "anant-nos-en", "anant", "anant-nos-en", "anant"},
+    {"yéndoos", "anant-vos-en", "anant", "anant-vos-en", "anant"},
+    {"yéndose", "anant-se'n", "anant", "anant-se'n", "anant"},
+    {"yéndote", "anant-te'n", "anant", "anant-te'n", "anant"},
 };
 static_assert(std::ranges::is_sorted(kGoImperatives, {}, &GoImperative::spanish));
 

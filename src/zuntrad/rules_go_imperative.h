@@ -1,7 +1,9 @@
 // First-pass word rule on the Spanish imperatives of ir and venir written
-// with their pronoun (vete, idos, váyase, vámonos, vente).  Catalan says
-// going away with anar-se'n (vés-te'n, aneu-vos-en), and going somewhere to
-// do something with anar alone (vete a jugar: vés a jugar); venir takes no
+// with their pronoun (vete, idos, váyase, vámonos, vente), and on the
+// infinitive and the gerund of ir with theirs (irme, irse, yéndose).
+// Catalan says going away with anar-se'n (vés-te'n, aneu-vos-en, tengo que
+// irme: he d'anar-me'n, yéndose: anant-se'n), and going somewhere to do
+// something with anar alone (vete a jugar: vés a jugar); venir takes no
 // pronoun (vente conmigo: vine amb mi).  The verb analysis would read some
 // of these forms as a subjunctive of another verb (vete: vetar, vente:
 // ventar).

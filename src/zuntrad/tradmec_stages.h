@@ -52,6 +52,10 @@ void ConjugatedVerbStage(DictTranslation& t, std::string_view pal);
 // `pal` read as a verb part and attached pronouns (runs while unhandled).
 void EncliticStage(DictTranslation& t, std::string_view pal);
 
+// The group of two Spanish pronouns that `pal` ends with, written onto a
+// verb (melo of dámelo, telo of decírtelo); "" when it ends with none.
+std::string_view TwoPronounGroup(std::string_view pal);
+
 // The Catalan group of weak pronouns, as written after the verb form `verb`,
 // for the Spanish group of two pronouns `group` written onto a verb (melo
 // after dóna: -me'l; noslo after porta: 'ns-el); "" when the weak-pronoun

@@ -55,6 +55,15 @@ static_assert(std::ranges::is_sorted(kSecondOfTwo));
 
 }  // namespace
 
+std::string_view TwoPronounGroup(std::string_view pal) {
+  for (const std::string_view first : kFirstOfTwo)
+    for (const std::string_view second : kSecondOfTwo)
+      if (pal.size() > first.size() + second.size() && pal.ends_with(second) &&
+          pal.substr(0, pal.size() - second.size()).ends_with(first))
+        return pal.substr(pal.size() - first.size() - second.size());
+  return {};
+}
+
 std::string CatalanGroupAfter(std::string_view group, std::string_view verb) {
   // The table's Catalan groups whose Spanish reading is `group` and that fit
   // after `verb`, the first of: a group written with a hyphen and not ending

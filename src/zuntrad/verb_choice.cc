@@ -15,11 +15,13 @@
 #include "zungen/frame.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zuntrad/accents.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -133,7 +135,19 @@ std::optional<std::string> SourceInfinitive(std::string_view word) {
   }
   zungen::ByRef enclitic;  // hacerlo, verlo: the verb part's person code
   enclitic.a({""});
-  if (!TrEsVbPron(word, enclitic) || host::UCase(enclitic.r()[0].TextOr()) != host::VB_INF) return std::nullopt;
+  if (TrEsVbPron(word, enclitic)) {
+    if (host::UCase(enclitic.r()[0].TextOr()) != host::VB_INF) return std::nullopt;
+    return std::string();
+  }
+  // Two pronouns written onto it (decírtelo, dárselas): the verb part
+  // carries a written accent its own form has not.
+  const std::string_view group = TwoPronounGroup(word);
+  if (group.empty()) return std::nullopt;
+  zungen::ByRef verb;
+  verb.a({"", 0, 0, 0, ""});
+  if (!TrEsVb(TrQuitaAcentos(word.substr(0, word.size() - group.size())), verb) ||
+      host::UCase(verb.r()[0].TextOr()) != host::VB_INF)
+    return std::nullopt;
   return std::string();
 }
 

@@ -60,7 +60,7 @@ std::string ConjugateCandidate(std::string_view infinitive, std::string_view per
 void WriteNextWord(std::string_view word);
 
 // The Spanish `word` read as an infinitive (comer), also with its pronouns
-// attached (comerlo): its infinitive, "" for one read only with its
+// attached (comerlo, decírtelo): its infinitive, "" for one read only with its
 // pronouns; nullopt when the word is no infinitive (come, casa).
 std::optional<std::string> SourceInfinitive(std::string_view word);
 inline bool IsSourceInfinitive(std::string_view word) { return SourceInfinitive(word).has_value(); }

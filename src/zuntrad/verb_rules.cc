@@ -8,6 +8,7 @@
 #include "zuntrad/rules_verbs_idioms.h"
 #include "zuntrad/rules_verbs_phrases.h"
 #include "zuntrad/rules_verbs_rewrite.h"
+#include "zuntrad/rules_verbs_sentar.h"
 
 namespace zuntrad {
 namespace {
@@ -51,6 +52,7 @@ constexpr VerbRule kVerbRules[] = {
     {"salir", TrReSalir, EncliticPro::kNoRow},
     {"saltar", TrReSaltar, EncliticPro::kNoRow},
     {"seguir", TrReSeguir, EncliticPro::kCatalanForm},
+    {"sentar", TrReSentar},
     {"ser", TrReSer, EncliticPro::kNoRow},
     {"soltar", TrReSoltar, EncliticPro::kNoRow},
     {"surtir", TrReSurtir},

@@ -33,6 +33,7 @@
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_quantifiers.h"
+#include "zuntrad/rules_que.h"
 #include "zuntrad/rules_slash.h"
 #include "zuntrad/rules_relatives.h"
 #include "zuntrad/rules_noun_choice.h"
@@ -73,18 +74,20 @@ constexpr WordRule kWordRules[] = {
     {"fin", TrReFin}, {"firmas", TrReFirmas}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
     {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2}, {"idos", TrReVeteEtc},
     {"igual", TrReIgual}, {"iguales", TrReIgual},
-    {"ir", TrReIr}, {"jefe", TrReJefe},
+    {"ir", TrReIr}, {"irme", TrReVeteEtc}, {"irnos", TrReVeteEtc}, {"iros", TrReVeteEtc}, {"irse", TrReVeteEtc},
+    {"irte", TrReVeteEtc}, {"jefe", TrReJefe},
     {"lo", TrReLo}, {"mal", TrReMal}, {"mala", TrReMalaEtc}, {"malas", TrReMalaEtc}, {"malos", TrReMalaEtc},
     {"me", TrReMeTeSeNosOs}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"mucha", TrReMuchoPoco},
     {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"nada", TrReNada}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"otra", TrReOtro}, {"otro", TrReOtro}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},
-    {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"quien", TrReQuien}, {"quisiera", TrReQuisiera}, {"quisiéramos", TrReQuisiera}, {"qué", TrReQue_2}, {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas}, {"se", TrReMeTeSeNosOs},
+    {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"que", TrReQueInf}, {"quien", TrReQuien}, {"quisiera", TrReQuisiera}, {"quisiéramos", TrReQuisiera}, {"qué", TrReQue_2}, {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas}, {"se", TrReMeTeSeNosOs},
     {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sí", TrReSi}, {"tanto", TrReCuantoTanto}, {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
     {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"vente", TrReVeteEtc}, {"verdad", TrReOi}, {"vete", TrReVeteEtc}, {"vol", TrReBOECod}, {"voy", TrReIr2},
     {"vámonos", TrReVeteEtc}, {"váyanse", TrReVeteEtc}, {"váyase", TrReVeteEtc},
-    {"y", TrReLetra},
+    {"y", TrReLetra}, {"yéndome", TrReVeteEtc}, {"yéndonos", TrReVeteEtc}, {"yéndoos", TrReVeteEtc},
+    {"yéndose", TrReVeteEtc}, {"yéndote", TrReVeteEtc},
     {"ª", TrReAbrNum}, {"º", TrReAbrNum},
     {"ésa", TrReEsteEtc},
     {"ésas", TrReEsteEtc}, {"ése", TrReEsteEtc}, {"ésos", TrReEsteEtc}, {"ésta", TrReEsteEtc},

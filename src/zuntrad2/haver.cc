@@ -31,6 +31,12 @@ using host::zungl;
 // The object pronouns that stand for "n'hi" in si la ha, en cas que les ha.
 constexpr std::string_view kObjectPronouns[] = {"el", "els", "la", "les"};
 static_assert(std::ranges::is_sorted(kObjectPronouns));
+// The weak pronouns that, right before a finite form of haver, are its
+// object: the verb is the auxiliary of a compound tense (les ha escrit, ho
+// ha escrit), whatever the word after it reads as; el, la, els, les are no
+// article there.
+constexpr std::string_view kObjectsOfHaver[] = {"el", "els", "ho", "la", "les", "li"};
+static_assert(std::ranges::is_sorted(kObjectsOfHaver));
 // The finite forms of haver that take "hi" before them when it is missing.
 constexpr std::string_view kFiniteForms[] = {"ha",   "hagi",   "haguera", "hagué", "hagués",
                                              "haja", "hauria", "haurà",   "havia"};
@@ -115,6 +121,7 @@ Replacement Choose(std::string_view pvb) {
 
   // ha gent -> hi ha gent
   if (host::InList(dic, kFiniteForms) && zungl.paldic(-1) != "hi" && NoDeAfter() &&
+      !host::InList(zungl.paldic(-1), kObjectsOfHaver) &&
       !TargetParticiple(zungl.paldic(1)) && !SourceParticiple(zungl.paldic(1)) &&
       !ParticipleForm(zungl.paldic(1)) && !WeakPronoun(zungl.paldic(-1)) &&
       zungl.paltext(0).find('\'') == std::string::npos)

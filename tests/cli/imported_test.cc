@@ -180,6 +180,48 @@ TEST(ImportedTablesTest, AGroupBeforeThePeriphrasticPastTakesItsForm) {
   }
 }
 
+// An object pronoun before a form of haver makes it the auxiliary of a
+// compound tense, with no hi of its own, whatever the word after it reads as
+// (escrit is also a noun); tener que before an infinitive carrying two
+// pronouns is haver de.
+TEST(ImportedTablesTest, PronounsBeforeHaverAndOnTheInfinitiveOfAnObligation) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Las ha escrito.", "Les ha escrit.\n"},
+      {"Los ha escrito hoy.", "Els ha escrit avui.\n"},
+      {"Hay gente.", "Hi ha gent.\n"},  // no pronoun: the existential hi ha
+      {U8(u8"Tengo que decírtelo."), "He de dir-t'ho.\n"},
+      {U8(u8"Tienes que dárselo."), "Has de donar-l'hi.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// sienta and sientan are forms of sentar and the present subjunctive of
+// sentir: after se and before a word saying how, the subject feels.
+TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Siga hasta que se sienta cómodo."), U8(u8"Segueixi fins que es senti còmode.\n")},
+      {U8(u8"Que se sientan seguros."), "Que es sentin segurs.\n"},
+      {"Se sienta en la silla.", "S'asseu en la cadira.\n"},  // where: sentar
+      {U8(u8"El niño se sienta."), "El nen s'asseu.\n"},
+      {"Si se siente seguro.", "Si es sent segur.\n"},  // a form of sentir alone
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Running prose as a translator meets it, whole: a past narrative with a
 // periphrastic past, an obligation, the existential haber, a possessive and
 // para before a noun; and the checker on the same kind of text, each common
@@ -188,7 +230,7 @@ TEST(ImportedTablesTest, AParagraphOfProseReadsAsCatalanAndItsErrorsAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   EXPECT_EQ(U8(u8"Ahir a la tarda la meva germana i jo vam anar al mercat, però no vam trobar el que buscàvem. "
-               u8"Hem de tornar el dilluns, perquè hi ha moltes coses que comprar per a la festa del seu "
+               u8"Hem de tornar el dilluns, perquè hi ha moltes coses per comprar per a la festa del seu "
                u8"aniversari.\n"),
             Translate(U8(u8"Ayer por la tarde mi hermana y yo fuimos al mercado, pero no encontramos lo que "
                          u8"buscábamos. Tenemos que volver el lunes, porque hay muchas cosas que comprar para la "
@@ -500,6 +542,30 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
   }
 }
 
+// A form read as the wrong lemma or part of speech, or written without the
+// gender and number its reading gives: the order of the source entries, the
+// doubtful-word rows and the forms of a plural.
+TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_padubt_PaClau.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Las rosas.", "Les roses.\n"},                          // not the invariable colour rosa
+      {U8(u8"Era pequeño."), "Era petit.\n"},                   // era of ser, not the noun era
+      {"Llamadas.", "Crides.\n"},                              // the noun, not the participle
+      {"Hay que tomar medidas.", "Cal prendre mesures.\n"},
+      {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
+      {U8(u8"Será encontrada."), U8(u8"Serà trobada.\n")},       // the participle, not oposada
+      {"Archivo no encontrado.", "Arxiu no trobat.\n"},
+      {U8(u8"El programa inserta una línea."), U8(u8"El programa insereix una línia.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
 std::string Reference(const std::string& args) { return RunOn(args, ""); }
 
@@ -534,9 +600,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   const struct {
     std::string text, options, want;
   } kCases[] = {
-      // "a" before a noun of place, from the convergent level on.
+      // "a" before a noun of place at every level; other nouns keep "en"
+      // below the convergent level.
       {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
-      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
+      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem a l'estació a les deu.")},
+      {U8(u8"Estudia en la universidad."), "", U8(u8"Estudia a la universitat.")},
+      {U8(u8"Lo vemos en la lección siguiente."), "", U8(u8"Ho veiem en la lliçó següent.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
       // "de" goes before the conjunction "que", after a verb, an adjective
@@ -764,6 +833,9 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Vete a jugar.", "", U8(u8"Vés a jugar.")},
       {"Vete.", "", U8(u8"Vés-te'n.")},
       {U8(u8"Váyase."), "--variety valencian", "Vaja-se'n."},
+      {"Tengo que irme.", "", "He d'anar-me'n."},  // the infinitive with its pronoun
+      {"Tengo que irme a casa.", "", "He d'anar a casa."},
+      {U8(u8"Estaba yéndome."), "", "Estava anant-me'n."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);

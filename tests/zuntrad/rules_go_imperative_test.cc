@@ -38,6 +38,14 @@ TEST_F(GoImperativeRuleTest, TheImperativeOfGoingTakesEnOnlyWhenItGoesAway) {
       {"c", "váyanse", "vagin-se'n"},
       {"c", "vente", "vine"},
       {"c", "vente a casa", "vine a casa"},
+      // The infinitive and the gerund with their pronoun.
+      {"c", "irme", "anar-me'n"},
+      {"c", "Irse de aquí", "Anar-se'n de aquí"},
+      {"c", "irnos", "anar-nos-en"},
+      {"c", "iros a casa", "anar a casa"},
+      {"v", "irte", "anar-te'n"},
+      {"c", "yéndose", "anant-se'n"},
+      {"c", "yéndonos al coche", "anant al cotxe"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.modalitat) + ": " + std::string(c.text));

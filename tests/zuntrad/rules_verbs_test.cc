@@ -144,6 +144,8 @@ TEST_F(VerbRulesTest, TenerOnlyRewritesAnObligation) {
       {"[tiene] que ver con", "té [a] ver con", SI},
       {"[tiene] que ver", "ha [de] ver", SI},      // ver without con: an obligation
       {"[tiene] que comerlo", "ha [de] comerlo", SI},  // an infinitive with its pronoun
+      {"[tiene] que comérselo", "ha [de] comérselo", SI},  // with two, its accent written
+      {"[tiene] que casaselo", "[tiene] que casaselo", NO},  // two pronouns on no verb
       {"[tiene] casa", "[tiene] casa", NO},
       {"[tiene] que casa", "[tiene] que casa", NO},
   };

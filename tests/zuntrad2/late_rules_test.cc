@@ -125,6 +125,11 @@ TEST_F(LateRulesTest, HaverGetsItsHiOrBecomesCaldre) {
       {"[haver] de fer", "INF", "[haver] de fer"},
       {"ha [hagut] de fer", "PART1", "ha [hagut] de fer"},
       {"en [ha] gent", "PRI3", "en [ha] gent"},
+      // les, els before the verb are its object, whatever reading the word
+      // after it has (les ha escrit, escrit also a noun).
+      {"les [ha] casa", "PRI3", "les [ha] casa"},
+      {"els [ha] casa", "PRI3", "els [ha] casa"},
+      {"ho [ha] casa", "PRI3", "ho [ha] casa"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -1,0 +1,59 @@
+// The verb rule on sentar whose forms sienta, sientan are also the present
+// subjunctive of sentir: se sienta en la silla (s'asseu a la cadira) against
+// hasta que se sienta cómodo (fins que es senti còmode).
+#include "zuntrad/rules_verbs_sentar.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/zungl.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_choice.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::zungl;
+
+// The forms of sentar that are also a present subjunctive of sentir, with
+// its person code there: the third persons, which "se" goes with.
+struct SharedForm {
+  std::string_view form, sentir_person;
+};
+constexpr SharedForm kSharedForms[] = {{"sienta", "PRS3"}, {"sientan", "PRS6"}};
+static_assert(std::ranges::is_sorted(kSharedForms, {}, &SharedForm::form));
+
+// The reflexive se before the verb, as the first pass has left it.
+constexpr std::string_view kSe[] = {"es", "se"};
+static_assert(std::ranges::is_sorted(kSe));
+
+// Words saying how one feels, after the verb (se sienta bien, mejor).
+constexpr std::string_view kHowWords[] = {"bien", "cómoda", "cómodas", "cómodo", "cómodos", "mal", "mejor", "peor"};
+static_assert(std::ranges::is_sorted(kHowWords));
+
+// The word after the verb says how the subject feels: an adjective, a
+// participle or one of the words above.  A word that is also a noun or a
+// preposition (se sienta en, se sienta a la mesa) says where one sits.
+bool SaysHow(std::string_view next) {
+  const std::string word = host::LCase(next);
+  if (InWords(word, kHowWords)) return true;
+  return TrPart(word, 0).part == host::PART_ADJ;
+}
+
+}  // namespace
+
+bool TrReSentar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;  // siéntese: the imperative of sentar
+  const std::string form = host::LCase(zungl.paltext(0));
+  const auto row = std::ranges::lower_bound(kSharedForms, form, {}, &SharedForm::form);
+  if (row == std::end(kSharedForms) || row->form != form) return NO;
+  if (!InWords(host::LCase(zungl.paldic(-1)), kSe) || !SaysHow(zungl.paldic(1))) return NO;
+  return WriteChosenVerb({{"sentir", ""}, {"", ""}}, row->sentir_person, pro);
+}
+
+}  // namespace zuntrad
