@@ -79,12 +79,27 @@ std::string AttachedPronoun(std::string_view pro) {
   return TrVozFlex("");
 }
 
+// A word in small letters but its first, opening the sentence, that is a
+// Spanish verb form before an article or another determiner, or before "y"
+// and a verb in small letters: the verb the sentence starts with, not the
+// name it also spells (Lee el archivo: Llegeix l'arxiu; Lee y ejecuta:
+// Llegeix i executa; Lee dijo que... keeps the name).
+bool VerbOpensSentence() {
+  const std::string& pal = zungl.paltext(0);
+  if (pal == host::UCase(pal) || !SpanishVerb(zungl.paldic(0)).verb) return false;
+  if (IsDeterminer(TrPart(zungl.paldic(1), 0).part)) return true;
+  const std::string& second = zungl.paltext(2);
+  return host::LCase(zungl.paltext(1)) == "y" && !second.empty() && second == host::LCase(second) &&
+         SpanishVerb(zungl.paldic(2)).verb;
+}
+
 // --- Four readings ---
 
 }  // namespace
 
 bool TrRePalDu2(std::string_view alt1, std::string_view alt2) {
   if (!CapitalTellsNothing()) return Write(CapitalInitial() ? alt1 : alt2);
+  if (VerbOpensSentence()) return Write(Cased(alt2));
   return Write(AskProperOrCommon(alt1, alt2, "nombre propio", "nombre común"));
 }
 

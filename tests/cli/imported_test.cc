@@ -255,7 +255,7 @@ TEST(ImportedTablesTest, AParagraphOfProseReadsAsCatalanAndItsErrorsAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   EXPECT_EQ(U8(u8"Ahir a la tarda la meva germana i jo vam anar al mercat, però no vam trobar el que buscàvem. "
-               u8"Hem de tornar el dilluns, perquè hi ha moltes coses que comprar per a la festa del seu "
+               u8"Hem de tornar el dilluns, perquè hi ha moltes coses per comprar per a la festa del seu "
                u8"aniversari.\n"),
             Translate(U8(u8"Ayer por la tarde mi hermana y yo fuimos al mercado, pero no encontramos lo que "
                          u8"buscábamos. Tenemos que volver el lunes, porque hay muchas cosas que comprar para la "
@@ -506,6 +506,12 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"check --fix", "Ells son molt amics.", {U8(u8"Ells són molt amics.")}},
       {"check --fix", "El mes que ve prenc un te verd, se sap.", {"El mes que ve prenc un te verd, se sap."}},
       {"check --fix", "Tinc son i son pare ho sap.", {"Tinc son i son pare ho sap."}},
+      {"check --fix", U8(u8"Es aquí i es culpa teva. Si que ho dic en serio."),
+       {U8(u8"És aquí i és culpa teva. Sí que ho dic de debò.")}},
+      {"check --fix", U8(u8"Apart de lo que diu, aquesta es la primera vegada."),
+       {U8(u8"A part del que diu, aquesta és la primera vegada.")}},
+      // The Spanish order of the pronouns after the verb (dámelo).
+      {"check --fix", "Dona-me-lo i porta-te-los.", {U8(u8"Dona-me'l i porta-te'ls.")}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
        {U8(u8"A més, es va adonar que cal.")}},
   };
@@ -567,6 +573,30 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
   }
 }
 
+// A form read as the wrong lemma or part of speech, or written without the
+// gender and number its reading gives: the order of the source entries, the
+// doubtful-word rows and the forms of a plural.
+TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_padubt_PaClau.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Las rosas.", "Les roses.\n"},                          // not the invariable colour rosa
+      {U8(u8"Era pequeño."), "Era petit.\n"},                   // era of ser, not the noun era
+      {"Llamadas.", "Crides.\n"},                              // the noun, not the participle
+      {"Hay que tomar medidas.", "Cal prendre mesures.\n"},
+      {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
+      {U8(u8"Será encontrada."), U8(u8"Serà trobada.\n")},       // the participle, not oposada
+      {"Archivo no encontrado.", "Arxiu no trobat.\n"},
+      {U8(u8"El programa inserta una línea."), U8(u8"El programa insereix una línia.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // What `zun ARGS --data` the imported tables prints; "" when zun failed.
 std::string Reference(const std::string& args) { return RunOn(args, ""); }
 
@@ -593,6 +623,28 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   }
 }
 
+// Set phrases of program messages and manuals on the imported tables.
+TEST(ImportedTablesTest, SetPhrasesOfProgramMessages) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Modo de empleo: %s [OPCIÓN]..."), U8(u8"Mode d'ús: %s [OPCIÓ]...\n")},
+      {U8(u8"MODO DE EMPLEO"), U8(u8"MODE D'ÚS\n")},
+      {U8(u8"Un directorio (p. ej., /usr)."), U8(u8"Un directori (p. ex., /usr).\n")},
+      {"Falla debido a un error.", U8(u8"Falla a causa d'un error.\n")},
+      {"Falla debido al error.", U8(u8"Falla a causa de l'error.\n")},
+      {"Falla debido a que no hay memoria.", U8(u8"Falla pel fet que no hi ha memòria.\n")},
+      // A date format's weekday placeholder before an article.
+      {"%a el nombre", "%a el nom\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The first group of word rules (en, para, hacia, u, lo, the
 // demonstratives) on the imported tables.
 TEST(ImportedTablesTest, PrepositionAndPronounRules) {
@@ -601,9 +653,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   const struct {
     std::string text, options, want;
   } kCases[] = {
-      // "a" before a noun of place, from the convergent level on.
+      // "a" before a noun of place at every level; other nouns keep "en"
+      // below the convergent level.
       {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
-      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
+      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem a l'estació a les deu.")},
+      {U8(u8"Estudia en la universidad."), "", U8(u8"Estudia a la universitat.")},
+      {U8(u8"Lo vemos en la lección siguiente."), "", U8(u8"Ho veiem en la lliçó següent.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
       // "de" goes before the conjunction "que", after a verb, an adjective
@@ -685,6 +740,10 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
       {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
       {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
+      // A preposition that opens a question: que there is què.
+      {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
+      {"De que parles?", U8(u8"1:1: Error de sintaxi [De que] -> De què"), U8(u8"De què parles?")},
+      {U8(u8"Estic segur de que vindrà."), "1:13: Error de sintaxi [de que] -> que", U8(u8"Estic segur que vindrà.")},
       // se before an infinitive is sé.
       {"Jo no se nedar.", U8(u8"1:7: Error de sintaxi [se] -> sé"), U8(u8"Jo no sé nedar.")},
   };

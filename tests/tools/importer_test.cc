@@ -1098,6 +1098,9 @@ DumpTexts DoubtfulDumps() {
       {"ver", "ver<vblex><inf>"},           {"vestir", "vestir<vblex><inf>"},
       {"Par" I_ACUTE "s", "Par" I_ACUTE "s<np><loc>"}, {"par" I_ACUTE "s", "parir<vblex><pri><p2><pl>"},
       {"parir", "parir<vblex><inf>"},
+      {"llamada", "llamada<n><f><sg>"},     {"llamada", "llamar<vblex><pp><f><sg>"},
+      {"llamados", "llamado<n><m><pl>"},    {"llamados", "llamar<vblex><pp><m><pl>"},
+      {"secada", "seco<adj><f><sg>"},       {"secada", "secar<vblex><pp><f><sg>"},
   });
   d.es_generator = AttOf({
       {"llamar<vblex><inf>", "llamar"},     {"llamar<vblex><pri><p3><sg>", "llama"},
@@ -1121,6 +1124,7 @@ DumpTexts DoubtfulDumps() {
       {"obligaci" "\xC3\xB3", "obligaci" "\xC3\xB3" "<n><f><sg>"},
       {"veure", "veure<vblex><inf>"}, {"vestir", "vestir<vblex><inf>"},
       {"Par" I_ACUTE "s", "Par" I_ACUTE "s<np><loc>"}, {"parir", "parir<vblex><inf>"},
+      {"crida", "crida<n><f><sg>"}, {"crides", "crida<n><f><pl>"}, {"seca", "sec<adj><f><sg>"},
   });
   d.ca_generator = AttOf({
       {"flama<n><f><sg>", "flama"},         {"flama<n><f><pl>", "flames"},
@@ -1136,6 +1140,9 @@ DumpTexts DoubtfulDumps() {
       {"veure<vblex><pp><m><sg>", "vist"},  {"vestir<vblex><inf>", "vestir"},
       {"vestir<vblex><pri><p1><sg>", "vesteixo"},
       {"parir<vblex><inf>", "parir"},       {"parir<vblex><pri><p2><pl>", "pariu"},
+      {"crida<n><f><sg>", "crida"},         {"crida<n><f><pl>", "crides"},
+      {"cridar<vblex><pp><f><sg>", "cridada"}, {"cridar<vblex><pp><m><pl>", "cridats"},
+      {"sec<adj><f><sg>", "seca"},          {"assecar<vblex><pp><f><sg>", "assecada"},
   });
   d.es_ca_bilingual = AttOf({
       {"llama<n>", "flama<n>"},    {"llamar<vblex>", "cridar<vblex>"}, {"vino<n>", "vi<n>"},
@@ -1146,6 +1153,7 @@ DumpTexts DoubtfulDumps() {
       {"deber<n>", "obligaci" "\xC3\xB3" "<n>"},
       {"deber<vblex>", "deure<vblex>"}, {"ver<vblex>", "veure<vblex>"}, {"vestir<vblex>", "vestir<vblex>"},
       {"Par" I_ACUTE "s<np>", "Par" I_ACUTE "s<np>"}, {"parir<vblex>", "parir<vblex>"},
+      {"llamada<n>", "crida<n>"},  {"llamado<n>", "crida<n>"},
   });
   d.ca_es_bilingual = AttOf({{"flama<n>", "llama<n>"}});
   return d;
@@ -1178,6 +1186,11 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
       // proposes the adjective, a participle the verb
       {"seco", {{"PaClau", "seco"}, {"Regla", "3a"}, {"Alt1", "sec"}, {"Alt2", "asseco"}, {"AltCanviar", 0}}},
       {"secado", {{"PaClau", "secado"}, {"Regla", "3a"}, {"Alt1", "sec"}, {"Alt2", "assecat"}, {"AltCanviar", 1}}},
+      {"secada", {{"PaClau", "secada"}, {"Regla", "3b"}, {"Alt1", "seca"}, {"Alt2", "assecada"}, {"AltCanviar", 1}}},
+      // beside a noun a feminine participle proposes the noun (Llamadas:
+      // Crides), a masculine plural the participle (los archivos procesados)
+      {"llamada", {{"PaClau", "llamada"}, {"Regla", "1b"}, {"Alt1", "crida"}, {"Alt2", "cridada"}, {"AltCanviar", 0}}},
+      {"llamados", {{"PaClau", "llamados"}, {"Regla", "1c"}, {"Alt1", "crides"}, {"Alt2", "cridats"}, {"AltCanviar", 1}}},
       {"barco", {{"PaClau", "barco"}, {"Regla", "2"}, {"Alt1", "Barco"}, {"Alt2", "vaixell"}}},
       // a place name that is also a verb form of another entry: a capital decides
       {"par\xEDs", {{"PaClau", "par\xEDs"}, {"Regla", "2"}, {"Alt1", "Par\xEDs"}, {"Alt2", "pariu"}}},
@@ -1193,7 +1206,9 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
     return it == kept.end() ? 0u : it->second.count;
   };
   EXPECT_EQ(2u, count("doubtful-word rows of code 1a"));  // debe; vino, the hand-made row
-  EXPECT_EQ(1u, count("doubtful-word rows of code 1b"));
+  EXPECT_EQ(2u, count("doubtful-word rows of code 1b"));  // llama, llamada
+  EXPECT_EQ(1u, count("doubtful-word rows of code 1c"));
+  EXPECT_EQ(1u, count("doubtful-word rows of code 3b"));
   EXPECT_EQ(1u, count("doubtful-word rows of code 6"));
   EXPECT_EQ(2u, count("doubtful-word rows of code 3a"));
   EXPECT_EQ(1u, count("doubtful-word rows of code 8"));

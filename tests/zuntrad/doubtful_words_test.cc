@@ -91,6 +91,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 27, 'IdOri': 401, 'Part': PART_PREP}
 {'IdMeta': 28, 'IdOri': 402, 'Part': PART_SUBS}
 {'IdMeta': 29, 'IdOri': 301, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 1, 'ModelVbOri': 1}
+{'IdMeta': 30, 'IdOri': 403, 'Part': PART_ART}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
@@ -125,6 +126,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 400, 'Flexio': FLX_FSIN, 'VeuOri': 'la'}
 {'IdOri': 401, 'Flexio': FLX_NO, 'VeuOri': 'de'}
 {'IdOri': 402, 'Flexio': FLX_FSIN, 'VeuOri': 'casa'}
+{'IdOri': 403, 'Flexio': FLX_MSIN, 'VeuOri': 'el'}
 )";
 // Catalan model 1 (-ar) lacks the sixth person of the present; model 5 is ser.
 constexpr std::string_view kVbModVal = R"(
@@ -430,6 +432,33 @@ TEST_F(DoubtfulTest, ProperOrCommonByTheCapital) {
     if (!c.listed.empty()) {
       EXPECT_EQ(c.listed, Shown()[0].ls_alt);
     }
+  }
+}
+
+// A name that is also a verb form of another entry (Lee: leer), first in a
+// sentence before a determiner, is the verb.
+TEST_F(DoubtfulTest, AVerbOpeningASentenceBeforeADeterminer) {
+  const struct {
+    std::string_view text, want;
+    bool asked;
+  } kCases[] = {
+      {"[Llama] el", "Crida el", NO},
+      {". [Llama] el", ". Crida el", NO},
+      {"una [Llama] el", "una Llama el", NO},  // a capital mid-sentence: the name
+      {"[Llama] de", "Llama de", SI},          // no determiner after it: asked, the name proposed
+      {"[LLAMA] el", "LLAMA el", SI},          // capitals throughout tell nothing
+      {"[Rosa] el", "Rosa el", SI},            // no verb form
+      {"[Llama] y llama", "Crida y llama", NO},  // a verb after y
+      {"[Llama] y Llama", "Llama y Llama", SI},  // a name after y
+      {"[Llama] y casa", "Llama y casa", SI},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    const bool rosa = c.text.find("Rosa") != std::string_view::npos;
+    EXPECT_EQ(SI, rosa ? TrRePalDu2("Rosa", "rosa") : TrRePalDu2("Llama", "crida"));
+    EXPECT_EQ(c.want, host_.Render());
+    EXPECT_EQ(c.asked, !Shown().empty());
   }
 }
 

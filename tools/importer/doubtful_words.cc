@@ -79,12 +79,21 @@ std::size_t Rank(std::string_view code, bool imperative_early = false) {
 // verb is proposed.
 // Catalan running text (manuals, messages) reads otherwise, which `catalan`
 // asks for: it addresses its reader in the plural second person (feu clic,
-// sou, sabeu) and the imperative (Fes un seguiment), the verb's; and a feminine or plural participle beside a
-// noun is the noun of a label or a setting (alçada, entrada, sortida)
-// where the masculine singular follows a copula (està habilitat).
+// sou, sabeu) and the imperative (Fes un seguiment), the verb's.
+// A feminine or plural Catalan participle beside a noun is the noun of a
+// label or a setting (alçada, entrada, sortida), where the masculine
+// singular follows a copula (està habilitat); so is a feminine Spanish
+// participle beside a noun (Llamadas: Crides; tomar medidas: prendre
+// mesures), where the masculine plural mostly follows the noun it qualifies
+// (los archivos procesados: processats).  Beside a Spanish adjective it is
+// the participle (encontrada: trobada, not oposada).
 bool VerbFirst(std::string_view code, bool beside_adjective, bool catalan) {
   const std::string_view tense = TenseOf(code);
-  if (tense.empty()) return !catalan || !code.starts_with(VB_PRT) || code == std::string(VB_PRT) + "1";
+  if (tense.empty()) {
+    if (!code.starts_with(VB_PRT) || code == std::string(VB_PRT) + "1") return true;
+    if (catalan) return false;
+    return beside_adjective || (code != std::string(VB_PRT) + "2" && code != std::string(VB_PRT) + "4");
+  }
   const char person = code.back();
   if (person == '5' || (catalan && tense == "IMP")) return catalan;
   if (person == '2') return false;
