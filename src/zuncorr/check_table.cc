@@ -4,7 +4,6 @@
 // row.
 #include <algorithm>
 
-#include "zuncorr/agreement.h"
 #include "zuncorr/apostrophe_checks.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/capitals.h"
@@ -86,9 +85,6 @@ constexpr Check kChecks[] = {
     // Capitals, with --capitals.
     {"CoUsoMayuscula", Stage::kLastRecognised, GateUsoMayuscula,
      [](CheckState& w) { return CoUsoMayuscula(w.recognition); }},
-    // The agreement of the noun phrase around a noun whose lemma asks for it.
-    {"CoConcord", Stage::kLastRecognised, GateConcord,
-     [](CheckState&) { return CoConcord(host::zungl.ctvmodocorrtrad); }},
     // Semantic doublets, with --doublets, once the word has passed the rest.
     {"CoDobleteSemantico", Stage::kLastRecognised, GateDobleteSemantico,
      [](CheckState&) { return CoDobleteSemantico(); }},

@@ -227,6 +227,5 @@ bool GateDobleteSemantico(const CheckState& w) {
   return zungl.optdsem && w.doublet_gate == SI && zungl.optopconfig;
 }
 
-bool GateConcord(const CheckState&) { return IsTrue(Column(zungl.rmetabas, "ComprCon")); }
 
 }  // namespace zuncorr

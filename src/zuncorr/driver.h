@@ -177,8 +177,6 @@ bool GateConPronombre(const CheckState& w);
 bool GateUsoMayuscula(const CheckState& w);
 // Semantic doublets: optdsem, the doublet gate open, with optopconfig.
 bool GateDobleteSemantico(const CheckState& w);
-// Noun-phrase agreement: a lemma whose phrase agrees with it (ComprCon).
-bool GateConcord(const CheckState& w);
 
 // --- The walk around the recognisers, the pronoun check and the report ---
 

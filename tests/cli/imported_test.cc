@@ -757,47 +757,6 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
   }
 }
 
-// The checker's noun-phrase agreement on the imported tables: a determiner,
-// an adjective or a predicate that does not agree with its noun is reported
-// with the whole run and corrected by --fix; a word that may belong to
-// another phrase is left alone.
-TEST(ImportedTablesTest, TheCheckerReportsANounPhraseThatDoesNotAgree) {
-  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
-    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  const struct {
-    std::string text, finding, fixed;  // no finding: "", and the text stays
-  } kCases[] = {
-      {U8(u8"El casa és gran."), U8(u8"1:1: Error de concordança [El casa és gran] -> La casa és gran"),
-       U8(u8"La casa és gran.")},
-      {U8(u8"Els llibres vermelles són aquí."),
-       U8(u8"1:1: Error de concordança [Els llibres vermelles] -> Els llibres vermells"),
-       U8(u8"Els llibres vermells són aquí.")},
-      {"Els nens petites juguen.", U8(u8"1:1: Error de concordança [Els nens petites] -> Els nens petits"),
-       "Els nens petits juguen."},
-      {"Unes arbres alts.", U8(u8"1:1: Error de concordança [Unes arbres alts] -> Uns arbres alts"),
-       "Uns arbres alts."},
-      {"Vull aquest taula.", U8(u8"1:6: Error de concordança [aquest taula] -> aquesta taula"),
-       "Vull aquesta taula."},
-      {"La meva cotxe.", U8(u8"1:1: Error de concordança [La meva cotxe] -> El meu cotxe"), "El meu cotxe."},
-      {U8(u8"La casa és gran."), "", U8(u8"La casa és gran.")},
-      {U8(u8"Els noms de fitxer vàlids."), "", U8(u8"Els noms de fitxer vàlids.")},
-      {"Les portes dreta i esquerra.", "", "Les portes dreta i esquerra."},
-      {"La contrasenya ha estat canviada.", "", "La contrasenya ha estat canviada."},
-      {"Mostra aquest missatge.", "", "Mostra aquest missatge."},
-      {"Les paraules clau.", "", "Les paraules clau."},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    const std::string found = RunOn("check", c.text);
-    if (c.finding.empty()) {
-      EXPECT_EQ(std::string::npos, found.find(U8(u8"Error de concordança"))) << found;
-    } else {
-      EXPECT_TRUE(Holds(found, {"-:" + c.finding + "\n"})) << found;
-    }
-    EXPECT_EQ(c.fixed + "\n", RunOn("check --fix", c.text));
-  }
-}
-
 // What `zun check --json` finds in the Catalan `text`: the names of the
 // checks that reported, in order, each with the word it reported.
 std::vector<std::string> CheckedBy(const std::string& text) {
