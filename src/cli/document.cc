@@ -258,9 +258,22 @@ void Document::Load(host::Text8 text) {
     const std::string& gap = gaps_[k + 1];
     host::txBlankAfter[k] = k + 1 == words_.size() || gap.find_first_of(" \t\r\n\f\v") != std::string::npos;
   }
+  // The same gaps by kind: the checker tells code written together (%s,
+  // /usr/bin) and the columns and lines of a program's help by them.
+  host::txGapAfter.assign(words_.size(), host::Gap::kLine);
+  for (std::size_t k = 0; k + 1 < words_.size(); ++k) {
+    const std::string& gap = gaps_[k + 1];
+    host::txGapAfter[k] = gap.empty()                                         ? host::Gap::kNone
+                          : gap.find_first_of("\r\n\f\v") != std::string::npos ? host::Gap::kLine
+                          : gap.size() > 1 || gap.find('\t') != std::string::npos ? host::Gap::kWide
+                                                                                : host::Gap::kBlank;
+  }
   // A word divided at a line end ends where its second half does.
   for (std::size_t k = 0; k + 1 < words_.size(); ++k)
-    if (words_[k].joined) host::txBlankAfter[k] = host::txBlankAfter[k + 1];
+    if (words_[k].joined) {
+      host::txBlankAfter[k] = host::txBlankAfter[k + 1];
+      host::txGapAfter[k] = host::txGapAfter[k + 1];
+    }
 
   // The word list.
   auto& records = host::lspals.colTx;

@@ -19,6 +19,7 @@ void Caches::ForgetDirection() {
   for (auto& store : infinitives) store.clear();
   for (auto& by_side : verb_forms)
     for (auto& store : by_side) store.clear();
+  target_verbs.clear();
 }
 
 }  // namespace host

@@ -91,6 +91,14 @@ struct SeekAnswer {
   bool last = false;  // the table ends after the last of `entries`
 };
 
+// What TrEsVbVal found for a word in the target language: whether it is a
+// verb form, and the reading it took (person, model, part, verb type and
+// infinitive), none when it took none and left its arguments as they were.
+struct TargetVerb {
+  bool verb = false;
+  std::optional<std::array<Value, 5>> reading;
+};
+
 struct Caches {
   // Words and infinitives kept per store before it is emptied.
   static constexpr std::size_t kMaxWords = 1 << 16;
@@ -139,6 +147,10 @@ struct Caches {
   // the Catalan verb models (1), confirmed on the source (second index 0) or
   // the target side (1).
   std::array<std::array<TextMap<std::vector<VerbReading>>, 2>, 2> verb_forms;
+  // What TrEsVbVal answered for a word, under the lemma translation chose
+  // for it (if any) and whether the infinitive it was given was empty, the
+  // two things besides the word and the tables its answer depends on.
+  TextMap<TargetVerb> target_verbs;
 
   // The tables are opened or closed: nothing kept of them is true any more.
   void Clear();

@@ -1,6 +1,7 @@
 // The document the host has loaded.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,15 @@ extern std::vector<bool> txBlankAfter;
 // Whether a blank, a line end or the end of the text follows source word
 // `nordori` (from 1); false for a number the document has no word for.
 bool BlankAfter(long nordori);
+
+// What separates a source word from the next: nothing (/usr, %s), one blank,
+// a wider gap (two blanks or more, a tab: the columns of a table or of a
+// program's help), or a line end (or the end of the text).
+enum class Gap : std::uint8_t { kNone, kBlank, kWide, kLine };
+extern std::vector<Gap> txGapAfter;
+
+// The gap after source word `nordori` (from 1); kBlank for a number the
+// document has no word for (a word list made without a document).
+Gap GapAfter(long nordori);
 
 }  // namespace host

@@ -334,8 +334,12 @@ class Concordancia {
     p.forma = std::string(npal.TextOr());
     p.flex = static_cast<int>(flex.IntOr(0));
     // In a checking run a word already in the noun's inflection agrees,
-    // whatever form of it the options prefer (la seua versió).
-    if (prudente_ && p.flex == flex_) p.forma = p.examinada;
+    // whatever form of it the options prefer (la seua versió), and so does
+    // one that has a reading in it (sa, the article, beside the adjective).
+    if (prudente_ && (p.flex == flex_ || std::ranges::any_of(Lecturas(p.examinada), [&](const Lectura& l) {
+                        return l.flexio == flex_;
+                      })))
+      p.forma = p.examinada;
     // The look-up answers a word the forms lack as an adverb; it is one only
     // in -ment.  Otherwise it is a conjugated verb (the forms hold only the
     // infinitives), or a word the dictionary lacks, which ends the scan.
@@ -427,14 +431,15 @@ class Concordancia {
   }
 
   // The left scan ended at the word at `i`, which is not taken: the noun
-  // follows a preposition, a word that may be a noun or a conjunction (nom
-  // d'usuari o contrasenya errònies), when that word is one (or when the
-  // first word taken is written with an elided de).
+  // follows a preposition, a word that may be a noun, a conjunction (nom
+  // d'usuari o contrasenya errònies) or a comma of a list (negatiu, positiu
+  // unaris), when that word is one (or when the first word taken is written
+  // with an elided de).
   void Anterior(long i) {
     const std::string pal = host::LCase(zungen::Palabra(i));
     const std::string primera = host::LCase(zungen::Palabra(i + 1));
     if (TieneLectura(Cortada(i), host::PART_PREP) || pal.starts_with("d'") || primera.starts_with("d'") ||
-        PuedeSerNombre(Cortada(i)) || TieneLectura(Cortada(i), host::PART_CONJ))
+        PuedeSerNombre(Cortada(i)) || TieneLectura(Cortada(i), host::PART_CONJ) || pal == ",")
       complemento_ = true;
   }
 

@@ -6,14 +6,17 @@
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/particle_table.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
 #include "zungen/frame.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 
 namespace zuncorr {
@@ -25,10 +28,11 @@ using zungen::RSet;
 
 namespace {
 
-// Whether the table `bd` holds the current word as written at `clave`.
-bool Registrada(Db* bd, zungen::KeyParts clave) {
-  RSet rs;
-  rs.Open(bd);
+// Whether the table `bd` holds the current word as written at `clave`;
+// `caller` names the record set kept on the table.
+bool Registrada(std::string_view caller, Db* bd, zungen::KeyParts clave) {
+  const zungen::KeptRSet kept(caller, bd);
+  RSet& rs = *kept;
   rs.Seek(clave);
   return !rs.eof && host::LCase(rs("Veu").TextOr()) == host::LCase(zungl.paltext(0));
 }
@@ -85,14 +89,19 @@ bool LetraDePronombreSinVerbo() {
   return !late.TrEsVbVal(zungl.paldic(0), celda.a({"", 0, 0, 0, ""}));
 }
 
+// The word before is a piece of code (the d of %d, the s of %s errors):
+// no particle that lost its apostrophe.  (Nor is an unknown word that is
+// code judged after one: de url/fitxer.)
+bool TrasCodigo() { return EsCodigoEn(host::lspals.ipa - 1); }
+
 }  // namespace
 
 bool CoApostrofe() {
   zungl.funcorract = host::CORR_APOSTROFE;
   const std::string pal = zungl.paltext(0);
   if (!PronombreTrasDe()) {
-    if (Registrada(zungl.bd_pron_VeuPos, {pal, 0})) return SI;
-    if (Registrada(zungl.bd_pronerr_VeuPos, {pal})) return SI;
+    if (Registrada("CoApostrofe pronoms", zungl.bd_pron_VeuPos, {pal, 0})) return SI;
+    if (Registrada("CoApostrofe pronoms errats", zungl.bd_pronerr_VeuPos, {pal})) return SI;
   }
   // The prefix as written may be a capital (L'home): the particle is chosen
   // in lower case, and the proposal takes the word's case pattern.
@@ -100,17 +109,16 @@ bool CoApostrofe() {
   if (pre == "m" || pre == "t" || pre == "s") return SI;
   if (SiglaDeDobleLectura() || LetraSola()) return SI;
   {
-    RSet formas;
-    formas.Open(zungl.bd_metaflex_Veu);
-    formas.Seek({zungl.paldic(0)});
-    if (formas.noesta) return CoApostrofePalNorec();
+    const zungen::KeptRSet formas("CoApostrofe formes", zungl.bd_metaflex_Veu);
+    formas->Seek({zungl.paldic(0)});
+    if (formas->noesta) return CoApostrofePalNorec();
   }
   const int flex = static_cast<int>(Column(zungl.rmetaflex, "Flexio").IntOr(host::FLX_NO));
   const bool apla = IsTrue(Column(zungl.rmetabas, "ApostrofLa"));
   const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
-    if (LetraDePronombreSinVerbo()) return SI;
+    if (LetraDePronombreSinVerbo() || TrasCodigo()) return SI;
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;
     const std::string anterior = zungl.paltext(-1);
@@ -130,7 +138,7 @@ bool CoApostrofe() {
 
 bool CoApostrofePalNorec() {
   zungl.funcorract = host::CORR_APOSTROFE;
-  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola()) return SI;
+  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo()) return SI;
   const std::string anterior = zungl.paltext(-1);
   const std::string p = host::LCase(anterior);
   const std::string inicial = ":" + host::Left(zungl.paldic(0), 1) + ":";

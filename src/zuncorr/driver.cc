@@ -7,6 +7,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuncorr/capitals.h"
+#include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
@@ -73,7 +74,8 @@ bool RunStage(Stage stage, CheckState& w) {
 // word with a digit or a sign that no word of the language holds is a
 // figure or a piece of code (x86, sha1, d$, gtk+), and a term the writer
 // sets apart from the prose (between quotation marks, in a name joined by
-// points, a function's name) goes with the names.  A word that starts a
+// points, a function's name) and a piece of code or of a notation
+// (code_words.h: %lu, /usr/bin, dpkg, «git stash pop») go with the names.  A word that starts a
 // sentence has its capital from there: made of letters alone, with no other
 // capital and no elided particle before it (Aixó, Ademés; not the key name
 // Ctrl-g), it goes with the words in small letters.
@@ -86,7 +88,7 @@ bool Reportable() {
   const bool cifra = std::ranges::any_of(pal, [](char c) {
     return (c >= '0' && c <= '9') || kSignosDeCodigo.find(c) != std::string_view::npos;
   });
-  if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado())
+  if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo())
     return pal.size() > 1 && zungl.optnpdes;
   if (VerMayuscula(pal) == host::TL_PRIMERAMAYUS && pal.size() == zungl.paltext(0).size() && SoloLetras(pal) &&
       EmpiezaFrase())

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/warnings.h"
@@ -28,13 +30,23 @@ bool IntroduceAno() {
   return NO;
 }
 
+// Whether a column's gap (two blanks or more, a tab) stands between the
+// current word and the one before: the same word at the end of one column
+// and the start of the next (eof CAR      CAR enviarà...) is written twice
+// on purpose.
+bool TrasColumna() {
+  const long k = host::lspals.ipa - 1;
+  if (k < 0 || k >= static_cast<long>(host::lspals.colTx.size())) return false;
+  return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(k)].nordori) == host::Gap::kWide;
+}
+
 }  // namespace
 
 bool CoPalDuplicadas() {
   zungl.funcorract = host::CORR_PAL_DUPLICADA;
   const std::string pal = zungl.paltext(0);
   const std::string anterior = zungl.paltext(-1);
-  if (pal != anterior) return SI;
+  if (pal != anterior || TrasColumna()) return SI;
   MarkFinding("CoPalDuplicadas", host::CORR_PAL_DUPLICADA, -1, 2);
   AvisoGeneral(anterior + " " + pal, "Paraula duplicada", pal);
   return NO;

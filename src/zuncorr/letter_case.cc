@@ -7,6 +7,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/code_words.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
 #include "zungen/cursor.h"
@@ -46,7 +47,6 @@ bool TrasPalabra() {
 
 // The quotation marks a word is cited between: straight, curly and angle.
 constexpr std::string_view kComillas = "'\"\x84\x91\x92\x93\x94\xAB\xBB";
-bool EsComilla(std::string_view w) { return w.size() == 1 && kComillas.find(w[0]) != std::string_view::npos; }
 
 bool EsPalabra(std::string_view w) { return !w.empty() && EsLetra(w.front()); }
 
@@ -60,6 +60,8 @@ bool SigueNombre(std::string_view w) {
 bool TrasAbreviatura(std::string_view w) { return w == "," || w == ";" || w == ")"; }
 
 }  // namespace
+
+bool EsComilla(std::string_view w) { return w.size() == 1 && kComillas.find(w[0]) != std::string_view::npos; }
 
 bool EsTerminoCitado() {
   const auto w = [](long k) -> const std::string& { return zungl.paltext(k); };
@@ -85,7 +87,7 @@ bool EsSigla() {
 bool SeLeeComoNombre() {
   const std::string_view pal = SinParticulaElidida();
   if (pal.empty()) return false;
-  if (EsTerminoCitado()) return true;
+  if (EsTerminoCitado() || EsCodigo()) return true;
   switch (VerMayuscula(pal)) {
     case host::TL_TODOMINUS:
       return false;

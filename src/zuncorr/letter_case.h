@@ -42,6 +42,9 @@ std::string_view SinParticulaElidida();
 // capitals, which would make it a word of a heading.
 bool EsSigla();
 
+// Whether `w` is a quotation mark: straight, curly or angle, single or double.
+bool EsComilla(std::string_view w);
+
 // Whether the current word is a term the writer sets apart from the prose:
 // one of at most two words between quotation marks («rebase», "stash
 // pop"), a part of a name joined by points (org.gnome.desktop, the
@@ -52,7 +55,8 @@ bool EsSigla();
 bool EsTerminoCitado();
 
 // Whether the current word, as written, reads as a name rather than as a
-// word of the language: a term set apart (EsTerminoCitado); a word with
+// word of the language: a term set apart (EsTerminoCitado); a piece of code
+// or of a notation (code_words.h: %lu, /usr/bin, «git stash pop»); a word with
 // capitals inside it (iPhone); a word with
 // a capital after an elided particle (l'ID, d'Ubuntu) or after a word of the
 // sentence (eix Y, São Tomé i Príncipe), where no sentence starts; an

@@ -92,6 +92,25 @@ bool APuedeMarcarObjeto() {
 // elided particle (molt, not the d'aquí of "d'aquí a tres dies").
 bool SinParticula(long k) { return host::LCase(zungl.paltext(k)) == zungl.paldic(k); }
 
+// How far a question opened by the current word is looked for its question
+// mark: a sentence longer than that is taken for no question.
+constexpr long kLargoPregunta = 30;
+
+// The current preposition opens a question: nothing but a punctuation mark
+// stands before it, and its sentence ends in a question mark (amb que
+// escrius?, de que parles?).  Its "que" is then the interrogative què, which
+// no noun before it announces.
+bool AbrePregunta() {
+  if (!SignoOFin(-1)) return NO;
+  for (long k = 2; k <= kLargoPregunta; ++k) {
+    if (!SignoOFin(k)) continue;
+    const std::string signo = zungen::Palabra(k);
+    if (signo.find('?') != std::string::npos) return SI;
+    if (signo.empty() || signo.find_first_of(".!;") != std::string::npos) return NO;
+  }
+  return NO;
+}
+
 bool TiempoDeRelativo(std::string_view persona) {
   const std::string p = host::UCase(persona);
   return InList(host::Left(p, 3), kTiemposRelativo) || InList(host::Left(p, 2), kTiemposRelativoDos);
@@ -169,6 +188,8 @@ bool CoReAmb() {
     Proponer(1, 2, "amb què");
   } else if ((Clase(seguent) & 255) == host::PART_VERB) {
     Proponer(0, 1, "a");  // amb anar
+  } else if (seguent == "que" && AbrePregunta()) {
+    Proponer(1, 2, "amb què");  // amb que escrius?
   } else if (seguent == "que" && zungl.paldic(-1) != "prou") {
     Proponer(1, 2, "que");
   }
@@ -194,6 +215,8 @@ bool CoReDe() {
   const bool pronombre = Clase(zungl.paldic(2)) == host::PART_PRFEBLE;
   if (NombreODetAntes() && ((verbo2 && w3 != "de") || (pronombre && verbo3 && w4 != "de"))) {
     Proponer(1, 2, "de què");  // la manera de que parlava
+  } else if (AbrePregunta()) {
+    Proponer(1, 2, "de què");  // de que parles?
   } else {
     Proponer(1, 2, "que");  // segur de que vindrà
   }
@@ -265,6 +288,8 @@ bool CoReEn() {
     Proponer(0, 1, "a");  // comença en fer
   } else if (verbo_despues && zungen::VerReglaPalId(antes, "c3")) {
     Proponer(0, 1, "a");  // el primer en arribar
+  } else if (que && AbrePregunta()) {
+    Proponer(1, 2, "en què");  // en que penses?
   } else if (que) {
     Proponer(1, 2, "que");
   }

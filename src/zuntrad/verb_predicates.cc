@@ -81,6 +81,26 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
     en_cache = true;
     elegido = (*hit.rbas)("IdMeta");
   }
+  const bool inf_vacio = v[4].IsText() && v[4].Text().empty();
+
+  // A word met before under the same lemma is answered as it was then: the
+  // checker asks this of nearly every word.
+  std::string clave;
+  if (en_cache) {
+    clave = inf_vacio ? "E" : "L";
+    clave += elegido.IsInt() ? std::to_string(elegido.Int()) : std::string(elegido.TextOr());
+    clave += '\0';
+  } else {
+    clave = "-";
+  }
+  clave += pal;
+  auto& hechas = zungl.caches.target_verbs;
+  if (const auto it = hechas.find(clave); it != hechas.end()) {
+    if (it->second.reading) v = *it->second.reading;
+    Guarda(t, v);
+    return it->second.verb;
+  }
+  host::TargetVerb hecha;
 
   zungen::KeptRSet kept_formas("TrEsVbVal formas", zungl.bd_metaflex_Veu);
   zungen::RSet& formas = *kept_formas;
@@ -101,13 +121,17 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
             break;
           }
         if (!candidato) continue;
-        const bool inf_vacio = v[4].IsText() && v[4].Text().empty();
-        if (en_cache && lemas("IdMeta") != elegido && !inf_vacio) continue;
+        // The infinitive as it stands now: empty only until a reading is taken.
+        const bool vacio = v[4].IsText() && v[4].Text().empty();
+        if (en_cache && lemas("IdMeta") != elegido && !vacio) continue;
         v = Lectura(l, i, lemas, inf);
+        hecha.reading = v;
         respuesta = host::SI;
       }
     }
   }
+  hecha.verb = respuesta;
+  host::Keep(hechas, clave, std::move(hecha));
   Guarda(t, v);
   return respuesta;
 }

@@ -6,10 +6,12 @@
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/particle_table.h"
 #include "zungen/cursor.h"
+#include "zuntrad/placeholders.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -43,6 +45,9 @@ bool Tr2Contraccion() {
   const std::string article = shift ? zungl.paltext(-2) : zungl.paltext(-1);
   // An "a" right after a slash is left as written.
   if (host::LCase(preposition) == "a" && zungen::Palabra(-3 - shift) == "/") return SI;
+  // The letter of a program's placeholder (%a, a date format's weekday) is
+  // no preposition.
+  if (zuntrad::EndsFormatConversion(host::lspals.ipa - 2 - shift)) return SI;
   const std::string_view contraction = ContractionOf(preposition, article);
   if (contraction.empty()) return SI;
   const std::string text = zuncorr::PonMayuscula(contraction, zuncorr::VerMayuscula(preposition));

@@ -1,11 +1,13 @@
 // Correct Catalan of manuals and programs' messages, checked end to end on
 // the imported dictionaries: the words the open dictionary lacks that our
-// hand-made list adds, the compounds of a prefix, and what the checker
+// hand-made list adds, the compounds of a prefix, the pieces of code and
+// the notations that such text writes into its prose, and what the checker
 // reports beside them still reported.  Skipped when the imported
 // dictionaries have not been built (scripts/build-dictionaries.sh).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "run_zun.h"
@@ -17,26 +19,33 @@ namespace {
 namespace fs = std::filesystem;
 using testing_host::U8;
 
-// The findings of `zun check` on `text` with the imported dictionaries.
-std::string Findings(const testing_host::TempDir& tmp, const std::string& text) {
-  testing_host::ZunOptions options;
-  options.piped = text;
-  const testing_host::ZunRun r = testing_host::RunZun(tmp.path(), {"check", "--data", ZUN_IMPORTED_DATA}, options);
-  EXPECT_EQ(0, r.status) << r.err;
-  return r.out;
+struct Case {
+  std::string text, findings;  // the findings of `zun check` on the text
+};
+
+// Checks each text with the imported dictionaries.
+void ExpectFindings(std::span<const Case> cases) {
+  testing_host::TempDir tmp;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing_host::ZunOptions options;
+    options.piped = c.text;
+    const testing_host::ZunRun r = testing_host::RunZun(tmp.path(), {"check", "--data", ZUN_IMPORTED_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.findings, r.out);
+  }
 }
 
 TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  const struct {
-    std::string text, findings;
-  } kCases[] = {
+  const Case kCases[] = {
       // Words of the hand-made list, in their inflected forms.
       {U8(u8"La recursió i les recursions d'una tupla o de les tuples.\n"), ""},
       {U8(u8"El xifratge dels missatges, els xifratges i el desxifratge.\n"), ""},
       {U8(u8"El procés ha terminat. Va terminar ahir. Termina avui.\n"), ""},
       {U8(u8"Els fitxers emparellats. Emparellem les claus.\n"), ""},
+      {U8(u8"L'esborrament dels fitxers i l'exponenciació.\n"), ""},
       // Compounds of multi and meta with a known word.
       {U8(u8"Un sistema multiusuari i multifil, amb metainformació.\n"), ""},
       // A misspelling beside them is still reported, and a Spanish word.
@@ -44,11 +53,34 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"La tupla de la ciudad.\n"), U8(u8"-:1:16: Castellanisme [ciudad] -> ciutat\n")},
       {U8(u8"Un multiusuarii.\n"), U8(u8"-:1:4: Paraula no reconeguda [multiusuarii]\n")},
   };
-  testing_host::TempDir tmp;
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(c.findings, Findings(tmp, c.text));
-  }
+  ExpectFindings(kCases);
+}
+
+TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      // The conversions of a format, and the word after them.
+      {U8(u8"S'han escrit %lu octets i %ld blocs; %d errors, %s accepta un fitxer.\n"), ""},
+      {U8(u8"Canvi de nom %s->%s en %s.\n"), ""},
+      // Paths, choices of letters, placeholders and optional parts.
+      {U8(u8"Copieu /usr/lib/foo a ~/tmp i responeu [y/n].\n"), ""},
+      {U8(u8"L'opció --[no-]strict llegeix <fitxer> i vegeu dpkg(1).\n"), ""},
+      // Words without a vowel, commands cited and lines of usage.
+      {U8(u8"Executeu el dpkg o zstd sobre el fd.\n"), ""},
+      {U8(u8"Podeu executar «git add -N» o «git help gc» ara.\n"), ""},
+      {U8(u8"git merge-base [-a | --all] <comissió>\n"), ""},
+      // The keys of a list of choices.
+      {U8(u8"y - aplica aquest tros\nn - no l'apliquis\n"), ""},
+      // The same word at the end of a column and the start of the next.
+      {U8(u8"fi CAR        CAR enviarà un final de fitxer.\n"), ""},
+      // Misspellings and Spanish words of the prose around them are reported.
+      {U8(u8"S'han escrit %lu octets dolentts.\n"), U8(u8"-:1:25: Paraula no reconeguda [dolentts]\n")},
+      {U8(u8"Executeu «git add -N» a la ciudad.\n"), U8(u8"-:1:28: Castellanisme [ciudad] -> ciutat\n")},
+      {U8(u8"Línies selecionades\n  -T, --initial-tab\n"), U8(u8"-:1:8: Paraula no reconeguda [selecionades]\n")},
+      {U8(u8"Amb la la opció -v.\n"), U8(u8"-:1:5: Paraula duplicada [la la] -> la\n")},
+  };
+  ExpectFindings(kCases);
 }
 
 }  // namespace

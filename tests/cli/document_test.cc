@@ -269,6 +269,26 @@ TEST(DocumentTest, EachWordKnowsWhetherABlankFollowsIt) {
   EXPECT_FALSE(host::BlankAfter(static_cast<long>(host::txBlankAfter.size() + 1)));
 }
 
+TEST(DocumentTest, EachWordKnowsTheKindOfGapAfterIt) {
+  using host::Gap;
+  const struct {
+    std::string_view text;
+    std::vector<Gap> gaps;  // by source word
+  } kCases[] = {
+      {"%s a", {Gap::kNone, Gap::kBlank, Gap::kLine}},
+      {"a  b\tc \n d", {Gap::kWide, Gap::kWide, Gap::kLine, Gap::kLine}},
+      {"el casa-\nment.", {Gap::kBlank, Gap::kNone, Gap::kNone, Gap::kLine}},  // the divided word ends with its second half
+  };
+  Document doc;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Shown(std::string(c.text)));
+    doc.Load(host::ToCp1252(std::string(c.text)));
+    EXPECT_EQ(c.gaps, host::txGapAfter);
+    for (std::size_t k = 0; k < c.gaps.size(); ++k) EXPECT_EQ(c.gaps[k], host::GapAfter(static_cast<long>(k + 1))) << k;
+  }
+  EXPECT_EQ(Gap::kBlank, host::GapAfter(0));  // no word of the document
+}
+
 TEST(DocumentTest, AWordDividedAtALineEndIsOneWord) {
   const struct {
     std::u8string_view text;

@@ -481,6 +481,12 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"check --fix", "Ells son molt amics.", {U8(u8"Ells són molt amics.")}},
       {"check --fix", "El mes que ve prenc un te verd, se sap.", {"El mes que ve prenc un te verd, se sap."}},
       {"check --fix", "Tinc son i son pare ho sap.", {"Tinc son i son pare ho sap."}},
+      {"check --fix", U8(u8"Es aquí i es culpa teva. Si que ho dic en serio."),
+       {U8(u8"És aquí i és culpa teva. Sí que ho dic de debò.")}},
+      {"check --fix", U8(u8"Apart de lo que diu, aquesta es la primera vegada."),
+       {U8(u8"A part del que diu, aquesta és la primera vegada.")}},
+      // The Spanish order of the pronouns after the verb (dámelo).
+      {"check --fix", "Dona-me-lo i porta-te-los.", {U8(u8"Dona-me'l i porta-te'ls.")}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
        {U8(u8"A més, es va adonar que cal.")}},
   };
@@ -592,6 +598,28 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   }
 }
 
+// Set phrases of program messages and manuals on the imported tables.
+TEST(ImportedTablesTest, SetPhrasesOfProgramMessages) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Modo de empleo: %s [OPCIÓN]..."), U8(u8"Mode d'ús: %s [OPCIÓ]...\n")},
+      {U8(u8"MODO DE EMPLEO"), U8(u8"MODE D'ÚS\n")},
+      {U8(u8"Un directorio (p. ej., /usr)."), U8(u8"Un directori (p. ex., /usr).\n")},
+      {"Falla debido a un error.", U8(u8"Falla a causa d'un error.\n")},
+      {"Falla debido al error.", U8(u8"Falla a causa de l'error.\n")},
+      {"Falla debido a que no hay memoria.", U8(u8"Falla pel fet que no hi ha memòria.\n")},
+      // A date format's weekday placeholder before an article.
+      {"%a el nombre", "%a el nom\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The first group of word rules (en, para, hacia, u, lo, the
 // demonstratives) on the imported tables.
 TEST(ImportedTablesTest, PrepositionAndPronounRules) {
@@ -687,6 +715,10 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
       {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
       {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
+      // A preposition that opens a question: que there is què.
+      {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
+      {"De que parles?", U8(u8"1:1: Error de sintaxi [De que] -> De què"), U8(u8"De què parles?")},
+      {U8(u8"Estic segur de que vindrà."), "1:13: Error de sintaxi [de que] -> que", U8(u8"Estic segur que vindrà.")},
       // se before an infinitive is sé.
       {"Jo no se nedar.", U8(u8"1:7: Error de sintaxi [se] -> sé"), U8(u8"Jo no sé nedar.")},
   };

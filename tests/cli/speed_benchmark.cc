@@ -62,11 +62,13 @@ std::string DataFolder() {
   return data != nullptr && *data != '\0' ? data : ZUN_IMPORTED_DATA;
 }
 
-// The word lists of the pieces of a text of at least `words` words, as zun
-// loads them: one paragraph a piece, or the whole text in one.
+// The pieces of a text of at least `words` words, as zun reads them: one
+// paragraph a piece, or the whole text in one.  Only their texts are kept,
+// and each is loaded into the word list when it is run, as zun does: the
+// word lists of a million words kept side by side would make the timed runs
+// read memory that zun never holds.
 struct Text {
-  std::vector<std::string> texts;  // 8-bit, as the literals are
-  std::vector<std::vector<zunfr::infopal>> pieces;
+  std::vector<host::Text8> pieces;  // 8-bit, as the literals are
   long words = 0;
 };
 
@@ -88,10 +90,9 @@ Text MakeText(long words, bool paragraphed) {
   }
   cli::Document doc;
   Text text;
-  text.texts = pieces;
-  for (const std::string& piece : pieces) {
-    doc.Load(host::Text8{piece, {}});
-    text.pieces.push_back(host::lspals.colTx);
+  for (std::string& piece : pieces) {
+    text.pieces.push_back(host::Text8{std::move(piece), {}});
+    doc.Load(text.pieces.back());
     text.words += static_cast<long>(host::lspals.colTx.size());
   }
   return text;
@@ -114,11 +115,6 @@ struct Batch {
   cli::BatchUi ui;
 };
 
-void Load(const std::vector<zunfr::infopal>& piece) {
-  host::lspals.colTx = piece;
-  host::lspals.ipa = 0;
-}
-
 void Report(benchmark::State& state, long words) {
   const double all = static_cast<double>(state.iterations() * words);
   state.counters["words"] = static_cast<double>(words);
@@ -133,9 +129,10 @@ constexpr long kWarmUpWords = 10000;
 // inlined, so that a profiler can count the timed runs alone.
 template <class Run>
 [[gnu::noinline]] void RunPieces(benchmark::State& state, const Text& text, Run run) {
-  for (const auto& piece : text.pieces) {
+  cli::Document doc;
+  for (const host::Text8& piece : text.pieces) {
     state.PauseTiming();
-    Load(piece);
+    doc.Load(piece);
     state.ResumeTiming();
     run();
   }
@@ -149,8 +146,9 @@ void BM_TranslateEsCa(benchmark::State& state) {
   const Text text = MakeText(state.range(0), paragraphed);
   cli::Dictionaries dictionaries(missing);
   const Batch batch(true);
-  for (const auto& piece : MakeText(kWarmUpWords, paragraphed).pieces) {
-    Load(piece);
+  cli::Document doc;
+  for (const host::Text8& piece : MakeText(kWarmUpWords, paragraphed).pieces) {
+    doc.Load(piece);
     cli::TranslateDocument();
   }
   for (auto _ : state) RunPieces(state, text, [] { cli::TranslateDocument(); });
@@ -163,11 +161,11 @@ Text Translated(const Text& spanish) {
   const Batch batch(true);
   cli::Document doc;
   Text catalan;
-  for (const std::string& piece : spanish.texts) {
-    doc.Load(host::Text8{piece, {}});
+  for (const host::Text8& piece : spanish.pieces) {
+    doc.Load(piece);
     cli::TranslateDocument();
-    doc.Load(doc.Render());
-    catalan.pieces.push_back(host::lspals.colTx);
+    catalan.pieces.push_back(doc.Render());
+    doc.Load(catalan.pieces.back());
     catalan.words += static_cast<long>(host::lspals.colTx.size());
   }
   return catalan;
@@ -181,8 +179,9 @@ void BM_Check(benchmark::State& state) {
   const Text catalan = Translated(MakeText(state.range(0), paragraphed));
   const Text warm_up = Translated(MakeText(kWarmUpWords, paragraphed));
   const Batch batch(false);
-  for (const auto& piece : warm_up.pieces) {
-    Load(piece);
+  cli::Document doc;
+  for (const host::Text8& piece : warm_up.pieces) {
+    doc.Load(piece);
     cli::CheckDocument();
   }
   for (auto _ : state) RunPieces(state, catalan, [] { cli::CheckDocument(); });

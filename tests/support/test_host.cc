@@ -56,6 +56,7 @@ void TestHost::Load(std::string_view text) {
   host::lspals.colTx.clear();
   host::lspals.ipa = 0;
   host::txBlankAfter.clear();  // a fixture's words carry no gaps
+  host::txGapAfter.clear();
   std::istringstream in{std::string(text)};
   std::string word;
   while (in >> word) {
@@ -67,6 +68,21 @@ void TestHost::Load(std::string_view text) {
     record.palori = word;
     record.nordori = static_cast<std::int32_t>(host::lspals.colTx.size());
     host::lspals.colTx.push_back(std::move(record));
+  }
+}
+
+void TestHost::Gaps(std::string_view spec) {
+  auto& words = host::lspals.colTx;
+  host::txGapAfter.assign(words.size(), host::Gap::kLine);
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    words[k].nordori = static_cast<std::int32_t>(k + 1);
+    if (k >= spec.size()) continue;
+    switch (spec[k]) {
+      case '_': host::txGapAfter[k] = host::Gap::kNone; break;
+      case ' ': host::txGapAfter[k] = host::Gap::kBlank; break;
+      case 'w': host::txGapAfter[k] = host::Gap::kWide; break;
+      default: host::txGapAfter[k] = host::Gap::kLine; break;
+    }
   }
 }
 

@@ -64,6 +64,11 @@ class TestHost {
   void Load(std::string_view text);
   // The word list's texts joined by single blanks, the current word in [ ].
   std::string Render(bool mark_cursor = false) const;
+  // Gives the loaded words the gaps of a document, one character a word
+  // for the gap after it: '_' none (%s, /usr), ' ' a blank, 'w' a wider gap
+  // (a column), 'n' a line end.  The words are numbered from 1 as a
+  // document's are.
+  void Gaps(std::string_view spec);
 
  private:
   ScriptedUi ui_;

@@ -231,7 +231,8 @@ TEST_F(AgreementTest, TheAcceptedAlternativeReplacesTheRun) {
 }
 
 // For the checking run: a preposition, a determiner, a possessive, a noun
-// that is also a form of pintar, a noun of one gender that may stand in
+// that is also a form of pintar, sa (an adjective, and an article of the
+// feminine), a noun of one gender that may stand in
 // apposition (clau) and an adjective that may be a noun (blanc).
 const std::string kMetabasRun = std::string(kMetabas) + R"(
 {'IdMeta': 18, 'IdOri': 0, 'Part': PART_PREP}
@@ -240,6 +241,8 @@ const std::string kMetabasRun = std::string(kMetabas) + R"(
 {'IdMeta': 21, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
 {'IdMeta': 22, 'IdOri': 0, 'Part': PART_SUBSADJ}
 {'IdMeta': 23, 'IdOri': 0, 'Part': PART_SUBSADJ}
+{'IdMeta': 24, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 25, 'IdOri': 0, 'Part': PART_DET}
 )";
 const std::string kMetaflexRun = std::string(kMetaflex) + R"(
 {'IdMeta': 18, 'Flexio': 0, 'Veu': 'de'}
@@ -256,6 +259,9 @@ const std::string kMetaflexRun = std::string(kMetaflex) + R"(
 {'IdMeta': 23, 'Flexio': FLX_FSIN, 'Veu': 'blanca'}
 {'IdMeta': 23, 'Flexio': FLX_MPLU, 'Veu': 'blancs'}
 {'IdMeta': 23, 'Flexio': FLX_FPLU, 'Veu': 'blanques'}
+{'IdMeta': 24, 'Flexio': FLX_MSIN, 'Veu': 'sa'}
+{'IdMeta': 24, 'Flexio': FLX_FSIN, 'Veu': 'sana'}
+{'IdMeta': 25, 'Flexio': FLX_FSIN, 'Veu': 'sa'}
 )";
 
 class CheckingRunAgreementTest : public AgreementWindow {
@@ -288,9 +294,12 @@ TEST_F(CheckingRunAgreementTest, OnlyWhatSurelyBelongsToTheNoun) {
       {"la bonic [casa]", "", "casa"},
       {"escrit [cases]", "", "cases"},
       {"aquests la [casa]", "", "la casa"},
+      // A word with a reading in the noun's inflection agrees.
+      {"sa [casa]", "", "sa casa"},
       // Nothing after a noun that follows a preposition or another noun.
       {"de [casa] bonic", "", "casa"},
       {"teatre [casa] bonic", "", "casa"},
+      {", [casa] bonic", "", "casa"},  // a list: the adjective may hold for all
       // Nothing after a noun when adjectives are joined by a conjunction.
       {"[cases] bonica i antic", "", "cases"},
       {"[casa] bonic i antiga", "", "casa"},

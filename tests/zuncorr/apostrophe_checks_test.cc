@@ -228,6 +228,33 @@ TEST_F(ApostropheTest, AnyWordByItsFirstLetter) {
   }
 }
 
+// The d of %d and the s of %s are a format's conversions, not particles
+// that lost their apostrophe; written apart from the sign they are.  An
+// unknown word that is a piece of code is not judged after de either.
+TEST_F(ApostropheTest, AFormatsConversionIsNoParticle) {
+  const struct {
+    std::string_view text, gaps;
+    bool known;  // the check of a known word, else that of an unknown one
+    std::vector<std::string> finding;
+  } kCases[] = {
+      {"% d [home]", "_  ", true, {}},
+      {"% d [home]", "   ", true, {"d home", "d'home"}},
+      {"la % d [home]", " _  ", true, {}},
+      {"% de [home]", "_  ", true, {}},
+      {"de [home]", "  ", true, {"de home", "d'home"}},
+      {"de [url] / nom", " __", false, {}},
+      {"de [url] / nom", "    ", false, {"de url", "d'url"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Window(c.text);
+    host_.Gaps(c.gaps);
+    EXPECT_EQ(c.finding.empty() ? SI : NO, c.known ? CoApostrofe() : CoApostrofePalNorec());
+    EXPECT_EQ(c.finding, Finding());
+    zungl.ls_alt.clear();
+  }
+}
+
 TEST_F(ApostropheTest, ElidedSuffixOnlyOnVerbsAndPronouns) {
   const struct {
     std::string_view text;

@@ -61,6 +61,28 @@ TEST_F(DuplicatesTest, WordWrittenTwiceInARow) {
 }
 
 // The month names come from the translator's word lists, bound by ini.
+// The same word at the end of one column and the start of the next (a
+// program's help: eof CAR      CAR enviarà...) is no duplicate; across a
+// line end of running prose it is.
+TEST_F(DuplicatesTest, AWordRepeatedAcrossAColumnsGapIsWrittenOnPurpose) {
+  const struct {
+    std::string_view gaps;
+    bool want;
+  } kCases[] = {
+      {" w  ", SI},
+      {"    ", NO},
+      {" n  ", NO},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.gaps);
+    Window("eof CAR [CAR] enviarà");
+    host_.Gaps(c.gaps);
+    EXPECT_EQ(c.want, CoPalDuplicadas());
+    EXPECT_EQ(c.want == SI, host_.ui().shown().empty());
+    zungl.ls_alt.clear();
+  }
+}
+
 TEST_F(DuplicatesTest, YearAfterAMonthNeedsTheBoundMonthNames) {
   Window("maig de 1 . [999]");
   late = LateBound();  // as before ini

@@ -94,6 +94,12 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"'t", "p", "veure", "'t"},
       {"'ns", "p", "anem", "-nos"},
       {"-vos", "p", "porta", "-us"},
+      // the Spanish order of a third-person object after the verb (dámelo)
+      {"-me-lo", "p", "dona", "-me'l"},
+      {"-te-los", "p", "porta", "-te'ls"},
+      {"-se-lo", "p", "endur", "-se'l"},
+      {"-nos-lo", "p", "dona", "'ns-el"},
+      {"-nos-lo", "p", "donar", "-nos-el"},
       // before the verb: elided before a vowel or h, full before the rest
       {"em", "a", "agrada", "m'"},
       {"em", "a", "diu", "em"},

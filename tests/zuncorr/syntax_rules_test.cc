@@ -184,6 +184,15 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"va [amb] anar", CoReAmb, "amb ", "a", 0, 1, "va a anar"},
       {"va [amb] que", CoReAmb, "amb que ", "que", 1, 2, "va que"},
       {"prou [amb] que", CoReAmb, "", "", 0, 0, ""},
+      // A preposition that opens a question: its que is the interrogative.
+      {"[amb] que va ?", CoReAmb, "amb que ", "amb què", 1, 2, "amb què va ?"},
+      {"casa , [amb] que va ?", CoReAmb, "amb que ", "amb què", 1, 2, "casa , amb què va ?"},
+      {"[amb] que va .", CoReAmb, "amb que ", "que", 1, 2, "que va ."},            // no question
+      {"[amb] que va . la casa ?", CoReAmb, "amb que ", "que", 1, 2, "que va . la casa ?"},  // the next one's
+      {"[de] que parla ?", CoReDe, "de que ", "de què", 1, 2, "de què parla ?"},
+      {"segur [de] que parla ?", CoReDe, "de que ", "que", 1, 2, "segur que parla ?"},  // not its start
+      {"[en] que parla ?", CoReEn, "en que ", "en què", 1, 2, "en què parla ?"},
+      {"[en] que parla", CoReEn, "en que ", "que", 1, 2, "que parla"},
       // de que: de què before a verb with "de" in the right tense.
       {"la manera [de] que parlava", CoReDe, "de que ", "de què", 1, 2, "la manera de què parlava"},
       {"la manera [de] que parla ara", CoReDe, "de que ", "de què", 1, 2, "la manera de què parla ara"},

@@ -61,7 +61,12 @@ TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
       EXPECT_NE(e.frasecast, e.fraseval);
       // Filed under one of its words: the window holds it whenever the
       // phrase begins at the cursor.
-      EXPECT_NE(std::string::npos, (" " + e.frasecast + " ").find(" " + clau + " ")) << clau;
+      // An abbreviation is filed under its letters, which the text writes
+      // apart from its point (p. ej.: p).
+      const std::string words = " " + e.frasecast + " ";
+      EXPECT_TRUE(words.find(" " + clau + " ") != std::string::npos ||
+                  words.find(" " + clau + ". ") != std::string::npos)
+          << clau;
       if (e.condicion3 != 0) {
         EXPECT_EQ(host::LOC_CORR, use) << "only the checker reads a register";
         EXPECT_TRUE(e.condicion3 == host::optformal || e.condicion3 == host::optmoltformal ||

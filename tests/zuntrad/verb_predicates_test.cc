@@ -59,6 +59,10 @@ TEST(TrEsVbTest, NoLeavesTheCellAsItCame) {
   EXPECT_EQ(earlier, t.r());
   EXPECT_FALSE(TrEsVbVal("taula", t.a(earlier)));
   EXPECT_EQ(earlier, t.r());
+  // Asked again with another cell, it leaves that one.
+  const Cell other = Reading("IMI3", 2, 8, "servir");
+  EXPECT_FALSE(TrEsVbVal("taula", t.a(other)));
+  EXPECT_EQ(other, t.r());
 }
 
 TEST(TrEsVbTest, ACellOfAnotherLengthFails) {
@@ -121,14 +125,19 @@ TEST(TrEsVbValTest, TheLemmaChosenByTranslationWins) {
       {99, kEmpty, true, Reading("PRI3", 1, testing_host::kTipoVbCantar, "cantar")},
       {99, earlier, false, earlier},
   };
-  for (const auto& c : kCases) {
+  // Asked again, in the other order, each is answered alike: the answers
+  // kept of the first asks are told apart by the chosen lemma and the
+  // infinitive given.
+  const auto ask = [&](const auto& c) {
     SCOPED_TRACE(c.chosen);
     zungl.colval.clear();
     if (c.chosen != 0) choose(c.chosen);
     zungen::ByRef t;
     EXPECT_EQ(c.want, TrEsVbVal("canta", t.a(c.entry)));
     EXPECT_EQ(c.cell, t.r());
-  }
+  };
+  for (const auto& c : kCases) ask(c);
+  for (auto it = std::rbegin(kCases); it != std::rend(kCases); ++it) ask(*it);
   zungl.colval.clear();
 }
 

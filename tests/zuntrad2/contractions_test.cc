@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "second_pass_fixture.h"
 
@@ -60,6 +63,29 @@ TEST_F(ContractionTest, JoinsPrepositionAndArticleBehindTheCursor) {
     SCOPED_TRACE(c.text);
     Load(c.text);
     EXPECT_EQ(c.unchanged, Tr2Contraccion());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+// The letter of a program's placeholder (%a, the weekday of a date format)
+// is no preposition: the article after it stays apart.
+TEST_F(ContractionTest, APlaceholderLetterIsNoPreposition) {
+  const struct {
+    std::string_view text, gaps, want;  // gaps per word: 'b' a blank after it, '-' none
+  } kCases[] = {
+      {"% a el [nom]", "-bbb", "% a el [nom]"},
+      {"% A els [noms]", "-bbb", "% A els [noms]"},
+      {"5 % a el [nom]", "bbbbb", "5 % al [nom]"},  // a blank after the mark
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    host::txBlankAfter.clear();
+    for (std::size_t i = 0; i < host::lspals.colTx.size(); ++i) {
+      host::lspals.colTx[i].nordori = static_cast<std::int32_t>(i + 1);
+      host::txBlankAfter.push_back(c.gaps[i] == 'b');
+    }
+    Tr2Contraccion();
     EXPECT_EQ(c.want, host_.Render(true));
   }
 }

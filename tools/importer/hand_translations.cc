@@ -29,9 +29,7 @@ std::optional<std::pair<std::string, std::string>> SplitHandAnalysis(std::string
 
 }  // namespace
 
-std::vector<HandTranslation> ParseHandTranslations(std::string_view text, std::string_view name) {
-  std::vector<HandTranslation> out;
-  std::set<std::string> sources;
+void ForEachListLine(std::string_view text, std::string_view name, const ListLineFn& fn) {
   std::size_t number = 0;
   while (!text.empty()) {
     const std::size_t nl = text.find('\n');
@@ -51,29 +49,40 @@ std::vector<HandTranslation> ParseHandTranslations(std::string_view text, std::s
       i = end;
     }
     if (fields.empty() || fields.front().starts_with('#')) continue;
-    const auto fail = [&](const std::string& why) {
+    fn(fields, [&](const std::string& why) {
       throw host::ValueError(std::string(name) + ":" + std::to_string(number) + ": " + why);
-    };
-    if (fields.size() != 2) fail("a source analysis and its translation expected");
-    const auto source = SplitHandAnalysis(fields[0]);
-    const auto target = SplitHandAnalysis(fields[1]);
-    if (!source || !target) fail("not an analysis: a lemma and its tags, comando<n><m>");
-    if (!sources.insert(std::string(fields[0])).second) fail(std::string(fields[0]) + " is given twice");
-    out.push_back({source->first, source->second, target->first, target->second});
+    });
   }
-  return out;
 }
 
-std::string HandMadeTranslations(const table_builder::Manifest& manifest, std::string_view direction) {
+std::string HandMadeListText(const std::vector<table_builder::VerbListRow>& lists, std::string_view language) {
   std::string out;
-  for (const table_builder::VerbListRow& row : manifest.translation_lists) {
-    if (row.language != direction) continue;
+  for (const table_builder::VerbListRow& row : lists) {
+    if (row.language != language) continue;
     const std::optional<std::string> text = ToCp1252(table_builder::ReadFile(row.source));
     if (!text) throw host::ValueError(row.source + ": a character outside the code page 1252");
     out += *text;
     if (!out.empty() && !out.ends_with('\n')) out += '\n';
   }
   return out;
+}
+
+std::vector<HandTranslation> ParseHandTranslations(std::string_view text, std::string_view name) {
+  std::vector<HandTranslation> out;
+  std::set<std::string> sources;
+  ForEachListLine(text, name, [&](const std::vector<std::string_view>& fields, const ListLineFail& fail) {
+    if (fields.size() != 2) fail("a source analysis and its translation expected");
+    const auto source = SplitHandAnalysis(fields[0]);
+    const auto target = SplitHandAnalysis(fields[1]);
+    if (!source || !target) fail("not an analysis: a lemma and its tags, comando<n><m>");
+    if (!sources.insert(std::string(fields[0])).second) fail(std::string(fields[0]) + " is given twice");
+    out.push_back({source->first, source->second, target->first, target->second});
+  });
+  return out;
+}
+
+std::string HandMadeTranslations(const table_builder::Manifest& manifest, std::string_view direction) {
+  return HandMadeListText(manifest.translation_lists, direction);
 }
 
 }  // namespace importer

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,17 @@ struct HandTranslation {
   std::string target_lemma, target_tags;
   friend bool operator==(const HandTranslation&, const HandTranslation&) = default;
 };
+
+// The lines of a hand-made list (code page 1252; "#" starts a comment line,
+// blank lines are skipped): fn(fields, fail) for each with its fields, split
+// at blanks and tabs; fail(why) throws host::ValueError "name:line: why".
+using ListLineFail = std::function<void(const std::string&)>;
+using ListLineFn = std::function<void(const std::vector<std::string_view>&, const ListLineFail&)>;
+void ForEachListLine(std::string_view text, std::string_view name, const ListLineFn& fn);
+
+// The text of the lists among `lists` of the language or direction
+// `language`, in code page 1252, each ending in a line end; "" when none.
+std::string HandMadeListText(const std::vector<table_builder::VerbListRow>& lists, std::string_view language);
 
 // The rows of `text` (code page 1252; "#" starts a comment line, blank
 // lines are skipped).  A line that is not two analyses, each a lemma and

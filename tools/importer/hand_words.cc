@@ -7,27 +7,11 @@
 
 #include "host/encoding.h"
 #include "host/errors.h"
+#include "tools/importer/hand_translations.h"
 #include "tools/importer/tags.h"
-#include "tools/table_builder.h"
 
 namespace importer {
 namespace {
-
-// The fields of a line, split at blanks and tabs.
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (std::size_t i = 0; i < line.size();) {
-    if (line[i] == ' ' || line[i] == '\t') {
-      ++i;
-      continue;
-    }
-    std::size_t end = line.find_first_of(" \t", i);
-    if (end == std::string_view::npos) end = line.size();
-    fields.push_back(line.substr(i, end - i));
-    i = end;
-  }
-  return fields;
-}
 
 // How many characters `a` and `b` begin with alike.
 std::size_t CommonPrefix(std::string_view a, std::string_view b) {
@@ -51,18 +35,7 @@ std::size_t StemLength(const Entry& e) {
 std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view name) {
   std::vector<HandWord> out;
   std::set<std::string, std::less<>> words;
-  std::size_t number = 0;
-  while (!text.empty()) {
-    const std::size_t nl = text.find('\n');
-    std::string_view line = text.substr(0, nl);
-    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-    ++number;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    const std::vector<std::string_view> fields = Fields(line);
-    if (fields.empty() || fields.front().starts_with('#')) continue;
-    const auto fail = [&](const std::string& why) {
-      throw host::ValueError(std::string(name) + ":" + std::to_string(number) + ": " + why);
-    };
+  ForEachListLine(text, name, [&](const std::vector<std::string_view>& fields, const ListLineFail& fail) {
     if (fields.size() != 2) fail("a word and the analysis of a word it inflects like expected");
     if (fields[0].find_first_of("<>") != std::string_view::npos) fail("the word is written without tags");
     const std::optional<Analysis> model = SplitAnalysis(fields[1]);
@@ -71,20 +44,12 @@ std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view nam
     if (!words.insert(std::string(fields[0]) + '\t' + model->tags.front()).second)
       fail(std::string(fields[0]) + " is given twice");
     out.push_back({std::string(fields[0]), std::string(fields[1])});
-  }
+  });
   return out;
 }
 
 std::string HandMadeWords(const table_builder::Manifest& manifest, std::string_view language) {
-  std::string out;
-  for (const table_builder::VerbListRow& row : manifest.word_lists) {
-    if (row.language != language) continue;
-    const std::optional<std::string> text = ToCp1252(table_builder::ReadFile(row.source));
-    if (!text) throw host::ValueError(row.source + ": a character outside the code page 1252");
-    out += *text;
-    if (!out.empty() && !out.ends_with('\n')) out += '\n';
-  }
-  return out;
+  return HandMadeListText(manifest.word_lists, language);
 }
 
 std::optional<Entry> InflectedLike(const Entry& model, std::string_view word) {

@@ -1,0 +1,143 @@
+#include "zuncorr/code_words.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/document.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "zuncorr/letter_case.h"
+
+namespace zuncorr {
+namespace {
+
+using host::lspals;
+
+// The separators that, written together with a word, make it code: the
+// conversion of a format, a path's slash, a placeholder's angle brackets
+// and an optional part's square brackets.
+constexpr std::string_view kSignosJuntos = "%/<>[]";
+// The quotation marks that open and close a citation; straight ones do
+// either.
+constexpr std::string_view kComillasQueCierran = "\x92\x94\xBB";
+// The marks that end a stretch of words: a clause or a sentence.
+constexpr std::string_view kFinDeTramo[] = {"!", ",", ";", "?"};
+static_assert(std::ranges::is_sorted(kFinDeTramo));
+// The longest citation of code, in words, and how far an option is looked
+// for after a command.
+constexpr long kPalabrasCitadas = 6;
+constexpr long kHastaLaOpcion = 3;
+
+const auto& Lista() { return lspals.colTx; }
+bool Existe(long k) { return k >= 0 && k < static_cast<long>(Lista().size()); }
+const std::string& Texto(long k) { return Lista()[static_cast<std::size_t>(k)].paltext; }
+
+// What separates the word at `k` from the next one.
+host::Gap Hueco(long k) {
+  if (!Existe(k) || !Existe(k + 1)) return host::Gap::kLine;
+  return host::GapAfter(Lista()[static_cast<std::size_t>(k)].nordori);
+}
+// The word at `k` and the next one are written with no blank between them.
+bool Juntas(long k) { return Hueco(k) == host::Gap::kNone; }
+// A line end or a column's gap follows the word at `k`: no citation nor
+// line of usage goes on past it.
+bool Corte(long k) { return Hueco(k) == host::Gap::kLine || Hueco(k) == host::Gap::kWide; }
+
+bool Signo(std::string_view w, std::string_view signos) {
+  return w.size() == 1 && signos.find(w[0]) != std::string_view::npos;
+}
+bool FinDeTramo(std::string_view w) { return EsComilla(w) || host::InList(w, kFinDeTramo); }
+
+// The words written together with the one at `k` hold a sign of code, or
+// brackets open right after it.
+bool JuntaASigno(long k) {
+  if (Juntas(k) && Texto(k + 1) == "(") return true;
+  for (long i = k; Juntas(i - 1) && !FinDeTramo(Texto(i - 1));) {
+    if (Signo(Texto(--i), kSignosJuntos)) return true;
+  }
+  for (long i = k; Juntas(i) && !FinDeTramo(Texto(i + 1));) {
+    if (Signo(Texto(++i), kSignosJuntos)) return true;
+  }
+  return false;
+}
+
+bool Vocal(char c) {
+  // The y of foreign words (tty, sync) counts, as it is read there.
+  constexpr std::string_view kVocales = "aeiouy\xE0\xE1\xE8\xE9\xEC\xED\xEF\xF2\xF3\xF9\xFA\xFC";
+  return kVocales.find(host::LCaseChar(c)) != std::string_view::npos;
+}
+bool Letra(char c) { return host::LCaseChar(c) != host::UCaseChar(c); }
+bool EsPalabra(std::string_view w) { return !w.empty() && Letra(w.front()); }
+
+// Two letters or more, and no vowel: no word of the language is so written.
+bool SinVocal(std::string_view pal) {
+  if (const std::size_t apo = pal.find('\''); apo != std::string_view::npos) pal.remove_prefix(apo + 1);  // l'fd
+  return pal.size() > 1 && std::ranges::all_of(pal, Letra) && std::ranges::none_of(pal, Vocal);
+}
+
+// The word at `k` stands between two quotation marks on its line with at
+// most kPalabrasCitadas words from one to the other, one of which is
+// written with a sign of code, is an option or has no vowel (a command
+// cited: «git add -N», «git config advice.%s false», «git help gc»).  Two words or fewer are a term cited
+// whatever they are (EsTerminoCitado); more without code are prose.
+bool Opcion(long k);
+bool EnCitaDeCodigo(long k) {
+  long abre = k - 1;
+  for (long palabras = 1; Existe(abre) && !EsComilla(Texto(abre)); --abre) {
+    if (Corte(abre) || FinDeTramo(Texto(abre)) || (EsPalabra(Texto(abre)) && ++palabras > kPalabrasCitadas))
+      return false;
+  }
+  if (!Existe(abre) || Corte(abre) || Signo(Texto(abre), kComillasQueCierran)) return false;
+  long cierra = abre + 1, palabras = 0;
+  for (; Existe(cierra) && !EsComilla(Texto(cierra)); ++cierra) {
+    if (Corte(cierra - 1) || FinDeTramo(Texto(cierra)) || (EsPalabra(Texto(cierra)) && ++palabras > kPalabrasCitadas))
+      return false;
+  }
+  if (!Existe(cierra) || Corte(cierra - 1)) return false;
+  for (long i = abre + 1; i < cierra; ++i) {
+    if (Opcion(i) || Signo(Texto(i), kSignosJuntos) || (Texto(i) == "." && Juntas(i - 1) && Juntas(i)) ||
+        SinVocal(Texto(i)))
+      return true;
+  }
+  return false;
+}
+
+// An option (-a, --all) or a placeholder (<fitxer>, [--quiet]) opens the
+// word at `k`.
+bool Opcion(long k) {
+  const std::string& w = Texto(k);
+  if (w.size() > 1 && w[0] == '-' && (w[1] == '-' || Letra(w[1]))) return true;
+  return w == "[" && Juntas(k);
+}
+
+// A command of a line of usage: an option or a placeholder follows within
+// kHastaLaOpcion words, across nothing that ends a clause.
+bool AntesDeOpcion(long k) {
+  if (Texto(k).size() < 2) return false;  // a letter alone: ó, y
+  for (long i = k + 1; i <= k + kHastaLaOpcion && Existe(i) && !Corte(i - 1); ++i) {
+    if (Opcion(i)) return true;
+    if (FinDeTramo(Texto(i)) || Texto(i) == "." || Texto(i) == ":") return false;
+  }
+  return false;
+}
+
+// A letter alone at the start of a line, before a dash or a column's gap:
+// the key of a list of choices (y - aplica aquest tros, n     No).
+bool Tecla(long k) {
+  if (Texto(k).size() != 1 || !EsPalabra(Texto(k))) return false;
+  if (k > 0 && Hueco(k - 1) != host::Gap::kLine) return false;
+  return Hueco(k) == host::Gap::kWide || (Existe(k + 1) && Texto(k + 1) == "-");
+}
+
+}  // namespace
+
+bool EsCodigoEn(long k) {
+  if (!Existe(k) || Texto(k).empty()) return false;
+  return JuntaASigno(k) || SinVocal(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) || Tecla(k);
+}
+
+bool EsCodigo() { return EsCodigoEn(lspals.ipa); }
+
+}  // namespace zuncorr

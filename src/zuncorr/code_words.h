@@ -1,0 +1,34 @@
+// Words of technical text that are no words of the language: pieces of
+// code, commands and notations that manuals and programs' messages write
+// into their Catalan prose.  The checker reports such a word, when nothing
+// recognises it, only as it reports names and figures (--unknown-names),
+// and reads none as a Spanish word or as a particle that lost its
+// apostrophe.
+#pragma once
+
+namespace zuncorr {
+
+// Whether the word at `k` of the word list is a piece of code or of a
+// notation:
+// - it is written, without blanks between, together with a sign of code: a
+//   conversion of a format (%s, %lu, %s-%s), a path or a choice of letters
+//   (/usr/bin, [y/n]), a placeholder or an optional part (<fitxer>,
+//   --[no-]strict), or brackets right after it (dpkg(1));
+// - it has two letters or more and no vowel (dpkg, ls, fd, zstd);
+// - it stands in a stretch of at most six words between quotation marks on
+//   one line that holds an option, a sign of code or a word without a
+//   vowel, a command cited («git add -N», «git config advice.%s false»,
+//   «git help gc»);
+// - it has two letters or more and an option follows it within three words
+//   on its line and in its column, in a line of usage (git merge-base [-a |
+//   --all], tar -cf);
+// - it is a letter alone at the start of a line before a dash or a column's
+//   gap, a key of a list of choices (y - aplica, n      No).
+// A word list without the document's blanks (a fixture's) has no words
+// written together.
+bool EsCodigoEn(long k);
+
+// The same for the current word.
+bool EsCodigo();
+
+}  // namespace zuncorr
