@@ -10,6 +10,8 @@ namespace host {
 // Removes blank, tab, line feed, vertical tab, form feed and carriage return
 // from both ends; the no-break space (160) is kept.
 std::string Trim(std::string_view s);
+// The same as a view of `s`, for a comparison that needs no copy.
+std::string_view Trimmed(std::string_view s);
 
 // Letter case aside (LCaseChar), the two texts are equal.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);

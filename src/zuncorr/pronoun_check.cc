@@ -103,7 +103,7 @@ bool EsTextoDePronombre() {
 // tables know at any position (as "us" too when optdemostra asks for it).
 bool HayGrupoAntes() {
   for (const std::string& grupo : {zungl.paltext(-2) + " " + zungl.paltext(-1), zungl.paltext(-1)}) {
-    if (host::Trim(grupo).empty()) continue;
+    if (host::Trimmed(grupo).empty()) continue;
     const std::string texto = host::Trim(grupo);
     if (BuscaPron(texto, 0) != PR_NO) return true;
     const std::string minusculas = host::LCase(texto);
@@ -243,7 +243,7 @@ int CoPronoms(int palrec) {
     // A word the lexicon gives another class may still be a verb form (casa,
     // of casar).  The verb analysis is the costly test, and a word with no
     // pronoun attached and no known group before it has nothing to check.
-    if (tras.empty() && apostrofo.empty() && host::Trim(act.pre).empty() && !HayGrupoAntes())
+    if (tras.empty() && apostrofo.empty() && host::Trimmed(act.pre).empty() && !HayGrupoAntes())
       return PR_NO;
     if (!late.TrVerTipoVbVal(verbo, 0, "", "", "", false, 0, 0, host::TIPOVB_NORMAL)) return PR_NO;
   }
@@ -254,11 +254,11 @@ int CoPronoms(int palrec) {
   // Before the verb: the two words before, the word before, each followed by
   // the verb's elided prefix; then the prefix alone.
   zungl.prpos = PosicionAntes(verbo);
-  const std::string prefijo = host::Trim(act.pre).empty() ? "" : act.pre + "'";
+  const std::string prefijo = host::Trimmed(act.pre).empty() ? "" : act.pre + "'";
   for (int k = -2; k <= 0; ++k) {
     zungl.prnpals = k;
     zungl.prpron.clear();
-    if (host::Trim(zungl.paltext(k)).empty()) continue;
+    if (host::Trimmed(zungl.paltext(k)).empty()) continue;
     std::string grupo;
     for (int j = k; j < 0; ++j) grupo += " " + zungl.paltext(j);
     zungl.prpron = host::Trim(grupo + prefijo);

@@ -115,9 +115,27 @@ struct PronomWindow {
 
 bool ReflexiveWord(std::string_view pal) { return InColonList(kReflexiveWords, pal); }
 
+bool IsSe(std::string_view pal) { return pal == "se" || pal == "es"; }
+
+// The pronouns of the person something happens to, after the reflexive es
+// of a verb Spanish makes pronominal (se me cae, se le olvidó).
+constexpr std::string_view kPersonsAffected = ":em:et:li:ens:us:els:";
+
 // The shapes in the order they are tried; the first that holds is taken.
 using PronomShape = std::optional<Proposal> (*)(const PronomWindow&);
 constexpr PronomShape kPronomShapes[] = {
+    // es et cau -> et cau: the reflexive goes, the person it happens to
+    // stays (se te cae: et cau).
+    [](const PronomWindow& w) -> std::optional<Proposal> {
+      if (!IsSe(D(-2)) || !InColonList(kPersonsAffected, D(-1)) || !w.verb) return {};
+      return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased(D(-1), T(-2)), T(0)})};
+    },
+    // es et va caure -> et va caure
+    [](const PronomWindow& w) -> std::optional<Proposal> {
+      const std::string back3 = zungen::Palabra(-3);
+      if (!IsSe(host::LCase(back3)) || !InColonList(kPersonsAffected, D(-2)) || !w.verb || !w.aux) return {};
+      return Proposal{Join({back3, T(-2), T(-1), T(0)}), 4, Join({Cased(D(-2), back3), T(-1), T(0)})};
+    },
     // rentar-se -> rentar
     [](const PronomWindow& w) -> std::optional<Proposal> {
       if (w.tail.empty() || !InColonList(kAttachedReflexives, w.tail) || !w.verb) return {};
@@ -239,7 +257,6 @@ bool IsVerbAfter(std::string_view pal) {
 
 // --- Reflexive or dative ---
 
-bool IsSe(std::string_view pal) { return pal == "se" || pal == "es"; }
 
 // The group "<pronoun> <second>" as it is written before the verb whose
 // dictionary form is `verb`, in the letter case of `cased_as`.

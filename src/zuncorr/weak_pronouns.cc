@@ -5,6 +5,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/records.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
 
 namespace zuncorr {
@@ -30,8 +31,8 @@ bool IsOneOf(char c, std::string_view letters) {
 // on the first that fits `ppos`; false when none does.
 bool SeekFitting(RSet& rs, const std::string& veu, int ppos) {
   rs.Seek({veu, 0});
-  while (!rs.eof && rs("Veu").TextOr() == veu) {
-    if (PronPosFits(ppos, static_cast<int>(rs("Pos").IntOr()))) return true;
+  while (!rs.eof && zungen::TextIs(rs, "Veu", veu)) {
+    if (PronPosFits(ppos, static_cast<int>(zungen::Int(rs, "Pos")))) return true;
     rs.MoveNext();
   }
   return false;
@@ -45,7 +46,7 @@ bool PronPosFits(int ppos, int pos) {
 }
 
 int BuscaPron(std::string_view pveu, int ppos) {
-  if (host::Trim(pveu).empty()) return host::PR_NO;
+  if (host::Trimmed(pveu).empty()) return host::PR_NO;
   const std::string veu = host::LCase(pveu);
   RSet& pron = Shared(zungl.rpron);
   pron.Open(zungl.bd_pron_VeuPos);

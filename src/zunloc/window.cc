@@ -53,7 +53,7 @@ class Tables {
       const int i = TrLocNuevaFrase(*phrases_);
       // An entry whose words came out empty stays free and out of the
       // chain: the next entry parsed takes its record.
-      if (host::Trim(zungl.locfrases(i).frasecast).empty()) continue;
+      if (host::Trimmed(zungl.locfrases(i).frasecast).empty()) continue;
       if (head == 0) head = i;
       else zungl.locfrases(last).siguientefrase = i;
       last = i;
@@ -75,7 +75,7 @@ void Load(int use) {
   // hold it); the last slot when none holds it.
   const std::string current = zungen::Palabra(0);
   long k = 0;
-  while (k < last && host::Trim(slots(k).palclave) != current) ++k;
+  while (k < last && host::Trimmed(slots(k).palclave) != current) ++k;
   if (k == 0) return;
   zungl.locantpalcast = host::Trim(slots(k - 1).palclave);
   for (long j = 0; j <= last; ++j) {
@@ -90,9 +90,9 @@ void Load(int use) {
   long n = 0;
   std::string w = zungen::Palabra(0);
   long j = 0;
-  while (!w.empty() && j <= last && !host::Trim(slots(j).palclave).empty()) {
-    while (j <= last && !host::Trim(slots(j).palclave).empty() && host::Trim(slots(j).palclave) != w) ++j;
-    if (j > last || host::Trim(slots(j).palclave).empty()) break;
+  while (!w.empty() && j <= last && !host::Trimmed(slots(j).palclave).empty()) {
+    while (j <= last && !host::Trimmed(slots(j).palclave).empty() && host::Trimmed(slots(j).palclave) != w) ++j;
+    if (j > last || host::Trimmed(slots(j).palclave).empty()) break;
     ++j;
     w = zungen::Palabra(++n);
   }
@@ -101,7 +101,7 @@ void Load(int use) {
     host::LocSlot& slot = slots(j);
     Empty(slot);  // its chain would be lost otherwise
     slot.palclave = w;
-    if (!host::Trim(w).empty()) slot.primerafrase = tables.Chain(w, use);
+    if (!host::Trimmed(w).empty()) slot.primerafrase = tables.Chain(w, use);
     w = zungen::Palabra(++n);
   }
 }

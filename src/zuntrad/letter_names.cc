@@ -65,8 +65,11 @@ bool NothingCoordinatedAfter() {
 bool EsNombreDeLetra() {
   if (zungl.paltext(0).size() != 1) return false;
   if (In(kOpeningQuotes, zungl.paltext(-1)) && In(kClosingQuotes, zungl.paltext(1))) return true;
+  // The verb may end its clause with a colon (premeu: u).
+  const long verb = zungl.paltext(-1) == ":" ? -2 : -1;
   const std::string before = host::LCase(zungl.paltext(-1));
-  return (std::ranges::binary_search(kLetterNouns, before) || std::ranges::binary_search(kPressVerbs, before)) &&
+  return (std::ranges::binary_search(kLetterNouns, before) ||
+          std::ranges::binary_search(kPressVerbs, host::LCase(zungl.paltext(verb)))) &&
          NothingCoordinatedAfter();
 }
 

@@ -7,8 +7,9 @@ namespace zuntrad {
 
 // The one-letter word at the cursor names a letter: it stands between an
 // opening and a closing quote («y», "i", “y”), or the word before it is a
-// noun of letters or keys or a verb of pressing or typing, of either
-// language, as written already, and what follows coordinates nothing: the
+// noun of letters or keys or a verb of pressing or typing (also with a
+// colon between), of either language, as written already, and what
+// follows coordinates nothing: the
 // end of the text, a mark of punctuation, a preposition or an adjective of
 // the source, a conjunction of one letter (la tecla y para insertar, la
 // lletra i majúscula, pulsad i per, la tecla i i; but la tecla i escriviu,

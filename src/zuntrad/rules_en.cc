@@ -172,17 +172,9 @@ bool TrReEn() {
     return LowClass(TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), host::LCase(zungen::Palabra(3)), 0)) ==
            host::PART_SUBS;
   };
-  // Below the convergent level the phrase is made for a noun of place alone,
-  // which takes "a" at every level (en la universidad: a la universitat);
-  // other nouns keep "en" word by word (en la vida: en la vida).
-  const auto place_after = [] {
-    return TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), host::LCase(zungen::Palabra(3)), 0).part ==
-           host::PART_SUBSPREPA;
-  };
-  const auto phrase = [&] { return convergent || place_after(); };
-  if (TrEsArtDet(zungl.paldic(1)) == SI && noun_after() && phrase() && EnNounPhrase(ArticlePhrase) == SI)
+  if (TrEsArtDet(zungl.paldic(1)) == SI && noun_after() && convergent && EnNounPhrase(ArticlePhrase) == SI)
     return SI;
-  if ((zungl.paldic(1) == "su" || zungl.paldic(1) == "sus") && noun_after() && phrase() &&
+  if ((zungl.paldic(1) == "su" || zungl.paldic(1) == "sus") && noun_after() && convergent &&
       EnNounPhrase(PossessivePhrase) == SI)
     return SI;
   bool handled = NO;

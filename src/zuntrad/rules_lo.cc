@@ -3,6 +3,7 @@
 // has no neuter article, so the phrase is rebuilt (com és de difícil, la
 // qual cosa, el que disposa), and the pronoun is masculine "el" or neuter
 // "ho" as the verb's group 2 says, or the user chooses.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -151,11 +152,20 @@ struct VerbGroup {
 };
 constexpr VerbGroup kVerbGroups[] = {{0, 3}, {0, 1}, {1, 3}, {1, 2}, {1, 1}, {2, 3}, {2, 2}, {2, 1}};
 
+// Adjectives that single out one thing and have no degree: lo último que
+// ha borrado is the last thing (l'últim que ha esborrat), not how last it
+// is; lo mismo que, lo mejor que likewise.
+constexpr std::string_view kSingling[] = {"anterior", "mejor",   "mismo",   "peor",    "primero",
+                                          "principal", "próximo", "segundo", "siguiente", "tercero",
+                                          "último",   "único"};
+static_assert(std::ranges::is_sorted(kSingling));
+
 // lo difícil que es -> com es de difícil (the words after "com" are
 // translated by the next steps).
 bool LoAdjectiveQue(const Facts& f, Replacement& r) {
   if (!f.eslo) return NO;
   if (f.part1 != host::PART_ADJ && f.part1 != host::PART_ADV && f.prt1 != SI) return NO;
+  if (host::InList(host::LCase(zungl.paldic(1)), kSingling)) return NO;
   if (zungl.paldic(2) != "que") return NO;
   for (const VerbGroup& g : kVerbGroups) {
     if (g.pronouns >= 1 && f.part3 != host::PART_PRFEBLE) continue;

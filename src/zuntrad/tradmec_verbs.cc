@@ -333,10 +333,11 @@ bool TwoPronounStage(DictTranslation& t, std::string_view pal) {
       if (pal.size() <= group.size() || !pal.ends_with(group)) continue;
       const std::string verb(pal.substr(0, pal.size() - group.size()));
       bool analysed = zuncorr::CoAnalizaVb(kSpanishModels, verb, t.vb) == SI;
-      if (!analysed) {
-        const std::string plain = TrQuitaAcentos(verb);
-        if (plain != verb) analysed = zuncorr::CoAnalizaVb(kSpanishModels, plain, t.vb) == SI;
-      }
+      const std::string plain = TrQuitaAcentos(verb);
+      if (!analysed && plain != verb) analysed = zuncorr::CoAnalizaVb(kSpanishModels, plain, t.vb) == SI;
+      // Before se and nos the first person plural drops its s: digámoselo.
+      if (!analysed && (first == "se" || first == "nos"))
+        analysed = zuncorr::CoAnalizaVb(kSpanishModels, plain + "s", t.vb) == SI;
       if (!analysed || !KeepEncliticReadings(t.vb)) continue;
       // The verb rules are given the group as it stands after a consonant.
       WalkAnalyses(t, VerbPlace::kEnclitic, group, CatalanGroupAfter(group, "r"), true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <span>
+#include <string_view>
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
@@ -10,6 +11,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/frame.h"
+#include "zungen/rule_tables.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
@@ -39,6 +41,10 @@ std::string Mapped(std::span<const ElidedWord> table, std::string part) {
   return part;
 }
 
+// The rule class of the nouns of both genders whose elided article is the
+// feminine (l'ordre: la orden).
+constexpr std::string_view kFeminineAfterL = "lf";
+
 // Does the group-1 field of the verb's TipoVb hold `option`?
 bool VerbGroup1(std::string_view verb, int option) {
   return zuntrad::TrVerTipoVbCas(verb, 0, "", "", "", host::NO, host::VB_GR1_MASK, host::VB_GR1 * option,
@@ -47,12 +53,16 @@ bool VerbGroup1(std::string_view verb, int option) {
 
 // The Spanish word for an elided l' before `bare`: "se lo" before "hi",
 // the article of a masculine or feminine singular word, else the object
-// pronoun before a verb by its class, else the masculine article.
+// pronoun before a verb by its class, else the masculine article.  A noun
+// of both genders (the masculine row first) is feminine when its rule class
+// says so.
 std::string ArticleOrPronoun(const std::string& bare) {
   // l'hi dono: the object pronoun and the dative "hi" that stands for "li"
   // after it, "se lo" in Spanish (the "hi" itself gives no word).
   if (host::LCase(bare) == "hi") return "se lo";
   const int flexio = zuntrad::TrPart(bare, 0).flexio;
+  // A noun of both genders that the running text means in the feminine.
+  if (flexio == host::FLX_MSIN && zungen::VerReglaPalId(host::LCase(bare), kFeminineAfterL)) return "la";
   if (flexio == host::FLX_MSIN) return "el";
   if (flexio == host::FLX_FSIN) return "la";
   zungen::ByRef cell;

@@ -52,6 +52,15 @@ void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
   forms.Seek({pal});  // no adjective's row: back on the first
 }
 
+bool HasAdjectiveReading(std::string_view form) {
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Seek({form});
+  if (forms.noesta) return false;
+  for (; !forms.eof && host::Trim(forms("VeuOri").TextOr()) == form; forms.MoveNext())
+    if (IsAdjective(TargetClass(forms("IdOri")))) return true;
+  return false;
+}
+
 bool ParticipleAfterCopula() {
   const VerbReading copula = SpanishVerb(host::LCase(zungl.paldic(-1)));
   if (!copula.verb || !std::ranges::binary_search(kCopulas, std::string_view(copula.infinitive))) return false;

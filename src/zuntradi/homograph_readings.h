@@ -24,4 +24,8 @@ void AdjectiveWhereNoNounPhrase(zungen::RSet& forms, std::string_view pal);
 // sea pase).
 bool ParticipleAfterCopula();
 
+// The source forms hold `form` as an adjective's (ràpida, completa),
+// whatever other entries hold it.
+bool HasAdjectiveReading(std::string_view form);
+
 }  // namespace zuntradi

@@ -33,6 +33,9 @@ void TriGuion() {
   const std::string written = zungl.paltext(0);
   const int tipoletra = zungl.infcomplact.tipoletra;
   const std::string lower = host::LCase(written);
+  // A hyphen before the letters names an option of a command (-f, -n,
+  // -name), which no part translates: the word stays as written.
+  if (written.starts_with('-')) return;
 
   // nord-americà: norteamericano; ex-ministre: exministro.
   const std::size_t hyphen = lower.find('-');

@@ -4,7 +4,9 @@
 
 namespace zuntradi {
 
-// Translates the current word, which holds a hyphen, and writes it:
+// Translates the current word, which holds a hyphen, and writes it; a word
+// that begins with its hyphen is an option of a command (-f, -name) and
+// stays as written.  Otherwise:
 //   1. the word in small letters without its first hyphen (exministre);
 //   2. the word in small letters with its hyphens (nord-americà);
 //   3. part by part as written: a Catalan prefix is carried over (ex, anti,

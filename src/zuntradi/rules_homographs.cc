@@ -242,7 +242,10 @@ bool TriReArticuloPersonal() {
 }
 
 bool AdjectiveOpensClauseAsVerb() {
-  if (!OpensClause() && !In(kClauseOpeners, SpanishBefore()) && !NameAt(-1)) return false;
+  // An option of a command heads its description (-L força el seguiment:
+  // -L fuerza el seguimiento).
+  const bool after_option = zungl.paltext(-1).starts_with('-');
+  if (!OpensClause() && !In(kClauseOpeners, SpanishBefore()) && !NameAt(-1) && !after_option) return false;
   const int next = Low(CatalanWord(1).part);
   const int part = Low(CatalanClass(zungl.paldic(0)));
   // An adverb that spells a finite verb form is the verb before an article

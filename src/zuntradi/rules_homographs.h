@@ -71,9 +71,9 @@ bool TriReBaix();
 
 // Whether the current word, which the dictionary holds as an adjective,
 // is the verb form it also spells: where it opens a clause (the text's
-// start, after a mark, a conjunction, a subject pronoun or a name) before a
-// preposition or an article (Viu a Girona: Vive en Girona; que viu al
-// poble: que vive en el pueblo).  So is a word the dictionary holds as an
+// start, after a mark, a conjunction, a subject pronoun, a name or an
+// option of a command) before a preposition or an article (Viu a Girona:
+// Vive en Girona; que viu al poble: que vive en el pueblo).  So is a word the dictionary holds as an
 // adverb that spells a finite verb form, there and before an article only
 // (Força una actualització: Fuerza una actualización).
 bool AdjectiveOpensClauseAsVerb();

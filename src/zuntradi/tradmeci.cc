@@ -18,7 +18,9 @@
 #include "zuntrad/record_sets.h"
 #include "zuntrad/tradmec.h"
 #include "zuntradi/elision.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/prefixes.h"
+#include "zuntradi/rule_context.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/tradmeci_stages.h"
 
@@ -85,14 +87,17 @@ class Attempts {
 };
 
 // ràpidament: ràpida, whose translation is taken in the feminine singular
-// when its lemma has one (rápida), then "mente".
+// when its lemma has one (rápida), then "mente".  A stem that reads as a
+// verb form and as no adjective makes a noun (agafament, the taking: not
+// "cogemente").
+bool VerbFormOnly(const std::string& stem) { return CatalanVerb(stem).verb && !HasAdjectiveReading(stem); }
+
 void AdverbFallback(Attempts& a) {
   const std::string& pal = Attempts::Pal();
   if (pal.size() < kMent.size() || !pal.ends_with(kMent)) return;
-  if (!a.Try(pal.substr(0, pal.size() - kMent.size()))) {
-    Attempts::Pal() += kMent;
-    return;
-  }
+  const std::string stem = pal.substr(0, pal.size() - kMent.size());
+  // A failed attempt puts the whole word back.
+  if (VerbFormOnly(stem) || !a.Try(stem)) return;
   std::string text = a.result().text;
   // The form row belongs to this translation only when it holds its text (a
   // translation from the user's tables, a pronoun or a kept name leaves it

@@ -179,16 +179,20 @@ bool PluralImperative(const std::string& word) {
   return false;
 }
 
+bool EndsSentenceAt(long k);
+
 bool CoordinatedWithCommand() {
   // An adverb of time or order may stand after the conjunction (y después
-  // pulsad).
+  // pulsad; y a continuación pulsad).
   long conjunction = -1;
   if (std::ranges::binary_search(kOpeningAdverbs, std::string_view(host::LCase(zungen::Palabra(-1))))) conjunction = -2;
+  if (host::LCase(zungen::Palabra(-1)) == "continuación" && host::LCase(zungen::Palabra(-2)) == "a") conjunction = -3;
   if (!std::ranges::binary_search(kJoiningCommands, std::string_view(host::LCase(zungen::Palabra(conjunction)))))
     return false;
+  // A mark written against the next word is part of a command (:!dir).
   for (long n = 1 - conjunction; n <= kCommandReach; ++n) {
     const std::string w = zungen::Palabra(-n);
-    if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
+    if (w.empty() || EndsSentenceAt(-n)) return false;
     if (PluralImperative(host::LCase(w))) return true;
   }
   return false;
@@ -271,7 +275,8 @@ static_assert(std::ranges::is_sorted(kOpeningPrepositions) && std::ranges::is_so
 
 // The Spanish determiners that only a noun follows, and the articles that
 // are weak pronouns as well (la, las, los), which open a noun after a
-// preposition (después de una busca, con las flechas; but si la veis).
+// preposition, an infinitive or a gerund (después de una busca, con las
+// flechas, deshacer las acciones; but si la veis).
 constexpr std::string_view kDeterminers[] = {
     "aquel", "aquella", "aquellas", "aquellos", "cada", "el", "esa", "esas", "ese", "esos", "esta",
     "estas", "este",    "estos",    "mi",       "mis",  "su", "sus", "tu",  "tus", "un",  "una", "unas", "unos"};
@@ -281,10 +286,18 @@ constexpr std::string_view kPrepositions[] = {"a",   "ante", "bajo",  "con",   "
 static_assert(std::ranges::is_sorted(kDeterminers) && std::ranges::is_sorted(kArticlesAndPronouns) &&
               std::ranges::is_sorted(kPrepositions));
 
-// The word `k` places from the cursor follows a determiner: it is a noun.
+// The Spanish word `k` places from the cursor is an infinitive or a
+// gerund, which carry their pronouns after them (borrarlas).
+bool NonFinite(long k) {
+  const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(k)));
+  return verb.verb && (verb.persona == host::VB_INF || verb.persona == host::VB_GER);
+}
+
+// The word `k` places from the cursor is the noun after a determiner, or
+// the adjective after that noun (para borrar una línea entera).
 bool AfterDeterminer(long k) {
-  if (Lower(k - 1, kDeterminers)) return true;
-  return Lower(k - 1, kArticlesAndPronouns) && Lower(k - 2, kPrepositions);
+  if (Lower(k - 1, kDeterminers) || Lower(k - 2, kDeterminers)) return true;
+  return Lower(k - 1, kArticlesAndPronouns) && (Lower(k - 2, kPrepositions) || NonFinite(k - 2));
 }
 
 bool Finite(const VerbReading& verb) {

@@ -158,6 +158,30 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // after ser or estar, the participle of a form that is also a noun
       {"Cal que sigui passada.", "Es necesario que sea pasada."},
       {U8(u8"La clau ha de ser passada pel filtre."), "La clave debe ser pasada por el filtro."},
+      // an option of a command keeps its hyphen, and heads its description
+      {"unset [-f] [-v] [-n] [nom ...]", "unset [-f] [-v] [-n] [nombre ...]"},
+      {U8(u8"Opcions: -L força el seguiment."), "Opciones: -L fuerza el seguimiento."},
+      // an adverb whose stem the dictionary lacks goes on to the other
+      // fallbacks as written
+      {U8(u8"Es treballa recursivament."), "Se trabaja recursivamente."},
+      // l'ordre: the command of a program, feminine
+      {U8(u8"Executeu l'ordre amb la tecla x."), "Ejecutad la orden con la tecla x."},
+      {U8(u8"L'home."), "El hombre."},
+      // the phrase before the command: the determiner's noun and its
+      // adjective, an article after an infinitive, and a key after a colon
+      {U8(u8"Per a desfer les accions anteriors premeu: u"), "Para deshacer las acciones anteriores pulsad: u"},
+      {U8(u8"Per a esborrar una línia sencera teclegeu: dd"), U8(u8"Para borrar una línea entera teclead: dd")},
+      // pots: the verb, but after a determiner
+      {"No pots sortir.", "No puedes salir."},
+      {"Els pots de vidre.", "Los tarros de cristal."},
+      // a command joined across marks written against a word, or after a
+      // continuación
+      {U8(u8"Escriviu  :!ls  i mireu el contingut."), "Escribid  :!ls  y mirad el contenido."},
+      {U8(u8"Escriviu  ls  i tot seguit premeu <ENTRAR>."), U8(u8"Escribid  ls  y a continuación pulsad <ENTRAR>.")},
+      // set phrases: un altre cop, on hi ha before a definite article
+      {U8(u8"Feu-ho un altre cop."), "Hacedlo otra vez."},
+      {U8(u8"A la posició on hi ha el cursor."), U8(u8"A la posición donde está el cursor.")},
+      {U8(u8"On hi ha fitxers."), "Donde hay ficheros."},
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
       {U8(u8"Aneu a baix de tot."), "Id abajo de todo."},

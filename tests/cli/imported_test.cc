@@ -146,6 +146,8 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {U8(u8"Pónmelo aquí."), U8(u8"Posa-me'l aquí.\n")},
       {U8(u8"Quiero dárselo."), "Vull donar-l'hi.\n"},  // se: an indirect object
       {U8(u8"Pídeselo a tu madre."), U8(u8"Demana-li-ho a la teva mare.\n")},
+      {U8(u8"Démoselo."), "Donem-l'hi.\n"},  // the first plural drops its s before se
+      {"Hay que corregirlo.", "Cal corregir-lo.\n"},
       {U8(u8"Mirándola bien."), U8(u8"Mirant-la bé.\n")},  // one pronoun
       // lo of a verb whose object is a thing: el, not the neuter ho.
       {"Quiero instalarlo.", U8(u8"Vull instal·lar-lo.\n")},
@@ -195,6 +197,29 @@ TEST(ImportedTablesTest, PronounsBeforeHaverAndOnTheInfinitiveOfAnObligation) {
       {"Hay gente.", "Hi ha gent.\n"},  // no pronoun: the existential hi ha
       {U8(u8"Tengo que decírtelo."), "He de dir-t'ho.\n"},
       {U8(u8"Tienes que dárselo."), "Has de donar-l'hi.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// caure is not pronominal in Catalan: the reflexive Spanish gives it goes,
+// the person it happens to stays.  Spanish lo before an adjective that
+// singles out one thing is that thing, before any other adjective and que
+// the degree.
+TEST(ImportedTablesTest, TheReflexiveOfCaureAndLoBeforeAnAdjective) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Se te cayó."), "Et va caure.\n"},
+      {U8(u8"Se le cayó."), "Li va caure.\n"},
+      {U8(u8"Se cayó."), "Va caure.\n"},
+      {U8(u8"Lo último que ha borrado."), U8(u8"L'últim que ha esborrat.\n")},
+      {"Lo primero que hace.", "El primer que fa.\n"},
+      {U8(u8"Lo difícil que es."), U8(u8"Com és de difícil.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -628,12 +653,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   const struct {
     std::string text, options, want;
   } kCases[] = {
-      // "a" before a noun of place at every level; other nouns keep "en"
-      // below the convergent level.
+      // "a" before a noun of place, from the convergent level on.
       {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
-      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem a l'estació a les deu.")},
-      {U8(u8"Estudia en la universidad."), "", U8(u8"Estudia a la universitat.")},
-      {U8(u8"Lo vemos en la lección siguiente."), "", U8(u8"Ho veiem en la lliçó següent.")},
+      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
+      {U8(u8"Estudia en la universidad."), "--level convergent", U8(u8"Estudia a la universitat.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
       // "de" goes before the conjunction "que", after a verb, an adjective

@@ -144,6 +144,9 @@ TEST_F(VerbClassChecksTest, AVerbWithNoReflexiveUseLosesItsPronoun) {
       {"nos [cau]", Pronom, "nos cau", "cau", 0, 2, "cau"},  // the Spanish form before the verb
       {"s'ho ha [cregut] .", Pronom, "s'ho ha cregut", "ho ha cregut", 0, 3, "ho ha cregut ."},
       {"ES VA [CAURE]", Pronom, "ES VA CAURE", "VA CAURE", 0, 3, "VA CAURE"},
+      // The reflexive goes, the person it happens to stays.
+      {"es et [cau] .", Pronom, "es et cau", "et cau", 0, 3, "et cau ."},
+      {"Es li va [caure] .", Pronom, "Es li va caure", "Li va caure", 0, 4, "Li va caure ."},
       // No pronoun, or a pronoun that is no reflexive.
       {"[cau] .", Pronom, "", "", 0, 0, ""},
       {"ho [cau] .", Pronom, "", "", 0, 0, ""},

@@ -48,10 +48,8 @@ TEST_F(EnRuleTest, TranslatesEachReadingOfEn) {
       {"en 1992", "en 1992", "v"},
       {"en 199", "en 199"},
       // An article or a possessive and a noun: one phrase, from the
-      // convergent level on; "a" for a noun that takes it, a noun of place,
-      // which below that level is the only one made a phrase.
-      {"en la estación", "a l'estació"},
-      {"en sus estaciones", "a les seves estacions"},
+      // convergent level on; "a" for a noun that takes it.
+      {"en la estación", "en l'estació"},
       {"en la casa", "en la casa"},
       {"en la estación", "a l'estació", "c", host::optconvergent},
       {"en la casa", "en la casa", "c", host::optconvergent},

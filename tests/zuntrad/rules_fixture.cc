@@ -83,6 +83,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 130, 'Flexio': FLX_MSIN, 'VeuOri': 'otro'}
 {'IdOri': 131, 'Flexio': FLX_MSIN, 'VeuOri': 'difícil'}
 {'IdOri': 132, 'Flexio': FLX_MSIN, 'VeuOri': 'fácil'}
+{'IdOri': 164, 'Flexio': FLX_MSIN, 'VeuOri': 'último'}
 {'IdOri': 133, 'Flexio': 0, 'VeuOri': 'aquí'}
 {'IdOri': 134, 'Flexio': 0, 'VeuOri': 'mañana'}
 {'IdOri': 135, 'Flexio': 0, 'VeuOri': 'me'}
@@ -137,6 +138,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 230, 'IdOri': 130, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 231, 'IdOri': 131, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 232, 'IdOri': 132, 'Part': PART_ADJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 265, 'IdOri': 164, 'Part': PART_ADJ, 'ApostrofDe': 1, 'ApostrofLa': 1, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 233, 'IdOri': 133, 'Part': PART_ADV, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 234, 'IdOri': 134, 'Part': PART_ADV, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 235, 'IdOri': 135, 'Part': PART_PRFEBLE, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
@@ -196,6 +198,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 230, 'Flexio': FLX_MSIN, 'Veu': 'altre'}
 {'IdMeta': 231, 'Flexio': FLX_MSIN, 'Veu': 'difícil'}
 {'IdMeta': 232, 'Flexio': FLX_MSIN, 'Veu': 'fàcil'}
+{'IdMeta': 265, 'Flexio': FLX_MSIN, 'Veu': 'últim'}
 {'IdMeta': 233, 'Flexio': 0, 'Veu': 'aquí'}
 {'IdMeta': 234, 'Flexio': 0, 'Veu': 'demà'}
 {'IdMeta': 235, 'Flexio': 0, 'Veu': 'em'}

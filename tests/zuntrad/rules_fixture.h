@@ -9,7 +9,8 @@
 //     hora -> hora, enero -> gener, tienda -> botiga, libro -> llibre,
 //     año -> any; barcelona -> Barcelona (a place name, PART_TOP);
 //   articles el/los, la/las; lo -> el; que, cual, qué -> què; de, en;
-//     siete -> set, ocho -> vuit, otro -> altre; difícil, fácil (adjectives);
+//     siete -> set, ocho -> vuit, otro -> altre; difícil, fácil, último -> últim
+//     (adjectives);
 //     aquí, mañana -> demà, no (adverbs); me -> em, se -> se (weak
 //     pronouns); pelo -> pèl; pedro -> Pere (m), marta -> Marta (f) (proper
 //     nouns); rojos -> vermells (a noun or adjective);

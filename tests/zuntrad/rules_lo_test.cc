@@ -40,6 +40,8 @@ TEST_F(LoRuleTest, TheNeuterArticleIsRebuilt) {
       {"lo difícil que es es", "com és de difícil és"},  // two verbs: only the first moves
       {"lo difícil que es es es", "com és és és de difícil"},
       {"lo difícil que me me es", "com em m'és de difícil"},
+      // An adjective that singles out one thing has no degree: the thing.
+      {"lo último que es", "l'últim que és"},
       // lo + participle.
       {"lo comprado en la tienda", "el que compra la botiga"},
       {"lo comprado en los libros", "el que compren els llibres"},

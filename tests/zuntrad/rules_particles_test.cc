@@ -397,6 +397,7 @@ TEST_F(ParticleRulesRunTest, ALetterNamedIsNoConjunction) {
       {"Pulsad [I] con", TrReLetra, "Pulsad [I] con", SI},
       {"premeu [i] .", TrReLetra, "premeu [i] .", SI},
       {"teclead [y]", TrReLetra, "teclead [y]", SI},
+      {"pulsad : [u]", TrReLetra, "pulsad : [u]", SI},
       // before a conjunction of one letter, which is the conjunction
       {"la tecla [i] i casa", TrReLetra, "la tecla [i] i casa", SI},
       {"pulsad [y] o casa", TrReLetra, "pulsad [y] o casa", SI},

@@ -32,6 +32,8 @@ TEST_F(TriGuionTest, TranslatesJoinedWholeOrPartByPart) {
       {"[post-home]", "[poshombre]"},                    // a mapped prefix
       {"[casa-home]", "[casa-hombre]"},                  // any other part keeps its hyphen
       {"[ex-casa-home]", "[excasa-hombre]"},
+      {"[-home] casa", "[-home] casa"},  // an option of a command, not ex-ministre's join
+      {"[-casa-home]", "[-casa-home]"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

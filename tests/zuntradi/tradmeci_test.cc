@@ -50,6 +50,7 @@ TEST_F(TradMeciTest, EachStageAndFallbackFindsItsWords) {
       {"[ràpidament]", "rápidamente"},  // -ment on the feminine of the stem
       {"[ministrement]", "ministromente"},  // a lemma without a feminine
       {"[wasapment]", "mensajemente"},      // a translation with no form row
+      {"[cantament]", "cantament"},         // on a verb form: a noun, no adverb
       {"[exministre]", "exministro"},       // prefixes
       {"[postnord]", "posnorte"},
       {"[arxinord]", "archinorte"},
