@@ -54,14 +54,16 @@ constexpr PastAuxiliary kPastAuxiliaries[] = {{'1', "vaig"}, {'2', "vas"}, {'3',
 constexpr std::string_view kDeberPasts[] = {"debieron", "debió"};
 static_assert(std::ranges::is_sorted(kDeberPasts));
 
-// Catalan articles before the current word and the inflection they give.
+// Catalan articles, and contractions of a preposition with the article,
+// before the current word and the inflection they give.
 struct ArticleFlexio {
   std::string_view word;
   int flexio;
 };
 constexpr ArticleFlexio kContextArticles[] = {
-    {"el", host::FLX_MSIN},   {"els", host::FLX_MPLU}, {"la", host::FLX_FSIN},
-    {"les", host::FLX_FPLU},  {"un", host::FLX_MSIN},  {"una", host::FLX_FSIN},
+    {"al", host::FLX_MSIN},   {"als", host::FLX_MPLU},  {"del", host::FLX_MSIN},  {"dels", host::FLX_MPLU},
+    {"el", host::FLX_MSIN},   {"els", host::FLX_MPLU},  {"la", host::FLX_FSIN},   {"les", host::FLX_FPLU},
+    {"pel", host::FLX_MSIN},  {"pels", host::FLX_MPLU}, {"un", host::FLX_MSIN},   {"una", host::FLX_FSIN},
     {"unes", host::FLX_FPLU}, {"uns", host::FLX_MPLU},
 };
 static_assert(std::ranges::is_sorted(kContextArticles, {}, &ArticleFlexio::word));

@@ -409,6 +409,8 @@ TEST_F(LookupsFormsTest, InflectionFromTheWordsAround) {
   } kCases[] = {
       {80, "", "les", "", TL_TODOMINUS, "noi", "noies", "article"},
       {80, "", "un", "", TL_TODOMINUS, "noies", "noi", "indefinite article"},
+      {80, "", "dels", "", TL_TODOMINUS, "noi", "nois", "contraction"},
+      {80, "", "pel", "", TL_TODOMINUS, "nois", "noi", "contraction"},
       {80, "", "aquestes", "", TL_TODOMINUS, "noi", "noies", "determiner"},
       {80, "les", "bon", "", TL_TODOMINUS, "noi", "noies", "article before an adjective"},
       {80, "aquestes", "bon", "", TL_TODOMINUS, "noi", "noies", "determiner before an adjective"},
