@@ -39,7 +39,8 @@ FormEntries FormEntriesOf(std::string_view oriflex_rows, std::string_view source
 std::vector<std::string> PhraseKeys(std::string_view text, std::string_view source, const ConstantLookup& constants) {
   std::vector<std::string> keys;
   ForEachLine(text, [&](std::string_view line, std::size_t number) {
-    const host::Value* clau = Parse(line, source, number, constants).Find("Clau");
+    const host::Row row = Parse(line, source, number, constants);
+    const host::Value* clau = row.Find("Clau");
     if (clau != nullptr && clau->IsText()) keys.push_back(clau->Text());
   });
   return keys;

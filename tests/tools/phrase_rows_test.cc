@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/errors.h"
@@ -30,6 +31,17 @@ TEST(PhraseRowsTest, EachFormTakesItsLowestEntry) {
       "oriflex.txt", host::ConstantValue);
   EXPECT_EQ((FormEntries{{"base", 4}, {"cabo", 5}}), forms);
   EXPECT_THROW(FormEntriesOf("{'IdOri': 1,\n", "oriflex.txt"), host::ValueError);
+}
+
+TEST(PhraseRowsTest, TheKeysOfThePhrasesAreTheirTexts) {
+  // Long texts, so that a key read from a row gone is seen as such.
+  const std::string key(40, 'k');
+  EXPECT_EQ((std::vector<std::string>{key, "nivell"}),
+            PhraseKeys("# hand-made\n"
+                       "{'Clau': '" + key + "', 'FrOri': 'en base a', 'TradCorr': LOC_CORR}\n"
+                       "{'IdOri': 7, 'FrOri': 'sin Clau'}\n"
+                       "{'Clau': 'nivell', 'FrOri': 'a nivell de', 'TradCorr': LOC_CORR}\n",
+                       "d.txt", host::ConstantValue));
 }
 
 TEST(PhraseRowsTest, RowsAreFiledUnderTheEntryOfTheirForm) {
