@@ -45,4 +45,29 @@ TEST(ProgramMessagesTest, QuotedWordsAndTheWordsBetweenThem) {
   }
 }
 
+// A placeholder of printf or of a date or file-status format stays as
+// written, its letter a Spanish word or not; a percent sign with a blank
+// after it is none.
+TEST(ProgramMessagesTest, PlaceholdersStayAsWritten) {
+  const struct {
+    std::string in, want;
+  } kCases[] = {
+      {"La casa %y y la casa %Y.\n", "La casa %y i la casa %Y.\n"},
+      {"%-d y %_5H y %Ey y %Oy\n", "%-d i %_5H i %Ey i %Oy\n"},
+      {"%lu y %s y %1$s\n", "%lu i %s i %1$s\n"},
+      {"La casa 50 % y la casa.\n", "La casa 50 % i la casa.\n"},
+      {"%a el perro\n", "%a el gos\n"},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.in);
+    testing_host::ZunOptions options;
+    options.piped = c.in;
+    const testing_host::ZunRun r =
+        testing_host::RunZun(tmp.path(), {"translate", "es-ca", "--data", ZUN_SAMPLE_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.want, r.out);
+  }
+}
+
 }  // namespace
