@@ -1,0 +1,12 @@
+// Words of a Catalan text that are no Catalan words to translate, though
+// they may be spelled as one: what the reader types, left as written
+// (Escriviu :!dir: Escribid :!dir).
+#pragma once
+
+namespace zuntradi {
+
+// Whether the current word stays as written: a command written against the
+// colon or the exclamation mark that opens it (:!dir, :w).
+bool StaysAsWritten();
+
+}  // namespace zuntradi
