@@ -187,16 +187,23 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
   });
 }
 
-// A command written against its colon or exclamation mark stays as
-// written; and the words of programs' messages: desar, lliures, an elided
+// A command written against its colon or exclamation mark and a key set
+// apart by wide gaps stay as written; a phrase of time or choice opens a
+// command; and the words of programs' messages: desar, lliures, an elided
 // word before a figure.
-TEST(CatalanReadingsTest, CommandsStayAndMessagesRead) {
+TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   ExpectTranslations({
       {"Escriviu :!dir per veure el directori.", "Escribid :!dir para ver el directorio."},
       {"Teclegeu :wq per sortir.", "Teclead :wq para salir."},
       {"!dir", "!dir"},
       {"Nota:dir", "Nota:decir"},  // a colon written against a word opens no command
+      {U8(u8"Ara premeu  u  unes quantes vegades per a desfer  U  i les ordres anteriors."),
+       U8(u8"Ahora pulsad  u  unas cuantas veces para deshacer  U  y las órdenes anteriores.")},
+      {"Hi ha u o dos.", "Hay uno o dos."},  // no gap sets it apart: the numeral
+      {"Aquest cop corregiu tots els errors.", "Esta vez corregid todos los errores."},
+      {U8(u8"O BÉ teclegeu:  :wq"), "O BIEN teclead:  :wq"},
+      {"Cada vegada que premeu una tecla.", U8(u8"Cada vez que pulsáis una tecla.")},
       {"Voleu desar el fitxer?", U8(u8"Queréis guardar el fichero?")},
       {"S'ha desat el fitxer.", "Se ha guardado el fichero."},
       {"Sou lliures de fer-ho.", "Sois libres de hacerlo."},
