@@ -79,11 +79,18 @@ std::string Escrita() {
   return dic;
 }
 
-// Whether `pal` is a form of a source-language word that is no proper noun.
-bool PalabraDeOrigen(std::string_view pal) {
+// Whether `pal` is a source-language form; the shared record set stands on
+// it.
+bool FormaDeOrigen(std::string_view pal) {
   RSet& origen = Shared(zungl.roriflex);
   origen.Open(zungl.bd_oriflex_VeuOri);
-  if (!SeekPalabra(origen, pal, "VeuOri")) return false;
+  return SeekPalabra(origen, pal, "VeuOri");
+}
+
+// Whether `pal` is a form of a source-language word that is no proper noun.
+bool PalabraDeOrigen(std::string_view pal) {
+  if (!FormaDeOrigen(pal)) return false;
+  RSet& origen = *zungl.roriflex;
   zungen::KeptRSet kept_lema("CoPalReconocida nombre", zungl.bd_metabas_IdOri);
   zungen::RSet& lema = *kept_lema;
   lema.Seek({origen("IdOri")});
@@ -139,8 +146,9 @@ constexpr Acentos kAcentos[] = {{'a', "à"}, {'e', "éè"}, {'i', "íï"}, {'o',
 static_assert(std::ranges::is_sorted(kAcentos, {}, &Acentos::vocal));
 
 // Whether an accent on one of the vowels of `pal` gives a word of the
-// dictionary: `pal` is that word written without its accent (despres:
-// després), not a compound of a prefix and a word (des + pres).
+// dictionary, or of the source language: `pal` is that word written
+// without its accent (despres: després; despues: Spanish después), not a
+// compound of a prefix and a word (des + pres, des + pues).
 bool SinAcento(std::string_view pal) {
   std::string variante(pal);
   for (std::size_t i = 0; i < variante.size(); ++i) {
@@ -148,7 +156,7 @@ bool SinAcento(std::string_view pal) {
     if (it == std::end(kAcentos) || it->vocal != variante[i]) continue;
     for (const char acentuada : it->acentuadas) {
       variante[i] = acentuada;
-      if (BuscaPalVal(variante)) return true;
+      if (BuscaPalVal(variante) || FormaDeOrigen(variante)) return true;
     }
     variante[i] = it->vocal;
   }

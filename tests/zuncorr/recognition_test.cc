@@ -36,15 +36,17 @@ TEST_F(CoPalReconocidaTest, RecognisesByTheFirstStepThatKnowsTheWord) {
   extra.personal = "{'VeuPersonal': 'mesas'}\n";
   extra.oriflex = "{'IdOri': 121, 'Flexio': FLX_FPLU, 'VeuOri': 'mesas'}\n"
                   "{'IdOri': 160, 'Flexio': FLX_MSIN, 'VeuOri': 'coño'}\n"
-                  "{'IdOri': 161, 'Flexio': FLX_MSIN, 'VeuOri': 'software'}\n";
+                  "{'IdOri': 161, 'Flexio': FLX_MSIN, 'VeuOri': 'software'}\n"
+                  "{'IdOri': 162, 'Flexio': FLX_NO, 'VeuOri': 'después'}\n";
   extra.metabas = "{'IdMeta': 60, 'IdOri': 160, 'Part': PART_INTER, 'Tipus': TIP_VULG}\n"
                   "{'IdMeta': 61, 'IdOri': 161, 'Part': PART_MOTESTR, 'Tipus': TIP_VULG}\n"
                   "{'IdMeta': 62, 'IdOri': 0, 'Part': PART_ADV}\n"
                   "{'IdMeta': 63, 'IdOri': 0, 'Part': PART_SUBS}\n";
-  // The adverb "després" and the noun "pres", which the prefix "des" would
-  // join into "despres".
+  // The adverb "després" and the nouns "pres" and "pues", which the prefix
+  // "des" would join into "despres" and "despues".
   extra.metaflex = "{'IdMeta': 62, 'Flexio': FLX_NO, 'Veu': 'després'}\n"
-                   "{'IdMeta': 63, 'Flexio': FLX_MSIN, 'Veu': 'pres'}\n";
+                   "{'IdMeta': 63, 'Flexio': FLX_MSIN, 'Veu': 'pres'}\n"
+                   "{'IdMeta': 63, 'Flexio': FLX_FPLU, 'Veu': 'pues'}\n";
   VerbFixture fixture(extra);
   const std::string vulg = std::string(host::TIP_VULG_L);
   const struct {
@@ -71,6 +73,7 @@ TEST_F(CoPalReconocidaTest, RecognisesByTheFirstStepThatKnowsTheWord) {
       // A word written without its accent is no compound: despres is
       // després misspelt, not des + pres; destaula is a compound.
       {"despres", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"despues", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},  // Spanish después
       {"destaula", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
       // The user's dictionaries; a personal word is not reported as Spanish.
       {"zunware", {host::PALREC_SI_PERS, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
