@@ -47,11 +47,17 @@ bool NoVaTrasPronombre(long k) {
   return !Lecturas(pal).empty() && !FormaPersonal(pal);
 }
 
+// A translation run checks each word as it is translated: the words after
+// it are still in the source language, and tell nothing of it.
+bool EnTraduccion() {
+  return zungl.ctvmodocorrtrad == host::CTV_ESTRAD || zungl.ctvmodocorrtrad == host::CTV_ESTRAD2;
+}
+
 }  // namespace
 
 bool CoReEs() {
   InicioRegla();
-  if (zungl.modalitat == "b") return SI;
+  if (zungl.modalitat == "b" || EnTraduccion()) return SI;
   const bool articulo = host::InList(PalabraDic(1), kArticulosPronombres);
   if (articulo ? NoVaTrasPronombre(2) && !SignoOFin(1) : NoVaTrasPronombre(1))
     Proponer(0, 1, PonMayuscula("és", zungl.infcomplact.tipoletra));

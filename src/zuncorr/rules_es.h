@@ -13,7 +13,8 @@ namespace zuncorr {
 // word's letter case.  Nothing is said before an unknown word, a
 // punctuation mark, the end of the text or another weak pronoun (es li, es
 // n'anava), nor in Balearic text, where "es" is also the article (es
-// cotxe).
+// cotxe), nor while a translation is checked, where the words after the
+// cursor are not translated yet.
 bool CoReEs();
 
 }  // namespace zuncorr

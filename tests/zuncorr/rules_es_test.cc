@@ -39,6 +39,12 @@ TEST_F(RulesEsTest, EsWhereNoVerbFollowsIsTheVerbEs) {
   // In Balearic text es is also the article.
   host::zungl.modalitat = "b";
   ExpectRule({"[es] molt gran", CoReEs, "", "", 0, 0, ""});
+  // While a translation is checked the words after es are not Catalan yet.
+  host::zungl.modalitat = "c";
+  host::zungl.ctvmodocorrtrad = host::CTV_ESTRAD;
+  ExpectRule({"[es] molt gran", CoReEs, "", "", 0, 0, ""});
+  host::zungl.ctvmodocorrtrad = host::CTV_ESCORR;
+  ExpectRule({"[es] molt gran", CoReEs, "es ", "és", 0, 1, "és molt gran"});
 }
 
 }  // namespace
