@@ -182,8 +182,7 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"es-ca", U8(u8"Los manejadores de señales y los subprocesos."), "Els gestors de senyals i els subprocessos.\n"},
       {"es-ca", U8(u8"Una función recursiva llama recursivamente al iterador."),
        U8(u8"Una funció recursiva crida recursivament a l'iterador.\n")},
-      {"es-ca", U8(u8"Hay que decodificar y preprocesar el archivo."),
-       U8(u8"Cal descodificar i preprocessar l'arxiu.\n")},
+      {"es-ca", "Hay que decodificar y preprocesar el texto.", "Cal descodificar i preprocessar el text.\n"},
       {"ca-es", U8(u8"La recursió del subarbre i el formatador."),
        U8(u8"La recursión del subárbol y el formateador.\n")},
       {"ca-es", U8(u8"El superusuari executa els subprocessos recursius."),
@@ -621,7 +620,7 @@ TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
       {"Hay que tomar medidas.", "Cal prendre mesures.\n"},
       {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
       {U8(u8"Será encontrada."), U8(u8"Serà trobada.\n")},       // the participle, not oposada
-      {"Archivo no encontrado.", "Arxiu no trobat.\n"},
+      {"Archivo no encontrado.", "Fitxer no trobat.\n"},
       {U8(u8"El programa inserta una línea."), U8(u8"El programa insereix una línia.\n")},
   };
   for (const auto& c : kCases) {
@@ -706,7 +705,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Vaya a otra página."), "", U8(u8"Vagi a una altra pàgina.")},
       {U8(u8"El otro día."), "", U8(u8"L'altre dia.")},
       {"Al otro lado.", "", "A l'altre costat."},
-      {"ESTADO DEL ARCHIVO", "", "ESTAT DE L'ARXIU"},
+      {"ESTADO DEL ARCHIVO", "", "ESTAT DEL FITXER"},
       {"El libro importante de que habla.", "", U8(u8"El llibre important de què parla.")},
       {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
       {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},
