@@ -175,7 +175,7 @@ void RunPieces(const Session& s, WriteBack mode, const std::string& output, int 
   RunInputs(
       s.inputs, mode, output, out,
       [&](const Input& input, const Piece& piece, Document& doc) { run->Run(input, piece, doc); }, reports);
-  run->Finish();
+  run->Finish(false);
 }
 
 // The jobs of a run: --jobs, else the default; one where the run answers on
@@ -214,7 +214,7 @@ class CheckRun : public PieceRun {
     at_ = Current(input, piece, doc);
     CheckDocument();
   }
-  void Finish() override { dictionaries_.Close(); }
+  void Finish(bool process_ends) override { process_ends ? dictionaries_.CloseWritten() : dictionaries_.Close(); }
 
  private:
   // The words and replacements of the finding listed last.
@@ -274,9 +274,9 @@ class TranslateRun : public PieceRun {
       CheckTranslation();
     }
   }
-  void Finish() override {
+  void Finish(bool process_ends) override {
     if (o_.verbose && memory_.open()) err_ << "zun: " << memory_.Summary() << '\n';
-    dictionaries_.Close();
+    process_ends ? dictionaries_.CloseWritten() : dictionaries_.Close();
   }
 
  private:

@@ -65,11 +65,7 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
   }
   // The empty tables are open: their files go at once, so that a run that
   // is stopped leaves nothing behind (the library keeps the open files).
-  if (!empty_tables_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(empty_tables_, ec);
-    empty_tables_.clear();
-  }
+  RemoveEmptyTables();
 }
 
 Dictionaries::~Dictionaries() {
@@ -85,6 +81,18 @@ void Dictionaries::Close() {
     open_ = false;
     zungen::CerrarBd();
   }
+  RemoveEmptyTables();
+}
+
+void Dictionaries::CloseWritten() {
+  if (open_) {
+    open_ = false;
+    zungen::CloseWrittenTables();
+  }
+  RemoveEmptyTables();
+}
+
+void Dictionaries::RemoveEmptyTables() {
   if (!empty_tables_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(empty_tables_, ec);

@@ -23,8 +23,15 @@ class Dictionaries {
   Dictionaries& operator=(const Dictionaries&) = delete;
   // Closes the tables; a failure is reported here rather than lost.
   void Close();
+  // For a process that ends right after: closes only the tables written
+  // (zungen::CloseWrittenTables), as Close reporting a failure.  The
+  // dictionary tables stay open, for the process's end to drop: nothing may
+  // use them after this.
+  void CloseWritten();
 
  private:
+  void RemoveEmptyTables();
+
   bool open_ = false;
   std::filesystem::path empty_tables_;
 };

@@ -189,7 +189,7 @@ void RunPiece(PieceRun& run, Document& doc, const Input& input, const Piece& pie
         piece.utf8 = m.Text();
         RunPiece(run, doc, inputs[index], piece, render, r);
       } else {
-        run.Finish();
+        run.Finish(true);  // the worker ends once it has sent this
       }
     } catch (const std::exception& e) {
       failed = true;
@@ -466,7 +466,7 @@ void Jobs::Finish() {
     return;
   }
   if (!here_) here_ = make_(to_);  // no piece at all: the dictionaries are opened, as with one job
-  here_->Finish();
+  here_->Finish(false);
 }
 
 }  // namespace cli

@@ -30,8 +30,9 @@ class PieceRun {
   virtual ~PieceRun() = default;
   virtual void Run(const Input& input, const Piece& piece, Document& doc) = 0;
   // After the last piece: what the command reports at the end, and the
-  // dictionaries closed.
-  virtual void Finish() = 0;
+  // dictionaries closed; `process_ends` (a worker, about to end): only the
+  // tables written (Dictionaries::CloseWritten).
+  virtual void Finish(bool process_ends) = 0;
 };
 
 // Where a PieceRun writes: the command's output, standard error, and the

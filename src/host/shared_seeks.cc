@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstring>
@@ -53,10 +54,14 @@ std::shared_ptr<SharedSeeks> SharedSeeks::Make(std::size_t bytes) {
 }
 
 SharedSeeks::SharedSeeks(char* base, std::size_t bytes) : base_(base), bytes_(bytes) {
-  // An eighth of the mapping indexes the rest, in a power of two of slots.
+  // A thirty-second of the mapping indexes the rest, in a power of two of
+  // slots (64 at least): a million slots in the store zun maps, some ten
+  // times the answers of 100,000 words of text.  Each process maps each
+  // page of the index it probes on its own, so an index much larger than
+  // its answers costs every worker thousands of page faults.
   used_ = reinterpret_cast<std::uint64_t*>(base_);
   slots_ = used_ + 1;
-  slot_count_ = std::bit_floor(bytes / 8 / sizeof(std::uint64_t));
+  slot_count_ = std::bit_floor(std::max<std::size_t>(bytes / 32 / sizeof(std::uint64_t), 64));
   room_ = reinterpret_cast<char*>(slots_ + slot_count_);
   room_bytes_ = bytes - static_cast<std::size_t>(room_ - base_);
 }

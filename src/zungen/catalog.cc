@@ -171,25 +171,29 @@ void CloseTable(const TableEntry& e, Db* db) {
   }
 }
 
-// In opening order, but each secondary index just before its primary: the
-// library refuses to close a primary while a cursor is open on one of its
-// secondaries (the shared record sets keep cursors on several), and closing
-// the secondary takes its cursors along.
-void CloseTables() {
-  for (std::size_t i = 0; i < kTables.size(); ++i) {
-    const TableEntry& e = kTables[i];
-    if (e.role == kPrimary)
-      for (const TableEntry& s : kTables)
-        if (s.role == kSecondary && s.primary == static_cast<int>(i)) CloseTable(s, host::zungl.*s.handle);
-    CloseTable(e, host::zungl.*e.handle);
-  }
-}
-
 // The dictionary tables are only read: opened read-only, a missing file is
 // an error instead of a new empty table, and a user who may not write the
 // dictionary folder can still use it.  The user's tables are written, and
 // made when missing.
 std::uint32_t OpenFlags(const TableEntry& e) { return e.set == 'p' ? DB_CREATE : DB_RDONLY; }
+
+// In opening order, but each secondary index just before its primary: the
+// library refuses to close a primary while a cursor is open on one of its
+// secondaries (the shared record sets keep cursors on several), and closing
+// the secondary takes its cursors along.
+// `written_only`: only the tables opened for writing.
+void CloseTables(bool written_only = false) {
+  const auto close = [written_only](const TableEntry& e) {
+    if (!written_only || OpenFlags(e) != DB_RDONLY) CloseTable(e, host::zungl.*e.handle);
+  };
+  for (std::size_t i = 0; i < kTables.size(); ++i) {
+    const TableEntry& e = kTables[i];
+    if (e.role == kPrimary)
+      for (const TableEntry& s : kTables)
+        if (s.role == kSecondary && s.primary == static_cast<int>(i)) close(s);
+    close(e);
+  }
+}
 
 // The cache of a table: the catalogue's size, or for a dictionary table,
 // which is only read, room for the whole file when that is more (up to
@@ -302,6 +306,8 @@ void CreateEmptyTable(const TableEntry& e, const std::string& path) {
     throw host::DatabaseError("cannot make the empty table " + std::string(e.name) + " (" + path + "): " + ex.what());
   }
 }
+
+void CloseWrittenTables() { CloseTables(true); }
 
 void CerrarBd() {
   host::Zungl& z = host::zungl;

@@ -130,4 +130,11 @@ void CreateEmptyTable(const TableEntry& e, const std::string& path);
 // bound to their closed objects.
 void CerrarBd();
 
+// For a process that ends right after: closes only the tables opened for
+// writing (the user's), in CerrarBd's order, so that what a run wrote to
+// them reaches their files.  The dictionary tables are only read: leaving
+// them open loses nothing, and the end of the process drops their caches at
+// once instead of buffer by buffer.  Nothing may read the tables afterwards.
+void CloseWrittenTables();
+
 }  // namespace zungen

@@ -41,7 +41,9 @@ void SkipAddress() {
       lspals.ipa = i - 1;
       break;
     }
-    if (kAddressJoiners.find(w.carfinpal) == std::string_view::npos) {
+    // A blank ends the address after any mark (http://www.gnu.org/ para),
+    // as after a word.
+    if (kAddressJoiners.find(w.carfinpal) == std::string_view::npos || host::BlankAfter(w.nordori)) {
       lspals.ipa = i;
       break;
     }

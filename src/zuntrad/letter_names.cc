@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
@@ -60,11 +63,29 @@ bool NothingCoordinatedAfter() {
          std::ranges::binary_search(kOneLetterConjunctions, host::LCase(next));  // la tecla i i escriviu
 }
 
+// The letter is written between its own quotes ('y', « u »).  A quote
+// that opens and closes alike (' and ") is the letter's own only where it
+// hugs the letter: one with a blank after it closes the word before and one
+// with a blank before it opens the word after, so that between two quoted
+// words ('a' y 'b', "x" i "z") the letter is the conjunction joining them.
+// A word list made without a document has no blanks to tell, and its
+// quotes hug the letter.
+bool BetweenItsQuotes() {
+  const std::string& before = zungl.paltext(-1);
+  const std::string& after = zungl.paltext(1);
+  if (!In(kOpeningQuotes, before) || !In(kClosingQuotes, after)) return false;
+  if (!In(kClosingQuotes, before) && !In(kOpeningQuotes, after)) return true;  // « y », “ u ”
+  const long at = host::lspals.ipa;
+  if (at < 1 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
+  const auto& record = [](long k) -> const zunfr::infopal& { return host::lspals.colTx[static_cast<std::size_t>(k)]; };
+  return !host::BlankAfter(record(at - 1).nordori) && !host::BlankAfter(record(at).nordori);
+}
+
 }  // namespace
 
 bool EsNombreDeLetra() {
   if (zungl.paltext(0).size() != 1) return false;
-  if (In(kOpeningQuotes, zungl.paltext(-1)) && In(kClosingQuotes, zungl.paltext(1))) return true;
+  if (BetweenItsQuotes()) return true;
   // The verb may end its clause with a colon (premeu: u).
   const long verb = zungl.paltext(-1) == ":" ? -2 : -1;
   const std::string before = host::LCase(zungl.paltext(-1));

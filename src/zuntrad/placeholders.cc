@@ -21,7 +21,10 @@ constexpr std::string_view kFlags = "-+ #0'";
 constexpr std::string_view kLengths[] = {"hh", "ll", "h", "l", "j", "z", "t", "L", "q"};
 constexpr std::string_view kConversions = "diouxXfFeEgGaAcspnCS";
 
+constexpr std::string_view kTimeFlags = "_-0^#";
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Moves `at` past the digits of `s`; true when there was one at least.
 bool SkipDigits(std::string_view s, std::size_t& at) {
@@ -52,6 +55,18 @@ bool IsConversion(std::string_view s) {
   return at + 1 == s.size() && kConversions.find(s[at]) != std::string_view::npos;
 }
 
+// Whether `s` is one whole conversion of a date or file-status format, as
+// date, strftime and stat read them (%Y, %y, %H, %-d, %_5H, %Ey): "%",
+// optional flags and a width, an optional modifier E or O, and one letter.
+bool IsTimeConversion(std::string_view s) {
+  if (s.size() < 2 || s[0] != '%') return false;
+  std::size_t at = 1;
+  while (at < s.size() && kTimeFlags.find(s[at]) != std::string_view::npos) ++at;
+  SkipDigits(s, at);
+  if (at + 1 < s.size() && (s[at] == 'E' || s[at] == 'O')) ++at;
+  return at + 1 == s.size() && IsAsciiLetter(s[at]);
+}
+
 // Whether word `i` is written against the word after it, no blank between.
 bool JoinedToNext(std::size_t i) { return !host::BlankAfter(lspals.colTx[i].nordori); }
 
@@ -61,13 +76,13 @@ bool EndsFormatConversion(long i) {
   const auto count = static_cast<long>(lspals.colTx.size());
   if (i <= 0 || i >= count) return false;
   const std::string& last = lspals.colTx[static_cast<std::size_t>(i)].paltext;
-  if (last.empty() || kConversions.find(last.back()) == std::string_view::npos) return false;
+  if (last.empty() || !IsAsciiLetter(last.back())) return false;
   std::string joined = last;
   for (long j = i - 1; j >= 0 && i - j < kMostPieces; --j) {
     const auto w = static_cast<std::size_t>(j);
     if (!JoinedToNext(w)) return false;
     joined.insert(0, lspals.colTx[w].paltext);
-    if (lspals.colTx[w].paltext == "%") return IsConversion(joined);
+    if (lspals.colTx[w].paltext == "%") return IsConversion(joined) || IsTimeConversion(joined);
   }
   return false;
 }

@@ -9,7 +9,8 @@ namespace zuntrad {
 // Whether the word at index `i` of the word list ends a printf conversion:
 // it and the words joined to it before it, with no blank between them, read
 // "%", an optional argument number ("1$"), flags, a width, a precision, a
-// length and the conversion letter (%lu, %-10s, %.*s, %5.2f).
+// length and the conversion letter (%lu, %-10s, %.*s, %5.2f), or a
+// conversion of a date or file-status format (%Y, %y, %-d, %Ey).
 bool EndsFormatConversion(long i);
 
 }  // namespace zuntrad

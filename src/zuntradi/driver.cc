@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -30,6 +31,7 @@
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_words.h"
 #include "zuntradi/word_rules.h"
+#include "zuntradi/written_as_is.h"
 
 namespace zuntradi {
 
@@ -92,20 +94,58 @@ void ExpandElided() {
   zuncorr::CoInfCompl();
 }
 
-// The word just reached is taken: a span left untranslated is jumped over
-// and a number is left as written (both keep the state TR_OTRAPAL, so their
-// closing step comes next); any other word goes to the multi-word
-// expressions.  A closing step also leaves the code-1 word alone and gives
-// a number the rule on years.
+// The elided words that an apostrophe joins to a figure: d'1, l'11.  The
+// apostrophe stands between two letters only in a word of its own, so the
+// letter, the apostrophe and the figure are three words.
+constexpr std::string_view kElidedBeforeFigure[] = {"d", "l"};
+static_assert(std::ranges::is_sorted(kElidedBeforeFigure));
+
+bool JoinedToNext(long k) {
+  return k >= 0 && k + 1 < WordCount() &&
+         host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori) == host::Gap::kNone;
+}
+
+// The figure under the cursor has an elided word written against it, with
+// its apostrophe (d'1 a 10, l'1 de gener): the two become the Spanish word,
+// a word of its own before the figure (de 1 a 10, el 1 de enero), and the
+// article joins a de or an a before it (de l'1: del 1).
+void ExpandElidedBeforeFigure() {
+  const long at = lspals.ipa;
+  if (at < 2 || lspals.colTx[static_cast<std::size_t>(at - 1)].paltext != "'" || !JoinedToNext(at - 1) ||
+      !JoinedToNext(at - 2))
+    return;
+  const std::string letter = lspals.colTx[static_cast<std::size_t>(at - 2)].palori;
+  if (!std::ranges::binary_search(kElidedBeforeFigure, std::string_view(host::LCase(letter)))) return;
+  const std::string figure = zungl.paltext(0);
+  const Elided e = TriApostrofe(letter + "'" + figure, "", "", "");
+  zungen::DamePalabra(-2);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the letter; the apostrophe is now current
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the apostrophe; the figure is now current
+  zungen::DamePalabra(0);
+  if (!ContractWithPreposition(e))
+    zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, zuncorr::VerMayuscula(letter)) + " " + figure,
+                            host::MODO_MODIFICAR);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
+// The word just reached is taken: a span left untranslated is jumped over,
+// and a command or a number is left as written (all keep the state
+// TR_OTRAPAL, so their closing step comes next); any other word goes to the
+// multi-word expressions.  A closing step also leaves the code-1 word alone
+// and gives a number the rule on years.
 void TakeWord(bool closing) {
   zuncorr::CoInfCompl();
   const bool code1 = closing && zungl.paltext(0) == kCode1Word;
   if (!code1) {
     if (zungl.optnotradint && zungl.paltext(0) == zungl.optnotradini) {
       zungen::NoTradSaltar();
+    } else if (StaysAsWritten()) {
+      // A command the reader types stays as written.
     } else if (zungl.infcomplact.xi == NO) {
       _TriTrad_estado = host::TR_FRHECHAS;
     } else if (closing) {
+      ExpandElidedBeforeFigure();
       TriRe2000();
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <compare>
 #include <optional>
 #include <span>
 #include <string>
@@ -92,6 +93,15 @@ constexpr long kSentenceReach = 60;
 // verb.
 constexpr std::string_view kOpeningAdverbs[] = {"ahora", "después", "entonces", "finalmente", "luego", "primero"};
 static_assert(std::ranges::is_sorted(kOpeningAdverbs));
+// The Spanish phrases of two words that may open a clause before its verb
+// as those adverbs do: a choice (O bien teclead) and a time (Esta vez
+// corregid).
+struct OpeningPhrase {
+  std::string_view first, second;
+  friend auto operator<=>(const OpeningPhrase&, const OpeningPhrase&) = default;
+};
+constexpr OpeningPhrase kOpeningPhrases[] = {{"cada", "vez"}, {"esta", "vez"}, {"o", "bien"}, {"otra", "vez"}};
+static_assert(std::ranges::is_sorted(kOpeningPhrases));
 
 bool HasLetters(std::string_view word) {
   return std::ranges::any_of(word, [](char c) {
@@ -145,8 +155,12 @@ bool OpensClause() { return !HasLetters(zungen::Palabra(-1)); }
 
 bool OpensClauseAfterAdverb() {
   if (OpensClause()) return true;
-  return std::ranges::binary_search(kOpeningAdverbs, std::string_view(host::LCase(zungen::Palabra(-1)))) &&
-         !HasLetters(zungen::Palabra(-2));
+  const std::string before = host::LCase(zungen::Palabra(-1));
+  if (std::ranges::binary_search(kOpeningAdverbs, std::string_view(before)) && !HasLetters(zungen::Palabra(-2)))
+    return true;
+  const std::string first = host::LCase(zungen::Palabra(-2));
+  return std::ranges::binary_search(kOpeningPhrases, OpeningPhrase{first, before}) &&
+         !HasLetters(zungen::Palabra(-3));
 }
 
 namespace {

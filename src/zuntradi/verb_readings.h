@@ -50,7 +50,8 @@ bool OpensClause();
 
 // Whether the word at the cursor opens its clause, or follows an adverb of
 // time or order that opens it (Ara premeu: Ahora pulsad; Després feu clic:
-// Después haced clic).
+// Después haced clic), or such a phrase of two words (O bé teclegeu: O bien
+// teclead; Aquest cop corregiu: Esta vez corregid).
 bool OpensClauseAfterAdverb();
 
 // Whether the word at the cursor gives a command: it opens its clause

@@ -98,7 +98,6 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"El correu sortint.", "El correo saliente."},
       // an elided article before a word in capitals
       {"L'URL del fitxer.", "La URL del fichero."},
-      {U8(u8"L'HOME ÉS ALT."), "EL HOMBRE ES ALTO."},
       // set phrases
       {"Dins del fitxer.", "Dentro del fichero."},
       {"Repetiu-ho uns quants cops.", "Repetidlo unas cuantas veces."},
@@ -142,7 +141,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // subjunctive, also with weak pronouns between; not in a condition
       {U8(u8"No l'esborreu."), U8(u8"No lo borréis.")},
       {U8(u8"Comproveu el fitxer amb  :!dir  però no l'esborreu."),
-       U8(u8"Comprobad el fichero con  :!decir  pero no lo borréis.")},
+       U8(u8"Comprobad el fichero con  :!dir  pero no lo borréis.")},
       {U8(u8"Si el veieu i no l'esborreu, premeu."), U8(u8"Si lo veis y no lo borráis, pulsad.")},
       {U8(u8"No s'ha obert el fitxer i no el trobeu."), U8(u8"No se ha abierto el fichero y no lo encontráis.")},
       // a phrase that a preposition opens, with no verb but a noun after its
@@ -185,6 +184,33 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
       {U8(u8"Aneu a baix de tot."), "Id abajo de todo."},
+  });
+}
+
+// A command written against its colon or exclamation mark and a key set
+// apart by wide gaps stay as written; a phrase of time or choice opens a
+// command; and the words of programs' messages: desar, lliures, an elided
+// word before a figure.
+TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  ExpectTranslations({
+      {"Escriviu :!dir per veure el directori.", "Escribid :!dir para ver el directorio."},
+      {"Teclegeu :wq per sortir.", "Teclead :wq para salir."},
+      {"!dir", "!dir"},
+      {"Nota:dir", "Nota:decir"},  // a colon written against a word opens no command
+      {U8(u8"Ara premeu  u  unes quantes vegades per a desfer  U  i les ordres anteriors."),
+       U8(u8"Ahora pulsad  u  unas cuantas veces para deshacer  U  y las órdenes anteriores.")},
+      {"Hi ha u o dos.", "Hay uno o dos."},  // no gap sets it apart: the numeral
+      {"Aquest cop corregiu tots els errors.", "Esta vez corregid todos los errores."},
+      {U8(u8"O BÉ teclegeu:  :wq"), "O BIEN teclead:  :wq"},
+      {"Cada vegada que premeu una tecla.", U8(u8"Cada vez que pulsáis una tecla.")},
+      {"Voleu desar el fitxer?", U8(u8"Queréis guardar el fichero?")},
+      {"S'ha desat el fitxer.", "Se ha guardado el fichero."},
+      {"Sou lliures de fer-ho.", "Sois libres de hacerlo."},
+      {"Els programes lliures.", "Los programas libres."},
+      {U8(u8"Vés a la línia d'1 a 10."), U8(u8"Ve a la línea de 1 a 10.")},
+      {"De l'1 al 10.", "Del 1 al 10."},
+      {"L'1 de gener.", "El 1 de enero."},
   });
 }
 

@@ -27,6 +27,9 @@ TEST(WebAddressesTest, AddressIsKeptAndTheWordsAfterItTranslated) {
       {"es-ca", "La casa es ana@correo.es. Con su casa.\n", U8(u8"La casa és ana@correo.es. Amb la seva casa.\n")},
       {"es-ca", "La casa es www.ejemplo.com y http://ejemplo.com/casa?a=b. Con su casa.\n",
        U8(u8"La casa és www.ejemplo.com i http://ejemplo.com/casa?a=b. Amb la seva casa.\n")},
+      // An address ending in a slash ends at the blank after it.
+      {"es-ca", "La casa es http://ejemplo.com/ y es grande.\n", U8(u8"La casa és http://ejemplo.com/ i és gran.\n")},
+      {"es-ca", "La casa de www.ejemplo.com/casa/ es grande.\n", U8(u8"La casa de www.ejemplo.com/casa/ és gran.\n")},
       // A word holding "http" is taken for an address, the protocol's name in
       // capitals too: it is written alike in both languages.
       {"es-ca", "La casa es HTTP. Con su casa.\n", U8(u8"La casa és HTTP. Amb la seva casa.\n")},
@@ -36,6 +39,7 @@ TEST(WebAddressesTest, AddressIsKeptAndTheWordsAfterItTranslated) {
       {"ca-es", U8(u8"La casa és anna@correu.cat, amb la casa.\n"), "La casa es anna@correu.cat, con la casa.\n"},
       {"ca-es", U8(u8"La casa és www.exemple.cat i http://exemple.cat/casa?a=b. Amb la casa.\n"),
        "La casa es www.exemple.cat y http://exemple.cat/casa?a=b. Con la casa.\n"},
+      {"ca-es", U8(u8"La casa és http://exemple.cat/ i és gran.\n"), "La casa es http://exemple.cat/ y es grande.\n"},
       {"ca-es", U8(u8"La casa és HTTP. Amb la casa.\n"), "La casa es HTTP. Con la casa.\n"},
   };
   testing_host::TempDir tmp;

@@ -361,6 +361,33 @@ TEST(CatalogTest, ClosingClosesEveryTableAndThenTheEnvironment) {
   host::zungl.env = nullptr;
 }
 
+// A worker about to end closes only what it may have written: what it put
+// in a user table is in the file, and the dictionary stays open.
+TEST(CatalogTest, ClosingTheWrittenTablesLeavesTheDictionaryOpen) {
+  testing_host::TempDir folder;
+  for (const TableEntry& e : kTables)
+    if (e.set != 'p') CreateEmptyTable(e, folder.File(std::string(e.name) + ".db"));
+  SetTablePaths(folder.path());
+  AbrirBd();
+  const auto user = std::ranges::find_if(kTables, [](const TableEntry& e) { return e.set == 'p'; });
+  ASSERT_NE(kTables.end(), user);
+  RSet::Put(host::zungl.*user->handle, {"casa"}, {{"VeuOri", "casa"}});
+  CloseWrittenTables();
+  for (const TableEntry& e : kTables) {
+    SCOPED_TRACE(std::string(e.name));
+    EXPECT_EQ(e.set != 'p', IsOpen(host::zungl.*e.handle));
+  }
+  Db reread(nullptr, 0);
+  reread.open(nullptr, (host::zungl.*user->path).c_str(), nullptr, DB_BTREE, DB_RDONLY, 0);
+  RSet rs(&reread);
+  rs.Seek({"casa"});
+  EXPECT_FALSE(rs.eof) << "the row put reached the file";
+  rs.Close();
+  reread.close(0);
+  CerrarBd();
+  for (const TableEntry& e : kTables) EXPECT_FALSE(IsOpen(host::zungl.*e.handle)) << e.name;
+}
+
 TEST(CatalogTest, ClosingWithoutTablesClosesTheEnvironment) {
   WatchedEnv env;
   std::vector<Db*> saved;

@@ -1,0 +1,63 @@
+#include "zuntradi/written_as_is.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "host/document.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+
+namespace zuntradi {
+namespace {
+
+using host::lspals;
+
+// The signs that open a command of an editor or a shell written against
+// them (:wq, :!ls, !!).
+constexpr std::string_view kCommandSigns = ":!";
+
+long Count() { return static_cast<long>(lspals.colTx.size()); }
+bool Exists(long k) { return k >= 0 && k < Count(); }
+const std::string& Text(long k) { return lspals.colTx[static_cast<std::size_t>(k)].paltext; }
+
+// What separates the word at `k` from the next one; the start and the end
+// of the text count as line ends.
+host::Gap GapAfter(long k) {
+  if (!Exists(k) || !Exists(k + 1)) return host::Gap::kLine;
+  return host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori);
+}
+// The word at `k` is written against the next one, no blank between.
+bool Joined(long k) { return GapAfter(k) == host::Gap::kNone; }
+
+bool IsCommandSign(std::string_view w) { return w.size() == 1 && kCommandSigns.find(w[0]) != std::string_view::npos; }
+
+// The current word follows command signs written against it, the first of
+// them after a blank or at the start of the text: ":!dir", not "Nota:això".
+bool IsCommand() {
+  long k = lspals.ipa - 1;
+  if (!Exists(k) || !IsCommandSign(Text(k)) || !Joined(k)) return false;
+  while (Exists(k - 1) && Joined(k - 1) && IsCommandSign(Text(k - 1))) --k;
+  return !Joined(k - 1);
+}
+
+bool Wide(host::Gap gap) { return gap == host::Gap::kWide; }
+bool WideOrLine(host::Gap gap) { return gap == host::Gap::kWide || gap == host::Gap::kLine; }
+
+// A letter set apart by two blanks or more on one side, and on the other
+// too or by the line's end: a key that a manual tells the reader to press
+// (premeu  u  per a desfer,  U  per a restaurar), not the numeral u nor the
+// conjunction i.
+bool IsKeySetApart() {
+  const std::string& w = host::zungl.paltext(0);
+  if (w.size() != 1 || host::LCaseChar(w[0]) == host::UCaseChar(w[0])) return false;
+  const host::Gap before = GapAfter(lspals.ipa - 1), after = GapAfter(lspals.ipa);
+  return (Wide(before) && WideOrLine(after)) || (WideOrLine(before) && Wide(after));
+}
+
+}  // namespace
+
+bool StaysAsWritten() { return IsCommand() || IsKeySetApart(); }
+
+}  // namespace zuntradi

@@ -1,0 +1,13 @@
+// Words of a Catalan text that are no Catalan words to translate, though
+// they may be spelled as one: what the reader types, left as written
+// (Escriviu :!dir: Escribid :!dir; premeu  u : pulsad  u ).
+#pragma once
+
+namespace zuntradi {
+
+// Whether the current word stays as written: a command written against the
+// colon or the exclamation mark that opens it (:!dir, :w), or a letter set
+// apart by wide gaps, the key to press (premeu  U  per a restaurar).
+bool StaysAsWritten();
+
+}  // namespace zuntradi

@@ -1,0 +1,73 @@
+// Spanish program messages translated end to end: what a message quotes,
+// names or points at comes out as written, and the words around it are
+// translated.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "run_zun.h"
+#include "temp_dir.h"
+#include "utf8.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_host::U8;
+
+TEST(ProgramMessagesTest, QuotedWordsAndTheWordsBetweenThem) {
+  const bool imported = fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db");
+  const struct {
+    std::string direction, in, want;
+    bool imported;  // needs the words of the imported dictionaries
+  } kCases[] = {
+      // The conjunction between two quoted words joins them; a letter
+      // between quotes that hug it is the letter's name.
+      {"es-ca", "La 'casa' y la 'casa'.\n", "La 'casa' i la 'casa'.\n", false},
+      {"es-ca", "'casa' y 'perro'\n", "'casa' i 'gos'\n", false},
+      {"es-ca", U8(u8"«casa» y «perro»\n"), U8(u8"«casa» i «gos»\n"), false},
+      {"es-ca", "\"casa\" y \"perro\"\n", "\"casa\" i \"gos\"\n", false},
+      {"es-ca", "La tecla 'y' y la casa.\n", "La tecla 'y' i la casa.\n", false},
+      {"es-ca", U8(u8"La « y » de la casa.\n"), U8(u8"La « y » de la casa.\n"), false},
+      {"ca-es", "'casa' i 'gos'\n", "'casa' y 'perro'\n", false},
+      {"es-ca", U8(u8"las líneas 'msgid' y 'msgstr' no comienzan\n"), U8(u8"les línies 'msgid' i 'msgstr' no comencen\n"), true},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.direction + " " + c.in);
+    if (c.imported && !imported) continue;  // the imported dictionaries are not built
+    testing_host::ZunOptions options;
+    options.piped = c.in;
+    const testing_host::ZunRun r = testing_host::RunZun(
+        tmp.path(), {"translate", c.direction, "--data", c.imported ? ZUN_IMPORTED_DATA : ZUN_SAMPLE_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.want, r.out);
+  }
+}
+
+// A placeholder of printf or of a date or file-status format stays as
+// written, its letter a Spanish word or not; a percent sign with a blank
+// after it is none.
+TEST(ProgramMessagesTest, PlaceholdersStayAsWritten) {
+  const struct {
+    std::string in, want;
+  } kCases[] = {
+      {"La casa %y y la casa %Y.\n", "La casa %y i la casa %Y.\n"},
+      {"%-d y %_5H y %Ey y %Oy\n", "%-d i %_5H i %Ey i %Oy\n"},
+      {"%lu y %s y %1$s\n", "%lu i %s i %1$s\n"},
+      {"La casa 50 % y la casa.\n", "La casa 50 % i la casa.\n"},
+      {"%a el perro\n", "%a el gos\n"},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.in);
+    testing_host::ZunOptions options;
+    options.piped = c.in;
+    const testing_host::ZunRun r =
+        testing_host::RunZun(tmp.path(), {"translate", "es-ca", "--data", ZUN_SAMPLE_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.want, r.out);
+  }
+}
+
+}  // namespace
