@@ -426,7 +426,8 @@ class Deriver {
     if (s_.set != 'd') return std::nullopt;
     if (v.code != std::string(VB_PRT) + "2" && v.code != std::string(VB_PRT) + "4") return std::nullopt;
     const auto noun = First(list, Kind::kNominal, PART_SUBS);
-    const auto adjective = First(list, Kind::kNominal, PART_ADJ);
+    auto adjective = First(list, Kind::kNominal, PART_ADJ);
+    if (!adjective) adjective = First(list, Kind::kNominal, PART_SUBSADJ);  // llamado, a noun too
     if (!noun || !adjective || noun->second == adjective->second) return std::nullopt;
     return Row{{"PaClau", key}, {"Regla", "4"}, {"Alt1", adjective->second}, {"Alt2", noun->second}};
   }
