@@ -588,7 +588,7 @@ TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
       {"Hay que tomar medidas.", "Cal prendre mesures.\n"},
       {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
       {U8(u8"Será encontrada."), U8(u8"Serà trobada.\n")},       // the participle, not oposada
-      {"Archivo no encontrado.", "Arxiu no trobat.\n"},
+      {"Archivo no encontrado.", "Fitxer no trobat.\n"},
       {U8(u8"El programa inserta una línea."), U8(u8"El programa insereix una línia.\n")},
   };
   for (const auto& c : kCases) {
@@ -673,7 +673,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Vaya a otra página."), "", U8(u8"Vagi a una altra pàgina.")},
       {U8(u8"El otro día."), "", U8(u8"L'altre dia.")},
       {"Al otro lado.", "", "A l'altre costat."},
-      {"ESTADO DEL ARCHIVO", "", "ESTAT DE L'ARXIU"},
+      {"ESTADO DEL ARCHIVO", "", "ESTAT DEL FITXER"},
       {"El libro importante de que habla.", "", U8(u8"El llibre important de què parla.")},
       {U8(u8"Nació en 1992."), "", U8(u8"Va néixer el 1992.")},
       {"Es un regalo para la hermana.", "", U8(u8"És un regal per a la germana.")},

@@ -45,6 +45,34 @@ TEST(ProgramMessagesTest, QuotedWordsAndTheWordsBetweenThem) {
   }
 }
 
+// The terms of computing that the hand-made translations put first: a
+// file is a fitxer, its size a mida, where it stands a camí; a noun of
+// another gender takes its determiners and adjectives with it.
+TEST(ProgramMessagesTest, TermsOfComputing) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string in, want;
+  } kCases[] = {
+      {"no se puede abrir el archivo %s\n", "no es pot obrir el fitxer %s\n"},
+      {U8(u8"Los archivos de configuración.\n"), U8(u8"Els fitxers de configuració.\n")},
+      {U8(u8"el tamaño máximo del archivo\n"), U8(u8"la mida màxima del fitxer\n")},
+      {U8(u8"Los tamaños son distintos.\n"), U8(u8"Les mides són diferents.\n")},
+      {"la ruta absoluta\n", U8(u8"el camí absolut\n")},
+      {"esta ruta\n", U8(u8"aquest camí\n")},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.in);
+    testing_host::ZunOptions options;
+    options.piped = c.in;
+    const testing_host::ZunRun r =
+        testing_host::RunZun(tmp.path(), {"translate", "es-ca", "--data", ZUN_IMPORTED_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.want, r.out);
+  }
+}
+
 // A placeholder of printf or of a date or file-status format stays as
 // written, its letter a Spanish word or not; a percent sign with a blank
 // after it is none.
