@@ -619,6 +619,17 @@ TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
       {"Llamadas.", "Crides.\n"},                              // the noun, not the participle
       {"Hay que tomar medidas.", "Cal prendre mesures.\n"},
       {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
+      {"La vida corta.", "La vida curta.\n"},
+      {"Ella corta el pan.", "Ella talla el pa.\n"},          // the verb after its subject
+      // A feminine participle after a noun: its adjective; elsewhere the noun.
+      {U8(u8"Una función llamada main."), U8(u8"Una funció anomenada main.\n")},
+      {"La llamada al sistema.", "La crida al sistema.\n"},
+      {"Realizar una llamada.", "Realitzar una crida.\n"},
+      // A number of two or more: the plural of a noun of one form, and the
+      // article before the number keeps its own.
+      {U8(u8"Dos paréntesis."), U8(u8"Dos parèntesis.\n")},
+      {U8(u8"Tres análisis."), U8(u8"Tres anàlisis.\n")},
+      {"Las dos crisis.", "Les dues crisis.\n"},
       {U8(u8"Será encontrada."), U8(u8"Serà trobada.\n")},       // the participle, not oposada
       {"Archivo no encontrado.", "Fitxer no trobat.\n"},
       {U8(u8"El programa inserta una línea."), U8(u8"El programa insereix una línia.\n")},

@@ -146,6 +146,9 @@ TEST(TagMappingTest, MapsClassesInflectionsAndPersons) {
       {"casa<n><f><sg>", "casa\tnom", PART_SUBS, {FLX_FSIN}, {}},
       {"alto<adj><mf><pl>", "alto\tnom", PART_ADJ, {FLX_MPLU, FLX_FPLU}, {}},
       {"crisis<n><f><sp>", "crisis\tnom", PART_SUBS, {FLX_FSIN, FLX_FPLU}, {}},
+      // A cardinal number of both numbers counts a plural.
+      {"dos<num><m><sp>", "dos\tnum", PART_DETQUAN, {FLX_MPLU}, {}},
+      {"tres<num><mf><sp>", "tres\tnum", PART_DETQUAN, {FLX_MPLU, FLX_FPLU}, {}},
       {"alto<adj><sup><m><sg>", "alto\tnom<sup>", PART_ADJ, {FLX_MSIN}, {}},  // its own entry
       {"Madrid<np><loc>", "Madrid\tnp", PART_TOP, {FLX_NO}, {}},
       {"Laura<np><ant><f><sg>", "Laura\tnp", PART_NOMPR, {FLX_NO}, {}},  // one form
@@ -1147,6 +1150,8 @@ DumpTexts DoubtfulDumps() {
       {"llamada", "llamada<n><f><sg>"},     {"llamada", "llamar<vblex><pp><f><sg>"},
       {"llamados", "llamado<n><m><pl>"},    {"llamados", "llamar<vblex><pp><m><pl>"},
       {"secada", "seco<adj><f><sg>"},       {"secada", "secar<vblex><pp><f><sg>"},
+      {"morada", "morada<n><f><sg>"},       {"morada", "morado<adj><f><sg>"},
+      {"morada", "morar<vblex><pp><f><sg>"}, {"morar", "morar<vblex><inf>"},
   });
   d.es_generator = AttOf({
       {"llamar<vblex><inf>", "llamar"},     {"llamar<vblex><pri><p3><sg>", "llama"},
@@ -1159,6 +1164,7 @@ DumpTexts DoubtfulDumps() {
       {"ver<vblex><inf>", "ver"},           {"ver<vblex><pp><m><sg>", "visto"},
       {"vestir<vblex><inf>", "vestir"},     {"vestir<vblex><pri><p1><sg>", "visto"},
       {"parir<vblex><inf>", "parir"},       {"parir<vblex><pri><p2><pl>", "par" I_ACUTE "s"},
+      {"morar<vblex><inf>", "morar"},       {"morar<vblex><pp><f><sg>", "morada"},
   });
   d.ca_analyser = AttOf({
       {"flama", "flama<n><f><sg>"}, {"flames", "flama<n><f><pl>"}, {"cridar", "cridar<vblex><inf>"},
@@ -1171,6 +1177,7 @@ DumpTexts DoubtfulDumps() {
       {"veure", "veure<vblex><inf>"}, {"vestir", "vestir<vblex><inf>"},
       {"Par" I_ACUTE "s", "Par" I_ACUTE "s<np><loc>"}, {"parir", "parir<vblex><inf>"},
       {"crida", "crida<n><f><sg>"}, {"crides", "crida<n><f><pl>"}, {"seca", "sec<adj><f><sg>"},
+      {"estatge", "estatge<n><m><sg>"}, {"morada", "morat<adj><f><sg>"}, {"habitar", "habitar<vblex><inf>"},
   });
   d.ca_generator = AttOf({
       {"flama<n><f><sg>", "flama"},         {"flama<n><f><pl>", "flames"},
@@ -1189,6 +1196,8 @@ DumpTexts DoubtfulDumps() {
       {"crida<n><f><sg>", "crida"},         {"crida<n><f><pl>", "crides"},
       {"cridar<vblex><pp><f><sg>", "cridada"}, {"cridar<vblex><pp><m><pl>", "cridats"},
       {"sec<adj><f><sg>", "seca"},          {"assecar<vblex><pp><f><sg>", "assecada"},
+      {"estatge<n><m><sg>", "estatge"},     {"morat<adj><f><sg>", "morada"},
+      {"habitar<vblex><inf>", "habitar"},   {"habitar<vblex><pp><f><sg>", "habitada"},
   });
   d.es_ca_bilingual = AttOf({
       {"llama<n>", "flama<n>"},    {"llamar<vblex>", "cridar<vblex>"}, {"vino<n>", "vi<n>"},
@@ -1200,6 +1209,7 @@ DumpTexts DoubtfulDumps() {
       {"deber<vblex>", "deure<vblex>"}, {"ver<vblex>", "veure<vblex>"}, {"vestir<vblex>", "vestir<vblex>"},
       {"Par" I_ACUTE "s<np>", "Par" I_ACUTE "s<np>"}, {"parir<vblex>", "parir<vblex>"},
       {"llamada<n>", "crida<n>"},  {"llamado<n>", "crida<n>"},
+      {"morada<n>", "estatge<n>"}, {"morado<adj>", "morat<adj>"}, {"morar<vblex>", "habitar<vblex>"},
   });
   d.ca_es_bilingual = AttOf({{"flama<n>", "llama<n>"}});
   return d;
@@ -1237,6 +1247,9 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
       // Crides), a masculine plural the participle (los archivos procesados)
       {"llamada", {{"PaClau", "llamada"}, {"Regla", "1b"}, {"Alt1", "crida"}, {"Alt2", "cridada"}, {"AltCanviar", 0}}},
       {"llamados", {{"PaClau", "llamados"}, {"Regla", "1c"}, {"Alt1", "crides"}, {"Alt2", "cridats"}, {"AltCanviar", 1}}},
+      // a feminine participle that is also a noun and an adjective apart: the
+      // adjective after a noun (una flor morada), else the noun (la morada)
+      {"morada", {{"PaClau", "morada"}, {"Regla", "4"}, {"Alt1", "morada"}, {"Alt2", "estatge"}}},
       {"barco", {{"PaClau", "barco"}, {"Regla", "2"}, {"Alt1", "Barco"}, {"Alt2", "vaixell"}}},
       // a place name that is also a verb form of another entry: a capital decides
       {"par\xEDs", {{"PaClau", "par\xEDs"}, {"Regla", "2"}, {"Alt1", "Par\xEDs"}, {"Alt2", "pariu"}}},
@@ -1256,6 +1269,7 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
   EXPECT_EQ(1u, count("doubtful-word rows of code 1c"));
   EXPECT_EQ(1u, count("doubtful-word rows of code 3b"));
   EXPECT_EQ(1u, count("doubtful-word rows of code 6"));
+  EXPECT_EQ(1u, count("doubtful-word rows of code 4"));
   EXPECT_EQ(2u, count("doubtful-word rows of code 3a"));
   EXPECT_EQ(1u, count("doubtful-word rows of code 8"));
   EXPECT_EQ(2u, count("hand-made doubtful-word rows"));
