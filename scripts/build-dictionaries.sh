@@ -41,7 +41,7 @@ out_root="$build/data"
 name="${version//[^A-Za-z0-9.+~-]/_}"
 out="$out_root/$name"
 stamp="$version $(find "$root/data" -type f -not -path "$root/data/sample/*" | LC_ALL=C sort |
-  xargs cat "$importer" "$zunset" "$zunbrowse" "$zunmanifest" | sha256sum | cut -d' ' -f1)"
+  xargs cat "$0" "$importer" "$zunset" "$zunbrowse" "$zunmanifest" | sha256sum | cut -d' ' -f1)"
 if [ -f "$out/.stamp" ] && [ "$(cat "$out/.stamp")" = "$stamp" ]; then
   ln -sfn "$name" "$out_root/current"
   exit 0
@@ -116,6 +116,11 @@ if [ "$moved" -eq 0 ]; then
   cat "$tmp/hand-made.txt" >&2
   exit 1
 fi
+# The tables neither imported nor hand-made go in empty, as zunset made
+# them: a set that lacks a table has zun make an empty one at every run.
+for f in "$tmp/hand-made"/*.db; do
+  [ -e "$tmp/tables/${f##*/}" ] || mv "$f" "$tmp/tables/"
+done
 # The dictionary browsers and the verb lists, from the tables just built.
 echo "browser files:" >>"$tmp/tables/import-report.txt"
 "$zunbrowse" "$tmp/tables" >>"$tmp/tables/import-report.txt"
