@@ -155,6 +155,17 @@ void ApostropheFallback(Attempts& a, const std::string& written) {
   a.Compose(quote(a.result().text), quote);
 }
 
+// A word written with a capital after a small letter inside it
+// (AutoRemover, ProxyLogin) is the name of a part of a program, which the
+// fallbacks would make into a word out of its pieces (autoremoure).
+bool CapitalInside(std::string_view word) {
+  auto capital = [](char c) { return host::LCaseChar(c) != c; };
+  auto small = [](char c) { return host::UCaseChar(c) != c; };
+  for (std::size_t i = 1; i < word.size(); ++i)
+    if (capital(word[i]) && small(word[i - 1])) return true;
+  return false;
+}
+
 }  // namespace
 
 bool BeyondTheDictionary(std::string_view pal) { return pal.size() > zungen::LongestWord() + kLookUpReach; }
@@ -169,7 +180,7 @@ void TradMec(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
   if (!LlDesdeRegla.value_or(false) && InForeignRun()) return;
   Attempts a(LlDesdeRegla, esvb);
   a.First();
-  const bool retry = !BeyondTheDictionary(Attempts::Pal());
+  const bool retry = !BeyondTheDictionary(Attempts::Pal()) && !CapitalInside(written);
   if (retry && a.Open()) MenteFallback(a);
   if (retry && a.Open()) PrefixFallback(a);
   if (retry && a.Open()) CapitalFallback(a);

@@ -45,6 +45,31 @@ TEST(ProgramMessagesTest, QuotedWordsAndTheWordsBetweenThem) {
   }
 }
 
+// A word that the dictionary lacks and that is written with a capital
+// after a small letter is a name (AutoRemover, ProxyLogin): no prefix or
+// accent is tried on it.  Written in one case or with an initial capital it
+// is still taken apart.
+TEST(ProgramMessagesTest, NamesWithACapitalInsideStayAsWritten) {
+  const struct {
+    std::string in, want;
+  } kCases[] = {
+      {"El SuperPerro y la casa.\n", "El SuperPerro i la casa.\n"},
+      {"El superperro.\n", "El supergos.\n"},
+      {"El Superperro.\n", "El Supergos.\n"},
+      {"El SUPERPERRO.\n", "El SUPERGOS.\n"},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.in);
+    testing_host::ZunOptions options;
+    options.piped = c.in;
+    const testing_host::ZunRun r =
+        testing_host::RunZun(tmp.path(), {"translate", "es-ca", "--data", ZUN_SAMPLE_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.want, r.out);
+  }
+}
+
 // The terms of computing that the hand-made translations put first: a
 // file is a fitxer, its size a mida, where it stands a camí; a noun of
 // another gender takes its determiners and adjectives with it.
@@ -60,6 +85,8 @@ TEST(ProgramMessagesTest, TermsOfComputing) {
       {U8(u8"Los tamaños son distintos.\n"), U8(u8"Les mides són diferents.\n")},
       {"la ruta absoluta\n", U8(u8"el camí absolut\n")},
       {"esta ruta\n", U8(u8"aquest camí\n")},
+      {"agrega el fichero a la lista\n", "afegeix el fitxer a la llista\n"},
+      {"no se puede agregar la variable\n", "no es pot afegir la variable\n"},
   };
   testing_host::TempDir tmp;
   for (const auto& c : kCases) {
