@@ -61,7 +61,8 @@ bool TriReAl();
 // masculine singular word: one word "del".  SI then; NO otherwise.
 bool TriReDe();
 // "des de": one word "desde" in the letter case of "des"; "des d'ahir":
-// "desde" and the word without its "d'".  SI then; NO otherwise.
+// "desde" and the word without its "d'"; "des d'1": "desde" and the
+// figure.  SI then; NO otherwise.
 bool TriReDes();
 
 // "que" at the cursor: "a que" after a verb marked "a3", "de que" after one

@@ -82,6 +82,18 @@ bool TriReDes() {
     WriteInCase("desde", zungl.infcomplact.tipoletra);
     return SI;
   }
+  // des d'1: before a figure the elided "de" and its apostrophe are words
+  // of their own, which go.
+  if (host::LCase(zungen::Palabra(1)) == "d" && zungen::Palabra(2) == "'" && host::IsNumeric(zungen::Palabra(3))) {
+    const int tipoletra = zungl.infcomplact.tipoletra;
+    zungen::DamePalabra(1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);  // the d; the apostrophe is now current
+    zungen::ModificaPalabra("", host::MODO_BORRAR);  // the apostrophe; the figure is now current
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteInCase("desde", tipoletra);
+    return SI;
+  }
   return NO;
 }
 

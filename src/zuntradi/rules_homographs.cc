@@ -63,6 +63,8 @@ static_assert(std::ranges::is_sorted(kShortForms, {}, &ShortForm::catalan));
 constexpr std::string_view kMuy = "muy";
 constexpr std::string_view kSol = "sol";
 constexpr std::string_view kFuerza = "fuerza";
+// The noun massa: la massa d'aire, la masa de aire.
+constexpr std::string_view kMasa = "masa";
 // The indefinite article, which the dictionary holds as a determiner.
 constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
 static_assert(std::ranges::is_sorted(kIndefiniteArticles));
@@ -151,6 +153,21 @@ bool ForcaQuantifies() {
   return SI;
 }
 
+// "massa" before a noun counts it, in its gender and number: massa errors:
+// demasiados errores; massa informació: demasiada información.  SI then;
+// NO, and the dictionary gives the adverb (massa gran: demasiado grande),
+// otherwise.
+bool MassaQuantifies() {
+  const zuntrad::PartFlexio word = CatalanWord(1);
+  const int part = Low(word.part);
+  if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return NO;
+  const bool feminine = Feminine(word.flexio);
+  const std::string_view text = Plural(word.flexio) ? (feminine ? "demasiadas" : "demasiados")
+                                                    : (feminine ? "demasiada" : "demasiado");
+  WriteInCase(text, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 }  // namespace
 
 bool TriReCap() {
@@ -225,6 +242,12 @@ bool TriReSol() {
 bool TriReForca() {
   if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return ForcaQuantifies();
   WriteInCase(kFuerza, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReMassa() {
+  if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return MassaQuantifies();
+  WriteInCase(kMasa, zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -29,6 +29,14 @@ bool TriReSol();
 // dictionary translates it, otherwise.
 bool TriReForca();
 
+// "massa" likewise: the noun "masa" after a determiner, an article, a
+// contraction or a preposition and before no noun or adjective (la massa:
+// la masa); before a noun the determiner in its gender and number (massa
+// errors: demasiados errores; massa opcions: demasiadas opciones).  SI
+// then; NO, and the dictionary gives the adverb (massa gran: demasiado
+// grande), otherwise.
+bool TriReMassa();
+
 // The personal article "en" or "na" before a person's name, which Spanish
 // goes without (la casa d'en Pere: la casa de Pere; Na Maria ho sap: Maria
 // lo sabe): "na" before any name, "en" opening a clause or after a

@@ -151,7 +151,21 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
   for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
 }
 
-bool OpensClause() { return !HasLetters(zungen::Palabra(-1)); }
+namespace {
+
+// A word with a capital initial at the start of a line opens a clause,
+// though no mark ends the line before: a program's messages, one to a line,
+// often go without a stop (Mostra la llista / Premeu [Intro]: Pulsad).
+bool StartsLineWithCapital() {
+  const long at = host::lspals.ipa;
+  if (at < 1 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
+  return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at - 1)].nordori) == host::Gap::kLine &&
+         host::CasePattern(host::zungl.paltext(0)) == host::TL_PRIMERAMAYUS;
+}
+
+}  // namespace
+
+bool OpensClause() { return !HasLetters(zungen::Palabra(-1)) || StartsLineWithCapital(); }
 
 bool OpensClauseAfterAdverb() {
   if (OpensClause()) return true;

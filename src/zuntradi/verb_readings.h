@@ -45,7 +45,8 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = fa
 bool QuestionAhead();
 
 // Whether the word at the cursor opens its clause: the text's first word,
-// or one after a word of punctuation only.
+// one after a word of punctuation only, or one with a capital initial at
+// the start of a line.
 bool OpensClause();
 
 // Whether the word at the cursor opens its clause, or follows an adverb of

@@ -31,6 +31,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"força", TriReForca},
     {"hi", TriReHi},
     {"i", zuntrad::TrReLetra},
+    {"massa", TriReMassa},
     {"meu", TriReElSeuEtc},
     {"meua", TriReElSeuEtc},
     {"meues", TriReElSeuEtc},

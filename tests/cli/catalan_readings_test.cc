@@ -188,9 +188,10 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
 }
 
 // A command written against its colon or exclamation mark and a key set
-// apart by wide gaps stay as written; a phrase of time or choice opens a
-// command; and the words of programs' messages: desar, lliures, an elided
-// word before a figure.
+// apart by wide gaps stay as written; a phrase of time or choice, or a
+// line of its own, opens a command; and the words of programs' messages:
+// desar, lliures, entorn, massa, manca, crida, canonada, an elided word
+// before a figure.
 TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   ExpectTranslations({
@@ -211,6 +212,21 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       {U8(u8"Vés a la línia d'1 a 10."), U8(u8"Ve a la línea de 1 a 10.")},
       {"De l'1 al 10.", "Del 1 al 10."},
       {"L'1 de gener.", "El 1 de enero."},
+      {"Des d'1 fins a 10.", "Desde 1 hasta 10."},
+      {"des d'1", "desde 1"},  // the figure ends the text
+      {U8(u8"La crida al sistema no és vàlida."), U8(u8"La llamada al sistema no es válida.")},
+      {"No s'ha pogut tancar la canonada.", U8(u8"No se ha podido cerrar la tubería.")},
+      {U8(u8"Variables d'entorn útils:"), U8(u8"Variables de entorno útiles:")},
+      {U8(u8"L'entorn és massa gran."), "El entorno es demasiado grande."},
+      {"Hi ha massa errors i massa opcions.", "Hay demasiados errores y demasiadas opciones."},
+      {U8(u8"Massa informació."), U8(u8"Demasiada información.")},
+      {"La massa de la terra.", "La masa de la tierra."},
+      {"Als paquets els manca el fitxer.", "A los paquetes los falta el fichero."},
+      {U8(u8"La manca de memòria."), "La falta de memoria."},
+      // a message of its own line opens a clause, though the line before
+      // ends with no stop
+      {"Mostra la llista\nPremeu [Intro] per a continuar.", "Muestra la lista\nPulsad [Intro] para continuar."},
+      {U8(u8"Els paquets que\nvoleu instal·lar."), U8(u8"Los paquetes que\nqueréis instalar.")},
   });
 }
 
