@@ -593,6 +593,10 @@ TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
       {U8(u8"Una función llamada main."), U8(u8"Una funció anomenada main.\n")},
       {"La llamada al sistema.", "La crida al sistema.\n"},
       {"Realizar una llamada.", "Realitzar una crida.\n"},
+      {"La referencia cruzada.", U8(u8"La referència creuada.\n")},
+      // A word the dictionary lacks, a prefix and a doubtful word: chosen as
+      // the doubtful word is.
+      {"Los ficheros preprocesados.", "Els fitxers preprocessats.\n"},
       // A number of two or more: the plural of a noun of one form, and the
       // article before the number keeps its own.
       {U8(u8"Dos paréntesis."), U8(u8"Dos parèntesis.\n")},
