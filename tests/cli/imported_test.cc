@@ -161,6 +161,10 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {U8(u8"Siéntense, por favor."), U8(u8"Asseguin-se, si us plau.\n")},
       {U8(u8"Siéntete bien."), U8(u8"Sent-te bé.\n")},
       {U8(u8"Sentarse aquí."), U8(u8"Asseure's aquí.\n")},
+      // os: the imperative of vosotros, which drops its d before it.
+      {"Sentaos.", "Asseieu-vos.\n"},
+      {U8(u8"Quedaos aquí."), U8(u8"Quedeu-vos aquí.\n")},
+      {U8(u8"Sentaros aquí."), U8(u8"Asseure-us aquí.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
