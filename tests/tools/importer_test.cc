@@ -146,6 +146,9 @@ TEST(TagMappingTest, MapsClassesInflectionsAndPersons) {
       {"casa<n><f><sg>", "casa\tnom", PART_SUBS, {FLX_FSIN}, {}},
       {"alto<adj><mf><pl>", "alto\tnom", PART_ADJ, {FLX_MPLU, FLX_FPLU}, {}},
       {"crisis<n><f><sp>", "crisis\tnom", PART_SUBS, {FLX_FSIN, FLX_FPLU}, {}},
+      // A cardinal number of both numbers counts a plural.
+      {"dos<num><m><sp>", "dos\tnum", PART_DETQUAN, {FLX_MPLU}, {}},
+      {"tres<num><mf><sp>", "tres\tnum", PART_DETQUAN, {FLX_MPLU, FLX_FPLU}, {}},
       {"alto<adj><sup><m><sg>", "alto\tnom<sup>", PART_ADJ, {FLX_MSIN}, {}},  // its own entry
       {"Madrid<np><loc>", "Madrid\tnp", PART_TOP, {FLX_NO}, {}},
       {"Laura<np><ant><f><sg>", "Laura\tnp", PART_NOMPR, {FLX_NO}, {}},  // one form
@@ -841,12 +844,15 @@ TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
 
 // The forms, by inflection code, of the first target lemma of the Spanish
 // form `form` in the tables of `dir`.
-std::map<long long, std::string> FirstTargetForms(const TempDir& dir, std::string_view form) {
-  Table oriflex(dir.File("d_oriflex_IdOriFlex.db")), by_form(dir.File("d_oriflex_VeuOri.db"), true);
+// The forms of the first target lemma of the source form `form` in the set
+// `set` ('d' or 'i') of `dir`, by inflection code; empty when there is none.
+std::map<long long, std::string> FirstTargetForms(const TempDir& dir, std::string_view form, char set = 'd') {
+  const auto file = [&](const char* name) { return dir.File(std::string(1, set) + name); };
+  Table oriflex(file("_oriflex_IdOriFlex.db")), by_form(file("_oriflex_VeuOri.db"), true);
   zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
-  Table metabas(dir.File("d_metabas_IdMeta.db")), by_ori(dir.File("d_metabas_IdOri.db"), true);
+  Table metabas(file("_metabas_IdMeta.db")), by_ori(file("_metabas_IdOri.db"), true);
   zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
-  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db"));
+  Table metaflex(file("_metaflex_IdMetaFlex.db"));
   RSet source(by_form), lemma(by_ori), word(metaflex);
   std::map<long long, std::string> out;
   source.Seek({form});
@@ -967,6 +973,49 @@ TEST(ImportHandWordsTest, AHandMadeWordInflectsLikeItsModel) {
   const ImportReport without = Import(SmallDumps(), plain.path(), 2);
   EXPECT_TRUE(LemmaOfNoSource(plain, "brasa").forms.empty());
   EXPECT_EQ(0u, count(without.kept.items(), "Catalan: hand-made word, inflected like its model"));
+}
+
+// A hand-made Spanish word is a source entry of the d_ set and a target of
+// the i_ set, with its model's forms on its own stem; the hand-made
+// translations join it with a hand-made Catalan word both ways.  A word
+// that only the generator writes, which the analyser does not read, is the
+// dictionary's entry, whose forms the row makes source forms.
+TEST(ImportHandWordsTest, AHandMadeSpanishWordIsTranslatedByAHandMadeTranslation) {
+  const auto count = [](const std::map<std::string, Problems::Item>& items, const std::string& reason) {
+    const auto it = items.find(reason);
+    return it == items.end() ? 0u : it->second.count;
+  };
+  const struct {
+    bool generated;         // the generator alone writes masa and masas
+    unsigned added, read;   // the counts of the report
+  } kCases[] = {
+      {false, 1, 0},
+      {true, 0, 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.generated ? "generated" : "new");
+    DumpTexts d = SmallDumps();
+    if (c.generated)
+      d.es_generator += "--\n" + AttOf({{"masa<n><f><sg>", "masa"}, {"masa<n><f><pl>", "masas"}});
+    d.es_words = "masa  casa<n>\n";
+    d.ca_words = "massa  casa<n>\n";
+    d.es_ca_translations = "masa<n>  massa<n>\n";
+    d.ca_es_translations = "massa<n>  masa<n>\n";
+    TempDir dir;
+    const ImportReport report = Import(d, dir.path(), 2);
+    EXPECT_EQ((std::map<long long, std::string>{{host::FLX_FSIN, "massa"}, {host::FLX_FPLU, "masses"}}),
+              FirstTargetForms(dir, "masas"));
+    EXPECT_EQ((std::map<long long, std::string>{{host::FLX_FSIN, "masa"}, {host::FLX_FPLU, "masas"}}),
+              FirstTargetForms(dir, "masses", 'i'));
+    EXPECT_EQ(c.added, count(report.kept.items(), "Spanish: hand-made word, inflected like its model"));
+    EXPECT_EQ(c.read, count(report.kept.items(),
+                            "hand-made word the analyser lacked, its forms read as the dictionary's entry"));
+    // Without the Spanish list the translation has no source form.
+    d.es_words.clear();
+    TempDir plain;
+    Import(d, plain.path(), 2);
+    EXPECT_TRUE(FirstTargetForms(plain, "masas").empty());
+  }
 }
 
 TEST(ImportRankingTest, AMalformedHandMadeTranslationNamesItsLine) {
@@ -1101,6 +1150,8 @@ DumpTexts DoubtfulDumps() {
       {"llamada", "llamada<n><f><sg>"},     {"llamada", "llamar<vblex><pp><f><sg>"},
       {"llamados", "llamado<n><m><pl>"},    {"llamados", "llamar<vblex><pp><m><pl>"},
       {"secada", "seco<adj><f><sg>"},       {"secada", "secar<vblex><pp><f><sg>"},
+      {"morada", "morada<n><f><sg>"},       {"morada", "morado<adj><f><sg>"},
+      {"morada", "morar<vblex><pp><f><sg>"}, {"morar", "morar<vblex><inf>"},
   });
   d.es_generator = AttOf({
       {"llamar<vblex><inf>", "llamar"},     {"llamar<vblex><pri><p3><sg>", "llama"},
@@ -1113,6 +1164,7 @@ DumpTexts DoubtfulDumps() {
       {"ver<vblex><inf>", "ver"},           {"ver<vblex><pp><m><sg>", "visto"},
       {"vestir<vblex><inf>", "vestir"},     {"vestir<vblex><pri><p1><sg>", "visto"},
       {"parir<vblex><inf>", "parir"},       {"parir<vblex><pri><p2><pl>", "par" I_ACUTE "s"},
+      {"morar<vblex><inf>", "morar"},       {"morar<vblex><pp><f><sg>", "morada"},
   });
   d.ca_analyser = AttOf({
       {"flama", "flama<n><f><sg>"}, {"flames", "flama<n><f><pl>"}, {"cridar", "cridar<vblex><inf>"},
@@ -1125,6 +1177,7 @@ DumpTexts DoubtfulDumps() {
       {"veure", "veure<vblex><inf>"}, {"vestir", "vestir<vblex><inf>"},
       {"Par" I_ACUTE "s", "Par" I_ACUTE "s<np><loc>"}, {"parir", "parir<vblex><inf>"},
       {"crida", "crida<n><f><sg>"}, {"crides", "crida<n><f><pl>"}, {"seca", "sec<adj><f><sg>"},
+      {"estatge", "estatge<n><m><sg>"}, {"morada", "morat<adj><f><sg>"}, {"habitar", "habitar<vblex><inf>"},
   });
   d.ca_generator = AttOf({
       {"flama<n><f><sg>", "flama"},         {"flama<n><f><pl>", "flames"},
@@ -1143,6 +1196,8 @@ DumpTexts DoubtfulDumps() {
       {"crida<n><f><sg>", "crida"},         {"crida<n><f><pl>", "crides"},
       {"cridar<vblex><pp><f><sg>", "cridada"}, {"cridar<vblex><pp><m><pl>", "cridats"},
       {"sec<adj><f><sg>", "seca"},          {"assecar<vblex><pp><f><sg>", "assecada"},
+      {"estatge<n><m><sg>", "estatge"},     {"morat<adj><f><sg>", "morada"},
+      {"habitar<vblex><inf>", "habitar"},   {"habitar<vblex><pp><f><sg>", "habitada"},
   });
   d.es_ca_bilingual = AttOf({
       {"llama<n>", "flama<n>"},    {"llamar<vblex>", "cridar<vblex>"}, {"vino<n>", "vi<n>"},
@@ -1154,6 +1209,7 @@ DumpTexts DoubtfulDumps() {
       {"deber<vblex>", "deure<vblex>"}, {"ver<vblex>", "veure<vblex>"}, {"vestir<vblex>", "vestir<vblex>"},
       {"Par" I_ACUTE "s<np>", "Par" I_ACUTE "s<np>"}, {"parir<vblex>", "parir<vblex>"},
       {"llamada<n>", "crida<n>"},  {"llamado<n>", "crida<n>"},
+      {"morada<n>", "estatge<n>"}, {"morado<adj>", "morat<adj>"}, {"morar<vblex>", "habitar<vblex>"},
   });
   d.ca_es_bilingual = AttOf({{"flama<n>", "llama<n>"}});
   return d;
@@ -1191,6 +1247,9 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
       // Crides), a masculine plural the participle (los archivos procesados)
       {"llamada", {{"PaClau", "llamada"}, {"Regla", "1b"}, {"Alt1", "crida"}, {"Alt2", "cridada"}, {"AltCanviar", 0}}},
       {"llamados", {{"PaClau", "llamados"}, {"Regla", "1c"}, {"Alt1", "crides"}, {"Alt2", "cridats"}, {"AltCanviar", 1}}},
+      // a feminine participle that is also a noun and an adjective apart: the
+      // adjective after a noun (una flor morada), else the noun (la morada)
+      {"morada", {{"PaClau", "morada"}, {"Regla", "4"}, {"Alt1", "morada"}, {"Alt2", "estatge"}}},
       {"barco", {{"PaClau", "barco"}, {"Regla", "2"}, {"Alt1", "Barco"}, {"Alt2", "vaixell"}}},
       // a place name that is also a verb form of another entry: a capital decides
       {"par\xEDs", {{"PaClau", "par\xEDs"}, {"Regla", "2"}, {"Alt1", "Par\xEDs"}, {"Alt2", "pariu"}}},
@@ -1210,6 +1269,7 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
   EXPECT_EQ(1u, count("doubtful-word rows of code 1c"));
   EXPECT_EQ(1u, count("doubtful-word rows of code 3b"));
   EXPECT_EQ(1u, count("doubtful-word rows of code 6"));
+  EXPECT_EQ(1u, count("doubtful-word rows of code 4"));
   EXPECT_EQ(2u, count("doubtful-word rows of code 3a"));
   EXPECT_EQ(1u, count("doubtful-word rows of code 8"));
   EXPECT_EQ(2u, count("hand-made doubtful-word rows"));

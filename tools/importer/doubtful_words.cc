@@ -300,11 +300,14 @@ class Deriver {
     return s_.spanish.entries()[a.entry].key < s_.spanish.entries()[b.entry].key;
   }
 
-  // The first reading of `kind` that has a Catalan rendering, with it.
-  std::optional<std::pair<FormReading, std::string>> First(std::vector<FormReading>& list, Kind kind) const {
+  // The first reading of `kind` that has a Catalan rendering, with it; with
+  // `part`, only of an entry of that word class (low 8 bits).
+  std::optional<std::pair<FormReading, std::string>> First(std::vector<FormReading>& list, Kind kind,
+                                                           int part = 0) const {
     std::stable_sort(list.begin(), list.end(), [&](const FormReading& a, const FormReading& b) { return Before(a, b); });
     for (const FormReading& r : list) {
       if (r.kind != kind) continue;
+      if (part != 0 && (s_.spanish.entries()[r.entry].part & 255) != part) continue;
       const Entry* c = Target(r.entry);
       if (c == nullptr || c->verb) continue;
       const std::string text = NominalForm(*c, r.flexio);
@@ -376,6 +379,7 @@ class Deriver {
     }
     const auto& [noun, noun_text] = *nominal;
     if (v) {
+      if (std::optional<Row> row = FeminineParticipleNounAndAdjective(key, list, *v)) return row;
       if (v->text == noun_text) return std::nullopt;  // both readings translate alike
       // An infinitive stands after a preposition (para ser, sin saber) as
       // after a verb, where the noun-or-verb rules read a noun; its noun
@@ -406,6 +410,26 @@ class Deriver {
       return std::nullopt;
     }
     return Row{{"PaClau", key}, {"Regla", "2"}, {"Alt1", proper->second}, {"Alt2", noun_text}};
+  }
+
+  // A feminine participle that is also a form of a noun entry and of an
+  // adjective entry apart (llamada: the noun, the adjective llamado and
+  // llamar; morada: the noun, morado and morar), whose noun and adjective
+  // translate apart (Spanish to Catalan).  After a noun it is the adjective
+  // (una función llamada main: una funció anomenada; una flor morada), which
+  // the noun-or-verb rules never write; a feminine participle never follows
+  // an auxiliary, and its adjective serves it.  Elsewhere it is the noun (la
+  // llamada, Llamadas: la crida, Crides; la morada: l'estatge).  So the
+  // positional rule: the adjective after a noun, the noun otherwise.
+  std::optional<Row> FeminineParticipleNounAndAdjective(const std::string& key, std::vector<FormReading>& list,
+                                                        const Verb& v) {
+    if (s_.set != 'd') return std::nullopt;
+    if (v.code != std::string(VB_PRT) + "2" && v.code != std::string(VB_PRT) + "4") return std::nullopt;
+    const auto noun = First(list, Kind::kNominal, PART_SUBS);
+    auto adjective = First(list, Kind::kNominal, PART_ADJ);
+    if (!adjective) adjective = First(list, Kind::kNominal, PART_SUBSADJ);  // llamado, a noun too
+    if (!noun || !adjective || noun->second == adjective->second) return std::nullopt;
+    return Row{{"PaClau", key}, {"Regla", "4"}, {"Alt1", adjective->second}, {"Alt2", noun->second}};
   }
 
   const DoubtfulSources& s_;

@@ -134,7 +134,11 @@ std::optional<Reading> MapTags(const Analysis& a, std::string* why) {
   }
   const bool masc = gender.empty() || gender == "m" || gender == "mf";
   const bool fem = gender.empty() || gender == "f" || gender == "mf";
-  const bool sing = number.empty() || number == "sg" || number == "sp";
+  // A cardinal number written alike in both numbers (dos, tres, mil; zero
+  // and cero too: zero fitxers) counts a plural: the noun after it takes
+  // the plural (dos parèntesis, les dues crisis), and so does its article.
+  const bool plural_count = cls->tag == "num" && number == "sp";
+  const bool sing = !plural_count && (number.empty() || number == "sg" || number == "sp");
   const bool plur = number == "pl" || number == "sp";
   if (cls->verb) {
     // The auxiliary of the periphrastic past (vaig, vas, va, vam, vau, van
