@@ -114,7 +114,8 @@ void ReadManifestInto(const fs::path& path, Manifest& out, std::set<std::string>
       return;
     }
     if (fields[1] == "Words") {
-      if (fields.size() != 3 || fields[2] != "ca") Fail(manifest, number, "a word list names its language: Words ca");
+      if (fields.size() != 3 || (fields[2] != "ca" && fields[2] != "es"))
+        Fail(manifest, number, "a word list names its language: Words ca or Words es");
       out.word_lists.push_back({source, std::string(fields[2]), manifest, number});
       return;
     }

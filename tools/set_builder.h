@@ -25,7 +25,7 @@
 //       (tools/importer/hand_translations.h); a set built from a manifest
 //       alone has its lemma tables written whole, and skips them;
 //   words/ca.txt  Words ca
-//       hand-made words of the language named ("ca"), each with a word of
+//       hand-made words of the language named ("ca" or "es"), each with a word of
 //       the open dictionary it inflects like, which the importer adds to
 //       that language's dictionary (tools/importer/hand_words.h); a set
 //       built from a manifest alone skips them too.

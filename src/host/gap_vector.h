@@ -93,9 +93,14 @@ class GapVector {
   const_iterator cbegin() const { return begin(); }
   const_iterator cend() const { return end(); }
 
+  // Empties the sequence and keeps its buffer, all of it gap: the word list
+  // is emptied for each paragraph and fills up again to about the same
+  // length, so it grows its buffer once in a run rather than at each one.
   void clear() {
-    buf_.clear();
-    gap_begin_ = gap_end_ = 0;
+    std::fill(buf_.begin(), buf_.begin() + static_cast<std::ptrdiff_t>(gap_begin_), T());
+    std::fill(buf_.begin() + static_cast<std::ptrdiff_t>(gap_end_), buf_.end(), T());
+    gap_begin_ = 0;
+    gap_end_ = buf_.size();
   }
   void reserve(std::size_t n) {
     if (n > buf_.size()) Grow(n);

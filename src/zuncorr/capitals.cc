@@ -62,6 +62,13 @@ bool InicioDeFrase(std::string_view antes, std::string_view antes2, int clase2) 
 
 bool EmpiezaFrase() { return InicioDeFrase(zungl.paltext(-1), zungl.paltext(-2), ClaseVentana(-2)); }
 
+bool MayusculaDeInicio() {
+  const std::string_view pal = SinParticulaElidida();
+  const bool letras = std::ranges::all_of(pal, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c) || c == '\xB7'; });
+  return VerMayuscula(pal) == host::TL_PRIMERAMAYUS && pal.size() == zungl.paltext(0).size() && letras &&
+         EmpiezaFrase();
+}
+
 bool CoUsoMayuscula(int palrec) {
   zungl.funcorract = host::CORR_USO_MAYUSCULAS;
   const std::string& pal = zungl.paltext(0);

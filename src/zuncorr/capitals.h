@@ -15,6 +15,12 @@ inline bool CapitalsChecked() { return host::zungl.optma && host::zungl.optopcon
 // abbreviation's point nor the second of two points.
 bool EmpiezaFrase();
 
+// Whether the current word has its one capital from the start of the
+// sentence: written with its first letter alone in capitals, of letters
+// alone, with no elided particle before it (Aixó, Bueno; not the key name
+// Ctrl-g nor l'Europa), and starting a sentence.
+bool MayusculaDeInicio();
+
 // Reports the letter case of the current word, with the message "ús
 // incorrecte de majúscules" and the word as it should be written; SI when it
 // is right.  In this order, the first that settles the word:

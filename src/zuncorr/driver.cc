@@ -80,9 +80,6 @@ bool RunStage(Stage stage, CheckState& w) {
 // capital and no elided particle before it (Aixó, Ademés; not the key name
 // Ctrl-g), it goes with the words in small letters.
 constexpr std::string_view kSignosDeCodigo = "#$%&*+<=>@\\^_|~";
-bool SoloLetras(std::string_view pal) {
-  return std::ranges::all_of(pal, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c) || c == '\xB7'; });
-}
 bool Reportable() {
   const std::string_view pal = SinParticulaElidida();
   const bool cifra = std::ranges::any_of(pal, [](char c) {
@@ -90,8 +87,7 @@ bool Reportable() {
   });
   if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo())
     return pal.size() > 1 && zungl.optnpdes;
-  if (VerMayuscula(pal) == host::TL_PRIMERAMAYUS && pal.size() == zungl.paltext(0).size() && SoloLetras(pal) &&
-      EmpiezaFrase())
+  if (MayusculaDeInicio())
     return zungen::PalDescoDetectar(host::LCase(pal));
   return zungen::PalDescoDetectar(pal);
 }

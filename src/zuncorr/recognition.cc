@@ -1,6 +1,7 @@
 #include "zuncorr/recognition.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,15 +79,37 @@ std::string Escrita() {
   return dic;
 }
 
+// Whether `pal` is a source-language form; the shared record set stands on
+// it.
+bool FormaDeOrigen(std::string_view pal) {
+  RSet& origen = Shared(zungl.roriflex);
+  origen.Open(zungl.bd_oriflex_VeuOri);
+  return SeekPalabra(origen, pal, "VeuOri");
+}
+
+// Whether `pal` is a form of a source-language word that is no proper noun.
+bool PalabraDeOrigen(std::string_view pal) {
+  if (!FormaDeOrigen(pal)) return false;
+  RSet& origen = *zungl.roriflex;
+  zungen::KeptRSet kept_lema("CoPalReconocida nombre", zungl.bd_metabas_IdOri);
+  zungen::RSet& lema = *kept_lema;
+  lema.Seek({origen("IdOri")});
+  return !lema.noesta && (zungen::Int(lema, "Part") & 255) != host::PART_NOMPR;
+}
+
 // The spellings with capitals under which the dictionary may hold a word
 // written with one: as written (Java, PC, URL), and a word all in capitals
 // also with only its first letter so (JAVA: Java).  A word in lower case is
 // looked up as it stands, and, when the run checks capitals and it is no
 // verb form (aneu, han: not the names Aneu, Han), with its first letter in
-// capitals (europa: Europa), so that the capital check can tell it.
+// capitals (europa: Europa), so that the capital check can tell it.  A
+// word whose capital comes from the start of the sentence and which is a
+// word of the source language's common vocabulary is that word, not a name
+// the dictionary holds (Bueno, no ho sé: not the surname Bueno).
 std::vector<std::string> FormasConMayuscula() {
   std::vector<std::string> out;
   const std::string escrita = Escrita();
+  if (escrita != zungl.paldic(0) && MayusculaDeInicio() && PalabraDeOrigen(zungl.paldic(0))) return out;
   if (escrita == zungl.paldic(0)) {
     if (!CapitalsChecked() || escrita.empty()) return out;
     std::string titulo = PonMayuscula(escrita, host::TL_PRIMERAMAYUS);
@@ -110,6 +133,33 @@ bool FormaDeVerbo(std::string_view pal) {
   if (!CoAnalizaVb(zungl.tbvbmodval, pal, l)) return false;
   for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
     if (BuscaPalVal(l.raiz[i] + l.terminf[i])) return true;
+  return false;
+}
+
+// The accented vowels a plain vowel stands for in a word written without
+// its accent.
+struct Acentos {
+  char vocal;
+  std::string_view acentuadas;
+};
+constexpr Acentos kAcentos[] = {{'a', "à"}, {'e', "éè"}, {'i', "íï"}, {'o', "óò"}, {'u', "úü"}};
+static_assert(std::ranges::is_sorted(kAcentos, {}, &Acentos::vocal));
+
+// Whether an accent on one of the vowels of `pal` gives a word of the
+// dictionary, or of the source language: `pal` is that word written
+// without its accent (despres: després; despues: Spanish después), not a
+// compound of a prefix and a word (des + pres, des + pues).
+bool SinAcento(std::string_view pal) {
+  std::string variante(pal);
+  for (std::size_t i = 0; i < variante.size(); ++i) {
+    const auto it = std::ranges::lower_bound(kAcentos, variante[i], {}, &Acentos::vocal);
+    if (it == std::end(kAcentos) || it->vocal != variante[i]) continue;
+    for (const char acentuada : it->acentuadas) {
+      variante[i] = acentuada;
+      if (BuscaPalVal(variante) || FormaDeOrigen(variante)) return true;
+    }
+    variante[i] = it->vocal;
+  }
   return false;
 }
 
@@ -219,8 +269,11 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
   // A prefix before a known word (ex-president, sobretaula), or before a
   // form of a known verb (reintentant, desconfigurat); the shorter prefixes
   // first.
+  std::optional<bool> sin_acento;
   for (std::size_t i = 1; i <= std::min(pal.size(), kPrefijoMax); ++i) {
     if (!EsPrefijo(host::LCase(pal.substr(0, i)))) continue;
+    if (!sin_acento) sin_acento = SinAcento(host::LCase(pal));
+    if (*sin_acento) return out;
     std::string resto = host::LCase(pal.substr(i));
     if (resto.size() > 1 && resto[0] == '-') resto.erase(0, 1);
     if (BuscaPalVal(resto) && Compuesto(out)) return out;

@@ -10,6 +10,7 @@
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/foreign_words.h"
+#include "zuncorr/rules_es.h"
 #include "zuncorr/rules_haver.h"
 #include "zuncorr/rules_prepositions.h"
 #include "zuncorr/rules_pronouns.h"
@@ -48,6 +49,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "divendres", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
     {Trigger::kWord, "dos", 0, 0, "CoReDos", [](std::string_view) { return CoReDos(); }},
     {Trigger::kWord, "en", 0, 0, "CoReEn", [](std::string_view) { return CoReEn(); }},
+    {Trigger::kWord, "es", 0, 0, "CoReEs", [](std::string_view) { return CoReEs(); }},
     {Trigger::kWord, "li", 0, 0, "CoReLi", [](std::string_view) { return CoReLi(); }},
     {Trigger::kWord, "lo", 0, 0, "CoReLo", [](std::string_view) { return CoReLo(); }},
     {Trigger::kWord, "me", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},

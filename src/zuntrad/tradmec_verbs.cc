@@ -174,16 +174,44 @@ void WalkAnalyses(DictTranslation& t, VerbPlace place, std::string_view pronoun,
   }
 }
 
+// A reflexive pronoun written onto an imperative names the person spoken
+// to: se is usted's or ustedes' (siéntese, siéntense: sentar), te is tú's
+// (siéntete: sentir; the tú imperative is written as the third person of
+// the present), os vosotros' (sentaos).  The persons each takes after an
+// imperative, beside the infinitive and the gerund (sentarse, sintiéndote,
+// sentaros), which take every one.
+struct ReflexivePersons {
+  std::string_view pronoun;
+  std::string_view persons[4];
+};
+constexpr ReflexivePersons kReflexivePersons[] = {
+    {"os", {"IMP5"}},
+    {"se", {"IMP3", "IMP6", "PRS3", "PRS6"}},
+    {"te", {"IMP2", "PRI3"}},
+};
+static_assert(std::ranges::is_sorted(kReflexivePersons, {}, &ReflexivePersons::pronoun));
+
+// Whether the person `pers` of an imperative takes the lone pronoun
+// `pronoun` written onto it.
+bool TakesPronoun(std::string_view pers, std::string_view pronoun) {
+  const auto row = std::ranges::lower_bound(kReflexivePersons, pronoun, {}, &ReflexivePersons::pronoun);
+  if (row == std::end(kReflexivePersons) || row->pronoun != pronoun) return true;
+  if (pers == host::VB_INF || pers == host::VB_GER) return true;
+  return std::ranges::find(row->persons, pers) != std::end(row->persons);
+}
+
 // Spanish writes a weak pronoun onto an infinitive, a gerund or an
 // imperative only (hacerlo, mirándola, dime, dígame, hagámoslo), whose
 // forms the verb tables may also hold as a present (mira, vamos); a verb
 // part read in any other person is no verb with an enclitic (bloqueante is
-// no bloquean + te).  The readings of such persons are dropped, the others
-// kept in order; false when none is left.
-bool KeepEncliticReadings(zuncorr::VbLecturas& vb) {
-  const auto takes_enclitic = [](std::string_view pers) {
-    return pers == host::VB_INF || pers == host::VB_GER || pers.starts_with(host::VB_IMP) ||
-           pers.starts_with("PRS") || pers == "PRI3" || pers == "PRI4";
+// no bloquean + te), and a reflexive `pronoun` alone rules out the persons
+// it does not go with.  The readings of such persons are dropped, the
+// others kept in order; false when none is left.
+bool KeepEncliticReadings(zuncorr::VbLecturas& vb, std::string_view pronoun = "") {
+  const auto takes_enclitic = [pronoun](std::string_view pers) {
+    return (pers == host::VB_INF || pers == host::VB_GER || pers.starts_with(host::VB_IMP) ||
+            pers.starts_with("PRS") || pers == "PRI3" || pers == "PRI4") &&
+           TakesPronoun(pers, pronoun);
   };
   std::size_t kept = 0;
   for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i) {
@@ -369,7 +397,11 @@ void EncliticStage(DictTranslation& t, std::string_view pal) {
     // Before "nos" the first person plural drops its "s": miremos + nos.
     if (!analysed && pronoun == "nos")
       analysed = zuncorr::CoAnalizaVb(kSpanishModels, verb + "s", t.vb) == SI;
-    if (!analysed || !KeepEncliticReadings(t.vb)) continue;
+    // Before "os" the imperative of vosotros drops its "d" (sentad + os:
+    // sentaos), and the verb part then reads as another person (senta).
+    if (pronoun == "os" && (!analysed || !KeepEncliticReadings(t.vb, pronoun)))
+      analysed = zuncorr::CoAnalizaVb(kSpanishModels, TrQuitaAcentos(verb) + "d", t.vb) == SI;
+    if (!analysed || !KeepEncliticReadings(t.vb, pronoun)) continue;
     // Only the first cut whose verb part analyses is used.
     WalkAnalyses(t, VerbPlace::kEnclitic, pronoun, catalan);
     return;

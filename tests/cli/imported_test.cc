@@ -155,10 +155,46 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {"Lo elimina.", "L'elimina.\n"},
       {U8(u8"No lo sé."), U8(u8"No ho sé.\n")},  // a verb of knowing: ho
       {U8(u8"Tráeme el libro."), "Porta'm el llibre.\n"},
+      // A reflexive names the person spoken to: se is usted's (sentar, not
+      // the tú imperative of sentir, both siente), te is tú's.
+      {U8(u8"Siéntese aquí."), U8(u8"Assegui's aquí.\n")},
+      {U8(u8"Siéntense, por favor."), U8(u8"Asseguin-se, si us plau.\n")},
+      {U8(u8"Siéntete bien."), U8(u8"Sent-te bé.\n")},
+      {U8(u8"Sentarse aquí."), U8(u8"Asseure's aquí.\n")},
+      // os: the imperative of vosotros, which drops its d before it.
+      {"Sentaos.", "Asseieu-vos.\n"},
+      {U8(u8"Quedaos aquí."), U8(u8"Quedeu-vos aquí.\n")},
+      {U8(u8"Sentaros aquí."), U8(u8"Asseure-us aquí.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// Terms of computing that neither open dictionary has (or that only its
+// generator writes) are read and translated both ways by the hand-made
+// words and translations.
+TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string direction, text, want;
+  } kCases[] = {
+      {"es-ca", U8(u8"El manejador de la recursión y el formateador."),
+       U8(u8"El gestor de la recursió i el formatador.\n")},
+      {"es-ca", U8(u8"Los manejadores de señales y los subprocesos."), "Els gestors de senyals i els subprocessos.\n"},
+      {"es-ca", U8(u8"Una función recursiva llama recursivamente al iterador."),
+       U8(u8"Una funció recursiva crida recursivament a l'iterador.\n")},
+      {"es-ca", "Hay que decodificar y preprocesar el texto.", "Cal descodificar i preprocessar el text.\n"},
+      {"ca-es", U8(u8"La recursió del subarbre i el formatador."),
+       U8(u8"La recursión del subárbol y el formateador.\n")},
+      {"ca-es", U8(u8"El superusuari executa els subprocessos recursius."),
+       "El superusuario ejecuta los subprocesos recursivos.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, RunOn("translate " + c.direction, c.text));
   }
 }
 

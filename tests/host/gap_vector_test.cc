@@ -97,6 +97,15 @@ TEST(GapVectorTest, ReadsAsAVector) {
   EXPECT_EQ(2, std::find(g.begin(), g.end(), "d") - g.begin());
   g.clear();
   EXPECT_TRUE(g.empty());
+  EXPECT_THROW(g.at(0), std::out_of_range);
+  EXPECT_EQ(g.begin(), g.end());
+  // Filled again, it holds only what is put in, wherever its gap was.
+  g.push_back("x");
+  g.insert(g.begin(), "w");
+  g.push_back("z");
+  g.insert(g.begin() + 2, "y");
+  EXPECT_EQ((std::vector<std::string>{"w", "x", "y", "z"}), Items(g));
+  EXPECT_EQ(GapVector<std::string>(std::vector<std::string>{"w", "x", "y", "z"}), g);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // or on neither.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "tools/importer/hand_translations.h"
+#include "tools/importer/hand_words.h"
 #include "tools/set_builder.h"
 
 namespace importer {
@@ -27,11 +29,18 @@ TEST(HandTranslationsDataTest, EveryShippedRowPairsAWordWithOneOfItsClass) {
     SCOPED_TRACE(direction);
     const std::vector<HandTranslation> rows =
         ParseHandTranslations(HandMadeTranslations(manifest, direction), direction);
+    // A word the hand-made list of its language adds has no pair in the
+    // open dictionary, so even its translation as written is a row.
+    std::set<std::string> added;
+    for (const HandWord& w : ParseHandWords(HandMadeWords(manifest, direction.substr(0, 2)), "words"))
+      added.insert(w.lemma);
     for (const HandTranslation& row : rows) {
       SCOPED_TRACE(row.source_lemma + row.source_tags);
       EXPECT_EQ(FirstTag(row.source_tags), FirstTag(row.target_tags));
       EXPECT_EQ(NamesGender(row.source_tags), NamesGender(row.target_tags));
-      EXPECT_NE(row.source_lemma + row.source_tags, row.target_lemma + row.target_tags) << "no change";
+      if (!added.contains(row.source_lemma)) {
+        EXPECT_NE(row.source_lemma + row.source_tags, row.target_lemma + row.target_tags) << "no change";
+      }
     }
     if (direction == "es-ca") {
       EXPECT_FALSE(rows.empty());

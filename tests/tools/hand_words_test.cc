@@ -1,4 +1,4 @@
-// The hand-made Catalan words (tools/importer/hand_words.h): the rows as
+// The hand-made words (tools/importer/hand_words.h): the rows as
 // they are read, the inflection a word takes from its model, and the
 // shipped list (data/words).
 #include <gtest/gtest.h>
@@ -105,18 +105,21 @@ TEST(HandWordsTest, AVerbTakesItsModelsParadigmAndModel) {
 // a verb by its infinitive.
 TEST(HandWordsDataTest, EveryShippedRowNamesAModelOfAMappedClass) {
   const table_builder::Manifest manifest = table_builder::ReadManifest(kData + "/manifest.txt");
-  const std::vector<HandWord> rows = ParseHandWords(HandMadeWords(manifest, "ca"), "words ca");
-  ASSERT_FALSE(rows.empty());
-  for (const HandWord& row : rows) {
-    SCOPED_TRACE(row.lemma + "  " + row.model);
-    const std::optional<Analysis> a = SplitAnalysis(row.model);
-    ASSERT_TRUE(a);
-    std::string why;
-    const std::optional<Reading> r = MapTags(*a, &why);
-    ASSERT_TRUE(r) << why;
-    EXPECT_NE(row.lemma, a->lemma) << "its own model";
-    if (r->verb) {
-      EXPECT_EQ(std::vector<std::string>{"INF"}, r->persons);
+  for (const std::string_view language : {"ca", "es"}) {
+    SCOPED_TRACE(language);
+    const std::vector<HandWord> rows = ParseHandWords(HandMadeWords(manifest, language), language);
+    ASSERT_FALSE(rows.empty());
+    for (const HandWord& row : rows) {
+      SCOPED_TRACE(row.lemma + "  " + row.model);
+      const std::optional<Analysis> a = SplitAnalysis(row.model);
+      ASSERT_TRUE(a);
+      std::string why;
+      const std::optional<Reading> r = MapTags(*a, &why);
+      ASSERT_TRUE(r) << why;
+      EXPECT_NE(row.lemma, a->lemma) << "its own model";
+      if (r->verb) {
+        EXPECT_EQ(std::vector<std::string>{"INF"}, r->persons);
+      }
     }
   }
 }

@@ -844,12 +844,15 @@ TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
 
 // The forms, by inflection code, of the first target lemma of the Spanish
 // form `form` in the tables of `dir`.
-std::map<long long, std::string> FirstTargetForms(const TempDir& dir, std::string_view form) {
-  Table oriflex(dir.File("d_oriflex_IdOriFlex.db")), by_form(dir.File("d_oriflex_VeuOri.db"), true);
+// The forms of the first target lemma of the source form `form` in the set
+// `set` ('d' or 'i') of `dir`, by inflection code; empty when there is none.
+std::map<long long, std::string> FirstTargetForms(const TempDir& dir, std::string_view form, char set = 'd') {
+  const auto file = [&](const char* name) { return dir.File(std::string(1, set) + name); };
+  Table oriflex(file("_oriflex_IdOriFlex.db")), by_form(file("_oriflex_VeuOri.db"), true);
   zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
-  Table metabas(dir.File("d_metabas_IdMeta.db")), by_ori(dir.File("d_metabas_IdOri.db"), true);
+  Table metabas(file("_metabas_IdMeta.db")), by_ori(file("_metabas_IdOri.db"), true);
   zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
-  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db"));
+  Table metaflex(file("_metaflex_IdMetaFlex.db"));
   RSet source(by_form), lemma(by_ori), word(metaflex);
   std::map<long long, std::string> out;
   source.Seek({form});
@@ -970,6 +973,49 @@ TEST(ImportHandWordsTest, AHandMadeWordInflectsLikeItsModel) {
   const ImportReport without = Import(SmallDumps(), plain.path(), 2);
   EXPECT_TRUE(LemmaOfNoSource(plain, "brasa").forms.empty());
   EXPECT_EQ(0u, count(without.kept.items(), "Catalan: hand-made word, inflected like its model"));
+}
+
+// A hand-made Spanish word is a source entry of the d_ set and a target of
+// the i_ set, with its model's forms on its own stem; the hand-made
+// translations join it with a hand-made Catalan word both ways.  A word
+// that only the generator writes, which the analyser does not read, is the
+// dictionary's entry, whose forms the row makes source forms.
+TEST(ImportHandWordsTest, AHandMadeSpanishWordIsTranslatedByAHandMadeTranslation) {
+  const auto count = [](const std::map<std::string, Problems::Item>& items, const std::string& reason) {
+    const auto it = items.find(reason);
+    return it == items.end() ? 0u : it->second.count;
+  };
+  const struct {
+    bool generated;         // the generator alone writes masa and masas
+    unsigned added, read;   // the counts of the report
+  } kCases[] = {
+      {false, 1, 0},
+      {true, 0, 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.generated ? "generated" : "new");
+    DumpTexts d = SmallDumps();
+    if (c.generated)
+      d.es_generator += "--\n" + AttOf({{"masa<n><f><sg>", "masa"}, {"masa<n><f><pl>", "masas"}});
+    d.es_words = "masa  casa<n>\n";
+    d.ca_words = "massa  casa<n>\n";
+    d.es_ca_translations = "masa<n>  massa<n>\n";
+    d.ca_es_translations = "massa<n>  masa<n>\n";
+    TempDir dir;
+    const ImportReport report = Import(d, dir.path(), 2);
+    EXPECT_EQ((std::map<long long, std::string>{{host::FLX_FSIN, "massa"}, {host::FLX_FPLU, "masses"}}),
+              FirstTargetForms(dir, "masas"));
+    EXPECT_EQ((std::map<long long, std::string>{{host::FLX_FSIN, "masa"}, {host::FLX_FPLU, "masas"}}),
+              FirstTargetForms(dir, "masses", 'i'));
+    EXPECT_EQ(c.added, count(report.kept.items(), "Spanish: hand-made word, inflected like its model"));
+    EXPECT_EQ(c.read, count(report.kept.items(),
+                            "hand-made word the analyser lacked, its forms read as the dictionary's entry"));
+    // Without the Spanish list the translation has no source form.
+    d.es_words.clear();
+    TempDir plain;
+    Import(d, plain.path(), 2);
+    EXPECT_TRUE(FirstTargetForms(plain, "masas").empty());
+  }
 }
 
 TEST(ImportRankingTest, AMalformedHandMadeTranslationNamesItsLine) {

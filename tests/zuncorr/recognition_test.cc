@@ -36,9 +36,17 @@ TEST_F(CoPalReconocidaTest, RecognisesByTheFirstStepThatKnowsTheWord) {
   extra.personal = "{'VeuPersonal': 'mesas'}\n";
   extra.oriflex = "{'IdOri': 121, 'Flexio': FLX_FPLU, 'VeuOri': 'mesas'}\n"
                   "{'IdOri': 160, 'Flexio': FLX_MSIN, 'VeuOri': 'coño'}\n"
-                  "{'IdOri': 161, 'Flexio': FLX_MSIN, 'VeuOri': 'software'}\n";
+                  "{'IdOri': 161, 'Flexio': FLX_MSIN, 'VeuOri': 'software'}\n"
+                  "{'IdOri': 162, 'Flexio': FLX_NO, 'VeuOri': 'después'}\n";
   extra.metabas = "{'IdMeta': 60, 'IdOri': 160, 'Part': PART_INTER, 'Tipus': TIP_VULG}\n"
-                  "{'IdMeta': 61, 'IdOri': 161, 'Part': PART_MOTESTR, 'Tipus': TIP_VULG}\n";
+                  "{'IdMeta': 61, 'IdOri': 161, 'Part': PART_MOTESTR, 'Tipus': TIP_VULG}\n"
+                  "{'IdMeta': 62, 'IdOri': 0, 'Part': PART_ADV}\n"
+                  "{'IdMeta': 63, 'IdOri': 0, 'Part': PART_SUBS}\n";
+  // The adverb "després" and the nouns "pres" and "pues", which the prefix
+  // "des" would join into "despres" and "despues".
+  extra.metaflex = "{'IdMeta': 62, 'Flexio': FLX_NO, 'Veu': 'després'}\n"
+                   "{'IdMeta': 63, 'Flexio': FLX_MSIN, 'Veu': 'pres'}\n"
+                   "{'IdMeta': 63, 'Flexio': FLX_FPLU, 'Veu': 'pues'}\n";
   VerbFixture fixture(extra);
   const std::string vulg = std::string(host::TIP_VULG_L);
   const struct {
@@ -62,6 +70,11 @@ TEST_F(CoPalReconocidaTest, RecognisesByTheFirstStepThatKnowsTheWord) {
       {"ex-president", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
       {"economicosocial", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
       {"sobre", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      // A word written without its accent is no compound: despres is
+      // després misspelt, not des + pres; destaula is a compound.
+      {"despres", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"despues", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},  // Spanish después
+      {"destaula", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
       // The user's dictionaries; a personal word is not reported as Spanish.
       {"zunware", {host::PALREC_SI_PERS, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
       {"zunlab", {host::PALREC_SI_PERS, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
@@ -124,12 +137,22 @@ TEST_F(CoPalReconocidaTest, AccentVariantOnlyForLemmasWithBothAccents) {
 TEST_F(CoPalReconocidaTest, AWordWithCapitalsIsFoundAsTheDictionaryHoldsIt) {
   VerbRows extra;
   // Catalan "Java" and "URL" with their capitals; Spanish also "java", "url".
+  // The surnames "Bueno" and "Garcia", and the Spanish adjective "bueno"
+  // and name "garcia" (entries without a lemma row are no common words).
   extra.metabas = "{'IdMeta': 80, 'IdOri': 0, 'Part': PART_NOMPR}\n"
-                  "{'IdMeta': 81, 'IdOri': 0, 'Part': PART_ABR}\n";
+                  "{'IdMeta': 81, 'IdOri': 0, 'Part': PART_ABR}\n"
+                  "{'IdMeta': 82, 'IdOri': 0, 'Part': PART_NOMPR}\n"
+                  "{'IdMeta': 83, 'IdOri': 0, 'Part': PART_NOMPR}\n"
+                  "{'IdMeta': 84, 'IdOri': 182, 'Part': PART_ADJ}\n"
+                  "{'IdMeta': 85, 'IdOri': 183, 'Part': PART_NOMPR}\n";
   extra.metaflex = "{'IdMeta': 80, 'Flexio': FLX_NO, 'Veu': 'Java'}\n"
-                   "{'IdMeta': 81, 'Flexio': FLX_FSIN, 'Veu': 'URL'}\n";
+                   "{'IdMeta': 81, 'Flexio': FLX_FSIN, 'Veu': 'URL'}\n"
+                   "{'IdMeta': 82, 'Flexio': FLX_NO, 'Veu': 'Bueno'}\n"
+                   "{'IdMeta': 83, 'Flexio': FLX_NO, 'Veu': 'Garcia'}\n";
   extra.oriflex = "{'IdOri': 180, 'Flexio': FLX_MSIN, 'VeuOri': 'java'}\n"
-                  "{'IdOri': 181, 'Flexio': FLX_FSIN, 'VeuOri': 'url'}\n";
+                  "{'IdOri': 181, 'Flexio': FLX_FSIN, 'VeuOri': 'url'}\n"
+                  "{'IdOri': 182, 'Flexio': FLX_MSIN, 'VeuOri': 'bueno'}\n"
+                  "{'IdOri': 183, 'Flexio': FLX_MSIN, 'VeuOri': 'garcia'}\n";
   VerbFixture fixture(extra);
   const struct {
     std::string_view paltext, paldic, pre;
@@ -143,12 +166,22 @@ TEST_F(CoPalReconocidaTest, AWordWithCapitalsIsFoundAsTheDictionaryHoldsIt) {
       // A word in lower case is looked up so: "java" is not "Java".
       {"java", "java", "", host::PALREC_SI_CASTERR},
       {"Url", "url", "", host::PALREC_SI_CASTERR},  // capitals other than the dictionary's
+      // At the start of a sentence a capitalised Spanish word is that word,
+      // not the Catalan surname written alike; a Spanish name stays a name,
+      // and so does a word written all in capitals.
+      {"Bueno", "bueno", "", host::PALREC_SI_CASTERR},
+      {"Garcia", "garcia", "", host::PALREC_SI},
+      {"BUENO", "bueno", "", host::PALREC_SI},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.paltext);
     VerbFixture::Palabra(c.paltext, c.paldic, c.pre);
     EXPECT_EQ(c.palrec, CoPalReconocida("x", "y", 7).palrec);
   }
+  // Inside a sentence the capital is the writer's: the surname.
+  VerbFixture::Palabra("Bueno", "bueno", "");
+  zungl.paltext(-1) = "senyor";
+  EXPECT_EQ(host::PALREC_SI, CoPalReconocida("x", "y", 7).palrec);
 }
 
 TEST_F(BuscaPalValTest, LeavesTheSharedRecordSetsOnTheWord) {

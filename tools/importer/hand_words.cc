@@ -30,6 +30,21 @@ std::size_t StemLength(const Entry& e) {
   return n;
 }
 
+// Marks the forms of `have` that `row` gives for the same inflection or
+// person as forms the analyser reads as `have`; true when one was not.
+bool ReadTheFormsAsTheEntry(Entry& have, const Entry& row) {
+  bool marked = false;
+  const auto mark = [&](const std::vector<std::string>& theirs, const std::vector<std::string>& ours) {
+    for (const std::string& form : theirs)
+      if (std::ranges::find(ours, form) != ours.end()) marked = have.analysed.insert(form).second || marked;
+  };
+  for (const auto& [f, forms] : have.forms)
+    if (const auto it = row.forms.find(f); it != row.forms.end()) mark(forms, it->second);
+  for (const auto& [code, forms] : have.paradigm)
+    if (const auto it = row.paradigm.find(code); it != row.paradigm.end()) mark(forms, it->second);
+  return marked;
+}
+
 }  // namespace
 
 std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view name) {
@@ -77,7 +92,7 @@ std::optional<Entry> InflectedLike(const Entry& model, std::string_view word) {
   return e;
 }
 
-std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Problems& problems) {
+std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Problems& problems, Problems& kept) {
   std::size_t added = 0;
   for (const HandWord& row : rows) {
     const std::string example = host::ToUtf8(row.lemma + "  " + row.model);
@@ -94,8 +109,14 @@ std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Pr
       problems.Add("hand-made word that does not end as its model, left out", example);
       continue;
     }
-    if (lexicon.Find(e->key, e->part) != nullptr) {
-      problems.Add("hand-made word the dictionary has, left out", example);
+    if (Entry* have = lexicon.Find(e->key, e->part); have != nullptr) {
+      // An entry that only the generator writes (manejador, recursiu) is no
+      // word a text is read with: its forms that the row inflects alike are.
+      if (ReadTheFormsAsTheEntry(*have, *e)) {
+        kept.Add("hand-made word the analyser lacked, its forms read as the dictionary's entry", example);
+      } else {
+        problems.Add("hand-made word the dictionary has, left out", example);
+      }
       continue;
     }
     lexicon.Add(std::move(*e));

@@ -1,8 +1,9 @@
-// The hand-made Catalan words: standard words that the open dictionary
-// lacks (xifratge, recursió, tupla), each given with a word of the
-// dictionary that it inflects like (missatge, missió, taula), whose forms,
-// class and verb model it takes with its own stem.  See
-// docs/DICTIONARIES.md, "Hand-made words".
+// The hand-made words: standard words that the open dictionary of their
+// language lacks (xifratge, recursió, tupla; the Spanish recursión,
+// manejador), each given with a word of that dictionary that it inflects
+// like (missatge, missió, taula; misión, trabajador), whose forms, class and
+// verb model it takes with its own stem.  See docs/DICTIONARIES.md,
+// "Hand-made words".
 #pragma once
 
 #include <cstddef>
@@ -31,7 +32,7 @@ struct HandWord {
 std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view name);
 
 // The text of the hand-made word lists of `manifest` for the language
-// `language` ("ca"), in code page 1252; "" when it names none.
+// `language` ("ca" or "es"), in code page 1252; "" when it names none.
 std::string HandMadeWords(const table_builder::Manifest& manifest, std::string_view language);
 
 // The entry of `word` inflected as `model` inflects: each of the model's
@@ -44,7 +45,10 @@ std::optional<Entry> InflectedLike(const Entry& model, std::string_view word);
 // Adds the entry of each row to `lexicon`, after its own.  A row whose model
 // the lexicon lacks, whose word does not end as its model, or whose word the
 // lexicon already has as an entry of that class is left out and counted in
-// `problems`; returns how many were added.
-std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Problems& problems);
+// `problems`, but where that entry is one only the generator writes, whose
+// forms the analyser does not read, its forms that the row gives alike
+// become forms read as it, counted in `kept`; returns how many were added.
+std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Problems& problems,
+                         Problems& kept);
 
 }  // namespace importer

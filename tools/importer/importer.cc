@@ -794,11 +794,17 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   report.problems.Merge(ca_problems);
   report.kept.Merge(es->kept());
   report.kept.Merge(ca->kept());
-  // The hand-made Catalan words, among the dictionary's own from here on.
-  if (!dumps.ca_words.empty()) {
-    const std::vector<HandWord> words = ParseHandWords(dumps.ca_words, "hand-made words ca");
-    if (const std::size_t added = AddHandWords(*ca, words, report.problems); added > 0)
-      report.kept.Add("Catalan: hand-made word, inflected like its model", host::ToUtf8(words.front().lemma), added);
+  // The hand-made words of each language, among the dictionary's own from
+  // here on: the Catalan ones are words the checker knows, the Spanish ones
+  // source words that a hand-made translation translates.
+  for (const bool catalan : {true, false}) {
+    const std::string& text = catalan ? dumps.ca_words : dumps.es_words;
+    if (text.empty()) continue;
+    const std::vector<HandWord> words = ParseHandWords(text, catalan ? "hand-made words ca" : "hand-made words es");
+    if (const std::size_t added = AddHandWords(catalan ? *ca : *es, words, report.problems, report.kept);
+        added > 0)
+      report.kept.Add(std::string(catalan ? "Catalan" : "Spanish") + ": hand-made word, inflected like its model",
+                      host::ToUtf8(words.front().lemma), added);
   }
 
   Problems bil_problems[2], dir_problems[2], dir_kept[2];

@@ -43,9 +43,9 @@ struct DumpTexts {
   // Hand-made translations of each direction (code page 1252;
   // tools/importer/hand_translations.h); empty when none are given.
   std::string es_ca_translations, ca_es_translations;
-  // Hand-made Catalan words, each with the word it inflects like (code page
-  // 1252; tools/importer/hand_words.h); empty when none are given.
-  std::string ca_words;
+  // Hand-made Catalan and Spanish words, each with the word it inflects like
+  // (code page 1252; tools/importer/hand_words.h); empty when none are given.
+  std::string ca_words, es_words;
 };
 
 // The file name of each dump in a dump folder, in the order of DumpTexts.

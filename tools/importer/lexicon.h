@@ -124,6 +124,9 @@ class Lexicon {
   // adjective of other forms is an entry of its own (nou, walnut, beside
   // nou, nova, new).
   const Entry* Find(std::string_view key, int part) const;
+  Entry* Find(std::string_view key, int part) {
+    return const_cast<Entry*>(std::as_const(*this).Find(key, part));
+  }
   const std::vector<VerbModel>& models() const { return models_; }
   // The further spellings of the verbs' infinitives, each with the verb's
   // first infinitive (tindre -> tenir); an infinitive with its pronoun

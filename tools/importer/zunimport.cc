@@ -89,6 +89,7 @@ int Run(int argc, char** argv) {
     texts.es_ca_translations = importer::HandMadeTranslations(manifest, "es-ca");
     texts.ca_es_translations = importer::HandMadeTranslations(manifest, "ca-es");
     texts.ca_words = importer::HandMadeWords(manifest, "ca");
+    texts.es_words = importer::HandMadeWords(manifest, "es");
   }
   const table_builder::VerbLists* lists = verb_lists ? &*verb_lists : nullptr;
   if (!text.empty()) {

@@ -1,0 +1,67 @@
+#include "zuncorr/rules_es.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
+#include "zuncorr/syntax_rules.h"
+#include "zuncorr/verb_analysis.h"
+
+namespace zuncorr {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+namespace {
+
+// The pronouns that join "es" before a verb and are also the articles.
+constexpr std::string_view kArticulosPronombres[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticulosPronombres));
+
+// A form of a Catalan verb of the dictionary other than its participle: a
+// word a weak pronoun stands before (molt, the participle of moldre, is
+// none).
+bool FormaPersonal(std::string_view pal) {
+  VbLecturas l;
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    if (host::UCase(l.pers[i]).starts_with(host::VB_PRT)) continue;
+    if (TieneLectura(l.raiz[i] + l.terminf[i], host::PART_VERB)) return true;
+  }
+  return false;
+}
+
+// The word `k` places from the cursor is one the dictionary holds and no
+// pronoun would stand before.
+bool NoVaTrasPronombre(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  if (pal.find('\'') != std::string::npos || PronombreDebil(pal)) return false;
+  return !Lecturas(pal).empty() && !FormaPersonal(pal);
+}
+
+// A translation run checks each word as it is translated: the words after
+// it are still in the source language, and tell nothing of it.
+bool EnTraduccion() {
+  return zungl.ctvmodocorrtrad == host::CTV_ESTRAD || zungl.ctvmodocorrtrad == host::CTV_ESTRAD2;
+}
+
+}  // namespace
+
+bool CoReEs() {
+  InicioRegla();
+  if (zungl.modalitat == "b" || EnTraduccion()) return SI;
+  const bool articulo = host::InList(PalabraDic(1), kArticulosPronombres);
+  if (articulo ? NoVaTrasPronombre(2) && !SignoOFin(1) : NoVaTrasPronombre(1))
+    Proponer(0, 1, PonMayuscula("és", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReEs");
+}
+
+}  // namespace zuncorr

@@ -1,0 +1,20 @@
+// The syntax rule on "es" standing where only the verb "és" can stand.  It
+// keeps the contract of the syntax rules (syntax_rules.h).
+#pragma once
+
+namespace zuncorr {
+
+// "es" is the weak pronoun only before a verb, or before a verb after the
+// pronouns el, la, els, les that join it (es va casar, es pot fer, es la
+// menja: se la menja, a pronoun group misspelt).  Before a word the
+// dictionary holds that is no personal form of a verb (an adjective, an
+// adverb, an article, a preposition, a participle: es molt bonica, es la
+// millor, es cert) it is the verb written without its accent: "és", in the
+// word's letter case.  Nothing is said before an unknown word, a
+// punctuation mark, the end of the text or another weak pronoun (es li, es
+// n'anava), nor in Balearic text, where "es" is also the article (es
+// cotxe), nor while a translation is checked, where the words after the
+// cursor are not translated yet.
+bool CoReEs();
+
+}  // namespace zuncorr
