@@ -48,6 +48,8 @@ bool Tr2Contraccion() {
   // The letter of a program's placeholder (%a, a date format's weekday) is
   // no preposition.
   if (zuntrad::EndsFormatConversion(host::lspals.ipa - 2 - shift)) return SI;
+  // A key or a command set apart by wide gaps joins no word after it.
+  if (SetApart(-2 - shift)) return SI;
   const std::string_view contraction = ContractionOf(preposition, article);
   if (contraction.empty()) return SI;
   const std::string text = zuncorr::PonMayuscula(contraction, zuncorr::VerMayuscula(preposition));

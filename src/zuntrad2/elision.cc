@@ -120,6 +120,7 @@ bool JoinSeparateParticle(const Lexicon& lex) {
   // a format (%s a %s, %d amb), which keeps its blank.
   const std::string previous = host::LCase(zungl.paldic(-1));
   if (host::InList(previous, kPronounPrefixes) || host::InList(previous, kParticlePrefixes)) return true;
+  if (SetApart(-1)) return true;
   auto [answer, text] =
       zuncorr::CoVerApostrofe(zungl.paldic(-1), zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
   if (answer != SI || text.empty()) return true;
@@ -151,6 +152,7 @@ bool Tr2ApostrofePalNoRec() {
   if (IsGazetteName()) return true;
   if (!host::Trim(zungl.infcomplact.pre).empty()) return true;  // already elided
   if (zungen::InStr(host::Left(zungl.paltext(0), 2), "'", 1) > 0) return true;
+  if (SetApart(-1)) return true;  // a key or a command set apart
   const std::string previous = zungl.paltext(-1);
   const zuncorr::ElidableParticle* particle = ParticleBefore(previous);
   if (particle == nullptr || particle->pass_elides == nullptr) return true;

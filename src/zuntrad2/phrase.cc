@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/document.h"
 #include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -33,6 +34,16 @@ void Tr2Modif(long Fin, long Num, std::string_view FCorr, std::optional<std::str
   zungen::DamePalabra(count - 1);              // onto the last new word
   if (Fin < 0) zungen::DamePalabra(-Fin);      // back to the word that was current
   zuncorr::CoInfCompl();
+}
+
+bool SetApart(long offset) {
+  const long at = host::lspals.ipa + offset;
+  if (at < 1 || at + 1 >= static_cast<long>(host::lspals.colTx.size())) return false;
+  auto source = [](long k) { return host::lspals.colTx[static_cast<std::size_t>(k)].nordori; };
+  // A word a rule wrote beside another stands for the same source word, and
+  // the gaps of that word are not its own.
+  if (source(at - 1) == source(at) || source(at) == source(at + 1)) return false;
+  return host::GapAfter(source(at - 1)) == host::Gap::kWide && host::GapAfter(source(at)) == host::Gap::kWide;
 }
 
 }  // namespace zuntrad2

@@ -25,4 +25,10 @@ namespace zuntrad2 {
 void Tr2Modif(long Fin, long Num, std::string_view FCorr,
               std::optional<std::string_view> FErr = host::VBMissingArgument);
 
+// Whether the word `offset` places from the cursor stands between two wide
+// gaps of the document (two blanks or more, a tab): a key or a command set
+// apart in running text (escriba  de  para borrar), or a column of a table,
+// which no elision or contraction joins to the word after it.
+bool SetApart(long offset);
+
 }  // namespace zuntrad2

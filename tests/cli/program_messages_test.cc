@@ -45,6 +45,33 @@ TEST(ProgramMessagesTest, QuotedWordsAndTheWordsBetweenThem) {
   }
 }
 
+// A word set apart by wide gaps on both sides (a key or a command the text
+// tells the reader to type) is neither elided nor contracted with the word
+// after it; a wide gap on one side alone joins them as a blank does.
+TEST(ProgramMessagesTest, AWordSetApartJoinsNoWordAfterIt) {
+  const struct {
+    std::string in, want;
+  } kCases[] = {
+      {"La casa  de  ella.\n", "La casa  de  ella.\n"},
+      {"La casa  de  el perro.\n", "La casa  de  el gos.\n"},
+      {"La casa\tde\tella.\n", "La casa\tde\tella.\n"},
+      {"La casa de  ella.\n", "La casa  d'ella.\n"},
+      {"La casa  de ella.\n", "La casa d'ella.\n"},
+      {"La casa de  el perro.\n", "La casa del gos.\n"},
+      {"La casa de ella.\n", "La casa d'ella.\n"},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.in);
+    testing_host::ZunOptions options;
+    options.piped = c.in;
+    const testing_host::ZunRun r =
+        testing_host::RunZun(tmp.path(), {"translate", "es-ca", "--data", ZUN_SAMPLE_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.want, r.out);
+  }
+}
+
 // A word that the dictionary lacks and that is written with a capital
 // after a small letter is a name (AutoRemover, ProxyLogin): no prefix or
 // accent is tried on it.  Written in one case or with an initial capital it
