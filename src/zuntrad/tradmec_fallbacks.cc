@@ -11,6 +11,7 @@
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/recognition.h"
@@ -18,6 +19,7 @@
 #include "zungen/rset.h"
 #include "zungen/rule_tables.h"
 #include "zungen/table_files.h"
+#include "zuntrad/doubtful_words.h"
 #include "zuntrad/foreign_runs.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
@@ -56,6 +58,17 @@ static_assert(kAccentPlain.size() == kAccentToggled.size());
 
 constexpr std::string_view kMente = "mente";
 
+// Whether the doubtful-word table has a row for `key` whose renderings are
+// one word each.
+bool OneWordDoubtful(std::string_view key) {
+  zungen::RSet entry(zungl.bd_padubt_PaClau);
+  entry.Seek({key});
+  if (entry.noesta || !host::EqualIgnoringCase(entry("PaClau").TextOr(), key)) return false;
+  for (const std::string_view column : {"Alt1", "Alt2", "Alt3", "Alt4"})
+    if (entry(column).TextOr().find(' ') != std::string_view::npos) return false;
+  return true;
+}
+
 const Prefix* FindPrefix(std::string_view letters) {
   const auto it = std::ranges::lower_bound(kPrefixes, letters, {}, &Prefix::es);
   return it != std::end(kPrefixes) && it->es == letters ? &*it : nullptr;
@@ -80,6 +93,24 @@ class Attempts {
     return false;
   }
   void First() { result_ = TradMecTrad(NO, from_rule_, esvb_); }
+
+  // One attempt on `form` through its doubtful-word row, which writes its
+  // choice over the current word; answers whether it did, with the choice
+  // as the attempt's text in small letters.  Only a row of one-word
+  // renderings, and not for a rule, which reads the dictionary's rows.
+  bool TryDoubtful(std::string form) {
+    if (from_rule_.value_or(false) || esvb_.value_or(false) || !OneWordDoubtful(form)) return false;
+    const long at = host::lspals.ipa;
+    const auto written = [at] { return host::lspals.colTx[static_cast<std::size_t>(at)].paltext; };
+    const std::string before = written();
+    std::string saved = std::exchange(Pal(), std::move(form));
+    if (!TrRePalDu() || host::lspals.ipa != at || written() == before) {
+      Pal() = std::move(saved);
+      return false;
+    }
+    result_ = {host::LCase(written()), NO};
+    return true;
+  }
 
   // The text a fallback composed from the attempt's text.  A rule that asked
   // reads `arralt`: its rows are composed alike, row 0 being the text.
@@ -114,12 +145,14 @@ void MenteFallback(Attempts& a) {
   a.Compose(text + "ment", [](const std::string& w) { return w + "ment"; });
 }
 
-// exalumno: ex + alumne; the shortest prefix first.
+// exalumno: ex + alumne; the shortest prefix first.  A rest that reads as
+// a noun and as a verb form (preprocesados: procesado, processament, or
+// procesar, processats) is chosen as the doubtful word it is.
 void PrefixFallback(Attempts& a) {
   const std::string form = Attempts::Pal();
   for (std::size_t n = 1; n < form.size() && n <= kLongestPrefix && a.Open(); ++n) {
     const Prefix* prefix = FindPrefix(std::string_view(form).substr(0, n));
-    if (prefix == nullptr || !a.Try(form.substr(n))) continue;
+    if (prefix == nullptr || (!a.TryDoubtful(form.substr(n)) && !a.Try(form.substr(n)))) continue;
     const std::string ca(prefix->ca);
     a.Compose(ca + a.result().text, [&ca](const std::string& w) { return ca + w; });
   }

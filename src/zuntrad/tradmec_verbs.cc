@@ -177,13 +177,15 @@ void WalkAnalyses(DictTranslation& t, VerbPlace place, std::string_view pronoun,
 // A reflexive pronoun written onto an imperative names the person spoken
 // to: se is usted's or ustedes' (siéntese, siéntense: sentar), te is tú's
 // (siéntete: sentir; the tú imperative is written as the third person of
-// the present).  The persons each takes after an imperative, beside the
-// infinitive and the gerund (sentarse, sintiéndote), which take every one.
+// the present), os vosotros' (sentaos).  The persons each takes after an
+// imperative, beside the infinitive and the gerund (sentarse, sintiéndote,
+// sentaros), which take every one.
 struct ReflexivePersons {
   std::string_view pronoun;
   std::string_view persons[4];
 };
 constexpr ReflexivePersons kReflexivePersons[] = {
+    {"os", {"IMP5"}},
     {"se", {"IMP3", "IMP6", "PRS3", "PRS6"}},
     {"te", {"IMP2", "PRI3"}},
 };
@@ -395,6 +397,10 @@ void EncliticStage(DictTranslation& t, std::string_view pal) {
     // Before "nos" the first person plural drops its "s": miremos + nos.
     if (!analysed && pronoun == "nos")
       analysed = zuncorr::CoAnalizaVb(kSpanishModels, verb + "s", t.vb) == SI;
+    // Before "os" the imperative of vosotros drops its "d" (sentad + os:
+    // sentaos), and the verb part then reads as another person (senta).
+    if (pronoun == "os" && (!analysed || !KeepEncliticReadings(t.vb, pronoun)))
+      analysed = zuncorr::CoAnalizaVb(kSpanishModels, TrQuitaAcentos(verb) + "d", t.vb) == SI;
     if (!analysed || !KeepEncliticReadings(t.vb, pronoun)) continue;
     // Only the first cut whose verb part analyses is used.
     WalkAnalyses(t, VerbPlace::kEnclitic, pronoun, catalan);

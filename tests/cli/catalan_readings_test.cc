@@ -190,8 +190,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
 // A command written against its colon or exclamation mark and a key set
 // apart by wide gaps stay as written; a phrase of time or choice, or a
 // line of its own, opens a command; and the words of programs' messages:
-// desar, lliures, entorn, massa, manca, crida, canonada, an elided word
-// before a figure.
+// desar, lliures, entorn, massa, manca, crida, cridar, canonada, an elided
+// word before a figure.
 TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   ExpectTranslations({
@@ -216,6 +216,7 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       {"des d'1", "desde 1"},  // the figure ends the text
       {U8(u8"La crida al sistema no és vàlida."), U8(u8"La llamada al sistema no es válida.")},
       {"No s'ha pogut tancar la canonada.", U8(u8"No se ha podido cerrar la tubería.")},
+      {U8(u8"S'ha cridat la funció."), U8(u8"Se ha llamado la función.")},
       {U8(u8"Variables d'entorn útils:"), U8(u8"Variables de entorno útiles:")},
       {U8(u8"L'entorn és massa gran."), "El entorno es demasiado grande."},
       {"Hi ha massa errors i massa opcions.", "Hay demasiados errores y demasiadas opciones."},

@@ -161,6 +161,10 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {U8(u8"Siéntense, por favor."), U8(u8"Asseguin-se, si us plau.\n")},
       {U8(u8"Siéntete bien."), U8(u8"Sent-te bé.\n")},
       {U8(u8"Sentarse aquí."), U8(u8"Asseure's aquí.\n")},
+      // os: the imperative of vosotros, which drops its d before it.
+      {"Sentaos.", "Asseieu-vos.\n"},
+      {U8(u8"Quedaos aquí."), U8(u8"Quedeu-vos aquí.\n")},
+      {U8(u8"Sentaros aquí."), U8(u8"Asseure-us aquí.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -625,6 +629,10 @@ TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
       {U8(u8"Una función llamada main."), U8(u8"Una funció anomenada main.\n")},
       {"La llamada al sistema.", "La crida al sistema.\n"},
       {"Realizar una llamada.", "Realitzar una crida.\n"},
+      {"La referencia cruzada.", U8(u8"La referència creuada.\n")},
+      // A word the dictionary lacks, a prefix and a doubtful word: chosen as
+      // the doubtful word is.
+      {"Los ficheros preprocesados.", "Els fitxers preprocessats.\n"},
       // A number of two or more: the plural of a noun of one form, and the
       // article before the number keeps its own.
       {U8(u8"Dos paréntesis."), U8(u8"Dos parèntesis.\n")},
