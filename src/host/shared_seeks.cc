@@ -123,7 +123,7 @@ bool SharedSeeks::Find(std::string_view asked, SeekAnswer& out) const {
   for (std::uint32_t i = 0; i < n; ++i) {
     const std::string_view key = ReadText(at);
     const std::string_view data = ReadText(at);
-    out.entries.push_back({std::string(key), std::string(data)});
+    out.entries.push_back({std::string(key), std::string(data), {}});
   }
   return true;
 }

@@ -174,13 +174,13 @@ RSet::RSet(RSet&& other) noexcept
       f(std::move(other.f)),
       eof(other.eof),
       noesta(other.noesta),
-      unplaced_(std::exchange(other.unplaced_, false)),
       on_answer_(std::exchange(other.on_answer_, false)),
       placed_(std::exchange(other.placed_, true)),
       at_(other.at_),
       answer_(std::move(other.answer_)),
       kept_(std::exchange(other.kept_, nullptr)),
-      kept_while_(other.kept_while_) {
+      kept_while_(other.kept_while_),
+      unplaced_(std::exchange(other.unplaced_, false)) {
   other.idx.reset();
   other.Reset();
 }
@@ -437,7 +437,7 @@ void RSet::SeekKey() {
   Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
   const std::optional<Entry> e = Get(key, DB_SET_RANGE);
   host::SeekAnswer found;
-  if (e) found.entries.push_back({std::string(e->first), std::string(e->second)});
+  if (e) found.entries.push_back({std::string(e->first), std::string(e->second), {}});
   if (caches.shared_seeks) caches.shared_seeks->Add(asked_, found);
   host::SeekAnswer& answer = KeepAnswer(asked_, std::move(found));
   if (!e) {
@@ -474,7 +474,7 @@ void RSet::MoveNext() {
       (answer->entries.size() < host::Caches::kMaxEntriesPerSeek ||
        answer->entries.back().key == answer->entries.front().key)) {
     if (e) {
-      answer->entries.push_back({std::string(e->first), std::string(e->second)});
+      answer->entries.push_back({std::string(e->first), std::string(e->second), {}});
       ++caches.seek_entries;
       ++at_;
       StandOn(answer->entries.back());

@@ -15,8 +15,7 @@
 // The figure to read is us/word, of processor time.  The instructions a
 // word costs, which the host's load does not change, are counted by running
 // one size under callgrind, collecting in the timed runs alone:
-//   valgrind --tool=callgrind --toggle-collect='*RunPieces*' \
-//     build/tests/cli/speed_benchmark --words=10000 --benchmark_filter='Check/.*/paragraphed:1'
+//   valgrind --tool=callgrind --toggle-collect='*RunPieces*' build/tests/cli/speed_benchmark --words=10000 --benchmark_filter='Check/.*/paragraphed:1'
 // (the events collected, divided by the iterations and the words).
 #include <benchmark/benchmark.h>
 

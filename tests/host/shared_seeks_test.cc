@@ -12,7 +12,7 @@ namespace {
 
 SeekAnswer Answer(std::initializer_list<std::pair<std::string, std::string>> entries, bool last = false) {
   SeekAnswer a;
-  for (const auto& [key, data] : entries) a.entries.push_back({key, data});
+  for (const auto& [key, data] : entries) a.entries.push_back({key, data, {}});
   a.last = last;
   return a;
 }
