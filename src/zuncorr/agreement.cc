@@ -41,10 +41,6 @@ static_assert(std::ranges::is_sorted(kContracciones));
 constexpr std::string_view kFinDerecha[] = {"al",  "als", "de", "del", "dels", "el",  "els",
                                             "la",  "les", "pel", "pels", "per", "que"};
 static_assert(std::ranges::is_sorted(kFinDerecha));
-// The articles after which a conjunction or adverb on the right no longer
-// belongs to the noun's phrase.
-constexpr std::string_view kArticulos[] = {"el", "els", "la", "les"};
-static_assert(std::ranges::is_sorted(kArticulos));
 // The possessives, which the forms hold as adjectives, and which stand
 // before the noun as determiners do (la meva casa).
 constexpr std::string_view kPosesivos[] = {
@@ -393,7 +389,7 @@ class Concordancia {
     const std::string siguiente = Cortada(i + 1);
     if ((late.TrPartVal(siguiente, 0, host::VBMissingArgument).part & 255) == host::PART_DET) return true;
     if (host::LCase(zungen::Palabra(i + 1)).starts_with("l'")) return true;
-    return InList(siguiente, kArticulos);
+    return InList(siguiente, kArticulosDefinidos);
   }
 
   // `texto` in the letter case of the word as written; with its elided

@@ -3,11 +3,17 @@
 // weak pronoun or a place name, and the run a rule proposes to replace.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zuncorr {
+
+// The definite articles, which are also the weak pronouns el, els, la, les
+// (la veig, es la menja).
+inline constexpr std::string_view kArticulosDefinidos[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticulosDefinidos));
 
 // The whole word class of a Catalan word (TrPartVal), 0 when unknown.
 int Clase(std::string_view pal);

@@ -21,10 +21,6 @@ using host::zungl;
 
 namespace {
 
-// The pronouns that join "es" before a verb and are also the articles.
-constexpr std::string_view kArticulosPronombres[] = {"el", "els", "la", "les"};
-static_assert(std::ranges::is_sorted(kArticulosPronombres));
-
 // A form of a Catalan verb of the dictionary other than its participle: a
 // word a weak pronoun stands before (molt, the participle of moldre, is
 // none).
@@ -58,7 +54,8 @@ bool EnTraduccion() {
 bool CoReEs() {
   InicioRegla();
   if (zungl.modalitat == "b" || EnTraduccion()) return SI;
-  const bool articulo = host::InList(PalabraDic(1), kArticulosPronombres);
+  // el, els, la, les after "es" are pronouns before a verb (es la menja).
+  const bool articulo = host::InList(PalabraDic(1), kArticulosDefinidos);
   if (articulo ? NoVaTrasPronombre(2) && !SignoOFin(1) : NoVaTrasPronombre(1))
     Proponer(0, 1, PonMayuscula("és", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReEs");

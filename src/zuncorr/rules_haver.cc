@@ -25,9 +25,6 @@ using host::zungl;
 
 namespace {
 
-// The articles that stand for "n'hi" in si les ha, en cas que la ha.
-constexpr std::string_view kArticulos[] = {"el", "els", "la", "les"};
-static_assert(std::ranges::is_sorted(kArticulos));
 
 // The simple forms of haver that, existential, want "hi" before them.  The
 // present subjunctive hagi is not one: hagi fet, hagi de.
@@ -111,7 +108,8 @@ bool CoReHaver(std::string_view pvb) {
   }
 
   // si les ha -> si n'hi ha
-  if (InList(zungl.paldic(-1), kArticulos) && TrasSi() && !DeDespues() && !VerboDespues()) {
+  // An article that stands for "n'hi": si les ha, en cas que la ha.
+  if (InList(zungl.paldic(-1), kArticulosDefinidos) && TrasSi() && !DeDespues() && !VerboDespues()) {
     Proponer(0, 2, PonMayuscula("n'hi", VerMayuscula(zungl.paltext(-1))) + " " + texto);
     return AvisoRegla("CoReHaver");
   }

@@ -29,11 +29,9 @@ using host::zungl;
 
 namespace {
 
-// The definite articles, and those a relative after "de" agrees with: "de
-// el que" is not written (del que), so el is not one of them.
-constexpr std::string_view kArticulos[] = {"el", "els", "la", "les"};
+// The articles a relative after "de" agrees with: "de el que" is not
+// written (del que), so el is not one of them.
 constexpr std::string_view kArticulosTrasDe[] = {"els", "la", "les"};
-static_assert(std::ranges::is_sorted(kArticulos));
 static_assert(std::ranges::is_sorted(kArticulosTrasDe));
 
 // Tenses in which a verb after "de que" makes the relative "de què": present,
@@ -183,7 +181,7 @@ bool CoReAmb() {
   InicioRegla();
   const std::string& seguent = zungl.paldic(1);
   const bool nombre = NombreODetAntes();
-  if (nombre && InList(seguent, kArticulos) && zungl.paldic(2) == "que") return SI;  // amb el que
+  if (nombre && InList(seguent, kArticulosDefinidos) && zungl.paldic(2) == "que") return SI;  // amb el que
   if (nombre && seguent == "que") {
     Proponer(1, 2, "amb què");
   } else if ((Clase(seguent) & 255) == host::PART_VERB) {
@@ -229,9 +227,9 @@ bool CoReDarrereEtc() {
   const std::string& p0 = zungl.paldic(0);
   const std::string& p1 = zungl.paldic(1);
   const std::string& p2 = zungl.paldic(2);
-  if (InList(p1, kArticulos) && p2 == "que") {
+  if (InList(p1, kArticulosDefinidos) && p2 == "que") {
     Proponer(2, 3, p0 + " " + p1 + " " + late.TrDameQual(p1));  // darrere la qual
-  } else if (p1 == "de" && InList(p2, kArticulos) && host::LCase(zungen::Palabra(3)) == "que") {
+  } else if (p1 == "de" && InList(p2, kArticulosDefinidos) && host::LCase(zungen::Palabra(3)) == "que") {
     Proponer(3, 4, p0 + " " + p1 + " " + p2 + " " + late.TrDameQual(p2));  // després de les quals
   }
   return AvisoRegla("CoReDarrereEtc");
@@ -240,7 +238,7 @@ bool CoReDarrereEtc() {
 bool CoReDavant() {
   InicioRegla();
   const std::string& p1 = zungl.paldic(1);
-  if (NombreAntes() && InList(p1, kArticulos) && zungl.paldic(2) == "que")
+  if (NombreAntes() && InList(p1, kArticulosDefinidos) && zungl.paldic(2) == "que")
     Proponer(2, 3, "davant " + p1 + " " + late.TrDameQual(p1));
   return AvisoRegla("CoReDavant");
 }
@@ -266,7 +264,7 @@ bool CoReEn() {
     return AvisoRegla("CoReEn");
   }
   if (NombreODetAntes()) {
-    if (InList(seguent, kArticulos) && zungl.paldic(2) == "que") return SI;  // la manera en la que
+    if (InList(seguent, kArticulosDefinidos) && zungl.paldic(2) == "que") return SI;  // la manera en la que
     if (que) {
       Proponer(1, 2, "en què");  // la manera en que
       return AvisoRegla("CoReEn");
@@ -299,7 +297,7 @@ bool CoReEn() {
 bool CoReSotaEtc() {
   InicioRegla();
   const std::string& p1 = zungl.paldic(1);
-  if (NombreAntes() && InList(p1, kArticulos) && zungl.paldic(2) == "que")
+  if (NombreAntes() && InList(p1, kArticulosDefinidos) && zungl.paldic(2) == "que")
     Proponer(2, 3, zungl.paldic(0) + " " + p1 + " " + late.TrDameQual(p1));
   return AvisoRegla("CoReSotaEtc");
 }
