@@ -68,6 +68,7 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 1, 'Persona': 'IMP2', 'Termin': 'a'}
 {'Model': 1, 'Persona': 'IMP5', 'Termin': 'ad'}
 {'Model': 1, 'Persona': 'PRS3', 'Termin': 'e'}
+{'Model': 1, 'Persona': 'PRS5', 'Termin': 'éis'}
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ando'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'ado'}
 {'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
@@ -313,7 +314,10 @@ constexpr std::string_view kPronErr = R"(
 {'Veu': 'us', 'Pos': 32, 'VeuMeta': 'os'}
 )";
 
-constexpr std::string_view kFrFetes = "{'IdOri': 126, 'FrOri': 'de cop', 'FrMeta': 'de repente', 'TradCorr': LOC_TRAD}\n";
+constexpr std::string_view kFrFetes = R"(
+{'IdOri': 126, 'FrOri': 'de cop', 'FrMeta': 'de repente', 'TradCorr': LOC_TRAD}
+{'IdOri': 126, 'FrOri': 'canteu de cop', 'FrMeta': 'cantáis de golpe', 'TradCorr': LOC_TRAD}
+)";
 
 constexpr std::string_view kPersonalTrad = R"(
 {'VeuOri': 'cap-de-setmana', 'VeuMeta': 'fin de semana'}

@@ -14,7 +14,7 @@
 //   Catalan 6 caldre INF aldre  PRI3 al  FS3 aldrà
 //   Catalan 7 esdevenir INF devenir  PRI3 devé
 //   Spanish 1 -ar   INF ar  PRI3 a  PRI5 áis  PII1 aba  PII3 aba  IMP2 a  IMP5 ad
-//                   PRS3 e  GER ando  PART1 ado  PART2 ada
+//                   PRS3 e  PRS5 éis  GER ando  PART1 ado  PART2 ada
 //                   PPS1 é  PPS3 ó  PPS4 amos  PPS6 aron  PISS4 áramos
 //   Spanish 2 -er   INF er  PRI3 e  IMP2 e  GER iendo  PII3 ía  PART1 ido
 //   Spanish 3 haber INF aber  PRI1 e  PRI3 a  PII1 abía (no PII3)
@@ -43,7 +43,8 @@
 //     place, PART_SUBSPREPA); Girona (a place name with a bit above the low
 //     eight) -> Girona; Japó (a place name, masculine) -> Japón; ahir (an
 //     adverb) -> ayer
-// Set phrase: de cop -> de repente.
+// Set phrases: de cop -> de repente; canteu de cop -> cantáis de golpe (the
+// present indicative, as the importer writes a form that reads as both).
 // Rule classes: tardar a1, rápido a2, ràpida est (a Catalan word), ayudar a3, intentar de1, tratar de3,
 // llegar vpa.
 // Spanish lemmas of the target forms only: Barcelona (a proper noun), este
