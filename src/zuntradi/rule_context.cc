@@ -116,7 +116,8 @@ bool WhereSomethingIs() {
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   if (two_before.verb && !GoingSomewhere(two_before) && AdverbBefore()) return true;
   if (ClauseEnds(zungl.paltext(-1))) return true;
-  return !before.verb && AfterTheNounPhraseOfAVerb();
+  // After a figure "a" closes a range (de 2 a 5).
+  return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb();
 }
 
 int CatalanClass(std::string_view pal) { return zuntrad::TrPart(pal, 0).part; }
