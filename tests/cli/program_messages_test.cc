@@ -159,4 +159,21 @@ TEST(ProgramMessagesTest, NamesInsideASentenceStayAsWritten) {
   ExpectTranslations(kCases);
 }
 
+// The predicate of a copular verb after a noun takes the noun's gender only
+// where the Spanish adjective had it too: a noun whose gender the
+// translation changes takes its adjective with it (la ruta es larga: el
+// camí és llarg), one the Spanish adjective did not agree with is no
+// subject of it (la opción dada como argumento es válida: vàlida).
+TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
+  if (!Imported())
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::vector<Case> kCases = {
+      {"es-ca", U8(u8"La opción dada como argumento es válida.\n"),
+       U8(u8"L'opció donada com a argument és vàlida.\n"), true},
+      {"es-ca", U8(u8"La ruta es larga.\n"), U8(u8"El camí és llarg.\n"), true},
+      {"es-ca", U8(u8"El argumento es válido.\n"), U8(u8"L'argument és vàlid.\n"), true},
+  };
+  ExpectTranslations(kCases);
+}
+
 }  // namespace
