@@ -140,4 +140,8 @@ bool EsCodigoEn(long k) {
 
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }
 
+bool TrasSignoDeCodigo(long k) {
+  return Existe(k) && Existe(k - 1) && Juntas(k - 1) && Signo(Texto(k - 1), kSignosJuntos);
+}
+
 }  // namespace zuncorr

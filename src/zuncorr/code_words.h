@@ -31,4 +31,9 @@ bool EsCodigoEn(long k);
 // The same for the current word.
 bool EsCodigo();
 
+// Whether the word at `k` is written right after a sign of code, with no
+// blank between: the conversion letter of %s, the bin of /bin.  Its text in
+// the list is then only the end of what the document writes.
+bool TrasSignoDeCodigo(long k);
+
 }  // namespace zuncorr

@@ -27,6 +27,7 @@
 #include "zuntradi/elision.h"
 #include "zuntradi/enclitics.h"
 #include "zuntradi/hyphens.h"
+#include "zuntradi/phrase_mood.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_words.h"
@@ -163,7 +164,12 @@ void StepFrHechas() {
   _TriTrad_estado = host::TR_REGLAS;
   if (zungl.ctvnivel != host::CTV_QUALITAT) return;
   zunloc::TrLocCarga();
-  if (zunloc::TrLocAnalisis()) _TriTrad_estado = host::TR_OTRAPAL;
+  const long first = lspals.ipa;
+  const std::string verb = zungl.paldic(0);
+  if (zunloc::TrLocAnalisis()) {
+    _TriTrad_estado = host::TR_OTRAPAL;
+    SetPhraseMood(first, verb);
+  }
 }
 
 // A word without a rule of its own goes to the doubtful-word rule, then to

@@ -1,13 +1,17 @@
 #include "zuntradi/rules_words.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <span>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
@@ -47,9 +51,9 @@ struct Accented {
 constexpr Accented kAccented[] = {{"como", "cómo"},     {"cual", "cuál"},   {"cuando", "cuándo"},
                                   {"cuanto", "cuánto"}, {"donde", "dónde"}, {"quien", "quién"}};
 static_assert(std::ranges::is_sorted(kAccented, {}, &Accented::plain));
-// The marks that end the search for the word that opens the clause.  A
-// question inside brackets opens inside them (text (falta f?): not before
-// text).
+// The marks that end the search for the question word that opens the
+// clause.  A question inside brackets opens inside them (text (falta f?):
+// not before text).
 constexpr std::string_view kStopMarks[] = {"!", "(", ",", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kStopMarks));
 // What may stand before that word: a clause boundary or the text's start.
@@ -79,26 +83,150 @@ void TriRe2000() {
   }
 }
 
+namespace {
+
+// What ends the clause of a question or exclamation that opens with no
+// question word: past one of these the question began inside its sentence,
+// at a place the words do not tell.
+constexpr std::string_view kInsideSentence[] = {",", ":", ";"};
+static_assert(std::ranges::is_sorted(kInsideSentence));
+// The marks after which a question or exclamation that runs back to them
+// opens on the next word: the end of the sentence before and an opening
+// bracket.
+constexpr std::string_view kSentenceOpeners[] = {"!", "(", ".", "?"};
+static_assert(std::ranges::is_sorted(kSentenceOpeners));
+// The dashes that, set apart by blanks, join two parts of a message (No es
+// pot accedir al fitxer - existeix?: ... - ¿existe?).
+constexpr std::string_view kDashes[] = {"-", "–", "—"};
+
+bool HasLetters(std::string_view word) {
+  return std::ranges::any_of(word, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0xC0;  // a letter of code page 1252 above the ASCII range
+  });
+}
+
+// The first letter or figure of `word` is a small letter (¡el: e).
+bool SmallInitial(std::string_view word) {
+  for (const char c : word) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || u >= 0xC0) return std::islower(u) || (u >= 0xDF && u != 0xF7);
+  }
+  return false;
+}
+
+// What separates the word `k` places from the cursor from the next.
+host::Gap GapAfterWord(long k) {
+  const long at = host::lspals.ipa + k;
+  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return host::Gap::kBlank;
+  return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori);
+}
+
+// The word `k` places from the cursor is a dash with blanks on both sides.
+bool SpacedDash(long k) {
+  return std::ranges::find(kDashes, zungen::Palabra(k)) != std::end(kDashes) &&
+         GapAfterWord(k - 1) != host::Gap::kNone && GapAfterWord(k) != host::Gap::kNone;
+}
+
+// The word `k` places from the cursor ends the sentence before: a mark
+// written against the next word is part of a name (.deb, :!dir).
+bool EndsSentenceBefore(long k) {
+  return In(kSentenceOpeners, zungen::Palabra(k)) && (zungen::Palabra(k) == "(" || GapAfterWord(k) != host::Gap::kNone);
+}
+
+// The word `k` places from the cursor is the colon after a label in
+// capitals that opens its sentence (AVÍS: Aquesta clau no és fiable!): the
+// message after it is a sentence of its own (AVISO: ¡Esta clave...!).
+bool Label(long k) {
+  if (zungen::Palabra(k) != ":" || GapAfterWord(k) == host::Gap::kNone) return false;
+  const std::string label = zungen::Palabra(k - 1);
+  if (label.size() < 2 || host::CasePattern(label) != host::TL_TODOMAYUS || !HasLetters(label)) return false;
+  return zungen::Palabra(k - 2).empty() || EndsSentenceBefore(k - 2) || GapAfterWord(k - 2) == host::Gap::kLine;
+}
+
+// The word `k` places from the cursor is ")": how far back the "(" that
+// opens it stands, or 0 when none does.
+long OpeningBracket(long k) {
+  int depth = 0;
+  for (long n = k;; --n) {
+    const std::string w = zungen::Palabra(n);
+    if (w.empty()) return 0;
+    if (w == ")") ++depth;
+    if (w == "(" && --depth == 0) return n;
+  }
+}
+
+// The nearest question or tag word behind the closing mark, when it opens
+// its clause, takes the opening `mark`; the search ends there, at a stop
+// mark or at the text's start.  Whether the mark was written.
+bool OpensOnQuestionWord(std::string_view mark) {
+  for (long n = 1;; ++n) {
+    const std::string w = host::LCase(zungen::Palabra(-n));
+    if (w.empty()) return false;  // the start of the text
+    if (In(kQuestionWords, w)) {
+      if (!In(kClauseStarts, zungen::Palabra(-n - 1))) return false;
+      zungen::DamePalabra(-n);
+      std::string word = zungl.paltext(0);
+      const auto a = std::ranges::lower_bound(kAccented, w, {}, &Accented::plain);
+      if (a != std::end(kAccented) && a->plain == w)
+        word = zuncorr::PonMayuscula(std::string(a->accented), zuncorr::VerMayuscula(word));
+      zungen::ModificaPalabra(std::string(mark) + word, host::MODO_MODIFICAR);
+      zungen::DamePalabra(n);
+      return true;
+    }
+    if (In(kStopMarks, w)) return false;
+  }
+}
+
+// A question or exclamation that is its whole sentence takes the opening
+// `mark` on the sentence's first word.
+void OpensOnSentenceStart(std::string_view mark) {
+  // A mark set apart from the word before is no closing one (Teclegeu ?
+  // per a l'ajuda: the key to press).
+  if (GapAfterWord(-1) != host::Gap::kNone) return;
+  long first = 0;  // the first word of the sentence so far, counted back
+  for (long n = 1;; ++n) {
+    const std::string written = zungen::Palabra(-n);
+    if (written.empty()) break;  // the start of the text
+    if (written.starts_with(mark)) return;  // the question is open already
+    // Two closing marks written together (reconèixer-se!?) close one
+    // sentence, which opens with both marks (¿¡La opción ...!?).
+    if (n == 1 && (written == "?" || written == "!") && GapAfterWord(-1) == host::Gap::kNone) continue;
+    if (Label(-n)) break;
+    if (In(kInsideSentence, written)) return;
+    if (EndsSentenceBefore(-n) || SpacedDash(-n)) break;
+    if (written == ")") {
+      // An aside in brackets belongs to the sentence around it (Texto (nota)
+      // continúa?; Usar X (si hay alguno)?); a bracket that none opens
+      // closes a label (a) Vols...?: a) ¿Quieres...?).
+      const long open = OpeningBracket(-n);
+      if (open == 0) break;
+      n = -open;
+    } else if (HasLetters(written)) {
+      first = n;
+    }
+    // A line of its own: a program's messages, one to a line, often end
+    // with no mark.  A line that opens in small letters may go on from the
+    // line before, where the words do not tell.
+    if (GapAfterWord(-n - 1) == host::Gap::kLine && !zungen::Palabra(-n - 1).empty()) {
+      if (first != 0 && !SmallInitial(zungen::Palabra(-first))) break;
+      return;
+    }
+  }
+  if (first == 0) return;
+  zungen::DamePalabra(-first);
+  zungen::ModificaPalabra(std::string(mark) + zungl.paltext(0), host::MODO_MODIFICAR);
+  zungen::DamePalabra(first);
+}
+
+}  // namespace
+
 bool TriReSignoInt() {
   const std::string_view mark = zungl.paltext(0) == "?" ? "¿" : zungl.paltext(0) == "!" ? "¡" : "";
   if (mark.empty()) return SI;
-  for (long n = 1;; ++n) {
-    const std::string w = host::LCase(zungen::Palabra(-n));
-    if (w.empty()) break;  // the start of the text
-    if (In(kQuestionWords, w)) {
-      if (In(kClauseStarts, zungen::Palabra(-n - 1))) {
-        zungen::DamePalabra(-n);
-        std::string word = zungl.paltext(0);
-        const auto a = std::ranges::lower_bound(kAccented, w, {}, &Accented::plain);
-        if (a != std::end(kAccented) && a->plain == w)
-          word = zuncorr::PonMayuscula(std::string(a->accented), zuncorr::VerMayuscula(word));
-        zungen::ModificaPalabra(std::string(mark) + word, host::MODO_MODIFICAR);
-        zungen::DamePalabra(n);
-      }
-      break;
-    }
-    if (In(kStopMarks, w)) break;
-  }
+  // The question or exclamation is the whole sentence: it opens on its
+  // first word (Vols desar-ho?: ¿Quieres guardarlo?).
+  if (!OpensOnQuestionWord(mark)) OpensOnSentenceStart(mark);
   return SI;
 }
 

@@ -14,13 +14,23 @@ namespace zuntradi {
 // or word before is left alone.
 void TriRe2000();
 
-// A closing "?" or "!" at the cursor: when the question or exclamation
-// opens, at the start of its clause (the text's start, or after ",", ".",
-// "?", "!"), with a Spanish question or tag word, that word takes the
-// opening mark "¿" or "¡" (Cómo estás?: ¿Cómo estás?; Vienes, verdad?:
-// Vienes, ¿verdad?).  The nearest question word or stop mark behind the
-// closing mark ends the search.  The cursor ends on the closing mark.
-// Always SI: the mark itself is not translated.
+// A closing "?" or "!" at the cursor takes its opening mark "¿" or "¡":
+// - when the question or exclamation opens, at the start of its clause (the
+//   text's start, or after ",", ".", "?", "!", "("), with a Spanish question
+//   or tag word, on that word (Cómo estás?: ¿Cómo estás?; Vienes, verdad?:
+//   Vienes, ¿verdad?); the nearest question word behind the closing mark is
+//   the only one looked at;
+// - otherwise, when it is the whole sentence, on the sentence's first word
+//   (Vols desar-ho?: ¿Quieres guardarlo?; Sabes dónde está?: ¿Sabes ...?).
+//   The sentence opens at the text's start, after ".", "?", "!", "(", a
+//   dash set apart by blanks, a closing bracket that none opens (a) ...), a
+//   label in capitals and its colon (AVISO: ¡...!), or at a line that opens
+//   with a capital; an aside in brackets inside it is
+//   passed over.  A question that runs back to ",", ";" or ":" began inside
+//   its sentence, where the words do not tell: it gets no mark.  Two closing
+//   marks written together open with both (¿¡...!?).
+// A question already opened with the mark is left alone.  The cursor ends
+// on the closing mark.  Always SI: the mark itself is not translated.
 bool TriReSignoInt();
 
 // "següent" or "següents" at the cursor after a noun and before ":": the

@@ -149,6 +149,12 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Després d'una cerca premeu n."), U8(u8"Después de una busca pulsad n.")},
       // the adjective of likelihood before es que asks for the subjunctive
       {U8(u8"Però més probable és que les oblideu."), U8(u8"Pero más probable es que las olvidéis.")},
+      // a verb of will, request or advice before que asks for it too
+      {"Us recomanem que premeu la tecla.", U8(u8"Os recomendamos que pulséis la tecla.")},
+      {"Us aconsellem que actualitzeu el programa.", U8(u8"Os aconsejamos que actualicéis el programa.")},
+      {U8(u8"Es recomana que feu servir la tecla."), U8(u8"Se recomienda que uséis la tecla.")},
+      {U8(u8"Es recomana que feu una còpia."), U8(u8"Se recomienda que hagáis una copia.")},
+      {"Sabem que premeu la tecla.", U8(u8"Sabemos que pulsáis la tecla.")},
       // força counting a plural noun, or altres and a noun
       {U8(u8"Força altres coses."), "Muchas otras cosas."},
       {U8(u8"Té força fitxers."), "Tiene bastantes ficheros."},
@@ -179,6 +185,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Escriviu  ls  i tot seguit premeu <ENTRAR>."), U8(u8"Escribid  ls  y a continuación pulsad <ENTRAR>.")},
       // set phrases: un altre cop, on hi ha before a definite article
       {U8(u8"Feu-ho un altre cop."), "Hacedlo otra vez."},
+      // a set phrase that opens with the verb of a command or a prohibition
+      {"Feu servir la tecla.", "Usad la tecla."},
+      {"No feu servir la tecla.", U8(u8"No uséis la tecla.")},
+      {"Si feu servir la tecla.", U8(u8"Si usáis la tecla.")},
+      {"Tingueu en compte les opcions.", "Tened en cuenta las opciones."},
       {U8(u8"A la posició on hi ha el cursor."), U8(u8"A la posición donde está el cursor.")},
       {U8(u8"On hi ha fitxers."), "Donde hay ficheros."},
       // a baix de before a noun: debajo de
@@ -205,7 +216,7 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       {"Aquest cop corregiu tots els errors.", "Esta vez corregid todos los errores."},
       {U8(u8"O BÉ teclegeu:  :wq"), "O BIEN teclead:  :wq"},
       {"Cada vegada que premeu una tecla.", U8(u8"Cada vez que pulsáis una tecla.")},
-      {"Voleu desar el fitxer?", U8(u8"Queréis guardar el fichero?")},
+      {"Voleu desar el fitxer?", U8(u8"¿Queréis guardar el fichero?")},
       {"S'ha desat el fitxer.", "Se ha guardado el fichero."},
       {"Sou lliures de fer-ho.", "Sois libres de hacerlo."},
       {"Els programes lliures.", "Los programas libres."},

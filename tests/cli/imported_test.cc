@@ -198,6 +198,28 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
   }
 }
 
+// A multi-word preposition joined with the article is the phrase's
+// translation, whose article then agrees with the noun after it.
+TEST(ImportedTablesTest, APrepositionOfSeveralWordsJoinedWithTheArticle) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Por medio del texto.", U8(u8"Per mitjà del text.\n")},
+      {"Por medio del comando.", U8(u8"Per mitjà de l'ordre.\n")},  // a feminine noun beginning with a vowel
+      {"Junto al texto.", "Al costat del text.\n"},
+      {"En vez del texto.", "En comptes del text.\n"},
+      {"Debajo del texto.", "Sota el text.\n"},
+      {"En cuanto al texto.", "Quant al text.\n"},
+      {"Por medio de un texto.", U8(u8"Per mitjà d'un text.\n")},  // no join: the phrase itself
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // A group before a periphrastic past takes the form the auxiliary's first
 // letter asks, a consonant's, not the one it had before the infinitive.
 TEST(ImportedTablesTest, AGroupBeforeThePeriphrasticPastTakesItsForm) {

@@ -3,7 +3,8 @@
 // or the folder in $ZUN_DATA), a piece at a time as zun runs them.  The text
 // is a few paragraphs of running Spanish repeated up to the number of words
 // asked for, cut into paragraphs (paragraphed:1) or run into one
-// (paragraphed:0); checking reads the Catalan translation of the same text.
+// (paragraphed:0); checking reads the Catalan translations of the same
+// paragraphs, repeated and cut in the same way.
 // The tables are open and the caches as a run leaves them: before the timed
 // runs, 10,000 words of the same kind go through untimed.  Run by hand, not a
 // test:
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,11 +73,11 @@ struct Text {
   long words = 0;
 };
 
-Text MakeText(long words, bool paragraphed) {
+Text MakeText(long words, bool paragraphed, std::span<const std::string_view> kinds = kParagraphs) {
   std::vector<std::string> paragraphs;
   long counted = 0;
   for (std::size_t i = 0; counted < words; ++i) {
-    const std::string_view p = kParagraphs[i % std::size(kParagraphs)];
+    const std::string_view p = kinds[i % kinds.size()];
     paragraphs.emplace_back(p);
     counted += std::count(p.begin(), p.end(), ' ') + 1;
   }
@@ -154,20 +156,21 @@ void BM_TranslateEsCa(benchmark::State& state) {
   Report(state, text.words);
 }
 
-// The Catalan translation of `spanish`, each piece as zun writes it, loaded
-// as zun check loads it.
-Text Translated(const Text& spanish) {
+// The Catalan text of at least `words` words: each of the paragraphs
+// translated once, as zun writes it, then repeated and cut into pieces as
+// MakeText does with the Spanish.  Translating the whole text instead would
+// cost more than the checking timed, a minute for a million words.
+Text Translated(long words, bool paragraphed) {
   const Batch batch(true);
   cli::Document doc;
-  Text catalan;
-  for (const host::Text8& piece : spanish.pieces) {
-    doc.Load(piece);
+  std::vector<std::string> translations;
+  for (const std::string_view paragraph : kParagraphs) {
+    doc.Load(host::Text8{std::string(paragraph), {}});
     cli::TranslateDocument();
-    catalan.pieces.push_back(doc.Render());
-    doc.Load(catalan.pieces.back());
-    catalan.words += static_cast<long>(host::lspals.colTx.size());
+    translations.push_back(doc.Render().text);
   }
-  return catalan;
+  const std::vector<std::string_view> kinds(translations.begin(), translations.end());
+  return MakeText(words, paragraphed, kinds);
 }
 
 void BM_Check(benchmark::State& state) {
@@ -175,8 +178,8 @@ void BM_Check(benchmark::State& state) {
   const std::vector<const zungen::TableEntry*> missing = cli::UseDataFolder(DataFolder());
   const bool paragraphed = state.range(1) != 0;
   cli::Dictionaries dictionaries(missing);
-  const Text catalan = Translated(MakeText(state.range(0), paragraphed));
-  const Text warm_up = Translated(MakeText(kWarmUpWords, paragraphed));
+  const Text catalan = Translated(state.range(0), paragraphed);
+  const Text warm_up = Translated(kWarmUpWords, paragraphed);
   const Batch batch(false);
   cli::Document doc;
   for (const host::Text8& piece : warm_up.pieces) {

@@ -1513,3 +1513,71 @@ TEST(ImportPhrasesTest, PhraseFiledOnlyUnderACommonWordIsLeftOut) {
 
 }  // namespace
 }  // namespace importer
+
+namespace importer {
+namespace {
+
+// A multi-word preposition joined with the article (por medio del) is the
+// phrase's translation and the article's, apart: the translation contracts
+// them as the noun after them asks (per mitjà del text, de l'ordre).
+TEST(ImportPhrasesTest, APhraseJoinedWithTheArticleIsWrittenWithTheArticleApart) {
+  const AttFile analyser(AttOf({
+      {"por medio de", "por medio de<pr>"},
+      {"por medio del", "por medio de<pr>+el<det><def><m><sg>"},
+      {"junto al", "junto a<pr>+el<det><def><m><sg>"},
+      {"junto a", "junto a<pr>"},
+      // Read both ways: the reading without the join wins, though it comes later.
+      {"frente al", "frente a<pr>+el<det><def><m><sg>"},
+      {"frente al", "frente al<adv>"},
+      {"en pos del", "en pos de<pr>+el<det><def><m><sg>"},  // the generator lacks the phrase
+  }), "es.analyser.att");
+  const AttFile bilingual(AttOf({
+      {"por medio de<pr>", "per mitj" A_GRAVE " de<pr>"},
+      {"junto a<pr>", "al costat de<pr>"},
+      {"frente a<pr>", "enfront de<pr>"},
+      {"frente al<adv>", "davant<adv>"},
+      {"en pos de<pr>", "darrere de<pr>"},
+      {"el<det><def>", "el<det><def>"},
+  }), "es-ca.bilingual.att");
+  const AttFile reverse(AttOf({}), "ca-es.bilingual.att");
+  const AttFile generator(AttOf({
+      {"per mitj" A_GRAVE " de<pr>", "per mitj" A_GRAVE " de"},
+      {"al costat de<pr>", "al costat de"},
+      {"enfront de<pr>", "enfront de"},
+      {"davant<adv>", "davant"},
+      {"el<det><def><m><sg>", "el"},
+  }), "ca.generator.att");
+  const std::string oriflex =
+      "{'IdOri': 1, 'Flexio': 0, 'VeuOri': 'medio'}\n{'IdOri': 2, 'Flexio': 0, 'VeuOri': 'junto'}\n"
+      "{'IdOri': 3, 'Flexio': 0, 'VeuOri': 'frente'}\n{'IdOri': 4, 'Flexio': 0, 'VeuOri': 'pos'}\n";
+  const auto row = [](int id, std::string_view ori, std::string_view meta) {
+    return zungen::RecordText(Row{{"IdOri", id}, {"FrOri", ori}, {"FrMeta", meta}, {"TradCorr", host::LOC_TRAD}});
+  };
+  struct Case {
+    const char* name;
+    bool target_catalan;
+    std::multiset<std::string> want;
+  };
+  const Case cases[] = {
+      {"to Catalan", true,
+       {row(1, "por medio de", "per mitjà de"), row(1, "por medio del", "per mitjà de el"),
+        row(2, "junto al", "al costat de el"), row(2, "junto a", "al costat de"), row(3, "frente al", "davant")}},
+      // A translation into Spanish leaves the joined forms out.
+      {"to Spanish", false,
+       {row(1, "por medio de", "per mitjà de"), row(2, "junto a", "al costat de"), row(3, "frente al", "davant")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Problems kept, problems;
+    const TableRows rows =
+        PhraseRows({'d', &analyser, &bilingual, &reverse, &generator, c.target_catalan, oriflex, ""}, kept, problems);
+    std::multiset<std::string> got;
+    table_builder::ForEachLine(rows.text, [&](std::string_view line, std::size_t) {
+      got.insert(zungen::RecordText(zungen::ParseRecordText(line)));
+    });
+    EXPECT_EQ(c.want, got);
+  }
+}
+
+}  // namespace
+}  // namespace importer

@@ -163,6 +163,29 @@ TEST_F(TriTradTest, SetPhrasesOnlyAtTheQualityLevel) {
   EXPECT_EQ("hombre de cop hombre", Run("home de cop home"));
 }
 
+TEST_F(TriTradTest, ASetPhraseOpeningWithAPluralVerbTakesTheMoodOfItsPlace) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"Canteu de cop .", "Cantad de golpe ."},  // a command
+      {"CANTEU DE COP .", "CANTAD DE GOLPE ."},
+      {"casa . Canteu de cop", "casa . Cantad de golpe"},
+      {"No canteu de cop .", "No cantéis de golpe ."},  // forbidden
+      {"Canteu de cop ?", "Cantáis de golpe ?"},         // a question
+      {"home canteu de cop .", "hombre cantáis de golpe ."},  // inside the clause
+      {"home de cop .", "hombre de repente ."},              // no verb
+      // a singular imperative that is no present indicative, where it
+      // opens its clause
+      {"Tingues de cop .", "Ten de golpe ."},
+      {"casa , tingues de cop .", "casa , ten de golpe ."},
+      {"home tingues de cop .", "hombre tengas de golpe ."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Run(c.text));
+  }
+}
+
 TEST_F(TriTradTest, AnAddressStaysAsWritten) {
   const struct {
     std::string_view text;

@@ -1,4 +1,5 @@
-// Years after del, al and el; the opening question and exclamation marks;
+// Years after del, al and el; the opening question and exclamation marks
+// (the mark written against the word before it opens a whole sentence too);
 // a noun moved after següent; tot before a gerund.
 #include "zuntradi/rules_words.h"
 
@@ -70,6 +71,45 @@ TEST_F(WordRulesTest, OpeningMarks) {
     SCOPED_TRACE(c.text);
     Load(c.text);
     EXPECT_EQ(host::SI, TriReSignoInt()) << "a closing mark is never translated";
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+TEST_F(WordRulesTest, AQuestionThatIsTheWholeSentenceOpensOnItsFirstWord) {
+  const struct {
+    std::string_view text, gaps, want;  // gaps: after each word, _ none, blank, L a line end
+  } kCases[] = {
+      {"Vienes [?]", "_ ", "¿Vienes [?]"},
+      {"Hecho [!]", "_ ", "¡Hecho [!]"},
+      {"Sabes dónde está [?]", "  _ ", "¿Sabes dónde está [?]"},  // a question word inside the clause
+      {"casa . Vienes [?]", "_ _ ", "casa . ¿Vienes [?]"},
+      {"casa ? vienes [?]", "_ _ ", "casa ? ¿vienes [?]"},
+      {"Borras los . deb [?]", "  __ ", "¿Borras los . deb [?]"},  // a point inside a name
+      {"Error - existe [?]", "  _ ", "Error - ¿existe [?]"},       // a dash between blanks
+      {"Usar X ( si hay ) [?]", "  _ __ ", "¿Usar X ( si hay ) [?]"},  // an aside in brackets
+      {"a ) Vienes [?]", "_ _ ", "a ) ¿Vienes [?]"},                   // a label
+      {"casa ( vienes [?]", " __ ", "casa ( ¿vienes [?]"},
+      {"¡La opción ! [?]", " __ ", "¿¡La opción ! [?]"},  // two closing marks together
+      {"casa Vienes [?]", "L_ ", "casa ¿Vienes [?]"},     // a line of its own
+      {"AVISO : Esta clave [!]", "_  _ ", "AVISO : ¡Esta clave [!]"},  // a label
+      {"casa . AVISO : esta clave [!]", "_ _  _ ", "casa . AVISO : ¡esta clave [!]"},
+      {"Casa « Vienes [?]", "L__ ", "Casa « ¿Vienes [?]"},
+      // No mark where the question may begin inside its sentence.
+      {"casa , vienes [?]", "_ _ ", "casa , vienes [?]"},
+      {"casa : vienes [?]", "_ _ ", "casa : vienes [?]"},
+      {"casa AVISO : vienes [?]", " _ _ ", "casa AVISO : vienes [?]"},  // no label inside a sentence
+      {"A : vienes [?]", "_ _ ", "A : vienes [?]"},
+      {"casa ; vienes [?]", "_ _ ", "casa ; vienes [?]"},
+      {"casa vienes [?]", "L_ ", "casa vienes [?]"},  // the line may go on from the one before
+      {"Pulsa [?] casa", "   ", "Pulsa [?] casa"},   // set apart: the key to press
+      {"¿Vienes [?]", "_ ", "¿Vienes [?]"},           // open already
+      {"[?]", " ", "[?]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    host_.Gaps(c.gaps);
+    EXPECT_EQ(host::SI, TriReSignoInt());
     EXPECT_EQ(c.want, host_.Render(true));
   }
 }

@@ -32,6 +32,8 @@ constexpr std::string_view kVerbRuleIdioms[] = {"dar# cuenta", "tener# que"};
 // A modal verb of several words (tener que, deber de) stands before a verb:
 // its rows require the word after to be one.
 constexpr std::string_view kModal = "vbmod";
+// The class of the article a phrase may be joined with (por medio del, junto al).
+constexpr std::string_view kArticleTag = "det";
 // A word that more multi-word entries than this share is a word of every
 // other phrase (la, de, en): a phrase is filed under it only when it has no
 // other word, and then left out, since a word's rows are read and tried
@@ -99,11 +101,14 @@ struct Pair {
   Parts target;
 };
 
-// Every path of a dump, with blanks, "#" and contractions read as symbols;
-// what the listing leaves out is counted by the word tables already.
-void ListAll(const AttFile& file, const std::function<void(std::string_view, std::string_view)>& fn) {
+// Every path of a dump, with blanks and "#" read as symbols, and with
+// `contractions` the joins of a preposition with an article too (por medio
+// del); what the listing leaves out is counted by the word tables already.
+void ListAll(const AttFile& file, const std::function<void(std::string_view, std::string_view)>& fn,
+             bool contractions = false) {
   Problems ignored;
-  ListFile(file, ignored, fn, nullptr, ListOptions{.blanks = true, .contractions = false, .inner_inflection = true});
+  ListFile(file, ignored, fn, nullptr,
+           ListOptions{.blanks = true, .contractions = contractions, .inner_inflection = true});
 }
 
 // A generator form without the marks of words that elide ("des ~de").
@@ -123,6 +128,12 @@ struct Candidate {
   std::vector<std::string> aux;      // for a periphrastic past: the auxiliary's analysis per target
   bool modal = false;
   bool past = false;  // from an analysis in the simple past
+  // A form joined with the article (por medio del: por medio de<pr> +
+  // el<det>): the article's target analysis, written after the phrase's
+  // translation as a word of its own (per mitjà de el), which the
+  // translation then contracts or elides as the noun after it asks (per
+  // mitjà del text, per mitjà de l'ordre).
+  std::string article;
 };
 
 class PhraseBuilder {
@@ -212,8 +223,9 @@ class PhraseBuilder {
       const auto in = ToCp1252(input), out = ToCp1252(output);
       if (!in || !out) return;
       const auto source = SplitBilingual(*in), target = SplitBilingual(*out);
-      if (!source || !target || !IsPhrase(*source)) return;
-      pairs_[source->Lemma()].push_back({source->tags, *target});
+      if (!source || !target) return;
+      if (IsPhrase(*source)) pairs_[source->Lemma()].push_back({source->tags, *target});
+      else if (source->FirstTag() == kArticleTag) article_pairs_[source->Lemma()].push_back({source->tags, *target});
     });
   }
 
@@ -221,9 +233,20 @@ class PhraseBuilder {
   void ReadForms() {
     std::unordered_map<std::string, std::size_t> by_form;
     ListAll(*s_.analyser, [&](std::string_view input, std::string_view output) {
-      const auto form = ToCp1252(input), analysis = ToCp1252(output);
-      if (!form || !analysis || analysis->find('+') != std::string::npos) return;
-      const std::optional<Parts> a = SplitWritten(*analysis);
+      const auto form = ToCp1252(input), whole = ToCp1252(output);
+      if (!form || !whole) return;
+      // A phrase joined with an article is the phrase and the article's
+      // translation, where the translation writes Catalan, which contracts
+      // and elides it with the noun after it; any other join is no set
+      // phrase.
+      const std::size_t plus = whole->find('+');
+      std::string article;
+      if (plus != std::string::npos) {
+        if (!s_.target_catalan) return;
+        article = ArticleTarget(whole->substr(plus + 1));
+        if (article.empty()) return;
+      }
+      const std::optional<Parts> a = SplitWritten(std::string_view(*whole).substr(0, plus));
       if (!a || !IsPhrase(*a)) return;
       const auto it = pairs_.find(a->Lemma());
       if (it == pairs_.end()) {
@@ -256,11 +279,15 @@ class PhraseBuilder {
         return Back(*x, *a) && !Back(*y, *a);
       });
       // One row per form: of its analyses, the first that is no simple past
-      // (echamos de menos: the present before the past).
+      // (echamos de menos: the present before the past) and, before that,
+      // the first that is not joined with an article.
       const bool past = a->tags.find("<ifi>") != std::string::npos;
       const auto [at, added] = by_form.try_emplace(*form, candidates_.size());
-      if (!added && (past || !candidates_[at->second].past)) return;
-      Candidate c{*form, a->Lemma(), first_tag, {}, {}, first_tag == kModal, past};
+      if (!added) {
+        const Candidate& had = candidates_[at->second];
+        if (std::pair(!article.empty(), past) >= std::pair(!had.article.empty(), had.past)) return;
+      }
+      Candidate c{*form, a->Lemma(), first_tag, {}, {}, first_tag == kModal, past, article};
       for (const Pair* p : matching) {
         const std::string more = a->tags.substr(p->source_tags.size());
         const std::size_t past = more.find("<ifi>");
@@ -278,7 +305,20 @@ class PhraseBuilder {
       }
       if (added) candidates_.push_back(std::move(c));
       else candidates_[at->second] = std::move(c);
-    });
+    }, /*contractions=*/true);
+  }
+
+  // The target analysis of an article joined to a phrase (el<det><def><m><sg>),
+  // the dictionary's first; "" when it is no article or has no translation.
+  std::string ArticleTarget(std::string_view joined) const {
+    if (joined.find('+') != std::string_view::npos) return "";
+    const std::optional<Parts> a = SplitWritten(joined);
+    if (!a || a->has_fixed || a->FirstTag() != kArticleTag) return "";
+    const auto it = article_pairs_.find(a->Lemma());
+    if (it == article_pairs_.end()) return "";
+    for (const Pair& p : it->second)
+      if (a->tags.starts_with(p.source_tags)) return Written(p.target, a->tags.substr(p.source_tags.size()));
+    return "";
   }
 
   bool Back(const Pair& p, const Parts& source) const {
@@ -291,6 +331,7 @@ class PhraseBuilder {
       for (const std::string& t : c.targets) generated_.emplace(t, "");
       for (const std::string& t : c.aux)
         if (!t.empty()) generated_.emplace(t, "");
+      if (!c.article.empty()) generated_.emplace(c.article, "");
     }
     ListAll(*s_.generator, [&](std::string_view input, std::string_view output) {
       const auto analysis = ToCp1252(input);
@@ -303,12 +344,18 @@ class PhraseBuilder {
   }
 
   std::optional<std::string> TargetForm(const Candidate& c) const {
+    std::string article;
+    if (!c.article.empty()) {
+      article = generated_.at(c.article);
+      if (article.empty()) return std::nullopt;
+      article.insert(0, " ");
+    }
     for (std::size_t i = 0; i < c.targets.size(); ++i) {
       const std::string& form = generated_.at(c.targets[i]);
       if (form.empty()) continue;
-      if (c.aux[i].empty()) return form;
+      if (c.aux[i].empty()) return form + article;
       const std::string& aux = generated_.at(c.aux[i]);
-      if (!aux.empty()) return aux + " " + form;
+      if (!aux.empty()) return aux + " " + form + article;
     }
     return std::nullopt;
   }
@@ -338,6 +385,7 @@ class PhraseBuilder {
   Problems& problems_;
   std::string prefix_;
   std::unordered_map<std::string, std::vector<Pair>> pairs_;
+  std::unordered_map<std::string, std::vector<Pair>> article_pairs_;  // el<det>: its pairs
   std::unordered_set<std::string> round_trip_;  // target lemma \x01 source lemma
   std::vector<Candidate> candidates_;
   std::unordered_map<std::string, std::string> generated_;

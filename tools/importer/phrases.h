@@ -6,7 +6,11 @@
 // dictionary translates gives one row per form the analyser lists: the form
 // as the pattern (FrOri), the target generator's form of its translation as
 // the target words (FrMeta), LOC_TRAD, filed under the source entry of its
-// rarest word.  Hand-made rows (tools/phrase_rows.h) come first in each set.
+// rarest word.  A form joined with the article (por medio del: "por medio
+// de<pr>+el<det>...") is, where the target is Catalan, the phrase's
+// translation followed by the article's as a word of its own (per mitjà de
+// el), which the translation contracts and elides as the noun after it asks.
+// Hand-made rows (tools/phrase_rows.h) come first in each set.
 #pragma once
 
 #include <cstddef>
