@@ -8,6 +8,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/code_words.h"
 #include "zuncorr/warnings.h"
 #include "zungen/cursor.h"
 
@@ -40,13 +41,18 @@ bool TrasColumna() {
   return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(k)].nordori) == host::Gap::kWide;
 }
 
+// Whether the word before is the end of a piece of code written together
+// with its sign: the s of %s is no word of its own (pertany %s s al futur,
+// its figure and the unit of seconds).
+bool TrasCodigo() { return TrasSignoDeCodigo(host::lspals.ipa - 1); }
+
 }  // namespace
 
 bool CoPalDuplicadas() {
   zungl.funcorract = host::CORR_PAL_DUPLICADA;
   const std::string pal = zungl.paltext(0);
   const std::string anterior = zungl.paltext(-1);
-  if (pal != anterior || TrasColumna()) return SI;
+  if (pal != anterior || TrasColumna() || TrasCodigo()) return SI;
   MarkFinding("CoPalDuplicadas", host::CORR_PAL_DUPLICADA, -1, 2);
   AvisoGeneral(anterior + " " + pal, "Paraula duplicada", pal);
   return NO;

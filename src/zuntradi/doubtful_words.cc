@@ -134,11 +134,14 @@ bool TriRePalDu() {
   if (!SeekEntry(entry, key)) return NO;
   // Opening a clause of a sentence that is no question, a second person
   // plural that is also the imperative gives a command (Feu una còpia: Haced
-  // una copia) or, after "no", forbids (No feu res: No hagáis nada), which
-  // dictionary translation's verb readings write.
+  // una copia) or, after "no", forbids (No feu res: No hagáis nada), and
+  // after a "que" that asks for the subjunctive it is one (Es recomana que
+  // feu una còpia: que hagáis), which dictionary translation's verb readings
+  // write.
   // After ser or estar a participle that is also a noun is the participle
   // (sigui passada: sea pasada), which the verb readings write too.
-  if (((GivesCommand() || Forbids()) && ReadsAsPluralImperative(key)) || ParticipleAfterCopula()) {
+  if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key)) ||
+      ParticipleAfterCopula()) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

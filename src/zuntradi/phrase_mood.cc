@@ -7,6 +7,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/verb_person.h"
@@ -15,29 +16,48 @@
 namespace zuntradi {
 namespace {
 
-constexpr std::string_view kPresentPlural = "PRI5";
+constexpr std::string_view kImperativeSingular = "IMP2";
 constexpr std::string_view kImperativePlural = "IMP5";
 constexpr std::string_view kSubjunctivePlural = "PRS5";
+constexpr std::string_view kPresentIndicative = "PRI";
 
-// The Spanish form that the phrase's verb `written` takes for a command
-// (`command`) or in the subjunctive; "" when it is no present indicative of
-// the second person plural or the verb lacks the form.
-std::string Recast(const std::string& written, bool command) {
-  const VerbReading verb = SpanishVerb(host::LCase(written));
-  if (!verb.verb || verb.persona != kPresentPlural) return "";
-  return TriDamePersVb(verb.infinitive, command ? kImperativePlural : kSubjunctivePlural);
+// The person code of the command or prohibition that the Catalan `verb`
+// gives at the cursor, "" when it gives none: for a second person plural
+// that is also the imperative, the imperative where it gives a command and
+// the present subjunctive where it forbids or the subjunctive is asked
+// for; for a form that reads as the imperative of the second person
+// singular and as no present indicative, that imperative where the word
+// opens its clause, since no subjunctive opens a sentence unasked (Fes
+// servir: Usa, not Usara, of the past subjunctive fes; Tingues en compte:
+// Ten en cuenta).  A form that is also the present indicative (posa: pone,
+// pon) is left as a word alone reads.
+std::string CommandPerson(std::string_view verb) {
+  if (ReadsAsPluralImperative(verb)) {
+    if (GivesCommand()) return std::string(kImperativePlural);
+    if (Forbids() || TimeClauseBeforeCommand() || SubjunctiveAfterQue()) return std::string(kSubjunctivePlural);
+    return "";
+  }
+  if (!OpensClauseAfterAdverb()) return "";
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, verb, vb) != host::SI) return "";
+  bool imperative = false;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
+    if (vb.pers[i].starts_with(kPresentIndicative)) return "";
+    imperative = imperative || vb.pers[i].starts_with(kImperativeSingular);
+  }
+  return imperative ? std::string(kImperativeSingular) : "";
 }
 
 }  // namespace
 
 void SetPhraseMood(long first, std::string_view verb) {
-  if (first < 0 || first > host::lspals.ipa || !ReadsAsPluralImperative(verb)) return;
+  if (first < 0 || first > host::lspals.ipa) return;
   const long back = host::lspals.ipa - first;
   zungen::DamePalabra(-back);
-  const bool command = GivesCommand();
-  if (command || Forbids() || TimeClauseBeforeCommand() || SubjunctiveAfterQue()) {
+  if (const std::string person = CommandPerson(verb); !person.empty()) {
     const std::string written = host::zungl.paltext(0);
-    const std::string form = Recast(written, command);
+    const VerbReading spanish = SpanishVerb(host::LCase(written));
+    const std::string form = spanish.verb && spanish.persona != person ? TriDamePersVb(spanish.infinitive, person) : "";
     if (!form.empty())
       zungen::ModificaPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(written)), host::MODO_MODIFICAR);
   }

@@ -8,11 +8,12 @@ namespace zuntradi {
 
 // The set phrase just written over the words from `first` (its first word's
 // place in the word list) to the cursor was found for the Catalan `verb`.
-// The phrase tables hold one Spanish form for each Catalan form, the
-// present indicative where the Catalan form reads as the imperative too
-// (feu servir: usáis).  Where `verb` is such a form and gives a command
-// there (Feu servir la tecla: Usad la tecla), or forbids, speaks of a time
-// to come before a command or follows a "que" that asks for the
+// The phrase tables hold one Spanish form for each Catalan form, read in
+// one of its readings: the present indicative where the form reads as the
+// imperative too (feu servir: usáis), the past subjunctive of fes (fes
+// servir: usara).  Where `verb` gives a command there (Feu servir la tecla:
+// Usad la tecla; Fes servir la tecla: Usa la tecla), or forbids, speaks of
+// a time to come before a command or follows a "que" that asks for the
 // subjunctive (No feu servir: No uséis), the Spanish verb that opens the
 // phrase is written in the imperative or in the present subjunctive, in its
 // own letter case.  The cursor ends where it stood.

@@ -134,6 +134,16 @@ bool EndsSentenceBefore(long k) {
   return In(kSentenceOpeners, zungen::Palabra(k)) && (zungen::Palabra(k) == "(" || GapAfterWord(k) != host::Gap::kNone);
 }
 
+// The word `k` places from the cursor is the colon after a label in
+// capitals that opens its sentence (AVÍS: Aquesta clau no és fiable!): the
+// message after it is a sentence of its own (AVISO: ¡Esta clave...!).
+bool Label(long k) {
+  if (zungen::Palabra(k) != ":" || GapAfterWord(k) == host::Gap::kNone) return false;
+  const std::string label = zungen::Palabra(k - 1);
+  if (label.size() < 2 || host::CasePattern(label) != host::TL_TODOMAYUS || !HasLetters(label)) return false;
+  return zungen::Palabra(k - 2).empty() || EndsSentenceBefore(k - 2) || GapAfterWord(k - 2) == host::Gap::kLine;
+}
+
 // The word `k` places from the cursor is ")": how far back the "(" that
 // opens it stands, or 0 when none does.
 long OpeningBracket(long k) {
@@ -182,6 +192,7 @@ void OpensOnSentenceStart(std::string_view mark) {
     // Two closing marks written together (reconèixer-se!?) close one
     // sentence, which opens with both marks (¿¡La opción ...!?).
     if (n == 1 && (written == "?" || written == "!") && GapAfterWord(-1) == host::Gap::kNone) continue;
+    if (Label(-n)) break;
     if (In(kInsideSentence, written)) return;
     if (EndsSentenceBefore(-n) || SpacedDash(-n)) break;
     if (written == ")") {

@@ -23,8 +23,9 @@ void TriRe2000();
 // - otherwise, when it is the whole sentence, on the sentence's first word
 //   (Vols desar-ho?: ¿Quieres guardarlo?; Sabes dónde está?: ¿Sabes ...?).
 //   The sentence opens at the text's start, after ".", "?", "!", "(", a
-//   dash set apart by blanks, a closing bracket that none opens (a) ...), or
-//   at a line that opens with a capital; an aside in brackets inside it is
+//   dash set apart by blanks, a closing bracket that none opens (a) ...), a
+//   label in capitals and its colon (AVISO: ¡...!), or at a line that opens
+//   with a capital; an aside in brackets inside it is
 //   passed over.  A question that runs back to ",", ";" or ":" began inside
 //   its sentence, where the words do not tell: it gets no mark.  Two closing
 //   marks written together open with both (¿¡...!?).

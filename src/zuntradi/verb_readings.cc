@@ -372,8 +372,15 @@ constexpr std::string_view kSubjunctiveEs[] = {"importante", "imposible", "mejor
 // The adjectives of the same sense when they come first (lo mejor es que,
 // lo más probable es que), which the indicative never follows.
 constexpr std::string_view kSubjunctiveBeforeEs[] = {"mejor", "posible", "probable"};
+// The Spanish verbs of will, request and advice whose "que" asks for the
+// subjunctive (os recomendamos que uséis; se recomienda que hagáis;
+// ¿queréis que pulséis?).
+constexpr std::string_view kSubjunctiveVerbs[] = {"aconsejar", "desear",  "exigir",     "pedir",   "permitir",
+                                                  "preferir",  "querer",  "recomendar", "rogar",   "solicitar",
+                                                  "sugerir"};
 static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(kSubjunctiveQueDe) &&
-              std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs));
+              std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs) &&
+              std::ranges::is_sorted(kSubjunctiveVerbs));
 
 }  // namespace
 
@@ -383,6 +390,9 @@ bool SubjunctiveAfterQue() {
   if (Lower(que - 1, kSubjunctiveQue)) return true;
   if (host::LCase(zungen::Palabra(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
   if (Lower(que - 1, kSubjunctiveEs) && host::LCase(zungen::Palabra(que - 2)) == "es") return true;
+  if (const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(que - 1)));
+      Finite(verb) && std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
+    return true;
   // The adjective before es: lo más probable es que las olvidéis.
   return host::LCase(zungen::Palabra(que - 1)) == "es" && Lower(que - 2, kSubjunctiveBeforeEs);
 }

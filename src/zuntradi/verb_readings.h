@@ -90,11 +90,13 @@ bool Forbids();
 bool TimeClauseBeforeCommand();
 
 // Whether the word at the cursor follows "que" (weak pronouns may stand
-// between) that asks for the subjunctive: after "hasta", "menos", "para", "sin",
-// "antes de", "después de", "es" and an adjective of need or likelihood,
-// or such an adjective and "es" (fins que us sentiu: hasta que os sintáis;
-// és probable que les oblideu: es probable que las olvidéis; el més probable
-// és que les oblideu: lo más probable es que las olvidéis).
+// between) that asks for the subjunctive: after "hasta", "menos", "para",
+// "sin", "antes de", "después de", "es" and an adjective of need or
+// likelihood, such an adjective and "es", or a verb of will, request or
+// advice (fins que us sentiu: hasta que os sintáis; és probable que les
+// oblideu: es probable que las olvidéis; el més probable és que les
+// oblideu: lo más probable es que las olvidéis; us recomanem que premeu:
+// os recomendamos que pulséis).
 bool SubjunctiveAfterQue();
 
 // Whether the word at the cursor opens the main clause, after a comma, of

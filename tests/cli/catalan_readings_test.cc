@@ -149,6 +149,12 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Després d'una cerca premeu n."), U8(u8"Después de una busca pulsad n.")},
       // the adjective of likelihood before es que asks for the subjunctive
       {U8(u8"Però més probable és que les oblideu."), U8(u8"Pero más probable es que las olvidéis.")},
+      // a verb of will, request or advice before que asks for it too
+      {"Us recomanem que premeu la tecla.", U8(u8"Os recomendamos que pulséis la tecla.")},
+      {"Us aconsellem que actualitzeu el programa.", U8(u8"Os aconsejamos que actualicéis el programa.")},
+      {U8(u8"Es recomana que feu servir la tecla."), U8(u8"Se recomienda que uséis la tecla.")},
+      {U8(u8"Es recomana que feu una còpia."), U8(u8"Se recomienda que hagáis una copia.")},
+      {"Sabem que premeu la tecla.", U8(u8"Sabemos que pulsáis la tecla.")},
       // força counting a plural noun, or altres and a noun
       {U8(u8"Força altres coses."), "Muchas otras cosas."},
       {U8(u8"Té força fitxers."), "Tiene bastantes ficheros."},

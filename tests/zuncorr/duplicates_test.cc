@@ -83,6 +83,31 @@ TEST_F(DuplicatesTest, AWordRepeatedAcrossAColumnsGapIsWrittenOnPurpose) {
   }
 }
 
+// The letter of a conversion written together with its sign (%s) is no
+// word of its own: the figure it stands for and the unit after it (%s s, so
+// many seconds) are no word written twice; the same word written apart is.
+TEST_F(DuplicatesTest, TheLetterOfAConversionIsNoWordWrittenTwice) {
+  const struct {
+    std::string_view text;
+    std::string_view gaps;
+    bool want;
+  } kCases[] = {
+      {"pertany % s [s] al futur", " _    ", SI},
+      {"pertany % s [s] al futur", "      ", NO},  // the sign written apart
+      {"el camí / bin [bin] ara", "  _   ", SI},
+      {"el camí , bin [bin] ara", "  _   ", NO},  // a comma is no sign of code
+      {"la casa [casa] és", "    ", NO},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Window(c.text);
+    host_.Gaps(c.gaps);
+    EXPECT_EQ(c.want, CoPalDuplicadas());
+    EXPECT_EQ(c.want == SI, host_.ui().shown().empty());
+    zungl.ls_alt.clear();
+  }
+}
+
 TEST_F(DuplicatesTest, YearAfterAMonthNeedsTheBoundMonthNames) {
   Window("maig de 1 . [999]");
   late = LateBound();  // as before ini

@@ -57,6 +57,9 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 6, 'Persona': 'FS3', 'Termin': 'aldrà'}
 {'Model': 7, 'Persona': 'INF', 'Termin': 'devenir'}
 {'Model': 7, 'Persona': 'PRI3', 'Termin': 'devé'}
+{'Model': 8, 'Persona': 'INF', 'Termin': 'enir'}
+{'Model': 8, 'Persona': 'IMP2', 'Termin': 'ingues'}
+{'Model': 8, 'Persona': 'PRS2', 'Termin': 'ingues'}
 )";
 
 constexpr std::string_view kVbModCas = R"(
@@ -103,6 +106,8 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 8, 'Persona': 'PPS3', 'Termin': 'fue'}
 {'Model': 9, 'Persona': 'INF', 'Termin': 'ener'}
 {'Model': 9, 'Persona': 'PRI3', 'Termin': 'iene'}
+{'Model': 9, 'Persona': 'IMP2', 'Termin': 'en'}
+{'Model': 9, 'Persona': 'PRS2', 'Termin': 'engas'}
 {'Model': 10, 'Persona': 'INF', 'Termin': 'oner'}
 {'Model': 10, 'Persona': 'PRI3', 'Termin': 'one'}
 )";
@@ -145,6 +150,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 133, 'Flexio': 0, 'VeuOri': 'recordar'}
 {'IdOri': 134, 'Flexio': 0, 'VeuOri': 'engegar'}
 {'IdOri': 135, 'Flexio': 0, 'VeuOri': 'picar'}
+{'IdOri': 136, 'Flexio': 0, 'VeuOri': 'tenir'}
 {'IdOri': 150, 'Flexio': 0, 'VeuOri': 'tardar'}
 {'IdOri': 151, 'Flexio': 0, 'VeuOri': 'arribar'}
 {'IdOri': 152, 'Flexio': 0, 'VeuOri': 'intentar'}
@@ -205,6 +211,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 62, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 10}
 {'IdMeta': 63, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 6}
 {'IdMeta': 64, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 65, 'IdOri': 136, 'Part': PART_VERB, 'ModelVb': 9, 'ModelVbOri': 8, 'TipoVb': 0}
 {'IdMeta': 70, 'IdOri': 150, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
 {'IdMeta': 71, 'IdOri': 151, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
 {'IdMeta': 72, 'IdOri': 152, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
@@ -275,6 +282,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 58, 'Flexio': 0, 'Veu': 'ser'}
 {'IdMeta': 59, 'Flexio': 0, 'Veu': 'pasar'}
 {'IdMeta': 60, 'Flexio': 0, 'Veu': 'tener'}
+{'IdMeta': 65, 'Flexio': 0, 'Veu': 'tener'}
 {'IdMeta': 61, 'Flexio': 0, 'Veu': 'acordar'}
 {'IdMeta': 62, 'Flexio': 0, 'Veu': 'poner'}
 {'IdMeta': 63, 'Flexio': 0, 'Veu': 'aplaudir'}
@@ -317,6 +325,7 @@ constexpr std::string_view kPronErr = R"(
 constexpr std::string_view kFrFetes = R"(
 {'IdOri': 126, 'FrOri': 'de cop', 'FrMeta': 'de repente', 'TradCorr': LOC_TRAD}
 {'IdOri': 126, 'FrOri': 'canteu de cop', 'FrMeta': 'cantáis de golpe', 'TradCorr': LOC_TRAD}
+{'IdOri': 126, 'FrOri': 'tingues de cop', 'FrMeta': 'tengas de golpe', 'TradCorr': LOC_TRAD}
 )";
 
 constexpr std::string_view kPersonalTrad = R"(
@@ -334,6 +343,7 @@ constexpr std::string_view kRegles = R"(
 {'PaClau': 'ràpida', 'Regla': 'est'}
 {'PaClau': 'tardar', 'Regla': 'a1'}
 {'PaClau': 'tratar', 'Regla': 'de3'}
+{'PaClau': 'viaje', 'Regla': 'na'}
 )";
 
 }  // namespace

@@ -13,6 +13,7 @@
 //   Catalan 5 prendre INF endre  PART1 es  PART4 eses
 //   Catalan 6 caldre INF aldre  PRI3 al  FS3 aldrà
 //   Catalan 7 esdevenir INF devenir  PRI3 devé
+//   Catalan 8 tenir INF enir  IMP2 ingues  PRS2 ingues (tingues)
 //   Spanish 1 -ar   INF ar  PRI3 a  PRI5 áis  PII1 aba  PII3 aba  IMP2 a  IMP5 ad
 //                   PRS3 e  PRS5 éis  GER ando  PART1 ado  PART2 ada
 //                   PPS1 é  PPS3 ó  PPS4 amos  PPS6 aron  PISS4 áramos
@@ -21,12 +22,13 @@
 //   Spanish 4 ver   INF er  PRI3 e  PART1 isto
 //   Spanish 5 deber INF er  PRI1 o  PRI3 e  PIS1 iera (also hacer); haber also FS3 abrá
 //   Spanish 6 -ir   INF ir  PRI3 e  GER iendo (aplaudir)
-//   Spanish 8 ser   INF ser  PRI3 es  PPS3 fue (as the simple past of ir is spelt);  9 tener  INF ener  PRI3 iene;
+//   Spanish 8 ser   INF ser  PRI3 es  PPS3 fue (as the simple past of ir is spelt);  9 tener  INF ener  PRI3 iene  IMP2 en
+//           PRS2 engas;
 //           10 poner  INF oner  PRI3 one
 // Entries (Catalan forms -> Spanish lemma and forms):
 //   cantar, donar, menjar, ajudar, veure, haver, prendre, caldre, esdevenir,
-//     recordar, engegar, picar (verbs) -> cantar, dar, comer, ayudar, ver,
-//     haber, tomar, necesitar, suceder, recordar, encender, picar; ajudar's Spanish lemma has TipoVb VB_GR1 * VB_OP1
+//     recordar, engegar, picar, tenir (verbs) -> cantar, dar, comer, ayudar, ver,
+//     haber, tomar, necesitar, suceder, recordar, encender, picar, tener; ajudar's Spanish lemma has TipoVb VB_GR1 * VB_OP1
 //     (l'ha ajudat: le), veure's 0 (l'ha vist: lo)
 //   home/homes -> hombre/hombres; àvia/àvies -> abuela/abuelas;
 //   casa/cases -> casa/casas; estima (a noun, feminine) -> estima;
@@ -44,7 +46,8 @@
 //     eight) -> Girona; Japó (a place name, masculine) -> Japón; ahir (an
 //     adverb) -> ayer
 // Set phrases: de cop -> de repente; canteu de cop -> cantáis de golpe (the
-// present indicative, as the importer writes a form that reads as both).
+// present indicative, as the importer writes a form that reads as both);
+// tingues de cop -> tengas de golpe (the subjunctive).
 // Rule classes: tardar a1, rápido a2, ràpida est (a Catalan word), ayudar a3, intentar de1, tratar de3,
 // llegar vpa.
 // Spanish lemmas of the target forms only: Barcelona (a proper noun), este

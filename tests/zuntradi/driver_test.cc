@@ -174,6 +174,11 @@ TEST_F(TriTradTest, ASetPhraseOpeningWithAPluralVerbTakesTheMoodOfItsPlace) {
       {"Canteu de cop ?", "Cantáis de golpe ?"},         // a question
       {"home canteu de cop .", "hombre cantáis de golpe ."},  // inside the clause
       {"home de cop .", "hombre de repente ."},              // no verb
+      // a singular imperative that is no present indicative, where it
+      // opens its clause
+      {"Tingues de cop .", "Ten de golpe ."},
+      {"casa , tingues de cop .", "casa , ten de golpe ."},
+      {"home tingues de cop .", "hombre tengas de golpe ."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -91,10 +91,14 @@ TEST_F(WordRulesTest, AQuestionThatIsTheWholeSentenceOpensOnItsFirstWord) {
       {"casa ( vienes [?]", " __ ", "casa ( ¿vienes [?]"},
       {"¡La opción ! [?]", " __ ", "¿¡La opción ! [?]"},  // two closing marks together
       {"casa Vienes [?]", "L_ ", "casa ¿Vienes [?]"},     // a line of its own
+      {"AVISO : Esta clave [!]", "_  _ ", "AVISO : ¡Esta clave [!]"},  // a label
+      {"casa . AVISO : esta clave [!]", "_ _  _ ", "casa . AVISO : ¡esta clave [!]"},
       {"Casa « Vienes [?]", "L__ ", "Casa « ¿Vienes [?]"},
       // No mark where the question may begin inside its sentence.
       {"casa , vienes [?]", "_ _ ", "casa , vienes [?]"},
       {"casa : vienes [?]", "_ _ ", "casa : vienes [?]"},
+      {"casa AVISO : vienes [?]", " _ _ ", "casa AVISO : vienes [?]"},  // no label inside a sentence
+      {"A : vienes [?]", "_ _ ", "A : vienes [?]"},
       {"casa ; vienes [?]", "_ _ ", "casa ; vienes [?]"},
       {"casa vienes [?]", "L_ ", "casa vienes [?]"},  // the line may go on from the one before
       {"Pulsa [?] casa", "   ", "Pulsa [?] casa"},   // set apart: the key to press
