@@ -35,7 +35,8 @@ bool AdverbBefore();
 // is not one of going somewhere (marked "vpa"), also with an adverb
 // between, or at the start of the text or of a clause (after a comma, a
 // semicolon or a full stop).  A form of ser that is also one of ir (fue,
-// fuimos, fuera) counts as ir: fue a casa.
+// fuimos, fuera) counts as ir: fue a casa; so does the imperative of anar
+// (vés), which Spanish spells as the present of ver: ve a casa.
 bool WhereSomethingIs();
 
 // The class of a Catalan word as the source dictionary gives it, whole.
