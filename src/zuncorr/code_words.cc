@@ -131,11 +131,29 @@ bool Tecla(long k) {
   return Hueco(k) == host::Gap::kWide || (Existe(k + 1) && Texto(k + 1) == "-");
 }
 
+// A command of an editor or a program typed after a colon that opens what
+// is written together (:help, :set, :wq; not the colon after a word,
+// Nota:), and the words of its line after it, its arguments (:help
+// user-manual, :set hls is), up to kHastaLaOpcion words, across nothing that
+// ends a clause, a sentence or the column.
+bool OrdenTrasDosPuntos(long k) {
+  return Existe(k - 1) && Texto(k - 1) == ":" && Juntas(k - 1) &&
+         !(Existe(k - 2) && Juntas(k - 2) && EsPalabra(Texto(k - 2)));
+}
+bool EnOrdenTrasDosPuntos(long k) {
+  for (long i = k; i >= k - kHastaLaOpcion && Existe(i); --i) {
+    if (i < k && (Corte(i) || FinDeTramo(Texto(i)) || Texto(i) == "." || Texto(i) == ":")) return false;
+    if (EsPalabra(Texto(i)) && OrdenTrasDosPuntos(i)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool EsCodigoEn(long k) {
   if (!Existe(k) || Texto(k).empty()) return false;
-  return JuntaASigno(k) || SinVocal(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) || Tecla(k);
+  return JuntaASigno(k) || SinVocal(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) || Tecla(k) ||
+         EnOrdenTrasDosPuntos(k);
 }
 
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }

@@ -23,7 +23,10 @@ namespace zuncorr {
 //   on its line and in its column, in a line of usage (git merge-base [-a |
 //   --all], tar -cf);
 // - it is a letter alone at the start of a line before a dash or a column's
-//   gap, a key of a list of choices (y - aplica, n      No).
+//   gap, a key of a list of choices (y - aplica, n      No);
+// - it is a command typed after a colon that opens what is written together
+//   (:help, :set; not Nota:text), or one of the three words after it on its
+//   line before a column's gap or the end of a clause (:help user-manual).
 // A word list without the document's blanks (a fixture's) has no words
 // written together.
 bool EsCodigoEn(long k);

@@ -18,6 +18,8 @@
 #include "zungen/run_cache.h"
 #include "zuntrad/address.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/file_paths.h"
+#include "zuntrad/name_words.h"
 #include "zuntrad/placeholders.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/verb_types.h"
@@ -78,6 +80,10 @@ void TakeWord(bool closing) {
     zungen::NoTradSaltar();
   } else if (EndsFormatConversion(lspals.ipa)) {
     // A program's placeholder (%lu, %s) stays as written.
+  } else if (InFilePath(lspals.ipa)) {
+    // So does a word of a file's path (/etc/casa, ~/casa/perro.txt).
+  } else if (SurnameAfterName()) {
+    // And a surname after a first name (Rubén Porras Campo).
   } else if (!host::Trim(zungl.infcomplact.pre).empty()) {
     // Spanish elides no word before an apostrophe: d'Aro, d'en Joan are
     // Catalan (or foreign) names and forms, left as written.

@@ -18,6 +18,8 @@ bool TrReBien() {
   const char* word = "bé";
   if ((TrPartVal(zungl.paldic(-1), 0).part & 255) == host::PART_DET || zungl.paldic(-1) == "el") {
     word = "bé";  // el bien, un bien: the noun
+  } else if (zungl.paldic(-1) == "o") {
+    word = "bé";  // o bien ... o bien: the disjunctive o bé, whatever follows
   } else if (TrPart(next, 0).part == host::PART_ADJ ||
              TrVerTipoVbCas(next, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI ||
              TrEsAdv(next) == SI) {

@@ -18,6 +18,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/name_words.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/suffixes.h"
@@ -182,7 +183,8 @@ TradMecResult TradMecTrad(bool EsRegla, std::optional<bool> LlDesdeRegla, std::o
   } else {
     ConjugatedVerbStage(t, pal);
   }
-  EncliticStage(t, pal);
+  // Release inside a sentence is a name, not reléase (rellegeixi's).
+  if (!CapitalInsideSentence()) EncliticStage(t, pal);
   if (!t.handled && tipoletra != host::TL_PRIMERAMAYUS) SuffixStage(t, pal);  // Casitas is a name
   if (!t.handled) UserTableStage(t, zungl.rpersonaltrad, "rpersonaltrad", pal);
   if (!t.handled) UserTableStage(t, zungl.rtemporaltrad, "rtemporaltrad", pal);

@@ -230,6 +230,7 @@ class NounPhrase {
 
   void WalkRight() {
     const bool further = zuncorr::CoConcordVerOtraPCC() == SI;
+    bool after_copula = false;
     for (long pos = 1;; ++pos) {
       Examined e;
       e.written = zungen::Palabra(pos);
@@ -252,6 +253,7 @@ class NounPhrase {
           } else {
             if (further || !IsCopular(e.verb.infinitive)) return;
             Append(e.word);
+            after_copula = true;
           }
           break;
         case host::PART_DET:
@@ -264,8 +266,11 @@ class NounPhrase {
           break;
         case host::PART_ADJ:
         case host::PART_SUBSADJ:
+          // A predicate of a Spanish gender other than the noun's is none of
+          // its: the subject stands further back (la opción dada como
+          // argumento es válida: vàlida, of opció, not of argument).
           if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0) ||
-              OfAnotherNumber(pos, 0))
+              OfAnotherNumber(pos, 0) || (after_copula && OfAnotherSourceGender(pos, 0)))
             return;
           Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
           if (further) return;

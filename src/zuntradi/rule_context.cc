@@ -79,6 +79,48 @@ bool GoingSomewhere(const VerbReading& verb, long k) {
          std::ranges::any_of(kFormsOfIr, [&](std::string_view t) { return verb.persona.starts_with(t); });
 }
 
+bool ClauseEnds(const std::string& written) { return written.empty() || zungen::InStr(kClauseMarks, written) > 0; }
+
+// The person codes of a participle begin with it.
+constexpr std::string_view kParticiple = "PART";
+
+// The Spanish weak pronouns written against an infinitive, a gerund or an
+// imperative, longest first where one ends another.
+constexpr std::string_view kEnclitics[] = {"nos", "los", "las", "les", "lo", "la", "le", "se", "me", "te", "os"};
+
+// `pal` read as a Spanish verb form, or as one followed by one or two weak
+// pronouns (añadirlos, dárselo).
+VerbReading SpanishVerbBeforeItsPronouns(std::string_view pal) {
+  VerbReading verb = SpanishVerb(pal);
+  for (int pronouns = 0; !verb.verb && pronouns < 2; ++pronouns) {
+    const auto ending = std::ranges::find_if(kEnclitics, [&](std::string_view e) { return pal.ends_with(e); });
+    if (ending == std::end(kEnclitics) || pal.size() <= ending->size()) break;
+    pal.remove_suffix(ending->size());
+    verb = SpanishVerb(pal);
+  }
+  return verb;
+}
+
+// How far back the noun phrase before "a" is looked over for its verb.
+constexpr long kPhraseReach = 6;
+
+// Back over the words of a noun phrase to the verb it depends on, within
+// the clause: the first verb that is no participle says, else a participle
+// (an adjective after its noun) not of going somewhere.
+bool AfterTheNounPhraseOfAVerb() {
+  bool participle = false;
+  for (long k = 1; k <= kPhraseReach; ++k) {
+    const std::string pal = host::LCase(zungen::Palabra(-k));
+    if (ClauseEnds(pal)) break;
+    if (zungen::VerReglaPalId(pal, "na")) return false;
+    const VerbReading verb = SpanishVerbBeforeItsPronouns(pal);
+    if (!verb.verb) continue;
+    if (!verb.persona.starts_with(kParticiple)) return !GoingSomewhere(verb, -k);
+    participle = participle || !GoingSomewhere(verb, -k);
+  }
+  return participle;
+}
+
 }  // namespace
 
 bool WhereSomethingIs() {
@@ -86,8 +128,9 @@ bool WhereSomethingIs() {
   if (before.verb && !GoingSomewhere(before, -1)) return true;
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   if (two_before.verb && !GoingSomewhere(two_before, -2) && AdverbBefore()) return true;
-  const std::string& written = zungl.paltext(-1);
-  return written.empty() || zungen::InStr(kClauseMarks, written) > 0;
+  if (ClauseEnds(zungl.paltext(-1))) return true;
+  // After a figure "a" closes a range (de 2 a 5).
+  return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb();
 }
 
 int CatalanClass(std::string_view pal) { return zuntrad::TrPart(pal, 0).part; }
@@ -97,6 +140,8 @@ zuntrad::PartFlexio CatalanWord(long k) {
   if (by_form.part != 0 || zungl.paltext(k) == zungl.paldic(k)) return by_form;
   return zuntrad::TrPart(zungl.paltext(k), 0);
 }
+
+bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA; }
 
 bool IsDeterminer(int part) { return (part & 255) == host::PART_DET || (part & 255) == host::PART_ART; }
 

@@ -36,7 +36,12 @@ bool AdverbBefore();
 // between, or at the start of the text or of a clause (after a comma, a
 // semicolon or a full stop).  A form of ser that is also one of ir (fue,
 // fuimos, fuera) counts as ir: fue a casa; so does the imperative of anar
-// (vés), which Spanish spells as the present of ver: ve a casa.
+// (vés), which Spanish spells as the present of ver: ve a casa.  So after
+// the noun phrase of such a verb in the same clause (no se ha encontrado
+// ninguna coincidencia en el archivo), or of a participle after its noun
+// (los ficheros establecidos en el paquete), unless a noun of that phrase
+// goes somewhere or points at something (rule class "na": un enlace al
+// fichero).
 bool WhereSomethingIs();
 
 // The class of a Catalan word as the source dictionary gives it, whole.
@@ -45,6 +50,10 @@ int CatalanClass(std::string_view pal);
 // of its dictionary form, or, when the dictionary lacks that, of the word
 // as written (a place name keeps its capital there: Girona).
 zuntrad::PartFlexio CatalanWord(long k);
+// `part` is a noun of place (la fàbrica, el fitxer), or a noun or adjective
+// of place (el directori), which after a preposition and an article stands
+// as the noun: the class data/wordclasses gives the places things are in.
+bool IsNounOfPlace(int part);
 // The low 8 bits of `part` are those of a determiner; an article, a class of
 // its own in our dictionaries, counts as one.
 bool IsDeterminer(int part);

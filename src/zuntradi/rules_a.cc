@@ -60,7 +60,6 @@ bool PlaceAhead(bool (*of_class)(int)) {
   const int next = CatalanWord(1).part;
   return of_class(next) || (of_class(CatalanWord(2).part) && IsDeterminer(next));
 }
-bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA; }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }
 
 // The letter case that "a" hands on: a capital A before a word in capitals

@@ -41,7 +41,7 @@ std::string_view ArticleOf(int flexio) {
 
 bool TriReAl() {
   const zuntrad::PartFlexio next = CatalanWord(1);
-  const bool of_place = next.part == host::PART_SUBSPREPA || (next.part & 255) == host::PART_TOP;
+  const bool of_place = IsNounOfPlace(next.part) || (next.part & 255) == host::PART_TOP;
   if (!of_place || !WhereSomethingIs()) return NO;
   WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
   return SI;

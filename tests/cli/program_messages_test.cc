@@ -119,4 +119,61 @@ TEST(ProgramMessagesTest, PlaceholdersStayAsWritten) {
   ExpectTranslations(kCases);
 }
 
+// A path of files stays as written in the prose of a manual, where each of
+// its pieces would be read as a Spanish word; one slash between two words
+// is a notation of the prose and is translated.
+TEST(ProgramMessagesTest, PathsStayAsWritten) {
+  const std::vector<Case> kCases = {
+      {"es-ca", "el perro /etc/casa/perro y la casa\n", "el gos /etc/casa/perro i la casa\n"},
+      {"es-ca", "el perro ~/casa/perro\n", "el gos ~/casa/perro\n"},
+      {"es-ca", "el perro .../casa/perro y ../perro\n", "el gos .../casa/perro i ../perro\n"},
+      {"es-ca", "el perro casa/perro/casa\n", "el gos casa/perro/casa\n"},
+      {"es-ca", "el perro $HOME/perro\n", "el gos $HOME/perro\n"},
+      {"es-ca", "el perro (/perro) y \"/perro\"\n", "el gos (/perro) i \"/perro\"\n"},
+      {"es-ca", "el perro /perro.\n", "el gos /perro.\n"},
+      {"es-ca", "la casa/perro\n", "la casa/gos\n"},
+      {"es-ca", "la casa / perro / casa\n", "la casa / gos / casa\n"},
+  };
+  ExpectTranslations(kCases);
+}
+
+// A word written with an initial capital inside a sentence is a name: a
+// surname after a first name stays as written (Campo, Izquierdo, Manchado:
+// a noun, an adjective, a participle), the first name of a pope before his
+// numeral is still translated, and a name of a file is no verb with a
+// pronoun (Release: not reléase, rellegeixi's).
+TEST(ProgramMessagesTest, NamesInsideASentenceStayAsWritten) {
+  if (!Imported())
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::vector<Case> kCases = {
+      {"es-ca", U8(u8"La hicieron Rubén Porras Campo y Carlos Izquierdo.\n"),
+       U8(u8"La van fer Rubén Porras Campo i Carlos Izquierdo.\n"), true},
+      {"es-ca", "Lo hizo Esteban Manchado.\n", "Ho va fer Esteban Manchado.\n", true},
+      {"es-ca", U8(u8"El campo está manchado.\n"), U8(u8"El camp està tacat.\n"), true},
+      {"es-ca", "El papa Juan Pablo II.\n", "El papa Joan Pau II.\n", true},
+      {"es-ca", "Tiene poderes de Super Llanto.\n", U8(u8"Té poders de Súper Plor.\n"), true},
+      {"es-ca", "Los ficheros Packages y Release.\n", "Els fitxers Packages i Release.\n", true},
+      {"es-ca", U8(u8"El fichero Release contiene datos.\n"), U8(u8"El fitxer Release conté dades.\n"), true},
+      {"es-ca", U8(u8"Léase el fichero.\n"), U8(u8"Llegeixi's el fitxer.\n"), true},
+  };
+  ExpectTranslations(kCases);
+}
+
+// The predicate of a copular verb after a noun takes the noun's gender only
+// where the Spanish adjective had it too: a noun whose gender the
+// translation changes takes its adjective with it (la ruta es larga: el
+// camí és llarg), one the Spanish adjective did not agree with is no
+// subject of it (la opción dada como argumento es válida: vàlida).
+TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
+  if (!Imported())
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::vector<Case> kCases = {
+      {"es-ca", U8(u8"La opción dada como argumento es válida.\n"),
+       U8(u8"L'opció donada com a argument és vàlida.\n"), true},
+      {"es-ca", U8(u8"La ruta es larga.\n"), U8(u8"El camí és llarg.\n"), true},
+      {"es-ca", U8(u8"El argumento es válido.\n"), U8(u8"L'argument és vàlid.\n"), true},
+  };
+  ExpectTranslations(kCases);
+}
+
 }  // namespace

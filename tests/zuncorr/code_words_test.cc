@@ -58,6 +58,18 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"tros [y] Continua", "nw ", true},
       {"tros i [y] - aplica", "    ", false},  // within the line
       {"tros [y] aplica", "n  ", false},
+      // A command typed after a colon, and its arguments on its line.
+      {": [help] < ENTRAR >", "_ __ ", true},
+      {"escriviu : [nohlsearch] ara", " _  ", true},
+      {"\" : [help] user-manual \" .", "__ __ ", true},
+      {": help [user-manual]", "_  ", true},
+      {": set hls [is]", "_   ", true},
+      {": edit ~ / . vimrc [per] Unix", "_ ___w  ", false},  // past the column's gap
+      {": help w . [Aquesta] ordre", "_ _   ", false},           // past the sentence's end
+      {": help a b c [d]", "_     ", false},                   // past three words
+      {"Nota : [text] breu", "__  ", false},                   // the colon after a word
+      {"Nota : [text] breu", "    ", false},
+      {"hora : [help]", "   ", false},  // the colon written apart
   };
   testing_host::TestHost host;
   for (const auto& c : kCases) {

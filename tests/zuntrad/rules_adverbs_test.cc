@@ -24,6 +24,8 @@ TEST_F(AdverbRulesTest, BienIsBenBeforeTheWordItModifies) {
       {"[bien] casa", "bé casa"},        // a noun
       {"porta [bien]", "porta bé"},      // the end of the text
       {"el [bien] bonito", "el bé bonito"},  // after the article: the noun, whatever follows
+      {"o [bien] antes", "o bé antes"},  // o bien ... o bien: the conjunction, whatever follows
+      {"o [bien] bonito", "o bé bonito"},
       {"[Bien] bonito", "Ben bonito"},   // in the word's letter case
       {"[BIEN]", "BÉ"},
   };

@@ -60,7 +60,9 @@ TEST(ShippedWordClassesTest, TheImportedSetReadsEveryListedSpanishClass) {
   BuiltSet set(folder, host::zungl.dtrvalcas);
   for (const auto& [word, part] : list.words) {
     SCOPED_TRACE(word);
-    EXPECT_TRUE(part == host::PART_SUBSPREPA || part == host::PART_SUBSPERS || part == host::PART_SADJPERS) << part;
+    EXPECT_TRUE(part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA || part == host::PART_SUBSPERS ||
+                part == host::PART_SADJPERS)
+        << part;
     EXPECT_EQ(part, TrPartVal(word, 0).part);
   }
 }

@@ -343,6 +343,7 @@ constexpr std::string_view kRegles = R"(
 {'PaClau': 'ràpida', 'Regla': 'est'}
 {'PaClau': 'tardar', 'Regla': 'a1'}
 {'PaClau': 'tratar', 'Regla': 'de3'}
+{'PaClau': 'viaje', 'Regla': 'na'}
 )";
 
 }  // namespace

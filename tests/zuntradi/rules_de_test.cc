@@ -21,6 +21,9 @@ TEST_F(PrepositionDeTest, AlWhereSomethingIsBecomesEnAndTheArticle) {
       {"canta [al] Japó", "canta en [el] Japó"},
       {"canta [al] Girona", "canta en [el] Girona"},  // no gender and number: el; a place name by its low bits
       {"canta ayer [al] mercat", "canta ayer en [el] mercat"},
+      // after the noun phrase of a verb that is not of going somewhere
+      {"canta casa [al] mercat", "canta casa en [el] mercat"},
+      {"canta la casa roja [al] mercat", "canta la casa roja en [el] mercat"},
       {"[Al] Japó", "En [el] Japó"},
       {"[AL] Japó", "EN [EL] Japó"},
       {"casa , [al] Japó", "casa , en [el] Japó"},
@@ -41,7 +44,10 @@ TEST_F(PrepositionDeTest, AlStaysOtherwise) {
       {"llega [al] mercat", "after a verb of going somewhere"},
       {"fue [al] mercat", "a form of ser spelt as one of ir"},
       {"casa [al] mercat", "after a noun"},
-      {"canta casa [al] mercat", "a word other than an adverb between the verb and al"},
+      {"llega la casa [al] mercat", "after the noun phrase of a verb of going somewhere"},
+      {"canta viaje [al] mercat", "after a noun of going somewhere"},
+      {"canta 2 [al] mercat", "after a figure"},
+      {"canta uno , casa [al] mercat", "no verb in its clause"},
       {"canta [al] home", "a noun that is no noun of place"},
       {"[al]", "nothing after it"},
   };

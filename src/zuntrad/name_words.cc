@@ -1,0 +1,61 @@
+#include "zuntrad/name_words.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuntrad/lookups_class.h"
+
+namespace zuntrad {
+namespace {
+
+using host::lspals;
+using host::zungl;
+
+// How many names a surname may follow back to the first name (José Luis
+// Rodríguez Zapatero).
+constexpr int kLongestName = 4;
+
+bool IsLetter(char c) { return host::LCaseChar(c) != host::UCaseChar(c); }
+bool IsFigure(char c) { return c >= '0' && c <= '9'; }
+
+bool InitialCapitalOnly(std::string_view word) {
+  return word.size() > 1 && IsLetter(word[0]) && zuncorr::VerMayuscula(word) == host::TL_PRIMERAMAYUS;
+}
+
+// Whether the word at index `k` is a person's name: written in the source
+// with an initial capital and a proper noun of the dictionary, or a word it
+// does not know or a surname kept as written, after such a name.  A word
+// the dictionary does not know alone is no name (Super Llanto).
+bool IsPersonsName(long k, int depth) {
+  if (k < 0 || depth > kLongestName) return false;
+  const zunfr::infopal& r = lspals.colTx[static_cast<std::size_t>(k)];
+  if (!InitialCapitalOnly(r.palori)) return false;
+  const int part = TrPart(r.palori, 0, true).part & 255;
+  if (part == host::PART_NOMPR) return true;
+  return (part == 0 || r.paltext == r.palori) && IsPersonsName(k - 1, depth + 1);
+}
+
+}  // namespace
+
+bool CapitalInsideSentence() {
+  if (!InitialCapitalOnly(zungl.paltext(0))) return false;
+  const std::string& before = zungl.paltext(-1);
+  if (before == ",") return true;
+  return !before.empty() && (IsLetter(before[0]) || IsFigure(before[0]));
+}
+
+bool SurnameAfterName() {
+  if (!CapitalInsideSentence() || lspals.ipa < 1) return false;
+  const long before = lspals.ipa - 1;
+  if (!InitialCapitalOnly(lspals.colTx[static_cast<std::size_t>(before)].paltext)) return false;
+  if ((TrPart(zungl.paltext(0), 0, true).part & 255) == host::PART_NOMPR) return false;
+  return IsPersonsName(before, 1);
+}
+
+}  // namespace zuntrad

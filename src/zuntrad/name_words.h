@@ -1,0 +1,24 @@
+// Words written with an initial capital inside a sentence, which are names
+// more often than Spanish words: a person's surnames after the first name
+// (Rubén Porras Campo, Carlos Izquierdo) and the names of files and fields
+// a manual quotes (el fichero Release), which the dictionary would read as
+// common words or, through the fallbacks, as verb forms (Release as
+// reléase: rellegeixi's).
+#pragma once
+
+namespace zuntrad {
+
+// Whether the current word, written with an initial capital, stands inside
+// a sentence: the word before it is a word (it begins with a letter or a
+// figure) or a comma, not a mark that ends or opens a sentence.
+bool CapitalInsideSentence();
+
+// Whether the current word is a surname that stays as written: written
+// with an initial capital inside a sentence, not itself a proper noun of
+// the dictionary (the name Pablo of Juan Pablo II goes on to the rules of
+// names), after a word written with an initial capital that is a person's
+// name: a proper noun of the dictionary (Carlos, Porras), or a word it
+// does not know or a surname kept so after one (Rubén Porras Campo).
+bool SurnameAfterName();
+
+}  // namespace zuntrad

@@ -1,0 +1,74 @@
+// Catalan program messages translated to Spanish on the imported
+// dictionaries: where the preposition "a" says where a thing is kept or
+// shown, and the words of messages the open dictionary translates badly or
+// not at all.  Skipped when the imported set has not been built.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_zun.h"
+#include "temp_dir.h"
+#include "utf8.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_host::U8;
+
+struct Case {
+  std::string text, want;
+};
+
+bool Imported() { return fs::exists(fs::path(ZUN_IMPORTED_DATA) / "i_padubt_PaClau.db"); }
+
+void ExpectTranslations(const std::vector<Case>& cases) {
+  testing_host::TempDir tmp;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing_host::ZunOptions options;
+    options.piped = c.text + "\n";
+    const testing_host::ZunRun r =
+        testing_host::RunZun(tmp.path(), {"translate", "ca-es", "--data", ZUN_IMPORTED_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.want + "\n", r.out);
+  }
+}
+
+TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  ExpectTranslations({
+      // after a verb of being or doing, the file, the folder, the screen
+      {U8(u8"No es veurà a la pantalla."), U8(u8"No se verá en la pantalla.")},
+      {"No s'ha pogut escriure al fitxer.", "No se ha podido escribir en el fichero."},
+      {"Els fitxers que hi ha al directori.", "Los ficheros que hay en el directorio."},
+      // after the noun phrase of such a verb, or of a participle after its
+      // noun; not after a noun that goes or points somewhere
+      {"Hi ha fitxers al directori.", "Hay ficheros en el directorio."},
+      {U8(u8"No s'ha trobat cap coincidència a l'arxiu."), U8(u8"No se ha encontrado ninguna coincidencia en el archivo.")},
+      {"Els valors establerts per l'usuari al fitxer.", "Los valores establecidos por el usuario en el fichero."},
+      {U8(u8"Crea un enllaç al fitxer."), "Crea un enlace al fichero."},
+      {"Fa un viatge a la ciutat.", "Hace un viaje a la ciudad."},
+      {U8(u8"Elimineu-los després d'afegir-los al fitxer."), U8(u8"Eliminadlos después de añadirlos al fichero.")},
+      {"Un error al fitxer.", "Un error al fichero."},  // no verb: as written
+      // after a verb of putting, joining, belonging or referring, "a" stays
+      {"El fitxer pertany al paquet.", "El fichero pertenece al paquete."},
+      {"Afegeix el text al fitxer.", U8(u8"Añade el texto al fichero.")},
+      {"Canvia al directori.", "Cambia al directorio."},
+      {"Es refereix a un fitxer.", "Se refiere a un fichero."},
+      {"Moveu el cursor a la pantalla.", "Moved el cursor a la pantalla."},
+  });
+}
+
+TEST(CatalanMessagesTest, WordsOfMessages) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  ExpectTranslations({
+      // emparellar and aparellar, which the open dictionary leaves
+      // untranslated
+      {U8(u8"«(» o \\( no emparellat"), U8(u8"«(» o \\( no emparejado")},
+      {"Una cometa no aparellada.", "Una cometa no emparejada."},
+  });
+}
+
+}  // namespace
