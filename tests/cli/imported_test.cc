@@ -198,6 +198,34 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
   }
 }
 
+// The terms of computing that the translation lists, the set phrases and
+// the doubtful words give, and the word's own sense where it keeps one.
+TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Mira abajo.", "Mira avall.\n"},
+      {U8(u8"La línea de abajo."), U8(u8"La línia de baix.\n")},  // a place after a preposition
+      {U8(u8"El archivo está arriba."), U8(u8"El fitxer està a dalt.\n")},
+      {"Guarde el archivo.", "Desi el fitxer.\n"},
+      {U8(u8"Se guardó la configuración."), U8(u8"Es va desar la configuració.\n")},  // the past of desar
+      {U8(u8"Guardó silencio."), "Va guardar silenci.\n"},
+      {U8(u8"La caché del disco."), U8(u8"La memòria cau del disc.\n")},
+      {U8(u8"Los archivos de caché."), U8(u8"Els fitxers de memòria cau.\n")},
+      {"El disparador se activa.", "L'activador s'activa.\n"},
+      {"Puedes respaldar los datos.", U8(u8"Pots fer una còpia de seguretat de les dades.\n")},
+      {"Respaldar el archivo.", U8(u8"Fer una còpia de seguretat del fitxer.\n")},
+      {"Manda un mensaje por medio del correo.", U8(u8"Envia un missatge per mitjà del correu.\n")},
+      {"Copie y pegue el texto.", U8(u8"Copiï i enganxi el text.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // A multi-word preposition joined with the article is the phrase's
 // translation, whose article then agrees with the noun after it.
 TEST(ImportedTablesTest, APrepositionOfSeveralWordsJoinedWithTheArticle) {
@@ -437,10 +465,11 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Otro día vendrá."), "", U8(u8"Un altre dia")},
       {U8(u8"La otra opción"), "", U8(u8"L'altra opció")},
       {U8(u8"Está al otro lado."), "", U8(u8"a l'altre costat")},
-      // abajo, arriba after a preposition: baix, dalt, never d'a baix.
+      // abajo, arriba after a preposition: baix, dalt, never d'a baix; the
+      // way down or up elsewhere.
       {U8(u8"La lista de abajo"), "", U8(u8"La llista de baix")},
       {U8(u8"Desde arriba se ve."), "", U8(u8"Des de dalt")},
-      {U8(u8"Mira abajo."), "", U8(u8"Mira a baix.")},
+      {U8(u8"Mira abajo."), "", U8(u8"Mira avall.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
@@ -615,7 +644,7 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"La puerta abierta puede cerrarse.", "La porta oberta pot tancar-se.\n"},
       // A noun after no determiner is the head the adjective agrees with
       // (anàlisi is feminine in Catalan).
-      {U8(u8"Se guarda en análisis crudo."), U8(u8"Es guarda en anàlisi crua.\n")},
+      {U8(u8"Se guarda en análisis crudo."), U8(u8"Es desa en anàlisi crua.\n")},
       // A verb form before the noun spelled like an adjective (tens): the verb.
       {"Tienes cambios nuevos.", "Tens canvis nous.\n"},
       // The Spanish article ahead is not taken as the adjective las.
@@ -997,7 +1026,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Estigueu atents.", "Estad atentos."},                              // at the start, an imperative
       {"La casa on viuen.", "La casa donde viven."},                       // the relative
       {"Si ho sabeu, digueu-ho.", U8(u8"Si lo sabéis, decidlo.")},          // the verb, not the adjective sabeo
-      {"Dels nens i pels camins.", U8(u8"De los niños y por los caminos.")},  // Spanish has no dels or pels
+      {"Dels nens i pels carrers.", U8(u8"De los niños y por las calles.")},  // Spanish has no dels or pels
       {"Un regal per a la mare des de casa.", "Un regalo para la madre desde casa."},
       {"Fes clic per obrir el fitxer.", "Haz clic para abrir el fichero."},  // per before an infinitive
       {U8(u8"Gràcies per venir."), "Gracias por venir."},

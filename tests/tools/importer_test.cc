@@ -975,6 +975,32 @@ TEST(ImportHandWordsTest, AHandMadeWordInflectsLikeItsModel) {
   EXPECT_EQ(0u, count(without.kept.items(), "Catalan: hand-made word, inflected like its model"));
 }
 
+// A hand-made verb that the generator alone writes in some of its persons
+// (desar, without a simple past) is completed as its model where every
+// person it has agrees with the model's; one that disagrees keeps its own.
+TEST(ImportHandWordsTest, AVerbTheGeneratorWritesInSomePersonsIsCompletedAsItsModel) {
+  const struct {
+    const char* name;
+    const char* present;  // the generator's third person of encantar
+    bool completed;
+  } kCases[] = {
+      {"agrees", "encanta", true},
+      {"disagrees", "encante", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    DumpTexts d = SmallDumps();
+    d.ca_generator += "--\n" + AttOf({{"encantar<vblex><inf>", "encantar"}, {"encantar<vblex><pri><p3><sg>", c.present}});
+    d.ca_words = "encantar  cantar<vblex><inf>\n";
+    TempDir dir;
+    const ImportReport report = Import(d, dir.path(), 2);
+    const auto it = report.kept.items().find("hand-made verb the generator wrote in some persons only, completed as its model");
+    EXPECT_EQ(c.completed, it != report.kept.items().end());
+    EXPECT_EQ(c.completed, CatalanModel(dir, "encantar") == CatalanModel(dir, "cantar"));
+    EXPECT_NE(0, CatalanModel(dir, "cantar"));
+  }
+}
+
 // A hand-made Spanish word is a source entry of the d_ set and a target of
 // the i_ set, with its model's forms on its own stem; the hand-made
 // translations join it with a hand-made Catalan word both ways.  A word

@@ -45,6 +45,26 @@ bool ReadTheFormsAsTheEntry(Entry& have, const Entry& row) {
   return marked;
 }
 
+// A verb that the generator alone writes, and only in some persons (desar,
+// without the simple past that the translation of guardó needs), takes the
+// row's persons and model where every person it has is written as the row
+// writes it: it is the row's verb, whole.  True when it was completed.
+bool CompleteTheVerb(Entry& have, const Entry& row) {
+  if (!have.verb || !row.verb || row.paradigm.size() <= have.paradigm.size()) return false;
+  for (const auto& [code, forms] : have.paradigm) {
+    const auto it = row.paradigm.find(code);
+    if (it == row.paradigm.end()) return false;
+    for (const std::string& form : forms)
+      if (std::ranges::find(it->second, form) == it->second.end()) return false;
+  }
+  have.paradigm = row.paradigm;
+  have.variant_paradigm = row.variant_paradigm;
+  have.model = row.model;
+  have.spelling_models = row.spelling_models;
+  have.analysed.insert(row.analysed.begin(), row.analysed.end());
+  return true;
+}
+
 }  // namespace
 
 std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view name) {
@@ -112,7 +132,9 @@ std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Pr
     if (Entry* have = lexicon.Find(e->key, e->part); have != nullptr) {
       // An entry that only the generator writes (manejador, recursiu) is no
       // word a text is read with: its forms that the row inflects alike are.
-      if (ReadTheFormsAsTheEntry(*have, *e)) {
+      if (CompleteTheVerb(*have, *e)) {
+        kept.Add("hand-made verb the generator wrote in some persons only, completed as its model", example);
+      } else if (ReadTheFormsAsTheEntry(*have, *e)) {
         kept.Add("hand-made word the analyser lacked, its forms read as the dictionary's entry", example);
       } else {
         problems.Add("hand-made word the dictionary has, left out", example);

@@ -47,7 +47,10 @@ std::optional<Entry> InflectedLike(const Entry& model, std::string_view word);
 // lexicon already has as an entry of that class is left out and counted in
 // `problems`, but where that entry is one only the generator writes, whose
 // forms the analyser does not read, its forms that the row gives alike
-// become forms read as it, counted in `kept`; returns how many were added.
+// become forms read as it, counted in `kept`, and such a verb of fewer
+// persons than the row's, each written as the row writes it, takes the
+// row's persons and model (desar, which the generator writes without its
+// simple past); returns how many were added.
 std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Problems& problems,
                          Problems& kept);
 
