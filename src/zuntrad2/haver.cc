@@ -12,6 +12,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/lookups_tables.h"
@@ -48,8 +49,19 @@ bool TargetVerbForm(std::string_view w, bool verp) {
 // A quantifier is no participle after haver: haver molta gent, not a
 // participle of moldre.
 constexpr int kDeterminer[] = {host::PART_DET};
+// The word read afresh as a Catalan verb form is a participle.  The
+// verb-type query starts from the reading it last cached, and with that
+// reading's infinitive it takes only the lemma the first pass chose for the
+// word: estat, which translates estado through the noun (the state), would
+// be no participle after ha, and ha estat would become hi ha estat.
+bool ReadAsParticiple(std::string_view w) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVbVal(w, cell) == SI && cell.Unpack<5>()[0].TextOr().starts_with(host::VB_PRT);
+}
 bool TargetParticiple(std::string_view w) {
-  return zuntrad::TrVerTipoVbVal(w, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI &&
+  return (zuntrad::TrVerTipoVbVal(w, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI ||
+          ReadAsParticiple(w)) &&
          !FormHeldAs(w, kDeterminer);
 }
 bool SourceParticiple(std::string_view w) {

@@ -1030,7 +1030,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Estigueu atents.", "Estad atentos."},                              // at the start, an imperative
       {"La casa on viuen.", "La casa donde viven."},                       // the relative
       {"Si ho sabeu, digueu-ho.", U8(u8"Si lo sabéis, decidlo.")},          // the verb, not the adjective sabeo
-      {"Dels nens i pels camins.", U8(u8"De los niños y por los caminos.")},  // Spanish has no dels or pels
+      {"Dels nens i pels carrers.", U8(u8"De los niños y por las calles.")},  // Spanish has no dels or pels
       {"Un regal per a la mare des de casa.", "Un regalo para la madre desde casa."},
       {"Fes clic per obrir el fitxer.", "Haz clic para abrir el fichero."},  // per before an infinitive
       {U8(u8"Gràcies per venir."), "Gracias por venir."},

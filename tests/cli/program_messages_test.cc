@@ -176,4 +176,21 @@ TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
   ExpectTranslations(kCases);
 }
 
+// ha before a participle takes no hi, whichever lemma the first pass chose
+// for the participle's spelling: estat, of estado, is also the noun (the
+// state); haver before a noun is the existential hi ha.
+TEST(ProgramMessagesTest, HaverBeforeAParticipleIsTheAuxiliary) {
+  if (!Imported())
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::vector<Case> kCases = {
+      {"es-ca", U8(u8"Él ha estado enfermo.\n"), U8(u8"Ell ha estat malalt.\n"), true},
+      {"es-ca", "Ha estado trabajando.\n", "Ha estat treballant.\n", true},
+      {"es-ca", U8(u8"Había estado aquí.\n"), U8(u8"Havia estat aquí.\n"), true},
+      {"es-ca", "Ha sido bueno.\n", "Ha estat bo.\n", true},
+      {"es-ca", "Ha habido problemas.\n", "Hi ha hagut problemes.\n", true},
+      {"es-ca", "El estado de la casa.\n", "L'estat de la casa.\n", true},
+  };
+  ExpectTranslations(kCases);
+}
+
 }  // namespace
