@@ -68,6 +68,12 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       // untranslated
       {U8(u8"«(» o \\( no emparellat"), U8(u8"«(» o \\( no emparejado")},
       {"Una cometa no aparellada.", "Una cometa no emparejada."},
+      // the path of a file, what a program supports, the download: the
+      // Spanish noun's gender takes the article over
+      {U8(u8"El camí complet."), "La ruta completa."},
+      {U8(u8"No hi ha suport per a IPv6."), "No hay soporte para IPv6."},
+      {"Ha fallat la baixada.", "Ha fallado la descarga."},
+      {"Baixeu el volum.", "Bajad el volumen."},  // the verb: to go down
   });
 }
 

@@ -219,6 +219,10 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Respaldar el archivo.", U8(u8"Fer una còpia de seguretat del fitxer.\n")},
       {"Manda un mensaje por medio del correo.", U8(u8"Envia un missatge per mitjà del correu.\n")},
       {"Copie y pegue el texto.", U8(u8"Copiï i enganxi el text.\n")},
+      {"Actualizando la antememoria.", U8(u8"Actualitzant la memòria cau.\n")},
+      {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
+      {"El servidor proxy.", "El servidor intermediari.\n"},
+      {"El salvapantallas se activa.", "L'estalvi de pantalla s'activa.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -1026,7 +1030,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Estigueu atents.", "Estad atentos."},                              // at the start, an imperative
       {"La casa on viuen.", "La casa donde viven."},                       // the relative
       {"Si ho sabeu, digueu-ho.", U8(u8"Si lo sabéis, decidlo.")},          // the verb, not the adjective sabeo
-      {"Dels nens i pels camins.", U8(u8"De los niños y por los caminos.")},  // Spanish has no dels or pels
+      {"Dels nens i pels carrers.", U8(u8"De los niños y por las calles.")},  // Spanish has no dels or pels
       {"Un regal per a la mare des de casa.", "Un regalo para la madre desde casa."},
       {"Fes clic per obrir el fitxer.", "Haz clic para abrir el fichero."},  // per before an infinitive
       {U8(u8"Gràcies per venir."), "Gracias por venir."},
