@@ -4,6 +4,7 @@
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
@@ -60,8 +61,20 @@ constexpr std::string_view kClauseMarks = ",;.";
 constexpr std::string_view kSer = "ser";
 constexpr std::string_view kFormsOfIr[] = {"FIS", "PIS", "PPS"};
 
-bool GoingSomewhere(const VerbReading& verb) {
-  if (Marked(verb, "vpa")) return true;
+// The imperative of anar, which Spanish spells as the present of ver (Vés
+// a casa: Ve a casa; but Veu a casa: Ve en casa).
+constexpr std::string_view kImperativeOfAnar[] = {"ves", "vés"};
+
+// The Catalan source of the word `k` places from the cursor, lower-cased.
+std::string SourceWord(long k) {
+  const long at = host::lspals.ipa + k;
+  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return "";
+  return host::LCase(host::lspals.colTx[static_cast<std::size_t>(at)].palori);
+}
+
+bool GoingSomewhere(const VerbReading& verb, long k) {
+  if (Marked(verb, "vpa") || std::ranges::find(kImperativeOfAnar, SourceWord(k)) != std::end(kImperativeOfAnar))
+    return true;
   return verb.infinitive == kSer &&
          std::ranges::any_of(kFormsOfIr, [&](std::string_view t) { return verb.persona.starts_with(t); });
 }
@@ -102,8 +115,8 @@ bool AfterTheNounPhraseOfAVerb() {
     if (zungen::VerReglaPalId(pal, "na")) return false;
     const VerbReading verb = SpanishVerbBeforeItsPronouns(pal);
     if (!verb.verb) continue;
-    if (!verb.persona.starts_with(kParticiple)) return !GoingSomewhere(verb);
-    participle = participle || !GoingSomewhere(verb);
+    if (!verb.persona.starts_with(kParticiple)) return !GoingSomewhere(verb, -k);
+    participle = participle || !GoingSomewhere(verb, -k);
   }
   return participle;
 }
@@ -112,9 +125,9 @@ bool AfterTheNounPhraseOfAVerb() {
 
 bool WhereSomethingIs() {
   const VerbReading before = SpanishVerb(zungl.paldic(-1));
-  if (before.verb && !GoingSomewhere(before)) return true;
+  if (before.verb && !GoingSomewhere(before, -1)) return true;
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
-  if (two_before.verb && !GoingSomewhere(two_before) && AdverbBefore()) return true;
+  if (two_before.verb && !GoingSomewhere(two_before, -2) && AdverbBefore()) return true;
   if (ClauseEnds(zungl.paltext(-1))) return true;
   // After a figure "a" closes a range (de 2 a 5).
   return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb();

@@ -35,11 +35,13 @@ bool AdverbBefore();
 // is not one of going somewhere (marked "vpa"), also with an adverb
 // between, or at the start of the text or of a clause (after a comma, a
 // semicolon or a full stop).  A form of ser that is also one of ir (fue,
-// fuimos, fuera) counts as ir: fue a casa.  So after the noun phrase of
-// such a verb in the same clause (no se ha encontrado ninguna coincidencia
-// en el archivo), or of a participle after its noun (los ficheros
-// establecidos en el paquete), unless a noun of that phrase goes somewhere
-// or points at something (rule class "na": un enlace al fichero).
+// fuimos, fuera) counts as ir: fue a casa; so does the imperative of anar
+// (vés), which Spanish spells as the present of ver: ve a casa.  So after
+// the noun phrase of such a verb in the same clause (no se ha encontrado
+// ninguna coincidencia en el archivo), or of a participle after its noun
+// (los ficheros establecidos en el paquete), unless a noun of that phrase
+// goes somewhere or points at something (rule class "na": un enlace al
+// fichero).
 bool WhereSomethingIs();
 
 // The class of a Catalan word as the source dictionary gives it, whole.

@@ -187,6 +187,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Feu-ho un altre cop."), "Hacedlo otra vez."},
       // a set phrase that opens with the verb of a command or a prohibition
       {"Feu servir la tecla.", "Usad la tecla."},
+      {U8(u8"Fes servir la tecla."), "Usa la tecla."},
+      {U8(u8"Vés a casa."), "Ve a casa."},  // the imperative of anar, spelt as ver's present
       {"No feu servir la tecla.", U8(u8"No uséis la tecla.")},
       {"Si feu servir la tecla.", U8(u8"Si usáis la tecla.")},
       {"Tingueu en compte les opcions.", "Tened en cuenta las opciones."},

@@ -137,6 +137,25 @@ TEST_F(PrepositionATest, OtherwiseAStaysA) {
   }
 }
 
+// The Spanish ve before the cursor, from the Catalan written before it: the
+// imperative of anar, a verb of going somewhere, or the present of veure.
+TEST_F(PrepositionATest, VeReadsAsTheCatalanItCameFrom) {
+  const struct {
+    std::string_view source, text, want;
+  } kCases[] = {
+      {"vés", "ve [a] la escola", "ve [a] la escola"},
+      {"Vés", "Ve [a] Girona", "Ve [a] Girona"},
+      {"veu", "ve [a] la escola", "ve [en] la escola"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.source);
+    Load(c.text);
+    host::lspals.colTx[0].palori = std::string(c.source);
+    EXPECT_EQ(c.text != c.want, TriReA());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 TEST_F(PrepositionATest, TheTranslationTakesTheRule) {
   const struct {
     std::string_view text, want;
