@@ -193,4 +193,23 @@ TEST(ProgramMessagesTest, HaverBeforeAParticipleIsTheAuxiliary) {
   ExpectTranslations(kCases);
 }
 
+// The formula that sends the reader to another place of a manual is vegeu
+// (véase, véanse, VÉASE TAMBIÉN), not the calque vegi's; another form of ver
+// with se, or ver with another pronoun, is translated as before.  desde
+// before a relative clause is des de and the article with qual.
+TEST(ProgramMessagesTest, CrossReferencesAndRelativesOfManuals) {
+  if (!Imported())
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::vector<Case> kCases = {
+      {"es-ca", U8(u8"Véase manpath(5) para los detalles.\n"), U8(u8"Vegeu manpath(5) per als detalls.\n"), true},
+      {"es-ca", U8(u8"VÉASE TAMBIÉN\n"), U8(u8"VEGEU TAMBÉ\n"), true},
+      {"es-ca", U8(u8"Véanse los detalles.\n"), "Vegeu els detalls.\n", true},
+      {"es-ca", U8(u8"Véalo usted.\n"), U8(u8"Vegi-ho vostè.\n"), true},
+      {"es-ca", U8(u8"Páginas desde las que no puede.\n"), U8(u8"Pàgines des de les quals no pot.\n"), true},
+      {"es-ca", "Los ficheros desde los que lee.\n", "Els fitxers des dels quals llegeix.\n", true},
+      {"es-ca", "Desde la casa.\n", "Des de la casa.\n", true},
+  };
+  ExpectTranslations(kCases);
+}
+
 }  // namespace
