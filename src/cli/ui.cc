@@ -59,8 +59,10 @@ void AnsweringUi::Answer(const std::string& answer, bool keep) {
   open_ = false;
   host::zungl.palsel = keep ? std::string() : answer;
   if (!keep && on_answer) on_answer(answer);
-  // The prompt's proposal and alternatives go with it: a later warning of
-  // a check that proposes nothing must not show them.
+  // The prompt's message, proposal and alternatives go with it: a later
+  // warning of a check that proposes nothing must not show them, nor a later
+  // question of a rule, which writes no message of its own, this one's.
+  host::zungl.lb_mens.clear();
   host::zungl.tx_pal.clear();
   host::zungl.ls_alt.clear();
   host::zungl.ctverr = host::NO;

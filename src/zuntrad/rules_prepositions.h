@@ -45,6 +45,10 @@ bool TrReSobre();
 bool TrRePara();
 // "u" before a word beginning with the sound o -> "o".
 bool TrReU();
+// "desde" after a noun, before an article and "que": "des de", the article
+// and "qual"/"quals" (las páginas desde las que: les pàgines des de les
+// quals); NO elsewhere, for dictionary translation (des de).
+bool TrReDesde();
 
 // What the rules before a relative clause test and write, with the cursor on
 // the preposition:

@@ -9,6 +9,7 @@
 #include "zuntrad/rules_verbs_phrases.h"
 #include "zuntrad/rules_verbs_rewrite.h"
 #include "zuntrad/rules_verbs_sentar.h"
+#include "zuntrad/rules_verbs_ver.h"
 
 namespace zuntrad {
 namespace {
@@ -60,6 +61,7 @@ constexpr VerbRule kVerbRules[] = {
     {"tirar", TrReTirar},
     {"torcer", TrReTorcer},
     {"traer", TrReTraer, EncliticPro::kNoRow},
+    {"ver", TrReVer},
 };
 static_assert(IsVerbRuleTable(kVerbRules));
 

@@ -64,7 +64,7 @@ constexpr WordRule kWordRules[] = {
     {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
     {"cuál", TrReCual}, {"cuáles", TrReCual}, {"cuánto", TrReCuantoTanto},
-    {"dado", TrReDado, true}, {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"detrás", TrReDetras},
+    {"dado", TrReDado, true}, {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"desde", TrReDesde}, {"detrás", TrReDetras},
     {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc},
     {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE}, {"ello", TrReEllo},

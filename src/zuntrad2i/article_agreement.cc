@@ -20,6 +20,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
+#include "zuntradi/written_as_is.h"
 
 namespace zuntrad2i {
 namespace {
@@ -317,7 +318,8 @@ bool SourceAgrees(long noun) {
 
 void Tr2iConcordArticulo() {
   const Determiner* det = FindDeterminer(zungl.paltext(-1));
-  if (det == nullptr) return;
+  // A command spelt as an article stays as written (:!del PROVA).
+  if (det == nullptr || zuntradi::IsCommandAt(-1)) return;
   // The reading this run chose for the word must be the noun.
   const std::string noun = zungl.paldic(0);
   if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return;

@@ -40,16 +40,36 @@ bool NounPhraseOpensBefore() {
   return IsDeterminer(part) || Low(part) == host::PART_CONTR || Low(part) == host::PART_PREP;
 }
 
-}  // namespace
+bool IsNoun(int word_class) { return word_class == host::PART_SUBS; }
 
-void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
-  if (forms.noesta || TargetClass(forms("IdOri")) != host::PART_SUBS || NounPhraseOpensBefore()) return;
+// The Catalan "de" after the cursor: de, del, dels, or elided (d'un).
+bool DeAfter() {
+  const std::string next = host::LCase(zungl.paltext(1));
+  return next == "de" || next == "del" || next == "dels" || next.starts_with("d'");
+}
+
+// Places `forms` on the next row of the form sought whose first target is
+// of a class `of_class` accepts; else back on the first row.
+void PlaceOnReading(RSet& forms, std::string_view pal, bool (*of_class)(int)) {
   for (forms.MoveNext(); !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())
-    if (IsAdjective(TargetClass(forms("IdOri")))) {
+    if (of_class(TargetClass(forms("IdOri")))) {
       forms.noesta = false;  // on a row of the form sought
       return;
     }
-  forms.Seek({pal});  // no adjective's row: back on the first
+  forms.Seek({pal});  // no such row: back on the first
+}
+
+}  // namespace
+
+void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {
+  if (forms.noesta || !IsAdjective(TargetClass(forms("IdOri"))) || !DeAfter()) return;
+  if (!IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-1), 0).part)) return;
+  PlaceOnReading(forms, pal, IsNoun);
+}
+
+void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
+  if (forms.noesta || TargetClass(forms("IdOri")) != host::PART_SUBS || NounPhraseOpensBefore()) return;
+  PlaceOnReading(forms, pal, IsAdjective);
 }
 
 bool HasAdjectiveReading(std::string_view form) {

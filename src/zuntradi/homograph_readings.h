@@ -18,6 +18,12 @@ namespace zuntradi {
 // when the form has no adjective's row, `forms` stays where it is.
 void AdjectiveWhereNoNounPhrase(zungen::RSet& forms, std::string_view pal);
 
+// Places `forms` on the noun's row of the same form when the row found is
+// an adjective's, an article or a determiner stands before it and "de"
+// after it: the noun, which the preposition completes (la fi del fitxer:
+// el fin del fichero, not the adjective fino).  Otherwise `forms` stays.
+void NounBetweenArticleAndDe(zungen::RSet& forms, std::string_view pal);
+
 // The word at the cursor follows a Spanish form of ser or estar and reads
 // as a Catalan participle where its dictionary's first entry is a noun:
 // the participle of a passive or a state (sigui passada: sea pasada, not

@@ -33,14 +33,16 @@ bool Joined(long k) { return GapAfter(k) == host::Gap::kNone; }
 
 bool IsCommandSign(std::string_view w) { return w.size() == 1 && kCommandSigns.find(w[0]) != std::string_view::npos; }
 
-// The current word follows command signs written against it, the first of
-// them after a blank or at the start of the text: ":!dir", not "Nota:això".
-bool IsCommand() {
-  long k = lspals.ipa - 1;
+}  // namespace
+
+bool IsCommandAt(long i) {
+  long k = lspals.ipa + i - 1;
   if (!Exists(k) || !IsCommandSign(Text(k)) || !Joined(k)) return false;
   while (Exists(k - 1) && Joined(k - 1) && IsCommandSign(Text(k - 1))) --k;
   return !Joined(k - 1);
 }
+
+namespace {
 
 bool Wide(host::Gap gap) { return gap == host::Gap::kWide; }
 bool WideOrLine(host::Gap gap) { return gap == host::Gap::kWide || gap == host::Gap::kLine; }
@@ -58,6 +60,6 @@ bool IsKeySetApart() {
 
 }  // namespace
 
-bool StaysAsWritten() { return IsCommand() || IsKeySetApart(); }
+bool StaysAsWritten() { return IsCommandAt(0) || IsKeySetApart(); }
 
 }  // namespace zuntradi

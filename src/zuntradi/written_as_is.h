@@ -10,4 +10,9 @@ namespace zuntradi {
 // apart by wide gaps, the key to press (premeu  U  per a restaurar).
 bool StaysAsWritten();
 
+// The word `i` places from the cursor follows command signs written against
+// it, the first of them after a blank or at the start of the text: ":!del",
+// not "Nota:això".
+bool IsCommandAt(long i);
+
 }  // namespace zuntradi

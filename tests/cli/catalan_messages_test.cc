@@ -1,7 +1,7 @@
 // Catalan program messages translated to Spanish on the imported
 // dictionaries: where the preposition "a" says where a thing is kept or
-// shown, and the words of messages the open dictionary translates badly or
-// not at all.  Skipped when the imported set has not been built.
+// shown, the words of messages the open dictionary translates badly or not
+// at all, and the reading of a form the words around it decide.  Skipped when the imported set has not been built.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,6 +74,13 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {U8(u8"No hi ha suport per a IPv6."), "No hay soporte para IPv6."},
       {"Ha fallat la baixada.", "Ha fallado la descarga."},
       {"Baixeu el volum.", "Bajad el volumen."},  // the verb: to go down
+      // fi between an article and "de": the noun, the end; else the adjective
+      {"La fi del fitxer.", "El fin del fichero."},
+      {U8(u8"S'ha trobat un fi de línia inesperat."), U8(u8"Se ha encontrado un fin de línea inesperado.")},
+      {"Un gust fi.", "Un gusto fino."},
+      // a command spelt as an article keeps its spelling before a noun of
+      // the other gender
+      {"Teclejant:   :!del PROVA", "Tecleando:   :!del PRUEBA"},
   });
 }
 

@@ -219,6 +219,12 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Respaldar el archivo.", U8(u8"Fer una còpia de seguretat del fitxer.\n")},
       {"Manda un mensaje por medio del correo.", U8(u8"Envia un missatge per mitjà del correu.\n")},
       {"Copie y pegue el texto.", U8(u8"Copiï i enganxi el text.\n")},
+      {"Actualizando la antememoria.", U8(u8"Actualitzant la memòria cau.\n")},
+      {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
+      {"El servidor proxy.", "El servidor intermediari.\n"},
+      {"El salvapantallas se activa.", "L'estalvi de pantalla s'activa.\n"},
+      {U8(u8"Un búfer de línea."), U8(u8"Una memòria intermèdia de línia.\n")},
+      {"Termina el shell.", U8(u8"Acaba l'intèrpret d'ordres.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

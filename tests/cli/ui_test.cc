@@ -132,6 +132,25 @@ TEST(BatchUiTest, TakesTheProposalUnasked) {
   }
 }
 
+// A rule's question writes no message (the words in question, the proposal,
+// the choices): after a warning it shows none, not the warning's.
+TEST(BatchUiTest, AQuestionAfterAWarningShowsNoMessage) {
+  BatchUi ui;
+  std::vector<Prompt> seen;
+  ui.on_show = [&](const Prompt& p) { seen.push_back(p); };
+  PutUp(ui, "casa", {});
+  host::Zungl& z = host::zungl;
+  z.tx_palerr = "li agrada";
+  z.tx_pal = "li agrada";
+  z.ls_alt = {"1.li agrada", "2.l'agrada"};
+  ui.Show();
+  ASSERT_EQ(2u, seen.size());
+  EXPECT_EQ("Paraula no reconeguda", seen[0].message);
+  EXPECT_EQ("", seen[1].message);
+  EXPECT_EQ("li agrada", seen[1].word);
+  EXPECT_EQ((std::vector<std::string>{"li agrada", "l'agrada"}), seen[1].alternatives);
+}
+
 TEST(AppliedFindingsUiTest, ReportsWarningsAndPassesPromptsOn) {
   std::ostringstream log;
   BatchUi prompts;
