@@ -78,8 +78,15 @@ bool RunStage(Stage stage, CheckState& w) {
 // (code_words.h: %lu, /usr/bin, dpkg, «git stash pop») go with the names.  A word that starts a
 // sentence has its capital from there: made of letters alone, with no other
 // capital and no elided particle before it (Aixó, Ademés; not the key name
-// Ctrl-g), it goes with the words in small letters.
+// Ctrl-g), it goes with the words in small letters, unless a word with a
+// capital follows it: then it begins a name of several words (Logitech
+// Cordless Desktop, Logitech iTouch), as a name within the sentence does.
 constexpr std::string_view kSignosDeCodigo = "#$%&*+<=>@\\^_|~";
+bool AntesDeNombre() {
+  const std::string& siguiente = zungl.paltext(1);
+  return !siguiente.empty() && host::LCaseChar(siguiente.front()) != host::UCaseChar(siguiente.front()) &&
+         siguiente != host::LCase(siguiente);
+}
 bool Reportable() {
   const std::string_view pal = SinParticulaElidida();
   const bool cifra = std::ranges::any_of(pal, [](char c) {
@@ -87,7 +94,7 @@ bool Reportable() {
   });
   if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo())
     return pal.size() > 1 && zungl.optnpdes;
-  if (MayusculaDeInicio())
+  if (MayusculaDeInicio() && !AntesDeNombre())
     return zungen::PalDescoDetectar(host::LCase(pal));
   return zungen::PalDescoDetectar(pal);
 }

@@ -223,6 +223,8 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
       {"El servidor proxy.", "El servidor intermediari.\n"},
       {"El salvapantallas se activa.", "L'estalvi de pantalla s'activa.\n"},
+      {U8(u8"Un búfer de línea."), U8(u8"Una memòria intermèdia de línia.\n")},
+      {"Termina el shell.", U8(u8"Acaba l'intèrpret d'ordres.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -301,6 +301,11 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       // words in small letters, not with the names.
       {"Cansó bonica", false, {"Cansó" + kNo}},
       {"la casa canta . Cansó bonica", false, {"Cansó" + kNo}},
+      // Unless a word with a capital follows: a name of several words.
+      {"Cansó Bonica canta", false, {}},
+      {"Cansó iCansó canta", false, {}},
+      {"Cansó Bonica canta", true, {"Cansó" + kNo}},
+      {"Cansó 3 canta", false, {"Cansó" + kNo}},
       {"la casa , Cansó canta", false, {}},              // within the sentence: a name
       {"L'Cansó canta", false, {}},                      // a capital after the particle
       {"Casa-cansó canta", false, {}},                   // not letters alone (Ctrl-g)
