@@ -47,6 +47,9 @@ bool InFilePath(long i) {
     if (first_slash < 0) first_slash = k;
     ++slashes;
   }
+  // A name that a point opens, the point set apart before it: a hidden
+  // file, a file's ending, a request of a formatter (.bashrc, .gz, .so).
+  if (i > first && Text(first) == "." && Text(first + 1) != ".") return true;
   if (slashes == 0) return false;
   if (slashes >= 2) return true;
   // What opens the path before its one slash, skipped: ~, points, $HOME.

@@ -11,7 +11,9 @@ namespace zuntrad {
 // slash, and either two slashes or more (dists/nombre/Release) or one
 // that opens the path, alone or after "~", points or a variable
 // (/usr, ~/casa, ../casa, $HOME/casa).  One slash between two words is a
-// notation of the prose (entrada/salida, y/o) and is translated.
+// notation of the prose (entrada/salida, y/o) and is translated.  So does a
+// word after a point that opens its run (.so, .gz, .bashrc): a file's
+// ending or a formatter's request, not the Spanish word so.
 bool InFilePath(long i);
 
 }  // namespace zuntrad

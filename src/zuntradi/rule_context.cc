@@ -11,6 +11,7 @@
 #include "zungen/frame.h"
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
+#include "zuntrad/accents.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -42,6 +43,29 @@ VerbReading Read(std::string_view pal) {
 
 VerbReading CatalanVerb(std::string_view pal) { return Read<zuntrad::TrEsVb>(pal); }
 VerbReading SpanishVerb(std::string_view pal) { return Read<zuntrad::TrEsVbVal>(pal); }
+
+namespace {
+
+// The Spanish weak pronouns written against an infinitive, a gerund or an
+// imperative, longest first where one ends another.
+constexpr std::string_view kEnclitics[] = {"nos", "los", "las", "les", "lo", "la", "le", "se", "me", "te", "os"};
+// How many pronouns a verb form carries at the most (dárselo).
+constexpr int kMostPronouns = 2;
+
+}  // namespace
+
+SpanishVerbForm SpanishVerbAndPronouns(std::string_view pal) {
+  SpanishVerbForm out{SpanishVerb(pal), ""};
+  std::string form(pal);
+  for (int n = 0; !out.verb.verb && n < kMostPronouns; ++n) {
+    const auto ending = std::ranges::find_if(kEnclitics, [&](std::string_view e) { return form.ends_with(e); });
+    if (ending == std::end(kEnclitics) || form.size() <= ending->size()) break;
+    out.pronouns.insert(0, *ending);
+    form.resize(form.size() - ending->size());
+    out.verb = SpanishVerb(zuntrad::TrQuitaAcentos(form));
+  }
+  return out;
+}
 
 bool Marked(const VerbReading& verb, std::string_view Id) {
   return verb.verb && zungen::VerReglaPalId(verb.infinitive, Id);
@@ -84,22 +108,7 @@ bool ClauseEnds(const std::string& written) { return written.empty() || zungen::
 // The person codes of a participle begin with it.
 constexpr std::string_view kParticiple = "PART";
 
-// The Spanish weak pronouns written against an infinitive, a gerund or an
-// imperative, longest first where one ends another.
-constexpr std::string_view kEnclitics[] = {"nos", "los", "las", "les", "lo", "la", "le", "se", "me", "te", "os"};
-
-// `pal` read as a Spanish verb form, or as one followed by one or two weak
-// pronouns (añadirlos, dárselo).
-VerbReading SpanishVerbBeforeItsPronouns(std::string_view pal) {
-  VerbReading verb = SpanishVerb(pal);
-  for (int pronouns = 0; !verb.verb && pronouns < 2; ++pronouns) {
-    const auto ending = std::ranges::find_if(kEnclitics, [&](std::string_view e) { return pal.ends_with(e); });
-    if (ending == std::end(kEnclitics) || pal.size() <= ending->size()) break;
-    pal.remove_suffix(ending->size());
-    verb = SpanishVerb(pal);
-  }
-  return verb;
-}
+VerbReading SpanishVerbBeforeItsPronouns(std::string_view pal) { return SpanishVerbAndPronouns(pal).verb; }
 
 // How far back the noun phrase before "a" is looked over for its verb.
 constexpr long kPhraseReach = 6;

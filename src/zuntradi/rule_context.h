@@ -22,6 +22,14 @@ struct VerbReading {
 VerbReading CatalanVerb(std::string_view pal);
 // A Spanish verb form (TrEsVbVal).
 VerbReading SpanishVerb(std::string_view pal);
+// A Spanish verb form followed by one or two weak pronouns written against
+// it, read without the accent they gave it (añadirlos: añadir, los;
+// dárselo: dar, selo); a verb form alone has no pronouns.
+struct SpanishVerbForm {
+  VerbReading verb;
+  std::string pronouns;
+};
+SpanishVerbForm SpanishVerbAndPronouns(std::string_view pal);
 
 // The verb read is marked with the rule class `Id` (the rules table of the
 // active direction asked with its infinitive); no verb, no mark.

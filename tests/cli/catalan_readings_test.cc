@@ -188,6 +188,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // a set phrase that opens with the verb of a command or a prohibition
       {"Feu servir la tecla.", "Usad la tecla."},
       {U8(u8"Fes servir la tecla."), "Usa la tecla."},
+      {"Feu-lo servir.", "Usadlo."},  // with weak pronouns between its words
+      {"Podeu fer-ho servir.", U8(u8"Podéis usarlo.")},
+      {"Fes-lo servir.", U8(u8"Úsalo.")},
       {U8(u8"Vés a casa."), "Ve a casa."},  // the imperative of anar, spelt as ver's present
       {"No feu servir la tecla.", U8(u8"No uséis la tecla.")},
       {"Si feu servir la tecla.", U8(u8"Si usáis la tecla.")},

@@ -40,6 +40,14 @@ void ExpectTranslations(const std::vector<Case>& cases) {
   }
 }
 
+// The same for cases that all need the imported dictionaries: the test is
+// skipped without them.
+void ExpectImportedTranslations(const std::vector<Case>& cases) {
+  if (!Imported())
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  ExpectTranslations(cases);
+}
+
 TEST(ProgramMessagesTest, QuotedWordsAndTheWordsBetweenThem) {
   const std::vector<Case> kCases = {
       // The conjunction between two quoted words joins them; a letter
@@ -121,7 +129,8 @@ TEST(ProgramMessagesTest, PlaceholdersStayAsWritten) {
 
 // A path of files stays as written in the prose of a manual, where each of
 // its pieces would be read as a Spanish word; one slash between two words
-// is a notation of the prose and is translated.
+// is a notation of the prose and is translated.  So does a name a point
+// opens (a file's ending, a formatter's request: .so ROFF, not .sota).
 TEST(ProgramMessagesTest, PathsStayAsWritten) {
   const std::vector<Case> kCases = {
       {"es-ca", "el perro /etc/casa/perro y la casa\n", "el gos /etc/casa/perro i la casa\n"},
@@ -133,6 +142,11 @@ TEST(ProgramMessagesTest, PathsStayAsWritten) {
       {"es-ca", "el perro /perro.\n", "el gos /perro.\n"},
       {"es-ca", "la casa/perro\n", "la casa/gos\n"},
       {"es-ca", "la casa / perro / casa\n", "la casa / gos / casa\n"},
+      // A point that opens a name (.so, .gz): the name stays; not an
+      // ellipsis nor a point between two words.
+      {"es-ca", "el perro .perro y el perro\n", "el gos .perro i el gos\n"},
+      {"es-ca", "el perro ...perro\n", "el gos ...gos\n"},
+      {"es-ca", "el perro.perro\n", "el gos.gos\n"},
   };
   ExpectTranslations(kCases);
 }
@@ -143,8 +157,6 @@ TEST(ProgramMessagesTest, PathsStayAsWritten) {
 // numeral is still translated, and a name of a file is no verb with a
 // pronoun (Release: not reléase, rellegeixi's).
 TEST(ProgramMessagesTest, NamesInsideASentenceStayAsWritten) {
-  if (!Imported())
-    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const std::vector<Case> kCases = {
       {"es-ca", U8(u8"La hicieron Rubén Porras Campo y Carlos Izquierdo.\n"),
        U8(u8"La van fer Rubén Porras Campo i Carlos Izquierdo.\n"), true},
@@ -156,7 +168,7 @@ TEST(ProgramMessagesTest, NamesInsideASentenceStayAsWritten) {
       {"es-ca", U8(u8"El fichero Release contiene datos.\n"), U8(u8"El fitxer Release conté dades.\n"), true},
       {"es-ca", U8(u8"Léase el fichero.\n"), U8(u8"Llegeixi's el fitxer.\n"), true},
   };
-  ExpectTranslations(kCases);
+  ExpectImportedTranslations(kCases);
 }
 
 // The predicate of a copular verb after a noun takes the noun's gender only
@@ -165,23 +177,19 @@ TEST(ProgramMessagesTest, NamesInsideASentenceStayAsWritten) {
 // camí és llarg), one the Spanish adjective did not agree with is no
 // subject of it (la opción dada como argumento es válida: vàlida).
 TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
-  if (!Imported())
-    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const std::vector<Case> kCases = {
       {"es-ca", U8(u8"La opción dada como argumento es válida.\n"),
        U8(u8"L'opció donada com a argument és vàlida.\n"), true},
       {"es-ca", U8(u8"La ruta es larga.\n"), U8(u8"El camí és llarg.\n"), true},
       {"es-ca", U8(u8"El argumento es válido.\n"), U8(u8"L'argument és vàlid.\n"), true},
   };
-  ExpectTranslations(kCases);
+  ExpectImportedTranslations(kCases);
 }
 
 // ha before a participle takes no hi, whichever lemma the first pass chose
 // for the participle's spelling: estat, of estado, is also the noun (the
 // state); haver before a noun is the existential hi ha.
 TEST(ProgramMessagesTest, HaverBeforeAParticipleIsTheAuxiliary) {
-  if (!Imported())
-    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const std::vector<Case> kCases = {
       {"es-ca", U8(u8"Él ha estado enfermo.\n"), U8(u8"Ell ha estat malalt.\n"), true},
       {"es-ca", "Ha estado trabajando.\n", "Ha estat treballant.\n", true},
@@ -190,7 +198,7 @@ TEST(ProgramMessagesTest, HaverBeforeAParticipleIsTheAuxiliary) {
       {"es-ca", "Ha habido problemas.\n", "Hi ha hagut problemes.\n", true},
       {"es-ca", "El estado de la casa.\n", "L'estat de la casa.\n", true},
   };
-  ExpectTranslations(kCases);
+  ExpectImportedTranslations(kCases);
 }
 
 // The formula that sends the reader to another place of a manual is vegeu
@@ -198,8 +206,6 @@ TEST(ProgramMessagesTest, HaverBeforeAParticipleIsTheAuxiliary) {
 // with se, or ver with another pronoun, is translated as before.  desde
 // before a relative clause is des de and the article with qual.
 TEST(ProgramMessagesTest, CrossReferencesAndRelativesOfManuals) {
-  if (!Imported())
-    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const std::vector<Case> kCases = {
       {"es-ca", U8(u8"Véase manpath(5) para los detalles.\n"), U8(u8"Vegeu manpath(5) per als detalls.\n"), true},
       {"es-ca", U8(u8"VÉASE TAMBIÉN\n"), U8(u8"VEGEU TAMBÉ\n"), true},
@@ -209,7 +215,7 @@ TEST(ProgramMessagesTest, CrossReferencesAndRelativesOfManuals) {
       {"es-ca", "Los ficheros desde los que lee.\n", "Els fitxers des dels quals llegeix.\n", true},
       {"es-ca", "Desde la casa.\n", "Des de la casa.\n", true},
   };
-  ExpectTranslations(kCases);
+  ExpectImportedTranslations(kCases);
 }
 
 }  // namespace
