@@ -78,6 +78,11 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"La fi del fitxer.", "El fin del fichero."},
       {U8(u8"S'ha trobat un fi de línia inesperat."), U8(u8"Se ha encontrado un fin de línea inesperado.")},
       {"Un gust fi.", "Un gusto fino."},
+      // an adjective in -ent that is also a gerund: the adjective where
+      // nothing tells
+      {"Premeu % per cercar el ), ], o } corresponent.", "Pulsad % para buscar el ), ], o } correspondiente."},
+      {"-I equivalent a --binary-files=text", "-I equivalente a --binary-files=text"},
+      {"La parella corresponent.", "La pareja correspondiente."},
       // a command spelt as an article keeps its spelling before a noun of
       // the other gender
       {"Teclejant:   :!del PROVA", "Tecleando:   :!del PRUEBA"},
