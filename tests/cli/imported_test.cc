@@ -218,6 +218,7 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Puedes respaldar los datos.", U8(u8"Pots fer una còpia de seguretat de les dades.\n")},
       {"Respaldar el archivo.", U8(u8"Fer una còpia de seguretat del fitxer.\n")},
       {"Manda un mensaje por medio del correo.", U8(u8"Envia un missatge per mitjà del correu.\n")},
+      {U8(u8"Mandó que cerraran la puerta."), "Va manar que tanquessin la porta.\n"},  // an order
       {"Copie y pegue el texto.", U8(u8"Copiï i enganxi el text.\n")},
       {"Actualizando la antememoria.", U8(u8"Actualitzant la memòria cau.\n")},
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
