@@ -130,6 +130,23 @@ bool AfterTheNounPhraseOfAVerb() {
   return participle;
 }
 
+// How far ahead a clause that "a" opens is looked over for a dative.
+constexpr long kClauseReach = 16;
+constexpr std::string_view kDative = "li";
+
+// The clause that "a" opens has the dative pronoun li, which the phrase of
+// "a" doubles: the person or the thing to which something happens (Al
+// fitxer de control li manca una línia: Al fichero de control le falta una
+// línea).  The words after the cursor are still Catalan.
+bool DativeAhead() {
+  for (long k = 1; k <= kClauseReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || zungen::InStr(kClauseMarks, word) > 0) return false;
+    if (word == kDative) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool WhereSomethingIs() {
@@ -137,7 +154,7 @@ bool WhereSomethingIs() {
   if (before.verb && !GoingSomewhere(before, -1)) return true;
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   if (two_before.verb && !GoingSomewhere(two_before, -2) && AdverbBefore()) return true;
-  if (ClauseEnds(zungl.paltext(-1))) return true;
+  if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead();
   // After a figure "a" closes a range (de 2 a 5).
   return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb();
 }
