@@ -11,6 +11,7 @@
 #include "zungen/frame.h"
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
+#include "zuntrad/accents.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -42,6 +43,29 @@ VerbReading Read(std::string_view pal) {
 
 VerbReading CatalanVerb(std::string_view pal) { return Read<zuntrad::TrEsVb>(pal); }
 VerbReading SpanishVerb(std::string_view pal) { return Read<zuntrad::TrEsVbVal>(pal); }
+
+namespace {
+
+// The Spanish weak pronouns written against an infinitive, a gerund or an
+// imperative, longest first where one ends another.
+constexpr std::string_view kEnclitics[] = {"nos", "los", "las", "les", "lo", "la", "le", "se", "me", "te", "os"};
+// How many pronouns a verb form carries at the most (dárselo).
+constexpr int kMostPronouns = 2;
+
+}  // namespace
+
+SpanishVerbForm SpanishVerbAndPronouns(std::string_view pal) {
+  SpanishVerbForm out{SpanishVerb(pal), ""};
+  std::string form(pal);
+  for (int n = 0; !out.verb.verb && n < kMostPronouns; ++n) {
+    const auto ending = std::ranges::find_if(kEnclitics, [&](std::string_view e) { return form.ends_with(e); });
+    if (ending == std::end(kEnclitics) || form.size() <= ending->size()) break;
+    out.pronouns.insert(0, *ending);
+    form.resize(form.size() - ending->size());
+    out.verb = SpanishVerb(zuntrad::TrQuitaAcentos(form));
+  }
+  return out;
+}
 
 bool Marked(const VerbReading& verb, std::string_view Id) {
   return verb.verb && zungen::VerReglaPalId(verb.infinitive, Id);
@@ -84,22 +108,7 @@ bool ClauseEnds(const std::string& written) { return written.empty() || zungen::
 // The person codes of a participle begin with it.
 constexpr std::string_view kParticiple = "PART";
 
-// The Spanish weak pronouns written against an infinitive, a gerund or an
-// imperative, longest first where one ends another.
-constexpr std::string_view kEnclitics[] = {"nos", "los", "las", "les", "lo", "la", "le", "se", "me", "te", "os"};
-
-// `pal` read as a Spanish verb form, or as one followed by one or two weak
-// pronouns (añadirlos, dárselo).
-VerbReading SpanishVerbBeforeItsPronouns(std::string_view pal) {
-  VerbReading verb = SpanishVerb(pal);
-  for (int pronouns = 0; !verb.verb && pronouns < 2; ++pronouns) {
-    const auto ending = std::ranges::find_if(kEnclitics, [&](std::string_view e) { return pal.ends_with(e); });
-    if (ending == std::end(kEnclitics) || pal.size() <= ending->size()) break;
-    pal.remove_suffix(ending->size());
-    verb = SpanishVerb(pal);
-  }
-  return verb;
-}
+VerbReading SpanishVerbBeforeItsPronouns(std::string_view pal) { return SpanishVerbAndPronouns(pal).verb; }
 
 // How far back the noun phrase before "a" is looked over for its verb.
 constexpr long kPhraseReach = 6;
@@ -121,6 +130,23 @@ bool AfterTheNounPhraseOfAVerb() {
   return participle;
 }
 
+// How far ahead a clause that "a" opens is looked over for a dative.
+constexpr long kClauseReach = 16;
+constexpr std::string_view kDative = "li";
+
+// The clause that "a" opens has the dative pronoun li, which the phrase of
+// "a" doubles: the person or the thing to which something happens (Al
+// fitxer de control li manca una línia: Al fichero de control le falta una
+// línea).  The words after the cursor are still Catalan.
+bool DativeAhead() {
+  for (long k = 1; k <= kClauseReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || zungen::InStr(kClauseMarks, word) > 0) return false;
+    if (word == kDative) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool WhereSomethingIs() {
@@ -128,7 +154,7 @@ bool WhereSomethingIs() {
   if (before.verb && !GoingSomewhere(before, -1)) return true;
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   if (two_before.verb && !GoingSomewhere(two_before, -2) && AdverbBefore()) return true;
-  if (ClauseEnds(zungl.paltext(-1))) return true;
+  if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead();
   // After a figure "a" closes a range (de 2 a 5).
   return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb();
 }

@@ -22,6 +22,14 @@ struct VerbReading {
 VerbReading CatalanVerb(std::string_view pal);
 // A Spanish verb form (TrEsVbVal).
 VerbReading SpanishVerb(std::string_view pal);
+// A Spanish verb form followed by one or two weak pronouns written against
+// it, read without the accent they gave it (añadirlos: añadir, los;
+// dárselo: dar, selo); a verb form alone has no pronouns.
+struct SpanishVerbForm {
+  VerbReading verb;
+  std::string pronouns;
+};
+SpanishVerbForm SpanishVerbAndPronouns(std::string_view pal);
 
 // The verb read is marked with the rule class `Id` (the rules table of the
 // active direction asked with its infinitive); no verb, no mark.
@@ -34,7 +42,8 @@ bool AdverbBefore();
 // "a" or "al" at the cursor may say where something is: after a verb that
 // is not one of going somewhere (marked "vpa"), also with an adverb
 // between, or at the start of the text or of a clause (after a comma, a
-// semicolon or a full stop).  A form of ser that is also one of ir (fue,
+// semicolon or a full stop) unless the clause has the dative li that the
+// phrase doubles (al fitxer li manca: al fichero le falta).  A form of ser that is also one of ir (fue,
 // fuimos, fuera) counts as ir: fue a casa; so does the imperative of anar
 // (vés), which Spanish spells as the present of ver: ve a casa.  So after
 // the noun phrase of such a verb in the same clause (no se ha encontrado

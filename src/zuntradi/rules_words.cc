@@ -182,8 +182,10 @@ bool OpensOnQuestionWord(std::string_view mark) {
 // `mark` on the sentence's first word.
 void OpensOnSentenceStart(std::string_view mark) {
   // A mark set apart from the word before is no closing one (Teclegeu ?
-  // per a l'ajuda: the key to press).
+  // per a l'ajuda: the key to press), nor one written against a word after
+  // it (fitxer.php?id=3).
   if (GapAfterWord(-1) != host::Gap::kNone) return;
+  if (GapAfterWord(0) == host::Gap::kNone && HasLetters(zungen::Palabra(1))) return;
   long first = 0;  // the first word of the sentence so far, counted back
   for (long n = 1;; ++n) {
     const std::string written = zungen::Palabra(-n);

@@ -4,6 +4,7 @@
 
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_homographs.h"
+#include "zuntradi/rules_servir.h"
 #include "zuntradi/rules_verbs.h"
 #include "zuntradi/rules_words.h"
 
@@ -52,6 +53,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"r", TriReAbrNum},
     {"següent", TriReSeguent},
     {"següents", TriReSeguent},
+    {"servir", TriReServir},
     {"seu", TriReElSeuEtc},
     {"seua", TriReElSeuEtc},
     {"seues", TriReElSeuEtc},

@@ -1,44 +1,20 @@
 // Catalan program messages translated to Spanish on the imported
 // dictionaries: where the preposition "a" says where a thing is kept or
 // shown, the words of messages the open dictionary translates badly or not
-// at all, and the reading of a form the words around it decide.  Skipped when the imported set has not been built.
+// at all, and the reading of a form the words around it decide.  Skipped
+// when the imported set has not been built.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "run_zun.h"
-#include "temp_dir.h"
+#include "catalan_translations.h"
 #include "utf8.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using testing_host::ExpectCatalanTranslations;
 using testing_host::U8;
 
-struct Case {
-  std::string text, want;
-};
-
-bool Imported() { return fs::exists(fs::path(ZUN_IMPORTED_DATA) / "i_padubt_PaClau.db"); }
-
-void ExpectTranslations(const std::vector<Case>& cases) {
-  testing_host::TempDir tmp;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    testing_host::ZunOptions options;
-    options.piped = c.text + "\n";
-    const testing_host::ZunRun r =
-        testing_host::RunZun(tmp.path(), {"translate", "ca-es", "--data", ZUN_IMPORTED_DATA}, options);
-    EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_EQ(c.want + "\n", r.out);
-  }
-}
-
 TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
-  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  ExpectTranslations({
+  ExpectCatalanTranslations({
       // after a verb of being or doing, the file, the folder, the screen
       {U8(u8"No es veurà a la pantalla."), U8(u8"No se verá en la pantalla.")},
       {"No s'ha pogut escriure al fitxer.", "No se ha podido escribir en el fichero."},
@@ -52,6 +28,10 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {"Fa un viatge a la ciutat.", "Hace un viaje a la ciudad."},
       {U8(u8"Elimineu-los després d'afegir-los al fitxer."), U8(u8"Eliminadlos después de añadirlos al fichero.")},
       {"Un error al fitxer.", "Un error al fichero."},  // no verb: as written
+      // opening a clause: en, but for the person or thing the dative li
+      // stands for
+      {U8(u8"Al fitxer hi ha dues línies."), U8(u8"En el fichero hay dos líneas.")},
+      {U8(u8"Al fitxer de control li manca una línia."), U8(u8"Al fichero de control le falta una línea.")},
       // after a verb of putting, joining, belonging or referring, "a" stays
       {"El fitxer pertany al paquet.", "El fichero pertenece al paquete."},
       {"Afegeix el text al fitxer.", U8(u8"Añade el texto al fichero.")},
@@ -62,8 +42,7 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
 }
 
 TEST(CatalanMessagesTest, WordsOfMessages) {
-  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  ExpectTranslations({
+  ExpectCatalanTranslations({
       // emparellar and aparellar, which the open dictionary leaves
       // untranslated
       {U8(u8"«(» o \\( no emparellat"), U8(u8"«(» o \\( no emparejado")},
@@ -78,6 +57,11 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"La fi del fitxer.", "El fin del fichero."},
       {U8(u8"S'ha trobat un fi de línia inesperat."), U8(u8"Se ha encontrado un fin de línea inesperado.")},
       {"Un gust fi.", "Un gusto fino."},
+      // an adjective in -ent that is also a gerund: the adjective where
+      // nothing tells
+      {"Premeu % per cercar el ), ], o } corresponent.", "Pulsad % para buscar el ), ], o } correspondiente."},
+      {"-I equivalent a --binary-files=text", "-I equivalente a --binary-files=text"},
+      {"La parella corresponent.", "La pareja correspondiente."},
       // a command spelt as an article keeps its spelling before a noun of
       // the other gender
       {"Teclejant:   :!del PROVA", "Tecleando:   :!del PRUEBA"},

@@ -4,42 +4,16 @@
 // Spanish goes without.  Skipped when the imported set has not been built.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "run_zun.h"
-#include "temp_dir.h"
+#include "catalan_translations.h"
 #include "utf8.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using testing_host::ExpectCatalanTranslations;
 using testing_host::U8;
 
-struct Case {
-  std::string text, want;
-};
-
-bool Imported() { return fs::exists(fs::path(ZUN_IMPORTED_DATA) / "i_padubt_PaClau.db"); }
-
-// Each text translated alone on the imported dictionaries.
-void ExpectTranslations(const std::vector<Case>& cases) {
-  testing_host::TempDir tmp;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    testing_host::ZunOptions options;
-    options.piped = c.text + "\n";
-    const testing_host::ZunRun r =
-        testing_host::RunZun(tmp.path(), {"translate", "ca-es", "--data", ZUN_IMPORTED_DATA}, options);
-    EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_EQ(c.want + "\n", r.out);
-  }
-}
-
 TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
-  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  ExpectTranslations({
+  ExpectCatalanTranslations({
       // an adjective that is also a verb form, opening its clause before a
       // preposition or an article, is the verb
       {U8(u8"Viu a Girona amb la seva família."), U8(u8"Vive en Girona con su familia.")},
@@ -118,8 +92,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
 
 // What a manual or a program's messages say, read as the reader is meant to.
 TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
-  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  ExpectTranslations({
+  ExpectCatalanTranslations({
       // a letter after a verb of pressing is the key, not the conjunction,
       // as is one before the conjunction; a verb after it is joined
       {"Premeu I per inserir text.", "Pulsad I para insertar texto."},
@@ -188,6 +161,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // a set phrase that opens with the verb of a command or a prohibition
       {"Feu servir la tecla.", "Usad la tecla."},
       {U8(u8"Fes servir la tecla."), "Usa la tecla."},
+      {"Feu-lo servir.", "Usadlo."},  // with weak pronouns between its words
+      {"Podeu fer-ho servir.", U8(u8"Podéis usarlo.")},
+      {"Fes-lo servir.", U8(u8"Úsalo.")},
       {U8(u8"Vés a casa."), "Ve a casa."},  // the imperative of anar, spelt as ver's present
       {"No feu servir la tecla.", U8(u8"No uséis la tecla.")},
       {"Si feu servir la tecla.", U8(u8"Si usáis la tecla.")},
@@ -206,8 +182,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
 // desar, lliures, entorn, massa, manca, crida, cridar, canonada, an elided
 // word before a figure.
 TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
-  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  ExpectTranslations({
+  ExpectCatalanTranslations({
       {"Escriviu :!dir per veure el directori.", "Escribid :!dir para ver el directorio."},
       {"Teclegeu :wq per sortir.", "Teclead :wq para salir."},
       {"!dir", "!dir"},

@@ -218,6 +218,7 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Puedes respaldar los datos.", U8(u8"Pots fer una còpia de seguretat de les dades.\n")},
       {"Respaldar el archivo.", U8(u8"Fer una còpia de seguretat del fitxer.\n")},
       {"Manda un mensaje por medio del correo.", U8(u8"Envia un missatge per mitjà del correu.\n")},
+      {U8(u8"Mandó que cerraran la puerta."), "Va manar que tanquessin la porta.\n"},  // an order
       {"Copie y pegue el texto.", U8(u8"Copiï i enganxi el text.\n")},
       {"Actualizando la antememoria.", U8(u8"Actualitzant la memòria cau.\n")},
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
@@ -225,6 +226,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"El salvapantallas se activa.", "L'estalvi de pantalla s'activa.\n"},
       {U8(u8"Un búfer de línea."), U8(u8"Una memòria intermèdia de línia.\n")},
       {"Termina el shell.", U8(u8"Acaba l'intèrpret d'ordres.\n")},
+      {U8(u8"La dirección IP del servidor."), U8(u8"L'adreça IP del servidor.\n")},
+      {U8(u8"Un tipo de dirección desconocido."), U8(u8"Un tipus d'adreça desconegut.\n")},
+      {U8(u8"La dirección del texto."), U8(u8"La direcció del text.\n")},  // the way: direcció
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -97,6 +97,7 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 5, 'Persona': 'PRI1', 'Termin': 'o'}
 {'Model': 5, 'Persona': 'PRI3', 'Termin': 'e'}
 {'Model': 5, 'Persona': 'PIS1', 'Termin': 'iera'}
+{'Model': 5, 'Persona': 'IMP5', 'Termin': 'ed'}
 {'Model': 3, 'Persona': 'FS3', 'Termin': 'abrá'}
 {'Model': 6, 'Persona': 'INF', 'Termin': 'ir'}
 {'Model': 6, 'Persona': 'PRI3', 'Termin': 'e'}
@@ -212,6 +213,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 63, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 6}
 {'IdMeta': 64, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 65, 'IdOri': 136, 'Part': PART_VERB, 'ModelVb': 9, 'ModelVbOri': 8, 'TipoVb': 0}
+{'IdMeta': 66, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 70, 'IdOri': 150, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
 {'IdMeta': 71, 'IdOri': 151, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
 {'IdMeta': 72, 'IdOri': 152, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
@@ -283,6 +285,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 59, 'Flexio': 0, 'Veu': 'pasar'}
 {'IdMeta': 60, 'Flexio': 0, 'Veu': 'tener'}
 {'IdMeta': 65, 'Flexio': 0, 'Veu': 'tener'}
+{'IdMeta': 66, 'Flexio': 0, 'Veu': 'usar'}
 {'IdMeta': 61, 'Flexio': 0, 'Veu': 'acordar'}
 {'IdMeta': 62, 'Flexio': 0, 'Veu': 'poner'}
 {'IdMeta': 63, 'Flexio': 0, 'Veu': 'aplaudir'}

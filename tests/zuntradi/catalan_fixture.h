@@ -20,7 +20,7 @@
 //   Spanish 2 -er   INF er  PRI3 e  IMP2 e  GER iendo  PII3 ía  PART1 ido
 //   Spanish 3 haber INF aber  PRI1 e  PRI3 a  PII1 abía (no PII3)
 //   Spanish 4 ver   INF er  PRI3 e  PART1 isto
-//   Spanish 5 deber INF er  PRI1 o  PRI3 e  PIS1 iera (also hacer); haber also FS3 abrá
+//   Spanish 5 deber INF er  PRI1 o  PRI3 e  PIS1 iera  IMP5 ed (also hacer); haber also FS3 abrá
 //   Spanish 6 -ir   INF ir  PRI3 e  GER iendo (aplaudir)
 //   Spanish 8 ser   INF ser  PRI3 es  PPS3 fue (as the simple past of ir is spelt);  9 tener  INF ener  PRI3 iene  IMP2 en
 //           PRS2 engas;
@@ -55,7 +55,7 @@
 // preposition class with a bit above the low eight set), virus (a noun
 // without gender and number), two verbs whose stem cannot be built
 // (ir of the model of haber, and one with no infinitive, only cantada),
-// deber, hacer, ser, pasar, tener, acordar, poner, aplaudir, estar (-ar).
+// deber, hacer, ser, pasar, tener, acordar, poner, aplaudir, estar, usar (-ar).
 // Weak pronouns: -los (los, les), -m'ho (melo), -lo (lo), 'm (me), -li (le),
 // li (le), els (los, les); "em" has no Spanish reading.
 // Weak-pronoun groups before a verb: li ho (se lo), me l' (me lo), en la

@@ -48,6 +48,7 @@ TEST_F(PrepositionDeTest, AlStaysOtherwise) {
       {"canta viaje [al] mercat", "after a noun of going somewhere"},
       {"canta 2 [al] mercat", "after a figure"},
       {"canta uno , casa [al] mercat", "no verb in its clause"},
+      {"[Al] mercat li canta", "opening a clause with the dative li, which the phrase doubles"},
       {"canta [al] home", "a noun that is no noun of place"},
       {"[al]", "nothing after it"},
   };

@@ -102,6 +102,8 @@ TEST_F(WordRulesTest, AQuestionThatIsTheWholeSentenceOpensOnItsFirstWord) {
       {"casa ; vienes [?]", "_ _ ", "casa ; vienes [?]"},
       {"casa vienes [?]", "L_ ", "casa vienes [?]"},  // the line may go on from the one before
       {"Pulsa [?] casa", "   ", "Pulsa [?] casa"},   // set apart: the key to press
+      {"Abrid x . php [?] id", " ____ ", "Abrid x . php [?] id"},  // inside an address
+      {"Vienes [?] »", "__ ", "¿Vienes [?] »"},
       {"¿Vienes [?]", "_ ", "¿Vienes [?]"},           // open already
       {"[?]", " ", "[?]"},
   };
