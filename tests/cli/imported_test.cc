@@ -226,6 +226,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"El salvapantallas se activa.", "L'estalvi de pantalla s'activa.\n"},
       {U8(u8"Un búfer de línea."), U8(u8"Una memòria intermèdia de línia.\n")},
       {"Termina el shell.", U8(u8"Acaba l'intèrpret d'ordres.\n")},
+      {U8(u8"La dirección IP del servidor."), U8(u8"L'adreça IP del servidor.\n")},
+      {U8(u8"Un tipo de dirección desconocido."), U8(u8"Un tipus d'adreça desconegut.\n")},
+      {U8(u8"La dirección del texto."), U8(u8"La direcció del text.\n")},  // the way: direcció
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
