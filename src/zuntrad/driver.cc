@@ -18,6 +18,7 @@
 #include "zungen/run_cache.h"
 #include "zuntrad/address.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/english_sentences.h"
 #include "zuntrad/file_paths.h"
 #include "zuntrad/name_words.h"
 #include "zuntrad/placeholders.h"
@@ -80,6 +81,8 @@ void TakeWord(bool closing) {
     zungen::NoTradSaltar();
   } else if (EndsFormatConversion(lspals.ipa)) {
     // A program's placeholder (%lu, %s) stays as written.
+  } else if (InEnglishSentence()) {
+    // A sentence left in English stays as written.
   } else if (InFilePath(lspals.ipa)) {
     // So does a word of a file's path (/etc/casa, ~/casa/perro.txt).
   } else if (SurnameAfterName()) {

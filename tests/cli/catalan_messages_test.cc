@@ -62,6 +62,9 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"Premeu % per cercar el ), ], o } corresponent.", "Pulsad % para buscar el ), ], o } correspondiente."},
       {"-I equivalent a --binary-files=text", "-I equivalente a --binary-files=text"},
       {"La parella corresponent.", "La pareja correspondiente."},
+      // estesa: the participle after its noun, the noun after a determiner
+      {U8(u8"Capçalera estesa mal formada"), "Cabecera extendida mal formada"},
+      {"Una estesa de roba.", "Un tendido de ropa."},
       // a command spelt as an article keeps its spelling before a noun of
       // the other gender
       {"Teclejant:   :!del PROVA", "Tecleando:   :!del PRUEBA"},

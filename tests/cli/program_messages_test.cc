@@ -218,4 +218,22 @@ TEST(ProgramMessagesTest, CrossReferencesAndRelativesOfManuals) {
   ExpectImportedTranslations(kCases);
 }
 
+// A sentence left in English inside the Spanish text stays as written, each
+// sentence judged on its own; English between quotation marks or a few
+// English words among more Spanish ones leave a Spanish sentence Spanish.
+TEST(ProgramMessagesTest, SentencesInEnglishStayAsWritten) {
+  const std::vector<Case> kCases = {
+      {"es-ca", "The casa is not the perro and it is the casa.\n", "The casa is not the perro and it is the casa.\n"},
+      {"es-ca", "La casa y el perro. The perro is in the casa.\n", "La casa i el gos. The perro is in the casa.\n"},
+      {"es-ca", "La casa: the perro is in the casa\n", "La casa: the perro is in the casa\n"},
+      {"es-ca", U8(u8"La casa y «the casa is the perro» y el perro.\n"),
+       U8(u8"La casa i «the casa is the gos» i el gos.\n")},
+      {"es-ca", "La casa y \"the casa is the perro\" y el perro.\n", "La casa i \"the casa is the gos\" i el gos.\n"},
+      {"es-ca", "La casa de the perro.\n", "La casa de the gos.\n"},
+      {"es-ca", "the casa is the perro and the casa y el perro de la casa y la casa de el perro\n",
+       "the casa is the gos and the casa i el gos de la casa i la casa del gos\n"},
+  };
+  ExpectTranslations(kCases);
+}
+
 }  // namespace

@@ -1,0 +1,20 @@
+// Sentences in English inside Spanish text: the parts of a manual or of a
+// program's messages that were left untranslated (The Package field
+// specifies the package that...).  Read word by word as Spanish they become
+// a mixture of English and wrong Catalan (can: ca, case: casi, are: llauri),
+// so they are written as they stand.
+#pragma once
+
+namespace zuntrad {
+
+// Whether the current word stands in a sentence written in English: among
+// the words of its sentence (from the mark that ends the sentence before it
+// to the mark that ends its own: a point, a colon, a question or an
+// exclamation mark, a line end), three at least, and a quarter at least of them all, are English
+// words that no Spanish word is spelled like (the, of, and, is, which...),
+// and they outnumber the commonest Spanish words (de, el, que, y...).  The
+// words between quotation marks are not counted, and a Spanish sentence
+// that names an English title (la Free Software Foundation) has too few.
+bool InEnglishSentence();
+
+}  // namespace zuntrad
