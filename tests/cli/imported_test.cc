@@ -229,6 +229,7 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"La dirección IP del servidor."), U8(u8"L'adreça IP del servidor.\n")},
       {U8(u8"Un tipo de dirección desconocido."), U8(u8"Un tipus d'adreça desconegut.\n")},
       {U8(u8"La dirección del texto."), U8(u8"La direcció del text.\n")},  // the way: direcció
+      {U8(u8"Haga clic en el botón."), U8(u8"Faci clic al botó.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
