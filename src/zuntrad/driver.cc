@@ -186,6 +186,7 @@ bool TrTrad(int modo) {
   if (modo == host::TR_RESET) {
     _TrTrad_estado = host::TR_INICIO;
     TakeBackOnTranslatedWord();
+    JudgeEnglishSentences();
     return SI;
   }
   bool answer = SI;
@@ -235,6 +236,7 @@ void Trad() {
         for (long n = 0; n >= -back; --n)
           if (!late.Trad3(n)) break;
       }
+      ForgetEnglishSentences();
     } else if (dtr == zungl.dtrvalcas) {
       lspals.QuitaApopstrofes();
       if (late.TriTrad.bound()) {

@@ -53,14 +53,8 @@ bool HasLetter(std::string_view w) {
   return std::ranges::any_of(w, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c); });
 }
 
-}  // namespace
-
-bool InEnglishSentence() {
-  const long at = lspals.ipa;
-  if (at < 0 || at >= Count()) return false;
-  long first = at, last = at;
-  while (first > 0 && at - first < kReach && !EndsSentence(first - 1)) --first;
-  while (last + 1 < Count() && last - at < kReach && !EndsSentence(last)) ++last;
+// Whether the words from `first` to `last` are a sentence in English.
+bool JudgeWords(long first, long last) {
   long words = 0, english = 0, spanish = 0, quoted = 0;
   bool in_straight_quotes = false;
   for (long k = first; k <= last; ++k) {
@@ -75,6 +69,61 @@ bool InEnglishSentence() {
     if (std::ranges::binary_search(kSpanishWords, std::string_view(lower))) ++spanish;
   }
   return english >= kFewestEnglishWords && english * 4 >= words && english > spanish;
+}
+
+// The words a word at `at` is judged by: those of its sentence, as far as
+// `kReach` on each side.
+void Window(long at, long& first, long& last) {
+  first = at;
+  last = at;
+  while (first > 0 && at - first < kReach && !EndsSentence(first - 1)) --first;
+  while (last + 1 < Count() && last - at < kReach && !EndsSentence(last)) ++last;
+}
+
+bool JudgeWord(long at) {
+  long first = 0, last = 0;
+  Window(at, first, last);
+  return JudgeWords(first, last);
+}
+
+}  // namespace
+
+EnglishSentences english_sentences;
+
+void JudgeEnglishSentences() {
+  EnglishSentences& judged = english_sentences;
+  judged = {};
+  const long n = Count();
+  // The words are found again by their order numbers, which the words put in
+  // later share with a word of the source: each must have its own.
+  for (long k = 1; k < n; ++k)
+    if (lspals.colTx[static_cast<std::size_t>(k)].nordori <= lspals.colTx[static_cast<std::size_t>(k - 1)].nordori) return;
+  if (n == 0 || lspals.colTx.front().nordori < 0) return;
+  judged.by_order.assign(static_cast<std::size_t>(lspals.colTx.back().nordori) + 1, 0);
+  for (long start = 0; start < n;) {
+    long end = start;
+    while (end + 1 < n && !EndsSentence(end)) ++end;
+    // Every word of a sentence no longer than the reach on either side is
+    // judged by the whole sentence; in a longer one each by its own window.
+    const bool whole = end - start <= kReach;
+    const bool english = whole && JudgeWords(start, end);
+    for (long k = start; k <= end; ++k)
+      judged.by_order[static_cast<std::size_t>(lspals.colTx[static_cast<std::size_t>(k)].nordori)] =
+          whole ? english : JudgeWord(k);
+    start = end + 1;
+  }
+  judged.judged = true;
+}
+
+void ForgetEnglishSentences() { english_sentences = {}; }
+
+bool InEnglishSentence() {
+  const long at = lspals.ipa;
+  if (at < 0 || at >= Count()) return false;
+  const EnglishSentences& judged = english_sentences;
+  const auto order = static_cast<std::size_t>(lspals.colTx[static_cast<std::size_t>(at)].nordori);
+  if (judged.judged && order < judged.by_order.size()) return judged.by_order[order] != 0;
+  return JudgeWord(at);
 }
 
 }  // namespace zuntrad

@@ -5,6 +5,8 @@
 // so they are written as they stand.
 #pragma once
 
+#include <vector>
+
 namespace zuntrad {
 
 // Whether the current word stands in a sentence written in English: among
@@ -16,5 +18,21 @@ namespace zuntrad {
 // words between quotation marks are not counted, and a Spanish sentence
 // that names an English title (la Free Software Foundation) has too few.
 bool InEnglishSentence();
+
+// The sentences of the text as it stands when a run begins, judged once for
+// the run: what InEnglishSentence answers for each source word, by the
+// word's order number (a word put in later shares the number of a source
+// word, and so its answer).  Not judged when the words have no order numbers
+// of their own; each word is then judged when it is reached.
+struct EnglishSentences {
+  bool judged = false;
+  std::vector<char> by_order;
+};
+extern EnglishSentences english_sentences;
+
+// Judges the sentences of the list at the start of a run.
+void JudgeEnglishSentences();
+// The run is over: what was judged belongs to its text.
+void ForgetEnglishSentences();
 
 }  // namespace zuntrad

@@ -236,4 +236,19 @@ TEST(ProgramMessagesTest, SentencesInEnglishStayAsWritten) {
   ExpectTranslations(kCases);
 }
 
+// A sentence longer than 65 words is judged word by word, by the 64 words on
+// each side: the English words far from its Spanish end stay, those nearer
+// it are translated as the Spanish is.
+TEST(ProgramMessagesTest, ALongSentenceIsJudgedAroundEachWord) {
+  std::string in, want;
+  for (int i = 0; i < 8; ++i) in += "the casa is the perro and ";
+  for (int i = 0; i < 15; ++i) in += "y el perro de la casa ";
+  in.back() = '\n';
+  for (int i = 0; i < 5; ++i) want += "the casa is the perro and ";
+  for (int i = 0; i < 3; ++i) want += "the casa is the gos and ";
+  for (int i = 0; i < 15; ++i) want += "i el gos de la casa ";
+  want.back() = '\n';
+  ExpectTranslations({{"es-ca", in, want}});
+}
+
 }  // namespace
