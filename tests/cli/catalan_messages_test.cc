@@ -32,6 +32,9 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       // stands for
       {U8(u8"Al fitxer hi ha dues línies."), U8(u8"En el fichero hay dos líneas.")},
       {U8(u8"Al fitxer de control li manca una línia."), U8(u8"Al fichero de control le falta una línea.")},
+      // where a thing is on a page or a screen
+      {U8(u8"A la part de baix de la pàgina apareixerà una línia."),
+       U8(u8"En la parte de abajo de la página aparecerá una línea.")},
       // after a verb of putting, joining, belonging or referring, "a" stays
       {"El fitxer pertany al paquet.", "El fichero pertenece al paquete."},
       {"Afegeix el text al fitxer.", U8(u8"Añade el texto al fichero.")},
