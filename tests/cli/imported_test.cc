@@ -230,6 +230,7 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Un tipo de dirección desconocido."), U8(u8"Un tipus d'adreça desconegut.\n")},
       {U8(u8"La dirección del texto."), U8(u8"La direcció del text.\n")},  // the way: direcció
       {U8(u8"Haga clic en el botón."), U8(u8"Faci clic al botó.\n")},
+      {"La persona arriba nombrada.", U8(u8"La persona anomenada més amunt.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
