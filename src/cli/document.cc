@@ -278,7 +278,9 @@ void Document::Load(host::Text8 text) {
   // The word list.
   auto& records = host::lspals.colTx;
   records.clear();
-  records.reserve(words_.size());
+  // Room for the words a translation puts in (vam anar for fuimos), so that
+  // a long piece is not copied whole, and held twice over, at its first.
+  records.reserve(words_.size() + words_.size() / 8 + 16);
   for (std::size_t k = 0; k < words_.size(); ++k) {
     std::string word = words_[k].read;
     if (words_[k].joined) word += words_[k + 1].read;
