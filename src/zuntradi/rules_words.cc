@@ -97,6 +97,13 @@ constexpr std::string_view kSentenceOpeners[] = {"!", "(", ".", "?"};
 static_assert(std::ranges::is_sorted(kSentenceOpeners));
 // The dashes that, set apart by blanks, join two parts of a message (No es
 // pot accedir al fitxer - existeix?: ... - ¿existe?).
+// The marks that may be written against a closing question or exclamation
+// mark: closing quotes and brackets, and the marks that end a sentence or
+// part of one.  Anything else written against it makes it part of a word or
+// a code (fitxer.php?id=3, Err?=(cap)).
+constexpr std::string_view kAfterClosingMark[] = {"!", "\"", "'",    ")",    ",",    ".",   ":", ";",
+                                                  "?", "]",  "}", "\x85", "\x92", "\x94", "\xBB"};
+static_assert(std::ranges::is_sorted(kAfterClosingMark));
 constexpr std::string_view kDashes[] = {"-", "–", "—"};
 
 bool HasLetters(std::string_view word) {
@@ -182,10 +189,13 @@ bool OpensOnQuestionWord(std::string_view mark) {
 // `mark` on the sentence's first word.
 void OpensOnSentenceStart(std::string_view mark) {
   // A mark set apart from the word before is no closing one (Teclegeu ?
-  // per a l'ajuda: the key to press), nor one written against a word after
-  // it (fitxer.php?id=3).
+  // per a l'ajuda: the key to press), nor one written against what follows
+  // it unless that is a mark that may follow a closing one.
   if (GapAfterWord(-1) != host::Gap::kNone) return;
-  if (GapAfterWord(0) == host::Gap::kNone && HasLetters(zungen::Palabra(1))) return;
+  if (GapAfterWord(0) == host::Gap::kNone) {
+    const std::string next = zungen::Palabra(1);
+    if (!next.empty() && (HasLetters(next) || !In(kAfterClosingMark, next))) return;
+  }
   long first = 0;  // the first word of the sentence so far, counted back
   for (long n = 1;; ++n) {
     const std::string written = zungen::Palabra(-n);

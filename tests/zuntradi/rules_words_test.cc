@@ -103,7 +103,9 @@ TEST_F(WordRulesTest, AQuestionThatIsTheWholeSentenceOpensOnItsFirstWord) {
       {"casa vienes [?]", "L_ ", "casa vienes [?]"},  // the line may go on from the one before
       {"Pulsa [?] casa", "   ", "Pulsa [?] casa"},   // set apart: the key to press
       {"Abrid x . php [?] id", " ____ ", "Abrid x . php [?] id"},  // inside an address
+      {"Err [?] = nada", "__  ", "Err [?] = nada"},        // a code
       {"Vienes [?] »", "__ ", "¿Vienes [?] »"},
+      {"Vienes [?] ) casa", "__  ", "¿Vienes [?] ) casa"},
       {"¿Vienes [?]", "_ ", "¿Vienes [?]"},           // open already
       {"[?]", " ", "[?]"},
   };
