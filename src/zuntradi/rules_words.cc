@@ -106,7 +106,8 @@ constexpr std::string_view kAfterClosingMark[] = {"!", "\"", "'",    ")",    ","
 static_assert(std::ranges::is_sorted(kAfterClosingMark));
 constexpr std::string_view kDashes[] = {"-", "–", "—"};
 
-bool HasLetters(std::string_view word) {
+// A word, a name or a figure rather than a mark: a letter or a figure in it.
+bool HasLetterOrFigure(std::string_view word) {
   return std::ranges::any_of(word, [](char c) {
     const auto u = static_cast<unsigned char>(c);
     return std::isalnum(u) || u >= 0xC0;  // a letter of code page 1252 above the ASCII range
@@ -147,7 +148,7 @@ bool EndsSentenceBefore(long k) {
 bool Label(long k) {
   if (zungen::Palabra(k) != ":" || GapAfterWord(k) == host::Gap::kNone) return false;
   const std::string label = zungen::Palabra(k - 1);
-  if (label.size() < 2 || host::CasePattern(label) != host::TL_TODOMAYUS || !HasLetters(label)) return false;
+  if (label.size() < 2 || host::CasePattern(label) != host::TL_TODOMAYUS || !HasLetterOrFigure(label)) return false;
   return zungen::Palabra(k - 2).empty() || EndsSentenceBefore(k - 2) || GapAfterWord(k - 2) == host::Gap::kLine;
 }
 
@@ -194,7 +195,7 @@ void OpensOnSentenceStart(std::string_view mark) {
   if (GapAfterWord(-1) != host::Gap::kNone) return;
   if (GapAfterWord(0) == host::Gap::kNone) {
     const std::string next = zungen::Palabra(1);
-    if (!next.empty() && (HasLetters(next) || !In(kAfterClosingMark, next))) return;
+    if (!next.empty() && (HasLetterOrFigure(next) || !In(kAfterClosingMark, next))) return;
   }
   long first = 0;  // the first word of the sentence so far, counted back
   for (long n = 1;; ++n) {
@@ -214,7 +215,7 @@ void OpensOnSentenceStart(std::string_view mark) {
       const long open = OpeningBracket(-n);
       if (open == 0) break;
       n = -open;
-    } else if (HasLetters(written)) {
+    } else if (HasLetterOrFigure(written)) {
       first = n;
     }
     // A line of its own: a program's messages, one to a line, often end
