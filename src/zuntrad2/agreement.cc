@@ -117,17 +117,27 @@ bool TranslatedAsNoVerb(std::string_view pal) {
   return chosen.found && !zungen::IsVerb(*chosen.rbas);
 }
 
+// The source words (their order numbers) of the words `first` and `first`
+// + 1 places from the cursor; false when either stands outside the list.
+bool SourceWordsAt(long first, long& here, long& next) {
+  const long at = host::lspals.ipa + first;
+  if (at < 0 || at + 1 >= static_cast<long>(host::lspals.colTx.size())) return false;
+  here = host::lspals.colTx[static_cast<std::size_t>(at)].nordori;
+  next = host::lspals.colTx[static_cast<std::size_t>(at + 1)].nordori;
+  return true;
+}
+
 // How the words `first` and `first` + 1 places from the cursor are joined:
 // apart (across a line end stands another line, another message), by a
 // single blank, or as words of one source word.
 enum class Joined { kApart, kBlank, kOneWord };
 
 Joined JoinedAt(long first) {
-  const long at = host::lspals.ipa + first;
-  if (at < 0 || at + 1 >= static_cast<long>(host::lspals.colTx.size())) return Joined::kApart;
-  const long nordori = host::lspals.colTx[static_cast<std::size_t>(at)].nordori;
-  if (nordori == host::lspals.colTx[static_cast<std::size_t>(at + 1)].nordori) return Joined::kOneWord;
-  return host::GapAfter(nordori) == host::Gap::kBlank ? Joined::kBlank : Joined::kApart;
+  long here = 0;
+  long next = 0;
+  if (!SourceWordsAt(first, here, next)) return Joined::kApart;
+  if (here == next) return Joined::kOneWord;
+  return host::GapAfter(here) == host::Gap::kBlank ? Joined::kBlank : Joined::kApart;
 }
 
 // The word `offset` places from the cursor, written without an elided
@@ -163,6 +173,12 @@ bool TranslatedAsVerb(std::string_view pal) {
 }
 
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
+
+bool LineEndAfter(long offset) {
+  long here = 0;
+  long next = 0;
+  return SourceWordsAt(offset, here, next) && here != next && host::GapAfter(here) == host::Gap::kLine;
+}
 
 bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun) {
   if (host::LCase(pal) == host::UCase(pal) || host::InList(pal, kNoVerbForms) || TranslatedAsNoVerb(pal))
@@ -230,6 +246,11 @@ class NounPhrase {
       if (host::InList(e.word, kNumerals)) e.form = Numeral(e.word, target_);
 
       const int word_class = e.part & 255;
+      // An adjective or a participle that ends the line before is none of
+      // the noun's.
+      if ((word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ || word_class == host::PART_VERB) &&
+          LineEndAfter(pos))
+        return;
       switch (word_class) {
         case host::PART_ADJ:
         case host::PART_SUBSADJ:

@@ -244,6 +244,30 @@ TEST_F(AgreementTest, ANounAfterALineEndIsNoApposition) {
   }
 }
 
+// An adjective or a participle that ends a line is none of the noun that
+// opens the next one (a list of messages: ... en blanc / mida de punt); an
+// article there still is.
+TEST_F(AgreementTest, AnAdjectiveThatEndsALineIsNoneOfTheNounOnTheNext) {
+  const struct {
+    std::string_view text, gaps, want;  // gaps: one character a word, L a line end after it
+  } kCases[] = {
+      {"antic [casa]", "L ", "antic casa"},
+      {"pintat [casa]", "L ", "pintat casa"},
+      {"[antic] casa", "L ", "antic casa"},
+      {"el [casa]", "L ", "la casa"},
+      // On one line they agree.
+      {"antic [casa]", "  ", "antiga casa"},
+      {"[antic] casa", "  ", "antiga casa"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.gaps));
+    LoadRecognised(c.text);
+    host_.Gaps(c.gaps);
+    Tr3Concord();
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
 TEST_F(AgreementTest, ANounOfBothGendersKeepsThePhrasesGender) {
   const Case kCases[] = {
       {"la [clau] antic", "la clau antiga", ":la:clau:antiga:"},
