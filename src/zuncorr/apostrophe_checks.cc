@@ -51,9 +51,23 @@ void Avisar(std::string_view check, long from, long words, std::string_view pal,
 // a vowel (efa, hac, ela, ema, ena, erra, essa, ics) takes the apostrophe
 // when it is read letter by letter (l'HTTP, d'FTP) and none when it is read
 // as a word (el NIF): either form is right, and the article is not judged.
+// So is a word in small letters begun by two consonants that begin no word
+// of the language (d'html, de html; l'xml): it is read letter by letter or
+// as a foreign word.
 constexpr std::string_view kConsonantesDeNombreVocalico = "FHLMNRSX";
 bool SiglaDeDobleLectura() {
-  return EsSigla() && kConsonantesDeNombreVocalico.find(SinParticulaElidida().front()) != std::string_view::npos;
+  const std::string_view pal = SinParticulaElidida();
+  if (pal.empty()) return false;
+  return (EsSigla() || InicioAjeno(pal)) &&
+         kConsonantesDeNombreVocalico.find(host::UCaseChar(pal.front())) != std::string_view::npos;
+}
+
+// A foreign word whose h is sounded (hardware, hacker): its spelling is no
+// Catalan one, and the article and de are not elided before it (el
+// hardware).  As usage varies, neither form is judged.
+bool HacheAspirada() {
+  const std::string_view pal = SinParticulaElidida();
+  return !pal.empty() && host::LCaseChar(pal.front()) == 'h' && GrafiaAjena(pal);
 }
 
 // A letter's name written as the letter alone (la A majúscula, en forma
@@ -107,7 +121,7 @@ bool CoApostrofe() {
   // in lower case, and the proposal takes the word's case pattern.
   const std::string pre = Prefijo();
   if (pre == "m" || pre == "t" || pre == "s") return SI;
-  if (SiglaDeDobleLectura() || LetraSola()) return SI;
+  if (SiglaDeDobleLectura() || LetraSola() || HacheAspirada()) return SI;
   {
     const zungen::KeptRSet formas("CoApostrofe formes", zungl.bd_metaflex_Veu);
     formas->Seek({zungl.paldic(0)});

@@ -74,8 +74,9 @@ bool RunStage(Stage stage, CheckState& w) {
 // word with a digit or a sign that no word of the language holds is a
 // figure or a piece of code (x86, sha1, d$, gtk+), and a term the writer
 // sets apart from the prose (between quotation marks, in a name joined by
-// points, a function's name) and a piece of code or of a notation
-// (code_words.h: %lu, /usr/bin, dpkg, «git stash pop») go with the names.  A word that starts a
+// points, a function's name), a piece of code or of a notation
+// (code_words.h: %lu, /usr/bin, dpkg, stdin, «git add -N») and the name
+// that opens a program's message (strftime: ...) go with the names.  A word that starts a
 // sentence has its capital from there: made of letters alone, with no other
 // capital and no elided particle before it (Aixó, Ademés; not the key name
 // Ctrl-g), it goes with the words in small letters, unless a word with a
@@ -92,7 +93,8 @@ bool Reportable() {
   const bool cifra = std::ranges::any_of(pal, [](char c) {
     return (c >= '0' && c <= '9') || kSignosDeCodigo.find(c) != std::string_view::npos;
   });
-  if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo())
+  if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo() ||
+      NombreDeMensaje(lspals.ipa))
     return pal.size() > 1 && zungl.optnpdes;
   if (MayusculaDeInicio() && !AntesDeNombre())
     return zungen::PalDescoDetectar(host::LCase(pal));

@@ -35,6 +35,11 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       // where a thing is on a page or a screen
       {U8(u8"A la part de baix de la pàgina apareixerà una línia."),
        U8(u8"En la parte de abajo de la página aparecerá una línea.")},
+      // the bars, lines, labels, lists and boxes of a program's window
+      {"La cadena mostrada a l'etiqueta.", "La cadena mostrada en la etiqueta."},
+      {U8(u8"No s'ha indicat cap fitxer a la línia d'ordres."), U8(u8"No se ha indicado ningún fichero en la línea de órdenes.")},
+      {U8(u8"Mostra el dia de la setmana al rellotge."), U8(u8"Muestra el día de la semana en el reloj.")},
+      {"S'imprimeix a la consola.", "Se imprime en la consola."},
       // after a verb of putting, joining, belonging or referring, "a" stays
       {"El fitxer pertany al paquet.", "El fichero pertenece al paquete."},
       {"Afegeix el text al fitxer.", U8(u8"Añade el texto al fichero.")},
