@@ -212,6 +212,62 @@ TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
   }
 }
 
+// A noun right after a noun is its apposition (memòria cau, fitxer font):
+// the words after it agree with the noun before.
+TEST_F(AgreementTest, ANounRightAfterANounIsItsApposition) {
+  const Case kCases[] = {
+      {"la casa [llibre] antic", "la casa llibre antiga", ":llibre:antiga:"},
+      {"les cases [llibre] blanc", "les cases llibre blanques", ":llibre:blanques:"},
+      {"la [casa] llibre antic", "la casa llibre antiga", ":la:casa:llibre:antiga:"},  // walked past
+      {"la casa [llibre] antiga", "la casa llibre antiga"},
+      // A noun that also spells a verb form is a verb and its object (la
+      // ajuda llibre: ajudar), no noun with its apposition.
+      {"la ajuda [llibre] antic", "la ajuda llibre antic"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+// Across a line end the noun after the other begins another message: it is
+// the head of its own phrase, and the walk from the noun before stops there.
+TEST_F(AgreementTest, ANounAfterALineEndIsNoApposition) {
+  const Case kCases[] = {
+      {"la casa [llibre] antic", "la casa llibre antic"},
+      {"la [casa] llibre antic", "la casa llibre antic"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    tr3ListaPals.clear();
+    LoadRecognised(c.text);
+    host_.Gaps(" L  ");  // a line end after casa
+    EXPECT_EQ(SI, Tr3Concord());
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
+// An adjective or a participle that ends a line is none of the noun that
+// opens the next one (a list of messages: ... en blanc / mida de punt); an
+// article there still is.
+TEST_F(AgreementTest, AnAdjectiveThatEndsALineIsNoneOfTheNounOnTheNext) {
+  const struct {
+    std::string_view text, gaps, want;  // gaps: one character a word, L a line end after it
+  } kCases[] = {
+      {"antic [casa]", "L ", "antic casa"},
+      {"pintat [casa]", "L ", "pintat casa"},
+      {"[antic] casa", "L ", "antic casa"},
+      {"el [casa]", "L ", "la casa"},
+      // On one line they agree.
+      {"antic [casa]", "  ", "antiga casa"},
+      {"[antic] casa", "  ", "antiga casa"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.gaps));
+    LoadRecognised(c.text);
+    host_.Gaps(c.gaps);
+    Tr3Concord();
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
 TEST_F(AgreementTest, ANounOfBothGendersKeepsThePhrasesGender) {
   const Case kCases[] = {
       {"la [clau] antic", "la clau antiga", ":la:clau:antiga:"},

@@ -159,6 +159,14 @@ TEST_F(RuleTest, TheDeterminerTakesTheGenderOfTheSpanishNoun) {
       {"las [niños]", "los [niños]"},
       {"ve del [casa]", "ve de la [casa]"},  // a contraction undone
       {"ve Al [casa]", "ve A la [casa]"},
+      // a feminine noun in a stressed a takes the masculine article and
+      // un in the singular, not a demonstrative
+      {"la [arma]", "el [arma]"},
+      {"ve La [arma]", "ve El [arma]"},
+      {"de la [arma]", "de el [arma]"},  // contracted by the next rule
+      {"una [arma]", "un [arma]"},
+      {"esta [arma]", "esta [arma]"},
+      {"la [ayuda]", "la [ayuda]"},  // an a without the stress
       // the agreeing determiner, a feminine noun in a, a noun of either
       // gender, another number or no noun change nothing
       {"el [libro]", "el [libro]"},
