@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "host/document.h"
 #include "host/vbfunctions.h"
@@ -55,38 +54,13 @@ bool HasLetter(std::string_view w) {
   return std::ranges::any_of(w, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c); });
 }
 
-// Which words of the list are written against the next one, with no blank
-// between, read off the document text, where each word stands after the
-// one before it.  A word not found where it should stand (a word divided at
-// a line end) is looked for a little further on; one not found there counts
-// as followed by a blank.
-std::vector<char> WrittenAgainstNext() {
-  constexpr std::size_t kLookAhead = 64;
-  const std::string_view tx = host::txDOC;
-  std::vector<char> against(static_cast<std::size_t>(Count()), 0);
-  std::size_t pos = 0;
-  for (long k = 0; k < Count(); ++k) {
-    const std::string& w = Source(k);
-    while (pos < tx.size() && tx[pos] == ' ') ++pos;
-    std::size_t at = pos;
-    if (w.empty() || tx.compare(pos, w.size(), w) != 0) {
-      at = tx.substr(0, std::min(tx.size(), pos + kLookAhead + w.size())).find(w, pos);
-      if (w.empty() || at == std::string_view::npos) continue;
-    }
-    pos = at + w.size();
-    against[static_cast<std::size_t>(k)] = pos < tx.size() && tx[pos] != ' ';
-  }
-  return against;
-}
-
-// A point written against a small letter or a figure is inside a word
-// (libfakeroot.so, file.2, 3.5): the sentence goes on.  `against` is
-// WrittenAgainstNext(), or empty when not known: every point then ends.
-bool EndsSentence(long k, const std::vector<char>& against) {
+// A point written against a small letter or a figure, with nothing between,
+// is inside a word (libfakeroot.so, file.2, 3.5): the sentence goes on.
+bool EndsSentence(long k) {
   const std::string& w = Source(k);
   if (!std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
-  if (w != "." || k + 1 == Count() || static_cast<std::size_t>(k) >= against.size() ||
-      against[static_cast<std::size_t>(k)] == 0)
+  if (w != "." || k + 1 == Count() ||
+      host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori) != host::Gap::kNone)
     return true;
   const char c = Source(k + 1).empty() ? ' ' : Source(k + 1).front();
   const bool small_letter = host::LCaseChar(c) != host::UCaseChar(c) && host::LCaseChar(c) == c;
@@ -113,16 +87,16 @@ bool JudgeWords(long first, long last) {
 
 // The words a word at `at` is judged by: those of its sentence, as far as
 // `kReach` on each side.
-void Window(long at, const std::vector<char>& against, long& first, long& last) {
+void Window(long at, long& first, long& last) {
   first = at;
   last = at;
-  while (first > 0 && at - first < kReach && !EndsSentence(first - 1, against)) --first;
-  while (last + 1 < Count() && last - at < kReach && !EndsSentence(last, against)) ++last;
+  while (first > 0 && at - first < kReach && !EndsSentence(first - 1)) --first;
+  while (last + 1 < Count() && last - at < kReach && !EndsSentence(last)) ++last;
 }
 
-bool JudgeWord(long at, const std::vector<char>& against) {
+bool JudgeWord(long at) {
   long first = 0, last = 0;
-  Window(at, against, first, last);
+  Window(at, first, last);
   return JudgeWords(first, last);
 }
 
@@ -140,17 +114,16 @@ void JudgeEnglishSentences() {
     if (lspals.colTx[static_cast<std::size_t>(k)].nordori <= lspals.colTx[static_cast<std::size_t>(k - 1)].nordori) return;
   if (n == 0 || lspals.colTx.front().nordori < 0) return;
   judged.by_order.assign(static_cast<std::size_t>(lspals.colTx.back().nordori) + 1, 0);
-  const std::vector<char> against = WrittenAgainstNext();
   for (long start = 0; start < n;) {
     long end = start;
-    while (end + 1 < n && !EndsSentence(end, against)) ++end;
+    while (end + 1 < n && !EndsSentence(end)) ++end;
     // Every word of a sentence no longer than the reach on either side is
     // judged by the whole sentence; in a longer one each by its own window.
     const bool whole = end - start <= kReach;
     const bool english = whole && JudgeWords(start, end);
     for (long k = start; k <= end; ++k)
       judged.by_order[static_cast<std::size_t>(lspals.colTx[static_cast<std::size_t>(k)].nordori)] =
-          whole ? english : JudgeWord(k, against);
+          whole ? english : JudgeWord(k);
     start = end + 1;
   }
   judged.judged = true;
@@ -164,7 +137,7 @@ bool InEnglishSentence() {
   const EnglishSentences& judged = english_sentences;
   const auto order = static_cast<std::size_t>(lspals.colTx[static_cast<std::size_t>(at)].nordori);
   if (judged.judged && order < judged.by_order.size()) return judged.by_order[order] != 0;
-  return JudgeWord(at, {});
+  return JudgeWord(at);
 }
 
 }  // namespace zuntrad

@@ -49,6 +49,23 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
   });
 }
 
+TEST(CatalanMessagesTest, WhereAThingIsSaysEstar) {
+  ExpectCatalanTranslations({
+      // ser after hi, or before a place, says where a thing is
+      {U8(u8"Assegureu-vos que el fitxer encara hi és."), U8(u8"Aseguraos que el fichero todavía está.")},
+      {U8(u8"Comproveu que el fitxer hi sigui."), U8(u8"Comprobad que el fichero esté.")},
+      {U8(u8"Hi són tots."), U8(u8"Están todos.")},
+      {U8(u8"La h és a l'esquerra."), U8(u8"La h está a la izquierda.")},
+      {U8(u8"L'error és a la línia 5."), U8(u8"El error está en la línea 5.")},
+      {U8(u8"Les comissions que no siguin en la primera branca."),
+       U8(u8"Las comisiones que no estén en la primera rama.")},
+      // hi ha, and ser before a word that is no place
+      {U8(u8"Hi ha un error."), U8(u8"Hay un error.")},
+      {U8(u8"És a dir, no."), U8(u8"Es decir, no.")},
+      {U8(u8"És una branca."), U8(u8"Es una rama.")},
+  });
+}
+
 TEST(CatalanMessagesTest, WordsOfMessages) {
   ExpectCatalanTranslations({
       // emparellar and aparellar, which the open dictionary leaves
