@@ -27,6 +27,11 @@ PieceReader::PieceReader(std::istream& in, std::string name, std::size_t max_pie
 
 void PieceReader::Fill() {
   if (eof_) return;
+  // The pieces taken are dropped here, once a block, rather than at each
+  // piece: moving the rest of the buffer at every piece costs as much as
+  // checking the text.
+  buffer_.erase(0, start_);
+  start_ = 0;
   const std::size_t old = buffer_.size();
   buffer_.resize(old + kBlock);
   in_.read(buffer_.data() + old, static_cast<std::streamsize>(kBlock));
@@ -40,7 +45,7 @@ void PieceReader::Fill() {
 // Where the piece at the front of the buffer ends, or 0 when more input is
 // needed to tell.
 std::size_t PieceReader::Cut() const {
-  const std::string_view buf = buffer_;
+  const std::string_view buf = std::string_view(buffer_).substr(start_);
   const std::size_t limit = std::min(buf.size(), max_piece_);
   // After a blank line, and after the blank lines that follow it.
   for (std::size_t lf = buf.find('\n'); lf != std::string_view::npos && lf < limit; lf = buf.find('\n', lf + 1)) {
@@ -97,13 +102,13 @@ bool PieceReader::Next(Piece& piece) {
   }
   std::size_t cut = 0;
   while (true) {
-    if (buffer_.empty() && eof_) return false;
+    if (buffer_.size() == start_ && eof_) return false;
     cut = Cut();
     if (cut != 0) break;
     Fill();
   }
-  std::string text = buffer_.substr(0, cut);
-  buffer_.erase(0, cut);
+  std::string text = buffer_.substr(start_, cut);
+  start_ += cut;
   if (const auto fault = host::FindTextFault(text)) {
     Advance(std::string_view(text).substr(0, fault->offset));
     throw host::ValueError(name_ + ":" + std::to_string(line_) + ":" + std::to_string(column_) +

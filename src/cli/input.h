@@ -46,6 +46,7 @@ class PieceReader {
   std::string name_;
   std::size_t max_piece_;
   std::string buffer_;
+  std::size_t start_ = 0;  // where the input not yet taken starts in buffer_
   bool eof_ = false;
   bool started_ = false;
   bool bom_ = false;

@@ -22,7 +22,8 @@ using host::Zungl;
 // its help on the first.
 constexpr Choice kChoiceRows[] = {
     {"variety", "central", [](Zungl& z) { z.modalitat = "c"; z.tbvbmodval = zungen::kVbModCentral; }, true,
-     "the forms of Catalan written (valencian: also --inchoative ix, --subjunctive ara and --level dialectal unless given)"},
+     "the forms of Catalan written (valencian: also --inchoative ix, --subjunctive ara and --level dialectal unless given; "
+     "balearic: the central forms, and check takes es for the article too)"},
     {"variety", "valencian", [](Zungl& z) { z.modalitat = "v"; z.tbvbmodval = zungen::kVbModValencia; }, false, ""},
     {"variety", "balearic", [](Zungl& z) { z.modalitat = "b"; z.tbvbmodval = zungen::kVbModCentral; }, false, ""},
     {"level", "standard", [](Zungl& z) { z.optnoptimo = host::optstandard; }, true, "the language level aimed at"},
@@ -307,6 +308,11 @@ void ApplyChoices(const Options& options, host::Zungl& z) {
     if (!given) FindChoice(d.option, d.value).apply(z);
   }
   for (const Choice* c : options.choices) c->apply(z);
+  // The translation rules know two sets of forms, the central and the
+  // Valencian, and give the Valencian ones to any variety but the central.
+  // Balearic is written with the central ones (meva, aquest, per comprar);
+  // only the checker reads Balearic text on its own terms (es cotxe).
+  if (options.command == Command::kTranslate && z.modalitat == "b") z.modalitat = "c";
   for (const std::string& word : options.second_renderings) {
     for (const WordChoice& c : kWordChoices) {
       if (c.word == word) c.second(z);

@@ -51,9 +51,23 @@ void Avisar(std::string_view check, long from, long words, std::string_view pal,
 // a vowel (efa, hac, ela, ema, ena, erra, essa, ics) takes the apostrophe
 // when it is read letter by letter (l'HTTP, d'FTP) and none when it is read
 // as a word (el NIF): either form is right, and the article is not judged.
+// So is a word in small letters begun by two consonants that begin no word
+// of the language (d'html, de html; l'xml): it is read letter by letter or
+// as a foreign word.
 constexpr std::string_view kConsonantesDeNombreVocalico = "FHLMNRSX";
 bool SiglaDeDobleLectura() {
-  return EsSigla() && kConsonantesDeNombreVocalico.find(SinParticulaElidida().front()) != std::string_view::npos;
+  const std::string_view pal = SinParticulaElidida();
+  if (pal.empty()) return false;
+  return (EsSigla() || InicioAjeno(pal)) &&
+         kConsonantesDeNombreVocalico.find(host::UCaseChar(pal.front())) != std::string_view::npos;
+}
+
+// A foreign word whose h is sounded (hardware, hacker): its spelling is no
+// Catalan one, and the article and de are not elided before it (el
+// hardware).  As usage varies, neither form is judged.
+bool HacheAspirada() {
+  const std::string_view pal = SinParticulaElidida();
+  return !pal.empty() && host::LCaseChar(pal.front()) == 'h' && GrafiaAjena(pal);
 }
 
 // A letter's name written as the letter alone (la A majúscula, en forma
@@ -62,9 +76,10 @@ bool SiglaDeDobleLectura() {
 // is judged.  In small letters a, i and o are the preposition and the
 // conjunctions, which are judged as words.
 constexpr std::string_view kPalabrasDeUnaLetra = "aio";
+bool EsLetra(char c) { return host::LCaseChar(c) != host::UCaseChar(c); }
 bool LetraSola() {
   const std::string_view pal = SinParticulaElidida();
-  if (pal.size() != 1 || host::LCaseChar(pal[0]) == host::UCaseChar(pal[0])) return false;
+  if (pal.size() != 1 || !EsLetra(pal[0])) return false;
   return pal[0] != host::LCaseChar(pal[0]) || kPalabrasDeUnaLetra.find(pal[0]) == std::string_view::npos;
 }
 
@@ -89,6 +104,13 @@ bool LetraDePronombreSinVerbo() {
   return !late.TrEsVbVal(zungl.paldic(0), celda.a({"", 0, 0, 0, ""}));
 }
 
+// A lone letter before a column's gap is a key or a command of a table
+// (d   objecte: the command d, then what it acts on), no particle that lost
+// its apostrophe.
+bool LetraAnteColumna() {
+  return zungl.paltext(-1).size() == 1 && EsLetra(zungl.paltext(-1)[0]) && AnteColumna(host::lspals.ipa - 1);
+}
+
 // The word before is a piece of code (the d of %d, the s of %s errors):
 // no particle that lost its apostrophe.  (Nor is an unknown word that is
 // code judged after one: de url/fitxer.)
@@ -107,7 +129,7 @@ bool CoApostrofe() {
   // in lower case, and the proposal takes the word's case pattern.
   const std::string pre = Prefijo();
   if (pre == "m" || pre == "t" || pre == "s") return SI;
-  if (SiglaDeDobleLectura() || LetraSola()) return SI;
+  if (SiglaDeDobleLectura() || LetraSola() || HacheAspirada()) return SI;
   {
     const zungen::KeptRSet formas("CoApostrofe formes", zungl.bd_metaflex_Veu);
     formas->Seek({zungl.paldic(0)});
@@ -118,7 +140,7 @@ bool CoApostrofe() {
   const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
-    if (LetraDePronombreSinVerbo() || TrasCodigo()) return SI;
+    if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna()) return SI;
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;
     const std::string anterior = zungl.paltext(-1);

@@ -71,10 +71,42 @@ bool Vocal(char c) {
 bool Letra(char c) { return host::LCaseChar(c) != host::UCaseChar(c); }
 bool EsPalabra(std::string_view w) { return !w.empty() && Letra(w.front()); }
 
+bool Consonante(char c) { return Letra(c) && !Vocal(c); }
+
+// The word without the particle elided before it (l'fd: fd).
+std::string_view SinElidida(std::string_view pal) {
+  if (const std::size_t apo = pal.find('\''); apo != std::string_view::npos) pal.remove_prefix(apo + 1);
+  return pal;
+}
+
 // Two letters or more, and no vowel: no word of the language is so written.
 bool SinVocal(std::string_view pal) {
-  if (const std::size_t apo = pal.find('\''); apo != std::string_view::npos) pal.remove_prefix(apo + 1);  // l'fd
+  pal = SinElidida(pal);  // l'fd
   return pal.size() > 1 && std::ranges::all_of(pal, Letra) && std::ranges::none_of(pal, Vocal);
+}
+
+// The pairs of consonants that begin words of the language (blau, clau,
+// pneumònia, psicologia, txec) or of Spanish (chico, llamar).
+constexpr std::string_view kParesIniciales[] = {
+    "bl", "br", "ch", "cl", "cn", "cr", "dr", "fl", "fr", "gl", "gn", "gr",
+    "ll", "mn", "ny", "pl", "pn", "pr", "ps", "pt", "tr", "ts", "tx"};
+static_assert(std::ranges::is_sorted(kParesIniciales));
+
+// Letters that no word of the language nor of Spanish is spelled with,
+// wherever they stand (workflow, backend).
+constexpr std::string_view kGrafiasAjenas[] = {"ck", "w"};
+
+// Two letters or more, and no vowel, or spelled as no word of the language
+// nor of Spanish is: begun by a pair of consonants that begins none (stdin,
+// gzip, mkdir, html) or written with ck or w.  A letter doubled where
+// neither language doubles it is no sign: it is as often a slip of the
+// keys (perr, vva) as a foreign word (diff).
+bool ParteAjena(std::string_view p) {
+  if (p.size() < 2 || !std::ranges::all_of(p, Letra)) return false;
+  if (std::ranges::none_of(p, Vocal)) return true;
+  const std::string w = host::LCase(p);
+  if (InicioAjeno(w)) return true;
+  return std::ranges::any_of(kGrafiasAjenas, [&w](std::string_view g) { return w.find(g) != std::string::npos; });
 }
 
 // The word at `k` stands between two quotation marks on its line with at
@@ -148,15 +180,48 @@ bool EnOrdenTrasDosPuntos(long k) {
   return false;
 }
 
+// The rest of a word whose first letter is set in brackets as the key that
+// chooses it, in a list of choices: the omentari of (C)omentari.
+bool TrasTeclaEntreParentesis(long k) {
+  return Existe(k - 3) && Juntas(k - 3) && Juntas(k - 2) && Juntas(k - 1) && Texto(k - 3) == "(" &&
+         Texto(k - 2).size() == 1 && EsPalabra(Texto(k - 2)) && Texto(k - 1) == ")";
+}
+
 }  // namespace
+
+bool InicioAjeno(std::string_view pal) {
+  if (pal.size() < 2 || !Consonante(pal[0]) || !Consonante(pal[1])) return false;
+  const std::string par = host::LCase(pal.substr(0, 2));
+  if (par[0] == par[1]) return false;  // a slip of the keys as often (vva)
+  return !std::ranges::binary_search(kParesIniciales, std::string_view(par));
+}
+
+bool GrafiaAjena(std::string_view pal) {
+  pal = SinElidida(pal);
+  for (std::size_t at = 0;;) {
+    const std::size_t guion = pal.find('-', at);
+    if (ParteAjena(pal.substr(at, guion == std::string_view::npos ? std::string_view::npos : guion - at)))
+      return true;
+    if (guion == std::string_view::npos) return false;
+    at = guion + 1;
+  }
+}
+
+bool NombreDeMensaje(long k) {
+  if (!Existe(k) || !EsPalabra(Texto(k)) || host::LCaseChar(Texto(k)[0]) != Texto(k)[0]) return false;
+  if (k > 0 && Hueco(k - 1) != host::Gap::kLine) return false;
+  return Existe(k + 1) && Texto(k + 1) == ":" && Juntas(k) && !Juntas(k + 1);
+}
 
 bool EsCodigoEn(long k) {
   if (!Existe(k) || Texto(k).empty()) return false;
-  return JuntaASigno(k) || SinVocal(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) || Tecla(k) ||
-         EnOrdenTrasDosPuntos(k);
+  return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) || Tecla(k) ||
+         TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k);
 }
 
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }
+
+bool AnteColumna(long k) { return Hueco(k) == host::Gap::kWide; }
 
 bool TrasSignoDeCodigo(long k) {
   return Existe(k) && Existe(k - 1) && Juntas(k - 1) && Signo(Texto(k - 1), kSignosJuntos);

@@ -6,6 +6,8 @@
 // apostrophe.
 #pragma once
 
+#include <string_view>
+
 namespace zuncorr {
 
 // Whether the word at `k` of the word list is a piece of code or of a
@@ -14,7 +16,9 @@ namespace zuncorr {
 //   conversion of a format (%s, %lu, %s-%s), a path or a choice of letters
 //   (/usr/bin, [y/n]), a placeholder or an optional part (<fitxer>,
 //   --[no-]strict), or brackets right after it (dpkg(1));
-// - it has two letters or more and no vowel (dpkg, ls, fd, zstd);
+// - it has two letters or more and no vowel (dpkg, ls, fd, zstd), or one
+//   of the parts between its hyphens is spelled as no word of the language
+//   nor of Spanish is (GrafiaAjena: stdin, workflow, ls-files);
 // - it stands in a stretch of at most six words between quotation marks on
 //   one line that holds an option, a sign of code or a word without a
 //   vowel, a command cited («git add -N», «git config advice.%s false»,
@@ -23,7 +27,8 @@ namespace zuncorr {
 //   on its line and in its column, in a line of usage (git merge-base [-a |
 //   --all], tar -cf);
 // - it is a letter alone at the start of a line before a dash or a column's
-//   gap, a key of a list of choices (y - aplica, n      No);
+//   gap, a key of a list of choices (y - aplica, n      No), or the rest of
+//   a word whose first letter is set in brackets as its key ((C)omentari);
 // - it is a command typed after a colon that opens what is written together
 //   (:help, :set; not Nota:text), or one of the three words after it on its
 //   line before a column's gap or the end of a clause (:help user-manual).
@@ -33,6 +38,28 @@ bool EsCodigoEn(long k);
 
 // The same for the current word.
 bool EsCodigo();
+
+// Whether `pal` begins with two different consonants that begin no word of
+// the language nor of Spanish (stdin, gzip, html; not blau, pneumònia,
+// chico, nor the slip vva): a word read letter by letter or a foreign one.
+bool InicioAjeno(std::string_view pal);
+
+// Whether a part of `pal` (the particle elided before it aside), between
+// its hyphens, has two letters or more and no vowel, or is spelled as no
+// word of the language nor of Spanish is: begun as InicioAjeno tells, or
+// written with ck or w (backend, workflow).
+bool GrafiaAjena(std::string_view pal);
+
+// Whether the word at `k`, in small letters, opens its line before a
+// colon written against it and a blank: the name of the program or the
+// function that a message begins with (strftime: s'ha rebut una cadena
+// buida; send-pack: no es pot bifurcar).  Only the report of an unknown
+// word asks it: a Spanish word so placed is still a Spanish word.
+bool NombreDeMensaje(long k);
+
+// Whether a column's gap (two blanks or more, a tab) follows the word at
+// `k`: what stands on either side of it belongs to no one phrase.
+bool AnteColumna(long k);
 
 // Whether the word at `k` is written right after a sign of code, with no
 // blank between: the conversion letter of %s, the bin of /bin.  Its text in

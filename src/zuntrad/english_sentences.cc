@@ -1,10 +1,12 @@
 #include "zuntrad/english_sentences.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 
@@ -48,9 +50,21 @@ constexpr long kReach = 64;
 long Count() { return static_cast<long>(lspals.colTx.size()); }
 const std::string& Source(long k) { return lspals.colTx[static_cast<std::size_t>(k)].palori; }
 
-bool EndsSentence(long k) { return std::ranges::binary_search(kSentenceEnds, std::string_view(Source(k))); }
 bool HasLetter(std::string_view w) {
   return std::ranges::any_of(w, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c); });
+}
+
+// A point written against a small letter or a figure, with nothing between,
+// is inside a word (libfakeroot.so, file.2, 3.5): the sentence goes on.
+bool EndsSentence(long k) {
+  const std::string& w = Source(k);
+  if (!std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
+  if (w != "." || k + 1 == Count() ||
+      host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori) != host::Gap::kNone)
+    return true;
+  const char c = Source(k + 1).empty() ? ' ' : Source(k + 1).front();
+  const bool small_letter = host::LCaseChar(c) != host::UCaseChar(c) && host::LCaseChar(c) == c;
+  return !small_letter && !std::isdigit(static_cast<unsigned char>(c));
 }
 
 // Whether the words from `first` to `last` are a sentence in English.

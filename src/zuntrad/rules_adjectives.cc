@@ -72,6 +72,10 @@ bool TrReMal() {
   if (next == host::PART_SUBS || next == host::PART_VERB) return SI;  // mal humor
   if (IsSpanishVerb(zungl.paldic(1))) return SI;                       // mal hecho
   const int before = TrPartVal(zungl.paldic(-1), 0).part;
+  // An adjective after an article or a determiner opens a noun phrase that
+  // mal stands in, whatever word it goes before (el primer mal commit).
+  const int two_before = TrPartVal(zungl.paldic(-2), 0).part & 255;
+  if (before == host::PART_ADJ && (two_before == host::PART_ART || two_before == host::PART_DET)) return SI;
   if (before == host::PART_ADV || before == host::PART_ADJ || (before & 255) == host::PART_VERB ||
       IsCatalanVerb(zungl.paldic(-1))) {
     WriteCurrent("malament");  // ho va fer malament

@@ -9,7 +9,8 @@ namespace zuntrad {
 
 // "mal": stays "mal" before a noun or a verb form (mal humor, mal hecho);
 // "malament" after an adverb, an adjective or a verb (lo hizo mal: ho va fer
-// malament); "mal" elsewhere (el mal).  Always SI: "mal" is also Catalan.
+// malament), but for an adjective after an article or a determiner (el
+// primer mal commit); "mal" elsewhere (el mal).  Always SI: "mal" is also Catalan.
 bool TrReMal();
 // "mala", "malos", "malas": "mala", "mals", "males" before a noun (mala
 // suerte: mala sort); "dolenta", "dolents", "dolentes" without one in the

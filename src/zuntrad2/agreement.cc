@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/agreement.h"
 #include "zuncorr/letter_case.h"
@@ -115,6 +117,52 @@ bool TranslatedAsNoVerb(std::string_view pal) {
   return chosen.found && !zungen::IsVerb(*chosen.rbas);
 }
 
+// The source words (their order numbers) of the words `first` and `first`
+// + 1 places from the cursor; false when either stands outside the list.
+bool SourceWordsAt(long first, long& here, long& next) {
+  const long at = host::lspals.ipa + first;
+  if (at < 0 || at + 1 >= static_cast<long>(host::lspals.colTx.size())) return false;
+  here = host::lspals.colTx[static_cast<std::size_t>(at)].nordori;
+  next = host::lspals.colTx[static_cast<std::size_t>(at + 1)].nordori;
+  return true;
+}
+
+// How the words `first` and `first` + 1 places from the cursor are joined:
+// apart (across a line end stands another line, another message), by a
+// single blank, or as words of one source word.
+enum class Joined { kApart, kBlank, kOneWord };
+
+Joined JoinedAt(long first) {
+  long here = 0;
+  long next = 0;
+  if (!SourceWordsAt(first, here, next)) return Joined::kApart;
+  if (here == next) return Joined::kOneWord;
+  return host::GapAfter(here) == host::Gap::kBlank ? Joined::kBlank : Joined::kApart;
+}
+
+// The word `offset` places from the cursor, written without an elided
+// prefix, is a noun alone that the first pass did not translate as a verb.
+// `phrase`: the word is one of the words a set phrase wrote for one source
+// word, which the first pass chose as a whole (memòria cau, whatever verb
+// form of caure cau also spells).
+bool IsNounAlone(long offset, bool phrase) {
+  const std::string word = Cut(offset);
+  return !word.empty() && word == host::LCase(zungen::Palabra(offset)) &&
+         zuntrad::TrPartVal(word, 0).part == host::PART_SUBS && (phrase || !TranslatedAsVerb(word));
+}
+
+// The noun `first` places from the cursor has the noun after it as its
+// apposition (memòria cau, fitxer font), no head of a phrase of its own:
+// both nouns alone on one line, the first no verb form (mostra sèries, of
+// mostrar, is a verb and its object).
+bool Apposed(long first) {
+  const Joined joined = JoinedAt(first);
+  const bool one_word = joined == Joined::kOneWord;
+  VerbData verb;
+  return joined != Joined::kApart && IsNounAlone(first, one_word) && IsNounAlone(first + 1, one_word) &&
+         !ReadVerb(Cut(first), verb);
+}
+
 }  // namespace
 
 bool TranslatedAsVerb(std::string_view pal) {
@@ -125,6 +173,12 @@ bool TranslatedAsVerb(std::string_view pal) {
 }
 
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
+
+bool LineEndAfter(long offset) {
+  long here = 0;
+  long next = 0;
+  return SourceWordsAt(offset, here, next) && here != next && host::GapAfter(here) == host::Gap::kLine;
+}
 
 bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun) {
   if (host::LCase(pal) == host::UCase(pal) || host::InList(pal, kNoVerbForms) || TranslatedAsNoVerb(pal))
@@ -155,7 +209,10 @@ class NounPhrase {
  public:
   // `complemented`: the inflections of the noun this one is a complement of
   // through de, 0 when it is none.
-  NounPhrase(int target, unsigned complemented) : target_(target), complemented_(complemented) {}
+  // `head`: the place of the noun that `target` is the inflection of, the
+  // cursor or, when the walk starts at its apposition, the word before.
+  NounPhrase(int target, unsigned complemented, long head = 0)
+      : target_(target), complemented_(complemented), head_(head) {}
 
   bool changed() const { return changed_; }
 
@@ -189,6 +246,13 @@ class NounPhrase {
       if (host::InList(e.word, kNumerals)) e.form = Numeral(e.word, target_);
 
       const int word_class = e.part & 255;
+      // An adjective or a participle that ends the line before is none of
+      // the noun's: in a list of messages the line before is another
+      // message (... en blanc / mida de punt).  A determiner there stands
+      // before the noun of a line that goes on (i les / ordres prèvies).
+      if ((word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ || word_class == host::PART_VERB) &&
+          LineEndAfter(pos))
+        return;
       switch (word_class) {
         case host::PART_ADJ:
         case host::PART_SUBSADJ:
@@ -236,15 +300,24 @@ class NounPhrase {
       e.written = zungen::Palabra(pos);
       e.word = host::LCase(e.written);
       if (e.word.empty() || host::InList(e.word, kRightStops)) return;
+      // A line end closes the phrase: the next line is another one.
+      if (LineEndAfter(pos - 1)) return;
+      // A noun right after the head is its apposition, of its own gender
+      // and number: the words after it agree with the head (la memòria cau
+      // generada).
+      if (pos == 1 && Apposed(0)) {
+        Append(e.written);
+        continue;
+      }
       LookUp(e, Cut(pos - 1), Cut(pos + 1), false);
-      switch (e.part & 255) {
+          switch (e.part & 255) {
         case host::PART_VERB:
           if (IsParticiple(e.verb.person)) {
             // A participle before an adjective is no predicate of the noun.
             const int next = zuntrad::TrPartVal(zungen::Palabra(pos + 1), 0).part;
             if (next == host::PART_ADJ || next == host::PART_SUBSADJ) return;
             if (BelongsToTheNounBefore(ParticipleInflection(e.verb.person), target_, complemented_, 0) ||
-                OfAnotherNumber(pos, 0, true))
+                OfAnotherNumber(pos, head_, true))
               return;
             const std::string form =
                 zuncorr::VerFlexionParti(e.word, Cut(pos - 1), e.verb.infinitive, target_, e.word);
@@ -270,7 +343,7 @@ class NounPhrase {
           // its: the subject stands further back (la opción dada como
           // argumento es válida: vàlida, of opció, not of argument).
           if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0) ||
-              OfAnotherNumber(pos, 0) || (after_copula && OfAnotherSourceGender(pos, 0)))
+              OfAnotherNumber(pos, head_) || (after_copula && OfAnotherSourceGender(pos, head_)))
             return;
           Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
           if (further) return;
@@ -354,6 +427,7 @@ class NounPhrase {
 
   int target_;
   unsigned complemented_;
+  long head_;
   bool changed_ = false;
 };
 
@@ -428,18 +502,33 @@ zuntrad::PartFlexio Head() {
   return head;
 }
 
+// The registers name the word at the cursor alone, as written: the run
+// the walks then widen.
+void StartRun() {
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 1;
+  zungl.sustfrcorr = zungl.paltext(0);
+}
+
 }  // namespace
 
 bool Tr3Concord() {
   if (IsSlashEnding(0)) return SI;
-  const zuntrad::PartFlexio head = Head();
   bool changed = false;
-  if ((head.part & 255) == host::PART_SUBS) {
+  if (Apposed(-1)) {
+    // The noun at the cursor is the apposition of the noun before: the
+    // words after it take that noun's inflection (la memòria cau generada,
+    // not generat), and the words before are that noun's.
+    const int flex = zuntrad::TrPartVal(Cut(-1), 0).flexio;
+    if (flex == 0 || flex == host::FLX_NO) return SI;
+    StartRun();
+    NounPhrase phrase(flex, 0, -1);
+    phrase.WalkRight();
+    changed = phrase.changed();
+  } else if (const zuntrad::PartFlexio head = Head(); (head.part & 255) == host::PART_SUBS) {
     const int flex = PhraseInflection(head.flexio == 0 ? host::FLX_MSIN : head.flexio);
     if (flex == 0) return SI;  // nothing tells the gender or the number
-    zungl.sustfrfin = 0;
-    zungl.sustfrnumpals = 1;
-    zungl.sustfrcorr = zungl.paltext(0);
+    StartRun();
     NounPhrase phrase(flex, ComplementedNoun());
     // A noun written with an elided de (d'aigua) begins its phrase; one
     // written with its elided article (l'usuari) too, unless a determiner

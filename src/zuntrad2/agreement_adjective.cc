@@ -83,8 +83,9 @@ long Governor(const Frame& f, bool copular) {
   if (f.Class(-2, host::PART_DET) || (f.Article(-2) && f.Class(-1, host::PART_SUBS))) return -2;
   // (noun, article or determiner) + adjective
   if (f.Class(-1, host::PART_SUBS) || f.Article(-1) || f.Class(-1, host::PART_DET)) return -1;
-  // adjective + noun: les antigues cases
-  if (f.Class(1, host::PART_SUBS)) return 1;
+  // adjective + noun: les antigues cases; not the noun that opens the
+  // next line
+  if (f.Class(1, host::PART_SUBS) && !LineEndAfter(0)) return 1;
   // noun + adjective + adjective
   if (f.Class(-2, host::PART_SUBS) && f.Class(-1, host::PART_ADJ)) return -2;
   return 0;

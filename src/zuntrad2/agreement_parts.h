@@ -38,6 +38,12 @@ bool IsCopular(std::string_view infinitive);
 // number.
 bool IsSlashEnding(long offset);
 
+// A line end stands between the words `offset` and `offset` + 1 places
+// from the cursor: they are on two lines, in a list of messages two
+// messages (an adjective that ends one line is none of the noun that opens
+// the next).
+bool LineEndAfter(long offset);
+
 // The inflection the phrase of the noun at the cursor, of inflection
 // `flexio` by its reading, is put into: `flexio`, but for a gender or a
 // number that the noun's form leaves open (la clau and el clau, la variable

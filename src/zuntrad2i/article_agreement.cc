@@ -87,6 +87,23 @@ bool BeginsWithA(std::string_view noun) {
   return low.starts_with("a") || low.starts_with("á") || low.starts_with("ha") || low.starts_with("há");
 }
 
+// The feminine nouns in a stressed a or ha, before which the singular
+// article and un, algún, ningún are the masculine forms (el área, del área,
+// un aula); the plural and other determiners keep the feminine (las áreas,
+// esta área).
+constexpr std::string_view kStressedA[] = {"agua", "ala",    "alma",  "ancla",  "arma", "aula",
+                                           "hacha", "hada", "hambre", "águila", "área"};
+// In byte order of the code page (á after the plain letters).
+static_assert(std::ranges::is_sorted(kStressedA));
+// The feminine singular determiners that take the masculine form there.
+constexpr std::string_view kMasculineBeforeStressedA[] = {"alguna", "la", "ninguna", "una"};
+static_assert(std::ranges::is_sorted(kMasculineBeforeStressedA));
+
+bool TakesMasculineArticle(const Determiner& det, const std::string& noun) {
+  return std::ranges::binary_search(kMasculineBeforeStressedA, det.form) &&
+         std::ranges::binary_search(kStressedA, std::string_view(noun));
+}
+
 Gender Add(Gender seen, Gender g) { return seen == Gender::kNone || seen == g ? g : Gender::kBoth; }
 
 // The gender and number of the Spanish noun `noun` over every noun row of
@@ -349,8 +366,11 @@ void Tr2iConcordArticulo() {
   if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return;
   bool plural = false;
   const Gender gender = NounGender(noun, plural);
-  if (gender == Gender::kNone || gender == Gender::kBoth || gender == det->gender || plural != det->plural) return;
-  if (gender == Gender::kFeminine && !plural && BeginsWithA(noun)) return;
+  const bool stressed_a = TakesMasculineArticle(*det, host::LCase(noun));
+  if (!stressed_a) {
+    if (gender == Gender::kNone || gender == Gender::kBoth || gender == det->gender || plural != det->plural) return;
+    if (gender == Gender::kFeminine && !plural && BeginsWithA(noun)) return;
+  }
   // The determiner before one that follows another, in the same gender and
   // number, agrees too (la misma medida: el mismo tamaño).
   const Determiner* outer = det->after_determiner ? FindDeterminer(zungl.paltext(-2)) : nullptr;

@@ -1,5 +1,9 @@
-// The pronoun hi has no Spanish counterpart: it is dropped, and hi ha (the
-// existential haver) becomes hay.
+// The pronoun hi has no Spanish counterpart: it is dropped, hi ha (the
+// existential haver) becomes hay, and ser after it, which says where
+// something is, becomes estar (encara hi és: todavía está; que hi sigui:
+// que esté).
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -10,6 +14,7 @@
 #include "zungen/cursor.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
+#include "zuntradi/verb_person.h"
 
 namespace zuntradi {
 namespace {
@@ -18,6 +23,14 @@ using host::zungl;
 
 constexpr std::string_view kHa = "ha";
 constexpr std::string_view kHay = "hay";
+constexpr std::string_view kSer[] = {"ser", "ésser"};
+
+// The Spanish form of estar for the form of ser `pal`; "" when it is none.
+std::string EstarFor(const std::string& pal) {
+  const VerbReading verb = CatalanVerb(pal);
+  if (!verb.verb || std::ranges::find(kSer, verb.infinitive) == std::end(kSer)) return "";
+  return TriDamePersVb("estar", TriPersonaMeta(verb.persona));
+}
 
 }  // namespace
 
@@ -28,6 +41,10 @@ bool TriReHi() {
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   if (zungl.paldic(1) == kHa) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(kHay, tipoletra), host::MODO_MODIFICAR);
+    return host::SI;
+  }
+  if (const std::string estar = EstarFor(zungl.paldic(1)); !estar.empty()) {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
   PassCapitalOn(tipoletra);

@@ -65,6 +65,13 @@ constexpr std::string_view kSol = "sol";
 constexpr std::string_view kFuerza = "fuerza";
 // The noun massa: la massa d'aire, la masa de aire.
 constexpr std::string_view kMasa = "masa";
+// The Spanish verbs that link a subject to what is said of it: after them a
+// word that is a noun or an adjective is the adjective (és massa antiga: es
+// demasiado antigua).
+constexpr std::string_view kCopulas[] = {"estar", "parecer", "resultar", "ser"};
+static_assert(std::ranges::is_sorted(kCopulas));
+// The interrogative determiner before a noun (quina revisió: qué revisión).
+constexpr std::string_view kQue = "qué";
 // The indefinite article, which the dictionary holds as a determiner.
 constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
 static_assert(std::ranges::is_sorted(kIndefiniteArticles));
@@ -161,6 +168,7 @@ bool MassaQuantifies() {
   const zuntrad::PartFlexio word = CatalanWord(1);
   const int part = Low(word.part);
   if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return NO;
+  if (part == host::PART_SUBSADJ && In(kCopulas, SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive)) return NO;
   const bool feminine = Feminine(word.flexio);
   const std::string_view text = Plural(word.flexio) ? (feminine ? "demasiadas" : "demasiados")
                                                     : (feminine ? "demasiada" : "demasiado");
@@ -248,6 +256,12 @@ bool TriReForca() {
 bool TriReMassa() {
   if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return MassaQuantifies();
   WriteInCase(kMasa, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReQuin() {
+  if (!NounOrAdjectiveAt(1)) return NO;
+  WriteInCase(kQue, zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -37,6 +37,12 @@ bool TriReForca();
 // grande), otherwise.
 bool TriReMassa();
 
+// "quin", "quina", "quins" or "quines" before a noun or an adjective is the
+// determiner "qué", of every gender and number (quina revisió: qué
+// revisión; de quina manera: de qué manera); the pronoun is left to the
+// dictionary (quin és: cuál es).  SI then; NO otherwise.
+bool TriReQuin();
+
 // The personal article "en" or "na" before a person's name, which Spanish
 // goes without (la casa d'en Pere: la casa de Pere; Na Maria ho sap: Maria
 // lo sabe): "na" before any name, "en" opening a clause or after a

@@ -1,6 +1,8 @@
-// ser before an adjective of state: Catalan says the state with ser (la
-// casa era plena, el nen és malalt), Spanish with estar (estaba llena, está
-// enfermo).  The adjectives are the Catalan words of the rule class "est".
+// ser before an adjective of state or a place: Catalan says the state and
+// where something is with ser (la casa era plena, el nen és malalt, el
+// fitxer és al directori), Spanish with estar (estaba llena, está enfermo,
+// está en el directorio).  The adjectives are the Catalan words of the rule
+// class "est".
 #include <algorithm>
 #include <span>
 #include <string>
@@ -10,6 +12,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules_verbs.h"
@@ -51,11 +54,37 @@ bool BeforeStateAdjective() {
          OfState(zungl.paldic(2));
 }
 
+// The prepositions that, with an article or a determiner and a noun after
+// them, say where something is (és a la dreta: está a la derecha; que no
+// siguin en la branca: que no estén en la rama), and the contractions of "a"
+// with the article (és al fitxer: está en el fichero).  "a" with no article
+// is left to ser (és a dir: es decir).
+constexpr std::string_view kPlacePrepositions[] = {"a", "en"};
+constexpr std::string_view kPlaceContractions[] = {"al", "als"};
+static_assert(std::ranges::is_sorted(kPlacePrepositions) && std::ranges::is_sorted(kPlaceContractions));
+
+bool NounOrAdjective(int part) {
+  part &= 255;
+  return part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ;
+}
+
+// A place after the verb: a preposition of place, then an article or a
+// determiner and a noun or an adjective, or a contraction and one.  The
+// window reaches two words ahead; the third is read by its text.
+bool BeforePlace() {
+  const std::string prep = host::LCase(zungl.paldic(1));
+  if (InList(prep, kPlaceContractions)) return NounOrAdjective(CatalanWord(2).part);
+  if (!InList(prep, kPlacePrepositions)) return false;
+  // The article elided before a vowel is written with its noun (a l'esquerra).
+  if (host::LCase(zungl.paltext(2)).starts_with("l'")) return NounOrAdjective(CatalanWord(2).part);
+  return IsDeterminer(CatalanWord(2).part) && NounOrAdjective(CatalanClass(host::LCase(zungen::Palabra(3))));
+}
+
 }  // namespace
 
 bool TriReSer(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || persona.starts_with(kSimplePast) || InList(host::LCase(zungl.paldic(0)), kSimplePastForms) ||
-      !BeforeStateAdjective())
+      (!BeforeStateAdjective() && !BeforePlace()))
     return NO;
   const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));
   if (estar.empty()) return NO;

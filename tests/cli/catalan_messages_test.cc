@@ -35,12 +35,34 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       // where a thing is on a page or a screen
       {U8(u8"A la part de baix de la pàgina apareixerà una línia."),
        U8(u8"En la parte de abajo de la página aparecerá una línea.")},
+      // the bars, lines, labels, lists and boxes of a program's window
+      {"La cadena mostrada a l'etiqueta.", "La cadena mostrada en la etiqueta."},
+      {U8(u8"No s'ha indicat cap fitxer a la línia d'ordres."), U8(u8"No se ha indicado ningún fichero en la línea de órdenes.")},
+      {U8(u8"Mostra el dia de la setmana al rellotge."), U8(u8"Muestra el día de la semana en el reloj.")},
+      {"S'imprimeix a la consola.", "Se imprime en la consola."},
       // after a verb of putting, joining, belonging or referring, "a" stays
       {"El fitxer pertany al paquet.", "El fichero pertenece al paquete."},
       {"Afegeix el text al fitxer.", U8(u8"Añade el texto al fichero.")},
       {"Canvia al directori.", "Cambia al directorio."},
       {"Es refereix a un fitxer.", "Se refiere a un fichero."},
       {"Moveu el cursor a la pantalla.", "Moved el cursor a la pantalla."},
+  });
+}
+
+TEST(CatalanMessagesTest, WhereAThingIsSaysEstar) {
+  ExpectCatalanTranslations({
+      // ser after hi, or before a place, says where a thing is
+      {U8(u8"Assegureu-vos que el fitxer encara hi és."), U8(u8"Aseguraos que el fichero todavía está.")},
+      {U8(u8"Comproveu que el fitxer hi sigui."), U8(u8"Comprobad que el fichero esté.")},
+      {U8(u8"Hi són tots."), U8(u8"Están todos.")},
+      {U8(u8"La h és a l'esquerra."), U8(u8"La h está a la izquierda.")},
+      {U8(u8"L'error és a la línia 5."), U8(u8"El error está en la línea 5.")},
+      {U8(u8"Les comissions que no siguin en la primera branca."),
+       U8(u8"Las comisiones que no estén en la primera rama.")},
+      // hi ha, and ser before a word that is no place
+      {U8(u8"Hi ha un error."), U8(u8"Hay un error.")},
+      {U8(u8"És a dir, no."), U8(u8"Es decir, no.")},
+      {U8(u8"És una branca."), U8(u8"Es una rama.")},
   });
 }
 

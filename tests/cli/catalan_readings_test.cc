@@ -209,6 +209,14 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       {U8(u8"L'entorn és massa gran."), "El entorno es demasiado grande."},
       {"Hi ha massa errors i massa opcions.", "Hay demasiados errores y demasiadas opciones."},
       {U8(u8"Massa informació."), U8(u8"Demasiada información.")},
+      // a noun or an adjective after a verb that links it to its subject
+      // is the adjective, which the adverb goes before
+      {U8(u8"La versió és massa antiga."), U8(u8"La versión es demasiado antigua.")},
+      // quin before a noun is qué; the pronoun cuál
+      {U8(u8"Mostra quina revisió ha modificat la línia."), U8(u8"Muestra qué revisión ha modificado la línea.")},
+      {U8(u8"De quina manera?"), U8(u8"¿De qué manera?")},
+      {U8(u8"Quins fitxers?"), U8(u8"¿Qué ficheros?")},
+      {U8(u8"No sé quin és."), U8(u8"No sé cuál es.")},
       {"La massa de la terra.", "La masa de la tierra."},
       {"Als paquets els manca el fitxer.", "A los paquetes los falta el fichero."},
       {U8(u8"La manca de memòria."), "La falta de memoria."},

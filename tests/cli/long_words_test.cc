@@ -13,7 +13,7 @@ using testing_host::RunZun;
 
 TEST(LongWordsTest, AVeryLongWordComesBackAsItWasWritten) {
   testing_host::TempDir tmp;
-  std::string word = "xq";
+  std::string word = "xu";  // a start that no prefix has and a word of the language may have
   while (word.size() < 6000) word += "comiendolasmente";
   tmp.Write("word.txt", word + "\n");
   testing_host::ZunOptions options;

@@ -117,7 +117,7 @@ TEST(OptionsTest, LanguageOptionsReachTheSharedState) {
                       "--second-rendering", "tener", "--second-rendering", U8(u8"así"), "--keep-span",
                       U8(u8"«,»")}),
                z);
-  EXPECT_EQ("b", z.modalitat);  // the last one given
+  EXPECT_EQ("c", z.modalitat);  // the last one given: balearic, translated with the central forms
   EXPECT_EQ(host::optmoltformal, z.optnformal);
   EXPECT_EQ(host::optstandard, z.optnoptimo);
   EXPECT_TRUE(z.optacc);
@@ -146,6 +146,8 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
       {{"check", "--inchoative", "eix", "--variety", "valencian"}, "v", "vbmodvalv", false, true, host::optdialectal},
       {{"check", "--variety", "valencian", "--subjunctive", "es", "--level", "standard"}, "v", "vbmodvalv", true, false},
       {{"check", "--variety", "balearic"}, "b", "vbmodval", false, false},
+      // A Balearic translation is written with the central forms.
+      {{"translate", "es-ca", "--variety", "balearic"}, "c", "vbmodval", false, false},
       {{"check", "--variety", "valencian", "--variety", "central"}, "c", "vbmodval", false, false},
   };
   for (const auto& c : kCases) {

@@ -230,6 +230,13 @@ TEST(ProgramMessagesTest, SentencesInEnglishStayAsWritten) {
        U8(u8"La casa i «the casa is the gos» i el gos.\n")},
       {"es-ca", "La casa y \"the casa is the perro\" y el perro.\n", "La casa i \"the casa is the gos\" i el gos.\n"},
       {"es-ca", "La casa de the perro.\n", "La casa de the gos.\n"},
+      // A point inside a file name or a figure does not end the sentence.
+      {"es-ca", "These casas are in the library /usr/lib/libfakeroot.so or a perro.\n",
+       "These casas are in the library /usr/lib/libfakeroot.so or a perro.\n"},
+      {"es-ca", "The perro is 3.5 and it is in the casa.\n", "The perro is 3.5 and it is in the casa.\n"},
+      // A point ends its sentence before a blank, and before a capital.
+      {"es-ca", "La casa y el perro. the perro is in the casa.\n", "La casa i el gos. the perro is in the casa.\n"},
+      {"es-ca", "La casa y el perro.The perro is in the casa.\n", "La casa i el gos.The perro is in the casa.\n"},
       {"es-ca", "the casa is the perro and the casa y el perro de la casa y la casa de el perro\n",
        "the casa is the gos and the casa i el gos de la casa i la casa del gos\n"},
   };

@@ -41,6 +41,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 18, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 0}
 {'IdMeta': 19, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 0}
 {'IdMeta': 20, 'IdOri': 0, 'Part': PART_ART, 'ApostrofLa': 0, 'ApostrofDe': 1}
+{'IdMeta': 21, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 1}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'home'}
@@ -65,6 +66,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 18, 'Flexio': FLX_FSIN, 'Veu': 'l'}
 {'IdMeta': 19, 'Flexio': FLX_FSIN, 'Veu': 'o'}
 {'IdMeta': 20, 'Flexio': FLX_MSIN, 'Veu': 'en'}
+{'IdMeta': 21, 'Flexio': FLX_MSIN, 'Veu': 'hardware'}
 )";
 constexpr std::string_view kPron = R"(
 {'Veu': 'en', 'Pos': 34}
@@ -152,7 +154,14 @@ TEST_F(ApostropheTest, KnownWordByItsLexiconFlags) {
       {"el [HTTP] segur", {}},
       {"[l'HTTP] segur", {}},
       {"[d'HTTP]", {}},
-      {"[d'http]", {"d'http", "de http"}},  // in small letters it is read as a word
+      // In small letters too: no word of the language begins with ht.
+      {"[d'http]", {}},
+      {"de [http]", {}},
+      // The h of a foreign word is sounded: the flags, worked out from the
+      // spelling as for a Catalan word, are not trusted.
+      {"el [hardware]", {}},
+      {"[l'hardware]", {}},
+      {"de [hardware]", {}},
       // A letter alone is the letter's name, with the article or de elided
       // or not.
       {"la [O] majúscula", {}},
@@ -231,7 +240,9 @@ TEST_F(ApostropheTest, AnyWordByItsFirstLetter) {
 // The d of %d and the s of %s are a format's conversions, not particles
 // that lost their apostrophe; written apart from the sign they are.  An
 // unknown word that is a piece of code is not judged after de either.
-TEST_F(ApostropheTest, AFormatsConversionIsNoParticle) {
+// A format's conversion (%d) and a lone letter before a column's gap (the
+// key d of a table of commands) are no particle that lost its apostrophe.
+TEST_F(ApostropheTest, NoParticleInCodeNorBeforeAColumn) {
   const struct {
     std::string_view text, gaps;
     bool known;  // the check of a known word, else that of an unknown one
@@ -244,6 +255,10 @@ TEST_F(ApostropheTest, AFormatsConversionIsNoParticle) {
       {"de [home]", "  ", true, {"de home", "d'home"}},
       {"de [url] / nom", " __", false, {}},
       {"de [url] / nom", "    ", false, {"de url", "d'url"}},
+      {"d [home] O", "w  ", true, {}},
+      {"[ nombre ] d [home]", "__ w ", true, {}},
+      {"d [home] O", "   ", true, {"d home", "d'home"}},
+      {"de [home] O", "w  ", true, {"de home", "d'home"}},  // a word: a slip of the blanks
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

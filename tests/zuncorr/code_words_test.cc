@@ -36,11 +36,21 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"la [y] grega", "   ", false},  // a letter alone
       {"el [tty] ara", "   ", false},  // the y of a foreign word
       {"la [cdddf] ara", "   ", true},
+      // Spelled as no word of the language nor of Spanish is.
+      {"la informació de [stat] ara", "     ", true},
+      {"el [diff] ara", "   ", false},  // a doubled letter is as often a slip: perr, vva
+      {"de [workflow] ara", "   ", true},
+      {"no s'ha pogut iniciar [ls-files] ara", "      ", true},
+      {"[color-moved-ws] ara", "  ", true},
+      {"un [enumerador] de", "   ", false},
+      {"una [vva] ara", "   ", false},
+      {"el [bloc] ara", "   ", false},
+      {"el [chico] ara", "   ", false},  // ch begins Spanish words
       // A citation of code on one line.
       {"« git [add] -N »", "    ", true},
       {"\" git [config] advice . % s false \"", "   ___  ", true},
       {"« git [help] gc »", "    ", true},
-      {"« git [stash] pop »", "    ", false},  // no sign of code: three words of prose
+      {"« git [commit] ara »", "    ", false},  // no sign of code: three words of prose
       {"« una frase de [més] de sis paraules -v »", "          ", false},
       {"« git [add] -N »", "  n ", false},  // across a line end
       {"« git [add] < x > »", "      ", true},
@@ -58,6 +68,9 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"tros [y] Continua", "nw ", true},
       {"tros i [y] - aplica", "    ", false},  // within the line
       {"tros [y] aplica", "n  ", false},
+      {"( C ) [omentari] o", "___  ", true},
+      {"( C ) [omentari] o", "__   ", false},  // a word after the brackets
+      {"( ús ) [omentari] o", "___  ", false},
       // A command typed after a colon, and its arguments on its line.
       {": [help] < ENTRAR >", "_ __ ", true},
       {"escriviu : [nohlsearch] ara", " _  ", true},
@@ -83,6 +96,53 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
   EXPECT_FALSE(EsCodigo());
   EXPECT_FALSE(EsCodigoEn(-1));
   EXPECT_FALSE(EsCodigoEn(3));
+}
+
+TEST(CodeWordsTest, SpellingsOfNoWordOfTheLanguage) {
+  const struct {
+    std::string_view word;
+    bool begins_foreign;  // InicioAjeno
+    bool foreign;         // GrafiaAjena
+  } kCases[] = {
+      {"stdin", true, true},        {"html", true, true},         {"HTML", true, true},
+      {"gzip", true, true},         {"diff", false, false},       {"vva", false, false},
+      {"backend", false, true},     {"hardware", false, true},    {"pack-objects", false, true},
+      {"l'xml", false, true},       {"fd", true, true},           {"blau", false, false},
+      {"clau", false, false},       {"pneumònia", false, false},  {"psicologia", false, false},
+      {"txec", false, false},       {"llibre", false, false},     {"nyap", false, false},
+      {"chico", false, false},      {"ull", false, false},        {"porta-retalls", false, false},
+      {"a", false, false},          {"", false, false},           {"s", false, false},
+      {"escriptura", false, false}, {"estat", false, false},      {"git", false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(c.begins_foreign, InicioAjeno(c.word));
+    EXPECT_EQ(c.foreign, GrafiaAjena(c.word));
+  }
+}
+
+TEST(CodeWordsTest, TheNameThatOpensAMessage) {
+  const struct {
+    std::string_view text;  // the one judged in [ ]
+    std::string_view gaps;  // as above
+    bool name;
+  } kCases[] = {
+      {"[strftime] : s'ha rebut", "_   ", true},
+      {"[send-pack] : no es pot", "_    ", true},
+      {"error [strftime] : buida", "n_  ", true},  // at the start of the next line
+      {"vegeu [strftime] : buida", " _  ", false},     // within the line
+      {"[Strftime] : buida", "_  ", false},            // a capital: a name, whichever it is
+      {"[strftime] : buida", "   ", false},            // the colon written apart
+      {"[attr] : buida", "__ ", false},                // written against what follows
+      {"[strftime] buida", "  ", false},
+  };
+  testing_host::TestHost host;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host.Load(c.text);
+    host.Gaps(c.gaps);
+    EXPECT_EQ(c.name, NombreDeMensaje(host::lspals.ipa));
+  }
 }
 
 }  // namespace

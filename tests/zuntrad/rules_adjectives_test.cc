@@ -41,6 +41,7 @@ TEST_F(AdjectiveRulesTest, MalIsMalamentAfterAVerbAnAdjectiveOrAnAdverb) {
       {"porta [mal]", SI, "porta malament"},     // a Catalan verb form before
       {"menjar [mal] .", SI, "menjar malament ."},
       {"bonic [mal]", SI, "bonic malament"},     // an adjective before
+      {"el bonic [mal] commit", SI, "el bonic mal commit"},  // unless it follows an article
       {"abans [mal]", SI, "abans malament"},     // an adverb before
       {"porta [Mal]", SI, "porta Malament"},     // in the word's letter case
       {"porta [MAL]", SI, "porta MALAMENT"},

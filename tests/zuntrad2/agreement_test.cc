@@ -212,6 +212,68 @@ TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
   }
 }
 
+// A noun right after a noun is its apposition (memòria cau, fitxer font):
+// the words after it agree with the noun before.
+TEST_F(AgreementTest, ANounRightAfterANounIsItsApposition) {
+  const Case kCases[] = {
+      {"la casa [llibre] antic", "la casa llibre antiga", ":llibre:antiga:"},
+      {"les cases [llibre] blanc", "les cases llibre blanques", ":llibre:blanques:"},
+      {"la [casa] llibre antic", "la casa llibre antiga", ":la:casa:llibre:antiga:"},  // walked past
+      {"la casa [llibre] antiga", "la casa llibre antiga"},
+      // A noun that also spells a verb form is a verb and its object (la
+      // ajuda llibre: ajudar), no noun with its apposition.
+      {"la ajuda [llibre] antic", "la ajuda llibre antic"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+// Across a line end the noun after the other begins another message: it is
+// the head of its own phrase, and the walk from the noun before stops there.
+TEST_F(AgreementTest, ANounAfterALineEndIsNoApposition) {
+  const Case kCases[] = {
+      {"la casa [llibre] antic", "la casa llibre antic"},
+      {"la [casa] llibre antic", "la casa llibre antic"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    tr3ListaPals.clear();
+    LoadRecognised(c.text);
+    host_.Gaps(" L  ");  // a line end after casa
+    EXPECT_EQ(SI, Tr3Concord());
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
+// In a list of messages the next line is another message (... en blanc /
+// mida de punt): no adjective or participle before a line end agrees with
+// the noun after it, and no walk to the right goes past a line end (a run
+// rewritten across it carried words from one line to the other).  An
+// article before a line end still opens the phrase of the noun after it,
+// in prose wrapped at any word.
+TEST_F(AgreementTest, APhraseEndsAtALineEnd) {
+  const struct {
+    std::string_view text, gaps, want;  // gaps: one character a word, L a line end after it
+  } kCases[] = {
+      {"antic [casa]", "L ", "antic casa"},
+      {"pintat [casa]", "L ", "pintat casa"},
+      {"el [casa]", "L ", "la casa"},
+      {"[antic] casa", "L ", "antic casa"},
+      {"la [casa] antic", " L ", "la casa antic"},
+      {"la [casa] és antic", "  L ", "la casa és antic"},
+      // On one line they agree.
+      {"antic [casa]", "  ", "antiga casa"},
+      {"[antic] casa", "  ", "antiga casa"},
+      {"la [casa] antic", "   ", "la casa antiga"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.gaps));
+    LoadRecognised(c.text);
+    host_.Gaps(c.gaps);
+    Tr3Concord();
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
 TEST_F(AgreementTest, ANounOfBothGendersKeepsThePhrasesGender) {
   const Case kCases[] = {
       {"la [clau] antic", "la clau antiga", ":la:clau:antiga:"},

@@ -166,6 +166,14 @@ TEST_F(RuleTest, TheDeterminerTakesTheGenderOfTheSpanishNoun) {
       {"ve de la misma [libro]", "ve del mismo [libro]"},
       {"otra [libro]", "otro [libro]"},
       {"el misma [libro]", "el mismo [libro]"},
+      // a feminine noun in a stressed a takes the masculine article and
+      // un in the singular, not a demonstrative
+      {"la [arma]", "el [arma]"},
+      {"ve La [arma]", "ve El [arma]"},
+      {"de la [arma]", "de el [arma]"},  // contracted by the next rule
+      {"una [arma]", "un [arma]"},
+      {"esta [arma]", "esta [arma]"},
+      {"la [ayuda]", "la [ayuda]"},  // an a without the stress
       // the agreeing determiner, a feminine noun in a, a noun of either
       // gender, another number or no noun change nothing
       {"el [libro]", "el [libro]"},

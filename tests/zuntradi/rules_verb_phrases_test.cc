@@ -100,7 +100,8 @@ TEST_F(VerbPhraseTest, RecordarEngegarPicar) {
   for (const auto& [rule, c] : kCases) Check(rule, c);
 }
 
-// ser before an adjective of state (ràpida is one in the fixture) is estar.
+// ser before an adjective of state (ràpida is one in the fixture) or a
+// place is estar.
 TEST_F(VerbPhraseTest, Ser) {
   const VerbCase kCases[] = {
       {"casa [era] ràpida", "PII3", "", true, "casa [estaba] ràpida"},
@@ -109,6 +110,11 @@ TEST_F(VerbPhraseTest, Ser) {
       {"[era] ahir ràpida", "PII3", "", true, "[estaba] ahir ràpida"},  // past one adverb
       {"[era] molt ràpida", "PII3", "", true, "[estaba] molt ràpida"},  // or one word of degree
       {"[ser] ràpida", "INF", "", true, "[estar] ràpida"},
+      // or before a place: a preposition, an article and a noun
+      {"[era] a la casa", "PII3", "", true, "[estaba] a la casa"},
+      {"[era] en la casa", "PII3", "", true, "[estaba] en la casa"},
+      {"[era] a casa", "PII3", "", false, "[era] a casa"},  // no article: és a dir
+      {"[era] per la casa", "PII3", "", false, "[era] per la casa"},
       // any other word after it, or a second word before the adjective
       {"[era] casa", "PII3", "", false, "[era] casa"},
       {"[era] ràpid", "PII3", "", false, "[era] ràpid"},
