@@ -76,9 +76,10 @@ bool HacheAspirada() {
 // is judged.  In small letters a, i and o are the preposition and the
 // conjunctions, which are judged as words.
 constexpr std::string_view kPalabrasDeUnaLetra = "aio";
+bool EsLetra(char c) { return host::LCaseChar(c) != host::UCaseChar(c); }
 bool LetraSola() {
   const std::string_view pal = SinParticulaElidida();
-  if (pal.size() != 1 || host::LCaseChar(pal[0]) == host::UCaseChar(pal[0])) return false;
+  if (pal.size() != 1 || !EsLetra(pal[0])) return false;
   return pal[0] != host::LCaseChar(pal[0]) || kPalabrasDeUnaLetra.find(pal[0]) == std::string_view::npos;
 }
 
@@ -101,6 +102,13 @@ bool LetraDePronombreSinVerbo() {
   if ((Column(zungl.rmetabas, "Part").IntOr(0) & host::PART_VERB) == host::PART_VERB) return false;
   zungen::ByRef celda;
   return !late.TrEsVbVal(zungl.paldic(0), celda.a({"", 0, 0, 0, ""}));
+}
+
+// A lone letter before a column's gap is a key or a command of a table
+// (d   objecte: the command d, then what it acts on), no particle that lost
+// its apostrophe.
+bool LetraAnteColumna() {
+  return zungl.paltext(-1).size() == 1 && EsLetra(zungl.paltext(-1)[0]) && AnteColumna(host::lspals.ipa - 1);
 }
 
 // The word before is a piece of code (the d of %d, the s of %s errors):
@@ -132,7 +140,7 @@ bool CoApostrofe() {
   const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
-    if (LetraDePronombreSinVerbo() || TrasCodigo()) return SI;
+    if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna()) return SI;
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;
     const std::string anterior = zungl.paltext(-1);

@@ -180,6 +180,13 @@ bool EnOrdenTrasDosPuntos(long k) {
   return false;
 }
 
+// The rest of a word whose first letter is set in brackets as the key that
+// chooses it, in a list of choices: the omentari of (C)omentari.
+bool TrasTeclaEntreParentesis(long k) {
+  return Existe(k - 3) && Juntas(k - 3) && Juntas(k - 2) && Juntas(k - 1) && Texto(k - 3) == "(" &&
+         Texto(k - 2).size() == 1 && EsPalabra(Texto(k - 2)) && Texto(k - 1) == ")";
+}
+
 }  // namespace
 
 bool InicioAjeno(std::string_view pal) {
@@ -209,10 +216,12 @@ bool NombreDeMensaje(long k) {
 bool EsCodigoEn(long k) {
   if (!Existe(k) || Texto(k).empty()) return false;
   return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) || Tecla(k) ||
-         EnOrdenTrasDosPuntos(k);
+         TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k);
 }
 
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }
+
+bool AnteColumna(long k) { return Hueco(k) == host::Gap::kWide; }
 
 bool TrasSignoDeCodigo(long k) {
   return Existe(k) && Existe(k - 1) && Juntas(k - 1) && Signo(Texto(k - 1), kSignosJuntos);

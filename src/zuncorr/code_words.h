@@ -27,7 +27,8 @@ namespace zuncorr {
 //   on its line and in its column, in a line of usage (git merge-base [-a |
 //   --all], tar -cf);
 // - it is a letter alone at the start of a line before a dash or a column's
-//   gap, a key of a list of choices (y - aplica, n      No);
+//   gap, a key of a list of choices (y - aplica, n      No), or the rest of
+//   a word whose first letter is set in brackets as its key ((C)omentari);
 // - it is a command typed after a colon that opens what is written together
 //   (:help, :set; not Nota:text), or one of the three words after it on its
 //   line before a column's gap or the end of a clause (:help user-manual).
@@ -55,6 +56,10 @@ bool GrafiaAjena(std::string_view pal);
 // buida; send-pack: no es pot bifurcar).  Only the report of an unknown
 // word asks it: a Spanish word so placed is still a Spanish word.
 bool NombreDeMensaje(long k);
+
+// Whether a column's gap (two blanks or more, a tab) follows the word at
+// `k`: what stands on either side of it belongs to no one phrase.
+bool AnteColumna(long k);
 
 // Whether the word at `k` is written right after a sign of code, with no
 // blank between: the conversion letter of %s, the bin of /bin.  Its text in

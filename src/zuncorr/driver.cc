@@ -9,6 +9,7 @@
 #include "zuncorr/capitals.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/recognition.h"
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
@@ -75,8 +76,9 @@ bool RunStage(Stage stage, CheckState& w) {
 // figure or a piece of code (x86, sha1, d$, gtk+), and a term the writer
 // sets apart from the prose (between quotation marks, in a name joined by
 // points, a function's name), a piece of code or of a notation
-// (code_words.h: %lu, /usr/bin, dpkg, stdin, «git add -N») and the name
-// that opens a program's message (strftime: ...) go with the names.  A word that starts a
+// (code_words.h: %lu, /usr/bin, dpkg, stdin, «git add -N»), the name
+// that opens a program's message (strftime: ...) and a compound of hyphens
+// two of whose parts are no words (git-merge-index) go with the names.  A word that starts a
 // sentence has its capital from there: made of letters alone, with no other
 // capital and no elided particle before it (Aixó, Ademés; not the key name
 // Ctrl-g), it goes with the words in small letters, unless a word with a
@@ -94,7 +96,7 @@ bool Reportable() {
     return (c >= '0' && c <= '9') || kSignosDeCodigo.find(c) != std::string_view::npos;
   });
   if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo() ||
-      NombreDeMensaje(lspals.ipa))
+      NombreDeMensaje(lspals.ipa) || CompuestoDeCodigo(pal))
     return pal.size() > 1 && zungl.optnpdes;
   if (MayusculaDeInicio() && !AntesDeNombre())
     return zungen::PalDescoDetectar(host::LCase(pal));

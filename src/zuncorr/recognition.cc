@@ -163,8 +163,8 @@ bool SinAcento(std::string_view pal) {
   return false;
 }
 
-bool CompuestoConGuiones(std::string_view pal) {
-  if (pal.find('-') == std::string_view::npos) return false;
+// The parts of `pal` between its hyphens.
+std::vector<std::string_view> PartesConGuiones(std::string_view pal) {
   std::vector<std::string_view> partes;
   for (std::size_t at = 0;;) {
     const std::size_t guion = pal.find('-', at);
@@ -172,6 +172,12 @@ bool CompuestoConGuiones(std::string_view pal) {
     if (guion == std::string_view::npos) break;
     at = guion + 1;
   }
+  return partes;
+}
+
+bool CompuestoConGuiones(std::string_view pal) {
+  if (pal.find('-') == std::string_view::npos) return false;
+  const std::vector<std::string_view> partes = PartesConGuiones(pal);
   if (partes.front().size() < 2 || partes.back().size() < 2) return false;
   return std::ranges::all_of(partes, [](std::string_view p) { return !p.empty() && BuscaPalVal(p); });
 }
@@ -197,6 +203,16 @@ bool BuscaPalVal(std::string_view pal) {
 }
 
 bool VerSiEnDicVorn() { return false; }
+
+bool CompuestoDeCodigo(std::string_view pal) {
+  if (pal.find('-') == std::string_view::npos) return false;
+  int ajenas = 0;
+  for (const std::string_view parte : PartesConGuiones(pal)) {
+    const std::string p = host::LCase(parte);
+    if (!p.empty() && !BuscaPalVal(p) && !FormaDeOrigen(p) && !FormaDeVerbo(p)) ++ajenas;
+  }
+  return ajenas >= 2;
+}
 
 PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
   zungl.funcorract = host::CORR_PAL_NO_RECONOCIDA;

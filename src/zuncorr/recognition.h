@@ -27,6 +27,13 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
 // on the form row and `rmetabas` on its lemma row.
 bool BuscaPalVal(std::string_view pal);
 
+// Whether two of the parts of `pal` between its hyphens, or more, are no
+// word of the language, nor a form of a Catalan verb, nor a Spanish word:
+// the name of a command or an option (git-merge-index, pre-merge-commit),
+// where a slip in a compound of the language (nord-amercià) leaves one
+// part unknown.  Moves the shared record sets (BuscaPalVal).
+bool CompuestoDeCodigo(std::string_view pal);
+
 // Hook consulted before a word is reported; it answers false.
 bool VerSiEnDicVorn();
 

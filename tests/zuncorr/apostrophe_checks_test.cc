@@ -240,7 +240,9 @@ TEST_F(ApostropheTest, AnyWordByItsFirstLetter) {
 // The d of %d and the s of %s are a format's conversions, not particles
 // that lost their apostrophe; written apart from the sign they are.  An
 // unknown word that is a piece of code is not judged after de either.
-TEST_F(ApostropheTest, AFormatsConversionIsNoParticle) {
+// A format's conversion (%d) and a lone letter before a column's gap (the
+// key d of a table of commands) are no particle that lost its apostrophe.
+TEST_F(ApostropheTest, NoParticleInCodeNorBeforeAColumn) {
   const struct {
     std::string_view text, gaps;
     bool known;  // the check of a known word, else that of an unknown one
@@ -253,6 +255,10 @@ TEST_F(ApostropheTest, AFormatsConversionIsNoParticle) {
       {"de [home]", "  ", true, {"de home", "d'home"}},
       {"de [url] / nom", " __", false, {}},
       {"de [url] / nom", "    ", false, {"de url", "d'url"}},
+      {"d [home] O", "w  ", true, {}},
+      {"[ nombre ] d [home]", "__ w ", true, {}},
+      {"d [home] O", "   ", true, {"d home", "d'home"}},
+      {"de [home] O", "w  ", true, {"de home", "d'home"}},  // a word: a slip of the blanks
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -68,6 +68,9 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"tros [y] Continua", "nw ", true},
       {"tros i [y] - aplica", "    ", false},  // within the line
       {"tros [y] aplica", "n  ", false},
+      {"( C ) [omentari] o", "___  ", true},
+      {"( C ) [omentari] o", "__   ", false},  // a word after the brackets
+      {"( ús ) [omentari] o", "___  ", false},
       // A command typed after a colon, and its arguments on its line.
       {": [help] < ENTRAR >", "_ __ ", true},
       {"escriviu : [nohlsearch] ara", " _  ", true},

@@ -294,6 +294,10 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"la casa recansó", false, {"recansó" + kNo}},
       {"la casa-taula canta", false, {}},                // a compound
       {"la casa-cansó canta", false, {"casa-cansó" + kNo}},
+      // Two parts or more that are no words: a command's name, with the names.
+      {"la cansó-recansó canta", false, {}},
+      {"la cansó-recansó canta", true, {"cansó-recansó" + kNo}},
+      {"la mesa-cansó canta", false, {"mesa-cansó" + kNo}},  // a Spanish word is a word
       {"la mesa canta", false, {"mesa" + kCas}},
       {"la Mesa canta", false, {}},                      // a name within the sentence
       {"Mesa bonica", false, {"Mesa" + kCas}},           // the capital of the sentence
