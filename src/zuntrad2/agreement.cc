@@ -209,10 +209,10 @@ class NounPhrase {
  public:
   // `complemented`: the inflections of the noun this one is a complement of
   // through de, 0 when it is none.
-  // `apposed`: the walk starts at the apposition of the noun that
-  // `target` is the inflection of.
-  NounPhrase(int target, unsigned complemented, bool apposed = false)
-      : target_(target), complemented_(complemented), apposed_(apposed), head_(apposed ? -1 : 0) {}
+  // `head`: the place of the noun that `target` is the inflection of, the
+  // cursor or, when the walk starts at its apposition, the word before.
+  NounPhrase(int target, unsigned complemented, long head = 0)
+      : target_(target), complemented_(complemented), head_(head) {}
 
   bool changed() const { return changed_; }
 
@@ -247,7 +247,9 @@ class NounPhrase {
 
       const int word_class = e.part & 255;
       // An adjective or a participle that ends the line before is none of
-      // the noun's.
+      // the noun's: in a list of messages the line before is another
+      // message (... en blanc / mida de punt).  A determiner there stands
+      // before the noun of a line that goes on (i les / ordres prèvies).
       if ((word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ || word_class == host::PART_VERB) &&
           LineEndAfter(pos))
         return;
@@ -298,15 +300,13 @@ class NounPhrase {
       e.written = zungen::Palabra(pos);
       e.word = host::LCase(e.written);
       if (e.word.empty() || host::InList(e.word, kRightStops)) return;
-      // Past an apposition the walk keeps to its line: a line end closes
-      // the phrase.
-      if (apposed_ && JoinedAt(pos - 1) == Joined::kApart) return;
+      // A line end closes the phrase: the next line is another one.
+      if (LineEndAfter(pos - 1)) return;
       // A noun right after the head is its apposition, of its own gender
       // and number: the words after it agree with the head (la memòria cau
       // generada).
       if (pos == 1 && Apposed(0)) {
         Append(e.written);
-        apposed_ = true;
         continue;
       }
       LookUp(e, Cut(pos - 1), Cut(pos + 1), false);
@@ -427,8 +427,7 @@ class NounPhrase {
 
   int target_;
   unsigned complemented_;
-  bool apposed_;  // the walk has passed, or starts at, an apposition
-  long head_;     // the place of the head noun: the cursor, or before its apposition
+  long head_;
   bool changed_ = false;
 };
 
@@ -523,7 +522,7 @@ bool Tr3Concord() {
     const int flex = zuntrad::TrPartVal(Cut(-1), 0).flexio;
     if (flex == 0 || flex == host::FLX_NO) return SI;
     StartRun();
-    NounPhrase phrase(flex, 0, true);
+    NounPhrase phrase(flex, 0, -1);
     phrase.WalkRight();
     changed = phrase.changed();
   } else if (const zuntrad::PartFlexio head = Head(); (head.part & 255) == host::PART_SUBS) {

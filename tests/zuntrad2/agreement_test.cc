@@ -244,20 +244,26 @@ TEST_F(AgreementTest, ANounAfterALineEndIsNoApposition) {
   }
 }
 
-// An adjective or a participle that ends a line is none of the noun that
-// opens the next one (a list of messages: ... en blanc / mida de punt); an
-// article there still is.
-TEST_F(AgreementTest, AnAdjectiveThatEndsALineIsNoneOfTheNounOnTheNext) {
+// In a list of messages the next line is another message (... en blanc /
+// mida de punt): no adjective or participle before a line end agrees with
+// the noun after it, and no walk to the right goes past a line end (a run
+// rewritten across it carried words from one line to the other).  An
+// article before a line end still opens the phrase of the noun after it,
+// in prose wrapped at any word.
+TEST_F(AgreementTest, APhraseEndsAtALineEnd) {
   const struct {
     std::string_view text, gaps, want;  // gaps: one character a word, L a line end after it
   } kCases[] = {
       {"antic [casa]", "L ", "antic casa"},
       {"pintat [casa]", "L ", "pintat casa"},
-      {"[antic] casa", "L ", "antic casa"},
       {"el [casa]", "L ", "la casa"},
+      {"[antic] casa", "L ", "antic casa"},
+      {"la [casa] antic", " L ", "la casa antic"},
+      {"la [casa] és antic", "  L ", "la casa és antic"},
       // On one line they agree.
       {"antic [casa]", "  ", "antiga casa"},
       {"[antic] casa", "  ", "antiga casa"},
+      {"la [casa] antic", "   ", "la casa antiga"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.gaps));
