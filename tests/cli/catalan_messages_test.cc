@@ -59,13 +59,25 @@ TEST(CatalanMessagesTest, WhereAThingIsSaysEstar) {
       {U8(u8"L'error és a la línia 5."), U8(u8"El error está en la línea 5.")},
       {U8(u8"Les comissions que no siguin en la primera branca."),
        U8(u8"Las comisiones que no estén en la primera rama.")},
-      // dins de: dentro de, with one de
-      {U8(u8"L'admindir ha d'estar dins d'instdir."), U8(u8"El admindir debe estar dentro de instdir.")},
-      {U8(u8"Noms llargs dins de la carpeta."), U8(u8"Nombres largos dentro de la carpeta.")},
       // hi ha, and ser before a word that is no place
       {U8(u8"Hi ha un error."), U8(u8"Hay un error.")},
       {U8(u8"És a dir, no."), U8(u8"Es decir, no.")},
       {U8(u8"És una branca."), U8(u8"Es una rama.")},
+  });
+}
+
+TEST(CatalanMessagesTest, TheDeThatSpanishWritesOnce) {
+  ExpectCatalanTranslations({
+      // dins de: dentro de, with one de
+      {U8(u8"L'admindir ha d'estar dins d'instdir."), U8(u8"El admindir debe estar dentro de instdir.")},
+      {U8(u8"Noms llargs dins de la carpeta."), U8(u8"Nombres largos dentro de la carpeta.")},
+      // de before an infinitive: a after probar, none after decidir, the
+      // elided d' too
+      {"Proveu de sortir.", "Probad a salir."},
+      {"Proveu d'establir la variable.", "Probad a establecer la variable."},
+      {"Va decidir d'anar.", U8(u8"Decidió ir.")},
+      {"Proveu de nou.", "Probad de nuevo."},
+      {"L'intent d'eliminar una nota.", "El intento de eliminar una nota."},  // the noun
   });
 }
 
