@@ -5,8 +5,11 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/frame.h"
 #include "zuntrad/doubtful_steps.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad::doubtful {
 namespace {
@@ -26,6 +29,17 @@ std::string AskTwo(std::string_view first, std::string_view first_gloss, std::st
 std::string AskOrdered(const TwoWay& way, std::string_view other, std::string_view other_gloss,
                        std::string_view verb, bool verb_first) {
   return verb_first ? AskTwo(verb, way.verb, other, other_gloss) : AskTwo(other, other_gloss, verb, way.verb);
+}
+
+// The word follows "no", the same word in both languages, and reads as a
+// verb of another person than the first of the present: the verb follows
+// the negation (no soporte: no suporti), while a first person there is no
+// surer than an adjective (un valor no vacío: no buit).
+bool VerbAfterNegation() {
+  if (zungl.paldic(-1) != "no") return false;
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
+  return host::UCase(reading.Unpack<5>()[0].TextOr()) != "PRI1";
 }
 
 bool IsCopula(const TwoWay& way, std::string_view pal) {
@@ -56,7 +70,7 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   // la gran flama, les flames apagades ... : an adjective or participle between.
   if (marks_noun(two_before, zungl.paldic(-2)) && (before == host::PART_ADJ || participle_before))
     return Write(alt1);
-  if (In(code.pronouns, zungl.paldic(-1))) return way.write_verb(alt2);  // ell crida
+  if (In(code.pronouns, zungl.paldic(-1)) || VerbAfterNegation()) return way.write_verb(alt2);  // ell crida, no crida
   return way.write_answer(AskOrdered(way, alt1, way.noun, alt2, AltCanviar), alt2);
 }
 

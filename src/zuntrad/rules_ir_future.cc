@@ -1,5 +1,7 @@
 #include "zuntrad/rules_ir_future.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -18,6 +21,7 @@
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
+#include "zuntrad/word_rules.h"
 
 namespace zuntrad {
 namespace {
@@ -54,6 +58,60 @@ std::string TargetPersonOf(std::string_view pal) {
   return target;
 }
 
+// The pronouns that change their shape from after the verb to before it,
+// by their shape after it (the hyphen or apostrophe left out): -lo and 'l
+// are el before the verb, -me and 'm em...  The others keep it (la, li, ho).
+struct FullForm {
+  std::string_view after, before;
+};
+constexpr FullForm kFullForms[] = {
+    {"l", "el"},  {"lo", "el"},  {"los", "els"}, {"ls", "els"}, {"m", "em"}, {"me", "em"},
+    {"n", "en"},  {"ne", "en"},  {"nos", "ens"}, {"ns", "ens"}, {"s", "es"}, {"se", "es"},
+    {"t", "et"},  {"te", "et"},  {"vos", "us"},
+};
+static_assert(std::ranges::is_sorted(kFullForms, {}, &FullForm::after));
+
+// The group `attached` (as written after an infinitive: -ho, -se, 'l,
+// -li-ho) in the form it takes before the verb form `verb` (ho, es, el, li
+// ho; l' before a vowel), "" when the pronoun tables hold no such group
+// there.
+std::string GroupBefore(std::string_view attached, std::string_view verb) {
+  if (attached.size() < 2) return "";
+  std::string group = host::LCase(attached.substr(1));
+  const auto full = std::ranges::lower_bound(kFullForms, group, {}, &FullForm::after);
+  if (full != std::end(kFullForms) && full->after == group) {
+    group = full->before;
+  } else {
+    std::ranges::replace(group, '-', ' ');  // -li-ho: li ho
+  }
+  group = zuncorr::PonPronCorr(group, "a", verb);
+  if (zuncorr::BuscaPron(group, zuncorr::PronPosition("a", verb)) != host::PR_CORR) return "";
+  return group;
+}
+
+// The future or conditional `target` of the Catalan infinitive written
+// `written` (its dictionary form `dic`), with the pronouns attached to it moved before the form (fer-ho
+// -> ho faré, obrir-lo -> l'obrirà); "" when the verb has no such form or
+// its pronouns no form before it.
+std::string FormOf(std::string_view written, const std::string& dic, const std::string& target) {
+  const std::string attached = zuncorr::DamePron(written);
+  if (attached.empty()) return TrDamePersVb(dic, target);
+  if (!written.ends_with(attached) || (attached[0] != '-' && attached[0] != '\'')) return "";
+  const std::string form = TrDamePersVb(host::LCase(written.substr(0, written.size() - attached.size())), target);
+  if (form.empty()) return "";
+  const std::string group = GroupBefore(attached, form);
+  if (group.empty()) return "";
+  return group.ends_with('\'') ? group + form : group + " " + form;
+}
+
+// The word two places ahead is a Spanish infinitive, alone or with its
+// pronouns attached (hacer, hacerlo, tratarse).
+bool InfinitiveAhead() {
+  if (TrVerTipoVbCas(zungl.paldic(2), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL)) return true;
+  zungen::ByRef person;
+  return TrEsVbPron(zungl.paldic(2), person.a({""})) && person.Unpack<1>()[0].TextOr() == host::VB_INF;
+}
+
 // The number of words after the cursor.
 long WordsAfterCursor() { return static_cast<long>(host::lspals.colTx.size()) - 1 - host::lspals.ipa; }
 
@@ -64,9 +122,7 @@ bool TrReIr2() {
   // The word before is already Catalan: a weak pronoun there makes ir
   // pronominal (se va a casa, se'n va a dormir).
   if (IsWeakPronounBefore(zungl.paldic(-1))) return NO;
-  if (zungl.paldic(1) != "a" ||
-      !TrVerTipoVbCas(zungl.paldic(2), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL))
-    return NO;
+  if (zungl.paldic(1) != "a" || !InfinitiveAhead()) return NO;
   const std::string target = TargetPersonOf(zungl.paldic(0));
   if (target.empty()) return NO;
   const int ir_case = zuncorr::VerMayuscula(zungl.paltext(0));
@@ -76,16 +132,18 @@ bool TrReIr2() {
   // The infinitive, two words ahead, is translated in place as a verb.  Its
   // own verb rule may write several words (dormir al niño -> adormir el
   // nen, tener que -> haver de): the Catalan verb is the first of them.
+  // An attached lo is masculine or neuter by the verb (hacerlo -> fer-ho),
+  // as the rule step decides it.
   zungen::DamePalabra(2);
   zuncorr::CoInfCompl();
-  late.TradMec(host::VBMissingArgument, true);
+  if (!TryAttachedLo()) late.TradMec(host::VBMissingArgument, true);
   const long last_from_end = WordsAfterCursor();
   host::lspals.ipa = ir_index + 2;
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
   std::string form;
   if (zungl.paltext(-2) == ir_written && zungl.paldic(-1) == "a")
-    form = zuncorr::PonMayuscula(TrDamePersVb(zungl.paldic(0), target), ir_case);
+    form = zuncorr::PonMayuscula(FormOf(zungl.paltext(0), zungl.paldic(0), target), ir_case);
   if (form.empty()) {
     // No such form of the Catalan verb: ir is translated as the dictionary
     // has it, "a" stays, and the cursor ends on the last word of the

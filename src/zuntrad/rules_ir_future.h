@@ -9,12 +9,17 @@ namespace zuntrad {
 // cantar -> cantaré, vamos a ver -> veurem), an imperfect the conditional
 // (ibas a decir -> diries).  The three words become the one form, in the
 // letter case of the ir form and then of the run; the cursor ends on it.
-// When the infinitive's own rule writes several words, the form replaces the
-// first of them (voy a tener que salir -> hauré de sortir).  NO, with the
+// Pronouns attached to the infinitive go before the form, in the shape they
+// take there (va a hacerlo -> ho farà, van a tratarse -> es tractaran, va a
+// abrirlo -> l'obrirà); an attached lo is first read by the rule step's lo
+// rules (masculine el or neuter ho).  When the infinitive's own rule writes
+// several words, the form replaces the first of them (voy a tener que salir
+// -> hauré de sortir).  NO, with the
 // words and the cursor as they were, after a weak pronoun (se va a: the
 // pronominal ir), without "a" and an infinitive, or for any other tense of
 // ir.  When the Catalan verb has no such form, ir is translated by the
-// dictionary, "a" stays and the cursor ends on the translated infinitive.
+// dictionary, "a" stays and the cursor ends on the translated infinitive;
+// so too when its pronouns have no form before the verb.
 bool TrReIr2();
 
 }  // namespace zuntrad

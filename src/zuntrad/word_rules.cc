@@ -117,19 +117,23 @@ bool Call(const WordRule& row) {
 // A fallback rule's answer; one that is not bound does not handle the word.
 bool Try(const host::LateFn<bool()>& rule) { return rule.bound() && rule(); }
 
-bool Fallbacks() {
+}  // namespace
+
+bool TryAttachedLo() {
   const std::string& pal = zungl.paldic(0);
   const std::string ending4 = pal.size() > 4 ? host::Right(pal, 4) : std::string();
   const std::string ending2 = pal.size() > 2 ? host::Right(pal, 2) : std::string();
+  if (ending4 == "selo") return Try(late.TrReSelo2);
+  if (ending2 == "lo") return Try(late.TrReLo);
+  return NO;
+}
+
+namespace {
+
+bool Fallbacks() {
   bool handled = NO;
   if (zungl.paltext(0).find('\'') != std::string::npos) handled = Try(late.TrReApoTop);
-  if (!handled) {
-    if (ending4 == "selo") {
-      handled = Try(late.TrReSelo2);
-    } else if (ending2 == "lo") {
-      handled = Try(late.TrReLo);
-    }
-  }
+  if (!handled) handled = TryAttachedLo();
   if (!handled) handled = Try(late.TrRePalDu);
   if (!handled) handled = Try(late.TrReVbDu);
   return handled;

@@ -59,6 +59,12 @@ void BackOnTranslatedWord();
 // Whether the last rule went back so; clears the mark.
 bool TakeBackOnTranslatedWord();
 
+// The fallbacks of a word ending in "lo" (hacerlo, decírselo): TrReSelo2
+// for a dictionary form of more than 4 characters ending in "selo", else
+// TrReLo for one of more than 2 ending in "lo"; NO for any other word, or
+// when the rule does not handle it.
+bool TryAttachedLo();
+
 // The rule step on the current word:
 // - the word's text, lower-cased, selects at most one row of `table`, or
 //   else of the rules triggered by a beginning of the word (contencioso-);

@@ -1,6 +1,7 @@
 #include "zuntrad2/agreement.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -209,10 +210,10 @@ class NounPhrase {
  public:
   // `complemented`: the inflections of the noun this one is a complement of
   // through de, 0 when it is none.
-  // `apposed`: the walk starts at the apposition of the noun that
-  // `target` is the inflection of.
-  NounPhrase(int target, unsigned complemented, bool apposed = false)
-      : target_(target), complemented_(complemented), apposed_(apposed), head_(apposed ? -1 : 0) {}
+  // `head`: the place of the noun that `target` is the inflection of, the
+  // cursor or, when the walk starts at its apposition, the word before.
+  NounPhrase(int target, unsigned complemented, long head = 0)
+      : target_(target), complemented_(complemented), head_(head) {}
 
   bool changed() const { return changed_; }
 
@@ -236,18 +237,35 @@ class NounPhrase {
       // after a determiner (el viu carrer, el seu germà); elsewhere a verb
       // before the noun is its verb (tens arxius, not the adjective tens).
       const int class_before = part_before & 255;
-      LookUp(e, before, Cut(pos + 1),
-             class_before == host::PART_DET || class_before == host::PART_ART || host::InList(before, kArticles));
+      const bool after_determiner = class_before == host::PART_DET || class_before == host::PART_ART ||
+                                    host::InList(before, kArticles);
+      LookUp(e, before, Cut(pos + 1), after_determiner);
 
       if (host::InList(e.word, kContractions)) {
         if (e.form != e.word) Prepend(Cased(e, e.form), true);
         return;  // a contraction that agrees is not part of the run
       }
-      if (host::InList(e.word, kNumerals)) e.form = Numeral(e.word, target_);
+      // A numeral or an adverb that also spells an adjective (nou, nine;
+      // mateix, the adverb) is that adjective between a determiner and the
+      // noun where it translates a Spanish word of one gender (el nuevo
+      // tamaño: la nova mida; del mismo tamaño: de la mateixa mida; not de
+      // nuevo la orden: de nou l'ordre).
+      bool adjective = false;
+      if (pos == -1 && (after_determiner || host::InList(before, kContractions)) &&
+          ((e.part & 255) == host::PART_ADV || host::InList(e.word, kNumerals))) {
+        if (const std::optional<std::string> form = AdjectiveForm(e.word, target_); form && OfOneSourceGender(pos)) {
+          e.part = host::PART_ADJ;
+          e.form = *form;
+          adjective = true;
+        }
+      }
+      if (host::InList(e.word, kNumerals) && !adjective) e.form = Numeral(e.word, target_);
 
       const int word_class = e.part & 255;
       // An adjective or a participle that ends the line before is none of
-      // the noun's.
+      // the noun's: in a list of messages the line before is another
+      // message (... en blanc / mida de punt).  A determiner there stands
+      // before the noun of a line that goes on (i les / ordres prèvies).
       if ((word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ || word_class == host::PART_VERB) &&
           LineEndAfter(pos))
         return;
@@ -298,15 +316,13 @@ class NounPhrase {
       e.written = zungen::Palabra(pos);
       e.word = host::LCase(e.written);
       if (e.word.empty() || host::InList(e.word, kRightStops)) return;
-      // Past an apposition the walk keeps to its line: a line end closes
-      // the phrase.
-      if (apposed_ && JoinedAt(pos - 1) == Joined::kApart) return;
+      // A line end closes the phrase: the next line is another one.
+      if (LineEndAfter(pos - 1)) return;
       // A noun right after the head is its apposition, of its own gender
       // and number: the words after it agree with the head (la memòria cau
       // generada).
       if (pos == 1 && Apposed(0)) {
         Append(e.written);
-        apposed_ = true;
         continue;
       }
       LookUp(e, Cut(pos - 1), Cut(pos + 1), false);
@@ -427,8 +443,7 @@ class NounPhrase {
 
   int target_;
   unsigned complemented_;
-  bool apposed_;  // the walk has passed, or starts at, an apposition
-  long head_;     // the place of the head noun: the cursor, or before its apposition
+  long head_;
   bool changed_ = false;
 };
 
@@ -523,7 +538,7 @@ bool Tr3Concord() {
     const int flex = zuntrad::TrPartVal(Cut(-1), 0).flexio;
     if (flex == 0 || flex == host::FLX_NO) return SI;
     StartRun();
-    NounPhrase phrase(flex, 0, true);
+    NounPhrase phrase(flex, 0, -1);
     phrase.WalkRight();
     changed = phrase.changed();
   } else if (const zuntrad::PartFlexio head = Head(); (head.part & 255) == host::PART_SUBS) {

@@ -18,6 +18,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_types.h"
+#include "zuntradi/rule_context.h"
 #include "zuntradi/tradmeci.h"
 
 namespace zuntradi {
@@ -85,11 +86,17 @@ void TriRe2000() {
 
 namespace {
 
-// What ends the clause of a question or exclamation that opens with no
-// question word: past one of these the question began inside its sentence,
-// at a place the words do not tell.
-constexpr std::string_view kInsideSentence[] = {",", ":", ";"};
-static_assert(std::ranges::is_sorted(kInsideSentence));
+// The marks after which a question or exclamation that runs back to them
+// opens on the next word, in the middle of its sentence (No s'hi pot
+// accedir; existeix?: ...; ¿existe?; %s: voleu sobreescriure %s?: %s:
+// ¿queréis sobrescribir %s?).
+constexpr std::string_view kOpensAfter[] = {":", ";"};
+static_assert(std::ranges::is_sorted(kOpensAfter));
+// The comma, after which it opens when its own clause has a verb (..., %s),
+// voleu provar igualment?: ..., ¿queréis probar igualmente?), and before
+// which it goes on when what follows the comma is a phrase of the question
+// (Voleu signar-la, de tota manera?: ¿Queréis firmarla, de todas maneras?).
+constexpr std::string_view kComma = ",";
 // The marks after which a question or exclamation that runs back to them
 // opens on the next word: the end of the sentence before and an opening
 // bracket.
@@ -134,6 +141,23 @@ host::Gap GapAfterWord(long k) {
 bool SpacedDash(long k) {
   return std::ranges::find(kDashes, zungen::Palabra(k)) != std::end(kDashes) &&
          GapAfterWord(k - 1) != host::Gap::kNone && GapAfterWord(k) != host::Gap::kNone;
+}
+
+// One of the Spanish words from `k` places from the cursor up to the word
+// before it is a finite verb: a verb form of no other class (una, como and
+// sobre are forms of unir, comer and sobrar too), no infinitive, gerund or
+// participle.
+bool HasFiniteVerb(long k) {
+  for (; k < 0; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    const int part = zuntrad::TrPartVal(word, 0).part & 255;
+    if (part != 0 && part != host::PART_VERB) continue;
+    const VerbReading verb = SpanishVerb(word);
+    if (verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
+        verb.persona != host::VB_GER)
+      return true;
+  }
+  return false;
 }
 
 // The word `k` places from the cursor ends the sentence before: a mark
@@ -206,7 +230,12 @@ void OpensOnSentenceStart(std::string_view mark) {
     // sentence, which opens with both marks (¿¡La opción ...!?).
     if (n == 1 && (written == "?" || written == "!") && GapAfterWord(-1) == host::Gap::kNone) continue;
     if (Label(-n)) break;
-    if (In(kInsideSentence, written)) return;
+    if (In(kOpensAfter, written)) {
+      // A mark written against the next word is part of a code (a:b).
+      if (GapAfterWord(-n) == host::Gap::kNone) return;
+      break;
+    }
+    if (written == kComma && HasFiniteVerb(-n + 1)) break;
     if (EndsSentenceBefore(-n) || SpacedDash(-n)) break;
     if (written == ")") {
       // An aside in brackets belongs to the sentence around it (Texto (nota)

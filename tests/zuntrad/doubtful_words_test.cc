@@ -268,6 +268,10 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsBefore) {
       {TrRePalDu1a, "em [llama]", "em crida", NO},
       {TrRePalDu1a, "es [llama]", "es flama", SI},     // se goes with no first person
       {TrRePalDu1b, "jo [llama]", "jo flama", SI},     // not 1b's: asked
+      {TrRePalDu1b, "no [llama]", "no crida", NO},     // the negation, but before a first person
+      {TrRePalDu1a, "no [llama]", "no crida", NO},
+      {TrRePalDu1a, "no [llamo]", "no flama", SI},
+      {TrRePalDu1b, "ara [llama]", "ara flama", SI},   // another adverb: asked
       {TrRePalDu1a, "jo [llama]", "jo crida", NO},
       {TrRePalDu1a, "del [llama]", "del flama", NO},   // 1a's contractions
       {TrRePalDu1b, "del [llama]", "del flama", SI},

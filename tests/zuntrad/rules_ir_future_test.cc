@@ -27,13 +27,22 @@ TEST_F(IrFutureTest, IrAAndAnInfinitiveBecomeOneFormOfTheTranslatedVerb) {
       {"iba a comer", "menjaria"},
       {"ibas a comer", "menjaries"},
       {"no voy a comer", "no menjaré"},
-      {"va a comerlo", "va a menjar-lo"},  // an attached pronoun is not lost: no periphrasis
+      // The pronouns attached to the infinitive go before the form, in the
+      // shape they take there.
+      {"va a comerlo", "el menjarà"},
+      {"Va a comerlo", "El menjarà"},
+      {"va a comerle", "li menjarà"},
+      {"va a bajarlo", "l'abaixarà"},  // elided before a vowel
+      {"va a bajarse", "s'abaixarà"},
+      {"va a comerse", "es menjarà"},
+      {"va a comerme", "em menjarà"},
       // The infinitive's own rule writes several words: the form replaces
       // the first of them.
       {"va a tener que comer", "haurà de menjar"},
       // The Catalan verb has no future (sortir here): ir as the dictionary
       // has it, and the infinitive, already Catalan, not translated again.
       {"va a salir", "va a sortir"},
+      {"va a salirse", "va a sortir-se"},
       // The letter case of the ir form, then of the run.
       {"Va a comer", "Menjarà"},
       {"VOY A COMER", "MENJARÉ"},

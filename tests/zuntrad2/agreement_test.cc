@@ -244,25 +244,60 @@ TEST_F(AgreementTest, ANounAfterALineEndIsNoApposition) {
   }
 }
 
-// An adjective or a participle that ends a line is none of the noun that
-// opens the next one (a list of messages: ... en blanc / mida de punt); an
-// article there still is.
-TEST_F(AgreementTest, AnAdjectiveThatEndsALineIsNoneOfTheNounOnTheNext) {
+// In a list of messages the next line is another message (... en blanc /
+// mida de punt): no adjective or participle before a line end agrees with
+// the noun after it, and no walk to the right goes past a line end (a run
+// rewritten across it carried words from one line to the other).  An
+// article before a line end still opens the phrase of the noun after it,
+// in prose wrapped at any word.
+TEST_F(AgreementTest, APhraseEndsAtALineEnd) {
   const struct {
     std::string_view text, gaps, want;  // gaps: one character a word, L a line end after it
   } kCases[] = {
       {"antic [casa]", "L ", "antic casa"},
       {"pintat [casa]", "L ", "pintat casa"},
-      {"[antic] casa", "L ", "antic casa"},
       {"el [casa]", "L ", "la casa"},
+      {"[antic] casa", "L ", "antic casa"},
+      {"la [casa] antic", " L ", "la casa antic"},
+      {"la [casa] és antic", "  L ", "la casa és antic"},
       // On one line they agree.
       {"antic [casa]", "  ", "antiga casa"},
       {"[antic] casa", "  ", "antiga casa"},
+      {"la [casa] antic", "   ", "la casa antiga"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.gaps));
     LoadRecognised(c.text);
     host_.Gaps(c.gaps);
+    Tr3Concord();
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
+// nou is the numeral and the adjective: between a determiner and the noun
+// it is the adjective where it translates a Spanish word of one gender
+// (el nuevo tamaño: la nova mida), else the numeral, as the first pass
+// wrote it (nueve casas: nou cases).
+TEST_F(AgreementTest, ANumeralThatSpellsAnAdjectiveIsReadByItsSourceWord) {
+  const struct {
+    std::string_view text, sources, want;  // sources: the Spanish word of each record, "-" none
+  } kCases[] = {
+      {"el nou [casa]", "el nuevo libro", "la nova casa"},
+      {"el nou [casa]", "el nueve libro", "la nou casa"},
+      {"el nou [casa]", "el - libro", "la nou casa"},
+      {"i nou [cases]", "y nuevo libros", "i nou cases"},  // no determiner before it
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.sources));
+    LoadRecognised(c.text);
+    std::size_t i = 0;
+    for (std::string_view rest = c.sources; !rest.empty(); ++i) {
+      const std::size_t blank = rest.find(' ');
+      const std::string_view word = rest.substr(0, blank);
+      ASSERT_LT(i, host::lspals.colTx.size());
+      host::lspals.colTx[i].palori = word == "-" ? "" : std::string(word);
+      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    }
     Tr3Concord();
     EXPECT_EQ(c.want, host_.Render());
   }

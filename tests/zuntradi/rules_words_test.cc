@@ -94,12 +94,17 @@ TEST_F(WordRulesTest, AQuestionThatIsTheWholeSentenceOpensOnItsFirstWord) {
       {"AVISO : Esta clave [!]", "_  _ ", "AVISO : ¡Esta clave [!]"},  // a label
       {"casa . AVISO : esta clave [!]", "_ _  _ ", "casa . AVISO : ¡esta clave [!]"},
       {"Casa « Vienes [?]", "L__ ", "Casa « ¿Vienes [?]"},
+      // After a colon or a semicolon it opens on the next word; after a
+      // comma where a finite verb follows it, else the comma is inside it.
+      {"casa : vienes [?]", "_ _ ", "casa : ¿vienes [?]"},
+      {"casa AVISO : vienes [?]", " _ _ ", "casa AVISO : ¿vienes [?]"},
+      {"casa ; vienes [?]", "_ _ ", "casa ; ¿vienes [?]"},
+      {"casa , canta casa [?]", "_  _ ", "casa , ¿canta casa [?]"},
+      {"Canta , de casa [?]", "_  _ ", "¿Canta , de casa [?]"},
+      {"Canta , cantar [?]", "_ _ ", "¿Canta , cantar [?]"},  // no finite verb after the comma
+      {"casa . Cantado , casa [?]", "_ _ _ ", "casa . ¿Cantado , casa [?]"},
       // No mark where the question may begin inside its sentence.
-      {"casa , vienes [?]", "_ _ ", "casa , vienes [?]"},
-      {"casa : vienes [?]", "_ _ ", "casa : vienes [?]"},
-      {"casa AVISO : vienes [?]", " _ _ ", "casa AVISO : vienes [?]"},  // no label inside a sentence
-      {"A : vienes [?]", "_ _ ", "A : vienes [?]"},
-      {"casa ; vienes [?]", "_ _ ", "casa ; vienes [?]"},
+      {"casa a : vienes [?]", " ___ ", "casa a : vienes [?]"},  // a colon inside a code (a:vienes)
       {"casa vienes [?]", "L_ ", "casa vienes [?]"},  // the line may go on from the one before
       {"Pulsa [?] casa", "   ", "Pulsa [?] casa"},   // set apart: the key to press
       {"Abrid x . php [?] id", " ____ ", "Abrid x . php [?] id"},  // inside an address
