@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -326,23 +327,55 @@ void EncliticByOption(std::string_view pronoun, bool shaped, Replacement& r) {
 constexpr std::string_view kNeuter = "con un referente neutro";
 constexpr std::string_view kMasculine = "con un referente masculino";
 
+// How many words back the noun that "lo" may stand for is sought.
+constexpr long kReferentReach = 12;
+
+// The nearest noun before the word `from` places from the cursor, in the
+// same sentence and line, is a masculine singular: "lo" of a verb of either
+// reading is more likely to stand for it than for a clause (si no comprende
+// este parámetro, no lo necesita: no el necessita).  A noun after "de" is
+// the complement of the noun before it, which is the one sought (el archivo
+// de configuración lo emplean: el fitxer... l'empren).  The words there are
+// already Catalan.
+bool MasculineNounBefore(long from) {
+  const auto& words = host::lspals.colTx;
+  const long start = host::lspals.ipa + from;
+  for (long at = start; at >= 0 && at > start - kReferentReach; --at) {
+    const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
+    if (host::GapAfter(record.nordori) == host::Gap::kLine) return false;  // the line before
+    const std::string word = host::LCase(record.paltext);
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
+    const PartFlexio reading = TrPartVal(word, 0);
+    if (LowClass(reading) != host::PART_SUBS) continue;
+    const std::string before = at > 0 ? host::LCase(words[static_cast<std::size_t>(at - 1)].paltext) : "";
+    if (before == "de" || before == "del" || before == "dels") continue;
+    return reading.flexio == host::FLX_MSIN;
+  }
+  return false;
+}
+
 // lo + a verb of either reading: "ho" + verb and "el" + verb for each
-// translation of the verb, asked.
+// translation of the verb, asked; "el" first after a masculine noun.
 bool ProcliticAsked(Replacement& r) {
   const int lo_case = zungl.infcomplact.tipoletra;
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
   late.TradMec(true, true);
   TradMecAjustar("lo", -1);
+  const bool masculine_first = MasculineNounBefore(-2);
   zungl.ls_alt.clear();
   for (long i = host::LBound(zungl.arralt, 1); i <= host::UBound(zungl.arralt, 1); ++i) {
     const std::string verb = CasedLikeCurrent(zungl.arralt(i, 0));
     const std::string& gloss = zungl.arralt(i, 1);
-    zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula("ho ", lo_case) + verb,
-                                   zuncorr::CoAltAclara(gloss, std::string(kNeuter)));
     std::string el = zuncorr::PonMayuscula(zuncorr::PonPronCorr("el", "a", verb), lo_case);
     if (!el.ends_with('\'')) el += " ";
-    zuncorr::CoAltDobleteSemantico(el + verb, zuncorr::CoAltAclara(gloss, std::string(kMasculine)));
+    const auto masculine = [&] {
+      zuncorr::CoAltDobleteSemantico(el + verb, zuncorr::CoAltAclara(gloss, std::string(kMasculine)));
+    };
+    if (masculine_first) masculine();
+    zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula("ho ", lo_case) + verb,
+                                   zuncorr::CoAltAclara(gloss, std::string(kNeuter)));
+    if (!masculine_first) masculine();
   }
   r.txorig = zungl.paltext(-1) + " " + zungl.paltext(0);
   const std::string chosen = TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)), r.txorig);
@@ -358,8 +391,9 @@ bool ProcliticAsked(Replacement& r) {
 }
 
 // A verb with "lo" attached of either reading: verb + "ho" and verb + "el"
-// for each translation, asked.
+// for each translation, asked; "el" first after a masculine noun.
 bool EncliticAsked(Replacement& r) {
+  const bool masculine_first = MasculineNounBefore(-1);
   late.TradMec(true, true);
   zungl.ls_alt.clear();
   std::string prefix;  // carried from one translation to the next
@@ -368,9 +402,13 @@ bool EncliticAsked(Replacement& r) {
     prefix = split.prefix;
     if (host::Trim(split.vb).empty()) continue;  // no translation: nothing to offer
     const std::string& gloss = zungl.arralt(i, 1);
+    const auto masculine = [&] {
+      zuncorr::CoAltDobleteSemantico(WithPronoun(split, "el", SI),
+                                     zuncorr::CoAltAclara(gloss, std::string(kMasculine)));
+    };
+    if (masculine_first) masculine();
     zuncorr::CoAltDobleteSemantico(WithPronoun(split, "ho", SI), zuncorr::CoAltAclara(gloss, std::string(kNeuter)));
-    zuncorr::CoAltDobleteSemantico(WithPronoun(split, "el", SI),
-                                   zuncorr::CoAltAclara(gloss, std::string(kMasculine)));
+    if (!masculine_first) masculine();
   }
   r.txorig = zungl.paltext(0);
   if (zungl.ls_alt.empty()) {

@@ -99,6 +99,20 @@ TEST_F(LoRuleTest, EitherReadingIsAsked) {
       // No answer: "lo" and the verb go on word by word.
       {"lo miro", {}, "el miro", "ho miro", "lo miro",
        {"1.ho miro [con un referente neutro]", "2.el miro [con un referente masculino]"}},
+      // The nearest noun before, in the same sentence, a masculine singular:
+      // the masculine is proposed first.
+      {"el coche lo miro", {}, "el cotxe el miro", "el miro", "lo miro",
+       {"1.el miro [con un referente masculino]", "2.ho miro [con un referente neutro]"}},
+      {"el coche , mirarlo", {}, "el cotxe , mirar-lo", "mirar-lo", "mirarlo",
+       {"1.mirar-lo [con un referente masculino]", "2.mirar-ho [con un referente neutro]"}},
+      {"el coche de casa lo miro", {}, "el cotxe de casa el miro", "el miro", "lo miro",
+       {"1.el miro [con un referente masculino]", "2.ho miro [con un referente neutro]"}},  // de casa: its complement
+      {"la casa lo miro", {}, "la casa el miro", "ho miro", "lo miro",
+       {"1.ho miro [con un referente neutro]", "2.el miro [con un referente masculino]"}},  // the nearest is feminine
+      {"los coches lo miro", {}, "els cotxes el miro", "ho miro", "lo miro",
+       {"1.ho miro [con un referente neutro]", "2.el miro [con un referente masculino]"}},  // or plural
+      {"el coche . lo miro", {}, "el cotxe . el miro", "ho miro", "lo miro",
+       {"1.ho miro [con un referente neutro]", "2.el miro [con un referente masculino]"}},  // another sentence
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Shown(c.text));
