@@ -1,6 +1,7 @@
 #include "zuntrad2/agreement.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -236,14 +237,29 @@ class NounPhrase {
       // after a determiner (el viu carrer, el seu germà); elsewhere a verb
       // before the noun is its verb (tens arxius, not the adjective tens).
       const int class_before = part_before & 255;
-      LookUp(e, before, Cut(pos + 1),
-             class_before == host::PART_DET || class_before == host::PART_ART || host::InList(before, kArticles));
+      const bool after_determiner = class_before == host::PART_DET || class_before == host::PART_ART ||
+                                    host::InList(before, kArticles);
+      LookUp(e, before, Cut(pos + 1), after_determiner);
 
       if (host::InList(e.word, kContractions)) {
         if (e.form != e.word) Prepend(Cased(e, e.form), true);
         return;  // a contraction that agrees is not part of the run
       }
-      if (host::InList(e.word, kNumerals)) e.form = Numeral(e.word, target_);
+      // A numeral or an adverb that also spells an adjective (nou, nine;
+      // mateix, the adverb) is that adjective between a determiner and the
+      // noun where it translates a Spanish word of one gender (el nuevo
+      // tamaño: la nova mida; del mismo tamaño: de la mateixa mida; not de
+      // nuevo la orden: de nou l'ordre).
+      bool adjective = false;
+      if (pos == -1 && (after_determiner || host::InList(before, kContractions)) &&
+          ((e.part & 255) == host::PART_ADV || host::InList(e.word, kNumerals))) {
+        if (const std::optional<std::string> form = AdjectiveForm(e.word, target_); form && OfOneSourceGender(pos)) {
+          e.part = host::PART_ADJ;
+          e.form = *form;
+          adjective = true;
+        }
+      }
+      if (host::InList(e.word, kNumerals) && !adjective) e.form = Numeral(e.word, target_);
 
       const int word_class = e.part & 255;
       // An adjective or a participle that ends the line before is none of

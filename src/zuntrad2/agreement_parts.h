@@ -87,6 +87,10 @@ bool OfAnotherNumber(long word, long noun, bool participle = false);
 // also be.
 bool OfAnotherSourceGender(long word, long noun);
 
+// The Spanish word that the word `at` places from the cursor translates has
+// one gender (nuevo, mismo; not nueve, of both, nor an adverb, of none).
+bool OfOneSourceGender(long at);
+
 // The queued word is an adjective: when its form in the inflection of the
 // word it belongs to differs from it, the registers name the word alone with
 // that form in its letter case, and the answer is true; otherwise nothing is

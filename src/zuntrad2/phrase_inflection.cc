@@ -200,6 +200,8 @@ unsigned SourceGender(long at) {
 
 }  // namespace
 
+bool OfOneSourceGender(long at) { return SourceGender(at) != 0; }
+
 bool OfAnotherSourceGender(long word, long noun) {
   const unsigned own = SourceGender(word);
   const unsigned nouns = own == 0 ? 0 : SourceGender(noun);

@@ -31,27 +31,51 @@ using zungen::RSet;
 enum class Gender { kNone, kMasculine, kFeminine, kBoth };
 
 // The determiners that show the gender, masculine and feminine, with the
-// contractions of the masculine article (del: de la).
+// contractions of the masculine article (del: de la).  Those that follow
+// another determiner (la misma, el otro, esa otra) are marked so: the one
+// before them agrees as well.
 struct Determiner {
   std::string_view form;
   Gender gender;
   bool plural;
   std::string_view other;  // the same determiner in the other gender
+  bool after_determiner = false;
 };
 constexpr Determiner kDeterminers[] = {
-    {"al", Gender::kMasculine, false, "a la"},          {"alguna", Gender::kFeminine, false, "algún"},
-    {"algún", Gender::kMasculine, false, "alguna"},     {"aquel", Gender::kMasculine, false, "aquella"},
-    {"aquella", Gender::kFeminine, false, "aquel"},     {"aquellas", Gender::kFeminine, true, "aquellos"},
-    {"aquellos", Gender::kMasculine, true, "aquellas"}, {"del", Gender::kMasculine, false, "de la"},
-    {"el", Gender::kMasculine, false, "la"},            {"esa", Gender::kFeminine, false, "ese"},
-    {"esas", Gender::kFeminine, true, "esos"},          {"ese", Gender::kMasculine, false, "esa"},
-    {"esos", Gender::kMasculine, true, "esas"},         {"esta", Gender::kFeminine, false, "este"},
-    {"estas", Gender::kFeminine, true, "estos"},        {"este", Gender::kMasculine, false, "esta"},
-    {"estos", Gender::kMasculine, true, "estas"},       {"la", Gender::kFeminine, false, "el"},
-    {"las", Gender::kFeminine, true, "los"},            {"los", Gender::kMasculine, true, "las"},
-    {"ninguna", Gender::kFeminine, false, "ningún"},   {"ningún", Gender::kMasculine, false, "ninguna"},
-    {"un", Gender::kMasculine, false, "una"},           {"una", Gender::kFeminine, false, "un"},
-    {"unas", Gender::kFeminine, true, "unos"},          {"unos", Gender::kMasculine, true, "unas"},
+    {"al", Gender::kMasculine, false, "a la"},
+    {"alguna", Gender::kFeminine, false, "algún"},
+    {"algún", Gender::kMasculine, false, "alguna"},
+    {"aquel", Gender::kMasculine, false, "aquella"},
+    {"aquella", Gender::kFeminine, false, "aquel"},
+    {"aquellas", Gender::kFeminine, true, "aquellos"},
+    {"aquellos", Gender::kMasculine, true, "aquellas"},
+    {"del", Gender::kMasculine, false, "de la"},
+    {"el", Gender::kMasculine, false, "la"},
+    {"esa", Gender::kFeminine, false, "ese"},
+    {"esas", Gender::kFeminine, true, "esos"},
+    {"ese", Gender::kMasculine, false, "esa"},
+    {"esos", Gender::kMasculine, true, "esas"},
+    {"esta", Gender::kFeminine, false, "este"},
+    {"estas", Gender::kFeminine, true, "estos"},
+    {"este", Gender::kMasculine, false, "esta"},
+    {"estos", Gender::kMasculine, true, "estas"},
+    {"la", Gender::kFeminine, false, "el"},
+    {"las", Gender::kFeminine, true, "los"},
+    {"los", Gender::kMasculine, true, "las"},
+    {"misma", Gender::kFeminine, false, "mismo", true},
+    {"mismas", Gender::kFeminine, true, "mismos", true},
+    {"mismo", Gender::kMasculine, false, "misma", true},
+    {"mismos", Gender::kMasculine, true, "mismas", true},
+    {"ninguna", Gender::kFeminine, false, "ningún"},
+    {"ningún", Gender::kMasculine, false, "ninguna"},
+    {"otra", Gender::kFeminine, false, "otro", true},
+    {"otras", Gender::kFeminine, true, "otros", true},
+    {"otro", Gender::kMasculine, false, "otra", true},
+    {"otros", Gender::kMasculine, true, "otras", true},
+    {"un", Gender::kMasculine, false, "una"},
+    {"una", Gender::kFeminine, false, "un"},
+    {"unas", Gender::kFeminine, true, "unos"},
+    {"unos", Gender::kMasculine, true, "unas"},
 };
 // In byte order of the code page (algún after alguna).
 static_assert(std::ranges::is_sorted(kDeterminers, {}, &Determiner::form));
@@ -347,11 +371,29 @@ void Tr2iConcordArticulo() {
     if (gender == Gender::kNone || gender == Gender::kBoth || gender == det->gender || plural != det->plural) return;
     if (gender == Gender::kFeminine && !plural && BeginsWithA(noun)) return;
   }
+  // The determiner before one that follows another, in the same gender and
+  // number, agrees too (la misma medida: el mismo tamaño).
+  const Determiner* outer = det->after_determiner ? FindDeterminer(zungl.paltext(-2)) : nullptr;
+  if (outer != nullptr && (outer->gender != det->gender || outer->plural != det->plural || zuntradi::IsCommandAt(-2)))
+    outer = nullptr;
   zungen::DamePalabra(-1);
   zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(det->other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  if (outer != nullptr) {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(outer->other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+    // A contraction undone leaves the cursor on its article, before the
+    // determiner that followed it; an article made masculine after a or de
+    // contracts with it (de la misma medida: del mismo tamaño), the cursor
+    // back on the determiner.
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    Tr2iContraccion();
+    zuncorr::CoInfCompl();
+  }
   // A contraction undone (del: de la) becomes two words, the cursor on the
   // article: the noun is the next word either way.
-  zuncorr::ModiPalabra(zuncorr::PonMayuscula(det->other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
 }

@@ -66,6 +66,21 @@ TEST(CatalanMessagesTest, WhereAThingIsSaysEstar) {
   });
 }
 
+TEST(CatalanMessagesTest, TheDeThatSpanishWritesOnce) {
+  ExpectCatalanTranslations({
+      // dins de: dentro de, with one de
+      {U8(u8"L'admindir ha d'estar dins d'instdir."), U8(u8"El admindir debe estar dentro de instdir.")},
+      {U8(u8"Noms llargs dins de la carpeta."), U8(u8"Nombres largos dentro de la carpeta.")},
+      // de before an infinitive: a after probar, none after decidir, the
+      // elided d' too
+      {"Proveu de sortir.", "Probad a salir."},
+      {"Proveu d'establir la variable.", "Probad a establecer la variable."},
+      {"Va decidir d'anar.", U8(u8"Decidió ir.")},
+      {"Proveu de nou.", "Probad de nuevo."},
+      {"L'intent d'eliminar una nota.", "El intento de eliminar una nota."},  // the noun
+  });
+}
+
 TEST(CatalanMessagesTest, WordsOfMessages) {
   ExpectCatalanTranslations({
       // emparellar and aparellar, which the open dictionary leaves
@@ -78,6 +93,14 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {U8(u8"No hi ha suport per a IPv6."), "No hay soporte para IPv6."},
       {"Ha fallat la baixada.", "Ha fallado la descarga."},
       {"Baixeu el volum.", "Bajad el volumen."},  // the verb: to go down
+      // the size, a noun whose Spanish word is also an adjective; the
+      // determiners before it agree, one after another too
+      {U8(u8"S'ha excedit la mida màxima de fitxer"), U8(u8"Se ha excedido el tamaño máximo de fichero")},
+      {U8(u8"Ha de tenir la mateixa mida que els altres"), U8(u8"Debe tener el mismo tamaño que los otros")},
+      // a noun read before the plural of another of its form: the
+      // background, not the plural of fon; the modes, not the fashions
+      {"Color de fons", "Color de fondo"},
+      {"Els modes d'espai en blanc", "Los modos de espacio en blanco"},
       // fi between an article and "de": the noun, the end; else the adjective
       {"La fi del fitxer.", "El fin del fichero."},
       {U8(u8"S'ha trobat un fi de línia inesperat."), U8(u8"Se ha encontrado un fin de línea inesperado.")},

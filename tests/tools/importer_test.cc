@@ -38,6 +38,9 @@ using testing_host::TempDir;
 #define E_GRAVE "\xC3\xA8"
 #define E_ACUTE "\xC3\xA9"
 #define I_ACUTE "\xC3\xAD"
+#define N_TILDE "\xC3\xB1"
+// The same letter in the code page of the tables and the hand-made lists.
+#define N_TILDE_1252 "\xF1"
 
 // --- AT&T text -------------------------------------------------------------
 
@@ -846,7 +849,9 @@ TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
 // form `form` in the tables of `dir`.
 // The forms of the first target lemma of the source form `form` in the set
 // `set` ('d' or 'i') of `dir`, by inflection code; empty when there is none.
-std::map<long long, std::string> FirstTargetForms(const TempDir& dir, std::string_view form, char set = 'd') {
+// With `part`, the lemma's class as well (-1 when there is none).
+std::map<long long, std::string> FirstTargetForms(const TempDir& dir, std::string_view form, char set = 'd',
+                                                  long long* part = nullptr) {
   const auto file = [&](const char* name) { return dir.File(std::string(1, set) + name); };
   Table oriflex(file("_oriflex_IdOriFlex.db")), by_form(file("_oriflex_VeuOri.db"), true);
   zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
@@ -859,6 +864,7 @@ std::map<long long, std::string> FirstTargetForms(const TempDir& dir, std::strin
   if (source.noesta) return out;
   lemma.Seek({source("IdOri")});
   if (lemma.noesta) return out;
+  if (part != nullptr) *part = lemma("Part").IntOr(-1);
   for (word.Seek({lemma("IdMeta"), 0}); !word.eof && word("IdMeta") == lemma("IdMeta"); word.MoveNext())
     out[word("Flexio").IntOr(-1)] = std::string(word("Veu").TextOr());
   return out;
@@ -1365,6 +1371,70 @@ TEST(ImportDoubtfulWordsTest, TheCatalanSetGetsItsOwnRows) {
   ASSERT_NE(font, problems.end());
   EXPECT_EQ(1u, font->second.count);
   EXPECT_NE(report.kept.items().find("i set: hand-made doubtful-word rows"), report.kept.items().end());
+}
+
+// A word that a hand-made translation translates is read before the other
+// entries of its form (fons, the background: fondo, before the plural of
+// fon, fonio), in the look-up and in the doubtful-word row of the form (fons
+// is also a person of fondre); a Spanish noun and adjective that a
+// hand-made row names as a noun of one gender is that noun (la mida: el
+// tamaño, not the adjective's tamaña).
+TEST(ImportDoubtfulWordsTest, TheWordOfAHandMadeTranslationIsReadFirst) {
+  DumpTexts d = CatalanDoubtfulDumps();
+  d.ca_analyser += "--\n" + AttOf({
+      {"fon", "fon<n><m><sg>"},    {"fons", "fon<n><m><pl>"},    {"fons", "fons<n><m><sp>"},
+      {"fons", "fondre<vblex><pri><p2><sg>"}, {"fondre", "fondre<vblex><inf>"},
+      {"mida", "mida<n><f><sg>"},  {"mides", "mida<n><f><pl>"},
+  });
+  d.ca_generator += "--\n" + AttOf({{"fondre<vblex><inf>", "fondre"}, {"fondre<vblex><pri><p2><sg>", "fons"}});
+  d.es_analyser += "--\n" + AttOf({
+      {"fondo", "fondo<n><m><sg>"},   {"fondos", "fondo<n><m><pl>"}, {"fonio", "fonio<n><m><sg>"},
+      {"fonios", "fonio<n><m><pl>"},  {"fundir", "fundir<vblex><inf>"}, {"medida", "medida<n><f><sg>"},
+      {"medidas", "medida<n><f><pl>"},
+      {"tama" N_TILDE "o", "tama" N_TILDE "o<n><m><sg>"}, {"tama" N_TILDE "os", "tama" N_TILDE "o<n><m><pl>"},
+      {"tama" N_TILDE "o", "tama" N_TILDE "o<adj><m><sg>"}, {"tama" N_TILDE "a", "tama" N_TILDE "o<adj><f><sg>"},
+      {"tama" N_TILDE "os", "tama" N_TILDE "o<adj><m><pl>"}, {"tama" N_TILDE "as", "tama" N_TILDE "o<adj><f><pl>"},
+  });
+  d.es_generator += "--\n" + AttOf({{"fundir<vblex><inf>", "fundir"}, {"fundir<vblex><pri><p2><sg>", "fundes"}});
+  d.ca_es_bilingual += "--\n" + AttOf({{"fon<n>", "fonio<n>"}, {"fons<n>", "fondo<n>"},
+                                        {"fondre<vblex>", "fundir<vblex>"}, {"mida<n>", "medida<n>"}});
+  const std::map<long long, std::string> kFonio{{host::FLX_MSIN, "fonio"}, {host::FLX_MPLU, "fonios"}};
+  const std::map<long long, std::string> kFondo{{host::FLX_MSIN, "fondo"}, {host::FLX_MPLU, "fondos"}};
+  const std::map<long long, std::string> kTamanoNoun{{host::FLX_MSIN, "tama" N_TILDE_1252 "o"},
+                                                     {host::FLX_MPLU, "tama" N_TILDE_1252 "os"}};
+  const std::map<long long, std::string> kTamano{
+      {host::FLX_MSIN, "tama" N_TILDE_1252 "o"}, {host::FLX_FSIN, "tama" N_TILDE_1252 "a"},
+      {host::FLX_MPLU, "tama" N_TILDE_1252 "os"}, {host::FLX_FPLU, "tama" N_TILDE_1252 "as"}};
+  const struct {
+    std::string_view hand_made;
+    std::map<long long, std::string> fons, mida;  // the forms of their first targets
+    long long mida_part;                          // and the class of mida's
+    std::string_view alt1;                        // the noun of the doubtful row of fons
+  } kCases[] = {
+      {"", kFonio, {{host::FLX_FSIN, "medida"}, {host::FLX_FPLU, "medidas"}}, host::PART_SUBS, "fonios"},
+      // Without a gender the target keeps the form's (la tamaña).
+      {"fons<n>  fondo<n>\nmida<n>  tama" N_TILDE_1252 "o<n>\n", kFondo, kTamano, host::PART_SUBSADJ, "fondo"},
+      {"mida<n><f>  tama" N_TILDE_1252 "o<n><m>\n", kFonio, kTamanoNoun, host::PART_SUBS, "fonios"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.hand_made);
+    d.ca_es_translations = std::string(c.hand_made);
+    TempDir dir;
+    ImportReport report;
+    Import(d, dir.path(), 2);
+    long long part = -1;
+    EXPECT_EQ(c.fons, FirstTargetForms(dir, "fons", 'i'));
+    EXPECT_EQ(c.mida, FirstTargetForms(dir, "mida", 'i', &part));
+    EXPECT_EQ(c.mida_part, part);
+    std::string alt1;
+    for (const TableRows& table : ConvertDumps(d, report))
+      if (table.name == "i_padubt")
+        table_builder::ForEachLine(table.text, [&](std::string_view line, std::size_t) {
+          const Row row = zungen::ParseRecordText(line);
+          if (row.At("PaClau").TextOr() == "fons") alt1 = row.At("Alt1").TextOr();
+        });
+    EXPECT_EQ(c.alt1, alt1);
+  }
 }
 
 TEST(ImportDoubtfulWordsTest, AMalformedHandMadeRowNamesItsLine) {

@@ -159,6 +159,13 @@ TEST_F(RuleTest, TheDeterminerTakesTheGenderOfTheSpanishNoun) {
       {"las [niños]", "los [niños]"},
       {"ve del [casa]", "ve de la [casa]"},  // a contraction undone
       {"ve Al [casa]", "ve A la [casa]"},
+      // a determiner that follows another brings that one along, a
+      // contraction too; one of another gender stays
+      {"la misma [libro]", "el mismo [libro]"},
+      {"ve del mismo [casa]", "ve de la misma [casa]"},
+      {"ve de la misma [libro]", "ve del mismo [libro]"},
+      {"otra [libro]", "otro [libro]"},
+      {"el misma [libro]", "el mismo [libro]"},
       // a feminine noun in a stressed a takes the masculine article and
       // un in the singular, not a demonstrative
       {"la [arma]", "el [arma]"},

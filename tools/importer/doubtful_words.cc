@@ -293,10 +293,16 @@ class Deriver {
   }
 
   // The translation orders the entries of one form so: translated first,
-  // then by key (a verb before the other entries of its lemma).
+  // then one a hand-made translation translates (fons, fondo, before the
+  // plural of fon), then by key (a verb before the other entries of its
+  // lemma).
   bool Before(const FormReading& a, const FormReading& b) const {
     const bool ta = Target(a.entry) != nullptr, tb = Target(b.entry) != nullptr;
     if (ta != tb) return ta;
+    if (s_.hand_made_sources != nullptr) {
+      const bool ha = s_.hand_made_sources->contains(a.entry), hb = s_.hand_made_sources->contains(b.entry);
+      if (ha != hb) return ha;
+    }
     return s_.spanish.entries()[a.entry].key < s_.spanish.entries()[b.entry].key;
   }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ struct DoubtfulSources {
   char set = 'd';
   // A simple past is rendered as the periphrastic past (Catalan targets).
   bool periphrastic_past = true;
+  // The source entries that a hand-made translation translates, which the
+  // translation reads before the other entries of their forms; null: none.
+  const std::set<std::size_t>* hand_made_sources = nullptr;
 };
 
 // The rows of the set's padubt: the derived rows that no hand-made row replaces,

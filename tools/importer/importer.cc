@@ -282,6 +282,7 @@ struct DirectionRows {
   TableRows oriflex, metabas, metaflex;
   std::size_t translated = 0;
   std::vector<std::vector<std::size_t>> translations;  // per source entry, its target entries
+  std::set<std::size_t> hand_made_sources;  // the source entries a hand-made translation translates
 };
 
 class DirectionBuilder {
@@ -369,9 +370,14 @@ class DirectionBuilder {
             AppendRow(rows_.oriflex.text, Row{{"IdOri", id_ori}, {"Flexio", f}, {"VeuOri", (*forms)[layer]}});
             ++rows_.oriflex.rows;
           }
-        for (const TargetLemma& t : TargetsOf(e, targets, used))
-          AddLemma(target_.entries()[t.index], id_ori, &e, 0, t.part, optstandard, layer,
-                   NamedGender(e, target_.entries()[t.index]));
+        for (const TargetLemma& t : TargetsOf(e, targets, used)) {
+          const Entry& target = target_.entries()[t.index];
+          const char gender = NamedGender(e, target);
+          // A noun and adjective translating a noun of a named gender is
+          // that noun (el tamaño), which the article agrees with.
+          const int part = gender != 0 && (t.part & 255) == PART_SUBSADJ ? (t.part & ~255) | PART_SUBS : t.part;
+          AddLemma(target, id_ori, &e, 0, part, optstandard, layer, gender);
+        }
         for (const std::size_t t : dialectal[i]) {
           used[t] = true;
           AddLemma(target_.entries()[t], id_ori, &e, 0, target_.entries()[t].part, optdialectal, layer);
@@ -416,6 +422,7 @@ class DirectionBuilder {
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual pair whose source the source dictionary lacks",
                     bilingual_.UnusedExample(), unused);
     rows_.translations = std::move(translations);
+    rows_.hand_made_sources = hand_made_sources_;
     return std::move(rows_);
   }
 
@@ -446,7 +453,11 @@ class DirectionBuilder {
   // before *hasta* the adverb that nothing translates), and a verb before the
   // other entries of its lemma (*ser*, *poder*): the verb analysis confirms
   // an infinitive through that first entry, while a noun such as *el poder*
-  // shares only this one form with the verb. Otherwise key order.
+  // shares only this one form with the verb. Of two entries of one reading
+  // rank, one that a hand-made translation translates comes first: that
+  // list names the words of running text (*el fons*, *fondo*, before the
+  // plural of *el fon*; *els modes*, *modos*, before the plural of *la
+  // moda*). Otherwise key order.
   std::vector<std::size_t> NumberingOrder(const std::vector<std::vector<std::size_t>>& translations) const {
     const auto& entries = source_.entries();
     std::vector<std::size_t> order(entries.size());
@@ -462,6 +473,8 @@ class DirectionBuilder {
       } else if (LetterName(ea) != LetterName(eb)) {
         return LetterName(eb);
       }
+      const bool ha = hand_made_sources_.contains(a), hb = hand_made_sources_.contains(b);
+      if (ha != hb) return ha;
       if (ea.lemma != eb.lemma) return ea.key < eb.key;
       if (ea.verb != eb.verb) return ea.verb;
       return ea.key < eb.key;
@@ -510,6 +523,7 @@ class DirectionBuilder {
         if (p.hand_made) hand_made.insert(static_cast<std::size_t>(t - target_.entries().data()));
       }
     }
+    if (report && !hand_made.empty()) hand_made_sources_.insert(static_cast<std::size_t>(&e - source_.entries().data()));
     return Ranked(e, support, hand_made);
   }
 
@@ -562,7 +576,12 @@ class DirectionBuilder {
   // la cap, the woman in charge); 0 where the target keeps the gender of
   // the form translated.
   char NamedGender(const Entry& e, const Entry& t) const {
-    if ((e.part & 255) != PART_SUBS || (t.part & 255) != PART_SUBS || !e.joins.empty()) return 0;
+    // A target that is a noun and an adjective (tamaño, tamaña) is a noun
+    // of the gender the pair names as well (la mida: el tamaño).
+    const int target_class = t.part & 255;
+    if ((e.part & 255) != PART_SUBS || (target_class != PART_SUBS && target_class != PART_SUBSADJ) ||
+        !e.joins.empty())
+      return 0;
     const auto gender_of = [](std::string_view tags) -> char {
       const bool m = tags.find("<m>") != std::string_view::npos, f = tags.find("<f>") != std::string_view::npos;
       return m == f ? 0 : (m ? 'm' : 'f');
@@ -691,6 +710,8 @@ class DirectionBuilder {
   DirectionRows rows_;
   std::set<std::string, std::less<>> function_word_forms_;
   std::set<std::string, std::less<>> function_verb_forms_;  // forms no noun hides
+  // The source entries that a hand-made translation translates (by index).
+  std::set<std::size_t> hand_made_sources_;
   // What the source forms leave out of the entries' forms.
   struct Count {
     std::size_t count = 0;
@@ -893,9 +914,10 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(i_rows.metaflex));
   rows.push_back(std::move(phrases[0]));
   rows.push_back(std::move(phrases[1]));
-  rows.push_back(DoubtfulRows({*es, *ca, d_rows.translations, dumps.d_doubtful}, report.kept, report.problems));
-  rows.push_back(DoubtfulRows({*ca, *es, i_rows.translations, dumps.i_doubtful, 'i', false}, report.kept,
-                              report.problems));
+  rows.push_back(DoubtfulRows({*es, *ca, d_rows.translations, dumps.d_doubtful, 'd', true, &d_rows.hand_made_sources},
+                              report.kept, report.problems));
+  rows.push_back(DoubtfulRows({*ca, *es, i_rows.translations, dumps.i_doubtful, 'i', false, &i_rows.hand_made_sources},
+                              report.kept, report.problems));
   if (verb_lists != nullptr) {
     ApplyVerbLists(*verb_lists, rows, report, ca->Spellings(), es->Spellings());
     ApplyWordClassLists(*verb_lists, rows, report);
