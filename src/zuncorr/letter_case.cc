@@ -59,13 +59,17 @@ bool SigueNombre(std::string_view w) {
 // abbreviation's (intl., amb).
 bool TrasAbreviatura(std::string_view w) { return w == "," || w == ";" || w == ")"; }
 
+// The mark that ends a key or a setting cited with it («attr:», «Exec=»).
+bool FinDeClave(std::string_view w) { return w == ":" || w == "="; }
+
 }  // namespace
 
 bool EsComilla(std::string_view w) { return w.size() == 1 && kComillas.find(w[0]) != std::string_view::npos; }
 
 bool EsTerminoCitado() {
   const auto w = [](long k) -> const std::string& { return zungl.paltext(k); };
-  if (EsComilla(w(-1)) && (EsComilla(w(1)) || (EsPalabra(w(1)) && EsComilla(w(2))))) return true;
+  if (EsComilla(w(-1)) && (EsComilla(w(1)) || ((EsPalabra(w(1)) || FinDeClave(w(1))) && EsComilla(w(2)))))
+    return true;
   if (EsComilla(w(1)) && EsPalabra(w(-1)) && EsComilla(w(-2))) return true;
   if (w(-1) == "." && SigueNombre(w(0))) return true;
   if (w(1) == "." && (SigueNombre(w(2)) || TrasAbreviatura(w(2)))) return true;

@@ -47,7 +47,8 @@ bool EsComilla(std::string_view w);
 
 // Whether the current word is a term the writer sets apart from the prose:
 // one of at most two words between quotation marks («rebase», "stash
-// pop"), a part of a name joined by points (org.gnome.desktop, the
+// pop"), or one with the colon or the equals sign of a key («attr:»,
+// «Exec=»), a part of a name joined by points (org.gnome.desktop, the
 // extension of .deb: a point before a word in small letters, or a point
 // with a word in small letters or a figure after it), an abbreviation (a
 // point with a comma, a semicolon or a closing bracket after it: intl.,),

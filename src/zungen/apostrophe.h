@@ -8,7 +8,9 @@ namespace zungen {
 
 // "de" (and "el") become "d'" ("l'") before a word that begins with a vowel
 // or with "h" and a vowel, unless that vowel is an "i" or "u" followed by
-// another vowel (a consonant sound: de iogurt, el hiatus, de uombat).
+// another vowel (a consonant sound: de iogurt, el hiatus, de uombat), or
+// the word is a foreign one whose h is sounded, written with ck or w (el
+// hardware, de hacker).
 // `word` is in code page 1252.
 bool ElidesDe(std::string_view word);
 

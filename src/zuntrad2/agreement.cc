@@ -1,6 +1,7 @@
 #include "zuntrad2/agreement.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -163,6 +164,14 @@ bool Apposed(long first) {
          !ReadVerb(Cut(first), verb);
 }
 
+// The word at the cursor is a capital letter after a noun, on one line: a
+// label of that noun (el usuari X, l'identificador C), no head of a phrase
+// of its own (la X, the letter, is feminine).
+bool LabelOfNounBefore() {
+  constexpr int kNouns[] = {host::PART_SUBS, host::PART_SUBSADJ};
+  return IsLabel(0) && JoinedAt(-1) == Joined::kBlank && FormHeldAs(Cut(-1), kNouns) && !TranslatedAsVerb(Cut(-1));
+}
+
 }  // namespace
 
 bool TranslatedAsVerb(std::string_view pal) {
@@ -173,6 +182,11 @@ bool TranslatedAsVerb(std::string_view pal) {
 }
 
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
+
+bool IsLabel(long offset) {
+  const std::string written = zungen::Palabra(offset);
+  return written.size() == 1 && host::LCase(written) != written;
+}
 
 bool LineEndAfter(long offset) {
   long here = 0;
@@ -236,14 +250,29 @@ class NounPhrase {
       // after a determiner (el viu carrer, el seu germà); elsewhere a verb
       // before the noun is its verb (tens arxius, not the adjective tens).
       const int class_before = part_before & 255;
-      LookUp(e, before, Cut(pos + 1),
-             class_before == host::PART_DET || class_before == host::PART_ART || host::InList(before, kArticles));
+      const bool after_determiner = class_before == host::PART_DET || class_before == host::PART_ART ||
+                                    host::InList(before, kArticles);
+      LookUp(e, before, Cut(pos + 1), after_determiner);
 
       if (host::InList(e.word, kContractions)) {
         if (e.form != e.word) Prepend(Cased(e, e.form), true);
         return;  // a contraction that agrees is not part of the run
       }
-      if (host::InList(e.word, kNumerals)) e.form = Numeral(e.word, target_);
+      // A numeral or an adverb that also spells an adjective (nou, nine;
+      // mateix, the adverb) is that adjective between a determiner and the
+      // noun where it translates a Spanish word of one gender (el nuevo
+      // tamaño: la nova mida; del mismo tamaño: de la mateixa mida; not de
+      // nuevo la orden: de nou l'ordre).
+      bool adjective = false;
+      if (pos == -1 && (after_determiner || host::InList(before, kContractions)) &&
+          ((e.part & 255) == host::PART_ADV || host::InList(e.word, kNumerals))) {
+        if (const std::optional<std::string> form = AdjectiveForm(e.word, target_); form && OfOneSourceGender(pos)) {
+          e.part = host::PART_ADJ;
+          e.form = *form;
+          adjective = true;
+        }
+      }
+      if (host::InList(e.word, kNumerals) && !adjective) e.form = Numeral(e.word, target_);
 
       const int word_class = e.part & 255;
       // An adjective or a participle that ends the line before is none of
@@ -515,10 +544,11 @@ void StartRun() {
 bool Tr3Concord() {
   if (IsSlashEnding(0)) return SI;
   bool changed = false;
-  if (Apposed(-1)) {
+  if (Apposed(-1) || LabelOfNounBefore()) {
     // The noun at the cursor is the apposition of the noun before: the
     // words after it take that noun's inflection (la memòria cau generada,
-    // not generat), and the words before are that noun's.
+    // not generat; l'usuari X creat, not la usuària X creada), and the
+    // words before are that noun's.
     const int flex = zuntrad::TrPartVal(Cut(-1), 0).flexio;
     if (flex == 0 || flex == host::FLX_NO) return SI;
     StartRun();

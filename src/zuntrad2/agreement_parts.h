@@ -44,6 +44,11 @@ bool IsSlashEnding(long offset);
 // the next).
 bool LineEndAfter(long offset);
 
+// The word `offset` places from the cursor is a capital letter: after a
+// noun, a label of it (el usuari X, l'identificador C), whatever gender the
+// letter has as a noun (la X).
+bool IsLabel(long offset);
+
 // The inflection the phrase of the noun at the cursor, of inflection
 // `flexio` by its reading, is put into: `flexio`, but for a gender or a
 // number that the noun's form leaves open (la clau and el clau, la variable
@@ -86,6 +91,10 @@ bool OfAnotherNumber(long word, long noun, bool participle = false);
 // its apposition, not an adjective of tipo), whatever the Catalan word may
 // also be.
 bool OfAnotherSourceGender(long word, long noun);
+
+// The Spanish word that the word `at` places from the cursor translates has
+// one gender (nuevo, mismo; not nueve, of both, nor an adverb, of none).
+bool OfOneSourceGender(long at);
 
 // The queued word is an adjective: when its form in the inflection of the
 // word it belongs to differs from it, the registers name the word alone with

@@ -59,4 +59,16 @@ unsigned InflectionsHeldAs(std::string_view pal, std::span<const int> parts) {
   return held;
 }
 
+std::optional<std::string> AdjectiveForm(std::string_view pal, int flexio) {
+  constexpr int kAdjective[] = {host::PART_ADJ};
+  std::optional<std::string> found;
+  ForEachReading(pal, kAdjective, [&found, flexio](const zungen::RSet& form) {
+    zungen::RSet forms(host::zungl.bd_metaflex_IdMetaFlex);
+    forms.Seek({form("IdMeta"), flexio});
+    if (!forms.noesta) found = std::string(forms("Veu").TextOr());
+    return true;  // the first adjective lemma decides
+  });
+  return found;
+}
+
 }  // namespace zuntrad2

@@ -4,7 +4,9 @@
 // the later passes ask whether some lemma of the form has a class.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zuntrad2 {
@@ -18,6 +20,11 @@ bool FormHeldAs(std::string_view pal, std::span<const int> parts);
 // genders for clau (the nail and the key) and variable (the noun and the
 // adjective), one for casa; 0 when no such lemma holds the form.
 unsigned InflectionsHeldAs(std::string_view pal, std::span<const int> parts);
+
+// The form in inflection `flexio` of the first adjective lemma that holds
+// the target form `pal` (nou -> nova, whatever numeral it also spells);
+// nothing when no adjective holds it or that one lacks the inflection.
+std::optional<std::string> AdjectiveForm(std::string_view pal, int flexio);
 
 // `pal` (any letter case) is a weak pronoun that is no other word and stands
 // before a verb: em, et, es, ens, us, me, te, se, li, hi, ho.  The word after

@@ -66,6 +66,21 @@ TEST(CatalanMessagesTest, WhereAThingIsSaysEstar) {
   });
 }
 
+TEST(CatalanMessagesTest, TheDeThatSpanishWritesOnce) {
+  ExpectCatalanTranslations({
+      // dins de: dentro de, with one de
+      {U8(u8"L'admindir ha d'estar dins d'instdir."), U8(u8"El admindir debe estar dentro de instdir.")},
+      {U8(u8"Noms llargs dins de la carpeta."), U8(u8"Nombres largos dentro de la carpeta.")},
+      // de before an infinitive: a after probar, none after decidir, the
+      // elided d' too
+      {"Proveu de sortir.", "Probad a salir."},
+      {"Proveu d'establir la variable.", "Probad a establecer la variable."},
+      {"Va decidir d'anar.", U8(u8"Decidió ir.")},
+      {"Proveu de nou.", "Probad de nuevo."},
+      {"L'intent d'eliminar una nota.", "El intento de eliminar una nota."},  // the noun
+  });
+}
+
 TEST(CatalanMessagesTest, WordsOfMessages) {
   ExpectCatalanTranslations({
       // emparellar and aparellar, which the open dictionary leaves

@@ -221,6 +221,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Respaldar el archivo.", U8(u8"Fer una còpia de seguretat del fitxer.\n")},
       {"Manda un mensaje por medio del correo.", U8(u8"Envia un missatge per mitjà del correu.\n")},
       {U8(u8"Mandó que cerraran la puerta."), "Va manar que tanquessin la porta.\n"},  // an order
+      {"Te mando que salgas.", "Et mano que surtis.\n"},  // mando after a weak pronoun: the verb
+      {"Les mando que salgan.", "Els mano que surtin.\n"},
+      {"El mando que usa.", "El comandament que usa.\n"},  // else the noun
       {"Copie y pegue el texto.", U8(u8"Copiï i enganxi el text.\n")},
       {"Actualizando la antememoria.", U8(u8"Actualitzant la memòria cau.\n")},
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},

@@ -325,6 +325,8 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"la casa \" canta cansó \" canta", false, {}},
       {"la casa « canta cansó bonica » canta", false, {"cansó" + kNo}},  // three words: prose
       {"la casa « cansó canta", false, {"cansó" + kNo}},                 // one mark only
+      {"la casa « cansó : » canta", false, {}},                           // a key cited
+      {"la casa « cansó , » canta", false, {"cansó" + kNo}},
       {"la casa « mesa » canta", false, {}},                              // cited, not Spanish
       {"la casa « cantaba » canta", false, {}},
       {"la casa org . cansó . casa canta", false, {}},

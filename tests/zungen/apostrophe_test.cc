@@ -18,6 +18,7 @@ TEST(ApostropheTest, FollowsTheCatalanSpellingRules) {
       {"humitat", true, false},     {"iogurt", false, false},    // consonant i
       {"hiena", false, false},      {"una", true, false},        // kept whole
       {"casa", false, false},       {"Europa", true, true},      {"úter", true, true},
+      {"hardware", false, false},   {"hacker", false, false},    // a sounded h
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.word);

@@ -227,6 +227,18 @@ TEST_F(AgreementTest, ANounRightAfterANounIsItsApposition) {
   for (const Case& c : kCases) Check(c);
 }
 
+// A capital letter after a noun is its label (el usuari X): the words after
+// it agree with the noun, and the noun keeps its own gender, whatever the
+// letter's; a small letter is a noun of its own (the s of the fixture is
+// masculine).
+TEST_F(AgreementTest, ACapitalLetterAfterANounIsItsLabel) {
+  const Case kCases[] = {
+      {"la germana [S] antic", "la germana S antiga", ":s:antiga:"},
+      {"la germana [s] antic", "el germà s antic", ":el:germ\xE0:s:antic:"},  // the queue holds Latin-1
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
 // Across a line end the noun after the other begins another message: it is
 // the head of its own phrase, and the walk from the noun before stops there.
 TEST_F(AgreementTest, ANounAfterALineEndIsNoApposition) {
@@ -269,6 +281,35 @@ TEST_F(AgreementTest, APhraseEndsAtALineEnd) {
     SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.gaps));
     LoadRecognised(c.text);
     host_.Gaps(c.gaps);
+    Tr3Concord();
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
+// nou is the numeral and the adjective: between a determiner and the noun
+// it is the adjective where it translates a Spanish word of one gender
+// (el nuevo tamaño: la nova mida), else the numeral, as the first pass
+// wrote it (nueve casas: nou cases).
+TEST_F(AgreementTest, ANumeralThatSpellsAnAdjectiveIsReadByItsSourceWord) {
+  const struct {
+    std::string_view text, sources, want;  // sources: the Spanish word of each record, "-" none
+  } kCases[] = {
+      {"el nou [casa]", "el nuevo libro", "la nova casa"},
+      {"el nou [casa]", "el nueve libro", "la nou casa"},
+      {"el nou [casa]", "el - libro", "la nou casa"},
+      {"i nou [cases]", "y nuevo libros", "i nou cases"},  // no determiner before it
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.sources));
+    LoadRecognised(c.text);
+    std::size_t i = 0;
+    for (std::string_view rest = c.sources; !rest.empty(); ++i) {
+      const std::size_t blank = rest.find(' ');
+      const std::string_view word = rest.substr(0, blank);
+      ASSERT_LT(i, host::lspals.colTx.size());
+      host::lspals.colTx[i].palori = word == "-" ? "" : std::string(word);
+      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    }
     Tr3Concord();
     EXPECT_EQ(c.want, host_.Render());
   }

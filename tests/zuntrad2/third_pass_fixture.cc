@@ -56,6 +56,8 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 36, 'IdOri': 0, 'Part': PART_CONJ}
 {'IdMeta': 37, 'IdOri': 0, 'Part': PART_SUBSADJ, 'ComprCon': 1, 'ApostrofDe': 1, 'ApostrofLa': 1}
 {'IdMeta': 38, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 39, 'IdOri': 0, 'Part': PART_DETQUAN}
+{'IdMeta': 40, 'IdOri': 0, 'Part': PART_ADJ}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -129,6 +131,12 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 37, 'Flexio': FLX_MPLU, 'Veu': 'usuaris'}
 {'IdMeta': 37, 'Flexio': FLX_FPLU, 'Veu': 'usuàries'}
 {'IdMeta': 38, 'Flexio': FLX_MSIN, 'Veu': 's'}
+{'IdMeta': 39, 'Flexio': FLX_MPLU, 'Veu': 'nou'}
+{'IdMeta': 39, 'Flexio': FLX_FPLU, 'Veu': 'nou'}
+{'IdMeta': 40, 'Flexio': FLX_MSIN, 'Veu': 'nou'}
+{'IdMeta': 40, 'Flexio': FLX_FSIN, 'Veu': 'nova'}
+{'IdMeta': 40, 'Flexio': FLX_MPLU, 'Veu': 'nous'}
+{'IdMeta': 40, 'Flexio': FLX_FPLU, 'Veu': 'noves'}
 )";
 
 constexpr std::string_view kVbModVal = R"(
@@ -186,6 +194,9 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 1005, 'Flexio': FLX_MSIN, 'VeuOri': 'hermano'}
 {'IdOri': 1006, 'Flexio': FLX_MSIN, 'VeuOri': 'joven'}
 {'IdOri': 1006, 'Flexio': FLX_FSIN, 'VeuOri': 'joven'}
+{'IdOri': 1007, 'Flexio': FLX_MSIN, 'VeuOri': 'nuevo'}
+{'IdOri': 1008, 'Flexio': FLX_MPLU, 'VeuOri': 'nueve'}
+{'IdOri': 1008, 'Flexio': FLX_FPLU, 'VeuOri': 'nueve'}
 )";
 
 }  // namespace

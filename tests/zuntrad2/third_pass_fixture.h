@@ -39,8 +39,11 @@
 //   35      clau      noun of both genders  clau (m, f) claus (m, f)   ComprCon
 //   36      perquè    conjunction        perquè
 //   37      usuari    noun or adjective  usuari usuària                ComprCon, ApostrofDe, ApostrofLa
+//   39      nou       numeral            nou (m, f plural)
+//   40      nou       adj                nou nova nous noves
 // Spanish forms (for the source words of the records): libro libros, casas,
-// blanco blancos blanca, y, el, hermana hermano, joven (m, f).
+// blanco blancos blanca, y, el, hermana hermano, joven (m, f), nuevo, nueve
+// (m, f plural).
 // Verb models: 1 pintar (INF ar, PRI3 a, PART1..4 at ada ats ades); 5 ser
 // (INF ser, PRI3 és); 6 haver (INF haver, PRI3 ha, PART1 hagut, GER havent);
 // 7 caldre (INF caldre, PRI3 cal); 8 fer (INF fer); 9 poder (INF oder, PRI3 ot);
