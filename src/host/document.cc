@@ -1,5 +1,7 @@
 #include "host/document.h"
 
+#include "host/wordlist.h"
+
 namespace host {
 
 std::string txDOC;
@@ -14,6 +16,14 @@ bool BlankAfter(long nordori) {
 Gap GapAfter(long nordori) {
   if (nordori < 1 || nordori > static_cast<long>(txGapAfter.size())) return Gap::kBlank;
   return txGapAfter[static_cast<std::size_t>(nordori - 1)];
+}
+
+bool LineEndAfter(long offset) {
+  const long at = lspals.ipa + offset;
+  if (at < 0 || at + 1 >= static_cast<long>(lspals.colTx.size())) return false;
+  const long here = lspals.colTx[static_cast<std::size_t>(at)].nordori;
+  const long next = lspals.colTx[static_cast<std::size_t>(at + 1)].nordori;
+  return here != next && GapAfter(here) == Gap::kLine;
 }
 
 }  // namespace host

@@ -27,4 +27,10 @@ extern std::vector<Gap> txGapAfter;
 // document has no word for (a word list made without a document).
 Gap GapAfter(long nordori);
 
+// Whether a line end stands between the words `offset` and `offset` + 1
+// places from the word list's cursor: in a list of messages or of headings
+// they belong to two of them.  False when either stands outside the list,
+// and between two words of one source word.
+bool LineEndAfter(long offset);
+
 }  // namespace host

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -105,7 +106,7 @@ bool VerboHaver(const std::string& pal) {
   return !pal.empty() && late.TrEsVbVal(pal, celda) && celda.r()[4].TextOr() == "haver";
 }
 
-// In a checking run, a noun that surely is one: not written in capitals
+// A noun that surely is one: not written in capitals
 // (a name, a placeholder: l'AMPLADA objectiu), and, when it is also a conjugated verb form, a determiner before
 // it, which when it may be a weak pronoun (els manca, les fa) is followed by
 // a verb (el casa és gran).
@@ -139,11 +140,6 @@ struct Palabra {
   int flex = 0;           // its own inflection
 };
 
-// A checking run, which reports what it finds on text that a writer wrote,
-// as opposed to a translation, which puts right what it wrote itself: the
-// scans there take only what surely belongs to the noun's phrase.
-bool Prudente(int modo) { return modo == host::CTV_ESCORR || modo == host::CTV_REVISIO; }
-
 // A word that may head a phrase of its own: one of its readings is a noun.
 bool PuedeSerNombre(std::string_view pal) {
   return TieneLectura(pal, host::PART_SUBS) || TieneLectura(pal, host::PART_SUBSADJ);
@@ -151,7 +147,7 @@ bool PuedeSerNombre(std::string_view pal) {
 
 class Concordancia {
  public:
-  Concordancia(int modo, int flex) : modo_(modo), prudente_(Prudente(modo)), flex_(flex) {
+  Concordancia(int modo, int flex) : modo_(modo), flex_(flex) {
     celda_.a({0, 0, 0, ""});
     verbo_.a({"", 0, 0, 0, ""});
   }
@@ -168,6 +164,9 @@ class Concordancia {
     int ultima = articulo ? host::PART_DET : -1;  // the class of the last word taken; none yet
     int ultima_flex = flex_;                      // and its own inflection
     for (long i = -1; !host::LCase(zungen::Palabra(i)).empty(); --i) {
+      // A line end closes the phrase: the line before is a message or a
+      // heading of its own.
+      if (host::LineEndAfter(i)) return;
       Palabra p = Examinar(i, true);
       const int clase = p.clase & 255;
       // A determiner is preceded only by other determiners.
@@ -180,28 +179,26 @@ class Concordancia {
         if (p.forma != p.examinada) Anteponer(p, Caso(p.forma, p));
         return;  // a contraction that agrees is not part of the run
       }
-      // In a checking run only determiners are taken on the left (not el
+      // Only determiners are taken on the left (not el
       // component of el component forma part, nor suportats of estan
       // suportats organitzacions), each in the number of the one after it
       // (explicar-les totes un tutor), none in small letters before a noun
       // written with a capital inside a sentence (a title, a line of its
       // own), nor in capitals before one in small letters, and not tot of
       // fins i tot (fins i tot els paquets).
-      if (prudente_) {
-        const int caja_nombre = VerMayuscula(zungl.paltext(0));
-        const int caja = VerMayuscula(p.escrita);
-        const bool determinante = clase == host::PART_DET || TieneLectura(p.examinada, host::PART_DET) ||
-                                  InList(p.examinada, kPosesivos);
-        const bool fuera = !determinante ||
-                           (ultima >= 0 && p.flex > 0 && ultima_flex > 0 && Plural(p.flex) != Plural(ultima_flex)) ||
-                           (caja_nombre != host::TL_TODOMINUS && caja == host::TL_TODOMINUS) ||
-                           (caja_nombre != host::TL_TODOMAYUS && caja == host::TL_TODOMAYUS) ||
-                           (p.examinada == "tot" && host::LCase(zungen::Palabra(i - 1)) == "i" &&
-                            host::LCase(zungen::Palabra(i - 2)) == "fins");
-        if (fuera) {
-          Anterior(i);
-          return;
-        }
+      const int caja_nombre = VerMayuscula(zungl.paltext(0));
+      const int caja = VerMayuscula(p.escrita);
+      const bool determinante = clase == host::PART_DET || TieneLectura(p.examinada, host::PART_DET) ||
+                                InList(p.examinada, kPosesivos);
+      const bool fuera = !determinante ||
+                         (ultima >= 0 && p.flex > 0 && ultima_flex > 0 && Plural(p.flex) != Plural(ultima_flex)) ||
+                         (caja_nombre != host::TL_TODOMINUS && caja == host::TL_TODOMINUS) ||
+                         (caja_nombre != host::TL_TODOMAYUS && caja == host::TL_TODOMAYUS) ||
+                         (p.examinada == "tot" && host::LCase(zungen::Palabra(i - 1)) == "i" &&
+                          host::LCase(zungen::Palabra(i - 2)) == "fins");
+      if (fuera) {
+        Anterior(i);
+        return;
       }
       // A participle after haver belongs to the verb (han escrit cartes),
       // even where the forms also hold it as an adjective.
@@ -234,8 +231,8 @@ class Concordancia {
       ultima = p.clase;
       ultima_flex = p.flex;
       // A determiner with an elided de (una d'aquestes ordres) ends the
-      // phrase in a checking run.
-      if (prudente_ && p.prefijo == "d") {
+      // phrase.
+      if (p.prefijo == "d") {
         complemento_ = true;
         return;
       }
@@ -243,18 +240,19 @@ class Concordancia {
   }
 
   void Derecha(bool adelante) {
-    // In a checking run the words after a noun that follows a preposition or
-    // another noun may as well belong to the noun before (llocs de treball
+    // The words after a noun that follows a preposition or another noun may
+    // as well belong to the noun before (llocs de treball
     // actius, la memòria cau generada): the right scan is not run.
-    if (prudente_ && complemento_) return;
+    if (complemento_) return;
     const auto antes = std::tuple(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr, mostrada_, error_);
     for (long i = 1;; ++i) {
       const std::string minusculas = host::LCase(zungen::Palabra(i));
-      if (minusculas.empty() || InList(minusculas, kFinDerecha)) return;
+      if (minusculas.empty() || InList(minusculas, kFinDerecha) || host::LineEndAfter(i - 1)) return;
       // Adjectives joined by a conjunction may each hold for one of the
-      // things the noun names (els marges dret i esquerre): in a checking
-      // run the words after the noun are then left alone.
-      if (prudente_ && TieneLectura(minusculas, host::PART_CONJ)) {
+      // things the noun names (els marges dret i esquerre): the words after
+      // the noun are then left alone, unless the conjunction opens another
+      // phrase (l'escola bonica i el mercat).
+      if (TieneLectura(minusculas, host::PART_CONJ) && !AbreFrase(i)) {
         std::tie(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr, mostrada_, error_) = antes;
         return;
       }
@@ -265,7 +263,7 @@ class Concordancia {
       // number (les paraules clau, not claus; but les cases blancs), or a
       // conjugated verb (Espai accepta la paraula).
       const bool adjetivo = (p.clase & 255) == host::PART_ADJ || (p.clase & 255) == host::PART_SUBSADJ;
-      if (prudente_ && adjetivo &&
+      if (adjetivo &&
           (TieneLectura(p.examinada, host::PART_ADV) || (PuedeSerNombre(p.examinada) && DelGenero(p.examinada)) ||
            (EsFormaVerbal(p.examinada) && !zuncorr::EsParticipio(p.examinada))))
         return;
@@ -305,7 +303,10 @@ class Concordancia {
       zungl.sustfrnumpals += 1;
       mostrada_ += " " + p.escrita;
       if (fin_despues) {
-        if (prudente_ && TieneLectura(host::LCase(zungen::Palabra(i + 1)), host::PART_CONJ))
+        // An adjective before a conjunction may hold for the next noun too
+        // (la casa i el teatre nou), unless what follows the conjunction
+        // opens a phrase of its own (l'escola bonica i el mercat).
+        if (TieneLectura(host::LCase(zungen::Palabra(i + 1)), host::PART_CONJ) && !AbreFrase(i + 1))
           std::tie(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr, mostrada_, error_) = antes;
         return;
       }
@@ -329,10 +330,10 @@ class Concordancia {
     p.clase = static_cast<int>(parte.IntOr(0));
     p.forma = std::string(npal.TextOr());
     p.flex = static_cast<int>(flex.IntOr(0));
-    // In a checking run a word already in the noun's inflection agrees,
+    // A word already in the noun's inflection agrees,
     // whatever form of it the options prefer (la seua versió), and so does
     // one that has a reading in it (sa, the article, beside the adjective).
-    if (prudente_ && (p.flex == flex_ || std::ranges::any_of(Lecturas(p.examinada), [&](const Lectura& l) {
+    if ((p.flex == flex_ || std::ranges::any_of(Lecturas(p.examinada), [&](const Lectura& l) {
                         return l.flexio == flex_;
                       })))
       p.forma = p.examinada;
@@ -440,7 +441,6 @@ class Concordancia {
   }
 
   int modo_;
-  bool prudente_;
   bool complemento_ = false;  // the noun follows a preposition or another noun
   int flex_;
   zungen::ByRef celda_, verbo_;
@@ -457,11 +457,11 @@ bool CoConcord(int modo) {
   const int clase = late.TrPartValSubsAdj(zungl.paldic(0), zungl.paldic(-1), zungl.paldic(1), 0).part;
   if ((clase & 255) != host::PART_SUBS) return SI;
   if (flex == 0) flex = host::FLX_MSIN;
-  // In a checking run a letter standing alone (els n primers) is no noun of
+  // A letter standing alone (els n primers) is no noun of
   // a phrase, and a noun right after a form of haver is read as a
   // participle (ha estat revocada).
-  if (Prudente(modo) && (zungl.paltext(0).size() == 1 || VerboHaver(Cortada(-1)))) return SI;
-  if (Prudente(modo) && !NombreSeguro()) return SI;
+  if (zungl.paltext(0).size() == 1 || VerboHaver(Cortada(-1))) return SI;
+  if (!NombreSeguro()) return SI;
 
   const bool adelante = CoConcordVerOtraPCC();
   // The phrase around the noun judged in the inflection `f`; the registers

@@ -33,8 +33,10 @@ namespace zuncorr {
 // a word that is no noun, or one that the rules table lists under the class
 // "c1", is not checked and the registers are not written.
 //
-// A checking run judges text that a writer wrote, and takes only what surely
-// belongs to the noun: on the left only determiners and possessives (each in
+// Its corrections are written unasked while a translation is checked, so
+// it takes only what surely belongs to the noun (a guess would turn right
+// Catalan wrong: una cadena de format buida, perquè tens fitxers): nothing
+// across a line end (a list of messages, a heading); on the left only determiners and possessives (each in
 // the number of the one after it; a determiner with an elided de ends the
 // phrase), and nothing written in other letter case than the noun; on the
 // right nothing after a noun that follows a preposition, another noun or a

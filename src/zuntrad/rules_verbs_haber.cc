@@ -2,6 +2,7 @@
 // tener que + infinitive, haver de.  Neither moves the shared record sets:
 // the caller reads the form back from the lemma it had chosen.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,20 @@ void Queue(std::string_view pal) {
   if (late.Tr3ALista.bound()) late.Tr3ALista(pal);
 }
 
+// The courteous subjects that may stand between tener and que (tenga usted
+// que salir: hagi vostè de sortir), with their Catalan.
+struct Courteous {
+  std::string_view spanish, catalan;
+};
+constexpr Courteous kCourteous[] = {{"usted", "vostè"}, {"ustedes", "vostès"}};
+static_assert(std::ranges::is_sorted(kCourteous, {}, &Courteous::spanish));
+
+// The Catalan of the courteous subject `word`, "" for any other word.
+std::string_view CourteousSubject(std::string_view word) {
+  const auto it = std::ranges::lower_bound(kCourteous, word, {}, &Courteous::spanish);
+  return it != std::end(kCourteous) && it->spanish == word ? it->catalan : std::string_view();
+}
+
 }  // namespace
 
 // Every form of haber is the same person of haver: hemos comido -> hem
@@ -48,19 +63,29 @@ bool TrReHaber(std::string_view persona, std::string_view pro) {
 // tener que + infinitive is an obligation, "haver de": tengo que comer ->
 // he de menjar; tener que ver con is a relation, "tenir a": tiene que ver
 // con -> té a veure amb, with "tindre" where the option of tener asks for
-// it, as every other form of tener.  The cursor ends on the word that
-// replaced "que".
+// it, as every other form of tener.  A courteous subject may stand before
+// que (tenga usted que salir: hagi vostè de sortir).  The cursor ends on the
+// word that replaced "que".
 bool TrReTener(std::string_view persona) {
-  if (zungl.paldic(1) != "que") return NO;
-  const std::optional<std::string> infinitive = SourceInfinitive(zungl.paldic(2));
+  const std::string_view subject = CourteousSubject(zungl.paldic(1));
+  const long que = subject.empty() ? 1 : 2;
+  if (host::LCase(zungen::Palabra(que)) != "que") return NO;
+  const std::optional<std::string> infinitive = SourceInfinitive(host::LCase(zungen::Palabra(que + 1)));
   if (!infinitive) return NO;  // que + a conjugated verb: no obligation
 
-  const bool relation = *infinitive == "ver" && host::LCase(zungen::Palabra(3)) == "con";
-  const std::string form = TrDamePersVb(relation ? (zungl.opttener ? "tindre" : "tenir") : "haver", persona);
+  const bool relation = *infinitive == "ver" && host::LCase(zungen::Palabra(que + 2)) == "con";
+  std::string form = TrDamePersVb(relation ? (zungl.opttener ? "tindre" : "tenir") : "haver", persona);
+  // haver has no imperative: the courteous one is the present subjunctive
+  // of the same person (tenga usted que salir: hagi vostè de sortir).
+  if (form.empty() && !relation && host::UCase(persona).starts_with(host::VB_IMP))
+    form = TrDamePersVb("haver", "PRS" + std::string(persona.substr(host::VB_IMP.size())));
   if (form.empty()) return NO;  // nothing sound to write
   WriteCurrent(form);
+  if (!subject.empty()) WriteNextWord(subject);
   WriteNextWord(relation ? "a" : "de");  // over "que"
-  Queue(form);
+  // The third pass's rule on haver reads "de" right after the form; with a
+  // subject between, the form is no existential haver to give "hi" either.
+  if (subject.empty()) Queue(form);
   return SI;
 }
 

@@ -1,14 +1,21 @@
 // Spanish contracts the prepositions a and de with the article el: de el
-// libro is del libro, a el cine al cine.
+// libro is del libro, a el cine al cine.  The Catalan "de" before an
+// infinitive, elided or not, is no preposition after some verbs (va decidir
+// d'anar: decidió ir) and "a" after others (proveu d'establir: probad a
+// establecer).
 #include <algorithm>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntradi/rule_context.h"
 #include "zuntrad2i/rules.h"
 
 namespace zuntrad2i {
@@ -22,7 +29,33 @@ struct Contraction {
 constexpr Contraction kContractions[] = {{"a", "al"}, {"de", "del"}};
 static_assert(std::ranges::is_sorted(kContractions, {}, &Contraction::preposition));
 
+constexpr std::string_view kDe = "de";
+// The Spanish verbs after which "de" and an infinitive is "a" and the
+// infinitive (the rule class de2); after those of the class de1 the "de"
+// goes.
+constexpr std::string_view kDeIsA = "de2";
+constexpr std::string_view kDeGoes = "de1";
+
 }  // namespace
+
+void Tr2iDeInfinitivo() {
+  if (zungl.paldic(-1) != kDe || zuntradi::SpanishVerb(zungl.paldic(0)).persona != host::VB_INF) return;
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-2)));
+  // A noun of the verb's spelling after its determiner (el intento de
+  // eliminar) keeps its de.
+  if (zuntradi::IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part)) return;
+  const bool goes = zuntradi::Marked(verb, kDeGoes);
+  if (!goes && !zuntradi::Marked(verb, kDeIsA)) return;
+  zungen::DamePalabra(-1);  // onto de
+  if (goes) {
+    zungen::ModificaPalabra("", host::MODO_BORRAR);  // the infinitive is current again
+    zungen::DamePalabra(0);
+  } else {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula("a", zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+    zungen::DamePalabra(1);
+  }
+  zuncorr::CoInfCompl();
+}
 
 void Tr2iContraccion() {
   if (zungl.paldic(-1) != "el") return;

@@ -68,6 +68,7 @@ void Trad2i() {
   Tr2iConcordArticulo();
   Tr2iConcordAdjetivo();
   Tr2iContraccion();
+  if (verb) Tr2iDeInfinitivo();
   if (verb) Tr2iPronoms();
   Tr2iInsertarA();
   Tr2iArticuloPersonal();

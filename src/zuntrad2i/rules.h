@@ -30,6 +30,10 @@ void Tr2iConcordAdjetivo();
 // the preposition (De el libro: Del libro).  The cursor stays on the current
 // word, one place lower; paldic is not reloaded.
 void Tr2iContraccion();
+// "de" before the infinitive at the cursor, after a verb of the rule class
+// de1, goes (decidió de ir: decidió ir), the infinitive current; after one
+// of de2 it is "a" (probad de salir: probad a salir).
+void Tr2iDeInfinitivo();
 
 // The conjunction before the current word (Trad2i has seen it is "y") becomes
 // "e" before a word sounding i (e iglesia, e historia, e ídolo; y hielo, y

@@ -64,6 +64,8 @@ bool TriReDe();
 // "desde" and the word without its "d'"; "des d'1": "desde" and the
 // figure.  SI then; NO otherwise.
 bool TriReDes();
+// "dins de" and "dins d'": "dentro de", the de taken in.
+bool TriReDins();
 
 // "que" at the cursor: "a que" after a verb marked "a3", "de que" after one
 // marked "de3" (also with an adverb between), "a que" after any verb before

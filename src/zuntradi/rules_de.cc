@@ -63,11 +63,16 @@ bool TriReDe() {
   return NO;
 }
 
-bool TriReDes() {
+namespace {
+
+// A word whose Spanish rendering ends with the "de" that Catalan writes after
+// it takes that "de" in: the "de" or the elided "d'" goes and `spanish` is
+// written (des de casa: desde casa; dins d'ell: dentro de él).
+bool TakesDeIn(std::string_view spanish) {
   if (zungl.paldic(1) == "de") {
     const int tipoletra = zungl.infcomplact.tipoletra;
     zungen::ModificaPalabra("", host::MODO_BORRAR);
-    WriteInCase("desde", tipoletra);
+    WriteInCase(spanish, tipoletra);
     return SI;
   }
   // des d'ahir: the elided "de" joins "des", the word it was joined to stays
@@ -79,7 +84,7 @@ bool TriReDes() {
                             host::MODO_MODIFICAR);
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();
-    WriteInCase("desde", zungl.infcomplact.tipoletra);
+    WriteInCase(spanish, zungl.infcomplact.tipoletra);
     return SI;
   }
   // des d'1: before a figure the elided "de" and its apostrophe are words
@@ -91,10 +96,16 @@ bool TriReDes() {
     zungen::ModificaPalabra("", host::MODO_BORRAR);  // the apostrophe; the figure is now current
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();
-    WriteInCase("desde", tipoletra);
+    WriteInCase(spanish, tipoletra);
     return SI;
   }
   return NO;
 }
+
+}  // namespace
+
+bool TriReDes() { return TakesDeIn("desde"); }
+
+bool TriReDins() { return TakesDeIn("dentro de"); }
 
 }  // namespace zuntradi

@@ -25,6 +25,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"cap", TriReCap},
     {"de", TriReDe},
     {"des", TriReDes},
+    {"dins", TriReDins},
     {"el", TriReEl},
     {"els", TriReEls},
     {"en", TriReEn},

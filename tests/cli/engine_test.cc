@@ -81,7 +81,7 @@ TEST_F(CheckTranslationTest, FindingsThatUndoEachOtherEndTheirCircleAndTheWalkGo
       // casa wants bonica, teatre bonic: each undoes the other.
       {"la casa bonics molt molt molt teatre i la escola",
        {"la casa bonica molt molt molt teatre i l'escola", "la casa bonic molt molt molt teatre i l'escola"}},
-      {"la escola i la casa bonic", {"l'escola i la casa bonica"}},
+      {"la escola xyzzy la casa bonic", {"l'escola xyzzy la casa bonica"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

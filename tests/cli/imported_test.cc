@@ -191,6 +191,8 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
        U8(u8"La recursión del subárbol y el formateador.\n")},
       {"ca-es", U8(u8"El superusuari executa els subprocessos recursius."),
        "El superusuario ejecuta los subprocesos recursivos.\n"},
+      {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No es va poder connectar als sòcols.\n")},
+      {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar al socket.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -219,6 +221,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Respaldar el archivo.", U8(u8"Fer una còpia de seguretat del fitxer.\n")},
       {"Manda un mensaje por medio del correo.", U8(u8"Envia un missatge per mitjà del correu.\n")},
       {U8(u8"Mandó que cerraran la puerta."), "Va manar que tanquessin la porta.\n"},  // an order
+      {"Te mando que salgas.", "Et mano que surtis.\n"},  // mando after a weak pronoun: the verb
+      {"Les mando que salgan.", "Els mano que surtin.\n"},
+      {"El mando que usa.", "El comandament que usa.\n"},  // else the noun
       {"Copie y pegue el texto.", U8(u8"Copiï i enganxi el text.\n")},
       {"Actualizando la antememoria.", U8(u8"Actualitzant la memòria cau.\n")},
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},

@@ -104,6 +104,7 @@ class AgreementWindow : public testing::CheckerTest {
   void Window(std::string_view text) {
     host_.Load(text);
     host_.ui().Reset();
+    zungl.colval.clear();
     zungen::DamePalabra(0);
     CoInfCompl();
     CoPalReconocida("", "", 0);
@@ -121,8 +122,8 @@ class AgreementTest : public AgreementWindow {
                                       {"d_regles_PaClauRegla", kRegles}};
 };
 
-// The scans of the checking during translation, which takes every word the
-// phrase may hold.
+// The scans of the checking during translation, which take only what surely
+// belongs to the noun: its corrections are written unasked.
 TEST_F(AgreementTest, TheRunAroundTheNoun) {
   const struct {
     std::string_view text;
@@ -132,31 +133,30 @@ TEST_F(AgreementTest, TheRunAroundTheNoun) {
   } kCases[] = {
       {"les [casa]", "les casa", "la casa", 0, 2},
       {"la [casa]", "", "la casa", 0, 2},
-      {"la bonic [casa]", "la bonic casa", "la bonica casa", 0, 3},
-      {"Les bonic [casa]", "Les bonic casa", "La bonica casa", 0, 3},
+      // On the left only determiners: an adjective before the noun is left.
+      {"la bonic [casa]", "", "casa", 0, 1},
+      {"Les bonic [casa]", "", "casa", 0, 1},
       // A contraction ends the left scan; one that agrees is no part of the
       // run.
       {"bonic del [casa]", "del casa", "de la casa", 0, 2},
       {"bonica del [teatre]", "", "teatre", 0, 1},
       // Only determiners stand before a determiner.
       {"bonic la [casa]", "", "la casa", 0, 2},
-      // An elided article keeps its apostrophe, but not before a plural.
-      {"l'antic [casa]", "l'antic casa", "l'antiga casa", 0, 2},
-      {"L'antic [casa]", "L'antic casa", "L'antiga casa", 0, 2},
-      {"l'antic [cases]", "l'antic cases", "les antigues cases", 0, 2},
+      {"l'antic [casa]", "", "casa", 0, 1},
+      {"l'antic [cases]", "", "cases", 0, 1},
       // A participle after haver belongs to the verb, also one the forms
       // hold as an adjective.
       {"han escrit [cases]", "", "cases", 0, 1},
-      {"escrit [cases]", "escrit cases", "escrites cases", 0, 2},
+      {"escrit [cases]", "", "cases", 0, 1},
       // A noun with its article elided: only determiners before it.
       {"antic i [l'aigua]", "", "l'aigua", 0, 1},
       // A noun with an elided de starts its own phrase.
-      {"les [d'aigua] bonic", "d'aigua bonic", "d'aigua bonica", 1, 2},
+      {"les [d'aigua] bonic", "", "d'aigua", 0, 1},  // and the words after it may be the noun's before
       // On the right: adjectives and participles, a conjunction before
       // another adjective, the predicate after a copula.
       {"[casa] bonic", "casa bonic", "casa bonica", 1, 2},
       {"[casa] pintat", "casa pintat", "casa pintada", 1, 2},
-      {"[cases] bonica i antic", "cases bonica i antic", "cases boniques i antigues", 3, 4},
+      {"[cases] bonica i antic", "", "cases", 0, 1},  // joined adjectives: each may hold for one
       {"[casa] està bonic", "casa està bonic", "casa està bonica", 2, 3},
       {"[cases] està bonic", "", "cases", 0, 1},  // a copula in another number: another subject
       {"[casa] molt bonic", "casa molt bonic", "casa molt bonica", 2, 3},
@@ -166,7 +166,7 @@ TEST_F(AgreementTest, TheRunAroundTheNoun) {
       // A verb form that is also an adjective is the verb before an
       // infinitive, and the adjective elsewhere.
       {"[casa] sol cantar", "", "casa", 0, 1},
-      {"[casa] sol", "casa sol", "casa sola", 1, 2},
+      {"[casa] sol", "", "casa", 0, 1},  // sol may be a noun in apposition
       {"[casa] bonica i la teatre", "", "casa bonica", 1, 2},  // the conjunction opens a phrase
       {"[casa] , bonic", "", "casa", 0, 1},
       {"[casa] xyzzy bonic", "", "casa", 0, 1},  // a word the dictionary lacks
@@ -181,7 +181,7 @@ TEST_F(AgreementTest, TheRunAroundTheNoun) {
       {"la [variable] bonica", "", "la variable bonica", 1, 3},
       {"la [variable] bonic", "la variable bonic", "la variable bonica", 1, 3},
       {"el [variable] bonica", "el variable bonica", "el variable bonic", 1, 3},
-      {"la bonic [variable]", "la bonic variable", "la bonica variable", 0, 3},
+      {"la bonic [variable]", "", "variable", 0, 1},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -206,6 +206,32 @@ TEST_F(AgreementTest, TheRunAroundTheNoun) {
   }
 }
 
+// A line end closes the phrase on either side: in a list of messages or of
+// headings the words on the next line are another's.
+TEST_F(AgreementTest, ALineEndClosesThePhrase) {
+  const struct {
+    std::string_view text, gaps;  // gaps: one character a word, 'n' a line end after it
+    std::string_view shown, corr;
+  } kCases[] = {
+      {"les [casa]", "n ", "", "casa"},
+      {"les [casa]", "  ", "les casa", "la casa"},
+      {"[casa] bonic", "n ", "", "casa"},
+      {"[casa] bonic", "  ", "casa bonic", "casa bonica"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.gaps));
+    Window(c.text);
+    host_.Gaps(c.gaps);
+    EXPECT_EQ(c.shown.empty() ? SI : NO, CoConcord(host::CTV_ESTRAD));
+    EXPECT_EQ(c.corr, zungl.sustfrcorr);
+    const auto& shown = host_.ui().shown();
+    EXPECT_EQ(c.shown.empty() ? 0u : 1u, shown.size());
+    if (!shown.empty()) {
+      EXPECT_EQ(c.shown, shown[0].tx_palerr);
+    }
+  }
+}
+
 // Accepting the alternative replaces the whole run at once.
 TEST_F(AgreementTest, TheAcceptedAlternativeReplacesTheRun) {
   host_.ui().on_answer = [](const std::string& answer) {
@@ -218,7 +244,6 @@ TEST_F(AgreementTest, TheAcceptedAlternativeReplacesTheRun) {
       {"ahir les [casa] bonic", "ahir la casa bonica"},
       {"bonic del [casa]", "bonic de la casa"},  // the run grows by a word
       {"[casa] està bonic ara", "casa està bonica ara"},
-      {"l'antic [cases] , ara", "les antigues cases , ara"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

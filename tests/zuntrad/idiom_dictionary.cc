@@ -125,6 +125,7 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'a'}
 {'Model': 2, 'Persona': 'PRI4', 'Termin': 'em'}
 {'Model': 2, 'Persona': 'PPS3', 'Termin': 'agué'}
+{'Model': 2, 'Persona': 'PRS3', 'Termin': 'agi'}
 {'Model': 2, 'Persona': 'FS3', 'Termin': 'aurà'}
 {'Model': 3, 'Persona': 'INF', 'Termin': 'enir'}
 {'Model': 3, 'Persona': 'PRI1', 'Termin': 'inc'}

@@ -19,7 +19,7 @@
 //   menjar, passejar, desbaratar, complir's -ir aside) o, a, em, en, í, à,
 //   at, ant, the future aré, arà, arem, the conditional aries, aria and the
 //   imperfect ava;
-//   anar: va, anà; haver: he, ha, hem, hagué, haurà; tenir and tindre:
+//   anar: va, anà; haver: he, ha, hem, hagué, hagi, haurà; tenir and tindre:
 //   tinc, té; fer: faig, fa, féu; dur: duc, duu; veure: veu; voler: vull,
 //   vol; sortir: surt; ser: és; dormir, adormir, complir: the infinitive
 //   only; fer also fan; paréixer: pareix; doldre: dol.  The Spanish verbs of the

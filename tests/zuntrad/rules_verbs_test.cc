@@ -157,6 +157,30 @@ TEST_F(VerbRulesTest, TenerOnlyRewritesAnObligation) {
   }
 }
 
+TEST_F(VerbRulesTest, TenerQueWithACourteousSubjectOrInTheImperative) {
+  const struct {
+    std::string_view persona, text, want;
+    bool applied;
+  } kCases[] = {
+      // usted or ustedes between the verb and que, written in Catalan.
+      {"PRI3", "[tiene] usted que comer", "ha vostè [de] comer", SI},
+      {"PRI3", "[Tiene] Ustedes que comer", "Ha Vostès [de] comer", SI},
+      {"PRI3", "[tiene] usted que ver con", "té vostè [a] ver con", SI},
+      {"PRI3", "[tiene] usted casa", "[tiene] usted casa", NO},
+      {"PRI3", "[tiene] usted que casa", "[tiene] usted que casa", NO},
+      {"PRI3", "[tiene] casa que comer", "[tiene] casa que comer", NO},  // no other word between
+      // haver has no imperative: the courteous one is the present subjunctive.
+      {"IMP3", "[tenga] que comer", "hagi [de] comer", SI},
+      {"IMP3", "[tenga] usted que comer", "hagi vostè [de] comer", SI},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.applied, TrReTener(c.persona));
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 TEST_F(VerbRulesTest, TenerQueVerConTakesTheTenerOfTheOption) {
   EXPECT_EQ("tenir a veure amb", Translate("tener que ver con"));
   zungl.opttener = true;

@@ -126,6 +126,29 @@ TEST_F(PrepositionDeTest, DesDeIsDesde) {
   }
 }
 
+// dins takes the de after it into "dentro de", as des into "desde".
+TEST_F(PrepositionDeTest, DinsDeIsDentroDe) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"[dins] de casa", "dentro [de] casa"},  // the cursor on the last word written
+      {"[Dins] de casa", "Dentro [de] casa"},
+      {"[dins] d'ahir", "dentro [de] ahir"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReDins, c.text);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(c.want, out);
+  }
+  for (const std::string_view text : {"[dins] casa", "[dins]"}) {
+    SCOPED_TRACE(text);
+    const auto [handled, out] = Apply(TriReDins, text);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(text, out);
+  }
+}
+
 TEST_F(PrepositionDeTest, TheTranslationTakesTheRules) {
   const struct {
     std::string_view text, want;
