@@ -164,6 +164,14 @@ bool Apposed(long first) {
          !ReadVerb(Cut(first), verb);
 }
 
+// The word at the cursor is a capital letter after a noun, on one line: a
+// label of that noun (el usuari X, l'identificador C), no head of a phrase
+// of its own (la X, the letter, is feminine).
+bool LabelOfNounBefore() {
+  constexpr int kNouns[] = {host::PART_SUBS, host::PART_SUBSADJ};
+  return IsLabel(0) && JoinedAt(-1) == Joined::kBlank && FormHeldAs(Cut(-1), kNouns) && !TranslatedAsVerb(Cut(-1));
+}
+
 }  // namespace
 
 bool TranslatedAsVerb(std::string_view pal) {
@@ -174,6 +182,11 @@ bool TranslatedAsVerb(std::string_view pal) {
 }
 
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
+
+bool IsLabel(long offset) {
+  const std::string written = zungen::Palabra(offset);
+  return written.size() == 1 && host::LCase(written) != written;
+}
 
 bool LineEndAfter(long offset) {
   long here = 0;
@@ -531,10 +544,11 @@ void StartRun() {
 bool Tr3Concord() {
   if (IsSlashEnding(0)) return SI;
   bool changed = false;
-  if (Apposed(-1)) {
+  if (Apposed(-1) || LabelOfNounBefore()) {
     // The noun at the cursor is the apposition of the noun before: the
     // words after it take that noun's inflection (la memòria cau generada,
-    // not generat), and the words before are that noun's.
+    // not generat; l'usuari X creat, not la usuària X creada), and the
+    // words before are that noun's.
     const int flex = zuntrad::TrPartVal(Cut(-1), 0).flexio;
     if (flex == 0 || flex == host::FLX_NO) return SI;
     StartRun();

@@ -84,8 +84,8 @@ long Governor(const Frame& f, bool copular) {
   // (noun, article or determiner) + adjective
   if (f.Class(-1, host::PART_SUBS) || f.Article(-1) || f.Class(-1, host::PART_DET)) return -1;
   // adjective + noun: les antigues cases; not the noun that opens the
-  // next line
-  if (f.Class(1, host::PART_SUBS) && !LineEndAfter(0)) return 1;
+  // next line, nor a capital letter, the label of a noun (l'usuari X)
+  if (f.Class(1, host::PART_SUBS) && !LineEndAfter(0) && !IsLabel(1)) return 1;
   // noun + adjective + adjective
   if (f.Class(-2, host::PART_SUBS) && f.Class(-1, host::PART_ADJ)) return -2;
   return 0;

@@ -44,6 +44,11 @@ bool IsSlashEnding(long offset);
 // the next).
 bool LineEndAfter(long offset);
 
+// The word `offset` places from the cursor is a capital letter: after a
+// noun, a label of it (el usuari X, l'identificador C), whatever gender the
+// letter has as a noun (la X).
+bool IsLabel(long offset);
+
 // The inflection the phrase of the noun at the cursor, of inflection
 // `flexio` by its reading, is put into: `flexio`, but for a gender or a
 // number that the noun's form leaves open (la clau and el clau, la variable

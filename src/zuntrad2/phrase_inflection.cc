@@ -91,10 +91,12 @@ unsigned Before(long offset, bool& agrees) {
 }
 
 // What the word after the noun tells, when it is an adjective; a word with
-// an elided prefix (d'un) opens another phrase.
+// an elided prefix (d'un) opens another phrase, and a capital letter is a
+// label of the noun (l'usuari X), whatever the letter's gender.
 unsigned After() {
   std::string prefix;
   const std::string word = WordAt(1, prefix);
+  if (IsLabel(1)) return 0;
   return word.empty() || !prefix.empty() ? 0 : InflectionsHeldAs(word, kAdjectives);
 }
 

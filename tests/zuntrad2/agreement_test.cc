@@ -227,6 +227,18 @@ TEST_F(AgreementTest, ANounRightAfterANounIsItsApposition) {
   for (const Case& c : kCases) Check(c);
 }
 
+// A capital letter after a noun is its label (el usuari X): the words after
+// it agree with the noun, and the noun keeps its own gender, whatever the
+// letter's; a small letter is a noun of its own (the s of the fixture is
+// masculine).
+TEST_F(AgreementTest, ACapitalLetterAfterANounIsItsLabel) {
+  const Case kCases[] = {
+      {"la germana [S] antic", "la germana S antiga", ":s:antiga:"},
+      {"la germana [s] antic", "el germà s antic", ":el:germ\xE0:s:antic:"},  // the queue holds Latin-1
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
 // Across a line end the noun after the other begins another message: it is
 // the head of its own phrase, and the walk from the noun before stops there.
 TEST_F(AgreementTest, ANounAfterALineEndIsNoApposition) {
