@@ -81,6 +81,20 @@ TEST(CatalanMessagesTest, TheDeThatSpanishWritesOnce) {
   });
 }
 
+TEST(CatalanMessagesTest, CapIsAlgunWhereItAsksForAny) {
+  ExpectCatalanTranslations({
+      // after si or in a question, with no negative word before it
+      {"Interromp si hi ha cap error.", U8(u8"Interrumpe si hay algún error.")},
+      {"(si n'hi ha cap)", "(si hay alguno)"},
+      {U8(u8"Hi ha cap altre procés?"), U8(u8"¿Hay algún otro proceso?")},
+      {"Si cap de les opcions falla.", "Si alguna de las opciones falla."},
+      // a negative word, or a question on another line
+      {"Si no hi ha cap error.", U8(u8"Si no hay ningún error.")},
+      {"No hi ha cap fitxer?", U8(u8"¿No hay ningún fichero?")},
+      {U8(u8"cap fitxer\nHi és?"), U8(u8"ningún fichero\n¿Está?")},
+  });
+}
+
 TEST(CatalanMessagesTest, WordsOfMessages) {
   ExpectCatalanTranslations({
       // emparellar and aparellar, which the open dictionary leaves
@@ -101,6 +115,17 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       // background, not the plural of fon; the modes, not the fashions
       {"Color de fons", "Color de fondo"},
       {"Els modes d'espai en blanc", "Los modos de espacio en blanco"},
+      // format: the noun, but the participle after an auxiliary, a copula
+      // or an adverb
+      {"Format de la data", "Formato de la fecha"},
+      {U8(u8"Està format per tres parts"), U8(u8"Está formado por tres partes")},
+      {"Directori mal format", "Directorio mal formado"},
+      // the words a phrase gives: encima takes de before an article, per
+      // sobre is por encima; a key's name; care
+      {U8(u8"Poseu el cursor a sobre el caràcter"), U8(u8"Posad el cursor encima del carácter")},
+      {"Una barra per sobre dels seus botons", "Una barra por encima de sus botones"},
+      {U8(u8"Combinació Alt Gr, la tecla Alt"), U8(u8"Combinación Alt Gr, la tecla Alt")},
+      {U8(u8"Tingueu cura amb això"), "Tened cuidado con esto"},
       // fi between an article and "de": the noun, the end; else the adjective
       {"La fi del fitxer.", "El fin del fichero."},
       {U8(u8"S'ha trobat un fi de línia inesperat."), U8(u8"Se ha encontrado un fin de línea inesperado.")},

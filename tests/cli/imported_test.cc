@@ -191,6 +191,8 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
        U8(u8"La recursión del subárbol y el formateador.\n")},
       {"ca-es", U8(u8"El superusuari executa els subprocessos recursius."),
        "El superusuario ejecuta los subprocesos recursivos.\n"},
+      {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No es va poder connectar als sòcols.\n")},
+      {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar al socket.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
