@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -70,6 +71,18 @@ constexpr std::string_view kMasa = "masa";
 // demasiado antigua).
 constexpr std::string_view kCopulas[] = {"estar", "parecer", "resultar", "ser"};
 static_assert(std::ranges::is_sorted(kCopulas));
+// The Spanish words that make the clause of "cap" negative before it: cap
+// is then ningún (si no hi ha cap error: si no hay ningún error).
+constexpr std::string_view kNegatives[] = {"jamás", "ni", "no", "nunca", "sin", "tampoco"};
+static_assert(std::ranges::is_sorted(kNegatives));
+// How far back the clause of "cap" is looked over for "si" or a negative.
+constexpr long kClauseReach = 12;
+// ningún, ninguna and ninguno where "cap" asks whether there is any.
+struct AnyForm {
+  std::string_view none, any;
+};
+constexpr AnyForm kAnyForms[] = {{"ninguna", "alguna"}, {"ninguno", "alguno"}, {"ningún", "algún"}};
+static_assert(std::ranges::is_sorted(kAnyForms, {}, &AnyForm::none));
 // The interrogative determiner before a noun (quina revisió: qué revisión).
 constexpr std::string_view kQue = "qué";
 // The indefinite article, which the dictionary holds as a determiner.
@@ -176,6 +189,43 @@ bool MassaQuantifies() {
   return SI;
 }
 
+// The marks that end a sentence; "?" ends a question.
+constexpr std::string_view kSentenceMarks[] = {"!", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kSentenceMarks));
+
+// The sentence of the cursor ends with "?" on its line: a program's
+// messages, one to a line, may end with no mark.
+bool QuestionInLine() {
+  for (long n = 1; n <= kClauseReach; ++n) {
+    const long at = host::lspals.ipa + n - 1;
+    if (at >= static_cast<long>(host::lspals.colTx.size()) ||
+        host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) == host::Gap::kLine)
+      return false;
+    const std::string w = zungen::Palabra(n);
+    if (w.empty()) return false;
+    if (In(kSentenceMarks, w)) return w == "?";
+  }
+  return false;
+}
+
+// "cap" asks whether there is any: in a clause that "si" opens or in a
+// question, with no negative word before it in its clause (si hi ha cap
+// error: si hay algún error; hi ha cap fitxer?: ¿hay algún fichero?).
+bool AsksForAny() {
+  bool conditional = false;
+  for (long n = 1; n <= kClauseReach; ++n) {
+    const std::string w = host::LCase(zungen::Palabra(-n));
+    if (std::ranges::none_of(w, [](char c) {
+          const auto u = static_cast<unsigned char>(c);
+          return std::isalpha(u) || u >= 0xC0;  // a letter of code page 1252 above the ASCII range
+        }))
+      break;  // a mark: the clause ends
+    if (In(kNegatives, w)) return false;
+    conditional = conditional || w == "si";
+  }
+  return conditional || QuestionInLine();
+}
+
 }  // namespace
 
 bool TriReCap() {
@@ -198,6 +248,9 @@ bool TriReCap() {
   } else {
     text = "ninguno";
   }
+  if (const auto any = std::ranges::lower_bound(kAnyForms, text, {}, &AnyForm::none);
+      any != std::end(kAnyForms) && any->none == text && AsksForAny())
+    text = any->any;
   WriteInCase(text, tipoletra);
   return SI;
 }

@@ -81,6 +81,20 @@ TEST(CatalanMessagesTest, TheDeThatSpanishWritesOnce) {
   });
 }
 
+TEST(CatalanMessagesTest, CapIsAlgunWhereItAsksForAny) {
+  ExpectCatalanTranslations({
+      // after si or in a question, with no negative word before it
+      {"Interromp si hi ha cap error.", U8(u8"Interrumpe si hay algún error.")},
+      {"(si n'hi ha cap)", "(si hay alguno)"},
+      {U8(u8"Hi ha cap altre procés?"), U8(u8"¿Hay algún otro proceso?")},
+      {"Si cap de les opcions falla.", "Si alguna de las opciones falla."},
+      // a negative word, or a question on another line
+      {"Si no hi ha cap error.", U8(u8"Si no hay ningún error.")},
+      {"No hi ha cap fitxer?", U8(u8"¿No hay ningún fichero?")},
+      {U8(u8"cap fitxer\nHi és?"), U8(u8"ningún fichero\n¿Está?")},
+  });
+}
+
 TEST(CatalanMessagesTest, WordsOfMessages) {
   ExpectCatalanTranslations({
       // emparellar and aparellar, which the open dictionary leaves
