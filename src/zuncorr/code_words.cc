@@ -187,6 +187,16 @@ bool TrasTeclaEntreParentesis(long k) {
          Texto(k - 2).size() == 1 && EsPalabra(Texto(k - 2)) && Texto(k - 1) == ")";
 }
 
+// A command typed after a shell's prompt: a lone $ before it, written
+// apart, that follows no figure (a price: 10 $ cada un) and no word written
+// against it ($ echo 1K | numfmt).
+bool TrasIndicadorDeOrdenes(long k) {
+  if (!Existe(k - 1) || Texto(k - 1) != "$" || Juntas(k - 1) || !EsPalabra(Texto(k))) return false;
+  if (!Existe(k - 2) || Corte(k - 2)) return true;
+  const std::string& antes = Texto(k - 2);
+  return !Juntas(k - 2) && !antes.empty() && !(antes.back() >= '0' && antes.back() <= '9');
+}
+
 }  // namespace
 
 bool InicioAjeno(std::string_view pal) {
@@ -216,7 +226,7 @@ bool NombreDeMensaje(long k) {
 bool EsCodigoEn(long k) {
   if (!Existe(k) || Texto(k).empty()) return false;
   return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) || Tecla(k) ||
-         TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k);
+         TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k) || TrasIndicadorDeOrdenes(k);
 }
 
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }

@@ -29,6 +29,8 @@ namespace zuncorr {
 // - it is a letter alone at the start of a line before a dash or a column's
 //   gap, a key of a list of choices (y - aplica, n      No), or the rest of
 //   a word whose first letter is set in brackets as its key ((C)omentari);
+// - it is a command typed after a shell's prompt, a lone $ (» $ echo 1K;
+//   not the sign of a price, 10 $ cada un);
 // - it is a command typed after a colon that opens what is written together
 //   (:help, :set; not Nota:text), or one of the three words after it on its
 //   line before a column's gap or the end of a clause (:help user-manual).

@@ -1,13 +1,15 @@
 // Verbs that Catalan builds otherwise before a de/del complement or a word
 // of civil state: carecer de (no tenir), exceder and necesitar de
 // (excedir, necessitar, the "de" dropped) and estar + casado, soltero,
-// viudo, vivo, muerto (ser: està casada -> és casada).
+// viudo, vivo, muerto (ser: està casada -> és casada), and probar before an
+// infinitive (provar de: pruebe a poner -> provi de posar).
 #include <algorithm>
 #include <string_view>
 
 #include "host/constants.h"
 #include "host/zungl.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_verbs_phrases.h"
 #include "zuntrad/verb_idiom_frame.h"
@@ -95,6 +97,19 @@ bool TrReEstar(std::string_view persona, std::string_view) {
                                     .words = 2,
                                     .parts = {IdiomPart::Verb(), IdiomPart::Words(word, kCaseAsIs)},
                                     .whole_case = 0});
+}
+
+bool TrReProbar(std::string_view persona, std::string_view pro) {
+  StartVerbIdiom();
+  if (!pro.empty()) return NO;
+  // pruebe a poner, pruebe poner: the "a", or nothing, becomes "de".
+  const bool with_a = zungl.paldic(1) == "a";
+  if (TrEsVbInf(zungl.paldic(with_a ? 2 : 1)) != host::SI) return NO;
+  const VerbIdiom idiom{.infinitive = "provar",
+                        .last = with_a ? 1 : 0,
+                        .words = with_a ? 2 : 1,
+                        .parts = {IdiomPart::Verb(), IdiomPart::Words("de", kCaseAsIs)}};
+  return ReplaceVerbIdiom(persona, idiom);
 }
 
 }  // namespace zuntrad

@@ -40,6 +40,11 @@ bool TrReExceder(std::string_view persona, std::string_view pro);
 // estar + a word of civil state, of life or death -> ser: está casada ->
 // és casada, estaban muertos -> eren morts.
 bool TrReEstar(std::string_view persona, std::string_view pro);
+// probar before an infinitive, directly or after "a", is provar de: pruebe
+// poner -> provi de posar, probó a salir -> va provar de sortir.  The cursor
+// ends on "de"; the infinitive is translated next.  NO with an attached
+// pronoun.
+bool TrReProbar(std::string_view persona, std::string_view pro);
 
 // ocurrir after "se" and a weak pronoun -> acudir: se le ocurre -> se li
 // acut.  Not under the option of the demonstratives' Valencian forms.

@@ -48,6 +48,7 @@ constexpr VerbRule kVerbRules[] = {
     {"parecer", TrReParecer},
     {"pegar", TrRePegar},
     {"poner", TrRePoner},
+    {"probar", TrReProbar},
     {"rendir", TrReRendir},
     {"sacar", TrReSacar, EncliticPro::kNoRow},
     {"salir", TrReSalir, EncliticPro::kNoRow},

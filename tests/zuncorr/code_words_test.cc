@@ -83,6 +83,11 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"Nota : [text] breu", "__  ", false},                   // the colon after a word
       {"Nota : [text] breu", "    ", false},
       {"hora : [help]", "   ", false},  // the colon written apart
+      // A command after a shell's prompt.
+      {"$ [echo] 1K", "   ", true},
+      {"» $ [echo] 1K", "    ", true},
+      {"costa 10 $ [cada] un", "     ", false},  // a price
+      {"$ [echo] 1K", "_  ", false},            // written against the sign
   };
   testing_host::TestHost host;
   for (const auto& c : kCases) {

@@ -42,6 +42,13 @@ TEST_F(VerbComplementRulesTest, TheVerbsBuildTheirComplementTheCatalanWay) {
       {TrReExceder, "[NECESITAR] DEL", "INF", "c", "[NECESSITAR] EL", SI},  // the verb's case for all
       {TrReExceder, "[necesitar] urgentemente casa", "INF", "c", "[necesitar] urgentemente casa", NO},
       {TrReExceder, "[necesitar] medios", "INF", "c", "[necesitar] medios", NO},
+      // probar before an infinitive, with "a" or without: provar de.
+      {TrReProbar, "[prueba] a salir", "PRI3", "c", "prova [de] salir", SI},
+      {TrReProbar, "[prueba] salir", "PRI3", "c", "prova [de] salir", SI},
+      {TrReProbar, "[Probar] A salir", "INF", "c", "Provar [de] salir", SI},
+      {TrReProbar, "[prueba] la casa", "PRI3", "c", "[prueba] la casa", NO},  // no infinitive
+      {TrReProbar, "[prueba] a la", "PRI3", "c", "[prueba] a la", NO},
+      {TrReProbar, "[pruebas] a salir", "PRI2", "c", "[pruebas] a salir", NO},  // provar has no such form
       {TrReEstar, "[está] casado", "PRI3", "c", "és [casat]", SI},
       {TrReEstar, "[estar] soltera", "INF", "c", "ser [soltera]", SI},
       {TrReEstar, "[estar] soltera", "INF", "v", "ser [fadrina]", SI},

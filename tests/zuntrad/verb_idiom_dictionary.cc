@@ -206,6 +206,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 714, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 36}
 {'IdMeta': 715, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 35}
 {'IdMeta': 716, 'IdOri': 0, 'Part': PART_PRFEBLE}
+{'IdMeta': 717, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 20}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -269,6 +270,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 714, 'Flexio': 0, 'Veu': 'acudir'}
 {'IdMeta': 715, 'Flexio': 0, 'Veu': 'exercir'}
 {'IdMeta': 716, 'Flexio': 0, 'Veu': 'se'}
+{'IdMeta': 717, 'Flexio': 0, 'Veu': 'provar'}
 )";
 
 }  // namespace

@@ -9,7 +9,8 @@
 //   -ir (salir, ocurrir): e, en, ió, ido; rendir: rinde, rindió;
 //   hacer: hace, hizo; estar: está, están, estaba.
 // Their Catalan lemmas: rendir, córrer, sortir, treure, portar, ajudar,
-//   saltar, fer, mancar, estar, excedir, necessitar, ocórrer, desenvolupar.
+//   saltar, fer, mancar, estar, excedir, necessitar, ocórrer, desenvolupar;
+//   provar, which only a rule chooses.
 // Catalan verb models (vbmodval), none of them inchoative:
 //   -ar (ajudar, comportar, recalcar, actuar, ...): a, en, à, at;
 //   retre: ret, reté; anar: va, van, anà; sortir: surt, sortí; eixir: ix;
