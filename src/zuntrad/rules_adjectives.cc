@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/frame.h"
 #include "zuntrad/lists.h"
@@ -68,9 +70,14 @@ bool BeforePlaceName(std::string_view word) {
 }  // namespace
 
 bool TrReMal() {
-  const int next = NextNounOrAdjective() & 255;
+  // A word after a line end is on another line, in a list of messages
+  // another message: the verb of the next line is no verb mal goes with.
+  const long at = host::lspals.ipa;
+  const bool next_line = at >= 0 && at < static_cast<long>(host::lspals.colTx.size()) &&
+                         host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) == host::Gap::kLine;
+  const int next = next_line ? 0 : NextNounOrAdjective() & 255;
   if (next == host::PART_SUBS || next == host::PART_VERB) return SI;  // mal humor
-  if (IsSpanishVerb(zungl.paldic(1))) return SI;                       // mal hecho
+  if (!next_line && IsSpanishVerb(zungl.paldic(1))) return SI;         // mal hecho
   const int before = TrPartVal(zungl.paldic(-1), 0).part;
   // An adjective after an article or a determiner opens a noun phrase that
   // mal stands in, whatever word it goes before (el primer mal commit).

@@ -74,18 +74,27 @@ int DeterminerInflection(std::string_view word, const zuntrad::PartFlexio& looke
   return (looked_up.part & 255) == host::PART_DET ? looked_up.flexio : 0;
 }
 
-// The inflection that the words around the current one give, 0 for none.
-// The words before it are Spanish already, the word after it still Catalan.
-int ContextInflection() {
+// The inflection that the article or determiner before the current word
+// gives, also through an adjective between them (los nuevos), 0 for none;
+// `adjective` then takes the inflection of such an adjective before the
+// word.  The words before it are Spanish already.
+int InflectionBefore(int& adjective) {
   const std::string before = zungl.paldic(-1);
   const zuntrad::PartFlexio prev = zuntrad::TrPartVal(before, 0);
   if (const int f = DeterminerInflection(before, prev); f != 0) return f;
-  int adjective = 0;
   if (IsAdjective(prev.part)) {
     const std::string two_before = zungl.paldic(-2);
     if (const int f = DeterminerInflection(two_before, zuntrad::TrPartVal(two_before, 0)); f != 0) return f;
     adjective = prev.flexio;
   }
+  return 0;
+}
+
+// The inflection that the words around the current one give, 0 for none.
+// The words before it are Spanish already, the word after it still Catalan.
+int ContextInflection() {
+  int adjective = 0;
+  if (const int f = InflectionBefore(adjective); f != 0) return f;
   if (const int after = zuntrad::TrPart(zungl.paldic(1), 0).flexio; after != 0) return after;
   return adjective;
 }
@@ -99,15 +108,25 @@ bool IsNoun(int part) {
   return word_class == host::PART_SUBS || word_class == host::PART_SUBSADJ;
 }
 
-// The Catalan form at the cursor is one of both genders (altres, còmodes):
-// the entry holds it for the other gender of the same number too.
-bool BothGenders(const RSet& source) {
+// The entry of the Catalan form at the cursor holds it for the inflection
+// `other(flexio)` too.
+bool AlsoFormOf(const RSet& source, int (*other)(int)) {
   const int flexio = static_cast<int>(source("Flexio").IntOr());
   if (flexio < host::FLX_MSIN) return false;
   RSet twin(zungl.bd_oriflex_IdOriFlex);
-  twin.Seek({source("IdOri"), OtherGender(flexio)});
+  twin.Seek({source("IdOri"), other(flexio)});
   return !twin.noesta && host::Trim(twin("VeuOri").TextOr()) == host::Trim(source("VeuOri").TextOr());
 }
+
+// The Catalan form at the cursor is one of both genders (altres, còmodes):
+// the entry holds it for the other gender of the same number too.
+bool BothGenders(const RSet& source) { return AlsoFormOf(source, OtherGender); }
+
+// The Catalan form at the cursor is one of both numbers (el temps, els
+// temps; el llapis, els llapis).
+bool BothNumbers(const RSet& source) { return AlsoFormOf(source, OtherNumber); }
+
+bool Plural(int flexio) { return flexio >= host::FLX_MPLU; }
 
 // Whether the words around a Catalan form of both genders make its Spanish
 // form masculine: the Spanish article or noun before it (las otras, unos
@@ -143,6 +162,15 @@ std::string InflectedForm() {
   int flexio = static_cast<int>(source("Flexio").IntOr());
   // A noun of both genders keeps its entry's (el or la artista: artista).
   if (!IsNoun(lemma("Part").IntOr()) && BothGenders(source)) flexio = InGender(flexio, MasculineByContext());
+  // A noun of one form in both numbers takes the number of the article or
+  // determiner before it (els temps de resposta: los tiempos de respuesta;
+  // el temps: el tiempo); with none, the entry's first.  An adjective is
+  // left as it is: the word after it tells nothing of its noun (l'eixida
+  // estàndard d'errors: la salida estándar de errores).
+  int adjective = 0;
+  if (IsNoun(lemma("Part").IntOr()) && BothNumbers(source))
+    if (const int before = InflectionBefore(adjective); before != 0 && Plural(before) != Plural(flexio))
+      flexio = OtherNumber(flexio);
   // A lemma without its base form yields its lowest-coded form.
   if (!SeekInflection(forms, id, flexio)) forms.Seek({id, 0});
   std::string result;

@@ -126,6 +126,12 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"Una barra per sobre dels seus botons", "Una barra por encima de sus botones"},
       {U8(u8"Combinació Alt Gr, la tecla Alt"), U8(u8"Combinación Alt Gr, la tecla Alt")},
       {U8(u8"Tingueu cura amb això"), "Tened cuidado con esto"},
+      // a noun of one form in both numbers takes the number of its article;
+      // an adjective's does not follow the word after it
+      {"Els temps de resposta.", "Los tiempos de respuesta."},
+      {"El temps de resposta.", "El tiempo de respuesta."},
+      {"Uns llapis.", U8(u8"Unos lápices.")},
+      {U8(u8"L'eixida estàndard d'errors"), U8(u8"La salida estándar de errores")},
       // fi between an article and "de": the noun, the end; else the adjective
       {"La fi del fitxer.", "El fin del fichero."},
       {U8(u8"S'ha trobat un fi de línia inesperat."), U8(u8"Se ha encontrado un fin de línea inesperado.")},

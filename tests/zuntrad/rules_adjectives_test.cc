@@ -51,6 +51,12 @@ TEST_F(AdjectiveRulesTest, MalIsMalamentAfterAVerbAnAdjectiveOrAnAdverb) {
       {"[mal]", SI, "mal"},
   };
   for (const Case& c : kCases) Check(TrReMal, c);
+  // A line end after it: the next line's words are no words of its own.
+  zungl.modalitat = "c";
+  Load("porta [mal] casa");
+  host_.Gaps(" L ");
+  EXPECT_EQ(SI, TrReMal());
+  EXPECT_EQ("porta malament casa", host_.Render());
 }
 
 TEST_F(AdjectiveRulesTest, MalaAndItsPluralsTakeTheFullFormWithoutANoun) {
