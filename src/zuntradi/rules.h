@@ -64,6 +64,12 @@ bool TriReDe();
 // "desde" and the word without its "d'"; "des d'1": "desde" and the
 // figure.  SI then; NO otherwise.
 bool TriReDes();
+// A word whose Spanish rendering takes in the "de" that Catalan writes after
+// it: the "de", or the elided "d'" of the next word, goes and `spanish` is
+// written at the cursor (des de casa: desde casa; dins d'ell: dentro de él;
+// quant de temps: cuánto tiempo).  SI when there was such a de; NO, and
+// nothing changed, otherwise.
+bool TakesDeIn(std::string_view spanish);
 // "dins de" and "dins d'": "dentro de", the de taken in.
 bool TriReDins();
 

@@ -63,11 +63,6 @@ bool TriReDe() {
   return NO;
 }
 
-namespace {
-
-// A word whose Spanish rendering ends with the "de" that Catalan writes after
-// it takes that "de" in: the "de" or the elided "d'" goes and `spanish` is
-// written (des de casa: desde casa; dins d'ell: dentro de él).
 bool TakesDeIn(std::string_view spanish) {
   if (zungl.paldic(1) == "de") {
     const int tipoletra = zungl.infcomplact.tipoletra;
@@ -101,8 +96,6 @@ bool TakesDeIn(std::string_view spanish) {
   }
   return NO;
 }
-
-}  // namespace
 
 bool TriReDes() { return TakesDeIn("desde"); }
 

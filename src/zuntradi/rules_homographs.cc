@@ -17,6 +17,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/rules.h"
 #include "zuntradi/verb_readings.h"
 
 namespace zuntradi {
@@ -310,6 +311,18 @@ bool TriReMassa() {
   if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return MassaQuantifies();
   WriteInCase(kMasa, zungl.infcomplact.tipoletra);
   return SI;
+}
+
+bool TriReQuant() {
+  // The noun after the de, elided or not, gives the gender and number.
+  const bool elided = host::LCase(zungl.paltext(1)).starts_with("d'");
+  if (!elided && host::LCase(zungl.paldic(1)) != "de") return NO;
+  const zuntrad::PartFlexio noun = CatalanWord(elided ? 1 : 2);
+  if (!NounOrAdjectiveAt(elided ? 1 : 2)) return NO;
+  const bool feminine = Feminine(noun.flexio);
+  const std::string_view text = Plural(noun.flexio) ? (feminine ? "cuántas" : "cuántos")
+                                                    : (feminine ? "cuánta" : "cuánto");
+  return TakesDeIn(zuncorr::PonMayuscula(text, zungl.infcomplact.tipoletra));
 }
 
 bool TriReQuin() {

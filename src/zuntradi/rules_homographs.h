@@ -37,6 +37,12 @@ bool TriReForca();
 // grande), otherwise.
 bool TriReMassa();
 
+// "quant", "quanta", "quants" or "quantes" before "de" and a noun or an
+// adjective is "cuánto" in the gender and number of the noun, the de taken
+// in (quant de temps: cuánto tiempo; quanta d'informació: cuánta
+// información).  SI then; NO otherwise.
+bool TriReQuant();
+
 // "quin", "quina", "quins" or "quines" before a noun or an adjective is the
 // determiner "qué", of every gender and number (quina revisió: qué
 // revisión; de quina manera: de qué manera); the pronoun is left to the

@@ -217,6 +217,10 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       {U8(u8"De quina manera?"), U8(u8"¿De qué manera?")},
       {U8(u8"Quins fitxers?"), U8(u8"¿Qué ficheros?")},
       {U8(u8"No sé quin és."), U8(u8"No sé cuál es.")},
+      // quant de and a noun: cuánto in the noun's gender and number, one word
+      {U8(u8"Durant quant de temps es mostra."), U8(u8"Durante cuánto tiempo se muestra.")},
+      {U8(u8"Quanta d'informació!"), U8(u8"¡Cuánta información!")},
+      {U8(u8"Quant costa?"), U8(u8"¿Cuánto cuesta?")},
       {"La massa de la terra.", "La masa de la tierra."},
       {"Als paquets els manca el fitxer.", "A los paquetes los falta el fichero."},
       {U8(u8"La manca de memòria."), "La falta de memoria."},

@@ -99,53 +99,40 @@ TEST_F(PrepositionDeTest, DeStaysOtherwise) {
   }
 }
 
-TEST_F(PrepositionDeTest, DesDeIsDesde) {
+// des and dins take the de after them in: "desde", "dentro de".
+TEST_F(PrepositionDeTest, DesAndDinsTakeTheDeIn) {
   const struct {
+    bool (*rule)();
     std::string_view text, want;
   } kCases[] = {
-      {"[des] de casa", "[desde] casa"},
-      {"[Des] de casa", "[Desde] casa"},
-      {"[DES] de casa", "[DESDE] casa"},
-      {"[des] DE casa", "[desde] casa"},  // the letter case of des
+      {TriReDes, "[des] de casa", "[desde] casa"},
+      {TriReDes, "[Des] de casa", "[Desde] casa"},
+      {TriReDes, "[DES] de casa", "[DESDE] casa"},
+      {TriReDes, "[des] DE casa", "[desde] casa"},  // the letter case of des
       // an elided de: the word loses it and keeps the letter case of the whole
-      {"[des] d'ahir", "[desde] ahir"},
-      {"[Des] d'ahir", "[Desde] ahir"},
-      {"[des] D'AHIR", "[desde] AHIR"},
+      {TriReDes, "[des] d'ahir", "[desde] ahir"},
+      {TriReDes, "[Des] d'ahir", "[Desde] ahir"},
+      {TriReDes, "[des] D'AHIR", "[desde] AHIR"},
+      // two words for dins, the cursor on the last word written
+      {TriReDins, "[dins] de casa", "dentro [de] casa"},
+      {TriReDins, "[Dins] de casa", "Dentro [de] casa"},
+      {TriReDins, "[dins] d'ahir", "dentro [de] ahir"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
-    const auto [handled, out] = Apply(TriReDes, c.text);
+    const auto [handled, out] = Apply(c.rule, c.text);
     EXPECT_TRUE(handled);
     EXPECT_EQ(c.want, out);
   }
-  for (const std::string_view text : {"[des] casa", "[des]"}) {
-    SCOPED_TRACE(text);
-    const auto [handled, out] = Apply(TriReDes, text);
-    EXPECT_FALSE(handled);
-    EXPECT_EQ(text, out);
-  }
-}
-
-// dins takes the de after it into "dentro de", as des into "desde".
-TEST_F(PrepositionDeTest, DinsDeIsDentroDe) {
   const struct {
-    std::string_view text, want;
-  } kCases[] = {
-      {"[dins] de casa", "dentro [de] casa"},  // the cursor on the last word written
-      {"[Dins] de casa", "Dentro [de] casa"},
-      {"[dins] d'ahir", "dentro [de] ahir"},
-  };
-  for (const auto& c : kCases) {
+    bool (*rule)();
+    std::string_view text;
+  } kLeft[] = {{TriReDes, "[des] casa"}, {TriReDes, "[des]"}, {TriReDins, "[dins] casa"}, {TriReDins, "[dins]"}};
+  for (const auto& c : kLeft) {
     SCOPED_TRACE(c.text);
-    const auto [handled, out] = Apply(TriReDins, c.text);
-    EXPECT_TRUE(handled);
-    EXPECT_EQ(c.want, out);
-  }
-  for (const std::string_view text : {"[dins] casa", "[dins]"}) {
-    SCOPED_TRACE(text);
-    const auto [handled, out] = Apply(TriReDins, text);
+    const auto [handled, out] = Apply(c.rule, c.text);
     EXPECT_FALSE(handled);
-    EXPECT_EQ(text, out);
+    EXPECT_EQ(c.text, out);
   }
 }
 
