@@ -105,11 +105,10 @@ std::string FormOf(std::string_view written, const std::string& dic, const std::
 }
 
 // The word two places ahead is a Spanish infinitive, alone or with its
-// pronouns attached (hacer, hacerlo, tratarse).
+// pronouns attached (hacer, hacerlo, tratarse, decírselo).
 bool InfinitiveAhead() {
-  if (TrVerTipoVbCas(zungl.paldic(2), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL)) return true;
-  zungen::ByRef person;
-  return TrEsVbPron(zungl.paldic(2), person.a({""})) && person.Unpack<1>()[0].TextOr() == host::VB_INF;
+  return TrVerTipoVbCas(zungl.paldic(2), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) ||
+         IsSourceInfinitive(zungl.paldic(2));
 }
 
 // The number of words after the cursor.

@@ -188,12 +188,6 @@ bool IsLabel(long offset) {
   return written.size() == 1 && host::LCase(written) != written;
 }
 
-bool LineEndAfter(long offset) {
-  long here = 0;
-  long next = 0;
-  return SourceWordsAt(offset, here, next) && here != next && host::GapAfter(here) == host::Gap::kLine;
-}
-
 bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun) {
   if (host::LCase(pal) == host::UCase(pal) || host::InList(pal, kNoVerbForms) || TranslatedAsNoVerb(pal))
     return false;
@@ -280,7 +274,7 @@ class NounPhrase {
       // message (... en blanc / mida de punt).  A determiner there stands
       // before the noun of a line that goes on (i les / ordres prèvies).
       if ((word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ || word_class == host::PART_VERB) &&
-          LineEndAfter(pos))
+          host::LineEndAfter(pos))
         return;
       switch (word_class) {
         case host::PART_ADJ:
@@ -330,7 +324,7 @@ class NounPhrase {
       e.word = host::LCase(e.written);
       if (e.word.empty() || host::InList(e.word, kRightStops)) return;
       // A line end closes the phrase: the next line is another one.
-      if (LineEndAfter(pos - 1)) return;
+      if (host::LineEndAfter(pos - 1)) return;
       // A noun right after the head is its apposition, of its own gender
       // and number: the words after it agree with the head (la memòria cau
       // generada).

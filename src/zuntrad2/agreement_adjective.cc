@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -85,7 +86,7 @@ long Governor(const Frame& f, bool copular) {
   if (f.Class(-1, host::PART_SUBS) || f.Article(-1) || f.Class(-1, host::PART_DET)) return -1;
   // adjective + noun: les antigues cases; not the noun that opens the
   // next line, nor a capital letter, the label of a noun (l'usuari X)
-  if (f.Class(1, host::PART_SUBS) && !LineEndAfter(0) && !IsLabel(1)) return 1;
+  if (f.Class(1, host::PART_SUBS) && !host::LineEndAfter(0) && !IsLabel(1)) return 1;
   // noun + adjective + adjective
   if (f.Class(-2, host::PART_SUBS) && f.Class(-1, host::PART_ADJ)) return -2;
   return 0;

@@ -38,12 +38,6 @@ bool IsCopular(std::string_view infinitive);
 // number.
 bool IsSlashEnding(long offset);
 
-// A line end stands between the words `offset` and `offset` + 1 places
-// from the cursor: they are on two lines, in a list of messages two
-// messages (an adjective that ends one line is none of the noun that opens
-// the next).
-bool LineEndAfter(long offset);
-
 // The word `offset` places from the cursor is a capital letter: after a
 // noun, a label of it (el usuari X, l'identificador C), whatever gender the
 // letter has as a noun (la X).

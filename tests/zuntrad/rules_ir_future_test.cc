@@ -36,6 +36,7 @@ TEST_F(IrFutureTest, IrAAndAnInfinitiveBecomeOneFormOfTheTranslatedVerb) {
       {"va a bajarse", "s'abaixarà"},
       {"va a comerse", "es menjarà"},
       {"va a comerme", "em menjarà"},
+      {"va a comérselo", "l'hi menjarà"},  // two pronouns, the verb's accent written
       // The infinitive's own rule writes several words: the form replaces
       // the first of them.
       {"va a tener que comer", "haurà de menjar"},

@@ -139,6 +139,7 @@ TEST_F(VerbRulesTest, TenerOnlyRewritesAnObligation) {
   const struct {
     std::string_view text, want;
     bool applied;
+    std::string_view persona = "PRI3";
   } kCases[] = {
       {"[tiene] que comer", "ha [de] comer", SI},  // the cursor on the word that replaced "que"
       {"[tiene] que ver con", "té [a] ver con", SI},
@@ -148,30 +149,16 @@ TEST_F(VerbRulesTest, TenerOnlyRewritesAnObligation) {
       {"[tiene] que casaselo", "[tiene] que casaselo", NO},  // two pronouns on no verb
       {"[tiene] casa", "[tiene] casa", NO},
       {"[tiene] que casa", "[tiene] que casa", NO},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    Load(c.text);
-    EXPECT_EQ(c.applied, TrReTener("PRI3"));
-    EXPECT_EQ(c.want, host_.Render(true));
-  }
-}
-
-TEST_F(VerbRulesTest, TenerQueWithACourteousSubjectOrInTheImperative) {
-  const struct {
-    std::string_view persona, text, want;
-    bool applied;
-  } kCases[] = {
       // usted or ustedes between the verb and que, written in Catalan.
-      {"PRI3", "[tiene] usted que comer", "ha vostè [de] comer", SI},
-      {"PRI3", "[Tiene] Ustedes que comer", "Ha Vostès [de] comer", SI},
-      {"PRI3", "[tiene] usted que ver con", "té vostè [a] ver con", SI},
-      {"PRI3", "[tiene] usted casa", "[tiene] usted casa", NO},
-      {"PRI3", "[tiene] usted que casa", "[tiene] usted que casa", NO},
-      {"PRI3", "[tiene] casa que comer", "[tiene] casa que comer", NO},  // no other word between
+      {"[tiene] usted que comer", "ha vostè [de] comer", SI},
+      {"[Tiene] Ustedes que comer", "Ha Vostès [de] comer", SI},
+      {"[tiene] usted que ver con", "té vostè [a] ver con", SI},
+      {"[tiene] usted casa", "[tiene] usted casa", NO},
+      {"[tiene] usted que casa", "[tiene] usted que casa", NO},
+      {"[tiene] casa que comer", "[tiene] casa que comer", NO},  // no other word between
       // haver has no imperative: the courteous one is the present subjunctive.
-      {"IMP3", "[tenga] que comer", "hagi [de] comer", SI},
-      {"IMP3", "[tenga] usted que comer", "hagi vostè [de] comer", SI},
+      {"[tenga] que comer", "hagi [de] comer", SI, "IMP3"},
+      {"[tenga] usted que comer", "hagi vostè [de] comer", SI, "IMP3"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
