@@ -78,6 +78,10 @@ TEST(CatalanMessagesTest, TheDeThatSpanishWritesOnce) {
       {"Va decidir d'anar.", U8(u8"Decidió ir.")},
       {"Proveu de nou.", "Probad de nuevo."},
       {"L'intent d'eliminar una nota.", "El intento de eliminar una nota."},  // the noun
+      // hi ha de and an infinitive: debe, not hay de; hay de before anything else
+      {"Si hi ha d'haver un indicador.", "Si debe haber un indicador."},
+      {"Hi ha de ser.", "Debe ser."},
+      {"Hi ha de tot.", "Hay de todo."},
   });
 }
 
@@ -125,6 +129,13 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {U8(u8"Poseu el cursor a sobre el caràcter"), U8(u8"Posad el cursor encima del carácter")},
       {"Una barra per sobre dels seus botons", "Una barra por encima de sus botones"},
       {U8(u8"Combinació Alt Gr, la tecla Alt"), U8(u8"Combinación Alt Gr, la tecla Alt")},
+      {"Alt dreta mai selecciona el nivell", "Alt derecha nunca selecciona el nivel"},
+      {"Les tecles Alt i Win", "Las teclas Alt y Win"},
+      // a table of data and the search, not the furniture; the verb cercar
+      // stays buscar
+      {U8(u8"Títol de la taula"), U8(u8"Título de la tabla")},
+      {U8(u8"No s'ha pogut fer una cerca."), U8(u8"No se ha podido hacer una búsqueda.")},
+      {"Cerca en la llista de paquets", "Busca en la lista de paquetes"},
       {U8(u8"Tingueu cura amb això"), "Tened cuidado con esto"},
       // a noun of one form in both numbers takes the number of its article;
       // an adjective's does not follow the word after it

@@ -50,7 +50,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"El primer de tots.", "El primero de todos."},
       // baix and sota as the adverb after a preposition
       {U8(u8"La línia de sota."), U8(u8"La línea de abajo.")},
-      {"Sota la taula.", "Bajo la mesa."},
+      {"Sota la taula.", "Bajo la tabla."},  // in messages the table of data
       {"Un nivell baix.", "Un nivel bajo."},
       // bon before a noun
       {"Un bon llibre.", "Un buen libro."},
@@ -119,7 +119,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"No s'ha obert el fitxer i no el trobeu."), U8(u8"No se ha abierto el fichero y no lo encontráis.")},
       // a phrase that a preposition opens, with no verb but a noun after its
       // determiner, before the command
-      {U8(u8"Després d'una cerca premeu n."), U8(u8"Después de una busca pulsad n.")},
+      {U8(u8"Després d'una cerca premeu n."), U8(u8"Después de una búsqueda pulsad n.")},
       // the adjective of likelihood before es que asks for the subjunctive
       {U8(u8"Però més probable és que les oblideu."), U8(u8"Pero más probable es que las olvidéis.")},
       // a verb of will, request or advice before que asks for it too
