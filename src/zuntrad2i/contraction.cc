@@ -2,7 +2,8 @@
 // libro is del libro, a el cine al cine.  The Catalan "de" before an
 // infinitive, elided or not, is no preposition after some verbs (va decidir
 // d'anar: decidió ir) and "a" after others (proveu d'establir: probad a
-// establecer).
+// establecer); "hay de" before an infinitive is "debe" (hi ha d'haver: debe
+// haber).
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -35,6 +36,8 @@ constexpr std::string_view kDe = "de";
 // goes.
 constexpr std::string_view kDeIsA = "de2";
 constexpr std::string_view kDeGoes = "de1";
+constexpr std::string_view kHay = "hay";
+constexpr std::string_view kDebe = "debe";
 
 }  // namespace
 
@@ -44,9 +47,18 @@ void Tr2iDeInfinitivo() {
   // A noun of the verb's spelling after its determiner (el intento de
   // eliminar) keeps its de.
   if (zuntradi::IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part)) return;
-  const bool goes = zuntradi::Marked(verb, kDeGoes);
+  // hay de and an infinitive is the haver of obligation that hi ha de
+  // stands for (hi ha d'haver un indicador): debe and the infinitive.
+  const bool obligation = host::LCase(zungl.paldic(-2)) == kHay;
+  const bool goes = obligation || zuntradi::Marked(verb, kDeGoes);
   if (!goes && !zuntradi::Marked(verb, kDeIsA)) return;
-  zungen::DamePalabra(-1);  // onto de
+  if (obligation) {
+    zungen::DamePalabra(-2);  // onto hay
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(kDebe, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+    zungen::DamePalabra(1);
+  } else {
+    zungen::DamePalabra(-1);  // onto de
+  }
   if (goes) {
     zungen::ModificaPalabra("", host::MODO_BORRAR);  // the infinitive is current again
     zungen::DamePalabra(0);

@@ -32,7 +32,8 @@ void Tr2iConcordAdjetivo();
 void Tr2iContraccion();
 // "de" before the infinitive at the cursor, after a verb of the rule class
 // de1, goes (decidió de ir: decidió ir), the infinitive current; after one
-// of de2 it is "a" (probad de salir: probad a salir).
+// of de2 it is "a" (probad de salir: probad a salir); after "hay" it goes and
+// hay is "debe" (hay de haber: debe haber).
 void Tr2iDeInfinitivo();
 
 // The conjunction before the current word (Trad2i has seen it is "y") becomes

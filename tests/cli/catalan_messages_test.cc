@@ -78,6 +78,10 @@ TEST(CatalanMessagesTest, TheDeThatSpanishWritesOnce) {
       {"Va decidir d'anar.", U8(u8"Decidió ir.")},
       {"Proveu de nou.", "Probad de nuevo."},
       {"L'intent d'eliminar una nota.", "El intento de eliminar una nota."},  // the noun
+      // hi ha de and an infinitive: debe, not hay de; hay de before anything else
+      {"Si hi ha d'haver un indicador.", "Si debe haber un indicador."},
+      {"Hi ha de ser.", "Debe ser."},
+      {"Hi ha de tot.", "Hay de todo."},
   });
 }
 
