@@ -10,6 +10,7 @@
 #include "host/zungl.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/verb_readings.h"
 
 namespace zuntradi {
 namespace {
@@ -63,7 +64,15 @@ void PlaceOnReading(RSet& forms, std::string_view pal, bool (*of_class)(int)) {
 
 void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {
   if (forms.noesta || !IsAdjective(TargetClass(forms("IdOri"))) || !DeAfter()) return;
-  if (!IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-1), 0).part)) return;
+  // An adjective follows its noun: before "de" a word that opens its
+  // clause or follows a verb is the noun as well (Fi de línia: Fin de
+  // línea; volen dir fi del fitxer: quieren decir fin del fichero).
+  // A noun or adjective that is also a verb form (hilo, of hilar) is not.
+  const std::string before = zungl.paldic(-1);
+  const int part = zuntrad::TrPartVal(before, 0).part;
+  const bool verb = Low(part) == host::PART_VERB ||
+                    (SpanishVerb(host::LCase(before)).verb && !IsNoun(Low(part)) && !IsAdjective(Low(part)));
+  if (!IsDeterminer(part) && !OpensClause() && !verb) return;
   PlaceOnReading(forms, pal, IsNoun);
 }
 

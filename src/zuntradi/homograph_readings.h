@@ -19,9 +19,10 @@ namespace zuntradi {
 void AdjectiveWhereNoNounPhrase(zungen::RSet& forms, std::string_view pal);
 
 // Places `forms` on the noun's row of the same form when the row found is
-// an adjective's, an article or a determiner stands before it and "de"
-// after it: the noun, which the preposition completes (la fi del fitxer:
-// el fin del fichero, not the adjective fino).  Otherwise `forms` stays.
+// an adjective's, "de" stands after it, and before it an article, a
+// determiner or a Spanish verb, or it opens its clause: the noun, which the
+// preposition completes (la fi del fitxer: el fin del fichero, not the
+// adjective fino; Fi de línia: Fin de línea).  Otherwise `forms` stays.
 void NounBetweenArticleAndDe(zungen::RSet& forms, std::string_view pal);
 
 // The word at the cursor follows a Spanish form of ser or estar and reads

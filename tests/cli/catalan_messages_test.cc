@@ -152,6 +152,11 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"La fi del fitxer.", "El fin del fichero."},
       {U8(u8"S'ha trobat un fi de línia inesperat."), U8(u8"Se ha encontrado un fin de línea inesperado.")},
       {"Un gust fi.", "Un gusto fino."},
+      // before "de", also opening its clause or after a verb; after a noun
+      // the adjective
+      {U8(u8"Fi de línia inesperat."), U8(u8"Fin de línea inesperado.")},
+      {"Volen dir fi del fitxer.", "Quieren decir fin del fichero."},
+      {"Un fil fi de seda.", "Un hilo fino de seda."},
       // an adjective in -ent that is also a gerund: the adjective where
       // nothing tells
       {"Premeu % per cercar el ), ], o } corresponent.", "Pulsad % para buscar el ), ], o } correspondiente."},
