@@ -310,14 +310,16 @@ std::string WithPronoun(const EncliticSplit& s, std::string_view pronoun, bool s
 // hacerlo -> fer-ho, cómpralo -> compra'l: the word translated, then its
 // pronoun replaced.
 void EncliticByOption(std::string_view pronoun, bool shaped, Replacement& r) {
+  const std::string source = zungl.paltext(0);
   late.TradMec(host::VBMissingArgument, true);
   zungen::DamePalabra(0);
   const std::string text = CasedLikeCurrent(host::LCase(zungl.paltext(0)));
   r.txorig = zungl.paltext(0);
   const EncliticSplit split = SplitEnclitic(text, "");
-  // A word the dictionaries could not translate leaves no verb to lean on:
-  // it is handed on as written rather than turned into a bare pronoun.
-  if (host::Trim(split.vb).empty()) {
+  // A word the dictionaries could not translate leaves no verb to lean on
+  // (Hacerlo read as a name, left as written): it is handed on as written
+  // rather than turned into a bare pronoun or given a second one.
+  if (host::Trim(split.vb).empty() || host::EqualIgnoringCase(zungl.paltext(0), source)) {
     r.given_up = SI;
     return;
   }
@@ -394,13 +396,15 @@ bool ProcliticAsked(Replacement& r) {
 // for each translation, asked; "el" first after a masculine noun.
 bool EncliticAsked(Replacement& r) {
   const bool masculine_first = MasculineNounBefore(-1);
+  const std::string source = zungl.paltext(0);
   late.TradMec(true, true);
   zungl.ls_alt.clear();
   std::string prefix;  // carried from one translation to the next
   for (long i = host::LBound(zungl.arralt, 1); i <= host::UBound(zungl.arralt, 1); ++i) {
     const EncliticSplit split = SplitEnclitic(CasedLikeCurrent(zungl.arralt(i, 0)), prefix);
     prefix = split.prefix;
-    if (host::Trim(split.vb).empty()) continue;  // no translation: nothing to offer
+    // No translation, or the word left as written: nothing to offer.
+    if (host::Trim(split.vb).empty() || host::EqualIgnoringCase(zungl.arralt(i, 0), source)) continue;
     const std::string& gloss = zungl.arralt(i, 1);
     const auto masculine = [&] {
       zuncorr::CoAltDobleteSemantico(WithPronoun(split, "el", SI),

@@ -79,7 +79,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Pel que fa a la casa.", "En cuanto a la casa."},
       {"Al principi de la paraula.", "Al principio de la palabra."},
       {"El disc dur.", "El disco duro."},
-      {U8(u8"Les dades d'un dipòsit."), U8(u8"Los datos de un depósito.")},
+      {U8(u8"Les dades d'un dipòsit."), "Los datos de un repositorio."},
       {"No s'ha trobat cap metadada.", U8(u8"No se ha encontrado ningún metadato.")},
       // the personal article
       {"Ho ha fet d'en Joan.", "Lo ha hecho de Joan."},

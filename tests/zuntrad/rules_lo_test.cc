@@ -156,6 +156,20 @@ TEST_F(LoRuleTest, AVerbThatCannotBeConjugatedLeavesTheWordsAsTheyWere) {
   }
 }
 
+// One that leaves the word as written (a word it reads as a name).
+void LeavesAsWritten(std::optional<bool>, std::optional<bool>) {}
+
+TEST_F(LoRuleTest, AVerbWithLoThatStaysAsWrittenGetsNoSecondPronoun) {
+  late.TradMec.Bind(LeavesAsWritten);
+  for (const std::string text : {"[hacerlo]", "[Hacerlo]", "[comprarlo]"}) {  // neuter, masculine
+    SCOPED_TRACE(text);
+    Load(text);
+    EXPECT_EQ(NO, TrReLo());
+    EXPECT_EQ(text, Rendered());  // not hacerloho
+    EXPECT_EQ("", zungl.sustfrcorr);
+  }
+}
+
 TEST_F(LoRuleTest, RuleAnswersAndWhereTheCursorEnds) {
   const struct {
     std::string text, want;
