@@ -104,7 +104,7 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       // emparellar and aparellar, which the open dictionary leaves
       // untranslated
       {U8(u8"«(» o \\( no emparellat"), U8(u8"«(» o \\( no emparejado")},
-      {"Una cometa no aparellada.", "Una cometa no emparejada."},
+      {"Una cometa no aparellada.", "Una comilla no emparejada."},  // the quotation mark
       // the path of a file, what a program supports, the download: the
       // Spanish noun's gender takes the article over
       {U8(u8"El camí complet."), "La ruta completa."},
@@ -136,6 +136,11 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {U8(u8"Títol de la taula"), U8(u8"Título de la tabla")},
       {U8(u8"No s'ha pogut fer una cerca."), U8(u8"No se ha podido hacer una búsqueda.")},
       {"Cerca en la llista de paquets", "Busca en la lista de paquetes"},
+      // the cache, the repository, left-handed, raw data
+      {"El cau temporal.", U8(u8"El caché temporal.")},
+      {U8(u8"No conté un dipòsit git."), "No contiene un repositorio git."},
+      {"Per a ratolins esquerrans.", "Para ratones zurdos."},
+      {"Imatge en cru.", "Imagen en bruto."},
       {U8(u8"Tingueu cura amb això"), "Tened cuidado con esto"},
       // a noun of one form in both numbers takes the number of its article;
       // an adjective's does not follow the word after it
