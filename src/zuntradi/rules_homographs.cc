@@ -84,6 +84,13 @@ struct AnyForm {
 };
 constexpr AnyForm kAnyForms[] = {{"ninguna", "alguna"}, {"ninguno", "alguno"}, {"ningún", "algún"}};
 static_assert(std::ranges::is_sorted(kAnyForms, {}, &AnyForm::none));
+// The forms of "mateix" after a strong pronoun (ell mateix).
+constexpr std::string_view kMateix[] = {"mateix", "mateixa", "mateixes", "mateixos"};
+static_assert(std::ranges::is_sorted(kMateix));
+// The reflexive pronoun after a preposition, and "con" with it.
+constexpr std::string_view kSi = "sí";
+constexpr std::string_view kCon = "con";
+constexpr std::string_view kConsigo = "consigo";
 // The interrogative determiner before a noun (quina revisió: qué revisión).
 constexpr std::string_view kQue = "qué";
 // The indefinite article, which the dictionary holds as a determiner.
@@ -310,6 +317,23 @@ bool TriReForca() {
 bool TriReMassa() {
   if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return MassaQuantifies();
   WriteInCase(kMasa, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReEll() {
+  if (!In(kMateix, host::LCase(zungl.paltext(1)))) return NO;
+  if (Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) != host::PART_PREP) return NO;
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  if (host::LCase(zungl.paldic(-1)) != kCon) {
+    WriteInCase(kSi, tipoletra);
+    return SI;
+  }
+  zungen::DamePalabra(-1);  // onto con
+  WriteInCase(kConsigo, zuncorr::VerMayuscula(zungl.paltext(0)));
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  // The driver translates mateix next: the cursor stands on the word before it.
+  zungen::DamePalabra(-1);
   return SI;
 }
 

@@ -37,6 +37,13 @@ bool TriReForca();
 // grande), otherwise.
 bool TriReMassa();
 
+// "ell", "ella", "ells" or "elles" before a form of "mateix" and after a
+// preposition stands for the subject: the reflexive "sí" (a un subdirectori
+// d'ell mateix: a un subdirectorio de sí mismo; cap a ell mateix: hacia sí
+// mismo), "con" and it "consigo" (amb ella mateixa: consigo misma).  SI
+// then; NO otherwise (ho va fer ell mateix: lo hizo él mismo).
+bool TriReEll();
+
 // "quant", "quanta", "quants" or "quantes" before "de" and a noun or an
 // adjective is "cuánto" in the gender and number of the noun, the de taken
 // in (quant de temps: cuánto tiempo; quanta d'informació: cuánta

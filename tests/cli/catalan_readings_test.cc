@@ -217,6 +217,12 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       {U8(u8"De quina manera?"), U8(u8"¿De qué manera?")},
       {U8(u8"Quins fitxers?"), U8(u8"¿Qué ficheros?")},
       {U8(u8"No sé quin és."), U8(u8"No sé cuál es.")},
+      // ell mateix after a preposition is the reflexive; with con, consigo
+      {U8(u8"No es pot moure a un subdirectori d'ell mateix."), U8(u8"No se puede mover a un subdirectorio de sí mismo.")},
+      {"Cap a ell mateix.", U8(u8"Hacia sí mismo.")},
+      {"Amb ella mateixa.", "Consigo misma."},
+      {"Ho va fer ell mateix.", U8(u8"Lo hizo él mismo.")},
+      {"Per a ell.", U8(u8"Para él.")},
       // quant de and a noun: cuánto in the noun's gender and number, one word
       {U8(u8"Durant quant de temps es mostra."), U8(u8"Durante cuánto tiempo se muestra.")},
       {U8(u8"Quanta d'informació!"), U8(u8"¡Cuánta información!")},
