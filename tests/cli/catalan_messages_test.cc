@@ -141,6 +141,9 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {U8(u8"No conté un dipòsit git."), "No contiene un repositorio git."},
       {"Per a ratolins esquerrans.", "Para ratones zurdos."},
       {"Imatge en cru.", "Imagen en bruto."},
+      // posats: the participle after its noun, the noun after a determiner
+      {"Els blocs posats a zero.", "Los bloques puestos a cero."},
+      {"Els seus posats.", "Sus ademanes."},
       {U8(u8"Tingueu cura amb això"), "Tened cuidado con esto"},
       // a noun of one form in both numbers takes the number of its article;
       // an adjective's does not follow the word after it
