@@ -145,6 +145,10 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"Els blocs posats a zero.", "Los bloques puestos a cero."},
       {"Els seus posats.", "Sus ademanes."},
       {U8(u8"Tingueu cura amb això"), "Tened cuidado con esto"},
+      // ganes is a wish, gana hunger; tens the verb but after a copula
+      {"Tens ganes de sortir?", U8(u8"¿Tienes ganas de salir?")},
+      {"Tinc gana.", "Tengo hambre."},
+      {U8(u8"Està tens."), U8(u8"Está tenso.")},
       // a noun of one form in both numbers takes the number of its article;
       // an adjective's does not follow the word after it
       {"Els temps de resposta.", "Los tiempos de respuesta."},
