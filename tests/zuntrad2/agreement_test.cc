@@ -28,6 +28,19 @@ class AgreementTest : public testing::ThirdPassTest {
     std::string_view queued = "";  // what the agreement queued again
   };
 
+  // Gives the loaded records the Spanish words they translate, one a record
+  // separated by blanks, "-" for a word the translation put in.
+  static void SetSources(std::string_view sources) {
+    std::size_t i = 0;
+    for (std::string_view rest = sources; !rest.empty(); ++i) {
+      const std::size_t blank = rest.find(' ');
+      const std::string_view word = rest.substr(0, blank);
+      ASSERT_LT(i, host::lspals.colTx.size());
+      host::lspals.colTx[i].palori = word == "-" ? "" : std::string(word);
+      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    }
+  }
+
   void Check(const Case& c) {
     SCOPED_TRACE(c.text);
     tr3ListaPals.clear();
@@ -169,14 +182,7 @@ TEST_F(AgreementTest, AWordOfAnotherNumberInTheSourceBelongsToAnotherNoun) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     LoadRecognised(c.text);
-    std::size_t i = 0;
-    for (std::string_view rest = c.sources; !rest.empty(); ++i) {
-      const std::size_t blank = rest.find(' ');
-      const std::string_view word = rest.substr(0, blank);
-      ASSERT_LT(i, host::lspals.colTx.size());
-      host::lspals.colTx[i].palori = word == "-" ? "" : std::string(word);
-      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(SetSources(c.sources));
     Tr3Concord();
     EXPECT_EQ(c.want, host_.Render());
   }
@@ -199,14 +205,7 @@ TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.sources));
     LoadRecognised(c.text);
-    std::size_t i = 0;
-    for (std::string_view rest = c.sources; !rest.empty(); ++i) {
-      const std::size_t blank = rest.find(' ');
-      const std::string_view word = rest.substr(0, blank);
-      ASSERT_LT(i, host::lspals.colTx.size());
-      host::lspals.colTx[i].palori = word == "-" ? "" : std::string(word);
-      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(SetSources(c.sources));
     Tr3Concord();
     EXPECT_EQ(c.want, host_.Render());
   }
@@ -302,14 +301,7 @@ TEST_F(AgreementTest, ANumeralThatSpellsAnAdjectiveIsReadByItsSourceWord) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.sources));
     LoadRecognised(c.text);
-    std::size_t i = 0;
-    for (std::string_view rest = c.sources; !rest.empty(); ++i) {
-      const std::size_t blank = rest.find(' ');
-      const std::string_view word = rest.substr(0, blank);
-      ASSERT_LT(i, host::lspals.colTx.size());
-      host::lspals.colTx[i].palori = word == "-" ? "" : std::string(word);
-      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(SetSources(c.sources));
     Tr3Concord();
     EXPECT_EQ(c.want, host_.Render());
   }
