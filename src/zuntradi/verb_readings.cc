@@ -31,6 +31,7 @@ constexpr std::string_view kImperative = "IMP";
 constexpr std::string_view kPresentSubjunctive = "PRS";
 constexpr std::string_view kPresentIndicative = "PRI";
 constexpr std::string_view kSimplePast = "PPS";
+constexpr std::string_view kFuture = "FS";
 constexpr std::string_view kCopula = "ser";
 
 std::string Infinitive(const zuncorr::VbLecturas& vb, int i) { return vb.raiz[i] + vb.terminf[i]; }
@@ -382,6 +383,23 @@ static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(
               std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs) &&
               std::ranges::is_sorted(kSubjunctiveVerbs));
 
+// The Catalan words after which a verb still belongs to the clause of time
+// that "quan" opens: joined to its verb (quan escriviu i premeu) or in a
+// clause of its own inside it (quan veieu que trigarà).
+constexpr std::string_view kWithinTimeClause[] = {"com", "i", "mentre", "ni", "o", "on", "perquè", "quan", "que", "si"};
+// The Catalan weak pronouns that stand before a verb, which no imperative
+// follows (quan acabeu el deseu: the present).
+constexpr std::string_view kCatalanWeakPronouns[] = {"el",  "els", "em", "en",  "ens", "es", "et", "hi", "ho",
+                                                     "la",  "les", "li", "me",  "ne",  "se", "te", "us"};
+static_assert(std::ranges::is_sorted(kWithinTimeClause) && std::ranges::is_sorted(kCatalanWeakPronouns));
+
+// One of the verb readings of the Catalan `pal` is the future (veurà).
+bool ReadsAsFuture(std::string_view pal) {
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb) != host::SI) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kFuture); });
+}
+
 }  // namespace
 
 bool SubjunctiveAfterQue() {
@@ -399,14 +417,30 @@ bool SubjunctiveAfterQue() {
 
 bool TimeClauseBeforeCommand() {
   if (!CuandoOpens(BeforePronouns(-1))) return false;
+  bool after_comma = false;
   for (long n = 1; n <= kSentenceReach; ++n) {
-    const std::string w = zungen::Palabra(n);
+    const std::string w = host::LCase(zungen::Palabra(n));
     if (w.empty() || SentenceEnd(w)) return false;
-    if (w == ",") {
+    if (w == "," && !after_comma) {
       // The verb may carry its pronouns (informeu-ne).
       const std::string next = host::LCase(zungen::Palabra(n + 1));
-      return ReadsAsPluralImperative(next.substr(0, next.find('-'))) && !QuestionAhead();
+      if (ReadsAsPluralImperative(next.substr(0, next.find('-')))) return !QuestionAhead();
+      after_comma = true;
+      continue;
     }
+    // With no comma, the first imperative that no conjunction, relative or
+    // weak pronoun joins to the clause of time opens the main clause (Quan us
+    // trobeu còmodes inserint text aneu al sumari); a future anywhere in the
+    // main clause, or with no comma, speaks of the time to come too (Quan
+    // teclegeu el número no es veurà).
+    // A weak pronoun may be written against the verb, before it (s'aturarà)
+    // or after it (informeu-ne).
+    if (n == 1 || Lower(n - 1, kWithinTimeClause)) continue;
+    const std::size_t elided = w.rfind('\'');
+    const std::string verb = w.substr(elided == std::string::npos ? 0 : elided + 1, w.find('-'));
+    const bool pronoun_before = elided != std::string::npos || Lower(n - 1, kCatalanWeakPronouns);
+    if (ReadsAsFuture(verb) || (!after_comma && !pronoun_before && ReadsAsPluralImperative(verb)))
+      return !QuestionAhead();
   }
   return false;
 }

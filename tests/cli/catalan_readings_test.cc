@@ -109,6 +109,18 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // the adjective, not the noun of the same form, where no determiner
       // opens a noun phrase
       {U8(u8"Quan us trobeu còmodes, aneu al sumari."), U8(u8"Cuando os encontréis cómodos, id al sumario.")},
+      // a clause of time before an imperative with no comma, or before a
+      // future, speaks of the time to come: the subjunctive; not where the
+      // verb after it is joined to the clause, nor before a present
+      {U8(u8"Quan us trobeu còmodes inserint text aneu al sumari."),
+       U8(u8"Cuando os encontréis cómodos insertando texto id al sumario.")},
+      {U8(u8"Quan trobeu l'error informeu-ne."), U8(u8"Cuando encontréis el error informad.")},
+      {U8(u8"Quan teclegeu el número no es veurà."), U8(u8"Cuando tecleéis el número no se verá.")},
+      {U8(u8"Quan premeu la tecla, el programa s'aturarà."), U8(u8"Cuando pulséis la tecla, el programa se parará.")},
+      {U8(u8"Quan trobeu l'error i premeu la tecla apareix la finestra."),
+       U8(u8"Cuando encontráis el error y pulsáis la tecla aparece la ventana.")},
+      {U8(u8"Quan premeu la tecla, el programa s'atura."), U8(u8"Cuando pulsáis la tecla, el programa se para.")},
+      {U8(u8"Quan premeu la tecla aneu al final?"), U8(u8"¿Cuándo pulsáis la tecla vais al final?")},
       {U8(u8"Una còmoda nova."), U8(u8"Una cómoda nueva.")},
       // "no" after a conjunction that joins a command forbids: the
       // subjunctive, also with weak pronouns between; not in a condition
