@@ -287,6 +287,11 @@ class NounPhrase {
           Prepend(Cased(e, e.form), e.form != e.word);
           break;
         case host::PART_DET:
+          // So with a determiner: a Spanish masculine article cannot open a
+          // phrase of a feminine noun, nor lo that of any noun, so the word
+          // taken for the noun was none (el siguiente muestra, lo siguiente
+          // muestra: the verb mostra, and el stays).
+          if (OfAnotherSourceGender(pos, 0) || TranslatesLo(pos)) return;
           Prepend(Cased(e, e.form), e.form != e.word);
           break;
         case host::PART_VERB:
