@@ -249,7 +249,9 @@ class NounPhrase {
       LookUp(e, before, Cut(pos + 1), after_determiner);
 
       if (host::InList(e.word, kContractions)) {
-        if (e.form != e.word) Prepend(Cased(e, e.form), true);
+        // Its Spanish article may tell the word taken for the noun was none,
+        // as a determiner's does (del siguiente muestra: del, not de la).
+        if (e.form != e.word && !OfAnotherSourceGender(pos, 0)) Prepend(Cased(e, e.form), true);
         return;  // a contraction that agrees is not part of the run
       }
       // A numeral or an adverb that also spells an adjective (nou, nine;

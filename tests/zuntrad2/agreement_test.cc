@@ -209,6 +209,8 @@ TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
       {"el difícil [casa]", "el joven hermana", "el difícil casa"},
       {"el [casa]", "el libro", "la casa"},
       {"el [casa]", "- hermana", "la casa"},
+      {"del [casa]", "del hermana", "del casa"},
+      {"del [casa]", "del libro", "de la casa"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.sources));
