@@ -249,7 +249,9 @@ class NounPhrase {
       LookUp(e, before, Cut(pos + 1), after_determiner);
 
       if (host::InList(e.word, kContractions)) {
-        if (e.form != e.word) Prepend(Cased(e, e.form), true);
+        // Its Spanish article may tell the word taken for the noun was none,
+        // as a determiner's does (del siguiente muestra: del, not de la).
+        if (e.form != e.word && !OfAnotherSourceGender(pos, 0)) Prepend(Cased(e, e.form), true);
         return;  // a contraction that agrees is not part of the run
       }
       // A numeral or an adverb that also spells an adjective (nou, nine;
@@ -287,6 +289,11 @@ class NounPhrase {
           Prepend(Cased(e, e.form), e.form != e.word);
           break;
         case host::PART_DET:
+          // So with a determiner: a Spanish masculine article cannot open a
+          // phrase of a feminine noun, nor lo that of any noun, so the word
+          // taken for the noun was none (el siguiente muestra, lo siguiente
+          // muestra: the verb mostra, and el stays).
+          if (OfAnotherSourceGender(pos, 0) || TranslatesLo(pos)) return;
           Prepend(Cased(e, e.form), e.form != e.word);
           break;
         case host::PART_VERB:

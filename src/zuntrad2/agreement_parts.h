@@ -90,6 +90,11 @@ bool OfAnotherSourceGender(long word, long noun);
 // one gender (nuevo, mismo; not nueve, of both, nor an adverb, of none).
 bool OfOneSourceGender(long at);
 
+// The word `at` places from the cursor translates the Spanish lo, the neuter
+// article (lo siguiente) or the pronoun (lo muestra): it opens the phrase of
+// no noun, whatever the Catalan word may also be.
+bool TranslatesLo(long at);
+
 // The queued word is an adjective: when its form in the inflection of the
 // word it belongs to differs from it, the registers name the word alone with
 // that form in its letter case, and the answer is true; otherwise nothing is

@@ -150,15 +150,21 @@ bool BelongsToTheNounBefore(unsigned own, int flexio, unsigned before, long at) 
 
 namespace {
 
+// The Spanish word, in lower case, that the word `at` places from the cursor
+// translates; "" for a word the translation inserted.
+std::string SourceWord(long at) {
+  const long index = host::lspals.ipa + at;
+  if (index < 0 || index >= static_cast<long>(host::lspals.colTx.size())) return "";
+  return host::LCase(host::lspals.colTx[static_cast<std::size_t>(index)].palori);
+}
+
 // The number of the Spanish word that the word `at` places from the cursor
 // translates: kSingular, kPlural, or 0 when it tells none (a word the
 // translation inserted, a word of both numbers).
 // A Spanish participle the forms lack (the dictionary holds a verb's
 // infinitive only) tells its number by its ending: seguido, seguidos.
 unsigned SourceNumber(long at, bool participle = false) {
-  const long index = host::lspals.ipa + at;
-  if (index < 0 || index >= static_cast<long>(host::lspals.colTx.size())) return 0;
-  const std::string source = host::LCase(host::lspals.colTx[static_cast<std::size_t>(index)].palori);
+  const std::string source = SourceWord(at);
   if (source.empty()) return 0;
   const int flexio = zuntrad::TrPart(source, 0).flexio;
   if (flexio >= host::FLX_MSIN && flexio <= host::FLX_FPLU)
@@ -183,9 +189,7 @@ namespace {
 // translates: kMasculine, kFeminine, or 0 when it tells none (a word the
 // translation inserted, a word of both genders: gran, joven).
 unsigned SourceGender(long at) {
-  const long index = host::lspals.ipa + at;
-  if (index < 0 || index >= static_cast<long>(host::lspals.colTx.size())) return 0;
-  const std::string source = host::LCase(host::lspals.colTx[static_cast<std::size_t>(index)].palori);
+  const std::string source = SourceWord(at);
   if (source.empty()) return 0;
   zungen::RSet forms(zungl.bd_oriflex_VeuOri);
   forms.Select({source});
@@ -203,6 +207,8 @@ unsigned SourceGender(long at) {
 }  // namespace
 
 bool OfOneSourceGender(long at) { return SourceGender(at) != 0; }
+
+bool TranslatesLo(long at) { return SourceWord(at) == "lo"; }
 
 bool OfAnotherSourceGender(long word, long noun) {
   const unsigned own = SourceGender(word);

@@ -201,6 +201,16 @@ TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
       {"la germana [llibre]", "- hermano libro", "el germà llibre"},
       {"la germana [llibre]", "- joven libro", "el germà llibre"},
       {"la germana [llibre]", "- - libro", "el germà llibre"},
+      // A determiner too: a masculine article before a feminine noun opens
+      // no phrase of it, even past an adjective of both genders, and lo
+      // opens that of no noun.
+      {"el [casa]", "el hermana", "el casa"},
+      {"el [casa]", "lo hermana", "el casa"},
+      {"el difícil [casa]", "el joven hermana", "el difícil casa"},
+      {"el [casa]", "el libro", "la casa"},
+      {"el [casa]", "- hermana", "la casa"},
+      {"del [casa]", "del hermana", "del casa"},
+      {"del [casa]", "del libro", "de la casa"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.sources));

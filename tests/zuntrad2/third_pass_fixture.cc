@@ -197,6 +197,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 1007, 'Flexio': FLX_MSIN, 'VeuOri': 'nuevo'}
 {'IdOri': 1008, 'Flexio': FLX_MPLU, 'VeuOri': 'nueve'}
 {'IdOri': 1008, 'Flexio': FLX_FPLU, 'VeuOri': 'nueve'}
+{'IdOri': 1009, 'Flexio': FLX_MSIN, 'VeuOri': 'del'}
 )";
 
 }  // namespace

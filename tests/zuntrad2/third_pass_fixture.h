@@ -43,7 +43,7 @@
 //   40      nou       adj                nou nova nous noves
 // Spanish forms (for the source words of the records): libro libros, casas,
 // blanco blancos blanca, y, el, hermana hermano, joven (m, f), nuevo, nueve
-// (m, f plural).
+// (m, f plural), del.
 // Verb models: 1 pintar (INF ar, PRI3 a, PART1..4 at ada ats ades); 5 ser
 // (INF ser, PRI3 és); 6 haver (INF haver, PRI3 ha, PART1 hagut, GER havent);
 // 7 caldre (INF caldre, PRI3 cal); 8 fer (INF fer); 9 poder (INF oder, PRI3 ot);
