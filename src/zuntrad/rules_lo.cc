@@ -344,7 +344,7 @@ bool MasculineNounBefore(long from) {
   const long start = host::lspals.ipa + from;
   for (long at = start; at >= 0 && at > start - kReferentReach; --at) {
     const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
-    if (host::GapAfter(record.nordori) == host::Gap::kLine) return false;  // the line before
+    if (host::LineEndAfter(at - host::lspals.ipa)) return false;  // the line before
     const std::string word = host::LCase(record.paltext);
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
     const PartFlexio reading = TrPartVal(word, 0);

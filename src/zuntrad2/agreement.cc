@@ -340,7 +340,7 @@ class NounPhrase {
         continue;
       }
       LookUp(e, Cut(pos - 1), Cut(pos + 1), false);
-          switch (e.part & 255) {
+      switch (e.part & 255) {
         case host::PART_VERB:
           if (IsParticiple(e.verb.person)) {
             // A participle before an adjective is no predicate of the noun.

@@ -205,10 +205,7 @@ static_assert(std::ranges::is_sorted(kSentenceMarks));
 // messages, one to a line, may end with no mark.
 bool QuestionInLine() {
   for (long n = 1; n <= kClauseReach; ++n) {
-    const long at = host::lspals.ipa + n - 1;
-    if (at >= static_cast<long>(host::lspals.colTx.size()) ||
-        host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) == host::Gap::kLine)
-      return false;
+    if (host::LineEndAfter(n - 1)) return false;
     const std::string w = zungen::Palabra(n);
     if (w.empty()) return false;
     if (In(kSentenceMarks, w)) return w == "?";
