@@ -113,4 +113,19 @@ TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
   ExpectFindings(kCases);
 }
 
+// Words of spoken Catalan out of the formal register, the forms of currar
+// that the dictionaries read as an adjective among them.
+TEST(CorrectTextTest, SpokenWordsOutOfTheRegister) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      {U8(u8"Ell curra molt.\n"), U8(u8"-:1:5: Paraula inadequada al registre [curra] -> treballa\n")},
+      {U8(u8"Tu curres massa.\n"), U8(u8"-:1:4: Paraula inadequada al registre [curres] -> treballes\n")},
+      {U8(u8"El xaval xerra.\n"), U8(u8"-:1:4: Paraula inadequada al registre [xaval] -> noi | xicot\n"
+                                "-:1:10: Paraula inadequada al registre [xerra] -> parla | conversa\n")},
+      {U8(u8"Ell treballa molt.\n"), ""},
+  };
+  ExpectFindings(kCases, {"--extra-checks", "yes"});
+}
+
 }  // namespace
