@@ -116,6 +116,12 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
        U8(u8"Cuando os encontréis cómodos insertando texto id al sumario.")},
       {U8(u8"Quan trobeu l'error informeu-ne."), U8(u8"Cuando encontréis el error informad.")},
       {U8(u8"Quan teclegeu el número no es veurà."), U8(u8"Cuando tecleéis el número no se verá.")},
+      // also a verb whose Catalan form is no subjunctive, and after a que
+      // that asks for one; not where no states a fact
+      {"Quan escriviu el text, deseu-lo.", U8(u8"Cuando escribáis el texto, guardadlo.")},
+      {"Quan acaba, premeu Intro.", "Cuando acabe, pulsad Intro."},
+      {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
+      {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
       {U8(u8"Quan premeu la tecla, el programa s'aturarà."), U8(u8"Cuando pulséis la tecla, el programa se parará.")},
       {U8(u8"Quan trobeu l'error i premeu la tecla apareix la finestra."),
        U8(u8"Cuando encontráis el error y pulsáis la tecla aparece la ventana.")},
