@@ -123,8 +123,9 @@ void InfinitiveRule(TriTranslation& t) {
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (!Analyse(pal, t.vb)) return;
   const bool command = GivesCommand();
-  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, Forbids() || TimeClauseBeforeCommand() || SubjunctiveAfterQue(),
-                CommandsTu());
+  const bool asked = TimeClauseBeforeCommand() || SubjunctiveAfterQue();
+  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(), CommandsTu());
+  if (asked) ReadIndicativeAsSubjunctive(t.vb);
   TriLecturaPerifrastica(t.vb);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <compare>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -150,6 +151,19 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
   std::stable_sort(order.begin(), order.begin() + n, [&](int a, int b) { return rank[a] < rank[b]; });
   const zuncorr::VbLecturas was = vb;
   for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
+}
+
+void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb) {
+  int n = 0;
+  while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
+  for (int i = 0; i < n; ++i) {
+    if (!vb.pers[i].starts_with(kPresentIndicative)) continue;
+    const bool subjunctive_too = std::ranges::any_of(std::views::iota(0, n), [&](int j) {
+      return vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == Person(vb.pers[i]) &&
+             Infinitive(vb, j) == Infinitive(vb, i);
+    });
+    if (!subjunctive_too) vb.pers[i].replace(0, kPresentIndicative.size(), kPresentSubjunctive);
+  }
 }
 
 namespace {

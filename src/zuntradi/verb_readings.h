@@ -40,6 +40,18 @@ namespace zuntradi {
 void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = false, bool subjunctive = false,
                    bool singular_command = false);
 
+// In a clause of time before a command, or after a "que" that asks for the
+// subjunctive (TimeClauseBeforeCommand, SubjunctiveAfterQue), a present
+// indicative whose verb the form reads in no present subjunctive of the
+// same person is read as that subjunctive: the time is to come, which
+// Catalan may say in the indicative and Spanish does not (Quan escriviu el
+// text, deseu-lo: Cuando escribáis; Quan acaba, premeu: Cuando acabe).  A
+// form that is the subjunctive too (trobeu) is left to the order of its
+// readings.  Not where "no" forbids: Catalan forbids in the subjunctive's
+// own form (no escrigueu), and the indicative there states a fact (no teniu
+// permís: no tenéis permiso).
+void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb);
+
 // Whether the sentence of the word at the cursor closes with "?": the first
 // sentence mark after it (. ! ? : ;) is one.
 bool QuestionAhead();

@@ -176,6 +176,33 @@ TEST(VerbReadingsTest, TheSubjunctiveAndTheSingularImperativeWhereTheContextAsks
   }
 }
 
+TEST(VerbReadingsTest, AnIndicativeWithNoSubjunctiveOfItsOwnIsReadAsOne) {
+  const struct {
+    const char* name;
+    std::vector<Reading> readings;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"Quan escriviu, deseu: escriviu has no subjunctive reading",
+       {{"escriu", "re", "PRI5"}, {"escriu", "re", "IMP5"}},
+       {"escriure PRS5", "escriure IMP5"}},
+      {"Quan acaba, premeu: any person, the mark after the code kept",
+       {{"acab", "ar", "PRI3&"}, {"acab", "ar", "IMP2"}},
+       {"acabar PRS3&", "acabar IMP2"}},
+      {"trobeu reads as the subjunctive of its own: left as it is",
+       {{"trob", "ar", "PRI5"}, {"trob", "ar", "PRS5"}},
+       {"trobar PRI5", "trobar PRS5"}},
+      {"the subjunctive of another person or verb does not count",
+       {{"cant", "ar", "PRI5"}, {"cant", "ar", "PRS3"}, {"cont", "ar", "PRS5"}},
+       {"cantar PRS5", "cantar PRS3", "contar PRS5"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    zuncorr::VbLecturas vb = Readings(c.readings);
+    ReadIndicativeAsSubjunctive(vb);
+    EXPECT_EQ(c.want, Order(vb));
+  }
+}
+
 class VerbContextTest : public testing::CatalanTest {};
 
 // The words before the cursor are Spanish already; canteu and ajudeu read
