@@ -226,6 +226,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"El mando que usa.", "El comandament que usa.\n"},  // else the noun
       {"Copie y pegue el texto.", U8(u8"Copiï i enganxi el text.\n")},
       {"Actualizando la antememoria.", U8(u8"Actualitzant la memòria cau.\n")},
+      {U8(u8"Falló al leer la cache."), U8(u8"Va fallar en llegir la memòria cau.\n")},  // caché without its accent
+      {"Demasiado corto para el cache de hash.", U8(u8"Massa curt per a la memòria cau d'hash.\n")},
+      {U8(u8"Las solapas del diálogo."), U8(u8"Les pestanyes del diàleg.\n")},
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
       {"El servidor proxy.", "El servidor intermediari.\n"},
       {"El salvapantallas se activa.", "L'estalvi de pantalla s'activa.\n"},
