@@ -200,6 +200,11 @@ void RunPiece(PieceRun& run, Document& doc, const Input& input, const Piece& pie
     sink.TakeInto(r);
     if (!Send(fd, r.Encoded()) || request == kFinish) break;
   }
+  // The output and error streams zun shares with its workers close now,
+  // not when the system has taken this process down: a program that reads
+  // zun's output through a pipe sees its end as soon as zun has written it.
+  close(STDOUT_FILENO);
+  close(STDERR_FILENO);
   _exit(0);  // nothing of zun's own (buffers, temporary files) is this process's to flush or remove
 }
 
@@ -221,8 +226,14 @@ class Jobs::Workers {
     for (Worker& w : workers_) {
       close(w.fd);
       kill(w.pid, SIGTERM);
-      waitpid(w.pid, nullptr, 0);
     }
+    // Ending a process that has read tens of megabytes takes the system a
+    // few milliseconds, and nothing of zun's depends on it: zun closes its
+    // own tables meanwhile, and when zun ends with the run it leaves the
+    // workers to end after it (the system reaps them).
+    run_.reset();
+    if (!process_ends_)
+      for (const Worker& w : workers_) waitpid(w.pid, nullptr, 0);
   }
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
@@ -295,6 +306,14 @@ class Jobs::Workers {
     return r;
   }
 
+  // For a zun about to end, once every worker has finished: closes only the
+  // tables zun's own copy wrote (what it writes then stays in its sink: the
+  // workers have said it), and does not wait for the workers to end.
+  void EndWithProcess() {
+    run_->Finish(true);
+    process_ends_ = true;
+  }
+
   // Asks every worker to finish, all at once, so that they close their
   // tables side by side; what they wrote at the end, in the order they were
   // started.
@@ -363,6 +382,7 @@ class Jobs::Workers {
   Document doc_;
   std::vector<Worker> workers_;
   std::map<long, Result> results_;
+  bool process_ends_ = false;  // EndWithProcess was called
 };
 
 namespace {
@@ -460,13 +480,14 @@ void Jobs::WriteReady(const Done& done) {
   }
 }
 
-void Jobs::Finish() {
+void Jobs::Finish(bool process_ends) {
   if (workers_) {
     for (Result& end : workers_->Finish()) Deliver(end, to_);
+    if (process_ends) workers_->EndWithProcess();
     return;
   }
   if (!here_) here_ = make_(to_);  // no piece at all: the dictionaries are opened, as with one job
-  here_->Finish(false);
+  here_->Finish(process_ends);
 }
 
 }  // namespace cli

@@ -967,6 +967,13 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Si se fuera.", "--variety valencian", "Si se n'anara."},
       {"Se ha ido.", "", "Se n'ha anat."},
       {"Me voy a comer.", "", "Em vaig a menjar."},
+      // A pronoun that is no reflexive of ir's person is the infinitive's,
+      // and goes before the future; so is se before a verb that takes a
+      // direct object, its passive mark.
+      {"La voy a borrar.", "", U8(u8"L'esborraré.")},
+      {"Te voy a decir algo.", "", U8(u8"Et diré alguna cosa.")},
+      {U8(u8"Esta opción se va a utilizar más tarde."), "", U8(u8"Aquesta opció s'utilitzarà més tard.")},
+      {"No se van a crear.", "", "No es crearan."},
       // The imperative with its pronoun, which the verb analysis would read
       // as a subjunctive of vetar.
       {"Vete a jugar.", "", U8(u8"Vés a jugar.")},
