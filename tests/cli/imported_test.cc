@@ -477,6 +477,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Es el capítulo uno."), "", U8(u8"capítol u.")},  // but the number after a noun
       {"Los datos son correctos.", "", U8(u8"dades són")},
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
+      {"Los trata como errores.", "", "Els tracta com"},  // a plural article is no singular noun's
+      {"Juan los llama.", "", "Juan els crida."},
+      {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
       {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
       // otro, otra take the indefinite article where no determiner stands
