@@ -943,6 +943,21 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationKeepsANounOfBothGenders) {
       << checked;
 }
 
+// A word translated in one paragraph both as a participle and as a noun
+// (ha sido: ha estat; el estado: l'estat) is a participle where it is one
+// when the translation is checked, whichever comes last: not the noun of an
+// existential haver (hi ha estat).
+TEST(ImportedTablesTest, TheCheckingDuringTranslationKeepsAParticipleThatIsAlsoANoun) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  for (const char* text : {"El soporte no ha sido compilado. El estado del sistema es bueno.",
+                           "El estado del sistema es bueno. El soporte no ha sido compilado."}) {
+    SCOPED_TRACE(text);
+    const std::string checked = Translate(text, "--check");
+    EXPECT_TRUE(Holds(checked, {"El suport no ha estat compilat.", "L'estat del sistema"})) << checked;
+  }
+}
+
 TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
