@@ -93,8 +93,14 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   return !host::UCase(reading.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT);
 }
 
-constexpr NounOrVerbCode k1a{true, kPronounsJo};
-constexpr NounOrVerbCode k1b{false, kPronounsEll1b};
+// The plural articles, which open no phrase of a singular noun.  The other
+// gender tells nothing: a noun of both genders (el clave and la clave) has
+// the letter of one of them.
+constexpr std::string_view kPluralArticles[] = {"els", "les"};
+static_assert(std::ranges::is_sorted(kPluralArticles));
+
+constexpr NounOrVerbCode k1a{true, kPronounsJo, kPluralArticles};
+constexpr NounOrVerbCode k1b{false, kPronounsEll1b, kPluralArticles};
 constexpr NounOrVerbCode k1c{false, kPronounsTuEls};
 constexpr NounOrVerbCode k1d{false, kPronounsTuLes};
 

@@ -111,10 +111,13 @@ struct TwoWay {
 // Noun or verb (1a-1d): the noun after a determiner, a preposition (and
 // with `contractions`, a word of contractions_and_el), or after an
 // adjective or a participle following one; the verb after a pronoun of
-// `pronouns`; else asked, the verb first when AltCanviar.
+// `pronouns`, or after an article of `other_number`, which cannot open the
+// noun's phrase and is the verb's pronoun (los trata: els tracta); else
+// asked, the verb first when AltCanviar.
 struct NounOrVerbCode {
   bool contractions;
   WordList pronouns;
+  WordList other_number = {};
 };
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
                 bool AltCanviar);

@@ -477,6 +477,13 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Es el capítulo uno."), "", U8(u8"capítol u.")},  // but the number after a noun
       {"Los datos son correctos.", "", U8(u8"dades són")},
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
+      // A plural article opens no phrase of a singular noun: it is the
+      // verb's pronoun; the singular one before it is the article.  The
+      // plural article before a plural noun of both genders stays its.
+      {"Los trata como errores.", "", "Els tracta com a"},
+      {"Este programa las trata bien.", "", U8(u8"les tracta bé")},
+      {"La trata de personas.", "", U8(u8"tràfic de persones")},
+      {"Restaurar las claves.", "", "les claus"},
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
       {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
       // otro, otra take the indefinite article where no determiner stands
