@@ -258,8 +258,8 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
 // The names of keys that are Catalan words too, written with a capital,
 // are the keys (the word in lower case is translated); a word in capitals
 // after the word variable is the variable's name, though a placeholder in
-// capitals is still translated; and ser before a state of a program's
-// object is estar.
+// capitals is still translated; ser before a state of a program's object
+// is estar; an ordinal figure takes the Spanish raised letter.
 TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
   ExpectCatalanTranslations({
       {"Premeu Enter per continuar.", "Pulsad Enter para continuar."},
@@ -278,6 +278,9 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
       {U8(u8"L'opció és obsoleta."), U8(u8"La opción está obsoleta.")},
       {U8(u8"La xarxa no és activa."), U8(u8"La red no está activa.")},
       {U8(u8"L'opció no és vàlida."), U8(u8"La opción no es válida.")},  // no state: ser stays
+      // an ordinal figure: the figure and the raised letter
+      {U8(u8"Alt dreta selecciona el 3r nivell, la 2a disposició."),
+       U8(u8"Alt derecha selecciona el 3º nivel, la 2ª disposición.")},
   });
 }
 

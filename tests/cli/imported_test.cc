@@ -477,10 +477,11 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Es el capítulo uno."), "", U8(u8"capítol u.")},  // but the number after a noun
       {"Los datos son correctos.", "", U8(u8"dades són")},
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
-      // A plural article opens no phrase of a singular noun: it is the
-      // verb's pronoun; the singular one before it is the article.  The
-      // plural article before a plural noun of both genders stays its.
-      {"Los trata como errores.", "", "Els tracta com a"},
+      {"Los trata como errores.", "", "Els tracta com"},  // a plural article is no singular noun's
+      {"Juan los llama.", "", "Juan els crida."},
+      {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
+      // The singular article is the noun's; a plural article before a
+      // plural noun of both genders (el clave, la clave) stays its article.
       {"Este programa las trata bien.", "", U8(u8"les tracta bé")},
       {"La trata de personas.", "", U8(u8"tràfic de persones")},
       {"Restaurar las claves.", "", "les claus"},
