@@ -194,6 +194,26 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
   });
 }
 
+// An interrogative after a verb of knowing, asking, telling or showing, or
+// after sobre, before the verb of its clause, asks an indirect question and
+// takes its accent; as a relative or before what something is taken as it
+// takes none.  A question that opens after a colon accents its first word.
+TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
+  ExpectCatalanTranslations({
+      {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},
+      {"Mireu com ha quedat.", U8(u8"Mirad cómo ha quedado.")},
+      {U8(u8"No sé qui ho ha fet."), U8(u8"No sé quién lo ha hecho.")},
+      {"Ara ja sabeu com moure-us.", U8(u8"Ahora ya sabéis cómo moveros.")},
+      {U8(u8"Digueu-me quan vindreu."), U8(u8"Decidme cuándo vendréis.")},
+      {U8(u8"Informació sobre com configurar el programa."),
+       U8(u8"Información sobre cómo configurar el programa.")},
+      {"Es mostra com una cadena.", "Se muestra como una cadena."},
+      {U8(u8"Marca els paquets com instal·lats."), "Marca los paquetes como instalados."},
+      {U8(u8"El directori on és el fitxer."), "El directorio donde es el fichero."},
+      {"Error: com es fa?", U8(u8"Error: ¿cómo se hace?")},
+  });
+}
+
 // A command written against its colon or exclamation mark and a key set
 // apart by wide gaps stay as written; a phrase of time or choice, or a
 // line of its own, opens a command; and the words of programs' messages:
