@@ -163,19 +163,19 @@ Finding FindingNow(Current& at, const Prompt& prompt) {
 // reported before anything is written, as with one job, and the user's
 // tables, made at their first opening, are made once.  `reports` as
 // RunInputs takes it.
-void RunPieces(const Session& s, WriteBack mode, const std::string& output, int jobs, std::ostream& out,
-               const RunOutputs& to, const MakePieceRun& make, HeldOutput* reports = nullptr) {
+void RunPieces(const Options& o, const Session& s, WriteBack mode, const std::string& output, int jobs,
+               std::ostream& out, const RunOutputs& to, const MakePieceRun& make, HeldOutput* reports = nullptr) {
   if (jobs > 1) {
     Jobs runner(s.inputs, jobs, to, make);
     RunInputs(s.inputs, mode, output, out, runner, reports);
-    runner.Finish();
+    runner.Finish(o.process_ends);
     return;
   }
   const std::unique_ptr<PieceRun> run = make(to);
   RunInputs(
       s.inputs, mode, output, out,
       [&](const Input& input, const Piece& piece, Document& doc) { run->Run(input, piece, doc); }, reports);
-  run->Finish(false);
+  run->Finish(o.process_ends);
 }
 
 // The jobs of a run: --jobs, else the default; one where the run answers on
@@ -238,7 +238,7 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   const bool writes = o.fix || o.interactive;
   std::vector<std::string> matches;
   HeldOutput lines(out, "standard output");  // an input's findings, once it has been read through
-  RunPieces(s, writes ? WriteBack::kInPlace : WriteBack::kNone, "", JobsOf(o), out, {lines.stream(), err, matches},
+  RunPieces(o, s, writes ? WriteBack::kInPlace : WriteBack::kNone, "", JobsOf(o), out, {lines.stream(), err, matches},
             [&](const RunOutputs& to) { return std::make_unique<CheckRun>(o, s, to); }, &lines);
   if (o.json) WriteJson(out, std::span<const std::string>(matches));
   CheckWritten(out, "standard output");
@@ -296,7 +296,7 @@ int Translate(const Options& o, std::ostream& out, std::ostream& err) {
   // The sentence memory's counts are the run's own: with a memory, one job.
   const int jobs = HasSentenceMemory(o, o.direction == "ca-es") ? 1 : JobsOf(o);
   std::vector<std::string> matches;
-  RunPieces(s, WriteBack::kOutput, o.output, jobs, out, {out, err, matches},
+  RunPieces(o, s, WriteBack::kOutput, o.output, jobs, out, {out, err, matches},
             [&](const RunOutputs& to) { return std::make_unique<TranslateRun>(o, s, to); });
   return kExitOk;
 }
@@ -440,7 +440,7 @@ void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string&
   if (mode != WriteBack::kNone) CheckWritten(out, "standard output");
 }
 
-int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, Ending ending) {
   Options o;
   try {
     o = ParseArgs(args, std::getenv("ZUN_DATA"));
@@ -448,6 +448,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     err << "zun: " << e.what() << "\nTry 'zun help'.\n";
     return kExitUsage;
   }
+  o.process_ends = ending == Ending::kProcessEnds;
   ApplyChoices(o, host::zungl);
   switch (o.command) {
     case Command::kHelp:

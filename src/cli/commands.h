@@ -97,8 +97,15 @@ void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string&
 void RunInputs(std::span<const Input> inputs, WriteBack mode, const std::string& output, std::ostream& out,
                PieceRunner& runner, HeldOutput* reports = nullptr);
 
+// How a command leaves the dictionaries it opened.  kTidy closes them all,
+// for a caller that goes on (and may run another command); kProcessEnds
+// closes only the tables it wrote, for the program that ends once the
+// command has: closing a table that was only read frees its memory and
+// nothing more, which the system does at once when the process ends.
+enum class Ending { kTidy, kProcessEnds };
+
 // Runs the command line (the arguments after the program name); the exit
 // status.  Usage errors are reported here; other failures reach the caller.
-int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, Ending ending = Ending::kTidy);
 
 }  // namespace cli

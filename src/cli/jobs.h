@@ -30,8 +30,8 @@ class PieceRun {
   virtual ~PieceRun() = default;
   virtual void Run(const Input& input, const Piece& piece, Document& doc) = 0;
   // After the last piece: what the command reports at the end, and the
-  // dictionaries closed; `process_ends` (a worker, about to end): only the
-  // tables written (Dictionaries::CloseWritten).
+  // dictionaries closed; `process_ends` (a worker, or zun, about to end):
+  // only the tables written (Dictionaries::CloseWritten).
   virtual void Finish(bool process_ends) = 0;
 };
 
@@ -70,9 +70,11 @@ class Jobs : public PieceRunner {
   void Run(const Input& input, const Piece& piece, bool render, const Done& done) override;
   void Drain(const Done& done) override;
   // After the last input: the Finish of each worker, what they wrote then in
-  // the order they were started (the copy left here is not finished: it ran
-// nothing), or that of the PieceRun made here.
-  void Finish();
+  // the order they were started, or that of the PieceRun made here.  The
+  // copy the workers were forked from reports nothing (the piece it ran
+  // first is reported with the others'); it closes only the tables written
+  // when `process_ends`, else all of them as it goes.
+  void Finish(bool process_ends);
 
  private:
   class Workers;

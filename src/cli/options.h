@@ -48,6 +48,7 @@ struct Options {
   bool interactive = false;
   bool verbose = false;
   int jobs = 0;                    // check, translate --jobs: the processes run at once; 0 for the default
+  bool process_ends = false;       // not an option: the program ends after the command (Ending)
   std::vector<const Choice*> choices;  // in the order given
   std::vector<std::string> second_renderings;  // --second-rendering: Spanish words, 8-bit
   std::string keep_open, keep_close;   // --keep-span: words around spans left untranslated (UTF-8)

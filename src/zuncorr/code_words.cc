@@ -111,8 +111,9 @@ bool ParteAjena(std::string_view p) {
 
 // The word at `k` stands between two quotation marks on its line with at
 // most kPalabrasCitadas words from one to the other, one of which is
-// written with a sign of code, is an option or has no vowel (a command
-// cited: «git add -N», «git config advice.%s false», «git help gc»).  Two words or fewer are a term cited
+// written with a sign of code, is an option, has no vowel or is spelled as
+// no word of the language is (a command cited: «git add -N», «git config
+// advice.%s false», «git help gc», «git stash pop»).  Two words or fewer are a term cited
 // whatever they are (EsTerminoCitado); more without code are prose.
 bool Opcion(long k);
 bool EnCitaDeCodigo(long k) {
@@ -130,7 +131,7 @@ bool EnCitaDeCodigo(long k) {
   if (!Existe(cierra) || Corte(cierra - 1)) return false;
   for (long i = abre + 1; i < cierra; ++i) {
     if (Opcion(i) || Signo(Texto(i), kSignosJuntos) || (Texto(i) == "." && Juntas(i - 1) && Juntas(i)) ||
-        SinVocal(Texto(i)))
+        SinVocal(Texto(i)) || GrafiaAjena(Texto(i)))
       return true;
   }
   return false;
@@ -151,6 +152,40 @@ bool AntesDeOpcion(long k) {
   for (long i = k + 1; i <= k + kHastaLaOpcion && Existe(i) && !Corte(i - 1); ++i) {
     if (Opcion(i)) return true;
     if (FinDeTramo(Texto(i)) || Texto(i) == "." || Texto(i) == ":") return false;
+  }
+  return false;
+}
+
+// The word at `k` begins with a small letter.
+bool EnMinusculas(long k) {
+  return Existe(k) && EsPalabra(Texto(k)) && host::LCaseChar(Texto(k)[0]) == Texto(k)[0];
+}
+
+// From the word at `k` to its line's end nothing but arguments: every word
+// written together with a sign of code (<nom>, %s, [<stash>]) or an option.
+bool SoloArgumentos(long k) {
+  for (long i = k; Existe(i); ++i) {
+    if (EsPalabra(Texto(i)) && !JuntaASigno(i) && !Opcion(i)) return false;
+    if (Corte(i)) break;
+  }
+  return true;
+}
+
+// A command of a line of usage that opens its line in small letters and
+// names its arguments by placeholders in small letters: the words from the
+// line's start to the first <, at most kHastaLaOpcion of them, with nothing
+// but arguments after them (git remote remove <nom>, git cat-file <tipus>
+// <objecte>).  Prose before a placeholder is no command (genera diffs amb
+// <n> línies, and a key's name is written in capitals: premeu <ESC>).
+bool AntesDeMarcador(long k) {
+  long inicio = k;
+  while (Existe(inicio - 1) && !Corte(inicio - 1)) --inicio;
+  if (!EnMinusculas(inicio)) return false;
+  long palabras = 0;
+  for (long i = inicio; Existe(i); ++i) {
+    if (i > inicio && Corte(i - 1)) return false;
+    if (Texto(i) == "<" && Juntas(i)) return i > k && EnMinusculas(i + 1) && SoloArgumentos(i);
+    if (!EsPalabra(Texto(i)) || ++palabras > kHastaLaOpcion) return false;
   }
   return false;
 }
@@ -225,7 +260,8 @@ bool NombreDeMensaje(long k) {
 
 bool EsCodigoEn(long k) {
   if (!Existe(k) || Texto(k).empty()) return false;
-  return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) || Tecla(k) ||
+  return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) ||
+         AntesDeMarcador(k) || Tecla(k) ||
          TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k) || TrasIndicadorDeOrdenes(k);
 }
 

@@ -20,12 +20,16 @@ namespace zuncorr {
 //   of the parts between its hyphens is spelled as no word of the language
 //   nor of Spanish is (GrafiaAjena: stdin, workflow, ls-files);
 // - it stands in a stretch of at most six words between quotation marks on
-//   one line that holds an option, a sign of code or a word without a
-//   vowel, a command cited («git add -N», «git config advice.%s false»,
-//   «git help gc»);
+//   one line that holds an option, a sign of code, a word without a vowel
+//   or one spelled as GrafiaAjena tells, a command cited («git add -N»,
+//   «git config advice.%s false», «git help gc», «git stash pop»);
 // - it has two letters or more and an option follows it within three words
 //   on its line and in its column, in a line of usage (git merge-base [-a |
 //   --all], tar -cf);
+// - it is one of the at most three words that open a line in small letters
+//   before a placeholder in small letters, the rest of the line holding
+//   nothing but arguments (git remote remove <nom>, git submodule add <url>
+//   %s; not genera diffs amb <n> línies, nor premeu <ESC>);
 // - it is a letter alone at the start of a line before a dash or a column's
 //   gap, a key of a list of choices (y - aplica, n      No), or the rest of
 //   a word whose first letter is set in brackets as its key ((C)omentari);

@@ -38,6 +38,18 @@ bool AnalizadoDeGrupo9(std::string_view pal) {
          SI;
 }
 
+// The verb carries the weak pronouns of the verb after it (rule class
+// vli: anar of the past, haver, the modals): li va ajudar may stand for el
+// va ajudar, where li agrada ajudar is the li of agradar.
+bool PortaPronombres(std::string_view pal) { return late.TrVerTipoVbValTabla(pal, "vli") == SI; }
+
+// The question that CoReLiAna may put shows the rule's message in a
+// checking run, as its warning does.  The checking of a translation, which
+// takes a message for a warning to write, asks with none.
+void PreguntaDeSintaxi() {
+  if (zungl.ctvmodocorrtrad == host::CTV_ESCORR) zungl.lb_mens = kMensajeSintaxi;
+}
+
 // Reports the run that the registers name, with `alternativa` offered.
 bool Avisar(std::string_view check, std::string_view alternativa) {
   MarkFinding(check, host::CORR_REGLAS, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
@@ -64,29 +76,31 @@ std::string Escritas(long desde, long hasta) {
 }  // namespace
 
 bool CoReLi() {
-  bool respuesta = SI;
   zungl.sustfrcorr.clear();
   if (zungl.paldic(0) == "li" && FormaVerbal(zungl.paldic(1))) {
-    // li, a verb and the verb of a person: li va ajudar, li vol convidar.
-    // li before a verb and something else is not looked at further.
-    if (FormaVerbal(zungl.paldic(2)) && AnalizadoDeGrupo9(zungl.paldic(2))) {
-      respuesta = NO;
+    // li, a verb that carries the pronouns of the verb after it, and the
+    // verb of a person: li va ajudar, li vol convidar.  li before any other
+    // verb is that verb's own (li agrada ajudar), and li before a verb and
+    // something else is not looked at further.
+    if (PortaPronombres(zungl.paldic(1)) && FormaVerbal(zungl.paldic(2)) && AnalizadoDeGrupo9(zungl.paldic(2))) {
       zungl.sustfrfin = 2;
       zungl.sustfrnumpals = 3;
+      PreguntaDeSintaxi();
       CoReLiAna(3);
     }
   } else if (FormaVerbal(zungl.paldic(0)) && AnalizadoDeGrupo9(zungl.paldic(0))) {
     // The verb of a person with li attached: ajudar-li.
-    respuesta = NO;
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
+    PreguntaDeSintaxi();
     CoReLiAna(1);
   }
-  if (zungl.sustfrcorr.empty()) return respuesta;
-  // The user who keeps the words as written (the indirect reading) has
-  // answered the question: no error is left to report.
+  // The user who keeps the words as written (the indirect reading), or
+  // gives no answer, has answered the question: no error is left to
+  // report, and the word's other checks go on (de ajudar-li: d'ajudar-li).
+  if (zungl.sustfrcorr.empty()) return SI;
   const std::string escrito = late.SustFrErr();
-  if (host::Trim(escrito) == host::Trim(zungl.sustfrcorr)) return respuesta;
+  if (host::Trim(escrito) == host::Trim(zungl.sustfrcorr)) return SI;
   MarkFinding("CoReLi", host::CORR_REGLAS, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
   AvisoGeneral(escrito, kMensajeSintaxi, zungl.sustfrcorr);
   return NO;

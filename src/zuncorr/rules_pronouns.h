@@ -11,9 +11,13 @@ namespace zuncorr {
 // a verb with li attached (ajudar-li -> ajudar-lo).  When the words after
 // the verb show a personal noun with no a before it (li va ajudar el nen),
 // the direct reading is reported at once; otherwise the user is asked
-// between the words as written and the direct reading (CoReLiAna), and a
-// non-empty answer is reported.  Answers NO whenever one of the two
-// patterns held, reported or not; sets only sustfrcorr before it.
+// between the words as written and the direct reading (CoReLiAna), under
+// the message "Error de sintaxi", and an answer other than the words as
+// written is reported.  The verb between li and the verb of a person is
+// one that carries the pronouns of the verb after it (rule class vli: va,
+// ha, vol); before any other (li agrada ajudar) li is its own.  Answers NO
+// after a warning, SI otherwise: the word's other checks go on when the
+// words are kept; sets only sustfrcorr before it.
 bool CoReLi();
 
 // The full weak pronoun me, te or se right before a verb: before a vowel or

@@ -111,6 +111,31 @@ bool InfinitiveAhead() {
          IsSourceInfinitive(zungl.paldic(2));
 }
 
+// The weak pronouns that can be the reflexive of ir (me voy, se va), as the
+// first pass wrote them before the verb, with the persons of ir they go with.
+struct Reflexive {
+  std::string_view pronoun, persons;
+};
+constexpr Reflexive kReflexives[] = {
+    {"em", "1"}, {"ens", "4"}, {"es", "36"}, {"et", "2"}, {"us", "5"},
+};
+static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::pronoun));
+
+// The weak pronoun `before` ir, whose periphrasis stands for the tense
+// `target`, is ir's own (me voy a comer: em vaig a menjar; se va a dormir),
+// not the infinitive's (lo va a hacer: ho farà; te voy a decir: et diré):
+// ir's reflexive of its person.  Se of a verb that takes a direct object
+// (group 2) is that verb's passive mark: se va a utilizar, s'utilitzarà.
+bool ReflexiveOfIr(std::string_view before, const std::string& target) {
+  const auto found = std::ranges::lower_bound(kReflexives, before, {}, &Reflexive::pronoun);
+  if (found == std::end(kReflexives) || found->pronoun != before || target.empty() ||
+      found->persons.find(target.back()) == std::string_view::npos)
+    return false;
+  if (before != "es") return true;
+  return !TrVerTipoVbCas(zungl.paldic(2), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) ||
+         TrVerTipoVbCas("", 0, "", "", "", NO, host::VB_GR2_MASK, 0, host::TIPOVB_COMPR);
+}
+
 // The number of words after the cursor.
 long WordsAfterCursor() { return static_cast<long>(host::lspals.colTx.size()) - 1 - host::lspals.ipa; }
 
@@ -118,12 +143,13 @@ long WordsAfterCursor() { return static_cast<long>(host::lspals.colTx.size()) - 
 
 bool TrReIr2() {
   zungl.sustfrcorr.clear();
-  // The word before is already Catalan: a weak pronoun there makes ir
-  // pronominal (se va a casa, se'n va a dormir).
-  if (IsWeakPronounBefore(zungl.paldic(-1))) return NO;
   if (zungl.paldic(1) != "a" || !InfinitiveAhead()) return NO;
   const std::string target = TargetPersonOf(zungl.paldic(0));
   if (target.empty()) return NO;
+  // The word before is already Catalan: ir's own reflexive there makes it
+  // pronominal (se va a casa, se'n va a dormir); another weak pronoun goes
+  // before the future (la voy a borrar: l'esborraré).
+  if (IsWeakPronounBefore(zungl.paldic(-1)) && ReflexiveOfIr(zungl.paldic(-1), target)) return NO;
   const int ir_case = zuncorr::VerMayuscula(zungl.paltext(0));
   const std::string ir_written = zungl.paltext(0);
   const long ir_index = host::lspals.ipa;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -198,6 +199,13 @@ bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun) {
   if ((before_noun || IsParticiple(person.TextOr())) && FormHeldAs(pal, kPhraseClasses)) return false;
   verb = {std::string(person.TextOr()), model.IntOr(0), part.IntOr(0), type.IntOr(0),
           std::string(infinitive.TextOr())};
+  return true;
+}
+
+bool ReadParticiple(std::string_view pal, VerbData& verb) {
+  VerbData read;
+  if (!ReadVerb(pal, read) || !IsParticiple(read.person)) return false;
+  verb = std::move(read);
   return true;
 }
 
@@ -512,7 +520,11 @@ zuntrad::PartFlexio Head() {
                                                        zuntrad::TrPAux(zungl.paltext(1)), 0);
   const int word_class = head.part & 255;
   if (TranslatedAsVerb(zungl.paldic(0))) {
-    head.part = 0;  // pot, a form of poder: no noun (the jar)
+    // pot, a form of poder: no noun (the jar).  A participle after a
+    // copular verb is its predicate and agrees as an adjective (les dades
+    // estan mal formades, not the noun format).
+    VerbData verb;
+    head.part = ReadParticiple(zungl.paldic(0), verb) && CopularBefore() ? host::PART_ADJ : 0;
   } else if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {
     head.part = 0;  // es activa, s'activa: a verb, no adjective
   } else if (word_class == host::PART_SUBS) {

@@ -28,12 +28,22 @@ static_assert(std::ranges::is_sorted(kArticles));
 struct Frame {
   zuntrad::PartFlexio at[6];  // at[0] .. at[3]: -1 .. -4; at[5]: +1
   std::string dic_m1, dic_m2;  // the dictionary forms at -1 and -2, for the article test
+  std::string lower_m3;        // the word at -3, lower-cased
 
   const zuntrad::PartFlexio& operator[](long pos) const { return at[pos > 0 ? 5 : -pos - 1]; }
   bool Exactly(long pos, int part) const { return (*this)[pos].part == part; }
   bool Class(long pos, int part) const { return ((*this)[pos].part & 255) == part; }
   bool AdverbOrQuantifier(long pos) const {
     return Exactly(pos, host::PART_ADV) || Exactly(pos, host::PART_DETQUAN);
+  }
+  // An adjective or a participle at `pos` (-2 or -3) in the inflection of
+  // the noun at `noun` (les dades serialitzades).
+  bool AgreeingAdjective(long pos, long noun) const {
+    if (!Class(noun, host::PART_SUBS)) return false;
+    const int flexio = (*this)[noun].flexio;
+    if (Class(pos, host::PART_ADJ) || Class(pos, host::PART_SUBSADJ)) return (*this)[pos].flexio == flexio;
+    VerbData verb;
+    return ReadParticiple(pos == -2 ? dic_m2 : lower_m3, verb) && verb.person.back() - '0' == flexio;
   }
   bool Article(long pos) const { return host::InList(pos == -1 ? dic_m1 : dic_m2, kArticles); }
 };
@@ -53,15 +63,8 @@ Frame Classify() {
     if (TranslatedAsVerb(zungl.paldic(pos))) f.at[-pos - 1].part = host::PART_VERB;
   f.dic_m1 = zungl.paldic(-1);
   f.dic_m2 = zungl.paldic(-2);
+  f.lower_m3 = lower(-3);
   return f;
-}
-
-// A copular verb one or two places before the adjective: the nearer verb
-// form decides.
-bool CopularBefore() {
-  VerbData verb;
-  if (!ReadVerb(zungl.paldic(-1), verb) && !ReadVerb(zungl.paldic(-2), verb)) return false;
-  return IsCopular(verb.infinitive);
 }
 
 // The position whose inflection the adjective takes; 0 when none.  The
@@ -72,6 +75,11 @@ long Governor(const Frame& f, bool copular) {
     return -4;
   // noun + verb + (adverb or quantifier) + adjective
   if (f.AdverbOrQuantifier(-1) && copular && f.Class(-3, host::PART_SUBS)) return -3;
+  // noun + adjective + verb + (adverb or quantifier) + adjective, the first
+  // adjective the noun's (les dades serialitzades estan mal formades)
+  if (f.AdverbOrQuantifier(-1) && copular && f.AgreeingAdjective(-3, -4)) return -4;
+  // noun + adjective + verb + adjective
+  if (copular && f.AgreeingAdjective(-2, -3)) return -3;
   // noun + adverb + verb + adjective
   if (copular && f.Exactly(-2, host::PART_ADV) && f.Class(-3, host::PART_SUBS)) return -3;
   // noun + verb + adjective: la casa és blanca
@@ -94,6 +102,12 @@ long Governor(const Frame& f, bool copular) {
 
 }  // namespace
 
+bool CopularBefore() {
+  VerbData verb;
+  if (!ReadVerb(zungl.paldic(-1), verb) && !ReadVerb(zungl.paldic(-2), verb)) return false;
+  return IsCopular(verb.infinitive);
+}
+
 bool AgreeAdjective() {
   const Frame frame = Classify();
   const long governor = Governor(frame, CopularBefore());
@@ -109,7 +123,11 @@ bool AgreeAdjective() {
       BelongsToTheNounBefore(AdjectiveInflections(adjective), frame[governor].flexio, ComplementedNoun(governor),
                              governor))
     return false;
-  const std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, frame[governor].flexio, "").npal;
+  std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, frame[governor].flexio, "").npal;
+  // A participle that also spells a noun (formats, of formar and the noun
+  // format) takes the participle's form: les dades estan mal formades.
+  if (VerbData verb; (form.empty() || form == adjective) && ReadParticiple(adjective, verb))
+    form = zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, frame[governor].flexio, adjective);
   if (form.empty() || form == adjective) return false;
   // The word keeps its elided prefix (d'antic -> d'antiga) and its letter case.
   const std::string& pre = zungl.infcomplact.pre;

@@ -24,6 +24,9 @@ struct VerbData {
 // not seure); after a noun a finite form stays a verb (la mare viu).
 bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun = false);
 
+// True and the reading when `pal` is read as a participle by ReadVerb.
+bool ReadParticiple(std::string_view pal, VerbData& verb);
+
 // The first pass translated `pal` as a verb form (pot, of poder; era, of
 // ésser), whatever noun the form also spells (the jar; the era).
 bool TranslatedAsVerb(std::string_view pal);
@@ -31,6 +34,10 @@ bool TranslatedAsVerb(std::string_view pal);
 // ésser, estar, semblar and the other verbs whose predicate agrees with the
 // subject.
 bool IsCopular(std::string_view infinitive);
+
+// A copular verb one or two places before the word at the cursor (les
+// dades són vàlides, estan mal formades): the nearer verb form decides.
+bool CopularBefore();
 
 // The word `offset` places from the cursor is the ending written after a
 // slash (al/s, director/a, interessats/des), no word of its own: as a noun

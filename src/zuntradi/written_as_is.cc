@@ -1,9 +1,11 @@
 #include "zuntradi/written_as_is.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "host/constants.h"
 #include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -58,8 +60,24 @@ bool IsKeySetApart() {
   return (Wide(before) && WideOrLine(after)) || (WideOrLine(before) && Wide(after));
 }
 
+// The words that name a variable of the environment before its name; the
+// words before the current one are Spanish already (la variable d'entorn
+// HOME: la variable de entorno HOME).
+constexpr std::string_view kVariableWords[] = {"entorno", "variable", "variables"};
+static_assert(std::ranges::is_sorted(kVariableWords));
+
+// A word of two letters or more all in capitals after a word that names a
+// variable: the variable's name, which is written so whether or not it is
+// also a Catalan word (la variable HOME no és definida: la variable HOME no
+// está definida), not a Catalan word to translate.
+bool IsVariableName() {
+  const std::string& w = host::zungl.paltext(0);
+  if (w.size() < 2 || host::CasePattern(w) != host::TL_TODOMAYUS || !Exists(lspals.ipa - 1)) return false;
+  return std::ranges::binary_search(kVariableWords, std::string_view(host::LCase(Text(lspals.ipa - 1))));
+}
+
 }  // namespace
 
-bool StaysAsWritten() { return IsCommandAt(0) || IsKeySetApart(); }
+bool StaysAsWritten() { return IsCommandAt(0) || IsKeySetApart() || IsVariableName(); }
 
 }  // namespace zuntradi

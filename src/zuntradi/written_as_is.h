@@ -1,13 +1,16 @@
 // Words of a Catalan text that are no Catalan words to translate, though
 // they may be spelled as one: what the reader types, left as written
-// (Escriviu :!dir: Escribid :!dir; premeu  u : pulsad  u ).
+// (Escriviu :!dir: Escribid :!dir; premeu  u : pulsad  u ), and the names of
+// variables (la variable HOME).
 #pragma once
 
 namespace zuntradi {
 
 // Whether the current word stays as written: a command written against the
-// colon or the exclamation mark that opens it (:!dir, :w), or a letter set
-// apart by wide gaps, the key to press (premeu  U  per a restaurar).
+// colon or the exclamation mark that opens it (:!dir, :w), a letter set
+// apart by wide gaps, the key to press (premeu  U  per a restaurar), or a
+// word in capitals after the word variable, the variable's name (la
+// variable HOME).
 bool StaysAsWritten();
 
 // The word `i` places from the cursor follows command signs written against

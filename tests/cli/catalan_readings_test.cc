@@ -290,4 +290,33 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
   });
 }
 
+// The names of keys that are Catalan words too, written with a capital,
+// are the keys (the word in lower case is translated); a word in capitals
+// after the word variable is the variable's name, though a placeholder in
+// capitals is still translated; ser before a state of a program's object
+// is estar; an ordinal figure takes the Spanish raised letter.
+TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
+  ExpectCatalanTranslations({
+      {"Premeu Enter per continuar.", "Pulsad Enter para continuar."},
+      {"Premeu Alt i Maj.", U8(u8"Pulsad Alt y Mayús.")},
+      {"Ctrl dreta com a Alt dreta", "Ctrl derecha como Alt derecha"},
+      {"Bloq Maj", U8(u8"Bloq Mayús")},
+      {"Premeu la tecla Retorn.", "Pulsad la tecla Intro."},
+      {"un nombre enter", U8(u8"un número entero")},
+      {"un valor alt", "un valor alto"},
+      {"el valor de retorn", "el valor de retorno"},
+      {U8(u8"La variable HOME no és definida."), U8(u8"La variable HOME no está definida.")},
+      {U8(u8"Definiu la variable d'entorn HOME."), "Definid la variable de entorno HOME."},
+      {U8(u8"afegeix el FITXER a l'arxiu"), U8(u8"añade el FICHERO al archivo")},
+      {U8(u8"El dispositiu no és connectat."), U8(u8"El dispositivo no está conectado.")},
+      {U8(u8"L'operació no és permesa."), U8(u8"La operación no está permitida.")},
+      {U8(u8"L'opció és obsoleta."), U8(u8"La opción está obsoleta.")},
+      {U8(u8"La xarxa no és activa."), U8(u8"La red no está activa.")},
+      {U8(u8"L'opció no és vàlida."), U8(u8"La opción no es válida.")},  // no state: ser stays
+      // an ordinal figure: the figure and the raised letter
+      {U8(u8"Alt dreta selecciona el 3r nivell, la 2a disposició."),
+       U8(u8"Alt derecha selecciona el 3º nivel, la 2ª disposición.")},
+  });
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "run_zun.h"
 #include "temp_dir.h"
@@ -23,14 +24,16 @@ struct Case {
   std::string text, findings;  // the findings of `zun check` on the text
 };
 
-// Checks each text with the imported dictionaries.
-void ExpectFindings(std::span<const Case> cases) {
+// Checks each text with the imported dictionaries, and the options `extra`.
+void ExpectFindings(std::span<const Case> cases, const std::vector<std::string>& extra = {}) {
   testing_host::TempDir tmp;
+  std::vector<std::string> args = {"check", "--data", ZUN_IMPORTED_DATA};
+  args.insert(args.end(), extra.begin(), extra.end());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     testing_host::ZunOptions options;
     options.piped = c.text;
-    const testing_host::ZunRun r = testing_host::RunZun(tmp.path(), {"check", "--data", ZUN_IMPORTED_DATA}, options);
+    const testing_host::ZunRun r = testing_host::RunZun(tmp.path(), args, options);
     EXPECT_EQ(0, r.status) << r.err;
     EXPECT_EQ(c.findings, r.out);
   }
@@ -83,6 +86,46 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Amb la la opció -v.\n"), U8(u8"-:1:5: Paraula duplicada [la la] -> la\n")},
   };
   ExpectFindings(kCases);
+}
+
+// The rule on li asks, under its message, only where li may be the object
+// of the verb after an auxiliary or a modal, and the word's other checks go
+// on when the words are kept; the errors of such prose are still found.
+TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      // li of a verb that takes it itself, before an infinitive.
+      {U8(u8"Li agrada odiar la feina.\n"), ""},
+      {U8(u8"La gent li agrada odiar-ho.\n"), ""},
+      // li before an auxiliary or a modal and a verb of a person: asked.
+      {U8(u8"No li puc ajudar.\n"), U8(u8"-:1:4: Error de sintaxi [li puc ajudar] -> li puc ajudar | el puc ajudar\n")},
+      {U8(u8"Li va ajudar.\n"), U8(u8"-:1:1: Error de sintaxi [Li va ajudar] -> Li va ajudar | El va ajudar\n")},
+      // The verb with li attached: asked, and the apostrophe before it found.
+      {U8(u8"Ha de ajudar-li.\n"), U8(u8"-:1:7: Error de sintaxi [ajudar-li] -> ajudar-li | ajudar-lo\n"
+                                 "-:1:4: ús incorrecte de l'apòstrof [de ajudar-li] -> d'ajudar-li\n")},
+      // Apostrophes, contractions, weak pronouns and spelling.
+      {U8(u8"Cal fer la operació.\n"), U8(u8"-:1:9: ús incorrecte de l'apòstrof [la operació] -> l'operació\n")},
+      {U8(u8"Vaig a el mercat.\n"), U8(u8"-:1:6: Error de contracció [a el] -> al\n")},
+      {U8(u8"Me agrada molt.\n"), U8(u8"-:1:1: Error de sintaxi [Me agrada] -> M'agrada\n")},
+      {U8(u8"La ciutta és gran.\n"), U8(u8"-:1:4: Paraula no reconeguda [ciutta]\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+// Words of spoken Catalan out of the formal register, the forms of currar
+// that the dictionaries read as an adjective among them.
+TEST(CorrectTextTest, SpokenWordsOutOfTheRegister) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      {U8(u8"Ell curra molt.\n"), U8(u8"-:1:5: Paraula inadequada al registre [curra] -> treballa\n")},
+      {U8(u8"Tu curres massa.\n"), U8(u8"-:1:4: Paraula inadequada al registre [curres] -> treballes\n")},
+      {U8(u8"El xaval xerra.\n"), U8(u8"-:1:4: Paraula inadequada al registre [xaval] -> noi | xicot\n"
+                                "-:1:10: Paraula inadequada al registre [xerra] -> parla | conversa\n")},
+      {U8(u8"Ell treballa molt.\n"), ""},
+  };
+  ExpectFindings(kCases, {"--extra-checks", "yes"});
 }
 
 }  // namespace

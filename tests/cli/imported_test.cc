@@ -226,6 +226,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"El mando que usa.", "El comandament que usa.\n"},  // else the noun
       {"Copie y pegue el texto.", U8(u8"Copiï i enganxi el text.\n")},
       {"Actualizando la antememoria.", U8(u8"Actualitzant la memòria cau.\n")},
+      {U8(u8"Falló al leer la cache."), U8(u8"Va fallar en llegir la memòria cau.\n")},  // caché without its accent
+      {"Demasiado corto para el cache de hash.", U8(u8"Massa curt per a la memòria cau d'hash.\n")},
+      {U8(u8"Las solapas del diálogo."), U8(u8"Les pestanyes del diàleg.\n")},
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
       {"El servidor proxy.", "El servidor intermediari.\n"},
       {"El salvapantallas se activa.", "L'estalvi de pantalla s'activa.\n"},
@@ -474,6 +477,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Es el capítulo uno."), "", U8(u8"capítol u.")},  // but the number after a noun
       {"Los datos son correctos.", "", U8(u8"dades són")},
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
+      {"Los trata como errores.", "", "Els tracta com"},  // a plural article is no singular noun's
+      {"Juan los llama.", "", "Juan els crida."},
+      {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
       {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
       // otro, otra take the indefinite article where no determiner stands
@@ -961,6 +967,13 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Si se fuera.", "--variety valencian", "Si se n'anara."},
       {"Se ha ido.", "", "Se n'ha anat."},
       {"Me voy a comer.", "", "Em vaig a menjar."},
+      // A pronoun that is no reflexive of ir's person is the infinitive's,
+      // and goes before the future; so is se before a verb that takes a
+      // direct object, its passive mark.
+      {"La voy a borrar.", "", U8(u8"L'esborraré.")},
+      {"Te voy a decir algo.", "", U8(u8"Et diré alguna cosa.")},
+      {U8(u8"Esta opción se va a utilizar más tarde."), "", U8(u8"Aquesta opció s'utilitzarà més tard.")},
+      {"No se van a crear.", "", "No es crearan."},
       // The imperative with its pronoun, which the verb analysis would read
       // as a subjunctive of vetar.
       {"Vete a jugar.", "", U8(u8"Vés a jugar.")},

@@ -182,6 +182,16 @@ TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
        U8(u8"L'opció donada com a argument és vàlida.\n"), true},
       {"es-ca", U8(u8"La ruta es larga.\n"), U8(u8"El camí és llarg.\n"), true},
       {"es-ca", U8(u8"El argumento es válido.\n"), U8(u8"L'argument és vàlid.\n"), true},
+      // A participle that also spells a noun (formats, of formar and the
+      // noun format) agrees as the predicate, after an adverb too, and
+      // after an adjective of the subject; a noun after the copula keeps
+      // its own gender.
+      {"es-ca", U8(u8"Los datos están mal formados.\n"), "Les dades estan mal formades.\n", true},
+      {"es-ca", U8(u8"Los datos serán formados.\n"), "Les dades seran formades.\n", true},
+      {"es-ca", U8(u8"Los datos serializados están mal formados\n"),
+       "Les dades serialitzades estan mal formades\n", true},
+      {"es-ca", "Los datos son formatos nuevos.\n", U8(u8"Les dades són formats nous.\n"), true},
+      {"es-ca", "Los datos han formado una lista.\n", "Les dades han format una llista.\n", true},
   };
   ExpectImportedTranslations(kCases);
 }

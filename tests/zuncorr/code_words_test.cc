@@ -54,12 +54,23 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"« una frase de [més] de sis paraules -v »", "          ", false},
       {"« git [add] -N »", "  n ", false},  // across a line end
       {"« git [add] < x > »", "      ", true},
+      {"usa « git [stash] pop » ara", "      ", true},  // a word spelled as no word of the language
+      {"usa « la [branca] nova » ara", "      ", false},
       {"» git [add] < x > «", "      ", false},  // between the marks that close and open
       // A command before an option, on its line.
       {"git [merge-base] [ -a", "  _ ", true},
       {"[tar] -cf fitxer", "   ", true},
       {"[ó] --debug", "  ", false},  // a letter alone
       {"premeu [hageu] < ESC >", "  ___", false},  // a placeholder is no option
+      // A line of usage that opens its line, before a placeholder.
+      {"git [remote] remove < nom >", "   __ ", true},
+      {"[git] cat-file < tipus >", "  __ ", true},
+      {"fitxers n git [remote] remove < nom >", " n   __ ", true},
+      {"la [opcio] nova de < nom >", "    __ ", false},  // past three words
+      {"Cal la [opcio] < nom >", "   __ ", false},        // a line of prose
+      {"genera [diffs] amb < n > línies", "   __  ", false},  // prose after the placeholder
+      {"git [remote] add < nom > < url > % s", "   __ __ _ ", true},
+      {"git [remote] < ESC >", "  __ ", false},           // the name of a key
       {"línies [selecionades] per FITXER -T", "   n ", false},
       {"línies [selecionades] per FITXER -T", "   w ", false},
       // A key of a list of choices.

@@ -101,6 +101,13 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 111, 'Flexio': 0, 'Veu': 'saber'}
 )";
 
+// anar and haver carry the pronouns of the verb after them (li va ajudar);
+// agradar takes a li of its own (li agrada ajudar).
+constexpr std::string_view kRegles = R"(
+{'PaClau': 'anar', 'Regla': 'vli'}
+{'PaClau': 'haver', 'Regla': 'vli'}
+)";
+
 class PronounRulesTest : public testing::SyntaxRuleTest {
  protected:
   PronounRulesTest()
@@ -108,7 +115,8 @@ class PronounRulesTest : public testing::SyntaxRuleTest {
                  {"d_metabas_IdMeta", kMetabas},
                  {"d_metaflex_IdMetaFlex", kMetaflex},
                  {"d_pron_VeuPos", pron_},
-                 {"d_pronerr_VeuPos", pronerr_}}) {
+                 {"d_pronerr_VeuPos", pronerr_},
+                 {"d_regles_PaClauRegla", kRegles}}) {
     // The verb-type query's analysis of an earlier test.
     zuntrad::_TrVerTipoVbVal_esvb = false;
     zuntrad::_TrVerTipoVbVal_perspal.clear();
@@ -139,6 +147,9 @@ TEST_F(PronounRulesTest, LiBesideAVerbOfAPersonWithAPersonalNounAfterIsTheDirect
       {"[li] va el nen", CoReLi, "", "", 0, 0, ""},
       {"[li] el nen", CoReLi, "", "", 0, 0, ""},
       {"[li] ajuda el nen", CoReLi, "", "", 0, 0, ""},  // li right before the verb: the third pass's case
+      // A verb that takes li itself before the verb of a person.
+      {"[li] agrada ajudar el nen", CoReLi, "", "", 0, 0, ""},
+      {"[li] agrada ajudar", CoReLi, "", "", 0, 0, ""},
       {"[pintar-li] el nen", CoReLi, "", "", 0, 0, ""},
   };
   for (const RuleCase& c : kCases) {
@@ -193,9 +204,14 @@ TEST_F(PronounRulesTest, LiOtherwiseIsPutToTheUserAndTheAnswerReported) {
     host_.ui().Queue({c.answer});
     // The host empties the list of the question once it is answered.
     host_.ui().on_answer = [](const std::string&) { zungl.ls_alt.clear(); };
-    EXPECT_EQ(NO, CoReLi());
+    zungl.ctvmodocorrtrad = host::CTV_ESCORR;
+    zungl.lb_mens.clear();
+    // NO after a warning; with the words kept the word's other checks go on.
+    EXPECT_EQ(c.alternative.empty() ? SI : NO, CoReLi());
+    zungl.ctvmodocorrtrad = 0;
     const auto& shown = host_.ui().shown();
     ASSERT_EQ(c.alternative.empty() ? 1u : 2u, shown.size());
+    EXPECT_EQ("Error de sintaxi", shown[0].lb_mens);  // the question's message
     EXPECT_EQ(c.offered, shown[0].ls_alt);
     EXPECT_EQ(shown[0].tx_pal, shown[0].tx_palerr);  // the words as written, asked about
     EXPECT_EQ(c.answer, zungl.sustfrcorr);

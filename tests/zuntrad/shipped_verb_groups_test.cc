@@ -212,6 +212,7 @@ constexpr ClassOf kClasses[] = {
     {"vc1n", true, Side::kTarget},
     {"v2", true, Side::kTarget},  {"vc2", true, Side::kTarget}, {"c1", false, Side::kTarget},
     {"c2", true, Side::kTarget},  {"c3", false, Side::kTarget}, {"vs", false, Side::kTarget},
+    {"vli", true, Side::kTarget},
     {"", true, Side::kTarget},  // the modal verbs
     {"a1", true, Side::kTarget},  {"a2", false, Side::kTarget}, {"a3", true, Side::kTarget},
     {"de1", true, Side::kTarget}, {"de2", true, Side::kTarget}, {"de3", true, Side::kTarget},
