@@ -483,6 +483,11 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Los trata como errores.", "", "Els tracta com"},  // a plural article is no singular noun's
       {"Juan los llama.", "", "Juan els crida."},
       {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
+      // The singular article is the noun's; a plural article before a
+      // plural noun of both genders (el clave, la clave) stays its article.
+      {"Este programa las trata bien.", "", U8(u8"les tracta bé")},
+      {"La trata de personas.", "", U8(u8"tràfic de persones")},
+      {"Restaurar las claves.", "", "les claus"},
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
       {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
       // otro, otra take the indefinite article where no determiner stands
