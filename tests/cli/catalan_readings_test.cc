@@ -114,7 +114,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // verb after it is joined to the clause, nor before a present
       {U8(u8"Quan us trobeu còmodes inserint text aneu al sumari."),
        U8(u8"Cuando os encontréis cómodos insertando texto id al sumario.")},
-      {U8(u8"Quan trobeu l'error informeu-ne."), U8(u8"Cuando encontréis el error informad.")},
+      {U8(u8"Quan trobeu l'error informeu-ne."), U8(u8"Cuando encontréis el error informad de ello.")},
       {U8(u8"Quan teclegeu el número no es veurà."), U8(u8"Cuando tecleéis el número no se verá.")},
       // also a verb whose Catalan form is no subjunctive, and after a que
       // that asks for one; not where no states a fact
@@ -191,6 +191,41 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
       {U8(u8"Aneu a baix de tot."), "Id abajo de todo."},
+  });
+}
+
+// An interrogative after a verb of knowing, asking, telling or showing, or
+// after sobre, before the verb of its clause, asks an indirect question and
+// takes its accent; as a relative or before what something is taken as it
+// takes none.  A question that opens after a colon accents its first word.
+TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
+  ExpectCatalanTranslations({
+      {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},
+      {"Mireu com ha quedat.", U8(u8"Mirad cómo ha quedado.")},
+      {U8(u8"No sé qui ho ha fet."), U8(u8"No sé quién lo ha hecho.")},
+      {"Ara ja sabeu com moure-us.", U8(u8"Ahora ya sabéis cómo moveros.")},
+      {U8(u8"Digueu-me quan vindreu."), U8(u8"Decidme cuándo vendréis.")},
+      {U8(u8"Informació sobre com configurar el programa."),
+       U8(u8"Información sobre cómo configurar el programa.")},
+      {"Es mostra com una cadena.", "Se muestra como una cadena."},
+      {U8(u8"Marca els paquets com instal·lats."), "Marca los paquetes como instalados."},
+      {U8(u8"El directori on és el fitxer."), "El directorio donde es el fichero."},
+      {"Error: com es fa?", U8(u8"Error: ¿cómo se hace?")},
+  });
+}
+
+// The weak pronoun en with a verb whose complement takes de stands for
+// that complement, which Spanish writes out, after the verb or before it;
+// where it counts something Spanish goes without it.
+TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
+  ExpectCatalanTranslations({
+      {"Informeu-ne al responsable.", "Informad de ello al responsable."},
+      {"Cal informar-ne.", "Hay que informar de ello."},
+      {"Informeu-me'n.", "Informadme de ello."},
+      {"No en parleu.", U8(u8"No habléis de ello.")},
+      {"En parla sovint.", "Habla de ello a menudo."},
+      {"Compreu-ne dos.", "Comprad dos."},
+      {"En vull dos.", "Quiero dos."},
   });
 }
 
