@@ -72,17 +72,6 @@ bool SendAll(int fd, std::string_view data) {
   return true;
 }
 
-bool ReceiveAll(int fd, char* to, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = recv(fd, to, size, 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    to += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 bool Send(int fd, const Message& m) {
   const std::uint32_t size = static_cast<std::uint32_t>(m.bytes().size());
   std::string framed(reinterpret_cast<const char*>(&size), sizeof size);
@@ -90,15 +79,46 @@ bool Send(int fd, const Message& m) {
   return SendAll(fd, framed);  // one write: the other end wakes once
 }
 
-// The next message; false when the other end is gone.
-bool Receive(int fd, Message& m) {
-  std::uint32_t size = 0;
-  if (!ReceiveAll(fd, reinterpret_cast<char*>(&size), sizeof size)) return false;
-  std::string bytes(size, '\0');
-  if (!ReceiveAll(fd, bytes.data(), size)) return false;
-  m = Message(std::move(bytes));
-  return true;
-}
+// The messages that come in on one socket.  It reads as much as the socket
+// holds at each read, so that a message and the one after it, when both are
+// in, cost one read between them rather than two reads each.
+class Inbox {
+ public:
+  explicit Inbox(int fd) : fd_(fd), chunk_(std::make_unique_for_overwrite<char[]>(kReadBytes)) {}
+
+  // The next message; false when the other end is gone.
+  bool Receive(Message& m) {
+    while (!Whole()) {
+      if (pos_ > 0) {  // what was taken goes before reading more
+        bytes_.erase(0, pos_);
+        pos_ = 0;
+      }
+      const ssize_t n = recv(fd_, chunk_.get(), kReadBytes, 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      bytes_.append(chunk_.get(), static_cast<std::size_t>(n));
+    }
+    const std::uint32_t size = FrameSize();
+    m = Message(bytes_.substr(pos_ + sizeof size, size));
+    pos_ += sizeof size + size;
+    return true;
+  }
+  // A whole message has come in and not been taken yet.
+  bool Whole() const {
+    return bytes_.size() - pos_ >= sizeof(std::uint32_t) && bytes_.size() - pos_ - sizeof(std::uint32_t) >= FrameSize();
+  }
+ private:
+  static constexpr std::size_t kReadBytes = 64 * 1024;
+  std::uint32_t FrameSize() const {
+    std::uint32_t size = 0;
+    std::memcpy(&size, bytes_.data() + pos_, sizeof size);
+    return size;
+  }
+  int fd_;
+  std::unique_ptr<char[]> chunk_;  // what one read brings
+  std::string bytes_;    // read from the socket, from `pos_` on not taken yet
+  std::size_t pos_ = 0;
+};
 
 // What zun asks of a worker.
 enum Request : std::int64_t { kRunPiece = 1, kFinish = 2 };
@@ -172,8 +192,9 @@ void RunPiece(PieceRun& run, Document& doc, const Input& input, const Piece& pie
   std::string failure;
   bool failed = false;
   Document doc;
+  Inbox in(fd);
   Message m;
-  while (Receive(fd, m)) {
+  while (in.Receive(m)) {
     Result r;
     const std::int64_t request = m.Number();
     try {
@@ -280,6 +301,14 @@ class Jobs::Workers {
   // Waits for the results of busy workers and keeps them under their
   // pieces' numbers.
   void Wait() {
+    // Results read already, with one before them, are taken without waiting.
+    bool taken = false;
+    for (Worker& w : workers_)
+      while (!w.seqs.empty() && w.in.Whole()) {
+        TakeResult(w);
+        taken = true;
+      }
+    if (taken) return;
     std::vector<pollfd> fds;
     for (const Worker& w : workers_)
       if (!w.seqs.empty()) fds.push_back({w.fd, POLLIN, 0});
@@ -287,14 +316,8 @@ class Jobs::Workers {
     while (poll(fds.data(), fds.size(), -1) < 0) {
       if (errno != EINTR) throw host::ScriptError(std::string("cannot wait for the jobs: ") + std::strerror(errno));
     }
-    for (const pollfd& p : fds) {
-      if (p.revents == 0) continue;
-      Worker& w = *std::ranges::find(workers_, p.fd, &Worker::fd);
-      Message m;
-      if (!Receive(w.fd, m)) throw host::ScriptError("a job ended before its piece was done");
-      results_.emplace(w.seqs.front(), Result::Decoded(m));
-      w.seqs.pop_front();
-    }
+    for (const pollfd& p : fds)
+      if (p.revents != 0) TakeResult(*std::ranges::find(workers_, p.fd, &Worker::fd));
   }
 
   // The result of piece `seq` once it is in; nullopt while it is not.
@@ -325,7 +348,7 @@ class Jobs::Workers {
     std::vector<Result> ends;
     for (Worker& w : workers_) {
       Message m;
-      if (!Receive(w.fd, m)) throw host::ScriptError("a job ended before its piece was done");
+      if (!w.in.Receive(m)) throw host::ScriptError("a job ended before its piece was done");
       ends.push_back(Result::Decoded(m));
     }
     return ends;
@@ -341,8 +364,17 @@ class Jobs::Workers {
   struct Worker {
     pid_t pid;
     int fd;
+    Inbox in;
     std::deque<long> seqs;  // the pieces given to it and not sent back, in order
   };
+
+  // The result of `w`'s oldest piece, kept under its number.
+  void TakeResult(Worker& w) {
+    Message m;
+    if (!w.in.Receive(m)) throw host::ScriptError("a job ended before its piece was done");
+    results_.emplace(w.seqs.front(), Result::Decoded(m));
+    w.seqs.pop_front();
+  }
 
   // The worker with the fewest pieces waiting, the first started of those;
   // nullptr when none has started.
@@ -371,7 +403,7 @@ class Jobs::Workers {
       WorkerMain(fds[1], inputs_, *run_, sink_);
     }
     close(fds[1]);
-    workers_.push_back({pid, fds[0], {}});
+    workers_.push_back({pid, fds[0], Inbox(fds[0]), {}});
     return workers_.back();
   }
 

@@ -37,6 +37,11 @@ constexpr std::string_view kPronounsTuEls[] = {"el", "em", "ens", "et", "ho", "l
                                                "tu"};
 constexpr std::string_view kPronounsTuLes[] = {"el", "els", "em", "ens", "et", "ho", "la", "li", "me", "nos", "te",
                                                "tu"};
+// The articles of one number: before a word whose noun or adjective reading
+// is of the other number they can only be its weak pronouns (els crida, la
+// crides).
+constexpr std::string_view kPluralArticles[] = {"els", "les"};
+constexpr std::string_view kSingularArticles[] = {"el", "la"};
 // The same for an adjective-or-verb word.
 constexpr std::string_view kPronounsEll3b[] = {"el", "ell", "ella", "els", "em", "ens", "es", "et", "ho", "les", "li",
                                                "me", "se", "te", "us", "vos"};
@@ -52,6 +57,7 @@ constexpr std::string_view kCopulas[] = {"estar", "paréixer", "semblar", "ser"}
 static_assert(std::ranges::is_sorted(kContractionsAndEl) && std::ranges::is_sorted(kContractions));
 static_assert(std::ranges::is_sorted(kPronounsJo) && std::ranges::is_sorted(kPronounsEll1b) &&
               std::ranges::is_sorted(kPronounsTuEls) && std::ranges::is_sorted(kPronounsTuLes));
+static_assert(std::ranges::is_sorted(kPluralArticles) && std::ranges::is_sorted(kSingularArticles));
 static_assert(std::ranges::is_sorted(kPronounsEll3b) && std::ranges::is_sorted(kPronounsTu3c) &&
               std::ranges::is_sorted(kPronounsTu3d));
 static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPronouns7) &&
@@ -93,10 +99,10 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   return !host::UCase(reading.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT);
 }
 
-constexpr NounOrVerbCode k1a{true, kPronounsJo};
-constexpr NounOrVerbCode k1b{false, kPronounsEll1b};
-constexpr NounOrVerbCode k1c{false, kPronounsTuEls};
-constexpr NounOrVerbCode k1d{false, kPronounsTuLes};
+constexpr NounOrVerbCode k1a{true, kPronounsJo, kPluralArticles};
+constexpr NounOrVerbCode k1b{false, kPronounsEll1b, kPluralArticles};
+constexpr NounOrVerbCode k1c{false, kPronounsTuEls, kSingularArticles};
+constexpr NounOrVerbCode k1d{false, kPronounsTuLes, kSingularArticles};
 
 // "que" before the word, written "qué" in the Spanish (the window saved
 // `back` places ago held it as the current word).
@@ -120,10 +126,10 @@ bool NounOrVerbUnasked(std::string_view alt1, std::string_view alt2) {
 }
 
 // --- Adjective or verb ---
-constexpr AdjectiveOrVerbCode k3a{true, true, kPronounsJo, true};
-constexpr AdjectiveOrVerbCode k3b{false, false, kPronounsEll3b, true};
-constexpr AdjectiveOrVerbCode k3c{true, false, kPronounsTu3c, true};
-constexpr AdjectiveOrVerbCode k3d{true, false, kPronounsTu3d, true};
+constexpr AdjectiveOrVerbCode k3a{true, true, kPronounsJo, true, kPluralArticles};
+constexpr AdjectiveOrVerbCode k3b{false, false, kPronounsEll3b, true, kPluralArticles};
+constexpr AdjectiveOrVerbCode k3c{true, false, kPronounsTu3c, true, kSingularArticles};
+constexpr AdjectiveOrVerbCode k3d{true, false, kPronounsTu3d, true, kSingularArticles};
 
 // What the two-way rules of this direction read and say: the words before
 // are Catalan, the glosses Spanish, and a verb reading goes through its

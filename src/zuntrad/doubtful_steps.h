@@ -108,25 +108,32 @@ struct TwoWay {
 };
 // Both rules take the noun or the adjective after an adverb of `degree`,
 // and a verb reading that is a gerund after a form of `progressive`.
-// Noun or verb (1a-1d): the noun after a determiner, a preposition (and
-// with `contractions`, a word of contractions_and_el), or after an
-// adjective or a participle following one; the verb after a pronoun of
-// `pronouns`; else asked, the verb first when AltCanviar.
+// Noun or verb (1a-1d): with AltCanviar, the verb (then the commoner
+// reading) after a word of `other_number`, the articles of the number the
+// noun reading lacks, which before it are weak pronouns (los llama: els
+// crida, not els flama; without AltCanviar a slip of the number is the
+// likelier: los nombre largos, el nom); the noun after a determiner, a
+// preposition (and with `contractions`, a word of contractions_and_el), or
+// after an adjective or a participle following one; the verb after a
+// pronoun of `pronouns`; else asked, the verb first when AltCanviar.
 struct NounOrVerbCode {
   bool contractions;
   WordList pronouns;
+  WordList other_number = {};
 };
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
                 bool AltCanviar);
-// Adjective or verb (3a-3d): the adjective after a noun (with `nouns`), a
-// determiner, a contraction (with `contractions`) or a copula, or after
-// one of them and an adverb; the verb after a pronoun of `pronouns`; else
-// asked, the verb first when `ordered` and AltCanviar.
+// Adjective or verb (3a-3d): the verb after a word of `other_number`, as
+// for a noun and with AltCanviar alike; the adjective after a noun (with
+// `nouns`), a determiner, a contraction (with `contractions`) or a copula,
+// or after one of them and an adverb; the verb after a pronoun of
+// `pronouns`; else asked, the verb first when `ordered` and AltCanviar.
 struct AdjectiveOrVerbCode {
   bool nouns;
   bool contractions;
   WordList pronouns;
   bool ordered;
+  WordList other_number = {};
 };
 bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::string_view alt1,
                      std::string_view alt2, bool AltCanviar);

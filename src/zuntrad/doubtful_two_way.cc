@@ -66,6 +66,7 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   const auto marks_noun = [&](int part, const std::string& word) {
     return IsDeterminer(part) || (code.contractions && In(way.contractions_and_el, word)) || IsPreposition(part);
   };
+  if (AltCanviar && In(code.other_number, zungl.paldic(-1))) return way.write_verb(alt2);  // els crida
   if (marks_noun(before, zungl.paldic(-1)) || In(way.degree, zungl.paldic(-1))) return Write(alt1);  // la flama, de flama
   // la gran flama, les flames apagades ... : an adjective or participle between.
   if (marks_noun(two_before, zungl.paldic(-2)) && (before == host::PART_ADJ || participle_before))
@@ -85,6 +86,7 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
     return (code.nouns && Masked(part, host::PART_SUBS)) || IsDeterminer(part) ||
            (code.contractions && In(way.contractions, word)) || copula;
   };
+  if (AltCanviar && In(code.other_number, zungl.paldic(-1))) return way.write_verb(alt2);  // les talla
   if (marks_adjective(before, zungl.paldic(-1), copula_before) || In(way.degree, zungl.paldic(-1)))
     return Write(alt1);  // és sec, el sec, molt sec
   // és molt sec: an adverb between.

@@ -27,6 +27,7 @@
 #include "zuntradi/elision.h"
 #include "zuntradi/enclitics.h"
 #include "zuntradi/hyphens.h"
+#include "zuntradi/ordinals.h"
 #include "zuntradi/phrase_mood.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/rules.h"
@@ -208,6 +209,7 @@ void StepTradMec() {
     return;
   }
   if (zungl.infcomplact.signopunt != NO) return;  // punctuation stays
+  if (WriteOrdinalFigure()) return;  // el 4t: el 4º
   const std::string written = zungl.paltext(0);
   if (!Holds(written, "-") || Holds(written, "--") || TriEsVbPron(written, "", "").flag) {
     TradMeci();

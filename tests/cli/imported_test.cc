@@ -458,6 +458,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Escriba a su madre.", "", "Escrigui a"},     // a courteous command, not the scribe
       {"El escriba lo sabe.", "", "L'escriba"},      // but the noun after its article
       {"Esta tarde", "", "Aquesta tarda"},           // not the adverb tard
+      {U8(u8"Esta mañana"), "", U8(u8"Aquest matí")},  // the noun after a determiner, not demà
+      {U8(u8"A las ocho de la mañana"), "", U8(u8"del matí")},
+      {U8(u8"Hasta mañana."), "", U8(u8"Fins demà.")},  // the adverb elsewhere
       {U8(u8"No sé nada"), "", U8(u8"No sé res")},   // not gens
       {"la llama", "", "la flama"},
       {"ella llama", "", "ella crida"},
@@ -477,6 +480,14 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Es el capítulo uno."), "", U8(u8"capítol u.")},  // but the number after a noun
       {"Los datos son correctos.", "", U8(u8"dades són")},
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
+      {"Los trata como errores.", "", "Els tracta com"},  // a plural article is no singular noun's
+      {"Juan los llama.", "", "Juan els crida."},
+      {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
+      // The singular article is the noun's; a plural article before a
+      // plural noun of both genders (el clave, la clave) stays its article.
+      {"Este programa las trata bien.", "", U8(u8"les tracta bé")},
+      {"La trata de personas.", "", U8(u8"tràfic de persones")},
+      {"Restaurar las claves.", "", "les claus"},
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
       {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
       // otro, otra take the indefinite article where no determiner stands

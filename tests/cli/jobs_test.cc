@@ -117,11 +117,12 @@ TEST_F(JobsTest, OneJobAndFourWriteTheSameBytesColdAndWarm) {
 // must still be written after it, in the order of the input, with their
 // findings' lines and columns, whatever the number of jobs.
 TEST_F(JobsTest, UnevenPiecesComeBackInOrderWhateverTheJobs) {
-  // The text's first paragraph sixty times over as one piece (some
-  // thousands of bytes), then the text five times.
+  // The text's first paragraph over and over as one paragraph longer than
+  // zun's pieces and than one read of a worker's socket (64 KiB), then the
+  // text five times.
   const auto uneven = [](const std::string& text) {
     std::string out;
-    for (int i = 0; i < 60; ++i) out += text.substr(0, text.find("\n\n")) + "\n";
+    while (out.size() <= 70 * 1024) out += text.substr(0, text.find("\n\n")) + "\n";
     out += "\n";
     for (int i = 0; i < 5; ++i) out += text + "\n";
     return out;

@@ -96,6 +96,7 @@ constexpr std::string_view kMetaBas = R"(
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'la'}
+{'IdMeta': 1, 'Flexio': FLX_FPLU, 'Veu': 'les'}
 {'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'una'}
 {'IdMeta': 3, 'Flexio': FLX_MSIN, 'Veu': 'ell'}
 {'IdMeta': 4, 'Flexio': FLX_NO, 'Veu': 'ara'}
@@ -289,6 +290,34 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsBefore) {
     SCOPED_TRACE(c.text);
     Load(c.text);
     EXPECT_EQ(SI, c.rule("flama", "crida", false));
+    EXPECT_EQ(c.want, host_.Render());
+    EXPECT_EQ(c.asked, !Shown().empty());
+  }
+}
+
+// An article of the number the noun reading lacks is a weak pronoun before
+// the word (los llama: els crida) where the verb is the commoner reading;
+// elsewhere the number may be a slip, and the article marks the noun.
+TEST_F(DoubtfulTest, AnArticleOfTheOtherNumberIsAPronounBeforeTheVerb) {
+  using Fn = bool (*)(std::string_view, std::string_view, bool);
+  const struct {
+    Fn rule;
+    std::string_view text, want;
+    bool verb_commoner, asked;
+  } kCases[] = {
+      {TrRePalDu1b, "les [llama]", "les crida", true, NO},   // a plural article before a singular noun
+      {TrRePalDu1a, "les [llama]", "les crida", true, NO},
+      {TrRePalDu1b, "les [llama]", "les flama", false, NO},  // a slip of the number: the noun
+      {TrRePalDu1b, "la [llama]", "la flama", true, NO},     // the noun's own article
+      {TrRePalDu1d, "les [llama]", "les flama", true, NO},   // a plural noun's
+      {TrRePalDu1d, "la [llama]", "la crida", true, NO},     // a singular article before a plural noun
+      {TrRePalDu1c, "el [llama]", "el crida", true, NO},
+      {TrRePalDu1c, "una [llama]", "una flama", true, NO},   // a determiner stays the noun's
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, c.rule("flama", "crida", c.verb_commoner));
     EXPECT_EQ(c.want, host_.Render());
     EXPECT_EQ(c.asked, !Shown().empty());
   }
