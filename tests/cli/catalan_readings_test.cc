@@ -324,4 +324,26 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
   });
 }
 
+// A noun of programs' messages that is also a rare verb's form is the noun
+// where nothing tells (the verb after its subject pronoun); fi is the
+// adjective only after a noun; the words of events, settings and damaged
+// files; and a conversion of a format stays as written.
+TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
+  ExpectCatalanTranslations({
+      {U8(u8"Data de creació"), U8(u8"Fecha de creación")},
+      {"temps i data", "tiempo y fecha"},
+      {"Ell data el document.", U8(u8"Él data el documento.")},
+      {"Barra inversa", "Barra inversa"},
+      {U8(u8"Adreça de correu"), U8(u8"Dirección de correo")},
+      {U8(u8"Fi prematur de l'expressió regular"), U8(u8"Fin prematuro de la expresión regular")},
+      {"la fi del fitxer", "el fin del fichero"},
+      {"un espai fi", "un espacio fino"},
+      {"Vigila els esdeveniments de muntatge", "Vigila los eventos de montaje"},
+      {"Ajustament horitzontal", "Ajuste horizontal"},
+      {U8(u8"L'objecte és malmès."), U8(u8"El objeto está dañado.")},
+      {"%s: %u fitxers", "%s: %u ficheros"},
+      {U8(u8"valor %i no vàlid i u més"), U8(u8"valor %i no válido y uno más")},
+  });
+}
+
 }  // namespace
