@@ -458,6 +458,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Escriba a su madre.", "", "Escrigui a"},     // a courteous command, not the scribe
       {"El escriba lo sabe.", "", "L'escriba"},      // but the noun after its article
       {"Esta tarde", "", "Aquesta tarda"},           // not the adverb tard
+      {U8(u8"Esta mañana"), "", U8(u8"Aquest matí")},  // the noun after a determiner, not demà
+      {U8(u8"A las ocho de la mañana"), "", U8(u8"del matí")},
+      {U8(u8"Hasta mañana."), "", U8(u8"Fins demà.")},  // the adverb elsewhere
       {U8(u8"No sé nada"), "", U8(u8"No sé res")},   // not gens
       {"la llama", "", "la flama"},
       {"ella llama", "", "ella crida"},
