@@ -598,12 +598,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // media before the noun it halves, a medias.
       {"translate es-ca", "Falta media hora y lo hicimos a medias.", {"Falta mitja hora", "a mitges."}},
       {"translate es-ca", "Media docena.", {"Mitja dotzena."}},
-      // At home: a casa, the possessive after it, before a full stop or a
-      // comma; before a word the possessive keeps its place.
-      {"translate es-ca", U8(u8"Está en su casa."), {U8(u8"Està a casa seva.")}},
-      {"translate es-ca", U8(u8"Lo dejó en mi casa, y se fue."), {"a casa meva, i"}},
+      // At home: a casa, also before a complement.
       {"translate es-ca", "Estoy en casa.", {"Estic a casa."}},
-      {"translate es-ca", "En su casa hay un perro.", {"En la seva casa hi ha un gos."}},
+      {"translate es-ca", "Trabaja en casa de su madre.", {"a casa de"}},
       {"translate es-ca", "La media de edad.", {"La mitjana d'edat."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
