@@ -122,6 +122,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Quan acaba, premeu Intro.", "Cuando acabe, pulsad Intro."},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
+      // so does a verb of two senses, which its own table gives one form of
+      {U8(u8"Espereu fins que us sentiu bé."), U8(u8"Esperad hasta que os sintáis bien.")},
+      {"Quan sentiu el so, premeu Intro.", U8(u8"Cuando sintáis el sonido, pulsad Intro.")},
+      {"Sentiu el so.", "Sentid el sonido."},
+      {"Si sentiu el so.", U8(u8"Si sentís el sonido.")},
       {U8(u8"Quan premeu la tecla, el programa s'aturarà."), U8(u8"Cuando pulséis la tecla, el programa se parará.")},
       {U8(u8"Quan trobeu l'error i premeu la tecla apareix la finestra."),
        U8(u8"Cuando encontráis el error y pulsáis la tecla aparece la ventana.")},
@@ -316,6 +321,28 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
       // an ordinal figure: the figure and the raised letter
       {U8(u8"Alt dreta selecciona el 3r nivell, la 2a disposició."),
        U8(u8"Alt derecha selecciona el 3º nivel, la 2ª disposición.")},
+  });
+}
+
+// A noun of programs' messages that is also a rare verb's form is the noun
+// where nothing tells (the verb after its subject pronoun); fi is the
+// adjective only after a noun; the words of events, settings and damaged
+// files; and a conversion of a format stays as written.
+TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
+  ExpectCatalanTranslations({
+      {U8(u8"Data de creació"), U8(u8"Fecha de creación")},
+      {"temps i data", "tiempo y fecha"},
+      {"Ell data el document.", U8(u8"Él data el documento.")},
+      {"Barra inversa", "Barra inversa"},
+      {U8(u8"Adreça de correu"), U8(u8"Dirección de correo")},
+      {U8(u8"Fi prematur de l'expressió regular"), U8(u8"Fin prematuro de la expresión regular")},
+      {"la fi del fitxer", "el fin del fichero"},
+      {"un espai fi", "un espacio fino"},
+      {"Vigila els esdeveniments de muntatge", "Vigila los eventos de montaje"},
+      {"Ajustament horitzontal", "Ajuste horizontal"},
+      {U8(u8"L'objecte és malmès."), U8(u8"El objeto está dañado.")},
+      {"%s: %u fitxers", "%s: %u ficheros"},
+      {U8(u8"valor %i no vàlid i u més"), U8(u8"valor %i no válido y uno más")},
   });
 }
 

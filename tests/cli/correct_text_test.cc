@@ -113,6 +113,31 @@ TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
   ExpectFindings(kCases);
 }
 
+// check --fix writes the proposals over the text: a question on li is kept
+// as written, and what the text holds besides is put right once.
+TEST(CorrectTextTest, FixKeepsTheWordsAQuestionIsAbout) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, fixed;
+  } kCases[] = {
+      {"Ha de ajudar-li.\n", "Ha d'ajudar-li.\n"},
+      {"No li puc ajudar.\n", "No li puc ajudar.\n"},
+      {"No li puc ajudar el nen.\n", "No el puc ajudar el nen.\n"},
+      {U8(u8"Cal fer la operació. Li va ajudar.\n"), U8(u8"Cal fer l'operació. Li va ajudar.\n")},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    testing_host::ZunOptions options;
+    options.piped = c.text;
+    const testing_host::ZunRun r =
+        testing_host::RunZun(tmp.path(), {"check", "--fix", "--data", ZUN_IMPORTED_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.fixed, r.out);
+  }
+}
+
 // Words of spoken Catalan out of the formal register, the forms of currar
 // that the dictionaries read as an adjective among them.
 TEST(CorrectTextTest, SpokenWordsOutOfTheRegister) {
