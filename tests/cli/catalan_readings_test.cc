@@ -122,6 +122,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Quan acaba, premeu Intro.", "Cuando acabe, pulsad Intro."},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
+      // so does a verb of two senses, which its own table gives one form of
+      {U8(u8"Espereu fins que us sentiu bé."), U8(u8"Esperad hasta que os sintáis bien.")},
+      {"Quan sentiu el so, premeu Intro.", U8(u8"Cuando sintáis el sonido, pulsad Intro.")},
+      {"Sentiu el so.", "Sentid el sonido."},
+      {"Si sentiu el so.", U8(u8"Si sentís el sonido.")},
       {U8(u8"Quan premeu la tecla, el programa s'aturarà."), U8(u8"Cuando pulséis la tecla, el programa se parará.")},
       {U8(u8"Quan trobeu l'error i premeu la tecla apareix la finestra."),
        U8(u8"Cuando encontráis el error y pulsáis la tecla aparece la ventana.")},
