@@ -482,6 +482,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
       {"Los trata como errores.", "", "Els tracta com"},  // a plural article is no singular noun's
       {"Juan los llama.", "", "Juan els crida."},
+      {"Los corta con cuidado.", "", "Els talla"},  // an adjective's alike
       {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
       // The singular article is the noun's; a plural article before a
       // plural noun of both genders (el clave, la clave) stays its article.
