@@ -192,7 +192,14 @@ class CheckRun : public PieceRun {
  public:
   CheckRun(const Options& o, Session& s, const RunOutputs& to)
       : dictionaries_(s.missing_tables), ui_(MakeUi(o, s, o.fix, to.err, at_)), installed_(*ui_) {
-    ui_->on_answer = [](const std::string& answer) { zuncorr::SubstituirPalabra(answer); };
+    // A rule's question answered with the words it asks about (li va
+    // ajudar kept as it is) writes nothing: the answer is the rule's, and
+    // writing the words over themselves would move the cursor under it.
+    ui_->on_answer = [](const std::string& answer) {
+      const host::Zungl& z = host::zungl;
+      if (!z.tx_pal.empty() && answer == z.tx_palerr) return;
+      zuncorr::SubstituirPalabra(answer);
+    };
     if (auto* batch = dynamic_cast<BatchUi*>(ui_.get()); batch != nullptr && !(o.fix || o.interactive)) {
       batch->on_show = [this, json = o.json, to](const Prompt& prompt) {
         const Finding f = FindingNow(at_, prompt);

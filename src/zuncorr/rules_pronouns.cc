@@ -7,6 +7,7 @@
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
@@ -77,6 +78,7 @@ std::string Escritas(long desde, long hasta) {
 
 bool CoReLi() {
   zungl.sustfrcorr.clear();
+  const long cursor = host::lspals.ipa;
   if (zungl.paldic(0) == "li" && FormaVerbal(zungl.paldic(1))) {
     // li, a verb that carries the pronouns of the verb after it, and the
     // verb of a person: li va ajudar, li vol convidar.  li before any other
@@ -99,6 +101,9 @@ bool CoReLi() {
   // gives no answer, has answered the question: no error is left to
   // report, and the word's other checks go on (de ajudar-li: d'ajudar-li).
   if (zungl.sustfrcorr.empty()) return SI;
+  // A host that has written the user's choice over the words (and moved the
+  // cursor back to go over them again) leaves nothing to report.
+  if (host::lspals.ipa != cursor) return NO;
   const std::string escrito = late.SustFrErr();
   if (host::Trim(escrito) == host::Trim(zungl.sustfrcorr)) return SI;
   MarkFinding("CoReLi", host::CORR_REGLAS, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);

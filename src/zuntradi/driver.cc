@@ -175,8 +175,18 @@ void StepFrHechas() {
 
 // A word without a rule of its own goes to the doubtful-word rule, then to
 // the doubtful-verb rule; one whose rule is not built does not handle the
-// word.
-bool FallbackRules() { return TriRePalDu() || (zuntrad::late.TrReVbDu.bound() && zuntrad::late.TrReVbDu()); }
+// word.  The doubtful verb's table holds one Spanish form for each Catalan
+// form, as a set phrase does, which then takes the mood its place asks for
+// (fins que sentiu: hasta que sintáis, not sentís).
+bool FallbackRules() {
+  if (TriRePalDu()) return true;
+  if (!zuntrad::late.TrReVbDu.bound()) return false;
+  const long at = lspals.ipa;
+  const std::string verb = zungl.paldic(0);
+  if (!zuntrad::late.TrReVbDu()) return false;
+  SetPhraseMood(at, verb);
+  return true;
+}
 
 void StepReglas() {
   _TriTrad_estado = host::TR_OTRAPAL;

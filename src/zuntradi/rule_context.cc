@@ -14,6 +14,7 @@
 #include "zuntrad/accents.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
 
 namespace zuntradi {
 namespace {
@@ -69,6 +70,11 @@ SpanishVerbForm SpanishVerbAndPronouns(std::string_view pal) {
 
 bool Marked(const VerbReading& verb, std::string_view Id) {
   return verb.verb && zungen::VerReglaPalId(verb.infinitive, Id);
+}
+
+bool GovernsDe(std::string_view verb) {
+  return zuntrad::TrVerTipoVbCas(verb, 0, "", "", "", host::NO, host::VB_GR4_MASK, host::VB_GR4 * host::VB_OP2,
+                                 host::TIPOVB_NORMAL) == host::SI;
 }
 
 bool AdverbBefore() {

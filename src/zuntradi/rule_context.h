@@ -35,6 +35,14 @@ SpanishVerbForm SpanishVerbAndPronouns(std::string_view pal);
 // active direction asked with its infinitive); no verb, no mark.
 bool Marked(const VerbReading& verb, std::string_view Id);
 
+// The Catalan verb form `verb` is of a verb whose complement takes "de"
+// (verb group 4, option 2: informar, parlar, oblidar): the weak pronoun en
+// with it stands for that complement, which Spanish, having no pronoun for
+// it, writes out as kOfIt (informeu-ne: informad de ello; no en parleu: no
+// habléis de ello).
+bool GovernsDe(std::string_view verb);
+inline constexpr std::string_view kOfIt = "de ello";
+
 // The word before the cursor, Spanish already, is an adverb: its class is
 // PART_ADV, or it ends in -mente.
 bool AdverbBefore();

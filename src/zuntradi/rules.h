@@ -89,7 +89,10 @@ bool TriRePer();
 // a participle or any word that is no verb form; "al" before an infinitive;
 // before any other verb form the weak pronoun, removed, and when the verb is
 // followed by an article and a noun the verb is translated and the article
-// becomes "su" or "sus" (en té la clau: tiene su llave).  Always SI.
+// becomes "su" or "sus" (en té la clau: tiene su llave); a verb whose
+// complement takes "de" (GovernsDe) is translated and "de ello" written
+// after it, the cursor on "ello" (no en parleu: no habléis de ello).
+// Always SI.
 bool TriReEn();
 
 // "qual" or "quals" at the cursor: the possessive relative after a noun

@@ -2,7 +2,8 @@
 // infinitive (en arribar: al llegar); the weak pronoun, which Spanish does
 // without, before any other verb form (en vull: quiero), and with the
 // article of the noun after that verb turned into the possessive (en té la
-// clau: tiene su llave).
+// clau: tiene su llave); before a verb whose complement takes "de", that
+// complement written out after the verb (en parla: habla de ello).
 #include <string>
 #include <string_view>
 
@@ -58,9 +59,21 @@ bool TriReEn() {
   // The weak pronoun.
   const bool article_and_noun = zuntrad::TrEsArtDetVal(zungl.paldic(2)) &&
                                 (CatalanClass(host::LCase(zungen::Palabra(3))) & 255) == host::PART_SUBS;
+  const bool of_it = GovernsDe(zungl.paldic(1));
   const int tipoletra = zungl.infcomplact.tipoletra;
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   PassCapitalOn(tipoletra);
+  if (of_it) {
+    // The complement with "de" that en stands for follows the verb,
+    // translated here (no en parleu: no habléis de ello).
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    TradMeci(host::VBMissingArgument, true);
+    zungen::DamePalabra(0);
+    const std::string verb = zungl.paltext(0);
+    WriteInCase(verb + " " + std::string(kOfIt), zuncorr::VerMayuscula(verb));
+    return SI;
+  }
   if (article_and_noun) {
     // The verb is translated here, so that the article after it can be
     // written; the driver takes the noun next.

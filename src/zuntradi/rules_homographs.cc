@@ -12,8 +12,10 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/rule_tables.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/rule_context.h"
@@ -87,6 +89,26 @@ static_assert(std::ranges::is_sorted(kAnyForms, {}, &AnyForm::none));
 // The forms of "mateix" after a strong pronoun (ell mateix).
 constexpr std::string_view kMateix[] = {"mateix", "mateixa", "mateixes", "mateixos"};
 static_assert(std::ranges::is_sorted(kMateix));
+// The Catalan interrogatives of an indirect question and the Spanish word
+// each is there.
+struct Interrogative {
+  std::string_view catalan, spanish;
+};
+constexpr Interrogative kInterrogatives[] = {{"com", "cómo"}, {"on", "dónde"}, {"quan", "cuándo"}, {"qui", "quién"}};
+static_assert(std::ranges::is_sorted(kInterrogatives, {}, &Interrogative::catalan));
+// The Catalan words after "com" with which it says what something is or
+// stands for (com a administrador: como administrador; com ara: como).
+constexpr std::string_view kAfterComAs[] = {"a", "ara"};
+static_assert(std::ranges::is_sorted(kAfterComAs));
+// The Catalan weak pronouns written apart that may stand between the
+// interrogative and its verb (com es fa; qui ho ha fet; on us cal anar), and
+// how many may.
+constexpr std::string_view kWeakPronouns[] = {"em", "en", "ens", "es", "et", "hi", "ho", "li", "me", "ne", "se", "te", "us"};
+static_assert(std::ranges::is_sorted(kWeakPronouns));
+constexpr long kPronounsBeforeVerb = 2;
+// The Spanish preposition whose phrase is about an indirect question
+// (información sobre cómo configurarlo).
+constexpr std::string_view kAbout = "sobre";
 // The reflexive pronoun after a preposition, and "con" with it.
 constexpr std::string_view kSi = "sí";
 constexpr std::string_view kCon = "con";
@@ -384,6 +406,55 @@ bool AdjectiveOpensClauseAsVerb() {
   if (next != host::PART_PREP && next != host::PART_ART && next != host::PART_CONTR) return false;
   if (part != host::PART_ADJ) return false;
   return CatalanVerb(zungl.paldic(0)).verb;
+}
+
+namespace {
+
+// One reading of the Spanish word `pal` is of a verb marked "iq" (sé: of
+// saber, not only of ser), or the verb before its pronouns is (decidme).
+bool AsksIndirectly(const std::string& pal) {
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, pal, vb) == SI)
+    for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i)
+      if (zungen::VerReglaPalId(vb.raiz[i] + vb.terminf[i], "iq")) return true;
+  return Marked(SpanishVerbAndPronouns(pal).verb, "iq");
+}
+
+// The Catalan word `k` places after the cursor, or its part after an
+// elided pronoun or article (s'escriu: escriu; l'ha: ha) and before its
+// pronouns (moure-us: moure), is a finite verb form or an infinitive, and
+// no determiner (una); a participle says what something is taken as
+// (indicats com instal·lats: como instalados).
+bool VerbAt(long k) {
+  const std::string written = host::LCase(zungen::Palabra(k));
+  const std::size_t elided = written.rfind('\'');
+  const std::string verb = written.substr(elided == std::string::npos ? 0 : elided + 1);
+  const VerbReading reading = CatalanVerb(verb.substr(0, verb.find('-')));
+  return reading.verb && !reading.persona.starts_with(host::VB_PRT) && reading.persona != host::VB_GER &&
+         !IsDeterminer(CatalanWord(k).part);
+}
+
+// The words after the interrogative open the clause it asks about: a verb,
+// or weak pronouns before one (on vas; com es fa; qui ho ha fet; com
+// s'escriu), not a noun phrase (es mostra com una cadena: como).
+bool ClauseAhead() {
+  long k = 1;
+  while (k <= kPronounsBeforeVerb && In(kWeakPronouns, host::LCase(zungen::Palabra(k)))) ++k;
+  return VerbAt(k);
+}
+
+}  // namespace
+
+bool TriReInterrogativa() {
+  const std::string word = host::LCase(zungl.paldic(0));
+  const auto row = std::ranges::lower_bound(kInterrogatives, std::string_view(word), {}, &Interrogative::catalan);
+  if (row == std::end(kInterrogatives) || row->catalan != word) return NO;
+  if (word == "com" && In(kAfterComAs, host::LCase(zungl.paldic(1)))) return NO;
+  if (!ClauseAhead()) return NO;
+  const std::string before = host::LCase(zungen::Palabra(-1));
+  if (before != kAbout && !AsksIndirectly(before)) return NO;
+  WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
+  return SI;
 }
 
 }  // namespace zuntradi

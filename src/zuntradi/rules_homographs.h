@@ -56,6 +56,16 @@ bool TriReQuant();
 // dictionary (quin és: cuál es).  SI then; NO otherwise.
 bool TriReQuin();
 
+// "com", "on", "quan" or "qui" after a Spanish verb of knowing, asking,
+// telling or showing (rule class "iq"; weak pronouns may be written against
+// it) or after "sobre" opens an indirect question: the accented
+// interrogative (No sé on vas: No sé dónde vas; mireu com ha quedat: mirad
+// cómo ha quedado; digueu-me qui: decidme quién; informació sobre com
+// configurar-lo: sobre cómo configurarlo).  "com a" and "com ara" say what
+// something is or stands for (como), and are left alone.  SI then; NO, and
+// the dictionary translates it, otherwise (el lloc on viu: donde vive).
+bool TriReInterrogativa();
+
 // The personal article "en" or "na" before a person's name, which Spanish
 // goes without (la casa d'en Pere: la casa de Pere; Na Maria ho sap: Maria
 // lo sabe): "na" before any name, "en" opening a clause or after a

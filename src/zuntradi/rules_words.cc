@@ -188,6 +188,16 @@ long OpeningBracket(long k) {
   }
 }
 
+// The word written `word` as the first of a question: an interrogative
+// that the dictionary left without its accent takes it, in the letter case
+// written (como: cómo; Donde: Dónde); any other word as written.
+std::string Interrogative(const std::string& word) {
+  const std::string lower = host::LCase(word);
+  const auto a = std::ranges::lower_bound(kAccented, lower, {}, &Accented::plain);
+  if (a == std::end(kAccented) || a->plain != lower) return word;
+  return zuncorr::PonMayuscula(std::string(a->accented), zuncorr::VerMayuscula(word));
+}
+
 // The nearest question or tag word behind the closing mark, when it opens
 // its clause, takes the opening `mark`; the search ends there, at a stop
 // mark or at the text's start.  Whether the mark was written.
@@ -198,11 +208,7 @@ bool OpensOnQuestionWord(std::string_view mark) {
     if (In(kQuestionWords, w)) {
       if (!In(kClauseStarts, zungen::Palabra(-n - 1))) return false;
       zungen::DamePalabra(-n);
-      std::string word = zungl.paltext(0);
-      const auto a = std::ranges::lower_bound(kAccented, w, {}, &Accented::plain);
-      if (a != std::end(kAccented) && a->plain == w)
-        word = zuncorr::PonMayuscula(std::string(a->accented), zuncorr::VerMayuscula(word));
-      zungen::ModificaPalabra(std::string(mark) + word, host::MODO_MODIFICAR);
+      zungen::ModificaPalabra(std::string(mark) + Interrogative(zungl.paltext(0)), host::MODO_MODIFICAR);
       zungen::DamePalabra(n);
       return true;
     }
@@ -257,7 +263,7 @@ void OpensOnSentenceStart(std::string_view mark) {
   }
   if (first == 0) return;
   zungen::DamePalabra(-first);
-  zungen::ModificaPalabra(std::string(mark) + zungl.paltext(0), host::MODO_MODIFICAR);
+  zungen::ModificaPalabra(std::string(mark) + Interrogative(zungl.paltext(0)), host::MODO_MODIFICAR);
   zungen::DamePalabra(first);
 }
 

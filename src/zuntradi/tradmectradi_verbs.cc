@@ -22,6 +22,7 @@
 #include "zuntradi/context.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/enclitics.h"
+#include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/tradmeci_stages.h"
 #include "zuntradi/verb_readings.h"
@@ -109,6 +110,23 @@ bool ChooseVerb(const std::string& infinitive) {
   return true;
 }
 
+// The Catalan weak pronoun en as it is written in a group after the verb
+// (-ne, 'n, -me'n, -us-en, -n'hi).
+constexpr std::string_view kEnForms[] = {"en", "n", "ne"};
+static_assert(std::ranges::is_sorted(kEnForms));
+
+// The group of pronouns `pronoun` holds en.
+bool CarriesEn(std::string_view pronoun) {
+  for (std::size_t at = 0; at < pronoun.size();) {
+    const std::size_t end = pronoun.find_first_of("-'", at);
+    const std::string piece = host::LCase(pronoun.substr(at, end == std::string_view::npos ? end : end - at));
+    if (std::ranges::binary_search(kEnForms, std::string_view(piece))) return true;
+    if (end == std::string_view::npos) break;
+    at = end + 1;
+  }
+  return false;
+}
+
 bool Analyse(std::string_view verb, zuncorr::VbLecturas& vb) {
   return zuncorr::CoAnalizaVb(zungl.tbvbmodval, verb, vb) == SI;
 }
@@ -164,6 +182,11 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   const bool periphrastic = TriEsPasadoPerifrastico();
   TriLecturaPerifrastica(t.vb);
 
+  // en after a verb that governs "de" is its complement, which Spanish
+  // writes out, having no pronoun for it (informeu-ne: informad de ello);
+  // its pronouns drop en where it counts something (compreu-ne dos).
+  const std::string of_it(CarriesEn(pronoun) && GovernsDe(verb) ? " " + std::string(kOfIt) : "");
+
   // Readings of other forms count only when the form has no reading that
   // takes pronouns.
   const auto end = std::ranges::find(t.vb.pers, "");
@@ -182,10 +205,11 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
     // A gerund is asked for with "#", which the model may have for the form
     // that takes pronouns; without it, the plain gerund.
     const std::string form = TriVozFlex(host::UCase(pers) == host::VB_GER ? pers + "#" : pers);
-    t.Found(form.empty() ? form : WithPronouns(form, first, pers));
+    t.Found(form.empty() ? form : WithPronouns(form, first, pers) + of_it);
     if (form.empty()) continue;
-    zuntrad::TradMecDsVer(WithPronouns(form, first, pers), zungl.ls_alt, pers, infinitive);
-    if (!second.empty()) zuntrad::TradMecDsVer(WithPronouns(form, second, pers), zungl.ls_alt, pers, infinitive);
+    zuntrad::TradMecDsVer(WithPronouns(form, first, pers) + of_it, zungl.ls_alt, pers, infinitive);
+    if (!second.empty())
+      zuntrad::TradMecDsVer(WithPronouns(form, second, pers) + of_it, zungl.ls_alt, pers, infinitive);
   }
 }
 

@@ -45,11 +45,11 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = fa
 // indicative whose verb the form reads in no present subjunctive of the
 // same person is read as that subjunctive: the time is to come, which
 // Catalan may say in the indicative and Spanish does not (Quan escriviu el
-// text, deseu-lo: Cuando escrib·is; Quan acaba, premeu: Cuando acabe).  A
+// text, deseu-lo: Cuando escrib√°is; Quan acaba, premeu: Cuando acabe).  A
 // form that is the subjunctive too (trobeu) is left to the order of its
 // readings.  Not where "no" forbids: Catalan forbids in the subjunctive's
 // own form (no escrigueu), and the indicative there states a fact (no teniu
-// permÌs: no tenÈis permiso).
+// perm√≠s: no ten√©is permiso).
 void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb);
 
 // Whether the sentence of the word at the cursor closes with "?": the first

@@ -76,8 +76,15 @@ bool IsVariableName() {
   return std::ranges::binary_search(kVariableWords, std::string_view(host::LCase(Text(lspals.ipa - 1))));
 }
 
+// A word written against a percent sign before it: the conversion of a
+// format (%u bytes, valor %i: not the numeral u nor the conjunction i).
+bool IsFormatConversion() {
+  const long k = lspals.ipa - 1;
+  return Exists(k) && Text(k) == "%" && Joined(k);
+}
+
 }  // namespace
 
-bool StaysAsWritten() { return IsCommandAt(0) || IsKeySetApart() || IsVariableName(); }
+bool StaysAsWritten() { return IsCommandAt(0) || IsKeySetApart() || IsVariableName() || IsFormatConversion(); }
 
 }  // namespace zuntradi

@@ -8,9 +8,10 @@ namespace zuntradi {
 
 // Whether the current word stays as written: a command written against the
 // colon or the exclamation mark that opens it (:!dir, :w), a letter set
-// apart by wide gaps, the key to press (premeu  U  per a restaurar), or a
+// apart by wide gaps, the key to press (premeu  U  per a restaurar), a
 // word in capitals after the word variable, the variable's name (la
-// variable HOME).
+// variable HOME), or the conversion of a format after its percent sign
+// (%u, %i).
 bool StaysAsWritten();
 
 // The word `i` places from the cursor follows command signs written against

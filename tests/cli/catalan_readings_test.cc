@@ -114,7 +114,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // verb after it is joined to the clause, nor before a present
       {U8(u8"Quan us trobeu còmodes inserint text aneu al sumari."),
        U8(u8"Cuando os encontréis cómodos insertando texto id al sumario.")},
-      {U8(u8"Quan trobeu l'error informeu-ne."), U8(u8"Cuando encontréis el error informad.")},
+      {U8(u8"Quan trobeu l'error informeu-ne."), U8(u8"Cuando encontréis el error informad de ello.")},
       {U8(u8"Quan teclegeu el número no es veurà."), U8(u8"Cuando tecleéis el número no se verá.")},
       // also a verb whose Catalan form is no subjunctive, and after a que
       // that asks for one; not where no states a fact
@@ -122,6 +122,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Quan acaba, premeu Intro.", "Cuando acabe, pulsad Intro."},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
+      // so does a verb of two senses, which its own table gives one form of
+      {U8(u8"Espereu fins que us sentiu bé."), U8(u8"Esperad hasta que os sintáis bien.")},
+      {"Quan sentiu el so, premeu Intro.", U8(u8"Cuando sintáis el sonido, pulsad Intro.")},
+      {"Sentiu el so.", "Sentid el sonido."},
+      {"Si sentiu el so.", U8(u8"Si sentís el sonido.")},
       {U8(u8"Quan premeu la tecla, el programa s'aturarà."), U8(u8"Cuando pulséis la tecla, el programa se parará.")},
       {U8(u8"Quan trobeu l'error i premeu la tecla apareix la finestra."),
        U8(u8"Cuando encontráis el error y pulsáis la tecla aparece la ventana.")},
@@ -191,6 +196,41 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
       {U8(u8"Aneu a baix de tot."), "Id abajo de todo."},
+  });
+}
+
+// An interrogative after a verb of knowing, asking, telling or showing, or
+// after sobre, before the verb of its clause, asks an indirect question and
+// takes its accent; as a relative or before what something is taken as it
+// takes none.  A question that opens after a colon accents its first word.
+TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
+  ExpectCatalanTranslations({
+      {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},
+      {"Mireu com ha quedat.", U8(u8"Mirad cómo ha quedado.")},
+      {U8(u8"No sé qui ho ha fet."), U8(u8"No sé quién lo ha hecho.")},
+      {"Ara ja sabeu com moure-us.", U8(u8"Ahora ya sabéis cómo moveros.")},
+      {U8(u8"Digueu-me quan vindreu."), U8(u8"Decidme cuándo vendréis.")},
+      {U8(u8"Informació sobre com configurar el programa."),
+       U8(u8"Información sobre cómo configurar el programa.")},
+      {"Es mostra com una cadena.", "Se muestra como una cadena."},
+      {U8(u8"Marca els paquets com instal·lats."), "Marca los paquetes como instalados."},
+      {U8(u8"El directori on és el fitxer."), "El directorio donde es el fichero."},
+      {"Error: com es fa?", U8(u8"Error: ¿cómo se hace?")},
+  });
+}
+
+// The weak pronoun en with a verb whose complement takes de stands for
+// that complement, which Spanish writes out, after the verb or before it;
+// where it counts something Spanish goes without it.
+TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
+  ExpectCatalanTranslations({
+      {"Informeu-ne al responsable.", "Informad de ello al responsable."},
+      {"Cal informar-ne.", "Hay que informar de ello."},
+      {"Informeu-me'n.", "Informadme de ello."},
+      {"No en parleu.", U8(u8"No habléis de ello.")},
+      {"En parla sovint.", "Habla de ello a menudo."},
+      {"Compreu-ne dos.", "Comprad dos."},
+      {"En vull dos.", "Quiero dos."},
   });
 }
 
@@ -281,6 +321,36 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
       // an ordinal figure: the figure and the raised letter
       {U8(u8"Alt dreta selecciona el 3r nivell, la 2a disposició."),
        U8(u8"Alt derecha selecciona el 3º nivel, la 2ª disposición.")},
+  });
+}
+
+// A noun of programs' messages that is also a rare verb's form is the noun
+// where nothing tells (the verb after its subject pronoun); fi is the
+// adjective only after a noun; the words of events, settings and damaged
+// files; a conversion of a format stays as written; darrera is the
+// adjective; an abbreviation in capitals stays one.
+TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
+  ExpectCatalanTranslations({
+      {U8(u8"Data de creació"), U8(u8"Fecha de creación")},
+      {"temps i data", "tiempo y fecha"},
+      {"Ell data el document.", U8(u8"Él data el documento.")},
+      {"Barra inversa", "Barra inversa"},
+      {U8(u8"Adreça de correu"), U8(u8"Dirección de correo")},
+      {U8(u8"Fi prematur de l'expressió regular"), U8(u8"Fin prematuro de la expresión regular")},
+      {"la fi del fitxer", "el fin del fichero"},
+      {"un espai fi", "un espacio fino"},
+      {"Vigila els esdeveniments de muntatge", "Vigila los eventos de montaje"},
+      {"Ajustament horitzontal", "Ajuste horizontal"},
+      {U8(u8"L'objecte és malmès."), U8(u8"El objeto está dañado.")},
+      {"%s: %u fitxers", "%s: %u ficheros"},
+      {U8(u8"valor %i no vàlid i u més"), U8(u8"valor %i no válido y uno más")},
+      // darrera is the feminine of darrer; a word in capitals among words
+      // that are not is the abbreviation the dictionary writes so
+      {U8(u8"la darrera versió"), U8(u8"la última versión")},
+      {"Darrera ordre acabada", U8(u8"Última orden acabada")},
+      {"ROM de Genesis", "ROM de Genesis"},
+      {U8(u8"la memòria ROM"), "la memoria ROM"},
+      {"un angle rom", U8(u8"un ángulo romo")},
   });
 }
 

@@ -101,6 +101,8 @@ TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
       // li before an auxiliary or a modal and a verb of a person: asked.
       {U8(u8"No li puc ajudar.\n"), U8(u8"-:1:4: Error de sintaxi [li puc ajudar] -> li puc ajudar | el puc ajudar\n")},
       {U8(u8"Li va ajudar.\n"), U8(u8"-:1:1: Error de sintaxi [Li va ajudar] -> Li va ajudar | El va ajudar\n")},
+      {U8(u8"Li està ajudant.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Li està ajudant] -> Li està ajudant | L'està ajudant\n")},
       // The verb with li attached: asked, and the apostrophe before it found.
       {U8(u8"Ha de ajudar-li.\n"), U8(u8"-:1:7: Error de sintaxi [ajudar-li] -> ajudar-li | ajudar-lo\n"
                                  "-:1:4: ús incorrecte de l'apòstrof [de ajudar-li] -> d'ajudar-li\n")},
@@ -111,6 +113,31 @@ TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
       {U8(u8"La ciutta és gran.\n"), U8(u8"-:1:4: Paraula no reconeguda [ciutta]\n")},
   };
   ExpectFindings(kCases);
+}
+
+// check --fix writes the proposals over the text: a question on li is kept
+// as written, and what the text holds besides is put right once.
+TEST(CorrectTextTest, FixKeepsTheWordsAQuestionIsAbout) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, fixed;
+  } kCases[] = {
+      {"Ha de ajudar-li.\n", "Ha d'ajudar-li.\n"},
+      {"No li puc ajudar.\n", "No li puc ajudar.\n"},
+      {"No li puc ajudar el nen.\n", "No el puc ajudar el nen.\n"},
+      {U8(u8"Cal fer la operació. Li va ajudar.\n"), U8(u8"Cal fer l'operació. Li va ajudar.\n")},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    testing_host::ZunOptions options;
+    options.piped = c.text;
+    const testing_host::ZunRun r =
+        testing_host::RunZun(tmp.path(), {"check", "--fix", "--data", ZUN_IMPORTED_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.fixed, r.out);
+  }
 }
 
 // Words of spoken Catalan out of the formal register, the forms of currar

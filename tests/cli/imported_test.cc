@@ -458,6 +458,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Escriba a su madre.", "", "Escrigui a"},     // a courteous command, not the scribe
       {"El escriba lo sabe.", "", "L'escriba"},      // but the noun after its article
       {"Esta tarde", "", "Aquesta tarda"},           // not the adverb tard
+      {U8(u8"Esta mañana"), "", U8(u8"Aquest matí")},  // the noun after a determiner, not demà
+      {U8(u8"A las ocho de la mañana"), "", U8(u8"del matí")},
+      {U8(u8"Hasta mañana."), "", U8(u8"Fins demà.")},  // the adverb elsewhere
       {U8(u8"No sé nada"), "", U8(u8"No sé res")},   // not gens
       {"la llama", "", "la flama"},
       {"ella llama", "", "ella crida"},
@@ -479,7 +482,13 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
       {"Los trata como errores.", "", "Els tracta com"},  // a plural article is no singular noun's
       {"Juan los llama.", "", "Juan els crida."},
+      {"Los corta con cuidado.", "", "Els talla"},  // an adjective's alike
       {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
+      // The singular article is the noun's; a plural article before a
+      // plural noun of both genders (el clave, la clave) stays its article.
+      {"Este programa las trata bien.", "", U8(u8"les tracta bé")},
+      {"La trata de personas.", "", U8(u8"tràfic de persones")},
+      {"Restaurar las claves.", "", "les claus"},
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
       {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
       // otro, otra take the indefinite article where no determiner stands
@@ -590,6 +599,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // media before the noun it halves, a medias.
       {"translate es-ca", "Falta media hora y lo hicimos a medias.", {"Falta mitja hora", "a mitges."}},
       {"translate es-ca", "Media docena.", {"Mitja dotzena."}},
+      // At home: a casa, also before a complement.
+      {"translate es-ca", "Estoy en casa.", {"Estic a casa."}},
+      {"translate es-ca", "Trabaja en casa de su madre.", {"a casa de"}},
       {"translate es-ca", "La media de edad.", {"La mitjana d'edat."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},

@@ -225,6 +225,22 @@ TEST_F(PronounRulesTest, LiOtherwiseIsPutToTheUserAndTheAnswerReported) {
   }
 }
 
+// A host that writes the choice over the words when it is given (as the
+// checker's does) has put the finding right: no warning follows, and the
+// choice is written once.
+TEST_F(PronounRulesTest, LiChosenAndWrittenByTheHostIsNotReportedAgain) {
+  Window("ahir [li] va ajudar");
+  zungl.funcorract = host::CORR_REGLAS;
+  host_.ui().Queue({"el va ajudar"});
+  host_.ui().on_answer = [](const std::string& answer) {
+    SubstituirPalabra(answer);
+    zungl.ls_alt.clear();
+  };
+  EXPECT_EQ(NO, CoReLi());
+  EXPECT_EQ(1u, host_.ui().shown().size());  // the question alone
+  EXPECT_EQ("ahir el va ajudar", host_.Render());
+}
+
 TEST_F(PronounRulesTest, MeTeSeBeforeAVerbTakeTheFormOfTheirPlace) {
   const RuleCase kCases[] = {
       {"[me] agrada", CoReMeTeSe, "me agrada ", "m'agrada", 1, 2, "m'agrada"},

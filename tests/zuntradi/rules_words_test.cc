@@ -97,6 +97,9 @@ TEST_F(WordRulesTest, AQuestionThatIsTheWholeSentenceOpensOnItsFirstWord) {
       // After a colon or a semicolon it opens on the next word; after a
       // comma where a finite verb follows it, else the comma is inside it.
       {"casa : vienes [?]", "_ _ ", "casa : ¿vienes [?]"},
+      // an interrogative the dictionary left plain takes its accent there
+      {"Error : como se hace [?]", "_   _ ", "Error : ¿cómo se hace [?]"},
+      {"Error : Donde [?]", "_ _ ", "Error : ¿Dónde [?]"},
       {"casa AVISO : vienes [?]", " _ _ ", "casa AVISO : ¿vienes [?]"},
       {"casa ; vienes [?]", "_ _ ", "casa ; ¿vienes [?]"},
       {"casa , canta casa [?]", "_  _ ", "casa , ¿canta casa [?]"},
