@@ -804,6 +804,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"A menos de que reinicie.", "", U8(u8"A menys que reiniciï.")},
       {"El tema de que habla.", "", U8(u8"El tema de què parla.")},
       {"Aquello de que habla.", "", U8(u8"Allò de què parla.")},
+      // necesitar drops its "de"; the noun necesidad, whose Catalan
+      // necessitat spells the participle too, keeps it.
+      {"Necesita de ayuda.", "", "Necessita ajuda."},
+      {"Ha necesitado de ayuda.", "", "Ha necessitat ajuda."},
+      {"La necesidad de comer.", "", "La necessitat de menjar."},
+      {"Sin necesidad de ser root.", "", "Sense necessitat de ser root."},
       // otro after a preposition takes the indefinite article.
       {"En otro lugar.", "", "En un altre lloc."},
       {"Con otra persona.", "", "Amb una altra persona."},
