@@ -124,7 +124,9 @@ struct NounOrVerbCode {
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
                 bool AltCanviar);
 // Adjective or verb (3a-3d): the verb after a word of `other_number`, as
-// for a noun and with AltCanviar alike; the adjective after a noun (with
+// for a noun, whatever AltCanviar (los corta: els talla; an adjective
+// right after an article is rare enough that no slip of the number is
+// read there); the adjective after a noun (with
 // `nouns`), a determiner, a contraction (with `contractions`) or a copula,
 // or after one of them and an adverb; the verb after a pronoun of
 // `pronouns`; else asked, the verb first when `ordered` and AltCanviar.

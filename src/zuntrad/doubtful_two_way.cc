@@ -86,7 +86,7 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
     return (code.nouns && Masked(part, host::PART_SUBS)) || IsDeterminer(part) ||
            (code.contractions && In(way.contractions, word)) || copula;
   };
-  if (AltCanviar && In(code.other_number, zungl.paldic(-1))) return way.write_verb(alt2);  // les talla
+  if (In(code.other_number, zungl.paldic(-1))) return way.write_verb(alt2);  // els talla
   if (marks_adjective(before, zungl.paldic(-1), copula_before) || In(way.degree, zungl.paldic(-1)))
     return Write(alt1);  // és sec, el sec, molt sec
   // és molt sec: an adverb between.

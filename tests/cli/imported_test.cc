@@ -482,6 +482,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"No se trata de eso.", "", "No es tracta"},      // a third person: the verb proposed
       {"Los trata como errores.", "", "Els tracta com"},  // a plural article is no singular noun's
       {"Juan los llama.", "", "Juan els crida."},
+      {"Los corta con cuidado.", "", "Els talla"},  // an adjective's alike
       {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
       // The singular article is the noun's; a plural article before a
       // plural noun of both genders (el clave, la clave) stays its article.
@@ -598,6 +599,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // media before the noun it halves, a medias.
       {"translate es-ca", "Falta media hora y lo hicimos a medias.", {"Falta mitja hora", "a mitges."}},
       {"translate es-ca", "Media docena.", {"Mitja dotzena."}},
+      // At home: a casa, also before a complement.
+      {"translate es-ca", "Estoy en casa.", {"Estic a casa."}},
+      {"translate es-ca", "Trabaja en casa de su madre.", {"a casa de"}},
       {"translate es-ca", "La media de edad.", {"La mitjana d'edat."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
@@ -949,6 +953,21 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationKeepsANounOfBothGenders) {
   EXPECT_TRUE(Holds(checked, {U8(u8"La variable és nova."), "Les parts del programa.",
                               U8(u8"Aquesta clau està obsoleta.")}))
       << checked;
+}
+
+// A word translated in one paragraph both as a participle and as a noun
+// (ha sido: ha estat; el estado: l'estat) is a participle where it is one
+// when the translation is checked, whichever comes last: not the noun of an
+// existential haver (hi ha estat).
+TEST(ImportedTablesTest, TheCheckingDuringTranslationKeepsAParticipleThatIsAlsoANoun) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  for (const char* text : {"El soporte no ha sido compilado. El estado del sistema es bueno.",
+                           "El estado del sistema es bueno. El soporte no ha sido compilado."}) {
+    SCOPED_TRACE(text);
+    const std::string checked = Translate(text, "--check");
+    EXPECT_TRUE(Holds(checked, {"El suport no ha estat compilat.", "L'estat del sistema"})) << checked;
+  }
 }
 
 TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {

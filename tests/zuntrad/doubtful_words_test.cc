@@ -425,6 +425,9 @@ TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
       {TrRePalDu3b, "es [seco]", "es eixugo", NO},
       {TrRePalDu3c, "jo [seco]", "jo sec", SI},
       {TrRePalDu3d, "els [seco]", "els eixugo", NO},
+      {TrRePalDu3a, "les [seco]", "les eixugo", NO},     // an article of the other number: a pronoun
+      {TrRePalDu3c, "la [seco]", "la eixugo", NO},
+      {TrRePalDu3d, "les [seco]", "les sec", NO},        // the adjective's own article
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
