@@ -7,6 +7,7 @@
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
@@ -79,6 +80,31 @@ void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {
 void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
   if (forms.noesta || TargetClass(forms("IdOri")) != host::PART_SUBS || NounPhraseOpensBefore()) return;
   PlaceOnReading(forms, pal, IsAdjective);
+}
+
+namespace {
+
+bool IsAbbreviation(int word_class) { return word_class == host::PART_ABR; }
+
+// Two letters or more, all of them capitals.
+bool InCapitals(std::string_view w) {
+  return host::CasePattern(w) == host::TL_TODOMAYUS &&
+         std::ranges::count_if(w, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c); }) > 1;
+}
+
+}  // namespace
+
+void AbbreviationInCapitals(RSet& forms, std::string_view pal) {
+  const std::string written = zungl.paltext(0);
+  if (forms.noesta || written == pal || !InCapitals(written)) return;
+  // A heading or a warning written all in capitals tells nothing.
+  if (InCapitals(zungl.paltext(-1)) || InCapitals(zungl.paltext(1))) return;
+  // The dictionary files an abbreviation under its capitals (ROM), apart
+  // from the lower-case form the word was sought by (rom).
+  forms.Seek({written});
+  for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == written; forms.MoveNext())
+    if (IsAbbreviation(TargetClass(forms("IdOri")))) return;
+  forms.Seek({pal});  // no abbreviation: back on the form sought
 }
 
 bool HasAdjectiveReading(std::string_view form) {

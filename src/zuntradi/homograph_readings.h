@@ -25,6 +25,13 @@ void AdjectiveWhereNoNounPhrase(zungen::RSet& forms, std::string_view pal);
 // adjective fino; Fi de línia: Fin de línea).  Otherwise `forms` stays.
 void NounBetweenArticleAndDe(zungen::RSet& forms, std::string_view pal);
 
+// Places `forms` on the abbreviation's row of the word as written when it
+// is written all in capitals, among words that are not, and the row found
+// is no abbreviation's: the abbreviation, which the dictionary writes so
+// (la ROM de Genesis: la ROM, not the adjective rom, romo).  Otherwise, or
+// when the form has no abbreviation's row, `forms` stays where it is.
+void AbbreviationInCapitals(zungen::RSet& forms, std::string_view pal);
+
 // The word at the cursor follows a Spanish form of ser or estar and reads
 // as a Catalan participle where its dictionary's first entry is a noun:
 // the participle of a passive or a state (sigui passada: sea pasada, not

@@ -234,6 +234,19 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
   });
 }
 
+// A "que" after a pronominal verb or an adjective after estar that takes
+// "de" is "de que"; not after the verb without its pronoun, nor after ser.
+TEST(CatalanReadingsTest, QueAfterAWordThatTakesDeIsDeQue) {
+  ExpectCatalanTranslations({
+      {U8(u8"Assegureu-vos que s'està executant."), U8(u8"Aseguraos de que se está ejecutando.")},
+      {"Assegura't que funciona.", U8(u8"Asegúrate de que funciona.")},
+      {"Cal assegurar-se que funciona.", "Hay que asegurarse de que funciona."},
+      {"Us asseguro que funciona.", "Os aseguro que funciona."},
+      {"No podem estar segurs que funciona.", "No podemos estar seguros de que funciona."},
+      {U8(u8"No és segur que funcioni."), "No es seguro que funcione."},
+  });
+}
+
 // A command written against its colon or exclamation mark and a key set
 // apart by wide gaps stay as written; a phrase of time or choice, or a
 // line of its own, opens a command; and the words of programs' messages:
@@ -327,7 +340,8 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
 // A noun of programs' messages that is also a rare verb's form is the noun
 // where nothing tells (the verb after its subject pronoun); fi is the
 // adjective only after a noun; the words of events, settings and damaged
-// files; and a conversion of a format stays as written.
+// files; a conversion of a format stays as written; darrera is the
+// adjective; an abbreviation in capitals stays one.
 TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
   ExpectCatalanTranslations({
       {U8(u8"Data de creació"), U8(u8"Fecha de creación")},
@@ -343,6 +357,13 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {U8(u8"L'objecte és malmès."), U8(u8"El objeto está dañado.")},
       {"%s: %u fitxers", "%s: %u ficheros"},
       {U8(u8"valor %i no vàlid i u més"), U8(u8"valor %i no válido y uno más")},
+      // darrera is the feminine of darrer; a word in capitals among words
+      // that are not is the abbreviation the dictionary writes so
+      {U8(u8"la darrera versió"), U8(u8"la última versión")},
+      {"Darrera ordre acabada", U8(u8"Última orden acabada")},
+      {"ROM de Genesis", "ROM de Genesis"},
+      {U8(u8"la memòria ROM"), "la memoria ROM"},
+      {"un angle rom", U8(u8"un ángulo romo")},
   });
 }
 

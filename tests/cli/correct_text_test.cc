@@ -101,6 +101,8 @@ TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
       // li before an auxiliary or a modal and a verb of a person: asked.
       {U8(u8"No li puc ajudar.\n"), U8(u8"-:1:4: Error de sintaxi [li puc ajudar] -> li puc ajudar | el puc ajudar\n")},
       {U8(u8"Li va ajudar.\n"), U8(u8"-:1:1: Error de sintaxi [Li va ajudar] -> Li va ajudar | El va ajudar\n")},
+      {U8(u8"Li està ajudant.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Li està ajudant] -> Li està ajudant | L'està ajudant\n")},
       // The verb with li attached: asked, and the apostrophe before it found.
       {U8(u8"Ha de ajudar-li.\n"), U8(u8"-:1:7: Error de sintaxi [ajudar-li] -> ajudar-li | ajudar-lo\n"
                                  "-:1:4: ús incorrecte de l'apòstrof [de ajudar-li] -> d'ajudar-li\n")},

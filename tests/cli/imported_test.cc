@@ -601,6 +601,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // media before the noun it halves, a medias.
       {"translate es-ca", "Falta media hora y lo hicimos a medias.", {"Falta mitja hora", "a mitges."}},
       {"translate es-ca", "Media docena.", {"Mitja dotzena."}},
+      // At home: a casa, also before a complement.
+      {"translate es-ca", "Estoy en casa.", {"Estic a casa."}},
+      {"translate es-ca", "Trabaja en casa de su madre.", {"a casa de"}},
       {"translate es-ca", "La media de edad.", {"La mitjana d'edat."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
@@ -952,6 +955,21 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationKeepsANounOfBothGenders) {
   EXPECT_TRUE(Holds(checked, {U8(u8"La variable és nova."), "Les parts del programa.",
                               U8(u8"Aquesta clau està obsoleta.")}))
       << checked;
+}
+
+// A word translated in one paragraph both as a participle and as a noun
+// (ha sido: ha estat; el estado: l'estat) is a participle where it is one
+// when the translation is checked, whichever comes last: not the noun of an
+// existential haver (hi ha estat).
+TEST(ImportedTablesTest, TheCheckingDuringTranslationKeepsAParticipleThatIsAlsoANoun) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  for (const char* text : {"El soporte no ha sido compilado. El estado del sistema es bueno.",
+                           "El estado del sistema es bueno. El soporte no ha sido compilado."}) {
+    SCOPED_TRACE(text);
+    const std::string checked = Translate(text, "--check");
+    EXPECT_TRUE(Holds(checked, {"El suport no ha estat compilat.", "L'estat del sistema"})) << checked;
+  }
 }
 
 TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {
