@@ -234,6 +234,19 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
   });
 }
 
+// A "que" after a pronominal verb or an adjective after estar that takes
+// "de" is "de que"; not after the verb without its pronoun, nor after ser.
+TEST(CatalanReadingsTest, QueAfterAWordThatTakesDeIsDeQue) {
+  ExpectCatalanTranslations({
+      {U8(u8"Assegureu-vos que s'està executant."), U8(u8"Aseguraos de que se está ejecutando.")},
+      {"Assegura't que funciona.", U8(u8"Asegúrate de que funciona.")},
+      {"Cal assegurar-se que funciona.", "Hay que asegurarse de que funciona."},
+      {"Us asseguro que funciona.", "Os aseguro que funciona."},
+      {"No podem estar segurs que funciona.", "No podemos estar seguros de que funciona."},
+      {U8(u8"No és segur que funcioni."), "No es seguro que funcione."},
+  });
+}
+
 // A command written against its colon or exclamation mark and a key set
 // apart by wide gaps stay as written; a phrase of time or choice, or a
 // line of its own, opens a command; and the words of programs' messages:
