@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -321,6 +322,9 @@ struct Zungl {
   // form, (lemma, form).  Emptied when a translation run starts.
   std::map<std::string, std::pair<std::shared_ptr<zungen::RSet>, std::shared_ptr<zungen::RSet>>, std::less<>>
       colval;
+  // The dictionary forms that this run translated under two lemmas or more
+  // (estat: a noun and a participle); colval keeps the last.
+  std::set<std::string, std::less<>> colval_mixed;
   std::string yavisto;      // words already warned or asked about in this run
   // Deferred warning.
   std::string papalerr, pamens, papalalt, paidbas;

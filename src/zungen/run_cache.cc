@@ -14,12 +14,18 @@ void DicValAnadir(std::string_view, const RSet& rbas, const RSet& rval) {
   const host::WordList& words = host::lspals;
   if (words.ipa < 0 || static_cast<std::size_t>(words.ipa) >= words.colTx.size())
     throw host::IndexError("list index out of range");
+  host::Zungl& z = host::zungl;
+  const std::string& key = words.colTx[static_cast<std::size_t>(words.ipa)].paldic;
+  // A form translated before under another lemma is noted (ChosenUnderOneLemma).
+  if (const auto it = z.colval.find(key); it != z.colval.end() && (*it->second.second)("IdMeta") != rval("IdMeta"))
+    z.colval_mixed.insert(key);
   // Both clones first: a failing one leaves the earlier entry in place.
   auto lemma = std::make_shared<RSet>(rbas.Clone());
   auto form = std::make_shared<RSet>(rval.Clone());
-  host::zungl.colval.insert_or_assign(words.colTx[static_cast<std::size_t>(words.ipa)].paldic,
-                                      std::pair(std::move(lemma), std::move(form)));
+  z.colval.insert_or_assign(key, std::pair(std::move(lemma), std::move(form)));
 }
+
+bool ChosenUnderOneLemma(std::string_view pal) { return !host::zungl.colval_mixed.contains(pal); }
 
 DicValResult DicValBuscar(std::string_view pal, std::shared_ptr<RSet> rbas, std::shared_ptr<RSet> rval) {
   host::Zungl& z = host::zungl;

@@ -13,10 +13,18 @@ namespace zungen {
 
 // Keeps clones of `rbas` (on the target lemma) and `rval` (on the target
 // form) under the dictionary form of the word under the cursor, replacing
-// what was kept for it; nothing when either stands on no row.  `pal` is not
+// what was kept for it; nothing when either stands on no row.  A form kept
+// before under another lemma is noted in zungl's `colval_mixed`.  `pal` is not
 // used: callers pass that same dictionary form.  A cursor outside the word
 // list throws host::IndexError.
 void DicValAnadir(std::string_view pal, const RSet& rbas, const RSet& rval);
+
+// False when the run translated `pal` under two lemmas or more (estat: the
+// noun, and the participle of ser): what is kept for it is the lemma of the
+// last one, which a question about another occurrence must not take for its
+// own (the check of a translation reads every word once the whole text is
+// translated).
+bool ChosenUnderOneLemma(std::string_view pal);
 
 struct DicValResult {
   bool found = false;

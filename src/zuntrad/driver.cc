@@ -219,6 +219,7 @@ void Trad() {
     const RunKind run;
     zungl.EmptyLocutions();
     zungl.colval.clear();
+    zungl.colval_mixed.clear();
     ForgetVerbQueries();
     zungen::PalTextIni();
     lspals.PrAuIni();

@@ -95,8 +95,10 @@ bool TrEsVbValParti(std::string_view pal) {
   if (InRules(pal, "vs")) return host::SI;
   if ((TrPartVal(pal, 0).part & 255) != host::PART_VERB) return host::NO;
 
-  if (const auto cached = zungen::DicValBuscar(pal, nullptr, nullptr); cached.found) {
-    // A word this run translated: the participle endings of its own model.
+  if (const auto cached = zungen::DicValBuscar(pal, nullptr, nullptr);
+      cached.found && zungen::ChosenUnderOneLemma(pal)) {
+    // A word this run translated (under one lemma): the participle endings
+    // of its own model.
     const host::Value model = (*cached.rbas)("ModelVb");
     RSet models(zungl.bd_d_vbmodval_ModelPersona);
     models.Index({3, 8});

@@ -74,10 +74,12 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
   std::array<Value, 5> v = t.Unpack<5>();
   bool respuesta = host::NO;
 
-  // The lemma that translation chose for this word, if any.
+  // The lemma that translation chose for this word, if any (and if it chose
+  // only one: else the dictionary answers).
   bool en_cache = false;
   Value elegido;
-  if (const zungen::DicValResult hit = zungen::DicValBuscar(pal, nullptr, nullptr); hit.found) {
+  if (const zungen::DicValResult hit = zungen::DicValBuscar(pal, nullptr, nullptr);
+      hit.found && zungen::ChosenUnderOneLemma(pal)) {
     en_cache = true;
     elegido = (*hit.rbas)("IdMeta");
   }

@@ -229,6 +229,7 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Falló al leer la cache."), U8(u8"Va fallar en llegir la memòria cau.\n")},  // caché without its accent
       {"Demasiado corto para el cache de hash.", U8(u8"Massa curt per a la memòria cau d'hash.\n")},
       {U8(u8"Las solapas del diálogo."), U8(u8"Les pestanyes del diàleg.\n")},
+      {U8(u8"Pulse Alt + Mayús."), "Premi Alt + Maj.\n"},  // the shift key
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
       {"El servidor proxy.", "El servidor intermediari.\n"},
       {"El salvapantallas se activa.", "L'estalvi de pantalla s'activa.\n"},
@@ -483,6 +484,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Los trata como errores.", "", "Els tracta com"},  // a plural article is no singular noun's
       {"Juan los llama.", "", "Juan els crida."},
       {"Los corta con cuidado.", "", "Els talla"},  // an adjective's alike
+      {"No corta la salida.", "", "No talla la sortida"},  // the verb after the negation
       {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
       // The singular article is the noun's; a plural article before a
       // plural noun of both genders (el clave, la clave) stays its article.
@@ -959,6 +961,21 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationKeepsANounOfBothGenders) {
   EXPECT_TRUE(Holds(checked, {U8(u8"La variable és nova."), "Les parts del programa.",
                               U8(u8"Aquesta clau està obsoleta.")}))
       << checked;
+}
+
+// A word translated in one paragraph both as a participle and as a noun
+// (ha sido: ha estat; el estado: l'estat) is a participle where it is one
+// when the translation is checked, whichever comes last: not the noun of an
+// existential haver (hi ha estat).
+TEST(ImportedTablesTest, TheCheckingDuringTranslationKeepsAParticipleThatIsAlsoANoun) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  for (const char* text : {"El soporte no ha sido compilado. El estado del sistema es bueno.",
+                           "El estado del sistema es bueno. El soporte no ha sido compilado."}) {
+    SCOPED_TRACE(text);
+    const std::string checked = Translate(text, "--check");
+    EXPECT_TRUE(Holds(checked, {"El suport no ha estat compilat.", "L'estat del sistema"})) << checked;
+  }
 }
 
 TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {

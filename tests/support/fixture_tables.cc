@@ -92,6 +92,7 @@ FixtureTables::~FixtureTables() {
     ADD_FAILURE() << "closing the fixture tables: " << e.what();
   }
   host::zungl.colval.clear();
+  host::zungl.colval_mixed.clear();
   host::zungl.dtractual.clear();
   zungen::CreateSharedRecordSets();
 }

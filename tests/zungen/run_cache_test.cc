@@ -14,14 +14,16 @@ using host::Row;
 
 class RunCacheTest : public ::testing::Test {
  protected:
-  // Lemmas 1, 2 and 4; the forms gat and gats of lemma 1, Roma of lemma 3.
+  // Lemmas 1, 2 and 4; the forms gat and gats of lemma 1, gat of lemma 4,
+  // Roma of lemma 3.
   testing_host::FixtureTables tables_{{
       {"d_metabas_IdMeta", "{'IdMeta': 1, 'IdOri': 10}\n"
                            "{'IdMeta': 2, 'IdOri': 11}\n"
                            "{'IdMeta': 4, 'IdOri': 12}\n"},
       {"d_metaflex_IdMetaFlex", "{'Veu': 'gat', 'IdMeta': 1, 'Flexio': 1}\n"
                                 "{'Veu': 'gats', 'IdMeta': 1, 'Flexio': 3}\n"
-                                "{'Veu': 'Roma', 'IdMeta': 3, 'Flexio': 1}\n"},
+                                "{'Veu': 'Roma', 'IdMeta': 3, 'Flexio': 1}\n"
+                                "{'Veu': 'gat', 'IdMeta': 4, 'Flexio': 1}\n"},
   }};
 
   static std::shared_ptr<RSet> Lemma(int id) {
@@ -68,6 +70,25 @@ TEST_F(RunCacheTest, StoresUnderTheCurrentWordsDictionaryForm) {
 
   host::lspals.ipa = 1;
   EXPECT_THROW(DicValAnadir("gat", *Lemma(1), *Form(1, 1)), host::IndexError);
+}
+
+// A form that the run translated under two lemmas (estat: the noun, and the
+// participle of ser) is noted as such: what is kept is the last lemma, which
+// a question about another occurrence must not take for its own.
+TEST_F(RunCacheTest, AFormTranslatedUnderTwoLemmasIsNoted) {
+  Cursor("gat");
+  DicValAnadir("gat", *Lemma(1), *Form(1, 1));
+  DicValAnadir("gat", *Lemma(1), *Form(1, 1));  // the same lemma again
+  EXPECT_TRUE(ChosenUnderOneLemma("gat"));
+  DicValAnadir("gat", *Lemma(4), *Form(4, 1));
+  EXPECT_FALSE(ChosenUnderOneLemma("gat"));
+  EXPECT_EQ(4, LemmaOf("gat"));
+  DicValAnadir("gat", *Lemma(1), *Form(1, 1));  // back to the first: still two lemmas in the run
+  EXPECT_FALSE(ChosenUnderOneLemma("gat"));
+
+  Cursor("gats");  // another form
+  DicValAnadir("gats", *Lemma(1), *Form(1, 3));
+  EXPECT_TRUE(ChosenUnderOneLemma("gats"));
 }
 
 TEST_F(RunCacheTest, LookUps) {
