@@ -119,13 +119,13 @@ void ElidedIndefinite(std::string_view de, std::string_view other) {
   WriteCurrent(other);
 }
 
-// The Spanish word that the word before "de" translates is a verb form.
-bool SourceVerbBefore() {
+// The Spanish word that the word before "de" translates is a noun
+// (necesidad), not a form of the verb its Catalan also spells.
+bool SourceNounBefore() {
   const long before = host::lspals.ipa - 1;
   if (before < 0 || before >= static_cast<long>(host::lspals.colTx.size())) return NO;
-  zungen::ByRef cell;
   const std::string source = host::LCase(host::lspals.colTx[static_cast<std::size_t>(before)].palori);
-  return TrEsVb(source, cell.a({"", 0, 0, 0, ""})) == SI;
+  return LowClass(TrPart(source, 0)) == host::PART_SUBS;
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ bool TrReDe() {
   // whose Catalan necessitat spells the participle too (la necesidad de
   // comer: la necessitat de menjar).
   zungen::ByRef cell;
-  if (SourceVerbBefore() && TrEsVbVal(zungl.paldic(-1), cell.a({"", 0, 0, 0, ""})) == SI) {
+  if (!SourceNounBefore() && TrEsVbVal(zungl.paldic(-1), cell.a({"", 0, 0, 0, ""})) == SI) {
     if (cell.Unpack<5>()[4].TextOr() != "necessitar") return NO;
     zungen::ModificaPalabra("", host::MODO_BORRAR);
     zungen::DamePalabra(-1);
