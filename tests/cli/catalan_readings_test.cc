@@ -309,15 +309,22 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
 }
 
 // The names of keys that are Catalan words too, written with a capital,
-// are the keys (the word in lower case is translated); a word in capitals
-// after the word variable is the variable's name, though a placeholder in
-// capitals is still translated; ser before a state of a program's object
-// is estar; an ordinal figure takes the Spanish raised letter.
+// are the keys (the word in lower case is translated), alone or in a
+// combination; a word in capitals after the word variable is the
+// variable's name, though a placeholder in capitals is still translated;
+// ser before a state of a program's object is estar; an ordinal figure
+// takes the Spanish raised letter.
 TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
   ExpectCatalanTranslations({
       {"Premeu Enter per continuar.", "Pulsad Enter para continuar."},
       {"Premeu Alt i Maj.", U8(u8"Pulsad Alt y Mayús.")},
       {"Ctrl dreta com a Alt dreta", "Ctrl derecha como Alt derecha"},
+      // a combination of keys joined by plus signs, key by key; a name
+      // that ends with a plus sign is none
+      {"Premeu Ctrl+Maj.", U8(u8"Pulsad Ctrl+Mayús.")},
+      {"Alt esquerra+Maj esquerra", U8(u8"Alt izquierda+Mayús izquierda")},
+      {U8(u8"Ctrl+Alt+Retrocés i Alt+F4"), "Ctrl+Alt+Retroceso y Alt+F4"},
+      {"GTK+ i C++", "GTK+ y C++"},
       {"Bloq Maj", U8(u8"Bloq Mayús")},
       {"Premeu la tecla Retorn.", "Pulsad la tecla Intro."},
       {"un nombre enter", U8(u8"un número entero")},
