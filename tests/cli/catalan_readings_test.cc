@@ -234,6 +234,19 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
   });
 }
 
+// A "que" after a pronominal verb or an adjective after estar that takes
+// "de" is "de que"; not after the verb without its pronoun, nor after ser.
+TEST(CatalanReadingsTest, QueAfterAWordThatTakesDeIsDeQue) {
+  ExpectCatalanTranslations({
+      {U8(u8"Assegureu-vos que s'està executant."), U8(u8"Aseguraos de que se está ejecutando.")},
+      {"Assegura't que funciona.", U8(u8"Asegúrate de que funciona.")},
+      {"Cal assegurar-se que funciona.", "Hay que asegurarse de que funciona."},
+      {"Us asseguro que funciona.", "Os aseguro que funciona."},
+      {"No podem estar segurs que funciona.", "No podemos estar seguros de que funciona."},
+      {U8(u8"No és segur que funcioni."), "No es seguro que funcione."},
+  });
+}
+
 // A command written against its colon or exclamation mark and a key set
 // apart by wide gaps stay as written; a phrase of time or choice, or a
 // line of its own, opens a command; and the words of programs' messages:
@@ -327,8 +340,9 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
 // A noun of programs' messages that is also a rare verb's form is the noun
 // where nothing tells (the verb after its subject pronoun); fi is the
 // adjective only after a noun; the words of events, settings and damaged
-// files; a conversion of a format stays as written; darrera is the
-// adjective; an abbreviation in capitals stays one.
+// files, of disabling, flags and mapping; a conversion of a format stays
+// as written; darrera is the adjective; an abbreviation in capitals stays
+// one.
 TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
   ExpectCatalanTranslations({
       {U8(u8"Data de creació"), U8(u8"Fecha de creación")},
@@ -351,6 +365,11 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"ROM de Genesis", "ROM de Genesis"},
       {U8(u8"la memòria ROM"), "la memoria ROM"},
       {"un angle rom", U8(u8"un ángulo romo")},
+      // to disable, a flag, to map
+      {"Inhabilita les extensions", "Desactiva las extensiones"},
+      {U8(u8"Bloq Maj està inhabilitat"), U8(u8"Bloq Mayús está desactivado")},
+      {U8(u8"el senyalador de direcció"), U8(u8"el indicador de dirección")},
+      {"no s'ha pogut mapar el fitxer", "no se ha podido mapear el fichero"},
   });
 }
 
