@@ -229,6 +229,7 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Falló al leer la cache."), U8(u8"Va fallar en llegir la memòria cau.\n")},  // caché without its accent
       {"Demasiado corto para el cache de hash.", U8(u8"Massa curt per a la memòria cau d'hash.\n")},
       {U8(u8"Las solapas del diálogo."), U8(u8"Les pestanyes del diàleg.\n")},
+      {U8(u8"Pulse Alt + Mayús."), "Premi Alt + Maj.\n"},  // the shift key
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
       {"El servidor proxy.", "El servidor intermediari.\n"},
       {"El salvapantallas se activa.", "L'estalvi de pantalla s'activa.\n"},
@@ -483,6 +484,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Los trata como errores.", "", "Els tracta com"},  // a plural article is no singular noun's
       {"Juan los llama.", "", "Juan els crida."},
       {"Los corta con cuidado.", "", "Els talla"},  // an adjective's alike
+      {"No corta la salida.", "", "No talla la sortida"},  // the verb after the negation
       {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
       // The singular article is the noun's; a plural article before a
       // plural noun of both genders (el clave, la clave) stays its article.
