@@ -216,6 +216,11 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       {U8(u8"Marca els paquets com instal·lats."), "Marca los paquetes como instalados."},
       {U8(u8"El directori on és el fitxer."), "El directorio donde es el fichero."},
       {"Error: com es fa?", U8(u8"Error: ¿cómo se hace?")},
+      // quant before a noun asks how much, in its own gender and number;
+      // as a relative it is cuanto
+      {U8(u8"No sé quants fitxers hi ha."), U8(u8"No sé cuántos ficheros hay.")},
+      {U8(u8"Quantes línies té?"), U8(u8"¿Cuántas líneas tiene?")},
+      {U8(u8"Tot quant sé."), U8(u8"Todo cuanto sé.")},
   });
 }
 
@@ -340,8 +345,9 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
 // A noun of programs' messages that is also a rare verb's form is the noun
 // where nothing tells (the verb after its subject pronoun); fi is the
 // adjective only after a noun; the words of events, settings and damaged
-// files; a conversion of a format stays as written; darrera is the
-// adjective; an abbreviation in capitals stays one.
+// files, of disabling, flags and mapping; a conversion of a format stays
+// as written; darrera is the adjective; an abbreviation in capitals stays
+// one.
 TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
   ExpectCatalanTranslations({
       {U8(u8"Data de creació"), U8(u8"Fecha de creación")},
@@ -364,6 +370,11 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"ROM de Genesis", "ROM de Genesis"},
       {U8(u8"la memòria ROM"), "la memoria ROM"},
       {"un angle rom", U8(u8"un ángulo romo")},
+      // to disable, a flag, to map
+      {"Inhabilita les extensions", "Desactiva las extensiones"},
+      {U8(u8"Bloq Maj està inhabilitat"), U8(u8"Bloq Mayús está desactivado")},
+      {U8(u8"el senyalador de direcció"), U8(u8"el indicador de dirección")},
+      {"no s'ha pogut mapar el fitxer", "no se ha podido mapear el fichero"},
   });
 }
 
