@@ -216,6 +216,11 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       {U8(u8"Marca els paquets com instal·lats."), "Marca los paquetes como instalados."},
       {U8(u8"El directori on és el fitxer."), "El directorio donde es el fichero."},
       {"Error: com es fa?", U8(u8"Error: ¿cómo se hace?")},
+      // quant before a noun asks how much, in its own gender and number;
+      // as a relative it is cuanto
+      {U8(u8"No sé quants fitxers hi ha."), U8(u8"No sé cuántos ficheros hay.")},
+      {U8(u8"Quantes línies té?"), U8(u8"¿Cuántas líneas tiene?")},
+      {U8(u8"Tot quant sé."), U8(u8"Todo cuanto sé.")},
   });
 }
 
