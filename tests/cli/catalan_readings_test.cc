@@ -216,6 +216,11 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       {U8(u8"Marca els paquets com instal·lats."), "Marca los paquetes como instalados."},
       {U8(u8"El directori on és el fitxer."), "El directorio donde es el fichero."},
       {"Error: com es fa?", U8(u8"Error: ¿cómo se hace?")},
+      // quant before a noun asks how much, in its own gender and number;
+      // as a relative it is cuanto
+      {U8(u8"No sé quants fitxers hi ha."), U8(u8"No sé cuántos ficheros hay.")},
+      {U8(u8"Quantes línies té?"), U8(u8"¿Cuántas líneas tiene?")},
+      {U8(u8"Tot quant sé."), U8(u8"Todo cuanto sé.")},
   });
 }
 
@@ -309,15 +314,22 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
 }
 
 // The names of keys that are Catalan words too, written with a capital,
-// are the keys (the word in lower case is translated); a word in capitals
-// after the word variable is the variable's name, though a placeholder in
-// capitals is still translated; ser before a state of a program's object
-// is estar; an ordinal figure takes the Spanish raised letter.
+// are the keys (the word in lower case is translated), alone or in a
+// combination; a word in capitals after the word variable is the
+// variable's name, though a placeholder in capitals is still translated;
+// ser before a state of a program's object is estar; an ordinal figure
+// takes the Spanish raised letter.
 TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
   ExpectCatalanTranslations({
       {"Premeu Enter per continuar.", "Pulsad Enter para continuar."},
       {"Premeu Alt i Maj.", U8(u8"Pulsad Alt y Mayús.")},
       {"Ctrl dreta com a Alt dreta", "Ctrl derecha como Alt derecha"},
+      // a combination of keys joined by plus signs, key by key; a name
+      // that ends with a plus sign is none
+      {"Premeu Ctrl+Maj.", U8(u8"Pulsad Ctrl+Mayús.")},
+      {"Alt esquerra+Maj esquerra", U8(u8"Alt izquierda+Mayús izquierda")},
+      {U8(u8"Ctrl+Alt+Retrocés i Alt+F4"), "Ctrl+Alt+Retroceso y Alt+F4"},
+      {"GTK+ i C++", "GTK+ y C++"},
       {"Bloq Maj", U8(u8"Bloq Mayús")},
       {"Premeu la tecla Retorn.", "Pulsad la tecla Intro."},
       {"un nombre enter", U8(u8"un número entero")},

@@ -462,6 +462,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Esta mañana"), "", U8(u8"Aquest matí")},  // the noun after a determiner, not demà
       {U8(u8"A las ocho de la mañana"), "", U8(u8"del matí")},
       {U8(u8"Hasta mañana."), "", U8(u8"Fins demà.")},  // the adverb elsewhere
+      {"Es un medio de transporte.", "", U8(u8"És un mitjà de transport.")},  // the means, not mig
+      {"Por cualquier medio.", "", U8(u8"Per qualsevol mitjà.")},
+      {"Bebe un medio litro.", "", "un mig litre"},  // half of one
       {U8(u8"No sé nada"), "", U8(u8"No sé res")},   // not gens
       {"la llama", "", "la flama"},
       {"ella llama", "", "ella crida"},
