@@ -44,6 +44,11 @@ std::string_view JoinedPrefix(std::string_view part) {
   return it != std::end(kReplacedPrefixes) && it->part == part ? it->catalan : std::string_view();
 }
 
+// A part of one character between hyphens or points is a letter or a figure
+// (the axes x-y, the point x.y), never the one-letter word it also spells
+// (y: i, e: i, u: o): it stays as written.
+bool IsLetterPart(std::string_view part) { return part.size() == 1; }
+
 // The translation of `text` looked up as the current word's dictionary form;
 // "" when nothing knows it.
 std::string LookUp(std::string_view text) {
@@ -112,6 +117,10 @@ void TrGuion() {
   for (std::size_t h = rest.find('-'); h != std::string::npos; h = rest.find('-')) {
     const std::string part = rest.substr(0, h);
     rest.erase(0, h + 1);
+    if (IsLetterPart(part)) {
+      result += part + "-";
+      continue;
+    }
     std::string piece(JoinedPrefix(part));
     if (piece.empty()) {
       piece = LookUp(host::LCase(part));
@@ -120,9 +129,13 @@ void TrGuion() {
     }
     result += PonMayuscula(piece, VerMayuscula(part));
   }
-  const std::string last = LookUp(host::LCase(rest));
-  if (last.empty()) untranslated = true;
-  result += PonMayuscula(last, VerMayuscula(rest));
+  if (IsLetterPart(rest)) {
+    result += rest;
+  } else {
+    const std::string last = LookUp(host::LCase(rest));
+    if (last.empty()) untranslated = true;
+    result += PonMayuscula(last, VerMayuscula(rest));
+  }
 
   // 5. Writing.
   if (untranslated) {
@@ -144,6 +157,7 @@ void TrPunto() {
   // 2. and 3. Piece by piece.
   bool untranslated = false;
   auto translated = [&](std::string_view piece) {
+    if (IsLetterPart(piece)) return std::string(piece);
     const std::string lower = host::LCase(piece);
     std::string t = LookUp(lower);
     if (t == written) {

@@ -126,7 +126,9 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
 // Adjective or verb (3a-3d): the verb after a word of `other_number`, as
 // for a noun, whatever AltCanviar (los corta: els talla; an adjective
 // right after an article is rare enough that no slip of the number is
-// read there); the adjective after a noun (with
+// read there); the verb after "no" where it reads as a verb of another
+// person than the first of the present (el agua no seca: no asseca); the
+// adjective after a noun (with
 // `nouns`), a determiner, a contraction (with `contractions`) or a copula,
 // or after one of them and an adverb; the verb after a pronoun of
 // `pronouns`; else asked, the verb first when `ordered` and AltCanviar.

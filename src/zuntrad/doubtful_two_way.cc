@@ -89,6 +89,9 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
   if (In(code.other_number, zungl.paldic(-1))) return way.write_verb(alt2);  // els talla
   if (marks_adjective(before, zungl.paldic(-1), copula_before) || In(way.degree, zungl.paldic(-1)))
     return Write(alt1);  // és sec, el sec, molt sec
+  // el xip no afecta: the negation before a verb of another person than
+  // the first of the present is the verb's, not an adverb of the adjective.
+  if (VerbAfterNegation()) return way.write_verb(alt2);
   // és molt sec: an adverb between.
   if (marks_adjective(two_before, zungl.paldic(-2), copula_two_before) && before == host::PART_ADV)
     return Write(alt1);

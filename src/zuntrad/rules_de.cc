@@ -13,6 +13,7 @@
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
@@ -118,6 +119,15 @@ void ElidedIndefinite(std::string_view de, std::string_view other) {
   WriteCurrent(other);
 }
 
+// The Spanish word that the word before "de" translates is a noun
+// (necesidad), not a form of the verb its Catalan also spells.
+bool SourceNounBefore() {
+  const long before = host::lspals.ipa - 1;
+  if (before < 0 || before >= static_cast<long>(host::lspals.colTx.size())) return NO;
+  const std::string source = host::LCase(host::lspals.colTx[static_cast<std::size_t>(before)].palori);
+  return LowClass(TrPart(source, 0)) == host::PART_SUBS;
+}
+
 }  // namespace
 
 bool TrReDe() {
@@ -190,9 +200,11 @@ bool TrReDe() {
     ElidedIndefinite("d'una", "altra");
     return SI;
   }
-  // necesita de ayuda -> necessita ajuda.
+  // necesita de ayuda -> necessita ajuda; not after the noun necesidad,
+  // whose Catalan necessitat spells the participle too (la necesidad de
+  // comer: la necessitat de menjar).
   zungen::ByRef cell;
-  if (TrEsVbVal(zungl.paldic(-1), cell.a({"", 0, 0, 0, ""})) == SI) {
+  if (!SourceNounBefore() && TrEsVbVal(zungl.paldic(-1), cell.a({"", 0, 0, 0, ""})) == SI) {
     if (cell.Unpack<5>()[4].TextOr() != "necessitar") return NO;
     zungen::ModificaPalabra("", host::MODO_BORRAR);
     zungen::DamePalabra(-1);

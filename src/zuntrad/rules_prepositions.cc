@@ -67,6 +67,19 @@ bool PrepositionAndQual(bool noun_before, std::string_view preposition) {
   return SI;
 }
 
+// The article after the cursor has the number of the noun before it, whose
+// relative clause it opens (un programa para las que: no relative of
+// programa).
+bool ArticleOfTheNumberBefore() {
+  const auto plural = [](int flexio) {
+    return flexio == host::FLX_MPLU || flexio == host::FLX_FPLU || flexio == host::FLX_MPLUALT ||
+           flexio == host::FLX_FPLUALT;
+  };
+  const int noun = TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).flexio;
+  const int article = TrPart(zungl.paldic(1), 0).flexio;
+  return noun != host::FLX_NO && article != host::FLX_NO && plural(noun) == plural(article);
+}
+
 }  // namespace
 
 bool NounBefore() {
@@ -173,6 +186,11 @@ bool TrRePara() {
   const int next_class = TrPart(next, 0).part;
   if (next == "de") {
     if (central) WriteCurrent("para");  // para de ploure
+  } else if (NounBefore() && ArticleAndQue() && ArticleOfTheNumberBefore()) {
+    // A relative clause of the noun before: the article and qual (los
+    // ficheros para los que: els fitxers per als quals).
+    WriteCurrent("per a");
+    ArticleAndQual();
   } else if (next_class == host::PART_PREP ||
              (next_class == host::PART_ADV && TrPart(zungl.paldic(2), 0).part == host::PART_PREP)) {
     if (central) WriteCurrent("atura");  // para en la esquina, para aquí en

@@ -220,6 +220,7 @@ void StepTradMec() {
   }
   if (zungl.infcomplact.signopunt != NO) return;  // punctuation stays
   if (WriteOrdinalFigure()) return;  // el 4t: el 4º
+  if (TranslateKeyCombination()) return;  // Ctrl+Maj: Ctrl+Mayús
   const std::string written = zungl.paltext(0);
   if (!Holds(written, "-") || Holds(written, "--") || TriEsVbPron(written, "", "").flag) {
     TradMeci();

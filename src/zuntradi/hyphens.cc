@@ -1,13 +1,17 @@
 #include "zuntradi/hyphens.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/rset.h"
+#include "zuntrad/doubtful_steps.h"
 #include "zuntrad/prompt.h"
 #include "zuntradi/prefixes.h"
 #include "zuntradi/tradmeci_stages.h"
@@ -27,7 +31,47 @@ std::string Translation(const std::string& form) {
 
 void Write(const std::string& text) { zuncorr::ModiPalabra(text, host::MODO_MODIFICAR); }
 
+// The rule code of the doubtful words that are names when written with a
+// capital: the names of keys among them (Maj: Mayús; Alt: Alt).
+constexpr std::string_view kProperOrCommon = "2";
+
+bool IsLetterOrDigit(char c) { return host::LCaseChar(c) != host::UCaseChar(c) || (c >= '0' && c <= '9'); }
+
+// A key of a combination: a name of a key with a capital that the doubtful
+// words give (Maj: Mayús), else its translation in its letter case
+// (esquerra: izquierda; Retrocés: Retroceso), else as written (Ctrl, Win,
+// F4, C).
+std::string KeyOfCombination(const std::string& key) {
+  if (key.size() < 2 || (key[0] >= '0' && key[0] <= '9')) return key;
+  const std::string lower = host::LCase(key);
+  if (lower != key) {
+    zungen::RSet entry(zungl.bd_padubt_PaClau);
+    if (zuntrad::doubtful::SeekEntry(entry, lower) && entry("Regla").TextOr() == kProperOrCommon)
+      return zuncorr::PonMayuscula(std::string(zuntrad::doubtful::Alt(entry.f, "Alt1")), zuncorr::VerMayuscula(key));
+  }
+  const std::string text = Translation(lower);
+  return text.empty() ? key : zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(key));
+}
+
 }  // namespace
+
+bool TranslateKeyCombination() {
+  const std::string written = zungl.paltext(0);
+  if (written.find('+') == std::string::npos) return false;
+  std::vector<std::string> keys;
+  for (std::string_view rest = written;;) {
+    const std::size_t plus = rest.find('+');
+    const std::string_view key = rest.substr(0, plus);
+    if (key.empty() || !std::ranges::all_of(key, IsLetterOrDigit)) return false;  // C++, GTK+, +N
+    keys.emplace_back(key);
+    if (plus == std::string_view::npos) break;
+    rest.remove_prefix(plus + 1);
+  }
+  std::string result;
+  for (const std::string& key : keys) result += (result.empty() ? "" : "+") + KeyOfCombination(key);
+  Write(result);
+  return true;
+}
 
 void TriGuion() {
   const std::string written = zungl.paltext(0);

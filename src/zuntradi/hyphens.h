@@ -1,5 +1,6 @@
 // Catalan words written with a hyphen: compounds (nord-americà) and
-// prefixed forms (ex-ministre).
+// prefixed forms (ex-ministre); and combinations of keys written with plus
+// signs (Ctrl+Maj).
 #pragma once
 
 namespace zuntradi {
@@ -19,5 +20,14 @@ namespace zuntradi {
 // once; a dismissed prompt keeps it as written.  A translation of several
 // words becomes several words; the cursor stays on the last of them.
 void TriGuion();
+
+// Translates and writes the current word when it is a combination of keys:
+// two keys or more, each of letters or figures, joined by plus signs
+// (Ctrl+Maj: Ctrl+Mayús; esquerra+Maj: izquierda+Mayús; Ctrl+Alt+Retrocés:
+// Ctrl+Alt+Retroceso).  Each key is a name of a key written with a capital
+// that the doubtful words give (Maj, Alt), else its translation in its own
+// letter case, else as written (Ctrl, F4, C).  Answers whether it wrote; a
+// word with an empty key (C++, GTK+) is none and is left alone.
+bool TranslateKeyCombination();
 
 }  // namespace zuntradi

@@ -74,8 +74,11 @@ bool TakesDeIn(std::string_view spanish);
 bool TriReDins();
 
 // "que" at the cursor: "a que" after a verb marked "a3", "de que" after one
-// marked "de3" (also with an adverb between), "a que" after any verb before
-// a subjunctive.  SI then; NO otherwise.
+// marked "de3" (also with an adverb between), after one marked "de4" with
+// its reflexive pronoun written against it (aseguraos de que) and after an
+// adjective marked "de5" that a form of estar stands before (estáis seguros
+// de que), "a que" after any verb before a subjunctive.  SI then; NO
+// otherwise.
 bool TriReQue();
 // "perquè" at the cursor: "para que" when the first verb among the eight
 // words after it is a subjunctive or an imperative, "porque" for any other

@@ -89,6 +89,13 @@ static_assert(std::ranges::is_sorted(kAnyForms, {}, &AnyForm::none));
 // The forms of "mateix" after a strong pronoun (ell mateix).
 constexpr std::string_view kMateix[] = {"mateix", "mateixa", "mateixes", "mateixos"};
 static_assert(std::ranges::is_sorted(kMateix));
+// The forms of "quant" and the Spanish interrogative of each before a noun.
+struct Cuanto {
+  std::string_view catalan, spanish;
+};
+constexpr Cuanto kCuanto[] = {{"quant", "cuánto"}, {"quanta", "cuánta"}, {"quantes", "cuántas"}, {"quants", "cuántos"}};
+static_assert(std::ranges::is_sorted(kCuanto, {}, &Cuanto::catalan));
+
 // The Catalan interrogatives of an indirect question and the Spanish word
 // each is there.
 struct Interrogative {
@@ -165,6 +172,13 @@ bool Feminine(int flexio) {
 bool NounOrAdjectiveAt(long k) {
   const int part = Low(CatalanWord(k).part);
   return part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ;
+}
+
+// The Catalan word `k` places after the cursor is a noun (of a noun or
+// adjective too: temps), not an adjective alone.
+bool NounAt(long k) {
+  const int part = Low(CatalanWord(k).part);
+  return part == host::PART_SUBS || part == host::PART_SUBSADJ;
 }
 
 // A noun phrase begins `k` places after the cursor: a determiner, an
@@ -356,10 +370,26 @@ bool TriReEll() {
   return SI;
 }
 
+namespace {
+
+// "quant" straight before a noun, which it agrees with already (quants
+// fitxers: cuántos ficheros), and after no determiner (unes quantes
+// vegades: unas cuantas veces, the indefinite).
+bool QuantBeforeNoun() {
+  const std::string word = host::LCase(zungl.paldic(0));
+  const auto row = std::ranges::lower_bound(kCuanto, word, {}, &Cuanto::catalan);
+  if (row == std::end(kCuanto) || row->catalan != word || !NounAt(1)) return NO;
+  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-1)), 0).part)) return NO;
+  WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+}  // namespace
+
 bool TriReQuant() {
   // The noun after the de, elided or not, gives the gender and number.
   const bool elided = host::LCase(zungl.paltext(1)).starts_with("d'");
-  if (!elided && host::LCase(zungl.paldic(1)) != "de") return NO;
+  if (!elided && host::LCase(zungl.paldic(1)) != "de") return QuantBeforeNoun();
   const zuntrad::PartFlexio noun = CatalanWord(elided ? 1 : 2);
   if (!NounOrAdjectiveAt(elided ? 1 : 2)) return NO;
   const bool feminine = Feminine(noun.flexio);

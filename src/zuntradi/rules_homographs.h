@@ -47,7 +47,9 @@ bool TriReEll();
 // "quant", "quanta", "quants" or "quantes" before "de" and a noun or an
 // adjective is "cuánto" in the gender and number of the noun, the de taken
 // in (quant de temps: cuánto tiempo; quanta d'informació: cuánta
-// información).  SI then; NO otherwise.
+// información); straight before a noun it is "cuánto" in its own gender
+// and number (quants fitxers: cuántos ficheros; quant temps: cuánto
+// tiempo).  SI then; NO otherwise (tot quant sé: todo cuanto sé).
 bool TriReQuant();
 
 // "quin", "quina", "quins" or "quines" before a noun or an adjective is the

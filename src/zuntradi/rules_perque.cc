@@ -13,6 +13,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
+#include "zungen/rule_tables.h"
 #include "zuntrad/verb_types.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
@@ -67,6 +68,26 @@ std::string PerqueWord(long k) {
   return word;
 }
 
+// The Spanish reflexive pronouns that a pronominal verb carries written
+// against it (aseguraos, asegúrate, asegurarse).
+constexpr std::string_view kReflexives[] = {"os", "se", "te"};
+constexpr std::string_view kEstar = "estar";
+
+// The Spanish `word` is a verb marked "de4" in its pronominal form, its
+// reflexive pronoun written against it.
+bool PronominalTakingDe(std::string_view word) {
+  const SpanishVerbForm form = SpanishVerbAndPronouns(word);
+  return Marked(form.verb, "de4") &&
+         std::ranges::any_of(kReflexives, [&](std::string_view p) { return form.pronouns.starts_with(p); });
+}
+
+// The Spanish word before the cursor is marked "de5" and a form of estar
+// stands before it (estáis seguros).
+bool AdjectiveAfterEstarTakingDe() {
+  return zungen::VerReglaPalId(host::LCase(zungl.paldic(-1)), "de5") &&
+         SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == kEstar;
+}
+
 }  // namespace
 
 bool TriReQue() {
@@ -76,7 +97,8 @@ bool TriReQue() {
     WriteInCase("a que", tipoletra);
     return SI;
   }
-  if (Marked(before, "de3") || (Marked(SpanishVerb(zungl.paldic(-2)), "de3") && AdverbBefore())) {
+  if (Marked(before, "de3") || (Marked(SpanishVerb(zungl.paldic(-2)), "de3") && AdverbBefore()) ||
+      PronominalTakingDe(host::LCase(zungl.paldic(-1))) || AdjectiveAfterEstarTakingDe()) {
     WriteInCase("de que", tipoletra);
     return SI;
   }

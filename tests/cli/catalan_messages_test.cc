@@ -52,7 +52,7 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
 TEST(CatalanMessagesTest, WhereAThingIsSaysEstar) {
   ExpectCatalanTranslations({
       // ser after hi, or before a place, says where a thing is
-      {U8(u8"Assegureu-vos que el fitxer encara hi és."), U8(u8"Aseguraos que el fichero todavía está.")},
+      {U8(u8"Assegureu-vos que el fitxer encara hi és."), U8(u8"Aseguraos de que el fichero todavía está.")},
       {U8(u8"Comproveu que el fitxer hi sigui."), U8(u8"Comprobad que el fichero esté.")},
       {U8(u8"Hi són tots."), U8(u8"Están todos.")},
       {U8(u8"La h és a l'esquerra."), U8(u8"La h está a la izquierda.")},

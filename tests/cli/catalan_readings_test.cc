@@ -216,6 +216,11 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       {U8(u8"Marca els paquets com instal·lats."), "Marca los paquetes como instalados."},
       {U8(u8"El directori on és el fitxer."), "El directorio donde es el fichero."},
       {"Error: com es fa?", U8(u8"Error: ¿cómo se hace?")},
+      // quant before a noun asks how much, in its own gender and number;
+      // as a relative it is cuanto
+      {U8(u8"No sé quants fitxers hi ha."), U8(u8"No sé cuántos ficheros hay.")},
+      {U8(u8"Quantes línies té?"), U8(u8"¿Cuántas líneas tiene?")},
+      {U8(u8"Tot quant sé."), U8(u8"Todo cuanto sé.")},
   });
 }
 
@@ -231,6 +236,19 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
       {"En parla sovint.", "Habla de ello a menudo."},
       {"Compreu-ne dos.", "Comprad dos."},
       {"En vull dos.", "Quiero dos."},
+  });
+}
+
+// A "que" after a pronominal verb or an adjective after estar that takes
+// "de" is "de que"; not after the verb without its pronoun, nor after ser.
+TEST(CatalanReadingsTest, QueAfterAWordThatTakesDeIsDeQue) {
+  ExpectCatalanTranslations({
+      {U8(u8"Assegureu-vos que s'està executant."), U8(u8"Aseguraos de que se está ejecutando.")},
+      {"Assegura't que funciona.", U8(u8"Asegúrate de que funciona.")},
+      {"Cal assegurar-se que funciona.", "Hay que asegurarse de que funciona."},
+      {"Us asseguro que funciona.", "Os aseguro que funciona."},
+      {"No podem estar segurs que funciona.", "No podemos estar seguros de que funciona."},
+      {U8(u8"No és segur que funcioni."), "No es seguro que funcione."},
   });
 }
 
@@ -296,15 +314,22 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
 }
 
 // The names of keys that are Catalan words too, written with a capital,
-// are the keys (the word in lower case is translated); a word in capitals
-// after the word variable is the variable's name, though a placeholder in
-// capitals is still translated; ser before a state of a program's object
-// is estar; an ordinal figure takes the Spanish raised letter.
+// are the keys (the word in lower case is translated), alone or in a
+// combination; a word in capitals after the word variable is the
+// variable's name, though a placeholder in capitals is still translated;
+// ser before a state of a program's object is estar; an ordinal figure
+// takes the Spanish raised letter.
 TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
   ExpectCatalanTranslations({
       {"Premeu Enter per continuar.", "Pulsad Enter para continuar."},
       {"Premeu Alt i Maj.", U8(u8"Pulsad Alt y Mayús.")},
       {"Ctrl dreta com a Alt dreta", "Ctrl derecha como Alt derecha"},
+      // a combination of keys joined by plus signs, key by key; a name
+      // that ends with a plus sign is none
+      {"Premeu Ctrl+Maj.", U8(u8"Pulsad Ctrl+Mayús.")},
+      {"Alt esquerra+Maj esquerra", U8(u8"Alt izquierda+Mayús izquierda")},
+      {U8(u8"Ctrl+Alt+Retrocés i Alt+F4"), "Ctrl+Alt+Retroceso y Alt+F4"},
+      {"GTK+ i C++", "GTK+ y C++"},
       {"Bloq Maj", U8(u8"Bloq Mayús")},
       {"Premeu la tecla Retorn.", "Pulsad la tecla Intro."},
       {"un nombre enter", U8(u8"un número entero")},
@@ -327,8 +352,9 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
 // A noun of programs' messages that is also a rare verb's form is the noun
 // where nothing tells (the verb after its subject pronoun); fi is the
 // adjective only after a noun; the words of events, settings and damaged
-// files; a conversion of a format stays as written; darrera is the
-// adjective; an abbreviation in capitals stays one.
+// files, of disabling, flags and mapping; a conversion of a format stays
+// as written; darrera is the adjective; an abbreviation in capitals stays
+// one.
 TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
   ExpectCatalanTranslations({
       {U8(u8"Data de creació"), U8(u8"Fecha de creación")},
@@ -351,6 +377,11 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"ROM de Genesis", "ROM de Genesis"},
       {U8(u8"la memòria ROM"), "la memoria ROM"},
       {"un angle rom", U8(u8"un ángulo romo")},
+      // to disable, a flag, to map
+      {"Inhabilita les extensions", "Desactiva las extensiones"},
+      {U8(u8"Bloq Maj està inhabilitat"), U8(u8"Bloq Mayús está desactivado")},
+      {U8(u8"el senyalador de direcció"), U8(u8"el indicador de dirección")},
+      {"no s'ha pogut mapar el fitxer", "no se ha podido mapear el fichero"},
   });
 }
 

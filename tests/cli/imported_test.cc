@@ -229,6 +229,7 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Falló al leer la cache."), U8(u8"Va fallar en llegir la memòria cau.\n")},  // caché without its accent
       {"Demasiado corto para el cache de hash.", U8(u8"Massa curt per a la memòria cau d'hash.\n")},
       {U8(u8"Las solapas del diálogo."), U8(u8"Les pestanyes del diàleg.\n")},
+      {U8(u8"Pulse Alt + Mayús."), "Premi Alt + Maj.\n"},  // the shift key
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
       {"El servidor proxy.", "El servidor intermediari.\n"},
       {"El salvapantallas se activa.", "L'estalvi de pantalla s'activa.\n"},
@@ -461,6 +462,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Esta mañana"), "", U8(u8"Aquest matí")},  // the noun after a determiner, not demà
       {U8(u8"A las ocho de la mañana"), "", U8(u8"del matí")},
       {U8(u8"Hasta mañana."), "", U8(u8"Fins demà.")},  // the adverb elsewhere
+      {"Es un medio de transporte.", "", U8(u8"És un mitjà de transport.")},  // the means, not mig
+      {"Por cualquier medio.", "", U8(u8"Per qualsevol mitjà.")},
+      {"Bebe un medio litro.", "", "un mig litre"},  // half of one
       {U8(u8"No sé nada"), "", U8(u8"No sé res")},   // not gens
       {"la llama", "", "la flama"},
       {"ella llama", "", "ella crida"},
@@ -483,6 +487,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Los trata como errores.", "", "Els tracta com"},  // a plural article is no singular noun's
       {"Juan los llama.", "", "Juan els crida."},
       {"Los corta con cuidado.", "", "Els talla"},  // an adjective's alike
+      {"No corta la salida.", "", "No talla la sortida"},  // the verb after the negation
       {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
       // The singular article is the noun's; a plural article before a
       // plural noun of both genders (el clave, la clave) stays its article.
@@ -804,6 +809,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"A menos de que reinicie.", "", U8(u8"A menys que reiniciï.")},
       {"El tema de que habla.", "", U8(u8"El tema de què parla.")},
       {"Aquello de que habla.", "", U8(u8"Allò de què parla.")},
+      // necesitar drops its "de"; the noun necesidad, whose Catalan
+      // necessitat spells the participle too, keeps it.
+      {"Necesita de ayuda.", "", "Necessita ajuda."},
+      {"Ha necesitado de ayuda.", "", "Ha necessitat ajuda."},
+      {"La necesidad de comer.", "", "La necessitat de menjar."},
+      {"Sin necesidad de ser root.", "", "Sense necessitat de ser root."},
       // otro after a preposition takes the indefinite article.
       {"En otro lugar.", "", "En un altre lloc."},
       {"Con otra persona.", "", "Amb una altra persona."},

@@ -224,6 +224,13 @@ TEST(ProgramMessagesTest, CrossReferencesAndRelativesOfManuals) {
       {"es-ca", U8(u8"Páginas desde las que no puede.\n"), U8(u8"Pàgines des de les quals no pot.\n"), true},
       {"es-ca", "Los ficheros desde los que lee.\n", "Els fitxers des dels quals llegeix.\n", true},
       {"es-ca", "Desde la casa.\n", "Des de la casa.\n", true},
+      // para before a relative of the noun before it: per a, the article
+      // and qual; without the noun, or with an article of another number,
+      // the article and que.
+      {"es-ca", "Los ficheros para los que sirve.\n", "Els fitxers per als quals serveix.\n", true},
+      {"es-ca", U8(u8"Ningún idioma para el que sirva.\n"), "Cap idioma per al qual serveixi.\n", true},
+      {"es-ca", "Es para los que no saben.\n", U8(u8"És per als que no saben.\n"), true},
+      {"es-ca", "Un programa para las que lo usen.\n", "Un programa per a les que l'usin.\n", true},
   };
   ExpectImportedTranslations(kCases);
 }

@@ -155,6 +155,10 @@ TEST_F(CompoundWordsTest, HyphenatedWords) {
       {"[pos-guerra]", {}, "[postguerra]", {}},
       {"[ex-anti-perro]", {}, "[exantigos]", {}},
       {"[franco-alemán]", {}, "[franc-alemany]", {}},
+      // A part of one character is a letter: y is no conjunction there.
+      {"[perro-y]", {}, "[gos-y]", {}},
+      {"[y-perro]", {}, "[y-gos]", {}},
+      {"[x-y]", {}, "[x-y]", {}},
       {"[Franco-Alemán]", {}, "[Franc-Alemany]", {}},  // each part in its own letter case
       {"[FRANCO-ALEMÁN]", {}, "[FRANC-ALEMANY]", {}},
       // A program's option stays as written; a hyphen before a word in
@@ -191,6 +195,8 @@ TEST_F(CompoundWordsTest, WordsWithPoints) {
       {"[P.ej.]", {}, "P. [ex.]", {}},
       // Piece by piece, each run of points where it stood.
       {"[perro.negro]", {}, "[gos.negre]", {}},
+      {"[x.y]", {}, "[x.y]", {}},
+      {"[perro.y]", {}, "[gos.y]", {}},
       {"[perro...negro]", {}, "[gos...negre]", {}},
       {"[Perro.Negro]", {}, "[Gos.Negre]", {}},
       {"[PERRO.NEGRO]", {}, "[GOS.NEGRE]", {}},

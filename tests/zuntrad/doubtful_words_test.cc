@@ -428,6 +428,8 @@ TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
       {TrRePalDu3a, "les [seco]", "les eixugo", NO},     // an article of the other number: a pronoun
       {TrRePalDu3c, "la [seco]", "la eixugo", NO},
       {TrRePalDu3d, "les [seco]", "les sec", NO},        // the adjective's own article
+      {TrRePalDu3a, "gos no [llama]", "gos no eixugo", NO},  // the negation before a third person
+      {TrRePalDu3a, "gos no [seco]", "gos no sec", SI},      // but not before a first person
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -216,6 +216,7 @@ constexpr ClassOf kClasses[] = {
     {"", true, Side::kTarget},  // the modal verbs
     {"a1", true, Side::kTarget},  {"a2", false, Side::kTarget}, {"a3", true, Side::kTarget},
     {"de1", true, Side::kTarget}, {"de2", true, Side::kTarget}, {"de3", true, Side::kTarget},
+    {"de4", true, Side::kTarget}, {"de5", false, Side::kTarget},
     {"vpa", true, Side::kTarget},
     {"vi1", true, Side::kTarget},  {"iq", true, Side::kTarget},
     {"est", false, Side::kSource}, {"lf", false, Side::kSource}, {"na", false, Side::kTarget},
