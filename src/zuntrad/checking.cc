@@ -23,6 +23,7 @@
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
+#include "zuntrad/english_sentences.h"
 #include "zungen/cursor.h"
 #include "zungen/loop_guard.h"
 #include "zungen/rset.h"
@@ -191,7 +192,10 @@ std::optional<bool> TrCorr2(int modo) {
     zungen::PalTextGuardar();
     zuncorr::CoInfCompl();
     const zunfr::infopal& act = zungl.infcomplact;
-    const bool word = act.signopunt == NO && act.xi == NO && zuncorr::CoEsAbrNum() == NO;
+    // A sentence in English, which the translation wrote as it stands, is no
+    // Catalan to check (simulate is no simula-te).
+    const bool word =
+        act.signopunt == NO && act.xi == NO && zuncorr::CoEsAbrNum() == NO && !InEnglishSentence();
     CheckState w;
     if ((word ? CheckWord(w) : RunStage(Stage::kSkip, w)) == NO) break;  // a finding
     walking = zungen::DamePalabra(1);

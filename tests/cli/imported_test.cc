@@ -985,7 +985,7 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationKeepsAParticipleThatIsAlsoA
 // the participle after ha, also a noun (escrit, estat), which is no
 // existential haver; a noun after a verb, which is no subject of the copula
 // after it; the short pronoun after a verb in ï; two lone letters of a word
-// spelt out.  Beside them what it still puts right.
+// spelt out; a sentence in English.  Beside them what it still puts right.
 TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesRightCatalanAlone) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -1000,6 +1000,9 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesRightCatalanAlone) {
       {U8(u8"las opciones no serán tenidos en cuenta"), "les opcions no seran tingudes en compte\n"},
       {U8(u8"Mueva el cursor y sitúelo bajo el texto."), U8(u8"Mogui el cursor i situï'l sota el text.\n")},
       {"B i e n v e n i d o", "B i e n v e n i d o\n"},
+      // A sentence in English is written as it stands, and not checked.
+      {"It works by replacing the functions by ones that simulate the effect of the real functions.",
+       "It works by replacing the functions by ones that simulate the effect of the real functions.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
