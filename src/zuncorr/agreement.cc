@@ -275,7 +275,7 @@ class Concordancia {
                 VerFlexionParti(p.examinada, Cortada(i - 1), p.infinitivo, flex_, p.forma);
             if (part != p.examinada) entrada = Discrepa(part, p);
             fin_despues = adelante;
-          } else if (adelante || !InList(p.infinitivo, kCopulativos) || !DelSujeto(p.persona)) {
+          } else if (adelante || tras_verbo_ || !InList(p.infinitivo, kCopulativos) || !DelSujeto(p.persona)) {
             return;
           }
           break;
@@ -438,10 +438,16 @@ class Concordancia {
     if (TieneLectura(Cortada(i), host::PART_PREP) || pal.starts_with("d'") || primera.starts_with("d'") ||
         PuedeSerNombre(Cortada(i)) || TieneLectura(Cortada(i), host::PART_CONJ) || pal == ",")
       complemento_ = true;
+    // A noun after a conjugated verb is its object or predicate, not the
+    // subject of a copula after it (els arguments que no són opcions no
+    // seran tinguts en compte).
+    const std::string cortada = Cortada(i);
+    if (EsFormaVerbal(cortada) && !zuncorr::EsParticipio(cortada) && !PuedeSerNombre(cortada)) tras_verbo_ = true;
   }
 
   int modo_;
   bool complemento_ = false;  // the noun follows a preposition or another noun
+  bool tras_verbo_ = false;   // the noun follows a conjugated verb
   int flex_;
   zungen::ByRef celda_, verbo_;
   bool error_ = NO;

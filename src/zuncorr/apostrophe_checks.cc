@@ -111,6 +111,15 @@ bool LetraAnteColumna() {
   return zungl.paltext(-1).size() == 1 && EsLetra(zungl.paltext(-1)[0]) && AnteColumna(host::lspals.ipa - 1);
 }
 
+// Two lone letters in a row are letters of a list or of a word spelt out
+// (B i e n v e n i d o, les tecles d o e): the first is no particle that
+// lost its apostrophe.
+bool LetrasSeguidas() {
+  const std::string& anterior = zungl.paltext(-1);
+  const std::string& pal = zungl.paltext(0);
+  return anterior.size() == 1 && EsLetra(anterior[0]) && pal.size() == 1 && EsLetra(pal[0]);
+}
+
 // The word before is a piece of code (the d of %d, the s of %s errors):
 // no particle that lost its apostrophe.  (Nor is an unknown word that is
 // code judged after one: de url/fitxer.)
@@ -140,7 +149,7 @@ bool CoApostrofe() {
   const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
-    if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna()) return SI;
+    if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna() || LetrasSeguidas()) return SI;
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;
     const std::string anterior = zungl.paltext(-1);

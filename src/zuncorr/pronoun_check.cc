@@ -40,8 +40,9 @@ constexpr std::string_view kAntesVocalOH = "aàáeèéiíïoòóuúh";
 constexpr std::string_view kAntesVocalTrasLa = "aeoàéèíóòú";
 constexpr std::string_view kAntesHTrasLa[] = {"ha", "he", "ho", "hà", "hè", "hí", "hó", "hú"};
 // Last letters of a verb after which a group attaches in its short form
-// (porta'ns); after any other letter, u included, the full one (compreu-nos).
-constexpr std::string_view kTrasVocalNoU = "aeio";
+// (porta'ns, situï'l); after any other letter, u included, the full one
+// (compreu-nos).
+constexpr std::string_view kTrasVocalNoU = "aeioàèéíïòó";
 
 bool Es(char c, std::string_view letras) { return letras.find(host::LCaseChar(c)) != std::string_view::npos; }
 

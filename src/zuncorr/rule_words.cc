@@ -12,6 +12,7 @@
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 
@@ -60,6 +61,17 @@ bool EsParticipio(std::string_view pal) {
   if (TieneLectura(pal, host::PART_DET)) return NO;
   if (late.TrVerTipoVbVal(pal, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI) return SI;
   return late.TrEsVbValParti(pal) == SI;
+}
+
+bool PuedeSerParticipio(std::string_view pal) {
+  if (EsParticipio(pal)) return true;
+  if (pal.empty() || TieneLectura(pal, host::PART_DET)) return false;
+  // An empty infinitive lets the verb analysis take the first verb reading of
+  // any lemma, not only of the one chosen.
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  return late.TrEsVbVal(pal, celda) &&
+         host::UCase(celda.r()[0].TextOr()) == std::string(host::VB_PRT) + std::to_string(host::FLX_MSIN);
 }
 
 bool PronombreDebil(std::string_view pal) {

@@ -37,6 +37,11 @@ bool EsFormaVerbal(std::string_view pal);
 // word the dictionary holds as a determiner is none (molta gent, not a
 // participle of moldre).
 bool EsParticipio(std::string_view pal);
+// A participle (EsParticipio), or the masculine singular participle of any
+// verb of the dictionary, whatever lemma the translation chose for the form:
+// the invariable participle after haver (ha escrit, ha estat: also nouns,
+// which the translation may have taken; not entrades, of hi ha entrades).
+bool PuedeSerParticipio(std::string_view pal);
 // A weak pronoun: classed so, or a group of the pronoun tables that may
 // stand before a verb (ens, en, m', se'n), right or wrong.
 bool PronombreDebil(std::string_view pal);

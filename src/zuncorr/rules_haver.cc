@@ -51,7 +51,7 @@ bool DeDespues() {
 bool ParticipioDespues() {
   for (long k = 1; k <= 3; ++k) {
     const std::string pal = PalabraDic(k);
-    if (EsParticipio(pal)) return true;
+    if (PuedeSerParticipio(pal)) return true;
     if (!SignoOFin(k) && Lecturas(pal).empty() && !EsFormaVerbal(pal)) return true;
     if (!EsAdverbioIntercalado(pal) && !PronombreDebil(pal)) return false;
   }

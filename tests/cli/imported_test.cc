@@ -981,6 +981,32 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationKeepsAParticipleThatIsAlsoA
   }
 }
 
+// What the checking during translation leaves as the translation wrote it:
+// the participle after ha, also a noun (escrit, estat), which is no
+// existential haver; a noun after a verb, which is no subject of the copula
+// after it; the short pronoun after a verb in ï; two lone letters of a word
+// spelt out.  Beside them what it still puts right.
+TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesRightCatalanAlone) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Alguien ha escrito el final."), U8(u8"Algú ha escrit el final.\n")},
+      {"Wilf ha estado desarrollando este paquete.", "Wilf ha estat desenvolupant aquest paquet.\n"},
+      {"no hay entradas que procesar", "no hi ha entrades per processar\n"},
+      {U8(u8"los argumentos que no son opciones no serán tenidos en cuenta"),
+       U8(u8"els arguments que no són opcions no seran tinguts en compte\n")},
+      {U8(u8"las opciones no serán tenidos en cuenta"), "les opcions no seran tingudes en compte\n"},
+      {U8(u8"Mueva el cursor y sitúelo bajo el texto."), U8(u8"Mogui el cursor i situï'l sota el text.\n")},
+      {"B i e n v e n i d o", "B i e n v e n i d o\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, "--check"));
+  }
+}
+
 TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";

@@ -39,7 +39,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 16, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 0, 'TipoVb': 0}
 {'IdMeta': 17, 'IdOri': 0, 'Part': PART_ABR, 'ApostrofLa': 0, 'ApostrofDe': 0}
 {'IdMeta': 18, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 0}
-{'IdMeta': 19, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 0}
+{'IdMeta': 19, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 1}
 {'IdMeta': 20, 'IdOri': 0, 'Part': PART_ART, 'ApostrofLa': 0, 'ApostrofDe': 1}
 {'IdMeta': 21, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 1}
 )";
@@ -176,6 +176,9 @@ TEST_F(ApostropheTest, KnownWordByItsLexiconFlags) {
       {"s [amb] n", {}},
       {"t [o] r", {}},
       {"m [home]", {}},
+      // Two lone letters in a row are letters spelt out, d no particle.
+      {"les tecles d [o] e", {}},
+      {"d [o]", {}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);
