@@ -20,6 +20,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_particles.h"
+#include "zuntrad/rules_prepositions.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
@@ -112,6 +113,13 @@ bool NounThenAdjective() {
 bool WithWhich() {
   const bool article = TrEsArtDet(zungl.paldic(1)) == SI && zungl.paldic(2) == "que";
   const bool bare = zungl.paldic(1) == "que";
+  if (article && zungl.paldic(-1) == "," && NounOrDeterminer(zungl.paldic(-2), zungen::Palabra(-3), ",")) {
+    // After a comma the clause adds to the noun before it: the article and
+    // qual (l'ordre touch, con la que crea: amb la qual crea).
+    WriteCurrent("amb");
+    ArticleAndQual();
+    return SI;
+  }
   if (article) {
     if (!NounOrDeterminerBefore() && !NounOrDeterminerThenAdjective()) return NO;
   } else if (bare) {

@@ -231,6 +231,12 @@ TEST(ProgramMessagesTest, CrossReferencesAndRelativesOfManuals) {
       {"es-ca", U8(u8"Ningún idioma para el que sirva.\n"), "Cap idioma per al qual serveixi.\n", true},
       {"es-ca", "Es para los que no saben.\n", U8(u8"És per als que no saben.\n"), true},
       {"es-ca", "Un programa para las que lo usen.\n", "Un programa per a les que l'usin.\n", true},
+      // con after a comma and a noun: the clause adds to that noun, the
+      // article and qual; without the comma què, without the noun the
+      // article and que.
+      {"es-ca", "Los ficheros, con los que trabaja.\n", "Els fitxers, amb els quals treballa.\n", true},
+      {"es-ca", "La orden con la que crea ficheros.\n", U8(u8"L'ordre amb què crea fitxers.\n"), true},
+      {"es-ca", "Hola, con la que quieras.\n", "Hola, amb la que vulguis.\n", true},
   };
   ExpectImportedTranslations(kCases);
 }
