@@ -335,6 +335,9 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
       {"un nombre enter", U8(u8"un número entero")},
       {"un valor alt", "un valor alto"},
       {"el valor de retorn", "el valor de retorno"},
+      // the carriage return is no key, also at the head of a label
+      {"Retorn de carro", "Retorno de carro"},
+      {"Els retorns de carro.", "Los retornos de carro."},
       {U8(u8"La variable HOME no és definida."), U8(u8"La variable HOME no está definida.")},
       {U8(u8"Definiu la variable d'entorn HOME."), "Definid la variable de entorno HOME."},
       {U8(u8"afegeix el FITXER a l'arxiu"), U8(u8"añade el FICHERO al archivo")},
