@@ -13,6 +13,10 @@ std::string Trim(std::string_view s);
 // The same as a view of `s`, for a comparison that needs no copy.
 std::string_view Trimmed(std::string_view s);
 
+// `c` is a letter of code page 1252: a to z in either case, the accented
+// letters (À to ÿ but × and ÷) and Š, Œ, Ž, š, œ, ž, Ÿ.
+bool IsLetter(char c);
+
 // Letter case aside (LCaseChar), the two texts are equal.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 

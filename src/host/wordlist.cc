@@ -17,12 +17,6 @@ namespace {
 
 Ui* g_ui = nullptr;
 
-bool IsLetter(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')) return true;
-  if (u >= 0xC0 && u != 0xD7 && u != 0xF7) return true;
-  return u == 0x8A || u == 0x8C || u == 0x8E || u == 0x9A || u == 0x9C || u == 0x9E || u == 0x9F;
-}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsUpper(char c) { return IsLetter(c) && LCaseChar(c) != c; }
 

@@ -9,6 +9,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/apostrophe.h"
 
 namespace zuncorr {
 namespace {
@@ -92,10 +93,6 @@ constexpr std::string_view kParesIniciales[] = {
     "ll", "mn", "ny", "pl", "pn", "pr", "ps", "pt", "tr", "ts", "tx"};
 static_assert(std::ranges::is_sorted(kParesIniciales));
 
-// Letters that no word of the language nor of Spanish is spelled with,
-// wherever they stand (workflow, backend).
-constexpr std::string_view kGrafiasAjenas[] = {"ck", "w"};
-
 // Two letters or more, and no vowel, or spelled as no word of the language
 // nor of Spanish is: begun by a pair of consonants that begins none (stdin,
 // gzip, mkdir, html) or written with ck or w.  A letter doubled where
@@ -105,8 +102,7 @@ bool ParteAjena(std::string_view p) {
   if (p.size() < 2 || !std::ranges::all_of(p, Letra)) return false;
   if (std::ranges::none_of(p, Vocal)) return true;
   const std::string w = host::LCase(p);
-  if (InicioAjeno(w)) return true;
-  return std::ranges::any_of(kGrafiasAjenas, [&w](std::string_view g) { return w.find(g) != std::string::npos; });
+  return InicioAjeno(w) || zungen::SpelledForeign(w);
 }
 
 // The word at `k` stands between two quotation marks on its line with at

@@ -56,18 +56,22 @@ std::size_t StressedNucleus(std::string_view w, const std::vector<std::size_t>& 
   return penult ? nuclei.size() - 2 : nuclei.size() - 1;
 }
 
-// Letters that no Catalan word is spelled with: a word in h so spelled is
-// a foreign one, whose h is sounded (el hardware, el hacker).
-constexpr std::string_view kGrafiasAjenas[] = {"ck", "w"};
+// Letters that no Catalan or Spanish word is spelled with.
+constexpr std::string_view kForeignLetters[] = {"ck", "w"};
 
 }  // namespace
+
+bool SpelledForeign(std::string_view word) {
+  const std::string w = host::LCase(word);
+  return std::ranges::any_of(kForeignLetters, [&w](std::string_view g) { return w.find(g) != std::string::npos; });
+}
 
 bool ElidesDe(std::string_view word) {
   const std::string w = host::LCase(word);
   std::size_t first = 0;
   if (!w.empty() && w[0] == 'h') first = 1;
-  if (first == 1 && std::ranges::any_of(kGrafiasAjenas, [&w](std::string_view g) { return w.find(g) != std::string::npos; }))
-    return false;
+  // A word in h spelled as a foreign one sounds its h (el hardware, el hacker).
+  if (first == 1 && SpelledForeign(w)) return false;
   if (first >= w.size() || !IsVowel(w[first])) return false;
   if (IsIU(w[first]) && first + 1 < w.size() && IsVowel(w[first + 1])) return false;  // iode, hiena, uombat
   return true;

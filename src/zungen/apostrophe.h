@@ -14,6 +14,11 @@ namespace zungen {
 // `word` is in code page 1252.
 bool ElidesDe(std::string_view word);
 
+// `word` (any letter case) is written with letters that no Catalan or
+// Spanish word is spelled with, wherever they stand (ck, w: hardware,
+// backend, workflow): a foreign word.
+bool SpelledForeign(std::string_view word);
+
 // "la" becomes "l'" where "de" does, except before an unstressed "i", "u",
 // "hi" or "hu" (la idea, la universitat, la història) and a few words that
 // keep the article whole (la una, la ira, letter names).

@@ -78,6 +78,11 @@ std::string Palabra(long i) {
   return Designates(j) ? Record(j).paltext : std::string();
 }
 
+std::string PalabraOri(long i) {
+  const long j = lspals.ipa + i;
+  return Designates(j) ? Record(j).palori : std::string();
+}
+
 void ModificaPalabra(std::string_view pal, int modo) {
   // A copy: `pal` may view a record that the edit moves or removes.
   const std::string text(pal);

@@ -18,6 +18,10 @@ bool DamePalabra(long offset);
 // The text of the word `i` places from the cursor, "" outside the list.
 // Neither moves the cursor nor touches the window.
 std::string Palabra(long i);
+// The source word (the text the word list was read from, before the
+// translation) of the word `i` places from the cursor, as written; "" outside
+// the list and for a word the translation put in.
+std::string PalabraOri(long i);
 
 // Edits the list at the cursor; `modo` is one of the MODO_ edit modes, any
 // other value does nothing.

@@ -10,7 +10,6 @@
 
 #include "host/constants.h"
 #include "host/document.h"
-#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/frame.h"
 #include "zuntrad/lists.h"
@@ -72,9 +71,7 @@ bool BeforePlaceName(std::string_view word) {
 bool TrReMal() {
   // A word after a line end is on another line, in a list of messages
   // another message: the verb of the next line is no verb mal goes with.
-  const long at = host::lspals.ipa;
-  const bool next_line = at >= 0 && at < static_cast<long>(host::lspals.colTx.size()) &&
-                         host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) == host::Gap::kLine;
+  const bool next_line = host::LineEndAfter(0);
   const int next = next_line ? 0 : NextNounOrAdjective() & 255;
   if (next == host::PART_SUBS || next == host::PART_VERB) return SI;  // mal humor
   if (!next_line && IsSpanishVerb(zungl.paldic(1))) return SI;         // mal hecho

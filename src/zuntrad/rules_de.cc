@@ -13,7 +13,6 @@
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
-#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
@@ -121,12 +120,7 @@ void ElidedIndefinite(std::string_view de, std::string_view other) {
 
 // The Spanish word that the word before "de" translates is a noun
 // (necesidad), not a form of the verb its Catalan also spells.
-bool SourceNounBefore() {
-  const long before = host::lspals.ipa - 1;
-  if (before < 0 || before >= static_cast<long>(host::lspals.colTx.size())) return NO;
-  const std::string source = host::LCase(host::lspals.colTx[static_cast<std::size_t>(before)].palori);
-  return LowClass(TrPart(source, 0)) == host::PART_SUBS;
-}
+bool SourceNounBefore() { return LowClass(TrPart(host::LCase(zungen::PalabraOri(-1)), 0)) == host::PART_SUBS; }
 
 }  // namespace
 

@@ -152,11 +152,7 @@ namespace {
 
 // The Spanish word, in lower case, that the word `at` places from the cursor
 // translates; "" for a word the translation inserted.
-std::string SourceWord(long at) {
-  const long index = host::lspals.ipa + at;
-  if (index < 0 || index >= static_cast<long>(host::lspals.colTx.size())) return "";
-  return host::LCase(host::lspals.colTx[static_cast<std::size_t>(index)].palori);
-}
+std::string SourceWord(long at) { return host::LCase(zungen::PalabraOri(at)); }
 
 // The number of the Spanish word that the word `at` places from the cursor
 // translates: kSingular, kPlural, or 0 when it tells none (a word the

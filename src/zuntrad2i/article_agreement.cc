@@ -376,13 +376,15 @@ void Tr2iConcordArticulo() {
   const Determiner* outer = det->after_determiner ? FindDeterminer(zungl.paltext(-2)) : nullptr;
   if (outer != nullptr && (outer->gender != det->gender || outer->plural != det->plural || zuntradi::IsCommandAt(-2)))
     outer = nullptr;
-  zungen::DamePalabra(-1);
-  zuncorr::CoInfCompl();
-  zuncorr::ModiPalabra(zuncorr::PonMayuscula(det->other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
-  if (outer != nullptr) {
+  // The word before the cursor, current, written as `d` in the other gender.
+  const auto write_other_before = [](const Determiner& d) {
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();
-    zuncorr::ModiPalabra(zuncorr::PonMayuscula(outer->other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(d.other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  };
+  write_other_before(*det);
+  if (outer != nullptr) {
+    write_other_before(*outer);
     // A contraction undone leaves the cursor on its article, before the
     // determiner that followed it; an article made masculine after a or de
     // contracts with it (de la misma medida: del mismo tamaño), the cursor

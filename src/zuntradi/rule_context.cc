@@ -4,7 +4,6 @@
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
-#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
@@ -96,11 +95,7 @@ constexpr std::string_view kFormsOfIr[] = {"FIS", "PIS", "PPS"};
 constexpr std::string_view kImperativeOfAnar[] = {"ves", "vés"};
 
 // The Catalan source of the word `k` places from the cursor, lower-cased.
-std::string SourceWord(long k) {
-  const long at = host::lspals.ipa + k;
-  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return "";
-  return host::LCase(host::lspals.colTx[static_cast<std::size_t>(at)].palori);
-}
+std::string SourceWord(long k) { return host::LCase(zungen::PalabraOri(k)); }
 
 bool GoingSomewhere(const VerbReading& verb, long k) {
   if (Marked(verb, "vpa") || std::ranges::find(kImperativeOfAnar, SourceWord(k)) != std::end(kImperativeOfAnar))

@@ -8,6 +8,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -89,20 +90,18 @@ static_assert(std::ranges::is_sorted(kAnyForms, {}, &AnyForm::none));
 // The forms of "mateix" after a strong pronoun (ell mateix).
 constexpr std::string_view kMateix[] = {"mateix", "mateixa", "mateixes", "mateixos"};
 static_assert(std::ranges::is_sorted(kMateix));
-// The forms of "quant" and the Spanish interrogative of each before a noun.
-struct Cuanto {
+// A Catalan word and the Spanish one it is in a given place.
+struct Rendering {
   std::string_view catalan, spanish;
 };
-constexpr Cuanto kCuanto[] = {{"quant", "cuánto"}, {"quanta", "cuánta"}, {"quantes", "cuántas"}, {"quants", "cuántos"}};
-static_assert(std::ranges::is_sorted(kCuanto, {}, &Cuanto::catalan));
+// The forms of "quant" and the Spanish interrogative of each before a noun.
+constexpr Rendering kCuanto[] = {{"quant", "cuánto"}, {"quanta", "cuánta"}, {"quantes", "cuántas"}, {"quants", "cuántos"}};
+static_assert(std::ranges::is_sorted(kCuanto, {}, &Rendering::catalan));
 
 // The Catalan interrogatives of an indirect question and the Spanish word
 // each is there.
-struct Interrogative {
-  std::string_view catalan, spanish;
-};
-constexpr Interrogative kInterrogatives[] = {{"com", "cómo"}, {"on", "dónde"}, {"quan", "cuándo"}, {"qui", "quién"}};
-static_assert(std::ranges::is_sorted(kInterrogatives, {}, &Interrogative::catalan));
+constexpr Rendering kInterrogatives[] = {{"com", "cómo"}, {"on", "dónde"}, {"quan", "cuándo"}, {"qui", "quién"}};
+static_assert(std::ranges::is_sorted(kInterrogatives, {}, &Rendering::catalan));
 // The Catalan words after "com" with which it says what something is or
 // stands for (com a administrador: como administrador; com ara: como).
 constexpr std::string_view kAfterComAs[] = {"a", "ara"};
@@ -256,11 +255,7 @@ bool AsksForAny() {
   bool conditional = false;
   for (long n = 1; n <= kClauseReach; ++n) {
     const std::string w = host::LCase(zungen::Palabra(-n));
-    if (std::ranges::none_of(w, [](char c) {
-          const auto u = static_cast<unsigned char>(c);
-          return std::isalpha(u) || u >= 0xC0;  // a letter of code page 1252 above the ASCII range
-        }))
-      break;  // a mark: the clause ends
+    if (std::ranges::none_of(w, host::IsLetter)) break;  // a mark: the clause ends
     if (In(kNegatives, w)) return false;
     conditional = conditional || w == "si";
   }
@@ -377,7 +372,7 @@ namespace {
 // vegades: unas cuantas veces, the indefinite).
 bool QuantBeforeNoun() {
   const std::string word = host::LCase(zungl.paldic(0));
-  const auto row = std::ranges::lower_bound(kCuanto, word, {}, &Cuanto::catalan);
+  const auto row = std::ranges::lower_bound(kCuanto, word, {}, &Rendering::catalan);
   if (row == std::end(kCuanto) || row->catalan != word || !NounAt(1)) return NO;
   if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-1)), 0).part)) return NO;
   WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
@@ -477,7 +472,7 @@ bool ClauseAhead() {
 
 bool TriReInterrogativa() {
   const std::string word = host::LCase(zungl.paldic(0));
-  const auto row = std::ranges::lower_bound(kInterrogatives, std::string_view(word), {}, &Interrogative::catalan);
+  const auto row = std::ranges::lower_bound(kInterrogatives, std::string_view(word), {}, &Rendering::catalan);
   if (row == std::end(kInterrogatives) || row->catalan != word) return NO;
   if (word == "com" && In(kAfterComAs, host::LCase(zungl.paldic(1)))) return NO;
   if (!ClauseAhead()) return NO;

@@ -41,6 +41,19 @@ class AgreementTest : public testing::ThirdPassTest {
     }
   }
 
+  // A word list whose records translate the Spanish words `sources`
+  // (SetSources) before the agreement.
+  struct SourcedCase {
+    std::string_view text, sources, want;
+  };
+  void CheckSourced(const SourcedCase& c) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.sources));
+    LoadRecognised(c.text);
+    ASSERT_NO_FATAL_FAILURE(SetSources(c.sources));
+    Tr3Concord();
+    EXPECT_EQ(c.want, host_.Render());
+  }
+
   void Check(const Case& c) {
     SCOPED_TRACE(c.text);
     tr3ListaPals.clear();
@@ -166,9 +179,7 @@ TEST_F(AgreementTest, AnAdjectiveAfterADeComplementMayBelongToTheNounBeforeIt) {
 // belongs to another noun (las casas y el libro blancos) and keeps its
 // inflection; of the same number it takes the noun's gender.
 TEST_F(AgreementTest, AWordOfAnotherNumberInTheSourceBelongsToAnotherNoun) {
-  const struct {
-    std::string_view text, sources, want;  // sources: the Spanish word of each record, "-" none
-  } kCases[] = {
+  const SourcedCase kCases[] = {
       {"les cases i el [llibre] blancs", "las casas y el libro blancos", "les cases i el llibre blancs"},
       {"les cases i el llibre [blancs]", "las casas y el libro blancos", "les cases i el llibre blancs"},
       {"el [llibre] pintades", "el libro pintadas", "el llibre pintades"},  // a participle the forms lack
@@ -179,13 +190,7 @@ TEST_F(AgreementTest, AWordOfAnotherNumberInTheSourceBelongsToAnotherNoun) {
       // A word the translation inserted tells nothing: the noun's inflection.
       {"el [llibre] blancs", "el libro -", "el llibre blanc"},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    LoadRecognised(c.text);
-    ASSERT_NO_FATAL_FAILURE(SetSources(c.sources));
-    Tr3Concord();
-    EXPECT_EQ(c.want, host_.Render());
-  }
+  for (const SourcedCase& c : kCases) CheckSourced(c);
 }
 
 // A word before the noun whose Spanish word has one gender, other than the
@@ -193,9 +198,7 @@ TEST_F(AgreementTest, AWordOfAnotherNumberInTheSourceBelongsToAnotherNoun) {
 // noun clave, and tipo after it): the walk ends and the words before keep
 // the inflection the first pass gave them.
 TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
-  const struct {
-    std::string_view text, sources, want;  // sources: the Spanish word of each record, "-" none
-  } kCases[] = {
+  const SourcedCase kCases[] = {
       {"la germana [llibre]", "la hermana libro", "la germana llibre"},
       // Of the noun's gender, or of both genders, or inserted: the noun's.
       {"la germana [llibre]", "- hermano libro", "el germà llibre"},
@@ -212,13 +215,7 @@ TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
       {"del [casa]", "del hermana", "del casa"},
       {"del [casa]", "del libro", "de la casa"},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.sources));
-    LoadRecognised(c.text);
-    ASSERT_NO_FATAL_FAILURE(SetSources(c.sources));
-    Tr3Concord();
-    EXPECT_EQ(c.want, host_.Render());
-  }
+  for (const SourcedCase& c : kCases) CheckSourced(c);
 }
 
 // A noun right after a noun is its apposition (memòria cau, fitxer font):
@@ -300,21 +297,13 @@ TEST_F(AgreementTest, APhraseEndsAtALineEnd) {
 // (el nuevo tamaño: la nova mida), else the numeral, as the first pass
 // wrote it (nueve casas: nou cases).
 TEST_F(AgreementTest, ANumeralThatSpellsAnAdjectiveIsReadByItsSourceWord) {
-  const struct {
-    std::string_view text, sources, want;  // sources: the Spanish word of each record, "-" none
-  } kCases[] = {
+  const SourcedCase kCases[] = {
       {"el nou [casa]", "el nuevo libro", "la nova casa"},
       {"el nou [casa]", "el nueve libro", "la nou casa"},
       {"el nou [casa]", "el - libro", "la nou casa"},
       {"i nou [cases]", "y nuevo libros", "i nou cases"},  // no determiner before it
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.sources));
-    LoadRecognised(c.text);
-    ASSERT_NO_FATAL_FAILURE(SetSources(c.sources));
-    Tr3Concord();
-    EXPECT_EQ(c.want, host_.Render());
-  }
+  for (const SourcedCase& c : kCases) CheckSourced(c);
 }
 
 TEST_F(AgreementTest, ANounOfBothGendersKeepsThePhrasesGender) {
