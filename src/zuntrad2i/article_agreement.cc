@@ -31,25 +31,32 @@ using zungen::RSet;
 enum class Gender { kNone, kMasculine, kFeminine, kBoth };
 
 // The determiners that show the gender, masculine and feminine, with the
-// contractions of the masculine article (del: de la).  Those that follow
-// another determiner (la misma, el otro, esa otra) are marked so: the one
-// before them agrees as well.
+// contractions of the masculine article (del: de la), and the possessives,
+// quantifiers and ordinals that do.  Those that follow another determiner
+// (la misma, el otro, esa otra, el último) are marked so: the one before
+// them agrees as well; so do those that stand before the article (todas
+// las: todos los datos).
 struct Determiner {
   std::string_view form;
   Gender gender;
   bool plural;
   std::string_view other;  // the same determiner in the other gender
   bool after_determiner = false;
+  bool before_article = false;
 };
 constexpr Determiner kDeterminers[] = {
     {"al", Gender::kMasculine, false, "a la"},
     {"alguna", Gender::kFeminine, false, "algún"},
+    {"algunas", Gender::kFeminine, true, "algunos"},
+    {"algunos", Gender::kMasculine, true, "algunas"},
     {"algún", Gender::kMasculine, false, "alguna"},
     {"aquel", Gender::kMasculine, false, "aquella"},
     {"aquella", Gender::kFeminine, false, "aquel"},
     {"aquellas", Gender::kFeminine, true, "aquellos"},
     {"aquellos", Gender::kMasculine, true, "aquellas"},
     {"del", Gender::kMasculine, false, "de la"},
+    {"demasiadas", Gender::kFeminine, true, "demasiados"},
+    {"demasiados", Gender::kMasculine, true, "demasiadas"},
     {"el", Gender::kMasculine, false, "la"},
     {"esa", Gender::kFeminine, false, "ese"},
     {"esas", Gender::kFeminine, true, "esos"},
@@ -66,16 +73,46 @@ constexpr Determiner kDeterminers[] = {
     {"mismas", Gender::kFeminine, true, "mismos", true},
     {"mismo", Gender::kMasculine, false, "misma", true},
     {"mismos", Gender::kMasculine, true, "mismas", true},
+    {"mucha", Gender::kFeminine, false, "mucho"},
+    {"muchas", Gender::kFeminine, true, "muchos"},
+    {"mucho", Gender::kMasculine, false, "mucha"},
+    {"muchos", Gender::kMasculine, true, "muchas"},
     {"ninguna", Gender::kFeminine, false, "ningún"},
     {"ningún", Gender::kMasculine, false, "ninguna"},
+    {"nuestra", Gender::kFeminine, false, "nuestro"},
+    {"nuestras", Gender::kFeminine, true, "nuestros"},
+    {"nuestro", Gender::kMasculine, false, "nuestra"},
+    {"nuestros", Gender::kMasculine, true, "nuestras"},
     {"otra", Gender::kFeminine, false, "otro", true},
     {"otras", Gender::kFeminine, true, "otros", true},
     {"otro", Gender::kMasculine, false, "otra", true},
     {"otros", Gender::kMasculine, true, "otras", true},
+    {"poca", Gender::kFeminine, false, "poco"},
+    {"pocas", Gender::kFeminine, true, "pocos"},
+    {"poco", Gender::kMasculine, false, "poca"},
+    {"pocos", Gender::kMasculine, true, "pocas"},
+    {"primer", Gender::kMasculine, false, "primera", true},
+    {"primera", Gender::kFeminine, false, "primer", true},
+    {"primeras", Gender::kFeminine, true, "primeros", true},
+    {"primeros", Gender::kMasculine, true, "primeras", true},
+    {"toda", Gender::kFeminine, false, "todo", false, true},
+    {"todas", Gender::kFeminine, true, "todos", false, true},
+    {"todo", Gender::kMasculine, false, "toda", false, true},
+    {"todos", Gender::kMasculine, true, "todas", false, true},
     {"un", Gender::kMasculine, false, "una"},
     {"una", Gender::kFeminine, false, "un"},
     {"unas", Gender::kFeminine, true, "unos"},
     {"unos", Gender::kMasculine, true, "unas"},
+    {"varias", Gender::kFeminine, true, "varios"},
+    {"varios", Gender::kMasculine, true, "varias"},
+    {"vuestra", Gender::kFeminine, false, "vuestro"},
+    {"vuestras", Gender::kFeminine, true, "vuestros"},
+    {"vuestro", Gender::kMasculine, false, "vuestra"},
+    {"vuestros", Gender::kMasculine, true, "vuestras"},
+    {"última", Gender::kFeminine, false, "último", true},
+    {"últimas", Gender::kFeminine, true, "últimos", true},
+    {"último", Gender::kMasculine, false, "última", true},
+    {"últimos", Gender::kMasculine, true, "últimas", true},
 };
 // In byte order of the code page (algún after alguna).
 static_assert(std::ranges::is_sorted(kDeterminers, {}, &Determiner::form));
@@ -355,6 +392,21 @@ bool SourceAgrees(long noun) {
   return (gender == noun_gender || gender == Gender::kBoth) && plural == noun_plural;
 }
 
+// The determiner that stands before an article which already agrees with
+// the noun at the cursor, as the first pass wrote it in the Catalan noun's
+// gender, takes the article's (totes les dades: todos los datos).
+void AgreeBeforeArticle(const Determiner& article) {
+  const Determiner* head = FindDeterminer(zungl.paltext(-2));
+  if (head == nullptr || !head->before_article || head->plural != article.plural || head->gender == article.gender ||
+      zuntradi::IsCommandAt(-2))
+    return;
+  zungen::DamePalabra(-2);
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(head->other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(2);
+  zuncorr::CoInfCompl();
+}
+
 }  // namespace
 
 void Tr2iConcordArticulo() {
@@ -368,12 +420,17 @@ void Tr2iConcordArticulo() {
   const Gender gender = NounGender(noun, plural);
   const bool stressed_a = TakesMasculineArticle(*det, host::LCase(noun));
   if (!stressed_a) {
-    if (gender == Gender::kNone || gender == Gender::kBoth || gender == det->gender || plural != det->plural) return;
+    if (gender == Gender::kNone || gender == Gender::kBoth || plural != det->plural) return;
+    if (gender == det->gender) {
+      AgreeBeforeArticle(*det);
+      return;
+    }
     if (gender == Gender::kFeminine && !plural && BeginsWithA(noun)) return;
   }
   // The determiner before one that follows another, in the same gender and
   // number, agrees too (la misma medida: el mismo tamaño).
-  const Determiner* outer = det->after_determiner ? FindDeterminer(zungl.paltext(-2)) : nullptr;
+  const Determiner* outer = FindDeterminer(zungl.paltext(-2));
+  if (outer != nullptr && !det->after_determiner && !outer->before_article) outer = nullptr;
   if (outer != nullptr && (outer->gender != det->gender || outer->plural != det->plural || zuntradi::IsCommandAt(-2)))
     outer = nullptr;
   // The word before the cursor, current, written as `d` in the other gender.

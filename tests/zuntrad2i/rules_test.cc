@@ -166,6 +166,16 @@ TEST_F(RuleTest, TheDeterminerTakesTheGenderOfTheSpanishNoun) {
       {"ve de la misma [libro]", "ve del mismo [libro]"},
       {"otra [libro]", "otro [libro]"},
       {"el misma [libro]", "el mismo [libro]"},
+      // possessives, quantifiers and ordinals show the gender too; todo
+      // before the article agrees with it, also where the article agrees
+      // already
+      {"vuestra [libro]", "vuestro [libro]"},
+      {"muchas [niños]", "muchos [niños]"},
+      {"la última [libro]", "el último [libro]"},
+      {"por último [casa]", "por última [casa]"},
+      {"todas las [niños]", "todos los [niños]"},
+      {"ve Todas los [niños]", "ve Todos los [niños]"},
+      {"todos los [niños]", "todos los [niños]"},
       // a feminine noun in a stressed a takes the masculine article and
       // un in the singular, not a demonstrative
       {"la [arma]", "el [arma]"},
