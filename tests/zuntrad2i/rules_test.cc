@@ -171,6 +171,8 @@ TEST_F(RuleTest, TheDeterminerTakesTheGenderOfTheSpanishNoun) {
       // already
       {"vuestra [libro]", "vuestro [libro]"},
       {"muchas [niños]", "muchos [niños]"},
+      {"es cuánto [casa]", "es cuánta [casa]"},
+      {"unas cuantas [niños]", "unos cuantos [niños]"},
       {"la última [libro]", "el último [libro]"},
       {"por último [casa]", "por última [casa]"},
       {"todas las [niños]", "todos los [niños]"},
