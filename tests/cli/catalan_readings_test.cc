@@ -70,6 +70,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // estar before a gerund that is also an adjective
       {U8(u8"S'està sortint."), U8(u8"Se está saliendo.")},
       {"El correu sortint.", "El correo saliente."},
+      // an elided de before a verb keeps the pronouns written after it
+      {U8(u8"Verifica l'arxiu després d'escriure'l."), U8(u8"Verifica el archivo después de escribirlo.")},
+      {"Abans d'entendre'ls.", "Antes de entenderlos."},
       // an elided article before a word in capitals
       {"L'URL del fitxer.", "La URL del fichero."},
       // set phrases
