@@ -218,6 +218,20 @@ TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
   for (const SourcedCase& c : kCases) CheckSourced(c);
 }
 
+// A Spanish la or las of another number than the word after it, a verb
+// form, is the object pronoun of that verb and no article of it: the
+// pronoun keeps its number.  Before a word that is no Spanish verb form it
+// is a slip of the article, which the phrase mends.
+TEST_F(AgreementTest, ASpanishArticleOfAnotherNumberBeforeAVerbIsItsPronoun) {
+  const SourcedCase kCases[] = {
+      {"les [crida]", "las llama", "les crida"},
+      {"la [crida]", "la llama", "la crida"},
+      {"la [cases]", "la casas", "les cases"},
+      {"les [crida]", "- llama", "la crida"},
+  };
+  for (const SourcedCase& c : kCases) CheckSourced(c);
+}
+
 // A noun right after a noun is its apposition (memòria cau, fitxer font):
 // the words after it agree with the noun before.
 TEST_F(AgreementTest, ANounRightAfterANounIsItsApposition) {
