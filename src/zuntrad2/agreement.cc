@@ -232,10 +232,8 @@ static_assert(std::ranges::is_sorted(kArticlePronouns));
 // An article of another number before a word that is no verb form is a
 // slip of the Spanish, which the phrase mends (la teclas: les tecles).
 bool ObjectPronounOfVerb(long at) {
-  if (!host::InList(host::LCase(zungen::PalabraOri(at)), kArticlePronouns) || !OfAnotherNumber(at, 0)) return false;
-  zungen::ByRef cell;
-  cell.a({"", 0, 0, 0, ""});
-  return zuntrad::TrEsVb(host::LCase(zungen::PalabraOri(0)), cell);
+  return host::InList(host::LCase(zungen::PalabraOri(at)), kArticlePronouns) && OfAnotherNumber(at, 0) &&
+         TranslatesVerbForm(0);
 }
 
 class NounPhrase {

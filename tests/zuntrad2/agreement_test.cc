@@ -232,6 +232,18 @@ TEST_F(AgreementTest, ASpanishArticleOfAnotherNumberBeforeAVerbIsItsPronoun) {
   for (const SourcedCase& c : kCases) CheckSourced(c);
 }
 
+// So a Spanish word of another gender than the noun before it that is also
+// a verb form is that verb (el chip afecta al sistema), no adjective of the
+// noun: it keeps its form.  An adjective that is no verb form agrees.
+TEST_F(AgreementTest, ASpanishVerbFormOfAnotherGenderIsNoAdjectiveOfTheNoun) {
+  const SourcedCase kCases[] = {
+      {"el llibre [afecta]", "el libro afecta", "el llibre afecta"},
+      {"el llibre [blanca]", "el libro blanca", "el llibre blanc"},
+      {"el llibre [afecta]", "el libro -", "el llibre afecte"},
+  };
+  for (const SourcedCase& c : kCases) CheckSourced(c);
+}
+
 // A noun right after a noun is its apposition (memòria cau, fitxer font):
 // the words after it agree with the noun before.
 TEST_F(AgreementTest, ANounRightAfterANounIsItsApposition) {

@@ -60,6 +60,8 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 40, 'IdOri': 0, 'Part': PART_ADJ}
 {'IdMeta': 41, 'IdOri': 0, 'Part': PART_SUBS}
 {'IdMeta': 42, 'IdOri': 1010, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
+{'IdMeta': 43, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 44, 'IdOri': 1013, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -141,6 +143,9 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 40, 'Flexio': FLX_FPLU, 'Veu': 'noves'}
 {'IdMeta': 41, 'Flexio': FLX_FSIN, 'Veu': 'crida'}
 {'IdMeta': 42, 'Flexio': FLX_NO, 'Veu': 'cridar'}
+{'IdMeta': 43, 'Flexio': FLX_MSIN, 'Veu': 'afecte'}
+{'IdMeta': 43, 'Flexio': FLX_FSIN, 'Veu': 'afecta'}
+{'IdMeta': 44, 'Flexio': FLX_NO, 'Veu': 'afectar'}
 )";
 
 constexpr std::string_view kVbModVal = R"(
@@ -206,8 +211,10 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 1011, 'Flexio': FLX_FSIN, 'VeuOri': 'llama'}
 {'IdOri': 1012, 'Flexio': FLX_FSIN, 'VeuOri': 'la'}
 {'IdOri': 1012, 'Flexio': FLX_FPLU, 'VeuOri': 'las'}
+{'IdOri': 1013, 'Flexio': FLX_NO, 'VeuOri': 'afectar'}
+{'IdOri': 1014, 'Flexio': FLX_FSIN, 'VeuOri': 'afecta'}
 )";
-// Spanish model 1 (-ar): the forms of llamar.
+// Spanish model 1 (-ar): the forms of llamar and afectar.
 constexpr std::string_view kVbModCas = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
