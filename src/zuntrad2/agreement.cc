@@ -226,14 +226,19 @@ constexpr std::string_view kArticlePronouns[] = {"la", "las", "lo", "los"};
 static_assert(std::ranges::is_sorted(kArticlePronouns));
 
 // The word `at` places from the cursor translates a Spanish la, las, lo or
-// los of another number than the Spanish word at the cursor, which is also
-// a verb form: no article of a noun but the object pronoun of that verb
-// (las llama el sistema: les crida, not la crida; la muestras: la mostres).
-// An article of another number before a word that is no verb form is a
-// slip of the Spanish, which the phrase mends (la teclas: les tecles).
+// los of another number than the Spanish word at the cursor, and both that
+// word and its translation are also verb forms: no article of a noun but
+// the object pronoun of that verb (las llama el sistema: les crida, not la
+// crida; la muestras: la mostres).  An article of another number before a
+// word that is no verb form in either language is a slip of the Spanish,
+// which the phrase mends (la teclas: les tecles; los nombre: el nom).
 bool ObjectPronounOfVerb(long at) {
-  return host::InList(host::LCase(zungen::PalabraOri(at)), kArticlePronouns) && OfAnotherNumber(at, 0) &&
-         TranslatesVerbForm(0);
+  if (!host::InList(host::LCase(zungen::PalabraOri(at)), kArticlePronouns) || !OfAnotherNumber(at, 0) ||
+      !TranslatesVerbForm(0))
+    return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVbVal(Cut(0), cell) == SI;
 }
 
 class NounPhrase {

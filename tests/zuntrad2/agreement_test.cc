@@ -219,14 +219,16 @@ TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
 }
 
 // A Spanish la or las of another number than the word after it, a verb
-// form, is the object pronoun of that verb and no article of it: the
-// pronoun keeps its number.  Before a word that is no Spanish verb form it
-// is a slip of the article, which the phrase mends.
+// form translated by a verb form, is the object pronoun of that verb and no
+// article of it: the pronoun keeps its number.  Before a word that is no
+// verb form in the Spanish or in the Catalan it is a slip of the article,
+// which the phrase mends.
 TEST_F(AgreementTest, ASpanishArticleOfAnotherNumberBeforeAVerbIsItsPronoun) {
   const SourcedCase kCases[] = {
       {"les [crida]", "las llama", "les crida"},
       {"la [crida]", "la llama", "la crida"},
       {"la [cases]", "la casas", "les cases"},
+      {"les [casa]", "las llama", "la casa"},  // translated as a noun
       {"les [crida]", "- llama", "la crida"},
   };
   for (const SourcedCase& c : kCases) CheckSourced(c);
