@@ -388,4 +388,20 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
   });
 }
 
+// Words joined by points, one of which is no Catalan word, are a key of a
+// configuration, a file or a host and stay as written; Catalan words, a
+// placeholder in capitals and a name ending in an extension are translated.
+TEST(CatalanReadingsTest, DottedNamesStayAsWritten) {
+  ExpectCatalanTranslations({
+      {U8(u8"Valor de diff.submodule erroni"), U8(u8"Valor de diff.submodule erróneo")},
+      {"Valor de notes.rewriteMode", "Valor de notes.rewriteMode"},
+      {"extensions.partialclone i protocol.version", "extensions.partialclone y protocol.version"},
+      {"Aplica ref.pot", "Aplica ref.pot"},
+      {"org.example.viewer", "org.example.viewer"},
+      {"Crea l'arxiu.tar", "Crea el archivo.tar"},
+      {"Usa NOM.po", "Usa NOMBRE.po"},
+      {"el fitxer.sortida", "el fichero.salida"},
+  });
+}
+
 }  // namespace
