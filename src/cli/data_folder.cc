@@ -54,32 +54,35 @@ std::optional<fs::path> UserDataHome() {
   return std::nullopt;
 }
 
-// A table file of the folder that the run will open, checked before it is:
-// a file of no bytes is no table, and with a manifest the file must be the
-// one it lists.  A core table must hold rows.
-void CheckTableFile(const fs::path& file, const zungen::Manifest* manifest, bool core) {
+// A table file of the folder that the run will open: a file of no bytes is
+// no table, and with a manifest the file must be one it lists, of its size.
+// What can only be read in the file (its id and rows against the manifest's,
+// and for a core table a row) is checked as the run opens it, on the handle
+// it reads: answers what to check then, nullopt for nothing.
+std::optional<host::Zungl::TableCheck> CheckTableFile(const fs::path& file, const zungen::Manifest* manifest,
+                                                      bool core) {
   const std::string name = file.filename().string();
   std::error_code ec;
   const std::uintmax_t bytes = fs::file_size(file, ec);
   if (ec) throw host::ScriptError("dictionary table " + file.string() + ": " + ec.message());
   if (bytes == 0)
     throw host::ScriptError("dictionary table " + file.string() + " is empty (0 bytes): build the dictionary tables again");
-  const zungen::TableFacts* built = nullptr;
+  host::Zungl::TableCheck check;
   if (manifest != nullptr) {
     const auto it = manifest->tables.find(name);
     if (it == manifest->tables.end())
       throw host::ScriptError("dictionary table " + file.string() + " is not one of the set's manifest (" +
                               std::string(zungen::kManifestFile) + ")");
-    built = &it->second;
+    const zungen::TableFacts& built = it->second;
+    if (bytes != built.bytes)
+      throw host::DamagedTable(
+          zungen::Mismatch(file.string(), built, zungen::TableFacts{built.rows, bytes, built.id}) +
+          ": build the dictionary tables again");
+    check = {.listed = true, .rows = built.rows, .bytes = built.bytes, .id = built.id};
   }
-  if (built == nullptr && !core) return;
-  const zungen::TableFacts now = zungen::InspectTable(file.string());
-  if (built != nullptr) {
-    if (const std::string why = zungen::Mismatch(file.string(), *built, now); !why.empty())
-      throw host::DamagedTable(why + ": build the dictionary tables again");
-  }
-  if (core && now.empty)
-    throw host::ScriptError("dictionary table " + file.string() + " holds no row: build the dictionary tables again");
+  check.holds_rows = core;
+  if (!check.listed && !check.holds_rows) return std::nullopt;
+  return check;
 }
 
 }  // namespace
@@ -117,6 +120,7 @@ std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder, 
   // phrases, rule classes ...) may be missing from a set and are opened
   // empty elsewhere.
   std::vector<const zungen::TableEntry*> missing;
+  std::vector<std::pair<const zungen::TableEntry*, host::Zungl::TableCheck>> checks;
   for (const zungen::TableEntry& table : zungen::kTables) {
     if (table.set == 'p') continue;
     const bool core = IsCoreTable(table, catalan_to_spanish);
@@ -126,7 +130,7 @@ std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder, 
       missing.push_back(&table);
       continue;
     }
-    CheckTableFile(file, manifest ? &*manifest : nullptr, core);
+    if (auto check = CheckTableFile(file, manifest ? &*manifest : nullptr, core)) checks.emplace_back(&table, *check);
   }
   // The other files the manifest lists (the dictionary browsers' files) are
   // checked for their size here, for their pages as they are read.
@@ -142,6 +146,8 @@ std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder, 
   host::zungl.bdsPath = fs::absolute(folder).lexically_normal().string();
   host::zungl.cfgPath = fs::temp_directory_path(ec).string();
   zungen::SetTablePaths(host::zungl.bdsPath);
+  host::zungl.table_checks.clear();
+  for (const auto& [table, check] : checks) host::zungl.table_checks[host::zungl.*table->path] = check;
   const std::string user = UserTablesFolder(host::zungl.bdsPath);
   for (const zungen::TableEntry& table : zungen::kTables)
     if (table.set == 'p') host::zungl.*table.path = (fs::path(user) / (std::string(table.name) + ".db")).string();

@@ -13,13 +13,16 @@ namespace cli {
 // given or it is not a readable folder; when it lacks a table of the
 // dictionary proper (the Spanish-to-Catalan word forms and lemmas, the
 // Catalan-to-Spanish ones too with `catalan_to_spanish`, the Valencian verb
-// models when zungl.tbvbmodval names them) or holds one without a row; when
-// a table file is empty (0 bytes) or cannot be read; and, when the folder has
-// a manifest (zungen/table_files.h), when a table file is not the one it
-// lists.  Sets the folders and the table paths of the shared state: the
-// dictionary tables, which are only read, in the folder; the user's own
-// tables in the folder when the user may write there, else in a folder of
-// the user's own (UserTablesFolder).  Answers the other dictionary tables
+// models when zungl.tbvbmodval names them); when a table file is empty (0
+// bytes) or cannot be read; and, when the folder has a manifest
+// (zungen/table_files.h), when a table file is not one it lists or not of
+// its size.  What only the file's pages tell (its id and rows against the
+// manifest's, a row in a table of the dictionary proper) is left in
+// zungl.table_checks, for the opening of the tables (zungen::AbrirBd) to
+// check on the handles the run reads.  Sets the folders and the table paths
+// of the shared state: the dictionary tables, which are only read, in the
+// folder; the user's own tables in the folder when the user may write there,
+// else in a folder of the user's own (UserTablesFolder).  Answers the other dictionary tables
 // that the folder lacks, to be opened empty elsewhere.
 std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder, bool catalan_to_spanish = false);
 

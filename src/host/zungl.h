@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -120,6 +121,19 @@ struct Zungl {
   std::map<char, std::size_t> longest_word;
 
   // --- Tables ---
+  // What a dictionary table file must be when the run opens it, by its
+  // path: set with the table paths from the dictionary folder and its
+  // manifest (cli::UseDataFolder), verified on the handle the run reads
+  // (zungen::AbrirBd), so that each table is opened once.  A path without
+  // an entry is opened unchecked.
+  struct TableCheck {
+    bool listed = false;      // the set's manifest lists the file: its id and rows must be these
+    std::uint64_t rows = 0;
+    std::uint64_t bytes = 0;  // its size, checked before the tables are opened
+    std::string id;           // the library's unique id of the file, in hexadecimal
+    bool holds_rows = false;  // a table of the dictionary proper: it must hold a row
+  };
+  std::map<std::string, TableCheck> table_checks;
   // Paths of the table files, set before AbrirBd.
   std::string tb_d_oriflex_IdOriFlex;
   std::string tb_d_oriflex_VeuOri;

@@ -7,6 +7,7 @@
 
 #include "host/errors.h"
 #include "zungen/kept_rset.h"
+#include "zungen/table_files.h"
 
 namespace zungen {
 
@@ -220,11 +221,21 @@ void OpenTable(const TableEntry& e) {
   // closing or re-opening, and then finds it closed instead of freed.
   Db* db = new Db(nullptr, 0);
   z.*e.handle = db;
+  // A dictionary table the folder's check names is checked on this handle,
+  // and a file the library cannot open is a damaged one.
+  const auto check = OpenFlags(e) == DB_RDONLY ? z.table_checks.find(path) : z.table_checks.end();
+  const bool checked = check != z.table_checks.end();
   try {
     db->set_errcall(DropLibraryMessage);
     if (const std::uint32_t cache = CacheBytes(e, path); cache != 0) db->set_cachesize(0, cache, 1);
     if (e.role == kSecondary || e.duplicates) db->set_flags(DB_DUP);
-    db->open(nullptr, path.c_str(), nullptr, DB_BTREE, OpenFlags(e), 0);
+    try {
+      db->open(nullptr, path.c_str(), nullptr, DB_BTREE, OpenFlags(e), 0);
+    } catch (const DbException& ex) {
+      if (checked) TableUnreadable(path, ex.get_errno());
+      throw;
+    }
+    if (checked) CheckOpenedTable(db, path, check->second);
     if (e.role == kSecondary)
       AttachSecondary(z.*kTables[static_cast<std::size_t>(e.primary)].handle, db, e.callback);
     // Nothing writes a read-only table, and its handle is never freed: what

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/errors.h"
@@ -17,6 +19,12 @@
 #include "zungen/rset.h"
 
 namespace zungen {
+
+void TableUnreadable(const std::string& path, int code) {
+  throw host::DamagedTable("dictionary table " + path + " cannot be read (" + TableFault(code) +
+                           "): build the dictionary tables again");
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,10 +47,6 @@ std::string Hex(const std::uint8_t* bytes, std::size_t n) {
   return out;
 }
 
-[[noreturn]] void Damaged(const std::string& path, int code) {
-  throw host::DamagedTable("dictionary table " + path + " cannot be read (" + TableFault(code) +
-                           "): build the dictionary tables again");
-}
 
 // A table file opened read-only for a look at it, closed when it goes.
 class ReadOnlyTable {
@@ -58,7 +62,7 @@ class ReadOnlyTable {
     } catch (const DbException& e) {
       Close();
       if (e.get_errno() == ENOENT) throw host::IOError("dictionary table " + path + " not found");
-      Damaged(path, e.get_errno());
+      TableUnreadable(path, e.get_errno());
     }
   }
   ~ReadOnlyTable() { Close(); }
@@ -80,30 +84,44 @@ class ReadOnlyTable {
   std::unique_ptr<Db> db_;
 };
 
-std::uint64_t CountRows(ReadOnlyTable& table, bool walk) {
+std::uint64_t CountRows(Db* db, const std::string& path, bool walk) {
   void* raw = nullptr;
   try {
-    table.get()->stat(nullptr, &raw, walk ? 0 : DB_FAST_STAT);
+    db->stat(nullptr, &raw, walk ? 0 : DB_FAST_STAT);
   } catch (const DbException& e) {
-    Damaged(table.path(), e.get_errno());
+    TableUnreadable(path, e.get_errno());
   }
   const std::uint64_t rows = static_cast<DB_BTREE_STAT*>(raw)->bt_ndata;
   std::free(raw);
   return rows;
 }
 
-bool HoldsNoRow(ReadOnlyTable& table) {
+bool HoldsNoRow(Db* db, const std::string& path) {
   Dbc* cursor = nullptr;
   Dbt key, data;
   int r = 0;
   try {
-    table.get()->cursor(nullptr, &cursor, 0);
+    db->cursor(nullptr, &cursor, 0);
     r = cursor->get(&key, &data, DB_FIRST);
     cursor->close();
   } catch (const DbException& e) {
-    Damaged(table.path(), e.get_errno());
+    TableUnreadable(path, e.get_errno());
   }
   return r == DB_NOTFOUND;
+}
+
+// The library's id of the open table file `db`, in hexadecimal, and whether
+// its pages carry checksums.
+std::pair<std::string, bool> IdOf(Db* db, const std::string& path) {
+  std::uint8_t id[kFileIdBytes] = {};
+  std::uint32_t flags = 0;
+  try {
+    db->get_mpf()->get_fileid(id);
+    db->get_flags(&flags);
+  } catch (const DbException& e) {
+    TableUnreadable(path, e.get_errno());
+  }
+  return {Hex(id, kFileIdBytes), (flags & DB_CHKSUM) != 0};
 }
 
 [[noreturn]] void BadLine(const std::string& file, std::size_t line, std::string_view why) {
@@ -154,19 +172,22 @@ TableFacts InspectTable(const std::string& path, bool count) {
   TableFacts facts;
   std::error_code ec;
   facts.bytes = fs::file_size(path, ec);
-  std::uint8_t id[kFileIdBytes] = {};
-  std::uint32_t flags = 0;
-  try {
-    table.get()->get_mpf()->get_fileid(id);
-    table.get()->get_flags(&flags);
-  } catch (const DbException& e) {
-    Damaged(path, e.get_errno());
-  }
-  facts.id = Hex(id, kFileIdBytes);
-  facts.checksums = (flags & DB_CHKSUM) != 0;
-  facts.rows = CountRows(table, count);
-  facts.empty = HoldsNoRow(table);
+  std::tie(facts.id, facts.checksums) = IdOf(table.get(), path);
+  facts.rows = CountRows(table.get(), path, count);
+  facts.empty = HoldsNoRow(table.get(), path);
   return facts;
+}
+
+void CheckOpenedTable(Db* db, const std::string& path, const host::Zungl::TableCheck& check) {
+  if (check.listed) {
+    const TableFacts built{check.rows, check.bytes, check.id};
+    TableFacts now{.bytes = check.bytes, .id = IdOf(db, path).first};
+    if (now.id == built.id) now.rows = CountRows(db, path, /*walk=*/false);
+    if (const std::string why = Mismatch(path, built, now); !why.empty())
+      throw host::DamagedTable(why + ": build the dictionary tables again");
+  }
+  if (check.holds_rows && HoldsNoRow(db, path))
+    throw host::ScriptError("dictionary table " + path + " holds no row: build the dictionary tables again");
 }
 
 std::optional<Manifest> ReadManifest(const std::string& folder) {

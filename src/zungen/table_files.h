@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/zungl.h"
+
 class Db;
 
 namespace zungen {
@@ -45,6 +47,18 @@ struct TableFacts {
 // `count` the table is walked instead.  A file the library cannot open or
 // read throws host::DamagedTable naming it.
 TableFacts InspectTable(const std::string& path, bool count = false);
+
+// Checks the dictionary table `db`, just opened read-only from `path`,
+// against what the run expects of it (zungl.table_checks): for a file the
+// set's manifest lists, its id and rows; for a table of the dictionary
+// proper, a row.  A file of another id or count throws host::DamagedTable,
+// a table without a row host::ScriptError, each naming the file and saying
+// to build the tables again.
+void CheckOpenedTable(Db* db, const std::string& path, const host::Zungl::TableCheck& check);
+
+// Throws the host::DamagedTable for the table file at `path` that the
+// library could not open or read with error `code`.
+[[noreturn]] void TableUnreadable(const std::string& path, int code);
 
 struct Manifest {
   std::string version;                        // of the data the set was built from

@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
+#include <sstream>
+#include <vector>
 
 #include "damaged_tables.h"
 #include "run_zun.h"
@@ -94,6 +97,25 @@ TEST_F(DictionaryFaultsTest, AWritableDictionaryFolderKeepsTheUserTables) {
   EXPECT_FALSE(fs::exists(Path("xdg")));
 }
 
+// Rewrites field `field` (1: rows, 3: id) of the manifest's line for `name`
+// with `value`.
+void EditManifestLine(const std::string& folder, const std::string& name, int field, const std::string& value) {
+  const std::string manifest = folder + "/tables.manifest";
+  std::ifstream in(manifest);
+  std::string kept, line;
+  while (std::getline(in, line)) {
+    if (line.starts_with(name + " ")) {
+      std::istringstream fields(line);
+      std::vector<std::string> f{std::istream_iterator<std::string>(fields), {}};
+      f.at(static_cast<std::size_t>(field)) = value;
+      line = f[0] + " " + f[1] + " " + f[2] + " " + f[3];
+    }
+    kept += line + "\n";
+  }
+  in.close();
+  std::ofstream(manifest) << kept;
+}
+
 // A copy of a table file with no rows in the place of `name`.
 void EmptyTableFor(const std::string& folder, const std::string& name) {
   const zungen::TableEntry* e = zungen::FindTableFile(name.substr(0, name.size() - 3));
@@ -141,6 +163,12 @@ TEST_F(DictionaryFaultsTest, ADamagedOrMismatchedTableIsOneLineNamingIt) {
          std::ofstream(t.Table("tables.manifest")) << kept;
        },
        "d_pron_VeuPos.db", "is not one of the set's manifest"},
+      {"a table of another build, of the same size",
+       [](const auto& t) { EditManifestLine(t.Data(), "d_metaflex_Veu.db", 3, std::string(40, 'a')); },
+       "d_metaflex_Veu.db", "is not the file the set was built with"},
+      {"a table of another count of rows",
+       [](const auto& t) { EditManifestLine(t.Data(), "d_frfetes_IdOri.db", 1, "1"); }, "d_frfetes_IdOri.db",
+       "rows where the set's manifest has 1"},
       {"a browser file cut in half", [](const auto& t) { testing_host::CutInHalf(t.Table("dicvorn_LemaOrdLema.db")); },
        "dicvorn_LemaOrdLema.db", "bytes where the set's manifest has"},
   };
