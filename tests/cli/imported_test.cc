@@ -1242,3 +1242,32 @@ TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
     EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
   }
 }
+
+// A weekday that dates what the verb before it tells goes without the
+// article; one that is the subject, a habit, the whole day or follows a
+// preposition keeps it.  A count with a qualifier before de and a plural is
+// nombre.
+TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Tenemos que volver el lunes.", "Hem de tornar dilluns."},
+      {"Nos vemos el martes, si puedes.", "Ens veiem dimarts, si pots."},
+      {"Lo enviaremos el jueves que viene.", "L'enviarem dijous que ve."},
+      {U8(u8"Llegó el viernes por la tarde."), "Va arribar divendres a la tarda."},
+      {"VOLVEREMOS EL LUNES.", "TORNAREM DILLUNS."},
+      {"Los lunes vamos al mercado.", "Els dilluns anem al mercat."},
+      {"El lunes es festivo.", U8(u8"El dilluns és festiu.")},
+      {U8(u8"Trabajó todo el lunes."), "Va treballar tot el dilluns."},
+      {"Desde el lunes no funciona.", "Des del dilluns no funciona."},
+      {"Empieza el lunes de Pascua.", U8(u8"Comença el dilluns de Pasqua.")},
+      {U8(u8"El número máximo de filtros es cuatro."), U8(u8"El nombre màxim de filtres és quatre.")},
+      {U8(u8"el número máximo de versión"), U8(u8"el número màxim de versió")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
