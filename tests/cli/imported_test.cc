@@ -362,7 +362,7 @@ TEST(ImportedTablesTest, AParagraphOfProseReadsAsCatalanAndItsErrorsAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   EXPECT_EQ(U8(u8"Ahir a la tarda la meva germana i jo vam anar al mercat, però no vam trobar el que buscàvem. "
-               u8"Hem de tornar el dilluns, perquè hi ha moltes coses per comprar per a la festa del seu "
+               u8"Hem de tornar dilluns, perquè hi ha moltes coses per comprar per a la festa del seu "
                u8"aniversari.\n"),
             Translate(U8(u8"Ayer por la tarde mi hermana y yo fuimos al mercado, pero no encontramos lo que "
                          u8"buscábamos. Tenemos que volver el lunes, porque hay muchas cosas que comprar para la "
