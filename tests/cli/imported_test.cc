@@ -1271,3 +1271,28 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
     EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
   }
 }
+
+// An address on a network, a bus or in memory is adreça, the way stays
+// direcció; entero is the integer but after a noun; a place name written with
+// its article and without it is one name, with one article.
+TEST(ImportedTablesTest, AddressesIntegersAndAPlaceNameWithItsArticle) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Dirección del socket no soportada"), U8(u8"Adreça del sòcol no suportada")},
+      {U8(u8"el espacio de direcciones libre"), U8(u8"l'espai d'adreces lliure")},
+      {U8(u8"No se puede asignar la dirección solicitada"), U8(u8"No es pot assignar l'adreça sol·licitada")},
+      {U8(u8"Dirección de desplazamiento"), U8(u8"Direcció de desplaçament")},
+      {U8(u8"%s no es un entero positivo válido"), U8(u8"%s no és un enter positiu vàlid")},
+      {"argumento no entero", "argument no enter"},
+      {U8(u8"el día entero"), "el dia sencer"},
+      {"en Brasil", "al Brasil"},
+      {"de Brasil", "del Brasil"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
