@@ -68,8 +68,11 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   };
   if (AltCanviar && In(code.other_number, zungl.paldic(-1))) return way.write_verb(alt2);  // els crida
   if (marks_noun(before, zungl.paldic(-1)) || In(way.degree, zungl.paldic(-1))) return Write(alt1);  // la flama, de flama
-  // la gran flama, les flames apagades ... : an adjective or participle between.
-  if (marks_noun(two_before, zungl.paldic(-2)) && (before == host::PART_ADJ || participle_before))
+  // la gran flama, les flames apagades ... : an adjective or participle
+  // between.  A participle the dictionary holds as a noun there is the noun
+  // the word follows (la sortida pot: la salida puede).
+  if (marks_noun(two_before, zungl.paldic(-2)) &&
+      (before == host::PART_ADJ || (participle_before && !Masked(before, host::PART_SUBS))))
     return Write(alt1);
   if (In(code.pronouns, zungl.paldic(-1)) || VerbAfterNegation()) return way.write_verb(alt2);  // ell crida, no crida
   return way.write_answer(AskOrdered(way, alt1, way.noun, alt2, AltCanviar), alt2);

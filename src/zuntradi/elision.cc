@@ -15,6 +15,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
+#include "zuntradi/rule_context.h"
 
 namespace zuntradi {
 namespace {
@@ -65,10 +66,14 @@ std::string ArticleOrPronoun(const std::string& bare) {
   if (flexio == host::FLX_MSIN && zungen::VerReglaPalId(host::LCase(bare), kFeminineAfterL)) return "la";
   if (flexio == host::FLX_MSIN) return "el";
   if (flexio == host::FLX_FSIN) return "la";
-  zungen::ByRef cell;
-  cell.a({"", 0, 0, 0, ""});
-  if (zuntrad::TrEsVb(bare, cell) == host::SI) {
-    const std::string infinitive(cell.r()[4].TextOr());
+  const VerbReading reading = CatalanVerb(bare);
+  // A weak pronoun stands after an infinitive and never before a bare
+  // participle: there l' is the article (l'escalat: el escalado,
+  // l'especificada: la especificada).
+  if (reading.verb && (reading.persona == "INF" || reading.persona == "PART1")) return "el";
+  if (reading.verb && reading.persona == "PART2") return "la";
+  if (reading.verb) {
+    const std::string& infinitive = reading.infinitive;
     // l'ha vist: the participle's verb decides.
     const std::string verb = infinitive == "haver" ? zungl.paldic(1) : bare;
     if (VerbGroup1(verb, host::VB_OP1)) return "le";

@@ -58,7 +58,7 @@ constexpr std::string_view kPadubt = R"(
 
 // The Spanish words before the current one (already translated) and the
 // Spanish verbs: ser, estar, haber, cantar (a participle too), quedar,
-// tocar.  A preposition class with a bit above the low eight (tras).
+// tocar; tocado also a noun.  A preposition class with a bit above the low eight (tras).
 constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 1, 'IdOri': 0, 'Part': PART_ART}
 {'IdMeta': 2, 'IdOri': 0, 'Part': PART_DET}
@@ -68,6 +68,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 6, 'IdOri': 0, 'Part': PART_ADJ}
 {'IdMeta': 7, 'IdOri': 0, 'Part': PART_ADV}
 {'IdMeta': 8, 'IdOri': 0, 'Part': PART_CONJ}
+{'IdMeta': 9, 'IdOri': 0, 'Part': PART_SUBS}
 {'IdMeta': 20, 'IdOri': 0, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 5}
 {'IdMeta': 21, 'IdOri': 0, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 6}
 {'IdMeta': 22, 'IdOri': 0, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 3}
@@ -92,6 +93,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 6, 'Flexio': FLX_MSIN, 'Veu': 'largo'}
 {'IdMeta': 7, 'Flexio': FLX_NO, 'Veu': 'muy'}
 {'IdMeta': 8, 'Flexio': FLX_NO, 'Veu': 'y'}
+{'IdMeta': 9, 'Flexio': FLX_MSIN, 'Veu': 'tocado'}
 {'IdMeta': 20, 'Flexio': FLX_NO, 'Veu': 'ser'}
 {'IdMeta': 21, 'Flexio': FLX_NO, 'Veu': 'estar'}
 {'IdMeta': 22, 'Flexio': FLX_NO, 'Veu': 'haber'}
@@ -282,6 +284,7 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsBefore) {
       {TriRePalDu1b, "del [vol]", "del quiere", true},  // 1b: del only by its class
       {TriRePalDu1a, "un largo [vol]", "un largo vuelo", false},  // an adjective after a determiner
       {TriRePalDu1a, "el cantado [vol]", "el cantado vuelo", false},  // a participle after one
+      {TriRePalDu1a, "el tocado [vol]", "el tocado quiere", true},    // but a noun that is one too
       {TriRePalDu1a, "muy largo [vol]", "muy largo quiere", true},
       {TriRePalDu1a, "lo [vol]", "lo quiere", false},      // a pronoun of the list
       {TriRePalDu1a, "yo [vol]", "yo quiere", false},

@@ -26,6 +26,9 @@ TEST_F(ElisionTest, TriApostrofeGivesTheSpanishOfTheElidedWords) {
       {"[L'àvia]", {"la", "", "àvia"}},      // feminine; the bare word keeps its capital
       {"[l'estima]", {"la", "", "estima"}},  // the noun wins over the verb reading
       {"[l'ajuda]", {"le", "", "ajuda"}},    // a verb of group-1 option 1
+      {"[l'ajudat]", {"el", "", "ajudat"}},  // a participle or an infinitive takes the article
+      {"[l'engegada]", {"la", "", "engegada"}},
+      {"[l'ajudar]", {"el", "", "ajudar"}},
       {"[l'ha] vist", {"lo", "", "ha"}},     // after haver the participle's verb decides
       {"[l'ha] ajudat", {"le", "", "ha"}},
       {"[l'ha] casa", {"el", "", "ha"}},     // no verb after haver
