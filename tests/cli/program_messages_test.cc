@@ -281,6 +281,21 @@ TEST(ProgramMessagesTest, TheArticleChoosesTheNounOfItsGender) {
   ExpectTranslations(kCases);
 }
 
+// A word that is a noun and a finite verb form right after a verb is its
+// object, the noun; a weak pronoun before it, or an infinitive after it,
+// keeps the verb.
+TEST(ProgramMessagesTest, ANounOrVerbAfterAVerbIsItsObject) {
+  const std::vector<Case> kCases = {
+      {"ca-es", "Teniu correu nou.\n", "Tened correo nuevo.\n", true},
+      {"ca-es", "Tinc roba.\n", "Tengo ropa.\n", true},
+      {"ca-es", U8(u8"No té mapa de colors.\n"), "No tiene mapa de colores.\n", true},
+      {"ca-es", "Ell roba la cartera.\n", U8(u8"Él roba la cartera.\n"), true},
+      {"ca-es", "Vol menjar.\n", "Quiere comer.\n", true},
+      {"ca-es", U8(u8"Això es pot esmenar.\n"), "Esto se puede enmendar.\n", true},
+  };
+  ExpectTranslations(kCases);
+}
+
 // A sentence longer than 65 words is judged word by word, by the 64 words on
 // each side: the English words far from its Spanish end stay, those nearer
 // it are translated as the Spanish is.
