@@ -87,7 +87,7 @@ bool SinVocal(std::string_view pal) {
 }
 
 // The pairs of consonants that begin words of the language (blau, clau,
-// pneumònia, psicologia, txec) or of Spanish (chico, llamar).
+// pneumÃ²nia, psicologia, txec) or of Spanish (chico, llamar).
 constexpr std::string_view kParesIniciales[] = {
     "bl", "br", "ch", "cl", "cn", "cr", "dr", "fl", "fr", "gl", "gn", "gr",
     "ll", "mn", "ny", "pl", "pn", "pr", "ps", "pt", "tr", "ts", "tx"};
@@ -105,11 +105,50 @@ bool ParteAjena(std::string_view p) {
   return InicioAjeno(w) || zungen::SpelledForeign(w);
 }
 
+// Programs that messages name in their prose, written in small letters as
+// they are typed: a program's name is a name, no word of the language (el
+// repositori de git, l'arxiu tar, la pàgina del man, el diff generat).
+// Only names that are no word of the language, and none that another test
+// of code words already tells (dpkg, gzip, stdin).  Of the Spanish words
+// only sudo, a form (I sweat) that no one writes into Catalan prose about
+// programs; sed, thirst, is still read as the Spanish word (tinc sed).
+constexpr std::string_view kProgramas[] = {
+    "apport",
+    "apt",
+    "bash",
+    "cat",
+    "diff",
+    "diffstat",
+    "emacs",
+    "fakeroot",
+    "getopts",
+    "gettext",
+    "gio",
+    "git",
+    "grep",
+    "groff",
+    "iconv",
+    "man",
+    "perl",
+    "popd",
+    "quilt",
+    "readelf",
+    "sudo",
+    "systemd",
+    "tar",
+    "xargs",
+};
+static_assert(std::ranges::is_sorted(kProgramas));
+
+bool EsPrograma(std::string_view pal) {
+  return std::ranges::binary_search(kProgramas, std::string_view(SinElidida(pal)));
+}
+
 // The word at `k` stands between two quotation marks on its line with at
 // most kPalabrasCitadas words from one to the other, one of which is
 // written with a sign of code, is an option, has no vowel or is spelled as
-// no word of the language is (a command cited: «git add -N», «git config
-// advice.%s false», «git help gc», «git stash pop»).  Two words or fewer are a term cited
+// no word of the language is (a command cited: Â«git add -NÂ», Â«git config
+// advice.%s falseÂ», Â«git help gcÂ», Â«git stash popÂ»).  Two words or fewer are a term cited
 // whatever they are (EsTerminoCitado); more without code are prose.
 bool Opcion(long k);
 bool EnCitaDeCodigo(long k) {
@@ -144,7 +183,7 @@ bool Opcion(long k) {
 // A command of a line of usage: an option or a placeholder follows within
 // kHastaLaOpcion words, across nothing that ends a clause.
 bool AntesDeOpcion(long k) {
-  if (Texto(k).size() < 2) return false;  // a letter alone: ó, y
+  if (Texto(k).size() < 2) return false;  // a letter alone: Ã³, y
   for (long i = k + 1; i <= k + kHastaLaOpcion && Existe(i) && !Corte(i - 1); ++i) {
     if (Opcion(i)) return true;
     if (FinDeTramo(Texto(i)) || Texto(i) == "." || Texto(i) == ":") return false;
@@ -172,7 +211,7 @@ bool SoloArgumentos(long k) {
 // line's start to the first <, at most kHastaLaOpcion of them, with nothing
 // but arguments after them (git remote remove <nom>, git cat-file <tipus>
 // <objecte>).  Prose before a placeholder is no command (genera diffs amb
-// <n> línies, and a key's name is written in capitals: premeu <ESC>).
+// <n> lÃ­nies, and a key's name is written in capitals: premeu <ESC>).
 bool AntesDeMarcador(long k) {
   long inicio = k;
   while (Existe(inicio - 1) && !Corte(inicio - 1)) --inicio;
@@ -184,6 +223,26 @@ bool AntesDeMarcador(long k) {
     if (!EsPalabra(Texto(i)) || ++palabras > kHastaLaOpcion) return false;
   }
   return false;
+}
+
+// A program's command and its argument set apart from the prose: one of
+// the at most two words in small letters after a program's name that opens
+// its line or follows a colon, with which the stretch ends at the line's
+// end, a closing bracket or a colon (vegeu també: git help everyday); git
+// archive: Remot sense URL).  Prose goes on after a program's name (ja que
+// git no és troba al PATH), and words after one within a line are prose
+// (l'arxiu tar de debian).
+bool TrasPrograma(long k) {
+  long programa = k - 1;
+  for (; programa >= k - 2 && Existe(programa); --programa) {
+    if (Corte(programa) || !EnMinusculas(programa + 1)) return false;
+    if (EsPrograma(Texto(programa))) break;
+  }
+  if (programa < k - 2 || !Existe(programa)) return false;
+  if (programa > 0 && !Corte(programa - 1) && Texto(programa - 1) != ":") return false;
+  long fin = k;
+  while (fin < programa + 2 && !Corte(fin) && EnMinusculas(fin + 1)) ++fin;
+  return Corte(fin) || (Juntas(fin) && (Texto(fin + 1) == ")" || Texto(fin + 1) == ":"));
 }
 
 // A letter alone at the start of a line, before a dash or a column's gap:
@@ -257,11 +316,13 @@ bool NombreDeMensaje(long k) {
 bool EsCodigoEn(long k) {
   if (!Existe(k) || Texto(k).empty()) return false;
   return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) ||
-         AntesDeMarcador(k) || Tecla(k) ||
+         AntesDeMarcador(k) || TrasPrograma(k) || Tecla(k) ||
          TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k) || TrasIndicadorDeOrdenes(k);
 }
 
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }
+
+bool NombreDePrograma(std::string_view pal) { return EsPrograma(host::LCase(pal)); }
 
 bool AnteColumna(long k) { return Hueco(k) == host::Gap::kWide; }
 

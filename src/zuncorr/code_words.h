@@ -30,6 +30,9 @@ namespace zuncorr {
 //   before a placeholder in small letters, the rest of the line holding
 //   nothing but arguments (git remote remove <nom>, git submodule add <url>
 //   %s; not genera diffs amb <n> línies, nor premeu <ESC>);
+// - it is one of the at most two words in small letters after a program's
+//   name (NombreDePrograma) with which the stretch ends its line, a bracket
+//   or what a colon explains (vegeu: git help everyday); git archive: ...);
 // - it is a letter alone at the start of a line before a dash or a column's
 //   gap, a key of a list of choices (y - aplica, n      No), or the rest of
 //   a word whose first letter is set in brackets as its key ((C)omentari);
@@ -44,6 +47,12 @@ bool EsCodigoEn(long k);
 
 // The same for the current word.
 bool EsCodigo();
+
+// Whether `pal`, the particle elided before it aside, is the name of a
+// program that messages write in small letters in their prose (git, tar,
+// diff, grep, sudo, l'apt): a name, which the checker reports, when nothing
+// recognises it, only as it reports names.
+bool NombreDePrograma(std::string_view pal);
 
 // Whether `pal` begins with two different consonants that begin no word of
 // the language nor of Spanish (stdin, gzip, html; not blau, pneumònia,

@@ -31,14 +31,27 @@ bool IntroduceAno() {
   return NO;
 }
 
+// What separates the word at `k` of the word list from the next one; a
+// line end before the first word and after the last.
+host::Gap HuecoTras(long k) {
+  if (k < 0 || k + 1 >= static_cast<long>(host::lspals.colTx.size())) return host::Gap::kLine;
+  return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(k)].nordori);
+}
+
 // Whether a column's gap (two blanks or more, a tab) stands between the
 // current word and the one before: the same word at the end of one column
 // and the start of the next (eof CAR      CAR enviarà...) is written twice
 // on purpose.
-bool TrasColumna() {
-  const long k = host::lspals.ipa - 1;
-  if (k < 0 || k >= static_cast<long>(host::lspals.colTx.size())) return false;
-  return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(k)].nordori) == host::Gap::kWide;
+bool TrasColumna() { return HuecoTras(host::lspals.ipa - 1) == host::Gap::kWide; }
+
+// Whether a line end stands between the current word and the one before,
+// and one of the two is alone on its line: a heading or an item of a list
+// and the line after it (Instal·lació, then Instal·lació del paquet; a
+// list of names, República de Laos, then Laos), no prose that runs on.
+bool EntreLineaSola() {
+  const long k = host::lspals.ipa;
+  if (HuecoTras(k - 1) != host::Gap::kLine) return false;
+  return HuecoTras(k - 2) == host::Gap::kLine || HuecoTras(k) == host::Gap::kLine;
 }
 
 // Whether the word before is the end of a piece of code written together
@@ -52,7 +65,7 @@ bool CoPalDuplicadas() {
   zungl.funcorract = host::CORR_PAL_DUPLICADA;
   const std::string pal = zungl.paltext(0);
   const std::string anterior = zungl.paltext(-1);
-  if (pal != anterior || TrasColumna() || TrasCodigo()) return SI;
+  if (pal != anterior || TrasColumna() || EntreLineaSola() || TrasCodigo()) return SI;
   MarkFinding("CoPalDuplicadas", host::CORR_PAL_DUPLICADA, -1, 2);
   AvisoGeneral(anterior + " " + pal, "Paraula duplicada", pal);
   return NO;

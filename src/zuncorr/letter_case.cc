@@ -91,7 +91,7 @@ bool EsSigla() {
 bool SeLeeComoNombre() {
   const std::string_view pal = SinParticulaElidida();
   if (pal.empty()) return false;
-  if (EsTerminoCitado() || EsCodigo()) return true;
+  if (EsTerminoCitado() || EsCodigo() || NombreDePrograma(pal)) return true;
   switch (VerMayuscula(pal)) {
     case host::TL_TODOMINUS:
       return false;

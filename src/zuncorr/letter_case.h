@@ -57,7 +57,8 @@ bool EsTerminoCitado();
 
 // Whether the current word, as written, reads as a name rather than as a
 // word of the language: a term set apart (EsTerminoCitado); a piece of code
-// or of a notation (code_words.h: %lu, /usr/bin, «git stash pop»); a word with
+// or of a notation (code_words.h: %lu, /usr/bin, «git stash pop»); a
+// program's name (NombreDePrograma: amb sudo); a word with
 // capitals inside it (iPhone); a word with
 // a capital after an elided particle (l'ID, d'Ubuntu) or after a word of the
 // sentence (eix Y, São Tomé i Príncipe), where no sentence starts; an

@@ -20,6 +20,7 @@
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_types.h"
 
 namespace zuntrad {
 namespace {
@@ -97,6 +98,14 @@ bool IsFourFigures(std::string_view word) { return host::Like(word, "####"); }
 // How far back from a year the first year of a range is looked for (de 1999
 // a 2005, de 1999 , 2005).
 constexpr int kRangeReach = 4;
+
+// A Spanish adjective or past participle that qualifies a count between
+// "número" and "de" (máximo, total, especificado).
+bool CountQualifier(std::string_view pal) {
+  const int part = TrPart(pal, 0).part & 255;
+  return part == host::PART_ADJ || part == host::PART_SUBSADJ ||
+         TrVerTipoVbCas(pal, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI;
+}
 
 }  // namespace
 
@@ -224,6 +233,9 @@ bool TrReNumero() {
   std::string choice;
   if (zungl.paldic(1) == "de" && flexio >= host::FLX_MPLU) {
     choice = "nombre";  // el nombre de casos
+  } else if (CountQualifier(zungl.paldic(1)) && zungl.paldic(2) == "de" &&
+             TrPart(host::LCase(zungen::Palabra(3)), 0).flexio >= host::FLX_MPLU) {
+    choice = "nombre";  // el nombre màxim de connexions, el nombre especificat de línies
   } else if (const std::string& next = zungl.paltext(1); !next.empty() && next[0] >= '0' && next[0] <= '9') {
     choice = "número";  // el número 5
   }

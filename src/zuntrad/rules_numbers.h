@@ -41,8 +41,10 @@ void TrRe2000();
 // "metros" after a figure is "metres".
 bool TrReMetros();
 
-// "número" is "nombre" before "de" and a plural (el nombre de casos) and
-// "número" before a figure (el número 5); NO elsewhere.
+// "número" is "nombre" before "de" and a plural (el nombre de casos), also
+// with an adjective or participle between (el número máximo de conexiones:
+// el nombre màxim de connexions), and "número" before a figure (el número
+// 5); NO elsewhere.
 bool TrReNumero();
 
 }  // namespace zuntrad

@@ -26,6 +26,12 @@ void AdjectiveWhereNoNounPhrase(zungen::RSet& forms, std::string_view pal);
 // adjective fino; Fi de línia: Fin de línea).  Otherwise `forms` stays.
 void NounBetweenArticleAndDe(zungen::RSet& forms, std::string_view pal);
 
+// Places `forms` on the noun's row of a word read first as a preposition
+// when a count, a determiner or a preposition stands before it or nothing
+// it could govern follows it (5 segons: 5 segundos, en segons: en segundos;
+// segons el nom: según el nombre).  Otherwise `forms` stays.
+void NounWherePrepositionGovernsNothing(zungen::RSet& forms, std::string_view pal);
+
 // Places `forms` on the abbreviation's row of the word as written when it
 // is written all in capitals, among words that are not, and the row found
 // is no abbreviation's: the abbreviation, which the dictionary writes so

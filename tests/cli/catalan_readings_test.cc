@@ -385,6 +385,33 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {U8(u8"Bloq Maj està inhabilitat"), U8(u8"Bloq Mayús está desactivado")},
       {U8(u8"el senyalador de direcció"), U8(u8"el indicador de dirección")},
       {"no s'ha pogut mapar el fitxer", "no se ha podido mapear el fichero"},
+      // segons, the preposition, is the seconds after a count, a
+      // determiner or a preposition, or where it governs nothing
+      {"Temps d'espera, en segons", "Tiempo de espera, en segundos"},
+      {"Espera 5 segons i %d segons.", "Espera 5 segundos y %d segundos."},
+      {"cada N segons", "cada N segundos"},
+      {"mostra els segons", "muestra los segundos"},
+      {"un error (segons)", "un error (segundos)"},
+      {"ordena segons el nom", U8(u8"ordena según el nombre")},
+      {"segons sigui apropiat", U8(u8"según sea apropiado")},
+      {"del 1 fins el 10", "del 1 hasta el 10"},
+      {"Llavors, no", "Entonces, no"},
+  });
+}
+
+// Words joined by points, one of which is no Catalan word, are a key of a
+// configuration, a file or a host and stay as written; Catalan words, a
+// placeholder in capitals and a name ending in an extension are translated.
+TEST(CatalanReadingsTest, DottedNamesStayAsWritten) {
+  ExpectCatalanTranslations({
+      {U8(u8"Valor de diff.submodule erroni"), U8(u8"Valor de diff.submodule erróneo")},
+      {"Valor de notes.rewriteMode", "Valor de notes.rewriteMode"},
+      {"extensions.partialclone i protocol.version", "extensions.partialclone y protocol.version"},
+      {"Aplica ref.pot", "Aplica ref.pot"},
+      {"org.example.viewer", "org.example.viewer"},
+      {"Crea l'arxiu.tar", "Crea el archivo.tar"},
+      {"Usa NOM.po", "Usa NOMBRE.po"},
+      {"el fitxer.sortida", "el fichero.salida"},
   });
 }
 

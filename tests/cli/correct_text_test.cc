@@ -77,6 +77,9 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"git merge-base [-a | --all] <comissió>\n"), ""},
       // The keys of a list of choices.
       {U8(u8"y - aplica aquest tros\nn - no l'apliquis\n"), ""},
+      // Programs named in the prose, and a command of one set apart.
+      {U8(u8"No és un repositori de git; genera el diff de l'arxiu tar amb grep i sudo.\n"), ""},
+      {U8(u8"Vegeu també: git help everyday\ngit archive: remot sense URL\n"), ""},
       // The same word at the end of a column and the start of the next.
       {U8(u8"fi CAR        CAR enviarà un final de fitxer.\n"), ""},
       // Misspellings and Spanish words of the prose around them are reported.
@@ -84,6 +87,10 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Executeu «git add -N» a la ciudad.\n"), U8(u8"-:1:28: Castellanisme [ciudad] -> ciutat\n")},
       {U8(u8"Línies selecionades\n  -T, --initial-tab\n"), U8(u8"-:1:8: Paraula no reconeguda [selecionades]\n")},
       {U8(u8"Amb la la opció -v.\n"), U8(u8"-:1:5: Paraula duplicada [la la] -> la\n")},
+      {U8(u8"El repositori de git de la ciudad.\n"), U8(u8"-:1:28: Castellanisme [ciudad] -> ciutat\n")},
+      {U8(u8"Vegeu també: git help dolentts ara.\n"),  // a command goes to the end of its stretch
+       U8(u8"-:1:18: Paraula no reconeguda [help]\n-:1:23: Paraula no reconeguda [dolentts]\n")},
+      {U8(u8"Tinc sed.\n"), U8(u8"-:1:6: Castellanisme [sed] -> set\n")},
   };
   ExpectFindings(kCases);
 }

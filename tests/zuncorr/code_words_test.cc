@@ -73,6 +73,16 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"git [remote] < ESC >", "  __ ", false},           // the name of a key
       {"línies [selecionades] per FITXER -T", "   n ", false},
       {"línies [selecionades] per FITXER -T", "   w ", false},
+      // A program's command after its name, set apart from the prose.
+      {"també : git [help] everyday ) .", "_   _  ", true},
+      {"també : git help [everyday] ) .", "_   _  ", true},
+      {"git [archive] : Remot", " _  ", true},
+      {"git [archive] : Remot", "    ", false},           // the colon written apart
+      {"ja que git [no] és", "    ", false},              // prose goes on
+      {"l'arxiu tar de [debian]", "   n", false},         // within a line of prose
+      {"també : git help a [b] ) .", "_     _  ", false},  // past two words
+      {"també : git [Help] ) .", "_   _  ", false},        // a capital
+      {"tar n [help] )", "n _ ", false},                  // on the next line
       // A key of a list of choices.
       {"tros [y] - aplica", "n   ", true},
       {"[y] Continua", "w ", true},
@@ -134,6 +144,21 @@ TEST(CodeWordsTest, SpellingsOfNoWordOfTheLanguage) {
     SCOPED_TRACE(c.word);
     EXPECT_EQ(c.begins_foreign, InicioAjeno(c.word));
     EXPECT_EQ(c.foreign, GrafiaAjena(c.word));
+  }
+}
+
+TEST(CodeWordsTest, TheNamesOfPrograms) {
+  const struct {
+    std::string_view word;
+    bool program;
+  } kCases[] = {
+      {"git", true}, {"tar", true},    {"diff", true},  {"Git", true},
+      {"l'apt", true}, {"d'apport", true}, {"sed", false}, {"gitt", false},
+      {"arxiu", false}, {"", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(c.program, NombreDePrograma(c.word));
   }
 }
 

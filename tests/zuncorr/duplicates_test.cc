@@ -63,7 +63,8 @@ TEST_F(DuplicatesTest, WordWrittenTwiceInARow) {
 // The month names come from the translator's word lists, bound by ini.
 // The same word at the end of one column and the start of the next (a
 // program's help: eof CAR      CAR enviarà...) is no duplicate; across a
-// line end of running prose it is.
+// line end of running prose it is, unless one of the two is alone on its
+// line: a heading, or an item of a list, and the line after it.
 TEST_F(DuplicatesTest, AWordRepeatedAcrossAColumnsGapIsWrittenOnPurpose) {
   const struct {
     std::string_view gaps;
@@ -72,6 +73,9 @@ TEST_F(DuplicatesTest, AWordRepeatedAcrossAColumnsGapIsWrittenOnPurpose) {
       {" w  ", SI},
       {"    ", NO},
       {" n  ", NO},
+      {"nn  ", SI},  // the first alone on its line: a heading or an item of a list
+      {" nn ", SI},  // the second alone on its line
+      {"n n ", NO},  // both on one line of their own
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.gaps);

@@ -211,6 +211,10 @@ TEST_F(NumberRulesTest, NumeroIsNombreBeforeAPluralAndNumeroBeforeAFigure) {
       {"[Número] de casas", "[Nombre] de casas", SI},
       {"el [número] 5", "el [número] 5", SI},
       {"el [NÚMERO] 5", "el [NÚMERO] 5", SI},
+      {"el [número] último de casas", "el [nombre] último de casas", SI},  // an adjective between
+      {"el [número] comprado de casas", "el [nombre] comprado de casas", SI},  // a participle between
+      {"el [número] último de casa", "el [número] último de casa", NO},  // singular
+      {"el [número] aquí de casas", "el [número] aquí de casas", NO},  // no adjective between
       {"el [número] de casa", "el [número] de casa", NO},  // singular
       {"el [número] de xyzzy", "el [número] de xyzzy", NO},  // not known
       {"el [número]", "el [número]", NO},
