@@ -70,6 +70,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // estar before a gerund that is also an adjective
       {U8(u8"S'està sortint."), U8(u8"Se está saliendo.")},
       {"El correu sortint.", "El correo saliente."},
+      // an elided de before a verb keeps the pronouns written after it
+      {U8(u8"Verifica l'arxiu després d'escriure'l."), U8(u8"Verifica el archivo después de escribirlo.")},
+      {"Abans d'entendre'ls.", "Antes de entenderlos."},
       // an elided article before a word in capitals
       {"L'URL del fitxer.", "La URL del fichero."},
       // set phrases
@@ -121,6 +124,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Quan escriviu el text, deseu-lo.", U8(u8"Cuando escribáis el texto, guardadlo.")},
       {"Quan acaba, premeu Intro.", "Cuando acabe, pulsad Intro."},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
+      {"Deseu-lo en cas que escriviu el nom.", U8(u8"Guardadlo en caso de que escribáis el nombre.")},
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
       // so does a verb of two senses, which its own table gives one form of
       {U8(u8"Espereu fins que us sentiu bé."), U8(u8"Esperad hasta que os sintáis bien.")},
@@ -329,6 +333,8 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       // ends with no stop
       {"Mostra la llista\nPremeu [Intro] per a continuar.", "Muestra la lista\nPulsad [Intro] para continuar."},
       {U8(u8"Els paquets que\nvoleu instal·lar."), U8(u8"Los paquetes que\nqueréis instalar.")},
+      {"Mostra la llista\nNo modifiqueu el fitxer.", U8(u8"Muestra la lista\nNo modifiquéis el fichero.")},
+      {"Els fitxers que\nno modifiqueu.", U8(u8"Los ficheros que\nno modificáis.")},
   });
 }
 
