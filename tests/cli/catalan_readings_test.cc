@@ -70,6 +70,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // estar before a gerund that is also an adjective
       {U8(u8"S'està sortint."), U8(u8"Se está saliendo.")},
       {"El correu sortint.", "El correo saliente."},
+      // an elided de before a verb keeps the pronouns written after it
+      {U8(u8"Verifica l'arxiu després d'escriure'l."), U8(u8"Verifica el archivo después de escribirlo.")},
+      {"Abans d'entendre'ls.", "Antes de entenderlos."},
       // an elided article before a word in capitals
       {"L'URL del fitxer.", "La URL del fichero."},
       // set phrases
@@ -121,6 +124,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Quan escriviu el text, deseu-lo.", U8(u8"Cuando escribáis el texto, guardadlo.")},
       {"Quan acaba, premeu Intro.", "Cuando acabe, pulsad Intro."},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
+      {"Deseu-lo en cas que escriviu el nom.", U8(u8"Guardadlo en caso de que escribáis el nombre.")},
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
       // so does a verb of two senses, which its own table gives one form of
       {U8(u8"Espereu fins que us sentiu bé."), U8(u8"Esperad hasta que os sintáis bien.")},
@@ -203,6 +207,25 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
 // after sobre, before the verb of its clause, asks an indirect question and
 // takes its accent; as a relative or before what something is taken as it
 // takes none.  A question that opens after a colon accents its first word.
+// "el que" says "what" where it opens its sentence or follows "tot" or a
+// verb, and stands for a noun said before after a preposition or a comma;
+// caldre before an infinitive is "haber que", before anything else "hacer
+// falta".
+TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
+  ExpectCatalanTranslations({
+      {U8(u8"El que més em va agradar va ser el mercat."), U8(u8"Lo que más me gustó fue el mercado.")},
+      {"Fes el que vulguis.", "Haz lo que quieras."},
+      {U8(u8"Això és el que passa."), "Esto es lo que pasa."},
+      {U8(u8"Tot el que cal és temps."), "Todo lo que hace falta es tiempo."},
+      {"El color amb el que es dibuixa.", "El color con el que se dibuja."},
+      {"El fitxer, el que has obert.", "El fichero, el que has abierto."},
+      {"Cal fer-ho ara.", "Hay que hacerlo ahora."},
+      {U8(u8"Caldrà anar."), U8(u8"Habrá que ir.")},
+      {"Cal o no cal fer-ho.", "Hay que hacerlo o no."},
+      {"Cal un fitxer.", "Hace falta un fichero."},
+  });
+}
+
 TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
   ExpectCatalanTranslations({
       {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},
@@ -310,6 +333,8 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       // ends with no stop
       {"Mostra la llista\nPremeu [Intro] per a continuar.", "Muestra la lista\nPulsad [Intro] para continuar."},
       {U8(u8"Els paquets que\nvoleu instal·lar."), U8(u8"Los paquetes que\nqueréis instalar.")},
+      {"Mostra la llista\nNo modifiqueu el fitxer.", U8(u8"Muestra la lista\nNo modifiquéis el fichero.")},
+      {"Els fitxers que\nno modifiqueu.", U8(u8"Los ficheros que\nno modificáis.")},
   });
 }
 
