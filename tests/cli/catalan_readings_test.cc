@@ -213,6 +213,25 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
 // after sobre, before the verb of its clause, asks an indirect question and
 // takes its accent; as a relative or before what something is taken as it
 // takes none.  A question that opens after a colon accents its first word.
+// "el que" says "what" where it opens its sentence or follows "tot" or a
+// verb, and stands for a noun said before after a preposition or a comma;
+// caldre before an infinitive is "haber que", before anything else "hacer
+// falta".
+TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
+  ExpectCatalanTranslations({
+      {U8(u8"El que més em va agradar va ser el mercat."), U8(u8"Lo que más me gustó fue el mercado.")},
+      {"Fes el que vulguis.", "Haz lo que quieras."},
+      {U8(u8"Això és el que passa."), "Esto es lo que pasa."},
+      {U8(u8"Tot el que cal és temps."), "Todo lo que hace falta es tiempo."},
+      {"El color amb el que es dibuixa.", "El color con el que se dibuja."},
+      {"El fitxer, el que has obert.", "El fichero, el que has abierto."},
+      {"Cal fer-ho ara.", "Hay que hacerlo ahora."},
+      {U8(u8"Caldrà anar."), U8(u8"Habrá que ir.")},
+      {"Cal o no cal fer-ho.", "Hay que hacerlo o no."},
+      {"Cal un fitxer.", "Hace falta un fichero."},
+  });
+}
+
 TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
   ExpectCatalanTranslations({
       {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},
