@@ -84,6 +84,7 @@ bool AdverbBefore() {
 namespace {
 
 constexpr std::string_view kClauseMarks = ",;.";
+constexpr std::string_view kSentenceEnd = ".";
 
 // The simple past and the past subjunctives of ser are spelt as those of ir:
 // their person codes begin with these tense letters.
@@ -116,12 +117,14 @@ constexpr long kPhraseReach = 6;
 
 // Back over the words of a noun phrase to the verb it depends on, within
 // the clause: the first verb that is no participle says, else a participle
-// (an adjective after its noun) not of going somewhere.
-bool AfterTheNounPhraseOfAVerb() {
+// (an adjective after its noun) not of going somewhere.  A sentence with no
+// verb before "a" answers `verbless` (after a comma, the verb of an
+// earlier clause may govern the phrase: copia A a B, o més fitxers a C).
+bool AfterTheNounPhraseOfAVerb(bool verbless) {
   bool participle = false;
   for (long k = 1; k <= kPhraseReach; ++k) {
     const std::string pal = host::LCase(zungen::Palabra(-k));
-    if (ClauseEnds(pal)) break;
+    if (ClauseEnds(pal)) return participle || (verbless && (pal.empty() || pal == kSentenceEnd));
     if (zungen::VerReglaPalId(pal, "na")) return false;
     const VerbReading verb = SpanishVerbBeforeItsPronouns(pal);
     if (!verb.verb) continue;
@@ -150,15 +153,17 @@ bool DativeAhead() {
 
 }  // namespace
 
-bool WhereSomethingIs() {
+bool WhereSomethingIs(bool in_a_container) {
   const VerbReading before = SpanishVerb(zungl.paldic(-1));
   if (before.verb && !GoingSomewhere(before, -1)) return true;
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   if (two_before.verb && !GoingSomewhere(two_before, -2) && AdverbBefore()) return true;
   if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead();
   // After a figure "a" closes a range (de 2 a 5).
-  return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb();
+  return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb(in_a_container);
 }
+
+bool KeepsData(std::string_view pal) { return zungen::VerReglaPalId(host::LCase(pal), "a4"); }
 
 int CatalanClass(std::string_view pal) { return zuntrad::TrPart(pal, 0).part; }
 

@@ -58,8 +58,12 @@ bool AdverbBefore();
 // ninguna coincidencia en el archivo), or of a participle after its noun
 // (los ficheros establecidos en el paquete), unless a noun of that phrase
 // goes somewhere or points at something (rule class "na": un enlace al
-// fichero).
-bool WhereSomethingIs();
+// fichero).  Before a place that keeps data (`in_a_container`) a clause with
+// no verb before "a" says where too (error de sintaxis en el fichero).
+bool WhereSomethingIs(bool in_a_container = false);
+// The Catalan word `pal` is a place where programs keep and show data (rule
+// class "a4": fitxer, directori, línia), by its letters in lower case.
+bool KeepsData(std::string_view pal);
 
 // The class of a Catalan word as the source dictionary gives it, whole.
 int CatalanClass(std::string_view pal);

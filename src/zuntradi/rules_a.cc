@@ -62,6 +62,12 @@ bool PlaceAhead(bool (*of_class)(int)) {
 }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }
 
+// The next word is a place where programs keep and show data (rule class
+// "a4"), or a determiner and then one: al fitxer, a la línia, a aquest disc.
+bool ContainerAhead() {
+  return KeepsData(zungl.paldic(1)) || (IsDeterminer(CatalanWord(1).part) && KeepsData(zungl.paldic(2)));
+}
+
 // The letter case that "a" hands on: a capital A before a word in capitals
 // is part of a text in capitals (VIU A GIRONA: VIVE EN GIRONA).
 int CaseOfA() {
@@ -101,7 +107,8 @@ bool TriReA() {
   }
   // Where something is: a noun of place or a place name (treballa a la
   // fàbrica: trabaja en la fábrica; A Girona: En Girona).
-  if ((PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName)) && WhereSomethingIs()) {
+  const bool container = ContainerAhead();
+  if ((container || PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName)) && WhereSomethingIs(container)) {
     WriteInCase("en", tipoletra);
     return SI;
   }

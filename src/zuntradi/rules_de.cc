@@ -41,8 +41,9 @@ std::string_view ArticleOf(int flexio) {
 
 bool TriReAl() {
   const zuntrad::PartFlexio next = CatalanWord(1);
-  const bool of_place = IsNounOfPlace(next.part) || (next.part & 255) == host::PART_TOP;
-  if (!of_place || !WhereSomethingIs()) return NO;
+  const bool container = KeepsData(zungl.paldic(1));
+  const bool of_place = container || IsNounOfPlace(next.part) || (next.part & 255) == host::PART_TOP;
+  if (!of_place || !WhereSomethingIs(container)) return NO;
   WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
   return SI;
 }

@@ -1,7 +1,8 @@
 // The pronoun hi has no Spanish counterpart: it is dropped, hi ha (the
 // existential haver) becomes hay, and ser after it, which says where
 // something is, becomes estar (encara hi és: todavía está; que hi sigui:
-// que esté).
+// que esté), and a plural verb that carries the existential haver becomes
+// singular (hi poden haver: puede haber).
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -11,6 +12,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
@@ -32,6 +34,40 @@ std::string EstarFor(const std::string& pal) {
   return TriDamePersVb("estar", TriPersonaMeta(verb.persona));
 }
 
+// The verbs that carry the existential haver after hi, Catalan and Spanish
+// infinitive.  Spanish impersonal haber is singular, and so is the verb that
+// carries it (hi poden haver problemes: puede haber problemas).
+struct CarrierOfHaver {
+  std::string_view catalan, spanish;
+};
+constexpr CarrierOfHaver kCarriersOfHaver[] = {{"deure", "deber"}, {"poder", "poder"}, {"soler", "soler"}};
+static_assert(std::ranges::is_sorted(kCarriersOfHaver, {}, &CarrierOfHaver::catalan));
+constexpr std::string_view kHaver = "haver";
+// The last figure of a person code: the third person plural and singular.
+constexpr char kThirdPlural = '6';
+constexpr char kThirdSingular = '3';
+// The marks after a person code of a variant ending or a further form.
+constexpr std::string_view kFormMarks = "#&";
+
+// The singular Spanish form for `pal`, a third person plural of a verb that
+// carries the existential haver, when `next` is haver; "" otherwise.
+std::string SingularCarrierFor(const std::string& pal, const std::string& next) {
+  if (host::LCase(next) != kHaver) return "";
+  // Every reading of the form: poden is a form of podar as well as of poder.
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, pal, vb) != host::SI) return "";
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i) {
+    std::string persona = vb.pers[i].substr(0, vb.pers[i].find_last_not_of(kFormMarks) + 1);
+    if (!persona.ends_with(kThirdPlural)) continue;
+    const std::string infinitive = vb.raiz[i] + vb.terminf[i];
+    const auto row = std::ranges::lower_bound(kCarriersOfHaver, infinitive, {}, &CarrierOfHaver::catalan);
+    if (row == std::end(kCarriersOfHaver) || row->catalan != infinitive) continue;
+    persona.back() = kThirdSingular;
+    return TriDamePersVb(row->spanish, TriPersonaMeta(persona));
+  }
+  return "";
+}
+
 }  // namespace
 
 bool TriReHi() {
@@ -45,6 +81,10 @@ bool TriReHi() {
   }
   if (const std::string estar = EstarFor(zungl.paldic(1)); !estar.empty()) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, tipoletra), host::MODO_MODIFICAR);
+    return host::SI;
+  }
+  if (const std::string carrier = SingularCarrierFor(zungl.paldic(1), zungl.paldic(2)); !carrier.empty()) {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(carrier, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
   PassCapitalOn(tipoletra);

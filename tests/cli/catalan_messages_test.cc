@@ -27,7 +27,10 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {U8(u8"Crea un enllaç al fitxer."), "Crea un enlace al fichero."},
       {"Fa un viatge a la ciutat.", "Hace un viaje a la ciudad."},
       {U8(u8"Elimineu-los després d'afegir-los al fitxer."), U8(u8"Eliminadlos después de añadirlos al fichero.")},
-      {"Un error al fitxer.", "Un error al fichero."},  // no verb: as written
+      // with no verb before it, before a place that keeps data: en
+      {"Un error al fitxer.", "Un error en el fichero."},
+      {"Error de sintaxi al fitxer de definicions.", "Error de sintaxis en el fichero de definiciones."},
+      {U8(u8"L'accés al fitxer."), "El acceso al fichero."},
       // opening a clause: en, but for the person or thing the dative li
       // stands for
       {U8(u8"Al fitxer hi ha dues línies."), U8(u8"En el fichero hay dos líneas.")},
@@ -82,6 +85,11 @@ TEST(CatalanMessagesTest, TheDeThatSpanishWritesOnce) {
       {"Si hi ha d'haver un indicador.", "Si debe haber un indicador."},
       {"Hi ha de ser.", "Debe ser."},
       {"Hi ha de tot.", "Hay de todo."},
+      // a plural verb that carries the existential haver: singular
+      {"Hi poden haver problemes.", "Puede haber problemas."},
+      {"Hi podrien haver errors.", U8(u8"Podría haber errores.")},
+      {"Hi deuen haver fitxers.", "Debe haber ficheros."},
+      {"Hi pot haver problemes.", "Puede haber problemas."},
   });
 }
 

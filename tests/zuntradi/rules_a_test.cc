@@ -128,6 +128,9 @@ TEST_F(PrepositionATest, OtherwiseAStaysA) {
       {"canta [a]", "the last word"},
       {"fue [a] Girona", "a form of ser spelt as one of ir, a verb of going somewhere"},
       {"fue [a] la escola", "the same"},
+      {"llega [a] la carpeta", "a verb of going somewhere before a place that keeps data"},
+      {"acceso [a] la carpeta", "a noun of going somewhere or pointing"},
+      {"casa , casa [a] la carpeta", "after a comma the verb of an earlier clause may govern it"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
