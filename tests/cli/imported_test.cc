@@ -474,6 +474,16 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Hemos comido pan.", "", "Hem menjat pa"},       // the participle, not comedir
       {"Nunca la he visto.", "", "l'he vist"},          // not vestir
       {"Me visto deprisa.", "", "Em vesteixo"},         // after a weak pronoun the verb
+      // Spanish lo, written el, and la, los after another weak pronoun are
+      // no article: the verb after them; the article el keeps the noun.
+      {U8(u8"Os lo envío mañana."), "", U8(u8"Us l'envio demà.")},
+      {U8(u8"Lo envío mañana."), "", U8(u8"L'envio demà.")},
+      {"Me lo cambio.", "", "Me'l canvio."},
+      {"Te la cambio.", "", "Te la canvio."},
+      {"Se los cierro.", "", "tanco."},
+      {"Lo uso.", "", "L'uso."},
+      {U8(u8"El envío de los datos."), "", "L'enviament de les dades."},
+      {U8(u8"Se aceptan los nombres sin el prefijo."), "", "els noms"},
       {"Me acuerdo de aquel verano.", "", "Em recordo"},  // through the rule of acordar
       {"Yo canto en un coro.", "", "Jo canto"},         // a noun that is also a proper noun
       {"Vivo en Madrid.", "", "Visc a Madrid"},         // a before a place name
