@@ -162,4 +162,34 @@ TEST(CorrectTextTest, SpokenWordsOutOfTheRegister) {
   ExpectFindings(kCases, {"--extra-checks", "yes"});
 }
 
+// Programs' messages, one a line, with the errors a translator makes: each
+// still found beside the names of programs, the headings and the items of a
+// list that are no findings.
+TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      // A program's name, and a heading or an item repeated on the next line.
+      {U8(u8"Obriu el fitxer amb vim o vimtutor.\n"), ""},
+      {U8(u8"Instal·lació\nInstal·lació del paquet\nLaos\nLaos\n"), ""},
+      // A word written twice within a line, and across a line end of prose.
+      {U8(u8"Instal·la el el paquet\n"), U8(u8"-:1:11: Paraula duplicada [el el] -> el\n")},
+      {U8(u8"Cal instal·lar el\nel paquet de tar\n"), U8(u8"-:1:16: Paraula duplicada [el el] -> el\n")},
+      // The verb without its accent, a missing apostrophe and a contraction.
+      {U8(u8"El repositori de git es massa gran.\n"), U8(u8"-:1:22: Error de sintaxi [es] -> és\n")},
+      {U8(u8"No es pot obrir la aplicació de tar.\n"),
+       U8(u8"-:1:17: ús incorrecte de l'apòstrof [la aplicació] -> l'aplicació\n")},
+      {U8(u8"Ho he enviat a els usuaris de git.\n"), U8(u8"-:1:14: Error de sintaxi [a els] -> als\n")},
+      // A weak pronoun written together with its verb, a Spanish accent, a
+      // misspelling and a calque.
+      {U8(u8"Voleu signarla amb gpg?\n"), U8(u8"-:1:7: ús incorrecte de pronoms [signarla] -> signar-la\n")},
+      {U8(u8"Accions d'execució sincrónica de tar.\n"),
+       U8(u8"-:1:20: Castellanisme [sincrónica] -> sincrònica\n")},
+      {U8(u8"Llista els objectes compatits del diff.\n"),
+       U8(u8"-:1:21: Paraula no reconeguda [compatits]\n")},
+      {U8(u8"Ha fallat el grep, degut a un error.\n"), U8(u8"-:1:20: Locució incorrecta [degut a] -> a causa de\n")},
+  };
+  ExpectFindings(kCases);
+}
+
 }  // namespace

@@ -154,7 +154,7 @@ TEST(CodeWordsTest, TheNamesOfPrograms) {
   } kCases[] = {
       {"git", true}, {"tar", true},    {"diff", true},  {"Git", true},
       {"l'apt", true}, {"d'apport", true}, {"sed", false}, {"gitt", false},
-      {"arxiu", false}, {"", false},
+      {"arxiu", false}, {"", false},   {"vim", true},   {"vimtutor", true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.word);
