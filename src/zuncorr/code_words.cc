@@ -284,6 +284,16 @@ bool EnOrdenTrasDosPuntos(long k) {
   return false;
 }
 
+// A word in small letters alone in the first column of a table, opening
+// its line before a column's gap: the command, the option or the field
+// that the rest of the line explains (  allexport    igual que -a;
+// help                - aquesta pantalla).  A letter alone so placed is a
+// key (Tecla).
+bool PrimeraColumna(long k) {
+  if (Texto(k).size() < 2 || !EnMinusculas(k)) return false;
+  return (k == 0 || Hueco(k - 1) == host::Gap::kLine) && Hueco(k) == host::Gap::kWide;
+}
+
 // The rest of a word whose first letter is set in brackets as the key that
 // chooses it, in a list of choices: the omentari of (C)omentari.
 bool TrasTeclaEntreParentesis(long k) {
@@ -330,7 +340,7 @@ bool NombreDeMensaje(long k) {
 bool EsCodigoEn(long k) {
   if (!Existe(k) || Texto(k).empty()) return false;
   return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) ||
-         AntesDeMarcador(k) || TrasPrograma(k) || Tecla(k) ||
+         AntesDeMarcador(k) || TrasPrograma(k) || Tecla(k) || PrimeraColumna(k) ||
          TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k) || TrasIndicadorDeOrdenes(k);
 }
 

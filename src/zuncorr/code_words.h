@@ -36,6 +36,9 @@ namespace zuncorr {
 // - it is a letter alone at the start of a line before a dash or a column's
 //   gap, a key of a list of choices (y - aplica, n      No), or the rest of
 //   a word whose first letter is set in brackets as its key ((C)omentari);
+// - it is a word of two letters or more in small letters alone in the first
+//   column of a table, at the start of its line before a column's gap
+//   (  allexport    igual que -a; help         Mostra aquesta informació);
 // - it is a command typed after a shell's prompt, a lone $ (» $ echo 1K;
 //   not the sign of a price, 10 $ cada un);
 // - it is a command typed after a colon that opens what is written together

@@ -89,6 +89,12 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"tros [y] Continua", "nw ", true},
       {"tros i [y] - aplica", "    ", false},  // within the line
       {"tros [y] aplica", "n  ", false},
+      // A word alone in the first column of a table.
+      {"[allexport] igual que", "w  ", true},
+      {"taula n [help] Mostra", "nnw ", true},
+      {"taula n [help] Mostra", "nn  ", false},    // no column's gap after it
+      {"taula [help] Mostra", " w ", false},       // within its line
+      {"taula n [Help] Mostra", "nnw ", false},    // a capital
       {"( C ) [omentari] o", "___  ", true},
       {"( C ) [omentari] o", "__   ", false},  // a word after the brackets
       {"( ús ) [omentari] o", "___  ", false},
