@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/verb_readings.h"
@@ -84,6 +86,60 @@ void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
 
 namespace {
 
+bool IsPreposition(int word_class) { return word_class == host::PART_PREP; }
+// A preposition, or a conjunction that may be one too (segons: según).
+bool IsPrepositionOrConjunction(int word_class) { return IsPreposition(word_class) || word_class == host::PART_CONJ; }
+
+// Whether a row of the form `pal` that `forms` stands on, or one after it,
+// is a preposition's; `forms` is back on the form's first row.
+bool HasPrepositionRow(RSet& forms, std::string_view pal) {
+  bool found = false;
+  for (; !found && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())
+    found = IsPreposition(TargetClass(forms("IdOri")));
+  forms.Seek({pal});
+  return found;
+}
+
+// A figure, a lone capital (N), the close of a placeholder (<n>) or a
+// conversion of a format (%.2f, %d) before the cursor: a count.
+bool CountBefore() {
+  const std::string before = zungl.paltext(-1);
+  if (before.empty()) return false;
+  if (std::ranges::any_of(before, [](char c) { return c >= '0' && c <= '9'; }) || before == ">") return true;
+  if (before.size() == 1 && host::IsLetter(before[0]))
+    return host::UCaseChar(before[0]) == before[0] || zungl.paltext(-2) == "%";
+  return false;
+}
+
+// After the cursor a preposition (segons a esperar, segons d'inactivitat),
+// a closing mark or the end of the line: nothing a preposition governs.
+bool NothingGovernedAfter() {
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (next.empty()) return true;
+  if (next == "a" || next == "de" || next.starts_with("d'")) return true;
+  return next == ")" || next == "." || next == ";";
+}
+
+// A Catalan determiner or article after the cursor opens the noun phrase a
+// preposition governs (de l'1 fins el 10).
+bool DeterminerAfter() { return IsDeterminer(zuntrad::TrPartVal(host::LCase(zungl.paltext(1)), 0).part); }
+
+}  // namespace
+
+void NounWherePrepositionGovernsNothing(RSet& forms, std::string_view pal) {
+  if (forms.noesta || !IsPrepositionOrConjunction(TargetClass(forms("IdOri"))) || !HasPrepositionRow(forms, pal))
+    return;
+  // A preposition that is also the plural of a noun (segons: según, the
+  // seconds) is the noun after a count, a determiner or a preposition (5
+  // segons, uns segons, en segons) and where nothing follows it to govern.
+  const int part = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  const bool count = CountBefore() && !DeterminerAfter();
+  if (!count && !IsDeterminer(part) && Low(part) != host::PART_PREP && !NothingGovernedAfter()) return;
+  PlaceOnReading(forms, pal, IsNoun);
+}
+
+namespace {
+
 bool IsAbbreviation(int word_class) { return word_class == host::PART_ABR; }
 
 // Two letters or more, all of them capitals.
@@ -105,6 +161,29 @@ void AbbreviationInCapitals(RSet& forms, std::string_view pal) {
   for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == written; forms.MoveNext())
     if (IsAbbreviation(TargetClass(forms("IdOri")))) return;
   forms.Seek({pal});  // no abbreviation: back on the form sought
+}
+
+namespace {
+
+// An infinitive, a gerund or a participle: a person code that names none.
+bool NonFinite(std::string_view persona) {
+  return persona.starts_with(host::VB_INF) || persona.starts_with(host::VB_GER) || persona.starts_with(host::VB_PRT);
+}
+
+}  // namespace
+
+bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
+  if (std::ranges::binary_search(pronouns, std::string_view(zungl.paldic(-1))) || host::LineEndAfter(-1)) return false;
+  const int before_class = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  if (before_class != 0 && Low(before_class) != host::PART_VERB) return false;
+  const VerbReading before = CatalanVerb(host::LCase(zungen::PalabraOri(-1)));
+  if (!before.verb || NonFinite(before.persona)) return false;
+  const VerbReading word = CatalanVerb(zungl.paldic(0));
+  if (!word.verb || NonFinite(word.persona)) return false;
+  // An infinitive after it makes it a modal verb (és pot esmenar, for es
+  // pot: se puede enmendar).
+  const VerbReading after = CatalanVerb(zungl.paldic(1));
+  return !(after.verb && after.persona.starts_with(host::VB_INF));
 }
 
 bool HasAdjectiveReading(std::string_view form) {

@@ -70,6 +70,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // estar before a gerund that is also an adjective
       {U8(u8"S'està sortint."), U8(u8"Se está saliendo.")},
       {"El correu sortint.", "El correo saliente."},
+      // an elided de before a verb keeps the pronouns written after it
+      {U8(u8"Verifica l'arxiu després d'escriure'l."), U8(u8"Verifica el archivo después de escribirlo.")},
+      {"Abans d'entendre'ls.", "Antes de entenderlos."},
       // an elided article before a word in capitals
       {"L'URL del fitxer.", "La URL del fichero."},
       // set phrases
@@ -121,6 +124,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Quan escriviu el text, deseu-lo.", U8(u8"Cuando escribáis el texto, guardadlo.")},
       {"Quan acaba, premeu Intro.", "Cuando acabe, pulsad Intro."},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
+      {"Deseu-lo en cas que escriviu el nom.", U8(u8"Guardadlo en caso de que escribáis el nombre.")},
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
       // so does a verb of two senses, which its own table gives one form of
       {U8(u8"Espereu fins que us sentiu bé."), U8(u8"Esperad hasta que os sintáis bien.")},
@@ -310,6 +314,8 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       // ends with no stop
       {"Mostra la llista\nPremeu [Intro] per a continuar.", "Muestra la lista\nPulsad [Intro] para continuar."},
       {U8(u8"Els paquets que\nvoleu instal·lar."), U8(u8"Los paquetes que\nqueréis instalar.")},
+      {"Mostra la llista\nNo modifiqueu el fitxer.", U8(u8"Muestra la lista\nNo modifiquéis el fichero.")},
+      {"Els fitxers que\nno modifiqueu.", U8(u8"Los ficheros que\nno modificáis.")},
   });
 }
 
@@ -385,6 +391,33 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {U8(u8"Bloq Maj està inhabilitat"), U8(u8"Bloq Mayús está desactivado")},
       {U8(u8"el senyalador de direcció"), U8(u8"el indicador de dirección")},
       {"no s'ha pogut mapar el fitxer", "no se ha podido mapear el fichero"},
+      // segons, the preposition, is the seconds after a count, a
+      // determiner or a preposition, or where it governs nothing
+      {"Temps d'espera, en segons", "Tiempo de espera, en segundos"},
+      {"Espera 5 segons i %d segons.", "Espera 5 segundos y %d segundos."},
+      {"cada N segons", "cada N segundos"},
+      {"mostra els segons", "muestra los segundos"},
+      {"un error (segons)", "un error (segundos)"},
+      {"ordena segons el nom", U8(u8"ordena según el nombre")},
+      {"segons sigui apropiat", U8(u8"según sea apropiado")},
+      {"del 1 fins el 10", "del 1 hasta el 10"},
+      {"Llavors, no", "Entonces, no"},
+  });
+}
+
+// Words joined by points, one of which is no Catalan word, are a key of a
+// configuration, a file or a host and stay as written; Catalan words, a
+// placeholder in capitals and a name ending in an extension are translated.
+TEST(CatalanReadingsTest, DottedNamesStayAsWritten) {
+  ExpectCatalanTranslations({
+      {U8(u8"Valor de diff.submodule erroni"), U8(u8"Valor de diff.submodule erróneo")},
+      {"Valor de notes.rewriteMode", "Valor de notes.rewriteMode"},
+      {"extensions.partialclone i protocol.version", "extensions.partialclone y protocol.version"},
+      {"Aplica ref.pot", "Aplica ref.pot"},
+      {"org.example.viewer", "org.example.viewer"},
+      {"Crea l'arxiu.tar", "Crea el archivo.tar"},
+      {"Usa NOM.po", "Usa NOMBRE.po"},
+      {"el fitxer.sortida", "el fichero.salida"},
   });
 }
 
