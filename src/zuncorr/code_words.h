@@ -36,9 +36,6 @@ namespace zuncorr {
 // - it is a letter alone at the start of a line before a dash or a column's
 //   gap, a key of a list of choices (y - aplica, n      No), or the rest of
 //   a word whose first letter is set in brackets as its key ((C)omentari);
-// - it is a word of two letters or more in small letters alone in the first
-//   column of a table, at the start of its line before a column's gap
-//   (  allexport    igual que -a; help         Mostra aquesta informació);
 // - it is a command typed after a shell's prompt, a lone $ (» $ echo 1K;
 //   not the sign of a price, 10 $ cada un);
 // - it is a command typed after a colon that opens what is written together
@@ -56,6 +53,21 @@ bool EsCodigo();
 // diff, grep, sudo, l'apt): a name, which the checker reports, when nothing
 // recognises it, only as it reports names.
 bool NombreDePrograma(std::string_view pal);
+
+// Whether the word at `k`, of two letters or more in small letters, stands
+// alone in the first column of a table, at the start of its line before a
+// column's gap: the command, the option or the field that the rest of the
+// line explains (  allexport    igual que -a; help         Mostra aquesta
+// informació).  Only the report of an unknown word asks it: a word of the
+// language so placed is still one (de      home: a slip of the blanks).
+bool PrimeraColumna(long k);
+
+// Whether the word at `k` follows a program's name that opens a citation
+// of at most six words on one line (the words of «git help config», «git
+// bisect reset»): the program's command and its arguments.  Only the report
+// of an unknown word asks it: a word of the language so cited is still read
+// as one («git commit ara»).
+bool EnCitaDePrograma(long k);
 
 // Whether `pal` begins with two different consonants that begin no word of
 // the language nor of Spanish (stdin, gzip, html; not blau, pneumònia,
