@@ -61,10 +61,21 @@ bool TakesPronoun(std::string_view verb, int option) {
 // The article agreeing with a noun's inflection.
 std::string_view ArticleOf(int flexio) { return flexio == host::FLX_FSIN ? "la" : "el"; }
 
+// A Spanish preposition or contraction before the cursor (the words
+// before it are Spanish already).
+bool PrepositionBefore() {
+  const int part = zuntrad::TrPartVal(zungl.paldic(-1), 0).part & 255;
+  return part == host::PART_PREP || part == host::PART_CONTR;
+}
+
 // The choice between the article and the object pronoun for "el" at the
 // cursor.
 std::string_view ElReading() {
   const std::string& next = zungl.paldic(1);
+  // el que with no preposition before it names no noun of its own: the
+  // neuter (mostra el que cal: muestra lo que hace falta; tot el que hi
+  // ha: todo lo que hay; but la funció amb el que: con el que).
+  if (next == "que" && !PrepositionBefore()) return "lo";
   const bool may_be_verb = MayBeVerb(next);
   if (may_be_verb) {
     const VerbReading verb = CatalanVerb(next);

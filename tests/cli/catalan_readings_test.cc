@@ -396,6 +396,18 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"segons sigui apropiat", U8(u8"según sea apropiado")},
       {"del 1 fins el 10", "del 1 hasta el 10"},
       {"Llavors, no", "Entonces, no"},
+      {"es penja durant SECS segons", U8(u8"se cuelga durante SEGS segundos")},
+      // acronyms in capitals that spell a Catalan word in small letters
+      {"Icona de Mac OS X", "Icono de Mac OS X"},
+      {"Error de PAM desconegut", "Error de PAM desconocido"},
+      {"un os trencat i un pam", "un hueso roto y un palmo"},
+      {"uns fruits secs", "unos frutos secos"},
+      // el que with no preposition before it is the neuter
+      {"Mostra el que cal fer", "Muestra lo que hay que hacer"},
+      {U8(u8"Tot el que hi ha a sota s'ignorarà."), U8(u8"Todo lo que hay debajo se ignorará.")},
+      {U8(u8"Si el que voleu és baixar"), U8(u8"Si lo que queréis es bajar")},
+      {"un subtipus amb el que registrar", "un subtipo con el que registrar"},
+      {"el sistema en el que corre", "el sistema en el que corre"},
   });
 }
 

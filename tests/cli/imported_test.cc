@@ -1115,7 +1115,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
     std::string text, want;
   } kCases[] = {
       {"Ens diu que vols venir fins a casa.", "Nos dice que quieres venir hasta casa."},  // not ente, vuelos, fines
-      {"Llavors feu el que heu dit.", U8(u8"Entonces haced el que habéis dicho.")},          // not semillas, feudo, dedo
+      {"Llavors feu el que heu dit.", U8(u8"Entonces haced lo que habéis dicho.")},          // not semillas, feudo, dedo, el que
       {"Un llibre nou i una casa nova.", "Un libro nuevo y una casa nueva."},
       {"Els nens poden jugar i volen sortir.", U8(u8"Los niños pueden jugar y quieren salir.")},  // not podar, volar
       {"Ell seria metge.", U8(u8"Él sería médico.")},                                       // not seriar
