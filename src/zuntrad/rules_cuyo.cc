@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -47,13 +48,34 @@ constexpr AntecedentMark kAntecedentMarks[] = {
 };
 static_assert(std::ranges::is_sorted(kAntecedentMarks, {}, &AntecedentMark::word));
 
+// The article of an antecedent that no determiner marks (ignorar canvis
+// cuyas líneas: dels quals), by the gender and number of the noun right
+// before the relative; "el" when that word is no noun.
+std::string ArticleOfNounBefore() {
+  const PartFlexio noun = TrPartVal(host::LCase(zungen::Palabra(-1)), 0);
+  if ((noun.part & 255) != host::PART_SUBS) return "el";
+  switch (noun.flexio) {
+    case host::FLX_FSIN:
+      return "la";
+    case host::FLX_MPLU:
+    case host::FLX_MPLUALT:
+      return "els";
+    case host::FLX_FPLU:
+    case host::FLX_FPLUALT:
+      return "les";
+    default:
+      return "el";
+  }
+}
+
 // The article of the antecedent, walking back from the word before the
-// relative; "el" when none is found before the start of the list or an
-// empty word.
+// relative; when none is found before the start of the line (in a list of
+// messages the line before is another message) or an empty word, that of
+// the noun right before the relative.
 std::string AntecedentArticle() {
   for (long k = -1;; --k) {
     const std::string word = host::LCase(zungen::Palabra(k));
-    if (word.empty()) return "el";
+    if (word.empty() || host::LineEndAfter(k)) return ArticleOfNounBefore();
     // An elided article says nothing of the gender: the noun it goes with
     // does (l'empresa: la, l'autor: el).
     if (word.size() > 2 && word.starts_with("l'")) {

@@ -7,6 +7,8 @@
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/rule_edits.h"
 
@@ -30,6 +32,18 @@ bool TrReOtro() {
   if ((word == "otro" || word == "otra") &&
       std::ranges::binary_search(kBarePrepositions, host::LCase(zungl.paltext(-1)))) {
     WriteCurrent(word == "otro" ? "un altre" : "una altra");
+    return SI;
+  }
+  // A Catalan de before the word ends a translation (desde: des de; dentro
+  // de: dins de), the Spanish de before otro having a rule of its own: de
+  // and the article are written elided (des d'un altre lloc).
+  if ((word == "otro" || word == "otra") && host::LCase(zungl.paltext(-1)) == "de") {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(word == "otro" ? "d'un" : "d'una");
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(word == "otro" ? "altre" : "altra");
     return SI;
   }
   return late.TrRePalDu.bound() && late.TrRePalDu();

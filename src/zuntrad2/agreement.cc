@@ -221,6 +221,26 @@ struct Examined {
   VerbData verb;        // its reading as a verb form; empty when it is none
 };
 
+// The Spanish object pronouns that are spelled as articles.
+constexpr std::string_view kArticlePronouns[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kArticlePronouns));
+
+// The word `at` places from the cursor translates a Spanish la, las, lo or
+// los of another number than the Spanish word at the cursor, and both that
+// word and its translation are also verb forms: no article of a noun but
+// the object pronoun of that verb (las llama el sistema: les crida, not la
+// crida; la muestras: la mostres).  An article of another number before a
+// word that is no verb form in either language is a slip of the Spanish,
+// which the phrase mends (la teclas: les tecles; los nombre: el nom).
+bool ObjectPronounOfVerb(long at) {
+  if (!host::InList(host::LCase(zungen::PalabraOri(at)), kArticlePronouns) || !OfAnotherNumber(at, 0) ||
+      !TranslatesVerbForm(0))
+    return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVbVal(Cut(0), cell) == SI;
+}
+
 class NounPhrase {
  public:
   // `complemented`: the inflections of the noun this one is a complement of
@@ -301,7 +321,7 @@ class NounPhrase {
           // phrase of a feminine noun, nor lo that of any noun, so the word
           // taken for the noun was none (el siguiente muestra, lo siguiente
           // muestra: the verb mostra, and el stays).
-          if (OfAnotherSourceGender(pos, 0) || TranslatesLo(pos)) return;
+          if (OfAnotherSourceGender(pos, 0) || TranslatesLo(pos) || ObjectPronounOfVerb(pos)) return;
           Prepend(Cased(e, e.form), e.form != e.word);
           break;
         case host::PART_VERB:

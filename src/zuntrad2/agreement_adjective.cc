@@ -112,9 +112,11 @@ bool AgreeAdjective() {
   const Frame frame = Classify();
   const long governor = Governor(frame, CopularBefore());
   // A governor without gender and number (a word the dictionary lacks)
-  // tells nothing.
+  // tells nothing.  A Spanish word of another gender than the governor's
+  // that is also a verb form was that verb, no adjective of it (Mayús no
+  // afecta a: Maj no afecta a, not afecte).
   if (governor == 0 || frame[governor].flexio == host::FLX_NO || IsSlashEnding(governor) ||
-      OfAnotherNumber(0, governor))
+      OfAnotherNumber(0, governor) || (OfAnotherSourceGender(0, governor) && TranslatesVerbForm(0)))
     return false;
   const std::string& adjective = zungl.paldic(0);
   // It may belong to the noun before its governor's de (el flux de dades

@@ -102,6 +102,11 @@ bool OfOneSourceGender(long at);
 // no noun, whatever the Catalan word may also be.
 bool TranslatesLo(long at);
 
+// The Spanish word that the word `at` places from the cursor translates is
+// also a verb form (llama, of llamar; afecta, of afectar), whatever noun or
+// adjective it also spells.
+bool TranslatesVerbForm(long at);
+
 // The queued word is an adjective: when its form in the inflection of the
 // word it belongs to differs from it, the registers name the word alone with
 // that form in its letter case, and the answer is true; otherwise nothing is

@@ -20,6 +20,7 @@
 #include "zungen/rows.h"
 #include "zungen/run_cache.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_predicates.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/homographs.h"
 
@@ -205,6 +206,14 @@ unsigned SourceGender(long at) {
 bool OfOneSourceGender(long at) { return SourceGender(at) != 0; }
 
 bool TranslatesLo(long at) { return SourceWord(at) == "lo"; }
+
+bool TranslatesVerbForm(long at) {
+  const std::string source = SourceWord(at);
+  if (source.empty()) return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVb(source, cell);
+}
 
 bool OfAnotherSourceGender(long word, long noun) {
   const unsigned own = SourceGender(word);

@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/verb_readings.h"
@@ -162,6 +164,29 @@ void AbbreviationInCapitals(RSet& forms, std::string_view pal) {
   for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == written; forms.MoveNext())
     if (IsAbbreviation(TargetClass(forms("IdOri")))) return;
   forms.Seek({pal});  // no abbreviation: back on the form sought
+}
+
+namespace {
+
+// An infinitive, a gerund or a participle: a person code that names none.
+bool NonFinite(std::string_view persona) {
+  return persona.starts_with(host::VB_INF) || persona.starts_with(host::VB_GER) || persona.starts_with(host::VB_PRT);
+}
+
+}  // namespace
+
+bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
+  if (std::ranges::binary_search(pronouns, std::string_view(zungl.paldic(-1))) || host::LineEndAfter(-1)) return false;
+  const int before_class = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  if (before_class != 0 && Low(before_class) != host::PART_VERB) return false;
+  const VerbReading before = CatalanVerb(host::LCase(zungen::PalabraOri(-1)));
+  if (!before.verb || NonFinite(before.persona)) return false;
+  const VerbReading word = CatalanVerb(zungl.paldic(0));
+  if (!word.verb || NonFinite(word.persona)) return false;
+  // An infinitive after it makes it a modal verb (és pot esmenar, for es
+  // pot: se puede enmendar).
+  const VerbReading after = CatalanVerb(zungl.paldic(1));
+  return !(after.verb && after.persona.starts_with(host::VB_INF));
 }
 
 bool HasAdjectiveReading(std::string_view form) {

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -24,6 +26,9 @@ namespace {
 // end of the text, ends a search for a noun.
 constexpr std::string_view kStops = ".,;:!?";
 constexpr std::string_view kAdverbEnding = "ment";
+// A word of these alone ends a sentence or a clause that a new one follows.
+constexpr std::string_view kSentenceEnds = ".;:!?";
+constexpr std::string_view kTot = "tot";
 
 bool IsStop(const std::string& word) { return word.empty() || zungen::InStr(kStops, word) > 0; }
 
@@ -61,21 +66,26 @@ bool TakesPronoun(std::string_view verb, int option) {
 // The article agreeing with a noun's inflection.
 std::string_view ArticleOf(int flexio) { return flexio == host::FLX_FSIN ? "la" : "el"; }
 
-// A Spanish preposition or contraction before the cursor (the words
-// before it are Spanish already).
-bool PrepositionBefore() {
-  const int part = zuntrad::TrPartVal(zungl.paldic(-1), 0).part & 255;
-  return part == host::PART_PREP || part == host::PART_CONTR;
+// "el que" at the cursor says "what" (lo que), not "the one that": it opens
+// its line or sentence, or follows "tot" or a verb, read in the Catalan it
+// was translated from (El que cal: Lo que hace falta; tot el que hi ha:
+// todo lo que hay; Mostra el que es fa: Muestra lo que se hace).  After a
+// noun, a preposition or a comma it may stand for a noun said before (el
+// color amb el que es dibuixa: con el que), and stays the article.
+bool NeuterRelative() {
+  if (zungl.paldic(1) != "que") return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (host::LineEndAfter(-1) || zungl.paltext(-1).empty() || zungen::InStr(kSentenceEnds, zungl.paltext(-1)) > 0)
+    return true;
+  if (before == kTot) return true;
+  return CatalanVerb(before).verb;
 }
 
 // The choice between the article and the object pronoun for "el" at the
 // cursor.
 std::string_view ElReading() {
+  if (NeuterRelative()) return "lo";
   const std::string& next = zungl.paldic(1);
-  // el que with no preposition before it names no noun of its own: the
-  // neuter (mostra el que cal: muestra lo que hace falta; tot el que hi
-  // ha: todo lo que hay; but la funció amb el que: con el que).
-  if (next == "que" && !PrepositionBefore()) return "lo";
   const bool may_be_verb = MayBeVerb(next);
   if (may_be_verb) {
     const VerbReading verb = CatalanVerb(next);

@@ -29,6 +29,8 @@ TEST_F(OtroRuleTest, OtroAfterAPrepositionTakesTheIndefiniteArticle) {
       {"AMB [OTRA] CASA", "AMB UNA [ALTRA] CASA", SI},
       {"a [Otro]", "a Un [altre]", SI},
       {"per a [otro]", "per a un [altre]", SI},
+      {"des de [otra] casa", "des d'una [altra] casa", SI},  // de of a translation: elided
+      {"DES DE [OTRO]", "DES D'UN [ALTRE]", SI},
       {"el [otro] coche", "el [otro] coche", NO},   // an article: the doubtful word's row
       {"al [otro] coche", "al [otro] coche", NO},   // a contraction holds the article
       {"[otro] coche", "[otro] coche", NO},         // nothing before

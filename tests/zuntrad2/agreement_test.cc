@@ -218,6 +218,34 @@ TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
   for (const SourcedCase& c : kCases) CheckSourced(c);
 }
 
+// A Spanish la or las of another number than the word after it, a verb
+// form translated by a verb form, is the object pronoun of that verb and no
+// article of it: the pronoun keeps its number.  Before a word that is no
+// verb form in the Spanish or in the Catalan it is a slip of the article,
+// which the phrase mends.
+TEST_F(AgreementTest, ASpanishArticleOfAnotherNumberBeforeAVerbIsItsPronoun) {
+  const SourcedCase kCases[] = {
+      {"les [crida]", "las llama", "les crida"},
+      {"la [crida]", "la llama", "la crida"},
+      {"la [cases]", "la casas", "les cases"},
+      {"les [casa]", "las llama", "la casa"},  // translated as a noun
+      {"les [crida]", "- llama", "la crida"},
+  };
+  for (const SourcedCase& c : kCases) CheckSourced(c);
+}
+
+// So a Spanish word of another gender than the noun before it that is also
+// a verb form is that verb (el chip afecta al sistema), no adjective of the
+// noun: it keeps its form.  An adjective that is no verb form agrees.
+TEST_F(AgreementTest, ASpanishVerbFormOfAnotherGenderIsNoAdjectiveOfTheNoun) {
+  const SourcedCase kCases[] = {
+      {"el llibre [afecta]", "el libro afecta", "el llibre afecta"},
+      {"el llibre [blanca]", "el libro blanca", "el llibre blanc"},
+      {"el llibre [afecta]", "el libro -", "el llibre afecte"},
+  };
+  for (const SourcedCase& c : kCases) CheckSourced(c);
+}
+
 // A noun right after a noun is its apposition (memòria cau, fitxer font):
 // the words after it agree with the noun before.
 TEST_F(AgreementTest, ANounRightAfterANounIsItsApposition) {

@@ -58,6 +58,10 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 38, 'IdOri': 0, 'Part': PART_SUBS}
 {'IdMeta': 39, 'IdOri': 0, 'Part': PART_DETQUAN}
 {'IdMeta': 40, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 41, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 42, 'IdOri': 1010, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
+{'IdMeta': 43, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 44, 'IdOri': 1013, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -137,6 +141,11 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 40, 'Flexio': FLX_FSIN, 'Veu': 'nova'}
 {'IdMeta': 40, 'Flexio': FLX_MPLU, 'Veu': 'nous'}
 {'IdMeta': 40, 'Flexio': FLX_FPLU, 'Veu': 'noves'}
+{'IdMeta': 41, 'Flexio': FLX_FSIN, 'Veu': 'crida'}
+{'IdMeta': 42, 'Flexio': FLX_NO, 'Veu': 'cridar'}
+{'IdMeta': 43, 'Flexio': FLX_MSIN, 'Veu': 'afecte'}
+{'IdMeta': 43, 'Flexio': FLX_FSIN, 'Veu': 'afecta'}
+{'IdMeta': 44, 'Flexio': FLX_NO, 'Veu': 'afectar'}
 )";
 
 constexpr std::string_view kVbModVal = R"(
@@ -198,6 +207,17 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 1008, 'Flexio': FLX_MPLU, 'VeuOri': 'nueve'}
 {'IdOri': 1008, 'Flexio': FLX_FPLU, 'VeuOri': 'nueve'}
 {'IdOri': 1009, 'Flexio': FLX_MSIN, 'VeuOri': 'del'}
+{'IdOri': 1010, 'Flexio': FLX_NO, 'VeuOri': 'llamar'}
+{'IdOri': 1011, 'Flexio': FLX_FSIN, 'VeuOri': 'llama'}
+{'IdOri': 1012, 'Flexio': FLX_FSIN, 'VeuOri': 'la'}
+{'IdOri': 1012, 'Flexio': FLX_FPLU, 'VeuOri': 'las'}
+{'IdOri': 1013, 'Flexio': FLX_NO, 'VeuOri': 'afectar'}
+{'IdOri': 1014, 'Flexio': FLX_FSIN, 'VeuOri': 'afecta'}
+)";
+// Spanish model 1 (-ar): the forms of llamar and afectar.
+constexpr std::string_view kVbModCas = R"(
+{'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
+{'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
 )";
 
 }  // namespace
@@ -207,6 +227,7 @@ ThirdPassTest::ThirdPassTest()
                {"d_metaflex_IdMetaFlex", kMetaFlex},
                {"d_oriflex_IdOriFlex", kOriFlex},
                {"d_vbmodval_ModelPersona", kVbModVal},
+               {"d_vbmodcas_ModelPersona", kVbModCas},
                {"d_pron_VeuPos", kPron},
                {"d_pronerr_VeuPos", kPronErr}}) {
   zungen::ini();
