@@ -38,6 +38,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"No hi ha cap opció."), U8(u8"No hay ninguna opción.")},
       {U8(u8"No hi ha cap altra opció."), U8(u8"No hay ninguna otra opción.")},
       {"Cap de les opcions.", "Ninguna de las opciones."},
+      {"No pertany a cap d'aquests formats.", "No pertenece a ninguno de estos formatos."},
+      {"Cap d'elles.", "Ninguna de ellas."},
       {"No n'hi ha cap.", "No hay ninguno."},
       {"No hi ha cap ID.", U8(u8"No hay ningún ID.")},  // a word the dictionary lacks
       {"Cap al nord.", "Hacia el norte."},
@@ -55,6 +57,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // bon before a noun
       {"Un bon llibre.", "Un buen libro."},
       {U8(u8"És bo."), "Es bueno."},
+      // ser before an adverb of place is estar
+      {U8(u8"El valor és fora de l'interval."), U8(u8"El valor está fuera del intervalo.")},
       // a command: opening a clause, after an adverb that opens it, or
       // joined to an imperative before it; a question or a condition asks
       {U8(u8"Feu una còpia d'aquest fitxer."), "Haced una copia de este fichero."},
@@ -66,6 +70,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"No modifiqueu ni elimineu la línia."), U8(u8"No modifiquéis ni eliminéis la línea.")},
       {"No feu res.", U8(u8"No hagáis nada.")},
       {"Si no modifiqueu el fitxer.", U8(u8"Si no modificáis el fichero.")},
+      // no de before the infinitive after considerar
+      {"Considereu d'utilitzar un URL segur.", "Considerad utilizar un URL seguro."},
       {"No modifiqueu el fitxer?", U8(u8"¿No modificáis el fichero?")},
       // estar before a gerund that is also an adjective
       {U8(u8"S'està sortint."), U8(u8"Se está saliendo.")},
