@@ -1274,8 +1274,9 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
 
 // An address on a network, a bus or in memory is adreça, the way stays
 // direcció; entero is the integer but after a noun; a place name written with
-// its article and without it is one name, with one article.
-TEST(ImportedTablesTest, AddressesIntegersAndAPlaceNameWithItsArticle) {
+// its article and without it is one name, with one article; the typeface a
+// program draws with is the tipus de lletra, masculine.
+TEST(ImportedTablesTest, AddressesIntegersAPlaceNameWithItsArticleAndTypefaces) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const struct {
@@ -1290,6 +1291,8 @@ TEST(ImportedTablesTest, AddressesIntegersAndAPlaceNameWithItsArticle) {
       {U8(u8"el día entero"), "el dia sencer"},
       {"en Brasil", "al Brasil"},
       {"de Brasil", "del Brasil"},
+      {U8(u8"El nombre de la tipografía seleccionada"), "El nom del tipus de lletra seleccionat"},
+      {U8(u8"La cadena que representa esta tipografía"), "La cadena que representa aquest tipus de lletra"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
