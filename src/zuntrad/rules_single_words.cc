@@ -7,6 +7,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
@@ -99,6 +100,56 @@ bool TrRePluralEsp(std::string_view PalCast) {
 bool TrReTratarComoVb(std::string_view pal) {
   const std::string lower = host::LCase(pal);
   return lower == "baja" || lower == "bajas" ? SI : NO;
+}
+
+namespace {
+
+// The weekdays, sorted by the Spanish word.
+struct Weekday {
+  std::string_view spanish, catalan;
+};
+constexpr Weekday kWeekdays[] = {
+    {"domingo", "diumenge"}, {"jueves", "dijous"}, {"lunes", "dilluns"}, {"martes", "dimarts"},
+    {"miércoles", "dimecres"}, {"sábado", "dissabte"}, {"viernes", "divendres"},
+};
+static_assert(std::ranges::is_sorted(kWeekdays, {}, &Weekday::spanish));
+
+// The marks after which a weekday ends its clause (volveremos el lunes.).
+constexpr std::string_view kClauseEnds[] = {"!", ")", ",", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kClauseEnds));
+
+// The Spanish words after the weekday that tell the day it names: a
+// coming or a past one (el lunes pasado, el martes próximo, el jueves que
+// viene) or its part (el viernes por la tarde, el sábado a las diez).
+bool DayTold() {
+  const std::string& next = zungl.paltext(1);
+  if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return true;
+  const std::string& p1 = zungl.paldic(1);
+  const std::string& p2 = zungl.paldic(2);
+  if (p1 == "pasado" || p1 == "próximo") return true;
+  if (p1 == "que") return p2 == "viene";
+  if (p1 == "por") return p2 == "la";
+  return p1 == "a" && p2 == "las";
+}
+
+}  // namespace
+
+bool TrReLunesEtc() {
+  const Weekday* day = FindSorted(kWeekdays, zungl.paldic(0), &Weekday::spanish);
+  if (day == nullptr || zungl.paldic(-1) != "el") return NO;
+  // The article goes after a Catalan verb form, where the day dates what
+  // the verb tells; after a preposition (des de, per a) or "tot" (tot el
+  // dilluns, the whole day) and at the head of a clause, where the day is
+  // mostly the subject (el lunes es festivo), the article stays.
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  if (TrEsVbVal(zungl.paldic(-2), reading) != SI || !DayTold()) return NO;
+  zungen::DamePalabra(-1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  WriteCurrent(day->catalan);
+  return SI;
 }
 
 }  // namespace zuntrad

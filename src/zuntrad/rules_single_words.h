@@ -1,6 +1,7 @@
 // First-pass word rules that settle one Spanish word by rule rather than by
-// the dictionary: es, sí, the question tags no/cierto/verdad and a few
-// plurals whose Catalan form the dictionaries do not give.
+// the dictionary: es, sí, the question tags no/cierto/verdad, a few
+// plurals whose Catalan form the dictionaries do not give and the weekdays
+// that date a verb.
 #pragma once
 
 #include <string_view>
@@ -34,5 +35,14 @@ bool TrReBueno();
 // Whether `pal` is one of the words (baja, bajas) that are read as a verb
 // form where the dictionary also has a noun.  Changes nothing.
 bool TrReTratarComoVb(std::string_view pal);
+
+// A weekday after the article "el" that dates what a Catalan verb before
+// it tells, the day named by a clause end or by the words after it (pasado,
+// próximo, que viene, por la, a las), is written without the article:
+// volveremos el lunes: tornarem dilluns; llegó el viernes por la tarde: va
+// arribar divendres a la tarda.  The cursor ends on the weekday.  NO
+// elsewhere (el lunes es festivo, desde el lunes, todo el lunes), for the
+// dictionary.
+bool TrReLunesEtc();
 
 }  // namespace zuntrad

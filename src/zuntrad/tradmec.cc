@@ -19,6 +19,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/name_words.h"
+#include "zuntrad/noun_gender.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/suffixes.h"
@@ -174,6 +175,7 @@ TradMecResult TradMecTrad(bool EsRegla, std::optional<bool> LlDesdeRegla, std::o
 
   forms.Seek({pal});
   if (Found(forms) && !as_verb) {
+    NounOfTheDeterminersGender(forms, pal);
     if (SourceLemmaStage(t, written)) {
       // The name stays as written; a rule that asked gets it in row 0.
       if (from_rule) zungl.arralt(0, 0) = written;

@@ -31,25 +31,44 @@ using zungen::RSet;
 enum class Gender { kNone, kMasculine, kFeminine, kBoth };
 
 // The determiners that show the gender, masculine and feminine, with the
-// contractions of the masculine article (del: de la).  Those that follow
-// another determiner (la misma, el otro, esa otra) are marked so: the one
-// before them agrees as well.
+// contractions of the masculine article (del: de la), and the possessives,
+// quantifiers and ordinals that do.  Those that follow another determiner
+// (la misma, el otro, esa otra, el último) are marked so: the one before
+// them agrees as well; so do those that stand before the article (todas
+// las: todos los datos).
 struct Determiner {
   std::string_view form;
   Gender gender;
   bool plural;
   std::string_view other;  // the same determiner in the other gender
   bool after_determiner = false;
+  bool before_article = false;
+  // Also a pronoun or an adverb, whose word after may be a verb that spells
+  // a noun (quant costa: cuánto cuesta): it agrees only with the noun of
+  // the Catalan it was written from.
+  bool pronoun = false;
 };
 constexpr Determiner kDeterminers[] = {
     {"al", Gender::kMasculine, false, "a la"},
     {"alguna", Gender::kFeminine, false, "algún"},
+    {"algunas", Gender::kFeminine, true, "algunos", false, false, true},
+    {"algunos", Gender::kMasculine, true, "algunas", false, false, true},
     {"algún", Gender::kMasculine, false, "alguna"},
+    {"ambas", Gender::kFeminine, true, "ambos", false, false, true},
+    {"ambos", Gender::kMasculine, true, "ambas", false, false, true},
     {"aquel", Gender::kMasculine, false, "aquella"},
     {"aquella", Gender::kFeminine, false, "aquel"},
     {"aquellas", Gender::kFeminine, true, "aquellos"},
     {"aquellos", Gender::kMasculine, true, "aquellas"},
+    {"cuantas", Gender::kFeminine, true, "cuantos", true, false, true},
+    {"cuantos", Gender::kMasculine, true, "cuantas", true, false, true},
+    {"cuánta", Gender::kFeminine, false, "cuánto", false, false, true},
+    {"cuántas", Gender::kFeminine, true, "cuántos", false, false, true},
+    {"cuánto", Gender::kMasculine, false, "cuánta", false, false, true},
+    {"cuántos", Gender::kMasculine, true, "cuántas", false, false, true},
     {"del", Gender::kMasculine, false, "de la"},
+    {"demasiadas", Gender::kFeminine, true, "demasiados", false, false, true},
+    {"demasiados", Gender::kMasculine, true, "demasiadas", false, false, true},
     {"el", Gender::kMasculine, false, "la"},
     {"esa", Gender::kFeminine, false, "ese"},
     {"esas", Gender::kFeminine, true, "esos"},
@@ -66,16 +85,50 @@ constexpr Determiner kDeterminers[] = {
     {"mismas", Gender::kFeminine, true, "mismos", true},
     {"mismo", Gender::kMasculine, false, "misma", true},
     {"mismos", Gender::kMasculine, true, "mismas", true},
+    {"mucha", Gender::kFeminine, false, "mucho", false, false, true},
+    {"muchas", Gender::kFeminine, true, "muchos", false, false, true},
+    {"mucho", Gender::kMasculine, false, "mucha", false, false, true},
+    {"muchos", Gender::kMasculine, true, "muchas", false, false, true},
     {"ninguna", Gender::kFeminine, false, "ningún"},
     {"ningún", Gender::kMasculine, false, "ninguna"},
+    {"nuestra", Gender::kFeminine, false, "nuestro", false, false, true},
+    {"nuestras", Gender::kFeminine, true, "nuestros", false, false, true},
+    {"nuestro", Gender::kMasculine, false, "nuestra", false, false, true},
+    {"nuestros", Gender::kMasculine, true, "nuestras", false, false, true},
     {"otra", Gender::kFeminine, false, "otro", true},
     {"otras", Gender::kFeminine, true, "otros", true},
     {"otro", Gender::kMasculine, false, "otra", true},
     {"otros", Gender::kMasculine, true, "otras", true},
+    {"poca", Gender::kFeminine, false, "poco", false, false, true},
+    {"pocas", Gender::kFeminine, true, "pocos", false, false, true},
+    {"poco", Gender::kMasculine, false, "poca", false, false, true},
+    {"pocos", Gender::kMasculine, true, "pocas", false, false, true},
+    {"primer", Gender::kMasculine, false, "primera", true, false, true},
+    {"primera", Gender::kFeminine, false, "primer", true, false, true},
+    {"primeras", Gender::kFeminine, true, "primeros", true, false, true},
+    {"primeros", Gender::kMasculine, true, "primeras", true, false, true},
+    {"tanta", Gender::kFeminine, false, "tanto", false, false, true},
+    {"tantas", Gender::kFeminine, true, "tantos", false, false, true},
+    {"tanto", Gender::kMasculine, false, "tanta", false, false, true},
+    {"tantos", Gender::kMasculine, true, "tantas", false, false, true},
+    {"toda", Gender::kFeminine, false, "todo", false, true, true},
+    {"todas", Gender::kFeminine, true, "todos", false, true, true},
+    {"todo", Gender::kMasculine, false, "toda", false, true, true},
+    {"todos", Gender::kMasculine, true, "todas", false, true, true},
     {"un", Gender::kMasculine, false, "una"},
     {"una", Gender::kFeminine, false, "un"},
     {"unas", Gender::kFeminine, true, "unos"},
     {"unos", Gender::kMasculine, true, "unas"},
+    {"varias", Gender::kFeminine, true, "varios", false, false, true},
+    {"varios", Gender::kMasculine, true, "varias", false, false, true},
+    {"vuestra", Gender::kFeminine, false, "vuestro", false, false, true},
+    {"vuestras", Gender::kFeminine, true, "vuestros", false, false, true},
+    {"vuestro", Gender::kMasculine, false, "vuestra", false, false, true},
+    {"vuestros", Gender::kMasculine, true, "vuestras", false, false, true},
+    {"última", Gender::kFeminine, false, "último", true, false, true},
+    {"últimas", Gender::kFeminine, true, "últimos", true, false, true},
+    {"último", Gender::kMasculine, false, "última", true, false, true},
+    {"últimos", Gender::kMasculine, true, "últimas", true, false, true},
 };
 // In byte order of the code page (algún after alguna).
 static_assert(std::ranges::is_sorted(kDeterminers, {}, &Determiner::form));
@@ -355,6 +408,29 @@ bool SourceAgrees(long noun) {
   return (gender == noun_gender || gender == Gender::kBoth) && plural == noun_plural;
 }
 
+// The Catalan word at the cursor is a noun in the gender and number of the
+// determiner `det` before it, as the first pass wrote that in the Catalan
+// noun's gender.
+bool WrittenForSourceNoun(const Determiner& det) {
+  bool plural = false;
+  return SourceGender(SourceWord(0), IsNounClass, plural) == det.gender && plural == det.plural;
+}
+
+// The determiner that stands before an article which already agrees with
+// the noun at the cursor, as the first pass wrote it in the Catalan noun's
+// gender, takes the article's (totes les dades: todos los datos).
+void AgreeBeforeArticle(const Determiner& article) {
+  const Determiner* head = FindDeterminer(zungl.paltext(-2));
+  if (head == nullptr || !head->before_article || head->plural != article.plural || head->gender == article.gender ||
+      zuntradi::IsCommandAt(-2))
+    return;
+  zungen::DamePalabra(-2);
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(head->other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(2);
+  zuncorr::CoInfCompl();
+}
+
 }  // namespace
 
 void Tr2iConcordArticulo() {
@@ -367,13 +443,19 @@ void Tr2iConcordArticulo() {
   bool plural = false;
   const Gender gender = NounGender(noun, plural);
   const bool stressed_a = TakesMasculineArticle(*det, host::LCase(noun));
+  if (det->pronoun && !WrittenForSourceNoun(*det)) return;
   if (!stressed_a) {
-    if (gender == Gender::kNone || gender == Gender::kBoth || gender == det->gender || plural != det->plural) return;
+    if (gender == Gender::kNone || gender == Gender::kBoth || plural != det->plural) return;
+    if (gender == det->gender) {
+      AgreeBeforeArticle(*det);
+      return;
+    }
     if (gender == Gender::kFeminine && !plural && BeginsWithA(noun)) return;
   }
   // The determiner before one that follows another, in the same gender and
   // number, agrees too (la misma medida: el mismo tamaño).
-  const Determiner* outer = det->after_determiner ? FindDeterminer(zungl.paltext(-2)) : nullptr;
+  const Determiner* outer = FindDeterminer(zungl.paltext(-2));
+  if (outer != nullptr && !det->after_determiner && !outer->before_article) outer = nullptr;
   if (outer != nullptr && (outer->gender != det->gender || outer->plural != det->plural || zuntradi::IsCommandAt(-2)))
     outer = nullptr;
   // The word before the cursor, current, written as `d` in the other gender.

@@ -82,14 +82,18 @@ bool ContractWithPreposition(const Elided& e) {
 
 // An elided word in front of the current one becomes a word of its own, in
 // Spanish and in the letter case of the word as written (L'àvia: La àvia);
-// then the window is reloaded on the current word.
+// the weak pronouns written after the word stay on it, for its translation
+// to join them (d'escriure'l: de escriure'l, de escribirlo); then the window
+// is reloaded on the current word.
 void ExpandElided() {
   const std::string written = zungl.paltext(0);
   if (Holds(written, "'")) {
     const Elided e = TriApostrofe(written, "", "", "");
+    const std::string word =
+        e.ApoDer.empty() ? e.PalSinApo : e.PalSinApo + written.substr(written.rfind('\''));
     if (!ContractWithPreposition(e))
       if (!e.ApoIzq.empty())
-        zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, ElidedCase(written, zungl.paltext(1), zungl.paltext(-1))) + " " + e.PalSinApo,
+        zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, ElidedCase(written, zungl.paltext(1), zungl.paltext(-1))) + " " + word,
                                 host::MODO_MODIFICAR);
   }
   zungen::DamePalabra(0);

@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/verb_readings.h"
@@ -84,6 +86,12 @@ void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
 
 namespace {
 
+// Two letters or more, all of them capitals.
+bool InCapitals(std::string_view w) {
+  return host::CasePattern(w) == host::TL_TODOMAYUS &&
+         std::ranges::count_if(w, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c); }) > 1;
+}
+
 bool IsPreposition(int word_class) { return word_class == host::PART_PREP; }
 // A preposition, or a conjunction that may be one too (segons: según).
 bool IsPrepositionOrConjunction(int word_class) { return IsPreposition(word_class) || word_class == host::PART_CONJ; }
@@ -98,11 +106,13 @@ bool HasPrepositionRow(RSet& forms, std::string_view pal) {
   return found;
 }
 
-// A figure, a lone capital (N), the close of a placeholder (<n>) or a
-// conversion of a format (%.2f, %d) before the cursor: a count.
+// A figure, a lone capital (N), a placeholder in capitals (SECS segons),
+// the close of a placeholder (<n>) or a conversion of a format (%.2f, %d)
+// before the cursor: a count.
 bool CountBefore() {
   const std::string before = zungl.paltext(-1);
   if (before.empty()) return false;
+  if (InCapitals(before)) return true;
   if (std::ranges::any_of(before, [](char c) { return c >= '0' && c <= '9'; }) || before == ">") return true;
   if (before.size() == 1 && host::IsLetter(before[0]))
     return host::UCaseChar(before[0]) == before[0] || zungl.paltext(-2) == "%";
@@ -140,11 +150,6 @@ namespace {
 
 bool IsAbbreviation(int word_class) { return word_class == host::PART_ABR; }
 
-// Two letters or more, all of them capitals.
-bool InCapitals(std::string_view w) {
-  return host::CasePattern(w) == host::TL_TODOMAYUS &&
-         std::ranges::count_if(w, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c); }) > 1;
-}
 
 }  // namespace
 
@@ -159,6 +164,29 @@ void AbbreviationInCapitals(RSet& forms, std::string_view pal) {
   for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == written; forms.MoveNext())
     if (IsAbbreviation(TargetClass(forms("IdOri")))) return;
   forms.Seek({pal});  // no abbreviation: back on the form sought
+}
+
+namespace {
+
+// An infinitive, a gerund or a participle: a person code that names none.
+bool NonFinite(std::string_view persona) {
+  return persona.starts_with(host::VB_INF) || persona.starts_with(host::VB_GER) || persona.starts_with(host::VB_PRT);
+}
+
+}  // namespace
+
+bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
+  if (std::ranges::binary_search(pronouns, std::string_view(zungl.paldic(-1))) || host::LineEndAfter(-1)) return false;
+  const int before_class = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  if (before_class != 0 && Low(before_class) != host::PART_VERB) return false;
+  const VerbReading before = CatalanVerb(host::LCase(zungen::PalabraOri(-1)));
+  if (!before.verb || NonFinite(before.persona)) return false;
+  const VerbReading word = CatalanVerb(zungl.paldic(0));
+  if (!word.verb || NonFinite(word.persona)) return false;
+  // An infinitive after it makes it a modal verb (és pot esmenar, for es
+  // pot: se puede enmendar).
+  const VerbReading after = CatalanVerb(zungl.paldic(1));
+  return !(after.verb && after.persona.starts_with(host::VB_INF));
 }
 
 bool HasAdjectiveReading(std::string_view form) {

@@ -4,6 +4,7 @@
 // Spanish and those after it still Catalan.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "zungen/rset.h"
@@ -37,6 +38,17 @@ void NounWherePrepositionGovernsNothing(zungen::RSet& forms, std::string_view pa
 // (la ROM de Genesis: la ROM, not the adjective rom, romo).  Otherwise, or
 // when the form has no abbreviation's row, `forms` stays where it is.
 void AbbreviationInCapitals(zungen::RSet& forms, std::string_view pal);
+
+// A noun-or-verb word at the cursor right after a finite verb of its line
+// is the verb's object or predicate, a noun, where its own verb reading
+// would be a finite form: no finite verb follows another one with nothing
+// between (Tinc roba: Tengo ropa, not Tengo roba; Hi ha roba: Hay ropa).
+// The verb before is read in the Catalan it was translated from, since many
+// Spanish words are also verb forms (como, para, salida).  Not after one of
+// the weak pronouns `pronouns`, nor for a word that reads as an infinitive,
+// a gerund or a participle (Vol menjar: Quiere comer), nor before an
+// infinitive, which makes it a modal verb.
+bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns);
 
 // The word at the cursor follows a Spanish form of ser or estar and reads
 // as a Catalan participle where its dictionary's first entry is a noun:

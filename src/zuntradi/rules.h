@@ -42,8 +42,9 @@ bool TriReAbrNum();
 // masculine participle, "la" before a feminine one; before a finite verb
 // "le" or "lo" by the verb's group-1 option (the verb after the auxiliary of
 // the periphrastic past: el va veure: lo vio); otherwise the article of the
-// noun's gender, the noun next or among the three words after it.  Always
-// SI.
+// noun's gender, the noun next or among the three words after it.  "el
+// que" is "lo que" where it opens its line or sentence or follows "tot" or
+// a verb (fes el que vulguis: haz lo que quieras).  Always SI.
 bool TriReEl();
 // The article or pronoun "els" at the cursor: "les" before a verb followed
 // by a noun within four words (past determiners, adverbs and verbs: els

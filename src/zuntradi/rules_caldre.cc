@@ -37,7 +37,7 @@ constexpr Construction kConstructions[] = {
     {-1, "si", "ser", "preciso", false},       // si cal: si es preciso
     {-1, "cuando", "ser", "preciso", false},   // quan cal: cuando es preciso
 };
-// Before a verb form, haber que (caldrà anar: habrá que anar); before
+// Before an infinitive, haber que (caldrà anar: habrá que anar); before
 // anything else, what is needed (cal un fitxer: hace falta un fichero;
 // caldran tres passos: harán falta tres pasos).
 constexpr Construction kBeforeVerb = {0, "", "haber", "que", false};
@@ -47,11 +47,23 @@ constexpr std::string_view kCal = "cal";
 constexpr std::string_view kHay = "hay";
 constexpr std::string_view kQue = "que";
 
-bool IsCatalanVerb(std::string_view word) {
+// The person code of the Catalan verb form `word`, alone or with its weak
+// pronouns after it (fer-ho: fer); "" for no verb form.
+std::string CatalanPersona(std::string word) {
+  if (const std::size_t cut = word.find_first_of("-'"); cut != std::string::npos && cut > 0) word.resize(cut);
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
-  return zuntrad::TrEsVb(word, cell);
+  if (!zuntrad::TrEsVb(word, cell)) return "";
+  const std::string persona = host::UCase(cell.Unpack<5>()[0].TextOr());
+  return persona.empty() ? "?" : persona;
 }
+
+bool IsCatalanVerb(const std::string& word) { return !CatalanPersona(word).empty(); }
+
+// An infinitive: the verb that "haber que" takes.  A finite form after
+// caldre begins another clause (tot el que cal és temps: todo lo que hace
+// falta es tiempo).
+bool IsCatalanInfinitive(const std::string& word) { return CatalanPersona(word).starts_with(host::VB_INF); }
 
 // The verb over caldre in its letter case and the second word after it; the
 // cursor moves onto the second word.
@@ -82,14 +94,6 @@ void WhetherOrNot() {
   if (!at_end) zungen::DamePalabra(-1);
 }
 
-// The word three places on as written, cut before a hyphen inside it
-// (cal o no fer-ho: fer).
-std::string ThirdWordVerb() {
-  std::string word = zungen::Palabra(3);
-  if (const std::size_t hyphen = word.find('-'); hyphen != std::string::npos && hyphen > 0) word.resize(hyphen);
-  return word;
-}
-
 // The construction `c` in caldre's person; NO, and nothing written, where
 // Spanish has no form of its verb for the person (caldre is then translated
 // as it stands).
@@ -106,16 +110,17 @@ bool TriReCaldre(std::string_view persona) {
   for (const Construction& c : kConstructions)
     if (zungl.paldic(c.offset) == c.word) return Conjugated(c, persona);
   if (zungl.paldic(0) == kCal) {
-    if (IsCatalanVerb(zungl.paldic(1))) {
+    if (IsCatalanInfinitive(zungl.paldic(1))) {
       Write(kHay, kQue, false);
       return SI;
     }
-    if (zungl.paldic(1) == "o" && zungl.paldic(2) == "no" && IsCatalanVerb(ThirdWordVerb())) {
+    // cal o no fer-ho, cal o no cal fer-ho
+    if (zungl.paldic(1) == "o" && zungl.paldic(2) == "no" && IsCatalanVerb(zungen::Palabra(3))) {
       WhetherOrNot();
       return SI;
     }
   }
-  return Conjugated(IsCatalanVerb(zungl.paldic(1)) ? kBeforeVerb : kNeed, persona);
+  return Conjugated(IsCatalanInfinitive(zungl.paldic(1)) ? kBeforeVerb : kNeed, persona);
 }
 
 }  // namespace zuntradi

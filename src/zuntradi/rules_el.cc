@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -24,6 +26,11 @@ namespace {
 // end of the text, ends a search for a noun.
 constexpr std::string_view kStops = ".,;:!?";
 constexpr std::string_view kAdverbEnding = "ment";
+// A word of these alone ends a sentence or a clause that a new one follows.
+constexpr std::string_view kSentenceEnds = ".;:!?";
+// The words after which "el que" says what: si el que voleu, tot el que cal.
+constexpr std::string_view kBeforeNeuter[] = {"si", "tot"};
+static_assert(std::ranges::is_sorted(kBeforeNeuter));
 
 bool IsStop(const std::string& word) { return word.empty() || zungen::InStr(kStops, word) > 0; }
 
@@ -61,9 +68,25 @@ bool TakesPronoun(std::string_view verb, int option) {
 // The article agreeing with a noun's inflection.
 std::string_view ArticleOf(int flexio) { return flexio == host::FLX_FSIN ? "la" : "el"; }
 
+// "el que" at the cursor says "what" (lo que), not "the one that": it opens
+// its line or sentence, or follows "si", "tot" or a verb, read in the Catalan it
+// was translated from (El que cal: Lo que hace falta; tot el que hi ha:
+// todo lo que hay; Mostra el que es fa: Muestra lo que se hace).  After a
+// noun, a preposition or a comma it may stand for a noun said before (el
+// color amb el que es dibuixa: con el que), and stays the article.
+bool NeuterRelative() {
+  if (zungl.paldic(1) != "que") return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (host::LineEndAfter(-1) || zungl.paltext(-1).empty() || zungen::InStr(kSentenceEnds, zungl.paltext(-1)) > 0)
+    return true;
+  if (std::ranges::binary_search(kBeforeNeuter, std::string_view(before))) return true;
+  return CatalanVerb(before).verb;
+}
+
 // The choice between the article and the object pronoun for "el" at the
 // cursor.
 std::string_view ElReading() {
+  if (NeuterRelative()) return "lo";
   const std::string& next = zungl.paldic(1);
   const bool may_be_verb = MayBeVerb(next);
   if (may_be_verb) {

@@ -275,6 +275,10 @@ bool TriReCap() {
   } else if (next == "al" || next == "als") {
     SplitContractionAfter();
     text = "hacia";
+  } else if (next.starts_with("d'")) {
+    // de elided before the word the pronoun stands for (cap d'aquests
+    // formats: ninguno de estos formatos).
+    text = Feminine(zuntrad::TrPart(next.substr(2), 0).flexio) ? "ninguna" : "ninguno";
   } else if (NounOrAdjectiveAt(1) || IsDeterminer(CatalanWord(1).part)) {
     text = Feminine(CatalanWord(1).flexio) ? "ninguna" : "ningún";
   } else if (next == "de" && Feminine(CatalanWord(2).flexio)) {

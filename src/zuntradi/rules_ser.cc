@@ -1,7 +1,8 @@
 // ser before an adjective of state or a place: Catalan says the state and
 // where something is with ser (la casa era plena, el nen és malalt, el
-// fitxer és al directori), Spanish with estar (estaba llena, está enfermo,
-// está en el directorio).  The adjectives are the Catalan words of the rule
+// fitxer és al directori, és fora de l'interval), Spanish with estar
+// (estaba llena, está enfermo, está en el directorio, está fuera del
+// intervalo).  The adjectives are the Catalan words of the rule
 // class "est".
 #include <algorithm>
 #include <span>
@@ -80,11 +81,19 @@ bool BeforePlace() {
   return IsDeterminer(CatalanWord(2).part) && NounOrAdjective(CatalanClass(host::LCase(zungen::Palabra(3))));
 }
 
+// The adverbs of place after which ser says where something is (és fora de
+// l'interval: está fuera del intervalo; és dins del directori: está dentro
+// del directorio).
+constexpr std::string_view kPlaceAdverbs[] = {"dins", "fora", "lluny", "prop"};
+static_assert(std::ranges::is_sorted(kPlaceAdverbs));
+
+bool BeforePlaceAdverb() { return InList(host::LCase(zungl.paldic(1)), kPlaceAdverbs); }
+
 }  // namespace
 
 bool TriReSer(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || persona.starts_with(kSimplePast) || InList(host::LCase(zungl.paldic(0)), kSimplePastForms) ||
-      (!BeforeStateAdjective() && !BeforePlace()))
+      (!BeforeStateAdjective() && !BeforePlace() && !BeforePlaceAdverb()))
     return NO;
   const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));
   if (estar.empty()) return NO;

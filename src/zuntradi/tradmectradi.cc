@@ -16,6 +16,7 @@
 #include "zuntrad/alternatives.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/noun_gender.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/target_choice.h"
@@ -195,6 +196,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     AdjectiveWhereNoNounPhrase(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounBetweenArticleAndDe(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     AbbreviationInCapitals(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
+    zuntrad::NounOfTheDeterminersGender(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounWherePrepositionGovernsNothing(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     // The simple past of a periphrastic past is translated as the verb form
     // it is, not by another entry of its spelling (viu: vio, not vivo).

@@ -171,11 +171,12 @@ namespace {
 // A word with a capital initial at the start of a line opens a clause,
 // though no mark ends the line before: a program's messages, one to a line,
 // often go without a stop (Mostra la llista / Premeu [Intro]: Pulsad).
-bool StartsLineWithCapital() {
-  const long at = host::lspals.ipa;
+// `k` places from the cursor.
+bool StartsLineWithCapital(long k = 0) {
+  const long at = host::lspals.ipa + k;
   if (at < 1 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
   return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at - 1)].nordori) == host::Gap::kLine &&
-         host::CasePattern(host::zungl.paltext(0)) == host::TL_PRIMERAMAYUS;
+         host::CasePattern(k == 0 ? host::zungl.paltext(0) : zungen::Palabra(k)) == host::TL_PRIMERAMAYUS;
 }
 
 }  // namespace
@@ -381,7 +382,10 @@ bool AfterOpeningPhrase() {
 // veáis; a menos que lo digáis), and the adjectives after es that do (es
 // probable que las olvidéis).
 constexpr std::string_view kSubjunctiveQue[] = {"hasta", "menos", "para", "sin"};
-constexpr std::string_view kSubjunctiveQueDe[] = {"antes", "después"};
+// With "de" between: antes de que, después de que, and the conditions and
+// purposes en caso de que, a fin de que (en cas que la necessiteu: en caso
+// de que la necesitéis).
+constexpr std::string_view kSubjunctiveQueDe[] = {"antes", "caso", "después", "fin"};
 constexpr std::string_view kSubjunctiveEs[] = {"importante", "imposible", "mejor",    "necesario",
                                                "posible",    "preciso",   "probable", "recomendable"};
 // The adjectives of the same sense when they come first (lo mejor es que,
@@ -476,7 +480,7 @@ bool CommandsTu() {
 bool Forbids() {
   const auto opening_no = [](long k) {
     return host::LCase(zungen::Palabra(k)) == "no" &&
-           (!HasLetters(zungen::Palabra(k - 1)) || JoinsCommand(k - 1));
+           (!HasLetters(zungen::Palabra(k - 1)) || StartsLineWithCapital(k) || JoinsCommand(k - 1));
   };
   // The weak pronouns stand between no and the verb (no lo borréis).
   bool forbids = opening_no(BeforePronouns(-1));

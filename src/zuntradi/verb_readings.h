@@ -83,7 +83,8 @@ bool OpensClauseAfterAdverb();
 bool GivesCommand();
 
 // Whether the word at the cursor forbids: "no" before it (weak pronouns
-// may stand between) opens its clause or follows a conjunction that joins
+// may stand between) opens its clause (also as "No" opening a line: a
+// program's messages go one to a line, often with no stop) or follows a conjunction that joins
 // it to a command of the second person plural before it, in a sentence
 // that no condition or time opens (Comproveu que hi és però no l'esborreu:
 // Comprobad que está pero no lo borréis; but Si la veieu i no l'esborreu:
@@ -107,7 +108,8 @@ bool TimeClauseBeforeCommand();
 
 // Whether the word at the cursor follows "que" (weak pronouns may stand
 // between) that asks for the subjunctive: after "hasta", "menos", "para",
-// "sin", "antes de", "después de", "es" and an adjective of need or
+// "sin", "antes de", "después de", "en caso de", "a fin de", "es" and an
+// adjective of need or
 // likelihood, such an adjective and "es", or a verb of will, request or
 // advice (fins que us sentiu: hasta que os sintáis; és probable que les
 // oblideu: es probable que las olvidéis; el més probable és que les

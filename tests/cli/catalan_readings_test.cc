@@ -38,6 +38,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"No hi ha cap opció."), U8(u8"No hay ninguna opción.")},
       {U8(u8"No hi ha cap altra opció."), U8(u8"No hay ninguna otra opción.")},
       {"Cap de les opcions.", "Ninguna de las opciones."},
+      {"No pertany a cap d'aquests formats.", "No pertenece a ninguno de estos formatos."},
+      {"Cap d'elles.", "Ninguna de ellas."},
       {"No n'hi ha cap.", "No hay ninguno."},
       {"No hi ha cap ID.", U8(u8"No hay ningún ID.")},  // a word the dictionary lacks
       {"Cap al nord.", "Hacia el norte."},
@@ -55,6 +57,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // bon before a noun
       {"Un bon llibre.", "Un buen libro."},
       {U8(u8"És bo."), "Es bueno."},
+      // ser before an adverb of place is estar
+      {U8(u8"El valor és fora de l'interval."), U8(u8"El valor está fuera del intervalo.")},
       // a command: opening a clause, after an adverb that opens it, or
       // joined to an imperative before it; a question or a condition asks
       {U8(u8"Feu una còpia d'aquest fitxer."), "Haced una copia de este fichero."},
@@ -66,10 +70,15 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"No modifiqueu ni elimineu la línia."), U8(u8"No modifiquéis ni eliminéis la línea.")},
       {"No feu res.", U8(u8"No hagáis nada.")},
       {"Si no modifiqueu el fitxer.", U8(u8"Si no modificáis el fichero.")},
+      // no de before the infinitive after considerar
+      {"Considereu d'utilitzar un URL segur.", "Considerad utilizar un URL seguro."},
       {"No modifiqueu el fitxer?", U8(u8"¿No modificáis el fichero?")},
       // estar before a gerund that is also an adjective
       {U8(u8"S'està sortint."), U8(u8"Se está saliendo.")},
       {"El correu sortint.", "El correo saliente."},
+      // an elided de before a verb keeps the pronouns written after it
+      {U8(u8"Verifica l'arxiu després d'escriure'l."), U8(u8"Verifica el archivo después de escribirlo.")},
+      {"Abans d'entendre'ls.", "Antes de entenderlos."},
       // an elided article before a word in capitals
       {"L'URL del fitxer.", "La URL del fichero."},
       // set phrases
@@ -121,6 +130,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Quan escriviu el text, deseu-lo.", U8(u8"Cuando escribáis el texto, guardadlo.")},
       {"Quan acaba, premeu Intro.", "Cuando acabe, pulsad Intro."},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
+      {"Deseu-lo en cas que escriviu el nom.", U8(u8"Guardadlo en caso de que escribáis el nombre.")},
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
       // so does a verb of two senses, which its own table gives one form of
       {U8(u8"Espereu fins que us sentiu bé."), U8(u8"Esperad hasta que os sintáis bien.")},
@@ -203,6 +213,37 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
 // after sobre, before the verb of its clause, asks an indirect question and
 // takes its accent; as a relative or before what something is taken as it
 // takes none.  A question that opens after a colon accents its first word.
+// "el que" says "what" where it opens its sentence or follows "tot" or a
+// verb, and stands for a noun said before after a preposition or a comma;
+// caldre before an infinitive is "haber que", before anything else "hacer
+// falta".
+TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
+  ExpectCatalanTranslations({
+      {U8(u8"El que més em va agradar va ser el mercat."), U8(u8"Lo que más me gustó fue el mercado.")},
+      {"Fes el que vulguis.", "Haz lo que quieras."},
+      {U8(u8"Si el que voleu és baixar."), U8(u8"Si lo que queréis es bajar.")},
+      {U8(u8"Això és el que passa."), "Esto es lo que pasa."},
+      {U8(u8"Tot el que cal és temps."), "Todo lo que hace falta es tiempo."},
+      {"El color amb el que es dibuixa.", "El color con el que se dibuja."},
+      {"El fitxer, el que has obert.", "El fichero, el que has abierto."},
+      {"Cal fer-ho ara.", "Hay que hacerlo ahora."},
+      {U8(u8"Caldrà anar."), U8(u8"Habrá que ir.")},
+      {"Cal o no cal fer-ho.", "Hay que hacerlo o no."},
+      {"Cal un fitxer.", "Hace falta un fichero."},
+  });
+}
+
+// a + a season is en and the season, without the article.
+TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
+  ExpectCatalanTranslations({
+      {"Hi anirem a la primavera.", "Iremos en primavera."},
+      {"A l'estiu fa calor.", "En verano hace calor."},
+      {"A la tardor plou.", U8(u8"En otoño llueve.")},
+      {"A l'hivern neva.", "En invierno nieva."},
+      {"La primavera.", "La primavera."},
+  });
+}
+
 TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
   ExpectCatalanTranslations({
       {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},
@@ -310,6 +351,8 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       // ends with no stop
       {"Mostra la llista\nPremeu [Intro] per a continuar.", "Muestra la lista\nPulsad [Intro] para continuar."},
       {U8(u8"Els paquets que\nvoleu instal·lar."), U8(u8"Los paquetes que\nqueréis instalar.")},
+      {"Mostra la llista\nNo modifiqueu el fitxer.", U8(u8"Muestra la lista\nNo modifiquéis el fichero.")},
+      {"Els fitxers que\nno modifiqueu.", U8(u8"Los ficheros que\nno modificáis.")},
   });
 }
 
@@ -396,6 +439,12 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"segons sigui apropiat", U8(u8"según sea apropiado")},
       {"del 1 fins el 10", "del 1 hasta el 10"},
       {"Llavors, no", "Entonces, no"},
+      {"es penja durant SECS segons", U8(u8"se cuelga durante SEGS segundos")},
+      // acronyms in capitals that spell a Catalan word in small letters
+      {"Icona de Mac OS X", "Icono de Mac OS X"},
+      {"Error de PAM desconegut", "Error de PAM desconocido"},
+      {"un os trencat i un pam", "un hueso roto y un palmo"},
+      {"uns fruits secs", "unos frutos secos"},
   });
 }
 

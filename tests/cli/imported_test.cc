@@ -362,7 +362,7 @@ TEST(ImportedTablesTest, AParagraphOfProseReadsAsCatalanAndItsErrorsAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   EXPECT_EQ(U8(u8"Ahir a la tarda la meva germana i jo vam anar al mercat, però no vam trobar el que buscàvem. "
-               u8"Hem de tornar el dilluns, perquè hi ha moltes coses per comprar per a la festa del seu "
+               u8"Hem de tornar dilluns, perquè hi ha moltes coses per comprar per a la festa del seu "
                u8"aniversari.\n"),
             Translate(U8(u8"Ayer por la tarde mi hermana y yo fuimos al mercado, pero no encontramos lo que "
                          u8"buscábamos. Tenemos que volver el lunes, porque hay muchas cosas que comprar para la "
@@ -1125,7 +1125,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
     std::string text, want;
   } kCases[] = {
       {"Ens diu que vols venir fins a casa.", "Nos dice que quieres venir hasta casa."},  // not ente, vuelos, fines
-      {"Llavors feu el que heu dit.", U8(u8"Entonces haced el que habéis dicho.")},          // not semillas, feudo, dedo
+      {"Llavors feu el que heu dit.", U8(u8"Entonces haced lo que habéis dicho.")},          // not semillas, feudo, dedo
       {"Un llibre nou i una casa nova.", "Un libro nuevo y una casa nueva."},
       {"Els nens poden jugar i volen sortir.", U8(u8"Los niños pueden jugar y quieren salir.")},  // not podar, volar
       {"Ell seria metge.", U8(u8"Él sería médico.")},                                       // not seriar
@@ -1246,6 +1246,65 @@ TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
       {U8(u8"x (de los niños)"), "x (dels nens)"},
       {U8(u8"x (a los niños)"), "x (als nens)"},
       {"el/la amiga (el hombre)", "el/l'amiga (l'home)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
+// A weekday that dates what the verb before it tells goes without the
+// article; one that is the subject, a habit, the whole day or follows a
+// preposition keeps it.  A count with a qualifier before de and a plural is
+// nombre.
+TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Tenemos que volver el lunes.", "Hem de tornar dilluns."},
+      {"Nos vemos el martes, si puedes.", "Ens veiem dimarts, si pots."},
+      {"Lo enviaremos el jueves que viene.", "L'enviarem dijous que ve."},
+      {U8(u8"Llegó el viernes por la tarde."), "Va arribar divendres a la tarda."},
+      {"VOLVEREMOS EL LUNES.", "TORNAREM DILLUNS."},
+      {"Los lunes vamos al mercado.", "Els dilluns anem al mercat."},
+      {"El lunes es festivo.", U8(u8"El dilluns és festiu.")},
+      {U8(u8"Trabajó todo el lunes."), "Va treballar tot el dilluns."},
+      {"Desde el lunes no funciona.", "Des del dilluns no funciona."},
+      {"Empieza el lunes de Pascua.", U8(u8"Comença el dilluns de Pasqua.")},
+      {U8(u8"El número máximo de filtros es cuatro."), U8(u8"El nombre màxim de filtres és quatre.")},
+      {U8(u8"el número máximo de versión"), U8(u8"el número màxim de versió")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
+// An address on a network, a bus or in memory is adreça, the way stays
+// direcció; entero is the integer but after a noun; a place name written with
+// its article and without it is one name, with one article; the typeface a
+// program draws with is the tipus de lletra, masculine.
+TEST(ImportedTablesTest, AddressesIntegersAPlaceNameWithItsArticleAndTypefaces) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Dirección del socket no soportada"), U8(u8"Adreça del sòcol no suportada")},
+      {U8(u8"el espacio de direcciones libre"), U8(u8"l'espai d'adreces lliure")},
+      {U8(u8"No se puede asignar la dirección solicitada"), U8(u8"No es pot assignar l'adreça sol·licitada")},
+      {U8(u8"Dirección de desplazamiento"), U8(u8"Direcció de desplaçament")},
+      {U8(u8"%s no es un entero positivo válido"), U8(u8"%s no és un enter positiu vàlid")},
+      {"argumento no entero", "argument no enter"},
+      {U8(u8"el día entero"), "el dia sencer"},
+      {"en Brasil", "al Brasil"},
+      {"de Brasil", "del Brasil"},
+      {U8(u8"El nombre de la tipografía seleccionada"), "El nom del tipus de lletra seleccionat"},
+      {U8(u8"La cadena que representa esta tipografía"), "La cadena que representa aquest tipus de lletra"},
+      {U8(u8"Acción al hacer doble pulsación sobre la barra"), U8(u8"Acció en fer doble clic a la barra")},
+      {U8(u8"una doble pulsación"), "un doble clic"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

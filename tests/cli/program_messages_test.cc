@@ -266,6 +266,36 @@ TEST(ProgramMessagesTest, SentencesInEnglishStayAsWritten) {
   ExpectTranslations(kCases);
 }
 
+// A form that is the plural of nouns of both genders, each with its own
+// translation (Catalan poble and pobla, Spanish el orden and la orden), is
+// the noun of the article's or determiner's gender.
+TEST(ProgramMessagesTest, TheArticleChoosesTheNounOfItsGender) {
+  const std::vector<Case> kCases = {
+      {"ca-es", "Els pobles petits.\n", U8(u8"Los pueblos pequeños.\n"), true},
+      {"ca-es", "Dels pobles.\n", "De los pueblos.\n", true},
+      {"ca-es", U8(u8"Els conductes no són compatibles.\n"), "Los conductos no son compatibles.\n", true},
+      {"ca-es", "Les pobles.\n", "Las pueblas.\n", true},  // the feminine's article
+      {"es-ca", "Usa la orden interna test.\n", "Usa l'ordre interna test.\n", true},
+      {"es-ca", "El orden interno.\n", "L'ordre intern.\n", true},
+  };
+  ExpectTranslations(kCases);
+}
+
+// A word that is a noun and a finite verb form right after a verb is its
+// object, the noun; a weak pronoun before it, or an infinitive after it,
+// keeps the verb.
+TEST(ProgramMessagesTest, ANounOrVerbAfterAVerbIsItsObject) {
+  const std::vector<Case> kCases = {
+      {"ca-es", "Teniu correu nou.\n", "Tened correo nuevo.\n", true},
+      {"ca-es", "Tinc roba.\n", "Tengo ropa.\n", true},
+      {"ca-es", U8(u8"No té mapa de colors.\n"), "No tiene mapa de colores.\n", true},
+      {"ca-es", "Ell roba la cartera.\n", U8(u8"Él roba la cartera.\n"), true},
+      {"ca-es", "Vol menjar.\n", "Quiere comer.\n", true},
+      {"ca-es", U8(u8"Això es pot esmenar.\n"), "Esto se puede enmendar.\n", true},
+  };
+  ExpectTranslations(kCases);
+}
+
 // A sentence longer than 65 words is judged word by word, by the 64 words on
 // each side: the English words far from its Spanish end stay, those nearer
 // it are translated as the Spanish is.

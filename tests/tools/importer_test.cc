@@ -719,6 +719,7 @@ TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
   DumpTexts d;
   d.es_analyser = AttOf({
       {"Alicante", "Alicante<np><loc>"}, {"L" E_ACUTE "rida", "L" E_ACUTE "rida<np><loc>"},
+      {"Brasil", "Brasil<np><loc>"},
       {"texto", "texto<n><m><sg>"},      {"textos", "texto<n><m><pl>"},
       {"cumplir", "cumplir<vblex><inf>"},
   });
@@ -726,6 +727,7 @@ TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
   d.ca_analyser = AttOf({
       {"Alacant", "Alacant<np><top>"}, {"Alicante", "Alicante<np><top>"}, {"Lleida", "Lleida<np><top>"},
       {"L" E_ACUTE "rida", "L" E_ACUTE "rida<np><cog>"},  // a surname, no place
+      {"Brasil", "Brasil<np><top>"}, {"el Brasil", "el Brasil<np><top>"},  // one name, with its article too
       {"text", "text<n><m><sg>"},      {"textos", "text<n><m><pl>"},
       {"complir", "complir<vblex><inf>"},
   });
@@ -741,6 +743,7 @@ TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
   });
   d.es_ca_bilingual = AttOf({{"Alicante<np><loc>", "Alacant<np><top>"},
                              {"L" E_ACUTE "rida<np><loc>", "Lleida<np><top>"},
+                             {"Brasil<np><loc>", "Brasil<np><top>"}, {"Brasil<np><loc>", "el Brasil<np><top>"},
                              {"texto<n>", "text<n>"}, {"cumplir<vblex>", "complir<vblex>"}});
   d.ca_es_bilingual = AttOf({{"text<n>", "texto<n>"}});
   TempDir dir;
@@ -769,6 +772,8 @@ TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
   EXPECT_EQ((std::map<std::string, long long>{{"Alacant", host::PART_TOPHIST}, {"Alicante", host::PART_TOPOFI}}),
             targets("Alicante"));
   EXPECT_EQ((std::map<std::string, long long>{{"Lleida", host::PART_TOP}}), targets("L\xE9rida"));
+  EXPECT_EQ((std::map<std::string, long long>{{"Brasil", host::PART_TOP}, {"el Brasil", host::PART_TOP}}),
+            targets("Brasil"));
 
   RSet text(metaflex), lemma(by_ori), form(by_form);
   form.Seek({"texto"});

@@ -195,6 +195,39 @@ TEST_F(RuleTest, TheDeterminerTakesTheGenderOfTheSpanishNoun) {
 // The adjective or participle at the cursor follows the Spanish noun it
 // agrees with; `source` gives the Catalan words the list was translated from,
 // one for each word.
+// Possessives, quantifiers and ordinals show the gender too, but agree only
+// with the noun the Catalan wrote them for, as they may be pronouns before
+// a verb that spells a noun; todo before the article agrees with it, also
+// where the article agrees already.
+TEST_F(RuleTest, APronounLikeDeterminerTakesTheGenderOfItsSpanishNoun) {
+  const struct {
+    std::string_view text, source, want;
+  } kCases[] = {
+      {"vuestras [iconos]", "vostres icones", "vuestros [iconos]"},
+      {"muchas [iconos]", "moltes icones", "muchos [iconos]"},
+      {"es cuánto [señal]", "és quant senyal", "es cuánta [señal]"},
+      {"unas cuantas [iconos]", "unes quantes icones", "unos cuantos [iconos]"},
+      {"la última [icono]", "la última icona", "el último [icono]"},
+      {"por último [señal]", "per últim senyal", "por última [señal]"},
+      {"todas las [iconos]", "totes les icones", "todos los [iconos]"},
+      {"ve Todas los [iconos]", "veu Totes les icones", "ve Todos los [iconos]"},
+      {"todos los [iconos]", "tots els icones", "todos los [iconos]"},
+      // the Catalan word is no noun of the determiner's gender and number
+      {"cuánto [señal]", "quant costa", "cuánto [señal]"},
+      {"muchas [iconos]", "moltes icona", "muchas [iconos]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host_.Load(c.text);
+    std::istringstream source{std::string(c.source)};
+    for (auto& word : host::lspals.colTx) source >> word.palori;
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    Tr2iConcordArticulo();
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
   struct SourceCase {
     std::string_view text, source, want;

@@ -115,6 +115,9 @@ TEST_F(VerbPhraseTest, Ser) {
       {"[era] en la casa", "PII3", "", true, "[estaba] en la casa"},
       {"[era] a casa", "PII3", "", false, "[era] a casa"},  // no article: és a dir
       {"[era] per la casa", "PII3", "", false, "[era] per la casa"},
+      // or an adverb of place
+      {"[era] fora de casa", "PII3", "", true, "[estaba] fora de casa"},
+      {"[ÉS] prop", "PRI3", "", true, "[ESTA] prop"},
       // any other word after it, or a second word before the adjective
       {"[era] casa", "PII3", "", false, "[era] casa"},
       {"[era] ràpid", "PII3", "", false, "[era] ràpid"},

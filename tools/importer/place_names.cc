@@ -18,6 +18,18 @@ bool IsPlaceName(const Entry& e) {
   });
 }
 
+// The Catalan articles a place name is written with (el Brasil, la Xina,
+// l'Argentina).
+constexpr std::string_view kArticles[] = {"el ", "els ", "l'", "la ", "les "};
+
+// Whether `lemma` is `name` written with its article: the same name, not
+// another one (el Brasil beside Brasil).
+bool WithArticle(std::string_view lemma, std::string_view name) {
+  return std::ranges::any_of(kArticles, [&](std::string_view a) {
+    return lemma.size() == a.size() + name.size() && lemma.starts_with(a) && lemma.ends_with(name);
+  });
+}
+
 }  // namespace
 
 std::vector<TargetLemma> PlaceNameTargets(const Entry& source, const std::vector<std::size_t>& targets,
@@ -31,7 +43,8 @@ std::vector<TargetLemma> PlaceNameTargets(const Entry& source, const std::vector
   const std::size_t official_index = static_cast<std::size_t>(official - target.entries().data());
   bool historical = false;
   for (TargetLemma& t : out) {
-    if (t.index == official_index || !IsPlaceName(target.entries()[t.index])) continue;
+    const Entry& name = target.entries()[t.index];
+    if (t.index == official_index || !IsPlaceName(name) || WithArticle(name.lemma, official->lemma)) continue;
     t.part = host::PART_TOPHIST;
     historical = true;
   }

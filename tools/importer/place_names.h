@@ -23,8 +23,10 @@ struct TargetLemma {
 // (PART_TOPHIST), the name as the Spanish write it as the official form
 // (PART_TOPOFI), after the other targets unless it is one of them already;
 // --place-names chooses between them.  A name the Catalan dictionary lacks
-// as a place (Lérida: Lleida only; Lérida is a Catalan surname) and any
-// other entry keep their targets with their own classes.
+// as a place (Lérida: Lleida only; Lérida is a Catalan surname), one whose
+// other Catalan names are that name with its article (Brasil: Brasil and
+// el Brasil, one name) and any other entry keep their targets with their
+// own classes.
 std::vector<TargetLemma> PlaceNameTargets(const Entry& source, const std::vector<std::size_t>& targets,
                                           const Lexicon& target);
 

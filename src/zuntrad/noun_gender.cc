@@ -1,0 +1,70 @@
+#include "zuntrad/noun_gender.h"
+
+#include <cstdint>
+#include <string>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/zungl.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+
+namespace zuntrad {
+namespace {
+
+using host::zungl;
+using zungen::RSet;
+
+enum class Gender { kNone, kMasculine, kFeminine };
+
+Gender GenderOf(std::int64_t flexio) {
+  switch (flexio) {
+    case host::FLX_MSIN:
+    case host::FLX_MPLU:
+    case host::FLX_MPLUALT:
+      return Gender::kMasculine;
+    case host::FLX_FSIN:
+    case host::FLX_FPLU:
+    case host::FLX_FPLUALT:
+      return Gender::kFeminine;
+    default:
+      return Gender::kNone;
+  }
+}
+
+// The target lemma of the source entry `id_ori` is a noun's.
+bool TargetIsNoun(const host::Value& id_ori) {
+  RSet lemmas(zungl.bd_metabas_IdOri);
+  lemmas.Seek({id_ori});
+  return !lemmas.noesta && (lemmas("Part").IntOr() & 255) == host::PART_SUBS;
+}
+
+// The gender of the source word just before the cursor when it is a
+// determiner, an article or a contraction of one (del, dels); kNone for
+// any other word, and for a word the translation put in.
+Gender DeterminersGender() {
+  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  if (source.empty()) return Gender::kNone;
+  const PartFlexio before = TrPart(source, 0);
+  const int part = before.part & 255;
+  if (part != host::PART_DET && part != host::PART_ART && part != host::PART_CONTR) return Gender::kNone;
+  return GenderOf(before.flexio);
+}
+
+}  // namespace
+
+void NounOfTheDeterminersGender(RSet& forms, std::string_view pal) {
+  if (forms.noesta) return;
+  const Gender found = GenderOf(forms("Flexio").IntOr());
+  if (found == Gender::kNone || !TargetIsNoun(forms("IdOri"))) return;
+  const Gender wanted = DeterminersGender();
+  if (wanted == Gender::kNone || wanted == found) return;
+  for (forms.MoveNext(); !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())
+    if (GenderOf(forms("Flexio").IntOr()) == wanted && TargetIsNoun(forms("IdOri"))) {
+      forms.noesta = false;  // on a row of the form sought
+      return;
+    }
+  forms.Seek({pal});  // no noun of that gender: back on the first row
+}
+
+}  // namespace zuntrad
