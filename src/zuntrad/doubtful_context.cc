@@ -105,7 +105,9 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
 // one too (la, las, los) but read as a pronoun after one of the first kind:
 // os lo envío, se la cambio, te los cierro.  The first pass writes Spanish
 // "lo" as Catalan "el", which would read as the article of the noun.
-constexpr std::string_view kSourcePronounsOnly[] = {"le", "les", "lo", "me", "nos", "os", "se", "te"};
+// Spanish "les" is left out: it is also the Catalan article, and its
+// Catalan forms els, li are read as pronouns already.
+constexpr std::string_view kSourcePronounsOnly[] = {"le", "lo", "me", "nos", "os", "se", "te"};
 constexpr std::string_view kSourcePronounsOrArticles[] = {"la", "las", "los"};
 static_assert(std::ranges::is_sorted(kSourcePronounsOnly) && std::ranges::is_sorted(kSourcePronounsOrArticles));
 
