@@ -1293,6 +1293,8 @@ TEST(ImportedTablesTest, AddressesIntegersAPlaceNameWithItsArticleAndTypefaces) 
       {"de Brasil", "del Brasil"},
       {U8(u8"El nombre de la tipografía seleccionada"), "El nom del tipus de lletra seleccionat"},
       {U8(u8"La cadena que representa esta tipografía"), "La cadena que representa aquest tipus de lletra"},
+      {U8(u8"Acción al hacer doble pulsación sobre la barra"), U8(u8"Acció en fer doble clic a la barra")},
+      {U8(u8"una doble pulsación"), "un doble clic"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
