@@ -403,6 +403,11 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
 // one.
 TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
   ExpectCatalanTranslations({
+      // entorn de: the environment of, after an article or not
+      {"Un entorn de proves.", "Un entorno de pruebas."},
+      {"L'entorn de treball.", "El entorno de trabajo."},
+      {"Entorn de desenvolupament", "Entorno de desarrollo"},
+      {"Les variables d'entorn del sistema.", "Las variables de entorno del sistema."},
       {U8(u8"Data de creació"), U8(u8"Fecha de creación")},
       {"temps i data", "tiempo y fecha"},
       {"Ell data el document.", U8(u8"Él data el documento.")},
