@@ -703,6 +703,13 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // number than the noun next to it belongs to another one.
       {U8(u8"Los nombres y apellido completos."), U8(u8"Els noms i cognom complets.\n")},
       {U8(u8"Las páginas del libro escritas a mano."), U8(u8"Les pàgines del llibre escrites a mà.\n")},
+      // A participle after an adverb of manner qualifies the noun before
+      // it, unless its Spanish number is another noun's; after no it is
+      // left as the Spanish made it.
+      {"Se recibieron datos mal formados.", "Es van rebre dades mal formades.\n"},
+      {"Datos bien formados.", "Dades ben formades.\n"},
+      {"El paquete de datos mal formado.", "El paquet de dades mal format.\n"},
+      {U8(u8"Reubicación %s no admitida."), U8(u8"Reubicació %s no admesa.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
