@@ -117,6 +117,10 @@ constexpr std::string_view kProgramas[] = {
     "apt",
     "bash",
     "cat",
+    "catman",
+    "chmod",
+    "coreutils",
+    "crontab",
     "diff",
     "diffstat",
     "emacs",
@@ -125,17 +129,27 @@ constexpr std::string_view kProgramas[] = {
     "gettext",
     "gio",
     "git",
+    "gnupg",
     "grep",
     "groff",
     "iconv",
+    "lastlog",
     "man",
     "perl",
     "popd",
+    "python",
     "quilt",
+    "ranlib",
     "readelf",
+    "sendmail",
     "sudo",
+    "systemctl",
     "systemd",
     "tar",
+    "umask",
+    "vim",
+    "vimtutor",
+    "wget",
     "xargs",
 };
 static_assert(std::ranges::is_sorted(kProgramas));
@@ -151,19 +165,27 @@ bool EsPrograma(std::string_view pal) {
 // advice.%s falseÂ», Â«git help gcÂ», Â«git stash popÂ»).  Two words or fewer are a term cited
 // whatever they are (EsTerminoCitado); more without code are prose.
 bool Opcion(long k);
-bool EnCitaDeCodigo(long k) {
-  long abre = k - 1;
+// The quotation marks around the word at `k`, `abre` and `cierra`: on its
+// line, with at most kPalabrasCitadas words from one to the other, the one
+// before it no mark that only closes.  False when there are none.
+bool EntreComillas(long k, long& abre, long& cierra) {
+  abre = k - 1;
   for (long palabras = 1; Existe(abre) && !EsComilla(Texto(abre)); --abre) {
     if (Corte(abre) || FinDeTramo(Texto(abre)) || (EsPalabra(Texto(abre)) && ++palabras > kPalabrasCitadas))
       return false;
   }
   if (!Existe(abre) || Corte(abre) || Signo(Texto(abre), kComillasQueCierran)) return false;
-  long cierra = abre + 1, palabras = 0;
-  for (; Existe(cierra) && !EsComilla(Texto(cierra)); ++cierra) {
+  cierra = abre + 1;
+  for (long palabras = 0; Existe(cierra) && !EsComilla(Texto(cierra)); ++cierra) {
     if (Corte(cierra - 1) || FinDeTramo(Texto(cierra)) || (EsPalabra(Texto(cierra)) && ++palabras > kPalabrasCitadas))
       return false;
   }
-  if (!Existe(cierra) || Corte(cierra - 1)) return false;
+  return Existe(cierra) && !Corte(cierra - 1);
+}
+
+bool EnCitaDeCodigo(long k) {
+  long abre = 0, cierra = 0;
+  if (!EntreComillas(k, abre, cierra)) return false;
   for (long i = abre + 1; i < cierra; ++i) {
     if (Opcion(i) || Signo(Texto(i), kSignosJuntos) || (Texto(i) == "." && Juntas(i - 1) && Juntas(i)) ||
         SinVocal(Texto(i)) || GrafiaAjena(Texto(i)))
@@ -323,6 +345,16 @@ bool EsCodigoEn(long k) {
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }
 
 bool NombreDePrograma(std::string_view pal) { return EsPrograma(host::LCase(pal)); }
+
+bool PrimeraColumna(long k) {
+  if (!Existe(k) || Texto(k).size() < 2 || !EnMinusculas(k)) return false;
+  return (k == 0 || Hueco(k - 1) == host::Gap::kLine) && Hueco(k) == host::Gap::kWide;
+}
+
+bool EnCitaDePrograma(long k) {
+  long abre = 0, cierra = 0;
+  return Existe(k) && EntreComillas(k, abre, cierra) && abre + 1 < k && EsPrograma(Texto(abre + 1));
+}
 
 bool AnteColumna(long k) { return Hueco(k) == host::Gap::kWide; }
 

@@ -54,6 +54,21 @@ bool EsCodigo();
 // recognises it, only as it reports names.
 bool NombreDePrograma(std::string_view pal);
 
+// Whether the word at `k`, of two letters or more in small letters, stands
+// alone in the first column of a table, at the start of its line before a
+// column's gap: the command, the option or the field that the rest of the
+// line explains (  allexport    igual que -a; help         Mostra aquesta
+// informació).  Only the report of an unknown word asks it: a word of the
+// language so placed is still one (de      home: a slip of the blanks).
+bool PrimeraColumna(long k);
+
+// Whether the word at `k` follows a program's name that opens a citation
+// of at most six words on one line (the words of «git help config», «git
+// bisect reset»): the program's command and its arguments.  Only the report
+// of an unknown word asks it: a word of the language so cited is still read
+// as one («git commit ara»).
+bool EnCitaDePrograma(long k);
+
 // Whether `pal` begins with two different consonants that begin no word of
 // the language nor of Spanish (stdin, gzip, html; not blau, pneumònia,
 // chico, nor the slip vva): a word read letter by letter or a foreign one.

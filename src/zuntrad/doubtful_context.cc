@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/lookups_class.h"
@@ -99,6 +101,29 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   return !host::UCase(reading.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT);
 }
 
+// The Spanish weak pronouns that are never an article, and those that are
+// one too (la, las, los) but read as a pronoun after one of the first kind:
+// os lo envío, se la cambio, te los cierro.  The first pass writes Spanish
+// "lo" as Catalan "el", which would read as the article of the noun.
+// Spanish "les" is left out: it is also the Catalan article, and its
+// Catalan forms els, li are read as pronouns already.
+constexpr std::string_view kSourcePronounsOnly[] = {"le", "lo", "me", "nos", "os", "se", "te"};
+constexpr std::string_view kSourcePronounsOrArticles[] = {"la", "las", "los"};
+static_assert(std::ranges::is_sorted(kSourcePronounsOnly) && std::ranges::is_sorted(kSourcePronounsOrArticles));
+
+// The word before, on the same line, is a weak pronoun both as written now
+// and in the Spanish (the words before it too for an article form): only a
+// verb follows it.  Both are read, as a word
+// rewritten with the one before it (se aceptan: s'accepten) keeps the
+// Spanish of only one of them.
+bool WeakPronounInSource() {
+  if (host::LineEndAfter(-1) || !IsWeakPronounBefore(zungl.paldic(-1))) return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (In(kSourcePronounsOnly, before)) return true;
+  return In(kSourcePronounsOrArticles, before) && !host::LineEndAfter(-2) && IsWeakPronounBefore(zungl.paldic(-2)) &&
+         In(kSourcePronounsOnly, host::LCase(zungen::PalabraOri(-2)));
+}
+
 constexpr NounOrVerbCode k1a{true, kPronounsJo, kPluralArticles};
 constexpr NounOrVerbCode k1b{false, kPronounsEll1b, kPluralArticles};
 constexpr NounOrVerbCode k1c{false, kPronounsTuEls, kSingularArticles};
@@ -111,6 +136,7 @@ bool QueQue(std::string_view word, long back) {
 }
 
 bool NounOrVerbUnasked(std::string_view alt1, std::string_view alt2) {
+  if (WeakPronounInSource()) return Write(alt2);
   const int before = ClassBefore();
   const int two_before = ClassTwoBefore();
   const VerbReading verb_before = CatalanVerb(zungl.paldic(-1));
@@ -140,18 +166,22 @@ constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, {}, "
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (WeakPronounInSource()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1a)) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (WeakPronounInSource()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1b)) return Write(alt1);
   return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (WeakPronounInSource()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1c)) return Write(alt1);
   return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (WeakPronounInSource()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1d)) return Write(alt1);
   return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);
 }

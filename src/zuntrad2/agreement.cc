@@ -542,9 +542,11 @@ zuntrad::PartFlexio Head() {
   if (TranslatedAsVerb(zungl.paldic(0))) {
     // pot, a form of poder: no noun (the jar).  A participle after a
     // copular verb is its predicate and agrees as an adjective (les dades
-    // estan mal formades, not the noun format).
+    // estan mal formades, not the noun format), and so does one after an
+    // adverb that follows a noun (dades mal formades).
     VerbData verb;
-    head.part = ReadParticiple(zungl.paldic(0), verb) && CopularBefore() ? host::PART_ADJ : 0;
+    head.part =
+        ReadParticiple(zungl.paldic(0), verb) && (CopularBefore() || AfterAdverbOfNoun()) ? host::PART_ADJ : 0;
   } else if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {
     head.part = 0;  // es activa, s'activa: a verb, no adjective
   } else if (word_class == host::PART_SUBS) {

@@ -108,15 +108,30 @@ bool CopularBefore() {
   return IsCopular(verb.infinitive);
 }
 
+// Adverbs of manner and degree that a participle qualifying a noun takes
+// (dades mal formades, fitxers ben escrits).
+constexpr std::string_view kManner[] = {"bastant", "ben", "mal", "massa", "molt", "poc"};
+static_assert(std::ranges::is_sorted(kManner));
+
+bool AfterAdverbOfNoun() {
+  if (!host::InList(zungl.paldic(-1), kManner) || host::LineEndAfter(-2)) return false;
+  const Frame frame = Classify();
+  return frame.AdverbOrQuantifier(-1) && frame.Class(-2, host::PART_SUBS) && !OfAnotherNumber(0, -2, true) &&
+         !OfAnotherSourceGender(0, -2);
+}
+
 bool AgreeAdjective() {
   const Frame frame = Classify();
   const long governor = Governor(frame, CopularBefore());
   // A governor without gender and number (a word the dictionary lacks)
-  // tells nothing.  A Spanish word of another gender than the governor's
-  // that is also a verb form was that verb, no adjective of it (Mayús no
-  // afecta a: Maj no afecta a, not afecte).
+  // tells nothing, nor one of another number than the Spanish word, whose
+  // ending tells it where it is a participle (el paquete de datos mal
+  // formado: format, of paquet).  A Spanish word of another gender than the
+  // governor's that is also a verb form was that verb, no adjective of it
+  // (Mayús no afecta a: Maj no afecta a, not afecte).
+  VerbData participle;
   if (governor == 0 || frame[governor].flexio == host::FLX_NO || IsSlashEnding(governor) ||
-      OfAnotherNumber(0, governor) || (OfAnotherSourceGender(0, governor) && TranslatesVerbForm(0)))
+      OfAnotherNumber(0, governor, ReadParticiple(zungl.paldic(0), participle)) || (OfAnotherSourceGender(0, governor) && TranslatesVerbForm(0)))
     return false;
   const std::string& adjective = zungl.paldic(0);
   // It may belong to the noun before its governor's de (el flux de dades

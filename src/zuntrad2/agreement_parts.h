@@ -39,6 +39,12 @@ bool IsCopular(std::string_view infinitive);
 // dades són vàlides, estan mal formades): the nearer verb form decides.
 bool CopularBefore();
 
+// The word at the cursor follows an adverb of manner or degree after a
+// noun on its line, whose Spanish number and gender match its own (dades
+// mal formades, fitxers ben escrits): a participle there qualifies that
+// noun.
+bool AfterAdverbOfNoun();
+
 // The word `offset` places from the cursor is the ending written after a
 // slash (al/s, director/a, interessats/des), no word of its own: as a noun
 // (s, the letter) it would put the words around it into its gender and

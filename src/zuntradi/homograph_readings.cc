@@ -86,6 +86,12 @@ void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
 
 namespace {
 
+// Two letters or more, all of them capitals.
+bool InCapitals(std::string_view w) {
+  return host::CasePattern(w) == host::TL_TODOMAYUS &&
+         std::ranges::count_if(w, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c); }) > 1;
+}
+
 bool IsPreposition(int word_class) { return word_class == host::PART_PREP; }
 // A preposition, or a conjunction that may be one too (segons: según).
 bool IsPrepositionOrConjunction(int word_class) { return IsPreposition(word_class) || word_class == host::PART_CONJ; }
@@ -100,11 +106,13 @@ bool HasPrepositionRow(RSet& forms, std::string_view pal) {
   return found;
 }
 
-// A figure, a lone capital (N), the close of a placeholder (<n>) or a
-// conversion of a format (%.2f, %d) before the cursor: a count.
+// A figure, a lone capital (N), a placeholder in capitals (SECS segons),
+// the close of a placeholder (<n>) or a conversion of a format (%.2f, %d)
+// before the cursor: a count.
 bool CountBefore() {
   const std::string before = zungl.paltext(-1);
   if (before.empty()) return false;
+  if (InCapitals(before)) return true;
   if (std::ranges::any_of(before, [](char c) { return c >= '0' && c <= '9'; }) || before == ">") return true;
   if (before.size() == 1 && host::IsLetter(before[0]))
     return host::UCaseChar(before[0]) == before[0] || zungl.paltext(-2) == "%";
@@ -142,11 +150,6 @@ namespace {
 
 bool IsAbbreviation(int word_class) { return word_class == host::PART_ABR; }
 
-// Two letters or more, all of them capitals.
-bool InCapitals(std::string_view w) {
-  return host::CasePattern(w) == host::TL_TODOMAYUS &&
-         std::ranges::count_if(w, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c); }) > 1;
-}
 
 }  // namespace
 

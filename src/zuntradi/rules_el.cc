@@ -28,7 +28,9 @@ constexpr std::string_view kStops = ".,;:!?";
 constexpr std::string_view kAdverbEnding = "ment";
 // A word of these alone ends a sentence or a clause that a new one follows.
 constexpr std::string_view kSentenceEnds = ".;:!?";
-constexpr std::string_view kTot = "tot";
+// The words after which "el que" says what: si el que voleu, tot el que cal.
+constexpr std::string_view kBeforeNeuter[] = {"si", "tot"};
+static_assert(std::ranges::is_sorted(kBeforeNeuter));
 
 bool IsStop(const std::string& word) { return word.empty() || zungen::InStr(kStops, word) > 0; }
 
@@ -67,7 +69,7 @@ bool TakesPronoun(std::string_view verb, int option) {
 std::string_view ArticleOf(int flexio) { return flexio == host::FLX_FSIN ? "la" : "el"; }
 
 // "el que" at the cursor says "what" (lo que), not "the one that": it opens
-// its line or sentence, or follows "tot" or a verb, read in the Catalan it
+// its line or sentence, or follows "si", "tot" or a verb, read in the Catalan it
 // was translated from (El que cal: Lo que hace falta; tot el que hi ha:
 // todo lo que hay; Mostra el que es fa: Muestra lo que se hace).  After a
 // noun, a preposition or a comma it may stand for a noun said before (el
@@ -77,7 +79,7 @@ bool NeuterRelative() {
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   if (host::LineEndAfter(-1) || zungl.paltext(-1).empty() || zungen::InStr(kSentenceEnds, zungl.paltext(-1)) > 0)
     return true;
-  if (before == kTot) return true;
+  if (std::ranges::binary_search(kBeforeNeuter, std::string_view(before))) return true;
   return CatalanVerb(before).verb;
 }
 

@@ -221,6 +221,7 @@ TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
   ExpectCatalanTranslations({
       {U8(u8"El que més em va agradar va ser el mercat."), U8(u8"Lo que más me gustó fue el mercado.")},
       {"Fes el que vulguis.", "Haz lo que quieras."},
+      {U8(u8"Si el que voleu és baixar."), U8(u8"Si lo que queréis es bajar.")},
       {U8(u8"Això és el que passa."), "Esto es lo que pasa."},
       {U8(u8"Tot el que cal és temps."), "Todo lo que hace falta es tiempo."},
       {"El color amb el que es dibuixa.", "El color con el que se dibuja."},
@@ -229,6 +230,17 @@ TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
       {U8(u8"Caldrà anar."), U8(u8"Habrá que ir.")},
       {"Cal o no cal fer-ho.", "Hay que hacerlo o no."},
       {"Cal un fitxer.", "Hace falta un fichero."},
+  });
+}
+
+// a + a season is en and the season, without the article.
+TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
+  ExpectCatalanTranslations({
+      {"Hi anirem a la primavera.", "Iremos en primavera."},
+      {"A l'estiu fa calor.", "En verano hace calor."},
+      {"A la tardor plou.", U8(u8"En otoño llueve.")},
+      {"A l'hivern neva.", "En invierno nieva."},
+      {"La primavera.", "La primavera."},
   });
 }
 
@@ -391,6 +403,11 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
 // one.
 TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
   ExpectCatalanTranslations({
+      // entorn de: the environment of, after an article or not
+      {"Un entorn de proves.", "Un entorno de pruebas."},
+      {"L'entorn de treball.", "El entorno de trabajo."},
+      {"Entorn de desenvolupament", "Entorno de desarrollo"},
+      {"Les variables d'entorn del sistema.", "Las variables de entorno del sistema."},
       {U8(u8"Data de creació"), U8(u8"Fecha de creación")},
       {"temps i data", "tiempo y fecha"},
       {"Ell data el document.", U8(u8"Él data el documento.")},
@@ -427,6 +444,12 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"segons sigui apropiat", U8(u8"según sea apropiado")},
       {"del 1 fins el 10", "del 1 hasta el 10"},
       {"Llavors, no", "Entonces, no"},
+      {"es penja durant SECS segons", U8(u8"se cuelga durante SEGS segundos")},
+      // acronyms in capitals that spell a Catalan word in small letters
+      {"Icona de Mac OS X", "Icono de Mac OS X"},
+      {"Error de PAM desconegut", "Error de PAM desconocido"},
+      {"un os trencat i un pam", "un hueso roto y un palmo"},
+      {"uns fruits secs", "unos frutos secos"},
   });
 }
 

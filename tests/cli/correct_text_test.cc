@@ -80,6 +80,10 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       // Programs named in the prose, and a command of one set apart.
       {U8(u8"No és un repositori de git; genera el diff de l'arxiu tar amb grep i sudo.\n"), ""},
       {U8(u8"Vegeu també: git help everyday\ngit archive: remot sense URL\n"), ""},
+      {U8(u8"Vegeu «git help config» i useu «git bisect reset» ara.\n"), ""},
+      // The first column of a table, and a misspelling in what explains it.
+      {U8(u8"  allexport    igual que -a\n  help         Mostra aquesta informacio\n"),
+       U8(u8"-:2:31: Paraula no reconeguda [informacio]\n")},
       // The same word at the end of a column and the start of the next.
       {U8(u8"fi CAR        CAR enviarà un final de fitxer.\n"), ""},
       // Misspellings and Spanish words of the prose around them are reported.
@@ -160,6 +164,36 @@ TEST(CorrectTextTest, SpokenWordsOutOfTheRegister) {
       {U8(u8"Ell treballa molt.\n"), ""},
   };
   ExpectFindings(kCases, {"--extra-checks", "yes"});
+}
+
+// Programs' messages, one a line, with the errors a translator makes: each
+// still found beside the names of programs, the headings and the items of a
+// list that are no findings.
+TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      // A program's name, and a heading or an item repeated on the next line.
+      {U8(u8"Obriu el fitxer amb vim o vimtutor.\n"), ""},
+      {U8(u8"Instal·lació\nInstal·lació del paquet\nLaos\nLaos\n"), ""},
+      // A word written twice within a line, and across a line end of prose.
+      {U8(u8"Instal·la el el paquet\n"), U8(u8"-:1:11: Paraula duplicada [el el] -> el\n")},
+      {U8(u8"Cal instal·lar el\nel paquet de tar\n"), U8(u8"-:1:16: Paraula duplicada [el el] -> el\n")},
+      // The verb without its accent, a missing apostrophe and a contraction.
+      {U8(u8"El repositori de git es massa gran.\n"), U8(u8"-:1:22: Error de sintaxi [es] -> és\n")},
+      {U8(u8"No es pot obrir la aplicació de tar.\n"),
+       U8(u8"-:1:17: ús incorrecte de l'apòstrof [la aplicació] -> l'aplicació\n")},
+      {U8(u8"Ho he enviat a els usuaris de git.\n"), U8(u8"-:1:14: Error de sintaxi [a els] -> als\n")},
+      // A weak pronoun written together with its verb, a Spanish accent, a
+      // misspelling and a calque.
+      {U8(u8"Voleu signarla amb gpg?\n"), U8(u8"-:1:7: ús incorrecte de pronoms [signarla] -> signar-la\n")},
+      {U8(u8"Accions d'execució sincrónica de tar.\n"),
+       U8(u8"-:1:20: Castellanisme [sincrónica] -> sincrònica\n")},
+      {U8(u8"Llista els objectes compatits del diff.\n"),
+       U8(u8"-:1:21: Paraula no reconeguda [compatits]\n")},
+      {U8(u8"Ha fallat el grep, degut a un error.\n"), U8(u8"-:1:20: Locució incorrecta [degut a] -> a causa de\n")},
+  };
+  ExpectFindings(kCases);
 }
 
 }  // namespace

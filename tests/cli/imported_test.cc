@@ -474,6 +474,16 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Hemos comido pan.", "", "Hem menjat pa"},       // the participle, not comedir
       {"Nunca la he visto.", "", "l'he vist"},          // not vestir
       {"Me visto deprisa.", "", "Em vesteixo"},         // after a weak pronoun the verb
+      // Spanish lo, written el, and la, los after another weak pronoun are
+      // no article: the verb after them; the article el keeps the noun.
+      {U8(u8"Os lo envío mañana."), "", U8(u8"Us l'envio demà.")},
+      {U8(u8"Lo envío mañana."), "", U8(u8"L'envio demà.")},
+      {"Me lo cambio.", "", "Me'l canvio."},
+      {"Te la cambio.", "", "Te la canvio."},
+      {"Se los cierro.", "", "tanco."},
+      {"Lo uso.", "", "L'uso."},
+      {U8(u8"El envío de los datos."), "", "L'enviament de les dades."},
+      {U8(u8"Se aceptan los nombres sin el prefijo."), "", "els noms"},
       {"Me acuerdo de aquel verano.", "", "Em recordo"},  // through the rule of acordar
       {"Yo canto en un coro.", "", "Jo canto"},         // a noun that is also a proper noun
       {"Vivo en Madrid.", "", "Visc a Madrid"},         // a before a place name
@@ -693,6 +703,13 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // number than the noun next to it belongs to another one.
       {U8(u8"Los nombres y apellido completos."), U8(u8"Els noms i cognom complets.\n")},
       {U8(u8"Las páginas del libro escritas a mano."), U8(u8"Les pàgines del llibre escrites a mà.\n")},
+      // A participle after an adverb of manner qualifies the noun before
+      // it, unless its Spanish number is another noun's; after no it is
+      // left as the Spanish made it.
+      {"Se recibieron datos mal formados.", "Es van rebre dades mal formades.\n"},
+      {"Datos bien formados.", "Dades ben formades.\n"},
+      {"El paquete de datos mal formado.", "El paquet de dades mal format.\n"},
+      {U8(u8"Reubicación %s no admitida."), U8(u8"Reubicació %s no admesa.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -1274,8 +1291,9 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
 
 // An address on a network, a bus or in memory is adreça, the way stays
 // direcció; entero is the integer but after a noun; a place name written with
-// its article and without it is one name, with one article.
-TEST(ImportedTablesTest, AddressesIntegersAndAPlaceNameWithItsArticle) {
+// its article and without it is one name, with one article; the typeface a
+// program draws with is the tipus de lletra, masculine.
+TEST(ImportedTablesTest, AddressesIntegersAPlaceNameWithItsArticleAndTypefaces) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const struct {
@@ -1290,6 +1308,10 @@ TEST(ImportedTablesTest, AddressesIntegersAndAPlaceNameWithItsArticle) {
       {U8(u8"el día entero"), "el dia sencer"},
       {"en Brasil", "al Brasil"},
       {"de Brasil", "del Brasil"},
+      {U8(u8"El nombre de la tipografía seleccionada"), "El nom del tipus de lletra seleccionat"},
+      {U8(u8"La cadena que representa esta tipografía"), "La cadena que representa aquest tipus de lletra"},
+      {U8(u8"Acción al hacer doble pulsación sobre la barra"), U8(u8"Acció en fer doble clic a la barra")},
+      {U8(u8"una doble pulsación"), "un doble clic"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

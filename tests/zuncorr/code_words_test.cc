@@ -154,11 +154,58 @@ TEST(CodeWordsTest, TheNamesOfPrograms) {
   } kCases[] = {
       {"git", true}, {"tar", true},    {"diff", true},  {"Git", true},
       {"l'apt", true}, {"d'apport", true}, {"sed", false}, {"gitt", false},
-      {"arxiu", false}, {"", false},
+      {"arxiu", false}, {"", false},   {"vim", true},   {"vimtutor", true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.word);
     EXPECT_EQ(c.program, NombreDePrograma(c.word));
+  }
+}
+
+TEST(CodeWordsTest, AWordAloneInTheFirstColumnOfATable) {
+  const struct {
+    std::string_view text;  // the one judged in [ ]
+    std::string_view gaps;  // as above
+    bool first_column;
+  } kCases[] = {
+      {"[allexport] igual que", "w  ", true},
+      {"taula n [help] Mostra", "nnw ", true},
+      {"taula n [help] Mostra", "nn  ", false},  // no column's gap after it
+      {"taula [help] Mostra", " w ", false},     // within its line
+      {"taula n [Help] Mostra", "nnw ", false},  // a capital
+      {"taula n [y] Mostra", "nnw ", false},     // a letter alone: a key
+  };
+  testing_host::TestHost host;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host.Load(c.text);
+    host.Gaps(c.gaps);
+    EXPECT_EQ(c.first_column, PrimeraColumna(host::lspals.ipa));
+  }
+}
+
+TEST(CodeWordsTest, TheWordsOfAProgramsCommandCited) {
+  const struct {
+    std::string_view text;  // the one judged in [ ]
+    std::string_view gaps;  // as above
+    bool cited;
+  } kCases[] = {
+      {"a « git [help] config »", "     ", true},
+      {"a « git help [config] »", "     ", true},
+      {"« git bisect [terms] » .", "     ", true},
+      {"a « [git] help »", "    ", false},           // the name itself is a name
+      {"a « la [branca] de git »", "      ", false},  // no program opens it
+      {"a « git [help] config »", "   n ", false},   // across a line end
+      {"a « git [help] config", "    ", false},      // no mark closes it
+      {"a » git [help] config «", "     ", false},   // between the marks that close and open
+      {"a git [help] config", "    ", false},
+  };
+  testing_host::TestHost host;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host.Load(c.text);
+    host.Gaps(c.gaps);
+    EXPECT_EQ(c.cited, EnCitaDePrograma(host::lspals.ipa));
   }
 }
 

@@ -3,6 +3,7 @@
 // Catalan.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,10 +20,31 @@ namespace {
 
 using host::zungl;
 
-class RuleTest : public testing::SecondPassTest {};
-
 struct Case {
   std::string_view text, want;  // the word list with the cursor, before and after
+};
+
+// A word list with the cursor, the Catalan words it was translated from
+// (one for each word), and the list after the rule.
+struct SourceCase {
+  std::string_view text, source, want;
+};
+
+class RuleTest : public testing::SecondPassTest {
+ protected:
+  // Runs `rule` at the cursor of each case loaded with its source words.
+  void ExpectSourced(std::span<const SourceCase> cases, void (*rule)()) {
+    for (const SourceCase& c : cases) {
+      SCOPED_TRACE(c.text);
+      host_.Load(c.text);
+      std::istringstream source{std::string(c.source)};
+      for (auto& word : host::lspals.colTx) source >> word.palori;
+      zungen::DamePalabra(0);
+      zuncorr::CoInfCompl();
+      rule();
+      EXPECT_EQ(c.want, host_.Render(true));
+    }
+  }
 };
 
 TEST_F(RuleTest, ContractsAAndDeWithEl) {
@@ -200,9 +222,7 @@ TEST_F(RuleTest, TheDeterminerTakesTheGenderOfTheSpanishNoun) {
 // a verb that spells a noun; todo before the article agrees with it, also
 // where the article agrees already.
 TEST_F(RuleTest, APronounLikeDeterminerTakesTheGenderOfItsSpanishNoun) {
-  const struct {
-    std::string_view text, source, want;
-  } kCases[] = {
+  const SourceCase kCases[] = {
       {"vuestras [iconos]", "vostres icones", "vuestros [iconos]"},
       {"muchas [iconos]", "moltes icones", "muchos [iconos]"},
       {"es cuánto [señal]", "és quant senyal", "es cuánta [señal]"},
@@ -216,22 +236,10 @@ TEST_F(RuleTest, APronounLikeDeterminerTakesTheGenderOfItsSpanishNoun) {
       {"cuánto [señal]", "quant costa", "cuánto [señal]"},
       {"muchas [iconos]", "moltes icona", "muchas [iconos]"},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    host_.Load(c.text);
-    std::istringstream source{std::string(c.source)};
-    for (auto& word : host::lspals.colTx) source >> word.palori;
-    zungen::DamePalabra(0);
-    zuncorr::CoInfCompl();
-    Tr2iConcordArticulo();
-    EXPECT_EQ(c.want, host_.Render(true));
-  }
+  ExpectSourced(kCases, Tr2iConcordArticulo);
 }
 
 TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
-  struct SourceCase {
-    std::string_view text, source, want;
-  };
   const SourceCase kCases[] = {
       {"el icono [rápida]", "la icona ràpida", "el icono [rápido]"},
       {"la señal [lento]", "el senyal lent", "la señal [lenta]"},
@@ -257,16 +265,7 @@ TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
       {"el icono [rápido]", "la icona ràpida", "el icono [rápido]"},
       {"[rápida]", "ràpida", "[rápida]"},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    host_.Load(c.text);
-    std::istringstream source{std::string(c.source)};
-    for (auto& word : host::lspals.colTx) source >> word.palori;
-    zungen::DamePalabra(0);
-    zuncorr::CoInfCompl();
-    Tr2iConcordAdjetivo();
-    EXPECT_EQ(c.want, host_.Render(true));
-  }
+  ExpectSourced(kCases, Tr2iConcordAdjetivo);
 }
 
 TEST_F(RuleTest, TheArticleBeforeAFirstNameGoes) {
