@@ -87,7 +87,7 @@ bool SinVocal(std::string_view pal) {
 }
 
 // The pairs of consonants that begin words of the language (blau, clau,
-// pneumÃ²nia, psicologia, txec) or of Spanish (chico, llamar).
+// pneumònia, psicologia, txec) or of Spanish (chico, llamar).
 constexpr std::string_view kParesIniciales[] = {
     "bl", "br", "ch", "cl", "cn", "cr", "dr", "fl", "fr", "gl", "gn", "gr",
     "ll", "mn", "ny", "pl", "pn", "pr", "ps", "pt", "tr", "ts", "tx"};
@@ -161,8 +161,8 @@ bool EsPrograma(std::string_view pal) {
 // The word at `k` stands between two quotation marks on its line with at
 // most kPalabrasCitadas words from one to the other, one of which is
 // written with a sign of code, is an option, has no vowel or is spelled as
-// no word of the language is (a command cited: Â«git add -NÂ», Â«git config
-// advice.%s falseÂ», Â«git help gcÂ», Â«git stash popÂ»).  Two words or fewer are a term cited
+// no word of the language is (a command cited: «git add -N», «git config
+// advice.%s false», «git help gc», «git stash pop»).  Two words or fewer are a term cited
 // whatever they are (EsTerminoCitado); more without code are prose.
 bool Opcion(long k);
 // The quotation marks around the word at `k`, `abre` and `cierra`: on its
@@ -205,7 +205,7 @@ bool Opcion(long k) {
 // A command of a line of usage: an option or a placeholder follows within
 // kHastaLaOpcion words, across nothing that ends a clause.
 bool AntesDeOpcion(long k) {
-  if (Texto(k).size() < 2) return false;  // a letter alone: Ã³, y
+  if (Texto(k).size() < 2) return false;  // a letter alone: ó, y
   for (long i = k + 1; i <= k + kHastaLaOpcion && Existe(i) && !Corte(i - 1); ++i) {
     if (Opcion(i)) return true;
     if (FinDeTramo(Texto(i)) || Texto(i) == "." || Texto(i) == ":") return false;
@@ -233,7 +233,7 @@ bool SoloArgumentos(long k) {
 // line's start to the first <, at most kHastaLaOpcion of them, with nothing
 // but arguments after them (git remote remove <nom>, git cat-file <tipus>
 // <objecte>).  Prose before a placeholder is no command (genera diffs amb
-// <n> lÃ­nies, and a key's name is written in capitals: premeu <ESC>).
+// <n> línies, and a key's name is written in capitals: premeu <ESC>).
 bool AntesDeMarcador(long k) {
   long inicio = k;
   while (Existe(inicio - 1) && !Corte(inicio - 1)) --inicio;
