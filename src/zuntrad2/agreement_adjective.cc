@@ -131,7 +131,8 @@ bool AgreeAdjective() {
   // (Mayús no afecta a: Maj no afecta a, not afecte).
   VerbData participle;
   if (governor == 0 || frame[governor].flexio == host::FLX_NO || IsSlashEnding(governor) ||
-      OfAnotherNumber(0, governor, ReadParticiple(zungl.paldic(0), participle)) || (OfAnotherSourceGender(0, governor) && TranslatesVerbForm(0)))
+      OfAnotherNumber(0, governor, ReadParticiple(zungl.paldic(0), participle)) ||
+      (OfAnotherSourceGender(0, governor) && TranslatesVerbForm(0)))
     return false;
   const std::string& adjective = zungl.paldic(0);
   // It may belong to the noun before its governor's de (el flux de dades

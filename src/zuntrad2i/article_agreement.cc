@@ -416,6 +416,14 @@ bool WrittenForSourceNoun(const Determiner& det) {
   return SourceGender(SourceWord(0), IsNounClass, plural) == det.gender && plural == det.plural;
 }
 
+// The word `offset` places from the cursor, then current, written as the
+// determiner `d` in the other gender.
+void WriteOtherGender(long offset, const Determiner& d) {
+  zungen::DamePalabra(offset);
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(d.other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+}
+
 // The determiner that stands before an article which already agrees with
 // the noun at the cursor, as the first pass wrote it in the Catalan noun's
 // gender, takes the article's (totes les dades: todos los datos).
@@ -424,9 +432,7 @@ void AgreeBeforeArticle(const Determiner& article) {
   if (head == nullptr || !head->before_article || head->plural != article.plural || head->gender == article.gender ||
       zuntradi::IsCommandAt(-2))
     return;
-  zungen::DamePalabra(-2);
-  zuncorr::CoInfCompl();
-  zuncorr::ModiPalabra(zuncorr::PonMayuscula(head->other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  WriteOtherGender(-2, *head);
   zungen::DamePalabra(2);
   zuncorr::CoInfCompl();
 }
@@ -458,15 +464,9 @@ void Tr2iConcordArticulo() {
   if (outer != nullptr && !det->after_determiner && !outer->before_article) outer = nullptr;
   if (outer != nullptr && (outer->gender != det->gender || outer->plural != det->plural || zuntradi::IsCommandAt(-2)))
     outer = nullptr;
-  // The word before the cursor, current, written as `d` in the other gender.
-  const auto write_other_before = [](const Determiner& d) {
-    zungen::DamePalabra(-1);
-    zuncorr::CoInfCompl();
-    zuncorr::ModiPalabra(zuncorr::PonMayuscula(d.other, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
-  };
-  write_other_before(*det);
+  WriteOtherGender(-1, *det);
   if (outer != nullptr) {
-    write_other_before(*outer);
+    WriteOtherGender(-1, *outer);
     // A contraction undone leaves the cursor on its article, before the
     // determiner that followed it; an article made masculine after a or de
     // contracts with it (de la misma medida: del mismo tamaño), the cursor

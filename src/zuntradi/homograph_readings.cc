@@ -63,6 +63,17 @@ void PlaceOnReading(RSet& forms, std::string_view pal, bool (*of_class)(int)) {
   forms.Seek({pal});  // no such row: back on the first
 }
 
+// Whether a row of the source form `form` has a first target of a class
+// `of_class` accepts; read through a record set of its own.
+bool HasReading(std::string_view form, bool (*of_class)(int)) {
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Seek({form});
+  if (forms.noesta) return false;
+  for (; !forms.eof && host::Trim(forms("VeuOri").TextOr()) == form; forms.MoveNext())
+    if (of_class(TargetClass(forms("IdOri")))) return true;
+  return false;
+}
+
 }  // namespace
 
 void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {
@@ -92,19 +103,10 @@ bool InCapitals(std::string_view w) {
          std::ranges::count_if(w, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c); }) > 1;
 }
 
+bool IsAbbreviation(int word_class) { return word_class == host::PART_ABR; }
 bool IsPreposition(int word_class) { return word_class == host::PART_PREP; }
 // A preposition, or a conjunction that may be one too (segons: según).
 bool IsPrepositionOrConjunction(int word_class) { return IsPreposition(word_class) || word_class == host::PART_CONJ; }
-
-// Whether a row of the form `pal` that `forms` stands on, or one after it,
-// is a preposition's; `forms` is back on the form's first row.
-bool HasPrepositionRow(RSet& forms, std::string_view pal) {
-  bool found = false;
-  for (; !found && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())
-    found = IsPreposition(TargetClass(forms("IdOri")));
-  forms.Seek({pal});
-  return found;
-}
 
 // A figure, a lone capital (N), a placeholder in capitals (SECS segons),
 // the close of a placeholder (<n>) or a conversion of a format (%.2f, %d)
@@ -135,7 +137,7 @@ bool DeterminerAfter() { return IsDeterminer(zuntrad::TrPartVal(host::LCase(zung
 }  // namespace
 
 void NounWherePrepositionGovernsNothing(RSet& forms, std::string_view pal) {
-  if (forms.noesta || !IsPrepositionOrConjunction(TargetClass(forms("IdOri"))) || !HasPrepositionRow(forms, pal))
+  if (forms.noesta || !IsPrepositionOrConjunction(TargetClass(forms("IdOri"))) || !HasReading(pal, IsPreposition))
     return;
   // A preposition that is also the plural of a noun (segons: según, the
   // seconds) is the noun after a count, a determiner or a preposition (5
@@ -145,13 +147,6 @@ void NounWherePrepositionGovernsNothing(RSet& forms, std::string_view pal) {
   if (!count && !IsDeterminer(part) && Low(part) != host::PART_PREP && !NothingGovernedAfter()) return;
   PlaceOnReading(forms, pal, IsNoun);
 }
-
-namespace {
-
-bool IsAbbreviation(int word_class) { return word_class == host::PART_ABR; }
-
-
-}  // namespace
 
 void AbbreviationInCapitals(RSet& forms, std::string_view pal) {
   const std::string written = zungl.paltext(0);
@@ -189,14 +184,7 @@ bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
   return !(after.verb && after.persona.starts_with(host::VB_INF));
 }
 
-bool HasAdjectiveReading(std::string_view form) {
-  RSet forms(zungl.bd_oriflex_VeuOri);
-  forms.Seek({form});
-  if (forms.noesta) return false;
-  for (; !forms.eof && host::Trim(forms("VeuOri").TextOr()) == form; forms.MoveNext())
-    if (IsAdjective(TargetClass(forms("IdOri")))) return true;
-  return false;
-}
+bool HasAdjectiveReading(std::string_view form) { return HasReading(form, IsAdjective); }
 
 bool ParticipleAfterCopula() {
   const VerbReading copula = SpanishVerb(host::LCase(zungl.paldic(-1)));
