@@ -1,6 +1,7 @@
 #include "zuncorr/rules_words.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
@@ -59,6 +61,54 @@ bool VerboDeUnaVez(long k) {
     if (infinitivo == "haver" && EsParticipio(siguiente)) return true;
   }
   return false;
+}
+
+// The infinitive of the first reading of `pal` as a Catalan verb form whose
+// person code begins with one of `tiempos`; "" when there is none.
+std::string InfinitivoEn(std::string_view pal, std::span<const std::string_view> tiempos) {
+  VbLecturas l;
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return "";
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string p = host::UCase(l.pers[i]);
+    if (std::ranges::any_of(tiempos, [&](std::string_view t) { return p.starts_with(t); }))
+      return l.raiz[i] + l.terminf[i];
+  }
+  return "";
+}
+
+// The verbs a participle follows: the auxiliary and the verbs of being.
+constexpr std::string_view kAntesDeParticipio[] = {"estar", "haver", "ser", "ésser"};
+static_assert(std::ranges::is_sorted(kAntesDeParticipio));
+
+// The word `k` places from the cursor is a form of one of the verbs a
+// participle follows.
+bool AntesDeParticipio(long k) {
+  VbLecturas l;
+  const std::string pal = PalabraDic(k);
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (InList(l.raiz[i] + l.terminf[i], kAntesDeParticipio)) return true;
+  return false;
+}
+
+// The conjunctions that end in "que" and ask for the subjunctive.
+constexpr std::string_view kQueDeSubjuntivo[] = {"abans", "fins", "sense"};
+static_assert(std::ranges::is_sorted(kQueDeSubjuntivo));
+// The tenses of a form in -es (arribes): the present indicative and the
+// present subjunctive; of a form in -és (arribés): the imperfect subjunctive.
+constexpr std::string_view kPresentes[] = {"PRI2", "PRS2"};
+constexpr std::string_view kImperfectoSubjuntivo[] = {"PIS"};
+
+// The word `k` places from the cursor opens a subject of the third person:
+// an article or a determiner, written apart or elided (el director,
+// l'alumne, aquest, cap), or the personal article (en Pere, na Maria).
+constexpr std::string_view kArticulosPersonales[] = {"en", "na"};
+bool SujetoDeTercera(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  const std::string texto = host::LCase(zungl.paltext(k));
+  return InList(pal, kArticulosDefinidos) || InList(pal, kArticulosPersonales) || texto.starts_with("l'") ||
+         EsClase(pal, host::PART_DET) || EsClase(pal, host::PART_ART);
 }
 
 // The words from the weekday to `fin` as written, joined by blanks.
@@ -126,6 +176,27 @@ bool CoReSi() {
     if (late.TrEsVbVal(zungl.paldic(1), celda) == SI) Proponer(0, 1, "sí que");
   }
   return AvisoRegla("CoReSi");
+}
+
+bool CoReDespres() {
+  InicioRegla();
+  // The participle after its verb, an adverb between them (s'ha ja desprès).
+  const long antes = EsAdverbioIntercalado(PalabraDic(-1)) ? -2 : -1;
+  if (!SignoOFin(antes) && (AntesDeParticipio(antes) || NombreAntes())) return SI;
+  Proponer(0, 1, PonMayuscula("després", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReDespres");
+}
+
+bool CoReQue() {
+  InicioRegla();
+  if (EnTraduccion() || !InList(PalabraDic(-1), kQueDeSubjuntivo) || SignoOFin(1)) return SI;
+  const std::string verbo = PalabraDic(1);
+  if (verbo.size() < 4 || !verbo.ends_with("es")) return SI;
+  const std::string subjuntivo = verbo.substr(0, verbo.size() - 2) + "és";
+  const std::string infinitivo = InfinitivoEn(subjuntivo, kImperfectoSubjuntivo);
+  if (infinitivo.empty() || InfinitivoEn(verbo, kPresentes) != infinitivo || !SujetoDeTercera(2)) return SI;
+  Proponer(1, 1, PonMayuscula(subjuntivo, VerMayuscula(zungl.paltext(1))));
+  return AvisoRegla("CoReQue");
 }
 
 }  // namespace zuncorr

@@ -1,5 +1,7 @@
 // Syntax rules on single words: the weekdays, the numeral dos, tota and
-// mitja before a place name, and the affirmative sí.  Each keeps the
+// mitja before a place name, the affirmative sí, the adverb després written
+// as the participle desprès, and the imperfect subjunctive after a
+// conjunction that asks for it.  Each keeps the
 // contract of the syntax rules (syntax_rules.h).
 #pragma once
 
@@ -29,5 +31,18 @@ bool CoReTotaEtc();
 // "sí": after a preposition the pronoun "si" (de sí mateix -> de si
 // mateix); before a verb "sí que" (sí vull -> sí que vull).
 bool CoReSi();
+
+// "desprès", the participle of desprendre, where it is no participle: not
+// after haver, ser or estar (s'ha desprès, ha estat desprès) nor after a
+// noun (un tros desprès de la paret), it is the adverb "després"
+// (Desprès, tornarem -> Després, tornarem; ho farem desprès -> després).
+bool CoReDespres();
+
+// "que" after "abans", "fins" or "sense", before a form in -es that is also
+// the imperfect subjunctive in -és of the same verb and before a subject of
+// the third person: the form is the subjunctive without its accent (fins
+// que arribes el director -> arribés).  Before "tu" or anything else the
+// second person stands (fins que arribes, in the Valencian subjunctive).
+bool CoReQue();
 
 }  // namespace zuncorr

@@ -587,6 +587,16 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {"Vengaron su muerte.", "Van venjar la seva mort."},
       {"Cuando llegamos. Ya se fue.", "Quan arribem."},
       {"Estaba cansado cuando llegamos.", "quan vam arribar."},
+      // A sentence that opens with an adverb of what came next goes on in
+      // the tense of the one before it, on the same line; a perfect is no
+      // past here, and a sentence of its own starts afresh.
+      {U8(u8"El tren había salido. Mientras tanto, compramos pan y nos sentamos."),
+       "Mentrestant, vam comprar pa i ens vam asseure."},
+      {U8(u8"El tren salió. Luego compramos pan. Después cenamos."), U8(u8"vam comprar pa. Després vam sopar.")},
+      {U8(u8"El tren ha salido. Después compramos pan."), U8(u8"Després comprem pa.")},
+      {U8(u8"Después compramos pan."), U8(u8"Després comprem pa.")},
+      {U8(u8"El tren salió. Hoy compramos pan."), "Avui comprem pa."},
+      {U8(u8"El tren salió.\nDespués compramos pan."), U8(u8"Després comprem pa.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
