@@ -1,6 +1,6 @@
 // Syntax rules on single words: the weekdays, the numeral dos, tota and
 // mitja before a place name, the affirmative sí, the adverb després written
-// as the participle desprès, and the imperfect subjunctive after a
+// as the participle desprès, són and més without their accent, and the imperfect subjunctive after a
 // conjunction that asks for it.  Each keeps the
 // contract of the syntax rules (syntax_rules.h).
 #pragma once
@@ -37,6 +37,13 @@ bool CoReSi();
 // noun (un tros desprès de la paret), it is the adverb "després"
 // (Desprès, tornarem -> Després, tornarem; ho farem desprès -> després).
 bool CoReDespres();
+
+// "son" and "mes", a noun or the possessive, written for the verb "són" and
+// the adverb "més": where no article, determiner, preposition, number or
+// contraction stands before them (el son, son pare, el mes, cada mes, del
+// mes), nor tenir or fer before son (tinc son), nor a noun after son (son
+// pare): Aquestes son executades -> són; l'entrada mes antiga -> més.
+bool CoReSonMes();
 
 // "que" after "abans", "fins" or "sense", before a form in -es that is also
 // the imperfect subjunctive in -és of the same verb and before a subject of

@@ -440,6 +440,9 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {U8(u8"Bloq Maj està inhabilitat"), U8(u8"Bloq Mayús está desactivado")},
       {U8(u8"el senyalador de direcció"), U8(u8"el indicador de dirección")},
       {"no s'ha pogut mapar el fitxer", "no se ha podido mapear el fichero"},
+      // trucar, to call or to knock, not the Spanish trucar
+      {U8(u8"Truca'm demà."), U8(u8"Llámame mañana.")},
+      {"Truquen a la porta.", "Llaman a la puerta."},
       // segons, the preposition, is the seconds after a count, a
       // determiner or a preposition, or where it governs nothing
       {"Temps d'espera, en segons", "Tiempo de espera, en segundos"},

@@ -219,6 +219,15 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"El tros s'ha ja desprès.\n"), ""},
       {U8(u8"El tros ha estat desprès.\n"), ""},
       {U8(u8"Un tros desprès de la paret.\n"), ""},
+      // son and mes for són and més, where no word before them or after son
+      // makes them the noun (or the possessive son).
+      {U8(u8"Aquestes son executades quan arriba.\n"), U8(u8"-:1:10: Error de sintaxi [son] -> són\n")},
+      {U8(u8"Els programes son lents.\n"), U8(u8"-:1:15: Error de sintaxi [son] -> són\n")},
+      {U8(u8"L'entrada mes antiga.\n"), U8(u8"-:1:11: Error de sintaxi [mes] -> més\n")},
+      {U8(u8"Mes tard tornarem.\n"), U8(u8"-:1:1: Error de sintaxi [Mes] -> Més\n")},
+      {U8(u8"Tinc son. Ara tinc molta son. Son pare no hi és.\n"), ""},
+      {U8(u8"El mes seleccionat. Cada mes paga. Fa un mes. Aquest mes no. Del mes complet.\n"), ""},
+      {U8(u8"Fa 3 mes. Fa %d mes. Fa %s i %<PRIuMAX> mes.\n"), ""},
       // els hi before the verb for the plural indirect object els.
       {U8(u8"Els regals que els hi havia regalat.\n"),
        U8(u8"-:1:16: ús incorrecte de pronoms [els hi havia] -> els havia\n")},
