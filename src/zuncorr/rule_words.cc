@@ -93,6 +93,10 @@ std::string PalabraDic(long k) {
   return k >= -2 && k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k));
 }
 
+bool EnTraduccion() {
+  return zungl.ctvmodocorrtrad == host::CTV_ESTRAD || zungl.ctvmodocorrtrad == host::CTV_ESTRAD2;
+}
+
 bool SignoOFin(long k) {
   const long i = host::lspals.ipa + k;
   if (i < 0 || i >= static_cast<long>(host::lspals.colTx.size())) return true;

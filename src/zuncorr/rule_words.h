@@ -57,6 +57,10 @@ bool EsAdverbioIntercalado(std::string_view pal);
 // paldic(k) within the window, the lower-cased word beyond it.
 std::string PalabraDic(long k);
 
+// A translation run checks each word as it is translated: the words after
+// it are still in the source language, and tell nothing of it.
+bool EnTraduccion();
+
 // No word stands `k` places from the cursor, or a punctuation mark does.
 bool SignoOFin(long k);
 

@@ -43,12 +43,6 @@ bool NoVaTrasPronombre(long k) {
   return !Lecturas(pal).empty() && !FormaPersonal(pal);
 }
 
-// A translation run checks each word as it is translated: the words after
-// it are still in the source language, and tell nothing of it.
-bool EnTraduccion() {
-  return zungl.ctvmodocorrtrad == host::CTV_ESTRAD || zungl.ctvmodocorrtrad == host::CTV_ESTRAD2;
-}
-
 }  // namespace
 
 bool CoReEs() {

@@ -1,14 +1,18 @@
 #include "zuncorr/rules_words.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/code_words.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
@@ -59,6 +63,85 @@ bool VerboDeUnaVez(long k) {
     if (infinitivo == "haver" && EsParticipio(siguiente)) return true;
   }
   return false;
+}
+
+// The infinitive of the first reading of `pal` as a Catalan verb form whose
+// person code begins with one of `tiempos`; "" when there is none.
+std::string InfinitivoEn(std::string_view pal, std::span<const std::string_view> tiempos) {
+  VbLecturas l;
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return "";
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string p = host::UCase(l.pers[i]);
+    if (std::ranges::any_of(tiempos, [&](std::string_view t) { return p.starts_with(t); }))
+      return l.raiz[i] + l.terminf[i];
+  }
+  return "";
+}
+
+// The verbs a participle follows: the auxiliary and the verbs of being.
+constexpr std::string_view kAntesDeParticipio[] = {"estar", "haver", "ser", "ésser"};
+static_assert(std::ranges::is_sorted(kAntesDeParticipio));
+
+// The conjunctions that end in "que" and ask for the subjunctive.
+constexpr std::string_view kQueDeSubjuntivo[] = {"abans", "fins", "sense"};
+static_assert(std::ranges::is_sorted(kQueDeSubjuntivo));
+// The tenses of a form in -es (arribes): the present indicative and the
+// present subjunctive; of a form in -és (arribés): the imperfect subjunctive.
+constexpr std::string_view kPresentes[] = {"PRI2", "PRS2"};
+constexpr std::string_view kImperfectoSubjuntivo[] = {"PIS"};
+
+// The word `k` places from the cursor opens a subject of the third person:
+// an article or a determiner, written apart or elided (el director,
+// l'alumne, aquest, cap), or the personal article (en Pere, na Maria).
+constexpr std::string_view kArticulosPersonales[] = {"en", "na"};
+bool SujetoDeTercera(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  const std::string texto = host::LCase(zungl.paltext(k));
+  return InList(pal, kArticulosDefinidos) || InList(pal, kArticulosPersonales) || texto.starts_with("l'") ||
+         EsClase(pal, host::PART_DET) || EsClase(pal, host::PART_ART);
+}
+
+// Words written without the accent of the verb or adverb they stand for.
+struct SinAcento {
+  std::string_view palabra, acentuada;
+  bool femenino;  // its noun is feminine too (la son, molta son; el mes)
+};
+constexpr SinAcento kSinAcento[] = {
+    {"mes", "més", false},
+    {"son", "són", true},
+};
+static_assert(std::ranges::is_sorted(kSinAcento, {}, &SinAcento::palabra));
+// The classes of a word before a noun: the noun reading of son and mes.
+constexpr int kAntesDeNombre[] = {host::PART_ART, host::PART_DET, host::PART_PREP, host::PART_CONTR};
+// A word of those classes that may stand before a singular noun, of the
+// masculine or, with `femenino`, of either gender: a reading of its class
+// that is not plural nor of the other gender (el, un, aquest, cada, al, de;
+// la and molta before son; not aquestes, of Aquestes son executades).
+bool AntesDeNombreSingular(std::string_view pal, bool femenino) {
+  return std::ranges::any_of(Lecturas(pal), [&](const Lectura& l) {
+    return std::ranges::find(kAntesDeNombre, l.part & 255) != std::end(kAntesDeNombre) &&
+           (l.flexio == host::FLX_NO || l.flexio == host::FLX_MSIN || (femenino && l.flexio == host::FLX_FSIN));
+  });
+}
+// The verbs that take son, the noun, as their object (tinc son, fa son).
+constexpr std::string_view kVerbosDeSon[] = {"fer", "tenir"};
+static_assert(std::ranges::is_sorted(kVerbosDeSon));
+
+// The word `k` places from the cursor is a form of one of `infinitivos`.
+bool FormaDe(long k, std::span<const std::string_view> infinitivos) {
+  VbLecturas l;
+  const std::string pal = PalabraDic(k);
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (InList(l.raiz[i] + l.terminf[i], infinitivos)) return true;
+  return false;
+}
+
+// A noun that is no adjective nor participle (pare, not vàlids, executades).
+bool NombreSolo(std::string_view pal) {
+  return TieneLectura(pal, host::PART_SUBS) && !TieneLectura(pal, host::PART_ADJ) &&
+         !TieneLectura(pal, host::PART_SUBSADJ) && !EsParticipio(pal);
 }
 
 // The words from the weekday to `fin` as written, joined by blanks.
@@ -126,6 +209,44 @@ bool CoReSi() {
     if (late.TrEsVbVal(zungl.paldic(1), celda) == SI) Proponer(0, 1, "sí que");
   }
   return AvisoRegla("CoReSi");
+}
+
+bool CoReDespres() {
+  InicioRegla();
+  // The participle after its verb, an adverb between them (s'ha ja desprès).
+  const long antes = EsAdverbioIntercalado(PalabraDic(-1)) ? -2 : -1;
+  if (!SignoOFin(antes) && (FormaDe(antes, kAntesDeParticipio) || NombreAntes())) return SI;
+  Proponer(0, 1, PonMayuscula("després", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReDespres");
+}
+
+bool CoReQue() {
+  InicioRegla();
+  if (EnTraduccion() || !InList(PalabraDic(-1), kQueDeSubjuntivo) || SignoOFin(1)) return SI;
+  const std::string verbo = PalabraDic(1);
+  if (verbo.size() < 4 || !verbo.ends_with("es")) return SI;
+  const std::string subjuntivo = verbo.substr(0, verbo.size() - 2) + "és";
+  const std::string infinitivo = InfinitivoEn(subjuntivo, kImperfectoSubjuntivo);
+  if (infinitivo.empty() || InfinitivoEn(verbo, kPresentes) != infinitivo || !SujetoDeTercera(2)) return SI;
+  Proponer(1, 1, PonMayuscula(subjuntivo, VerMayuscula(zungl.paltext(1))));
+  return AvisoRegla("CoReQue");
+}
+
+bool CoReSonMes() {
+  InicioRegla();
+  const std::string& pal = zungl.paldic(0);
+  const auto fila = std::ranges::lower_bound(kSinAcento, pal, {}, &SinAcento::palabra);
+  if (fila == std::end(kSinAcento) || fila->palabra != pal) return SI;
+  // A number written as a format's conversion (fa %d mes, fa %<PRIuMAX> mes).
+  if (zungl.paltext(-1) == ">" || EsCodigoEn(host::lspals.ipa - 1)) return SI;
+  if (!SignoOFin(-1)) {
+    const std::string antes = PalabraDic(-1);
+    if (EsCifra(antes) || AntesDeNombreSingular(antes, fila->femenino)) return SI;
+    if (pal == "son" && FormaDe(-1, kVerbosDeSon)) return SI;
+  }
+  if (pal == "son" && !SignoOFin(1) && NombreSolo(PalabraDic(1))) return SI;  // son pare
+  Proponer(0, 1, PonMayuscula(fila->acentuada, zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReSonMes");
 }
 
 }  // namespace zuncorr

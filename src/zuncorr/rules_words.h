@@ -1,5 +1,7 @@
 // Syntax rules on single words: the weekdays, the numeral dos, tota and
-// mitja before a place name, and the affirmative sí.  Each keeps the
+// mitja before a place name, the affirmative sí, the adverb després written
+// as the participle desprès, són and més without their accent, and the imperfect subjunctive after a
+// conjunction that asks for it.  Each keeps the
 // contract of the syntax rules (syntax_rules.h).
 #pragma once
 
@@ -29,5 +31,25 @@ bool CoReTotaEtc();
 // "sí": after a preposition the pronoun "si" (de sí mateix -> de si
 // mateix); before a verb "sí que" (sí vull -> sí que vull).
 bool CoReSi();
+
+// "desprès", the participle of desprendre, where it is no participle: not
+// after haver, ser or estar (s'ha desprès, ha estat desprès) nor after a
+// noun (un tros desprès de la paret), it is the adverb "després"
+// (Desprès, tornarem -> Després, tornarem; ho farem desprès -> després).
+bool CoReDespres();
+
+// "son" and "mes", a noun or the possessive, written for the verb "són" and
+// the adverb "més": where no article, determiner, preposition, number or
+// contraction stands before them (el son, son pare, el mes, cada mes, del
+// mes), nor tenir or fer before son (tinc son), nor a noun after son (son
+// pare): Aquestes son executades -> són; l'entrada mes antiga -> més.
+bool CoReSonMes();
+
+// "que" after "abans", "fins" or "sense", before a form in -es that is also
+// the imperfect subjunctive in -és of the same verb and before a subject of
+// the third person: the form is the subjunctive without its accent (fins
+// que arribes el director -> arribés).  Before "tu" or anything else the
+// second person stands (fins que arribes, in the Valencian subjunctive).
+bool CoReQue();
 
 }  // namespace zuncorr

@@ -1,5 +1,6 @@
 #include "zuntrad/noun_gender.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -70,7 +71,37 @@ Gender DeterminersGender() {
   return OfBothGenders(source) ? Gender::kNone : GenderOf(before.flexio);
 }
 
+// The Spanish articles that are weak pronouns too.
+constexpr std::string_view kArticlesAlsoPronouns[] = {"la", "las", "los"};
+static_assert(std::ranges::is_sorted(kArticlesAlsoPronouns));
+
+// The target lemma of the source entry `id_ori` is a noun's or an
+// adjective's.
+bool TargetIsNominal(const host::Value& id_ori) {
+  RSet lemmas(zungl.bd_metabas_IdOri);
+  lemmas.Seek({id_ori});
+  if (lemmas.noesta) return false;
+  const auto part = lemmas("Part").IntOr() & 255;
+  return part == host::PART_SUBS || part == host::PART_ADJ;
+}
+
 }  // namespace
+
+bool ArticleOfTheOtherGender(std::string_view pal) {
+  if (!std::ranges::binary_search(kArticlesAlsoPronouns, host::LCase(zungen::PalabraOri(-1)))) return false;
+  const Gender article = DeterminersGender();
+  if (article == Gender::kNone) return false;
+  bool nominal = false;
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Seek({pal});
+  for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext()) {
+    if (!TargetIsNominal(forms("IdOri"))) continue;
+    const Gender g = GenderOf(forms("Flexio").IntOr());
+    if (g == article || g == Gender::kNone) return false;
+    nominal = true;
+  }
+  return nominal;
+}
 
 void NounOfTheDeterminersGender(RSet& forms, std::string_view pal) {
   if (forms.noesta) return;

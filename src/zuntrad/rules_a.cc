@@ -113,12 +113,16 @@ bool VerbBefore() {
 
 // The class of the Spanish word `k` places on, lower-cased as `pal`, with its
 // neighbours.  The dictionary keeps a name with its capital (Juan, María):
-// a word the lower-case look-up does not find is looked up as written.
+// a word written with capitals is a name when the dictionary holds it so,
+// even where its small letters spell a noun too (María, Marta: maría,
+// marta); otherwise the lower-case look-up answers.
 int SpanishClass(long k, const std::string& pal, const std::string& before, const std::string& after) {
-  const int part = TrPartSubsAdj(pal, before, after, 0).part;
-  if (part != 0) return part;
   const std::string written = k == 1 ? zungl.paltext(1) : zungen::Palabra(k);
-  return written != pal ? TrPartSubsAdj(written, before, after, 0).part : 0;
+  if (written != pal) {
+    const int as_written = TrPartSubsAdj(written, before, after, 0).part;
+    if ((as_written & 255) == host::PART_NOMPR) return as_written;
+  }
+  return TrPartSubsAdj(pal, before, after, 0).part;
 }
 
 // The forward half: a person noun or a proper noun at most four words on,

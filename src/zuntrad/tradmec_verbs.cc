@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -254,11 +255,32 @@ static_assert(std::ranges::is_sorted(kPastMarkers));
 constexpr std::string_view kSentenceMarks[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSentenceMarks));
 
+// The Catalan adverbs that, opening a sentence, go on with the story of the
+// sentence before: mientras tanto, compramos pan is mentrestant, vam comprar
+// pa after a sentence set in the past.
+constexpr std::string_view kNarrativeNext[] = {"aleshores", "després", "finalment", "llavors", "mentrestant"};
+static_assert(std::ranges::is_sorted(kNarrativeNext));
+
+// Whether the sentence that ends with the full stop at `mark`, on the same
+// line, goes on in the sentence after it: that one opens with an adverb of
+// kNarrativeNext, and is the cursor's.
+bool GoesOnFrom(long mark) {
+  if (lspals.colTx[static_cast<std::size_t>(mark)].paltext != "." || mark + 1 >= lspals.ipa) return false;
+  if (host::LineEndAfter(mark - lspals.ipa)) return false;
+  const std::string first = host::LCase(lspals.colTx[static_cast<std::size_t>(mark + 1)].paltext);
+  return std::ranges::binary_search(kNarrativeNext, std::string_view(first));
+}
+
 bool PastSentence() {
+  bool went_on = false;  // the sentence before the cursor's is read too
   for (long k = lspals.ipa - 1; k >= 0; --k) {
     const auto at = static_cast<std::size_t>(k);
     const std::string word = host::LCase(lspals.colTx[at].paltext);
-    if (std::ranges::binary_search(kSentenceMarks, std::string_view(word))) return false;
+    if (std::ranges::binary_search(kSentenceMarks, std::string_view(word))) {
+      if (went_on || !GoesOnFrom(k)) return false;
+      went_on = true;
+      continue;
+    }
     if (std::ranges::binary_search(kPastMarkers, std::string_view(word))) return true;
     // A past of the source text before the cursor, whatever its Catalan
     // (estaba: estava, no marker of its own).

@@ -3,8 +3,10 @@
 // infinitive, elided or not, is no preposition after some verbs (va decidir
 // d'anar: decidió ir) and "a" after others (proveu d'establir: probad a
 // establecer); "hay de" before an infinitive is "debe" (hi ha d'haver: debe
-// haber).
+// haber), and "hay" before a participle is the "ha" of a compound tense (hi
+// ha hagut: ha habido).
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -15,7 +17,10 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "host/wordlist.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntrad2i/rules.h"
 
@@ -38,6 +43,25 @@ constexpr std::string_view kDeIsA = "de2";
 constexpr std::string_view kDeGoes = "de1";
 constexpr std::string_view kHay = "hay";
 constexpr std::string_view kDebe = "debe";
+constexpr std::string_view kHa = "ha";
+// The participle of haver itself, after hay always that of a compound
+// tense (hi ha hagut: ha habido).
+constexpr std::string_view kHagut = "hagut";
+
+// Another participle after hay is of a compound tense where a weak pronoun
+// stands before hay (s'hi ha creat: se ha creado), an adverb follows it (hi
+// ha anat sovint: ha ido a menudo) or nothing does in its clause (hi ha
+// anat.: ha ido.); before a noun phrase it says what there
+// is (no hi ha instal·lat cap paquet: no hay instalado ningún paquete).
+bool CompoundTenseAfterHay(const std::string& catalan) {
+  if (host::LCase(catalan) == kHagut) return true;
+  if (!zuntradi::CompoundTenseParticiple(catalan)) return false;
+  if (std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(host::LCase(zungl.paldic(-2)))))
+    return true;
+  if ((zuntradi::CatalanClass(zungl.paldic(1)) & 255) == host::PART_ADV) return true;
+  const std::string next = zungl.paltext(1);
+  return next.empty() || std::ispunct(static_cast<unsigned char>(next.front()));
+}
 
 }  // namespace
 
@@ -66,6 +90,18 @@ void Tr2iDeInfinitivo() {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula("a", zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
     zungen::DamePalabra(1);
   }
+  zuncorr::CoInfCompl();
+}
+
+void Tr2iHayParticipio() {
+  if (host::LCase(zungl.paldic(-1)) != kHay) return;
+  if (!zuntradi::SpanishVerb(host::LCase(zungl.paldic(0))).persona.starts_with(host::VB_PRT)) return;
+  const long at = host::lspals.ipa;
+  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return;
+  if (!CompoundTenseAfterHay(host::lspals.colTx[static_cast<std::size_t>(at)].palori)) return;
+  zungen::DamePalabra(-1);  // onto hay
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(kHa, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
 }
 

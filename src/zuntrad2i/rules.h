@@ -35,6 +35,15 @@ void Tr2iContraccion();
 // of de2 it is "a" (probad de salir: probad a salir); after "hay" it goes and
 // hay is "debe" (hay de haber: debe haber).
 void Tr2iDeInfinitivo();
+// "hay" before the participle at the cursor is the "ha" of a compound tense
+// that the Catalan hi ha stood for (hi ha hagut problemes: ha habido
+// problemas; s'hi ha creat: se ha creado), in the letter case of hay: the
+// Catalan word is hagut, or a masculine singular participle and no noun or
+// adjective (hi ha contingut: hay contenido) after a weak pronoun or at the
+// end of its clause (hi ha anat.: ha ido.); before a noun phrase it says
+// what there is (no hi ha instal·lat cap paquet: no hay instalado ningún
+// paquete).  The participle stays current.
+void Tr2iHayParticipio();
 
 // The conjunction before the current word (Trad2i has seen it is "y") becomes
 // "e" before a word sounding i (e iglesia, e historia, e ídolo; y hielo, y

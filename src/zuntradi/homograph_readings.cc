@@ -186,6 +186,18 @@ bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
 
 bool HasAdjectiveReading(std::string_view form) { return HasReading(form, IsAdjective); }
 
+// The person codes of a masculine singular participle, the one a compound
+// tense of haver takes.
+constexpr std::string_view kInvariableParticiple[] = {"PART", "PART1"};
+static_assert(std::ranges::is_sorted(kInvariableParticiple));
+
+bool CompoundTenseParticiple(std::string_view written) {
+  const std::string pal = host::LCase(written);
+  const VerbReading verb = CatalanVerb(pal);
+  return verb.verb && std::ranges::binary_search(kInvariableParticiple, std::string_view(verb.persona)) &&
+         !HasReading(pal, IsNoun) && !HasAdjectiveReading(pal);
+}
+
 bool ParticipleAfterCopula() {
   const VerbReading copula = SpanishVerb(host::LCase(zungl.paldic(-1)));
   if (!copula.verb || !std::ranges::binary_search(kCopulas, std::string_view(copula.infinitive))) return false;

@@ -59,5 +59,9 @@ bool ParticipleAfterCopula();
 // The source forms hold `form` as an adjective's (ràpida, completa),
 // whatever other entries hold it.
 bool HasAdjectiveReading(std::string_view form);
+// The Catalan word `written` (in any letter case) is a masculine singular
+// participle, the participle of a compound tense of haver, and no noun or
+// adjective as well (hagut, anat; not contingut or estat, nouns too).
+bool CompoundTenseParticiple(std::string_view written);
 
 }  // namespace zuntradi

@@ -1,5 +1,6 @@
 // The Catalan verb haver in translation into Spanish: haver de + infinitive
-// (obligation, deber) and the compound tenses after an object pronoun,
+// (obligation: deber, and tener que in the simple past and the compound
+// tenses) and the compound tenses after an object pronoun,
 // whose participle agrees in Catalan and not in Spanish.
 #include <algorithm>
 #include <string>
@@ -76,9 +77,46 @@ void WriteCurrent(std::string_view text) {
   zungen::ModificaPalabra(zuncorr::PonMayuscula(text, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
 }
 
-// haver + de + infinitive, or haver + d'infinitive: deber.
+// The person codes of haver, by their first letters, whose obligation
+// Spanish says with tener que: the simple past, where deber would read as
+// a supposition or a duty not met (vam haver de tornar: tuvimos que volver),
+// and the participle of the compound tenses (hem hagut de: hemos tenido que).
+constexpr std::string_view kTenerQueTenses[] = {"PART", "PPS"};
+
+bool SaysTenerQue(std::string_view persona) {
+  return std::ranges::any_of(kTenerQueTenses, [&](std::string_view t) { return host::UCase(persona).starts_with(t); });
+}
+
+constexpr std::string_view kQue = "que";
+
+// haver + de + infinitive, or haver + d'infinitive, in a tense of tener que:
+// the form of tener and "que" over haver, the preposition gone; the cursor
+// ends on "que", so that the infinitive is translated next.
+bool ObligationWithTener(std::string_view persona) {
+  const std::string tener = TriDamePersVb("tener", TriPersonaMeta(persona));
+  if (tener.empty()) return NO;
+  const bool capitals = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS;
+  const std::string que = capitals ? host::UCase(kQue) : std::string(kQue);
+  const bool separate = zungl.paldic(1) == kDe;
+  WriteCurrent(tener);
+  if (separate) {
+    zungen::DamePalabra(1);
+    zungen::ModificaPalabra(que, host::MODO_MODIFICAR);
+  } else {
+    zungen::ModificaPalabra(que, host::MODO_INSERTAR);
+    zungen::DamePalabra(2);
+    zuncorr::CoInfCompl();
+    zungen::ModificaPalabra(zungl.paltext(0).substr(kElidedDe.size()), host::MODO_MODIFICAR);
+    zungen::DamePalabra(-1);
+  }
+  zuncorr::CoInfCompl();
+  return SI;
+}
+
+// haver + de + infinitive, or haver + d'infinitive: deber, or tener que.
 bool Obligation(std::string_view persona, std::string_view infinitive) {
   if (CatalanReading(infinitive) != host::VB_INF) return NO;
+  if (SaysTenerQue(persona)) return ObligationWithTener(persona);
   const std::string deber = TriDamePersVb("deber", TriPersonaMeta(persona));
   if (deber.empty()) return NO;  // no Spanish form for the person: haver is translated as it stands
   const bool separate = zungl.paldic(1) == kDe;

@@ -16,6 +16,7 @@
 #include "zungen/cursor.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_verbs.h"
 #include "zuntradi/verb_person.h"
 
 namespace zuntradi {
@@ -50,9 +51,8 @@ constexpr char kThirdSingular = '3';
 constexpr std::string_view kFormMarks = "#&";
 
 // The singular Spanish form for `pal`, a third person plural of a verb that
-// carries the existential haver, when `next` is haver; "" otherwise.
-std::string SingularCarrierFor(const std::string& pal, const std::string& next) {
-  if (host::LCase(next) != kHaver) return "";
+// carries the existential haver; "" for any other form.
+std::string SingularCarrierFor(const std::string& pal) {
   // Every reading of the form: poden is a form of podar as well as of poder.
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, pal, vb) != host::SI) return "";
@@ -67,6 +67,11 @@ std::string SingularCarrierFor(const std::string& pal, const std::string& next) 
   }
   return "";
 }
+
+// The existential haver with hi attached to it, as written after the verb
+// that carries it (poden haver-hi, poden haver-n'hi).
+constexpr std::string_view kHaverHi[] = {"haver-hi", "haver-n'hi"};
+static_assert(std::ranges::is_sorted(kHaverHi));
 
 }  // namespace
 
@@ -83,7 +88,8 @@ bool TriReHi() {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
-  if (const std::string carrier = SingularCarrierFor(zungl.paldic(1), zungl.paldic(2)); !carrier.empty()) {
+  if (const std::string carrier = host::LCase(zungl.paldic(2)) == kHaver ? SingularCarrierFor(zungl.paldic(1)) : "";
+      !carrier.empty()) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(carrier, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
@@ -93,6 +99,17 @@ bool TriReHi() {
     // the next step reaches the word that followed hi.
     host::lspals.ipa = -1;
   }
+  return host::SI;
+}
+
+bool TriReCarrierOfHaverHi(std::string_view persona, std::string_view pro) {
+  const std::string_view code = persona.substr(0, persona.find_last_not_of(kFormMarks) + 1);
+  if (!pro.empty() || !code.ends_with(kThirdPlural) ||
+      !std::ranges::binary_search(kHaverHi, std::string_view(host::LCase(zungl.paltext(1)))))
+    return host::NO;
+  const std::string carrier = SingularCarrierFor(zungl.paldic(0));
+  if (carrier.empty()) return host::NO;
+  WriteInCase(carrier, zungl.infcomplact.tipoletra);
   return host::SI;
 }
 

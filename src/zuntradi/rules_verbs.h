@@ -13,12 +13,15 @@ namespace zuntradi {
 // haver at the cursor.  Before "de" and an infinitive, or before an
 // infinitive written with "d'", it is an obligation: haver becomes the form
 // of deber in the same person and the preposition goes (he de fer: debo fer;
-// has d'anar-hi: debes anar-hi).  After an object pronoun (already Spanish)
+// has d'anar-hi: debes anar-hi); in the simple past and the participle of
+// the compound tenses it becomes the form of tener and "que" (vam haver de
+// tornar: tuvimos que tornar; hem hagut de: hemos tenido que), the cursor
+// ending on "que".  After an object pronoun (already Spanish)
 // and before a verb form, haver becomes the form of haber and a feminine or
 // plural participle after it its masculine singular, so that it translates
 // as Spanish writes it (las ha vistes: las ha vist); a singular pronoun
 // before a feminine participle becomes "la" (lo ha vista: la ha vist).  SI
-// with the cursor on haver again; NO, and nothing changed, in any other case
+// with the cursor on haver again (on "que" after tener); NO, and nothing changed, in any other case
 // and where Spanish has no such form of deber or haber.
 bool TriReHaver(std::string_view persona);
 
@@ -73,5 +76,12 @@ bool TriRePicar(std::string_view persona, std::string_view pro);
 // fue cerrado, an event), with an attached pronoun, before any other word,
 // or where Spanish has no form of estar for the person.
 bool TriReSer(std::string_view persona, std::string_view pro);
+
+// A third person plural of a verb that carries the existential haver
+// (poder, deure, soler) at the cursor, before haver with hi attached: the
+// singular of its Spanish verb, since impersonal haber is singular (poden
+// haver-hi problemes: puede haber problemas).  SI; NO, and nothing changed,
+// for any other person, with an attached pronoun, or before any other word.
+bool TriReCarrierOfHaverHi(std::string_view persona, std::string_view pro);
 
 }  // namespace zuntradi

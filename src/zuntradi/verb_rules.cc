@@ -8,9 +8,17 @@ namespace {
 // One row per infinitive, in byte order; a rule is added as one row as it is
 // written.
 constexpr zuntrad::VerbRule kVerbRules[] = {
-    {"caldre", TriReCaldre},      {"engegar", TriReEngegar}, {"esdevenir", TriReEsdevenir},
-    {"haver", TriReHaver},        {"picar", TriRePicar},     {"recordar", TriReRecordar},
-    {"ser", TriReSer},            {"ésser", TriReSer},
+    {"caldre", TriReCaldre},
+    {"deure", TriReCarrierOfHaverHi},
+    {"engegar", TriReEngegar},
+    {"esdevenir", TriReEsdevenir},
+    {"haver", TriReHaver},
+    {"picar", TriRePicar},
+    {"poder", TriReCarrierOfHaverHi},
+    {"recordar", TriReRecordar},
+    {"ser", TriReSer},
+    {"soler", TriReCarrierOfHaverHi},
+    {"ésser", TriReSer},
 };
 static_assert(zuntrad::IsVerbRuleTable(kVerbRules));
 

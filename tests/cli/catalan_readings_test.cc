@@ -319,6 +319,13 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       {"L'1 de gener.", "El 1 de enero."},
       {"Des d'1 fins a 10.", "Desde 1 hasta 10."},
       {"des d'1", "desde 1"},  // the figure ends the text
+      // an elided word before a quotation or a name in angle brackets; the
+      // article takes the gender of the word after the mark
+      {U8(u8"Una actualització d'«available»."), U8(u8"Una actualización de «available».")},
+      {U8(u8"Les referències de l'«alternate»."), U8(u8"Las referencias del «alternate».")},
+      {U8(u8"L'«arbre» és bo."), U8(u8"El «árbol» es bueno.")},
+      {"No s'ha proporcionat l'<ordre>.", "No se ha proporcionado la <orden>."},
+      {"El valor d'\"nplurals\".", "El valor de \"nplurals\"."},
       {U8(u8"La crida al sistema no és vàlida."), U8(u8"La llamada al sistema no es válida.")},
       {"No s'ha pogut tancar la canonada.", U8(u8"No se ha podido cerrar la tubería.")},
       {U8(u8"S'ha cridat la funció."), U8(u8"Se ha llamado la función.")},
@@ -433,6 +440,9 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {U8(u8"Bloq Maj està inhabilitat"), U8(u8"Bloq Mayús está desactivado")},
       {U8(u8"el senyalador de direcció"), U8(u8"el indicador de dirección")},
       {"no s'ha pogut mapar el fitxer", "no se ha podido mapear el fichero"},
+      // trucar, to call or to knock, not the Spanish trucar
+      {U8(u8"Truca'm demà."), U8(u8"Llámame mañana.")},
+      {"Truquen a la porta.", "Llaman a la puerta."},
       // segons, the preposition, is the seconds after a count, a
       // determiner or a preposition, or where it governs nothing
       {"Temps d'espera, en segons", "Tiempo de espera, en segundos"},

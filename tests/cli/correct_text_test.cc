@@ -51,6 +51,8 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"L'esborrament dels fitxers i l'exponenciació.\n"), ""},
       {U8(u8"El formatador i el paginador del superusuari, els subprocessos recursius.\n"), ""},
       {U8(u8"Cal preprocessar els subarbres recursivament.\n"), ""},
+      // id, the identifier, which is also a Spanish form of ir.
+      {U8(u8"Id major: %u, id menor: %u. L'id del procés i els ids.\n"), ""},
       // Compounds of multi and meta with a known word.
       {U8(u8"Un sistema multiusuari i multifil, amb metainformació.\n"), ""},
       // A misspelling beside them is still reported, and a Spanish word.
@@ -192,6 +194,47 @@ TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
       {U8(u8"Llista els objectes compatits del diff.\n"),
        U8(u8"-:1:21: Paraula no reconeguda [compatits]\n")},
       {U8(u8"Ha fallat el grep, degut a un error.\n"), U8(u8"-:1:20: Locució incorrecta [degut a] -> a causa de\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      // The imperfect subjunctive without its accent after fins que, abans
+      // que, sense que, before a subject of the third person; the second
+      // person stays before tu, at the clause's end, and after any other que.
+      {U8(u8"Esperarem fins que arribes el director.\n"), U8(u8"-:1:20: Error de sintaxi [arribes] -> arribés\n")},
+      {U8(u8"Va marxar abans que comences la reunió.\n"),
+       U8(u8"-:1:21: Error de sintaxi [comences] -> comencés\n")},
+      {U8(u8"Ho va fer sense que ho sabes l'alumne.\n"), ""},
+      {U8(u8"Esperarem fins que arribes tu.\n"), ""},
+      {U8(u8"Esperarem fins que arribes.\n"), ""},
+      {U8(u8"Diu que arribes el dilluns.\n"), ""},
+      {U8(u8"Vaig sortir abans que arribés la Maria.\n"), ""},
+      // desprès, the participle of desprendre, where no verb of it stands
+      // before: the adverb després.
+      {U8(u8"Desprès, tornarem a casa.\n"), U8(u8"-:1:1: Error de sintaxi [Desprès] -> Després\n")},
+      {U8(u8"Ho farem desprès de sopar.\n"), U8(u8"-:1:10: Error de sintaxi [desprès] -> després\n")},
+      {U8(u8"La fulla s'ha desprès de la branca.\n"), ""},
+      {U8(u8"El tros s'ha ja desprès.\n"), ""},
+      {U8(u8"El tros ha estat desprès.\n"), ""},
+      {U8(u8"Un tros desprès de la paret.\n"), ""},
+      // son and mes for són and més, where no word before them or after son
+      // makes them the noun (or the possessive son).
+      {U8(u8"Aquestes son executades quan arriba.\n"), U8(u8"-:1:10: Error de sintaxi [son] -> són\n")},
+      {U8(u8"Els programes son lents.\n"), U8(u8"-:1:15: Error de sintaxi [son] -> són\n")},
+      {U8(u8"L'entrada mes antiga.\n"), U8(u8"-:1:11: Error de sintaxi [mes] -> més\n")},
+      {U8(u8"Mes tard tornarem.\n"), U8(u8"-:1:1: Error de sintaxi [Mes] -> Més\n")},
+      {U8(u8"Tinc son. Ara tinc molta son. Son pare no hi és.\n"), ""},
+      {U8(u8"El mes seleccionat. Cada mes paga. Fa un mes. Aquest mes no. Del mes complet.\n"), ""},
+      {U8(u8"Fa 3 mes. Fa %d mes. Fa %s i %<PRIuMAX> mes.\n"), ""},
+      // els hi before the verb for the plural indirect object els.
+      {U8(u8"Els regals que els hi havia regalat.\n"),
+       U8(u8"-:1:16: ús incorrecte de pronoms [els hi havia] -> els havia\n")},
+      {U8(u8"Els hi he dit la veritat.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [Els hi he] -> Els he\n")},
+      {U8(u8"Dona'ls-hi.\n"), ""},
   };
   ExpectFindings(kCases);
 }

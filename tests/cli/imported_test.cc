@@ -478,6 +478,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // no article: the verb after them; the article el keeps the noun.
       {U8(u8"Os lo envío mañana."), "", U8(u8"Us l'envio demà.")},
       {U8(u8"Lo envío mañana."), "", U8(u8"L'envio demà.")},
+      // la, las before a masculine noun are its verb's pronoun.
+      {U8(u8"La envío mañana."), "", U8(u8"L'envio demà.")},
+      {U8(u8"Las envío hoy."), "", U8(u8"Les envio avui.")},
+      {"La trabajo siempre.", "", "La treballo sempre"},
       {"Me lo cambio.", "", "Me'l canvio."},
       {"Te la cambio.", "", "Te la canvio."},
       {"Se los cierro.", "", "tanco."},
@@ -587,6 +591,16 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {"Vengaron su muerte.", "Van venjar la seva mort."},
       {"Cuando llegamos. Ya se fue.", "Quan arribem."},
       {"Estaba cansado cuando llegamos.", "quan vam arribar."},
+      // A sentence that opens with an adverb of what came next goes on in
+      // the tense of the one before it, on the same line; a perfect is no
+      // past here, and a sentence of its own starts afresh.
+      {U8(u8"El tren había salido. Mientras tanto, compramos pan y nos sentamos."),
+       "Mentrestant, vam comprar pa i ens vam asseure."},
+      {U8(u8"El tren salió. Luego compramos pan. Después cenamos."), U8(u8"vam comprar pa. Després vam sopar.")},
+      {U8(u8"El tren ha salido. Después compramos pan."), U8(u8"Després comprem pa.")},
+      {U8(u8"Después compramos pan."), U8(u8"Després comprem pa.")},
+      {U8(u8"El tren salió. Hoy compramos pan."), "Avui comprem pa."},
+      {U8(u8"El tren salió.\nDespués compramos pan."), U8(u8"Després comprem pa.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -818,6 +832,18 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Estudia en la universidad."), "--level convergent", U8(u8"Estudia a la universitat.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
+      // The "a" of a person after a verb of a personal object goes: a name
+      // whose small letters spell a noun too (María, maría) is a name; the
+      // "a" before a thing, or before que, stays.
+      {U8(u8"Veo a María."), "", U8(u8"Veig María.")},
+      {"Veo a Marta.", "", "Veig Marta."},
+      {"Escuchamos a los profesores.", "", "Escoltem els professors."},
+      {"Espero a mi hermano.", "", U8(u8"Espero el meu germà.")},
+      {"Espero a que vengas.", "", "Espero que vinguis."},
+      {U8(u8"Encontré a mi amigo."), "", "Vaig trobar el meu amic."},
+      {"Informaremos a los usuarios.", "", "Informarem els usuaris."},
+      {"No se puede encontrar al usuario %s", "", "No es pot trobar l'usuari %s"},
+      {"Veo a la casa.", "", "Veig a la casa."},
       // "de" goes before the conjunction "que", after a verb, an adjective
       // or an adverb; the relative after a noun or a pronoun keeps it.
       {"Estoy seguro de que viene.", "", "Estic segur que ve."},

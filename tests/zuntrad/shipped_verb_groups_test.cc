@@ -170,6 +170,11 @@ TEST(ShippedVerbGroupsTest, EveryListedVerbReadsItsGroupsOnTheImportedSet) {
         }
         for (int group = 1; group <= 9; ++group) {
           if (kMasks[group] == 0 || (fields.mask & kMasks[group]) == 0) continue;
+          // Group 9 says how the Catalan "li" reads; where a Catalan verb
+          // and its Spanish verb differ on it (trucar a algú, li truca:
+          // llamar a alguien, lo llama), the Catalan-to-Spanish set keeps
+          // the Spanish verb's option, and nothing of that direction reads it.
+          if (ca_es && side == Side::kSource && group == 9) continue;
           const int option = static_cast<int>((fields.value & kMasks[group]) / kUnits[group]);
           SCOPED_TRACE(host::ToUtf8(verb) + ", group " + std::to_string(group) + (ca_es ? ", Catalan to Spanish" : ""));
           EXPECT_TRUE(HasOption(side, verb, group, option));

@@ -1,0 +1,62 @@
+// Catalan verb phrases translated to Spanish on the imported dictionaries:
+// the obligation of haver de by its tense, the verb that carries the
+// existential haver, and hi ha before a participle.  Skipped when the
+// imported set has not been built.
+#include <gtest/gtest.h>
+
+#include "catalan_translations.h"
+#include "utf8.h"
+
+namespace {
+
+using testing_host::ExpectCatalanTranslations;
+using testing_host::U8;
+
+TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndDeberElsewhere) {
+  ExpectCatalanTranslations({
+      // the periphrastic and the simple past, and the compound tenses
+      {"Vam haver de tornar.", "Tuvimos que volver."},
+      {"Va haver de sortir.", "Tuvo que salir."},
+      {"VAM HAVER DE TORNAR", "TUVIMOS QUE VOLVER"},
+      {"Va haver d'esperar.", "Tuvo que esperar."},
+      {"Hem hagut de tornar.", "Hemos tenido que volver."},
+      {"No ha hagut d'esperar.", "No ha tenido que esperar."},
+      // the present, the imperfect and the future keep deber
+      {"Ha de tornar.", "Debe volver."},
+      {"Havia de tornar.", U8(u8"Debía volver.")},
+      {"Haurem de tornar.", "Deberemos volver."},
+      // haver before anything else is no obligation
+      {"Va haver-hi problemes.", "Hubo problemas."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, TheVerbThatCarriesTheExistentialHaverIsSingular) {
+  ExpectCatalanTranslations({
+      // hi attached to haver, as with hi before the verb
+      {"Poden haver-hi problemes.", "Puede haber problemas."},
+      {"Hi poden haver problemes.", "Puede haber problemas."},
+      {"Deuen haver-hi errors.", "Debe haber errores."},
+      {"Podrien haver-hi errors.", U8(u8"Podría haber errores.")},
+      {"Solen haver-n'hi molts.", "Suele haber muchos."},
+      // haver with another pronoun, or no haver after the verb
+      {"Poden haver-se perdut.", "Pueden haberse perdido."},
+      {"Poden anar-hi.", "Pueden ir."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, HiHaBeforeAParticipleIsTheCompoundTense) {
+  ExpectCatalanTranslations({
+      // hagut, a participle after a weak pronoun, before an adverb or at the
+      // end of its clause
+      {"No hi ha hagut problemes.", "No ha habido problemas."},
+      {"HI HA HAGUT UN ERROR", "HA HABIDO UN ERROR"},
+      {"No s'hi ha eliminat res.", "No se ha eliminado nada."},
+      {U8(u8"Ell hi ha anat."), U8(u8"Él ha ido.")},
+      // a participle before a noun phrase, and one that is a noun too
+      {U8(u8"No hi ha instal·lat cap paquet."), U8(u8"No hay instalado ningún paquete.")},
+      {"No hi ha contingut.", "No hay contenido."},
+      {"Hi ha dades.", "Hay datos."},
+  });
+}
+
+}  // namespace
