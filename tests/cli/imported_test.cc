@@ -478,6 +478,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // no article: the verb after them; the article el keeps the noun.
       {U8(u8"Os lo envío mañana."), "", U8(u8"Us l'envio demà.")},
       {U8(u8"Lo envío mañana."), "", U8(u8"L'envio demà.")},
+      // la, las before a masculine noun are its verb's pronoun.
+      {U8(u8"La envío mañana."), "", U8(u8"L'envio demà.")},
+      {U8(u8"Las envío hoy."), "", U8(u8"Les envio avui.")},
+      {"La trabajo siempre.", "", "La treballo sempre"},
       {"Me lo cambio.", "", "Me'l canvio."},
       {"Te la cambio.", "", "Te la canvio."},
       {"Se los cierro.", "", "tanco."},
