@@ -51,6 +51,8 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"L'esborrament dels fitxers i l'exponenciació.\n"), ""},
       {U8(u8"El formatador i el paginador del superusuari, els subprocessos recursius.\n"), ""},
       {U8(u8"Cal preprocessar els subarbres recursivament.\n"), ""},
+      // id, the identifier, which is also a Spanish form of ir.
+      {U8(u8"Id major: %u, id menor: %u. L'id del procés i els ids.\n"), ""},
       // Compounds of multi and meta with a known word.
       {U8(u8"Un sistema multiusuari i multifil, amb metainformació.\n"), ""},
       // A misspelling beside them is still reported, and a Spanish word.
