@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -350,10 +351,14 @@ Gender NounWithDeterminer(long i, bool& plural) {
 }
 
 // The start of a clause before the word `i`: the text's start, a mark of
-// punctuation or a conjunction (si el icono es..., y el resto es...).
+// punctuation or a conjunction (si el icono es..., y el resto es...), or
+// the end of a line, as messages one to a line go without a stop, but for
+// a line that a preposition ends, whose noun phrase goes on in the next.
 bool ClauseStartsAt(long i) {
   const std::string before = zungen::Palabra(i - 1);
-  return before.empty() || IsPunctuation(before) || (ClassOf(i - 1) & 255) == host::PART_CONJ;
+  const int part = ClassOf(i - 1) & 255;
+  return before.empty() || IsPunctuation(before) || part == host::PART_CONJ ||
+         (host::LineEndAfter(i - 1) && part != host::PART_PREP && part != host::PART_CONTR);
 }
 
 // The subject noun of the copula at `k`: the noun right before it, or the
@@ -373,10 +378,30 @@ long SubjectOfCopula(long k) {
   return i - 1;
 }
 
+// The noun at `noun` has a determiner before it that opens a clause, no
+// contraction (la puerta del coche es roja says nothing of coche).
+bool OpensClauseWithDeterminer(long noun) {
+  const Determiner* det = FindDeterminer(zungen::Palabra(noun - 1));
+  return det != nullptr && det->form != "al" && det->form != "del" && ClauseStartsAt(noun - 1);
+}
+
+// The noun at `noun` ends a complement of a noun before it, a preposition
+// with or without a determiner, or a contraction (los datos del usuario,
+// los datos en serie): the offset of that noun, 0 when there is none.
+long HeadOfComplement(long noun) {
+  long at = noun - 1;
+  const Determiner* det = FindDeterminer(zungen::Palabra(at));
+  const bool contraction = det != nullptr && (det->form == "al" || det->form == "del");
+  if (det != nullptr && !contraction) --at;
+  if (!contraction && (ClassOf(at) & 255) != host::PART_PREP) return 0;
+  return (ClassOf(at - 1) & 255) == host::PART_SUBS ? at - 1 : 0;
+}
+
 // The noun that the adjective or participle at the cursor agrees with: the
 // noun right before it (el icono blanca), or the subject of a copula before
 // it, with an adverb between (el resto es muy pequeña, el atajo que has
-// creado es generada); its offset, 0 when the link is not plain.
+// creado es generada), past a complement of the subject (los datos del
+// usuario están corruptas); its offset, 0 when the link is not plain.
 long NounAgreedWith() {
   bool plural = false;
   if (NounWithDeterminer(-1, plural) != Gender::kNone) return -1;
@@ -385,10 +410,10 @@ long NounAgreedWith() {
   const auto [person, infinitive] = VerbReading(LowWord(k));
   if (!std::ranges::binary_search(kCopulas, infinitive)) return 0;
   if (IsParticiple(person) && VerbReading(LowWord(--k)).second != kHaber) return 0;
-  const long noun = SubjectOfCopula(k);
+  long noun = SubjectOfCopula(k);
   if (noun == 0) return 0;
-  const Determiner* det = FindDeterminer(zungen::Palabra(noun - 1));
-  if (det == nullptr || det->form == "al" || det->form == "del" || !ClauseStartsAt(noun - 1)) return 0;
+  if (!OpensClauseWithDeterminer(noun)) noun = HeadOfComplement(noun);
+  if (noun == 0 || !OpensClauseWithDeterminer(noun)) return 0;
   return NounWithDeterminer(noun, plural) == Gender::kNone ? 0 : noun;
 }
 

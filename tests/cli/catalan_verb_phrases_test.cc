@@ -1,6 +1,7 @@
 // Catalan verb phrases translated to Spanish on the imported dictionaries:
 // the obligation of haver de by its tense, the verb that carries the
-// existential haver, and hi ha before a participle.  Skipped when the
+// existential haver, hi ha before a participle, and the predicate that
+// agrees with a subject whose Spanish gender differs.  Skipped when the
 // imported set has not been built.
 #include <gtest/gtest.h>
 
@@ -56,6 +57,22 @@ TEST(CatalanVerbPhrasesTest, HiHaBeforeAParticipleIsTheCompoundTense) {
       {U8(u8"No hi ha instal·lat cap paquet."), U8(u8"No hay instalado ningún paquete.")},
       {"No hi ha contingut.", "No hay contenido."},
       {"Hi ha dades.", "Hay datos."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
+  ExpectCatalanTranslations({
+      // a message on each line, with no stop between: the second subject
+      // opens its clause as the first does
+      {"Les dades estan buides\nLes dades estan buides", U8(u8"Los datos están vacíos\nLos datos están vacíos")},
+      // a line that a preposition ends goes on in the next
+      {U8(u8"La carpeta de\nles dades és buida"), U8(u8"La carpeta de\nlos datos está vacía")},
+      // past a complement of the subject
+      {U8(u8"Les dades en sèrie estan mal formades"), U8(u8"Los datos en serie están mal formados")},
+      {U8(u8"Les dades de l'usuari estan corruptes"), U8(u8"Los datos del usuario están corruptos")},
+      {U8(u8"El senyal del fitxer és rebut"), U8(u8"La señal del fichero es recibida")},
+      // the Catalan agreement tells which noun is the subject
+      {U8(u8"La carpeta de les dades és buida"), U8(u8"La carpeta de los datos está vacía")},
   });
 }
 
