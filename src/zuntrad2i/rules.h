@@ -78,6 +78,15 @@ void Tr2iInsertarA();
 // reloaded there.
 void Tr2iArticuloPersonal();
 
+// A Spanish weekday just translated, after a verb form or after desde,
+// hasta or para, gets the article before it when the Catalan after it tells
+// the day it names: the clause or the line ends, or passat, vinent, que ve,
+// al, a la, a les or per la follows (tornarem dilluns: volveremos el lunes;
+// fins dijous a la tarda: hasta el jueves a la tarda).  The article is in
+// small letters, in capitals in a text in capitals.  The cursor ends on the
+// weekday and the window is reloaded there.
+void Tr2iLunesEtc();
+
 // Of two adverbs joined by the Catalan "i", the first (Spanish, in -mente)
 // loses its ending when both stems are adjectives: rápidamente i fàcilment
 // gives rápida, and the second keeps its ending when it is translated.

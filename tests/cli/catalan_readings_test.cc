@@ -479,4 +479,34 @@ TEST(CatalanReadingsTest, DottedNamesStayAsWritten) {
   });
 }
 
+// A weekday that dates what a verb or fins tells takes the Spanish article;
+// the weekday of every week, a span of days and a subject keep theirs.
+// roba is the clothes but after its subject pronoun; subordre is a
+// subcommand; "al" before a place that keeps data says where, also at the
+// head of a line after a line with no mark, unless li doubles the phrase.
+TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
+  ExpectCatalanTranslations({
+      {"Hem de tornar dilluns.", "Debemos volver el lunes."},
+      {"Ens veiem dijous a la tarda.", "Nos vemos el jueves por la tarde."},
+      {"Fins dilluns!", U8(u8"¡Hasta el lunes!")},
+      {"TORNAREM DIMARTS.", "VOLVEREMOS EL MARTES."},
+      {"Els dilluns tanquem.", "Los lunes cerramos."},
+      {"De dilluns a divendres.", "De lunes a viernes."},
+      {U8(u8"El dilluns és festiu."), "El lunes es festivo."},
+      {"Compra roba.", "Compra ropa."},
+      {"He comprat roba.", "He comprado ropa."},
+      {"fruita, formatges, roba", "fruta, quesos, ropa"},
+      {"Ell roba diners.", U8(u8"Él roba dineros.")},
+      {"La subordre no existeix.", "El subcomando no existe."},
+      {"No queda espai per a fitxers al servidor", "No queda espacio para ficheros en el servidor"},
+      {"Hi ha un error al paquet.", "Hay un error en el paquete."},
+      {"Afegeix el fitxer al paquet.", U8(u8"Añade el fichero al paquete.")},
+      {"Envia el fitxer al servidor.", U8(u8"Envía el fichero al servidor.")},
+      {U8(u8"L'opció és al menú."), U8(u8"La opción está en el menú.")},
+      {U8(u8"Torna al menú."), U8(u8"Vuelve al menú.")},
+      {U8(u8"No s'ha pogut escoltar al sòcol"), "No se ha podido escuchar en el socket"},
+      {"Prova-ho\nal repositori li manca un blob", U8(u8"Pruébalo\nal repositorio le falta un blob")},
+  });
+}
+
 }  // namespace

@@ -82,6 +82,7 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       // Programs named in the prose, and a command of one set apart.
       {U8(u8"No és un repositori de git; genera el diff de l'arxiu tar amb grep i sudo.\n"), ""},
       {U8(u8"Vegeu també: git help everyday\ngit archive: remot sense URL\n"), ""},
+      {U8(u8"L'element d'ar és massa gran; el pango ho pot usar amb la libc i update-alternatives.\n"), ""},
       {U8(u8"Vegeu «git help config» i useu «git bisect reset» ara.\n"), ""},
       // The first column of a table, and a misspelling in what explains it.
       {U8(u8"  allexport    igual que -a\n  help         Mostra aquesta informacio\n"),

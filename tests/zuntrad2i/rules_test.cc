@@ -307,5 +307,31 @@ TEST_F(RuleTest, TheFirstOfTwoCoordinatedAdverbsLosesItsEnding) {
   }
 }
 
+TEST_F(RuleTest, AWeekdayThatDatesAVerbTakesTheArticle) {
+  const Case kCases[] = {
+      {"veo [lunes] .", "veo el [lunes] ."},
+      {"veo [lunes]", "veo el [lunes]"},  // the end of the text
+      {"VEO [LUNES] .", "VEO EL [LUNES] ."},
+      {"Veo [Lunes] .", "Veo el [Lunes] ."},
+      {"hasta [jueves] !", "hasta el [jueves] !"},
+      {"ver [martes] passat", "ver el [martes] passat"},
+      {"veo [miércoles] vinent", "veo el [miércoles] vinent"},
+      {"veo [viernes] que ve", "veo el [viernes] que ve"},
+      {"veo [sábado] a la tarda", "veo el [sábado] a la tarda"},
+      {"veo [domingo] al matí", "veo el [domingo] al matí"},
+      // the weekday of every week, a span of days, no day told
+      {"los [lunes] .", "los [lunes] ."},
+      {"de [lunes] a divendres", "de [lunes] a divendres"},
+      {"veo [lunes] i dimarts", "veo [lunes] i dimarts"},
+      {"veo [viernes] que vull", "veo [viernes] que vull"},
+      {"veo [sábado] a casa", "veo [sábado] a casa"},
+      {"veo [casa] .", "veo [casa] ."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iLunesEtc, c.text));
+  }
+}
+
 }  // namespace
 }  // namespace zuntrad2i
