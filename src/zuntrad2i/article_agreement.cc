@@ -452,9 +452,14 @@ long NounAgreedWith() {
   }
   if (NounWithDeterminer(k, plural) != Gender::kNone) return OnlyNounAgreed(k) ? k : 0;
   const auto [person, infinitive] = VerbReading(LowWord(k));
-  // A noun with no determiner, unless it reads as the copula (son).
+  // A noun with no determiner, unless it reads as the copula (son); one
+  // whose determiner is of another gender or number has not been read as
+  // this noun.
   if (!std::ranges::binary_search(kCopulas, infinitive))
-    return NounOfOneGender(k, plural) != Gender::kNone && OnlyNounAgreed(k) ? k : 0;
+    return NounOfOneGender(k, plural) != Gender::kNone && FindDeterminer(zungen::Palabra(k - 1)) == nullptr &&
+                   OnlyNounAgreed(k)
+               ? k
+               : 0;
   if (IsParticiple(person) && VerbReading(LowWord(--k)).second != kHaber) return 0;
   long noun = SubjectOfCopula(k);
   if (noun == 0) return 0;
