@@ -105,9 +105,10 @@ bool ParteAjena(std::string_view p) {
   return InicioAjeno(w) || zungen::SpelledForeign(w);
 }
 
-// Programs that messages name in their prose, written in small letters as
-// they are typed: a program's name is a name, no word of the language (el
-// repositori de git, l'arxiu tar, la pàgina del man, el diff generat).
+// Programs and libraries that messages name in their prose, written in
+// small letters as they are typed: a program's name is a name, no word of
+// the language (el repositori de git, l'arxiu tar, la pàgina del man, el
+// diff generat, l'element d'ar, el pango, la versió de libc).
 // Only names that are no word of the language, and none that another test
 // of code words already tells (dpkg, gzip, stdin).  Of the Spanish words
 // only sudo, a form (I sweat) that no one writes into Catalan prose about
@@ -115,6 +116,7 @@ bool ParteAjena(std::string_view p) {
 constexpr std::string_view kProgramas[] = {
     "apport",
     "apt",
+    "ar",
     "bash",
     "cat",
     "catman",
@@ -124,7 +126,10 @@ constexpr std::string_view kProgramas[] = {
     "diff",
     "diffstat",
     "emacs",
+    "emacsclient",
     "fakeroot",
+    "flatpak",
+    "fontconfig",
     "getopts",
     "gettext",
     "gio",
@@ -133,10 +138,17 @@ constexpr std::string_view kProgramas[] = {
     "grep",
     "groff",
     "iconv",
+    "iptables",
     "lastlog",
+    "libc",
+    "libtool",
     "man",
+    "mandb",
+    "openssh",
+    "pango",
     "perl",
     "popd",
+    "popt",
     "python",
     "quilt",
     "ranlib",
@@ -147,6 +159,7 @@ constexpr std::string_view kProgramas[] = {
     "systemd",
     "tar",
     "umask",
+    "update-alternatives",
     "vim",
     "vimtutor",
     "wget",

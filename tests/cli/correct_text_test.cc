@@ -82,6 +82,7 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       // Programs named in the prose, and a command of one set apart.
       {U8(u8"No és un repositori de git; genera el diff de l'arxiu tar amb grep i sudo.\n"), ""},
       {U8(u8"Vegeu també: git help everyday\ngit archive: remot sense URL\n"), ""},
+      {U8(u8"L'element d'ar és massa gran; el pango ho pot usar amb la libc i update-alternatives.\n"), ""},
       {U8(u8"Vegeu «git help config» i useu «git bisect reset» ara.\n"), ""},
       // The first column of a table, and a misspelling in what explains it.
       {U8(u8"  allexport    igual que -a\n  help         Mostra aquesta informacio\n"),
@@ -237,6 +238,44 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Dona'ls-hi.\n"), ""},
   };
   ExpectFindings(kCases);
+}
+
+// The common errors of written Catalan, one or two of each kind, found on
+// the imported dictionaries beside right text.
+TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      // Apostrophes and contractions.
+      {U8(u8"La opció no és vàlida.\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [La opció] -> L'opció\n")},
+      {U8(u8"Anem a el mercat de el poble.\n"),
+       U8(u8"-:1:6: Error de contracció [a el] -> al\n-:1:18: Error de contracció [de el] -> del\n")},
+      // Weak pronouns before and written together with the verb.
+      {U8(u8"Nos veiem demà.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [Nos veiem] -> Ens veiem\n")},
+      {U8(u8"Voleu desarlo ara?\n"), U8(u8"-:1:7: ús incorrecte de pronoms [desarlo] -> desar-lo\n")},
+      // A misspelling and a Spanish word.
+      {U8(u8"La ciutta és bonica.\n"), U8(u8"-:1:4: Paraula no reconeguda [ciutta]\n")},
+      {U8(u8"No pots fer això sino allò.\n"), U8(u8"-:1:18: Castellanisme [sino] -> sinó\n")},
+      // Words of their own written without their accent.
+      {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Locució incorrecta [te raó] -> té raó\n")},
+      {U8(u8"El fitxer es massa gran.\n"), U8(u8"-:1:11: Error de sintaxi [es] -> és\n")},
+      // Syntax: de que, tenir que, en before a place.
+      {U8(u8"Estic segur de que vindrà.\n"), U8(u8"-:1:13: Error de sintaxi [de que] -> que\n")},
+      {U8(u8"Tinc que anar-hi.\n"), U8(u8"-:1:1: Error de sintaxi [Tinc que] -> He de\n")},
+      {U8(u8"Ho he vist en Girona.\n"), U8(u8"-:1:12: Error de sintaxi [en] -> a\n")},
+      // A year written with a thousands point.
+      {U8(u8"Va passar l'any 2.024.\n"), U8(u8"-:1:17: Error en signes de puntuació [2.024] -> 2024\n")},
+      // Right text beside them.
+      {U8(u8"L'opció és vàlida i la veig al mercat del poble, però no la vull desar.\n"), ""},
+  };
+  ExpectFindings(kCases);
+  // Capitals, when they are checked.
+  const Case kCapitals[] = {
+      {U8(u8"la casa és gran.\n"), U8(u8"-:1:1: ús incorrecte de majúscules [la] -> La\n")},
+      {U8(u8"Vaig anar a barcelona.\n"), U8(u8"-:1:13: ús incorrecte de majúscules [barcelona] -> Barcelona\n")},
+      {U8(u8"Vaig anar a Barcelona.\n"), ""},
+  };
+  ExpectFindings(kCapitals, {"--capitals", "yes"});
 }
 
 }  // namespace
