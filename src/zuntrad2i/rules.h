@@ -17,13 +17,16 @@ namespace zuntrad2i {
 void Tr2iConcordArticulo();
 // The adjective or participle at the cursor, of one gender, takes the gender
 // of the noun it plainly agrees with, when they differ and their number is
-// the same: the noun right before it (el icono blanca: el icono blanco), or
-// the subject of ser, estar or parecer before it, an adverb between allowed
-// (el resto es muy pequeña: el resto es muy pequeño), also through a
+// the same: the noun before it (el icono blanca: el icono blanco; datos
+// cifradas: datos cifrados), or the subject of ser, estar or parecer before
+// it (el resto es muy pequeña: el resto es muy pequeño), also through a
 // relative clause of verbs, weak pronouns and adverbs (el atajo que has
-// creado es generada: ... es generado).  The noun must have a determiner of
-// its own gender and number, which opens a clause for a subject.  The word
-// keeps its letter case; the cursor stays on it.
+// creado es generada: ... es generado) and past a complement of the
+// subject (los datos del usuario están corruptas).  Adverbs, adjectives and
+// a conjunction after an adjective may stand between (el tamaño máximo
+// permitida; son incorrectos y vacías).  A subject must have a determiner
+// of its own gender and number that opens a clause; the Catalan noun and
+// word must agree.  The word keeps its letter case; the cursor stays on it.
 void Tr2iConcordAdjetivo();
 
 // de el, a el before the current word become del, al, in the letter case of

@@ -73,6 +73,22 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {U8(u8"El senyal del fitxer és rebut"), U8(u8"La señal del fichero es recibida")},
       // the Catalan agreement tells which noun is the subject
       {U8(u8"La carpeta de les dades és buida"), U8(u8"La carpeta de los datos está vacía")},
+      // conjoined adjectives
+      {U8(u8"Les dades són incorrectes i buides"), U8(u8"Los datos son incorrectos y vacíos")},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, TheAdjectiveAfterItsNounTakesTheSpanishGender) {
+  ExpectCatalanTranslations({
+      // a noun with no determiner, an adjective or an adverb between
+      {U8(u8"dades xifrades amb clau"), "datos cifrados con clave"},
+      {U8(u8"dades no vàlides"), U8(u8"datos no válidos")},
+      {U8(u8"mida màxima de cada fitxer"), U8(u8"tamaño máximo de cada fichero")},
+      {U8(u8"el paquet supera la mida màxima permesa"), U8(u8"el paquete supera el tamaño máximo permitido")},
+      {U8(u8"fitxers de mida més petita"), U8(u8"ficheros de tamaño más pequeño")},
+      {U8(u8"Senyal enviat pel nucli"), U8(u8"Señal enviada por el núcleo")},
+      // a noun that ends the complement of one the word agrees with as well
+      {U8(u8"Bases de dades acceptades:"), U8(u8"Bases de datos aceptadas:")},
   });
 }
 

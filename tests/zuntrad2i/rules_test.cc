@@ -252,11 +252,13 @@ TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
        "el icono que le mira está [rápido]"},
       {"el icono que está [rápida]", "la icona que està ràpida", "el icono que está [rápido]"},
       {"el icono está [mirada]", "la icona està mirada", "el icono está [mirado]"},  // a participle
-      // the Catalan words do not agree, another number, no determiner, a
-      // subject after a preposition or with a noun between, no copula
+      {"icono [rápida]", "icona ràpida", "icono [rápido]"},  // a noun with no determiner
+      {"el icono mucho [rápida]", "la icona molt ràpida", "el icono mucho [rápido]"},  // an adverb between
+      // the Catalan words do not agree, another number, a determiner of
+      // another gender, a subject after a preposition or with a noun
+      // between, no copula
       {"el parque [rápida]", "el parc ràpida", "el parque [rápida]"},
       {"el icono [rápidas]", "la icona ràpides", "el icono [rápidas]"},
-      {"icono [rápida]", "icona ràpida", "icono [rápida]"},
       {"la icono [rápida]", "la icona ràpida", "la icono [rápida]"},
       {"de el icono está [rápida]", "de la icona està ràpida", "de el icono está [rápida]"},
       {"el icono que la casa mira está [rápida]", "la icona que la casa mira està ràpida",
