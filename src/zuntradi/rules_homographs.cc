@@ -352,6 +352,16 @@ bool TriReMassa() {
   return SI;
 }
 
+bool TriReProu() {
+  // The dictionary's bastante, an adverb, would not agree with the noun.
+  const zuntrad::PartFlexio word = CatalanWord(1);
+  const int part = Low(word.part);
+  if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return NO;
+  if (part == host::PART_SUBSADJ && In(kCopulas, SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive)) return NO;
+  WriteInCase(Plural(word.flexio) ? "suficientes" : "suficiente", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReEll() {
   if (!In(kMateix, host::LCase(zungl.paltext(1)))) return NO;
   if (Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) != host::PART_PREP) return NO;
