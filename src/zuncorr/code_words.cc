@@ -9,6 +9,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/apostrophe.h"
 
 namespace zuncorr {
@@ -322,6 +323,31 @@ bool TrasIndicadorDeOrdenes(long k) {
   return !Juntas(k - 2) && !antes.empty() && !(antes.back() >= '0' && antes.back() <= '9');
 }
 
+// A keyword of a shell's syntax in a line of usage, before the placeholder
+// in capitals of what it takes: a word in small letters that opens its line
+// or follows an opening square bracket, a semicolon or a bar, before a word
+// of the language written all in capitals (if ORDRES; then ORDRES; [ elif
+// ORDRES; ], while ORDRES; do ORDRES; done, for NOM [in PARAULES ...]),
+// in a line of syntax: a semicolon or a square bracket follows on it.  An
+// acronym after a word is no placeholder (fitxer XML), and a line without
+// those signs is prose (fitxerr NOM: the misspelling is reported).
+bool LineaDeSintaxisTras(long k) {
+  for (long i = k + 1; Existe(i); ++i) {
+    if (Texto(i) == ";" || Texto(i) == "[") return true;
+    if (Corte(i)) break;
+  }
+  return false;
+}
+bool AntesDeMarcadorEnMayusculas(long k) {
+  if (!EnMinusculas(k) || !Existe(k + 1) || Corte(k)) return false;
+  const bool abre = k == 0 || Hueco(k - 1) == host::Gap::kLine || Texto(k - 1) == "[" || Texto(k - 1) == ";" ||
+                    Texto(k - 1) == "|";
+  const std::string& marcador = Texto(k + 1);
+  if (!abre || marcador.size() < 2 || !std::ranges::all_of(marcador, Letra) || host::UCase(marcador) != marcador)
+    return false;
+  return !Lecturas(host::LCase(marcador)).empty() && LineaDeSintaxisTras(k);
+}
+
 }  // namespace
 
 bool InicioAjeno(std::string_view pal) {
@@ -352,7 +378,8 @@ bool EsCodigoEn(long k) {
   if (!Existe(k) || Texto(k).empty()) return false;
   return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) ||
          AntesDeMarcador(k) || TrasPrograma(k) || Tecla(k) ||
-         TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k) || TrasIndicadorDeOrdenes(k);
+         TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k) || TrasIndicadorDeOrdenes(k) ||
+         AntesDeMarcadorEnMayusculas(k);
 }
 
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }

@@ -77,6 +77,8 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Executeu el dpkg o zstd sobre el fd.\n"), ""},
       {U8(u8"Podeu executar «git add -N» o «git help gc» ara.\n"), ""},
       {U8(u8"git merge-base [-a | --all] <comissió>\n"), ""},
+      {U8(u8"if ORDRES; then ORDRES; [ elif ORDRES; then ORDRES; ]... [ else ORDRES; ] fi\n"
+          u8"until ORDRES; do ORDRES; done\n"), ""},
       // The keys of a list of choices.
       {U8(u8"y - aplica aquest tros\nn - no l'apliquis\n"), ""},
       // Programs named in the prose, and a command of one set apart.
@@ -98,6 +100,9 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Vegeu també: git help dolentts ara.\n"),  // a command goes to the end of its stretch
        U8(u8"-:1:18: Paraula no reconeguda [help]\n-:1:23: Paraula no reconeguda [dolentts]\n")},
       {U8(u8"Tinc sed.\n"), U8(u8"-:1:6: Castellanisme [sed] -> set\n")},
+      // Before a word in capitals, in a line with no sign of syntax.
+      {U8(u8"fitxerr NOM\nel fitxerr XML; [x]\n"),
+       U8(u8"-:1:1: Paraula no reconeguda [fitxerr]\n-:2:4: Paraula no reconeguda [fitxerr]\n")},
   };
   ExpectFindings(kCases);
 }
