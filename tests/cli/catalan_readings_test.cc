@@ -509,4 +509,24 @@ TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
   });
 }
 
+// Verbs the open dictionary renders by a Spanish word of another sense
+// (posar: poner, not posar; restar: quedar, not restar), words of our own
+// Catalan list it cannot translate, and a la vegada, which it leaves as it
+// is.
+TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
+  ExpectCatalanTranslations({
+      {U8(u8"Posa-ho aquí."), U8(u8"Ponlo aquí.")},
+      {"Ha posat el fitxer.", "Ha puesto el fichero."},
+      {"no resta cap fitxer", U8(u8"no queda ningún fichero")},
+      {"La resta del fitxer.", "El resto del fichero."},
+      {"Usa les dues opcions a la vegada.", "Usa las dos opciones a la vez."},
+      {"cadena acabada en zero, terminat amb zeros", "cadena acabada en cero, terminado con ceros"},
+      {U8(u8"L'esborrament i el descart."), "El borrado y el descarte."},
+      {U8(u8"El xifratge i la concordància."), "El cifrado y la concordancia."},
+      {U8(u8"Un trígraf i un enumerador."), U8(u8"Un trígrafo y un enumerador.")},
+      {U8(u8"L'òfset de cerca."), U8(u8"El desplazamiento de búsqueda.")},
+      {"Colora la sortida.", "Colorea la salida."},
+  });
+}
+
 }  // namespace
