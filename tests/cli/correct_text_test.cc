@@ -73,6 +73,7 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       // Paths, choices of letters, placeholders and optional parts.
       {U8(u8"Copieu /usr/lib/foo a ~/tmp i responeu [y/n].\n"), ""},
       {U8(u8"L'opció --[no-]strict llegeix <fitxer> i vegeu dpkg(1).\n"), ""},
+      {U8(u8"Ha de tenir el format [vendor, product, serial].\n"), ""},
       // Words without a vowel, commands cited and lines of usage.
       {U8(u8"Executeu el dpkg o zstd sobre el fd.\n"), ""},
       {U8(u8"Podeu executar «git add -N» o «git help gc» ara.\n"), ""},
@@ -100,6 +101,8 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Vegeu també: git help dolentts ara.\n"),  // a command goes to the end of its stretch
        U8(u8"-:1:18: Paraula no reconeguda [help]\n-:1:23: Paraula no reconeguda [dolentts]\n")},
       {U8(u8"Tinc sed.\n"), U8(u8"-:1:6: Castellanisme [sed] -> set\n")},
+      // In square brackets with no list, or apart from them.
+      {U8(u8"Un text [amb, un errorr ] aquí.\n"), U8(u8"-:1:18: Paraula no reconeguda [errorr]\n")},
       // Before a word in capitals, in a line with no sign of syntax.
       {U8(u8"fitxerr NOM\nel fitxerr XML; [x]\n"),
        U8(u8"-:1:1: Paraula no reconeguda [fitxerr]\n-:2:4: Paraula no reconeguda [fitxerr]\n")},
