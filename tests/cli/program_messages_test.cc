@@ -151,6 +151,24 @@ TEST(ProgramMessagesTest, PathsStayAsWritten) {
   ExpectTranslations(kCases);
 }
 
+// Words joined by points, one of which is no Spanish word, are a key of a
+// configuration, a file or a host and stay as written; Spanish words, a
+// placeholder in capitals, a name ending in an extension and a word with an
+// accent written against a name are translated.
+TEST(ProgramMessagesTest, DottedNamesStayAsWritten) {
+  ExpectImportedTranslations({
+      {"es-ca", "Valor de diff.submodule desconocido\n", "Valor de diff.submodule desconegut\n", true},
+      {"es-ca", "Valor para notes.rewriteMode\n", "Valor per a notes.rewriteMode\n", true},
+      {"es-ca", "git config pull.rebase false\n", "git config pull.rebase false\n", true},
+      {"es-ca", "Vea ld.so(8)\n", "Vegi ld.so(8)\n", true},
+      {"es-ca", "el paquete org.example.viewer\n", "el paquet org.example.viewer\n", true},
+      {"es-ca", "el perro.perro\n", "el gos.gos\n", true},
+      {"es-ca", "Use NOMBRE.po\n", "Usi NOM.po\n", true},
+      {"es-ca", "el archivo.tar\n", "el fitxer.tar\n", true},
+      {"es-ca", U8(u8"no está la sección.eh_frame_hdr\n"), U8(u8"no està la secció.eh_frame_hdr\n"), true},
+  });
+}
+
 // A word written with an initial capital inside a sentence is a name: a
 // surname after a first name stays as written (Campo, Izquierdo, Manchado:
 // a noun, an adjective, a participle), the first name of a pope before his
