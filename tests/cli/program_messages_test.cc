@@ -214,6 +214,35 @@ TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
   ExpectImportedTranslations(kCases);
 }
 
+// An adjective or a participle after a noun agrees with it only where the
+// Spanish word agreed with the Spanish noun: after a noun complement (tipo
+// de reubicación desconocido) it is the first noun's, in that noun's
+// Catalan gender (ruta, feminine, is camí), and after una vez it is none
+// of vegada's.
+TEST(ProgramMessagesTest, AnAdjectiveAgreesWithTheNounItAgreedWithInSpanish) {
+  ExpectImportedTranslations({
+      {"es-ca", U8(u8"tipo de reubicación %d desconocido\n"), U8(u8"tipus de reubicació %d desconegut\n"), true},
+      {"es-ca", U8(u8"Llamada al sistema interrumpida\n"), U8(u8"Crida al sistema interrompuda\n"), true},
+      {"es-ca", U8(u8"Opciones de la línea de mandatos específicas\n"),
+       U8(u8"Opcions de la línia de mandats específiques\n"), true},
+      {"es-ca", U8(u8"Error: %s no es una ruta de objeto válida\n"), U8(u8"Error: %s no és un camí d'objecte vàlid\n"),
+       true},
+      {"es-ca", U8(u8"hoja de cálculo binaria\n"), U8(u8"full de càlcul binari\n"), true},
+      {"es-ca", U8(u8"las plantillas de búsqueda en texto definidas\n"),
+       U8(u8"les plantilles de cerca en text definides\n"), true},
+      // No noun of the Spanish word's gender before: a slip of the Spanish.
+      {"es-ca", U8(u8"alineamiento equivocada de %d bytes\n"), U8(u8"alineament equivocat de %d bytes\n"), true},
+      {"es-ca", U8(u8"Una vez terminado el proceso, salga.\n"), U8(u8"Una vegada acabat el procés, surti.\n"), true},
+      {"es-ca", U8(u8"Una vez instalado, el programa funciona.\n"),
+       U8(u8"Una vegada instal·lat, el programa funciona.\n"), true},
+      // Where the Spanish word agreed with the noun next to it, it still
+      // agrees with that noun's Catalan gender.
+      {"es-ca", U8(u8"La señal recibida.\n"), U8(u8"El senyal rebut.\n"), true},
+      {"es-ca", U8(u8"La lista de archivos borrada.\n"), U8(u8"La llista de fitxers esborrada.\n"), true},
+      {"es-ca", U8(u8"El fichero de la carpeta borrado.\n"), U8(u8"El fitxer de la carpeta esborrat.\n"), true},
+  });
+}
+
 // ha before a participle takes no hi, whichever lemma the first pass chose
 // for the participle's spelling: estat, of estado, is also the noun (the
 // state); haver before a noun is the existential hi ha.
