@@ -290,6 +290,18 @@ TEST(ProgramMessagesTest, TheArticleChoosesTheNounOfItsGender) {
   ExpectTranslations(kCases);
 }
 
+// A word that spells a multi-word entry of the dictionary in one word is
+// translated as that entry (EEUU: EUA, the United States; Catalan mon, ma,
+// ses: the possessives mi, sus).
+TEST(ProgramMessagesTest, AOneWordSpellingOfAMultiWordEntryIsTranslated) {
+  const std::vector<Case> kCases = {
+      {"es-ca", "Los EEUU y Hong-Kong.\n", "Els EUA i Hong Kong.\n", true},
+      {"ca-es", "Mon pare i ma mare.\n", "Mi padre y mi madre.\n", true},
+      {"ca-es", "Ses cases.\n", "Sus casas.\n", true},
+  };
+  ExpectTranslations(kCases);
+}
+
 // A word that is a noun and a finite verb form right after a verb is its
 // object, the noun; a weak pronoun before it, or an infinitive after it,
 // keeps the verb.
