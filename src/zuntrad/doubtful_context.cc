@@ -13,6 +13,7 @@
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/noun_gender.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
@@ -157,11 +158,15 @@ constexpr AdjectiveOrVerbCode k3b{false, false, kPronounsEll3b, true, kPluralArt
 constexpr AdjectiveOrVerbCode k3c{true, false, kPronounsTu3c, true, kSingularArticles};
 constexpr AdjectiveOrVerbCode k3d{true, false, kPronounsTu3d, true, kSingularArticles};
 
+// The Spanish article before the current word is of a gender its readings
+// lack (la envío): the verb's pronoun.
+bool SourceArticleOfTheOtherGender() { return zuntrad::ArticleOfTheOtherGender(zungl.paldic(0)); }
+
 // What the two-way rules of this direction read and say: the words before
-// are Catalan, the glosses Spanish, and a verb reading goes through its
-// verb's rule.
+// are Catalan, the glosses Spanish, a verb reading goes through its verb's
+// rule, and the Spanish article before the word is read for its gender.
 constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, {}, "substantivo", "adjetivo", "verbo",
-                          WriteVerb, WriteAnswer};
+                          WriteVerb, WriteAnswer, SourceArticleOfTheOtherGender};
 
 }  // namespace
 

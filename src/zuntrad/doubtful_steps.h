@@ -105,6 +105,10 @@ struct TwoWay {
   std::string_view noun, adjective, verb;
   bool (*write_verb)(std::string_view verb);
   bool (*write_answer)(const std::string& answer, std::string_view verb);
+  // Whether the word before is an article of a gender the word's noun or
+  // adjective readings lack, and so its weak pronoun (la envío: l'envio);
+  // null where the direction does not ask.
+  bool (*article_of_the_other_gender)() = nullptr;
 };
 // Both rules take the noun or the adjective after an adverb of `degree`,
 // and a verb reading that is a gerund after a form of `progressive`.

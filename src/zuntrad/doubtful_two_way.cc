@@ -54,6 +54,10 @@ bool Progressive(const TwoWay& way, std::string_view verb) {
   return r.verb && In(way.progressive, r.infinitive);
 }
 
+bool ArticleOfTheOtherGender(const TwoWay& way) {
+  return way.article_of_the_other_gender != nullptr && way.article_of_the_other_gender();
+}
+
 }  // namespace
 
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
@@ -67,6 +71,7 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
     return IsDeterminer(part) || (code.contractions && In(way.contractions_and_el, word)) || IsPreposition(part);
   };
   if (AltCanviar && In(code.other_number, zungl.paldic(-1))) return way.write_verb(alt2);  // els crida
+  if (ArticleOfTheOtherGender(way)) return way.write_verb(alt2);  // la envío: l'envio
   if (marks_noun(before, zungl.paldic(-1)) || In(way.degree, zungl.paldic(-1))) return Write(alt1);  // la flama, de flama
   // la gran flama, les flames apagades ... : an adjective or participle
   // between.  A participle the dictionary holds as a noun there is the noun
@@ -89,7 +94,8 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
     return (code.nouns && Masked(part, host::PART_SUBS)) || IsDeterminer(part) ||
            (code.contractions && In(way.contractions, word)) || copula;
   };
-  if (In(code.other_number, zungl.paldic(-1))) return way.write_verb(alt2);  // els talla
+  if (In(code.other_number, zungl.paldic(-1)) || ArticleOfTheOtherGender(way))
+    return way.write_verb(alt2);  // els talla, la limpio: la netejo
   if (marks_adjective(before, zungl.paldic(-1), copula_before) || In(way.degree, zungl.paldic(-1)))
     return Write(alt1);  // és sec, el sec, molt sec
   // el xip no afecta: the negation before a verb of another person than

@@ -1,5 +1,6 @@
 #include "zuntrad/noun_gender.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -39,19 +40,68 @@ bool TargetIsNoun(const host::Value& id_ori) {
   return !lemmas.noesta && (lemmas("Part").IntOr() & 255) == host::PART_SUBS;
 }
 
+// The source form `form` has rows of both genders in the first entry that
+// has it (tres, mis, cada; Catalan tres, cada): a determiner that tells no
+// gender.
+bool OfBothGenders(const std::string& form) {
+  RSet rows(zungl.bd_oriflex_VeuOri);
+  rows.Seek({form});
+  if (rows.noesta) return false;
+  const host::Value id_ori = rows("IdOri");
+  bool masculine = false, feminine = false;
+  for (; !rows.eof && host::Trim(rows("VeuOri").TextOr()) == form; rows.MoveNext()) {
+    if (rows("IdOri") != id_ori) continue;
+    const Gender g = GenderOf(rows("Flexio").IntOr());
+    masculine = masculine || g == Gender::kMasculine;
+    feminine = feminine || g == Gender::kFeminine;
+  }
+  return masculine && feminine;
+}
+
 // The gender of the source word just before the cursor when it is a
 // determiner, an article or a contraction of one (del, dels); kNone for
-// any other word, and for a word the translation put in.
+// any other word, for a determiner of both genders (tres partes: tres
+// parts), and for a word the translation put in.
 Gender DeterminersGender() {
   const std::string source = host::LCase(zungen::PalabraOri(-1));
   if (source.empty()) return Gender::kNone;
   const PartFlexio before = TrPart(source, 0);
   const int part = before.part & 255;
   if (part != host::PART_DET && part != host::PART_ART && part != host::PART_CONTR) return Gender::kNone;
-  return GenderOf(before.flexio);
+  return OfBothGenders(source) ? Gender::kNone : GenderOf(before.flexio);
+}
+
+// The Spanish articles that are weak pronouns too.
+constexpr std::string_view kArticlesAlsoPronouns[] = {"la", "las", "los"};
+static_assert(std::ranges::is_sorted(kArticlesAlsoPronouns));
+
+// The target lemma of the source entry `id_ori` is a noun's or an
+// adjective's.
+bool TargetIsNominal(const host::Value& id_ori) {
+  RSet lemmas(zungl.bd_metabas_IdOri);
+  lemmas.Seek({id_ori});
+  if (lemmas.noesta) return false;
+  const auto part = lemmas("Part").IntOr() & 255;
+  return part == host::PART_SUBS || part == host::PART_ADJ;
 }
 
 }  // namespace
+
+bool ArticleOfTheOtherGender(std::string_view pal) {
+  if (!std::ranges::binary_search(kArticlesAlsoPronouns, host::LCase(zungen::PalabraOri(-1)))) return false;
+  const Gender article = DeterminersGender();
+  if (article == Gender::kNone) return false;
+  bool nominal = false;
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Seek({pal});
+  for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext()) {
+    if (!TargetIsNominal(forms("IdOri"))) continue;
+    const Gender g = GenderOf(forms("Flexio").IntOr());
+    if (g == article || g == Gender::kNone) return false;
+    nominal = true;
+  }
+  return nominal;
+}
 
 void NounOfTheDeterminersGender(RSet& forms, std::string_view pal) {
   if (forms.noesta) return;

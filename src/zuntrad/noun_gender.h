@@ -19,4 +19,11 @@ namespace zuntrad {
 // stays where it is.
 void NounOfTheDeterminersGender(zungen::RSet& forms, std::string_view pal);
 
+// Whether the source word just before the cursor is "la", "las" or "los"
+// of a gender that none of the noun or adjective readings of `pal` has (la
+// envío, las uso: envío and uso are masculine nouns only), which makes it
+// the verb's weak pronoun rather than the word's article.  False when `pal`
+// has no such reading at all, or one of both genders.
+bool ArticleOfTheOtherGender(std::string_view pal);
+
 }  // namespace zuntrad

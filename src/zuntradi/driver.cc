@@ -66,8 +66,9 @@ constexpr std::string_view kMasculineArticle = "el";
 // An elided article that is el after the word de or a (already Spanish,
 // and Catalan alike) joins it as Spanish writes it: the word before becomes
 // the contraction, in its letter case, and the current word loses the
-// article.  True when it has joined.
-bool ContractWithPreposition(const Elided& e) {
+// article (`current`, by default the word without it).  True when it has
+// joined.
+bool ContractWithPreposition(const Elided& e, const std::string* current = nullptr) {
   if (host::LCase(e.ApoIzq) != kMasculineArticle || e.PalSinApo.empty()) return false;
   const std::string before = zungen::Palabra(-1);
   const auto it = std::ranges::lower_bound(kContractions, std::string_view(host::LCase(before)), {},
@@ -76,7 +77,7 @@ bool ContractWithPreposition(const Elided& e) {
   zungen::DamePalabra(-1);
   zungen::ModificaPalabra(zuncorr::PonMayuscula(it->contraction, zuncorr::VerMayuscula(before)), host::MODO_MODIFICAR);
   zungen::DamePalabra(1);
-  zungen::ModificaPalabra(e.PalSinApo, host::MODO_MODIFICAR);
+  zungen::ModificaPalabra(current != nullptr ? *current : e.PalSinApo, host::MODO_MODIFICAR);
   return true;
 }
 
@@ -111,28 +112,59 @@ bool JoinedToNext(long k) {
          host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori) == host::Gap::kNone;
 }
 
-// The figure under the cursor has an elided word written against it, with
-// its apostrophe (d'1 a 10, l'1 de gener): the two become the Spanish word,
-// a word of its own before the figure (de 1 a 10, el 1 de enero), and the
-// article joins a de or an a before it (de l'1: del 1).
-void ExpandElidedBeforeFigure() {
+// The letter and the apostrophe of an elided word written against the
+// word under the cursor, both words of their own (d'1: "d", "'", "1"):
+// the place of the letter, or -1 when they are not there.
+long ElidedLetterBefore() {
   const long at = lspals.ipa;
   if (at < 2 || lspals.colTx[static_cast<std::size_t>(at - 1)].paltext != "'" || !JoinedToNext(at - 1) ||
       !JoinedToNext(at - 2))
-    return;
-  const std::string letter = lspals.colTx[static_cast<std::size_t>(at - 2)].palori;
-  if (!std::ranges::binary_search(kElidedBeforeFigure, std::string_view(host::LCase(letter)))) return;
-  const std::string figure = zungl.paltext(0);
-  const Elided e = TriApostrofe(letter + "'" + figure, "", "", "");
+    return -1;
+  const std::string& letter = lspals.colTx[static_cast<std::size_t>(at - 2)].palori;
+  return std::ranges::binary_search(kElidedBeforeFigure, std::string_view(host::LCase(letter))) ? at - 2 : -1;
+}
+
+// The elided word before the cursor, "letter'" + `with`, becomes the
+// Spanish word, a word of its own before `current` (de 1, el «inotify»),
+// and the article joins a de or an a before it (de l'1: del 1).
+void WriteElidedBefore(long letter_at, const std::string& with, const std::string& current) {
+  const std::string letter = lspals.colTx[static_cast<std::size_t>(letter_at)].palori;
+  const Elided e = TriApostrofe(letter + "'" + with, "", "", "");
   zungen::DamePalabra(-2);
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the letter; the apostrophe is now current
-  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the apostrophe; the figure is now current
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the apostrophe; the word after is now current
   zungen::DamePalabra(0);
-  if (!ContractWithPreposition(e))
-    zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, zuncorr::VerMayuscula(letter)) + " " + figure,
+  if (!ContractWithPreposition(e, &current))
+    zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, zuncorr::VerMayuscula(letter)) + " " + current,
                             host::MODO_MODIFICAR);
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
+}
+
+// The figure under the cursor has an elided word written against it, with
+// its apostrophe (d'1 a 10, l'1 de gener): the two become the Spanish word,
+// a word of its own before the figure (de 1 a 10, el 1 de enero).
+void ExpandElidedBeforeFigure() {
+  const long letter_at = ElidedLetterBefore();
+  if (letter_at < 0) return;
+  const std::string figure = zungl.paltext(0);
+  WriteElidedBefore(letter_at, figure, figure);
+}
+
+// The marks that open a quotation or a name in angle brackets, which an
+// elided word may be written against (d'«available», l'<ordre>).
+constexpr std::string_view kOpeningMarks[] = {"\"", "<", "\x93", "\xAB"};
+static_assert(std::ranges::is_sorted(kOpeningMarks));
+
+// The opening mark under the cursor has an elided word written against it:
+// the two become the Spanish word, a word of its own before the mark (de
+// «available»); an article takes the gender of the word after the mark
+// (l'<ordre>: la <orden>).
+void ExpandElidedBeforeMark() {
+  if (!std::ranges::binary_search(kOpeningMarks, std::string_view(zungl.paltext(0)))) return;
+  const long letter_at = ElidedLetterBefore();
+  if (letter_at < 0) return;
+  WriteElidedBefore(letter_at, zungl.paltext(1), zungl.paltext(0));
 }
 
 // The word just reached is taken: a span left untranslated is jumped over,
@@ -143,6 +175,7 @@ void ExpandElidedBeforeFigure() {
 void TakeWord(bool closing) {
   zuncorr::CoInfCompl();
   const bool code1 = closing && zungl.paltext(0) == kCode1Word;
+  if (closing) ExpandElidedBeforeMark();
   if (!code1) {
     if (zungl.optnotradint && zungl.paltext(0) == zungl.optnotradini) {
       zungen::NoTradSaltar();

@@ -192,7 +192,7 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"ca-es", U8(u8"El superusuari executa els subprocessos recursius."),
        "El superusuario ejecuta los subprocesos recursivos.\n"},
       {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No es va poder connectar als sòcols.\n")},
-      {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar al socket.\n"},
+      {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar en el socket.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -478,6 +478,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // no article: the verb after them; the article el keeps the noun.
       {U8(u8"Os lo envío mañana."), "", U8(u8"Us l'envio demà.")},
       {U8(u8"Lo envío mañana."), "", U8(u8"L'envio demà.")},
+      // la, las before a masculine noun are its verb's pronoun.
+      {U8(u8"La envío mañana."), "", U8(u8"L'envio demà.")},
+      {U8(u8"Las envío hoy."), "", U8(u8"Les envio avui.")},
+      {"La trabajo siempre.", "", "La treballo sempre"},
       {"Me lo cambio.", "", "Me'l canvio."},
       {"Te la cambio.", "", "Te la canvio."},
       {"Se los cierro.", "", "tanco."},

@@ -314,16 +314,37 @@ TEST(ProgramMessagesTest, SentencesInEnglishStayAsWritten) {
 }
 
 // A form that is the plural of nouns of both genders, each with its own
-// translation (Catalan poble and pobla, Spanish el orden and la orden), is
-// the noun of the article's or determiner's gender.
+// translation (Catalan poble and pobla, Spanish el orden and la orden), or a
+// noun of both genders translated apart in each (el corte: el tall; el
+// terra: el suelo, la terra: la tierra), is the noun of the article's or
+// determiner's gender.
 TEST(ProgramMessagesTest, TheArticleChoosesTheNounOfItsGender) {
   const std::vector<Case> kCases = {
+      {"es-ca", "El corte de pelo.\n", U8(u8"El tall de pèl.\n"), true},
+      {"es-ca", "Los cortes de luz.\n", "Els talls de llum.\n", true},
+      {"es-ca", "El parte de guerra.\n", "El comunicat de guerra.\n", true},
+      {"es-ca", "Las partes del cuerpo.\n", "Les parts del cos.\n", true},
+      {"ca-es", U8(u8"El terra està brut.\n"), U8(u8"El suelo está sucio.\n"), true},
+      {"ca-es", U8(u8"La terra és rodona.\n"), "La tierra es redonda.\n", true},
+      {"ca-es", "El part va ser llarg.\n", "El parto fue largo.\n", true},
       {"ca-es", "Els pobles petits.\n", U8(u8"Los pueblos pequeños.\n"), true},
       {"ca-es", "Dels pobles.\n", "De los pueblos.\n", true},
       {"ca-es", U8(u8"Els conductes no són compatibles.\n"), "Los conductos no son compatibles.\n", true},
       {"ca-es", "Les pobles.\n", "Las pueblas.\n", true},  // the feminine's article
       {"es-ca", "Usa la orden interna test.\n", "Usa l'ordre interna test.\n", true},
       {"es-ca", "El orden interno.\n", "L'ordre intern.\n", true},
+  };
+  ExpectTranslations(kCases);
+}
+
+// A word that spells a multi-word entry of the dictionary in one word is
+// translated as that entry (EEUU: EUA, the United States; Catalan mon, ma,
+// ses: the possessives mi, sus).
+TEST(ProgramMessagesTest, AOneWordSpellingOfAMultiWordEntryIsTranslated) {
+  const std::vector<Case> kCases = {
+      {"es-ca", "Los EEUU y Hong-Kong.\n", "Els EUA i Hong Kong.\n", true},
+      {"ca-es", "Mon pare i ma mare.\n", "Mi padre y mi madre.\n", true},
+      {"ca-es", "Ses cases.\n", "Sus casas.\n", true},
   };
   ExpectTranslations(kCases);
 }

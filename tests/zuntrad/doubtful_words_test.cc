@@ -38,6 +38,8 @@ using host::zungl;
 constexpr std::string_view kPadubt = R"(
 {'PaClau': 'llama', 'Regla': '1b', 'Alt1': 'flama', 'Alt2': 'crida', 'AltCanviar': False}
 {'PaClau': 'llama-llama', 'Regla': '1b', 'Alt1': 'flama', 'Alt2': 'crida', 'AltCanviar': False}
+{'PaClau': 'trabajo', 'Regla': '1a', 'Alt1': 'treball', 'Alt2': 'treballo', 'AltCanviar': False}
+{'PaClau': 'corte', 'Regla': '1a', 'Alt1': 'tall', 'Alt2': 'talli', 'AltCanviar': False}
 {'PaClau': 'seco', 'Regla': '3a', 'Alt1': 'sec', 'Alt2': 'eixugo', 'AltCanviar': False}
 {'PaClau': 'rosa', 'Regla': '2', 'Alt1': 'Rosa', 'Alt2': 'rosa'}
 {'PaClau': 'bajo', 'Regla': '4', 'Alt1': 'baix', 'Alt2': 'sota'}
@@ -92,6 +94,10 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 28, 'IdOri': 402, 'Part': PART_SUBS}
 {'IdMeta': 29, 'IdOri': 301, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 1, 'ModelVbOri': 1}
 {'IdMeta': 30, 'IdOri': 403, 'Part': PART_ART}
+{'IdMeta': 31, 'IdOri': 404, 'Part': PART_ART}
+{'IdMeta': 32, 'IdOri': 405, 'Part': PART_SUBS}
+{'IdMeta': 33, 'IdOri': 406, 'Part': PART_SUBS}
+{'IdMeta': 34, 'IdOri': 407, 'Part': PART_SUBS}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
@@ -128,6 +134,10 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 401, 'Flexio': FLX_NO, 'VeuOri': 'de'}
 {'IdOri': 402, 'Flexio': FLX_FSIN, 'VeuOri': 'casa'}
 {'IdOri': 403, 'Flexio': FLX_MSIN, 'VeuOri': 'el'}
+{'IdOri': 404, 'Flexio': FLX_FPLU, 'VeuOri': 'las'}
+{'IdOri': 405, 'Flexio': FLX_MSIN, 'VeuOri': 'trabajo'}
+{'IdOri': 406, 'Flexio': FLX_MSIN, 'VeuOri': 'corte'}
+{'IdOri': 407, 'Flexio': FLX_FSIN, 'VeuOri': 'corte'}
 )";
 // Catalan model 1 (-ar) lacks the sixth person of the present; model 5 is ser.
 constexpr std::string_view kVbModVal = R"(
@@ -318,6 +328,30 @@ TEST_F(DoubtfulTest, AnArticleOfTheOtherNumberIsAPronounBeforeTheVerb) {
     SCOPED_TRACE(c.text);
     Load(c.text);
     EXPECT_EQ(SI, c.rule("flama", "crida", c.verb_commoner));
+    EXPECT_EQ(c.want, host_.Render());
+    EXPECT_EQ(c.asked, !Shown().empty());
+  }
+}
+
+// A Spanish article of a gender the word's noun readings lack can only be
+// its weak pronoun (las trabajo: les treballo); a word with a noun of each
+// gender (el corte, la corte) keeps the article's noun.
+TEST_F(DoubtfulTest, AnArticleOfTheOtherGenderIsAPronounBeforeTheVerb) {
+  const struct {
+    std::string_view text, source_before, want;
+    bool asked;
+  } kCases[] = {
+      {"les [trabajo]", "las", "les treballo", NO},  // a feminine article before a masculine noun
+      {"les [trabajo]", "Las", "les treballo", NO},  // in capitals at the head of a sentence
+      {"les [corte]", "las", "les tall", NO},        // the feminine noun of the same form
+      {"el [trabajo]", "el", "el treball", NO},      // the noun's own article
+      {"les [trabajo]", "les", "les treball", NO},   // a Spanish word that is no article
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.source_before));
+    Load(c.text);
+    host::lspals.colTx[0].palori = c.source_before;
+    EXPECT_EQ(SI, TrRePalDu());
     EXPECT_EQ(c.want, host_.Render());
     EXPECT_EQ(c.asked, !Shown().empty());
   }
