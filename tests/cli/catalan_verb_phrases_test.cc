@@ -109,6 +109,12 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       {"L'he de veure.", "Lo debo ver."},
       {"L'he d'utilitzar.", "Lo debo utilizar."},
       {"L'he d'ajudar.", "Le debo ayudar."},
+      // ser with hi attached says where something is: estar, and hi goes;
+      // another pronoun stays with ser
+      {"Poden ser-hi.", "Pueden estar."},
+      {"Ha de ser-hi.", "Debe estar."},
+      {"Per ser-hi a temps.", "Para estar a tiempo."},
+      {"Pot ser-ho.", "Puede serlo."},
   });
 }
 
