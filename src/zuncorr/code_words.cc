@@ -348,6 +348,21 @@ bool AntesDeMarcadorEnMayusculas(long k) {
   return !Lecturas(host::LCase(marcador)).empty() && LineaDeSintaxisTras(k);
 }
 
+// A value of a list set in square brackets, the format of a setting's value
+// ([vendor, product, serial]): the word stands between a [ written against
+// the list's first word and a ] written against its last, on its line, with
+// only words and at least one comma between them.
+bool EnListaEntreCorchetes(long k) {
+  long comas = 0, abre = k - 1, cierra = k + 1;
+  for (; Existe(abre) && Texto(abre) != "["; --abre) {
+    if (Corte(abre) || !(EsPalabra(Texto(abre)) || (Texto(abre) == "," && ++comas > 0))) return false;
+  }
+  for (; Existe(cierra) && Texto(cierra) != "]"; ++cierra) {
+    if (Corte(cierra - 1) || !(EsPalabra(Texto(cierra)) || (Texto(cierra) == "," && ++comas > 0))) return false;
+  }
+  return Existe(abre) && Existe(cierra) && comas > 0 && !Corte(cierra - 1) && Juntas(abre) && Juntas(cierra - 1);
+}
+
 }  // namespace
 
 bool InicioAjeno(std::string_view pal) {
@@ -379,7 +394,7 @@ bool EsCodigoEn(long k) {
   return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) ||
          AntesDeMarcador(k) || TrasPrograma(k) || Tecla(k) ||
          TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k) || TrasIndicadorDeOrdenes(k) ||
-         AntesDeMarcadorEnMayusculas(k);
+         AntesDeMarcadorEnMayusculas(k) || EnListaEntreCorchetes(k);
 }
 
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }

@@ -1,8 +1,9 @@
 // Catalan verb phrases translated to Spanish on the imported dictionaries:
 // the obligation of haver de by its tense, the verb that carries the
-// existential haver, hi ha before a participle, and the predicate that
-// agrees with a subject whose Spanish gender differs.  Skipped when the
-// imported set has not been built.
+// existential haver, hi ha before a participle, the predicate that agrees
+// with a subject whose Spanish gender differs, and the weak and strong
+// pronouns of a verb phrase.  Skipped when the imported set has not been
+// built.
 #include <gtest/gtest.h>
 
 #include "catalan_translations.h"
@@ -89,6 +90,43 @@ TEST(CatalanVerbPhrasesTest, TheAdjectiveAfterItsNounTakesTheSpanishGender) {
       {U8(u8"Senyal enviat pel nucli"), U8(u8"Señal enviada por el núcleo")},
       // a noun that ends the complement of one the word agrees with as well
       {U8(u8"Bases de dades acceptades:"), U8(u8"Bases de datos aceptadas:")},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
+  ExpectCatalanTranslations({
+      // tu after a preposition is ti, but where Spanish keeps tú
+      {"Ho faig per tu.", "Lo hago por ti."},
+      {U8(u8"Això és per a tu."), "Esto es para ti."},
+      {"sense tu", "sin ti"},
+      {"No pensa en tu.", "No piensa en ti."},
+      {"Ve amb tu.", "Viene contigo."},
+      {"entre tu i jo", U8(u8"entre tú y yo")},
+      {"segons tu", U8(u8"según tú")},
+      {"Tu ho saps.", U8(u8"Tú lo sabes.")},
+      // the elided object pronoun before haver de: the infinitive's verb
+      // says which
+      {"L'he de veure.", "Lo debo ver."},
+      {"L'he d'utilitzar.", "Lo debo utilizar."},
+      {"L'he d'ajudar.", "Le debo ayudar."},
+      // ser with hi attached says where something is: estar, and hi goes;
+      // another pronoun stays with ser
+      {"Poden ser-hi.", "Pueden estar."},
+      {"Ha de ser-hi.", "Debe estar."},
+      {"Per ser-hi a temps.", "Para estar a tiempo."},
+      {"Pot ser-ho.", "Puede serlo."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, AFormOfVenirAndVendreSellsBeforeDeTot) {
+  ExpectCatalanTranslations({
+      {"on venien de tot", U8(u8"donde vendían de todo")},
+      {U8(u8"Aquí venen de tot."), U8(u8"Aquí venden de todo.")},
+      {U8(u8"Venien de tot i més."), U8(u8"Vendían de todo y más.")},
+      // de tot arreu, de tot el món: where they come from
+      {"Venien de tot arreu.", U8(u8"Venían de todas partes.")},
+      {U8(u8"Venen de tot el món."), "Vienen de todo el mundo."},
+      {"venen de casa", "vienen de casa"},
   });
 }
 

@@ -73,6 +73,7 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       // Paths, choices of letters, placeholders and optional parts.
       {U8(u8"Copieu /usr/lib/foo a ~/tmp i responeu [y/n].\n"), ""},
       {U8(u8"L'opció --[no-]strict llegeix <fitxer> i vegeu dpkg(1).\n"), ""},
+      {U8(u8"Ha de tenir el format [vendor, product, serial].\n"), ""},
       // Words without a vowel, commands cited and lines of usage.
       {U8(u8"Executeu el dpkg o zstd sobre el fd.\n"), ""},
       {U8(u8"Podeu executar «git add -N» o «git help gc» ara.\n"), ""},
@@ -100,6 +101,8 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Vegeu també: git help dolentts ara.\n"),  // a command goes to the end of its stretch
        U8(u8"-:1:18: Paraula no reconeguda [help]\n-:1:23: Paraula no reconeguda [dolentts]\n")},
       {U8(u8"Tinc sed.\n"), U8(u8"-:1:6: Castellanisme [sed] -> set\n")},
+      // In square brackets with no list, or apart from them.
+      {U8(u8"Un text [amb, un errorr ] aquí.\n"), U8(u8"-:1:18: Paraula no reconeguda [errorr]\n")},
       // Before a word in capitals, in a line with no sign of syntax.
       {U8(u8"fitxerr NOM\nel fitxerr XML; [x]\n"),
        U8(u8"-:1:1: Paraula no reconeguda [fitxerr]\n-:2:4: Paraula no reconeguda [fitxerr]\n")},
@@ -236,6 +239,12 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Tinc son. Ara tinc molta son. Son pare no hi és.\n"), ""},
       {U8(u8"El mes seleccionat. Cada mes paga. Fa un mes. Aquest mes no. Del mes complet.\n"), ""},
       {U8(u8"Fa 3 mes. Fa %d mes. Fa %s i %<PRIuMAX> mes.\n"), ""},
+      // esta for està, with the pronoun elided before it kept; the
+      // demonstrative before its noun or after a preposition.
+      {U8(u8"El fitxer esta buit.\n"), U8(u8"-:1:11: Error de sintaxi [esta] -> està\n")},
+      {U8(u8"No esta bé.\n"), U8(u8"-:1:4: Error de sintaxi [esta] -> està\n")},
+      {U8(u8"S'esta incloent el codi.\n"), U8(u8"-:1:1: Error de sintaxi [S'esta] -> S'està\n")},
+      {U8(u8"Esta operació no és vàlida. En esta casa. Tota esta gent.\n"), ""},
       // els hi before the verb for the plural indirect object els.
       {U8(u8"Els regals que els hi havia regalat.\n"),
        U8(u8"-:1:16: ús incorrecte de pronoms [els hi havia] -> els havia\n")},

@@ -1042,6 +1042,41 @@ TEST(ImportRankingTest, ANounWhoseGendersTranslateApartIsAnEntryPerGender) {
   }
 }
 
+// A look-up is of one word: a multi-word entry's spellings in one word are
+// its source forms (EEUU: EUA), translated by its targets of one word or
+// names; a common noun of several words translates none (bestseller: best
+// seller would stand where one word stood), and a spelling that an entry
+// that translates has stays that entry's (desde).
+TEST(ImportMultiWordTest, ASpellingInOneWordIsASourceForm) {
+  DumpTexts d = SmallDumps();
+  d.es_analyser += "--\n" + AttOf({{"EE. UU.", "EE. UU.<np><loc>"}, {"EEUU", "EE. UU.<np><loc>"},
+                                    {"best seller", "best seller<n><m><sg>"}, {"bestseller", "best seller<n><m><sg>"},
+                                    {"desde luego", "desde luego<adv>"}, {"desde", "desde luego<adv>"}});
+  d.ca_analyser += "--\n" + AttOf({{"EUA", "EUA<np><top><m><pl>"}, {"best seller", "best seller<n><m><sg>"},
+                                    {"per descomptat", "per descomptat<adv>"}});
+  d.ca_generator += "--\n" + AttOf({{"EUA<np><top><m><pl>", "EUA"}, {"best seller<n><m><sg>", "best seller"},
+                                     {"per descomptat<adv>", "per descomptat"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"EE. UU.<np><loc>", "EUA<np><loc>"}, {"best seller<n>", "best seller<n>"},
+                                        {"desde luego<adv>", "per descomptat<adv>"}});
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  const struct {
+    std::string_view form, target;
+  } kCases[] = {
+      {"EEUU", "EUA"},
+      {"EE. UU.", ""},        // of two words: a set phrase's
+      {"bestseller", ""},
+      {"desde", "des de"},    // the preposition's
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    EXPECT_EQ(c.target, FirstTarget(dir, c.form));
+  }
+  const auto kept = report.kept.items().find("d set: multi-word entry with spellings in one word, translated as a word");
+  ASSERT_NE(kept, report.kept.items().end());
+  EXPECT_EQ(1u, kept->second.count);
+}
+
 // The forms, by inflection code, of the Catalan lemma of the form `form`
 // that no source entry translates (IdOri 0), with its class and model;
 // empty when there is none.

@@ -70,12 +70,9 @@ class Bilingual {
         problems.Add(name + ": not a pair of analyses", input);
         return;
       }
+      // A multi-word source (EE. UU.) translates the spellings of one word
+      // its entry has (EE.UU., EEUU); its other forms are set phrases.
       std::string source_lemma = in->substr(0, lt_in);
-      if (IsMultiWord(source_lemma)) {
-        // A form look-up is of one word; multi-word sources are not entries.
-        problems.Add(name + ": multi-word source, left out", input);
-        return;
-      }
       BilPair pair{in->substr(lt_in), out->substr(0, lt_out), out->substr(lt_out)};
       reverse_.insert(pair.target_lemma + '\x01' + source_lemma);
       pairs_[std::move(source_lemma)].push_back(std::move(pair));
@@ -340,11 +337,28 @@ class DirectionBuilder {
     std::string hidden_example;
     for (const std::size_t i : NumberingOrder(translations)) {
       const Entry& e = entries[i];
-      if (IsMultiWord(e.lemma)) {
-        if (!StoredForms(e).empty()) multiword_sources++;
-        continue;
-      }
       std::map<int, std::vector<std::string>> source_forms = SourceForms(e, function_verb_forms_);
+      std::vector<std::size_t> targets = translations[i];
+      if (IsMultiWord(e.lemma)) {
+        // A look-up is of one word: of a multi-word entry, the spellings in
+        // one word (EEUU, Hong-Kong; Catalan mon, ses) that no entry that
+        // translates has are its source forms, translated by its targets of
+        // one word or names (EUA, Hong Kong; mi, sus).  A common noun of
+        // several words would stand where one word stood, which the words
+        // around it do not agree with (los bestsellers).
+        for (auto& [f, forms] : source_forms)
+          std::erase_if(forms, [&](const std::string& w) { return IsMultiWord(w) || translated_forms.contains(w); });
+        std::erase_if(source_forms, [](const auto& f) { return f.second.empty(); });
+        std::erase_if(targets, [&](std::size_t t) {
+          const Entry& target = target_.entries()[t];
+          return IsMultiWord(target.lemma) && target.part != PART_NOMPR && (target.part & PART_TOP) != PART_TOP;
+        });
+        if (targets.empty() || source_forms.empty()) {
+          if (!StoredForms(e).empty()) multiword_sources++;
+          continue;
+        }
+        one_word_spellings_.Add(e.lemma);
+      }
       CountSourceForms(e, source_forms);
       // A Spanish feminine noun that is also an adjective of both genders
       // reads as the feminine noun (¿qué claves?: quines claus), not as the
@@ -364,7 +378,6 @@ class DirectionBuilder {
         if (hidden++ == 0) hidden_example = host::ToUtf8(e.lemma);
         continue;
       }
-      const std::vector<std::size_t>& targets = translations[i];
       if (!targets.empty()) ++rows_.translated;
       for (const std::size_t t : targets) used[t] = true;
       const std::vector<GenderGroup> groups = GenderGroups(e, stored, targets);
@@ -415,6 +428,9 @@ class DirectionBuilder {
     if (!phrase_words.empty())
       kept_.Add(rows_.oriflex.name.substr(0, 1) + " set: word found only inside multi-word entries, kept as a word",
                 host::ToUtf8(phrase_words.front().lemma), phrase_words.size());
+    if (one_word_spellings_.count > 0)
+      kept_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word entry with spellings in one word, translated as a word",
+                one_word_spellings_.example, one_word_spellings_.count);
     if (multiword_sources > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word source entry (a form look-up is of one word), left out",
                     "", multiword_sources);
@@ -797,6 +813,7 @@ class DirectionBuilder {
   };
   Count not_analysed_, verb_hidden_;
   Count split_genders_;  // nouns of both genders made one source entry per gender
+  Count one_word_spellings_;  // multi-word entries whose spellings in one word are source forms
   int next_ori_ = 1;
   int next_meta_ = 1;
 };
