@@ -118,4 +118,16 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
   });
 }
 
+TEST(CatalanVerbPhrasesTest, AFormOfVenirAndVendreSellsBeforeDeTot) {
+  ExpectCatalanTranslations({
+      {"on venien de tot", U8(u8"donde vendían de todo")},
+      {U8(u8"Aquí venen de tot."), U8(u8"Aquí venden de todo.")},
+      {U8(u8"Venien de tot i més."), U8(u8"Vendían de todo y más.")},
+      // de tot arreu, de tot el món: where they come from
+      {"Venien de tot arreu.", U8(u8"Venían de todas partes.")},
+      {U8(u8"Venen de tot el món."), "Vienen de todo el mundo."},
+      {"venen de casa", "vienen de casa"},
+  });
+}
+
 }  // namespace
