@@ -273,6 +273,10 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // Words of their own written without their accent.
       {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Locució incorrecta [te raó] -> té raó\n")},
       {U8(u8"El fitxer es massa gran.\n"), U8(u8"-:1:11: Error de sintaxi [es] -> és\n")},
+      // amb before an infinitive: a after a verb, amb after an adjective or
+      // a participle whose complement it is.
+      {U8(u8"Vaig començar amb anar-hi.\n"), U8(u8"-:1:15: Error de sintaxi [amb] -> a\n")},
+      {U8(u8"Opcions relacionades amb obtenir. Estic content amb anar-hi.\n"), ""},
       // Syntax: de que, tenir que, en before a place.
       {U8(u8"Estic segur de que vindrà.\n"), U8(u8"-:1:13: Error de sintaxi [de que] -> que\n")},
       {U8(u8"Tinc que anar-hi.\n"), U8(u8"-:1:1: Error de sintaxi [Tinc que] -> He de\n")},
