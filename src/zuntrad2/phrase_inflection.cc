@@ -185,7 +185,9 @@ namespace {
 // The gender of the Spanish word that the word `at` places from the cursor
 // translates: kMasculine, kFeminine, or 0 when it tells none (a word the
 // translation inserted, a word of both genders: gran, joven).
-unsigned SourceGender(long at) {
+// A Spanish participle the forms lack tells its gender by its ending:
+// activado, activada.
+unsigned SourceGender(long at, bool participle = false) {
   const std::string source = SourceWord(at);
   if (source.empty()) return 0;
   zungen::RSet forms(zungl.bd_oriflex_VeuOri);
@@ -198,12 +200,20 @@ unsigned SourceGender(long at) {
   }
   if ((held & kMasculine) != 0 && (held & kFeminine) == 0) return kMasculine;
   if ((held & kFeminine) != 0 && (held & kMasculine) == 0) return kFeminine;
+  if (!participle || !forms.t.empty()) return 0;
+  if (source.ends_with("o") || source.ends_with("os")) return kMasculine;
+  if (source.ends_with("a") || source.ends_with("as")) return kFeminine;
   return 0;
 }
 
 }  // namespace
 
 bool OfOneSourceGender(long at) { return SourceGender(at) != 0; }
+
+bool SourceOfAnotherGender(long at, int flexio) {
+  const unsigned source = SourceGender(at);
+  return source != 0 && (source & Bit(flexio)) == 0;
+}
 
 bool TranslatesLo(long at) { return SourceWord(at) == "lo"; }
 
@@ -215,8 +225,8 @@ bool TranslatesVerbForm(long at) {
   return zuntrad::TrEsVb(source, cell);
 }
 
-bool OfAnotherSourceGender(long word, long noun) {
-  const unsigned own = SourceGender(word);
+bool OfAnotherSourceGender(long word, long noun, bool participle) {
+  const unsigned own = SourceGender(word, participle);
   const unsigned nouns = own == 0 ? 0 : SourceGender(noun);
   return nouns != 0 && own != nouns;
 }
