@@ -9,6 +9,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/apostrophe.h"
 
 namespace zuncorr {
@@ -105,9 +106,10 @@ bool ParteAjena(std::string_view p) {
   return InicioAjeno(w) || zungen::SpelledForeign(w);
 }
 
-// Programs that messages name in their prose, written in small letters as
-// they are typed: a program's name is a name, no word of the language (el
-// repositori de git, l'arxiu tar, la pàgina del man, el diff generat).
+// Programs and libraries that messages name in their prose, written in
+// small letters as they are typed: a program's name is a name, no word of
+// the language (el repositori de git, l'arxiu tar, la pàgina del man, el
+// diff generat, l'element d'ar, el pango, la versió de libc).
 // Only names that are no word of the language, and none that another test
 // of code words already tells (dpkg, gzip, stdin).  Of the Spanish words
 // only sudo, a form (I sweat) that no one writes into Catalan prose about
@@ -115,6 +117,7 @@ bool ParteAjena(std::string_view p) {
 constexpr std::string_view kProgramas[] = {
     "apport",
     "apt",
+    "ar",
     "bash",
     "cat",
     "catman",
@@ -124,7 +127,10 @@ constexpr std::string_view kProgramas[] = {
     "diff",
     "diffstat",
     "emacs",
+    "emacsclient",
     "fakeroot",
+    "flatpak",
+    "fontconfig",
     "getopts",
     "gettext",
     "gio",
@@ -133,10 +139,17 @@ constexpr std::string_view kProgramas[] = {
     "grep",
     "groff",
     "iconv",
+    "iptables",
     "lastlog",
+    "libc",
+    "libtool",
     "man",
+    "mandb",
+    "openssh",
+    "pango",
     "perl",
     "popd",
+    "popt",
     "python",
     "quilt",
     "ranlib",
@@ -147,6 +160,7 @@ constexpr std::string_view kProgramas[] = {
     "systemd",
     "tar",
     "umask",
+    "update-alternatives",
     "vim",
     "vimtutor",
     "wget",
@@ -309,6 +323,46 @@ bool TrasIndicadorDeOrdenes(long k) {
   return !Juntas(k - 2) && !antes.empty() && !(antes.back() >= '0' && antes.back() <= '9');
 }
 
+// A keyword of a shell's syntax in a line of usage, before the placeholder
+// in capitals of what it takes: a word in small letters that opens its line
+// or follows an opening square bracket, a semicolon or a bar, before a word
+// of the language written all in capitals (if ORDRES; then ORDRES; [ elif
+// ORDRES; ], while ORDRES; do ORDRES; done, for NOM [in PARAULES ...]),
+// in a line of syntax: a semicolon or a square bracket follows on it.  An
+// acronym after a word is no placeholder (fitxer XML), and a line without
+// those signs is prose (fitxerr NOM: the misspelling is reported).
+bool LineaDeSintaxisTras(long k) {
+  for (long i = k + 1; Existe(i); ++i) {
+    if (Texto(i) == ";" || Texto(i) == "[") return true;
+    if (Corte(i)) break;
+  }
+  return false;
+}
+bool AntesDeMarcadorEnMayusculas(long k) {
+  if (!EnMinusculas(k) || !Existe(k + 1) || Corte(k)) return false;
+  const bool abre = k == 0 || Hueco(k - 1) == host::Gap::kLine || Texto(k - 1) == "[" || Texto(k - 1) == ";" ||
+                    Texto(k - 1) == "|";
+  const std::string& marcador = Texto(k + 1);
+  if (!abre || marcador.size() < 2 || !std::ranges::all_of(marcador, Letra) || host::UCase(marcador) != marcador)
+    return false;
+  return !Lecturas(host::LCase(marcador)).empty() && LineaDeSintaxisTras(k);
+}
+
+// A value of a list set in square brackets, the format of a setting's value
+// ([vendor, product, serial]): the word stands between a [ written against
+// the list's first word and a ] written against its last, on its line, with
+// only words and at least one comma between them.
+bool EnListaEntreCorchetes(long k) {
+  long comas = 0, abre = k - 1, cierra = k + 1;
+  for (; Existe(abre) && Texto(abre) != "["; --abre) {
+    if (Corte(abre) || !(EsPalabra(Texto(abre)) || (Texto(abre) == "," && ++comas > 0))) return false;
+  }
+  for (; Existe(cierra) && Texto(cierra) != "]"; ++cierra) {
+    if (Corte(cierra - 1) || !(EsPalabra(Texto(cierra)) || (Texto(cierra) == "," && ++comas > 0))) return false;
+  }
+  return Existe(abre) && Existe(cierra) && comas > 0 && !Corte(cierra - 1) && Juntas(abre) && Juntas(cierra - 1);
+}
+
 }  // namespace
 
 bool InicioAjeno(std::string_view pal) {
@@ -339,7 +393,8 @@ bool EsCodigoEn(long k) {
   if (!Existe(k) || Texto(k).empty()) return false;
   return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) ||
          AntesDeMarcador(k) || TrasPrograma(k) || Tecla(k) ||
-         TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k) || TrasIndicadorDeOrdenes(k);
+         TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k) || TrasIndicadorDeOrdenes(k) ||
+         AntesDeMarcadorEnMayusculas(k) || EnListaEntreCorchetes(k);
 }
 
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }

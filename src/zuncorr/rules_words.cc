@@ -213,6 +213,8 @@ bool CoReSi() {
 
 bool CoReDespres() {
   InicioRegla();
+  // Translation writes desprès only for the participle (desprendido).
+  if (EnTraduccion()) return SI;
   // The participle after its verb, an adverb between them (s'ha ja desprès).
   const long antes = EsAdverbioIntercalado(PalabraDic(-1)) ? -2 : -1;
   if (!SignoOFin(antes) && (FormaDe(antes, kAntesDeParticipio) || NombreAntes())) return SI;
@@ -234,6 +236,9 @@ bool CoReQue() {
 
 bool CoReSonMes() {
   InicioRegla();
+  // Translation writes són and més with their accent, and son and mes only
+  // for the nouns (sueño, mes); the words after are still Spanish there.
+  if (EnTraduccion()) return SI;
   const std::string& pal = zungl.paldic(0);
   const auto fila = std::ranges::lower_bound(kSinAcento, pal, {}, &SinAcento::palabra);
   if (fila == std::end(kSinAcento) || fila->palabra != pal) return SI;

@@ -40,16 +40,35 @@ bool TargetIsNoun(const host::Value& id_ori) {
   return !lemmas.noesta && (lemmas("Part").IntOr() & 255) == host::PART_SUBS;
 }
 
+// The source form `form` has rows of both genders in the first entry that
+// has it (tres, mis, cada; Catalan tres, cada): a determiner that tells no
+// gender.
+bool OfBothGenders(const std::string& form) {
+  RSet rows(zungl.bd_oriflex_VeuOri);
+  rows.Seek({form});
+  if (rows.noesta) return false;
+  const host::Value id_ori = rows("IdOri");
+  bool masculine = false, feminine = false;
+  for (; !rows.eof && host::Trim(rows("VeuOri").TextOr()) == form; rows.MoveNext()) {
+    if (rows("IdOri") != id_ori) continue;
+    const Gender g = GenderOf(rows("Flexio").IntOr());
+    masculine = masculine || g == Gender::kMasculine;
+    feminine = feminine || g == Gender::kFeminine;
+  }
+  return masculine && feminine;
+}
+
 // The gender of the source word just before the cursor when it is a
 // determiner, an article or a contraction of one (del, dels); kNone for
-// any other word, and for a word the translation put in.
+// any other word, for a determiner of both genders (tres partes: tres
+// parts), and for a word the translation put in.
 Gender DeterminersGender() {
   const std::string source = host::LCase(zungen::PalabraOri(-1));
   if (source.empty()) return Gender::kNone;
   const PartFlexio before = TrPart(source, 0);
   const int part = before.part & 255;
   if (part != host::PART_DET && part != host::PART_ART && part != host::PART_CONTR) return Gender::kNone;
-  return GenderOf(before.flexio);
+  return OfBothGenders(source) ? Gender::kNone : GenderOf(before.flexio);
 }
 
 // The Spanish articles that are weak pronouns too.

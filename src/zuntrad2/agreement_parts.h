@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -70,6 +72,12 @@ int PhraseInflection(int flexio);
 // the inflections (1 << Flexio) that noun's form has; 0 when it is none.
 unsigned ComplementedNoun(long at = 0);
 
+// Where the noun stands that the noun `at` places from the cursor is the
+// complement of through one of the prepositions or contractions `of` (the
+// word before it; de elided on the noun or its determiner counts too), in
+// places from the cursor; nullopt when it is the complement of none.
+std::optional<long> NounBeforeOf(long at, std::span<const std::string_view> of);
+
 // The inflections (1 << Flexio) of the adjective forms of `word`.
 unsigned AdjectiveInflections(std::string_view word);
 
@@ -96,8 +104,9 @@ bool OfAnotherNumber(long word, long noun, bool participle = false);
 // translate have each a gender and the two differ: in the Spanish the word
 // was no adjective of that noun (una clave tipo PGP2: the noun clave and
 // its apposition, not an adjective of tipo), whatever the Catalan word may
-// also be.  `participle`: the word at `word` is a participle, whose Spanish
-// form the dictionary may lack.
+// also be.  `participle`: the word at `word` is a participle, whose
+// Spanish form the dictionary may lack and whose ending then tells its
+// gender (una vez terminado el proceso: un cop acabat, not of vegada).
 bool OfAnotherSourceGender(long word, long noun, bool participle = false);
 
 // The Spanish word that the word `at` places from the cursor translates has

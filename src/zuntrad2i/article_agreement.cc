@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -337,23 +338,34 @@ bool IsPunctuation(std::string_view word) {
 // activado el modo), which agrees with a noun further along.
 constexpr std::string_view kAdverbialNouns[] = {"vez", "veces"};
 
-// A noun at `i` with a determiner of its own gender and number before it:
-// the noun's gender (kNone when there is none such) and number.
-Gender NounWithDeterminer(long i, bool& plural) {
+// A noun at `i` of one gender: its gender (kNone when it is none such) and
+// number.
+Gender NounOfOneGender(long i, bool& plural) {
   if ((ClassOf(i) & 255) != host::PART_SUBS || std::ranges::find(kAdverbialNouns, LowWord(i)) != std::end(kAdverbialNouns))
     return Gender::kNone;
   const Gender gender = NounGender(LowWord(i), plural);
-  if (gender != Gender::kMasculine && gender != Gender::kFeminine) return Gender::kNone;
+  return gender == Gender::kMasculine || gender == Gender::kFeminine ? gender : Gender::kNone;
+}
+
+// A noun at `i` with a determiner of its own gender and number before it:
+// the noun's gender (kNone when there is none such) and number.
+Gender NounWithDeterminer(long i, bool& plural) {
+  const Gender gender = NounOfOneGender(i, plural);
+  if (gender == Gender::kNone) return Gender::kNone;
   const Determiner* det = FindDeterminer(zungen::Palabra(i - 1));
   if (det == nullptr || det->gender != gender || det->plural != plural) return Gender::kNone;
   return gender;
 }
 
 // The start of a clause before the word `i`: the text's start, a mark of
-// punctuation or a conjunction (si el icono es..., y el resto es...).
+// punctuation or a conjunction (si el icono es..., y el resto es...), or
+// the end of a line, as messages one to a line go without a stop, but for
+// a line that a preposition ends, whose noun phrase goes on in the next.
 bool ClauseStartsAt(long i) {
   const std::string before = zungen::Palabra(i - 1);
-  return before.empty() || IsPunctuation(before) || (ClassOf(i - 1) & 255) == host::PART_CONJ;
+  const int part = ClassOf(i - 1) & 255;
+  return before.empty() || IsPunctuation(before) || part == host::PART_CONJ ||
+         (host::LineEndAfter(i - 1) && part != host::PART_PREP && part != host::PART_CONTR);
 }
 
 // The subject noun of the copula at `k`: the noun right before it, or the
@@ -373,22 +385,86 @@ long SubjectOfCopula(long k) {
   return i - 1;
 }
 
+// The noun at `noun` has a determiner before it that opens a clause, no
+// contraction (la puerta del coche es roja says nothing of coche).
+bool OpensClauseWithDeterminer(long noun) {
+  const Determiner* det = FindDeterminer(zungen::Palabra(noun - 1));
+  return det != nullptr && det->form != "al" && det->form != "del" && ClauseStartsAt(noun - 1);
+}
+
+// The noun at `noun` ends a complement of a noun before it, a preposition
+// with or without a determiner, or a contraction (los datos del usuario,
+// los datos en serie): the offset of that noun, 0 when there is none.
+long HeadOfComplement(long noun) {
+  long at = noun - 1;
+  const Determiner* det = FindDeterminer(zungen::Palabra(at));
+  const bool contraction = det != nullptr && (det->form == "al" || det->form == "del");
+  if (det != nullptr && !contraction) --at;
+  if (!contraction && (ClassOf(at) & 255) != host::PART_PREP) return 0;
+  return (ClassOf(at - 1) & 255) == host::PART_SUBS ? at - 1 : 0;
+}
+
+// The words that may stand between a noun and an adjective or participle
+// that agrees with it, or between the copula and it: adverbs, adjectives
+// and participles, and a conjunction with an adjective before it (el tamaño
+// máximo permitido, de tamaño más pequeño, los datos son incorrectos y
+// vacíos), this many at the most.
+constexpr int kMaxModifiers = 3;
+constexpr std::string_view kCoordinating[] = {"o", "y"};
+static_assert(std::ranges::is_sorted(kCoordinating));
+
+// An adjective, or a participle but for that of a copula (ha sido, which
+// links the word to its subject).
+bool IsModifier(long k) {
+  if (IsAdjectiveClass(ClassOf(k) & 255)) return true;
+  const auto [person, infinitive] = VerbReading(LowWord(k));
+  return IsParticiple(person) && !std::ranges::binary_search(kCopulas, infinitive);
+}
+
+bool SourceAgrees(long noun);
+
+// The Catalan word at the cursor agrees with the noun at `noun` and not
+// also with a noun whose complement that one ends (bases de dades
+// acceptades: both nouns feminine plural, and the first the subject).
+bool OnlyNounAgreed(long noun) {
+  const long head = HeadOfComplement(noun);
+  return head == 0 || !SourceAgrees(head);
+}
+
 // The noun that the adjective or participle at the cursor agrees with: the
-// noun right before it (el icono blanca), or the subject of a copula before
-// it, with an adverb between (el resto es muy pequeña, el atajo que has
-// creado es generada); its offset, 0 when the link is not plain.
+// noun before it (el icono blanca, datos cifradas), or the subject of a
+// copula before it (el resto es muy pequeña, el atajo que has creado es
+// generada), past a complement of the subject (los datos del usuario están
+// corruptas), modifiers between allowed (kMaxModifiers); its offset, 0 when
+// the link is not plain.
 long NounAgreedWith() {
   bool plural = false;
   if (NounWithDeterminer(-1, plural) != Gender::kNone) return -1;
   long k = -1;
-  if ((ClassOf(k) & 255) == host::PART_ADV) --k;
+  for (int words = 0; words < kMaxModifiers; ++words) {
+    if ((ClassOf(k) & 255) == host::PART_ADV || IsModifier(k)) {
+      --k;
+    } else if (std::ranges::binary_search(kCoordinating, std::string_view(LowWord(k))) && IsModifier(k - 1)) {
+      k -= 2;
+    } else {
+      break;
+    }
+  }
+  if (NounWithDeterminer(k, plural) != Gender::kNone) return OnlyNounAgreed(k) ? k : 0;
   const auto [person, infinitive] = VerbReading(LowWord(k));
-  if (!std::ranges::binary_search(kCopulas, infinitive)) return 0;
+  // A noun with no determiner, unless it reads as the copula (son); one
+  // whose determiner is of another gender or number has not been read as
+  // this noun.
+  if (!std::ranges::binary_search(kCopulas, infinitive))
+    return NounOfOneGender(k, plural) != Gender::kNone && FindDeterminer(zungen::Palabra(k - 1)) == nullptr &&
+                   OnlyNounAgreed(k)
+               ? k
+               : 0;
   if (IsParticiple(person) && VerbReading(LowWord(--k)).second != kHaber) return 0;
-  const long noun = SubjectOfCopula(k);
+  long noun = SubjectOfCopula(k);
   if (noun == 0) return 0;
-  const Determiner* det = FindDeterminer(zungen::Palabra(noun - 1));
-  if (det == nullptr || det->form == "al" || det->form == "del" || !ClauseStartsAt(noun - 1)) return 0;
+  if (!OpensClauseWithDeterminer(noun)) noun = HeadOfComplement(noun);
+  if (noun == 0 || !OpensClauseWithDeterminer(noun)) return 0;
   return NounWithDeterminer(noun, plural) == Gender::kNone ? 0 : noun;
 }
 
@@ -489,7 +565,7 @@ void Tr2iConcordAdjetivo() {
   const long at = NounAgreedWith();
   if (at == 0 || !SourceAgrees(at)) return;
   bool plural = false;
-  const Gender noun = NounWithDeterminer(at, plural);
+  const Gender noun = NounOfOneGender(at, plural);
   if (noun == word.gender || plural != word.plural) return;
   const std::string form = OtherGender(low, word, noun);
   if (form.empty() || form == low) return;

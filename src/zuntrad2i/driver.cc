@@ -73,6 +73,7 @@ void Trad2i() {
   if (verb) Tr2iPronoms();
   Tr2iInsertarA();
   Tr2iArticuloPersonal();
+  Tr2iLunesEtc();
   if (BeforeCoordinatedAdverb()) Tr2iMent();
   const std::string before = zungl.paldic(-1);
   if (before == "y") {

@@ -17,13 +17,16 @@ namespace zuntrad2i {
 void Tr2iConcordArticulo();
 // The adjective or participle at the cursor, of one gender, takes the gender
 // of the noun it plainly agrees with, when they differ and their number is
-// the same: the noun right before it (el icono blanca: el icono blanco), or
-// the subject of ser, estar or parecer before it, an adverb between allowed
-// (el resto es muy pequeña: el resto es muy pequeño), also through a
+// the same: the noun before it (el icono blanca: el icono blanco; datos
+// cifradas: datos cifrados), or the subject of ser, estar or parecer before
+// it (el resto es muy pequeña: el resto es muy pequeño), also through a
 // relative clause of verbs, weak pronouns and adverbs (el atajo que has
-// creado es generada: ... es generado).  The noun must have a determiner of
-// its own gender and number, which opens a clause for a subject.  The word
-// keeps its letter case; the cursor stays on it.
+// creado es generada: ... es generado) and past a complement of the
+// subject (los datos del usuario están corruptas).  Adverbs, adjectives and
+// a conjunction after an adjective may stand between (el tamaño máximo
+// permitida; son incorrectos y vacías).  A subject must have a determiner
+// of its own gender and number that opens a clause; the Catalan noun and
+// word must agree.  The word keeps its letter case; the cursor stays on it.
 void Tr2iConcordAdjetivo();
 
 // de el, a el before the current word become del, al, in the letter case of
@@ -74,6 +77,15 @@ void Tr2iInsertarA();
 // Joan; la Maria: Maria).  The cursor ends on the name and the window is
 // reloaded there.
 void Tr2iArticuloPersonal();
+
+// A Spanish weekday just translated, after a verb form or after desde,
+// hasta or para, gets the article before it when the Catalan after it tells
+// the day it names: the clause or the line ends, or passat, vinent, que ve,
+// al, a la, a les or per la follows (tornarem dilluns: volveremos el lunes;
+// fins dijous a la tarda: hasta el jueves a la tarda).  The article is in
+// small letters, in capitals in a text in capitals.  The cursor ends on the
+// weekday and the window is reloaded there.
+void Tr2iLunesEtc();
 
 // Of two adverbs joined by the Catalan "i", the first (Spanish, in -mente)
 // loses its ending when both stems are adjectives: rápidamente i fàcilment

@@ -74,8 +74,12 @@ std::string ArticleOrPronoun(const std::string& bare) {
   if (reading.verb && reading.persona == "PART2") return "la";
   if (reading.verb) {
     const std::string& infinitive = reading.infinitive;
-    // l'ha vist: the participle's verb decides.
-    const std::string verb = infinitive == "haver" ? zungl.paldic(1) : bare;
+    // l'ha vist: the participle's verb decides; l'he de veure, l'he
+    // d'utilitzar: the infinitive's.
+    std::string verb = infinitive == "haver" ? zungl.paldic(1) : bare;
+    if (infinitive == "haver" && verb == "de") verb = zungl.paldic(2);
+    if (infinitive == "haver" && host::LCase(zungl.paltext(1)).starts_with("d'"))
+      verb = host::LCase(zungl.paltext(1).substr(2));
     if (VerbGroup1(verb, host::VB_OP1)) return "le";
     // A verb whose object is a thing as often as a person: "lo", right for both.
     if (VerbGroup1(verb, host::VB_OP0) || VerbGroup1(verb, host::VB_OP2)) return "lo";

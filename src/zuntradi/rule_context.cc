@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -137,16 +138,20 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
 // How far ahead a clause that "a" opens is looked over for a dative.
 constexpr long kClauseReach = 16;
 constexpr std::string_view kDative = "li";
+// The plural dative, spelt as the article: a pronoun before a verb.
+constexpr std::string_view kPluralDative = "els";
 
-// The clause that "a" opens has the dative pronoun li, which the phrase of
-// "a" doubles: the person or the thing to which something happens (Al
-// fitxer de control li manca una línia: Al fichero de control le falta una
-// línea).  The words after the cursor are still Catalan.
+// The clause that "a" opens has the dative pronoun li, or els before a
+// verb, which the phrase of "a" doubles: the person or the thing to which
+// something happens (Al fitxer de control li manca una línia: Al fichero de
+// control le falta una línea; Als paquets els manca el fitxer).  The words
+// after the cursor are still Catalan.
 bool DativeAhead() {
   for (long k = 1; k <= kClauseReach; ++k) {
     const std::string word = host::LCase(zungen::Palabra(k));
     if (word.empty() || zungen::InStr(kClauseMarks, word) > 0) return false;
     if (word == kDative) return true;
+    if (word == kPluralDative && CatalanVerb(host::LCase(zungen::Palabra(k + 1))).verb) return true;
   }
   return false;
 }
@@ -154,6 +159,9 @@ bool DativeAhead() {
 }  // namespace
 
 bool WhereSomethingIs(bool in_a_container) {
+  // A program's messages stand one to a line, often with no mark at the
+  // end: a line opens a clause whatever the line before ends with.
+  if (host::LineEndAfter(-1)) return !DativeAhead();
   const VerbReading before = SpanishVerb(zungl.paldic(-1));
   if (before.verb && !GoingSomewhere(before, -1)) return true;
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));

@@ -49,9 +49,10 @@ bool AdverbBefore();
 
 // "a" or "al" at the cursor may say where something is: after a verb that
 // is not one of going somewhere (marked "vpa"), also with an adverb
-// between, or at the start of the text or of a clause (after a comma, a
-// semicolon or a full stop) unless the clause has the dative li that the
-// phrase doubles (al fitxer li manca: al fichero le falta).  A form of ser that is also one of ir (fue,
+// between, or at the start of the text, of a line or of a clause (after a
+// comma, a semicolon or a full stop) unless the clause has the dative li,
+// or els before a verb, that the phrase doubles (al fitxer li manca: al
+// fichero le falta).  A form of ser that is also one of ir (fue,
 // fuimos, fuera) counts as ir: fue a casa; so does the imperative of anar
 // (vés), which Spanish spells as the present of ver: ve a casa.  So after
 // the noun phrase of such a verb in the same clause (no se ha encontrado

@@ -352,21 +352,43 @@ bool TriReMassa() {
   return SI;
 }
 
-bool TriReEll() {
-  if (!In(kMateix, host::LCase(zungl.paltext(1)))) return NO;
-  if (Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) != host::PART_PREP) return NO;
+namespace {
+
+// The pronoun at the cursor after a Spanish preposition: `after_con` written
+// over "con" and the pronoun gone (con ella mateixa: consigo misma; con tu:
+// contigo), the cursor on it, so that the driver translates the word after
+// next; `alone` written over the pronoun after any other preposition.
+bool AfterPreposition(std::string_view alone, std::string_view after_con) {
   const int tipoletra = zungl.infcomplact.tipoletra;
   if (host::LCase(zungl.paldic(-1)) != kCon) {
-    WriteInCase(kSi, tipoletra);
+    WriteInCase(alone, tipoletra);
     return SI;
   }
   zungen::DamePalabra(-1);  // onto con
-  WriteInCase(kConsigo, zuncorr::VerMayuscula(zungl.paltext(0)));
+  WriteInCase(after_con, zuncorr::VerMayuscula(zungl.paltext(0)));
   zungen::DamePalabra(1);
   zungen::ModificaPalabra("", host::MODO_BORRAR);
-  // The driver translates mateix next: the cursor stands on the word before it.
   zungen::DamePalabra(-1);
   return SI;
+}
+
+bool PrepositionBefore() { return Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) == host::PART_PREP; }
+
+// The Spanish prepositions after which the pronoun keeps the subject's form
+// (entre tú y yo, según tú, excepto tú).
+constexpr std::string_view kBeforeSubjectForm[] = {"entre", "excepto", "incluso", "menos", "salvo", "según"};
+static_assert(std::ranges::is_sorted(kBeforeSubjectForm));
+
+}  // namespace
+
+bool TriReEll() {
+  if (!In(kMateix, host::LCase(zungl.paltext(1))) || !PrepositionBefore()) return NO;
+  return AfterPreposition(kSi, kConsigo);
+}
+
+bool TriReTu() {
+  if (!PrepositionBefore() || In(kBeforeSubjectForm, host::LCase(zungl.paldic(-1)))) return NO;
+  return AfterPreposition("ti", "contigo");
 }
 
 namespace {

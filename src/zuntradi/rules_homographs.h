@@ -44,6 +44,12 @@ bool TriReMassa();
 // then; NO otherwise (ho va fer ell mateix: lo hizo él mismo).
 bool TriReEll();
 
+// "tu" after a preposition: "ti" (per a tu: para ti; sense tu: sin ti),
+// "con" and it "contigo"; SI then.  NO, for dictionary translation to write
+// "tú", elsewhere and after a preposition that takes the subject's form
+// (entre tu i jo: entre tú y yo; segons tu: según tú).
+bool TriReTu();
+
 // "quant", "quanta", "quants" or "quantes" before "de" and a noun or an
 // adjective is "cuánto" in the gender and number of the noun, the de taken
 // in (quant de temps: cuánto tiempo; quanta d'informació: cuánta

@@ -89,9 +89,21 @@ static_assert(std::ranges::is_sorted(kPlaceAdverbs));
 
 bool BeforePlaceAdverb() { return InList(host::LCase(zungl.paldic(1)), kPlaceAdverbs); }
 
+// hi attached to ser, as the verb rules receive it.
+constexpr std::string_view kHi[] = {"-hi", "hi"};
+static_assert(std::ranges::is_sorted(kHi));
+
 }  // namespace
 
 bool TriReSer(std::string_view persona, std::string_view pro) {
+  // ser with hi says where something is, hi the place (ha de ser-hi: debe
+  // estar); the pronoun has no Spanish word.
+  if (std::ranges::binary_search(kHi, std::string_view(host::LCase(pro)))) {
+    const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));
+    if (estar.empty()) return NO;
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+    return SI;
+  }
   if (!pro.empty() || persona.starts_with(kSimplePast) || InList(host::LCase(zungl.paldic(0)), kSimplePastForms) ||
       (!BeforeStateAdjective() && !BeforePlace() && !BeforePlaceAdverb()))
     return NO;

@@ -88,6 +88,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"teva", TriReElSeuEtc},
     {"teves", TriReElSeuEtc},
     {"tot", TriReTot},
+    {"tu", TriReTu},
     {"u", zuntrad::TrReLetra},
     {"va", TriReVaigEtc},
     {"vaig", TriReVaigEtc},

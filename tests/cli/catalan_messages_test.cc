@@ -134,7 +134,7 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"Directori mal format", "Directorio mal formado"},
       // the words a phrase gives: encima takes de before an article, per
       // sobre is por encima; a key's name; care
-      {U8(u8"Poseu el cursor a sobre el caràcter"), U8(u8"Posad el cursor encima del carácter")},
+      {U8(u8"Poseu el cursor a sobre el caràcter"), U8(u8"Poned el cursor encima del carácter")},
       {"Una barra per sobre dels seus botons", "Una barra por encima de sus botones"},
       {U8(u8"Combinació Alt Gr, la tecla Alt"), U8(u8"Combinación Alt Gr, la tecla Alt")},
       {"Alt dreta mai selecciona el nivell", "Alt derecha nunca selecciona el nivel"},

@@ -476,6 +476,57 @@ TEST(CatalanReadingsTest, DottedNamesStayAsWritten) {
       {"Crea l'arxiu.tar", "Crea el archivo.tar"},
       {"Usa NOM.po", "Usa NOMBRE.po"},
       {"el fitxer.sortida", "el fichero.salida"},
+      {U8(u8"Exporta només símbols.drectve"), U8(u8"Exporta solo símbolos.drectve")},
+  });
+}
+
+// A weekday that dates what a verb or fins tells takes the Spanish article;
+// the weekday of every week, a span of days and a subject keep theirs.
+// roba is the clothes but after its subject pronoun; subordre is a
+// subcommand; "al" before a place that keeps data says where, also at the
+// head of a line after a line with no mark, unless li doubles the phrase.
+TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
+  ExpectCatalanTranslations({
+      {"Hem de tornar dilluns.", "Debemos volver el lunes."},
+      {"Ens veiem dijous a la tarda.", "Nos vemos el jueves por la tarde."},
+      {"Fins dilluns!", U8(u8"¡Hasta el lunes!")},
+      {"TORNAREM DIMARTS.", "VOLVEREMOS EL MARTES."},
+      {"Els dilluns tanquem.", "Los lunes cerramos."},
+      {"De dilluns a divendres.", "De lunes a viernes."},
+      {U8(u8"El dilluns és festiu."), "El lunes es festivo."},
+      {"Compra roba.", "Compra ropa."},
+      {"He comprat roba.", "He comprado ropa."},
+      {"fruita, formatges, roba", "fruta, quesos, ropa"},
+      {"Ell roba diners.", U8(u8"Él roba dineros.")},
+      {"La subordre no existeix.", "El subcomando no existe."},
+      {"No queda espai per a fitxers al servidor", "No queda espacio para ficheros en el servidor"},
+      {"Hi ha un error al paquet.", "Hay un error en el paquete."},
+      {"Afegeix el fitxer al paquet.", U8(u8"Añade el fichero al paquete.")},
+      {"Envia el fitxer al servidor.", U8(u8"Envía el fichero al servidor.")},
+      {U8(u8"L'opció és al menú."), U8(u8"La opción está en el menú.")},
+      {U8(u8"Torna al menú."), U8(u8"Vuelve al menú.")},
+      {U8(u8"No s'ha pogut escoltar al sòcol"), "No se ha podido escuchar en el socket"},
+      {"Prova-ho\nal repositori li manca un blob", U8(u8"Pruébalo\nal repositorio le falta un blob")},
+  });
+}
+
+// Verbs the open dictionary renders by a Spanish word of another sense
+// (posar: poner, not posar; restar: quedar, not restar), words of our own
+// Catalan list it cannot translate, and a la vegada, which it leaves as it
+// is.
+TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
+  ExpectCatalanTranslations({
+      {U8(u8"Posa-ho aquí."), U8(u8"Ponlo aquí.")},
+      {"Ha posat el fitxer.", "Ha puesto el fichero."},
+      {"no resta cap fitxer", U8(u8"no queda ningún fichero")},
+      {"La resta del fitxer.", "El resto del fichero."},
+      {"Usa les dues opcions a la vegada.", "Usa las dos opciones a la vez."},
+      {"cadena acabada en zero, terminat amb zeros", "cadena acabada en cero, terminado con ceros"},
+      {U8(u8"L'esborrament i el descart."), "El borrado y el descarte."},
+      {U8(u8"El xifratge i la concordància."), "El cifrado y la concordancia."},
+      {U8(u8"Un trígraf i un enumerador."), U8(u8"Un trígrafo y un enumerador.")},
+      {U8(u8"L'òfset de cerca."), U8(u8"El desplazamiento de búsqueda.")},
+      {"Colora la sortida.", "Colorea la salida."},
   });
 }
 

@@ -1,7 +1,9 @@
 // Catalan verb phrases translated to Spanish on the imported dictionaries:
 // the obligation of haver de by its tense, the verb that carries the
-// existential haver, and hi ha before a participle.  Skipped when the
-// imported set has not been built.
+// existential haver, hi ha before a participle, the predicate that agrees
+// with a subject whose Spanish gender differs, and the weak and strong
+// pronouns of a verb phrase.  Skipped when the imported set has not been
+// built.
 #include <gtest/gtest.h>
 
 #include "catalan_translations.h"
@@ -56,6 +58,63 @@ TEST(CatalanVerbPhrasesTest, HiHaBeforeAParticipleIsTheCompoundTense) {
       {U8(u8"No hi ha instal·lat cap paquet."), U8(u8"No hay instalado ningún paquete.")},
       {"No hi ha contingut.", "No hay contenido."},
       {"Hi ha dades.", "Hay datos."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
+  ExpectCatalanTranslations({
+      // a message on each line, with no stop between: the second subject
+      // opens its clause as the first does
+      {"Les dades estan buides\nLes dades estan buides", U8(u8"Los datos están vacíos\nLos datos están vacíos")},
+      // a line that a preposition ends goes on in the next
+      {U8(u8"La carpeta de\nles dades és buida"), U8(u8"La carpeta de\nlos datos está vacía")},
+      // past a complement of the subject
+      {U8(u8"Les dades en sèrie estan mal formades"), U8(u8"Los datos en serie están mal formados")},
+      {U8(u8"Les dades de l'usuari estan corruptes"), U8(u8"Los datos del usuario están corruptos")},
+      {U8(u8"El senyal del fitxer és rebut"), U8(u8"La señal del fichero es recibida")},
+      // the Catalan agreement tells which noun is the subject
+      {U8(u8"La carpeta de les dades és buida"), U8(u8"La carpeta de los datos está vacía")},
+      // conjoined adjectives
+      {U8(u8"Les dades són incorrectes i buides"), U8(u8"Los datos son incorrectos y vacíos")},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, TheAdjectiveAfterItsNounTakesTheSpanishGender) {
+  ExpectCatalanTranslations({
+      // a noun with no determiner, an adjective or an adverb between
+      {U8(u8"dades xifrades amb clau"), "datos cifrados con clave"},
+      {U8(u8"dades no vàlides"), U8(u8"datos no válidos")},
+      {U8(u8"mida màxima de cada fitxer"), U8(u8"tamaño máximo de cada fichero")},
+      {U8(u8"el paquet supera la mida màxima permesa"), U8(u8"el paquete supera el tamaño máximo permitido")},
+      {U8(u8"fitxers de mida més petita"), U8(u8"ficheros de tamaño más pequeño")},
+      {U8(u8"Senyal enviat pel nucli"), U8(u8"Señal enviada por el núcleo")},
+      // a noun that ends the complement of one the word agrees with as well
+      {U8(u8"Bases de dades acceptades:"), U8(u8"Bases de datos aceptadas:")},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
+  ExpectCatalanTranslations({
+      // tu after a preposition is ti, but where Spanish keeps tú
+      {"Ho faig per tu.", "Lo hago por ti."},
+      {U8(u8"Això és per a tu."), "Esto es para ti."},
+      {"sense tu", "sin ti"},
+      {"No pensa en tu.", "No piensa en ti."},
+      {"Ve amb tu.", "Viene contigo."},
+      {"entre tu i jo", U8(u8"entre tú y yo")},
+      {"segons tu", U8(u8"según tú")},
+      {"Tu ho saps.", U8(u8"Tú lo sabes.")},
+      // the elided object pronoun before haver de: the infinitive's verb
+      // says which
+      {"L'he de veure.", "Lo debo ver."},
+      {"L'he d'utilitzar.", "Lo debo utilizar."},
+      {"L'he d'ajudar.", "Le debo ayudar."},
+      // ser with hi attached says where something is: estar, and hi goes;
+      // another pronoun stays with ser
+      {"Poden ser-hi.", "Pueden estar."},
+      {"Ha de ser-hi.", "Debe estar."},
+      {"Per ser-hi a temps.", "Para estar a tiempo."},
+      {"Pot ser-ho.", "Puede serlo."},
   });
 }
 

@@ -51,6 +51,8 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"L'esborrament dels fitxers i l'exponenciació.\n"), ""},
       {U8(u8"El formatador i el paginador del superusuari, els subprocessos recursius.\n"), ""},
       {U8(u8"Cal preprocessar els subarbres recursivament.\n"), ""},
+      // id, the identifier, which is also a Spanish form of ir.
+      {U8(u8"Id major: %u, id menor: %u. L'id del procés i els ids.\n"), ""},
       // Compounds of multi and meta with a known word.
       {U8(u8"Un sistema multiusuari i multifil, amb metainformació.\n"), ""},
       // A misspelling beside them is still reported, and a Spanish word.
@@ -71,15 +73,19 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       // Paths, choices of letters, placeholders and optional parts.
       {U8(u8"Copieu /usr/lib/foo a ~/tmp i responeu [y/n].\n"), ""},
       {U8(u8"L'opció --[no-]strict llegeix <fitxer> i vegeu dpkg(1).\n"), ""},
+      {U8(u8"Ha de tenir el format [vendor, product, serial].\n"), ""},
       // Words without a vowel, commands cited and lines of usage.
       {U8(u8"Executeu el dpkg o zstd sobre el fd.\n"), ""},
       {U8(u8"Podeu executar «git add -N» o «git help gc» ara.\n"), ""},
       {U8(u8"git merge-base [-a | --all] <comissió>\n"), ""},
+      {U8(u8"if ORDRES; then ORDRES; [ elif ORDRES; then ORDRES; ]... [ else ORDRES; ] fi\n"
+          u8"until ORDRES; do ORDRES; done\n"), ""},
       // The keys of a list of choices.
       {U8(u8"y - aplica aquest tros\nn - no l'apliquis\n"), ""},
       // Programs named in the prose, and a command of one set apart.
       {U8(u8"No és un repositori de git; genera el diff de l'arxiu tar amb grep i sudo.\n"), ""},
       {U8(u8"Vegeu també: git help everyday\ngit archive: remot sense URL\n"), ""},
+      {U8(u8"L'element d'ar és massa gran; el pango ho pot usar amb la libc i update-alternatives.\n"), ""},
       {U8(u8"Vegeu «git help config» i useu «git bisect reset» ara.\n"), ""},
       // The first column of a table, and a misspelling in what explains it.
       {U8(u8"  allexport    igual que -a\n  help         Mostra aquesta informacio\n"),
@@ -95,6 +101,11 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Vegeu també: git help dolentts ara.\n"),  // a command goes to the end of its stretch
        U8(u8"-:1:18: Paraula no reconeguda [help]\n-:1:23: Paraula no reconeguda [dolentts]\n")},
       {U8(u8"Tinc sed.\n"), U8(u8"-:1:6: Castellanisme [sed] -> set\n")},
+      // In square brackets with no list, or apart from them.
+      {U8(u8"Un text [amb, un errorr ] aquí.\n"), U8(u8"-:1:18: Paraula no reconeguda [errorr]\n")},
+      // Before a word in capitals, in a line with no sign of syntax.
+      {U8(u8"fitxerr NOM\nel fitxerr XML; [x]\n"),
+       U8(u8"-:1:1: Paraula no reconeguda [fitxerr]\n-:2:4: Paraula no reconeguda [fitxerr]\n")},
   };
   ExpectFindings(kCases);
 }
@@ -235,6 +246,44 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Dona'ls-hi.\n"), ""},
   };
   ExpectFindings(kCases);
+}
+
+// The common errors of written Catalan, one or two of each kind, found on
+// the imported dictionaries beside right text.
+TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      // Apostrophes and contractions.
+      {U8(u8"La opció no és vàlida.\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [La opció] -> L'opció\n")},
+      {U8(u8"Anem a el mercat de el poble.\n"),
+       U8(u8"-:1:6: Error de contracció [a el] -> al\n-:1:18: Error de contracció [de el] -> del\n")},
+      // Weak pronouns before and written together with the verb.
+      {U8(u8"Nos veiem demà.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [Nos veiem] -> Ens veiem\n")},
+      {U8(u8"Voleu desarlo ara?\n"), U8(u8"-:1:7: ús incorrecte de pronoms [desarlo] -> desar-lo\n")},
+      // A misspelling and a Spanish word.
+      {U8(u8"La ciutta és bonica.\n"), U8(u8"-:1:4: Paraula no reconeguda [ciutta]\n")},
+      {U8(u8"No pots fer això sino allò.\n"), U8(u8"-:1:18: Castellanisme [sino] -> sinó\n")},
+      // Words of their own written without their accent.
+      {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Locució incorrecta [te raó] -> té raó\n")},
+      {U8(u8"El fitxer es massa gran.\n"), U8(u8"-:1:11: Error de sintaxi [es] -> és\n")},
+      // Syntax: de que, tenir que, en before a place.
+      {U8(u8"Estic segur de que vindrà.\n"), U8(u8"-:1:13: Error de sintaxi [de que] -> que\n")},
+      {U8(u8"Tinc que anar-hi.\n"), U8(u8"-:1:1: Error de sintaxi [Tinc que] -> He de\n")},
+      {U8(u8"Ho he vist en Girona.\n"), U8(u8"-:1:12: Error de sintaxi [en] -> a\n")},
+      // A year written with a thousands point.
+      {U8(u8"Va passar l'any 2.024.\n"), U8(u8"-:1:17: Error en signes de puntuació [2.024] -> 2024\n")},
+      // Right text beside them.
+      {U8(u8"L'opció és vàlida i la veig al mercat del poble, però no la vull desar.\n"), ""},
+  };
+  ExpectFindings(kCases);
+  // Capitals, when they are checked.
+  const Case kCapitals[] = {
+      {U8(u8"la casa és gran.\n"), U8(u8"-:1:1: ús incorrecte de majúscules [la] -> La\n")},
+      {U8(u8"Vaig anar a barcelona.\n"), U8(u8"-:1:13: ús incorrecte de majúscules [barcelona] -> Barcelona\n")},
+      {U8(u8"Vaig anar a Barcelona.\n"), ""},
+  };
+  ExpectFindings(kCapitals, {"--capitals", "yes"});
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"ca-es", U8(u8"El superusuari executa els subprocessos recursius."),
        "El superusuario ejecuta los subprocesos recursivos.\n"},
       {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No es va poder connectar als sòcols.\n")},
-      {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar al socket.\n"},
+      {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar en el socket.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

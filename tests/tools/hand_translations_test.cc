@@ -18,8 +18,11 @@ const std::string kData = ZUN_HAND_MADE_DATA;
 
 std::string_view FirstTag(std::string_view tags) { return tags.substr(0, tags.find('>') + 1); }
 
+// A gender named, one or both (corte<n><mf>, of both genders, paired with
+// each of its translations' genders).
 bool NamesGender(std::string_view tags) {
-  return tags.find("<m>") != std::string_view::npos || tags.find("<f>") != std::string_view::npos;
+  return tags.find("<m>") != std::string_view::npos || tags.find("<f>") != std::string_view::npos ||
+         tags.find("<mf>") != std::string_view::npos;
 }
 
 TEST(HandTranslationsDataTest, EveryShippedRowPairsAWordWithOneOfItsClass) {

@@ -39,6 +39,7 @@ using testing_host::TempDir;
 #define E_ACUTE "\xC3\xA9"
 #define I_ACUTE "\xC3\xAD"
 #define N_TILDE "\xC3\xB1"
+#define A_GRAVE "\xC3\xA0"
 // The same letter in the code page of the tables and the hand-made lists.
 #define N_TILDE_1252 "\xF1"
 
@@ -928,6 +929,154 @@ TEST(ImportRankingTest, HandMadeTranslationsComeFirstAndANamedGenderIsKept) {
   }
 }
 
+// Per source row of the Spanish form `form` in the tables of `dir`: its
+// inflection code, the source entry it is of (numbered from 0 in the order
+// met) and its first target's form of that code.
+struct SourceRow {
+  long long flexio;
+  int entry;
+  std::string target;
+  bool operator==(const SourceRow&) const = default;
+  friend void PrintTo(const SourceRow& r, std::ostream* os) { *os << r.flexio << '/' << r.entry << '/' << r.target; }
+};
+std::vector<SourceRow> SourceRows(const TempDir& dir, std::string_view form) {
+  Table oriflex(dir.File("d_oriflex_IdOriFlex.db")), by_form(dir.File("d_oriflex_VeuOri.db"), true);
+  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
+  Table metabas(dir.File("d_metabas_IdMeta.db")), by_ori(dir.File("d_metabas_IdOri.db"), true);
+  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
+  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db"));
+  RSet source(by_form), lemma(by_ori), word(metaflex);
+  std::vector<SourceRow> out;
+  std::map<long long, int> entries;
+  for (source.Seek({form}); !source.eof && source("VeuOri").TextOr() == form; source.MoveNext()) {
+    const int entry = entries.emplace(source("IdOri").IntOr(), static_cast<int>(entries.size())).first->second;
+    SourceRow row{source("Flexio").IntOr(), entry, ""};
+    lemma.Seek({source("IdOri")});
+    if (!lemma.noesta) {
+      word.Seek({lemma("IdMeta"), row.flexio});
+      if (!word.noesta) row.target = std::string(word("Veu").TextOr());
+    }
+    out.push_back(row);
+  }
+  return out;
+}
+
+// A noun whose genders translate apart is one source entry per gender, so
+// that the determiner before it chooses: the pairs name the source's gender
+// (el radio: el radi; la radio: la ràdio) or, for a source of both genders,
+// the target's (el corte: el tall; la corte: la cort).  A noun of both
+// genders with one translation stays one entry, and the doubtful-word row
+// of a form that is also a verb takes the noun of its own gender.
+TEST(ImportRankingTest, ANounWhoseGendersTranslateApartIsAnEntryPerGender) {
+  DumpTexts d = SmallDumps();
+  d.es_analyser += "--\n" + AttOf({{"corte", "corte<n><mf><sg>"}, {"cortes", "corte<n><mf><pl>"},
+                                    {"corte", "cortar<vblex><prs><p3><sg>"}, {"cortar", "cortar<vblex><inf>"},
+                                    {"radio", "radio<n><m><sg>"}, {"radio", "radio<n><f><sg>"},
+                                    {"jefe", "jefe<n><m><sg>"}, {"jefa", "jefe<n><f><sg>"},
+                                    {"frente", "frente<n><mf><sg>"}});
+  d.es_generator += "--\n" + AttOf({{"cortar<vblex><inf>", "cortar"}, {"cortar<vblex><prs><p3><sg>", "corte"}});
+  d.ca_analyser += "--\n" + AttOf({{"tall", "tall<n><m><sg>"}, {"talls", "tall<n><m><pl>"},
+                                    {"cort", "cort<n><f><sg>"}, {"corts", "cort<n><f><pl>"},
+                                    {"tallar", "tallar<vblex><inf>"}, {"radi", "radi<n><m><sg>"},
+                                    {"r" A_GRAVE "dio", "r" A_GRAVE "dio<n><f><sg>"}, {"cap", "cap<n><m><sg>"},
+                                    {"cap", "cap<n><f><sg>"}, {"front", "front<n><m><sg>"}});
+  d.ca_generator += "--\n" + AttOf({{"tall<n><m><sg>", "tall"}, {"tall<n><m><pl>", "talls"},
+                                     {"cort<n><f><sg>", "cort"}, {"cort<n><f><pl>", "corts"},
+                                     {"tallar<vblex><inf>", "tallar"}, {"tallar<vblex><prs><p3><sg>", "talli"},
+                                     {"radi<n><m><sg>", "radi"}, {"r" A_GRAVE "dio<n><f><sg>", "r" A_GRAVE "dio"},
+                                     {"cap<n><m><sg>", "cap"}, {"cap<n><f><sg>", "cap"},
+                                     {"front<n><m><sg>", "front"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"corte<n><mf>", "cort<n><f>"}, {"corte<n><mf>", "tall<n><m>"},
+                                        {"cortar<vblex>", "tallar<vblex>"}, {"radio<n><m>", "radi<n><m>"},
+                                        {"radio<n><f>", "r" A_GRAVE "dio<n><f>"}, {"jefe<n>", "cap<n>"},
+                                        {"frente<n><mf>", "front<n><m>"}});
+  const std::vector<SourceRow> kRadio{{host::FLX_MSIN, 0, "radi"}, {host::FLX_FSIN, 1, "r\xE0" "dio"}};
+  const std::vector<SourceRow> kJefa{{host::FLX_FSIN, 0, "cap"}};
+  // one translation, named masculine: every form keeps it
+  const std::vector<SourceRow> kFrente{{host::FLX_MSIN, 0, "front"}, {host::FLX_FSIN, 0, ""}};
+  const struct {
+    std::string_view hand_made;
+    std::vector<SourceRow> corte, cortes;
+    std::string_view doubtful;  // the code and noun of corte's doubtful-word row
+  } kCases[] = {
+      // cort comes first by key order: its gender's entry is numbered first
+      // and serves the doubtful-word row (la corte: 1b).
+      {"",
+       {{host::FLX_MSIN, 1, "tall"}, {host::FLX_FSIN, 0, "cort"}},
+       {{host::FLX_MPLU, 1, "talls"}, {host::FLX_FPLU, 0, "corts"}},
+       "1b cort"},
+      {"corte<n><mf>  tall<n><m>\n",
+       {{host::FLX_MSIN, 0, "tall"}, {host::FLX_FSIN, 1, "cort"}},
+       {{host::FLX_MPLU, 0, "talls"}, {host::FLX_FPLU, 1, "corts"}},
+       "1a tall"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.hand_made);
+    d.es_ca_translations = std::string(c.hand_made);
+    TempDir dir;
+    ImportReport report = Import(d, dir.path(), 2);
+    const auto rows = [&](std::string_view form) {
+      std::vector<SourceRow> out = SourceRows(dir, form);
+      std::ranges::sort(out, {}, &SourceRow::flexio);
+      return out;
+    };
+    EXPECT_EQ(c.corte, rows("corte"));
+    EXPECT_EQ(c.cortes, rows("cortes"));
+    EXPECT_EQ(kRadio, rows("radio"));
+    EXPECT_EQ(kJefa, rows("jefa"));
+    EXPECT_EQ(kFrente, rows("frente"));
+    const auto split =
+        report.kept.items().find("d set: noun of both genders with a translation for each, one source entry per gender");
+    ASSERT_NE(split, report.kept.items().end());
+    EXPECT_EQ(2u, split->second.count);  // corte, radio
+
+    std::string doubtful;
+    for (const TableRows& table : ConvertDumps(d, report))
+      if (table.name == "d_padubt")
+        table_builder::ForEachLine(table.text, [&](std::string_view line, std::size_t) {
+          const Row row = zungen::ParseRecordText(line);
+          if (row.At("PaClau").TextOr() == "corte")
+            doubtful = std::string(row.At("Regla").TextOr()) + " " + std::string(row.At("Alt1").TextOr());
+        });
+    EXPECT_EQ(c.doubtful, doubtful);
+  }
+}
+
+// A look-up is of one word: a multi-word entry's spellings in one word are
+// its source forms (EEUU: EUA), translated by its targets of one word or
+// names; a common noun of several words translates none (bestseller: best
+// seller would stand where one word stood), and a spelling that an entry
+// that translates has stays that entry's (desde).
+TEST(ImportMultiWordTest, ASpellingInOneWordIsASourceForm) {
+  DumpTexts d = SmallDumps();
+  d.es_analyser += "--\n" + AttOf({{"EE. UU.", "EE. UU.<np><loc>"}, {"EEUU", "EE. UU.<np><loc>"},
+                                    {"best seller", "best seller<n><m><sg>"}, {"bestseller", "best seller<n><m><sg>"},
+                                    {"desde luego", "desde luego<adv>"}, {"desde", "desde luego<adv>"}});
+  d.ca_analyser += "--\n" + AttOf({{"EUA", "EUA<np><top><m><pl>"}, {"best seller", "best seller<n><m><sg>"},
+                                    {"per descomptat", "per descomptat<adv>"}});
+  d.ca_generator += "--\n" + AttOf({{"EUA<np><top><m><pl>", "EUA"}, {"best seller<n><m><sg>", "best seller"},
+                                     {"per descomptat<adv>", "per descomptat"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"EE. UU.<np><loc>", "EUA<np><loc>"}, {"best seller<n>", "best seller<n>"},
+                                        {"desde luego<adv>", "per descomptat<adv>"}});
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  const struct {
+    std::string_view form, target;
+  } kCases[] = {
+      {"EEUU", "EUA"},
+      {"EE. UU.", ""},        // of two words: a set phrase's
+      {"bestseller", ""},
+      {"desde", "des de"},    // the preposition's
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    EXPECT_EQ(c.target, FirstTarget(dir, c.form));
+  }
+  const auto kept = report.kept.items().find("d set: multi-word entry with spellings in one word, translated as a word");
+  ASSERT_NE(kept, report.kept.items().end());
+  EXPECT_EQ(1u, kept->second.count);
+}
+
 // The forms, by inflection code, of the Catalan lemma of the form `form`
 // that no source entry translates (IdOri 0), with its class and model;
 // empty when there is none.
@@ -1461,7 +1610,6 @@ namespace importer {
 namespace {
 
 #define A_ACUTE "\xC3\xA1"
-#define A_GRAVE "\xC3\xA0"
 #define O_ACUTE "\xC3\xB3"
 
 // The set phrases of the Spanish-to-Catalan set from a few multi-word

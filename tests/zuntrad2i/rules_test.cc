@@ -252,11 +252,13 @@ TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
        "el icono que le mira está [rápido]"},
       {"el icono que está [rápida]", "la icona que està ràpida", "el icono que está [rápido]"},
       {"el icono está [mirada]", "la icona està mirada", "el icono está [mirado]"},  // a participle
-      // the Catalan words do not agree, another number, no determiner, a
-      // subject after a preposition or with a noun between, no copula
+      {"icono [rápida]", "icona ràpida", "icono [rápido]"},  // a noun with no determiner
+      {"el icono mucho [rápida]", "la icona molt ràpida", "el icono mucho [rápido]"},  // an adverb between
+      // the Catalan words do not agree, another number, a determiner of
+      // another gender, a subject after a preposition or with a noun
+      // between, no copula
       {"el parque [rápida]", "el parc ràpida", "el parque [rápida]"},
       {"el icono [rápidas]", "la icona ràpides", "el icono [rápidas]"},
-      {"icono [rápida]", "icona ràpida", "icono [rápida]"},
       {"la icono [rápida]", "la icona ràpida", "la icono [rápida]"},
       {"de el icono está [rápida]", "de la icona està ràpida", "de el icono está [rápida]"},
       {"el icono que la casa mira está [rápida]", "la icona que la casa mira està ràpida",
@@ -304,6 +306,32 @@ TEST_F(RuleTest, TheFirstOfTwoCoordinatedAdverbsLosesItsEnding) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.want, Apply(Tr2iMent, c.text));
+  }
+}
+
+TEST_F(RuleTest, AWeekdayThatDatesAVerbTakesTheArticle) {
+  const Case kCases[] = {
+      {"veo [lunes] .", "veo el [lunes] ."},
+      {"veo [lunes]", "veo el [lunes]"},  // the end of the text
+      {"VEO [LUNES] .", "VEO EL [LUNES] ."},
+      {"Veo [Lunes] .", "Veo el [Lunes] ."},
+      {"hasta [jueves] !", "hasta el [jueves] !"},
+      {"ver [martes] passat", "ver el [martes] passat"},
+      {"veo [miércoles] vinent", "veo el [miércoles] vinent"},
+      {"veo [viernes] que ve", "veo el [viernes] que ve"},
+      {"veo [sábado] a la tarda", "veo el [sábado] a la tarda"},
+      {"veo [domingo] al matí", "veo el [domingo] al matí"},
+      // the weekday of every week, a span of days, no day told
+      {"los [lunes] .", "los [lunes] ."},
+      {"de [lunes] a divendres", "de [lunes] a divendres"},
+      {"veo [lunes] i dimarts", "veo [lunes] i dimarts"},
+      {"veo [viernes] que vull", "veo [viernes] que vull"},
+      {"veo [sábado] a casa", "veo [sábado] a casa"},
+      {"veo [casa] .", "veo [casa] ."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iLunesEtc, c.text));
   }
 }
 

@@ -286,10 +286,30 @@ class Deriver {
     return Row{{"PaClau", key}, {"Regla", "6"}, {"Alt1", *past}, {"Alt2", *other}, {"Alt3", *past}};
   }
 
-  // The Catalan entry the Spanish entry translates into first, or null.
-  const Entry* Target(std::size_t entry) const {
-    const std::vector<std::size_t>& t = s_.translations[entry];
+  // The Catalan entry the Spanish entry translates into first, or null; in
+  // the inflection `flexio` of a noun whose genders translate apart, the
+  // first of that gender (partes, feminine: parts; masculine: comunicats).
+  const Entry* Target(std::size_t entry, int flexio = FLX_NO) const {
+    const std::vector<std::size_t>& t = GenderTargets(entry, flexio);
     return t.empty() ? nullptr : &s_.catalan.entries()[t.front()];
+  }
+
+  // The targets of the entry, or those of the gender of `flexio` where its
+  // genders translate apart.
+  const std::vector<std::size_t>& GenderTargets(std::size_t entry, int flexio) const {
+    const char gender = flexio == FLX_MSIN || flexio == FLX_MPLU ? 'm' : flexio == FLX_FSIN || flexio == FLX_FPLU ? 'f' : 0;
+    if (s_.gender_translations != nullptr && gender != 0)
+      if (const auto it = s_.gender_translations->find(entry); it != s_.gender_translations->end())
+        if (const auto g = it->second.find(gender); g != it->second.end()) return g->second;
+    return s_.translations[entry];
+  }
+
+  // A reading of the gender whose first target is the entry's first: the
+  // one dictionary translation gives where no determiner tells.
+  bool PreferredGender(const FormReading& r) const {
+    const std::vector<std::size_t>& all = s_.translations[r.entry];
+    const std::vector<std::size_t>& own = GenderTargets(r.entry, r.flexio);
+    return !all.empty() && !own.empty() && own.front() == all.front();
   }
 
   // The translation orders the entries of one form so: translated first,
@@ -303,6 +323,9 @@ class Deriver {
       const bool ha = s_.hand_made_sources->contains(a.entry), hb = s_.hand_made_sources->contains(b.entry);
       if (ha != hb) return ha;
     }
+    // Of a noun whose genders translate apart, the row serves the gender
+    // dictionary translation gives first (partes: las partes, les parts).
+    if (a.entry == b.entry) return PreferredGender(a) && !PreferredGender(b);
     return s_.spanish.entries()[a.entry].key < s_.spanish.entries()[b.entry].key;
   }
 
@@ -314,7 +337,7 @@ class Deriver {
     for (const FormReading& r : list) {
       if (r.kind != kind) continue;
       if (part != 0 && (s_.spanish.entries()[r.entry].part & 255) != part) continue;
-      const Entry* c = Target(r.entry);
+      const Entry* c = Target(r.entry, r.flexio);
       if (c == nullptr || c->verb) continue;
       const std::string text = NominalForm(*c, r.flexio);
       if (!text.empty()) return std::pair{r, text};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@
 #include "tools/set_builder.h"
 
 namespace importer {
+
+// Per source entry of a noun made one source entry per gender, the target
+// entries of each gender ('m', 'f'), the preferred first.
+using GenderTranslations = std::map<std::size_t, std::map<char, std::vector<std::size_t>>>;
 
 struct DoubtfulSources {
   const Lexicon& spanish;  // the source language's (Catalan for the i_ set)
@@ -33,6 +38,9 @@ struct DoubtfulSources {
   // The source entries that a hand-made translation translates, which the
   // translation reads before the other entries of their forms; null: none.
   const std::set<std::size_t>* hand_made_sources = nullptr;
+  // The nouns whose genders translate apart (el corte: el tall; la corte:
+  // la cort): a nominal reading takes its gender's first target; null: none.
+  const GenderTranslations* gender_translations = nullptr;
 };
 
 // The rows of the set's padubt: the derived rows that no hand-made row replaces,

@@ -70,12 +70,9 @@ class Bilingual {
         problems.Add(name + ": not a pair of analyses", input);
         return;
       }
+      // A multi-word source (EE. UU.) translates the spellings of one word
+      // its entry has (EE.UU., EEUU); its other forms are set phrases.
       std::string source_lemma = in->substr(0, lt_in);
-      if (IsMultiWord(source_lemma)) {
-        // A form look-up is of one word; multi-word sources are not entries.
-        problems.Add(name + ": multi-word source, left out", input);
-        return;
-      }
       BilPair pair{in->substr(lt_in), out->substr(0, lt_out), out->substr(lt_out)};
       reverse_.insert(pair.target_lemma + '\x01' + source_lemma);
       pairs_[std::move(source_lemma)].push_back(std::move(pair));
@@ -283,6 +280,10 @@ struct DirectionRows {
   std::size_t translated = 0;
   std::vector<std::vector<std::size_t>> translations;  // per source entry, its target entries
   std::set<std::size_t> hand_made_sources;  // the source entries a hand-made translation translates
+  // The nouns made one source entry per gender (see GenderGroups): per
+  // source entry, the target entries of each gender ('m', 'f'), the
+  // preferred first.
+  GenderTranslations gender_translations;
 };
 
 class DirectionBuilder {
@@ -336,11 +337,28 @@ class DirectionBuilder {
     std::string hidden_example;
     for (const std::size_t i : NumberingOrder(translations)) {
       const Entry& e = entries[i];
-      if (IsMultiWord(e.lemma)) {
-        if (!StoredForms(e).empty()) multiword_sources++;
-        continue;
-      }
       std::map<int, std::vector<std::string>> source_forms = SourceForms(e, function_verb_forms_);
+      std::vector<std::size_t> targets = translations[i];
+      if (IsMultiWord(e.lemma)) {
+        // A look-up is of one word: of a multi-word entry, the spellings in
+        // one word (EEUU, Hong-Kong; Catalan mon, ses) that no entry that
+        // translates has are its source forms, translated by its targets of
+        // one word or names (EUA, Hong Kong; mi, sus).  A common noun of
+        // several words would stand where one word stood, which the words
+        // around it do not agree with (los bestsellers).
+        for (auto& [f, forms] : source_forms)
+          std::erase_if(forms, [&](const std::string& w) { return IsMultiWord(w) || translated_forms.contains(w); });
+        std::erase_if(source_forms, [](const auto& f) { return f.second.empty(); });
+        std::erase_if(targets, [&](std::size_t t) {
+          const Entry& target = target_.entries()[t];
+          return IsMultiWord(target.lemma) && target.part != PART_NOMPR && (target.part & PART_TOP) != PART_TOP;
+        });
+        if (targets.empty() || source_forms.empty()) {
+          if (!StoredForms(e).empty()) multiword_sources++;
+          continue;
+        }
+        one_word_spellings_.Add(e.lemma);
+      }
       CountSourceForms(e, source_forms);
       // A Spanish feminine noun that is also an adjective of both genders
       // reads as the feminine noun (Â¿quÃ© claves?: quines claus), not as the
@@ -360,30 +378,39 @@ class DirectionBuilder {
         if (hidden++ == 0) hidden_example = host::ToUtf8(e.lemma);
         continue;
       }
-      const std::vector<std::size_t>& targets = translations[i];
       if (!targets.empty()) ++rows_.translated;
       for (const std::size_t t : targets) used[t] = true;
-      for (std::size_t layer = 0; layer < Layers(stored); ++layer) {
-        const int id_ori = next_ori_++;
-        for (const auto& [f, forms] : stored)
-          if (layer < forms->size()) {
-            AppendRow(rows_.oriflex.text, Row{{"IdOri", id_ori}, {"Flexio", f}, {"VeuOri", (*forms)[layer]}});
-            ++rows_.oriflex.rows;
-          }
-        for (const TargetLemma& t : TargetsOf(e, targets, used)) {
-          const Entry& target = target_.entries()[t.index];
-          const char gender = NamedGender(e, target);
-          // A noun and adjective translating a noun of a named gender is
-          // that noun (el tamaño), which the article agrees with.
-          const int part = gender != 0 && (t.part & 255) == PART_SUBSADJ ? (t.part & ~255) | PART_SUBS : t.part;
-          AddLemma(target, id_ori, &e, 0, part, optstandard, layer, gender);
-        }
-        for (const std::size_t t : dialectal[i]) {
-          used[t] = true;
-          AddLemma(target_.entries()[t], id_ori, &e, 0, target_.entries()[t].part, optdialectal, layer);
-        }
+      const std::vector<GenderGroup> groups = GenderGroups(e, stored, targets);
+      if (groups.size() > 1) {
+        split_genders_.Add(e.lemma);
+        for (const GenderGroup& g : groups) rows_.gender_translations[i][g.gender] = g.targets;
       }
+      for (const GenderGroup& g : groups)
+        for (std::size_t layer = 0; layer < Layers(g.stored); ++layer) {
+          const int id_ori = next_ori_++;
+          for (const auto& [f, forms] : g.stored)
+            if (layer < forms->size()) {
+              AppendRow(rows_.oriflex.text, Row{{"IdOri", id_ori}, {"Flexio", f}, {"VeuOri", (*forms)[layer]}});
+              ++rows_.oriflex.rows;
+            }
+          for (const TargetLemma& t : TargetsOf(e, g.targets, used)) {
+            const Entry& target = target_.entries()[t.index];
+            const char gender = g.gender != 0 ? PairsGender(e, target) : NamedGender(e, target);
+            // A noun and adjective translating a noun of a named gender is
+            // that noun (el tamaño), which the article agrees with.
+            const int part = gender != 0 && (t.part & 255) == PART_SUBSADJ ? (t.part & ~255) | PART_SUBS : t.part;
+            AddLemma(target, id_ori, &e, 0, part, optstandard, layer, gender);
+          }
+          for (const std::size_t t : dialectal[i]) {
+            used[t] = true;
+            AddLemma(target_.entries()[t], id_ori, &e, 0, target_.entries()[t].part, optdialectal, layer);
+          }
+        }
     }
+    if (split_genders_.count > 0)
+      kept_.Add(rows_.oriflex.name.substr(0, 1) +
+                    " set: noun of both genders with a translation for each, one source entry per gender",
+                split_genders_.example, split_genders_.count);
     // Target words that translate nothing, and second spellings, are kept
     // for recognition under no source entry (IdOri 0).
     const auto& targets = target_.entries();
@@ -401,6 +428,9 @@ class DirectionBuilder {
     if (!phrase_words.empty())
       kept_.Add(rows_.oriflex.name.substr(0, 1) + " set: word found only inside multi-word entries, kept as a word",
                 host::ToUtf8(phrase_words.front().lemma), phrase_words.size());
+    if (one_word_spellings_.count > 0)
+      kept_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word entry with spellings in one word, translated as a word",
+                one_word_spellings_.example, one_word_spellings_.count);
     if (multiword_sources > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word source entry (a form look-up is of one word), left out",
                     "", multiword_sources);
@@ -576,29 +606,37 @@ class DirectionBuilder {
   // la cap, the woman in charge); 0 where the target keeps the gender of
   // the form translated.
   char NamedGender(const Entry& e, const Entry& t) const {
+    char source_gender = 0;
+    for (const std::string& tags : e.tag_sets) {
+      const char g = TagsGender(tags);
+      if (g == 0 || (source_gender != 0 && g != source_gender)) return 0;
+      source_gender = g;
+    }
+    return PairsGender(e, t);
+  }
+
+  // 'm' or 'f' for a tag string that names one gender, else 0.
+  static char TagsGender(std::string_view tags) {
+    const bool m = tags.find("<m>") != std::string_view::npos, f = tags.find("<f>") != std::string_view::npos;
+    return m == f ? 0 : (m ? 'm' : 'f');
+  }
+
+  // The gender every bilingual pair from the source noun `e` to the noun
+  // `t` names of the target, where `t` has forms of it; else 0.
+  char PairsGender(const Entry& e, const Entry& t) const {
     // A target that is a noun and an adjective (tamaño, tamaña) is a noun
     // of the gender the pair names as well (la mida: el tamaño).
     const int target_class = t.part & 255;
     if ((e.part & 255) != PART_SUBS || (target_class != PART_SUBS && target_class != PART_SUBSADJ) ||
         !e.joins.empty())
       return 0;
-    const auto gender_of = [](std::string_view tags) -> char {
-      const bool m = tags.find("<m>") != std::string_view::npos, f = tags.find("<f>") != std::string_view::npos;
-      return m == f ? 0 : (m ? 'm' : 'f');
-    };
-    char source_gender = 0;
-    for (const std::string& tags : e.tag_sets) {
-      const char g = gender_of(tags);
-      if (g == 0 || (source_gender != 0 && g != source_gender)) return 0;
-      source_gender = g;
-    }
     const std::vector<BilPair>* pairs = bilingual_.PairsOf(e.lemma);
     if (pairs == nullptr) return 0;
     char named = 0;
     for (const std::string& tags : e.tag_sets)
       for (const BilPair& p : *pairs) {
         if (!tags.starts_with(p.source_tags) || p.target_lemma != t.lemma) continue;
-        const char g = gender_of(p.target_tags);
+        const char g = TagsGender(p.target_tags);
         if (g == 0 || (named != 0 && g != named)) return 0;
         named = g;
       }
@@ -608,6 +646,59 @@ class DirectionBuilder {
     return std::ranges::any_of(t.forms, [&](const auto& f) { return of_gender(f.first) && !f.second.empty(); })
                ? named
                : 0;
+  }
+
+  // The source entries a source entry's forms and targets go to. A noun of
+  // both genders whose genders have translations of their own is one entry
+  // per gender, each with the forms of its gender and the targets that
+  // translate it, so that the determiner before the noun chooses: the
+  // pairs name the source gender (parte<n><m>: comunicat; parte<n><f>:
+  // part; la radio: la ràdio; el radio: el radi) or, from a source of both
+  // genders, the target's (corte<n><mf>: tall<n><m>, cort<n><f>; el corte:
+  // el tall; la corte: la cort). The group of the preferred target comes
+  // first. Any other entry is one group of gender 0 with all its forms and
+  // targets.
+  struct GenderGroup {
+    char gender = 0;
+    std::map<int, const std::vector<std::string>*> stored;
+    std::vector<std::size_t> targets;
+  };
+  std::vector<GenderGroup> GenderGroups(const Entry& e, const std::map<int, const std::vector<std::string>*>& stored,
+                                        const std::vector<std::size_t>& targets) const {
+    std::vector<GenderGroup> whole{{0, stored, targets}};
+    const std::vector<BilPair>* pairs = bilingual_.PairsOf(e.lemma);
+    const auto has_forms_of = [&](char gender) {
+      return std::ranges::any_of(stored, [gender](const auto& f) { return GenderOf(f.first) == gender; });
+    };
+    if ((e.part & 255) != PART_SUBS || !e.joins.empty() || targets.size() < 2 || pairs == nullptr ||
+        !has_forms_of('m') || !has_forms_of('f'))
+      return whole;
+    // The genders of the source each target translates: bit 1 masculine, bit 2 feminine.
+    std::vector<int> serves(targets.size(), 0);
+    for (std::size_t k = 0; k < targets.size(); ++k)
+      for (const std::string& tags : e.tag_sets)
+        for (const BilPair& p : *pairs) {
+          if (!tags.starts_with(p.source_tags) || p.target_lemma != target_.entries()[targets[k]].lemma) continue;
+          const char g = TagsGender(tags) != 0 ? TagsGender(tags) : TagsGender(p.target_tags);
+          serves[k] |= g == 'm' ? 1 : g == 'f' ? 2 : 3;
+        }
+    // Apart only when some target translates one gender alone and each
+    // gender has a target.
+    const auto only = [&](int bit) { return std::ranges::any_of(serves, [bit](int s) { return s == bit; }); };
+    const auto some = [&](int bit) { return std::ranges::any_of(serves, [bit](int s) { return (s & bit) != 0; }); };
+    if ((!only(1) && !only(2)) || !some(1) || !some(2)) return whole;
+    std::vector<GenderGroup> groups;
+    const bool feminine_first = serves.front() == 2;
+    for (const char gender : {feminine_first ? 'f' : 'm', feminine_first ? 'm' : 'f'}) {
+      const int bit = gender == 'm' ? 1 : 2;
+      GenderGroup g{gender, {}, {}};
+      for (const auto& [f, forms] : stored)
+        if (GenderOf(f) == 0 || GenderOf(f) == gender) g.stored[f] = forms;
+      for (std::size_t k = 0; k < targets.size(); ++k)
+        if ((serves[k] & bit) != 0 || serves[k] == 0) g.targets.push_back(targets[k]);
+      groups.push_back(std::move(g));
+    }
+    return groups;
   }
 
   // The gender of an inflection code: 'm', 'f', or 0 for none.
@@ -721,6 +812,8 @@ class DirectionBuilder {
     }
   };
   Count not_analysed_, verb_hidden_;
+  Count split_genders_;  // nouns of both genders made one source entry per gender
+  Count one_word_spellings_;  // multi-word entries whose spellings in one word are source forms
   int next_ori_ = 1;
   int next_meta_ = 1;
 };
@@ -914,9 +1007,11 @@ std::vector<TableRows> ConvertDumps(const DumpTexts& dumps, ImportReport& report
   rows.push_back(std::move(i_rows.metaflex));
   rows.push_back(std::move(phrases[0]));
   rows.push_back(std::move(phrases[1]));
-  rows.push_back(DoubtfulRows({*es, *ca, d_rows.translations, dumps.d_doubtful, 'd', true, &d_rows.hand_made_sources},
+  rows.push_back(DoubtfulRows({*es, *ca, d_rows.translations, dumps.d_doubtful, 'd', true, &d_rows.hand_made_sources,
+                               &d_rows.gender_translations},
                               report.kept, report.problems));
-  rows.push_back(DoubtfulRows({*ca, *es, i_rows.translations, dumps.i_doubtful, 'i', false, &i_rows.hand_made_sources},
+  rows.push_back(DoubtfulRows({*ca, *es, i_rows.translations, dumps.i_doubtful, 'i', false, &i_rows.hand_made_sources,
+                               &i_rows.gender_translations},
                               report.kept, report.problems));
   if (verb_lists != nullptr) {
     ApplyVerbLists(*verb_lists, rows, report, ca->Spellings(), es->Spellings());

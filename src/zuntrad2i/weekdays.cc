@@ -1,0 +1,79 @@
+// Catalan names a coming or a past day by the weekday alone (tornarem
+// dilluns, fins dijous); Spanish gives it the article (volveremos el lunes,
+// hasta el jueves).  The weekday that stands for all such days keeps its own
+// article in both (els dilluns: los lunes).
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/document.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuncorr/window.h"
+#include "zuntrad/verb_predicates.h"
+#include "zuntrad2i/rules.h"
+
+namespace zuntrad2i {
+namespace {
+
+using host::zungl;
+
+// The Spanish weekdays, as the first pass writes them.
+constexpr std::string_view kWeekdays[] = {"domingo", "jueves", "lunes", "martes", "miércoles", "sábado", "viernes"};
+static_assert(std::ranges::is_sorted(kWeekdays));
+
+// The Spanish prepositions after which the day takes the article (fins
+// dilluns: hasta el lunes; per dijous: para el jueves); after de the day may
+// open a span of days, which goes bare (de dilluns a divendres).
+constexpr std::string_view kPrepositions[] = {"desde", "hasta", "para"};
+static_assert(std::ranges::is_sorted(kPrepositions));
+
+// The marks after which the weekday ends its clause (tornarem dilluns.).
+constexpr std::string_view kClauseEnds[] = {"!", ")", ",", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kClauseEnds));
+
+// The Catalan words after the weekday that tell the day it names: the line
+// or the clause ends, or a word says which day (dilluns passat, dijous
+// vinent, dimarts que ve) or what part of it (dilluns a la tarda, dissabte
+// al matí, divendres a les deu, diumenge per la tarda).
+bool DayTold() {
+  if (host::LineEndAfter(0)) return true;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return true;
+  const std::string after = host::LCase(zungen::Palabra(2));
+  if (next == "passat" || next == "vinent" || next == "al") return true;
+  if (next == "que") return after == "ve";
+  if (next == "a") return after == "la" || after == "les";
+  return next == "per" && after == "la";
+}
+
+// The Spanish word before the weekday is a verb form (volveremos, volver),
+// or a preposition of kPrepositions.
+bool DatesWhatComesBefore() {
+  const std::string before = host::LCase(zungl.paldic(-1));
+  if (std::ranges::binary_search(kPrepositions, std::string_view(before))) return true;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return !before.empty() && zuntrad::TrEsVbVal(before, cell);
+}
+
+}  // namespace
+
+void Tr2iLunesEtc() {
+  if (!std::ranges::binary_search(kWeekdays, std::string_view(host::LCase(zungl.paldic(0))))) return;
+  if (!DatesWhatComesBefore() || !DayTold()) return;
+  // The article in small letters, but in a text in capitals (TORNAREM
+  // DILLUNS: VOLVEREMOS EL LUNES).
+  const int pattern =
+      zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
+  zungen::DamePalabra(-1);
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula("el", pattern), host::MODO_INSERTAR);
+  zungen::DamePalabra(2);
+  zuncorr::CoInfCompl();
+}
+
+}  // namespace zuntrad2i
