@@ -177,6 +177,18 @@ bool CoReAl() {
   return SI;
 }
 
+namespace {
+
+// The word before is an adjective or a participle, whose complement "amb"
+// and an infinitive are (les opcions relacionades amb obtenir, content amb
+// anar-hi).
+bool TrasAdjetivo() {
+  const std::string& antes = zungl.paldic(-1);
+  return TieneLectura(antes, host::PART_ADJ) || EsParticipio(antes);
+}
+
+}  // namespace
+
 bool CoReAmb() {
   InicioRegla();
   const std::string& seguent = zungl.paldic(1);
@@ -184,7 +196,7 @@ bool CoReAmb() {
   if (nombre && InList(seguent, kArticulosDefinidos) && zungl.paldic(2) == "que") return SI;  // amb el que
   if (nombre && seguent == "que") {
     Proponer(1, 2, "amb què");
-  } else if ((Clase(seguent) & 255) == host::PART_VERB) {
+  } else if ((Clase(seguent) & 255) == host::PART_VERB && !TrasAdjetivo()) {
     Proponer(0, 1, "a");  // amb anar
   } else if (seguent == "que" && AbrePregunta()) {
     Proponer(1, 2, "amb què");  // amb que escrius?

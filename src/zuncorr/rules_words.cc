@@ -105,14 +105,17 @@ bool SujetoDeTercera(long k) {
 // Words written without the accent of the verb or adverb they stand for.
 struct SinAcento {
   std::string_view palabra, acentuada;
-  bool femenino;  // its noun is feminine too (la son, molta son; el mes)
+  bool femenino;     // the noun it is, or is read with, is feminine too (la son, en esta; el mes)
+  bool determinante;  // before a noun it is a determiner (son pare, esta casa)
 };
 constexpr SinAcento kSinAcento[] = {
-    {"mes", "més", false},
-    {"son", "són", true},
+    {"esta", "està", true, true},
+    {"mes", "més", false, false},
+    {"son", "són", true, true},
 };
 static_assert(std::ranges::is_sorted(kSinAcento, {}, &SinAcento::palabra));
-// The classes of a word before a noun: the noun reading of son and mes.
+// The classes of a word before a noun: the noun reading of son and mes,
+// the demonstrative one of esta (el son, cada mes, en esta).
 constexpr int kAntesDeNombre[] = {host::PART_ART, host::PART_DET, host::PART_PREP, host::PART_CONTR};
 // A word of those classes that may stand before a singular noun, of the
 // masculine or, with `femenino`, of either gender: a reading of its class
@@ -138,10 +141,11 @@ bool FormaDe(long k, std::span<const std::string_view> infinitivos) {
   return false;
 }
 
-// A noun that is no adjective nor participle (pare, not vàlids, executades).
+// A noun that is no adjective, adverb nor participle (pare, casa; not
+// vàlids, bé, executades).
 bool NombreSolo(std::string_view pal) {
   return TieneLectura(pal, host::PART_SUBS) && !TieneLectura(pal, host::PART_ADJ) &&
-         !TieneLectura(pal, host::PART_SUBSADJ) && !EsParticipio(pal);
+         !TieneLectura(pal, host::PART_SUBSADJ) && !TieneLectura(pal, host::PART_ADV) && !EsParticipio(pal);
 }
 
 // The words from the weekday to `fin` as written, joined by blanks.
@@ -249,8 +253,11 @@ bool CoReSonMes() {
     if (EsCifra(antes) || AntesDeNombreSingular(antes, fila->femenino)) return SI;
     if (pal == "son" && FormaDe(-1, kVerbosDeSon)) return SI;
   }
-  if (pal == "son" && !SignoOFin(1) && NombreSolo(PalabraDic(1))) return SI;  // son pare
-  Proponer(0, 1, PonMayuscula(fila->acentuada, zungl.infcomplact.tipoletra));
+  if (fila->determinante && !SignoOFin(1) && NombreSolo(PalabraDic(1))) return SI;  // son pare, esta casa
+  // The weak pronoun elided before it stays (s'esta incloent: s'està).
+  const std::string& pre = zungl.infcomplact.pre;
+  const std::string elidido = host::Trimmed(pre).empty() ? "" : host::LCase(pre) + "'";
+  Proponer(0, 1, PonMayuscula(elidido + std::string(fila->acentuada), zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReSonMes");
 }
 

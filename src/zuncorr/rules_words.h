@@ -1,6 +1,6 @@
 // Syntax rules on single words: the weekdays, the numeral dos, tota and
 // mitja before a place name, the affirmative sí, the adverb després written
-// as the participle desprès, són and més without their accent, and the imperfect subjunctive after a
+// as the participle desprès, són, està and més without their accent, and the imperfect subjunctive after a
 // conjunction that asks for it.  Each keeps the
 // contract of the syntax rules (syntax_rules.h).
 #pragma once
@@ -38,11 +38,13 @@ bool CoReSi();
 // (Desprès, tornarem -> Després, tornarem; ho farem desprès -> després).
 bool CoReDespres();
 
-// "son" and "mes", a noun or the possessive, written for the verb "són" and
-// the adverb "més": where no article, determiner, preposition, number or
-// contraction stands before them (el son, son pare, el mes, cada mes, del
-// mes), nor tenir or fer before son (tinc son), nor a noun after son (son
-// pare): Aquestes son executades -> són; l'entrada mes antiga -> més.
+// "son" and "mes", a noun or the possessive, and "esta", the demonstrative,
+// written for the verbs "són" and "està" and the adverb "més": where no
+// article, determiner, preposition, number or contraction stands before
+// them (el son, el mes, cada mes, del mes, en esta), nor tenir or fer
+// before son (tinc son), nor a noun after son or esta (son pare, esta
+// casa): Aquestes son executades -> són; l'entrada mes antiga -> més; el
+// fitxer esta buit -> està.
 bool CoReSonMes();
 
 // "que" after "abans", "fins" or "sense", before a form in -es that is also

@@ -51,6 +51,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "dos", 0, 0, "CoReDos", [](std::string_view) { return CoReDos(); }},
     {Trigger::kWord, "en", 0, 0, "CoReEn", [](std::string_view) { return CoReEn(); }},
     {Trigger::kWord, "es", 0, 0, "CoReEs", [](std::string_view) { return CoReEs(); }},
+    {Trigger::kWord, "esta", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
     {Trigger::kWord, "li", 0, 0, "CoReLi", [](std::string_view) { return CoReLi(); }},
     {Trigger::kWord, "lo", 0, 0, "CoReLo", [](std::string_view) { return CoReLo(); }},
     {Trigger::kWord, "me", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},

@@ -19,6 +19,7 @@
 #include "zuntrad/address.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/english_sentences.h"
+#include "zuntrad/dotted_names.h"
 #include "zuntrad/file_paths.h"
 #include "zuntrad/name_words.h"
 #include "zuntrad/placeholders.h"
@@ -85,6 +86,8 @@ void TakeWord(bool closing) {
     // A sentence left in English stays as written.
   } else if (InFilePath(lspals.ipa)) {
     // So does a word of a file's path (/etc/casa, ~/casa/perro.txt).
+  } else if (InDottedName()) {
+    // And a key, a file or a host written with points (diff.submodule, ld.so).
   } else if (SurnameAfterName()) {
     // And a surname after a first name (Rubén Porras Campo).
   } else if (!host::Trim(zungl.infcomplact.pre).empty()) {

@@ -23,6 +23,7 @@
 #include "zungen/run_cache.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/placeholders.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/homographs.h"
@@ -241,6 +242,20 @@ bool ObjectPronounOfVerb(long at) {
   return zuntrad::TrEsVbVal(Cut(0), cell) == SI;
 }
 
+// Spanish nouns of set phrases that no adjective after them qualifies: una
+// vez instalado, cada vez mejor.
+constexpr std::string_view kNounsOfNoAdjective[] = {"vez"};
+// The prepositions and contractions of the Catalan complement of a noun
+// (la crida al sistema, el camí d'objecte, l'error en el fitxer).
+constexpr std::string_view kComplementPrepositions[] = {"a",    "al", "als", "amb", "de",  "del",
+                                                        "dels", "en", "pel", "pels", "per"};
+static_assert(std::ranges::is_sorted(kComplementPrepositions));
+// How many nouns back, each the complement of the one before, an adjective
+// after them may belong to.
+constexpr int kComplementLevels = 3;
+// An article or a determiner, which opens a noun phrase.
+constexpr int kArticleOrDeterminer[] = {host::PART_ART, host::PART_DET};
+
 class NounPhrase {
  public:
   // `complemented`: the inflections of the noun this one is a complement of
@@ -377,6 +392,7 @@ class NounPhrase {
             if (BelongsToTheNounBefore(ParticipleInflection(e.verb.person), target_, complemented_, 0) ||
                 OfAnotherNumber(pos, head_, true))
               return;
+            if (OfAnotherSourceGender(pos, head_, true) && NoneOfTheHeads(e, pos, true)) return;
             const std::string form =
                 zuncorr::VerFlexionParti(e.word, Cut(pos - 1), e.verb.infinitive, target_, e.word);
             Append(form != e.word ? Changed(Cased(e, form)) : e.written);
@@ -397,12 +413,15 @@ class NounPhrase {
           break;
         case host::PART_ADJ:
         case host::PART_SUBSADJ:
-          // A predicate of a Spanish gender other than the noun's is none of
-          // its: the subject stands further back (la opción dada como
-          // argumento es válida: vàlida, of opció, not of argument).
+          // An adjective of a Spanish gender other than the noun's is none
+          // of its where the phrase tells so (NoneOfTheHeads), and a
+          // predicate never is: the subject stands further back (la opción
+          // dada como argumento es válida: vàlida, of opció, not of
+          // argument).
           if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0) ||
-              OfAnotherNumber(pos, head_) || (after_copula && OfAnotherSourceGender(pos, head_)))
+              OfAnotherNumber(pos, head_))
             return;
+          if (OfAnotherSourceGender(pos, head_, true) && (NoneOfTheHeads(e, pos, false) || after_copula)) return;
           Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
           if (further) return;
           break;
@@ -450,6 +469,57 @@ class NounPhrase {
     else if (!e.prefix.empty())
       text = e.prefix + "'" + text;
     return zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(e.written));
+  }
+
+  // The adjective or participle `e`, `pos` places on, translates a Spanish
+  // word of another gender than the head's, and the phrase tells it was
+  // none of the head's: the phrase ends there.  So where the head is the
+  // complement of a noun of the Spanish word's gender and number, whose
+  // inflection it then takes (una ruta de objeto válida: un camí d'objecte
+  // vàlid; tipo de reubicación desconocido: tipus de reubicació desconegut);
+  // where the head is vez (una vez instalado: una vegada instal·lat); and
+  // for a participle before an article or determiner, whose noun comes after
+  // it (terminado el proceso: acabat el procés).  Elsewhere the Spanish
+  // word's gender was a slip (el libro blanca): false, the head's.
+  bool NoneOfTheHeads(const Examined& e, long pos, bool participle) {
+    // The nouns the head is the complement of, nearest first (les opciones
+    // de la línea de mandatos específicas: opcions, not línia).
+    std::optional<long> noun = head_;
+    for (int level = 0; level < kComplementLevels; ++level) {
+      noun = NounBeforeOf(*noun, kComplementPrepositions);
+      if (!noun) break;
+      if (OfOneSourceGender(*noun) && !OfAnotherSourceGender(pos, *noun, participle) &&
+          !OfAnotherNumber(pos, *noun, participle) && OfTheNumberOf(e, participle, *noun)) {
+        AgreeWith(e, pos, *noun, participle);
+        return true;
+      }
+    }
+    if (host::InList(host::LCase(zungen::PalabraOri(head_)), kNounsOfNoAdjective)) return true;
+    return participle && FormHeldAs(Cut(pos + 1), kArticleOrDeterminer);
+  }
+
+  // The Catalan noun `noun` places on has the number that `e`, as the first
+  // pass wrote it in the Spanish word's number, has: where the Spanish
+  // forms tell no number (búsqueda), the Catalan ones still do.
+  static bool OfTheNumberOf(const Examined& e, bool participle, long noun) {
+    const int flexio = zuntrad::TrPartVal(Cut(noun), 0).flexio;
+    const unsigned own = participle ? ParticipleInflection(e.verb.person) : AdjectiveInflections(e.word);
+    for (int f = host::FLX_MSIN; f <= host::FLX_FPLUALT; ++f)
+      if ((own & (1U << f)) != 0 && IsPlural(f) == IsPlural(flexio)) return true;
+    return false;
+  }
+
+  // `e`, `pos` places on, takes the inflection of the noun `noun` places on
+  // and ends the run.
+  void AgreeWith(const Examined& e, long pos, long noun, bool participle) {
+    const int flexio = zuntrad::TrPartVal(Cut(noun), 0).flexio;
+    if (flexio < host::FLX_MSIN || flexio > host::FLX_FPLUALT) return;
+    const std::string form = participle
+                                 ? zuncorr::VerFlexionParti(e.word, Cut(pos - 1), e.verb.infinitive, flexio, e.word)
+                                 : zuncorr::VerFlexion(e.word, 0, 0, NO, flexio, "").npal;
+    if (form.empty() || form == e.word) return;
+    const std::string text = e.prefix.empty() ? form : e.prefix + "'" + form;
+    Append(Changed(zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(e.written))));
   }
 
   std::string Changed(std::string text) {
@@ -508,7 +578,6 @@ void Apply() {
 
 // The words that can stand before an elided article: tota l'aigua.
 constexpr int kArticleBefore[] = {host::PART_DET};
-constexpr int kArticleOrDeterminer[] = {host::PART_ART, host::PART_DET};
 
 // The elided weak pronouns a word can be written with: m'obre, s'activa.
 constexpr std::string_view kElidedPronouns[] = {"m", "n", "s", "t"};
@@ -519,6 +588,21 @@ static_assert(std::ranges::is_sorted(kElidedPronouns));
 bool AfterWeakPronoun() {
   return host::InList(host::LCase(host::Trim(zungl.infcomplact.pre)), kElidedPronouns) ||
          IsPronounBeforeVerb(zungl.paldic(-1));
+}
+
+// The classes of a word that can be a predicate adjective.
+constexpr int kAdjectiveClasses[] = {host::PART_ADJ, host::PART_SUBSADJ};
+
+// The word at the cursor follows a copular verb, right after it or after it
+// and an adverb or a quantifier (és bo, és molt clar): a noun-or-adjective
+// there is the predicate, an adjective, where a noun would take a
+// determiner (és un bon home).
+bool AfterCopula() {
+  VerbData verb;
+  if (ReadVerb(zungl.paldic(-1), verb)) return IsCopular(verb.infinitive);
+  const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  return (before == host::PART_ADV || before == host::PART_DETQUAN) && ReadVerb(zungl.paldic(-2), verb) &&
+         IsCopular(verb.infinitive);
 }
 
 // The class and inflection of the queued word, its noun or adjective
@@ -576,8 +660,22 @@ void StartRun() {
 
 }  // namespace
 
+bool PredicateOfCopula() {
+  if (zungl.dtractual != zungl.dtrcasval) return false;  // Catalan words only
+  VerbData verb;
+  return (FormHeldAs(zungl.paldic(0), kAdjectiveClasses) || ReadParticiple(zungl.paldic(0), verb)) && AfterCopula();
+}
+
+bool Tr3ConcordPredicate() {
+  if (!PredicateOfCopula() || !AgreePredicate()) return SI;
+  Apply();
+  return NO;
+}
+
 bool Tr3Concord() {
-  if (IsSlashEnding(0)) return SI;
+  // The end of a format's conversion (the d of %d) is no noun, the letter.
+  if (IsSlashEnding(0) || zuntrad::EndsFormatConversion(host::lspals.ipa)) return SI;
+  if (Tr3ConcordPredicate() == NO) return NO;
   bool changed = false;
   if (Apposed(-1) || LabelOfNounBefore()) {
     // The noun at the cursor is the apposition of the noun before: the

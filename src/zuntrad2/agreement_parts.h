@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -70,6 +72,12 @@ int PhraseInflection(int flexio);
 // the inflections (1 << Flexio) that noun's form has; 0 when it is none.
 unsigned ComplementedNoun(long at = 0);
 
+// Where the noun stands that the noun `at` places from the cursor is the
+// complement of through one of the prepositions or contractions `of` (the
+// word before it; de elided on the noun or its determiner counts too), in
+// places from the cursor; nullopt when it is the complement of none.
+std::optional<long> NounBeforeOf(long at, std::span<const std::string_view> of);
+
 // The inflections (1 << Flexio) of the adjective forms of `word`.
 unsigned AdjectiveInflections(std::string_view word);
 
@@ -96,12 +104,19 @@ bool OfAnotherNumber(long word, long noun, bool participle = false);
 // translate have each a gender and the two differ: in the Spanish the word
 // was no adjective of that noun (una clave tipo PGP2: the noun clave and
 // its apposition, not an adjective of tipo), whatever the Catalan word may
-// also be.
-bool OfAnotherSourceGender(long word, long noun);
+// also be.  `participle`: the word at `word` is a participle, whose
+// Spanish form the dictionary may lack and whose ending then tells its
+// gender (una vez terminado el proceso: un cop acabat, not of vegada).
+bool OfAnotherSourceGender(long word, long noun, bool participle = false);
 
 // The Spanish word that the word `at` places from the cursor translates has
 // one gender (nuevo, mismo; not nueve, of both, nor an adverb, of none).
 bool OfOneSourceGender(long at);
+
+// The Spanish word that the word `at` places from the cursor translates has
+// one gender, another than that of the inflection `flexio` (señal, of the
+// masculine senyal).
+bool SourceOfAnotherGender(long at, int flexio);
 
 // The word `at` places from the cursor translates the Spanish lo, the neuter
 // article (lo siguiente) or the pronoun (lo muestra): it opens the phrase of
@@ -118,5 +133,15 @@ bool TranslatesVerbForm(long at);
 // that form in its letter case, and the answer is true; otherwise nothing is
 // written and the answer is false.
 bool AgreeAdjective();
+
+// The queued word is the predicate of a copular verb (PredicateOfCopula):
+// it takes the inflection of the subject noun before the verb where that
+// noun is of one inflection and of another gender than the Spanish noun it
+// translates, and the predicate agreed with the Spanish noun (la señal está
+// activada: el senyal està activat; el análisis es correcto: l'anàlisi és
+// correcta).  The first pass writes the Spanish gender, so elsewhere the
+// predicate stands right or belongs to a subject further back.  The
+// registers and the answer as for AgreeAdjective.
+bool AgreePredicate();
 
 }  // namespace zuntrad2

@@ -6,6 +6,7 @@
 // tipus, els tipus).  There the first pass has already written the words
 // around the noun in the gender and number of the Spanish phrase, which is
 // the best evidence left.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -107,25 +108,31 @@ constexpr std::string_view kOf[] = {"de", "del", "dels"};
 
 }  // namespace
 
-unsigned ComplementedNoun(long at) {
+std::optional<long> NounBeforeOf(long at, std::span<const std::string_view> of) {
   // Where the de stands: a word of its own (de, del, dels), or elided on the
   // noun (d'entrada) or on its determiner (d'aquesta casa).
   std::string prefix;
   WordAt(at, prefix);
-  long of = at;
+  long where = at;
   if (prefix != "d") {
     const std::string before = WordAt(at - 1, prefix);
     const bool determiner =
         InflectionsHeldAs(before, kArticles) != 0 || InflectionsHeldAs(before, kDeterminers) != 0;
-    if (host::InList(before, kOf) || (determiner && prefix == "d")) {
-      of = at - 1;
-    } else if (determiner && host::InList(WordAt(at - 2, prefix), kOf)) {
-      of = at - 2;  // de la casa
+    if (host::InList(before, of) || (determiner && prefix == "d")) {
+      where = at - 1;
+    } else if (determiner && host::InList(WordAt(at - 2, prefix), of)) {
+      where = at - 2;  // de la casa
     } else {
-      return 0;
+      return std::nullopt;
     }
   }
-  return InflectionsHeldAs(WordAt(of - 1, prefix), kNounClasses);
+  return where - 1;
+}
+
+unsigned ComplementedNoun(long at) {
+  const std::optional<long> noun = NounBeforeOf(at, kOf);
+  std::string prefix;
+  return noun ? InflectionsHeldAs(WordAt(*noun, prefix), kNounClasses) : 0;
 }
 
 bool IsSlashEnding(long offset) {
@@ -184,8 +191,9 @@ namespace {
 
 // The gender of the Spanish word that the word `at` places from the cursor
 // translates: kMasculine, kFeminine, or 0 when it tells none (a word the
-// translation inserted, a word of both genders: gran, joven).
-unsigned SourceGender(long at) {
+// translation inserted, a word of both genders: gran, joven).  A Spanish
+// participle the forms lack tells it by its ending (terminado, terminadas).
+unsigned SourceGender(long at, bool participle = false) {
   const std::string source = SourceWord(at);
   if (source.empty()) return 0;
   zungen::RSet forms(zungl.bd_oriflex_VeuOri);
@@ -198,12 +206,20 @@ unsigned SourceGender(long at) {
   }
   if ((held & kMasculine) != 0 && (held & kFeminine) == 0) return kMasculine;
   if ((held & kFeminine) != 0 && (held & kMasculine) == 0) return kFeminine;
+  if (!participle || held != 0) return 0;
+  if (source.ends_with("o") || source.ends_with("os")) return kMasculine;
+  if (source.ends_with("a") || source.ends_with("as")) return kFeminine;
   return 0;
 }
 
 }  // namespace
 
 bool OfOneSourceGender(long at) { return SourceGender(at) != 0; }
+
+bool SourceOfAnotherGender(long at, int flexio) {
+  const unsigned source = SourceGender(at);
+  return source != 0 && (source & Bit(flexio)) == 0;
+}
 
 bool TranslatesLo(long at) { return SourceWord(at) == "lo"; }
 
@@ -215,8 +231,8 @@ bool TranslatesVerbForm(long at) {
   return zuntrad::TrEsVb(source, cell);
 }
 
-bool OfAnotherSourceGender(long word, long noun) {
-  const unsigned own = SourceGender(word);
+bool OfAnotherSourceGender(long word, long noun, bool participle) {
+  const unsigned own = SourceGender(word, participle);
   const unsigned nouns = own == 0 ? 0 : SourceGender(noun);
   return nouns != 0 && own != nouns;
 }

@@ -358,13 +358,14 @@ Gender NounWithDeterminer(long i, bool& plural) {
 }
 
 // The start of a clause before the word `i`: the text's start, a mark of
-// punctuation or a conjunction (si el icono es..., y el resto es...), or
+// punctuation or a conjunction (si el icono es..., y el resto es...,
+// comprueba que las páginas son...), or
 // the end of a line, as messages one to a line go without a stop, but for
 // a line that a preposition ends, whose noun phrase goes on in the next.
 bool ClauseStartsAt(long i) {
   const std::string before = zungen::Palabra(i - 1);
   const int part = ClassOf(i - 1) & 255;
-  return before.empty() || IsPunctuation(before) || part == host::PART_CONJ ||
+  return before.empty() || IsPunctuation(before) || part == host::PART_CONJ || host::LCase(before) == "que" ||
          (host::LineEndAfter(i - 1) && part != host::PART_PREP && part != host::PART_CONTR);
 }
 
@@ -376,7 +377,9 @@ bool ClauseStartsAt(long i) {
 long SubjectOfCopula(long k) {
   long i = k - 1;
   for (int words = 0; LowWord(i) != "que"; ++words, --i) {
-    if (i == k - 1 && (ClassOf(i) & 255) == host::PART_SUBS) return i;
+    // A noun or adjective there may end a complement of the subject (las
+    // páginas de manual son).
+    if (i == k - 1 && ((ClassOf(i) & 255) == host::PART_SUBS || (ClassOf(i) & 255) == host::PART_SUBSADJ)) return i;
     const int part = ClassOf(i);
     const bool link = (part & host::PART_PRON) == host::PART_PRON || (part & 255) == host::PART_ADV ||
                       !VerbReading(LowWord(i)).second.empty();

@@ -43,6 +43,9 @@ constexpr std::string_view kCause = "porque";
 constexpr std::string_view kClauseStops[] = {",", ".", ";"};
 static_assert(std::ranges::is_sorted(kClauseStops));
 
+// The relative pronoun that opens a clause on the noun before it.
+constexpr std::string_view kRelative = "que";
+
 // How far "perquè" looks for its verb.
 constexpr long kPerqueReach = 8;
 
@@ -106,20 +109,34 @@ bool TriReQue() {
 }
 
 bool TriRePerque() {
+  // The verb of a relative clause on the subject (perquè les decisions que
+  // s'hi prenguin ens afectaran: porque) is passed over for the verb after
+  // it; its mood decides only where no verb follows it.
+  bool relative = false;
+  std::string_view relative_choice;
   for (long k = 1; k <= kPerqueReach; ++k) {
     const std::string word = PerqueWord(k);
     std::string_view choice;
     if (std::ranges::binary_search(kClauseStops, std::string_view(word))) {
-      choice = kCause;
+      choice = relative_choice.empty() ? kCause : relative_choice;
+    } else if (k > 1 && word == kRelative && relative_choice.empty()) {
+      relative = true;
+      continue;
     } else if (const VerbReading verb = CatalanVerb(word); verb.verb) {
       choice = ConjunctionFor(verb.persona);
+      if (relative && relative_choice.empty()) {
+        relative_choice = choice;
+        continue;
+      }
     } else {
       continue;
     }
     WriteInCase(choice, zungl.infcomplact.tipoletra);
     return SI;
   }
-  return NO;
+  if (relative_choice.empty()) return NO;
+  WriteInCase(relative_choice, zungl.infcomplact.tipoletra);
+  return SI;
 }
 
 bool TriRePer() {

@@ -123,13 +123,34 @@ bool QuestionAhead() {
   return false;
 }
 
+namespace {
+
+// venir and vendre share forms (venen, venia, venien), venir the commoner
+// verb.  Before "de tot" that ends its clause the form sells (on venien de
+// tot: donde vendían de todo); before "de tot arreu" or "de tot el món" it
+// comes.
+constexpr std::string_view kSell = "vendre";
+
+bool SellsEverything() {
+  if (host::LCase(zungen::Palabra(1)) != "de" || host::LCase(zungen::Palabra(2)) != "tot") return false;
+  const std::string after = host::LCase(zungen::Palabra(3));
+  return !HasLetters(after) || after == "i" || after == "o" || host::LineEndAfter(2);
+}
+
+}  // namespace
+
 void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, bool subjunctive,
                    bool singular_command) {
   int n = 0;
   while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
   if (n < 2) return;
+  const bool sells = SellsEverything();
   std::array<int, host::VB_NTREP> rank{};
   for (int i = 0; i < n; ++i) {
+    if (sells && Infinitive(vb, i) == kSell) {
+      rank[i] = -2;
+      continue;
+    }
     // The simple past is literary in Catalan, which writes the periphrastic
     // past: it comes after the other readings, and a commoner verb's simple
     // past does not come before another verb's present (viu: vive, of

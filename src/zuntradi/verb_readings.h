@@ -16,6 +16,8 @@ namespace zuntradi {
 //   not volar; seria: ser, not seriar; venen: venir, not vendre; vist:
 //   veure, not vestir), and the simple past, literary in Catalan, comes
 //   after the other readings (viu: vive, not vi; feu: hacéis, not hizo);
+// - before "de tot" that ends its clause, vendre's reading comes first (on
+//   venien de tot: donde vendían de todo; venien de tot arreu: venían);
 // - unless the word opens its clause (`clause_start`), an imperative comes
 //   after the present subjunctive of the same verb and person: away from the
 //   start of a clause, after "no", "que" or "si", the form is a subjunctive

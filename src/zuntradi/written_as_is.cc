@@ -11,8 +11,7 @@
 #include "host/wordlist.h"
 #include "host/text.h"
 #include "host/zungl.h"
-#include "zungen/cursor.h"
-#include "zungen/rset.h"
+#include "zuntrad/dotted_names.h"
 
 namespace zuntradi {
 namespace {
@@ -86,59 +85,10 @@ bool IsFormatConversion() {
   return Exists(k) && Text(k) == "%" && Joined(k);
 }
 
-// The longest extension of a file's name that a dotted word may end in and
-// still be Catalan words to translate (arxiu.tar: archivo.tar, NOM.po).
-constexpr std::size_t kExtensionLength = 4;
-
-// A piece of a dotted word that is no Catalan word: a capital after a small
-// letter (rewriteMode), or two letters or more, not all capitals (a word of
-// the reader's, NOM, FITXER), that the dictionary holds no form of (diff,
-// partialclone); as the last piece, a short extension does not tell.
-bool IsForeignPiece(std::string_view piece, bool last) {
-  // An elided article or preposition is written against the source word
-  // (l'arxiu.tar).
-  if (const std::size_t apostrophe = piece.rfind('\''); apostrophe != std::string_view::npos)
-    piece.remove_prefix(apostrophe + 1);
-  if (piece.size() < 2) return false;
-  const int pattern = host::CasePattern(piece);
-  if (pattern == host::TL_MAYUSMINUS) return true;
-  if (pattern == host::TL_TODOMAYUS || (last && piece.size() <= kExtensionLength)) return false;
-  const std::string lower = host::LCase(piece);
-  zungen::RSet forms(host::zungl.bd_oriflex_VeuOri);
-  forms.Seek({lower});
-  return forms.noesta || host::LCase(host::Trim(forms("VeuOri").TextOr())) != lower;
-}
-
-bool IsPoint(long k) { return Exists(k) && Text(k) == "."; }
-bool IsWordAt(long k) { return Exists(k) && !Text(k).empty() && host::IsLetter(Text(k).front()); }
-
-// The word at `k` and the word two places after it are joined by a point
-// written against both.
-bool PointBetween(long k) { return IsWordAt(k) && IsPoint(k + 1) && Joined(k) && Joined(k + 1) && IsWordAt(k + 2); }
-
-// A run of words joined by points, the current word among them, one of
-// which is no Catalan word: a key of a configuration, a file or a host
-// (diff.submodule, notes.rewriteMode, ref.pot, org.example.viewer), which Spanish
-// writes so too, not Catalan words to translate one by one.
-bool IsDottedName() {
-  long first = lspals.ipa;
-  while (PointBetween(first - 2)) first -= 2;
-  long last = lspals.ipa;
-  while (PointBetween(last)) last += 2;
-  if (first == last) return false;
-  // The words before the current one are Spanish already: their source
-  // words tell.
-  for (long k = first; k <= last; k += 2) {
-    const std::string source = zungen::PalabraOri(k - lspals.ipa);
-    if (IsForeignPiece(source.empty() ? Text(k) : source, k == last)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool StaysAsWritten() {
-  return IsCommandAt(0) || IsKeySetApart() || IsVariableName() || IsFormatConversion() || IsDottedName();
+  return IsCommandAt(0) || IsKeySetApart() || IsVariableName() || IsFormatConversion() || zuntrad::InDottedName();
 }
 
 }  // namespace zuntradi

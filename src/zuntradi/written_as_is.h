@@ -10,8 +10,9 @@ namespace zuntradi {
 // colon or the exclamation mark that opens it (:!dir, :w), a letter set
 // apart by wide gaps, the key to press (premeu  U  per a restaurar), a
 // word in capitals after the word variable, the variable's name (la
-// variable HOME), or the conversion of a format after its percent sign
-// (%u, %i).
+// variable HOME), the conversion of a format after its percent sign
+// (%u, %i), or a word of a key, a file or a host written with points
+// (diff.submodule: zuntrad/dotted_names.h).
 bool StaysAsWritten();
 
 // The word `i` places from the cursor follows command signs written against

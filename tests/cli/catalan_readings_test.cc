@@ -476,6 +476,7 @@ TEST(CatalanReadingsTest, DottedNamesStayAsWritten) {
       {"Crea l'arxiu.tar", "Crea el archivo.tar"},
       {"Usa NOM.po", "Usa NOMBRE.po"},
       {"el fitxer.sortida", "el fichero.salida"},
+      {U8(u8"Exporta només símbols.drectve"), U8(u8"Exporta solo símbolos.drectve")},
   });
 }
 

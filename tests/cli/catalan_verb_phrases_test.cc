@@ -74,6 +74,10 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {U8(u8"El senyal del fitxer és rebut"), U8(u8"La señal del fichero es recibida")},
       // the Catalan agreement tells which noun is the subject
       {U8(u8"La carpeta de les dades és buida"), U8(u8"La carpeta de los datos está vacía")},
+      // a subject after que, and one whose complement ends in a noun that
+      // is an adjective too
+      {U8(u8"comprova que les pàgines de manual són correctes"), U8(u8"comprueba que las páginas de manual son correctas")},
+      {U8(u8"la mida de la clau és invàlida"), U8(u8"el tamaño de la clave es inválido")},
       // conjoined adjectives
       {U8(u8"Les dades són incorrectes i buides"), U8(u8"Los datos son incorrectos y vacíos")},
   });
@@ -115,6 +119,18 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       {"Ha de ser-hi.", "Debe estar."},
       {"Per ser-hi a temps.", "Para estar a tiempo."},
       {"Pot ser-ho.", "Puede serlo."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, AFormOfVenirAndVendreSellsBeforeDeTot) {
+  ExpectCatalanTranslations({
+      {"on venien de tot", U8(u8"donde vendían de todo")},
+      {U8(u8"Aquí venen de tot."), U8(u8"Aquí venden de todo.")},
+      {U8(u8"Venien de tot i més."), U8(u8"Vendían de todo y más.")},
+      // de tot arreu, de tot el món: where they come from
+      {"Venien de tot arreu.", U8(u8"Venían de todas partes.")},
+      {U8(u8"Venen de tot el món."), "Vienen de todo el mundo."},
+      {"venen de casa", "vienen de casa"},
   });
 }
 

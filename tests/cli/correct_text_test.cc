@@ -239,6 +239,12 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Tinc son. Ara tinc molta son. Son pare no hi és.\n"), ""},
       {U8(u8"El mes seleccionat. Cada mes paga. Fa un mes. Aquest mes no. Del mes complet.\n"), ""},
       {U8(u8"Fa 3 mes. Fa %d mes. Fa %s i %<PRIuMAX> mes.\n"), ""},
+      // esta for està, with the pronoun elided before it kept; the
+      // demonstrative before its noun or after a preposition.
+      {U8(u8"El fitxer esta buit.\n"), U8(u8"-:1:11: Error de sintaxi [esta] -> està\n")},
+      {U8(u8"No esta bé.\n"), U8(u8"-:1:4: Error de sintaxi [esta] -> està\n")},
+      {U8(u8"S'esta incloent el codi.\n"), U8(u8"-:1:1: Error de sintaxi [S'esta] -> S'està\n")},
+      {U8(u8"Esta operació no és vàlida. En esta casa. Tota esta gent.\n"), ""},
       // els hi before the verb for the plural indirect object els.
       {U8(u8"Els regals que els hi havia regalat.\n"),
        U8(u8"-:1:16: ús incorrecte de pronoms [els hi havia] -> els havia\n")},
@@ -267,6 +273,10 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // Words of their own written without their accent.
       {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Locució incorrecta [te raó] -> té raó\n")},
       {U8(u8"El fitxer es massa gran.\n"), U8(u8"-:1:11: Error de sintaxi [es] -> és\n")},
+      // amb before an infinitive: a after a verb, amb after an adjective or
+      // a participle whose complement it is.
+      {U8(u8"Vaig començar amb anar-hi.\n"), U8(u8"-:1:15: Error de sintaxi [amb] -> a\n")},
+      {U8(u8"Opcions relacionades amb obtenir. Estic content amb anar-hi.\n"), ""},
       // Syntax: de que, tenir que, en before a place.
       {U8(u8"Estic segur de que vindrà.\n"), U8(u8"-:1:13: Error de sintaxi [de que] -> que\n")},
       {U8(u8"Tinc que anar-hi.\n"), U8(u8"-:1:1: Error de sintaxi [Tinc que] -> He de\n")},

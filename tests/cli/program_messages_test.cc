@@ -151,6 +151,24 @@ TEST(ProgramMessagesTest, PathsStayAsWritten) {
   ExpectTranslations(kCases);
 }
 
+// Words joined by points, one of which is no Spanish word, are a key of a
+// configuration, a file or a host and stay as written; Spanish words, a
+// placeholder in capitals, a name ending in an extension and a word with an
+// accent written against a name are translated.
+TEST(ProgramMessagesTest, DottedNamesStayAsWritten) {
+  ExpectImportedTranslations({
+      {"es-ca", "Valor de diff.submodule desconocido\n", "Valor de diff.submodule desconegut\n", true},
+      {"es-ca", "Valor para notes.rewriteMode\n", "Valor per a notes.rewriteMode\n", true},
+      {"es-ca", "git config pull.rebase false\n", "git config pull.rebase false\n", true},
+      {"es-ca", "Vea ld.so(8)\n", "Vegi ld.so(8)\n", true},
+      {"es-ca", "el paquete org.example.viewer\n", "el paquet org.example.viewer\n", true},
+      {"es-ca", "el perro.perro\n", "el gos.gos\n", true},
+      {"es-ca", "Use NOMBRE.po\n", "Usi NOM.po\n", true},
+      {"es-ca", "el archivo.tar\n", "el fitxer.tar\n", true},
+      {"es-ca", U8(u8"no está la sección.eh_frame_hdr\n"), U8(u8"no està la secció.eh_frame_hdr\n"), true},
+  });
+}
+
 // A word written with an initial capital inside a sentence is a name: a
 // surname after a first name stays as written (Campo, Izquierdo, Manchado:
 // a noun, an adjective, a participle), the first name of a pope before his
@@ -194,6 +212,35 @@ TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
       {"es-ca", "Los datos han formado una lista.\n", "Les dades han format una llista.\n", true},
   };
   ExpectImportedTranslations(kCases);
+}
+
+// An adjective or a participle after a noun agrees with it only where the
+// Spanish word agreed with the Spanish noun: after a noun complement (tipo
+// de reubicación desconocido) it is the first noun's, in that noun's
+// Catalan gender (ruta, feminine, is camí), and after una vez it is none
+// of vegada's.
+TEST(ProgramMessagesTest, AnAdjectiveAgreesWithTheNounItAgreedWithInSpanish) {
+  ExpectImportedTranslations({
+      {"es-ca", U8(u8"tipo de reubicación %d desconocido\n"), U8(u8"tipus de reubicació %d desconegut\n"), true},
+      {"es-ca", U8(u8"Llamada al sistema interrumpida\n"), U8(u8"Crida al sistema interrompuda\n"), true},
+      {"es-ca", U8(u8"Opciones de la línea de mandatos específicas\n"),
+       U8(u8"Opcions de la línia de mandats específiques\n"), true},
+      {"es-ca", U8(u8"Error: %s no es una ruta de objeto válida\n"), U8(u8"Error: %s no és un camí d'objecte vàlid\n"),
+       true},
+      {"es-ca", U8(u8"hoja de cálculo binaria\n"), U8(u8"full de càlcul binari\n"), true},
+      {"es-ca", U8(u8"las plantillas de búsqueda en texto definidas\n"),
+       U8(u8"les plantilles de cerca en text definides\n"), true},
+      // No noun of the Spanish word's gender before: a slip of the Spanish.
+      {"es-ca", U8(u8"alineamiento equivocada de %d bytes\n"), U8(u8"alineament equivocat de %d bytes\n"), true},
+      {"es-ca", U8(u8"Una vez terminado el proceso, salga.\n"), U8(u8"Una vegada acabat el procés, surti.\n"), true},
+      {"es-ca", U8(u8"Una vez instalado, el programa funciona.\n"),
+       U8(u8"Una vegada instal·lat, el programa funciona.\n"), true},
+      // Where the Spanish word agreed with the noun next to it, it still
+      // agrees with that noun's Catalan gender.
+      {"es-ca", U8(u8"La señal recibida.\n"), U8(u8"El senyal rebut.\n"), true},
+      {"es-ca", U8(u8"La lista de archivos borrada.\n"), U8(u8"La llista de fitxers esborrada.\n"), true},
+      {"es-ca", U8(u8"El fichero de la carpeta borrado.\n"), U8(u8"El fitxer de la carpeta esborrat.\n"), true},
+  });
 }
 
 // ha before a participle takes no hi, whichever lemma the first pass chose

@@ -182,6 +182,7 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"la casa [amb] que", CoReAmb, "amb que ", "amb què", 1, 2, "la casa amb què"},
       {"la casa [amb] el que", CoReAmb, "", "", 0, 0, ""},
       {"va [amb] anar", CoReAmb, "amb ", "a", 0, 1, "va a anar"},
+      {"segur [amb] anar", CoReAmb, "", "", 0, 0, ""},  // an adjective's complement
       {"va [amb] que", CoReAmb, "amb que ", "que", 1, 2, "va que"},
       {"prou [amb] que", CoReAmb, "", "", 0, 0, ""},
       // A preposition that opens a question: its que is the interrogative.

@@ -71,6 +71,13 @@ TEST_F(ConjunctionTest, PerqueIsTheCauseOrThePurposeByTheVerbAfterIt) {
       {"[Perquè] canti", "Para [que] canti"},
       {"[PERQUÈ] canti", "PARA [QUE] canti"},
       {"[Perquè] cantava", "[Porque] cantava"},
+      // The verb of a relative clause after a noun is passed over for the
+      // one after it; alone, it decides.
+      {"[perquè] casa que canti canto", "[porque] casa que canti canto"},
+      {"[perquè] casa que canto canti", "para [que] casa que canto canti"},
+      {"[perquè] casa que canti", "para [que] casa que canti"},
+      {"[perquè] casa que canti , canto", "para [que] casa que canti , canto"},
+      {"[perquè] que canti", "para [que] que canti"},  // no noun before que
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
