@@ -880,6 +880,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Se lo comió."), "", U8(u8"Se'l va menjar.")},
       {"Se lo dijo a su madre.", "", "Li ho va dir a la seva mare."},
       {"Se lo ha dicho.", "", "Li ho ha dit."},
+      // lo before a verb whose translation a verb rule writes in two words
+      // (vi, vimos: vaig veure, vam veure), and hi before the auxiliary of
+      // the periphrastic past.
+      {"Lo vi.", "", "Ho vaig veure."},
+      {"Lo vimos ayer.", "", "Ho vam veure ahir."},
+      {"No vi.", "", "No hi vaig veure."},
       {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
