@@ -503,6 +503,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Los corta con cuidado.", "", "Els talla"},  // an adjective's alike
       {"No corta la salida.", "", "No talla la sortida"},  // the verb after the negation
       {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
+      {U8(u8"Los cambio mañana."), "", U8(u8"Els canvio demà.")},  // but an article heading its clause
+      {"No los cambio.", "", "No els canvio."},
       // The singular article is the noun's; a plural article before a
       // plural noun of both genders (el clave, la clave) stays its article.
       {"Este programa las trata bien.", "", U8(u8"les tracta bé")},
