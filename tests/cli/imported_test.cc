@@ -508,6 +508,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Los corta con cuidado.", "", "Els talla"},  // an adjective's alike
       {"No corta la salida.", "", "No talla la sortida"},  // the verb after the negation
       {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
+      {U8(u8"Los cambio mañana."), "", U8(u8"Els canvio demà.")},  // but an article heading its clause
+      {"No los cambio.", "", "No els canvio."},
       // The singular article is the noun's; a plural article before a
       // plural noun of both genders (el clave, la clave) stays its article.
       {"Este programa las trata bien.", "", U8(u8"les tracta bé")},
@@ -637,6 +639,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Estoy en casa.", {"Estic a casa."}},
       {"translate es-ca", "Trabaja en casa de su madre.", {"a casa de"}},
       {"translate es-ca", "La media de edad.", {"La mitjana d'edat."}},
+      // de repente, which the open dictionaries lack; cuanto antes mejor,
+      // whose mejor the open dictionaries' cuanto antes already says.
+      {"translate es-ca", U8(u8"De repente llegó."), {"De sobte va arribar."}},
+      {"translate es-ca", "Cuanto antes mejor.", {U8(u8"Com més aviat millor.")}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,
@@ -900,6 +906,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Se lo comió."), "", U8(u8"Se'l va menjar.")},
       {"Se lo dijo a su madre.", "", "Li ho va dir a la seva mare."},
       {"Se lo ha dicho.", "", "Li ho ha dit."},
+      // lo before a verb whose translation a verb rule writes in two words
+      // (vi, vimos: vaig veure, vam veure), and hi before the auxiliary of
+      // the periphrastic past.
+      {"Lo vi.", "", "Ho vaig veure."},
+      {"Lo vimos ayer.", "", "Ho vam veure ahir."},
+      {"No vi.", "", "No hi vaig veure."},
       {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es

@@ -227,6 +227,7 @@ constexpr ClassOf kClasses[] = {
     {"vi1", true, Side::kTarget},  {"iq", true, Side::kTarget},
     {"est", false, Side::kSource}, {"lf", false, Side::kSource}, {"na", false, Side::kTarget},
     {"ant", false, Side::kTarget, false},
+    {"pq1", false, Side::kTarget},
 };
 
 const ClassOf* FindClass(std::string_view name) {
