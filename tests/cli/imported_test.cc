@@ -229,6 +229,11 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Falló al leer la cache."), U8(u8"Va fallar en llegir la memòria cau.\n")},  // caché without its accent
       {"Demasiado corto para el cache de hash.", U8(u8"Massa curt per a la memòria cau d'hash.\n")},
       {U8(u8"Las solapas del diálogo."), U8(u8"Les pestanyes del diàleg.\n")},
+      {"No se puede escribir el parche.", U8(u8"No es pot escriure el pedaç.\n")},
+      {"Aplicar los parches.", U8(u8"Aplicar els pedaços.\n")},
+      {"El servidor no soporta --shallow-since.", "El servidor no admet --shallow-since.\n"},
+      {"Formato de imagen no soportado.", U8(u8"Format d'imatge no admès.\n")},
+      {"El corte de pelo.", U8(u8"El tall de pèl.\n")},
       {U8(u8"Pulse Alt + Mayús."), "Premi Alt + Maj.\n"},  // the shift key
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
       {"El servidor proxy.", "El servidor intermediari.\n"},
@@ -1352,7 +1357,7 @@ TEST(ImportedTablesTest, AddressesIntegersAPlaceNameWithItsArticleAndTypefaces) 
   const struct {
     std::string text, want;
   } kCases[] = {
-      {U8(u8"Dirección del socket no soportada"), U8(u8"Adreça del sòcol no suportada")},
+      {U8(u8"Dirección del socket no soportada"), U8(u8"Adreça del sòcol no admesa")},
       {U8(u8"el espacio de direcciones libre"), U8(u8"l'espai d'adreces lliure")},
       {U8(u8"No se puede asignar la dirección solicitada"), U8(u8"No es pot assignar l'adreça sol·licitada")},
       {U8(u8"Dirección de desplazamiento"), U8(u8"Direcció de desplaçament")},
