@@ -963,7 +963,7 @@ std::vector<SourceRow> SourceRows(const TempDir& dir, std::string_view form) {
 
 // A noun whose genders translate apart is one source entry per gender, so
 // that the determiner before it chooses: the pairs name the source's gender
-// (el radio: el radi; la radio: la r‡dio) or, for a source of both genders,
+// (el radio: el radi; la radio: la r√†dio) or, for a source of both genders,
 // the target's (el corte: el tall; la corte: la cort).  A noun of both
 // genders with one translation stays one entry, and the doubtful-word row
 // of a form that is also a verb takes the noun of its own gender.

@@ -397,7 +397,7 @@ class DirectionBuilder {
             const Entry& target = target_.entries()[t.index];
             const char gender = g.gender != 0 ? PairsGender(e, target) : NamedGender(e, target);
             // A noun and adjective translating a noun of a named gender is
-            // that noun (el tamaño), which the article agrees with.
+            // that noun (el tamaÃ±o), which the article agrees with.
             const int part = gender != 0 && (t.part & 255) == PART_SUBSADJ ? (t.part & ~255) | PART_SUBS : t.part;
             AddLemma(target, id_ori, &e, 0, part, optstandard, layer, gender);
           }
@@ -624,8 +624,8 @@ class DirectionBuilder {
   // The gender every bilingual pair from the source noun `e` to the noun
   // `t` names of the target, where `t` has forms of it; else 0.
   char PairsGender(const Entry& e, const Entry& t) const {
-    // A target that is a noun and an adjective (tamaño, tamaña) is a noun
-    // of the gender the pair names as well (la mida: el tamaño).
+    // A target that is a noun and an adjective (tamaÃ±o, tamaÃ±a) is a noun
+    // of the gender the pair names as well (la mida: el tamaÃ±o).
     const int target_class = t.part & 255;
     if ((e.part & 255) != PART_SUBS || (target_class != PART_SUBS && target_class != PART_SUBSADJ) ||
         !e.joins.empty())
@@ -653,7 +653,7 @@ class DirectionBuilder {
   // per gender, each with the forms of its gender and the targets that
   // translate it, so that the determiner before the noun chooses: the
   // pairs name the source gender (parte<n><m>: comunicat; parte<n><f>:
-  // part; la radio: la ràdio; el radio: el radi) or, from a source of both
+  // part; la radio: la rÃ dio; el radio: el radi) or, from a source of both
   // genders, the target's (corte<n><mf>: tall<n><m>, cort<n><f>; el corte:
   // el tall; la corte: la cort). The group of the preferred target comes
   // first. Any other entry is one group of gender 0 with all its forms and
