@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -45,6 +46,9 @@ bool IsPersonsName(long k, int depth) {
 
 bool CapitalInsideSentence() {
   if (!InitialCapitalOnly(zungl.paltext(0))) return false;
+  // A line opens a message or a label of its own (Inglés, then Español on
+  // the next line of a list of languages).
+  if (host::LineEndAfter(-1)) return false;
   const std::string& before = zungl.paltext(-1);
   if (before == ",") return true;
   return !before.empty() && (IsLetter(before[0]) || IsFigure(before[0]));
@@ -54,7 +58,13 @@ bool SurnameAfterName() {
   if (!CapitalInsideSentence() || lspals.ipa < 1) return false;
   const long before = lspals.ipa - 1;
   if (!InitialCapitalOnly(lspals.colTx[static_cast<std::size_t>(before)].paltext)) return false;
-  if ((TrPart(zungl.paltext(0), 0, true).part & 255) == host::PART_NOMPR) return false;
+  // A proper noun of the dictionary goes on to the rules of names, unless
+  // it is a common word too (Carlos Blanco, Pedro Rubio: the surnames that
+  // the word blanco, rubio would translate).
+  const std::string& written = zungl.paltext(0);
+  if ((TrPart(written, 0, true).part & 255) == host::PART_NOMPR &&
+      (TrPart(host::LCase(written), 0, true).part & 255) == host::PART_NOMPR)
+    return false;
   return IsPersonsName(before, 1);
 }
 

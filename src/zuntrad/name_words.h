@@ -16,7 +16,7 @@ bool CapitalInsideSentence();
 // Whether the current word is a surname that stays as written: written
 // with an initial capital inside a sentence, not itself a proper noun of
 // the dictionary (the name Pablo of Juan Pablo II goes on to the rules of
-// names), after a word written with an initial capital that is a person's
+// names) unless a common word too (Carlos Blanco, Pedro Rubio), after a word written with an initial capital that is a person's
 // name: a proper noun of the dictionary (Carlos, Porras), or a word it
 // does not know or a surname kept so after one (Rubén Porras Campo).
 bool SurnameAfterName();

@@ -590,6 +590,21 @@ bool AfterWeakPronoun() {
          IsPronounBeforeVerb(zungl.paldic(-1));
 }
 
+// The classes of a word that can be a predicate adjective.
+constexpr int kAdjectiveClasses[] = {host::PART_ADJ, host::PART_SUBSADJ};
+
+// The word at the cursor follows a copular verb, right after it or after it
+// and an adverb or a quantifier (és bo, és molt clar): a noun-or-adjective
+// there is the predicate, an adjective, where a noun would take a
+// determiner (és un bon home).
+bool AfterCopula() {
+  VerbData verb;
+  if (ReadVerb(zungl.paldic(-1), verb)) return IsCopular(verb.infinitive);
+  const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  return (before == host::PART_ADV || before == host::PART_DETQUAN) && ReadVerb(zungl.paldic(-2), verb) &&
+         IsCopular(verb.infinitive);
+}
+
 // The class and inflection of the queued word, its noun or adjective
 // reading decided by its neighbours.  The dictionary gives a word of several
 // lemmas the class of its first one, so homographs are settled here:
@@ -645,9 +660,22 @@ void StartRun() {
 
 }  // namespace
 
+bool PredicateOfCopula() {
+  if (zungl.dtractual != zungl.dtrcasval) return false;  // Catalan words only
+  VerbData verb;
+  return (FormHeldAs(zungl.paldic(0), kAdjectiveClasses) || ReadParticiple(zungl.paldic(0), verb)) && AfterCopula();
+}
+
+bool Tr3ConcordPredicate() {
+  if (!PredicateOfCopula() || !AgreePredicate()) return SI;
+  Apply();
+  return NO;
+}
+
 bool Tr3Concord() {
   // The end of a format's conversion (the d of %d) is no noun, the letter.
   if (IsSlashEnding(0) || zuntrad::EndsFormatConversion(host::lspals.ipa)) return SI;
+  if (Tr3ConcordPredicate() == NO) return NO;
   bool changed = false;
   if (Apposed(-1) || LabelOfNounBefore()) {
     // The noun at the cursor is the apposition of the noun before: the

@@ -26,4 +26,16 @@ namespace zuntrad2 {
 // SI.  The phrase-replacement registers hold the run that was built.
 bool Tr3Concord();
 
+// The word at the cursor, an adjective or a participle (which the lexicon
+// does not mark for the agreement check as it does nouns), is the
+// predicate of a copular verb just before it: el senyal és bo, va ser
+// activat, està molt clar.
+bool PredicateOfCopula();
+
+// Agreement of such a predicate with the subject noun before its verb
+// (AgreePredicate): when it changed, the word is rewritten through Tr2Modif
+// and queued again as Tr3Concord does, and the answer is NO; otherwise SI.
+// Tr3Concord tries it first.
+bool Tr3ConcordPredicate();
+
 }  // namespace zuntrad2

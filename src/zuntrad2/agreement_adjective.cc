@@ -1,6 +1,7 @@
 // The queued word is an adjective: it takes the gender and number of the
 // word it belongs to, read from a fixed frame of words around it.
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad2/agreement_parts.h"
+#include "zuntrad2/homographs.h"
 
 namespace zuntrad2 {
 namespace {
@@ -23,12 +25,17 @@ using host::zungl;
 
 constexpr std::string_view kArticles[] = {"el", "els", "la", "les"};
 static_assert(std::ranges::is_sorted(kArticles));
+// The auxiliaries of the periphrastic past and the compound tenses, before
+// a copula: el senyal va ser activat, ha estat activat.
+constexpr std::string_view kAuxiliaries[] = {"anar", "haver"};
+static_assert(std::ranges::is_sorted(kAuxiliaries));
 
 // Class and inflection of the words at -4 .. +1 around the adjective.
 struct Frame {
   zuntrad::PartFlexio at[6];  // at[0] .. at[3]: -1 .. -4; at[5]: +1
   std::string dic_m1, dic_m2;  // the dictionary forms at -1 and -2, for the article test
   std::string lower_m3;        // the word at -3, lower-cased
+  bool compound_copula = false;  // -2 and -1 are an auxiliary and a copula: va ser, ha estat
 
   const zuntrad::PartFlexio& operator[](long pos) const { return at[pos > 0 ? 5 : -pos - 1]; }
   bool Exactly(long pos, int part) const { return (*this)[pos].part == part; }
@@ -64,6 +71,9 @@ Frame Classify() {
   f.dic_m1 = zungl.paldic(-1);
   f.dic_m2 = zungl.paldic(-2);
   f.lower_m3 = lower(-3);
+  VerbData copula, auxiliary;
+  f.compound_copula = ReadVerb(f.dic_m1, copula) && IsCopular(copula.infinitive) &&
+                      ReadVerb(f.dic_m2, auxiliary) && host::InList(auxiliary.infinitive, kAuxiliaries);
   return f;
 }
 
@@ -84,6 +94,10 @@ long Governor(const Frame& f, bool copular) {
   if (copular && f.Exactly(-2, host::PART_ADV) && f.Class(-3, host::PART_SUBS)) return -3;
   // noun + verb + adjective: la casa és blanca
   if (copular && f.Class(-2, host::PART_SUBS)) return -2;
+  // noun + (adverb) + auxiliary + copula + adjective: el senyal (no) va ser
+  // activat
+  if (f.compound_copula && f.Class(-3, host::PART_SUBS)) return -3;
+  if (f.compound_copula && f.Exactly(-3, host::PART_ADV) && f.Class(-4, host::PART_SUBS)) return -4;
   // (noun, article or determiner) + (adverb or quantifier) + adjective
   if ((f.Class(-2, host::PART_SUBS) || f.Article(-2) || f.Class(-2, host::PART_DET)) &&
       f.AdverbOrQuantifier(-1))
@@ -120,6 +134,55 @@ bool AfterAdverbOfNoun() {
          !OfAnotherSourceGender(0, -2);
 }
 
+namespace {
+
+// The registers name the word at the cursor alone with `form`, when it is
+// another than the word: the word keeps its elided prefix (d'antic ->
+// d'antiga) and its letter case.  False when nothing is to be written.
+bool WriteForm(const std::string& form) {
+  if (form.empty() || form == zungl.paldic(0)) return false;
+  const std::string& pre = zungl.infcomplact.pre;
+  const std::string text = host::Trim(pre).empty() ? form : pre + "'" + form;
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 1;
+  zungl.sustfrcorr = zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(zungl.paltext(0)));
+  return true;
+}
+
+// The noun `at` places from the cursor, without an elided article
+// (l'anàlisi: anàlisi).
+std::string NounAt(long at) {
+  const std::string word = host::LCase(zungen::Palabra(at));
+  const std::size_t apostrophe = word.find('\'');
+  return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
+}
+
+}  // namespace
+
+bool AgreePredicate() {
+  const Frame frame = Classify();
+  const long subject = Governor(frame, true);
+  // A noun after de is the complement of the subject before it (la
+  // especificación de señal no es válida: l'especificació de senyal no és
+  // vàlida), whose noun the frame does not reach.
+  if (subject >= 0 || IsSlashEnding(subject) || ComplementedNoun(subject) != 0) return false;
+  // The subject's inflection by its noun readings alone: a noun that is
+  // also an adjective or a name (rosa, the colour) may be read as that.
+  constexpr int kNouns[] = {host::PART_SUBS};
+  const unsigned held = InflectionsHeldAs(NounAt(subject), kNouns);
+  if (!std::has_single_bit(held)) return false;
+  const int flexio = std::countr_zero(held);
+  VerbData verb;
+  const bool participle = ReadParticiple(zungl.paldic(0), verb);
+  if (!SourceOfAnotherGender(subject, flexio) || OfAnotherSourceGender(0, subject, participle) ||
+      OfAnotherNumber(0, subject, participle))
+    return false;
+  const std::string& adjective = zungl.paldic(0);
+  return WriteForm(participle
+                       ? zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, flexio, adjective)
+                       : zuncorr::VerFlexion(adjective, 0, 0, host::NO, flexio, "").npal);
+}
+
 bool AgreeAdjective() {
   const Frame frame = Classify();
   const long governor = Governor(frame, CopularBefore());
@@ -146,14 +209,7 @@ bool AgreeAdjective() {
   // format) takes the participle's form: les dades estan mal formades.
   if (VerbData verb; (form.empty() || form == adjective) && ReadParticiple(adjective, verb))
     form = zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, frame[governor].flexio, adjective);
-  if (form.empty() || form == adjective) return false;
-  // The word keeps its elided prefix (d'antic -> d'antiga) and its letter case.
-  const std::string& pre = zungl.infcomplact.pre;
-  const std::string text = host::Trim(pre).empty() ? form : pre + "'" + form;
-  zungl.sustfrfin = 0;
-  zungl.sustfrnumpals = 1;
-  zungl.sustfrcorr = zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(zungl.paltext(0)));
-  return true;
+  return WriteForm(form);
 }
 
 }  // namespace zuntrad2

@@ -113,6 +113,11 @@ bool OfAnotherSourceGender(long word, long noun, bool participle = false);
 // one gender (nuevo, mismo; not nueve, of both, nor an adverb, of none).
 bool OfOneSourceGender(long at);
 
+// The Spanish word that the word `at` places from the cursor translates has
+// one gender, another than that of the inflection `flexio` (señal, of the
+// masculine senyal).
+bool SourceOfAnotherGender(long at, int flexio);
+
 // The word `at` places from the cursor translates the Spanish lo, the neuter
 // article (lo siguiente) or the pronoun (lo muestra): it opens the phrase of
 // no noun, whatever the Catalan word may also be.
@@ -128,5 +133,15 @@ bool TranslatesVerbForm(long at);
 // that form in its letter case, and the answer is true; otherwise nothing is
 // written and the answer is false.
 bool AgreeAdjective();
+
+// The queued word is the predicate of a copular verb (PredicateOfCopula):
+// it takes the inflection of the subject noun before the verb where that
+// noun is of one inflection and of another gender than the Spanish noun it
+// translates, and the predicate agreed with the Spanish noun (la señal está
+// activada: el senyal està activat; el análisis es correcto: l'anàlisi és
+// correcta).  The first pass writes the Spanish gender, so elsewhere the
+// predicate stands right or belongs to a subject further back.  The
+// registers and the answer as for AgreeAdjective.
+bool AgreePredicate();
 
 }  // namespace zuntrad2

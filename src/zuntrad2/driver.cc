@@ -14,6 +14,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad2/adverbs.h"
+#include "zuntrad2/agreement.h"
 #include "zuntrad2/capitals.h"
 #include "zuntrad2/contractions.h"
 #include "zuntrad2/elision.h"
@@ -160,7 +161,7 @@ constexpr Step kSteps[] = {
     // Once per word: a li or lo queued above is not queued again.
     {"third pass: agreement",
      [](const WordState& w) {
-       return w.Recognised() && !w.queued && zuncorr::IsTrue(Lemma("ComprCon"));
+       return w.Recognised() && !w.queued && (zuncorr::IsTrue(Lemma("ComprCon")) || PredicateOfCopula());
      },
      Queue},
     {"adverbs in -ment", [](const WordState&) { return AdverbFollows(); },

@@ -216,6 +216,11 @@ unsigned SourceGender(long at, bool participle = false) {
 
 bool OfOneSourceGender(long at) { return SourceGender(at) != 0; }
 
+bool SourceOfAnotherGender(long at, int flexio) {
+  const unsigned source = SourceGender(at);
+  return source != 0 && (source & Bit(flexio)) == 0;
+}
+
 bool TranslatesLo(long at) { return SourceWord(at) == "lo"; }
 
 bool TranslatesVerbForm(long at) {

@@ -70,7 +70,10 @@ void LateRules() {
   }
   const long examined = lspals.ipa;
   const std::string dic = zungl.paldic(0);
-  if (zuncorr::IsTrue(zuncorr::Column(zungl.rmetabas, "ComprCon"))) Tr3Concord();
+  if (zuncorr::IsTrue(zuncorr::Column(zungl.rmetabas, "ComprCon")))
+    Tr3Concord();
+  else
+    Tr3ConcordPredicate();
   // The rules look at the cursor as agreement left it.
   if (zungl.paldic(0) == "li" || host::Trim(zungl.infcomplact.pal2) == "li") {
     Tr3ReLi();

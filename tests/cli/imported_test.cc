@@ -688,6 +688,21 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"El color de la señal es rojo."), U8(u8"El color del senyal és vermell.\n")},
       {U8(u8"Mi madre vive aquí."), U8(u8"La meva mare viu aquí.\n")},
       {"Le ayuda mucho.", "Li ajuda molt.\n"},
+      // The predicate of a copular verb takes the gender of the Catalan
+      // subject where the Spanish one has the other (senyal, anàlisi, nas),
+      // an adjective or a participle, after an adverb, through a compound
+      // tense or the periphrastic past; it stays where the two agree and
+      // where it agrees with a subject further back.
+      {U8(u8"La señal está activada."), U8(u8"El senyal està activat.\n")},
+      {U8(u8"La señal es muy clara."), U8(u8"El senyal és molt clar.\n")},
+      {U8(u8"La señal ya fue activada."), U8(u8"El senyal ja va ser activat.\n")},
+      {U8(u8"Las señales han sido activadas."), U8(u8"Els senyals han estat activats.\n")},
+      {U8(u8"El análisis es correcto."), U8(u8"L'anàlisi és correcta.\n")},
+      {U8(u8"Los análisis no están terminados."), U8(u8"Les anàlisis no estan acabades.\n")},
+      {"La nariz es roja.", U8(u8"El nas és vermell.\n")},
+      {"Las rosas son rojas.", U8(u8"Les roses són vermelles.\n")},
+      {U8(u8"El teclado en pantalla está activado."), U8(u8"El teclat en pantalla està activat.\n")},
+      {U8(u8"La especificación de señal no es válida."), U8(u8"L'especificació de senyal no és vàlida.\n")},
       // The last word of the text gets its agreement too.
       {"Mi madre", "La meva mare\n"},
       {"Los datos", "Les dades\n"},

@@ -337,6 +337,21 @@ TEST(ProgramMessagesTest, TheArticleChoosesTheNounOfItsGender) {
   ExpectTranslations(kCases);
 }
 
+// A language, a colour or a nationality with a capital at the head of a
+// line or of a label is the word (Inglés: Anglès), though the dictionary
+// also has it as a surname; a surname after a first name stays as written.
+TEST(ProgramMessagesTest, ACapitalisedWordThatIsAlsoASurnameIsTheWord) {
+  const std::vector<Case> kCases = {
+      {"es-ca", U8(u8"Inglés\nEspañol\n"), U8(u8"Anglès\nEspanyol\n"), true},
+      {"es-ca", U8(u8"Idioma: Inglés\n"), U8(u8"Idioma: Anglès\n"), true},
+      {"es-ca", U8(u8"Inglés (Estados Unidos)\n"), U8(u8"Anglès (Estats Units)\n"), true},
+      {"es-ca", "Color: Blanco\n", "Color: Blanc\n", true},
+      {"es-ca", "Escrito por Pedro Rubio.\n", "Escrit per Pedro Rubio.\n", true},
+      {"es-ca", "Carlos Blanco y Juan Moreno vinieron.\n", "Carlos Blanco i Juan Moreno van venir.\n", true},
+  };
+  ExpectTranslations(kCases);
+}
+
 // A word that spells a multi-word entry of the dictionary in one word is
 // translated as that entry (EEUU: EUA, the United States; Catalan mon, ma,
 // ses: the possessives mi, sus).

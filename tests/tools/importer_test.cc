@@ -1338,6 +1338,9 @@ DumpTexts DoubtfulDumps() {
       {"secada", "seco<adj><f><sg>"},       {"secada", "secar<vblex><pp><f><sg>"},
       {"morada", "morada<n><f><sg>"},       {"morada", "morado<adj><f><sg>"},
       {"morada", "morar<vblex><pp><f><sg>"}, {"morar", "morar<vblex><inf>"},
+      // names of persons that are common words: an adjective, a noun
+      {"Moreno", "Moreno<np><ant>"},        {"moreno", "moreno<adj><m><sg>"},
+      {"\xC3\x81" "ngel", "\xC3\x81" "ngel<np><ant>"}, {"\xC3\xA1" "ngel", "\xC3\xA1" "ngel<n><m><sg>"},
   });
   d.es_generator = AttOf({
       {"llamar<vblex><inf>", "llamar"},     {"llamar<vblex><pri><p3><sg>", "llama"},
@@ -1364,6 +1367,8 @@ DumpTexts DoubtfulDumps() {
       {"Par" I_ACUTE "s", "Par" I_ACUTE "s<np><loc>"}, {"parir", "parir<vblex><inf>"},
       {"crida", "crida<n><f><sg>"}, {"crides", "crida<n><f><pl>"}, {"seca", "sec<adj><f><sg>"},
       {"estatge", "estatge<n><m><sg>"}, {"morada", "morat<adj><f><sg>"}, {"habitar", "habitar<vblex><inf>"},
+      {"bru", "bru<adj><m><sg>"},   {"Moreno", "Moreno<np><ant>"},
+      {"\xC3\xA0" "ngel", "\xC3\xA0" "ngel<n><m><sg>"}, {"\xC3\x81" "ngel", "\xC3\x81" "ngel<np><ant>"},
   });
   d.ca_generator = AttOf({
       {"flama<n><f><sg>", "flama"},         {"flama<n><f><pl>", "flames"},
@@ -1384,6 +1389,7 @@ DumpTexts DoubtfulDumps() {
       {"sec<adj><f><sg>", "seca"},          {"assecar<vblex><pp><f><sg>", "assecada"},
       {"estatge<n><m><sg>", "estatge"},     {"morat<adj><f><sg>", "morada"},
       {"habitar<vblex><inf>", "habitar"},   {"habitar<vblex><pp><f><sg>", "habitada"},
+      {"bru<adj><m><sg>", "bru"},           {"\xC3\xA0" "ngel<n><m><sg>", "\xC3\xA0" "ngel"},
   });
   d.es_ca_bilingual = AttOf({
       {"llama<n>", "flama<n>"},    {"llamar<vblex>", "cridar<vblex>"}, {"vino<n>", "vi<n>"},
@@ -1396,6 +1402,8 @@ DumpTexts DoubtfulDumps() {
       {"Par" I_ACUTE "s<np>", "Par" I_ACUTE "s<np>"}, {"parir<vblex>", "parir<vblex>"},
       {"llamada<n>", "crida<n>"},  {"llamado<n>", "crida<n>"},
       {"morada<n>", "estatge<n>"}, {"morado<adj>", "morat<adj>"}, {"morar<vblex>", "habitar<vblex>"},
+      {"moreno<adj>", "bru<adj>"}, {"Moreno<np>", "Moreno<np>"},
+      {"\xC3\xA1" "ngel<n>", "\xC3\xA0" "ngel<n>"}, {"\xC3\x81" "ngel<np>", "\xC3\x81" "ngel<np>"},
   });
   d.ca_es_bilingual = AttOf({{"flama<n>", "llama<n>"}});
   return d;
@@ -1439,6 +1447,9 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
       {"barco", {{"PaClau", "barco"}, {"Regla", "2"}, {"Alt1", "Barco"}, {"Alt2", "vaixell"}}},
       // a place name that is also a verb form of another entry: a capital decides
       {"par\xEDs", {{"PaClau", "par\xEDs"}, {"Regla", "2"}, {"Alt1", "Par\xEDs"}, {"Alt2", "pariu"}}},
+      // a person's name that is a noun too: a capital decides; one that is
+      // an adjective (Moreno, moreno) is left to dictionary translation
+      {"\xE1ngel", {{"PaClau", "\xE1ngel"}, {"Regla", "2"}, {"Alt1", "\xC1ngel"}, {"Alt2", "\xE0ngel"}}},
       // hand-made: the derived vino (1a, vi, va venir, proposing the verb) is replaced
       {"vino", {{"PaClau", "vino"}, {"Regla", "1a"}, {"Alt1", "vi"}, {"Alt2", "va venir"}, {"AltCanviar", 0}}},
       {"as\xED", {{"PaClau", "as\xED"}, {"Regla", "8"}, {"Alt1", "aix\xED"}, {"Alt2", "aixina"}, {"Alt3", "as\xED"}}},
@@ -1464,6 +1475,9 @@ TEST(ImportDoubtfulWordsTest, DerivesTheRowsAndTakesTheHandMadeOnes) {
   const auto tarde = problems.find("d set: doubtful word with a function-word reading, left to hand-made rows");
   ASSERT_NE(tarde, problems.end());
   EXPECT_EQ(1u, tarde->second.count);
+  const auto moreno = problems.find("d set: proper noun that is a common word too, left to dictionary translation");
+  ASSERT_NE(moreno, problems.end());
+  EXPECT_EQ(1u, moreno->second.count);
   // el deber, para deber: an infinitive is left to dictionary translation
   const auto deber = problems.find("d set: infinitive that is also a noun, left to dictionary translation");
   ASSERT_NE(deber, problems.end());

@@ -433,8 +433,16 @@ class Deriver {
     if (EqualIgnoringCase(proper->second, noun_text)) return std::nullopt;  // Rosa, rosa
     // Catalan proper nouns that are common words too are surnames and
     // places (Font, Roca) far rarer than the word, which a capital at the
-    // head of a label or in a name of a setting does not make proper.
-    if (s_.set == 'i') {
+    // head of a label or in a name of a setting does not make proper; so
+    // are the Spanish names of persons that are adjectives too (Inglés,
+    // Español, Blanco: the language of a menu, the colour of a setting;
+    // the surname after a first name stays as written, Carlos Blanco).  A
+    // name that is a noun keeps the row, whose capital tells it from the
+    // word (María, maría; Ángel, ángel), and so does a place (León, león).
+    const int common = s_.spanish.entries()[noun.entry].part & 255;
+    const bool persons_adjective = (s_.spanish.entries()[proper->first.entry].part & PART_TOP) != PART_TOP &&
+                                   (common == PART_ADJ || common == PART_SUBSADJ);
+    if (s_.set == 'i' || persons_adjective) {
       problems_.Add(Label() + "proper noun that is a common word too, left to dictionary translation", example);
       return std::nullopt;
     }
