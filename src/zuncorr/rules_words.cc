@@ -82,9 +82,21 @@ std::string InfinitivoEn(std::string_view pal, std::span<const std::string_view>
 constexpr std::string_view kAntesDeParticipio[] = {"estar", "haver", "ser", "ésser"};
 static_assert(std::ranges::is_sorted(kAntesDeParticipio));
 
-// The conjunctions that end in "que" and ask for the subjunctive.
+// The conjunctions that end in "que" and ask for the subjunctive: of one
+// word before it, and of two (a fi que, per tal que).
 constexpr std::string_view kQueDeSubjuntivo[] = {"abans", "fins", "sense"};
 static_assert(std::ranges::is_sorted(kQueDeSubjuntivo));
+struct DosPalabras {
+  std::string_view primera, segunda;
+};
+constexpr DosPalabras kQueDeSubjuntivoDos[] = {{"a", "fi"}, {"per", "tal"}};
+
+bool TrasConjuncionDeSubjuntivo() {
+  if (InList(PalabraDic(-1), kQueDeSubjuntivo)) return true;
+  return std::ranges::any_of(kQueDeSubjuntivoDos, [](const DosPalabras& c) {
+    return PalabraDic(-2) == c.primera && PalabraDic(-1) == c.segunda;
+  });
+}
 // The tenses of a form in -es (arribes): the present indicative and the
 // present subjunctive; of a form in -és (arribés): the imperfect subjunctive.
 constexpr std::string_view kPresentes[] = {"PRI2", "PRS2"};
@@ -228,7 +240,7 @@ bool CoReDespres() {
 
 bool CoReQue() {
   InicioRegla();
-  if (EnTraduccion() || !InList(PalabraDic(-1), kQueDeSubjuntivo) || SignoOFin(1)) return SI;
+  if (EnTraduccion() || zungl.modalitat == "v" || !TrasConjuncionDeSubjuntivo() || SignoOFin(1)) return SI;
   const std::string verbo = PalabraDic(1);
   if (verbo.size() < 4 || !verbo.ends_with("es")) return SI;
   const std::string subjuntivo = verbo.substr(0, verbo.size() - 2) + "és";

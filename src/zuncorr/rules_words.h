@@ -47,11 +47,13 @@ bool CoReDespres();
 // fitxer esta buit -> està.
 bool CoReSonMes();
 
-// "que" after "abans", "fins" or "sense", before a form in -es that is also
-// the imperfect subjunctive in -és of the same verb and before a subject of
-// the third person: the form is the subjunctive without its accent (fins
-// que arribes el director -> arribés).  Before "tu" or anything else the
-// second person stands (fins que arribes, in the Valencian subjunctive).
+// "que" after "abans", "fins", "sense", "a fi" or "per tal", before a form
+// in -es that is also the imperfect subjunctive in -és of the same verb and
+// before a subject of the third person: the form is the subjunctive without
+// its accent (fins que arribes el director -> arribés).  Before "tu" or
+// anything else the second person stands.  Not in the Valencian variety,
+// whose present subjunctive that form also is, before its object (fins que
+// acabes la feina).
 bool CoReQue();
 
 }  // namespace zuncorr

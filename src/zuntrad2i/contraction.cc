@@ -17,6 +17,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/rule_tables.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "host/wordlist.h"
@@ -63,7 +64,45 @@ bool CompoundTenseAfterHay(const std::string& catalan) {
   return next.empty() || std::ispunct(static_cast<unsigned char>(next.front()));
 }
 
+// The Spanish verbs that have a quantity of things to be done, and the word
+// that puts the infinitive after the quantity: tengo muchas cosas que
+// hacer, no hay nada que decir; queda mucho por hacer.
+struct LeftToDo {
+  std::string_view verb, word;
+};
+constexpr LeftToDo kLeftToDo[] = {{"faltar", "por"}, {"haber", "que"}, {"quedar", "por"}, {"tener", "que"}};
+static_assert(std::ranges::is_sorted(kLeftToDo, {}, &LeftToDo::verb));
+constexpr std::string_view kPara = "para";
+// The quantities (rule class pq1: nada, mucho, cosas) and how far back,
+// over the quantity and its determiner, their verb is sought.
+constexpr std::string_view kQuantity = "pq1";
+constexpr long kLeftToDoReach = 5;
+
+// The word of kLeftToDo of the verb among the words before the quantity at
+// -2, within its clause; "" when none is.
+std::string_view WordOfWhatIsLeftToDo() {
+  for (long k = 3; k <= kLeftToDoReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(-k));
+    if (word.empty() || std::ispunct(static_cast<unsigned char>(word.front()))) break;
+    const std::string infinitive = zuntradi::SpanishVerb(word).infinitive;
+    const auto row = std::ranges::lower_bound(kLeftToDo, std::string_view(infinitive), {}, &LeftToDo::verb);
+    if (row != std::end(kLeftToDo) && row->verb == infinitive) return row->word;
+  }
+  return "";
+}
+
 }  // namespace
+
+void Tr2iParaInfinitivo() {
+  if (host::LCase(zungl.paldic(-1)) != kPara || zuntradi::SpanishVerb(zungl.paldic(0)).persona != host::VB_INF) return;
+  if (!zungen::VerReglaPalId(host::LCase(zungl.paldic(-2)), kQuantity)) return;
+  const std::string_view word = WordOfWhatIsLeftToDo();
+  if (word.empty()) return;
+  zungen::DamePalabra(-1);  // onto para
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(word, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+}
 
 void Tr2iDeInfinitivo() {
   if (zungl.paldic(-1) != kDe || zuntradi::SpanishVerb(zungl.paldic(0)).persona != host::VB_INF) return;

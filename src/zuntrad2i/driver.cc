@@ -69,6 +69,7 @@ void Trad2i() {
   Tr2iConcordAdjetivo();
   Tr2iContraccion();
   if (verb) Tr2iDeInfinitivo();
+  if (verb) Tr2iParaInfinitivo();
   if (verb) Tr2iHayParticipio();
   if (verb) Tr2iPronoms();
   Tr2iInsertarA();

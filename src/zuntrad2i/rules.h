@@ -48,6 +48,15 @@ void Tr2iDeInfinitivo();
 // paquete).  The participle stays current.
 void Tr2iHayParticipio();
 
+// "para" before the infinitive at the cursor, after a quantity of the rule
+// class pq1 (nada, mucho, cosas) that tener or haber has, is "que" (tinc
+// moltes coses per comprar: tengo muchas cosas que comprar; no hi ha res
+// per fer: no hay nada que hacer), one that quedar or faltar has, "por"
+// (queda molt per fer: queda mucho por hacer), in the letter case of para.
+// The verb is sought among the three words before the quantity, within
+// the clause.  The infinitive stays current.
+void Tr2iParaInfinitivo();
+
 // The conjunction before the current word (Trad2i has seen it is "y") becomes
 // "e" before a word sounding i (e iglesia, e historia, e ídolo; y hielo, y
 // hiato stay).  The window is reloaded on the current word.

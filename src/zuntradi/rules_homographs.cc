@@ -352,6 +352,16 @@ bool TriReMassa() {
   return SI;
 }
 
+bool TriReProu() {
+  // The dictionary's bastante, an adverb, would not agree with the noun.
+  const zuntrad::PartFlexio word = CatalanWord(1);
+  const int part = Low(word.part);
+  if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return NO;
+  if (part == host::PART_SUBSADJ && In(kCopulas, SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive)) return NO;
+  WriteInCase(Plural(word.flexio) ? "suficientes" : "suficiente", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 namespace {
 
 // The pronoun at the cursor after a Spanish preposition: `after_con` written

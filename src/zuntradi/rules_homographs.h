@@ -37,6 +37,12 @@ bool TriReForca();
 // grande), otherwise.
 bool TriReMassa();
 
+// "prou" before a noun is the determiner "suficiente" in the noun's number
+// (no hi ha prou espai: no hay suficiente espacio; prou arguments:
+// suficientes argumentos).  SI then; NO, and the dictionary gives the
+// adverb (prou gran: bastante grande), otherwise.
+bool TriReProu();
+
 // "ell", "ella", "ells" or "elles" before a form of "mateix" and after a
 // preposition stands for the subject: the reflexive "sí" (a un subdirectori
 // d'ell mateix: a un subdirectorio de sí mismo; cap a ell mateix: hacia sí

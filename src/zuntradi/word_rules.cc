@@ -53,6 +53,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"perquè", TriRePerque},
     {"picant", [] { return TriRePicar("GER", ""); }},
     {"primer", TriRePrimer},
+    {"prou", TriReProu},
     {"qual", TriReQual},
     {"quals", TriReQual},
     {"quan", TriReInterrogativa},

@@ -513,7 +513,8 @@ TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
 // Verbs the open dictionary renders by a Spanish word of another sense
 // (posar: poner, not posar; restar: quedar, not restar), words of our own
 // Catalan list it cannot translate, and a la vegada, which it leaves as it
-// is.
+// is; emprar is usar, suprimir eliminar, the adjective mitjà medio, and the
+// servidor intermediari the proxy.
 TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
   ExpectCatalanTranslations({
       {U8(u8"Posa-ho aquí."), U8(u8"Ponlo aquí.")},
@@ -527,6 +528,30 @@ TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
       {U8(u8"Un trígraf i un enumerador."), U8(u8"Un trígrafo y un enumerador.")},
       {U8(u8"L'òfset de cerca."), U8(u8"El desplazamiento de búsqueda.")},
       {"Colora la sortida.", "Colorea la salida."},
+      {"No es pot emprar amb --sparse.", "No se puede usar con --sparse."},
+      {U8(u8"Introduïu un nom d'usuari a suprimir:"), "Introducid un nombre de usuario a eliminar:"},
+      {U8(u8"la supressió del directori"), U8(u8"la eliminación del directorio")},
+      {U8(u8"el nivell del mar mitjà"), "el nivel del mar medio"},
+      {U8(u8"un mitjà de transport"), "un medio de transporte"},
+      {"Estableix el servidor intermediari", "Establece el proxy"},
+  });
+}
+
+// What is left to do: per before an infinitive after a quantity that tenir
+// or haver-hi has is que, after one that quedar has por; elsewhere it is
+// the purpose, para.  prou before a noun agrees with it as suficiente.
+TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
+  ExpectCatalanTranslations({
+      {"Tinc moltes coses per comprar.", "Tengo muchas cosas que comprar."},
+      {"No hi ha res per fer.", "No hay nada que hacer."},
+      {"Tenim moltes coses per a fer.", "Tenemos muchas cosas que hacer."},
+      {"Queda molt per fer.", "Queda mucho por hacer."},
+      {"Tinc molt temps per fer-ho.", "Tengo mucho tiempo para hacerlo."},
+      {U8(u8"Hi ha un botó per tancar."), U8(u8"Hay un botón para cerrar.")},
+      {"Ho faig per comprar pa.", "Lo hago para comprar pan."},
+      {"No teniu prou espai lliure.", U8(u8"No tenéis suficiente espacio libre.")},
+      {U8(u8"no hi ha prou dades binàries"), "no hay suficientes datos binarios"},
+      {U8(u8"És prou gran."), "Es bastante grande."},
   });
 }
 

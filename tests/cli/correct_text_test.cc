@@ -218,6 +218,8 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Va marxar abans que comences la reunió.\n"),
        U8(u8"-:1:21: Error de sintaxi [comences] -> comencés\n")},
       {U8(u8"Ho va fer sense que ho sabes l'alumne.\n"), ""},
+      {U8(u8"Ho deia per tal que arribes el director.\n"), U8(u8"-:1:21: Error de sintaxi [arribes] -> arribés\n")},
+      {U8(u8"Ho deia a fi que comences tu.\n"), ""},
       {U8(u8"Esperarem fins que arribes tu.\n"), ""},
       {U8(u8"Esperarem fins que arribes.\n"), ""},
       {U8(u8"Diu que arribes el dilluns.\n"), ""},
@@ -252,6 +254,11 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Dona'ls-hi.\n"), ""},
   };
   ExpectFindings(kCases);
+  // In the Valencian variety the form is also the present subjunctive.
+  const Case kValencian[] = {
+      {U8(u8"Esperarem fins que acabes la feina.\n"), ""},
+  };
+  ExpectFindings(kValencian, {"--variety", "valencian"});
 }
 
 // The common errors of written Catalan, one or two of each kind, found on

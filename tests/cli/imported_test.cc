@@ -632,6 +632,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Estoy en casa.", {"Estic a casa."}},
       {"translate es-ca", "Trabaja en casa de su madre.", {"a casa de"}},
       {"translate es-ca", "La media de edad.", {"La mitjana d'edat."}},
+      // de repente, which the open dictionaries lack; cuanto antes mejor,
+      // whose mejor the open dictionaries' cuanto antes already says.
+      {"translate es-ca", U8(u8"De repente llegó."), {"De sobte va arribar."}},
+      {"translate es-ca", "Cuanto antes mejor.", {U8(u8"Com més aviat millor.")}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,

@@ -228,6 +228,7 @@ constexpr ClassOf kClasses[] = {
     {"est", false, Side::kSource}, {"lf", false, Side::kSource}, {"na", false, Side::kTarget},
     {"ind", true, Side::kSource},
     {"ant", false, Side::kTarget, false},
+    {"pq1", false, Side::kTarget},
 };
 
 const ClassOf* FindClass(std::string_view name) {
