@@ -15,6 +15,12 @@ namespace zuncorr {
 inline constexpr std::string_view kArticulosDefinidos[] = {"el", "els", "la", "les"};
 static_assert(std::ranges::is_sorted(kArticulosDefinidos));
 
+// The auxiliaries of the periphrastic past (va dir, vam veure, varen
+// venir), which a weak pronoun goes before: em ho va dir, no hi vaig veure.
+inline constexpr std::string_view kPastAuxiliaries[] = {"va",  "vaig", "vam", "van",   "varen",
+                                                        "vares", "vas", "vau", "vàrem", "vàreu"};
+static_assert(std::ranges::is_sorted(kPastAuxiliaries));
+
 // The whole word class of a Catalan word (TrPartVal), 0 when unknown.
 int Clase(std::string_view pal);
 // Its class in the low 8 bits is `part` (PART_VERB, PART_DET...).

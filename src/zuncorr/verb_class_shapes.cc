@@ -344,13 +344,17 @@ std::optional<Proposal> PercepProposal() {
       finite && late.TrVerTipoVbVal(D(0), 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_COMPR);
   if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0)) return {};
   const bool governed = participle || (!finite && IsVerb(D(-1)));
+  // The infinitive of the periphrastic past takes hi before its auxiliary,
+  // as a finite form does (no vaig veure: no hi vaig veure, not vaig
+  // veure-hi).
+  const bool past = !finite && host::InList(D(-1), kPastAuxiliaries);
   const std::string& before = governed ? D(-2) : D(-1);
   if (PronombreDebil(before) || InColonList(kObjectBefore, before)) return {};
   if (zungen::InStr(kClauseEnd, D(1)) == 0) return {};
   if (!tail.empty()) return {};
   if (VeureUsedAbsolutely(before)) return {};
   Proposal p{T(0), 1, {}};
-  if (participle) {
+  if (participle || past) {
     p = {Join({T(-1), T(0)}), 2, Cased("hi", T(-1)) + " " + LowerInitial(T(-1)) + " " + T(0)};
   } else if (finite) {
     p.replacement = Cased("hi", T(0)) + " " + LowerInitial(T(0));

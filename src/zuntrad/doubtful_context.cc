@@ -2,6 +2,7 @@
 // 1bb), adjective or verb (3a-3d) and the three-way rules 6 and 7.  The
 // words before are already Catalan.
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -162,11 +163,33 @@ constexpr AdjectiveOrVerbCode k3d{true, false, kPronounsTu3d, true, kSingularArt
 // lack (la envío): the verb's pronoun.
 bool SourceArticleOfTheOtherGender() { return zuntrad::ArticleOfTheOtherGender(zungl.paldic(0)); }
 
+// The Spanish article before the current word, la, las or los, heads its
+// clause: nothing stands before it on its line, or a sentence mark, an
+// adverb or a conjunction does (los cambio mañana; no los cambio).  After a
+// verb, a preposition or a determiner it opens a phrase (usar los nombre
+// largos).  Only before a present indicative: a clause that opens with a
+// subjunctive is rare, a slip of the number is not (Los nombre de los
+// ficheros: els noms, not els nomeni).
+bool SourcePronounHeadingItsClause() {
+  if (!In(kSourcePronounsOrArticles, host::LCase(zungen::PalabraOri(-1)))) return false;
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""})) ||
+      !host::UCase(reading.Unpack<5>()[0].TextOr()).starts_with("PRI"))
+    return false;
+  const std::string two_before = zungl.paldic(-2);
+  if (two_before.empty() || host::LineEndAfter(-2)) return true;
+  const auto first = static_cast<unsigned char>(two_before[0]);
+  if (std::ispunct(first) != 0 && first != '%') return true;
+  const int part = ClassTwoBefore();
+  return Masked(part, host::PART_ADV) || Masked(part, host::PART_CONJ);
+}
+
 // What the two-way rules of this direction read and say: the words before
 // are Catalan, the glosses Spanish, a verb reading goes through its verb's
-// rule, and the Spanish article before the word is read for its gender.
+// rule, and the Spanish article before the word is read for its gender and
+// its place in the clause.
 constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, {}, "substantivo", "adjetivo", "verbo",
-                          WriteVerb, WriteAnswer, SourceArticleOfTheOtherGender};
+                          WriteVerb, WriteAnswer, SourceArticleOfTheOtherGender, SourcePronounHeadingItsClause};
 
 }  // namespace
 

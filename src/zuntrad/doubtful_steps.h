@@ -109,6 +109,11 @@ struct TwoWay {
   // adjective readings lack, and so its weak pronoun (la envío: l'envio);
   // null where the direction does not ask.
   bool (*article_of_the_other_gender)() = nullptr;
+  // Whether the word before is a source article that may be a weak pronoun
+  // and heads its clause (los cambio, no los cambio), where an article of
+  // the number the noun reading lacks is no slip of the number; null where
+  // the direction does not ask.
+  bool (*pronoun_heading_its_clause)() = nullptr;
 };
 // Both rules take the noun or the adjective after an adverb of `degree`,
 // and a verb reading that is a gerund after a form of `progressive`.
@@ -116,7 +121,10 @@ struct TwoWay {
 // reading) after a word of `other_number`, the articles of the number the
 // noun reading lacks, which before it are weak pronouns (los llama: els
 // crida, not els flama; without AltCanviar a slip of the number is the
-// likelier: los nombre largos, el nom); the noun after a determiner, a
+// likelier: los nombre largos, el nom, but for an article that heads its
+// clause, by `pronoun_heading_its_clause`: los cambio, els canvio); the
+// verb after an article of the gender the word's readings lack; the noun
+// after a determiner, a
 // preposition (and with `contractions`, a word of contractions_and_el), or
 // after an adjective or a participle following one; the verb after a
 // pronoun of `pronouns`; else asked, the verb first when AltCanviar.

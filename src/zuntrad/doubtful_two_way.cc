@@ -58,6 +58,10 @@ bool ArticleOfTheOtherGender(const TwoWay& way) {
   return way.article_of_the_other_gender != nullptr && way.article_of_the_other_gender();
 }
 
+bool PronounHeadingItsClause(const TwoWay& way) {
+  return way.pronoun_heading_its_clause != nullptr && way.pronoun_heading_its_clause();
+}
+
 }  // namespace
 
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
@@ -70,7 +74,8 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   const auto marks_noun = [&](int part, const std::string& word) {
     return IsDeterminer(part) || (code.contractions && In(way.contractions_and_el, word)) || IsPreposition(part);
   };
-  if (AltCanviar && In(code.other_number, zungl.paldic(-1))) return way.write_verb(alt2);  // els crida
+  if (In(code.other_number, zungl.paldic(-1)) && (AltCanviar || PronounHeadingItsClause(way)))
+    return way.write_verb(alt2);  // els crida, los cambio: els canvio
   if (ArticleOfTheOtherGender(way)) return way.write_verb(alt2);  // la envío: l'envio
   if (marks_noun(before, zungl.paldic(-1)) || In(way.degree, zungl.paldic(-1))) return Write(alt1);  // la flama, de flama
   // la gran flama, les flames apagades ... : an adjective or participle

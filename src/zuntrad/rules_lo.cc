@@ -356,6 +356,15 @@ bool MasculineNounBefore(long from) {
   return false;
 }
 
+// How many words after the cursor's translate the same source word as it.
+long WordsOfTheCurrentSourceWordAfter() {
+  const auto& words = host::lspals.colTx;
+  const auto at = static_cast<std::size_t>(host::lspals.ipa);
+  std::size_t k = at + 1;
+  while (k < words.size() && words[k].nordori == words[at].nordori) ++k;
+  return static_cast<long>(k - at - 1);
+}
+
 // lo + a verb of either reading: "ho" + verb and "el" + verb for each
 // translation of the verb, asked; "el" first after a masculine noun.
 bool ProcliticAsked(Replacement& r) {
@@ -382,7 +391,11 @@ bool ProcliticAsked(Replacement& r) {
   r.txorig = zungl.paltext(-1) + " " + zungl.paltext(0);
   const std::string chosen = TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)), r.txorig);
   zungl.ls_alt.clear();
-  SetRun(0, 2, chosen);
+  // A rule of the verb may have written its translation already, in words
+  // of their own (vimos: vam veure): the run takes them all, or the words
+  // after the first would stay behind the phrase (ho vam veure veure).
+  const int written = static_cast<int>(WordsOfTheCurrentSourceWordAfter());
+  SetRun(written, 2 + written, chosen);
   if (host::Trim(chosen).empty()) {
     // No answer: "lo" goes on, untouched, to dictionary translation.
     zungl.sustfrcorr.clear();

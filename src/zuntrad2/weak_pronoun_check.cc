@@ -12,6 +12,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
@@ -47,10 +48,6 @@ constexpr std::string_view kVowelNotU = "aeioàáèéíïóò";
 // The pronouns that the me/te/se rule puts right before a verb.
 constexpr std::string_view kMeTeSe[] = {"me", "se", "te"};
 static_assert(std::ranges::is_sorted(kMeTeSe));
-// The auxiliaries of the periphrastic past, between a group and the
-// infinitive it goes with (em ho va dir).
-constexpr std::string_view kPastAuxiliaries[] = {"va", "vaig", "vam", "van", "varen", "vares", "vas", "vau", "vàrem", "vàreu"};
-static_assert(std::ranges::is_sorted(kPastAuxiliaries));
 // Pronouns that are no verb even right after another pronoun (se me).
 constexpr std::string_view kBarePronouns[] = {"me", "nos", "se", "te", "vos"};
 static_assert(std::ranges::is_sorted(kBarePronouns));
@@ -187,7 +184,7 @@ std::optional<std::string> SplitVerb(const std::string& saved) {
 // group of two words or one is rewritten with the auxiliary and the verb;
 // the answer is none when no wrong group stands there.
 std::optional<int> GroupBeforeAuxiliary() {
-  if (!host::InList(zungl.paldic(-1), kPastAuxiliaries)) return std::nullopt;
+  if (!host::InList(zungl.paldic(-1), zuncorr::kPastAuxiliaries)) return std::nullopt;
   const std::string first = host::Trim(zungen::Palabra(-3)), second = host::Trim(zungl.paltext(-2));
   if (second.empty()) return std::nullopt;
   for (const std::string& group : {first.empty() ? std::string() : first + " " + second, second}) {

@@ -8,6 +8,7 @@
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad2/phrase.h"
 
@@ -24,10 +25,6 @@ struct PronounForms {
 };
 constexpr PronounForms kPronounForms[] = {{"me", "em", "m'"}, {"se", "es", "s'"}, {"te", "et", "t'"}};
 static_assert(std::ranges::is_sorted(kPronounForms, {}, &PronounForms::pronoun));
-
-// The auxiliaries of the periphrastic past.
-constexpr std::string_view kPastAuxiliaries[] = {"va", "vaig", "vam", "van", "vas", "vau", "vàrem", "vàreu"};
-static_assert(std::ranges::is_sorted(kPastAuxiliaries));
 
 // First letters before which the pronoun elides.
 constexpr std::string_view kElidingLetters = "aáàeéèoóòiíïuúh";
@@ -53,7 +50,7 @@ bool Tr2ReMeTeSe() {
   zungl.sustfrcorr.clear();
   std::string text;
   long words = 0;
-  if (host::InList(zungl.paldic(-1), kPastAuxiliaries)) {
+  if (host::InList(zungl.paldic(-1), zuncorr::kPastAuxiliaries)) {
     if (!IsPronoun(zungl.paldic(-2))) return SI;
     const PronounForms* forms = FindForms(zungl.paldic(-2));
     if (forms == nullptr) return SI;

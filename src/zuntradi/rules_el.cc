@@ -11,6 +11,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -46,10 +47,6 @@ bool IsNoun(int word_class) { return word_class == host::PART_SUBS || word_class
 using host::SI;
 using host::zungl;
 
-// The forms of the auxiliary of the periphrastic past: after "el" + one of
-// them the verb that follows decides (el va veure: lo vio).
-constexpr std::string_view kAuxiliaries[] = {"va", "vaig", "vam", "van", "vas", "vau", "vàrem", "vàreu"};
-static_assert(std::ranges::is_sorted(kAuxiliaries));
 
 // A word the dictionary holds in a class other than the verb's is no verb
 // here; a word it does not hold may be one.
@@ -97,7 +94,7 @@ std::string_view ElReading() {
     }
   }
   const std::string& target =
-      std::ranges::binary_search(kAuxiliaries, std::string_view(next)) ? zungl.paldic(2) : next;
+      std::ranges::binary_search(zuncorr::kPastAuxiliaries, std::string_view(next)) ? zungl.paldic(2) : next;
   if (may_be_verb && TakesPronoun(target, host::VB_OP1)) return "le";
   // A verb whose object is a thing as often as a person (el veig): "lo",
   // right for both.

@@ -513,8 +513,9 @@ TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
 // Verbs the open dictionary renders by a Spanish word of another sense
 // (posar: poner, not posar; restar: quedar, not restar), words of our own
 // Catalan list it cannot translate, and a la vegada, which it leaves as it
-// is; emprar is usar, suprimir eliminar, the adjective mitjà medio, and the
-// servidor intermediari the proxy.
+// is; emprar is usar, suprimir eliminar, the adjective mitjà medio, the
+// servidor intermediari the proxy, the memòria intermèdia the búfer, an
+// octet a byte, and the sequences and characters d'escapada de escape.
 TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
   ExpectCatalanTranslations({
       {U8(u8"Posa-ho aquí."), U8(u8"Ponlo aquí.")},
@@ -534,6 +535,12 @@ TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
       {U8(u8"el nivell del mar mitjà"), "el nivel del mar medio"},
       {U8(u8"un mitjà de transport"), "un medio de transporte"},
       {"Estableix el servidor intermediari", "Establece el proxy"},
+      {U8(u8"La memòria intermèdia d'arguments és massa menuda"), U8(u8"El búfer de argumentos es demasiado pequeño")},
+      {U8(u8"les memòries intermèdies"), U8(u8"los búferes")},
+      {U8(u8"La memòria és plena."), U8(u8"La memoria está llena.")},
+      {U8(u8"les seqüències d'escapada"), "las secuencias de escape"},
+      {U8(u8"un caràcter d'escapada"), U8(u8"un carácter de escape")},
+      {"no s'han pogut assignar 10 octets", "no se han podido asignar 10 bytes"},
   });
 }
 

@@ -229,6 +229,11 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Falló al leer la cache."), U8(u8"Va fallar en llegir la memòria cau.\n")},  // caché without its accent
       {"Demasiado corto para el cache de hash.", U8(u8"Massa curt per a la memòria cau d'hash.\n")},
       {U8(u8"Las solapas del diálogo."), U8(u8"Les pestanyes del diàleg.\n")},
+      {"No se puede escribir el parche.", U8(u8"No es pot escriure el pedaç.\n")},
+      {"Aplicar los parches.", U8(u8"Aplicar els pedaços.\n")},
+      {"El servidor no soporta --shallow-since.", "El servidor no admet --shallow-since.\n"},
+      {"Formato de imagen no soportado.", U8(u8"Format d'imatge no admès.\n")},
+      {"El corte de pelo.", U8(u8"El tall de pèl.\n")},
       {U8(u8"Pulse Alt + Mayús."), "Premi Alt + Maj.\n"},  // the shift key
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
       {"El servidor proxy.", "El servidor intermediari.\n"},
@@ -503,6 +508,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Los corta con cuidado.", "", "Els talla"},  // an adjective's alike
       {"No corta la salida.", "", "No talla la sortida"},  // the verb after the negation
       {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
+      {U8(u8"Los cambio mañana."), "", U8(u8"Els canvio demà.")},  // but an article heading its clause
+      {"No los cambio.", "", "No els canvio."},
       // The singular article is the noun's; a plural article before a
       // plural noun of both genders (el clave, la clave) stays its article.
       {"Este programa las trata bien.", "", U8(u8"les tracta bé")},
@@ -899,6 +906,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Se lo comió."), "", U8(u8"Se'l va menjar.")},
       {"Se lo dijo a su madre.", "", "Li ho va dir a la seva mare."},
       {"Se lo ha dicho.", "", "Li ho ha dit."},
+      // lo before a verb whose translation a verb rule writes in two words
+      // (vi, vimos: vaig veure, vam veure), and hi before the auxiliary of
+      // the periphrastic past.
+      {"Lo vi.", "", "Ho vaig veure."},
+      {"Lo vimos ayer.", "", "Ho vam veure ahir."},
+      {"No vi.", "", "No hi vaig veure."},
       {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
@@ -1344,7 +1357,7 @@ TEST(ImportedTablesTest, AddressesIntegersAPlaceNameWithItsArticleAndTypefaces) 
   const struct {
     std::string text, want;
   } kCases[] = {
-      {U8(u8"Dirección del socket no soportada"), U8(u8"Adreça del sòcol no suportada")},
+      {U8(u8"Dirección del socket no soportada"), U8(u8"Adreça del sòcol no admesa")},
       {U8(u8"el espacio de direcciones libre"), U8(u8"l'espai d'adreces lliure")},
       {U8(u8"No se puede asignar la dirección solicitada"), U8(u8"No es pot assignar l'adreça sol·licitada")},
       {U8(u8"Dirección de desplazamiento"), U8(u8"Direcció de desplaçament")},

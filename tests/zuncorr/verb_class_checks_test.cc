@@ -95,8 +95,11 @@ TEST_F(VerbClassChecksTest, APerceptionVerbClosingItsClauseTakesHi) {
       // An infinitive after its verb takes it after a hyphen.
       {"no puc [veure] .", Percep, "veure", "veure-hi", 0, 1, "no puc veure-hi ."},
       {"no [veient] .", Percep, "veient", "veient-hi", 0, 1, "no veient-hi ."},
-      // A participle takes it before its auxiliary.
+      // A participle takes it before its auxiliary, and so does the
+      // infinitive of the periphrastic past.
       {"no ha [vist] .", Percep, "ha vist", "hi ha vist", 0, 2, "no hi ha vist ."},
+      {"no va [veure] .", Percep, "va veure", "hi va veure", 0, 2, "no hi va veure ."},
+      {"no el va [veure] .", Percep, "", "", 0, 0, ""},
       // A word that merely holds the letters h, i is no hi.
       {"història [veig] .", Percep, "veig", "hi veig", 0, 1, "història hi veig ."},
       // The pronoun is there, or a word follows.

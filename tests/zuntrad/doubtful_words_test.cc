@@ -343,17 +343,40 @@ TEST_F(DoubtfulTest, AnArticleOfTheOtherGenderIsAPronounBeforeTheVerb) {
   } kCases[] = {
       {"les [trabajo]", "las", "les treballo", NO},  // a feminine article before a masculine noun
       {"les [trabajo]", "Las", "les treballo", NO},  // in capitals at the head of a sentence
-      {"les [corte]", "las", "les tall", NO},        // the feminine noun of the same form
+      {"canta les [corte]", "las", "canta les tall", NO},  // the feminine noun of the same form
       {"el [trabajo]", "el", "el treball", NO},      // the noun's own article
       {"les [trabajo]", "les", "les treball", NO},   // a Spanish word that is no article
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.source_before));
     Load(c.text);
-    host::lspals.colTx[0].palori = c.source_before;
+    host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa - 1)].palori = c.source_before;
     EXPECT_EQ(SI, TrRePalDu());
     EXPECT_EQ(c.want, host_.Render());
     EXPECT_EQ(c.asked, !Shown().empty());
+  }
+}
+
+// Where the verb is not the commoner reading, a Spanish article of the
+// number the noun reading lacks is its weak pronoun still when it heads its
+// clause (los cambio mañana); after another word it opens a phrase whose
+// number slipped (usar los nombre largos).
+TEST_F(DoubtfulTest, AnArticleHeadingItsClauseIsAPronounOfTheOtherNumber) {
+  const struct {
+    std::string_view text, source_before, want;
+  } kCases[] = {
+      {"les [llama]", "las", "les crida"},           // at the head of the text
+      {"ara les [llama]", "las", "ara les crida"},   // after an adverb
+      {"canta les [llama]", "las", "canta les flama"},  // after a verb: a phrase
+      {"de les [llama]", "las", "de les flama"},     // after a preposition
+      {"les [llama]", "les", "les flama"},           // no Spanish article
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.source_before));
+    Load(c.text);
+    host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa - 1)].palori = c.source_before;
+    EXPECT_EQ(SI, TrRePalDu1b("flama", "crida", false));
+    EXPECT_EQ(c.want, host_.Render());
   }
 }
 
