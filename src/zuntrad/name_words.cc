@@ -1,5 +1,6 @@
 #include "zuntrad/name_words.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,7 +11,9 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
 namespace {
@@ -24,6 +27,10 @@ constexpr int kLongestName = 4;
 
 bool IsLetter(char c) { return host::LCaseChar(c) != host::UCaseChar(c); }
 bool IsFigure(char c) { return c >= '0' && c <= '9'; }
+
+// The person codes of the verb forms that follow a preposition (de comer,
+// al salir, sin dormir): every other form is finite.
+constexpr std::string_view kNonFinite[] = {host::VB_GER, host::VB_INF, host::VB_PRT};
 
 bool InitialCapitalOnly(std::string_view word) {
   return word.size() > 1 && IsLetter(word[0]) && zuncorr::VerMayuscula(word) == host::TL_PRIMERAMAYUS;
@@ -46,7 +53,7 @@ bool IsPersonsName(long k, int depth) {
 
 bool CapitalInsideSentence() {
   if (!InitialCapitalOnly(zungl.paltext(0))) return false;
-  // A line opens a message or a label of its own (Inglés, then Español on
+  // A line opens a message or a label of its own (InglÃ©s, then EspaÃ±ol on
   // the next line of a list of languages).
   if (host::LineEndAfter(-1)) return false;
   const std::string& before = zungl.paltext(-1);
@@ -66,6 +73,20 @@ bool SurnameAfterName() {
       (TrPart(host::LCase(written), 0, true).part & 255) == host::PART_NOMPR)
     return false;
   return IsPersonsName(before, 1);
+}
+
+bool NameAfterPreposition() {
+  if (!CapitalInsideSentence() || lspals.ipa < 1) return false;
+  const std::string& before = lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].palori;
+  if (before.empty() || (TrPart(host::LCase(before), 0).part & 255) != host::PART_PREP) return false;
+  const std::string word = host::LCase(zungl.paltext(0));
+  // No form of another class (the forms hold a verb's infinitive only).
+  if (const int part = TrPart(word, 0).part & 255; part != 0 && part != host::PART_VERB) return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (!TrEsVb(word, cell)) return false;
+  const std::string person = host::UCase(cell.Unpack<5>()[0].TextOr());
+  return !std::ranges::any_of(kNonFinite, [&](std::string_view code) { return person.starts_with(code); });
 }
 
 }  // namespace zuntrad

@@ -21,4 +21,10 @@ bool CapitalInsideSentence();
 // does not know or a surname kept so after one (Rubén Porras Campo).
 bool SurnameAfterName();
 
+// Whether the current word, written with an initial capital inside a
+// sentence right after a preposition, reads only as a finite verb form,
+// which no preposition governs: the name of a program or a thing (los
+// diseñadores de Vi: de Vi, not de vaig veure).
+bool NameAfterPreposition();
+
 }  // namespace zuntrad

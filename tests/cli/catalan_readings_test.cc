@@ -515,7 +515,8 @@ TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
 // Catalan list it cannot translate, and a la vegada, which it leaves as it
 // is; emprar is usar, suprimir eliminar, the adjective mitjà medio, the
 // servidor intermediari the proxy, the memòria intermèdia the búfer, an
-// octet a byte, and the sequences and characters d'escapada de escape.
+// octet a byte, the sequences and characters d'escapada de escape, and a
+// paleta a palette, not a bricklayer.
 TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
   ExpectCatalanTranslations({
       {U8(u8"Posa-ho aquí."), U8(u8"Ponlo aquí.")},
@@ -541,6 +542,7 @@ TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
       {U8(u8"les seqüències d'escapada"), "las secuencias de escape"},
       {U8(u8"un caràcter d'escapada"), U8(u8"un carácter de escape")},
       {"no s'han pogut assignar 10 octets", "no se han podido asignar 10 bytes"},
+      {"Si s'hauria d'utilitzar una paleta", U8(u8"Si se debería utilizar una paleta")},
   });
 }
 

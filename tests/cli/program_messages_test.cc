@@ -185,6 +185,11 @@ TEST(ProgramMessagesTest, NamesInsideASentenceStayAsWritten) {
       {"es-ca", "Los ficheros Packages y Release.\n", "Els fitxers Packages i Release.\n", true},
       {"es-ca", U8(u8"El fichero Release contiene datos.\n"), U8(u8"El fitxer Release conté dades.\n"), true},
       {"es-ca", U8(u8"Léase el fichero.\n"), U8(u8"Llegeixi's el fitxer.\n"), true},
+      // After a preposition a word with a capital that reads only as a
+      // finite verb form is a name; an infinitive is translated.
+      {"es-ca", U8(u8"Los diseñadores de Vi.\n"), U8(u8"Els dissenyadors de Vi.\n"), true},
+      {"es-ca", "Completador Short de Load/Store.\n", "Completador Short de Load/Store.\n", true},
+      {"es-ca", "Antes de Salir, guarde.\n", "Abans de Sortir, desi.\n", true},
   };
   ExpectImportedTranslations(kCases);
 }
