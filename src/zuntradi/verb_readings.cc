@@ -16,6 +16,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zungen/rule_tables.h"
 #include "zuntradi/rule_context.h"
 
 namespace zuntradi {
@@ -29,6 +30,8 @@ constexpr std::string_view kCommonerVerbs[] = {"creure", "poder", "ser", "venir"
 static_assert(std::ranges::is_sorted(kCommonerVerbs));
 
 constexpr std::string_view kImperative = "IMP";
+// The rule class of the verbs whose present of vosaltres gives no command.
+constexpr std::string_view kStatesOnly = "ind";
 constexpr std::string_view kPresentSubjunctive = "PRS";
 constexpr std::string_view kPresentIndicative = "PRI";
 constexpr std::string_view kSimplePast = "PPS";
@@ -57,6 +60,8 @@ bool AlsoSubjunctive(const zuncorr::VbLecturas& vb, int i, int n) {
 // reads as its imperative too (consulteu, premeu).
 bool AlsoImperative(const zuncorr::VbLecturas& vb, int i, int n) {
   if (!vb.pers[i].starts_with(kPresentIndicative) || Person(vb.pers[i]) != '5') return false;
+  // esteu, teniu: a present that states, the command written otherwise.
+  if (zungen::VerReglaPalId(Infinitive(vb, i), kStatesOnly)) return false;
   for (int j = 0; j < n; ++j)
     if (vb.pers[j].starts_with(kImperative) && Person(vb.pers[j]) == '5' && Infinitive(vb, j) == Infinitive(vb, i))
       return true;

@@ -122,6 +122,19 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
   });
 }
 
+TEST(CatalanVerbPhrasesTest, APresentThatStatesIsNoCommandAtTheStartOfAClause) {
+  ExpectCatalanTranslations({
+      // estar, tenir and necessitar command with other forms
+      {"Esteu en un directori.", U8(u8"Estáis en un directorio.")},
+      {"Teniu canvis.", U8(u8"Tenéis cambios.")},
+      {"Necessiteu privilegis.", U8(u8"Necesitáis privilegios.")},
+      {U8(u8"Ordre no vàlida: esteu en una bisecció"), U8(u8"Orden no válida: estáis en una bisección")},
+      {"Estigueu atents.", "Estad atentos."},
+      // another verb's present of vosaltres commands there
+      {"Premeu una tecla.", "Pulsad una tecla."},
+  });
+}
+
 TEST(CatalanVerbPhrasesTest, AFormOfVenirAndVendreSellsBeforeDeTot) {
   ExpectCatalanTranslations({
       {"on venien de tot", U8(u8"donde vendían de todo")},

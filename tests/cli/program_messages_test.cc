@@ -374,7 +374,7 @@ TEST(ProgramMessagesTest, AOneWordSpellingOfAMultiWordEntryIsTranslated) {
 // keeps the verb.
 TEST(ProgramMessagesTest, ANounOrVerbAfterAVerbIsItsObject) {
   const std::vector<Case> kCases = {
-      {"ca-es", "Teniu correu nou.\n", "Tened correo nuevo.\n", true},
+      {"ca-es", "Teniu correu nou.\n", U8(u8"Tenéis correo nuevo.\n"), true},
       {"ca-es", "Tinc roba.\n", "Tengo ropa.\n", true},
       {"ca-es", U8(u8"No té mapa de colors.\n"), "No tiene mapa de colores.\n", true},
       {"ca-es", "Ell roba la cartera.\n", U8(u8"Él roba la cartera.\n"), true},

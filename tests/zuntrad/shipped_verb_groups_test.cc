@@ -226,6 +226,7 @@ constexpr ClassOf kClasses[] = {
     {"vpa", true, Side::kTarget},
     {"vi1", true, Side::kTarget},  {"iq", true, Side::kTarget},
     {"est", false, Side::kSource}, {"lf", false, Side::kSource}, {"na", false, Side::kTarget},
+    {"ind", true, Side::kSource},
     {"ant", false, Side::kTarget, false},
     {"pq1", false, Side::kTarget},
 };
