@@ -113,8 +113,32 @@ constexpr std::string_view kParticiple = "PART";
 
 VerbReading SpanishVerbBeforeItsPronouns(std::string_view pal) { return SpanishVerbAndPronouns(pal).verb; }
 
+// The Catalan source of the word `k` places from the cursor without the
+// weak pronouns written against it (s'imprimeix, ajustar-se: imprimeix,
+// ajustar).
+std::string VerbOfTheSource(long k) {
+  std::string word = SourceWord(k);
+  if (const std::size_t apostrophe = word.rfind('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
+  if (const std::size_t hyphen = word.find('-'); hyphen != std::string::npos) word.erase(hyphen);
+  return word;
+}
+
+// The Spanish word `k` places from the cursor, when it is the word right
+// before "a", spells a verb form other than a participle but is a noun
+// (una línea: linear; las claves: clavar; hace referencia: referenciar): it
+// follows a determiner, translates a Catalan word that is no verb form
+// (claus, línia), or is a noun whose complement with "a" says where it
+// goes.  A source the forms lack tells nothing (hi ha: hay, whose source is
+// hi).  Further back a word is taken as it reads.
+bool NounThere(long k) {
+  if (k != -1) return false;
+  if (NounAfterDeterminer(k) || zungen::VerReglaPalId(host::LCase(zungen::Palabra(k)), "na")) return true;
+  const std::string source = VerbOfTheSource(k);
+  return CatalanClass(source) != 0 && !CatalanVerb(source).verb;
+}
+
 // How far back the noun phrase before "a" is looked over for its verb.
-constexpr long kPhraseReach = 6;
+constexpr long kPhraseReach = 8;
 
 // Back over the words of a noun phrase to the verb it depends on, within
 // the clause: the first verb that is no participle says, else a participle
@@ -129,7 +153,9 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
     if (zungen::VerReglaPalId(pal, "na")) return false;
     const VerbReading verb = SpanishVerbBeforeItsPronouns(pal);
     if (!verb.verb) continue;
-    if (!verb.persona.starts_with(kParticiple)) return !GoingSomewhere(verb, -k);
+    const bool participle_here = verb.persona.starts_with(kParticiple);
+    if (!participle_here && NounThere(-k)) continue;
+    if (!participle_here) return !GoingSomewhere(verb, -k);
     participle = participle || !GoingSomewhere(verb, -k);
   }
   return participle;
@@ -162,7 +188,8 @@ bool WhereSomethingIs(bool in_a_container) {
   // A program's messages stand one to a line, often with no mark at the
   // end: a line opens a clause whatever the line before ends with.
   if (host::LineEndAfter(-1)) return !DativeAhead();
-  const VerbReading before = SpanishVerb(zungl.paldic(-1));
+  VerbReading before = SpanishVerb(zungl.paldic(-1));
+  if (before.verb && !before.persona.starts_with(kParticiple) && NounThere(-1)) before = VerbReading{};
   if (before.verb && !GoingSomewhere(before, -1)) return true;
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   if (two_before.verb && !GoingSomewhere(two_before, -2) && AdverbBefore()) return true;

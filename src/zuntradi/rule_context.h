@@ -62,6 +62,15 @@ bool AdverbBefore();
 // fichero).  Before a place that keeps data (`in_a_container`) a clause with
 // no verb before "a" says where too (error de sintaxis en el fichero).
 bool WhereSomethingIs(bool in_a_container = false);
+
+// The Spanish word `k` places from the cursor is the noun right after a
+// determiner (una línea; la, las, los open a noun only after a
+// preposition, an infinitive or a gerund: con las flechas, but si la
+// veis): no verb form, whatever it spells (una línea: not linear).
+// AfterDeterminer: that noun, or the adjective after it (para borrar una
+// línea entera).
+bool NounAfterDeterminer(long k);
+bool AfterDeterminer(long k);
 // The Catalan word `pal` is a place where programs keep and show data (rule
 // class "a4": fitxer, directori, línia), by its letters in lower case.
 bool KeepsData(std::string_view pal);

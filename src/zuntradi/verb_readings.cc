@@ -363,12 +363,6 @@ bool NonFinite(long k) {
   return verb.verb && (verb.persona == host::VB_INF || verb.persona == host::VB_GER);
 }
 
-// The word `k` places from the cursor is the noun after a determiner, or
-// the adjective after that noun (para borrar una línea entera).
-bool AfterDeterminer(long k) {
-  if (Lower(k - 1, kDeterminers) || Lower(k - 2, kDeterminers)) return true;
-  return Lower(k - 1, kArticlesAndPronouns) && (Lower(k - 2, kPrepositions) || NonFinite(k - 2));
-}
 
 bool Finite(const VerbReading& verb) {
   return verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
@@ -445,6 +439,13 @@ bool ReadsAsFuture(std::string_view pal) {
 }
 
 }  // namespace
+
+bool NounAfterDeterminer(long k) {
+  return Lower(k - 1, kDeterminers) ||
+         (Lower(k - 1, kArticlesAndPronouns) && (Lower(k - 2, kPrepositions) || NonFinite(k - 2)));
+}
+
+bool AfterDeterminer(long k) { return NounAfterDeterminer(k) || Lower(k - 2, kDeterminers); }
 
 bool SubjunctiveAfterQue() {
   const long que = BeforePronouns(-1);

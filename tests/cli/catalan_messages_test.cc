@@ -26,6 +26,12 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {"Els valors establerts per l'usuari al fitxer.", "Los valores establecidos por el usuario en el fichero."},
       {U8(u8"Crea un enllaç al fitxer."), "Crea un enlace al fichero."},
       {"Fa un viatge a la ciutat.", "Hace un viaje a la ciudad."},
+      // a noun that also spells a verb form is that noun (referencia, not
+      // referenciar; claves, not clavar; after una, not linear)
+      {U8(u8"El fitxer .git no fa referència a un repositori."), "El fichero .git no hace referencia a un repositorio."},
+      {"Exporta claus a un servidor.", "Exporta claves a un servidor."},
+      {U8(u8"No està associat a cap paquet."), U8(u8"No está asociado a ningún paquete.")},
+      {U8(u8"Capçalera corrupta a la secció %s."), U8(u8"Cabecera corrupta en la sección %s.")},
       {U8(u8"Elimineu-los després d'afegir-los al fitxer."), U8(u8"Eliminadlos después de añadirlos al fichero.")},
       // with no verb before it, before a place that keeps data: en
       {"Un error al fitxer.", "Un error en el fichero."},
