@@ -799,21 +799,31 @@ TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
   }
 }
 
-// The first form of the first target lemma of the Spanish form `form` in the
-// tables of `dir`; "" when there is none.
-std::string FirstTarget(const TempDir& dir, std::string_view form) {
+// Calls `read` with record sets on the Spanish-to-Catalan tables of `dir`
+// that lead from a source form to its targets: the source forms by form,
+// the lemmas by source entry and the target forms by lemma.
+template <class Read>
+auto ReadSourceToTarget(const TempDir& dir, Read read) {
   Table oriflex(dir.File("d_oriflex_IdOriFlex.db")), by_form(dir.File("d_oriflex_VeuOri.db"), true);
   zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
   Table metabas(dir.File("d_metabas_IdMeta.db")), by_ori(dir.File("d_metabas_IdOri.db"), true);
   zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
   Table metaflex(dir.File("d_metaflex_IdMetaFlex.db"));
   RSet source(by_form), lemma(by_ori), word(metaflex);
-  source.Seek({form});
-  if (source.noesta) return "";
-  lemma.Seek({source("IdOri")});
-  if (lemma.noesta) return "";
-  word.Seek({lemma("IdMeta"), 0});
-  return word.eof || word("IdMeta") != lemma("IdMeta") ? "" : std::string(word("Veu").TextOr());
+  return read(source, lemma, word);
+}
+
+// The first form of the first target lemma of the Spanish form `form` in the
+// tables of `dir`; "" when there is none.
+std::string FirstTarget(const TempDir& dir, std::string_view form) {
+  return ReadSourceToTarget(dir, [&](RSet& source, RSet& lemma, RSet& word) -> std::string {
+    source.Seek({form});
+    if (source.noesta) return "";
+    lemma.Seek({source("IdOri")});
+    if (lemma.noesta) return "";
+    word.Seek({lemma("IdMeta"), 0});
+    return word.eof || word("IdMeta") != lemma("IdMeta") ? "" : std::string(word("Veu").TextOr());
+  });
 }
 
 TEST(ImportRankingTest, TheDefaultTargetOfTheSelectionRulesComesFirst) {
@@ -940,25 +950,21 @@ struct SourceRow {
   friend void PrintTo(const SourceRow& r, std::ostream* os) { *os << r.flexio << '/' << r.entry << '/' << r.target; }
 };
 std::vector<SourceRow> SourceRows(const TempDir& dir, std::string_view form) {
-  Table oriflex(dir.File("d_oriflex_IdOriFlex.db")), by_form(dir.File("d_oriflex_VeuOri.db"), true);
-  zungen::AttachSecondary(oriflex, by_form, [](std::string_view, std::string_view d) { return KeyOf(d, "VeuOri"); });
-  Table metabas(dir.File("d_metabas_IdMeta.db")), by_ori(dir.File("d_metabas_IdOri.db"), true);
-  zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
-  Table metaflex(dir.File("d_metaflex_IdMetaFlex.db"));
-  RSet source(by_form), lemma(by_ori), word(metaflex);
-  std::vector<SourceRow> out;
-  std::map<long long, int> entries;
-  for (source.Seek({form}); !source.eof && source("VeuOri").TextOr() == form; source.MoveNext()) {
-    const int entry = entries.emplace(source("IdOri").IntOr(), static_cast<int>(entries.size())).first->second;
-    SourceRow row{source("Flexio").IntOr(), entry, ""};
-    lemma.Seek({source("IdOri")});
-    if (!lemma.noesta) {
-      word.Seek({lemma("IdMeta"), row.flexio});
-      if (!word.noesta) row.target = std::string(word("Veu").TextOr());
+  return ReadSourceToTarget(dir, [&](RSet& source, RSet& lemma, RSet& word) {
+    std::vector<SourceRow> out;
+    std::map<long long, int> entries;
+    for (source.Seek({form}); !source.eof && source("VeuOri").TextOr() == form; source.MoveNext()) {
+      const int entry = entries.emplace(source("IdOri").IntOr(), static_cast<int>(entries.size())).first->second;
+      SourceRow row{source("Flexio").IntOr(), entry, ""};
+      lemma.Seek({source("IdOri")});
+      if (!lemma.noesta) {
+        word.Seek({lemma("IdMeta"), row.flexio});
+        if (!word.noesta) row.target = std::string(word("Veu").TextOr());
+      }
+      out.push_back(row);
     }
-    out.push_back(row);
-  }
-  return out;
+    return out;
+  });
 }
 
 // A noun whose genders translate apart is one source entry per gender, so
