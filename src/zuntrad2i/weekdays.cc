@@ -28,7 +28,8 @@ static_assert(std::ranges::is_sorted(kWeekdays));
 
 // The Spanish prepositions after which the day takes the article (fins
 // dilluns: hasta el lunes; per dijous: para el jueves); after de the day may
-// open a span of days, which goes bare (de dilluns a divendres).
+// open a span of days, which goes bare (de dilluns a divendres), but after
+// antes de and después de it is dated (OfBeforeOrAfter).
 constexpr std::string_view kPrepositions[] = {"desde", "hasta", "para"};
 static_assert(std::ranges::is_sorted(kPrepositions));
 
@@ -61,10 +62,41 @@ bool DatesWhatComesBefore() {
   return !before.empty() && zuntrad::TrEsVbVal(before, cell);
 }
 
+// The Spanish adverbs of time that take de before a day they date (abans de
+// dimecres: antes del miércoles).
+constexpr std::string_view kBeforeOrAfter[] = {"antes", "después"};
+static_assert(std::ranges::is_sorted(kBeforeOrAfter));
+
+// The weekday follows de after antes or después, written apart or as the
+// one word of a set phrase (antes de): that de takes the article (antes del
+// miércoles), in the letter case of de.
+bool OfBeforeOrAfter() {
+  const std::string before = zungl.paltext(-1);
+  const std::string lower = host::LCase(before);
+  std::string adverb;
+  if (lower == "de") {
+    adverb = host::LCase(zungl.paltext(-2));
+  } else if (lower.ends_with(" de")) {
+    adverb = lower.substr(0, lower.size() - 3);
+  } else {
+    return false;
+  }
+  if (!std::ranges::binary_search(kBeforeOrAfter, std::string_view(adverb))) return false;
+  const std::string of = before.substr(before.size() - 2);
+  const std::string with_article =
+      before.substr(0, before.size() - 2) + zuncorr::PonMayuscula("del", zuncorr::VerMayuscula(of));
+  zungen::DamePalabra(-1);
+  zuncorr::ModiPalabra(with_article, host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  return true;
+}
+
 }  // namespace
 
 void Tr2iLunesEtc() {
   if (!std::ranges::binary_search(kWeekdays, std::string_view(host::LCase(zungl.paldic(0))))) return;
+  if (DayTold() && OfBeforeOrAfter()) return;
   if (!DatesWhatComesBefore() || !DayTold()) return;
   // The article in small letters, but in a text in capitals (TORNAREM
   // DILLUNS: VOLVEREMOS EL LUNES).

@@ -493,6 +493,7 @@ TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
       {"TORNAREM DIMARTS.", "VOLVEREMOS EL MARTES."},
       {"Els dilluns tanquem.", "Los lunes cerramos."},
       {"De dilluns a divendres.", "De lunes a viernes."},
+      {"Lliureu-lo abans de dimecres.", U8(u8"Entregadlo antes del miércoles.")},
       {U8(u8"El dilluns és festiu."), "El lunes es festivo."},
       {"Compra roba.", "Compra ropa."},
       {"He comprat roba.", "He comprado ropa."},

@@ -321,6 +321,11 @@ TEST_F(RuleTest, AWeekdayThatDatesAVerbTakesTheArticle) {
       {"veo [viernes] que ve", "veo el [viernes] que ve"},
       {"veo [sábado] a la tarda", "veo el [sábado] a la tarda"},
       {"veo [domingo] al matí", "veo el [domingo] al matí"},
+      // de after antes or después takes the article instead
+      {"antes de [miércoles] .", "antes del [miércoles] ."},
+      {"ANTES DE [MIÉRCOLES] .", "ANTES DEL [MIÉRCOLES] ."},
+      {"después de [lunes] a la tarda", "después del [lunes] a la tarda"},
+      {"antes de [lunes] i dimarts", "antes de [lunes] i dimarts"},  // no day told
       // the weekday of every week, a span of days, no day told
       {"los [lunes] .", "los [lunes] ."},
       {"de [lunes] a divendres", "de [lunes] a divendres"},
