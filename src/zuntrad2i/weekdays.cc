@@ -11,9 +11,9 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
-#include "zuncorr/window.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
 
@@ -96,8 +96,7 @@ bool OfBeforeOrAfter() {
 
 void Tr2iLunesEtc() {
   if (!std::ranges::binary_search(kWeekdays, std::string_view(host::LCase(zungl.paldic(0))))) return;
-  if (DayTold() && OfBeforeOrAfter()) return;
-  if (!DatesWhatComesBefore() || !DayTold()) return;
+  if (!DayTold() || OfBeforeOrAfter() || !DatesWhatComesBefore()) return;
   // The article in small letters, but in a text in capitals (TORNAREM
   // DILLUNS: VOLVEREMOS EL LUNES).
   const int pattern =
