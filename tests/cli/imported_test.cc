@@ -870,6 +870,15 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Informaremos a los usuarios.", "", "Informarem els usuaris."},
       {"No se puede encontrar al usuario %s", "", "No es pot trobar l'usuari %s"},
       {"Veo a la casa.", "", "Veig a la casa."},
+      // A verb form that spells a noun too (ayuda, visita) is the verb
+      // unless an article, a determiner, an adjective, a preposition or a
+      // verb before it makes it the noun.
+      {"Ayuda a Juan con los deberes.", "", "Ajuda Juan amb els deures."},
+      {"Ella visita a su madre.", "", "Ella visita la seva mare."},
+      {"El programa ayuda a los usuarios.", "", "El programa ajuda els usuaris."},
+      {"La ayuda a Juan fue buena.", "", "L'ajuda a Juan va ser bona."},
+      {U8(u8"Su ayuda a los niños."), "", "La seva ajuda als nens."},
+      {"Pide ayuda a Juan.", "", "Demana ajuda a Juan."},
       // "de" goes before the conjunction "que", after a verb, an adjective
       // or an adverb; the relative after a noun or a pronoun keeps it.
       {"Estoy seguro de que viene.", "", "Estic segur que ve."},
@@ -913,6 +922,11 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Lo vimos ayer.", "", "Ho vam veure ahir."},
       {"No vi.", "", "No hi vaig veure."},
       {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
+      // An elided l' before a verb in i or u stays: el elides before any
+      // vowel, la before a stressed one; a la kept whole stays whole.
+      {U8(u8"Te lo uso mañana."), "", U8(u8"Te l'uso demà.")},
+      {"Me lo uso.", "", "Me l'uso."},
+      {"Te la utilizo.", "", "Te la utilitzo."},
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };
