@@ -643,6 +643,16 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // whose mejor the open dictionaries' cuanto antes already says.
       {"translate es-ca", U8(u8"De repente llegó."), {"De sobte va arribar."}},
       {"translate es-ca", "Cuanto antes mejor.", {U8(u8"Com més aviat millor.")}},
+      // en cuanto before a conjugated verb, after a weak pronoun too, is tan
+      // bon punt; before a noun the open dictionaries' com a stays.
+      {"translate es-ca", "En cuanto llegue, te llamo.", {"Tan bon punt arribi, et"}},
+      {"translate es-ca", "Se cierra en cuanto se inicie el programa.", {"Es tanca tan bon punt s'inici"}},
+      {"translate es-ca", "En cuanto ciudadano, voto.", {U8(u8"Com a ciutadà, vot.")}},
+      {"translate es-ca", "En cuanto a la casa, no.", {"Quant a la casa, no."}},
+      // ven opening a sentence, the command of venir; ellos ven, of ver.
+      {"translate es-ca", "Ven cuanto antes. Ellos ven la casa.",
+       {U8(u8"Vine com més aviat millor. Ells veuen la casa.")}},
+      {"translate es-ca", U8(u8"Viajó a EE. UU. el año pasado y a EE.UU. hoy."), {"a EUA l'any passat i a EUA avui."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,
