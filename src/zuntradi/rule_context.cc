@@ -186,6 +186,22 @@ bool DativeAhead() {
   return false;
 }
 
+// The marks that close a phrase set before its sentence.
+constexpr std::string_view kFrameEnds[] = {",", ":"};
+
+// The phrase that "a" opens is set before the sentence it frames: a comma or
+// a colon closes it on its line (A la directiva número 3, falta una coma; A
+// la vida real: ...).  A phrase that runs to the end is where something
+// goes as well as where it is (A la posició on hi ha el cursor).
+bool FramesTheSentence() {
+  for (long k = 1; k <= kClauseReach; ++k) {
+    const std::string word = zungen::Palabra(k);
+    if (std::ranges::find(kFrameEnds, std::string_view(word)) != std::end(kFrameEnds)) return true;
+    if (word.empty() || host::LineEndAfter(k) || zungen::InStr(kClauseMarks, word) > 0) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool WhereSomethingIs(bool in_a_container) {
@@ -209,7 +225,7 @@ bool OpensTheSentenceWhere(long noun) {
     return false;
   const int part = CatalanWord(noun).part & 255;
   if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return false;
-  return !zungen::VerReglaPalId(host::LCase(zungl.paldic(noun)), "a5") && !DativeAhead();
+  return !zungen::VerReglaPalId(host::LCase(zungl.paldic(noun)), "a5") && !DativeAhead() && FramesTheSentence();
 }
 
 bool KeepsData(std::string_view pal) { return zungen::VerReglaPalId(host::LCase(pal), "a4"); }

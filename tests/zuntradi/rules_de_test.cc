@@ -52,7 +52,7 @@ TEST_F(PrepositionDeTest, AlStaysOtherwise) {
       {"[Al] mercat li canta", "opening a clause with the dative li, which the phrase doubles"},
       {"canta [al] home", "a noun that is no noun of place"},
       {"[al]", "nothing after it"},
-      {"[Al] final", "a noun of a set phrase of time or place"},
+      {"[Al] final , canta", "a noun of a set phrase of time or place"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
