@@ -14,12 +14,17 @@ namespace {
 
 std::string Shown(std::string_view text8) { return host::ToUtf8(text8); }
 
-// "notes.txt:3:14: Paraula no reconeguda [cassa]"
+// "notes.txt:3:14: Paraula no reconeguda [cassa]": where, the message and
+// the word, each after one space; a choice of the translation has no message
+// of its own ("notes.txt:3:12: [frío]").
 std::string Headline(const std::function<std::string()>& where, const Prompt& p) {
-  std::string line;
-  if (where) line = where() + ": ";
-  line += Shown(p.message);
-  if (!p.word.empty()) line += " [" + Shown(p.word) + "]";
+  std::string line = where ? where() + ":" : std::string();
+  const auto add = [&line](const std::string& part) {
+    if (!line.empty()) line += ' ';
+    line += part;
+  };
+  if (!p.message.empty()) add(Shown(p.message));
+  if (!p.word.empty()) add("[" + Shown(p.word) + "]");
   return line;
 }
 

@@ -417,11 +417,13 @@ class NounPhrase {
           // of its where the phrase tells so (NoneOfTheHeads), and a
           // predicate never is: the subject stands further back (la opción
           // dada como argumento es válida: vàlida, of opció, not of
-          // argument).
+          // argument).  Nor is a word that is also a noun (NounToo).
           if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0) ||
               OfAnotherNumber(pos, head_))
             return;
-          if (OfAnotherSourceGender(pos, head_, true) && (NoneOfTheHeads(e, pos, false) || after_copula)) return;
+          if (OfAnotherSourceGender(pos, head_, true) &&
+              (NoneOfTheHeads(e, pos, false) || after_copula || NounToo(e.word)))
+            return;
           Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
           if (further) return;
           break;

@@ -191,11 +191,12 @@ bool AgreeAdjective() {
   // ending tells it where it is a participle (el paquete de datos mal
   // formado: format, of paquet).  A Spanish word of another gender than the
   // governor's that is also a verb form was that verb, no adjective of it
-  // (Mayús no afecta a: Maj no afecta a, not afecte).
+  // (Mayús no afecta a: Maj no afecta a, not afecte), and one that is also a
+  // noun was that noun (NounToo).
   VerbData participle;
   if (governor == 0 || frame[governor].flexio == host::FLX_NO || IsSlashEnding(governor) ||
       OfAnotherNumber(0, governor, ReadParticiple(zungl.paldic(0), participle)) ||
-      (OfAnotherSourceGender(0, governor) && TranslatesVerbForm(0)))
+      (OfAnotherSourceGender(0, governor) && (TranslatesVerbForm(0) || NounToo(zungl.paldic(0)))))
     return false;
   const std::string& adjective = zungl.paldic(0);
   // It may belong to the noun before its governor's de (el flux de dades

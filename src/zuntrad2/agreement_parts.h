@@ -128,6 +128,12 @@ bool TranslatesLo(long at);
 // adjective it also spells.
 bool TranslatesVerbForm(long at);
 
+// The Catalan word is a noun as well as an adjective (usuari, dispositiu):
+// where its Spanish word is of another gender than the noun before it, it
+// is a noun of its own there, in apposition or opening the next item of a
+// list (la clave usuario: la clau usuari).
+bool NounToo(std::string_view word);
+
 // The queued word is an adjective: when its form in the inflection of the
 // word it belongs to differs from it, the registers name the word alone with
 // that form in its letter case, and the answer is true; otherwise nothing is

@@ -231,6 +231,10 @@ bool TranslatesVerbForm(long at) {
   return zuntrad::TrEsVb(source, cell);
 }
 
+bool NounToo(std::string_view word) {
+  return (zuntrad::TrPartVal(word, 0).part & 255) == host::PART_SUBSADJ;
+}
+
 bool OfAnotherSourceGender(long word, long noun, bool participle) {
   const unsigned own = SourceGender(word, participle);
   const unsigned nouns = own == 0 ? 0 : SourceGender(noun);

@@ -92,8 +92,10 @@ void Tr2iArticuloPersonal();
 // the day it names: the clause or the line ends, or passat, vinent, que ve,
 // al, a la, a les or per la follows (tornarem dilluns: volveremos el lunes;
 // fins dijous a la tarda: hasta el jueves a la tarda).  The article is in
-// small letters, in capitals in a text in capitals.  The cursor ends on the
-// weekday and the window is reloaded there.
+// small letters, in capitals in a text in capitals.  A weekday that opens a
+// sentence, with words after it that tell the day, takes the article too,
+// and the article takes its capital (Dissabte al matí: El sábado al matí).
+// The cursor ends on the weekday and the window is reloaded there.
 void Tr2iLunesEtc();
 
 // Of two adverbs joined by the Catalan "i", the first (Spanish, in -mente)

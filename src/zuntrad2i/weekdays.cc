@@ -92,11 +92,43 @@ bool OfBeforeOrAfter() {
   return true;
 }
 
+// The marks after which a sentence starts.
+constexpr std::string_view kSentenceEnds[] = {"!", ".", "?"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+
+// The weekday opens the text, a line or a sentence.
+bool OpensSentence() {
+  const std::string& before = zungl.paltext(-1);
+  return before.empty() || host::LineEndAfter(-1) ||
+         std::ranges::binary_search(kSentenceEnds, std::string_view(before));
+}
+
+// A weekday that opens a sentence and dates what the sentence tells, by the
+// part of the day after it (dissabte al matí anirem: el sábado por la
+// mañana iremos), takes the article before it; the capital passes to the
+// article (El sábado), a text in capitals keeps them (EL SÁBADO).  A
+// weekday alone on its line or before a mark is a heading or opens a list
+// of days (Dilluns, dimarts i dimecres), and goes bare.
+bool ArticleOpensSentence() {
+  if (!OpensSentence() || host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return false;
+  const std::string& day = zungl.paltext(0);
+  const int pattern = zuncorr::VerMayuscula(day);
+  const std::string text = pattern == host::TL_TODOMAYUS
+                               ? "EL " + day
+                               : zuncorr::PonMayuscula("el", pattern) + " " + host::LCase(day);
+  zuncorr::ModiPalabra(text, host::MODO_MODIFICAR);
+  zuncorr::CoInfCompl();
+  return true;
+}
+
 }  // namespace
 
 void Tr2iLunesEtc() {
   if (!std::ranges::binary_search(kWeekdays, std::string_view(host::LCase(zungl.paldic(0))))) return;
-  if (!DayTold() || OfBeforeOrAfter() || !DatesWhatComesBefore()) return;
+  if (!DayTold() || OfBeforeOrAfter()) return;
+  if (ArticleOpensSentence() || !DatesWhatComesBefore()) return;
   // The article in small letters, but in a text in capitals (TORNAREM
   // DILLUNS: VOLVEREMOS EL LUNES).
   const int pattern =

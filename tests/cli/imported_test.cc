@@ -702,6 +702,16 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // whose mejor the open dictionaries' cuanto antes already says.
       {"translate es-ca", U8(u8"De repente llegó."), {"De sobte va arribar."}},
       {"translate es-ca", "Cuanto antes mejor.", {U8(u8"Com més aviat millor.")}},
+      // en cuanto before a conjugated verb, after a weak pronoun too, is tan
+      // bon punt; before a noun the open dictionaries' com a stays.
+      {"translate es-ca", "En cuanto llegue, te llamo.", {"Tan bon punt arribi, et"}},
+      {"translate es-ca", "Se cierra en cuanto se inicie el programa.", {"Es tanca tan bon punt s'inici"}},
+      {"translate es-ca", "En cuanto ciudadano, voto.", {U8(u8"Com a ciutadà, vot.")}},
+      {"translate es-ca", "En cuanto a la casa, no.", {"Quant a la casa, no."}},
+      // ven opening a sentence, the command of venir; ellos ven, of ver.
+      {"translate es-ca", "Ven cuanto antes. Ellos ven la casa.",
+       {U8(u8"Vine com més aviat millor. Ells veuen la casa.")}},
+      {"translate es-ca", U8(u8"Viajó a EE. UU. el año pasado y a EE.UU. hoy."), {"a EUA l'any passat i a EUA avui."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,
@@ -929,6 +939,15 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Informaremos a los usuarios.", "", "Informarem els usuaris."},
       {"No se puede encontrar al usuario %s", "", "No es pot trobar l'usuari %s"},
       {"Veo a la casa.", "", "Veig a la casa."},
+      // A verb form that spells a noun too (ayuda, visita) is the verb
+      // unless an article, a determiner, an adjective, a preposition or a
+      // verb before it makes it the noun.
+      {"Ayuda a Juan con los deberes.", "", "Ajuda Juan amb els deures."},
+      {"Ella visita a su madre.", "", "Ella visita la seva mare."},
+      {"El programa ayuda a los usuarios.", "", "El programa ajuda els usuaris."},
+      {"La ayuda a Juan fue buena.", "", "L'ajuda a Juan va ser bona."},
+      {U8(u8"Su ayuda a los niños."), "", "La seva ajuda als nens."},
+      {"Pide ayuda a Juan.", "", "Demana ajuda a Juan."},
       // "de" goes before the conjunction "que", after a verb, an adjective
       // or an adverb; the relative after a noun or a pronoun keeps it.
       {"Estoy seguro de que viene.", "", "Estic segur que ve."},
@@ -972,6 +991,11 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Lo vimos ayer.", "", "Ho vam veure ahir."},
       {"No vi.", "", "No hi vaig veure."},
       {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
+      // An elided l' before a verb in i or u stays: el elides before any
+      // vowel, la before a stressed one; a la kept whole stays whole.
+      {U8(u8"Te lo uso mañana."), "", U8(u8"Te l'uso demà.")},
+      {"Me lo uso.", "", "Me l'uso."},
+      {"Te la utilizo.", "", "Te la utilitzo."},
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };

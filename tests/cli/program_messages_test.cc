@@ -248,6 +248,29 @@ TEST(ProgramMessagesTest, AnAdjectiveAgreesWithTheNounItAgreedWithInSpanish) {
   });
 }
 
+// A Spanish word of another gender than the noun before it that is a noun
+// as well as an adjective is that noun, in apposition or opening the next
+// line of a list: it keeps its gender (usuario, dispositivo, servidor).
+TEST(ProgramMessagesTest, ANounOrAdjectiveOfAnotherGenderIsANounOfItsOwn) {
+  ExpectImportedTranslations({
+      {"es-ca", U8(u8"la clave usuario\n"), U8(u8"la clau usuari\n"), true},
+      {"es-ca", U8(u8"La autentificación usuario/contraseña falló.\n"),
+       U8(u8"L'autenticació usuari/contrasenya va fallar.\n"), true},
+      {"es-ca", U8(u8"Huella digital de la clave\nUsuario de la clave\n"),
+       U8(u8"Empremta digital de la clau\nUsuari de la clau\n"), true},
+      {"es-ca", U8(u8"expresión de la licencia\ndispositivo señalador (por ejemplo, un ratón)\n"),
+       U8(u8"expressió de la llicència\ndispositiu assenyalador (per exemple, un ratolí)\n"), true},
+      {"es-ca", U8(u8"Permitir la publicación del servidor vía Bonjour.\n"),
+       U8(u8"Permetre la publicació del servidor via Bonjour.\n"), true},
+      // An adjective that agreed with the noun in Spanish still agrees with
+      // the Catalan noun, and one of another gender with the noun it
+      // agreed with further back.
+      {"es-ca", U8(u8"la secuencia de escape inválida\n"), U8(u8"la seqüència d'escapament invàlida\n"), true},
+      {"es-ca", U8(u8"número de punto de ruptura %d inválido\n"), U8(u8"número de punt de ruptura %d invàlid\n"),
+       true},
+  });
+}
+
 // ha before a participle takes no hi, whichever lemma the first pass chose
 // for the participle's spelling: estat, of estado, is also the noun (the
 // state); haver before a noun is the existential hi ha.

@@ -290,8 +290,7 @@ TEST_F(ZunTest, TranslationFromCatalanReportsWhatItTookUnasked) {
   const Result r = Zun("translate ca-es -v " + DataArg() + Path("ca.txt"));
   EXPECT_EQ(0, r.status) << r.err;
   EXPECT_EQ(U8(u8"La casa es blorft.\n"), r.out);
-  EXPECT_NE(std::string::npos, r.err.find(Path("ca.txt") + ":1:12:")) << r.err;
-  EXPECT_NE(std::string::npos, r.err.find("[blorft]")) << r.err;
+  EXPECT_EQ(Path("ca.txt") + ":1:12: [blorft] -> blorft\n", r.err);
 }
 
 // A Catalan paragraph with a duplicated word and a Spanish word (each with

@@ -333,6 +333,16 @@ TEST_F(RuleTest, AWeekdayThatDatesAVerbTakesTheArticle) {
       {"veo [viernes] que vull", "veo [viernes] que vull"},
       {"veo [sábado] a casa", "veo [sábado] a casa"},
       {"veo [casa] .", "veo [casa] ."},
+      // a weekday that opens a sentence: the article takes the capital
+      {"[Sábado] al matí", "El [sábado] al matí"},
+      {"[SÁBADO] AL MATÍ", "EL [SÁBADO] AL MATÍ"},
+      {"ahora . [Jueves] a la tarda", "ahora . El [jueves] a la tarda"},
+      {"[Lunes] per la tarda", "El [lunes] per la tarda"},
+      // alone, before a mark or with no day told it is a heading or a list
+      {"[Lunes]", "[Lunes]"},
+      {"[Lunes] .", "[Lunes] ."},
+      {"[Lunes] , dimarts", "[Lunes] , dimarts"},
+      {"[Lunes] i dimarts", "[Lunes] i dimarts"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
