@@ -90,6 +90,13 @@ void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {
   PlaceOnReading(forms, pal, IsNoun);
 }
 
+void NounAfterArticle(RSet& forms, std::string_view pal) {
+  if (forms.noesta || !IsDeterminer(TargetClass(forms("IdOri")))) return;
+  const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  if (!IsDeterminer(before) && Low(before) != host::PART_CONTR) return;
+  PlaceOnReading(forms, pal, IsNoun);
+}
+
 void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
   if (forms.noesta || TargetClass(forms("IdOri")) != host::PART_SUBS || NounPhraseOpensBefore()) return;
   PlaceOnReading(forms, pal, IsAdjective);
@@ -185,6 +192,7 @@ bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
 }
 
 bool HasAdjectiveReading(std::string_view form) { return HasReading(form, IsAdjective); }
+bool HasNounReading(std::string_view form) { return HasReading(form, IsNoun); }
 
 // The person codes of a masculine singular participle, the one a compound
 // tense of haver takes.

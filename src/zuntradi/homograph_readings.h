@@ -32,6 +32,14 @@ void NounBetweenArticleAndDe(zungen::RSet& forms, std::string_view pal);
 // segons el nom: según el nombre).  Otherwise `forms` stays.
 void NounWherePrepositionGovernsNothing(zungen::RSet& forms, std::string_view pal);
 
+// Places `forms` on the noun's row of a word read first as a determiner
+// when a Spanish article, another determiner or a contraction of an
+// article stands right before it: the word is the noun they determine (el
+// cap de la llista: el jefe de la lista, not ninguno; un cap de projecte:
+// un jefe de proyecto).  Otherwise, or when the form has no noun's row,
+// `forms` stays where it is.
+void NounAfterArticle(zungen::RSet& forms, std::string_view pal);
+
 // Places `forms` on the abbreviation's row of the word as written when it
 // is written all in capitals, among words that are not, and the row found
 // is no abbreviation's: the abbreviation, which the dictionary writes so
@@ -59,6 +67,9 @@ bool ParticipleAfterCopula();
 // The source forms hold `form` as an adjective's (ràpida, completa),
 // whatever other entries hold it.
 bool HasAdjectiveReading(std::string_view form);
+// The same for a noun's (entorn, first the adverb; cap, first the
+// determiner).
+bool HasNounReading(std::string_view form);
 // The Catalan word `written` (in any letter case) is a masculine singular
 // participle, the participle of a compound tense of haver, and no noun or
 // adjective as well (hagut, anat; not contingut or estat, nouns too).
