@@ -36,8 +36,11 @@ using host::zungl;
 // First letters of a verb before which a group takes its form for a vowel
 // or h (m'agrada, s'obre, m'hi).
 constexpr std::string_view kVowelOrH = "aàáeèéiíoòóuúhïü";
-// After la or an elided l' the verb's start is weighed again: i, u and the
-// h before them count as consonants there (la hi veig, l'hi dóna).
+// After la the verb's start is weighed again: i, u and the h before them
+// count as consonants there (la uneix, la hi veig).  An elided l' written
+// onto the verb is left as it stands: it is right for el before any vowel
+// and for la before a stressed one (te l'uso, l'usa), and the letters do not
+// tell which of the two it stands for.
 constexpr std::string_view kVowelAfterLa = "aeoàéèíóòú";
 constexpr std::string_view kHVowelAfterLa[] = {"ha", "he", "ho", "hà", "hé", "hí", "hó", "hú"};
 static_assert(std::ranges::is_sorted(kHVowelAfterLa));
@@ -97,7 +100,7 @@ std::string Join(const std::string& group, const std::string& verb) {
 // The position class before the verb, from its first letters.
 int PositionBefore(const std::string& verb) {
   const char first = verb.empty() ? ' ' : host::LCaseChar(verb.front());
-  const bool after_la = zungl.paldic(-1) == "la" || host::LCase(host::Left(zungl.paltext(0), 2)) == "l'";
+  const bool after_la = zungl.paldic(-1) == "la";
   if (!after_la) return OneOf(first, kVowelOrH) ? host::PR_PRVOCHVB : host::PR_PRCONSVB;
   if (OneOf(first, kVowelAfterLa) || host::InList(host::LCase(host::Left(verb, 2)), kHVowelAfterLa))
     return host::PR_PRVOCHVB;

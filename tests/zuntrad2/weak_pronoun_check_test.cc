@@ -123,6 +123,7 @@ constexpr std::string_view kPron = R"(
 {'Veu': 'se n\'', 'Pos': 33}
 {'Veu': 'se t\'', 'Pos': 33}
 {'Veu': 't\'', 'Pos': 33}
+{'Veu': 'te l\'', 'Pos': 33}
 )";
 constexpr std::string_view kPronErr = R"(
 {'Veu': '\'l', 'Pos': 20, 'VeuCorr': '-lo'}
@@ -148,6 +149,7 @@ constexpr std::string_view kPronErr = R"(
 {'Veu': 'se', 'Pos': 2, 'VeuCorr': 'es'}
 {'Veu': 'te', 'Pos': 1, 'VeuCorr': 't\''}
 {'Veu': 'te', 'Pos': 2, 'VeuCorr': 'et'}
+{'Veu': 'te l\'', 'Pos': 2, 'VeuCorr': 'te\'l'}
 {'Veu': 'us', 'Pos': 20, 'VeuCorr': '-vos'}
 {'Veu': 'vos', 'Pos': 12, 'VeuCorr': '-us'}
 {'Veu': 'vos', 'Pos': 20, 'VeuCorr': '-vos'}
@@ -208,6 +210,8 @@ TEST_F(WeakPronounCheckTest, TheGroupBeforeTheVerbTakesItsForm) {
       {"[m'ignora]", "[m'ignora]", PR_CORR},
       {"el [ignora]", "[l'ignora]", PR_ERR},
       {"la [ignora]", "la [ignora]", PR_CORR},      // after la, i counts as a consonant
+      // An elided l' stands before i or u: el elides before any vowel.
+      {"te [l'ignora]", "te [l'ignora]", PR_CORR},
       {"te [estimo]", "[t'estimo]", PR_NO},         // me, te, se: the me/te/se rule
       {"es [activa]", "[s'activa]", PR_ERR},        // after es a word is a verb form
       {"es [em]", "es [em]", PR_NO},                // ... unless it is a pronoun itself
