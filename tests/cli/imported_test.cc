@@ -383,6 +383,65 @@ TEST(ImportedTablesTest, AParagraphOfProseReadsAsCatalanAndItsErrorsAreFound) {
                               u8"Tinc que tornar dilluns per que la festa es a casa seva.")));
 }
 
+// A paragraph of ordinary Catalan with the errors writers make most: each
+// is put right by check --fix; the words no dictionary knows (perque,
+// Despres, aixó) stay as written.
+TEST(ImportedTablesTest, TheCommonErrorsOfAParagraphArePutRight) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  EXPECT_EQ(U8(u8"Ahir al matí vaig anar a l'escola amb el cotxe del meu pare. M'agrada molt anar-hi, però aquell "
+               u8"dia havia de fer un examen i estava nerviós. Des de la finestra es veia el pati, i els nens "
+               u8"jugaven i cridaven. En arribar, el mestre ens va dir que cal estudiar més, perque l'examen era "
+               u8"difícil. Bé, vaig contestar totes les preguntes, encara que no sabia la resposta d'algunes. "
+               u8"Despres vam decidir d'anar al parc perquè el meu germà, que té un gos, hi jugués. Llavors vam "
+               u8"tornar a casa, i ho vam passar molt bé. El meu germà es va adonar que havia perdut les claus. A "
+               u8"causa de la pluja, no vam sortir. Quant a la feina, encara no l'he acabada, i aixó em "
+               u8"preocupa.\n"),
+            RunOn("check --fix",
+                  U8(u8"Ahir al matí vaig anar a la escola amb el cotxe de el meu pare. Me agrada molt anar-hi, pero "
+                     u8"aquell dia tenia que fer un examen i estava nerviós. Desde la finestra es veia el pati, i "
+                     u8"els nens jugaven y cridaven. Al arribar, el mestre ens va dir que hi ha que estudiar més, "
+                     u8"perque l'examen era difícil. Bueno, vaig contestar totes les preguntes, encara que no sabia "
+                     u8"la resposta de algunes. Despres vam decidir de anar al parc per a que el meu germà, que te "
+                     u8"un gos, hi jugués. Entonces vam tornar a casa, i ho vam passar molt be. El meu germà es va "
+                     u8"donar compte que havia perdut les claus. Degut a la pluja, no vam sortir. En quant a la "
+                     u8"feina, encara no l'he acabada, i aixó em preocupa.")));
+}
+
+// al and an infinitive is en and the infinitive in the formal register (a
+// l' would keep the Spanish turn), per a que of a purpose is perquè, and be,
+// the lamb, is the adverb bé where no article, determiner or preposition
+// makes it the noun; a placeholder's hyphen is no prefix's.
+TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args, text, found;
+  } kCases[] = {
+      {"check", "Al arribar a casa.", "-:1:1: Error de sintaxi [Al arribar] -> En arribar\n"},
+      {"check", "Al sortir, plovia.", "-:1:1: Error de sintaxi [Al sortir] -> En sortir\n"},
+      {"check", "Ignora-ho al eliminar-lo.", "-:1:11: Error de sintaxi [al eliminar-lo] -> en eliminar-lo\n"},
+      {"check --register informal", "Al arribar a casa.",
+       U8(u8"-:1:1: ús incorrecte de l'apòstrof [Al arribar] -> A l'arribar\n")},
+      // Infinitives that are nouns too, and a noun.
+      {"check", "Vaig anar al sopar.", ""},
+      {"check", "Al meu parer, no.", ""},
+      {"check", "Va anar al hospital.", U8(u8"-:1:9: ús incorrecte de l'apòstrof [al hospital] -> a l'hospital\n")},
+      {"check", U8(u8"Ho faig per a que ho sàpigues."), U8(u8"-:1:9: Error de sintaxi [per a que] -> perquè\n")},
+      {"check", U8(u8"Per a que ho sàpigues."), U8(u8"-:1:1: Error de sintaxi [Per a que] -> Perquè\n")},
+      {"check", "Espero que ho passis be.", U8(u8"-:1:22: Error de sintaxi [be] -> bé\n")},
+      {"check", "Molt be, ho farem.", U8(u8"-:1:6: Error de sintaxi [be] -> bé\n")},
+      {"check", U8(u8"El pastor té un be negre."), ""},
+      {"check", "Menjo carn de be.", ""},
+      {"check", "git format-patch [<opcions>] [<des-de> | <rang-de-revisions>]", ""},
+      {"check", "El pre-increment.", U8(u8"-:1:4: ús incorrecte del guionet [pre-increment] -> preincrement\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args + ": " + c.text);
+    EXPECT_EQ(c.found, RunOn(c.args, c.text));
+  }
+}
+
 // Catalan has no possessive relative: "cuyo" becomes the article of the
 // possessed phrase, and "del qual", "de la qual", "dels quals" follow it.
 TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
