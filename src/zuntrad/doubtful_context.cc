@@ -184,12 +184,35 @@ bool SourcePronounHeadingItsClause() {
   return Masked(part, host::PART_ADV) || Masked(part, host::PART_CONJ);
 }
 
+// The word before is a noun or a name in any of its readings (usuari, also
+// an adjective), and the Spanish word after is an article or another
+// determiner, all three on one line: a list has a line an item.
+bool SubjectAndSourceObject() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
+  const int before = TrPartVal(zungl.paldic(-1), 0).part;
+  return (Masked(before, host::PART_SUBS) || Masked(before, host::PART_SUBSADJ) ||
+          Masked(before, host::PART_NOMPR)) &&
+         IsDeterminer(TrPart(zungl.paldic(1), 0).part);
+}
+
+// Nothing stands before the word on its line but a sentence mark, and the
+// Spanish word after it is de or del.
+bool HeadsASourceLabel() {
+  const std::string after = host::LCase(zungen::PalabraOri(1));
+  if (after != "de" && after != "del") return false;
+  const std::string before = zungl.paldic(-1);
+  if (before.empty() || host::LineEndAfter(-1)) return true;
+  const auto first = static_cast<unsigned char>(before[0]);
+  return before.size() == 1 && std::ispunct(first) != 0 && first != '%' && first != ',';
+}
+
 // What the two-way rules of this direction read and say: the words before
 // are Catalan, the glosses Spanish, a verb reading goes through its verb's
 // rule, and the Spanish article before the word is read for its gender and
 // its place in the clause.
 constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, {}, "substantivo", "adjetivo", "verbo",
-                          WriteVerb, WriteAnswer, SourceArticleOfTheOtherGender, SourcePronounHeadingItsClause};
+                          WriteVerb, WriteAnswer, SourceArticleOfTheOtherGender, SourcePronounHeadingItsClause,
+                          SubjectAndSourceObject, HeadsASourceLabel};
 
 }  // namespace
 

@@ -114,6 +114,14 @@ struct TwoWay {
   // the number the noun reading lacks is no slip of the number; null where
   // the direction does not ask.
   bool (*pronoun_heading_its_clause)() = nullptr;
+  // Whether the word before is a noun or a name, the subject, and the word
+  // after opens a noun phrase, the object (el usuario firma el documento);
+  // null where the direction does not ask.
+  bool (*subject_and_object)() = nullptr;
+  // Whether the word heads a label: nothing before it on its line but a
+  // sentence mark, and de or del after it (Carga de datos); null where the
+  // direction does not ask.
+  bool (*heads_a_label)() = nullptr;
 };
 // Both rules take the noun or the adjective after an adverb of `degree`,
 // and a verb reading that is a gerund after a form of `progressive`.
@@ -127,7 +135,10 @@ struct TwoWay {
 // after a determiner, a
 // preposition (and with `contractions`, a word of contractions_and_el), or
 // after an adjective or a participle following one; the verb after a
-// pronoun of `pronouns`; else asked, the verb first when AltCanviar.
+// pronoun of `pronouns`, and between a subject and an object by
+// `subject_and_object` (el usuario firma el documento: l'usuari signa el
+// document); the noun at the head of a label by `heads_a_label` (Carga de
+// datos: Càrrega de dades); else asked, the verb first when AltCanviar.
 struct NounOrVerbCode {
   bool contractions;
   WordList pronouns;

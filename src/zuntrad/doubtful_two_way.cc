@@ -62,6 +62,10 @@ bool PronounHeadingItsClause(const TwoWay& way) {
   return way.pronoun_heading_its_clause != nullptr && way.pronoun_heading_its_clause();
 }
 
+bool SubjectAndObject(const TwoWay& way) { return way.subject_and_object != nullptr && way.subject_and_object(); }
+
+bool HeadsALabel(const TwoWay& way) { return way.heads_a_label != nullptr && way.heads_a_label(); }
+
 }  // namespace
 
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
@@ -85,6 +89,8 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
       (before == host::PART_ADJ || (participle_before && !Masked(before, host::PART_SUBS))))
     return Write(alt1);
   if (In(code.pronouns, zungl.paldic(-1)) || VerbAfterNegation()) return way.write_verb(alt2);  // ell crida, no crida
+  if (SubjectAndObject(way)) return way.write_verb(alt2);  // l'usuari signa el document
+  if (HeadsALabel(way)) return Write(alt1);                 // Càrrega de dades
   return way.write_answer(AskOrdered(way, alt1, way.noun, alt2, AltCanviar), alt2);
 }
 

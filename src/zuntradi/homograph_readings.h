@@ -58,6 +58,14 @@ void AbbreviationInCapitals(zungen::RSet& forms, std::string_view pal);
 // infinitive, which makes it a modal verb.
 bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns);
 
+// A noun-or-verb word at the cursor that opens its clause, right before an
+// adjective of its noun reading's gender and number that no noun follows,
+// is the noun the adjective qualifies, as a label or a heading begins
+// (Resta aritmètica de dos nombres: Resta aritmética; Cerca ràpida:
+// Búsqueda rápida): a verb there would take an object or an adverb.  An
+// adjective before a noun qualifies that noun (Crea nova carpeta).
+bool NounBeforeItsAdjective();
+
 // The word at the cursor follows a Spanish form of ser or estar and reads
 // as a Catalan participle where its dictionary's first entry is a noun:
 // the participle of a passive or a state (sigui passada: sea pasada, not

@@ -138,6 +138,28 @@ TEST(CatalanMessagesTest, TheWordsADeterminerOpens) {
   });
 }
 
+// A noun-or-verb word opening a label before an adjective of the noun's
+// gender and number is the noun; before an adjective and its noun, after
+// "no" or after an article it reads as before.  dur is the adjective after
+// its noun or a copula and the verb elsewhere; instant the noun; the regle
+// of a window is the regla.
+TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
+  ExpectCatalanTranslations({
+      {U8(u8"Resta aritmètica de dos nombres."), U8(u8"Resto aritmético de dos números.")},
+      {"Llista buida", U8(u8"Lista vacía")},
+      {"Alemany (titlla morta)", U8(u8"Alemán (tilde muerta)")},
+      {"Crea nova carpeta", "Crea nueva carpeta"},
+      {"no resta cap fitxer", U8(u8"no queda ningún fichero")},
+      {"La resta del fitxer.", "El resto del fichero."},
+      {U8(u8"s'ha produït un error en crear l'enllaç dur"), "se ha producido un error al crear el enlace duro"},
+      {U8(u8"és molt dur"), "es muy duro"},
+      {"vull dur el cotxe", "quiero llevar el coche"},
+      {"per dur a terme la tasca", "para llevar a cabo la tarea"},
+      {"dues regles per al mateix instant", "dos reglas para el mismo instante"},
+      {U8(u8"Mida màxima del regle"), U8(u8"Tamaño máximo de la regla")},
+  });
+}
+
 TEST(CatalanMessagesTest, WordsOfMessages) {
   ExpectCatalanTranslations({
       // emparellar and aparellar, which the open dictionary leaves

@@ -1020,6 +1020,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Te lo uso mañana."), "", U8(u8"Te l'uso demà.")},
       {"Me lo uso.", "", "Me l'uso."},
       {"Te la utilizo.", "", "Te la utilitzo."},
+      // se before a third-person object of a reflexive verb is se, not es.
+      {U8(u8"Se la comió."), "", "Se la va menjar."},
+      {"No se las come.", "", "No se les menja."},
+      {"Se los come.", "", "Se'ls menja."},
+      {"Se la ha puesto.", "", "Se l'ha posat."},
+      {U8(u8"Se les olvidó."), "", "Se'ls va oblidar."},
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };

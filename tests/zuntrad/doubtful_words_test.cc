@@ -187,9 +187,11 @@ class DoubtfulTest : public ::testing::Test {
 
   // A fresh document ("[word]" marks the current word) with the window and
   // the current word's fields on the cursor.
-  void Load(std::string_view text) {
+  // `gaps`, when given, as TestHost::Gaps takes it.
+  void Load(std::string_view text, std::string_view gaps = {}) {
     host_.ui().Reset();
     host_.Load(text);
+    if (!gaps.empty()) host_.Gaps(gaps);
     zungen::DamePalabra(0);
     zuncorr::CoInfCompl();
   }
@@ -300,6 +302,34 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsBefore) {
     SCOPED_TRACE(c.text);
     Load(c.text);
     EXPECT_EQ(SI, c.rule("flama", "crida", false));
+    EXPECT_EQ(c.want, host_.Render());
+    EXPECT_EQ(c.asked, !Shown().empty());
+  }
+}
+
+// Between a noun, its subject, and a noun phrase, its object, on one line
+// the word is the verb (el usuario firma el documento: l'usuari signa el
+// document); opening its line before de, the head of a label (Carga de
+// datos: Càrrega de dades), the noun.
+TEST_F(DoubtfulTest, NounOrVerbByTheWordsAround) {
+  const struct {
+    std::string_view text, gaps, want;
+    bool asked;
+  } kCases[] = {
+      {"el gos [llama] el gos", "", "el gos crida el gos", NO},
+      {"el gos [llama] las casa", "", "el gos crida las casa", NO},
+      {"el gos [llama] el gos", "  n  ", "el gos flama el gos", SI},  // the object on the next line
+      {"el gos [llama] el gos", " n   ", "el gos flama el gos", SI},  // the subject on the line before
+      {"el gos [llama] de casa", "", "el gos flama de casa", SI},     // no noun phrase after
+      {"[llama] de casa", "", "flama de casa", NO},
+      {"el gos [llama] de casa", " n   ", "el gos flama de casa", NO},
+      {"ara [llama] de casa", "", "ara flama de casa", SI},  // a word before it on its line
+      {"[llama] el gos", "", "flama el gos", SI},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / '" + std::string(c.gaps) + "'");
+    Load(c.text, c.gaps);
+    EXPECT_EQ(SI, TrRePalDu1b("flama", "crida", false));
     EXPECT_EQ(c.want, host_.Render());
     EXPECT_EQ(c.asked, !Shown().empty());
   }
