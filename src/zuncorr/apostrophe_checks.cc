@@ -14,6 +14,7 @@
 #include "zuncorr/particle_table.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
+#include "zuncorr/rules_prepositions.h"
 #include "zuncorr/warnings.h"
 #include "zungen/frame.h"
 #include "zungen/kept_rset.h"
@@ -125,6 +126,11 @@ bool LetrasSeguidas() {
 // code judged after one: de url/fitxer.)
 bool TrasCodigo() { return EsCodigoEn(host::lspals.ipa - 1); }
 
+// The al before is the Spanish turn of al and an infinitive, which the
+// syntax rules report with en (al arribar -> en arribar): a l' would keep
+// it.
+bool AlDeInfinitivo() { return AlAnteInfinitivo(-1); }
+
 }  // namespace
 
 bool CoApostrofe() {
@@ -149,7 +155,8 @@ bool CoApostrofe() {
   const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
-    if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna() || LetrasSeguidas()) return SI;
+    if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna() || LetrasSeguidas() || AlDeInfinitivo())
+      return SI;
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;
     const std::string anterior = zungl.paltext(-1);
@@ -169,7 +176,8 @@ bool CoApostrofe() {
 
 bool CoApostrofePalNorec() {
   zungl.funcorract = host::CORR_APOSTROFE;
-  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo()) return SI;
+  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo() || AlDeInfinitivo())
+    return SI;
   const std::string anterior = zungl.paltext(-1);
   const std::string p = host::LCase(anterior);
   const std::string inicial = ":" + host::Left(zungl.paldic(0), 1) + ":";

@@ -10,6 +10,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/warnings.h"
@@ -38,10 +39,18 @@ bool EmpiezaConMayusculaOCifra(std::string_view parte) {
   return (c >= '0' && c <= '9') || host::LCaseChar(c) != c;
 }
 
+// A preposition, an article, a conjunction or a determiner: a prefix joins
+// none (des-de is no desde).
+int ClaseBaja(std::string_view pal) { return late.TrPartVal(host::LCase(pal), 0, host::VBMissingArgument).part & 255; }
+bool PalabraGramatical(std::string_view pal) {
+  const int part = ClaseBaja(pal);
+  return part == host::PART_PREP || part == host::PART_ART || part == host::PART_CONJ || part == host::PART_DET;
+}
+
 // A member of a compound adjective: an adjective in -ic, or the linking form
 // in -ico of one (físico, of físic).
 bool EsAdjetivo(std::string_view pal) {
-  const int part = late.TrPartVal(host::LCase(pal), 0, host::VBMissingArgument).part & 255;
+  const int part = ClaseBaja(pal);
   return part == host::PART_ADJ || part == host::PART_SUBSADJ;
 }
 
@@ -76,11 +85,14 @@ bool CoGuion() {
   if (ultimo == std::string_view::npos) return SI;
   const std::string_view final = examinada.substr(ultimo + 1);
   if (BuscaPalVal(final) != SI) return SI;
+  // A placeholder or a piece of code (<des-de>, --pre-invoke) is no word of
+  // the prose.
+  if (EsCodigo()) return SI;
 
   const int tipoletra = zungl.infcomplact.tipoletra;
   const std::string cabeza = host::LCase(examinada.substr(0, ultimo));
   std::string unida;
-  if (host::InList(cabeza, kPrefijos) && !EmpiezaConMayusculaOCifra(final)) {
+  if (host::InList(cabeza, kPrefijos) && !EmpiezaConMayusculaOCifra(final) && !PalabraGramatical(final)) {
     unida = cabeza + std::string(final);
   } else {
     std::vector<std::string_view> partes;

@@ -165,6 +165,9 @@ bool CoReA() {
       Proponer(1, 2, "a què");
     } else if (seguent == "els") {
       Proponer(1, 2, "als");
+    } else if (seguent == "que" && zungl.paldic(-1) == "per" && !SignoOFin(-1)) {
+      // per a que of a purpose is the conjunction perquè.
+      Proponer(1, 3, PonMayuscula("perquè", VerMayuscula(zungl.paltext(-1))));
     } else if (seguent == "que") {
       Proponer(1, 2, "que");
     }
@@ -172,9 +175,32 @@ bool CoReA() {
   return AvisoRegla("CoReA", mostrado);
 }
 
+namespace {
+
+// The word `k` places off is an infinitive, with or without its pronouns
+// (arribar, eliminar-lo), and no noun besides (el sopar, el poder, al meu
+// parer).
+bool InfinitivoSolo(long k) {
+  const std::string& pal = zungl.paldic(k);
+  if (pal.empty() || TieneLectura(pal, host::PART_SUBS)) return false;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]) == "INF") return true;
+  return false;
+}
+
+}  // namespace
+
+bool AlAnteInfinitivo(long k) {
+  return zungl.paldic(k) == "al" && zungl.optnformal != host::optpocformal && InfinitivoSolo(k + 1);
+}
+
 bool CoReAl() {
   InicioRegla();
-  return SI;
+  if (AlAnteInfinitivo(0))
+    Proponer(1, 2, PonMayuscula("en", zungl.infcomplact.tipoletra) + " " + zungl.paltext(1));
+  return AvisoRegla("CoReAl");
 }
 
 namespace {

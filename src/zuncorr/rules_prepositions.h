@@ -19,10 +19,18 @@ namespace zuncorr {
 // - after a noun or a determiner, before an article and "que": nothing;
 // - after a noun or a determiner, before "que": "a què" (la casa a que);
 // - before "els": "als";
+// - after "per", before "que": "perquè" (per a que ho sàpigues);
 // - before "que": "que".
 bool CoReA();
 
-// "al", "als": no pattern, never a finding.
+// "al" before an infinitive that is no noun too (al arribar, al
+// eliminar-lo; not al sopar): the Spanish turn of a clause of time, which
+// Catalan writes with "en" (en arribar), unless in the informal register.
+// `k` places the "al" off the cursor.
+bool AlAnteInfinitivo(long k);
+
+// "al" where AlAnteInfinitivo(0) holds: "en" and the infinitive (the run of
+// the two words).  "als": no pattern, never a finding.
 bool CoReAl();
 
 // "amb", the first that applies: after a noun or a determiner, before an

@@ -119,11 +119,15 @@ struct SinAcento {
   std::string_view palabra, acentuada;
   bool femenino;     // the noun it is, or is read with, is feminine too (la son, en esta; el mes)
   bool determinante;  // before a noun it is a determiner (son pare, esta casa)
+  // After a quantifier it is the adverb, not the noun (molt be: molt bé;
+  // but molt mes is no more than many months).
+  bool adverbio_tras_cuantificador;
 };
 constexpr SinAcento kSinAcento[] = {
-    {"esta", "està", true, true},
-    {"mes", "més", false, false},
-    {"son", "són", true, true},
+    {"be", "bé", false, false, true},  // un be, carn de be: the lamb; ho fa be: bé
+    {"esta", "està", true, true, false},
+    {"mes", "més", false, false, false},
+    {"son", "són", true, true, false},
 };
 static_assert(std::ranges::is_sorted(kSinAcento, {}, &SinAcento::palabra));
 // The classes of a word before a noun: the noun reading of son and mes,
@@ -133,8 +137,13 @@ constexpr int kAntesDeNombre[] = {host::PART_ART, host::PART_DET, host::PART_PRE
 // masculine or, with `femenino`, of either gender: a reading of its class
 // that is not plural nor of the other gender (el, un, aquest, cada, al, de;
 // la and molta before son; not aquestes, of Aquestes son executades).
-bool AntesDeNombreSingular(std::string_view pal, bool femenino) {
-  return std::ranges::any_of(Lecturas(pal), [&](const Lectura& l) {
+// With `sin_cuantificador` a quantifier, which is an adverb too (molt,
+// força, tan), is none of them.
+bool AntesDeNombreSingular(std::string_view pal, bool femenino, bool sin_cuantificador) {
+  const std::vector<Lectura> lecturas = Lecturas(pal);
+  if (sin_cuantificador && std::ranges::any_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_ADV; }))
+    return false;
+  return std::ranges::any_of(lecturas, [&](const Lectura& l) {
     return std::ranges::find(kAntesDeNombre, l.part & 255) != std::end(kAntesDeNombre) &&
            (l.flexio == host::FLX_NO || l.flexio == host::FLX_MSIN || (femenino && l.flexio == host::FLX_FSIN));
   });
@@ -262,7 +271,7 @@ bool CoReSonMes() {
   if (zungl.paltext(-1) == ">" || EsCodigoEn(host::lspals.ipa - 1)) return SI;
   if (!SignoOFin(-1)) {
     const std::string antes = PalabraDic(-1);
-    if (EsCifra(antes) || AntesDeNombreSingular(antes, fila->femenino)) return SI;
+    if (EsCifra(antes) || AntesDeNombreSingular(antes, fila->femenino, fila->adverbio_tras_cuantificador)) return SI;
     if (pal == "son" && FormaDe(-1, kVerbosDeSon)) return SI;
   }
   if (fila->determinante && !SignoOFin(1) && NombreSolo(PalabraDic(1))) return SI;  // son pare, esta casa

@@ -44,7 +44,9 @@ bool CoReDespres();
 // them (el son, el mes, cada mes, del mes, en esta), nor tenir or fer
 // before son (tinc son), nor a noun after son or esta (son pare, esta
 // casa): Aquestes son executades -> són; l'entrada mes antiga -> més; el
-// fitxer esta buit -> està.
+// fitxer esta buit -> està.  So is "be", the lamb, written for the adverb
+// "bé", where no such word stands before it but a quantifier (un be, carn
+// de be; ho passis be, molt be -> bé).
 bool CoReSonMes();
 
 // "que" after "abans", "fins", "sense", "a fi" or "per tal", before a form

@@ -33,6 +33,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "al", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
     {Trigger::kWord, "als", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
     {Trigger::kWord, "amb", 0, 0, "CoReAmb", [](std::string_view) { return CoReAmb(); }},
+    {Trigger::kWord, "be", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
     {Trigger::kWord, "compte", 0, 0, "CoReCompte", [](std::string_view) { return CoReCompte(); }},
     {Trigger::kWord, "darrere", 0, 0, "CoReDarrereEtc", [](std::string_view) { return CoReDarrereEtc(); }},
     {Trigger::kWord, "davant", 0, 0, "CoReDavant", [](std::string_view) { return CoReDavant(); }},

@@ -7,6 +7,7 @@
 // the trigger and the words after it still Spanish: the words before are
 // asked of the Catalan look-ups, the words after of the Spanish ones.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/rows.h"
+#include "zungen/run_cache.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
@@ -82,6 +85,39 @@ bool PersonalObjectVerb(std::string_view pal, bool participle) {
   });
 }
 
+// The classes of a word before a noun that spells a verb form too which make
+// it the noun, as a verb does: la ayuda, su ayuda, gran ayuda, de ayuda
+// (and pide ayuda).
+constexpr int kNounMarkers[] = {host::PART_ADJ, host::PART_ART, host::PART_DET, host::PART_PREP};
+
+// The Catalan word, which translation took as a noun or an adjective, is
+// also a form of a personal-object verb other than its participle, and the
+// word before it lets it be the verb (ayuda a Juan, el programa ayuda a los
+// usuarios: ajuda the verb; la ayuda a Juan, pide ayuda a Juan: the noun).
+bool NounSpellingAPersonalObjectVerb(const std::string& pal, const std::string& before) {
+  const zungen::DicValResult chosen = zungen::DicValBuscar(pal, nullptr, nullptr);
+  if (!chosen.found || !zungen::ChosenUnderOneLemma(pal) || zungen::IsVerb(*chosen.rbas)) return NO;
+  // The analysis asked with no reading given weighs every verb the word is
+  // a form of, not only the lemma translation chose.
+  zungen::ByRef cell;
+  if (TrEsVbVal(pal, cell.a({"", 0, 0, 0, ""})) != SI) return NO;
+  const auto values = cell.Unpack<5>();
+  const std::string person = host::UCase(values[0].TextOr());
+  const std::int64_t type = values[3].IntOr(0) & host::VB_GR1_MASK;
+  if (person.starts_with(host::UCase(host::VB_PRT)) ||
+      std::ranges::find(kPersonalObjectVerbs, type) == std::end(kPersonalObjectVerbs))
+    return NO;
+  if (before.empty()) return SI;
+  // A verb before it, as translation read that word or else as any form
+  // the word spells (a noun subject is read as translation chose it: el
+  // programa ayuda).
+  const zungen::DicValResult before_chosen = zungen::DicValBuscar(before, nullptr, nullptr);
+  const bool verb_before = before_chosen.found ? zungen::IsVerb(*before_chosen.rbas) : CatalanVerb(before).verb;
+  return !verb_before && std::ranges::find(kNounMarkers, LowClass(TrPartVal(before, 0))) == std::end(kNounMarkers)
+             ? SI
+             : NO;
+}
+
 // Text as written, lower-cased, of the word `k` places from the cursor: the
 // window for the trigger and its next neighbours, the word list beyond.
 std::string Word(long k) {
@@ -99,7 +135,7 @@ bool VerbBefore() {
       const Reading aux = CatalanVerb(before);
       return aux.verb && aux.infinitive == "haver";
     }
-    if (PersonalObjectVerb(pal, false)) return SI;
+    if (PersonalObjectVerb(pal, false) || NounSpellingAPersonalObjectVerb(pal, before)) return SI;
     // Each word is judged by its own analysis: a participle of another verb
     // is passed over, and what the analysis of one word found says nothing
     // of the next.

@@ -58,4 +58,10 @@ bool TrReVeteEtc() {
   return SI;
 }
 
+bool TrReVen() {
+  if (!OpensSentence() && zungl.paltext(-1) != "¡") return NO;
+  WriteCurrent("vine");
+  return SI;
+}
+
 }  // namespace zuntrad

@@ -17,4 +17,10 @@ namespace zuntrad {
 // Valencian variety (vaja-se'n).  SI; NO for any other form.
 bool TrReVeteEtc();
 
+// "ven", the imperative of venir and a present of ver (ellos ven: veuen),
+// opening a sentence or after "¡": the command "vine" in its letter case
+// (Ven aquí: Vine aquí; ¡Ven cuanto antes!: Vine com més aviat millor!).
+// NO elsewhere, for dictionary translation.
+bool TrReVen();
+
 }  // namespace zuntrad

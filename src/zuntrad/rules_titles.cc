@@ -82,6 +82,18 @@ bool TrReVd() {
   return SI;
 }
 
+bool TrReEEUU() {
+  if (zungl.paltext(1) != "." || host::LCase(zungl.paltext(2)) != "uu" || zungen::Palabra(3) != ".") return NO;
+  const bool ends_text = zungen::Palabra(4).empty();
+  zuncorr::ModiPalabra("EUA", host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  if (!ends_text) zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::DamePalabra(-1);
+  return SI;
+}
+
 bool TrReIgual() {
   const PartFlexio next = Next();
   const int low = next.part & 255;

@@ -19,6 +19,11 @@ bool TrRePropio();
 // with a capital at the start of a sentence; the point goes.  NO without
 // the point.
 bool TrReVd();
+// "EE. UU." (EE.UU., ee. uu.), the abbreviation of Estados Unidos written
+// with its points: "EUA", the Catalan one, in the place of its four words;
+// the last point stays at the end of the text, where it also ends the
+// sentence.  NO for "ee" without the points and "uu" after it.
+bool TrReEEUU();
 // "igual", "iguales" before a noun -> "el mateix", "la mateixa", "els
 // mateixos", "les mateixes" by the noun's gender and number; NO otherwise.
 bool TrReIgual();

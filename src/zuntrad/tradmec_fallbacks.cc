@@ -188,6 +188,20 @@ void ApostropheFallback(Attempts& a, const std::string& written) {
   a.Compose(quote(a.result().text), quote);
 }
 
+// _Abrir, a label with the underscore that marks its access key before the
+// word: the word translated, the underscore put back before it (_Obrir).
+// A name with an underscore inside it (_open_osfhandle, _http) is found by
+// no look-up and stays as written, and so does a letter after an underscore
+// (the _x or _y of a name).
+// The word's letter case is that of the word after the underscore.
+void MnemonicFallback(Attempts& a, const std::string& written) {
+  const std::string form = Attempts::Pal();
+  if (form.size() < 3 || form[0] != '_' || !a.Try(form.substr(1))) return;
+  const int tl = zuncorr::VerMayuscula(std::string_view(written).substr(1));
+  auto mark = [tl](const std::string& w) { return "_" + zuncorr::PonMayuscula(w, tl); };
+  a.Compose(mark(a.result().text), mark);
+}
+
 // A word written with a capital after a small letter inside it
 // (AutoRemover, ProxyLogin) is the name of a part of a program, which the
 // fallbacks would make into a word out of its pieces (autoremoure).
@@ -219,6 +233,7 @@ void TradMec(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
   if (retry && a.Open()) CapitalFallback(a);
   if (retry && a.Open()) AccentFallback(a);
   if (retry && a.Open()) ApostropheFallback(a, written);
+  if (retry && a.Open()) MnemonicFallback(a, written);
 
   if (a.result().EsRegla == SI) return;  // the verb rule has written the word
   if (LlDesdeRegla.value_or(false)) return;

@@ -159,19 +159,19 @@ bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
 }
 
 bool TriRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (ObjectOfVerbBefore(k1a.pronouns)) return Write(alt1);
+  if (ObjectOfVerbBefore(k1a.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   return NounOrVerb(kSpanish, k1a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (ObjectOfVerbBefore(k1b.pronouns)) return Write(alt1);
+  if (ObjectOfVerbBefore(k1b.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   return NounOrVerb(kSpanish, k1b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (ObjectOfVerbBefore(k1c.pronouns)) return Write(alt1);
+  if (ObjectOfVerbBefore(k1c.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   return NounOrVerb(kSpanish, k1c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (ObjectOfVerbBefore(k1d.pronouns)) return Write(alt1);
+  if (ObjectOfVerbBefore(k1d.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   return NounOrVerb(kSpanish, k1d, alt1, alt2, AltCanviar);
 }
 

@@ -1,6 +1,7 @@
 #include "zuntradi/homograph_readings.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,16 +64,25 @@ void PlaceOnReading(RSet& forms, std::string_view pal, bool (*of_class)(int)) {
   forms.Seek({pal});  // no such row: back on the first
 }
 
-// Whether a row of the source form `form` has a first target of a class
-// `of_class` accepts; read through a record set of its own.
-bool HasReading(std::string_view form, bool (*of_class)(int)) {
+// The inflection of the first row of the source form `form` whose first
+// target is of a class `of_class` accepts, of inflection `flexio` when one
+// is given, or nullopt when no row is; read through a record set of its
+// own.
+std::optional<int> InflectionOf(std::string_view form, bool (*of_class)(int),
+                                std::optional<int> flexio = std::nullopt) {
   RSet forms(zungl.bd_oriflex_VeuOri);
   forms.Seek({form});
-  if (forms.noesta) return false;
-  for (; !forms.eof && host::Trim(forms("VeuOri").TextOr()) == form; forms.MoveNext())
-    if (of_class(TargetClass(forms("IdOri")))) return true;
-  return false;
+  if (forms.noesta) return std::nullopt;
+  for (; !forms.eof && host::Trim(forms("VeuOri").TextOr()) == form; forms.MoveNext()) {
+    const int found = static_cast<int>(forms("Flexio").IntOr());
+    if ((!flexio || found == *flexio) && of_class(TargetClass(forms("IdOri")))) return found;
+  }
+  return std::nullopt;
 }
+
+// Whether a row of the source form `form` has a first target of a class
+// `of_class` accepts.
+bool HasReading(std::string_view form, bool (*of_class)(int)) { return InflectionOf(form, of_class).has_value(); }
 
 }  // namespace
 
@@ -87,6 +97,13 @@ void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {
   const bool verb = Low(part) == host::PART_VERB ||
                     (SpanishVerb(host::LCase(before)).verb && !IsNoun(Low(part)) && !IsAdjective(Low(part)));
   if (!IsDeterminer(part) && !OpensClause() && !verb) return;
+  PlaceOnReading(forms, pal, IsNoun);
+}
+
+void NounAfterArticle(RSet& forms, std::string_view pal) {
+  if (forms.noesta || !IsDeterminer(TargetClass(forms("IdOri")))) return;
+  const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  if (!IsDeterminer(before) && Low(before) != host::PART_CONTR) return;
   PlaceOnReading(forms, pal, IsNoun);
 }
 
@@ -185,6 +202,7 @@ bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
 }
 
 bool HasAdjectiveReading(std::string_view form) { return HasReading(form, IsAdjective); }
+bool HasNounReading(std::string_view form) { return HasReading(form, IsNoun); }
 
 // The person codes of a masculine singular participle, the one a compound
 // tense of haver takes.
@@ -196,6 +214,14 @@ bool CompoundTenseParticiple(std::string_view written) {
   const VerbReading verb = CatalanVerb(pal);
   return verb.verb && std::ranges::binary_search(kInvariableParticiple, std::string_view(verb.persona)) &&
          !HasReading(pal, IsNoun) && !HasAdjectiveReading(pal);
+}
+
+bool NounBeforeItsAdjective() {
+  if (!OpensClause()) return false;
+  const std::optional<int> noun = InflectionOf(zungl.paldic(0), IsNoun);
+  if (!noun || *noun < host::FLX_MSIN || *noun > host::FLX_FPLU) return false;
+  if (!InflectionOf(zungl.paldic(1), IsAdjective, *noun)) return false;
+  return !IsNoun(Low(CatalanWord(2).part));
 }
 
 bool ParticipleAfterCopula() {

@@ -32,6 +32,14 @@ void NounBetweenArticleAndDe(zungen::RSet& forms, std::string_view pal);
 // segons el nom: según el nombre).  Otherwise `forms` stays.
 void NounWherePrepositionGovernsNothing(zungen::RSet& forms, std::string_view pal);
 
+// Places `forms` on the noun's row of a word read first as a determiner
+// when a Spanish article, another determiner or a contraction of an
+// article stands right before it: the word is the noun they determine (el
+// cap de la llista: el jefe de la lista, not ninguno; un cap de projecte:
+// un jefe de proyecto).  Otherwise, or when the form has no noun's row,
+// `forms` stays where it is.
+void NounAfterArticle(zungen::RSet& forms, std::string_view pal);
+
 // Places `forms` on the abbreviation's row of the word as written when it
 // is written all in capitals, among words that are not, and the row found
 // is no abbreviation's: the abbreviation, which the dictionary writes so
@@ -50,6 +58,14 @@ void AbbreviationInCapitals(zungen::RSet& forms, std::string_view pal);
 // infinitive, which makes it a modal verb.
 bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns);
 
+// A noun-or-verb word at the cursor that opens its clause, right before an
+// adjective of its noun reading's gender and number that no noun follows,
+// is the noun the adjective qualifies, as a label or a heading begins
+// (Resta aritmètica de dos nombres: Resta aritmética; Cerca ràpida:
+// Búsqueda rápida): a verb there would take an object or an adverb.  An
+// adjective before a noun qualifies that noun (Crea nova carpeta).
+bool NounBeforeItsAdjective();
+
 // The word at the cursor follows a Spanish form of ser or estar and reads
 // as a Catalan participle where its dictionary's first entry is a noun:
 // the participle of a passive or a state (sigui passada: sea pasada, not
@@ -59,6 +75,9 @@ bool ParticipleAfterCopula();
 // The source forms hold `form` as an adjective's (ràpida, completa),
 // whatever other entries hold it.
 bool HasAdjectiveReading(std::string_view form);
+// The same for a noun's (entorn, first the adverb; cap, first the
+// determiner).
+bool HasNounReading(std::string_view form);
 // The Catalan word `written` (in any letter case) is a masculine singular
 // participle, the participle of a compound tense of haver, and no noun or
 // adjective as well (hagut, anat; not contingut or estat, nouns too).

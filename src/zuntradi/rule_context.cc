@@ -108,6 +108,10 @@ bool GoingSomewhere(const VerbReading& verb, long k) {
 
 bool ClauseEnds(const std::string& written) { return written.empty() || zungen::InStr(kClauseMarks, written) > 0; }
 
+// The marks after which a sentence starts.
+constexpr std::string_view kSentenceEnds[] = {"!", ".", "?"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+
 // The person codes of a participle begin with it.
 constexpr std::string_view kParticiple = "PART";
 
@@ -182,6 +186,22 @@ bool DativeAhead() {
   return false;
 }
 
+// The marks that close a phrase set before its sentence.
+constexpr std::string_view kFrameEnds[] = {",", ":"};
+
+// The phrase that "a" opens is set before the sentence it frames: a comma or
+// a colon closes it on its line (A la directiva número 3, falta una coma; A
+// la vida real: ...).  A phrase that runs to the end is where something
+// goes as well as where it is (A la posició on hi ha el cursor).
+bool FramesTheSentence() {
+  for (long k = 1; k <= kClauseReach; ++k) {
+    const std::string word = zungen::Palabra(k);
+    if (std::ranges::find(kFrameEnds, std::string_view(word)) != std::end(kFrameEnds)) return true;
+    if (word.empty() || host::LineEndAfter(k) || zungen::InStr(kClauseMarks, word) > 0) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool WhereSomethingIs(bool in_a_container) {
@@ -196,6 +216,16 @@ bool WhereSomethingIs(bool in_a_container) {
   if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead();
   // After a figure "a" closes a range (de 2 a 5).
   return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb(in_a_container);
+}
+
+bool OpensTheSentenceWhere(long noun) {
+  const std::string& before = zungl.paltext(-1);
+  if (!before.empty() && !host::LineEndAfter(-1) &&
+      !std::ranges::binary_search(kSentenceEnds, std::string_view(before)))
+    return false;
+  const int part = CatalanWord(noun).part & 255;
+  if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return false;
+  return !zungen::VerReglaPalId(host::LCase(zungl.paldic(noun)), "a5") && !DativeAhead() && FramesTheSentence();
 }
 
 bool KeepsData(std::string_view pal) { return zungen::VerReglaPalId(host::LCase(pal), "a4"); }

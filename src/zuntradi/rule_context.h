@@ -63,6 +63,17 @@ bool AdverbBefore();
 // no verb before "a" says where too (error de sintaxis en el fichero).
 bool WhereSomethingIs(bool in_a_container = false);
 
+// "a" or "al" at the cursor opens the text, a line or a sentence, and the
+// Catalan word `noun` places ahead, after the article, is a noun, and a
+// comma or a colon closes the phrase on its line: the phrase, set before
+// its sentence, says where what the sentence tells happens (A la directiva
+// número 3, falta una coma: En la directiva; A la vida real: En la vida
+// real), unless the clause has a dative that the phrase doubles (see
+// WhereSomethingIs) or the noun is one of the set phrases of time and
+// place whose "a" Spanish keeps (rule class "a5": al principi, al final, a
+// la dreta).
+bool OpensTheSentenceWhere(long noun);
+
 // The Spanish word `k` places from the cursor is the noun right after a
 // determiner (una línea; la, las, los open a noun only after a
 // preposition, an infinitive or a gerund: con las flechas, but si la

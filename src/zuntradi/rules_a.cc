@@ -118,6 +118,12 @@ bool TriReA() {
     zungen::ModificaPalabra(zuncorr::PonMayuscula("al", tipoletra), host::MODO_MODIFICAR);
     return SI;
   }
+  // At the head of a sentence, before an article and a noun (A la
+  // directiva número 3, ...: En la directiva).
+  if ((CatalanWord(1).part & 255) == host::PART_ART && OpensTheSentenceWhere(2)) {
+    WriteInCase("en", tipoletra);
+    return SI;
+  }
   return NO;
 }
 

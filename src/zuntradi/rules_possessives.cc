@@ -10,6 +10,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rules.h"
 
 namespace zuntradi {
@@ -40,10 +41,13 @@ static_assert(std::ranges::is_sorted(kPossessives, {}, &Possessive::word));
 constexpr std::string_view kStops[] = {"!", "(", ")", ",", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kStops));
 
-// Classes of a next word before which the possessive is no determiner
-// (el seu també: el suyo también), compared as stored.
-bool EndsTheNounPhrase(int part) {
-  return part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP;
+// A next word of a class before which the possessive is no determiner (el
+// seu també: el suyo también), compared as stored, and no noun as well: a
+// noun read first as an adverb is the possessive's noun (el seu entorn: su
+// entorno).
+bool EndsTheNounPhrase(const std::string& word) {
+  const int part = zuntrad::TrPart(word, 0).part;
+  return (part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP) && !HasNounReading(word);
 }
 
 bool InList(std::string_view list, std::string_view word) {
@@ -54,7 +58,7 @@ bool InList(std::string_view list, std::string_view word) {
 
 bool TriReElSeuEtc() {
   if (std::ranges::binary_search(kStops, zungl.paltext(1))) return NO;
-  if (EndsTheNounPhrase(zuntrad::TrPart(zungl.paldic(1), 0).part)) return NO;
+  if (EndsTheNounPhrase(zungl.paldic(1))) return NO;
   const auto it = std::ranges::lower_bound(kPossessives, zungl.paldic(0), {}, &Possessive::word);
   if (it == std::end(kPossessives) || it->word != zungl.paldic(0) || !InList(it->articles, zungl.paldic(-1)))
     return NO;

@@ -113,6 +113,53 @@ TEST(CatalanMessagesTest, CapIsAlgunWhereItAsksForAny) {
   });
 }
 
+// A possessive after its article is su before its noun, whatever the noun
+// or an adjective before it is read first as (entorn, also an adverb), and
+// el suyo alone; a word read first as a determiner after a determiner is
+// the noun (el cap: not ninguno); mes is the month; en línia takes its
+// accent.
+TEST(CatalanMessagesTest, TheWordsADeterminerOpens) {
+  ExpectCatalanTranslations({
+      {U8(u8"El seu entorn és segur."), "Su entorno es seguro."},
+      {"el seu nou fitxer", "su nuevo fichero"},
+      {U8(u8"la seva primera versió"), U8(u8"su primera versión")},
+      {"el meu bon amic", "mi buen amigo"},
+      {"Els seus fitxers.", "Sus ficheros."},
+      {U8(u8"Aquest llibre és el seu."), "Este libro es el suyo."},
+      {U8(u8"és la seva."), "es la suya."},
+      {U8(u8"el seu també"), U8(u8"el suyo también")},
+      {U8(u8"El cap de la llista és ell."), U8(u8"El jefe de la lista es él.")},
+      {"un cap de projecte", "un jefe de proyecto"},
+      {"al cap de dos dies", U8(u8"al cabo de dos días")},
+      {"No hi ha cap fitxer.", U8(u8"No hay ningún fichero.")},
+      {"El mes seleccionat", "El mes seleccionado"},
+      {"cada mes", "cada mes"},
+      {U8(u8"el dimoni encara no està en línia"), U8(u8"el demonio todavía no está en línea")},
+  });
+}
+
+// A noun-or-verb word opening a label before an adjective of the noun's
+// gender and number is the noun; before an adjective and its noun, after
+// "no" or after an article it reads as before.  dur is the adjective after
+// its noun or a copula and the verb elsewhere; instant the noun; the regle
+// of a window is the regla.
+TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
+  ExpectCatalanTranslations({
+      {U8(u8"Resta aritmètica de dos nombres."), U8(u8"Resto aritmético de dos números.")},
+      {"Llista buida", U8(u8"Lista vacía")},
+      {"Alemany (titlla morta)", U8(u8"Alemán (tilde muerta)")},
+      {"Crea nova carpeta", "Crea nueva carpeta"},
+      {"no resta cap fitxer", U8(u8"no queda ningún fichero")},
+      {"La resta del fitxer.", "El resto del fichero."},
+      {U8(u8"s'ha produït un error en crear l'enllaç dur"), "se ha producido un error al crear el enlace duro"},
+      {U8(u8"és molt dur"), "es muy duro"},
+      {"vull dur el cotxe", "quiero llevar el coche"},
+      {"per dur a terme la tasca", "para llevar a cabo la tarea"},
+      {"dues regles per al mateix instant", "dos reglas para el mismo instante"},
+      {U8(u8"Mida màxima del regle"), U8(u8"Tamaño máximo de la regla")},
+  });
+}
+
 TEST(CatalanMessagesTest, WordsOfMessages) {
   ExpectCatalanTranslations({
       // emparellar and aparellar, which the open dictionary leaves

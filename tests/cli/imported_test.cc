@@ -383,6 +383,89 @@ TEST(ImportedTablesTest, AParagraphOfProseReadsAsCatalanAndItsErrorsAreFound) {
                               u8"Tinc que tornar dilluns per que la festa es a casa seva.")));
 }
 
+// A paragraph of ordinary Catalan with the errors writers make most: each
+// is put right by check --fix; the words no dictionary knows (perque,
+// Despres, aixó) stay as written.
+TEST(ImportedTablesTest, TheCommonErrorsOfAParagraphArePutRight) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  EXPECT_EQ(U8(u8"Ahir al matí vaig anar a l'escola amb el cotxe del meu pare. M'agrada molt anar-hi, però aquell "
+               u8"dia havia de fer un examen i estava nerviós. Des de la finestra es veia el pati, i els nens "
+               u8"jugaven i cridaven. En arribar, el mestre ens va dir que cal estudiar més, perque l'examen era "
+               u8"difícil. Bé, vaig contestar totes les preguntes, encara que no sabia la resposta d'algunes. "
+               u8"Despres vam decidir d'anar al parc perquè el meu germà, que té un gos, hi jugués. Llavors vam "
+               u8"tornar a casa, i ho vam passar molt bé. El meu germà es va adonar que havia perdut les claus. A "
+               u8"causa de la pluja, no vam sortir. Quant a la feina, encara no l'he acabada, i aixó em "
+               u8"preocupa.\n"),
+            RunOn("check --fix",
+                  U8(u8"Ahir al matí vaig anar a la escola amb el cotxe de el meu pare. Me agrada molt anar-hi, pero "
+                     u8"aquell dia tenia que fer un examen i estava nerviós. Desde la finestra es veia el pati, i "
+                     u8"els nens jugaven y cridaven. Al arribar, el mestre ens va dir que hi ha que estudiar més, "
+                     u8"perque l'examen era difícil. Bueno, vaig contestar totes les preguntes, encara que no sabia "
+                     u8"la resposta de algunes. Despres vam decidir de anar al parc per a que el meu germà, que te "
+                     u8"un gos, hi jugués. Entonces vam tornar a casa, i ho vam passar molt be. El meu germà es va "
+                     u8"donar compte que havia perdut les claus. Degut a la pluja, no vam sortir. En quant a la "
+                     u8"feina, encara no l'he acabada, i aixó em preocupa.")));
+}
+
+// al and an infinitive is en and the infinitive in the formal register (a
+// l' would keep the Spanish turn), per a que of a purpose is perquè, and be,
+// the lamb, is the adverb bé where no article, determiner or preposition
+// makes it the noun; a placeholder's hyphen is no prefix's.
+TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args, text, found;
+  } kCases[] = {
+      {"check", "Al arribar a casa.", "-:1:1: Error de sintaxi [Al arribar] -> En arribar\n"},
+      {"check", "Al sortir, plovia.", "-:1:1: Error de sintaxi [Al sortir] -> En sortir\n"},
+      {"check", "Ignora-ho al eliminar-lo.", "-:1:11: Error de sintaxi [al eliminar-lo] -> en eliminar-lo\n"},
+      {"check --register informal", "Al arribar a casa.",
+       U8(u8"-:1:1: ús incorrecte de l'apòstrof [Al arribar] -> A l'arribar\n")},
+      // Infinitives that are nouns too, and a noun.
+      {"check", "Vaig anar al sopar.", ""},
+      {"check", "Al meu parer, no.", ""},
+      {"check", "Va anar al hospital.", U8(u8"-:1:9: ús incorrecte de l'apòstrof [al hospital] -> a l'hospital\n")},
+      {"check", U8(u8"Ho faig per a que ho sàpigues."), U8(u8"-:1:9: Error de sintaxi [per a que] -> perquè\n")},
+      {"check", U8(u8"Per a que ho sàpigues."), U8(u8"-:1:1: Error de sintaxi [Per a que] -> Perquè\n")},
+      {"check", "Espero que ho passis be.", U8(u8"-:1:22: Error de sintaxi [be] -> bé\n")},
+      {"check", "Molt be, ho farem.", U8(u8"-:1:6: Error de sintaxi [be] -> bé\n")},
+      {"check", U8(u8"El pastor té un be negre."), ""},
+      {"check", "Menjo carn de be.", ""},
+      {"check", "git format-patch [<opcions>] [<des-de> | <rang-de-revisions>]", ""},
+      {"check", "El pre-increment.", U8(u8"-:1:4: ús incorrecte del guionet [pre-increment] -> preincrement\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args + ": " + c.text);
+    EXPECT_EQ(c.found, RunOn(c.args, c.text));
+  }
+}
+
+// A sentence's first word keeps its capital from there after the mark of a
+// list's item, an arrow or a bracket that open it: misspelt, it is found as
+// it is at the start of a line; within a sentence a capital still makes a
+// name.
+TEST(ImportedTablesTest, AMisspeltFirstWordAfterAListMarkOrABracketIsFound) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, found;
+  } kCases[] = {
+      {U8(u8"Ademés, no."), U8(u8"-:1:1: Paraula no reconeguda [Ademés]\n")},
+      {U8(u8"- Ademés, no."), U8(u8"-:1:3: Paraula no reconeguda [Ademés]\n")},
+      {U8(u8"* Ademés, no."), U8(u8"-:1:3: Paraula no reconeguda [Ademés]\n")},
+      {"---> Correegiu els errors.", "-:1:6: Paraula no reconeguda [Correegiu]\n"},
+      {U8(u8"Text.\n(Ademés, no.)"), U8(u8"-:2:2: Paraula no reconeguda [Ademés]\n")},
+      {U8(u8"Viu a Girona (Catalunya) i a Vilaür."), ""},
+      {"- Logitech Cordless.", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.found, RunOn("check", c.text));
+  }
+}
+
 // Catalan has no possessive relative: "cuyo" becomes the article of the
 // possessed phrase, and "del qual", "de la qual", "dels quals" follow it.
 TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
@@ -643,6 +726,16 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // whose mejor the open dictionaries' cuanto antes already says.
       {"translate es-ca", U8(u8"De repente llegó."), {"De sobte va arribar."}},
       {"translate es-ca", "Cuanto antes mejor.", {U8(u8"Com més aviat millor.")}},
+      // en cuanto before a conjugated verb, after a weak pronoun too, is tan
+      // bon punt; before a noun the open dictionaries' com a stays.
+      {"translate es-ca", "En cuanto llegue, te llamo.", {"Tan bon punt arribi, et"}},
+      {"translate es-ca", "Se cierra en cuanto se inicie el programa.", {"Es tanca tan bon punt s'inici"}},
+      {"translate es-ca", "En cuanto ciudadano, voto.", {U8(u8"Com a ciutadà, vot.")}},
+      {"translate es-ca", "En cuanto a la casa, no.", {"Quant a la casa, no."}},
+      // ven opening a sentence, the command of venir; ellos ven, of ver.
+      {"translate es-ca", "Ven cuanto antes. Ellos ven la casa.",
+       {U8(u8"Vine com més aviat millor. Ells veuen la casa.")}},
+      {"translate es-ca", U8(u8"Viajó a EE. UU. el año pasado y a EE.UU. hoy."), {"a EUA l'any passat i a EUA avui."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,
@@ -870,6 +963,15 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Informaremos a los usuarios.", "", "Informarem els usuaris."},
       {"No se puede encontrar al usuario %s", "", "No es pot trobar l'usuari %s"},
       {"Veo a la casa.", "", "Veig a la casa."},
+      // A verb form that spells a noun too (ayuda, visita) is the verb
+      // unless an article, a determiner, an adjective, a preposition or a
+      // verb before it makes it the noun.
+      {"Ayuda a Juan con los deberes.", "", "Ajuda Juan amb els deures."},
+      {"Ella visita a su madre.", "", "Ella visita la seva mare."},
+      {"El programa ayuda a los usuarios.", "", "El programa ajuda els usuaris."},
+      {"La ayuda a Juan fue buena.", "", "L'ajuda a Juan va ser bona."},
+      {U8(u8"Su ayuda a los niños."), "", "La seva ajuda als nens."},
+      {"Pide ayuda a Juan.", "", "Demana ajuda a Juan."},
       // "de" goes before the conjunction "que", after a verb, an adjective
       // or an adverb; the relative after a noun or a pronoun keeps it.
       {"Estoy seguro de que viene.", "", "Estic segur que ve."},
@@ -913,6 +1015,17 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Lo vimos ayer.", "", "Ho vam veure ahir."},
       {"No vi.", "", "No hi vaig veure."},
       {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
+      // An elided l' before a verb in i or u stays: el elides before any
+      // vowel, la before a stressed one; a la kept whole stays whole.
+      {U8(u8"Te lo uso mañana."), "", U8(u8"Te l'uso demà.")},
+      {"Me lo uso.", "", "Me l'uso."},
+      {"Te la utilizo.", "", "Te la utilitzo."},
+      // se before a third-person object of a reflexive verb is se, not es.
+      {U8(u8"Se la comió."), "", "Se la va menjar."},
+      {"No se las come.", "", "No se les menja."},
+      {"Se los come.", "", "Se'ls menja."},
+      {"Se la ha puesto.", "", "Se l'ha posat."},
+      {U8(u8"Se les olvidó."), "", "Se'ls va oblidar."},
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };

@@ -1786,6 +1786,49 @@ TEST(ImportPhrasesTest, PhraseFiledOnlyUnderACommonWordIsLeftOut) {
 namespace importer {
 namespace {
 
+// A Catalan possessive with its article (el seu) is the possessive rule's:
+// the phrase would write el suyo before a noun.  Another multi-word entry
+// of the same set stays a phrase, and a Spanish possessive with its article
+// stays a phrase of the other set.
+TEST(ImportPhrasesTest, ACatalanPossessiveWithItsArticleIsLeftToTheRule) {
+  const AttFile analyser(AttOf({
+      {"el seu", "el seu<det><pos><m><sg>"},
+      {"la seva", "el seu<det><pos><f><sg>"},
+      {"a favor seu", "a favor seu<adv>"},
+  }), "ca.analyser.att");
+  const AttFile bilingual(AttOf({
+      {"el seu<det><pos>", "el suyo<prn><pos>"},
+      {"a favor seu<adv>", "en su favor<adv>"},
+  }), "ca-es.bilingual.att");
+  const AttFile reverse(AttOf({}), "es-ca.bilingual.att");
+  const AttFile generator(AttOf({
+      {"el suyo<prn><pos><m><sg>", "el suyo"},
+      {"el suyo<prn><pos><f><sg>", "la suya"},
+      {"en su favor<adv>", "en su favor"},
+  }), "es.generator.att");
+  const std::string oriflex = "{'IdOri': 1, 'Flexio': 0, 'VeuOri': 'seu'}\n{'IdOri': 1, 'Flexio': 2, 'VeuOri': 'seva'}\n"
+                              "{'IdOri': 2, 'Flexio': 0, 'VeuOri': 'favor'}\n";
+  for (const char set : {'i', 'd'}) {
+    SCOPED_TRACE(std::string(1, set));
+    Problems kept, problems;
+    const TableRows rows = PhraseRows({set, &analyser, &bilingual, &reverse, &generator, false, oriflex, ""}, kept, problems);
+    std::vector<std::string> got;
+    table_builder::ForEachLine(rows.text, [&](std::string_view line, std::size_t) {
+      got.push_back(std::string(zungen::ParseRecordText(line).At("FrOri").TextOr()));
+    });
+    std::ranges::sort(got);
+    const auto it = problems.items().find(std::string(1, set) + " set: possessive with its article, left to the possessive rule");
+    if (set == 'i') {
+      EXPECT_EQ(std::vector<std::string>{"a favor seu"}, got);
+      ASSERT_NE(it, problems.items().end());
+      EXPECT_EQ(2u, it->second.count);
+    } else {
+      EXPECT_EQ((std::vector<std::string>{"a favor seu", "el seu", "la seva"}), got);
+      EXPECT_EQ(it, problems.items().end());
+    }
+  }
+}
+
 // A multi-word preposition joined with the article (por medio del) is the
 // phrase's translation and the article's, apart: the translation contracts
 // them as the noun after them asks (per mitjà del text, de l'ordre).

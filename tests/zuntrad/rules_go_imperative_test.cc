@@ -74,5 +74,29 @@ TEST_F(GoImperativeRuleTest, TheRuleWritesOnlyTheCurrentWord) {
   }
 }
 
+// ven opening a sentence is the command of venir; elsewhere it is left to
+// dictionary translation, which reads the present of ver (ellos ven: veuen).
+TEST_F(GoImperativeRuleTest, VenOpeningASentenceIsTheCommandOfVenir) {
+  const struct {
+    std::string_view text;
+    std::string_view want;
+    bool applied;
+  } kCases[] = {
+      {"[Ven] aquí", "[Vine] aquí", SI},
+      {"casa . [ven] a casa", "casa . [vine] a casa", SI},
+      {"¡ [Ven] !", "¡ [Vine] !", SI},
+      {"hola : [VEN]", "hola : [VINE]", SI},
+      {"ellos [ven] la casa", "ellos [ven] la casa", NO},
+      {"casa , [ven] aquí", "casa , [ven] aquí", NO},
+  };
+  zungl.modalitat = "c";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.applied, TrReVen());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 }  // namespace
 }  // namespace zuntrad

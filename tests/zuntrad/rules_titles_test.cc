@@ -81,5 +81,27 @@ TEST_F(TitleRulesTest, VdIsVosteWrittenOutAndItsPointGoes) {
   EXPECT_EQ("[vd] come", Rendered());
 }
 
+// EE. UU. is the Catalan EUA; its last point stays only where the text ends.
+TEST_F(TitleRulesTest, EEUUIsEUAInThePlaceOfItsFourWords) {
+  const struct {
+    std::string text, want;
+    bool applied;
+  } kCases[] = {
+      {"a [EE] . UU . el", "a [EUA] el", SI},        // inside a sentence: the point goes
+      {"( [EE] . UU . , internacional", "( [EUA] , internacional", SI},
+      {"a [EE] . UU .", "a [EUA] .", SI},             // the end of the text: it ends the sentence
+      {"a [ee] . uu . el", "a [EUA] el", SI},
+      {"[EE] UU", "[EE] UU", NO},                     // without the points
+      {"[EE] . UU el", "[EE] . UU el", NO},          // no point after UU
+      {"[EE] . AA . el", "[EE] . AA . el", NO},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.applied, TrReEEUU());
+    EXPECT_EQ(c.want, Rendered());
+  }
+}
+
 }  // namespace
 }  // namespace zuntrad

@@ -220,7 +220,7 @@ constexpr ClassOf kClasses[] = {
     {"vli", true, Side::kTarget},
     {"", true, Side::kTarget},  // the modal verbs
     {"a1", true, Side::kTarget},  {"a2", false, Side::kTarget}, {"a3", true, Side::kTarget},
-    {"a4", false, Side::kSource},
+    {"a4", false, Side::kSource}, {"a5", false, Side::kSource},
     {"de1", true, Side::kTarget}, {"de2", true, Side::kTarget}, {"de3", true, Side::kTarget},
     {"de4", true, Side::kTarget}, {"de5", false, Side::kTarget},
     {"vpa", true, Side::kTarget},

@@ -65,6 +65,11 @@ TEST_F(TradMecTest, EachStageAndFallbackFindsItsWords) {
       {"[casá]", "casa"},
       {"['casa']", "'casa'"},  // apostrophes around the word
       {"[perro']", "gos'"},
+      {"[_Perro]", "_Gos"},  // the underscore of an access key before the word
+      {"[_perros]", "_gossos"},
+      {"[_PERRO]", "_GOS"},
+      {"[_perro_negro]", "_perro_negro"},  // a name with underscores inside
+      {"[_y]", "_y"},                      // one letter: a piece of a name
       {"[muchacho]", "noi"},   // the standard lemma under the standard level
       {"[blorft]", "blorft"},  // nothing knows it
   };

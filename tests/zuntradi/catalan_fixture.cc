@@ -163,6 +163,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 156, 'Flexio': 0, 'VeuOri': 'Girona'}
 {'IdOri': 157, 'Flexio': FLX_MSIN, 'VeuOri': 'Japó'}
 {'IdOri': 158, 'Flexio': 0, 'VeuOri': 'ahir'}
+{'IdOri': 159, 'Flexio': FLX_MSIN, 'VeuOri': 'final'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -223,6 +224,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 76, 'IdOri': 156, 'Part': PART_TOPOFI}
 {'IdMeta': 77, 'IdOri': 157, 'Part': PART_TOP}
 {'IdMeta': 78, 'IdOri': 158, 'Part': PART_ADV}
+{'IdMeta': 79, 'IdOri': 159, 'Part': PART_SUBS}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -340,6 +342,7 @@ constexpr std::string_view kTemporalTrad = "{'VeuOri': 'finde', 'VeuMeta': 'fin 
 
 constexpr std::string_view kRegles = R"(
 {'PaClau': 'ayudar', 'Regla': 'a3'}
+{'PaClau': 'final', 'Regla': 'a5'}
 {'PaClau': 'intentar', 'Regla': 'de1'}
 {'PaClau': 'llegar', 'Regla': 'vpa'}
 {'PaClau': 'rápido', 'Regla': 'a2'}

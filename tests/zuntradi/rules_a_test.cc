@@ -103,6 +103,9 @@ TEST_F(PrepositionATest, ABecomesEnOrAl) {
       {"canta [a] el home", "canta [al] home"},
       {"[A] el home", "[Al] home"},  // in the letter case of a
       {"llega [a] el mercat", "llega [al] mercat"},
+      // at the head of a sentence, before an article and a noun
+      {"[A] la casa , canta", "[En] la casa , canta"},
+      {"casa . [a] la àvia :", "casa . [en] la àvia :"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -131,6 +134,11 @@ TEST_F(PrepositionATest, OtherwiseAStaysA) {
       {"llega [a] la carpeta", "a verb of going somewhere before a place that keeps data"},
       {"acceso [a] la carpeta", "a noun of going somewhere or pointing"},
       {"casa , casa [a] la carpeta", "after a comma the verb of an earlier clause may govern it"},
+      {"[A] la casa li canta ,", "opening a sentence with the dative li, which the phrase doubles"},
+      {"[A] la final , canta", "a noun of a set phrase of time or place"},
+      {"[A] la ràpida , canta", "an adjective after the article"},
+      {"[A] la casa canta", "no comma or colon closes the phrase: where it goes as well"},
+      {"casa [a] la casa", "not at the head of a sentence"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);

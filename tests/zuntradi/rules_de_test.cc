@@ -28,6 +28,7 @@ TEST_F(PrepositionDeTest, AlWhereSomethingIsBecomesEnAndTheArticle) {
       {"[AL] Japó", "EN [EL] Japó"},
       {"casa , [al] Japó", "casa , en [el] Japó"},
       {"casa . [al] mercat", "casa . en [el] mercat"},
+      {"[Al] home , canta", "En [el] home , canta"},  // any noun at the head of a sentence
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -51,6 +52,7 @@ TEST_F(PrepositionDeTest, AlStaysOtherwise) {
       {"[Al] mercat li canta", "opening a clause with the dative li, which the phrase doubles"},
       {"canta [al] home", "a noun that is no noun of place"},
       {"[al]", "nothing after it"},
+      {"[Al] final , canta", "a noun of a set phrase of time or place"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);

@@ -29,6 +29,12 @@ constexpr std::string_view kFreeClasses[] = {"cnjsub", "rel"};
 // "donar compte" but after a weak pronoun "adonar-se" (me di cuenta: em vaig
 // adonar).  The phrase would come first and hide the rule.
 constexpr std::string_view kVerbRuleIdioms[] = {"dar# cuenta", "tener# que"};
+// A Catalan possessive with its article (el seu, la meva) is the word rule's
+// of the Catalan-to-Spanish set, which writes su before the noun, whatever
+// class the noun is read first as (el seu nou fitxer: su nuevo fichero; el
+// seu entorn: su entorno), and el suyo where none follows.  The phrase would
+// come first and write el suyo before the noun.
+constexpr std::string_view kPossessiveTag = "<pos>";
 // A modal verb of several words (tener que, deber de) stands before a verb:
 // its rows require the word after to be one.
 constexpr std::string_view kModal = "vbmod";
@@ -256,6 +262,10 @@ class PhraseBuilder {
       const std::string first_tag = a->FirstTag();
       if (s_.set == 'd' && std::ranges::find(kVerbRuleIdioms, a->Lemma()) != std::end(kVerbRuleIdioms)) {
         problems_.Add(prefix_ + "multi-word verb whose idiom a verb rule translates, left to the rule", FromCp1252(*form));
+        return;
+      }
+      if (s_.set == 'i' && a->tags.find(kPossessiveTag) != std::string::npos) {
+        problems_.Add(prefix_ + "possessive with its article, left to the possessive rule", FromCp1252(*form));
         return;
       }
       if (std::ranges::find(kFreeClasses, first_tag) != std::end(kFreeClasses)) {
