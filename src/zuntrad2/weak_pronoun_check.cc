@@ -91,6 +91,33 @@ int LookUp(const std::string& group, int pos) {
 // The correction of the wrong group just looked up.
 std::string Correction() { return host::Trim(zuncorr::Column(zungl.rpronerr, "VeuCorr").TextOr()); }
 
+// Third-person object pronouns after which a translated "es" is written se.
+constexpr std::string_view kObjectsAfterSe[] = {"el", "els", "l'", "la", "les"};
+static_assert(std::ranges::is_sorted(kObjectsAfterSe));
+
+// A group the tables do not know that begins with "es" and a third-person
+// object pronoun: in a translation "es" is always the pronoun se (the verb
+// is és), and Catalan writes it se there (se la menja, se l'ha posat,
+// se'ls menja).  The group in that form, as the tables give it at the
+// position; none when they do not know it either.
+std::optional<std::string> SeGroup(const std::string& group, int pos) {
+  const std::string low = host::LCase(group);
+  if (!low.starts_with("es ") || !host::InList(std::string_view(low).substr(3), kObjectsAfterSe)) return std::nullopt;
+  const std::string se = "se " + low.substr(3);
+  const int answer = zuncorr::BuscaPron(se, pos);
+  if (answer == PR_CORR) return se;
+  if (answer == PR_ERR) return Correction();
+  return std::nullopt;
+}
+
+// The correction of `group`, looked up at `pos` with the answer `answer`:
+// the tables' own for a wrong group, the se form for a translated es.
+std::optional<std::string> CorrectionOf(const std::string& group, int pos, int answer) {
+  if (answer == PR_ERR) return Correction();
+  if (answer == PR_NO) return SeGroup(group, pos);
+  return std::nullopt;
+}
+
 // A group before a verb: an elided one is joined to it, a full one stands
 // apart.
 std::string Join(const std::string& group, const std::string& verb) {
@@ -195,8 +222,10 @@ std::optional<int> GroupBeforeAuxiliary() {
     zungl.prpos = host::PR_PRCONSVB;
     zungl.prnpals = -1 - zunloc::TrLocAnaFrase(group).first;
     zungl.prpron = group;
-    if (IsMeTeSe(group) || LookUp(group, zungl.prpos) != PR_ERR) continue;
-    zungl.prpronok = Correction();
+    if (IsMeTeSe(group)) continue;
+    const std::optional<std::string> correction = CorrectionOf(group, zungl.prpos, LookUp(group, zungl.prpos));
+    if (!correction) continue;
+    zungl.prpronok = *correction;
     const std::string tail = zungl.paltext(-1) + " " + zungl.paltext(0);
     const std::string corrected = zuncorr::PonMayuscula(zungl.prpronok, zuncorr::VerMayuscula(group));
     const auto [words_replaced, old_text] = zunloc::TrLocAnaFrase(Join(group, tail));
@@ -276,8 +305,8 @@ int Tr2Pronoms(int palrec) {
       return PR_NO;
     }
     if (answer == PR_CORR) return PR_CORR;
-    if (answer == PR_ERR) {
-      zungl.prpronok = Correction();
+    if (const std::optional<std::string> correction = CorrectionOf(zungl.prpron, zungl.prpos, answer)) {
+      zungl.prpronok = *correction;
       const std::string verb_text = VerbText();
       const std::string corrected =
           zuncorr::PonMayuscula(zungl.prpronok, zuncorr::VerMayuscula(zungl.prpron));

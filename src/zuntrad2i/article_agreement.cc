@@ -369,21 +369,24 @@ bool ClauseStartsAt(long i) {
          (host::LineEndAfter(i - 1) && part != host::PART_PREP && part != host::PART_CONTR);
 }
 
-// The subject noun of the copula at `k`: the noun right before it, or the
+// The subject noun of the copula at `k`: the noun right before it or
+// before the adverbs that precede it (la señal no es válida), or the
 // antecedent of a relative clause "que" with only verbs, weak pronouns and
 // adverbs up to the copula; the subject's determiner opens a clause, not a
 // contraction (la puerta del coche es roja says nothing of coche).  Its
 // offset, 0 when there is none.
 long SubjectOfCopula(long k) {
   long i = k - 1;
+  bool adverbs_only = true;  // between `i` and the copula
   for (int words = 0; LowWord(i) != "que"; ++words, --i) {
+    const int part = ClassOf(i);
     // A noun or adjective there may end a complement of the subject (las
     // páginas de manual son).
-    if (i == k - 1 && ((ClassOf(i) & 255) == host::PART_SUBS || (ClassOf(i) & 255) == host::PART_SUBSADJ)) return i;
-    const int part = ClassOf(i);
-    const bool link = (part & host::PART_PRON) == host::PART_PRON || (part & 255) == host::PART_ADV ||
-                      !VerbReading(LowWord(i)).second.empty();
+    if (adverbs_only && ((part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ)) return i;
+    const bool adverb = (part & 255) == host::PART_ADV;
+    const bool link = (part & host::PART_PRON) == host::PART_PRON || adverb || !VerbReading(LowWord(i)).second.empty();
     if (words == kMaxRelativeWords || !link) return 0;
+    adverbs_only = adverbs_only && adverb;
   }
   return i - 1;
 }

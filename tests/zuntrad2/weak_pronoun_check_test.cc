@@ -120,6 +120,8 @@ constexpr std::string_view kPron = R"(
 {'Veu': 'm\'', 'Pos': 33}
 {'Veu': 'n\'', 'Pos': 33}
 {'Veu': 's\'', 'Pos': 33}
+{'Veu': 'se l\'', 'Pos': 33}
+{'Veu': 'se la', 'Pos': 34}
 {'Veu': 'se n\'', 'Pos': 33}
 {'Veu': 'se t\'', 'Pos': 33}
 {'Veu': 't\'', 'Pos': 33}
@@ -147,6 +149,7 @@ constexpr std::string_view kPronErr = R"(
 {'Veu': 'me', 'Pos': 2, 'VeuCorr': 'em'}
 {'Veu': 'se', 'Pos': 1, 'VeuCorr': 's\''}
 {'Veu': 'se', 'Pos': 2, 'VeuCorr': 'es'}
+{'Veu': 'se els', 'Pos': 3, 'VeuCorr': 'se\'ls'}
 {'Veu': 'te', 'Pos': 1, 'VeuCorr': 't\''}
 {'Veu': 'te', 'Pos': 2, 'VeuCorr': 'et'}
 {'Veu': 'te l\'', 'Pos': 2, 'VeuCorr': 'te\'l'}
@@ -215,6 +218,12 @@ TEST_F(WeakPronounCheckTest, TheGroupBeforeTheVerbTakesItsForm) {
       {"te [estimo]", "[t'estimo]", PR_NO},         // me, te, se: the me/te/se rule
       {"es [activa]", "[s'activa]", PR_ERR},        // after es a word is a verb form
       {"es [em]", "es [em]", PR_NO},                // ... unless it is a pronoun itself
+      // A translated es before a third-person object is se.
+      {"es la [dona]", "se la [dona]", PR_ERR},
+      {"Es la [dona]", "Se la [dona]", PR_ERR},
+      {"es [l'ignora]", "se [l'ignora]", PR_ERR},
+      {"es els [dona]", "se'ls [dona]", PR_ERR},
+      {"es casa [dona]", "es casa [dona]", PR_NO},   // no object pronoun after es
       {"la [casa]", "la [casa]", PR_NO},            // no verb
       {"en [estat]", "en [estat]", PR_NO},          // a participle takes no group before it
       {"/ a es [han]", "/ a es [han]", PR_NO},      // one of two forms given with a bar
@@ -243,6 +252,7 @@ TEST_F(WeakPronounCheckTest, TheGroupBeforeAPeriphrasticPastTakesItsForm) {
       {"Em ho va [donar]", "M'ho va [donar]", PR_ERR},
       {"es em van [donar]", "se'm van [donar]", PR_ERR},
       {"em la vaig [donar]", "me la vaig [donar]", PR_ERR},
+      {"es la va [donar]", "se la va [donar]", PR_ERR},
       {"no em la vàrem [donar]", "no me la vàrem [donar]", PR_ERR},
       {"em va [donar]", "em va [donar]", PR_NO},        // a right group stays
       {"em ho [donar]", "em ho [donar]", PR_NO},        // no auxiliary: no group before an infinitive

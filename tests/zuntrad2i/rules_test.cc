@@ -254,6 +254,10 @@ TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
       {"el icono está [mirada]", "la icona està mirada", "el icono está [mirado]"},  // a participle
       {"icono [rápida]", "icona ràpida", "icono [rápido]"},  // a noun with no determiner
       {"el icono mucho [rápida]", "la icona molt ràpida", "el icono mucho [rápido]"},  // an adverb between
+      // adverbs between the subject and the copula (la señal no es válida)
+      {"la señal mucho está [lento]", "el senyal molt està lent", "la señal mucho está [lenta]"},
+      {"el icono mucho rápidamente está [rápida]", "la icona molt ràpidament està ràpida",
+       "el icono mucho rápidamente está [rápido]"},
       // the Catalan words do not agree, another number, a determiner of
       // another gender, a subject after a preposition or with a noun
       // between, no copula
@@ -264,6 +268,8 @@ TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
       {"el icono que la casa mira está [rápida]", "la icona que la casa mira està ràpida",
        "el icono que la casa mira está [rápida]"},
       {"el icono mira [rápida]", "la icona mira ràpida", "el icono mira [rápida]"},
+      {"el icono mucho mira está [rápida]", "la icona molt mira està ràpida",
+       "el icono mucho mira está [rápida]"},  // a verb among the adverbs, with no que
       {"el icono [rápido]", "la icona ràpida", "el icono [rápido]"},
       {"[rápida]", "ràpida", "[rápida]"},
   };
