@@ -62,11 +62,36 @@ bool InicioDeFrase(std::string_view antes, std::string_view antes2, int clase2) 
 
 bool EmpiezaFrase() { return InicioDeFrase(zungl.paltext(-1), zungl.paltext(-2), ClaseVentana(-2)); }
 
+namespace {
+
+// The signs that may stand between the end of a sentence and its first
+// word: brackets, quotation marks, the mark of a list's item and an arrow
+// (- Aixó, (Aixó, «Aixó, ---> Aixó), in Latin-1 (the quotation marks
+// « “ ‘, the inverted marks ¿ ¡ and the middle dot).
+constexpr std::string_view kSignosDeApertura = "\"'(*+-<>[{\x91\x93\xA1\xAB\xB7\xBF";
+constexpr long kSignosDeAperturaMax = 4;
+bool SignosDeApertura(std::string_view texto) {
+  return !texto.empty() &&
+         std::ranges::all_of(texto, [](char c) { return kSignosDeApertura.find(c) != std::string_view::npos; });
+}
+
+// The current word starts a sentence after opening signs alone.
+bool EmpiezaFraseTrasApertura() {
+  long k = -1;
+  while (k >= -kSignosDeAperturaMax && SignosDeApertura(zungen::Palabra(k))) --k;
+  if (k == -1 || k < -kSignosDeAperturaMax) return false;
+  const std::string antes2 = zungen::Palabra(k - 1);
+  const int clase2 = late.TrPartVal(host::LCase(antes2), 0, host::VBMissingArgument).part;
+  return InicioDeFrase(zungen::Palabra(k), antes2, clase2);
+}
+
+}  // namespace
+
 bool MayusculaDeInicio() {
   const std::string_view pal = SinParticulaElidida();
   const bool letras = std::ranges::all_of(pal, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c) || c == '\xB7'; });
   return VerMayuscula(pal) == host::TL_PRIMERAMAYUS && pal.size() == zungl.paltext(0).size() && letras &&
-         EmpiezaFrase();
+         (EmpiezaFrase() || EmpiezaFraseTrasApertura());
 }
 
 bool CoUsoMayuscula(int palrec) {

@@ -18,7 +18,8 @@ bool EmpiezaFrase();
 // Whether the current word has its one capital from the start of the
 // sentence: written with its first letter alone in capitals, of letters
 // alone, with no elided particle before it (Aixó, Bueno; not the key name
-// Ctrl-g nor l'Europa), and starting a sentence.
+// Ctrl-g nor l'Europa), and starting a sentence, also after the opening
+// signs of a list's item, a bracket or a quotation (- Aixó, (Aixó, «Aixó).
 bool MayusculaDeInicio();
 
 // Reports the letter case of the current word, with the message "ús

@@ -442,6 +442,30 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
   }
 }
 
+// A sentence's first word keeps its capital from there after the mark of a
+// list's item, an arrow or a bracket that open it: misspelt, it is found as
+// it is at the start of a line; within a sentence a capital still makes a
+// name.
+TEST(ImportedTablesTest, AMisspeltFirstWordAfterAListMarkOrABracketIsFound) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, found;
+  } kCases[] = {
+      {U8(u8"Ademés, no."), U8(u8"-:1:1: Paraula no reconeguda [Ademés]\n")},
+      {U8(u8"- Ademés, no."), U8(u8"-:1:3: Paraula no reconeguda [Ademés]\n")},
+      {U8(u8"* Ademés, no."), U8(u8"-:1:3: Paraula no reconeguda [Ademés]\n")},
+      {"---> Correegiu els errors.", "-:1:6: Paraula no reconeguda [Correegiu]\n"},
+      {U8(u8"Text.\n(Ademés, no.)"), U8(u8"-:2:2: Paraula no reconeguda [Ademés]\n")},
+      {U8(u8"Viu a Girona (Catalunya) i a Vilaür."), ""},
+      {"- Logitech Cordless.", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.found, RunOn("check", c.text));
+  }
+}
+
 // Catalan has no possessive relative: "cuyo" becomes the article of the
 // possessed phrase, and "del qual", "de la qual", "dels quals" follow it.
 TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
@@ -1002,6 +1026,13 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Se los come.", "", "Se'ls menja."},
       {"Se la ha puesto.", "", "Se l'ha posat."},
       {U8(u8"Se les olvidó."), "", "Se'ls va oblidar."},
+      // li with la, les, els of a dative verb, as the standard language of
+      // the central variety writes them; Valencian keeps li la.
+      {"Se la di ayer.", "", "La hi vaig donar ahir."},
+      {U8(u8"Se las envía."), "", "Les hi envia."},
+      {U8(u8"Quiero dársela."), "", "Vull donar-la-hi."},
+      {"Se la di ayer.", "--variety valencian", "Li la vaig donar ahir."},
+      {"Se la di ayer.", "--level dialectal", "Li la vaig donar ahir."},
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };
