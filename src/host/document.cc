@@ -23,7 +23,11 @@ bool LineEndAfter(long offset) {
   if (at < 0 || at + 1 >= static_cast<long>(lspals.colTx.size())) return false;
   const long here = lspals.colTx[static_cast<std::size_t>(at)].nordori;
   const long next = lspals.colTx[static_cast<std::size_t>(at + 1)].nordori;
-  return here != next && GapAfter(here) == Gap::kLine;
+  // A word that replaced several (a set phrase: a menudo, sovint) keeps the
+  // number of the first: the gap that counts is the one after the last,
+  // just before the next word.
+  const long last = next > here ? next - 1 : here;
+  return here != next && GapAfter(last) == Gap::kLine;
 }
 
 }  // namespace host

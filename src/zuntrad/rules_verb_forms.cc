@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/zungl.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
@@ -53,7 +54,11 @@ bool TrReCarteo() {
 }
 
 bool TrReExiste() {
-  if (!std::ranges::binary_search(kExistentClasses, LowClass(TrPart(zungl.paldic(1), 0)))) return NO;
+  // The words of the next line are another message's (no existe, then Una
+  // lista de ...): no subject of this one.
+  if (host::LineEndAfter(0) ||
+      !std::ranges::binary_search(kExistentClasses, LowClass(TrPart(zungl.paldic(1), 0))))
+    return NO;
   WriteCurrent("hi ha");
   return SI;
 }

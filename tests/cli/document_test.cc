@@ -289,6 +289,34 @@ TEST(DocumentTest, EachWordKnowsTheKindOfGapAfterIt) {
   EXPECT_EQ(Gap::kBlank, host::GapAfter(0));  // no word of the document
 }
 
+// Whether a line end stands after a word of the list: after the last source
+// word a word replaced (a set phrase, a menudo: sovint), not after its first.
+TEST(DocumentTest, ALineEndStandsAfterTheLastWordAWordReplaced) {
+  using enum Edit::Op;
+  const struct {
+    std::string_view text;
+    std::vector<Edit> edits;
+    std::vector<bool> line_end_after;  // by record of the list, after the edits
+    std::string_view why;
+  } kCases[] = {
+      {"a b\nc", {}, {false, true, false}, "as written"},
+      {"a menudo\nComi", {{kDelete, 1}, {kRewrite, 0, "sovint"}}, {true, false}, "a phrase at the line end"},
+      {"a menudo comi\nb", {{kDelete, 1}}, {false, true, false}, "a phrase inside the line"},
+      {"a\nb", {{kInsertAfter, 0, "x"}}, {false, true, false}, "an inserted word before the line end"},
+  };
+  Document doc;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    doc.Load(host::ToCp1252(std::string(c.text)));
+    for (const Edit& e : c.edits) Apply(e);
+    ASSERT_EQ(c.line_end_after.size(), lspals.colTx.size());
+    for (std::size_t k = 0; k < c.line_end_after.size(); ++k) {
+      lspals.ipa = static_cast<long>(k);
+      EXPECT_EQ(c.line_end_after[k], host::LineEndAfter(0)) << k;
+    }
+  }
+}
+
 TEST(DocumentTest, AWordDividedAtALineEndIsOneWord) {
   const struct {
     std::u8string_view text;

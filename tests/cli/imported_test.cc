@@ -1033,6 +1033,13 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Se los come.", "", "Se'ls menja."},
       {"Se la ha puesto.", "", "Se l'ha posat."},
       {U8(u8"Se les olvidó."), "", "Se'ls va oblidar."},
+      // li with la, les, els of a dative verb, as the standard language of
+      // the central variety writes them; Valencian keeps li la.
+      {"Se la di ayer.", "", "La hi vaig donar ahir."},
+      {U8(u8"Se las envía."), "", "Les hi envia."},
+      {U8(u8"Quiero dársela."), "", "Vull donar-la-hi."},
+      {"Se la di ayer.", "--variety valencian", "Li la vaig donar ahir."},
+      {"Se la di ayer.", "--level dialectal", "Li la vaig donar ahir."},
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };

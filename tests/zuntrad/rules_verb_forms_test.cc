@@ -76,5 +76,24 @@ TEST_F(VerbFormRulesTest, TheRulesWriteOnlyTheCurrentWord) {
   }
 }
 
+// A noun phrase on the next line is another message's, no subject of
+// existe (el fichero no existe, then Una lista de ...).
+TEST_F(VerbFormRulesTest, ExisteTakesNoSubjectFromTheNextLine) {
+  const struct {
+    std::string_view gaps, want;
+    bool applied;
+  } kCases[] = {
+      {"  ", "Hi [ha] un", SI},
+      {"n ", "[Existe] un", NO},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.gaps);
+    Load("[Existe] un");
+    host_.Gaps(c.gaps);
+    EXPECT_EQ(c.applied, TrReExiste());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 }  // namespace
 }  // namespace zuntrad
