@@ -109,6 +109,13 @@ TEST(ProgramMessagesTest, TermsOfComputing) {
       {"es-ca", "esta ruta\n", U8(u8"aquest camí\n"), true},
       {"es-ca", "agrega el fichero a la lista\n", "afegeix el fitxer a la llista\n", true},
       {"es-ca", "no se puede agregar la variable\n", "no es pot afegir la variable\n", true},
+      // Words the open dictionaries lack, added by hand in both languages.
+      {"es-ca", "forzar la sobrescritura del archivo\n", U8(u8"forçar la sobreescriptura del fitxer\n"), true},
+      {"es-ca", U8(u8"no se puede dereferenciar un puntero nulo\n"), "no es pot desreferenciar un punter nul\n", true},
+      {"es-ca", "el renderizador y el asignador de memoria\n",
+       U8(u8"el renderitzador i l'assignador de memòria\n"), true},
+      {"es-ca", "al deserializar los datos\n", "en deserialitzar les dades\n", true},
+      {"ca-es", "la sobreescriptura del fitxer\n", "la sobrescritura del fichero\n", true},
   };
   ExpectTranslations(kCases);
 }
