@@ -1,8 +1,10 @@
 #include "zuntrad2/verb_complements.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "zuncorr/letter_case.h"
 #include "zuncorr/verb_class_shapes.h"
 #include "zuntrad2/verb_complement_parts.h"
 
@@ -32,10 +34,52 @@ bool Tr2ReVbsDesPronom(std::string_view pvb) {
   return p ? Apply(*p) : SI;
 }
 
+namespace {
+
+// li and a third-person object pronoun as the dative rule writes them, and
+// the form the standard language of the central variety writes instead:
+// li la and li les, before or after the verb, are la hi and les hi (se la
+// di: la hi vaig donar; dásela: dona-la-hi), and li els is li'ls.
+struct DativeGroup {
+  std::string_view written, standard;
+};
+constexpr DativeGroup kDativeGroups[] = {
+    {"-li-la", "-la-hi"}, {"-li-les", "-les-hi"}, {"li els", "li'ls"}, {"li la", "la hi"}, {"li les", "les hi"},
+};
+
+bool StandardCentral() {
+  return host::zungl.modalitat == "c" && host::zungl.optnoptimo <= host::optconvergent;
+}
+
+// The replacement with its dative group in the standard form, in the
+// standard or convergent language of the central variety: a group before
+// the verb opens the replacement, one after the verb ends it.
+std::string WithDativeGroup(const std::string& replacement) {
+  if (!StandardCentral()) return replacement;
+  const std::string low = host::LCase(replacement);
+  for (const DativeGroup& g : kDativeGroups) {
+    const long size = static_cast<long>(g.written.size());
+    if (g.written.starts_with('-')) {
+      if (!low.ends_with(g.written)) continue;
+      const long at = static_cast<long>(replacement.size()) - size;
+      return host::Left(replacement, at) +
+             zuncorr::PonMayuscula(std::string(g.standard), zuncorr::VerMayuscula(host::Mid(replacement, at + 1)));
+    }
+    if (!low.starts_with(std::string(g.written) + " ")) continue;
+    return zuncorr::PonMayuscula(std::string(g.standard), zuncorr::VerMayuscula(host::Left(replacement, size))) +
+           host::Mid(replacement, size + 1);
+  }
+  return replacement;
+}
+
+}  // namespace
+
 bool Tr2ReVbsDat() {
   ClearRegisters();
-  const std::optional<Proposal> p = zuncorr::DatProposal();
-  return p ? Apply(*p) : SI;
+  std::optional<Proposal> p = zuncorr::DatProposal();
+  if (!p) return SI;
+  p->replacement = WithDativeGroup(p->replacement);
+  return Apply(*p);
 }
 
 }  // namespace zuntrad2

@@ -35,7 +35,9 @@ bool Tr2ReVbsDesPronom(std::string_view pvb);
 // Dative verbs (group 3, option 2): the se, es, s' or se' that stands with
 // a third-person object pronoun becomes li: es la donava -> li la donava;
 // s'ho diu -> li ho diu; donar-se-ho -> donar-li-ho; s'ho vol dir -> li ho
-// vol dir.
+// vol dir.  In the standard or convergent language of the central variety
+// li with la, les or els takes its standard form: la hi donava, donar-les-hi,
+// li'ls ha donat.
 bool Tr2ReVbsDat();
 
 // Verbs that read either way (group 3, option 0): a se group before or on

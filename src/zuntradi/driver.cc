@@ -29,6 +29,7 @@
 #include "zuntradi/hyphens.h"
 #include "zuntradi/ordinals.h"
 #include "zuntradi/phrase_mood.h"
+#include "zuntradi/rule_context.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_words.h"
@@ -62,6 +63,7 @@ struct Contraction {
 constexpr Contraction kContractions[] = {{"a", "al"}, {"de", "del"}};
 static_assert(std::ranges::is_sorted(kContractions, {}, &Contraction::preposition));
 constexpr std::string_view kMasculineArticle = "el";
+constexpr std::string_view kSpanishDe = "de";
 
 // An elided article that is el after the word de or a (already Spanish,
 // and Catalan alike) joins it as Spanish writes it: the word before becomes
@@ -81,6 +83,14 @@ bool ContractWithPreposition(const Elided& e, const std::string* current = nullp
   return true;
 }
 
+// The elided de goes before the infinitive of a verb that takes it with no
+// de, as the word de does (ha demanat d'inhibir-ho: ha pedido inhibirlo;
+// see TriReDe).  The infinitive may carry weak pronouns after a hyphen.
+bool DropsElidedDe(const Elided& e) {
+  if (e.ApoIzq != kSpanishDe) return false;
+  return TakesInfinitiveWithoutDe(host::LCase(e.PalSinApo.substr(0, e.PalSinApo.find('-'))));
+}
+
 // An elided word in front of the current one becomes a word of its own, in
 // Spanish and in the letter case of the word as written (L'àvia: La àvia);
 // the weak pronouns written after the word stay on it, for its translation
@@ -92,7 +102,9 @@ void ExpandElided() {
     const Elided e = TriApostrofe(written, "", "", "");
     const std::string word =
         e.ApoDer.empty() ? e.PalSinApo : e.PalSinApo + written.substr(written.rfind('\''));
-    if (!ContractWithPreposition(e))
+    if (DropsElidedDe(e))
+      zungen::ModificaPalabra(word, host::MODO_MODIFICAR);
+    else if (!ContractWithPreposition(e))
       if (!e.ApoIzq.empty())
         zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, ElidedCase(written, zungl.paltext(1), zungl.paltext(-1))) + " " + word,
                                 host::MODO_MODIFICAR);

@@ -13,6 +13,7 @@
 #include "zungen/rule_tables.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -226,6 +227,10 @@ bool OpensTheSentenceWhere(long noun) {
   const int part = CatalanWord(noun).part & 255;
   if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return false;
   return !zungen::VerReglaPalId(host::LCase(zungl.paldic(noun)), "a5") && !DativeAhead() && FramesTheSentence();
+}
+
+bool TakesInfinitiveWithoutDe(std::string_view word) {
+  return Marked(SpanishVerb(zungl.paldic(-1)), "de1") && !NounAfterDeterminer(-1) && zuntrad::TrEsVbInf(word);
 }
 
 bool KeepsData(std::string_view pal) { return zungen::VerReglaPalId(host::LCase(pal), "a4"); }

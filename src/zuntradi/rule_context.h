@@ -82,6 +82,12 @@ bool OpensTheSentenceWhere(long noun);
 // línea entera).
 bool NounAfterDeterminer(long k);
 bool AfterDeterminer(long k);
+// The Spanish word before the cursor is a verb that takes its infinitive
+// with no "de" (rule class "de1": va decidir de marxar: decidió marchar),
+// not the noun it spells after a determiner (l'intent de fer-ho: el intento
+// de hacerlo), and the Catalan `word` is an infinitive.
+bool TakesInfinitiveWithoutDe(std::string_view word);
+
 // The Catalan word `pal` is a place where programs keep and show data (rule
 // class "a4": fitxer, directori, línia), by its letters in lower case.
 bool KeepsData(std::string_view pal);

@@ -51,7 +51,7 @@ bool TriReAl() {
 bool TriReDe() {
   const int tipoletra = zungl.infcomplact.tipoletra;
   // A verb that takes its infinitive without "de" (decidió marchar).
-  if (Marked(SpanishVerb(zungl.paldic(-1)), "de1") && zuntrad::TrEsVbInf(zungl.paldic(1))) {
+  if (TakesInfinitiveWithoutDe(zungl.paldic(1))) {
     zungen::ModificaPalabra("", host::MODO_BORRAR);
     zungen::DamePalabra(-1);  // the infinitive is the next word translated
     return SI;

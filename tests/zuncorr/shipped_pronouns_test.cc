@@ -122,6 +122,12 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"se'n", "a", "va", "se'n"},
       {"li'n", "a", "ha", "li n'"},
       {"hi", "a", "ha", "hi"},
+      // la and les stay whole before hi; el elides
+      {"la hi", "a", "dona", "la hi"},
+      {"la hi", "a", "ha", "la hi"},
+      {"les hi", "a", "envia", "les hi"},
+      {"el hi", "a", "dona", "l'hi"},
+      {"-la-hi", "p", "dona", "-la-hi"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.prRef) + " " + std::string(c.prpos) + " " + std::string(c.palAso));

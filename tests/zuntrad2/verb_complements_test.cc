@@ -155,6 +155,32 @@ TEST_F(VerbComplementsTest, TheSeOfADativeVerbBecomesLi) {
   }
 }
 
+TEST_F(VerbComplementsTest, TheStandardCentralVarietyWritesLiLaAsLaHi) {
+  const struct {
+    std::string_view text, want;
+    int level = host::optstandard;
+  } kCases[] = {
+      {"Es la [donava] .", "La hi [donava] ."},
+      {"es les vol [dir] .", "les hi vol [dir] ."},
+      {"[donar-se-la] .", "[donar-la-hi] ."},
+      {"[DONAR-SE-LES] .", "[DONAR-LES-HI] ."},
+      {"s'els ha [donat] .", "li'ls ha [donat] ."},
+      {"es la [donava] .", "la hi [donava] .", host::optconvergent},
+      {"s'ho [diu] .", "li ho [diu] ."},  // li ho is standard already
+      {"es la [donava] .", "li la [donava] .", host::optdialectal},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    zungl.modalitat = "c";
+    zungl.optnoptimo = c.level;
+    Load(c.text);
+    EXPECT_EQ(NO, Tr2ReVbsDat());
+    EXPECT_EQ(c.want, Shown());
+  }
+  zungl.modalitat.clear();
+  zungl.optnoptimo = host::optstandard;
+}
+
 TEST_F(VerbComplementsTest, ObjectPronounTests) {
   const struct {
     std::string_view pal, next;

@@ -88,6 +88,7 @@ TEST_F(PrepositionDeTest, DeStaysOtherwise) {
   } kCases[] = {
       {"intenta [de] casa", "no infinitive after it"},
       {"canta [de] cantar", "a verb not marked de1"},
+      {"el intenta [de] cantar", "the noun that a verb of de1 spells, after a determiner"},
       {"[de] el casa", "a feminine word after the article"},
       {"[de] el homes", "a plural word"},
       {"[de] el xyz", "a word the dictionary does not know"},
@@ -147,6 +148,22 @@ TEST_F(PrepositionDeTest, TheTranslationTakesTheRules) {
       {"intenta de cantar", "intenta cantar"},
       {"canta al mercat", "canta en el mercado"},
       {"arriba al mercat", "llega al mercado"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Run(c.text));
+  }
+}
+
+// The elided de goes as the word de does, before the infinitive of a verb
+// marked de1, the weak pronouns written against it or not.
+TEST_F(PrepositionDeTest, TheTranslationDropsAnElidedDe) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"intenta de cantar", "intenta cantar"},
+      {"intenta d'arribar", "intenta llegar"},
+      {"canta d'arribar", "canta de llegar"},  // a verb not marked de1
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
