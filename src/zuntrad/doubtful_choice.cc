@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/value.h"
 #include "host/vbfunctions.h"
@@ -176,7 +177,11 @@ namespace doubtful {
 
 bool CapitalTellsNothing() {
   const std::string& pal = zungl.paltext(0);
-  return pal == host::UCase(pal) || zungl.paltext(-1) == "." || zungl.paltext(-1).empty();
+  if (pal == host::UCase(pal)) return true;
+  // A word in small letters is no name, wherever it stands (rama, first on
+  // its line: the branch, not the name Rama).
+  if (!CapitalInitial()) return false;
+  return zungl.paltext(-1) == "." || zungl.paltext(-1).empty() || host::LineEndAfter(-1);
 }
 
 bool CapitalInitial() {

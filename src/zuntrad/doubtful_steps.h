@@ -31,7 +31,9 @@ std::string Answer(std::string_view proposal);
 
 // --- Questions both directions ask (glosses in the source language) ---
 // A capital tells nothing of a word all in capitals (or without letters),
-// after a full stop or at the start of the text.
+// and of a word with an initial capital after a full stop, at the start of
+// the text or at the start of a line, which opens a message of its own in a
+// list.  Small letters always tell: the common noun.
 bool CapitalTellsNothing();
 // The current word's first character equals its upper-case form.
 bool CapitalInitial();

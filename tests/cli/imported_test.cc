@@ -430,7 +430,8 @@ TEST(ImportedTablesTest, TheCommonErrorsOfAParagraphArePutRight) {
 // al and an infinitive is en and the infinitive in the formal register (a
 // l' would keep the Spanish turn), per a que of a purpose is perquè, and be,
 // the lamb, is the adverb bé where no article, determiner or preposition
-// makes it the noun; a placeholder's hyphen is no prefix's.
+// makes it the noun; a placeholder's hyphen is no prefix's; se before an
+// interrogative is sé, mon after an article món.
 TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -454,6 +455,12 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       {"check", "Menjo carn de be.", ""},
       {"check", "git format-patch [<opcions>] [<des-de> | <rang-de-revisions>]", ""},
       {"check", "El pre-increment.", U8(u8"-:1:4: ús incorrecte del guionet [pre-increment] -> preincrement\n")},
+      // sé before an interrogative, món after an article; the pronoun se
+      // before a verb and the possessive mon stay.
+      {"check", U8(u8"No se com fer-ho."), U8(u8"-:1:4: Locució incorrecta [se com] -> sé com\n")},
+      {"check", U8(u8"No se on és."), U8(u8"-:1:4: Locució incorrecta [se on] -> sé on\n")},
+      {"check", "Tot el mon ho sap.", U8(u8"-:1:5: Locució incorrecta [el mon] -> el món\n")},
+      {"check", "Mon pare se'n va.", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);

@@ -536,6 +536,7 @@ TEST_F(DoubtfulTest, ProperOrCommonByTheCapital) {
   const struct {
     std::string_view text, answer, want;
     std::vector<std::string> listed;  // none: not asked
+    std::string_view gaps = {};
   } kCases[] = {
       {"una [Rosa]", "", "una Rosa", {}},
       {"una [rosa]", "", "una rosa", {}},
@@ -544,11 +545,16 @@ TEST_F(DoubtfulTest, ProperOrCommonByTheCapital) {
       {". [Rosa]", "rosa", ". Rosa", {"1.Rosa [nombre propio]", "2.Rosa [nombre común]"}},
       {"[Rosa]", "", "Rosa", {"1.Rosa [nombre propio]", "2.Rosa [nombre común]"}},  // unanswered: the proposal
       {"una [ROSA]", "rosa", "una ROSA", {"1.ROSA [nombre propio]", "2.ROSA [nombre común]"}},
-      {". [rosa]", "rosa", ". rosa", {"1.rosa [nombre propio]", "2.rosa [nombre común]"}},
+      // Small letters tell the common noun, first in a sentence too.
+      {". [rosa]", "", ". rosa", {}},
+      {"[rosa]", "", "rosa", {}},
+      // A line opens a message of its own, as a sentence does.
+      {"una [Rosa]", "", "una Rosa", {"1.Rosa [nombre propio]", "2.Rosa [nombre común]"}, "n "},
+      {"una [rosa]", "", "una rosa", {}, "n "},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    Load(c.text);
+    SCOPED_TRACE(std::string(c.text) + " / '" + std::string(c.gaps) + "'");
+    Load(c.text, c.gaps);
     zungl.ls_alt = {"1.vell [d'abans]", "2.antic [d'abans]"};  // left by an earlier question
     host_.ui().Queue({std::string(c.answer)});
     EXPECT_EQ(SI, TrRePalDu2("Rosa", "rosa"));

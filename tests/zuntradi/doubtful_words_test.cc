@@ -315,8 +315,10 @@ TEST_F(DoubtfulTest, ProperOrCommonByTheCapital) {
       {"la [pau]", "la paz", "", ""},
       {"? [Pau]", "? Pau", "", ""},    // only a full stop begins a sentence here
       {"la [7a]", "la pau", "", ""},   // a first character without case counts as a capital
-      // the start of the text: asked, alt1 proposed
-      {"[pau]", "pau", "1.pau [nom propi]", "2.paz [nom comú]"},
+      // small letters at the start of the text too: the common noun
+      {"[pau]", "paz", "", ""},
+      // a capital there tells nothing: asked, alt1 proposed
+      {"[Pau]", "Pau", "1.Pau [nom propi]", "2.Paz [nom comú]"},
       {". [Pau]", ". Pau", "1.Pau [nom propi]", "2.Paz [nom comú]"},
       {"la [PAU]", "la PAU", "1.PAU [nom propi]", "2.PAZ [nom comú]"},  // all in capitals
   };
@@ -336,13 +338,13 @@ TEST_F(DoubtfulTest, ProperOrCommonByTheCapital) {
 
 TEST_F(DoubtfulTest, AnAnswerIsWrittenAsGivenAndTheListIsTheQuestionsOwn) {
   zungl.ls_alt = {"1.left [over]", "2.from [before]"};
-  Load("[pau]");
+  Load("[PAU]");
   host_.ui().Queue({"Paz"});
   EXPECT_EQ(SI, TriRePalDu2("Pau", "paz"));
-  EXPECT_EQ("Paz", host_.Render());  // not put into the word's small letters
+  EXPECT_EQ("Paz", host_.Render());  // not put into the word's capitals
   ASSERT_EQ(1u, Shown().size());
   EXPECT_EQ(2u, Shown()[0].ls_alt.size());
-  EXPECT_EQ("1.pau [nom propi]", Shown()[0].ls_alt[0]);
+  EXPECT_EQ("1.PAU [nom propi]", Shown()[0].ls_alt[0]);
 }
 
 TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
