@@ -818,6 +818,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"El color de la señal es rojo."), U8(u8"El color del senyal és vermell.\n")},
       {U8(u8"Mi madre vive aquí."), U8(u8"La meva mare viu aquí.\n")},
       {"Le ayuda mucho.", "Li ajuda molt.\n"},
+      // les is only ever the pronoun: no article of the noun the verb spells.
+      {"Les falta tiempo.", "Els falta temps.\n"},
+      {"Les llama.", "Els crida.\n"},
+      {"Les ayuda mucho.", "Els ajuda molt.\n"},
       // The predicate of a copular verb takes the gender of the Catalan
       // subject where the Spanish one has the other (senyal, anàlisi, nas),
       // an adjective or a participle, after an adverb, through a compound
