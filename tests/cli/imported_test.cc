@@ -743,6 +743,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Ven cuanto antes. Ellos ven la casa.",
        {U8(u8"Vine com més aviat millor. Ells veuen la casa.")}},
       {"translate es-ca", U8(u8"Viajó a EE. UU. el año pasado y a EE.UU. hoy."), {"a EUA l'any passat i a EUA avui."}},
+      // Drag and drop, as Catalan programs write it.
+      {"translate es-ca", "Grupo para arrastre y suelte. Arrastrar y soltar archivos.",
+       {"Grup per a arrossegar i deixar anar. Arrossegar i deixar anar fitxers."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,
