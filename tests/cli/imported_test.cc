@@ -412,7 +412,7 @@ TEST(ImportedTablesTest, TheCommonErrorsOfAParagraphArePutRight) {
 // l' would keep the Spanish turn), per a que of a purpose is perquè, and be,
 // the lamb, is the adverb bé where no article, determiner or preposition
 // makes it the noun; a placeholder's hyphen is no prefix's; se before an
-// interrogative is sé, mon after an article món.
+// interrogative is sé, mon after an article món, es before a gerund és.
 TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -442,6 +442,9 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       {"check", U8(u8"No se on és."), U8(u8"-:1:4: Locució incorrecta [se on] -> sé on\n")},
       {"check", "Tot el mon ho sap.", U8(u8"-:1:5: Locució incorrecta [el mon] -> el món\n")},
       {"check", "Mon pare se'n va.", ""},
+      // es before a gerund, which its pronoun follows, is the verb.
+      {"check", "Es important que vingueu.", U8(u8"-:1:1: Error de sintaxi [Es] -> És\n")},
+      {"check", "Es va casar.", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);
