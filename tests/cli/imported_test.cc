@@ -412,7 +412,8 @@ TEST(ImportedTablesTest, TheCommonErrorsOfAParagraphArePutRight) {
 // l' would keep the Spanish turn), per a que of a purpose is perquè, and be,
 // the lamb, is the adverb bé where no article, determiner or preposition
 // makes it the noun; a placeholder's hyphen is no prefix's; se before an
-// interrogative is sé, mon after an article món, es before a gerund és.
+// interrogative is sé, mon after an article món, es before a gerund és;
+// a que after a verb is que.
 TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -445,6 +446,10 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       // es before a gerund, which its pronoun follows, is the verb.
       {"check", "Es important que vingueu.", U8(u8"-:1:1: Error de sintaxi [Es] -> És\n")},
       {"check", "Es va casar.", ""},
+      // a que after a noun that is a verb form too: the relative after the
+      // noun with its article, que after the verb.
+      {"check", "Espera a que vingui.", "-:1:8: Error de sintaxi [a que] -> que\n"},
+      {"check", "La casa a que em refereixo.", U8(u8"-:1:9: Error de sintaxi [a que] -> a què\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);
