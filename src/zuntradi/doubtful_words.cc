@@ -155,7 +155,10 @@ bool TriRePalDu() {
 bool TriRePalDuVb(std::string_view /*inf*/, std::string_view /*per*/) { return NO; }
 
 bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
-  return Write(!alt2.empty() && VerbOf(zungl.paldic(-1), kAuxiliaries) ? alt2 : alt1);
+  // The copula stands before an adverb of degree too (és molt moll: es muy
+  // blando), which no noun follows.
+  const std::string& before = In(kDegree, zungl.paldic(-1)) ? zungl.paldic(-2) : zungl.paldic(-1);
+  return Write(!alt2.empty() && VerbOf(before, kAuxiliaries) ? alt2 : alt1);
 }
 
 bool TriRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {

@@ -38,7 +38,8 @@ bool TriRePalDuVb(std::string_view inf, std::string_view per);
 
 // --- Two readings by the word before ---
 // 1: alt2 after a form of haber, ser, estar or parecer (està sol: está
-// solo), alt1 elsewhere (el sol) and when alt2 is empty.
+// solo), also with muy or tan between (és molt moll: es muy blando), alt1
+// elsewhere (el sol) and when alt2 is empty.
 bool TriRePalDu1(std::string_view alt1, std::string_view alt2);
 
 // Noun or verb, alt1 the noun, alt2 the verb: the noun after a determiner

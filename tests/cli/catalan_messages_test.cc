@@ -142,7 +142,10 @@ TEST(CatalanMessagesTest, TheWordsADeterminerOpens) {
 // gender and number is the noun; before an adjective and its noun, after
 // "no" or after an article it reads as before.  dur is the adjective after
 // its noun or a copula and the verb elsewhere; instant the noun; the regle
-// of a window is the regla.
+// of a window is the regla; moll is blando after a copula, also with an
+// adverb of degree between, and the quay elsewhere.  The SO is the
+// operating system; acabament and brillantor are the words Spanish
+// messages write.
 TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
   ExpectCatalanTranslations({
       {U8(u8"Resta aritmètica de dos nombres."), U8(u8"Resto aritmético de dos números.")},
@@ -157,6 +160,13 @@ TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
       {"per dur a terme la tasca", "para llevar a cabo la tarea"},
       {"dues regles per al mateix instant", "dos reglas para el mismo instante"},
       {U8(u8"Mida màxima del regle"), U8(u8"Tamaño máximo de la regla")},
+      {U8(u8"El pa és molt moll."), "El pan es muy blando."},
+      {U8(u8"El pa és moll."), "El pan es blando."},
+      {"el moll del port", "el muelle del puerto"},
+      {"Error del SO", "Error del SO"},
+      {"el so del timbre", "el sonido del timbre"},
+      {"acabament prematur del fitxer", U8(u8"finalización prematura del fichero")},
+      {"Canvia la brillantor del blau", "Cambia el brillo del azul"},
   });
 }
 
