@@ -334,10 +334,12 @@ class NounPhrase {
           break;
         case host::PART_DET:
           // So with a determiner: a Spanish masculine article cannot open a
-          // phrase of a feminine noun, nor lo that of any noun, so the word
-          // taken for the noun was none (el siguiente muestra, lo siguiente
-          // muestra: the verb mostra, and el stays).
-          if (OfAnotherSourceGender(pos, 0) || TranslatesLo(pos) || ObjectPronounOfVerb(pos)) return;
+          // phrase of a feminine noun, nor lo or les that of any noun, so the
+          // word taken for the noun was none (el siguiente muestra, lo
+          // siguiente muestra: the verb mostra, and el stays; les falta: els
+          // falta).
+          if (OfAnotherSourceGender(pos, 0) || TranslatesLo(pos) || TranslatesLes(pos) || ObjectPronounOfVerb(pos))
+            return;
           Prepend(Cased(e, e.form), e.form != e.word);
           break;
         case host::PART_VERB:
