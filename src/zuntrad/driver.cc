@@ -88,6 +88,8 @@ void TakeWord(bool closing) {
     // So does a word of a file's path (/etc/casa, ~/casa/perro.txt).
   } else if (InDottedName()) {
     // And a key, a file or a host written with points (diff.submodule, ld.so).
+  } else if (CommandAfterProgram()) {
+    // The command given to a program (git rebase, apt install).
   } else if (NameAfterPreposition()) {
     // A name after a preposition that spells a verb form (de Vi).
   } else if (SurnameAfterName()) {

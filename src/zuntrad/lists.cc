@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "zungen/cursor.h"
@@ -94,14 +95,16 @@ std::string TrPAux(std::string_view pal) {
 }
 
 bool HaySiNo() {
-  // Back through the clause for a "si" or "no" before the word.
+  // Back through the clause for a "si" or "no" before the word.  A line end
+  // ends the clause: the line before is another message of a list.
   for (long k = -1;; --k) {
     const std::string w = host::LCase(zungen::Palabra(k));
-    if (w.empty() || InList(w, kClauseMarks)) break;
+    if (w.empty() || InList(w, kClauseMarks) || host::LineEndAfter(k)) break;
     if (w == "si" || w == "no") return true;
   }
   // On through the clause for a closing "?".
   for (long k = 1;; ++k) {
+    if (host::LineEndAfter(k - 1)) break;
     const std::string w = host::LCase(zungen::Palabra(k));
     if (w == "?") return true;
     if (w.empty() || InList(w, kClauseMarks)) break;

@@ -10,6 +10,7 @@
 #include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
@@ -73,6 +74,52 @@ bool SurnameAfterName() {
       (TrPart(host::LCase(written), 0, true).part & 255) == host::PART_NOMPR)
     return false;
   return IsPersonsName(before, 1);
+}
+
+// The verb-form codes a command's name spells (rebase: rebasar, PRS3;
+// archive: archivar, IMP3).
+constexpr std::string_view kCommandCodes[] = {host::VB_IMP, "PRS"};
+
+// What opens the arguments of a command after it, or ends its citation:
+// an option, a placeholder, a colon, a quotation mark (git rebase
+// --continue, git replace [-f], git archive: error, «git clone»).
+constexpr std::string_view kArgumentOpenings = "-[<:'\"\xBB`";
+
+// The dictionary knows no word, and no verb form, written as `word`.
+bool UnknownWord(const std::string& word) {
+  if ((TrPart(word, 0).part & 255) != 0) return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return !TrEsVb(word, cell);
+}
+
+// The word after the current one opens a command's arguments or is another
+// word no dictionary knows (git notes add); or, when `at_line_end`, the
+// line ends after it.
+bool ArgumentsAfter(bool at_line_end) {
+  const std::string& after = zungl.paltext(1);
+  if (after.empty() || host::LineEndAfter(0)) return at_line_end;
+  return kArgumentOpenings.find(after[0]) != std::string_view::npos ||
+         (IsLetter(after[0]) && UnknownWord(host::LCase(after)));
+}
+
+bool CommandAfterProgram() {
+  if (lspals.ipa < 1) return false;
+  const auto& before = lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)];
+  const std::string& word = zungl.paltext(0);
+  if (word.size() < 2 || word != host::LCase(word) || before.palori != host::LCase(before.palori) ||
+      host::GapAfter(before.nordori) != host::Gap::kBlank || !zuncorr::NombreDePrograma(before.palori))
+    return false;
+  // No form of another class (the forms hold a verb's infinitive only).
+  if ((TrPart(word, 0).part & 255) != 0) return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  // A word the dictionary lacks at the end of a line may still be a Spanish
+  // one the fallbacks read (cat desactualizadas).
+  if (!TrEsVb(word, cell)) return ArgumentsAfter(false);
+  const std::string person = host::UCase(cell.Unpack<5>()[0].TextOr());
+  return std::ranges::any_of(kCommandCodes, [&](std::string_view code) { return person.starts_with(code); }) &&
+         ArgumentsAfter(true);
 }
 
 bool NameAfterPreposition() {

@@ -27,4 +27,16 @@ bool SurnameAfterName();
 // diseñadores de Vi: de Vi, not de vaig veure).
 bool NameAfterPreposition();
 
+// Whether the current word, in small letters, is the command given to a
+// program named right before it on its line, in small letters and after one
+// blank, before an option, a placeholder, a colon, a quotation mark or
+// another word no dictionary knows (git submodule update, apt install
+// <paquete>, git rebase --continue, git archive: error, git notes add): the
+// Spanish dictionary knows no word of that spelling, or reads it only as a
+// present subjunctive or an imperative, which may also end the line (git
+// rebase; not git depassi).  A word of the language after the name is translated (git
+// roto: git trencat; cuando diff retorne un código: quan diff retorni un
+// codi).
+bool CommandAfterProgram();
+
 }  // namespace zuntrad

@@ -86,8 +86,14 @@ bool TriReQue();
 // verb or a comma, semicolon or full stop before one.  SI then; NO when
 // neither comes.
 bool TriRePerque();
-// "per" before an infinitive: "para", in the central variety.  SI then.
+// "per" before an infinitive: "para", in the central variety; after
+// "massa" and the word it grades, the goal that measures it: "para" (massa
+// llarg per %s: demasiado largo para %s).  SI then.
 bool TriRePer();
+// "pel" and "pels" after "massa" and the word it grades: "para el", "para
+// los" (massa llarg pel protocol: demasiado largo para el protocolo).  SI
+// then; NO otherwise, for the dictionary's "por el".
+bool TriRePel();
 
 // The word "en" at the cursor: kept before a noun, an adjective, a gerund,
 // a participle or any word that is no verb form; "al" before an infinitive;

@@ -139,7 +139,42 @@ bool TriRePerque() {
   return SI;
 }
 
+namespace {
+
+// The Spanish forms of massa before the word it grades.
+constexpr std::string_view kTooMuch[] = {"demasiada", "demasiadas", "demasiado", "demasiados"};
+static_assert(std::ranges::is_sorted(kTooMuch));
+
+// The cursor follows "massa" and the word it grades (demasiado largo,
+// demasiados ficheros): what comes is the goal that measures the excess.
+bool AfterTooMuch() {
+  return std::ranges::binary_search(kTooMuch, std::string_view(host::LCase(zungl.paldic(-2))));
+}
+
+// The Catalan contractions of per and the article, and their Spanish form
+// before a goal.
+struct Contraction {
+  std::string_view catalan, spanish;
+};
+constexpr Contraction kForTheGoal[] = {{"pel", "para el"}, {"pels", "para los"}};
+static_assert(std::ranges::is_sorted(kForTheGoal, {}, &Contraction::catalan));
+
+}  // namespace
+
+bool TriRePel() {
+  if (!AfterTooMuch()) return NO;
+  const std::string word = host::LCase(zungl.paldic(0));
+  const auto row = std::ranges::find(kForTheGoal, std::string_view(word), &Contraction::catalan);
+  if (row == std::end(kForTheGoal)) return NO;
+  WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriRePer() {
+  if (AfterTooMuch()) {
+    WriteInCase("para", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   if (zungl.modalitat != "c") return NO;
   if (!zuntrad::TrVerTipoVbCas(zungl.paldic(1), 0, "INF", "", "", SI, 0, 0, host::TIPOVB_NORMAL)) return NO;
   WriteInCase("para", zungl.infcomplact.tipoletra);

@@ -49,6 +49,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"n", TriReAbrNum},
     {"na", TriReArticuloPersonal},
     {"on", TriReInterrogativa},
+    {"pel", TriRePel},
+    {"pels", TriRePel},
     {"per", TriRePer},
     {"perquè", TriRePerque},
     {"picant", [] { return TriRePicar("GER", ""); }},

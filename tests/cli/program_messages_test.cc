@@ -120,6 +120,28 @@ TEST(ProgramMessagesTest, TermsOfComputing) {
   ExpectTranslations(kCases);
 }
 
+// The command given to a program named before it stays as written where
+// the Spanish dictionary lacks it or reads it only as a subjunctive or an
+// imperative, and arguments follow it; a Spanish word after the name is
+// translated, and so is a word after a name that ends the line before.
+TEST(ProgramMessagesTest, CommandsAfterAProgramStayAsWritten) {
+  if (!Imported())
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const std::vector<Case> kCases = {
+      {"es-ca", "usa \"git rebase --continue\"\n", "usa \"git rebase --continue\"\n", true},
+      {"es-ca", "git archive: error de protocolo\n", "git archive: error de protocol\n", true},
+      {"es-ca", "usa git rebase\n", "usa git rebase\n", true},
+      {"es-ca", "git notes add\n", "git notes add\n", true},
+      {"es-ca", "git submodule update\n", "git submodule update\n", true},
+      {"es-ca", "usa git rebase para ver\n", "usa git depassi per veure-hi\n", true},  // no arguments after it
+      {"es-ca", "el git roto\n", "el git trencat\n", true},
+      {"es-ca", U8(u8"cuando diff retorne un código\n"), U8(u8"quan diff retorni un codi\n"), true},
+      {"es-ca", U8(u8"error: diff falló: nada\n"), "error: diff va fallar: res\n", true},
+      {"es-ca", "lista cat\nescribe mensajes\n", "llista cat\nescriu missatges\n", true},
+  };
+  ExpectTranslations(kCases);
+}
+
 // A placeholder of printf or of a date or file-status format stays as
 // written, its letter a Spanish word or not; a percent sign with a blank
 // after it is none.
@@ -222,6 +244,9 @@ TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
        "Les dades serialitzades estan mal formades\n", true},
       {"es-ca", "Los datos son formatos nuevos.\n", U8(u8"Les dades són formats nous.\n"), true},
       {"es-ca", "Los datos han formado una lista.\n", "Les dades han format una llista.\n", true},
+      // quedar and romandre take a predicate as the copulas do.
+      {"es-ca", U8(u8"Algunas calles permanecerán cerradas.\n"), "Alguns carrers romandran tancats.\n", true},
+      {"es-ca", "Las calles quedaron cerradas.\n", "Els carrers van quedar tancats.\n", true},
   };
   ExpectImportedTranslations(kCases);
 }

@@ -69,8 +69,11 @@ TEST(ListsTest, HaySiNoLooksThroughTheClause) {
   const struct {
     std::string_view text;
     bool want;
+    std::string_view gaps = {};
   } kCases[] = {
       {"no lo quiero [mucho]", true},  // "no" two words back
+      {"no lo quiero [mucho]", false, " n  "},  // a line end ends the clause
+      {"[mucho] te quiere ?", false, "  n "},
       {"Si hay [mucho]", true},        // any letter case
       {"si , no [mucho]", true},
       {"no , [mucho]", false},  // a comma ends the clause
@@ -83,8 +86,9 @@ TEST(ListsTest, HaySiNoLooksThroughTheClause) {
       {"[no]", false},               // the current word itself is not looked at
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(std::string(c.text) + " / '" + std::string(c.gaps) + "'");
     host.Load(c.text);
+    if (!c.gaps.empty()) host.Gaps(c.gaps);
     EXPECT_EQ(c.want, HaySiNo());
   }
 }

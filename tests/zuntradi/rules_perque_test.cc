@@ -115,5 +115,28 @@ TEST_F(ConjunctionTest, PerBeforeAnInfinitiveIsParaInTheCentralVariety) {
   host::zungl.modalitat = variety;
 }
 
+// After massa and the word it grades, per and its contractions with the
+// article name the goal that measures the excess: para.
+TEST_F(ConjunctionTest, PerAfterMassaIsPara) {
+  const struct {
+    std::string_view text, want;
+    bool (*rule)();
+  } kCases[] = {
+      {"demasiado largo [per] casa", "demasiado largo [para] casa", TriRePer},
+      {"demasiados casas [per] casa", "demasiados casas [para] casa", TriRePer},
+      {"Demasiado largo [pel] home", "Demasiado largo para [el] home", TriRePel},
+      {"DEMASIADO LARGO [PELS] HOMES", "DEMASIADO LARGO PARA [LOS] HOMES", TriRePel},
+      // no massa before the word graded: the dictionary's por el
+      {"muy largo [pel] home", "muy largo [pel] home", TriRePel},
+      {"demasiado [pel] home", "demasiado [pel] home", TriRePel},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(c.rule, c.text);
+    EXPECT_EQ(c.text != c.want, handled);
+    EXPECT_EQ(c.want, out);
+  }
+}
+
 }  // namespace
 }  // namespace zuntradi
