@@ -93,9 +93,10 @@ bool IsParticiple(std::string_view person) {
 bool IsPlural(int flex) { return flex != host::FLX_MSIN && flex != host::FLX_FSIN; }
 
 // The copular verbs, whose predicate agrees with the subject (with and
-// without the accents the dictionaries may write).
-constexpr std::string_view kCopulars[] = {"esdevenir", "esser",   "estar", "pareixer",
-                                          "parèixer",  "semblar", "ser",   "ésser"};
+// without the accents the dictionaries may write), and quedar and romandre
+// before an adjective or a participle (els carrers romandran tancats).
+constexpr std::string_view kCopulars[] = {"esdevenir", "esser", "estar",    "pareixer", "parèixer",
+                                          "quedar",    "romandre", "semblar", "ser",      "ésser"};
 static_assert(std::ranges::is_sorted(kCopulars));
 
 // Words of a noun phrase that are no verb form of any verb, spared the verb
@@ -333,10 +334,12 @@ class NounPhrase {
           break;
         case host::PART_DET:
           // So with a determiner: a Spanish masculine article cannot open a
-          // phrase of a feminine noun, nor lo that of any noun, so the word
-          // taken for the noun was none (el siguiente muestra, lo siguiente
-          // muestra: the verb mostra, and el stays).
-          if (OfAnotherSourceGender(pos, 0) || TranslatesLo(pos) || ObjectPronounOfVerb(pos)) return;
+          // phrase of a feminine noun, nor lo or les that of any noun, so the
+          // word taken for the noun was none (el siguiente muestra, lo
+          // siguiente muestra: the verb mostra, and el stays; les falta: els
+          // falta).
+          if (OfAnotherSourceGender(pos, 0) || TranslatesLo(pos) || TranslatesLes(pos) || ObjectPronounOfVerb(pos))
+            return;
           Prepend(Cased(e, e.form), e.form != e.word);
           break;
         case host::PART_VERB:

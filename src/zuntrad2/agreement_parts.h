@@ -123,6 +123,11 @@ bool SourceOfAnotherGender(long at, int flexio);
 // no noun, whatever the Catalan word may also be.
 bool TranslatesLo(long at);
 
+// The word `at` places from the cursor is "els" and translates the Spanish
+// les, which is only ever the pronoun (les falta: els falta; les llama: els
+// crida): it opens the phrase of no noun either.
+bool TranslatesLes(long at);
+
 // The Spanish word that the word `at` places from the cursor translates is
 // also a verb form (llama, of llamar; afecta, of afectar), whatever noun or
 // adjective it also spells.

@@ -223,6 +223,8 @@ bool SourceOfAnotherGender(long at, int flexio) {
 
 bool TranslatesLo(long at) { return SourceWord(at) == "lo"; }
 
+bool TranslatesLes(long at) { return SourceWord(at) == "les" && host::LCase(zungen::Palabra(at)) == "els"; }
+
 bool TranslatesVerbForm(long at) {
   const std::string source = SourceWord(at);
   if (source.empty()) return false;

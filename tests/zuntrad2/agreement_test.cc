@@ -209,6 +209,10 @@ TEST_F(AgreementTest, AWordOfAnotherGenderInTheSourceIsNoAdjectiveOfTheNoun) {
       // opens that of no noun.
       {"el [casa]", "el hermana", "el casa"},
       {"el [casa]", "lo hermana", "el casa"},
+      // Nor does les, the pronoun its Catalan els translates (les casa:
+      // els casa, the verb); the Catalan article les stays one.
+      {"els [casa]", "les casa", "els casa"},
+      {"els [casa]", "las casa", "la casa"},
       {"el difícil [casa]", "el joven hermana", "el difícil casa"},
       {"el [casa]", "el libro", "la casa"},
       {"el [casa]", "- hermana", "la casa"},
