@@ -21,14 +21,16 @@ using host::zungl;
 
 namespace {
 
-// A form of a Catalan verb of the dictionary other than its participle: a
-// word a weak pronoun stands before (molt, the participle of moldre, is
-// none).
+// A form of a Catalan verb of the dictionary other than its participle and
+// its gerund: a word a weak pronoun stands before (molt, the participle of
+// moldre, is none; nor is important, the gerund of importar, whose
+// pronoun goes after it: es important que -> és).
 bool FormaPersonal(std::string_view pal) {
   VbLecturas l;
   if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
-    if (host::UCase(l.pers[i]).starts_with(host::VB_PRT)) continue;
+    const std::string persona = host::UCase(l.pers[i]);
+    if (persona.starts_with(host::VB_PRT) || persona.starts_with(host::VB_GER)) continue;
     if (TieneLectura(l.raiz[i] + l.terminf[i], host::PART_VERB)) return true;
   }
   return false;

@@ -8,8 +8,9 @@ namespace zuncorr {
 // pronouns el, la, els, les that join it (es va casar, es pot fer, es la
 // menja: se la menja, a pronoun group misspelt).  Before a word the
 // dictionary holds that is no personal form of a verb (an adjective, an
-// adverb, an article, a preposition, a participle: es molt bonica, es la
-// millor, es cert) it is the verb written without its accent: "és", in the
+// adverb, an article, a preposition, a participle or a gerund, which its
+// pronouns follow: es molt bonica, es la millor, es cert, es important) it
+// is the verb written without its accent: "és", in the
 // word's letter case.  Nothing is said before an unknown word, a
 // punctuation mark, the end of the text or another weak pronoun (es li, es
 // n'anava), nor in Balearic text, where "es" is also the article (es

@@ -134,6 +134,18 @@ bool VerboDeRelativo(std::string_view pal, zungen::ByRef& celda) {
   return NO;
 }
 
+// The word before, a noun that is a verb form too, has no article,
+// determiner, preposition or contraction before it: it is the verb (Espera
+// a que vingui: espera que; not la espera a que).
+constexpr int kAntesDelNombre[] = {host::PART_ART, host::PART_DET, host::PART_PREP, host::PART_CONTR};
+bool VerboSinDeterminante() {
+  if (!EsFormaVerbal(zungl.paldic(-1))) return false;
+  if (SignoOFin(-2)) return true;
+  return std::ranges::none_of(Lecturas(zungl.paldic(-2)), [](const Lectura& l) {
+    return std::ranges::find(kAntesDelNombre, l.part & 255) != std::end(kAntesDelNombre);
+  });
+}
+
 }  // namespace
 
 bool CoReA() {
@@ -159,7 +171,7 @@ bool CoReA() {
   }
   if (zungl.sustfrcorr.empty()) {
     const std::string& seguent = zungl.paldic(1);
-    const bool nombre = NombreODetAntes();
+    const bool nombre = NombreODetAntes() && !VerboSinDeterminante();
     if (nombre && InList(seguent, kArticulosTrasDe) && zungl.paldic(2) == "que") return SI;  // a la que
     if (nombre && seguent == "que") {
       Proponer(1, 2, "a què");

@@ -17,7 +17,9 @@ namespace zuncorr {
 //   mare -> estima la mare), also with an adverb or a word in -ment between:
 //   "a" goes;
 // - after a noun or a determiner, before an article and "que": nothing;
-// - after a noun or a determiner, before "que": "a què" (la casa a que);
+// - after a noun or a determiner, before "que": "a què" (la casa a que),
+//   unless that noun is a verb form too with no article, determiner,
+//   preposition or contraction before it (Espera a que vingui);
 // - before "els": "als";
 // - after "per", before "que": "perquè" (per a que ho sàpigues);
 // - before "que": "que".

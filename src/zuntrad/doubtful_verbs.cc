@@ -1,6 +1,7 @@
 #include "zuntrad/doubtful_verbs.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/constants.h"
@@ -41,9 +42,18 @@ struct Translation {
 
 void Rewrite(std::string_view text) { zuncorr::ModiPalabra(text, host::MODO_MODIFICAR); }
 
+// The written word carries pronouns after its verb form (demanar-lo,
+// demana'l), which the rows, keyed by the form alone, would drop: the
+// dictionary translation, which attaches them, takes it.
+bool CarriesPronouns(std::string_view written) {
+  const std::size_t apostrophe = written.find_last_of("'\x92");
+  return written.find('-') != std::string_view::npos || (apostrophe != std::string_view::npos && apostrophe >= 2);
+}
+
 }  // namespace
 
 bool TrReVbDu() {
+  if (CarriesPronouns(zungl.paltext(0))) return NO;
   zungen::KeptRSet kept_rs("TrReVbDu rs", zungl.bd_vbdubt_PaClau);
   zungen::RSet& rs = *kept_rs;
   rs.Seek({zungl.paldic(0)});

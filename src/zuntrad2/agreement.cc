@@ -93,9 +93,10 @@ bool IsParticiple(std::string_view person) {
 bool IsPlural(int flex) { return flex != host::FLX_MSIN && flex != host::FLX_FSIN; }
 
 // The copular verbs, whose predicate agrees with the subject (with and
-// without the accents the dictionaries may write).
-constexpr std::string_view kCopulars[] = {"esdevenir", "esser",   "estar", "pareixer",
-                                          "parèixer",  "semblar", "ser",   "ésser"};
+// without the accents the dictionaries may write), and quedar and romandre
+// before an adjective or a participle (els carrers romandran tancats).
+constexpr std::string_view kCopulars[] = {"esdevenir", "esser", "estar",    "pareixer", "parèixer",
+                                          "quedar",    "romandre", "semblar", "ser",      "ésser"};
 static_assert(std::ranges::is_sorted(kCopulars));
 
 // Words of a noun phrase that are no verb form of any verb, spared the verb

@@ -172,6 +172,25 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
   }
 }
 
+// A Catalan verb whose translation depends on its sense (demanar: pedir or
+// preguntar) keeps the pronouns written onto it.
+TEST(ImportedTablesTest, ADoubtfulCatalanVerbKeepsItsPronouns) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "i_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Podeu demanar-lo en préstec."), U8(u8"Podéis pedirlo en préstamo.\n")},
+      {"Demaneu-ho.", "Pedidlo.\n"},
+      {"Demana'l.", U8(u8"Pídelo.\n")},
+      {"Demana ajuda.", "Pide ayuda.\n"},  // without pronouns: the row's first translation
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, RunOn("translate ca-es", c.text));
+  }
+}
+
 // Terms of computing that neither open dictionary has (or that only its
 // generator writes) are read and translated both ways by the hand-made
 // words and translations.
@@ -412,7 +431,8 @@ TEST(ImportedTablesTest, TheCommonErrorsOfAParagraphArePutRight) {
 // l' would keep the Spanish turn), per a que of a purpose is perquè, and be,
 // the lamb, is the adverb bé where no article, determiner or preposition
 // makes it the noun; a placeholder's hyphen is no prefix's; se before an
-// interrogative is sé, mon after an article món.
+// interrogative is sé, mon after an article món, es before a gerund és;
+// a que after a verb is que.
 TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -442,6 +462,13 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       {"check", U8(u8"No se on és."), U8(u8"-:1:4: Locució incorrecta [se on] -> sé on\n")},
       {"check", "Tot el mon ho sap.", U8(u8"-:1:5: Locució incorrecta [el mon] -> el món\n")},
       {"check", "Mon pare se'n va.", ""},
+      // es before a gerund, which its pronoun follows, is the verb.
+      {"check", "Es important que vingueu.", U8(u8"-:1:1: Error de sintaxi [Es] -> És\n")},
+      {"check", "Es va casar.", ""},
+      // a que after a noun that is a verb form too: the relative after the
+      // noun with its article, que after the verb.
+      {"check", "Espera a que vingui.", "-:1:8: Error de sintaxi [a que] -> que\n"},
+      {"check", "La casa a que em refereixo.", U8(u8"-:1:9: Error de sintaxi [a que] -> a què\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);
@@ -743,6 +770,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Ven cuanto antes. Ellos ven la casa.",
        {U8(u8"Vine com més aviat millor. Ells veuen la casa.")}},
       {"translate es-ca", U8(u8"Viajó a EE. UU. el año pasado y a EE.UU. hoy."), {"a EUA l'any passat i a EUA avui."}},
+      // Drag and drop, as Catalan programs write it.
+      {"translate es-ca", "Grupo para arrastre y suelte. Arrastrar y soltar archivos.",
+       {"Grup per a arrossegar i deixar anar. Arrossegar i deixar anar fitxers."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,

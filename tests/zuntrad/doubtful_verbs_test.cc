@@ -99,7 +99,9 @@ TEST_F(TrReVbDuTest, SeveralTranslationsAreOfferedAndTheAnswerWritten) {
 }
 
 TEST_F(TrReVbDuTest, AWordWithoutTranslationsIsLeftToTheDictionary) {
-  for (const std::string_view text : {"[nada]", "[echar]", "[ech]", "[zzz]"}) {
+  // A form with pronouns after it (echa-lo, echa'l), whose row is the form's
+  // alone, is left to the dictionary, which keeps the pronouns.
+  for (const std::string_view text : {"[nada]", "[echar]", "[ech]", "[zzz]", "[echa-lo]", "[echa'l]"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(std::string(text), Run(text));
     EXPECT_EQ(NO, handled_);
