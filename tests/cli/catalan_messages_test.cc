@@ -174,6 +174,23 @@ TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
       {"el so del timbre", "el sonido del timbre"},
       {"acabament prematur del fitxer", U8(u8"finalización prematura del fichero")},
       {"Canvia la brillantor del blau", "Cambia el brillo del azul"},
+      {U8(u8"la raó de la fallida"), U8(u8"la razón del fallo")},
+      {"lectura fallida", "lectura fallida"},
+      {U8(u8"Ajudant per a emmagatzemar les contrasenyes"), U8(u8"Ayudante para almacenar las contraseñas")},
+      {U8(u8"depenent de l'opció"), U8(u8"dependiendo de la opción")},
+      {"la biblioteca de recolzament", "la biblioteca de soporte"},
+      {U8(u8"no s'especifica cap ordre exec"), "no se especifica ninguna orden exec"},
+  });
+}
+
+// The name of a variable written against "$(" or "${" stays as written,
+// whatever Catalan word it spells; the words around it are translated.
+TEST(CatalanMessagesTest, ExpandedVariablesStayAsWritten) {
+  ExpectCatalanTranslations({
+      {U8(u8"Es requereix autenticació per tornar a carregar «$(unit)»."),
+       U8(u8"Se requiere autenticación para volver a cargar «$(unit)».")},
+      {"${nom} i $(nom)", "${nom} y $(nom)"},
+      {"el nom (unit)", "el nombre (unido)"},
   });
 }
 
