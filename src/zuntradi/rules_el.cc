@@ -32,6 +32,7 @@ constexpr std::string_view kSentenceEnds = ".;:!?";
 // The words after which "el que" says what: si el que voleu, tot el que cal.
 constexpr std::string_view kBeforeNeuter[] = {"si", "tot"};
 static_assert(std::ranges::is_sorted(kBeforeNeuter));
+constexpr std::string_view kSame = "mateix";
 
 bool IsStop(const std::string& word) { return word.empty() || zungen::InStr(kStops, word) > 0; }
 
@@ -70,12 +71,17 @@ std::string_view ArticleOf(int flexio) { return flexio == host::FLX_FSIN ? "la" 
 // was translated from (El que cal: Lo que hace falta; tot el que hi ha:
 // todo lo que hay; Mostra el que es fa: Muestra lo que se hace).  After a
 // noun, a preposition or a comma it may stand for a noun said before (el
-// color amb el que es dibuixa: con el que), and stays the article.
+// color amb el que es dibuixa: con el que), and stays the article.  So "el
+// mateix que" that opens its line or sentence says "the same thing" (El
+// mateix que --format=posix: Lo mismo que --format=posix); further on it
+// may be the same of a noun (és el mateix que l'anterior).
 bool NeuterRelative() {
-  if (zungl.paldic(1) != "que") return false;
+  const bool same = zungl.paldic(1) == kSame && host::LCase(zungen::Palabra(2)) == "que";
+  if (zungl.paldic(1) != "que" && !same) return false;
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   if (host::LineEndAfter(-1) || zungl.paltext(-1).empty() || zungen::InStr(kSentenceEnds, zungl.paltext(-1)) > 0)
     return true;
+  if (same) return false;
   if (std::ranges::binary_search(kBeforeNeuter, std::string_view(before))) return true;
   return CatalanVerb(before).verb;
 }

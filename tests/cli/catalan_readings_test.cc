@@ -215,8 +215,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
 // takes none.  A question that opens after a colon accents its first word.
 // "el que" says "what" where it opens its sentence or follows "tot" or a
 // verb, and stands for a noun said before after a preposition or a comma;
-// caldre before an infinitive is "haber que", before anything else "hacer
-// falta".
+// so does "el mateix que" where it opens its sentence; caldre before an
+// infinitive is "haber que", before anything else "hacer falta".
 TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
   ExpectCatalanTranslations({
       {U8(u8"El que més em va agradar va ser el mercat."), U8(u8"Lo que más me gustó fue el mercado.")},
@@ -226,6 +226,8 @@ TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
       {U8(u8"Tot el que cal és temps."), "Todo lo que hace falta es tiempo."},
       {"El color amb el que es dibuixa.", "El color con el que se dibuja."},
       {"El fitxer, el que has obert.", "El fichero, el que has abierto."},
+      {U8(u8"El mateix que l'opció anterior."), U8(u8"Lo mismo que la opción anterior.")},
+      {U8(u8"És el mateix que l'anterior."), U8(u8"Es el mismo que el anterior.")},
       {"Cal fer-ho ara.", "Hay que hacerlo ahora."},
       {U8(u8"Caldrà anar."), U8(u8"Habrá que ir.")},
       {"Cal o no cal fer-ho.", "Hay que hacerlo o no."},
@@ -357,6 +359,8 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       // a message of its own line opens a clause, though the line before
       // ends with no stop
       {"Mostra la llista\nPremeu [Intro] per a continuar.", "Muestra la lista\nPulsad [Intro] para continuar."},
+      // the line before ending in a set phrase, which one word replaced
+      {"Ho fem de seguida\nPremeu la tecla.", "Lo hacemos enseguida\nPulsad la tecla."},
       {U8(u8"Els paquets que\nvoleu instal·lar."), U8(u8"Los paquetes que\nqueréis instalar.")},
       {"Mostra la llista\nNo modifiqueu el fitxer.", U8(u8"Muestra la lista\nNo modifiquéis el fichero.")},
       {"Els fitxers que\nno modifiqueu.", U8(u8"Los ficheros que\nno modificáis.")},

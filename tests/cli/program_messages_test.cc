@@ -244,6 +244,9 @@ TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
        "Les dades serialitzades estan mal formades\n", true},
       {"es-ca", "Los datos son formatos nuevos.\n", U8(u8"Les dades són formats nous.\n"), true},
       {"es-ca", "Los datos han formado una lista.\n", "Les dades han format una llista.\n", true},
+      // quedar and romandre take a predicate as the copulas do.
+      {"es-ca", U8(u8"Algunas calles permanecerán cerradas.\n"), "Alguns carrers romandran tancats.\n", true},
+      {"es-ca", "Las calles quedaron cerradas.\n", "Els carrers van quedar tancats.\n", true},
   };
   ExpectImportedTranslations(kCases);
 }
