@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
+#include "host/wordlist.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/frame.h"
@@ -62,6 +65,16 @@ bool PronounHeadingItsClause(const TwoWay& way) {
   return way.pronoun_heading_its_clause != nullptr && way.pronoun_heading_its_clause();
 }
 
+// The word before is a key's name, a capital letter alone set apart by a
+// wider gap (A  escriba el texto: the key A, no preposition before a noun).
+bool KeyBefore() {
+  const std::string& before = zungl.paltext(-1);
+  const long at = host::lspals.ipa - 1;
+  if (before.size() != 1 || host::UCase(before) == host::LCase(before) || before != host::UCase(before) || at < 0)
+    return false;
+  return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) == host::Gap::kWide;
+}
+
 bool SubjectAndObject(const TwoWay& way) { return way.subject_and_object != nullptr && way.subject_and_object(); }
 
 bool HeadsALabel(const TwoWay& way) { return way.heads_a_label != nullptr && way.heads_a_label(); }
@@ -81,7 +94,8 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   if (In(code.other_number, zungl.paldic(-1)) && (AltCanviar || PronounHeadingItsClause(way)))
     return way.write_verb(alt2);  // els crida, los cambio: els canvio
   if (ArticleOfTheOtherGender(way)) return way.write_verb(alt2);  // la envío: l'envio
-  if (marks_noun(before, zungl.paldic(-1)) || In(way.degree, zungl.paldic(-1))) return Write(alt1);  // la flama, de flama
+  if ((marks_noun(before, zungl.paldic(-1)) && !KeyBefore()) || In(way.degree, zungl.paldic(-1)))
+    return Write(alt1);  // la flama, de flama
   // la gran flama, les flames apagades ... : an adjective or participle
   // between.  A participle the dictionary holds as a noun there is the noun
   // the word follows (la sortida pot: la salida puede).

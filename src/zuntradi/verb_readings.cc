@@ -199,9 +199,7 @@ namespace {
 // often go without a stop (Mostra la llista / Premeu [Intro]: Pulsad).
 // `k` places from the cursor.
 bool StartsLineWithCapital(long k = 0) {
-  const long at = host::lspals.ipa + k;
-  if (at < 1 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
-  return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at - 1)].nordori) == host::Gap::kLine &&
+  return host::LineEndAfter(k - 1) &&
          host::CasePattern(k == 0 ? host::zungl.paltext(0) : zungen::Palabra(k)) == host::TL_PRIMERAMAYUS;
 }
 

@@ -359,6 +359,8 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       // a message of its own line opens a clause, though the line before
       // ends with no stop
       {"Mostra la llista\nPremeu [Intro] per a continuar.", "Muestra la lista\nPulsad [Intro] para continuar."},
+      // the line before ending in a set phrase, which one word replaced
+      {"Ho fem de seguida\nPremeu la tecla.", "Lo hacemos enseguida\nPulsad la tecla."},
       {U8(u8"Els paquets que\nvoleu instal·lar."), U8(u8"Los paquetes que\nqueréis instalar.")},
       {"Mostra la llista\nNo modifiqueu el fitxer.", U8(u8"Muestra la lista\nNo modifiquéis el fichero.")},
       {"Els fitxers que\nno modifiqueu.", U8(u8"Los ficheros que\nno modificáis.")},

@@ -833,6 +833,11 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Les falta tiempo.", "Els falta temps.\n"},
       {"Les llama.", "Els crida.\n"},
       {"Les ayuda mucho.", "Els ajuda molt.\n"},
+      // A capital letter alone before a noun names a number: no noun of its
+      // own whose phrase the words before it join.
+      {U8(u8"Muestra las primeras N líneas."), U8(u8"Mostra les primeres N línies.\n")},
+      {U8(u8"Las N líneas."), U8(u8"Les N línies.\n")},
+      {"Pulse la tecla N para salir.", "Premi la tecla N per sortir.\n"},
       // The predicate of a copular verb takes the gender of the Catalan
       // subject where the Spanish one has the other (senyal, anàlisi, nas),
       // an adjective or a participle, after an adverb, through a compound

@@ -98,6 +98,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 32, 'IdOri': 405, 'Part': PART_SUBS}
 {'IdMeta': 33, 'IdOri': 406, 'Part': PART_SUBS}
 {'IdMeta': 34, 'IdOri': 407, 'Part': PART_SUBS}
+{'IdMeta': 35, 'IdOri': 0, 'Part': PART_PREP}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
@@ -126,6 +127,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 27, 'Flexio': FLX_NO, 'Veu': 'de'}
 {'IdMeta': 28, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
 {'IdMeta': 29, 'Flexio': FLX_NO, 'Veu': 'cridar'}
+{'IdMeta': 35, 'Flexio': FLX_NO, 'Veu': 'a'}
 )";
 constexpr std::string_view kOriFlex = R"(
 {'IdOri': 300, 'Flexio': FLX_NO, 'VeuOri': 'desarrollar'}
@@ -325,6 +327,11 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsAround) {
       {"el gos [llama] de casa", " n   ", "el gos flama de casa", NO},
       {"ara [llama] de casa", "", "ara flama de casa", SI},  // a word before it on its line
       {"[llama] el gos", "", "flama el gos", SI},
+      // A capital letter set apart before it is a key's name (A  escriba),
+      // no preposition that makes it the noun.
+      {"A [llama] casa", "", "A flama casa", NO},
+      {"A [llama] casa", "w  ", "A flama casa", SI},
+      {"a [llama] casa", "w  ", "a flama casa", NO},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " / '" + std::string(c.gaps) + "'");
