@@ -93,9 +93,10 @@ bool IsParticiple(std::string_view person) {
 bool IsPlural(int flex) { return flex != host::FLX_MSIN && flex != host::FLX_FSIN; }
 
 // The copular verbs, whose predicate agrees with the subject (with and
-// without the accents the dictionaries may write).
-constexpr std::string_view kCopulars[] = {"esdevenir", "esser",   "estar", "pareixer",
-                                          "parèixer",  "semblar", "ser",   "ésser"};
+// without the accents the dictionaries may write), and quedar and romandre
+// before an adjective or a participle (els carrers romandran tancats).
+constexpr std::string_view kCopulars[] = {"esdevenir", "esser", "estar",    "pareixer", "parèixer",
+                                          "quedar",    "romandre", "semblar", "ser",      "ésser"};
 static_assert(std::ranges::is_sorted(kCopulars));
 
 // Words of a noun phrase that are no verb form of any verb, spared the verb
@@ -676,9 +677,23 @@ bool Tr3ConcordPredicate() {
   return NO;
 }
 
+namespace {
+
+// A capital letter alone before a noun on its line names a number or a
+// variable (las primeras N líneas: les primeres N línies): no noun whose
+// phrase the words around it join, whatever letter name it spells.
+bool LetterBeforeNoun() {
+  const std::string& text = zungl.paltext(0);
+  if (text.size() != 1 || text[0] < 'A' || text[0] > 'Z' || host::LineEndAfter(0)) return false;
+  return (zuntrad::TrPartVal(zungl.paldic(1), 0).part & 255) == host::PART_SUBS;
+}
+
+}  // namespace
+
 bool Tr3Concord() {
   // The end of a format's conversion (the d of %d) is no noun, the letter.
   if (IsSlashEnding(0) || zuntrad::EndsFormatConversion(host::lspals.ipa)) return SI;
+  if (LetterBeforeNoun()) return SI;
   if (Tr3ConcordPredicate() == NO) return NO;
   bool changed = false;
   if (Apposed(-1) || LabelOfNounBefore()) {

@@ -85,10 +85,25 @@ bool IsFormatConversion() {
   return Exists(k) && Text(k) == "%" && Joined(k);
 }
 
+// The brackets that open the name of a variable after a dollar sign,
+// written against both: $(unit), ${nom}.
+constexpr std::string_view kExpansionOpeners[] = {"(", "{"};
+static_assert(std::ranges::is_sorted(kExpansionOpeners));
+
+// A word written against "$(" or "${" before it: the name of a variable a
+// program puts its value in for (per tornar a carregar «$(unit)»: para
+// volver a cargar «$(unit)», not unido).
+bool IsExpandedVariable() {
+  const long k = lspals.ipa - 1;
+  return Exists(k - 1) && Text(k - 1) == "$" && Joined(k - 1) && Joined(k) &&
+         std::ranges::binary_search(kExpansionOpeners, std::string_view(Text(k)));
+}
+
 }  // namespace
 
 bool StaysAsWritten() {
-  return IsCommandAt(0) || IsKeySetApart() || IsVariableName() || IsFormatConversion() || zuntrad::InDottedName();
+  return IsCommandAt(0) || IsKeySetApart() || IsVariableName() || IsFormatConversion() || IsExpandedVariable() ||
+         zuntrad::InDottedName();
 }
 
 }  // namespace zuntradi

@@ -11,7 +11,8 @@ namespace zuntradi {
 // apart by wide gaps, the key to press (premeu  U  per a restaurar), a
 // word in capitals after the word variable, the variable's name (la
 // variable HOME), the conversion of a format after its percent sign
-// (%u, %i), or a word of a key, a file or a host written with points
+// (%u, %i), the name of a variable written against "$(" or "${" ($(unit)),
+// or a word of a key, a file or a host written with points
 // (diff.submodule: zuntrad/dotted_names.h).
 bool StaysAsWritten();
 

@@ -41,6 +41,13 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       // stands for
       {U8(u8"Al fitxer hi ha dues línies."), U8(u8"En el fichero hay dos líneas.")},
       {U8(u8"Al fitxer de control li manca una línia."), U8(u8"Al fichero de control le falta una línea.")},
+      // a phrase set before its sentence, closed by a comma: en, but for
+      // the set phrases of time and place
+      {U8(u8"A la directiva número 3, falta una coma."), U8(u8"En la directiva número 3, falta una coma.")},
+      {"Al principi de la cinta, se surt.", "Al principio de la cinta, se sale."},
+      // after a verb of being there: en
+      {U8(u8"El destí existeix a l'índex."), U8(u8"El destino existe en el índice.")},
+      {U8(u8"Pot aparèixer a la segona cadena."), "Puede aparecer en la segunda cadena."},
       // where a thing is on a page or a screen
       {U8(u8"A la part de baix de la pàgina apareixerà una línia."),
        U8(u8"En la parte de abajo de la página aparecerá una línea.")},
@@ -167,6 +174,25 @@ TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
       {"el so del timbre", "el sonido del timbre"},
       {"acabament prematur del fitxer", U8(u8"finalización prematura del fichero")},
       {"Canvia la brillantor del blau", "Cambia el brillo del azul"},
+      {U8(u8"la raó de la fallida"), U8(u8"la razón del fallo")},
+      {"lectura fallida", "lectura fallida"},
+      {U8(u8"Ajudant per a emmagatzemar les contrasenyes"), U8(u8"Ayudante para almacenar las contraseñas")},
+      {U8(u8"depenent de l'opció"), U8(u8"dependiendo de la opción")},
+      {"la biblioteca de recolzament", "la biblioteca de soporte"},
+      {U8(u8"no s'especifica cap ordre exec"), "no se especifica ninguna orden exec"},
+      {U8(u8"El mode d'adreçament no és permès"), U8(u8"El modo de direccionamiento no está permitido")},
+      {"Empremta de la clau", "Huella de la clave"},
+  });
+}
+
+// The name of a variable written against "$(" or "${" stays as written,
+// whatever Catalan word it spells; the words around it are translated.
+TEST(CatalanMessagesTest, ExpandedVariablesStayAsWritten) {
+  ExpectCatalanTranslations({
+      {U8(u8"Es requereix autenticació per tornar a carregar «$(unit)»."),
+       U8(u8"Se requiere autenticación para volver a cargar «$(unit)».")},
+      {"${nom} i $(nom)", "${nom} y $(nom)"},
+      {"el nom (unit)", "el nombre (unido)"},
   });
 }
 

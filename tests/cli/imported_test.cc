@@ -770,6 +770,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Ven cuanto antes. Ellos ven la casa.",
        {U8(u8"Vine com més aviat millor. Ells veuen la casa.")}},
       {"translate es-ca", U8(u8"Viajó a EE. UU. el año pasado y a EE.UU. hoy."), {"a EUA l'any passat i a EUA avui."}},
+      // Drag and drop, as Catalan programs write it.
+      {"translate es-ca", "Grupo para arrastre y suelte. Arrastrar y soltar archivos.",
+       {"Grup per a arrossegar i deixar anar. Arrossegar i deixar anar fitxers."}},
       {"translate es-ca", U8(u8"Llevó a cabo el plan y echo de menos el mar."),
        {"Va dur a terme el pla", "trobo a faltar"}},
       // Idioms a verb rule translates are left to it: tener que ver con,
@@ -830,6 +833,11 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Les falta tiempo.", "Els falta temps.\n"},
       {"Les llama.", "Els crida.\n"},
       {"Les ayuda mucho.", "Els ajuda molt.\n"},
+      // A capital letter alone before a noun names a number: no noun of its
+      // own whose phrase the words before it join.
+      {U8(u8"Muestra las primeras N líneas."), U8(u8"Mostra les primeres N línies.\n")},
+      {U8(u8"Las N líneas."), U8(u8"Les N línies.\n")},
+      {"Pulse la tecla N para salir.", "Premi la tecla N per sortir.\n"},
       // The predicate of a copular verb takes the gender of the Catalan
       // subject where the Spanish one has the other (senyal, anàlisi, nas),
       // an adjective or a participle, after an adverb, through a compound

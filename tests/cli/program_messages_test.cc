@@ -115,6 +115,7 @@ TEST(ProgramMessagesTest, TermsOfComputing) {
       {"es-ca", "el renderizador y el asignador de memoria\n",
        U8(u8"el renderitzador i l'assignador de memòria\n"), true},
       {"es-ca", "al deserializar los datos\n", "en deserialitzar les dades\n", true},
+      {"es-ca", U8(u8"Longitud mínima de los deslizadores\n"), U8(u8"Longitud mínima dels lliscadors\n"), true},
       {"ca-es", "la sobreescriptura del fitxer\n", "la sobrescritura del fichero\n", true},
   };
   ExpectTranslations(kCases);
@@ -244,6 +245,9 @@ TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
        "Les dades serialitzades estan mal formades\n", true},
       {"es-ca", "Los datos son formatos nuevos.\n", U8(u8"Les dades són formats nous.\n"), true},
       {"es-ca", "Los datos han formado una lista.\n", "Les dades han format una llista.\n", true},
+      // quedar and romandre take a predicate as the copulas do.
+      {"es-ca", U8(u8"Algunas calles permanecerán cerradas.\n"), "Alguns carrers romandran tancats.\n", true},
+      {"es-ca", "Las calles quedaron cerradas.\n", "Els carrers van quedar tancats.\n", true},
   };
   ExpectImportedTranslations(kCases);
 }
