@@ -281,6 +281,24 @@ bool TrasPrograma(long k) {
   return Corte(fin) || (Juntas(fin) && (Texto(fin + 1) == ")" || Texto(fin + 1) == ":"));
 }
 
+// The name of an option that its line also writes as the option (cap ordre
+// exec a través de «-exec»; the grep of --grep): the word names it.
+bool NombreDeOpcion(long k) {
+  const std::string& w = Texto(k);
+  if (w.size() < 2 || !EnMinusculas(k)) return false;
+  const auto es_la_opcion = [&w](const std::string& o) {
+    const std::size_t guiones = o.starts_with("--") ? 2 : o.starts_with("-") ? 1 : 0;
+    return guiones > 0 && std::string_view(o).substr(guiones) == w;
+  };
+  long i = k;
+  while (Existe(i - 1) && Hueco(i - 1) != host::Gap::kLine) --i;
+  for (; Existe(i); ++i) {
+    if (i != k && es_la_opcion(Texto(i))) return true;
+    if (Hueco(i) == host::Gap::kLine) break;
+  }
+  return false;
+}
+
 // A letter alone at the start of a line, before a dash or a column's gap:
 // the key of a list of choices (y - aplica aquest tros, n     No).
 bool Tecla(long k) {
@@ -392,7 +410,7 @@ bool NombreDeMensaje(long k) {
 bool EsCodigoEn(long k) {
   if (!Existe(k) || Texto(k).empty()) return false;
   return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) ||
-         AntesDeMarcador(k) || TrasPrograma(k) || Tecla(k) ||
+         AntesDeMarcador(k) || TrasPrograma(k) || NombreDeOpcion(k) || Tecla(k) ||
          TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k) || TrasIndicadorDeOrdenes(k) ||
          AntesDeMarcadorEnMayusculas(k) || EnListaEntreCorchetes(k);
 }

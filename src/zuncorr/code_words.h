@@ -33,6 +33,8 @@ namespace zuncorr {
 // - it is one of the at most two words in small letters after a program's
 //   name (NombreDePrograma) with which the stretch ends its line, a bracket
 //   or what a colon explains (vegeu: git help everyday); git archive: ...);
+// - it is written in small letters and its line also writes it as an
+//   option (cap ordre exec a través de «-exec»);
 // - it is a letter alone at the start of a line before a dash or a column's
 //   gap, a key of a list of choices (y - aplica, n      No), or the rest of
 //   a word whose first letter is set in brackets as its key ((C)omentari);

@@ -41,6 +41,13 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       // stands for
       {U8(u8"Al fitxer hi ha dues línies."), U8(u8"En el fichero hay dos líneas.")},
       {U8(u8"Al fitxer de control li manca una línia."), U8(u8"Al fichero de control le falta una línea.")},
+      // a phrase set before its sentence, closed by a comma: en, but for
+      // the set phrases of time and place
+      {U8(u8"A la directiva número 3, falta una coma."), U8(u8"En la directiva número 3, falta una coma.")},
+      {"Al principi de la cinta, se surt.", "Al principio de la cinta, se sale."},
+      // after a verb of being there: en
+      {U8(u8"El destí existeix a l'índex."), U8(u8"El destino existe en el índice.")},
+      {U8(u8"Pot aparèixer a la segona cadena."), "Puede aparecer en la segunda cadena."},
       // where a thing is on a page or a screen
       {U8(u8"A la part de baix de la pàgina apareixerà una línia."),
        U8(u8"En la parte de abajo de la página aparecerá una línea.")},
@@ -173,6 +180,8 @@ TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
       {U8(u8"depenent de l'opció"), U8(u8"dependiendo de la opción")},
       {"la biblioteca de recolzament", "la biblioteca de soporte"},
       {U8(u8"no s'especifica cap ordre exec"), "no se especifica ninguna orden exec"},
+      {U8(u8"El mode d'adreçament no és permès"), U8(u8"El modo de direccionamiento no está permitido")},
+      {"Empremta de la clau", "Huella de la clave"},
   });
 }
 

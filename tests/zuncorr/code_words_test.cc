@@ -104,6 +104,12 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"Nota : [text] breu", "__  ", false},                   // the colon after a word
       {"Nota : [text] breu", "    ", false},
       {"hora : [help]", "   ", false},  // the colon written apart
+      // The name of an option its line writes as the option too.
+      {"cap ordre [exec] a través de « -exec »", "      __ ", true},
+      {"l'opció [grep] de --grep", "    ", true},
+      {"cap ordre [exec] ara", "   ", false},            // no option on the line
+      {"cap ordre [exec] a través de « -exec »", "     n__ ", false},  // on the next line
+      {"cap ordre [Exec] a través de « -Exec »", "      __ ", false},  // a capital
       // A command after a shell's prompt.
       {"$ [echo] 1K", "   ", true},
       {"» $ [echo] 1K", "    ", true},
