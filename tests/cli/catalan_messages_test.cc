@@ -180,6 +180,8 @@ TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
       {U8(u8"depenent de l'opció"), U8(u8"dependiendo de la opción")},
       {"la biblioteca de recolzament", "la biblioteca de soporte"},
       {U8(u8"no s'especifica cap ordre exec"), "no se especifica ninguna orden exec"},
+      {U8(u8"El mode d'adreçament no és permès"), U8(u8"El modo de direccionamiento no está permitido")},
+      {"Empremta de la clau", "Huella de la clave"},
   });
 }
 

@@ -1083,6 +1083,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Quiero dársela."), "", "Vull donar-la-hi."},
       {"Se la di ayer.", "--variety valencian", "Li la vaig donar ahir."},
       {"Se la di ayer.", "--level dialectal", "Li la vaig donar ahir."},
+      // se before the Spanish dative les is the impersonal se.
+      {"Se les dio la casa.", "", "Se'ls va donar la casa."},
+      {"Se los dio.", "", "Li'ls va donar."},
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };
