@@ -6,6 +6,7 @@
 
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_class_shapes.h"
+#include "zungen/cursor.h"
 #include "zuntrad2/verb_complement_parts.h"
 
 namespace zuntrad2 {
@@ -72,10 +73,22 @@ std::string WithDativeGroup(const std::string& replacement) {
   return replacement;
 }
 
+// The Spanish le or les before the verb, or before the verb that governs
+// it, is the dative itself: the se before it is the impersonal one (se les
+// dio la casa: se'ls va donar la casa), no dative for li.
+bool DativeInSource() {
+  for (const long k : {-1L, -2L}) {
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if ((source == "le" || source == "les") && (D(k) == "els" || D(k) == "li")) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool Tr2ReVbsDat() {
   ClearRegisters();
+  if (DativeInSource()) return SI;
   std::optional<Proposal> p = zuncorr::DatProposal();
   if (!p) return SI;
   p->replacement = WithDativeGroup(p->replacement);

@@ -205,7 +205,7 @@ bool StartsLineWithCapital(long k = 0) {
 
 }  // namespace
 
-bool OpensClause() { return !HasLetters(zungen::Palabra(-1)) || StartsLineWithCapital(); }
+bool OpensClause() { return !HasLetters(zungen::Palabra(-1)) || host::LineEndAfter(-1); }
 
 bool OpensClauseAfterAdverb() {
   if (OpensClause()) return true;

@@ -59,8 +59,9 @@ void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb);
 bool QuestionAhead();
 
 // Whether the word at the cursor opens its clause: the text's first word,
-// one after a word of punctuation only, or one with a capital initial at
-// the start of a line.
+// one after a word of punctuation only, or one at the start of a line (a
+// program's messages, one to a line, go without a stop and often without
+// a capital: especifiqueu una ordre).
 bool OpensClause();
 
 // Whether the word at the cursor opens its clause, or follows an adverb of

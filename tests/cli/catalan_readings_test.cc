@@ -361,6 +361,9 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       {"Mostra la llista\nPremeu [Intro] per a continuar.", "Muestra la lista\nPulsad [Intro] para continuar."},
       // the line before ending in a set phrase, which one word replaced
       {"Ho fem de seguida\nPremeu la tecla.", "Lo hacemos enseguida\nPulsad la tecla."},
+      // and in small letters too
+      {"Mostra la llista\nespecifiqueu una ordre.", "Muestra la lista\nespecificad una orden."},
+      {U8(u8"força les actualitzacions\nforça el progrés"), "fuerza las actualizaciones\nfuerza el progreso"},
       {U8(u8"Els paquets que\nvoleu instal·lar."), U8(u8"Los paquetes que\nqueréis instalar.")},
       {"Mostra la llista\nNo modifiqueu el fitxer.", U8(u8"Muestra la lista\nNo modifiquéis el fichero.")},
       {"Els fitxers que\nno modifiqueu.", U8(u8"Los ficheros que\nno modificáis.")},

@@ -115,6 +115,7 @@ TEST(ProgramMessagesTest, TermsOfComputing) {
       {"es-ca", "el renderizador y el asignador de memoria\n",
        U8(u8"el renderitzador i l'assignador de memòria\n"), true},
       {"es-ca", "al deserializar los datos\n", "en deserialitzar les dades\n", true},
+      {"es-ca", U8(u8"Longitud mínima de los deslizadores\n"), U8(u8"Longitud mínima dels lliscadors\n"), true},
       {"ca-es", "la sobreescriptura del fitxer\n", "la sobrescritura del fichero\n", true},
   };
   ExpectTranslations(kCases);

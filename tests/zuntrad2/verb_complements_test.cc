@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "verb_complement_fixture.h"
 #include "zuncorr/verb_class_pronouns.h"
@@ -149,6 +150,27 @@ TEST_F(VerbComplementsTest, TheSeOfADativeVerbBecomesLi) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     Load(c.text);
+    const bool unchanged = Shown() == c.want;
+    EXPECT_EQ(unchanged ? SI : NO, Tr2ReVbsDat());
+    EXPECT_EQ(c.want, Shown());
+  }
+}
+
+// A pronoun that translates the Spanish le or les is the dative itself: the
+// se before it is the impersonal one (se les dio la casa), and stays.
+TEST_F(VerbComplementsTest, ASeBeforeTheSpanishDativeStays) {
+  const struct {
+    std::string_view text, source, want;
+    std::size_t at;  // the word whose Spanish is `source`
+  } kCases[] = {
+      {"es els [donava] .", "les", "es els [donava] .", 1},
+      {"es els vol [donar] .", "les", "es els vol [donar] .", 1},
+      {"es els [donava] .", "los", "li els [donava] .", 1},  // se for le before lo, la, los, las
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.source));
+    Load(c.text);
+    host::lspals.colTx[c.at].palori = std::string(c.source);
     const bool unchanged = Shown() == c.want;
     EXPECT_EQ(unchanged ? SI : NO, Tr2ReVbsDat());
     EXPECT_EQ(c.want, Shown());
