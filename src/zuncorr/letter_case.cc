@@ -62,6 +62,16 @@ bool TrasAbreviatura(std::string_view w) { return w == "," || w == ";" || w == "
 // The mark that ends a key or a setting cited with it («attr:», «Exec=»).
 bool FinDeClave(std::string_view w) { return w == ":" || w == "="; }
 
+// A capital letter alone `k` places from the cursor.
+bool LetraMayusculaSola(long k) {
+  const std::string& w = zungl.paltext(k);
+  return w.size() == 1 && EsLetra(w[0]) && host::LCaseChar(w[0]) != w[0];
+}
+// The words between two letters that name two keys or two choices (Y o I,
+// S/N).
+constexpr std::string_view kEntreLetras[] = {"/", "i", "o"};
+static_assert(std::ranges::is_sorted(kEntreLetras));
+
 }  // namespace
 
 bool EsComilla(std::string_view w) { return w.size() == 1 && kComillas.find(w[0]) != std::string_view::npos; }
@@ -104,6 +114,9 @@ bool SeLeeComoNombre() {
       break;
   }
   if (pal.size() == 1 && !std::ranges::any_of(zungl.paltext(1), EsLetra)) return true;  // Y:
+  if (pal.size() == 1 && ((host::InList(zungl.paltext(1), kEntreLetras) && LetraMayusculaSola(2)) ||
+                           (host::InList(zungl.paltext(-1), kEntreLetras) && LetraMayusculaSola(-2))))
+    return true;  // Y o I: the keys of a choice
   return pal.size() < zungl.paltext(0).size() || TrasPalabra();
 }
 

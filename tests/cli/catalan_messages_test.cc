@@ -182,6 +182,9 @@ TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
       {U8(u8"no s'especifica cap ordre exec"), "no se especifica ninguna orden exec"},
       {U8(u8"El mode d'adreçament no és permès"), U8(u8"El modo de direccionamiento no está permitido")},
       {"Empremta de la clau", "Huella de la clave"},
+      {U8(u8"registra els pedaços, en comptes d'avortar"), "registra los parches, en vez de abortar"},
+      {"en comptes de globalment", "en vez de globalmente"},
+      {U8(u8"els comptes d'usuari"), "las cuentas de usuario"},
   });
 }
 

@@ -432,7 +432,7 @@ TEST(ImportedTablesTest, TheCommonErrorsOfAParagraphArePutRight) {
 // the lamb, is the adverb bé where no article, determiner or preposition
 // makes it the noun; a placeholder's hyphen is no prefix's; se before an
 // interrogative is sé, mon after an article món, es before a gerund és;
-// a que after a verb is que.
+// a que after a verb is que; Y o I names two keys.
 TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -469,6 +469,10 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       // noun with its article, que after the verb.
       {"check", "Espera a que vingui.", "-:1:8: Error de sintaxi [a que] -> que\n"},
       {"check", "La casa a que em refereixo.", U8(u8"-:1:9: Error de sintaxi [a que] -> a què\n")},
+      // Two capital letters joined by o are the keys of a choice; Y alone
+      // is still the Spanish conjunction.
+      {"check", U8(u8"    Y o I  : instal·la la versió del paquet"), ""},
+      {"check", U8(u8"Y després, res."), "-:1:1: Castellanisme [Y] -> I\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);
