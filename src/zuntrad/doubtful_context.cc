@@ -14,6 +14,7 @@
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
 #include "zuntrad/noun_gender.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
@@ -196,10 +197,13 @@ bool SubjectAndSourceObject() {
 }
 
 // Nothing stands before the word on its line but a sentence mark, and the
-// Spanish word after it is de or del.
+// Spanish word after it is de or del, not de before an infinitive.
 bool HeadsASourceLabel() {
   const std::string after = host::LCase(zungen::PalabraOri(1));
   if (after != "de" && after != "del") return false;
+  // de before an infinitive follows a verb (Debe de ser tarde: Deu ser tard;
+  // Acaba de salir), no noun of a label.
+  if (after == "de" && TrEsVbInf(host::LCase(zungen::PalabraOri(2)))) return false;
   const std::string before = zungl.paldic(-1);
   if (before.empty() || host::LineEndAfter(-1)) return true;
   const auto first = static_cast<unsigned char>(before[0]);

@@ -87,6 +87,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
     std::vector<std::string> words;
   } kCases[] = {
       {"Tenemos que salir antes de las nueve.", {"Hem de sortir abans de les nou.\n"}},
+      // debe opening a sentence before de and an infinitive is the verb, no
+      // noun heading a label (el debe, the debit).
+      {"Debe de ser tarde.", {"Deu ser tard.\n"}},
       // pues: doncs but where it gives a cause after a pause.
       {U8(u8"El fichero es, pues, nuevo."), {U8(u8"és, doncs, nou")}},
       {U8(u8"No lo uses, pues no funciona."), {U8(u8"perquè no funciona")}},

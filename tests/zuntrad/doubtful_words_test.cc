@@ -324,6 +324,7 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsAround) {
       {"el gos [llama] el gos", " n   ", "el gos flama el gos", SI},  // the subject on the line before
       {"el gos [llama] de casa", "", "el gos flama de casa", SI},     // no noun phrase after
       {"[llama] de casa", "", "flama de casa", NO},
+      {"[llama] de llamar", "", "flama de llamar", SI},  // de before an infinitive follows a verb
       {"el gos [llama] de casa", " n   ", "el gos flama de casa", NO},
       {"ara [llama] de casa", "", "ara flama de casa", SI},  // a word before it on its line
       {"[llama] el gos", "", "flama el gos", SI},
