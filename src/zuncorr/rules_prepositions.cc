@@ -198,7 +198,7 @@ bool InfinitivoSolo(long k) {
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
-    if (host::UCase(l.pers[i]) == "INF") return true;
+    if (host::UCase(l.pers[i]) == host::VB_INF) return true;
   return false;
 }
 

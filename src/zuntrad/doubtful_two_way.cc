@@ -70,8 +70,7 @@ bool PronounHeadingItsClause(const TwoWay& way) {
 bool KeyBefore() {
   const std::string& before = zungl.paltext(-1);
   const long at = host::lspals.ipa - 1;
-  if (before.size() != 1 || host::UCase(before) == host::LCase(before) || before != host::UCase(before) || at < 0)
-    return false;
+  if (before.size() != 1 || host::LCase(before) == before || at < 0) return false;
   return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) == host::Gap::kWide;
 }
 

@@ -16,6 +16,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
+#include "zuntradi/rule_context.h"
 
 namespace zuntrad2i {
 namespace {
@@ -92,17 +93,6 @@ bool OfBeforeOrAfter() {
   return true;
 }
 
-// The marks after which a sentence starts.
-constexpr std::string_view kSentenceEnds[] = {"!", ".", "?"};
-static_assert(std::ranges::is_sorted(kSentenceEnds));
-
-// The weekday opens the text, a line or a sentence.
-bool OpensSentence() {
-  const std::string& before = zungl.paltext(-1);
-  return before.empty() || host::LineEndAfter(-1) ||
-         std::ranges::binary_search(kSentenceEnds, std::string_view(before));
-}
-
 // A weekday that opens a sentence and dates what the sentence tells, by the
 // part of the day after it (dissabte al matí anirem: el sábado por la
 // mañana iremos), takes the article before it; the capital passes to the
@@ -110,7 +100,7 @@ bool OpensSentence() {
 // weekday alone on its line or before a mark is a heading or opens a list
 // of days (Dilluns, dimarts i dimecres), and goes bare.
 bool ArticleOpensSentence() {
-  if (!OpensSentence() || host::LineEndAfter(0)) return false;
+  if (!zuntradi::OpensSentence() || host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungen::Palabra(1));
   if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return false;
   const std::string& day = zungl.paltext(0);

@@ -219,11 +219,14 @@ bool WhereSomethingIs(bool in_a_container) {
   return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb(in_a_container);
 }
 
-bool OpensTheSentenceWhere(long noun) {
+bool OpensSentence() {
   const std::string& before = zungl.paltext(-1);
-  if (!before.empty() && !host::LineEndAfter(-1) &&
-      !std::ranges::binary_search(kSentenceEnds, std::string_view(before)))
-    return false;
+  return before.empty() || host::LineEndAfter(-1) ||
+         std::ranges::binary_search(kSentenceEnds, std::string_view(before));
+}
+
+bool OpensTheSentenceWhere(long noun) {
+  if (!OpensSentence()) return false;
   const int part = CatalanWord(noun).part & 255;
   if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return false;
   return !zungen::VerReglaPalId(host::LCase(zungl.paldic(noun)), "a5") && !DativeAhead() && FramesTheSentence();

@@ -63,6 +63,10 @@ bool AdverbBefore();
 // no verb before "a" says where too (error de sintaxis en el fichero).
 bool WhereSomethingIs(bool in_a_container = false);
 
+// The word at the cursor opens the text, a line or a sentence (after "!",
+// "." or "?").
+bool OpensSentence();
+
 // "a" or "al" at the cursor opens the text, a line or a sentence, and the
 // Catalan word `noun` places ahead, after the article, is a noun, and a
 // comma or a colon closes the phrase on its line: the phrase, set before
