@@ -66,15 +66,16 @@ TEST(ProgramMessagesTest, QuotedWordsAndTheWordsBetweenThem) {
 
 // A word set apart by wide gaps on both sides (a key or a command the text
 // tells the reader to type) is neither elided nor contracted with the word
-// after it; a wide gap on one side alone joins them as a blank does.
+// after it; a wide gap on one side alone joins them as a blank does, and
+// the joined words keep the wider gap.
 TEST(ProgramMessagesTest, AWordSetApartJoinsNoWordAfterIt) {
   const std::vector<Case> kCases = {
       {"es-ca", "La casa  de  ella.\n", "La casa  de  ella.\n"},
       {"es-ca", "La casa  de  el perro.\n", "La casa  de  el gos.\n"},
       {"es-ca", "La casa\tde\tella.\n", "La casa\tde\tella.\n"},
       {"es-ca", "La casa de  ella.\n", "La casa  d'ella.\n"},
-      {"es-ca", "La casa  de ella.\n", "La casa d'ella.\n"},
-      {"es-ca", "La casa de  el perro.\n", "La casa del gos.\n"},
+      {"es-ca", "La casa  de ella.\n", "La casa  d'ella.\n"},
+      {"es-ca", "La casa de  el perro.\n", "La casa del  gos.\n"},
       {"es-ca", "La casa de ella.\n", "La casa d'ella.\n"},
   };
   ExpectTranslations(kCases);
