@@ -200,6 +200,23 @@ TEST(ProgramMessagesTest, DottedNamesStayAsWritten) {
   });
 }
 
+// The name of a function before its empty list of arguments, or of a manual
+// page before its section, written against them, stays as written in both
+// directions, though it spells a word (uname: unirme; poll: piojo); a word
+// with an accent or a blank before the bracket is prose.
+TEST(ProgramMessagesTest, FunctionsAndManualPagesStayAsWritten) {
+  ExpectImportedTranslations({
+      {"es-ca", U8(u8"La función create() falló\n"), U8(u8"La funció create() va fallar\n"), true},
+      {"es-ca", U8(u8"uname() falló\n"), "uname() va fallar\n", true},
+      {"es-ca", "Vea date(1) y printf(3p)\n", "Vegi date(1) i printf(3p)\n", true},
+      {"es-ca", U8(u8"la función (la primera)\n"), U8(u8"la funció (la primera)\n"), true},
+      {"es-ca", U8(u8"el archivo (2)\n"), "el fitxer (2)\n", true},
+      {"ca-es", U8(u8"ha fallat poll()\n"), "ha fallado poll()\n", true},
+      {"ca-es", "Vegeu date(1)\n", "Ved date(1)\n", true},
+      {"ca-es", U8(u8"la funció (la primera)\n"), U8(u8"la función (la primera)\n"), true},
+  });
+}
+
 // A word written with an initial capital inside a sentence is a name: a
 // surname after a first name stays as written (Campo, Izquierdo, Manchado:
 // a noun, an adjective, a participle), the first name of a pope before his
