@@ -90,6 +90,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // debe opening a sentence before de and an infinitive is the verb, no
       // noun heading a label (el debe, the debit).
       {"Debe de ser tarde.", {"Deu ser tard.\n"}},
+      // debe before an infinitive is the verb, also after a word that reads
+      // as a verb (configure, a command's name) or a noun.
+      {U8(u8"Como configure debe ejecutarse aquí."), {"configuri ha d'executar-se"}},
+      {"El primer operando debe ser positivo.", {"El primer operand ha de ser positiu.\n"}},
+      {U8(u8"No sé qué colores usar."), {"quins colors usar"}},
       // pues: doncs but where it gives a cause after a pause.
       {U8(u8"El fichero es, pues, nuevo."), {U8(u8"és, doncs, nou")}},
       {U8(u8"No lo uses, pues no funciona."), {U8(u8"perquè no funciona")}},
