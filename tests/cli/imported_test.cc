@@ -1393,6 +1393,13 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Me'l menjo.", "Me lo como."},
       {"Li'ls dono.", "Se los doy."},
       {U8(u8"L'hi porto demà."), U8(u8"Se lo llevo mañana.")},  // the dative hi after l'
+      {"La hi vaig donar ahir.", "Se la di ayer."},               // and after la, les
+      {"Les hi he enviat.", "Se las he enviado."},
+      // A participle or adjective takes the gender of the Spanish noun, past
+      // a number that names it, and a noun of one form for both numbers its
+      // article.
+      {"Senyal 1 definit per l'usuari", U8(u8"Señal 1 definida por el usuario")},
+      {U8(u8"L'anàlisi és completa."), U8(u8"El análisis es completo.")},
       {U8(u8"Esborreu el caràcter de sota el cursor."), U8(u8"Borrad el carácter debajo del cursor.")},
       // The object pronoun before a verb whose object is a person ("le") or
       // as often a thing as a person ("lo", right for both).
