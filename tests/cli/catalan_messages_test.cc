@@ -56,6 +56,8 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {U8(u8"No s'ha indicat cap fitxer a la línia d'ordres."), U8(u8"No se ha indicado ningún fichero en la línea de órdenes.")},
       {U8(u8"Mostra el dia de la setmana al rellotge."), U8(u8"Muestra el día de la semana en el reloj.")},
       {"S'imprimeix a la consola.", "Se imprime en la consola."},
+      // an infinitive after a noun spelt as a participle: no verb that takes en
+      {"no hi ha cap entrada a processar", "no hay ninguna entrada a procesar"},
       // after a verb of putting, joining, belonging or referring, "a" stays
       {"El fitxer pertany al paquet.", "El fichero pertenece al paquete."},
       {"Afegeix el text al fitxer.", U8(u8"Añade el texto al fichero.")},
