@@ -27,6 +27,8 @@
 #include "host/zungl.h"
 #include "zuncorr/apply_choice.h"
 #include "zungen/catalog.h"
+#include "zungen/cursor.h"
+#include "zungen/loop_guard.h"
 
 namespace cli {
 
@@ -185,6 +187,18 @@ int JobsOf(const Options& o) {
   return o.jobs > 0 ? o.jobs : DefaultJobs();
 }
 
+// A warning kept as written speaks for all the words it covers: the walk
+// goes on after the last of them, so that a word inside a reported phrase
+// (lo in tot lo que) is not reported again on its own.  The cursor stands on
+// the run's last word with its window seen, which the loop guard passes.
+void PassKeptRun() {
+  const host::FindingMark& mark = host::zungl.finding;
+  if (!mark.marked() || mark.words < 2) return;
+  const long ahead = mark.first + mark.words - 1 - host::lspals.ipa;
+  if (ahead <= 0 || zungen::DamePalabra(ahead) == host::NO) return;
+  zungen::PalTextGuardar();
+}
+
 // check: reports each finding (FILE:LINE:COLUMN lines, or JSON); --fix
 // applies each proposal or first alternative, --interactive asks, and both
 // write the text back (each file over itself, standard input to the output).
@@ -200,6 +214,7 @@ class CheckRun : public PieceRun {
       if (!z.tx_pal.empty() && answer == z.tx_palerr) return;
       zuncorr::SubstituirPalabra(answer);
     };
+    ui_->on_keep = PassKeptRun;
     if (auto* batch = dynamic_cast<BatchUi*>(ui_.get()); batch != nullptr && !(o.fix || o.interactive)) {
       batch->on_show = [this, json = o.json, to](const Prompt& prompt) {
         const Finding f = FindingNow(at_, prompt);

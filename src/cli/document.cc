@@ -62,6 +62,12 @@ long LineBreaks(std::string_view gap) {
   return n;
 }
 
+// How wide a gap sets the words apart: a tab as wide as a tab stop.
+std::size_t GapWidth(std::string_view gap) {
+  constexpr std::size_t kTabStop = 8;
+  return gap.size() + static_cast<std::size_t>(std::ranges::count(gap, '\t')) * (kTabStop - 1);
+}
+
 bool IsInserted(const zunfr::infopal& r) { return r.palori.empty(); }
 
 bool IsLetterChar(char c) {
@@ -357,23 +363,35 @@ std::string Document::LeadingGap(long upto) const {
 }
 
 std::string Document::WidestGap(long from, long to, std::string_view next) const {
-  // The gap with the most line breaks, on a tie the one next to the word that
-  // follows ("casa roja." without "roja" gives "casa."); but when that one is
-  // empty and the next word is no closing mark, a blank before the deleted
-  // words is kept ("2-1. ¡Qué" without "¡" gives "2-1. Qué").  Deleted words
-  // on lines of their own keep each line break.
+  // Of the gaps with the most line breaks: none when the one next to the
+  // word that follows is none ("casa roja." without "roja" gives "casa."),
+  // unless that word is no closing mark, when a blank before the deleted
+  // words is kept ("2-1. ¡Qué" without "¡" gives "2-1. Qué"); otherwise the
+  // widest.  Deleted words on lines of their own keep each line break.
   if (std::string lines = KeptLineBreaks(from, to); !lines.empty()) return lines;
   long best = from;
   for (long g = from + 1; g <= to; ++g) {
     if (LineBreaks(gaps_[static_cast<std::size_t>(g)]) >= LineBreaks(gaps_[static_cast<std::size_t>(best)])) best = g;
   }
-  if (gaps_[static_cast<std::size_t>(best)].empty() && !next.empty() && !IsMark(next, kClosingMarks)) {
-    for (long g = to; g >= from; --g) {
-      const std::string& gap = gaps_[static_cast<std::size_t>(g)];
-      if (!gap.empty() && LineBreaks(gap) == LineBreaks(gaps_[static_cast<std::size_t>(best)])) return gap;
+  const std::string& last = gaps_[static_cast<std::size_t>(best)];
+  if (last.empty()) {
+    if (!next.empty() && !IsMark(next, kClosingMarks)) {
+      for (long g = to; g >= from; --g) {
+        const std::string& gap = gaps_[static_cast<std::size_t>(g)];
+        if (!gap.empty() && LineBreaks(gap) == LineBreaks(last)) return gap;
+      }
     }
+    return last;
   }
-  return gaps_[static_cast<std::size_t>(best)];
+  // The widest, on a tie the last: the blanks or the tab that set a column
+  // apart survive a deleted word ("salir     la opción" gives "sortir
+  // l'opció" with the column's gap).
+  long widest = best;
+  for (long g = best - 1; g >= from; --g) {
+    const std::string& gap = gaps_[static_cast<std::size_t>(g)];
+    if (LineBreaks(gap) == LineBreaks(last) && GapWidth(gap) > GapWidth(gaps_[static_cast<std::size_t>(widest)])) widest = g;
+  }
+  return gaps_[static_cast<std::size_t>(widest)];
 }
 
 host::Text8 Document::Render() const {

@@ -11,8 +11,9 @@
 // stood:
 // - between two groups goes the gap that followed the first group's source
 //   word; when the words between were deleted, the widest of their gaps (the
-//   most line breaks; on a tie the last, which sits against the next word), so
-//   that a deleted word takes one gap with it and a line break survives; and
+//   most line breaks, then the most characters; none when the one against the
+//   next word is none and that word closes), so that a deleted word takes
+//   one gap with it, a line break survives and so does a column's gap; and
 //   when several of those gaps break the line, every line break (a line
 //   emptied by a deleted word stays, empty);
 // - inside a group, and where an inserted word meets a neighbour that had no

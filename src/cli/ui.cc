@@ -64,6 +64,7 @@ void AnsweringUi::Answer(const std::string& answer, bool keep) {
   open_ = false;
   host::zungl.palsel = keep ? std::string() : answer;
   if (!keep && on_answer) on_answer(answer);
+  if (keep && on_keep && !prompt_.message.empty()) on_keep();
   // The prompt's message, proposal and alternatives go with it: a later
   // warning of a check that proposes nothing must not show them, nor a later
   // question of a rule, which writes no message of its own, this one's.

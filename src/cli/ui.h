@@ -47,6 +47,9 @@ class AnsweringUi : public host::Ui {
   std::function<std::string()> where;
   // Applies an answer (8-bit); not called when the word is kept as written.
   std::function<void(const std::string&)> on_answer;
+  // Called instead when a warning (a prompt with a message) is kept as
+  // written.
+  std::function<void()> on_keep;
 
   void Show() override;
 

@@ -58,7 +58,29 @@ bool IsWordAt(long k) { return Exists(k) && !Text(k).empty() && host::IsLetter(T
 // written against both.
 bool PointBetween(long k) { return IsWordAt(k) && IsPoint(k + 1) && Joined(k) && Joined(k + 1) && IsWordAt(k + 2); }
 
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A manual's section: a figure, and at most a few letters after it (3p,
+// 1ssl).
+bool IsSection(std::string_view text) {
+  constexpr std::size_t kLongestSection = 5;
+  return !text.empty() && text.size() <= kLongestSection && IsAsciiDigit(text.front()) &&
+         std::ranges::all_of(text, [](char c) { return IsAsciiDigit(c) || host::IsLetter(c); });
+}
+
 }  // namespace
+
+bool NamesAFunction() {
+  const long k = lspals.ipa;
+  if (!IsWordAt(k) || !Joined(k) || Text(k + 1) != "(") return false;
+  const std::string source = zungen::PalabraOri(0);
+  if (std::ranges::any_of(source.empty() ? Text(k) : source,
+                          [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return false;
+  if (Exists(k + 2) && Text(k + 2) == ")") return Joined(k + 1);
+  return Joined(k + 1) && Exists(k + 2) && IsSection(Text(k + 2)) && Joined(k + 2) && Exists(k + 3) &&
+         Text(k + 3) == ")";
+}
 
 bool InDottedName() {
   long first = lspals.ipa;

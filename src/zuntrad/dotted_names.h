@@ -1,6 +1,7 @@
-// Runs of words joined by points in running text: the key of a
-// configuration, a file or a host (diff.submodule, notes.rewriteMode,
-// ld.so, org.example.viewer), which the translation leaves as written.
+// Names in running text that the translation leaves as written: runs of
+// words joined by points, the key of a configuration, a file or a host
+// (diff.submodule, notes.rewriteMode, ld.so, org.example.viewer), and the
+// name of a function or a manual page (create(), stat(2)).
 #pragma once
 
 namespace zuntrad {
@@ -14,5 +15,11 @@ namespace zuntrad {
 // tell nothing, and a piece with an accented letter is a word of the prose
 // (la sección.eh_frame_hdr): such a run is translated word by word.
 bool InDottedName();
+
+// Whether the current word names a function or a manual page before its
+// argument list or its section, all written against it: an empty list or a
+// section number (create(), open(2), printf(3p)).  A word with an accented
+// letter is a word of the prose.
+bool NamesAFunction();
 
 }  // namespace zuntrad

@@ -127,6 +127,22 @@ bool WeakPronounInSource() {
          In(kSourcePronounsOnly, host::LCase(zungen::PalabraOri(-2)));
 }
 
+// The Spanish verbs of an obligation or a likelihood whose forms are nouns
+// too (el debe, los deberes): before an infinitive they are the verb.
+constexpr std::string_view kModalsBeforeInfinitive[] = {"deber"};
+static_assert(std::ranges::is_sorted(kModalsBeforeInfinitive));
+
+// The word is a form of such a verb and the Spanish word after it, on the
+// same line, an infinitive (configure debe ejecutarse: configuri ha
+// d'executar-se).  Other nouns do take one (qué colores usar, a qué
+// fragmento ir).
+bool ModalBeforeSourceInfinitive() {
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
+  if (!In(kModalsBeforeInfinitive, host::LCase(reading.Unpack<5>()[4].TextOr()))) return false;
+  return !host::LineEndAfter(0) && TrEsVbInf(host::LCase(zungen::PalabraOri(1)));
+}
+
 constexpr NounOrVerbCode k1a{true, kPronounsJo, kPluralArticles};
 constexpr NounOrVerbCode k1b{false, kPronounsEll1b, kPluralArticles};
 constexpr NounOrVerbCode k1c{false, kPronounsTuEls, kSingularArticles};
@@ -139,7 +155,7 @@ bool QueQue(std::string_view word, long back) {
 }
 
 bool NounOrVerbUnasked(std::string_view alt1, std::string_view alt2) {
-  if (WeakPronounInSource()) return Write(alt2);
+  if (WeakPronounInSource() || ModalBeforeSourceInfinitive()) return Write(alt2);
   const int before = ClassBefore();
   const int two_before = ClassTwoBefore();
   const VerbReading verb_before = CatalanVerb(zungl.paldic(-1));
@@ -221,22 +237,22 @@ constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, {}, "
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || ModalBeforeSourceInfinitive()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1a)) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || ModalBeforeSourceInfinitive()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1b)) return Write(alt1);
   return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || ModalBeforeSourceInfinitive()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1c)) return Write(alt1);
   return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || ModalBeforeSourceInfinitive()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1d)) return Write(alt1);
   return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);
 }

@@ -88,6 +88,8 @@ void TakeWord(bool closing) {
     // So does a word of a file's path (/etc/casa, ~/casa/perro.txt).
   } else if (InDottedName()) {
     // And a key, a file or a host written with points (diff.submodule, ld.so).
+  } else if (NamesAFunction()) {
+    // And a function or a manual page before its arguments (create(), stat(2)).
   } else if (CommandAfterProgram()) {
     // The command given to a program (git rebase, apt install).
   } else if (NameAfterPreposition()) {

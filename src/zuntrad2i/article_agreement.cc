@@ -162,23 +162,28 @@ Gender Add(Gender seen, Gender g) { return seen == Gender::kNone || seen == g ? 
 
 // The gender and number of the Spanish noun `noun` over every noun row of
 // its form: kBoth when the form is a noun of either gender (el orden, la
-// orden; el or la terminal), kNone when no noun row has a gender.
+// orden; el or la terminal), kNone when no noun row has a gender.  On entry
+// `plural` is the number looked for: a form of both numbers (el análisis,
+// los análisis) keeps it.
 Gender NounGender(const std::string& noun, bool& plural) {
   RSet forms(zungl.bd_metaflex_Veu);
   RSet lemmas(zungl.bd_metabas_IdMeta);
   Gender seen = Gender::kNone;
+  bool singular_seen = false;
+  bool plural_seen = false;
   forms.Seek({noun});
   for (; !forms.eof && forms("Veu").TextOr() == noun; forms.MoveNext()) {
     lemmas.Seek({forms("IdMeta")});
     if (lemmas.noesta || (zungen::Int(lemmas, "Part") & 255) != host::PART_SUBS) continue;
     switch (zungen::Int(forms, "Flexio")) {
-      case host::FLX_MSIN: plural = false; seen = Add(seen, Gender::kMasculine); break;
-      case host::FLX_FSIN: plural = false; seen = Add(seen, Gender::kFeminine); break;
-      case host::FLX_MPLU: case host::FLX_MPLUALT: plural = true; seen = Add(seen, Gender::kMasculine); break;
-      case host::FLX_FPLU: case host::FLX_FPLUALT: plural = true; seen = Add(seen, Gender::kFeminine); break;
+      case host::FLX_MSIN: singular_seen = true; seen = Add(seen, Gender::kMasculine); break;
+      case host::FLX_FSIN: singular_seen = true; seen = Add(seen, Gender::kFeminine); break;
+      case host::FLX_MPLU: case host::FLX_MPLUALT: plural_seen = true; seen = Add(seen, Gender::kMasculine); break;
+      case host::FLX_FPLU: case host::FLX_FPLUALT: plural_seen = true; seen = Add(seen, Gender::kFeminine); break;
       default: return Gender::kBoth;
     }
   }
+  if (singular_seen != plural_seen) plural = plural_seen;
   return seen;
 }
 
@@ -334,12 +339,17 @@ bool IsPunctuation(std::string_view word) {
   });
 }
 
+// A number written in figures (1, 12).
+bool IsFigure(std::string_view word) {
+  return !word.empty() && std::ranges::all_of(word, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 // Nouns that make adverbial phrases with a participle after them (una vez
 // activado el modo), which agrees with a noun further along.
 constexpr std::string_view kAdverbialNouns[] = {"vez", "veces"};
 
 // A noun at `i` of one gender: its gender (kNone when it is none such) and
-// number.
+// number (on entry the number looked for, as for NounGender).
 Gender NounOfOneGender(long i, bool& plural) {
   if ((ClassOf(i) & 255) != host::PART_SUBS || std::ranges::find(kAdverbialNouns, LowWord(i)) != std::end(kAdverbialNouns))
     return Gender::kNone;
@@ -350,10 +360,11 @@ Gender NounOfOneGender(long i, bool& plural) {
 // A noun at `i` with a determiner of its own gender and number before it:
 // the noun's gender (kNone when there is none such) and number.
 Gender NounWithDeterminer(long i, bool& plural) {
-  const Gender gender = NounOfOneGender(i, plural);
-  if (gender == Gender::kNone) return Gender::kNone;
   const Determiner* det = FindDeterminer(zungen::Palabra(i - 1));
-  if (det == nullptr || det->gender != gender || det->plural != plural) return Gender::kNone;
+  if (det == nullptr) return Gender::kNone;
+  plural = det->plural;
+  const Gender gender = NounOfOneGender(i, plural);
+  if (gender == Gender::kNone || det->gender != gender || det->plural != plural) return Gender::kNone;
   return gender;
 }
 
@@ -456,6 +467,9 @@ long NounAgreedWith() {
       break;
     }
   }
+  // A number that names the noun stands between them (el senyal 1 definit:
+  // la señal 1 definida).
+  if (IsFigure(LowWord(k)) && (ClassOf(k - 1) & 255) == host::PART_SUBS) --k;
   if (NounWithDeterminer(k, plural) != Gender::kNone) return OnlyNounAgreed(k) ? k : 0;
   const auto [person, infinitive] = VerbReading(LowWord(k));
   // A noun with no determiner, unless it reads as the copula (son); one
@@ -528,7 +542,7 @@ void Tr2iConcordArticulo() {
   // The reading this run chose for the word must be the noun.
   const std::string noun = zungl.paldic(0);
   if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return;
-  bool plural = false;
+  bool plural = det->plural;
   const Gender gender = NounGender(noun, plural);
   const bool stressed_a = TakesMasculineArticle(*det, host::LCase(noun));
   if (det->pronoun && !WrittenForSourceNoun(*det)) return;
@@ -570,7 +584,7 @@ void Tr2iConcordAdjetivo() {
   if (word.gender == Gender::kNone) return;
   const long at = NounAgreedWith();
   if (at == 0 || !SourceAgrees(at)) return;
-  bool plural = false;
+  bool plural = word.plural;
   const Gender noun = NounOfOneGender(at, plural);
   if (noun == word.gender || plural != word.plural) return;
   const std::string form = OtherGender(low, word, noun);

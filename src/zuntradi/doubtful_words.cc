@@ -137,10 +137,12 @@ bool TriRePalDu() {
   // una copia) or, after "no", forbids (No feu res: No hagáis nada), and
   // after a "que" that asks for the subjunctive it is one (Es recomana que
   // feu una còpia: que hagáis), which dictionary translation's verb readings
-  // write.
+  // write.  A noun before an adjective of its gender and number opens a
+  // label, no command (Correu electrònic: Correo electrónico).
   // After ser or estar a participle that is also a noun is the participle
   // (sigui passada: sea pasada), which the verb readings write too.
-  if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key)) ||
+  if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
+       !NounBeforeItsAdjective()) ||
       ParticipleAfterCopula()) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
@@ -186,15 +188,19 @@ bool TriRePalDu2(std::string_view alt1, std::string_view alt2) {
 }
 
 bool TriRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (InfinitiveAfterModal()) return Write(alt2);
   return AdjectiveOrVerb(kSpanish, k3a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (InfinitiveAfterModal()) return Write(alt2);
   return AdjectiveOrVerb(kSpanish, k3b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (InfinitiveAfterModal()) return Write(alt2);
   return AdjectiveOrVerb(kSpanish, k3c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (InfinitiveAfterModal()) return Write(alt2);
   return AdjectiveOrVerb(kSpanish, k3d, alt1, alt2, AltCanviar);
 }
 

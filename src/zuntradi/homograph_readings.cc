@@ -29,6 +29,10 @@ static_assert(std::ranges::is_sorted(kCopulas));
 
 int Low(int part) { return part & 255; }
 
+// The Spanish verbs that take an infinitive right after them.
+constexpr std::string_view kModals[] = {"deber", "poder", "querer", "soler"};
+static_assert(std::ranges::is_sorted(kModals));
+
 // The class of the first Spanish lemma of the source entry `id_ori`.
 int TargetClass(const host::Value& id_ori) {
   RSet lemmas(zungl.bd_metabas_IdOri);
@@ -222,6 +226,12 @@ bool NounBeforeItsAdjective() {
   if (!noun || *noun < host::FLX_MSIN || *noun > host::FLX_FPLU) return false;
   if (!InflectionOf(zungl.paldic(1), IsAdjective, *noun)) return false;
   return !IsNoun(Low(CatalanWord(2).part));
+}
+
+bool InfinitiveAfterModal() {
+  if (!CatalanVerb(zungl.paldic(0)).persona.starts_with(host::VB_INF)) return false;
+  const VerbReading modal = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  return modal.verb && std::ranges::binary_search(kModals, std::string_view(modal.infinitive));
 }
 
 bool ParticipleAfterCopula() {

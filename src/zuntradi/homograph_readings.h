@@ -72,6 +72,13 @@ bool NounBeforeItsAdjective();
 // sea pase).
 bool ParticipleAfterCopula();
 
+// The word at the cursor reads as a Catalan infinitive and follows a
+// Spanish form of a verb that takes an infinitive after it (deber, poder,
+// querer, soler), whatever else that form is (el debe, a noun): the verb,
+// not an adjective of its spelling (ha de dur el llibre: debe llevar el
+// libro, not duro).
+bool InfinitiveAfterModal();
+
 // The source forms hold `form` as an adjective's (ràpida, completa),
 // whatever other entries hold it.
 bool HasAdjectiveReading(std::string_view form);

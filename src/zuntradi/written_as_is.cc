@@ -103,7 +103,7 @@ bool IsExpandedVariable() {
 
 bool StaysAsWritten() {
   return IsCommandAt(0) || IsKeySetApart() || IsVariableName() || IsFormatConversion() || IsExpandedVariable() ||
-         zuntrad::InDottedName();
+         zuntrad::InDottedName() || zuntrad::NamesAFunction();
 }
 
 }  // namespace zuntradi

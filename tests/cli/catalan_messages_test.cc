@@ -146,16 +146,24 @@ TEST(CatalanMessagesTest, TheWordsADeterminerOpens) {
 }
 
 // A noun-or-verb word opening a label before an adjective of the noun's
-// gender and number is the noun; before an adjective and its noun, after
-// "no" or after an article it reads as before.  dur is the adjective after
-// its noun or a copula and the verb elsewhere; instant the noun; the regle
+// gender and number is the noun, also where its verb reading would give a
+// command (Correu electrònic); before an adjective and its noun, after
+// "no" or after an article it reads as before; resta aritmètica is the
+// subtraction, la resta the rest.  dur is the adjective after its noun or
+// a copula and the verb elsewhere, after a modal verb whatever else the
+// modal spells (debe, also a noun); instant the noun; the regle
 // of a window is the regla; moll is blando after a copula, also with an
 // adverb of degree between, and the quay elsewhere.  The SO is the
 // operating system; acabament and brillantor are the words Spanish
 // messages write.
 TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
   ExpectCatalanTranslations({
-      {U8(u8"Resta aritmètica de dos nombres."), U8(u8"Resto aritmético de dos números.")},
+      {U8(u8"Resta aritmètica de dos nombres."), U8(u8"Resta aritmética de dos números.")},
+      {U8(u8"les restes aritmètiques"), U8(u8"las restas aritméticas")},
+      {U8(u8"Correu electrònic"), U8(u8"Correo electrónico")},
+      {U8(u8"Correu electrònic:"), U8(u8"Correo electrónico:")},
+      {U8(u8"Envia un correu electrònic"), U8(u8"Envía un correo electrónico")},
+      {U8(u8"Feu una còpia"), "Haced una copia"},
       {"Llista buida", U8(u8"Lista vacía")},
       {"Alemany (titlla morta)", U8(u8"Alemán (tilde muerta)")},
       {"Crea nova carpeta", "Crea nueva carpeta"},
@@ -164,6 +172,9 @@ TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
       {U8(u8"s'ha produït un error en crear l'enllaç dur"), "se ha producido un error al crear el enlace duro"},
       {U8(u8"és molt dur"), "es muy duro"},
       {"vull dur el cotxe", "quiero llevar el coche"},
+      {"Ha de dur el llibre.", "Debe llevar el libro."},
+      {"Sol dur roba.", "Suele llevar ropa."},
+      {"No pot ser dur.", "No puede ser duro."},
       {"per dur a terme la tasca", "para llevar a cabo la tarea"},
       {"dues regles per al mateix instant", "dos reglas para el mismo instante"},
       {U8(u8"Mida màxima del regle"), U8(u8"Tamaño máximo de la regla")},
@@ -196,6 +207,16 @@ TEST(CatalanMessagesTest, ExpandedVariablesStayAsWritten) {
        U8(u8"Se requiere autenticación para volver a cargar «$(unit)».")},
       {"${nom} i $(nom)", "${nom} y $(nom)"},
       {"el nom (unit)", "el nombre (unido)"},
+  });
+}
+
+// unix in small letters is the operating system, not the Valencian form of
+// unir.
+TEST(CatalanMessagesTest, NamesInSmallLettersStayAsWritten) {
+  ExpectCatalanTranslations({
+      {U8(u8"els sòcols d'unix"), "los sockets de unix"},
+      {"unix mount: %s", "unix mount: %s"},
+      {"el transport unix requereix", "el transporte unix requiere"},
   });
 }
 

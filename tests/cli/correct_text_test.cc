@@ -261,6 +261,37 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
   ExpectFindings(kValencian, {"--variety", "valencian"});
 }
 
+// A finding over several words speaks for all of them: a word inside the
+// reported phrase is not reported again on its own, a word after it is.
+TEST(CorrectTextTest, AWordInsideAReportedPhraseIsNotReportedAgain) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      {U8(u8"Tot lo que vols.\n"), U8(u8"-:1:1: Locució incorrecta [Tot lo que] -> Tot el que\n")},
+      {U8(u8"Tot lo que vols i lo altre.\n"),
+       U8(u8"-:1:1: Locució incorrecta [Tot lo que] -> Tot el que\n-:1:19: Paraula no reconeguda [lo]\n")},
+      {U8(u8"Tinc que anar-hi i tinc que sortir.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Tinc que] -> He de\n-:1:20: Error de sintaxi [tinc que] -> he de\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+// te before a number or a quantity is té, the verb tenir, also before deu,
+// a form of deure too; before deu and an infinitive it is the pronoun et,
+// and after an article the noun.
+TEST(CorrectTextTest, TeBeforeANumberOrAQuantityIsTe) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      {U8(u8"Que te deu anys.\n"), U8(u8"-:1:5: Error de sintaxi [te deu] -> té deu\n")},
+      {U8(u8"Ella te molts amics i te dos fills.\n"),
+       U8(u8"-:1:6: Error de sintaxi [te molts] -> té molts\n-:1:23: Error de sintaxi [te dos] -> té dos\n")},
+      {U8(u8"Ell te deu agradar.\n"), U8(u8"-:1:5: Error de sintaxi [te deu] -> et deu\n")},
+      {U8(u8"Un te molt calent. Ella té deu anys.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // The common errors of written Catalan, one or two of each kind, found on
 // the imported dictionaries beside right text.
 TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {

@@ -90,6 +90,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // debe opening a sentence before de and an infinitive is the verb, no
       // noun heading a label (el debe, the debit).
       {"Debe de ser tarde.", {"Deu ser tard.\n"}},
+      // debe before an infinitive is the verb, also after a word that reads
+      // as a verb (configure, a command's name) or a noun.
+      {U8(u8"Como configure debe ejecutarse aquí."), {"configuri ha d'executar-se"}},
+      {"El primer operando debe ser positivo.", {"El primer operand ha de ser positiu.\n"}},
+      {U8(u8"No sé qué colores usar."), {"quins colors usar"}},
       // pues: doncs but where it gives a cause after a pause.
       {U8(u8"El fichero es, pues, nuevo."), {U8(u8"és, doncs, nou")}},
       {U8(u8"No lo uses, pues no funciona."), {U8(u8"perquè no funciona")}},
@@ -776,7 +781,12 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // ven opening a sentence, the command of venir; ellos ven, of ver.
       {"translate es-ca", "Ven cuanto antes. Ellos ven la casa.",
        {U8(u8"Vine com més aviat millor. Ells veuen la casa.")}},
-      {"translate es-ca", U8(u8"Viajó a EE. UU. el año pasado y a EE.UU. hoy."), {"a EUA l'any passat i a EUA avui."}},
+      {"translate es-ca", U8(u8"Viajó a EE. UU. el año pasado y a EE.UU. hoy."), {"als EUA l'any passat i als EUA avui."}},
+      {"translate es-ca", U8(u8"Vive en EE. UU. Es grande."), {U8(u8"Viu als EUA. És gran.")}},
+      // Before an s and a consonant the article and de elide.
+      {"translate es-ca", "El script de stdin no funciona.", {"L'script d'stdin no funciona."}},
+      // A noun that ends the line before qualifies nothing on the next.
+      {"translate es-ca", U8(u8"llamada al sistema\nllamada de la función"), {U8(u8"crida al sistema\ncrida de la funció")}},
       // Drag and drop, as Catalan programs write it.
       {"translate es-ca", "Grupo para arrastre y suelte. Arrastrar y soltar archivos.",
        {"Grup per a arrossegar i deixar anar. Arrossegar i deixar anar fitxers."}},
@@ -1393,6 +1403,13 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Me'l menjo.", "Me lo como."},
       {"Li'ls dono.", "Se los doy."},
       {U8(u8"L'hi porto demà."), U8(u8"Se lo llevo mañana.")},  // the dative hi after l'
+      {"La hi vaig donar ahir.", "Se la di ayer."},               // and after la, les
+      {"Les hi he enviat.", "Se las he enviado."},
+      // A participle or adjective takes the gender of the Spanish noun, past
+      // a number that names it, and a noun of one form for both numbers its
+      // article.
+      {"Senyal 1 definit per l'usuari", U8(u8"Señal 1 definida por el usuario")},
+      {U8(u8"L'anàlisi és completa."), U8(u8"El análisis es completo.")},
       {U8(u8"Esborreu el caràcter de sota el cursor."), U8(u8"Borrad el carácter debajo del cursor.")},
       // The object pronoun before a verb whose object is a person ("le") or
       // as often a thing as a person ("lo", right for both).

@@ -66,15 +66,16 @@ TEST(ProgramMessagesTest, QuotedWordsAndTheWordsBetweenThem) {
 
 // A word set apart by wide gaps on both sides (a key or a command the text
 // tells the reader to type) is neither elided nor contracted with the word
-// after it; a wide gap on one side alone joins them as a blank does.
+// after it; a wide gap on one side alone joins them as a blank does, and
+// the joined words keep the wider gap.
 TEST(ProgramMessagesTest, AWordSetApartJoinsNoWordAfterIt) {
   const std::vector<Case> kCases = {
       {"es-ca", "La casa  de  ella.\n", "La casa  de  ella.\n"},
       {"es-ca", "La casa  de  el perro.\n", "La casa  de  el gos.\n"},
       {"es-ca", "La casa\tde\tella.\n", "La casa\tde\tella.\n"},
       {"es-ca", "La casa de  ella.\n", "La casa  d'ella.\n"},
-      {"es-ca", "La casa  de ella.\n", "La casa d'ella.\n"},
-      {"es-ca", "La casa de  el perro.\n", "La casa del gos.\n"},
+      {"es-ca", "La casa  de ella.\n", "La casa  d'ella.\n"},
+      {"es-ca", "La casa de  el perro.\n", "La casa del  gos.\n"},
       {"es-ca", "La casa de ella.\n", "La casa d'ella.\n"},
   };
   ExpectTranslations(kCases);
@@ -196,6 +197,23 @@ TEST(ProgramMessagesTest, DottedNamesStayAsWritten) {
       {"es-ca", "Use NOMBRE.po\n", "Usi NOM.po\n", true},
       {"es-ca", "el archivo.tar\n", "el fitxer.tar\n", true},
       {"es-ca", U8(u8"no está la sección.eh_frame_hdr\n"), U8(u8"no està la secció.eh_frame_hdr\n"), true},
+  });
+}
+
+// The name of a function before its empty list of arguments, or of a manual
+// page before its section, written against them, stays as written in both
+// directions, though it spells a word (uname: unirme; poll: piojo); a word
+// with an accent or a blank before the bracket is prose.
+TEST(ProgramMessagesTest, FunctionsAndManualPagesStayAsWritten) {
+  ExpectImportedTranslations({
+      {"es-ca", U8(u8"La función create() falló\n"), U8(u8"La funció create() va fallar\n"), true},
+      {"es-ca", U8(u8"uname() falló\n"), "uname() va fallar\n", true},
+      {"es-ca", "Vea date(1) y printf(3p)\n", "Vegi date(1) i printf(3p)\n", true},
+      {"es-ca", U8(u8"la función (la primera)\n"), U8(u8"la funció (la primera)\n"), true},
+      {"es-ca", U8(u8"el archivo (2)\n"), "el fitxer (2)\n", true},
+      {"ca-es", U8(u8"ha fallat poll()\n"), "ha fallado poll()\n", true},
+      {"ca-es", "Vegeu date(1)\n", "Ved date(1)\n", true},
+      {"ca-es", U8(u8"la funció (la primera)\n"), U8(u8"la función (la primera)\n"), true},
   });
 }
 

@@ -196,6 +196,9 @@ TEST_F(RuleTest, TheDeterminerTakesTheGenderOfTheSpanishNoun) {
       {"una [arma]", "un [arma]"},
       {"esta [arma]", "esta [arma]"},
       {"la [ayuda]", "la [ayuda]"},  // an a without the stress
+      // a noun of one form for both numbers agrees in either
+      {"la [análisis]", "el [análisis]"},
+      {"las [análisis]", "los [análisis]"},
       // the agreeing determiner, a feminine noun in a, a noun of either
       // gender, another number or no noun change nothing
       {"el [libro]", "el [libro]"},
@@ -254,6 +257,10 @@ TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
       {"el icono está [mirada]", "la icona està mirada", "el icono está [mirado]"},  // a participle
       {"icono [rápida]", "icona ràpida", "icono [rápido]"},  // a noun with no determiner
       {"el icono mucho [rápida]", "la icona molt ràpida", "el icono mucho [rápido]"},  // an adverb between
+      // a number that names the noun between, a noun of one form for both numbers
+      {"la señal 1 [lento]", "el senyal 1 lent", "la señal 1 [lenta]"},
+      {"señal 12 [lento]", "senyal 12 lent", "señal 12 [lenta]"},
+      {"un análisis [rápida]", "una anàlisi ràpida", "un análisis [rápido]"},
       // adverbs between the subject and the copula (la señal no es válida)
       {"la señal mucho está [lento]", "el senyal molt està lent", "la señal mucho está [lenta]"},
       {"el icono mucho rápidamente está [rápida]", "la icona molt ràpidament està ràpida",
@@ -272,6 +279,8 @@ TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
        "el icono mucho mira está [rápida]"},  // a verb among the adverbs, with no que
       {"el icono [rápido]", "la icona ràpida", "el icono [rápido]"},
       {"[rápida]", "ràpida", "[rápida]"},
+      {"el parque 1 [rápida]", "el parc 1 ràpida", "el parque 1 [rápida]"},  // the Catalan does not agree
+      {"1 [rápida]", "1 ràpida", "1 [rápida]"},  // a number with no noun
   };
   ExpectSourced(kCases, Tr2iConcordAdjetivo);
 }

@@ -48,6 +48,8 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 209, 'Flexio': FLX_MPLU, 'VeuOri': 'exactes'}
 {'IdOri': 209, 'Flexio': FLX_FPLU, 'VeuOri': 'exactes'}
 {'IdOri': 210, 'Flexio': FLX_FSIN, 'VeuOri': 'mirada'}
+{'IdOri': 211, 'Flexio': FLX_FSIN, 'VeuOri': 'anàlisi'}
+{'IdOri': 211, 'Flexio': FLX_FPLU, 'VeuOri': 'anàlisis'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -94,6 +96,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 78, 'IdOri': 208, 'Part': PART_SUBS}
 {'IdMeta': 79, 'IdOri': 209, 'Part': PART_ADJ}
 {'IdMeta': 80, 'IdOri': 210, 'Part': PART_ADJ}
+{'IdMeta': 81, 'IdOri': 211, 'Part': PART_SUBS}
 {'IdMeta': 61, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 62, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 63, 'IdOri': 0, 'Part': PART_PREP}
@@ -159,6 +162,8 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 78, 'Flexio': FLX_FSIN, 'Veu': 'señal'}
 {'IdMeta': 79, 'Flexio': FLX_MPLU, 'Veu': 'exactos'}
 {'IdMeta': 79, 'Flexio': FLX_FPLU, 'Veu': 'exactas'}
+{'IdMeta': 81, 'Flexio': FLX_MSIN, 'Veu': 'análisis'}
+{'IdMeta': 81, 'Flexio': FLX_MPLU, 'Veu': 'análisis'}
 {'IdMeta': 61, 'Flexio': 0, 'Veu': 'a'}
 {'IdMeta': 62, 'Flexio': 0, 'Veu': 'de'}
 {'IdMeta': 63, 'Flexio': 0, 'Veu': 'en'}
