@@ -53,6 +53,12 @@ bool TieneLectura(std::string_view pal, int part) {
   return std::ranges::any_of(Lecturas(pal), [&](const Lectura& l) { return (l.part & 255) == part; });
 }
 
+bool VaAntesDeNombre(std::string_view pal) {
+  return std::ranges::any_of(Lecturas(pal), [](const Lectura& l) {
+    return std::ranges::find(kAntesDeNombre, l.part & 255) != std::end(kAntesDeNombre);
+  });
+}
+
 bool EsFormaVerbal(std::string_view pal) {
   return late.TrVerTipoVbVal(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) == SI;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/constants.h"
+
 namespace zuncorr {
 
 // The definite articles, which are also the weak pronouns el, els, la, les
@@ -35,6 +37,11 @@ struct Lectura {
 std::vector<Lectura> Lecturas(std::string_view pal);
 // One of its readings is of class `part` in the low 8 bits.
 bool TieneLectura(std::string_view pal, int part);
+// The classes of a word that goes before a noun: article, determiner,
+// preposition, contraction.
+inline constexpr int kAntesDeNombre[] = {host::PART_ART, host::PART_DET, host::PART_PREP, host::PART_CONTR};
+// One of the readings of the word is of those classes (el, un, cada, de, al).
+bool VaAntesDeNombre(std::string_view pal);
 
 // The word analyses as a form of a Catalan verb of the dictionary.
 bool EsFormaVerbal(std::string_view pal);

@@ -137,13 +137,10 @@ bool VerboDeRelativo(std::string_view pal, zungen::ByRef& celda) {
 // The word before, a noun that is a verb form too, has no article,
 // determiner, preposition or contraction before it: it is the verb (Espera
 // a que vingui: espera que; not la espera a que).
-constexpr int kAntesDelNombre[] = {host::PART_ART, host::PART_DET, host::PART_PREP, host::PART_CONTR};
 bool VerboSinDeterminante() {
   if (!EsFormaVerbal(zungl.paldic(-1))) return false;
   if (SignoOFin(-2)) return true;
-  return std::ranges::none_of(Lecturas(zungl.paldic(-2)), [](const Lectura& l) {
-    return std::ranges::find(kAntesDelNombre, l.part & 255) != std::end(kAntesDelNombre);
-  });
+  return !VaAntesDeNombre(zungl.paldic(-2));
 }
 
 }  // namespace

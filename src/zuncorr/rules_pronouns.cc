@@ -12,6 +12,7 @@
 #include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/li_analysis.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/warnings.h"
 #include "zungen/cursor.h"
@@ -111,18 +112,47 @@ bool CoReLi() {
   return NO;
 }
 
+// The word is an infinitive (a question on the analysis FormaVerbal left).
+bool Infinitivo(std::string_view pal) {
+  return FormaVerbal(pal) && late.TrVerTipoVbVal(pal, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_COMPR) == SI;
+}
+
+// te before a number or a quantity is tenir without its accent (te deu
+// anys, te molts amics, te dos fills: té), also where the word could be read
+// as a verb form (deu, of deure), unless an infinitive follows it (te deu
+// agradar: et deu agradar).  After a word that goes before a noun, te is the
+// noun (un te molt calent, amb te): no finding.
+enum class TeAntesDeCantidad { kNo, kNombre, kVerbo };
+TeAntesDeCantidad LeerTeAntesDeCantidad() {
+  if (zungl.paldic(0) != "te" || !TieneLectura(zungl.paldic(1), host::PART_DET)) return TeAntesDeCantidad::kNo;
+  if (VaAntesDeNombre(zungl.paldic(-1))) return TeAntesDeCantidad::kNombre;
+  return Infinitivo(zungl.paldic(2)) ? TeAntesDeCantidad::kNo : TeAntesDeCantidad::kVerbo;
+}
+
 bool CoReMeTeSe() {
   InicioRegla();
   if (zungl.paltext(0).find('\'') != std::string::npos || zungl.paltext(1).find('\'') != std::string::npos)
     return SI;  // m'agrada, se'n va: the pronoun has its form
+  // The run holds the word after té, which the weak-pronoun check would
+  // read as its verb.
+  switch (LeerTeAntesDeCantidad()) {
+    case TeAntesDeCantidad::kNombre:
+      return SI;
+    case TeAntesDeCantidad::kVerbo:
+      zungl.sustfrfin = 1;
+      zungl.sustfrnumpals = 2;
+      zungl.sustfrcorr = "té " + zungl.paltext(1);
+      return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
+    case TeAntesDeCantidad::kNo:
+      break;
+  }
   if (!FormaVerbal(zungl.paldic(1))) return SI;
   const std::string& pronombre = zungl.paldic(0);
   const std::string& verbo = zungl.paldic(1);
   const std::string& escrito = zungl.paltext(1);
   // No weak pronoun goes before an infinitive (nedar-se): "se" there is the
   // verb saber without its accent (no se nedar: no sé nedar).
-  if (pronombre == "se" &&
-      late.TrVerTipoVbVal(verbo, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_COMPR) == SI) {
+  if (pronombre == "se" && Infinitivo(verbo)) {
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
     zungl.sustfrcorr = "sé";

@@ -130,10 +130,9 @@ constexpr SinAcento kSinAcento[] = {
     {"son", "són", true, true, false},
 };
 static_assert(std::ranges::is_sorted(kSinAcento, {}, &SinAcento::palabra));
-// The classes of a word before a noun: the noun reading of son and mes,
-// the demonstrative one of esta (el son, cada mes, en esta).
-constexpr int kAntesDeNombre[] = {host::PART_ART, host::PART_DET, host::PART_PREP, host::PART_CONTR};
-// A word of those classes that may stand before a singular noun, of the
+// A word of the classes before a noun (kAntesDeNombre), which make the
+// noun reading of son and mes and the demonstrative one of esta (el son,
+// cada mes, en esta), that may stand before a singular noun, of the
 // masculine or, with `femenino`, of either gender: a reading of its class
 // that is not plural nor of the other gender (el, un, aquest, cada, al, de;
 // la and molta before son; not aquestes, of Aquestes son executades).

@@ -17,6 +17,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/placeholders.h"
 #include "zuntrad/verb_types.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/rule_context.h"
@@ -230,6 +231,23 @@ bool OpensOnQuestionWord(std::string_view mark) {
   }
 }
 
+// The sentence's first word, `first` places back, ends a program's
+// placeholder (%s s'ha tornat penjant!): the opening `mark` goes before its
+// percent sign as a word of its own, the placeholder left whole (¡%s se ha
+// vuelto colgando!).  Whether it went there.
+bool OpensBeforePlaceholder(std::string_view mark, long first) {
+  if (!zuntrad::EndsFormatConversion(host::lspals.ipa - first)) return false;
+  long percent = first;
+  while (zungen::Palabra(-percent) != "%") {
+    if (zungen::Palabra(-percent - 1).empty() || GapAfterWord(-percent - 1) != host::Gap::kNone) return false;
+    ++percent;
+  }
+  zungen::DamePalabra(-percent);
+  host::lspals.InsertarAnt(mark);  // the cursor now names the mark
+  zungen::DamePalabra(percent + 1);
+  return true;
+}
+
 // A question or exclamation that is its whole sentence takes the opening
 // `mark` on the sentence's first word.
 void OpensOnSentenceStart(std::string_view mark) {
@@ -276,6 +294,7 @@ void OpensOnSentenceStart(std::string_view mark) {
     }
   }
   if (first == 0) return;
+  if (OpensBeforePlaceholder(mark, first)) return;
   zungen::DamePalabra(-first);
   zungen::ModificaPalabra(std::string(mark) + Interrogative(zungl.paltext(0)), host::MODO_MODIFICAR);
   zungen::DamePalabra(first);

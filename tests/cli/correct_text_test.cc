@@ -276,6 +276,22 @@ TEST(CorrectTextTest, AWordInsideAReportedPhraseIsNotReportedAgain) {
   ExpectFindings(kCases);
 }
 
+// te before a number or a quantity is té, the verb tenir, also before deu,
+// a form of deure too; before deu and an infinitive it is the pronoun et,
+// and after an article the noun.
+TEST(CorrectTextTest, TeBeforeANumberOrAQuantityIsTe) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      {U8(u8"Que te deu anys.\n"), U8(u8"-:1:5: Error de sintaxi [te deu] -> té deu\n")},
+      {U8(u8"Ella te molts amics i te dos fills.\n"),
+       U8(u8"-:1:6: Error de sintaxi [te molts] -> té molts\n-:1:23: Error de sintaxi [te dos] -> té dos\n")},
+      {U8(u8"Ell te deu agradar.\n"), U8(u8"-:1:5: Error de sintaxi [te deu] -> et deu\n")},
+      {U8(u8"Un te molt calent. Ella té deu anys.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // The common errors of written Catalan, one or two of each kind, found on
 // the imported dictionaries beside right text.
 TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {

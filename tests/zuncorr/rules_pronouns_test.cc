@@ -262,6 +262,12 @@ TEST_F(PronounRulesTest, MeTeSeBeforeAVerbTakeTheFormOfTheirPlace) {
       {"[Se] estimar", CoReMeTeSe, "Se ", "Sé", 0, 1, "Sé estimar"},
       {"[se] cercar", CoReMeTeSe, "se ", "sé", 0, 1, "sé cercar"},  // also before c
       {"[te] pintar", CoReMeTeSe, "te pintar ", "et pintar", 1, 2, "et pintar"},  // only se
+      // te before a determiner or a quantity is the verb tenir; after an
+      // article te is the noun.
+      {"[te] aquest llibre", CoReMeTeSe, "te aquest ", "té aquest", 1, 2, "té aquest llibre"},
+      {"[Te] aquest llibre", CoReMeTeSe, "Te aquest ", "Té aquest", 1, 2, "Té aquest llibre"},
+      {"el [te] aquest", CoReMeTeSe, "", "", 0, 0, ""},
+      {"[me] aquest llibre", CoReMeTeSe, "", "", 0, 0, ""},
       // Not before a verb, or already with an apostrophe.
       {"[te] llibre", CoReMeTeSe, "", "", 0, 0, ""},
       {"[te] bonic", CoReMeTeSe, "", "", 0, 0, ""},
