@@ -56,6 +56,14 @@ std::size_t StressedNucleus(std::string_view w, const std::vector<std::size_t>& 
   return penult ? nuclei.size() - 2 : nuclei.size() - 1;
 }
 
+// An s and a consonant open the word (script, standard, SQL): Catalan says
+// a vowel before them, and the article and de elide as before one.  Not
+// sh, a sound of its own (el show), nor sr, an abbreviation (Sr.).
+bool OpensWithSAndConsonant(std::string_view w) {
+  constexpr std::string_view kAfterS = "bcdfgklmnpqstvz";
+  return w.size() > 1 && w[0] == 's' && kAfterS.find(w[1]) != std::string_view::npos;
+}
+
 // Letters that no Catalan or Spanish word is spelled with.
 constexpr std::string_view kForeignLetters[] = {"ck", "w"};
 
@@ -68,6 +76,7 @@ bool SpelledForeign(std::string_view word) {
 
 bool ElidesDe(std::string_view word) {
   const std::string w = host::LCase(word);
+  if (OpensWithSAndConsonant(w)) return true;  // l'script, d'Stuttgart
   std::size_t first = 0;
   if (!w.empty() && w[0] == 'h') first = 1;
   // A word in h spelled as a foreign one sounds its h (el hardware, el hacker).

@@ -10,7 +10,8 @@ namespace zungen {
 // or with "h" and a vowel, unless that vowel is an "i" or "u" followed by
 // another vowel (a consonant sound: de iogurt, el hiatus, de uombat), or
 // the word is a foreign one whose h is sounded, written with ck or w (el
-// hardware, de hacker).
+// hardware, de hacker); and before an s and a consonant, which Catalan
+// says with a vowel before them (l'script, d'Stuttgart, but el show).
 // `word` is in code page 1252.
 bool ElidesDe(std::string_view word);
 

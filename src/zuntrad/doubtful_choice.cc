@@ -104,8 +104,11 @@ bool TrRePalDu2(std::string_view alt1, std::string_view alt2) {
   return Write(AskProperOrCommon(alt1, alt2, "nombre propio", "nombre común"));
 }
 
+// The first reading after a noun on the same line: a line opens a message of
+// its own, and the noun ending the line before qualifies nothing on it
+// (llamada al sistema / llamada de la función: crida, both).
 bool TrRePalDu4(std::string_view alt1, std::string_view alt2) {
-  return Write(Masked(ClassBefore(), host::PART_SUBS) ? alt1 : alt2);
+  return Write(!host::LineEndAfter(-1) && Masked(ClassBefore(), host::PART_SUBS) ? alt1 : alt2);
 }
 
 bool TrRePalDu5(std::string_view alt1, std::string_view alt2, int tipo) {

@@ -25,6 +25,7 @@
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_prepositions.h"
+#include "zuntrad/rules_titles.h"
 #include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
@@ -163,7 +164,8 @@ bool TrReEn() {
   if (EnRelative() == SI) return SI;
   // Before a place name or a month: a Barcelona, al gener (the month is
   // translated, and contracted, by the next steps).
-  if (LowClass(TrPart(zungl.paldic(1), 0)) == host::PART_TOP || host::InList(zungl.paldic(1), kMonths)) {
+  if (LowClass(TrPart(zungl.paldic(1), 0)) == host::PART_TOP || host::InList(zungl.paldic(1), kMonths) ||
+      UnitedStatesAt(1)) {
     WriteCurrent("a");
     return SI;
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
@@ -40,6 +41,28 @@ constexpr SameForm kSameForms[] = {{host::FLX_MSIN, "el mateix"},
                                    {host::FLX_FSIN, "la mateixa"},
                                    {host::FLX_MPLU, "els mateixos"},
                                    {host::FLX_FPLU, "les mateixes"}};
+
+// The Catalan prepositions (already translated) after which the name of a
+// country that is a plural takes its article, which Spanish leaves out (a
+// EE. UU.: als EUA); elsewhere, a label or a list, the name stands alone
+// (Inglés (EE. UU.): Anglès (EUA)).  Des de and per a end in one of them.
+constexpr std::string_view kPrepositions[] = {"a", "amb", "contra", "de", "en", "entre", "fins", "per", "sense", "sobre"};
+static_assert(std::ranges::is_sorted(kPrepositions));
+
+// Writes `name`, the Catalan name of a country that is a plural (els EUA),
+// in place of the current word, after a preposition with the article (the
+// second pass contracts it: als EUA, dels EUA).  The cursor ends on the name.
+void WritePluralPlaceName(std::string_view name) {
+  const std::string before = host::LCase(zungl.paltext(-1));
+  const std::string last = before.substr(before.rfind(' ') == std::string::npos ? 0 : before.rfind(' ') + 1);
+  if (host::LineEndAfter(-1) || !std::ranges::binary_search(kPrepositions, std::string_view(last))) {
+    zuncorr::ModiPalabra(name, host::MODO_MODIFICAR);
+    return;
+  }
+  zuncorr::ModiPalabra("els", host::MODO_MODIFICAR);
+  zuncorr::ModiPalabra(name, host::MODO_INSERTAR);
+  zungen::DamePalabra(1);
+}
 
 }  // namespace
 
@@ -82,14 +105,23 @@ bool TrReVd() {
   return SI;
 }
 
+bool UnitedStatesAt(long k) {
+  return host::LCase(zungen::Palabra(k)) == "ee" && zungen::Palabra(k + 1) == "." && host::LCase(zungen::Palabra(k + 2)) == "uu" &&
+         zungen::Palabra(k + 3) == ".";
+}
+
 bool TrReEEUU() {
-  if (zungl.paltext(1) != "." || host::LCase(zungl.paltext(2)) != "uu" || zungen::Palabra(3) != ".") return NO;
-  const bool ends_text = zungen::Palabra(4).empty();
-  zuncorr::ModiPalabra("EUA", host::MODO_MODIFICAR);
+  if (!UnitedStatesAt(0)) return NO;
+  // The last point also ends the sentence where the text or the line ends
+  // after it or a capital opens the next word (Vive en EE. UU. Es grande).
+  const std::string after = zungen::Palabra(4);
+  const bool ends_sentence = after.empty() || host::LineEndAfter(3) ||
+                             (host::Left(after, 1) != host::LCase(host::Left(after, 1)));
+  WritePluralPlaceName("EUA");
   zungen::DamePalabra(1);
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   zungen::ModificaPalabra("", host::MODO_BORRAR);
-  if (!ends_text) zungen::ModificaPalabra("", host::MODO_BORRAR);
+  if (!ends_sentence) zungen::ModificaPalabra("", host::MODO_BORRAR);
   zungen::DamePalabra(-1);
   return SI;
 }

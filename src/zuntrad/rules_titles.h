@@ -19,10 +19,16 @@ bool TrRePropio();
 // with a capital at the start of a sentence; the point goes.  NO without
 // the point.
 bool TrReVd();
-// "EE. UU." (EE.UU., ee. uu.), the abbreviation of Estados Unidos written
-// with its points: "EUA", the Catalan one, in the place of its four words;
-// the last point stays at the end of the text, where it also ends the
-// sentence.  NO for "ee" without the points and "uu" after it.
+// The abbreviation of Estados Unidos opens at word `k` from the cursor:
+// "EE. UU." with its points (EE.UU., ee. uu.).
+bool UnitedStatesAt(long k);
+// The abbreviation of Estados Unidos at the cursor: "EUA", the Catalan one,
+// in the place of its four words, after a preposition with the article
+// "els" that the country's name takes where Spanish writes none (a EE. UU.:
+// als EUA; Inglés (EE. UU.): Anglès (EUA)).
+// The last point stays where it also ends the sentence: at the end of the
+// text or of the line, or before a word with a capital.  NO for "ee"
+// without the points and "uu" after it.
 bool TrReEEUU();
 // "igual", "iguales" before a noun -> "el mateix", "la mateixa", "els
 // mateixos", "les mateixes" by the noun's gender and number; NO otherwise.

@@ -781,7 +781,12 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // ven opening a sentence, the command of venir; ellos ven, of ver.
       {"translate es-ca", "Ven cuanto antes. Ellos ven la casa.",
        {U8(u8"Vine com més aviat millor. Ells veuen la casa.")}},
-      {"translate es-ca", U8(u8"Viajó a EE. UU. el año pasado y a EE.UU. hoy."), {"a EUA l'any passat i a EUA avui."}},
+      {"translate es-ca", U8(u8"Viajó a EE. UU. el año pasado y a EE.UU. hoy."), {"als EUA l'any passat i als EUA avui."}},
+      {"translate es-ca", U8(u8"Vive en EE. UU. Es grande."), {U8(u8"Viu als EUA. És gran.")}},
+      // Before an s and a consonant the article and de elide.
+      {"translate es-ca", "El script de stdin no funciona.", {"L'script d'stdin no funciona."}},
+      // A noun that ends the line before qualifies nothing on the next.
+      {"translate es-ca", U8(u8"llamada al sistema\nllamada de la función"), {U8(u8"crida al sistema\ncrida de la funció")}},
       // Drag and drop, as Catalan programs write it.
       {"translate es-ca", "Grupo para arrastre y suelte. Arrastrar y soltar archivos.",
        {"Grup per a arrossegar i deixar anar. Arrossegar i deixar anar fitxers."}},
@@ -1085,12 +1090,17 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Se la ha puesto.", "", "Se l'ha posat."},
       {U8(u8"Se les olvidó."), "", "Se'ls va oblidar."},
       // li with la, les, els of a dative verb, as the standard language of
-      // the central variety writes them; Valencian keeps li la.
+      // the central variety writes them; Valencian and the dialectal level
+      // keep li la, before the verb and after it alike.
       {"Se la di ayer.", "", "La hi vaig donar ahir."},
       {U8(u8"Se las envía."), "", "Les hi envia."},
       {U8(u8"Quiero dársela."), "", "Vull donar-la-hi."},
+      {U8(u8"Dásela."), "", U8(u8"Dóna-la-hi.")},
       {"Se la di ayer.", "--variety valencian", "Li la vaig donar ahir."},
+      {U8(u8"Dásela."), "--variety valencian", U8(u8"Dóna-li-la.")},
+      {U8(u8"Dáselas ahora."), "--variety valencian", U8(u8"Dóna-li-les ara.")},
       {"Se la di ayer.", "--level dialectal", "Li la vaig donar ahir."},
+      {U8(u8"Quiero dársela."), "--level dialectal", "Vull donar-li-la."},
       // se before the Spanish dative les is the impersonal se.
       {"Se les dio la casa.", "", "Se'ls va donar la casa."},
       {"Se los dio.", "", "Li'ls va donar."},

@@ -19,6 +19,9 @@ TEST(ApostropheTest, FollowsTheCatalanSpellingRules) {
       {"hiena", false, false},      {"una", true, false},        // kept whole
       {"casa", false, false},       {"Europa", true, true},      {"úter", true, true},
       {"hardware", false, false},   {"hacker", false, false},    // a sounded h
+      {"script", true, true},       {"Stuttgart", true, true},   // s and a consonant
+      {"SQL", true, true},          {"show", false, false},      // sh: no vowel before it
+      {"sistema", false, false},    {"s", false, false},         {"Sr", false, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.word);

@@ -604,10 +604,16 @@ TEST_F(DoubtfulTest, AVerbOpeningASentenceBeforeADeterminer) {
 TEST_F(DoubtfulTest, AfterANounTheFirstReading) {
   const struct {
     std::string_view text, want;
-  } kCases[] = {{"gos [bajo]", "gos baix"}, {"la [bajo]", "la sota"}, {"[bajo]", "sota"}};
+    std::string_view gaps = {};
+  } kCases[] = {
+      {"gos [bajo]", "gos baix"},
+      {"la [bajo]", "la sota"},
+      {"[bajo]", "sota"},
+      {"gos [bajo]", "gos sota", "n "},  // the noun ends the line before
+  };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    Load(c.text);
+    SCOPED_TRACE(std::string(c.text) + " / '" + std::string(c.gaps) + "'");
+    Load(c.text, c.gaps);
     EXPECT_EQ(SI, TrRePalDu4("baix", "sota"));
     EXPECT_EQ(c.want, host_.Render());
   }

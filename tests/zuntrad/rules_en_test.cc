@@ -66,6 +66,10 @@ TEST_F(EnRuleTest, TranslatesEachReadingOfEn) {
     zungl.optnoptimo = c.level;
     EXPECT_EQ(c.want, Translated(c.text));
   }
+  // Before the abbreviation of a country, which its own rule translates: "a".
+  Load("[en] EE . UU . hay");
+  EXPECT_EQ(SI, TrReEn());
+  EXPECT_EQ("[a] EE . UU . hay", Rendered());
 }
 
 TEST_F(EnRuleTest, ANounOfSeveralTranslationsIsAskedAndAnEmptyAnswerKeepsTheWords) {

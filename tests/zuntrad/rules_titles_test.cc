@@ -81,16 +81,21 @@ TEST_F(TitleRulesTest, VdIsVosteWrittenOutAndItsPointGoes) {
   EXPECT_EQ("[vd] come", Rendered());
 }
 
-// EE. UU. is the Catalan EUA; its last point stays only where the text ends.
+// EE. UU. is the Catalan EUA, with the article the country's name takes after a
+// preposition; its last point stays where it also ends the sentence.
 TEST_F(TitleRulesTest, EEUUIsEUAInThePlaceOfItsFourWords) {
   const struct {
     std::string text, want;
     bool applied;
   } kCases[] = {
-      {"a [EE] . UU . el", "a [EUA] el", SI},        // inside a sentence: the point goes
-      {"( [EE] . UU . , internacional", "( [EUA] , internacional", SI},
-      {"a [EE] . UU .", "a [EUA] .", SI},             // the end of the text: it ends the sentence
-      {"a [ee] . uu . el", "a [EUA] el", SI},
+      {"a [EE] . UU . el", "a els [EUA] el", SI},        // inside a sentence: the point goes
+      {"( [EE] . UU . , internacional", "( [EUA] , internacional", SI},  // no preposition: no article
+      {"a [EE] . UU .", "a els [EUA] .", SI},             // the end of the text: it ends the sentence
+      {"a [EE] . UU . Es", "a els [EUA] . Es", SI},      // and so it does before a capital
+      {"a [ee] . uu . el", "a els [EUA] el", SI},
+      {"los [EE] . UU . el", "los [EUA] el", SI},        // the article written: none added
+      {"[EE] . UU . es", "[EUA] es", SI},
+      {"des de [EE] . UU . el", "des de els [EUA] el", SI},  // the last word of des de
       {"[EE] UU", "[EE] UU", NO},                     // without the points
       {"[EE] . UU el", "[EE] . UU el", NO},          // no point after UU
       {"[EE] . AA . el", "[EE] . AA . el", NO},
