@@ -114,6 +114,11 @@ TEST_F(WordRulesTest, AQuestionThatIsTheWholeSentenceOpensOnItsFirstWord) {
       {"Err [?] = nada", "__  ", "Err [?] = nada"},        // a code
       {"Vienes [?] »", "__ ", "¿Vienes [?] »"},
       {"Vienes [?] ) casa", "__  ", "¿Vienes [?] ) casa"},
+      // A placeholder that opens the sentence stays whole, the mark before it.
+      {"% s se ha ido [!]", "_   _ ", "¡ % s se ha ido [!]"},
+      {"casa : % s está [?]", "_ _ _ _ ", "casa : ¿ % s está [?]"},
+      {"casa : p está [?]", "_  _ ", "casa : ¿p está [?]"},
+      {"casa % s [!]", "  _ ", "¡casa % s [!]"},  // one inside the sentence
       {"¿Vienes [?]", "_ ", "¿Vienes [?]"},           // open already
       {"[?]", " ", "[?]"},
   };
