@@ -212,6 +212,23 @@ TEST(CatalanMessagesTest, ExpandedVariablesStayAsWritten) {
   });
 }
 
+// alt. of a keyboard's layout is the abbreviation of an alternative,
+// alternativo in Spanish, where its point ends no sentence (a closing
+// bracket, a comma or a word in small letters after it); the adjective
+// closing a sentence is alto, and Alt with a capital the key.
+TEST(CatalanMessagesTest, AbbreviationsThatSpellAWord) {
+  ExpectCatalanTranslations({
+      {"Alt s'assigna a la Win dreta", "Alt se asigna a la Win derecha"},
+      {"Alt esquerra+Maj esquerra", U8(u8"Alt izquierda+Mayús izquierda")},
+      {"Belga (alt.)", "Belga (alternativo)"},
+      {"Armeni (oriental alt.)", "Armenio (oriental alternativo)"},
+      {U8(u8"Francès (alt., sense tecles mortes)"), U8(u8"Francés (alternativo, sin teclas muertas)")},
+      {U8(u8"Anglès (Dvorak, alt. intl.)"), U8(u8"Inglés (Dvorak, alternativo intl.)")},
+      {"el contrast alt.", "el contraste alto."},
+      {U8(u8"És alt. Molt alt."), "Es alto. Muy alto."},
+  });
+}
+
 // unix in small letters is the operating system, not the Valencian form of
 // unir.
 TEST(CatalanMessagesTest, NamesInSmallLettersStayAsWritten) {
