@@ -19,6 +19,7 @@
 #include "zuntrad/be_or_go.h"
 #include "zuntrad/acronyms.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/dative_groups.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/past_context.h"
@@ -69,7 +70,9 @@ std::string CatalanGroupAfter(std::string_view group, std::string_view verb) {
   // The table's Catalan groups whose Spanish reading is `group` and that fit
   // after `verb`, the first of: a group written with a hyphen and not ending
   // in the neuter ho (the rule of "lo" chooses ho where the verb asks it),
-  // one not ending in ho, any.
+  // one not ending in ho, any; a dative group in the form the options ask
+  // for (dásela: dona-la-hi, dona-li-la in Valencian, as se la da: la hi
+  // dona, li la dona).
   const int asked = zuncorr::PronPosition("p", verb);
   RSet rows(zungl.bd_pron_VeuPos);
   rows.MoveFirst();
@@ -88,7 +91,7 @@ std::string CatalanGroupAfter(std::string_view group, std::string_view verb) {
       best_rank = rank;
     }
   }
-  return best;
+  return DativeGroupAfterVerb(best);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // word it belongs to, read from a fixed frame of words around it.
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/word_forms.h"
@@ -157,11 +159,68 @@ std::string NounAt(long at) {
   return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
 }
 
+// How many words a relative clause between its antecedent and the copula
+// may hold.
+constexpr long kRelativeReach = 6;
+
+// The nearest verb form among the two words before the cursor is a copula
+// (estan compostes; estan molt ben fets reads past an adverb): its place,
+// 0 when it is none.
+long CopulaPlace() {
+  for (long pos : {-1L, -2L}) {
+    VerbData verb;
+    if (ReadVerb(zungl.paldic(pos), verb)) return IsCopular(verb.infinitive) ? pos : 0;
+  }
+  return 0;
+}
+
+// A finite verb form: no infinitive, gerund or participle.
+bool IsFiniteVerb(std::string_view word) {
+  VerbData verb;
+  if (!ReadVerb(word, verb)) return false;
+  const std::string person = host::UCase(verb.person);
+  return !person.starts_with(host::VB_INF) && !person.starts_with(host::VB_GER) &&
+         !person.starts_with(host::VB_PRT);
+}
+
+// The copula follows a relative clause opened by que right after a noun, on
+// one line (les ordres que usa el sistema estan compostes): that noun, the
+// antecedent, is the subject, not the noun of the clause nearer the copula;
+// so too where que is the subject of the copula (les ordres que estan
+// compostes).  Otherwise the clause holds a finite verb of its own, so que
+// is the relative, not the conjunction after a noun (l'avís que el fitxer
+// està malmès), and a
+// clause with a punctuation mark or another conjunction is none.  An
+// antecedent that is the complement of a noun through de may not be the
+// subject (la llista d'ordres que...): nullopt then, as when no relative
+// clause stands there.
+std::optional<long> AntecedentOfRelative() {
+  const long copula = CopulaPlace();
+  if (copula == 0) return std::nullopt;
+  bool finite = false;
+  for (long pos = copula - 1; pos >= copula - kRelativeReach; --pos) {
+    const long at = host::lspals.ipa + pos;
+    if (at < 1 || host::LineEndAfter(pos) || host::lspals.colTx[static_cast<std::size_t>(at)].signopunt != host::NO)
+      return std::nullopt;
+    const std::string word = NounAt(pos);
+    if (word == "que") {
+      constexpr std::string_view kOf[] = {"de", "del", "dels"};
+      if ((!finite && pos != copula - 1) || host::LineEndAfter(pos - 1) ||
+          (zuntrad::TrPartVal(NounAt(pos - 1), 0).part & 255) != host::PART_SUBS || NounBeforeOf(pos - 1, kOf))
+        return std::nullopt;
+      return pos - 1;
+    }
+    if ((zuntrad::TrPartVal(word, 0).part & 255) == host::PART_CONJ) return std::nullopt;
+    if (IsFiniteVerb(word)) finite = true;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool AgreePredicate() {
   const Frame frame = Classify();
-  const long subject = Governor(frame, true);
+  const long subject = AntecedentOfRelative().value_or(Governor(frame, true));
   // A noun after de is the complement of the subject before it (la
   // especificación de señal no es válida: l'especificació de senyal no és
   // vàlida), whose noun the frame does not reach.
@@ -169,7 +228,8 @@ bool AgreePredicate() {
   // The subject's inflection by its noun readings alone: a noun that is
   // also an adjective or a name (rosa, the colour) may be read as that.
   constexpr int kNouns[] = {host::PART_SUBS};
-  const unsigned held = InflectionsHeldAs(NounAt(subject), kNouns);
+  unsigned held = ChosenNounInflections(NounAt(subject));
+  if (held == 0) held = InflectionsHeldAs(NounAt(subject), kNouns);
   if (!std::has_single_bit(held)) return false;
   const int flexio = std::countr_zero(held);
   VerbData verb;

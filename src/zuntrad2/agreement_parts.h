@@ -78,6 +78,12 @@ unsigned ComplementedNoun(long at = 0);
 // places from the cursor; nullopt when it is the complement of none.
 std::optional<long> NounBeforeOf(long at, std::span<const std::string_view> of);
 
+// The inflections (1 << Flexio) that the noun lemma the translation chose
+// for `word` holds it as (cabeza translated as cap, the head, is masculine;
+// comando as ordre, the command, feminine); 0 when the run's cache has no
+// noun for the word.
+unsigned ChosenNounInflections(std::string_view word);
+
 // The inflections (1 << Flexio) of the adjective forms of `word`.
 unsigned AdjectiveInflections(std::string_view word);
 

@@ -243,8 +243,6 @@ bool OfAnotherSourceGender(long word, long noun, bool participle) {
   return nouns != 0 && own != nouns;
 }
 
-namespace {
-
 // The inflections that the noun lemma the translation chose for `word`
 // holds it as (the run's cache of chosen translations): cabeza translated
 // as cap, the head, is masculine, though cap is also the feminine of la
@@ -263,8 +261,6 @@ unsigned ChosenNounInflections(std::string_view word) {
   }
   return held;
 }
-
-}  // namespace
 
 int PhraseInflection(int flexio) {
   std::string prefix;

@@ -7,6 +7,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_class_shapes.h"
 #include "zungen/cursor.h"
+#include "zuntrad/dative_groups.h"
 #include "zuntrad2/verb_complement_parts.h"
 
 namespace zuntrad2 {
@@ -37,28 +38,13 @@ bool Tr2ReVbsDesPronom(std::string_view pvb) {
 
 namespace {
 
-// li and a third-person object pronoun as the dative rule writes them, and
-// the form the standard language of the central variety writes instead:
-// li la and li les, before or after the verb, are la hi and les hi (se la
-// di: la hi vaig donar; dásela: dona-la-hi), and li els is li'ls.
-struct DativeGroup {
-  std::string_view written, standard;
-};
-constexpr DativeGroup kDativeGroups[] = {
-    {"-li-la", "-la-hi"}, {"-li-les", "-les-hi"}, {"li els", "li'ls"}, {"li la", "la hi"}, {"li les", "les hi"},
-};
-
-bool StandardCentral() {
-  return host::zungl.modalitat == "c" && host::zungl.optnoptimo <= host::optconvergent;
-}
-
 // The replacement with its dative group in the standard form, in the
 // standard or convergent language of the central variety: a group before
 // the verb opens the replacement, one after the verb ends it.
 std::string WithDativeGroup(const std::string& replacement) {
-  if (!StandardCentral()) return replacement;
+  if (!zuntrad::StandardCentralDative()) return replacement;
   const std::string low = host::LCase(replacement);
-  for (const DativeGroup& g : kDativeGroups) {
+  for (const zuntrad::DativeGroup& g : zuntrad::kDativeGroups) {
     const long size = static_cast<long>(g.written.size());
     if (g.written.starts_with('-')) {
       if (!low.ends_with(g.written)) continue;

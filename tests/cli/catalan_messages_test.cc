@@ -62,6 +62,8 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {U8(u8"No s'ha indicat cap fitxer a la línia d'ordres."), U8(u8"No se ha indicado ningún fichero en la línea de órdenes.")},
       {U8(u8"Mostra el dia de la setmana al rellotge."), U8(u8"Muestra el día de la semana en el reloj.")},
       {"S'imprimeix a la consola.", "Se imprime en la consola."},
+      // an infinitive after a noun spelt as a participle: no verb that takes en
+      {"no hi ha cap entrada a processar", "no hay ninguna entrada a procesar"},
       // after a verb of putting, joining, belonging or referring, "a" stays
       {"El fitxer pertany al paquet.", "El fichero pertenece al paquete."},
       {"Afegeix el text al fitxer.", U8(u8"Añade el texto al fichero.")},
@@ -213,6 +215,23 @@ TEST(CatalanMessagesTest, ExpandedVariablesStayAsWritten) {
        U8(u8"Se requiere autenticación para volver a cargar «$(unit)».")},
       {"${nom} i $(nom)", "${nom} y $(nom)"},
       {"el nom (unit)", "el nombre (unido)"},
+  });
+}
+
+// alt. of a keyboard's layout is the abbreviation of an alternative,
+// alternativo in Spanish, where its point ends no sentence (a closing
+// bracket, a comma or a word in small letters after it); the adjective
+// closing a sentence is alto, and Alt with a capital the key.
+TEST(CatalanMessagesTest, AbbreviationsThatSpellAWord) {
+  ExpectCatalanTranslations({
+      {"Alt s'assigna a la Win dreta", "Alt se asigna a la Win derecha"},
+      {"Alt esquerra+Maj esquerra", U8(u8"Alt izquierda+Mayús izquierda")},
+      {"Belga (alt.)", "Belga (alternativo)"},
+      {"Armeni (oriental alt.)", "Armenio (oriental alternativo)"},
+      {U8(u8"Francès (alt., sense tecles mortes)"), U8(u8"Francés (alternativo, sin teclas muertas)")},
+      {U8(u8"Anglès (Dvorak, alt. intl.)"), U8(u8"Inglés (Dvorak, alternativo intl.)")},
+      {"el contrast alt.", "el contraste alto."},
+      {U8(u8"És alt. Molt alt."), "Es alto. Muy alto."},
   });
 }
 

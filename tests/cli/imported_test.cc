@@ -1090,12 +1090,17 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Se la ha puesto.", "", "Se l'ha posat."},
       {U8(u8"Se les olvidó."), "", "Se'ls va oblidar."},
       // li with la, les, els of a dative verb, as the standard language of
-      // the central variety writes them; Valencian keeps li la.
+      // the central variety writes them; Valencian and the dialectal level
+      // keep li la, before the verb and after it alike.
       {"Se la di ayer.", "", "La hi vaig donar ahir."},
       {U8(u8"Se las envía."), "", "Les hi envia."},
       {U8(u8"Quiero dársela."), "", "Vull donar-la-hi."},
+      {U8(u8"Dásela."), "", U8(u8"Dóna-la-hi.")},
       {"Se la di ayer.", "--variety valencian", "Li la vaig donar ahir."},
+      {U8(u8"Dásela."), "--variety valencian", U8(u8"Dóna-li-la.")},
+      {U8(u8"Dáselas ahora."), "--variety valencian", U8(u8"Dóna-li-les ara.")},
       {"Se la di ayer.", "--level dialectal", "Li la vaig donar ahir."},
+      {U8(u8"Quiero dársela."), "--level dialectal", "Vull donar-li-la."},
       // se before the Spanish dative les is the impersonal se.
       {"Se les dio la casa.", "", "Se'ls va donar la casa."},
       {"Se los dio.", "", "Li'ls va donar."},

@@ -195,6 +195,7 @@ TEST(ProgramMessagesTest, DottedNamesStayAsWritten) {
       {"es-ca", "el paquete org.example.viewer\n", "el paquet org.example.viewer\n", true},
       {"es-ca", "el perro.perro\n", "el gos.gos\n", true},
       {"es-ca", "Use NOMBRE.po\n", "Usi NOM.po\n", true},
+      {"es-ca", "los directorios con CACHEDIR.TAG\n", "els directoris amb CACHEDIR.TAG\n", true},
       {"es-ca", "el archivo.tar\n", "el fitxer.tar\n", true},
       {"es-ca", U8(u8"no está la sección.eh_frame_hdr\n"), U8(u8"no està la secció.eh_frame_hdr\n"), true},
   });
@@ -263,11 +264,36 @@ TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
        "Les dades serialitzades estan mal formades\n", true},
       {"es-ca", "Los datos son formatos nuevos.\n", U8(u8"Les dades són formats nous.\n"), true},
       {"es-ca", "Los datos han formado una lista.\n", "Les dades han format una llista.\n", true},
+      // A subject noun whose spelling has both genders (ordre, the command
+      // and the sequence) takes the gender of the lemma the translation chose.
+      {"es-ca", U8(u8"Los comandos están compuestos.\n"), "Les ordres estan compostes.\n", true},
       // quedar and romandre take a predicate as the copulas do.
       {"es-ca", U8(u8"Algunas calles permanecerán cerradas.\n"), "Alguns carrers romandran tancats.\n", true},
       {"es-ca", "Las calles quedaron cerradas.\n", "Els carrers van quedar tancats.\n", true},
   };
   ExpectImportedTranslations(kCases);
+}
+
+// The predicate of a copular verb after a relative clause agrees with the
+// clause's antecedent, not with the noun of the clause nearer the verb; an
+// antecedent that is the complement of a noun through de, or a que with no
+// verb of its own after it (the conjunction), leaves the predicate as the
+// Spanish wrote it.
+TEST(ProgramMessagesTest, APredicateAfterARelativeClauseAgreesWithItsAntecedent) {
+  ExpectImportedTranslations({
+      {"es-ca", U8(u8"Muchos comandos que usa el sistema están compuestos de varias partes.\n"),
+       "Moltes ordres que usa el sistema estan compostes de diverses parts.\n", true},
+      {"es-ca", U8(u8"Las señales que envía el programa son recibidas.\n"),
+       U8(u8"Els senyals que envia el programa són rebuts.\n"), true},
+      {"es-ca", U8(u8"Los comandos que el sistema usa están compuestos.\n"),
+       "Les ordres que el sistema usa estan compostes.\n", true},
+      {"es-ca", U8(u8"Los comandos que están compuestos de partes.\n"),
+       "Les ordres que estan compostes de parts.\n", true},
+      {"es-ca", U8(u8"La lista de comandos que usa el sistema está compuesta.\n"),
+       U8(u8"La llista d'ordres que usa el sistema està composta.\n"), true},
+      {"es-ca", U8(u8"Avisa a la señal que la orden está compuesta.\n"),
+       U8(u8"Avisa al senyal que l'ordre està composta.\n"), true},
+  });
 }
 
 // An adjective or a participle after a noun agrees with it only where the
