@@ -19,6 +19,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/placeholders.h"
 #include "zuntrad/verb_types.h"
+#include "zuntradi/doubtful_words.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/tradmeci.h"
 
@@ -66,7 +67,20 @@ bool In(std::span<const std::string_view> sorted, std::string_view word) {
   return std::ranges::binary_search(sorted, word);
 }
 
+// Catalan abbreviations written with a point that spell a word without it,
+// and the Spanish word each stands for: alt., an alternative (of a
+// keyboard's layout: Francès (alt.): Francés (alternativo)), not alt, high.
+struct Abbreviation {
+  std::string_view catalan, spanish;
+};
+constexpr Abbreviation kAbbreviations[] = {{"alt", "alternativo"}};
+static_assert(std::ranges::is_sorted(kAbbreviations, {}, &Abbreviation::catalan));
+// What may follow the point of an abbreviation that ends no sentence.
+constexpr std::string_view kAfterAbbreviation[] = {")", ","};
+static_assert(std::ranges::is_sorted(kAfterAbbreviation));
+
 }  // namespace
+
 
 void TriRe2000() {
   if (!host::Like(zungl.paltext(0), "2###")) return;
@@ -326,6 +340,25 @@ bool TriReTot() {
   // The word is translated as the gerund it is here, not as another entry
   // of its spelling (cantant: cantando, not cantante).
   TradMeci(std::nullopt, true);
+  return SI;
+}
+
+bool TriReAbreviatura() {
+  const std::string& written = zungl.paltext(0);
+  const auto a = std::ranges::lower_bound(kAbbreviations, written, {}, &Abbreviation::catalan);
+  const bool abbreviation = a != std::end(kAbbreviations) && a->catalan == written;
+  // The point ends no sentence: written against the word, it has a closing
+  // bracket, a comma or a word in small letters after it on its line.
+  const std::string& next = zungl.paltext(2);
+  const bool point_inside = zungl.paltext(1) == "." && GapAfterWord(0) == host::Gap::kNone &&
+                            GapAfterWord(1) != host::Gap::kLine &&
+                            (In(kAfterAbbreviation, next) ||
+                             (!next.empty() && zuncorr::VerMayuscula(next) == host::TL_TODOMINUS));
+  if (!abbreviation || !point_inside) return TriRePalDu();
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::DamePalabra(-1);
+  zuncorr::ModiPalabra(std::string(a->spanish), host::MODO_MODIFICAR);
   return SI;
 }
 

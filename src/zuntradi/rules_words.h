@@ -39,6 +39,17 @@ bool TriReSignoInt();
 // Always NO, so that "següent" is translated next.
 bool TriReSeguent();
 
+// An abbreviation that spells a Catalan word without its point (alt.) at
+// the cursor, in small letters and written against its point, where the
+// point ends no sentence: a closing bracket, a comma or a word in small
+// letters follows it on its line.  The word becomes the Spanish word it
+// stands for and the point goes (Belga (alt.): Belga (alternativo)): SI,
+// the cursor on it.  Elsewhere the word goes to the doubtful words, as a
+// word without a rule does: at the line's end or before a capital it closes
+// a sentence (el contrast alt.: el contraste alto.), and Alt with a
+// capital is the key.
+bool TriReAbreviatura();
+
 // "tot" at the cursor before a gerund (tot cantant: cantando) is deleted,
 // a gerund in small letters takes the capitals of "tot" (Tot cantant:
 // Cantando), and it is translated as a verb form: SI, the cursor on the gerund.  NO,

@@ -20,6 +20,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"a", TriReA},
     {"al", TriReAl},
     {"als", TriReAl},
+    {"alt", TriReAbreviatura},
     {"baix", TriReBaix},
     {"bon", TriRePrimer},
     {"cap", TriReCap},

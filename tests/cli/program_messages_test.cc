@@ -195,6 +195,7 @@ TEST(ProgramMessagesTest, DottedNamesStayAsWritten) {
       {"es-ca", "el paquete org.example.viewer\n", "el paquet org.example.viewer\n", true},
       {"es-ca", "el perro.perro\n", "el gos.gos\n", true},
       {"es-ca", "Use NOMBRE.po\n", "Usi NOM.po\n", true},
+      {"es-ca", "los directorios con CACHEDIR.TAG\n", "els directoris amb CACHEDIR.TAG\n", true},
       {"es-ca", "el archivo.tar\n", "el fitxer.tar\n", true},
       {"es-ca", U8(u8"no está la sección.eh_frame_hdr\n"), U8(u8"no està la secció.eh_frame_hdr\n"), true},
   });
