@@ -45,6 +45,13 @@ bool NoVaTrasPronombre(long k) {
   return !Lecturas(pal).empty() && !FormaPersonal(pal);
 }
 
+// The marks that close a clause.  A weak pronoun stands before its verb,
+// never before one of them (Quina hora es?  No ho es.): es there is the
+// verb; after a mark it is a word of a list (ca, es, en).
+constexpr std::string_view kSignosDeCierre[] = {"!", ",", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kSignosDeCierre));
+bool VerboAntesDeCierre() { return !SignoOFin(-1) && host::InList(zungl.paltext(1), kSignosDeCierre); }
+
 }  // namespace
 
 bool CoReEs() {
@@ -52,7 +59,7 @@ bool CoReEs() {
   if (zungl.modalitat == "b" || EnTraduccion()) return SI;
   // el, els, la, les after "es" are pronouns before a verb (es la menja).
   const bool articulo = host::InList(PalabraDic(1), kArticulosDefinidos);
-  if (articulo ? NoVaTrasPronombre(2) && !SignoOFin(1) : NoVaTrasPronombre(1))
+  if (articulo ? NoVaTrasPronombre(2) && !SignoOFin(1) : (NoVaTrasPronombre(1) || VerboAntesDeCierre()))
     Proponer(0, 1, PonMayuscula("és", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReEs");
 }

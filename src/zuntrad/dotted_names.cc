@@ -33,9 +33,11 @@ bool Joined(long k) {
 constexpr std::size_t kExtensionLength = 4;
 
 // A piece of a dotted word that is no source word: a capital after a small
-// letter (rewriteMode), or two letters or more, not all capitals (a word of
-// the reader's, NOM, FITXER), that the source forms hold no form of (diff,
-// partialclone); as the last piece, a short extension does not tell.
+// letter (rewriteMode), or two letters or more that the source forms hold
+// no form of (diff, partialclone).  A piece in capitals as long as an
+// extension or shorter does not tell (a word of the reader's, NOM), nor, as
+// the last piece, a short extension; a longer one in capitals does
+// (CACHEDIR.TAG, whose TAG is a source word too).
 bool IsForeignPiece(std::string_view piece, bool last) {
   // An elided article or preposition is written against the source word
   // (l'arxiu.tar).
@@ -44,7 +46,7 @@ bool IsForeignPiece(std::string_view piece, bool last) {
   if (piece.size() < 2) return false;
   const int pattern = host::CasePattern(piece);
   if (pattern == host::TL_MAYUSMINUS) return true;
-  if (pattern == host::TL_TODOMAYUS || (last && piece.size() <= kExtensionLength)) return false;
+  if ((pattern == host::TL_TODOMAYUS || last) && piece.size() <= kExtensionLength) return false;
   const std::string lower = host::LCase(piece);
   zungen::RSet forms(host::zungl.bd_oriflex_VeuOri);
   forms.Seek({lower});

@@ -5,6 +5,7 @@
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
@@ -153,6 +154,13 @@ constexpr long kPhraseReach = 8;
 bool AfterTheNounPhraseOfAVerb(bool verbless) {
   bool participle = false;
   for (long k = 1; k <= kPhraseReach; ++k) {
+    // A line that opens with a capital after a line end is a message of its
+    // own, as the start of the text is (a list of a program's messages); a
+    // line in small letters may go on from the line before.
+    if (k > 1 && host::LineEndAfter(-k)) {
+      const int opening = host::CasePattern(zungen::Palabra(-k + 1));
+      if (opening == host::TL_PRIMERAMAYUS || opening == host::TL_TODOMAYUS) return participle || verbless;
+    }
     const std::string pal = host::LCase(zungen::Palabra(-k));
     if (ClauseEnds(pal)) return participle || (verbless && (pal.empty() || pal == kSentenceEnd));
     if (zungen::VerReglaPalId(pal, "na")) return false;
@@ -210,7 +218,10 @@ bool WhereSomethingIs(bool in_a_container) {
   // end: a line opens a clause whatever the line before ends with.
   if (host::LineEndAfter(-1)) return !DativeAhead();
   VerbReading before = SpanishVerb(zungl.paldic(-1));
-  if (before.verb && !before.persona.starts_with(kParticiple) && NounThere(-1)) before = VerbReading{};
+  // A participle after a determiner is a noun too (el contenido: the
+  // participle of contener).
+  if (before.verb && (NounAfterDeterminer(-1) || (!before.persona.starts_with(kParticiple) && NounThere(-1))))
+    before = VerbReading{};
   if (before.verb && !GoingSomewhere(before, -1)) return true;
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   if (two_before.verb && !GoingSomewhere(two_before, -2) && AdverbBefore()) return true;

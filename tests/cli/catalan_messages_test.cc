@@ -37,6 +37,12 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {"Un error al fitxer.", "Un error en el fichero."},
       {"Error de sintaxi al fitxer de definicions.", "Error de sintaxis en el fichero de definiciones."},
       {U8(u8"L'accés al fitxer."), "El acceso al fichero."},
+      // a message of its own on a line that opens with a capital: the line
+      // before tells nothing; the participle after its article is a noun
+      {U8(u8"Taula (a 0x%08x)\nError de sintaxi al fitxer."), U8(u8"Tabla (a 0x%08x)\nError de sintaxis en el fichero.")},
+      {"Afegeix el contingut al fitxer.", U8(u8"Añade el contenido al fichero.")},
+      {U8(u8"Text a la barra de progrés"), "Texto en la barra de progreso"},
+      {U8(u8"S'ha produït un error a la base de dades."), "Se ha producido un error en la base de datos."},
       // opening a clause: en, but for the person or thing the dative li
       // stands for
       {U8(u8"Al fitxer hi ha dues línies."), U8(u8"En el fichero hay dos líneas.")},
@@ -56,6 +62,8 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {U8(u8"No s'ha indicat cap fitxer a la línia d'ordres."), U8(u8"No se ha indicado ningún fichero en la línea de órdenes.")},
       {U8(u8"Mostra el dia de la setmana al rellotge."), U8(u8"Muestra el día de la semana en el reloj.")},
       {"S'imprimeix a la consola.", "Se imprime en la consola."},
+      // an infinitive after a noun spelt as a participle: no verb that takes en
+      {"no hi ha cap entrada a processar", "no hay ninguna entrada a procesar"},
       // after a verb of putting, joining, belonging or referring, "a" stays
       {"El fitxer pertany al paquet.", "El fichero pertenece al paquete."},
       {"Afegeix el text al fitxer.", U8(u8"Añade el texto al fichero.")},

@@ -305,6 +305,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // Weak pronouns before and written together with the verb.
       {U8(u8"Nos veiem demà.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [Nos veiem] -> Ens veiem\n")},
       {U8(u8"Voleu desarlo ara?\n"), U8(u8"-:1:7: ús incorrecte de pronoms [desarlo] -> desar-lo\n")},
+      {U8(u8"Vull que me ho expliquis.\n"),
+       U8(u8"-:1:10: ús incorrecte de pronoms [me ho expliquis] -> m'ho expliquis\n")},
       // A misspelling and a Spanish word.
       {U8(u8"La ciutta és bonica.\n"), U8(u8"-:1:4: Paraula no reconeguda [ciutta]\n")},
       {U8(u8"No pots fer això sino allò.\n"), U8(u8"-:1:18: Castellanisme [sino] -> sinó\n")},

@@ -34,6 +34,12 @@ TEST_F(RulesEsTest, EsWhereNoVerbFollowsIsTheVerbEs) {
       {"[es] . molt", CoReEs, "", "", 0, 0, ""},
       {"[es] la . molt", CoReEs, "", "", 0, 0, ""},
       {"[es]", CoReEs, "", "", 0, 0, ""},
+      // Before a mark that closes a clause, after a word, es is the verb; a
+      // word of a list after a comma stays.
+      {"la casa [es] ?", CoReEs, "es ", "és", 0, 1, "la casa és ?"},
+      {"la casa [es] , molt", CoReEs, "es ", "és", 0, 1, "la casa és , molt"},
+      {"casa , [es] , molt", CoReEs, "", "", 0, 0, ""},
+      {"la casa [es] «", CoReEs, "", "", 0, 0, ""},
   };
   for (const RuleCase& c : kCases) ExpectRule(c);
   // In Balearic text es is also the article.
