@@ -37,6 +37,12 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {"Un error al fitxer.", "Un error en el fichero."},
       {"Error de sintaxi al fitxer de definicions.", "Error de sintaxis en el fichero de definiciones."},
       {U8(u8"L'accés al fitxer."), "El acceso al fichero."},
+      // a message of its own on a line that opens with a capital: the line
+      // before tells nothing; the participle after its article is a noun
+      {U8(u8"Taula (a 0x%08x)\nError de sintaxi al fitxer."), U8(u8"Tabla (a 0x%08x)\nError de sintaxis en el fichero.")},
+      {"Afegeix el contingut al fitxer.", U8(u8"Añade el contenido al fichero.")},
+      {U8(u8"Text a la barra de progrés"), "Texto en la barra de progreso"},
+      {U8(u8"S'ha produït un error a la base de dades."), "Se ha producido un error en la base de datos."},
       // opening a clause: en, but for the person or thing the dative li
       // stands for
       {U8(u8"Al fitxer hi ha dues línies."), U8(u8"En el fichero hay dos líneas.")},
@@ -76,7 +82,7 @@ TEST(CatalanMessagesTest, WhereAThingIsSaysEstar) {
       {U8(u8"La h és a l'esquerra."), U8(u8"La h está a la izquierda.")},
       {U8(u8"L'error és a la línia 5."), U8(u8"El error está en la línea 5.")},
       {U8(u8"Les comissions que no siguin en la primera branca."),
-       U8(u8"Las comisiones que no estén en la primera rama.")},
+       U8(u8"Los commits que no estén en la primera rama.")},
       // hi ha, and ser before a word that is no place
       {U8(u8"Hi ha un error."), U8(u8"Hay un error.")},
       {U8(u8"És a dir, no."), U8(u8"Es decir, no.")},

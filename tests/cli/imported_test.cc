@@ -220,6 +220,10 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
        "El superusuario ejecuta los subprocesos recursivos.\n"},
       {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No es va poder connectar als sòcols.\n")},
       {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar en el socket.\n"},
+      // a commit of a repository, comissió in Catalan, is commit, the
+      // article taking the noun's gender
+      {"ca-es", U8(u8"Realitza una comissió."), "Realiza un commit.\n"},
+      {"ca-es", U8(u8"el graf de comissions"), "el grafo de commits\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
