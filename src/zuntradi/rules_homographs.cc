@@ -272,6 +272,8 @@ bool TriReCap() {
     const std::string before = SpanishBefore();
     if ((before != "al" && before != "del") || next != "de") return NO;  // el cap: the noun, the dictionary's
     text = "cabo";
+  } else if (MessageBreakAfter(0)) {
+    text = "ninguno";  // the word on the next line is no noun of cap's (Paquets afectats: cap)
   } else if (next == "al" || next == "als") {
     SplitContractionAfter();
     text = "hacia";

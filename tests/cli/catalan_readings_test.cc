@@ -42,6 +42,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Cap d'elles.", "Ninguna de ellas."},
       {"No n'hi ha cap.", "No hay ninguno."},
       {"No hi ha cap ID.", U8(u8"No hay ningún ID.")},  // a word the dictionary lacks
+      // at a line end before a message of its own: the pronoun; before a
+      // line that goes on in small letters, its noun's determiner
+      {"Paquets afectats: cap\nPaquets nous: 3", "Paquetes afectados: ninguno\nPaquetes nuevos: 3"},
+      {"No hi ha cap\nfitxer obert.", U8(u8"No hay ningún\nfichero abierto.")},
       {"Cap al nord.", "Hacia el norte."},
       {"Al cap de dos dies.", U8(u8"Al cabo de dos días.")},
       // fins al: hasta el
