@@ -82,7 +82,7 @@ TEST(CatalanMessagesTest, WhereAThingIsSaysEstar) {
       {U8(u8"La h és a l'esquerra."), U8(u8"La h está a la izquierda.")},
       {U8(u8"L'error és a la línia 5."), U8(u8"El error está en la línea 5.")},
       {U8(u8"Les comissions que no siguin en la primera branca."),
-       U8(u8"Las comisiones que no estén en la primera rama.")},
+       U8(u8"Los commits que no estén en la primera rama.")},
       // hi ha, and ser before a word that is no place
       {U8(u8"Hi ha un error."), U8(u8"Hay un error.")},
       {U8(u8"És a dir, no."), U8(u8"Es decir, no.")},

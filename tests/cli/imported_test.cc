@@ -220,6 +220,10 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
        "El superusuario ejecuta los subprocesos recursivos.\n"},
       {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No es va poder connectar als sòcols.\n")},
       {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar en el socket.\n"},
+      // a commit of a repository, comissió in Catalan, is commit, the
+      // article taking the noun's gender
+      {"ca-es", U8(u8"Realitza una comissió."), "Realiza un commit.\n"},
+      {"ca-es", U8(u8"el graf de comissions"), "el grafo de commits\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -1397,6 +1401,9 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Hi ha de tot.", "Hay de todo."},
       {"El seu color i dels meus fitxers.", "Su color y de mis ficheros."},  // the article before a possessive
       {U8(u8"Aquest llibre és el seu."), "Este libro es el suyo."},            // no noun after: kept
+      {U8(u8"El nostre és millor."), "El nuestro es mejor."},                  // a verb after: kept
+      {"Els vostres fitxers i les nostres dades.", "Vuestros ficheros y nuestros datos."},
+      {"Reviseu el vostre $PATH.", "Revisad vuestro $PATH."},  // a variable for the noun
       {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
       // A weak-pronoun group written as one word, its second pronoun elided.
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
