@@ -220,6 +220,10 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
        "El superusuario ejecuta los subprocesos recursivos.\n"},
       {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No es va poder connectar als sòcols.\n")},
       {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar en el socket.\n"},
+      // Terms of version control that Spanish messages keep in English.
+      {"es-ca", "Los tags y dos commits.", U8(u8"Les etiquetes i dues comissions.\n")},
+      {"es-ca", "Los segmentos cargables.", "Els segments carregables.\n"},
+      {"ca-es", "Els segments carregables.", "Los segmentos cargables.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
