@@ -221,7 +221,7 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No es va poder connectar als sòcols.\n")},
       {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar en el socket.\n"},
       // Terms of version control that Spanish messages keep in English.
-      {"es-ca", "Los tags y dos commits.", U8(u8"Les etiquetes i dues comissions.\n")},
+      {"es-ca", "Las refs, los tags y dos commits.", U8(u8"Les referències, les etiquetes i dues comissions.\n")},
       {"es-ca", "La anchura del commit graph.", "L'amplada del graf de comissions.\n"},
       {"es-ca", "Los segmentos cargables.", "Els segments carregables.\n"},
       {"ca-es", "Els segments carregables.", "Los segmentos cargables.\n"},
