@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -49,6 +50,26 @@ bool IsGazetteName() {
 bool StepOntoPrevious(std::string_view expected) {
   if (zungen::Palabra(-1) != expected) return false;
   return zungen::DamePalabra(-1);
+}
+
+// The particle before the word ends its line, and `text` is the two as
+// they elide (de l'estil, d'aquest): joined, the particle would move onto
+// the next line, and its line end with it in a list of messages.  So a
+// contraction keeps its preposition on its line and its article elides onto
+// the word (del / estil: de / l'estil); a particle that elides whole stays
+// whole (de / aquest), and so does a contraction before a line that opens
+// with a capital, in a list of messages another message (Missatge del /
+// Error).  False after a rewrite.
+bool ElideAcrossLineEnd(const std::string& text) {
+  const std::string first = host::Left(zungl.paltext(0), 1);
+  const std::size_t blank = text.rfind(' ');
+  if (blank == std::string::npos || first != host::LCase(first)) return true;
+  const std::string previous = zungl.paltext(-1);
+  if (!StepOntoPrevious(previous)) return true;
+  zungen::ModificaPalabra(text.substr(0, blank), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra(text.substr(blank + 1), host::MODO_MODIFICAR);
+  return false;
 }
 
 // --- Elision before a known word ---
@@ -113,7 +134,8 @@ bool InCapitals(std::string_view word) {
 }
 
 // el home -> l'home: the particle before the word is deleted and the word
-// rewritten elided.  A capital on the particle passes to the new text.
+// rewritten elided.  A capital on the particle passes to the new text.  A
+// particle that ends its line stays there (ElideAcrossLineEnd).
 bool JoinSeparateParticle(const Lexicon& lex) {
   // A lone letter before the word is no particle written apart, whatever
   // prefix it spells: the letter itself (la lletra s abans) or the letter of
@@ -128,6 +150,7 @@ bool JoinSeparateParticle(const Lexicon& lex) {
   if (first == host::UCase(first)) text.front() = host::UCaseChar(text.front());
   // A heading in capitals stays in capitals: DEL ARCHIVO, DE L'ARXIU.
   if (InCapitals(zungl.paltext(-1)) && InCapitals(zungl.paltext(0))) text = host::UCase(text);
+  if (host::LineEndAfter(-1)) return ElideAcrossLineEnd(text);
   if (!StepOntoPrevious(zungl.paltext(-1))) return true;
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
   zungen::ModificaPalabra(text, host::MODO_MODIFICAR);
@@ -162,6 +185,7 @@ bool Tr2ApostrofePalNoRec() {
           ? host::Left(previous, 1)
           : zuncorr::PonMayuscula(particle->before_apostrophe, zuncorr::VerMayuscula(previous));
   const std::string text = elided + "'" + zungl.paltext(0);
+  if (host::LineEndAfter(-1)) return ElideAcrossLineEnd(text);
   if (!StepOntoPrevious(previous)) return true;
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
   zungen::ModificaPalabra(text, host::MODO_MODIFICAR);

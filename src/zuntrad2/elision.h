@@ -11,6 +11,10 @@ namespace zuntrad2 {
 // - a separate particle that elides is joined to the word: el home ->
 //   l'home, De aigua -> D'aigua, al home -> a l'home (the cursor on the last
 //   word; the window is not reloaded);
+// - no word moves from one line to another: a particle that ends the line
+//   before the word stays whole, but for the article of a contraction,
+//   which elides onto a word that opens no line with a capital (del /
+//   estil: de / l'estil; de / aquest and Missatge del / Error stay);
 // - an elided prefix l' or d' that the word must not take is written out in
 //   full through Tr2Modif: l'casa -> la casa.
 // Left alone: ordinal marks (ª, º) at or before the word, d'El, "s" after
@@ -27,7 +31,7 @@ bool Tr2Apostrofe();
 // dictionary vouches for: el, la, de, me, te, se, al or del before a vowel
 // or h and a vowel is removed and the word written elided: el home ->
 // l'home, EL HOME -> L'HOME, Al home -> A l'home, de Estado -> d'Estado,
-// de història -> d'història.  None elides before an i or u that sounds as a
+// de història -> d'història; across a line end as in Tr2Apostrofe.  None elides before an i or u that sounds as a
 // consonant (el iogurt, de hiena); "la" besides stays whole before an
 // unstressed i, u, hi or hu (la idea, la història).  A word already elided (a prefix, or an apostrophe in its
 // first two characters) stays as written, and so does "Boletín oficial del

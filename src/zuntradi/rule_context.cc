@@ -5,6 +5,7 @@
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
@@ -153,6 +154,9 @@ constexpr long kPhraseReach = 8;
 bool AfterTheNounPhraseOfAVerb(bool verbless) {
   bool participle = false;
   for (long k = 1; k <= kPhraseReach; ++k) {
+    // A message of its own on its line opens its clause as the start of
+    // the text does.
+    if (k > 1 && MessageBreakAfter(-k)) return participle || verbless;
     const std::string pal = host::LCase(zungen::Palabra(-k));
     if (ClauseEnds(pal)) return participle || (verbless && (pal.empty() || pal == kSentenceEnd));
     if (zungen::VerReglaPalId(pal, "na")) return false;
@@ -210,13 +214,22 @@ bool WhereSomethingIs(bool in_a_container) {
   // end: a line opens a clause whatever the line before ends with.
   if (host::LineEndAfter(-1)) return !DativeAhead();
   VerbReading before = SpanishVerb(zungl.paldic(-1));
-  if (before.verb && !before.persona.starts_with(kParticiple) && NounThere(-1)) before = VerbReading{};
+  // A participle after a determiner is a noun too (el contenido: the
+  // participle of contener).
+  if (before.verb && (NounAfterDeterminer(-1) || (!before.persona.starts_with(kParticiple) && NounThere(-1))))
+    before = VerbReading{};
   if (before.verb && !GoingSomewhere(before, -1)) return true;
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   if (two_before.verb && !GoingSomewhere(two_before, -2) && AdverbBefore()) return true;
   if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead();
   // After a figure "a" closes a range (de 2 a 5).
   return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb(in_a_container);
+}
+
+bool MessageBreakAfter(long k) {
+  if (!host::LineEndAfter(k)) return false;
+  const int opening = host::CasePattern(zungen::Palabra(k + 1));
+  return opening == host::TL_PRIMERAMAYUS || opening == host::TL_TODOMAYUS;
 }
 
 bool OpensSentence() {

@@ -77,6 +77,18 @@ int CaseOfA() {
   return tipoletra;
 }
 
+// The participle forms that agree with a noun, feminine or plural: there
+// the word is the noun or its adjective (cap entrada a processar: ninguna
+// entrada a procesar, not the entrar of entrar en).
+constexpr std::string_view kAgreeingParticiples[] = {"PART2", "PART3", "PART4"};
+static_assert(std::ranges::is_sorted(kAgreeingParticiples));
+
+// `verb` is a form of a verb that takes "en" (rule class "a1"), not a
+// participle that agrees with a noun.
+bool TakesEn(const VerbReading& verb) {
+  return Marked(verb, "a1") && !std::ranges::binary_search(kAgreeingParticiples, verb.persona);
+}
+
 }  // namespace
 
 bool TriReAbrNum() {
@@ -96,7 +108,7 @@ bool TriReA() {
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   // After a verb that takes "en" (tardó en venir, vive en la ciudad), also
   // with an adverb between.
-  if (Marked(before, "a1") || (Marked(two_before, "a1") && AdverbBefore())) {
+  if (TakesEn(before) || (TakesEn(two_before) && AdverbBefore())) {
     WriteInCase("en", tipoletra);
     return SI;
   }

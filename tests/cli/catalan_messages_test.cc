@@ -37,6 +37,12 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {"Un error al fitxer.", "Un error en el fichero."},
       {"Error de sintaxi al fitxer de definicions.", "Error de sintaxis en el fichero de definiciones."},
       {U8(u8"L'accés al fitxer."), "El acceso al fichero."},
+      // a message of its own on a line that opens with a capital: the line
+      // before tells nothing; the participle after its article is a noun
+      {U8(u8"Taula (a 0x%08x)\nError de sintaxi al fitxer."), U8(u8"Tabla (a 0x%08x)\nError de sintaxis en el fichero.")},
+      {"Afegeix el contingut al fitxer.", U8(u8"Añade el contenido al fichero.")},
+      {U8(u8"Text a la barra de progrés"), "Texto en la barra de progreso"},
+      {U8(u8"S'ha produït un error a la base de dades."), "Se ha producido un error en la base de datos."},
       // opening a clause: en, but for the person or thing the dative li
       // stands for
       {U8(u8"Al fitxer hi ha dues línies."), U8(u8"En el fichero hay dos líneas.")},
@@ -56,6 +62,8 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {U8(u8"No s'ha indicat cap fitxer a la línia d'ordres."), U8(u8"No se ha indicado ningún fichero en la línea de órdenes.")},
       {U8(u8"Mostra el dia de la setmana al rellotge."), U8(u8"Muestra el día de la semana en el reloj.")},
       {"S'imprimeix a la consola.", "Se imprime en la consola."},
+      // an infinitive after a noun spelt as a participle: no verb that takes en
+      {"no hi ha cap entrada a processar", "no hay ninguna entrada a procesar"},
       // after a verb of putting, joining, belonging or referring, "a" stays
       {"El fitxer pertany al paquet.", "El fichero pertenece al paquete."},
       {"Afegeix el text al fitxer.", U8(u8"Añade el texto al fichero.")},
@@ -74,7 +82,7 @@ TEST(CatalanMessagesTest, WhereAThingIsSaysEstar) {
       {U8(u8"La h és a l'esquerra."), U8(u8"La h está a la izquierda.")},
       {U8(u8"L'error és a la línia 5."), U8(u8"El error está en la línea 5.")},
       {U8(u8"Les comissions que no siguin en la primera branca."),
-       U8(u8"Las comisiones que no estén en la primera rama.")},
+       U8(u8"Los commits que no estén en la primera rama.")},
       // hi ha, and ser before a word that is no place
       {U8(u8"Hi ha un error."), U8(u8"Hay un error.")},
       {U8(u8"És a dir, no."), U8(u8"Es decir, no.")},
@@ -228,17 +236,26 @@ TEST(CatalanMessagesTest, AbbreviationsThatSpellAWord) {
 }
 
 // unix in small letters is the operating system, not the Valencian form of
-// unir.
-TEST(CatalanMessagesTest, NamesInSmallLettersStayAsWritten) {
+// unir; CERT and FALS in capitals are the values of a setting, TRUE and
+// FALSE as Spanish messages write them, cert and fals in small letters the
+// adjectives.
+TEST(CatalanMessagesTest, NamesOfProgramsAndValuesStayAsTheyAreWritten) {
   ExpectCatalanTranslations({
       {U8(u8"els sòcols d'unix"), "los sockets de unix"},
       {"unix mount: %s", "unix mount: %s"},
       {"el transport unix requereix", "el transporte unix requiere"},
+      {U8(u8"CERT si la finestra és visible."), "TRUE si la ventana es visible."},
+      {U8(u8"Si és FALS, no es mostra."), "Si es FALSE, no se muestra."},
+      {U8(u8"és cert que"), "es cierto que"},
+      {U8(u8"El fitxer és fals."), "El fichero es falso."},
   });
 }
 
 TEST(CatalanMessagesTest, WordsOfMessages) {
   ExpectCatalanTranslations({
+      // the cache, caché alone as Spanish messages write it
+      {U8(u8"Valida la memòria cau d'icones."), U8(u8"Valida el caché de iconos.")},
+      {U8(u8"el fitxer de memòria cau"), U8(u8"el fichero de caché")},
       // emparellar and aparellar, which the open dictionary leaves
       // untranslated
       {U8(u8"«(» o \\( no emparellat"), U8(u8"«(» o \\( no emparejado")},

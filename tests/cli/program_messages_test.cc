@@ -274,6 +274,21 @@ TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
   ExpectImportedTranslations(kCases);
 }
 
+// No word moves from one line to another: a particle that ends its line
+// stays whole there (a capital-led line is an item of its own in a list of
+// messages), and its line end stays with it; a contraction keeps its
+// preposition there and its article elides onto the next line's word, and
+// an article that opens the next line joins the de that ends the line.
+TEST(ProgramMessagesTest, NoWordMovesAcrossALineEnd) {
+  ExpectImportedTranslations({
+      {"es-ca", U8(u8"Mensaje de\nError de la función\n"), U8(u8"Missatge de\nError de la funció\n"), true},
+      {"es-ca", U8(u8"una actualización de libc (de\nuna versión antigua)\n"),
+       U8(u8"una actualització de libc (de\nuna versió antiga)\n"), true},
+      {"es-ca", "programas del\nestilo\n", "programes de\nl'estil\n", true},
+      {"es-ca", "Copia de\nel archivo\n", U8(u8"Còpia del\nfitxer\n"), true},
+  });
+}
+
 // The predicate of a copular verb after a relative clause agrees with the
 // clause's antecedent, not with the noun of the clause nearer the verb; an
 // antecedent that is the complement of a noun through de, or a que with no
@@ -322,6 +337,11 @@ TEST(ProgramMessagesTest, AnAdjectiveAgreesWithTheNounItAgreedWithInSpanish) {
       {"es-ca", U8(u8"La señal recibida.\n"), U8(u8"El senyal rebut.\n"), true},
       {"es-ca", U8(u8"La lista de archivos borrada.\n"), U8(u8"La llista de fitxers esborrada.\n"), true},
       {"es-ca", U8(u8"El fichero de la carpeta borrado.\n"), U8(u8"El fitxer de la carpeta esborrat.\n"), true},
+      // The letter of a placeholder between them is no noun it agrees with.
+      {"es-ca", U8(u8"clave secreta %s: %s\n"), U8(u8"clau secreta %s: %s\n"), true},
+      {"es-ca", U8(u8"Secuencia de escape %s inválida\n"), U8(u8"Seqüència d'escapament %s invàlida\n"), true},
+      {"es-ca", U8(u8"La conversión entre %s y %s no está soportada.\n"),
+       U8(u8"La conversió entre %s i %s no està admesa.\n"), true},
   });
 }
 

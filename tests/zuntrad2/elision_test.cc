@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "host/document.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "second_pass_fixture.h"
@@ -142,6 +143,37 @@ TEST_F(ElisionTest, WithoutLexiconRowsTheSpellingDecides) {
   zungl.rmetaflex = std::make_shared<zungen::RSet>();
   EXPECT_FALSE(Tr2Apostrofe());
   EXPECT_EQ("[l'home]", host_.Render(true));
+}
+
+// No word moves from one line to another: a particle that ends its line
+// stays whole there, but for the article of a contraction, which elides onto
+// a word that opens no line with a capital; the line end stays after the
+// particle's word.
+TEST_F(ElisionTest, AParticleAtTheEndOfALineStaysOnIt) {
+  const struct {
+    std::string_view text, want;
+    bool unchanged, known;
+  } kCases[] = {
+      {"de [aigua]", "de [aigua]", true, true},
+      {"el [home]", "el [home]", true, true},
+      {"del [home]", "de [l'home]", false, true},
+      {"al [home]", "a [l'home]", false, true},
+      {"del [Home]", "del [Home]", true, true},  // a line of its own
+      {"DEL [HOME]", "DEL [HOME]", true, true},
+      {"de [idea]", "de [idea]", true, false},
+      {"del [anuncio]", "de [l'anuncio]", false, false},
+      {"del [Estado]", "del [Estado]", true, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    host_.Gaps("n");
+    if (c.known) ASSERT_TRUE(Recognise());
+    EXPECT_EQ(c.unchanged, c.known ? Tr2Apostrofe() : Tr2ApostrofePalNoRec());
+    EXPECT_EQ(c.want, host_.Render(true));
+    ASSERT_EQ(2U, host::lspals.colTx.size());
+    EXPECT_EQ(host::Gap::kLine, host::GapAfter(host::lspals.colTx[0].nordori));
+  }
 }
 
 TEST_F(ElisionTest, AWindowOutOfStepWithTheTextDeletesNothing) {

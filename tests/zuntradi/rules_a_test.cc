@@ -85,6 +85,7 @@ TEST_F(PrepositionATest, ABecomesEnOrAl) {
       {"tarda [a] cantar", "tarda [en] cantar"},
       {"tarda ayer [a] cantar", "tarda ayer [en] cantar"},
       {"tarda lentamente [a] cantar", "tarda lentamente [en] cantar"},  // an adverb the dictionary does not hold
+      {"tardado [a] cantar", "tardado [en] cantar"},  // the participle of a compound tense
       // before a verb, after a word marked a2
       {"rápido [a] cantar", "rápido [en] cantar"},
       // a noun of place or a place name after a verb of no going somewhere
@@ -123,6 +124,7 @@ TEST_F(PrepositionATest, OtherwiseAStaysA) {
       {"llega [a] la escola", "the same, before a noun of place"},
       {"casa [a] Girona", "after a noun"},
       {"tarda casa [a] cantar", "a word other than an adverb between the verb and a"},
+      {"tardada [a] cantar", "a participle that agrees with a noun is its adjective"},
       {"rápido [a] casa", "a word marked a2 before a word that is no verb"},
       {"canta [a] casa", "a noun that is no noun of place"},
       {"canta [a] el casa", "a el before a feminine word"},
