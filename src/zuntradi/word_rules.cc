@@ -97,6 +97,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"tot", TriReTot},
     {"tu", TriReTu},
     {"u", zuntrad::TrReLetra},
+    {"un", TriReUn},
     {"va", TriReVaigEtc},
     {"vaig", TriReVaigEtc},
     {"vam", TriReVaigEtc},

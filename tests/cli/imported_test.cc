@@ -1404,6 +1404,9 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {U8(u8"El nostre és millor."), "El nuestro es mejor."},                  // a verb after: kept
       {"Els vostres fitxers i les nostres dades.", "Vuestros ficheros y nuestros datos."},
       {"Reviseu el vostre $PATH.", "Revisad vuestro $PATH."},  // a variable for the noun
+      // un that stands for a noun
+      {U8(u8"Suprimeix un o més fitxers."), U8(u8"Elimina uno o más ficheros.")},
+      {"En vull un.", "Quiero uno."},
       {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
       // A weak-pronoun group written as one word, its second pronoun elided.
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},

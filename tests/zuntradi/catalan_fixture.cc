@@ -164,6 +164,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 157, 'Flexio': FLX_MSIN, 'VeuOri': 'Japó'}
 {'IdOri': 158, 'Flexio': 0, 'VeuOri': 'ahir'}
 {'IdOri': 159, 'Flexio': FLX_MSIN, 'VeuOri': 'final'}
+{'IdOri': 160, 'Flexio': 0, 'VeuOri': 'ràpidament'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -225,6 +226,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 77, 'IdOri': 157, 'Part': PART_TOP}
 {'IdMeta': 78, 'IdOri': 158, 'Part': PART_ADV}
 {'IdMeta': 79, 'IdOri': 159, 'Part': PART_SUBS}
+{'IdMeta': 80, 'IdOri': 160, 'Part': PART_ADV}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -303,6 +305,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 76, 'Flexio': 0, 'Veu': 'Girona'}
 {'IdMeta': 77, 'Flexio': FLX_MSIN, 'Veu': 'Japón'}
 {'IdMeta': 78, 'Flexio': 0, 'Veu': 'ayer'}
+{'IdMeta': 80, 'Flexio': 0, 'Veu': 'rápidamente'}
 )";
 
 constexpr std::string_view kPron = R"(
