@@ -1500,6 +1500,11 @@ TEST(ImportedTablesTest, ThePronounHiIsDropped) {
       {U8(u8"Allà hi havia gent."), U8(u8"Allá había gente.")},
       {"N'hi ha prou.", "Hay bastante."},
       {"M'hi quedo.", "Me quedo."},  // the elided pronoun stays
+      // the existential haver in the plural is the Spanish singular; the
+      // auxiliary of a participle keeps its person
+      {"No hi han dades.", "No hay datos."},
+      {"Hi havien tres fitxers.", U8(u8"Había tres ficheros.")},
+      {"Hi han anat.", "Han ido."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
