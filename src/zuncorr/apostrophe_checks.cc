@@ -84,6 +84,10 @@ bool LetraSola() {
   return pal[0] != host::LCaseChar(pal[0]) || kPalabrasDeUnaLetra.find(pal[0]) == std::string_view::npos;
 }
 
+// The hour one is la una (a la una, és la una i cinc), the pronoun l'una
+// (l'una i l'altra): either form is right, and the article is not judged.
+bool LaUna() { return host::LCase(zungl.paltext(-1)) == "la" && host::LCase(zungl.paltext(0)) == "una"; }
+
 // The weak-pronoun texts that are also a preposition or the personal
 // article (d'en Joan, la casa d'en Pere): after de they are elided as any
 // word is, whichever they are.
@@ -144,7 +148,7 @@ bool CoApostrofe() {
   // in lower case, and the proposal takes the word's case pattern.
   const std::string pre = Prefijo();
   if (pre == "m" || pre == "t" || pre == "s") return SI;
-  if (SiglaDeDobleLectura() || LetraSola() || HacheAspirada()) return SI;
+  if (SiglaDeDobleLectura() || LetraSola() || HacheAspirada() || LaUna()) return SI;
   {
     const zungen::KeptRSet formas("CoApostrofe formes", zungl.bd_metaflex_Veu);
     formas->Seek({zungl.paldic(0)});

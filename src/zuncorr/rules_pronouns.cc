@@ -120,11 +120,16 @@ bool Infinitivo(std::string_view pal) {
 // te before a number or a quantity is tenir without its accent (te deu
 // anys, te molts amics, te dos fills: té), also where the word could be read
 // as a verb form (deu, of deure), unless an infinitive follows it (te deu
-// agradar: et deu agradar).  After a word that goes before a noun, te is the
-// noun (un te molt calent, amb te): no finding.
+// agradar: et deu agradar).  So is te before an adverb that is no verb form
+// (te poc temps, te sempre raó; not te encara, of encarar): a weak pronoun
+// stands right before its verb.  After a word that goes before a noun, te
+// is the noun (un te molt calent, amb te): no finding.
 enum class TeAntesDeCantidad { kNo, kNombre, kVerbo };
+bool CantidadOAdverbio(std::string_view pal) {
+  return TieneLectura(pal, host::PART_DET) || (TieneLectura(pal, host::PART_ADV) && !FormaVerbal(pal));
+}
 TeAntesDeCantidad LeerTeAntesDeCantidad() {
-  if (zungl.paldic(0) != "te" || !TieneLectura(zungl.paldic(1), host::PART_DET)) return TeAntesDeCantidad::kNo;
+  if (zungl.paldic(0) != "te" || !CantidadOAdverbio(zungl.paldic(1))) return TeAntesDeCantidad::kNo;
   if (VaAntesDeNombre(zungl.paldic(-1))) return TeAntesDeCantidad::kNombre;
   return Infinitivo(zungl.paldic(2)) ? TeAntesDeCantidad::kNo : TeAntesDeCantidad::kVerbo;
 }

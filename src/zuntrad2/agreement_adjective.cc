@@ -71,6 +71,10 @@ Frame Classify() {
   // adjective belongs to (era petit: era, of ésser, not the era).
   for (long pos : {-1L, -2L})
     if (TranslatedAsVerb(zungl.paldic(pos))) f.at[-pos - 1].part = host::PART_VERB;
+  // The letter of a program's placeholder is no noun either (%s clau
+  // secreta: the letter s is a noun of the dictionary's).
+  for (long pos : {-1L, -2L, -3L, -4L})
+    if (zuntrad::EndsFormatConversion(host::lspals.ipa + pos)) f.at[-pos - 1] = zuntrad::PartFlexio{};
   f.dic_m1 = zungl.paldic(-1);
   f.dic_m2 = zungl.paldic(-2);
   f.lower_m3 = lower(-3);

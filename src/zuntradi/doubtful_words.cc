@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/value.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -205,6 +206,11 @@ bool TriRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar)
 }
 
 bool TriRePalDu4(std::string_view alt1, std::string_view alt2) {
+  // A word on the line before is no noun of its: a line of its own opens
+  // with the noun (fi de fitxer inesperada: fin de fichero inesperado).
+  if (host::LineEndAfter(-1)) return Write(alt2);
+  // An adverb of degree grades the adjective (un fil molt fi: muy fino).
+  if (In(kDegree, zungl.paldic(-1))) return Write(alt1);
   return Write(Masked(ClassBefore(), host::PART_SUBS) ? alt1 : alt2);
 }
 

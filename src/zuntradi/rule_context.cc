@@ -5,7 +5,6 @@
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/vbfunctions.h"
-#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
@@ -154,13 +153,9 @@ constexpr long kPhraseReach = 8;
 bool AfterTheNounPhraseOfAVerb(bool verbless) {
   bool participle = false;
   for (long k = 1; k <= kPhraseReach; ++k) {
-    // A line that opens with a capital after a line end is a message of its
-    // own, as the start of the text is (a list of a program's messages); a
-    // line in small letters may go on from the line before.
-    if (k > 1 && host::LineEndAfter(-k)) {
-      const int opening = host::CasePattern(zungen::Palabra(-k + 1));
-      if (opening == host::TL_PRIMERAMAYUS || opening == host::TL_TODOMAYUS) return participle || verbless;
-    }
+    // A message of its own on its line opens its clause as the start of
+    // the text does.
+    if (k > 1 && host::MessageBreakAfter(-k)) return participle || verbless;
     const std::string pal = host::LCase(zungen::Palabra(-k));
     if (ClauseEnds(pal)) return participle || (verbless && (pal.empty() || pal == kSentenceEnd));
     if (zungen::VerReglaPalId(pal, "na")) return false;

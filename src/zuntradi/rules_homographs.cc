@@ -19,6 +19,7 @@
 #include "zungen/rule_tables.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/doubtful_words.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/verb_readings.h"
@@ -272,6 +273,8 @@ bool TriReCap() {
     const std::string before = SpanishBefore();
     if ((before != "al" && before != "del") || next != "de") return NO;  // el cap: the noun, the dictionary's
     text = "cabo";
+  } else if (host::MessageBreakAfter(0)) {
+    text = "ninguno";  // the word on the next line is no noun of cap's (Paquets afectats: cap)
   } else if (next == "al" || next == "als") {
     SplitContractionAfter();
     text = "hacia";
@@ -359,6 +362,36 @@ bool TriReProu() {
   if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return NO;
   if (part == host::PART_SUBSADJ && In(kCopulas, SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive)) return NO;
   WriteInCase(Plural(word.flexio) ? "suficientes" : "suficiente", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
+// The marks, conjunctions and forms of "de" before which "un" stands for a
+// noun (en vull un.: quiero uno; un o més fitxers: uno o más ficheros; un
+// dels fitxers: uno de los ficheros).
+constexpr std::string_view kAfterUno[] = {"!", ")", ",", ".", ":", ";", "?", "de", "del", "dels", "i", "ni", "o"};
+static_assert(std::ranges::is_sorted(kAfterUno));
+
+// The Catalan word after the cursor is an adverb in -ment, no noun, that
+// grades no noun or adjective after it (seleccioneu-ne un explícitament;
+// but un entorn de proves, un totalment nou entorn).
+constexpr std::string_view kAdverbEnding = "ment";
+bool AdverbAloneAfter() {
+  const std::string& next = zungl.paldic(1);
+  if (!next.ends_with(kAdverbEnding) || Low(CatalanWord(1).part) != host::PART_ADV || HasNounReading(next))
+    return false;
+  return !NounOrAdjectiveAt(2) && !CatalanVerb(zungl.paldic(2)).persona.starts_with(kParticiple);
+}
+
+}  // namespace
+
+bool TriReUn() {
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (!next.empty() && !host::MessageBreakAfter(0) && !In(kAfterUno, next) && !next.starts_with("d'") &&
+      !AdverbAloneAfter())
+    return NO;
+  WriteInCase("uno", zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -43,6 +43,14 @@ bool TriReMassa();
 // adverb (prou gran: bastante grande), otherwise.
 bool TriReProu();
 
+// "un" that stands for a noun, at the end of its line or text, before a
+// mark, a conjunction, "de" or an adverb that grades nothing after it, is
+// "uno" (en vull un: quiero uno; un o més fitxers: uno o más ficheros; un
+// d'ells: uno de ellos; seleccioneu-ne un explícitament: seleccionad uno
+// explícitamente).  SI
+// then; NO, and the dictionary gives the article, otherwise.
+bool TriReUn();
+
 // "ell", "ella", "ells" or "elles" before a form of "mateix" and after a
 // preposition stands for the subject: the reflexive "sí" (a un subdirectori
 // d'ell mateix: a un subdirectorio de sí mismo; cap a ell mateix: hacia sí

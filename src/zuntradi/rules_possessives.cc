@@ -11,6 +11,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/homograph_readings.h"
+#include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 
 namespace zuntradi {
@@ -23,17 +24,22 @@ using host::zungl;
 // A possessive, the articles (already Spanish) it follows, as a list
 // ":el:le:lo:", and the Spanish possessive that replaces both.  The
 // masculine plural follows los and les (els: los, les by the pronoun
-// reading), the feminine forms only la and las.
+// reading), the feminine forms only la and las; a plural of both genders
+// (nostres) has a row for each.
 struct Possessive {
   std::string_view word, articles, spanish;
 };
 constexpr Possessive kPossessives[] = {
     {"meu", ":el:le:lo:", "mi"},   {"meua", ":la:", "mi"},    {"meues", ":las:", "mis"},
     {"meus", ":los:les:", "mis"},  {"meva", ":la:", "mi"},    {"meves", ":las:", "mis"},
+    {"nostra", ":la:", "nuestra"}, {"nostre", ":el:le:lo:", "nuestro"},
+    {"nostres", ":los:les:", "nuestros"}, {"nostres", ":las:", "nuestras"},
     {"seu", ":el:le:lo:", "su"},   {"seua", ":la:", "su"},    {"seues", ":las:", "sus"},
     {"seus", ":los:les:", "sus"},  {"seva", ":la:", "su"},    {"seves", ":las:", "sus"},
     {"teu", ":el:le:lo:", "tu"},   {"teua", ":la:", "tu"},    {"teues", ":las:", "tus"},
     {"teus", ":los:les:", "tus"},  {"teva", ":la:", "tu"},    {"teves", ":las:", "tus"},
+    {"vostra", ":la:", "vuestra"}, {"vostre", ":el:le:lo:", "vuestro"},
+    {"vostres", ":los:les:", "vuestros"}, {"vostres", ":las:", "vuestras"},
 };
 static_assert(std::ranges::is_sorted(kPossessives, {}, &Possessive::word));
 
@@ -44,9 +50,11 @@ static_assert(std::ranges::is_sorted(kStops));
 // A next word of a class before which the possessive is no determiner (el
 // seu també: el suyo también), compared as stored, and no noun as well: a
 // noun read first as an adverb is the possessive's noun (el seu entorn: su
-// entorno).
+// entorno).  So is a verb form that the dictionary holds as no word of
+// another class (el seu és millor: el suyo es mejor).
 bool EndsTheNounPhrase(const std::string& word) {
   const int part = zuntrad::TrPart(word, 0).part;
+  if (part == 0 && CatalanVerb(word).verb) return true;
   return (part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP) && !HasNounReading(word);
 }
 
@@ -59,9 +67,9 @@ bool InList(std::string_view list, std::string_view word) {
 bool TriReElSeuEtc() {
   if (std::ranges::binary_search(kStops, zungl.paltext(1))) return NO;
   if (EndsTheNounPhrase(zungl.paldic(1))) return NO;
-  const auto it = std::ranges::lower_bound(kPossessives, zungl.paldic(0), {}, &Possessive::word);
-  if (it == std::end(kPossessives) || it->word != zungl.paldic(0) || !InList(it->articles, zungl.paldic(-1)))
-    return NO;
+  const auto rows = std::ranges::equal_range(kPossessives, zungl.paldic(0), {}, &Possessive::word);
+  const auto it = std::ranges::find_if(rows, [](const Possessive& p) { return InList(p.articles, zungl.paldic(-1)); });
+  if (it == rows.end()) return NO;
   // The article that began a sentence gives its capital to the possessive
   // that now begins it (El meu llibre: Mi libro).
   const int possessive_case = zungl.infcomplact.tipoletra;

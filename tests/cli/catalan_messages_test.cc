@@ -82,7 +82,7 @@ TEST(CatalanMessagesTest, WhereAThingIsSaysEstar) {
       {U8(u8"La h és a l'esquerra."), U8(u8"La h está a la izquierda.")},
       {U8(u8"L'error és a la línia 5."), U8(u8"El error está en la línea 5.")},
       {U8(u8"Les comissions que no siguin en la primera branca."),
-       U8(u8"Las comisiones que no estén en la primera rama.")},
+       U8(u8"Los commits que no estén en la primera rama.")},
       // hi ha, and ser before a word that is no place
       {U8(u8"Hi ha un error."), U8(u8"Hay un error.")},
       {U8(u8"És a dir, no."), U8(u8"Es decir, no.")},
@@ -236,17 +236,26 @@ TEST(CatalanMessagesTest, AbbreviationsThatSpellAWord) {
 }
 
 // unix in small letters is the operating system, not the Valencian form of
-// unir.
-TEST(CatalanMessagesTest, NamesInSmallLettersStayAsWritten) {
+// unir; CERT and FALS in capitals are the values of a setting, TRUE and
+// FALSE as Spanish messages write them, cert and fals in small letters the
+// adjectives.
+TEST(CatalanMessagesTest, NamesOfProgramsAndValuesStayAsTheyAreWritten) {
   ExpectCatalanTranslations({
       {U8(u8"els sòcols d'unix"), "los sockets de unix"},
       {"unix mount: %s", "unix mount: %s"},
       {"el transport unix requereix", "el transporte unix requiere"},
+      {U8(u8"CERT si la finestra és visible."), "TRUE si la ventana es visible."},
+      {U8(u8"Si és FALS, no es mostra."), "Si es FALSE, no se muestra."},
+      {U8(u8"és cert que"), "es cierto que"},
+      {U8(u8"El fitxer és fals."), "El fichero es falso."},
   });
 }
 
 TEST(CatalanMessagesTest, WordsOfMessages) {
   ExpectCatalanTranslations({
+      // the cache, caché alone as Spanish messages write it
+      {U8(u8"Valida la memòria cau d'icones."), U8(u8"Valida el caché de iconos.")},
+      {U8(u8"el fitxer de memòria cau"), U8(u8"el fichero de caché")},
       // emparellar and aparellar, which the open dictionary leaves
       // untranslated
       {U8(u8"«(» o \\( no emparellat"), U8(u8"«(» o \\( no emparejado")},

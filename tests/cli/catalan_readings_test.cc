@@ -42,6 +42,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Cap d'elles.", "Ninguna de ellas."},
       {"No n'hi ha cap.", "No hay ninguno."},
       {"No hi ha cap ID.", U8(u8"No hay ningún ID.")},  // a word the dictionary lacks
+      // at a line end before a message of its own: the pronoun; before a
+      // line that goes on in small letters, its noun's determiner
+      {"Paquets afectats: cap\nPaquets nous: 3", "Paquetes afectados: ninguno\nPaquetes nuevos: 3"},
+      {"No hi ha cap\nfitxer obert.", U8(u8"No hay ningún\nfichero abierto.")},
       {"Cap al nord.", "Hacia el norte."},
       {"Al cap de dos dies.", U8(u8"Al cabo de dos días.")},
       // fins al: hasta el
@@ -430,6 +434,9 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {U8(u8"Fi prematur de l'expressió regular"), U8(u8"Fin prematuro de la expresión regular")},
       {"la fi del fitxer", "el fin del fichero"},
       {"un espai fi", "un espacio fino"},
+      {"un fil molt fi", "un hilo muy fino"},  // an adverb of degree grades it
+      {U8(u8"la línia\nfi de fitxer"), U8(u8"la línea\nfin de fichero")},  // a line of its own
+      {U8(u8"el permís\nfallida al llegir"), U8(u8"el permiso\nfallo al leer")},
       {"Vigila els esdeveniments de muntatge", "Vigila los eventos de montaje"},
       {"Ajustament horitzontal", "Ajuste horizontal"},
       {U8(u8"L'objecte és malmès."), U8(u8"El objeto está dañado.")},

@@ -278,8 +278,8 @@ TEST(CorrectTextTest, AWordInsideAReportedPhraseIsNotReportedAgain) {
 
 // te before a number or a quantity is té, the verb tenir, also before deu,
 // a form of deure too; before deu and an infinitive it is the pronoun et,
-// and after an article the noun.
-TEST(CorrectTextTest, TeBeforeANumberOrAQuantityIsTe) {
+// and after an article the noun.  se before a quantity is sé.
+TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const Case kCases[] = {
@@ -288,6 +288,13 @@ TEST(CorrectTextTest, TeBeforeANumberOrAQuantityIsTe) {
        U8(u8"-:1:6: Error de sintaxi [te molts] -> té molts\n-:1:23: Error de sintaxi [te dos] -> té dos\n")},
       {U8(u8"Ell te deu agradar.\n"), U8(u8"-:1:5: Error de sintaxi [te deu] -> et deu\n")},
       {U8(u8"Un te molt calent. Ella té deu anys.\n"), ""},
+      // Before an adverb of quantity or of time, as before a quantity.
+      {U8(u8"Ell te poc temps.\n"), U8(u8"-:1:5: Error de sintaxi [te poc] -> té poc\n")},
+      {U8(u8"Ell te sempre raó.\n"), U8(u8"-:1:5: Error de sintaxi [te sempre] -> té sempre\n")},
+      {U8(u8"Un te poc dolç.\n"), ""},
+      // se before a quantity is sé, the verb saber.
+      {U8(u8"No se res.\n"), U8(u8"-:1:4: Locució incorrecta [se res] -> sé res\n")},
+      {U8(u8"No se molt bé el tema.\n"), U8(u8"-:1:4: Locució incorrecta [se molt] -> sé molt\n")},
   };
   ExpectFindings(kCases);
 }
@@ -310,6 +317,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // A misspelling and a Spanish word.
       {U8(u8"La ciutta és bonica.\n"), U8(u8"-:1:4: Paraula no reconeguda [ciutta]\n")},
       {U8(u8"No pots fer això sino allò.\n"), U8(u8"-:1:18: Castellanisme [sino] -> sinó\n")},
+      {U8(u8"Es continua de totes formes.\n"),
+       U8(u8"-:1:13: Locució incorrecta [de totes formes] -> de totes maneres\n")},
       // Words of their own written without their accent.
       {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Locució incorrecta [te raó] -> té raó\n")},
       {U8(u8"El fitxer es massa gran.\n"), U8(u8"-:1:11: Error de sintaxi [es] -> és\n")},

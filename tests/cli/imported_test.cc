@@ -220,6 +220,15 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
        "El superusuario ejecuta los subprocesos recursivos.\n"},
       {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No es va poder connectar als sòcols.\n")},
       {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar en el socket.\n"},
+      // Terms of version control that Spanish messages keep in English.
+      {"es-ca", "Las refs, los tags y dos commits.", U8(u8"Les referències, les etiquetes i dues comissions.\n")},
+      {"es-ca", "La anchura del commit graph.", "L'amplada del graf de comissions.\n"},
+      {"es-ca", "Los segmentos cargables.", "Els segments carregables.\n"},
+      {"ca-es", "Els segments carregables.", "Los segmentos cargables.\n"},
+      // a commit of a repository, comissió in Catalan, is commit, the
+      // article taking the noun's gender
+      {"ca-es", U8(u8"Realitza una comissió."), "Realiza un commit.\n"},
+      {"ca-es", U8(u8"el graf de comissions"), "el grafo de commits\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -1397,6 +1406,12 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Hi ha de tot.", "Hay de todo."},
       {"El seu color i dels meus fitxers.", "Su color y de mis ficheros."},  // the article before a possessive
       {U8(u8"Aquest llibre és el seu."), "Este libro es el suyo."},            // no noun after: kept
+      {U8(u8"El nostre és millor."), "El nuestro es mejor."},                  // a verb after: kept
+      {"Els vostres fitxers i les nostres dades.", "Vuestros ficheros y nuestros datos."},
+      {"Reviseu el vostre $PATH.", "Revisad vuestro $PATH."},  // a variable for the noun
+      // un that stands for a noun
+      {U8(u8"Suprimeix un o més fitxers."), U8(u8"Elimina uno o más ficheros.")},
+      {"En vull un.", "Quiero uno."},
       {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
       // A weak-pronoun group written as one word, its second pronoun elided.
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
@@ -1485,6 +1500,11 @@ TEST(ImportedTablesTest, ThePronounHiIsDropped) {
       {U8(u8"Allà hi havia gent."), U8(u8"Allá había gente.")},
       {"N'hi ha prou.", "Hay bastante."},
       {"M'hi quedo.", "Me quedo."},  // the elided pronoun stays
+      // the existential haver in the plural is the Spanish singular; the
+      // auxiliary of a participle keeps its person
+      {"No hi han dades.", "No hay datos."},
+      {"Hi havien tres fitxers.", U8(u8"Había tres ficheros.")},
+      {"Hi han anat.", "Han ido."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

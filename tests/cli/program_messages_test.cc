@@ -350,6 +350,11 @@ TEST(ProgramMessagesTest, AnAdjectiveAgreesWithTheNounItAgreedWithInSpanish) {
       {"es-ca", U8(u8"La señal recibida.\n"), U8(u8"El senyal rebut.\n"), true},
       {"es-ca", U8(u8"La lista de archivos borrada.\n"), U8(u8"La llista de fitxers esborrada.\n"), true},
       {"es-ca", U8(u8"El fichero de la carpeta borrado.\n"), U8(u8"El fitxer de la carpeta esborrat.\n"), true},
+      // The letter of a placeholder between them is no noun it agrees with.
+      {"es-ca", U8(u8"clave secreta %s: %s\n"), U8(u8"clau secreta %s: %s\n"), true},
+      {"es-ca", U8(u8"Secuencia de escape %s inválida\n"), U8(u8"Seqüència d'escapament %s invàlida\n"), true},
+      {"es-ca", U8(u8"La conversión entre %s y %s no está soportada.\n"),
+       U8(u8"La conversió entre %s i %s no està admesa.\n"), true},
   });
 }
 

@@ -42,6 +42,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 19, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 1}
 {'IdMeta': 20, 'IdOri': 0, 'Part': PART_ART, 'ApostrofLa': 0, 'ApostrofDe': 1}
 {'IdMeta': 21, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 1}
+{'IdMeta': 22, 'IdOri': 0, 'Part': PART_DET, 'ApostrofLa': 1, 'ApostrofDe': 1}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'home'}
@@ -67,6 +68,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 19, 'Flexio': FLX_FSIN, 'Veu': 'o'}
 {'IdMeta': 20, 'Flexio': FLX_MSIN, 'Veu': 'en'}
 {'IdMeta': 21, 'Flexio': FLX_MSIN, 'Veu': 'hardware'}
+{'IdMeta': 22, 'Flexio': FLX_FSIN, 'Veu': 'una'}
 )";
 constexpr std::string_view kPron = R"(
 {'Veu': 'en', 'Pos': 34}
@@ -167,6 +169,11 @@ TEST_F(ApostropheTest, KnownWordByItsLexiconFlags) {
       {"la [O] majúscula", {}},
       {"[l'O] majúscula", {}},
       {"[d'L] petita", {}},
+      // la una is the hour, l'una the pronoun: neither is judged.
+      {"a la [una] i cinc", {}},
+      {"La [una]", {}},
+      {"[l'una] i l'altra", {}},
+      {"de [una]", {"de una", "d'una"}},
       // A lone l or d is the particle with its apostrophe missing; a lone
       // m, t or s is a weak pronoun only before a verb, else a letter.
       {"l [home]", {"l home", "l'home"}},

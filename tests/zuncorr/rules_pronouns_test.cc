@@ -267,6 +267,8 @@ TEST_F(PronounRulesTest, MeTeSeBeforeAVerbTakeTheFormOfTheirPlace) {
       {"[te] aquest llibre", CoReMeTeSe, "te aquest ", "té aquest", 1, 2, "té aquest llibre"},
       {"[Te] aquest llibre", CoReMeTeSe, "Te aquest ", "Té aquest", 1, 2, "Té aquest llibre"},
       {"el [te] aquest", CoReMeTeSe, "", "", 0, 0, ""},
+      {"[te] ahir el llibre", CoReMeTeSe, "te ahir ", "té ahir", 1, 2, "té ahir el llibre"},  // an adverb
+      {"el [te] bé", CoReMeTeSe, "", "", 0, 0, ""},
       {"[me] aquest llibre", CoReMeTeSe, "", "", 0, 0, ""},
       // Not before a verb, or already with an apostrophe.
       {"[te] llibre", CoReMeTeSe, "", "", 0, 0, ""},

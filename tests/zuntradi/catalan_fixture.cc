@@ -45,6 +45,8 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 3, 'Persona': 'INF', 'Termin': 'aver'}
 {'Model': 3, 'Persona': 'PRI1', 'Termin': 'e'}
 {'Model': 3, 'Persona': 'PRI3', 'Termin': 'a'}
+{'Model': 3, 'Persona': 'PRI6', 'Termin': 'an'}
+{'Model': 3, 'Persona': 'PII6', 'Termin': 'avien'}
 {'Model': 4, 'Persona': 'INF', 'Termin': 'onar'}
 {'Model': 4, 'Persona': 'PRI1', 'Termin': 'ono'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'óna'}
@@ -90,6 +92,7 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 3, 'Persona': 'PRI1', 'Termin': 'e'}
 {'Model': 3, 'Persona': 'PRI3', 'Termin': 'a'}
 {'Model': 3, 'Persona': 'PII1', 'Termin': 'abía'}
+{'Model': 3, 'Persona': 'PII3', 'Termin': 'abía'}
 {'Model': 4, 'Persona': 'INF', 'Termin': 'er'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'e'}
 {'Model': 4, 'Persona': 'PART1', 'Termin': 'isto'}
@@ -164,6 +167,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 157, 'Flexio': FLX_MSIN, 'VeuOri': 'Japó'}
 {'IdOri': 158, 'Flexio': 0, 'VeuOri': 'ahir'}
 {'IdOri': 159, 'Flexio': FLX_MSIN, 'VeuOri': 'final'}
+{'IdOri': 160, 'Flexio': 0, 'VeuOri': 'ràpidament'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -225,6 +229,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 77, 'IdOri': 157, 'Part': PART_TOP}
 {'IdMeta': 78, 'IdOri': 158, 'Part': PART_ADV}
 {'IdMeta': 79, 'IdOri': 159, 'Part': PART_SUBS}
+{'IdMeta': 80, 'IdOri': 160, 'Part': PART_ADV}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -303,6 +308,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 76, 'Flexio': 0, 'Veu': 'Girona'}
 {'IdMeta': 77, 'Flexio': FLX_MSIN, 'Veu': 'Japón'}
 {'IdMeta': 78, 'Flexio': 0, 'Veu': 'ayer'}
+{'IdMeta': 80, 'Flexio': 0, 'Veu': 'rápidamente'}
 )";
 
 constexpr std::string_view kPron = R"(

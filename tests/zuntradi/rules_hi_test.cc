@@ -30,6 +30,9 @@ TEST_F(PronounHiTest, HiHaBecomesHay) {
       {"[Hi] ha", "[Hay]"},
       {"[HI] ha", "[HAY]"},
       {"casa [hi] HA", "casa [hay]"},  // the letter case of hi decides
+      // a plural of the existential haver is the Spanish singular
+      {"casa [hi] han casa", "casa [hay] casa"},
+      {"[Hi] havien casa", "[Había] casa"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -46,6 +49,7 @@ TEST_F(PronounHiTest, HiIsDroppedAndTheWordBeforeIsCurrent) {
       {"casa [hi] .", "[casa] ."},
       {"casa [hi]", "[casa]"},  // the last word
       {"casa [hi] HAVIA", "[casa] HAVIA"},
+      {"casa [hi] han cantat", "[casa] han cantat"},  // the auxiliary of a participle
       // a capital of hi goes to a lower-case word after it
       {"casa . [Hi] cantar", "casa [.] Cantar"},
       {"casa . [Hi] Joan", "casa [.] Joan"},

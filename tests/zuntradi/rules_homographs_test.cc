@@ -1,5 +1,6 @@
 // Words whose neighbours tell their reading: molt before a word it grades,
-// and the personal article en or na before a name.
+// un where it stands for a noun, and the personal article en or na before a
+// name.
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -53,6 +54,32 @@ TEST_F(HomographsTest, ForcaIsTheNounAfterADeterminerOrAPreposition) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     const auto [handled, out] = Apply(TriReForca, c.text);
+    EXPECT_EQ(c.handled, handled);
+    EXPECT_EQ(c.want, out);
+  }
+}
+
+TEST_F(HomographsTest, UnThatStandsForANounIsUno) {
+  const struct {
+    std::string_view text, want;
+    bool handled;
+  } kCases[] = {
+      {"[un] .", "[uno] .", true},            // en vull un.
+      {"[Un] , casa", "[Uno] , casa", true},  // in the letter case of un
+      {"[un]", "[uno]", true},                // the last word of the text
+      {"[un] o casa", "[uno] o casa", true},  // un o més fitxers
+      {"[un] de casa", "[uno] de casa", true},
+      {"[un] ràpidament .", "[uno] ràpidament .", true},  // an adverb in -ment that grades nothing
+      // the article before a noun, an adjective, an adverb that grades an
+      // adjective or any other adverb
+      {"[un] home", "[un] home", false},
+      {"[un] ràpid home", "[un] ràpid home", false},
+      {"[un] ràpidament ràpid", "[un] ràpidament ràpid", false},
+      {"[un] ahir", "[un] ahir", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReUn, c.text);
     EXPECT_EQ(c.handled, handled);
     EXPECT_EQ(c.want, out);
   }

@@ -40,6 +40,10 @@ TEST_F(PossessiveTest, TheArticleGoesAndThePossessiveIsShort) {
       {"el [SEU] home", "[SU] home"},     // in the possessive's letter case
       {"El [seu] home", "[Su] home"},     // the capital of the article that began the sentence
       {"EL [seu] home", "[su] home"},
+      // nostre and vostre, their plural of both genders by the article
+      {"el [nostre] home", "[nuestro] home"}, {"la [vostra] casa", "[vuestra] casa"},
+      {"los [nostres] homes", "[nuestros] homes"}, {"las [nostres] cases", "[nuestras] cases"},
+      {"las [vostres] cases", "[vuestras] cases"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -65,6 +69,8 @@ TEST_F(PossessiveTest, OtherwiseNothingChanges) {
       {"las [teus] homes", "las before a masculine plural"},
       {"la [seu] home", "la before a masculine singular"},
       {"un [meu] home", "no article"},
+      {"el [meu] canta", "a verb form after it: the possessive is a pronoun"},
+      {"el [vostres] home", "el before a plural of both genders"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
