@@ -317,6 +317,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // A misspelling and a Spanish word.
       {U8(u8"La ciutta és bonica.\n"), U8(u8"-:1:4: Paraula no reconeguda [ciutta]\n")},
       {U8(u8"No pots fer això sino allò.\n"), U8(u8"-:1:18: Castellanisme [sino] -> sinó\n")},
+      {U8(u8"Es continua de totes formes.\n"),
+       U8(u8"-:1:13: Locució incorrecta [de totes formes] -> de totes maneres\n")},
       // Words of their own written without their accent.
       {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Locució incorrecta [te raó] -> té raó\n")},
       {U8(u8"El fitxer es massa gran.\n"), U8(u8"-:1:11: Error de sintaxi [es] -> és\n")},
