@@ -1507,6 +1507,7 @@ TEST(ImportedTablesTest, ThePronounHiIsDropped) {
       {"No hi han dades.", "No hay datos."},
       {"Hi havien tres fitxers.", U8(u8"Había tres ficheros.")},
       {"Hi han anat.", "Han ido."},
+      {U8(u8"El valor no hi cap en 64 bits."), "El valor no cabe en 64 bits."},  // cabre after hi
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
