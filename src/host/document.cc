@@ -1,5 +1,6 @@
 #include "host/document.h"
 
+#include "host/constants.h"
 #include "host/wordlist.h"
 
 namespace host {
@@ -28,6 +29,12 @@ bool LineEndAfter(long offset) {
   // just before the next word.
   const long last = next > here ? next - 1 : here;
   return here != next && GapAfter(last) == Gap::kLine;
+}
+
+bool MessageBreakAfter(long offset) {
+  if (!LineEndAfter(offset)) return false;
+  const int opening = CasePattern(lspals.colTx[static_cast<std::size_t>(lspals.ipa + offset + 1)].paltext);
+  return opening == TL_PRIMERAMAYUS || opening == TL_TODOMAYUS;
 }
 
 }  // namespace host

@@ -33,4 +33,10 @@ Gap GapAfter(long nordori);
 // and between two words of one source word.
 bool LineEndAfter(long offset);
 
+// A line end follows the word `offset` places from the cursor and the next
+// line opens with a capital: in a list of a program's messages, a message of
+// its own, which the words across the line end tell nothing of (a line in
+// small letters may go on from the line before).
+bool MessageBreakAfter(long offset);
+
 }  // namespace host

@@ -5,7 +5,6 @@
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/vbfunctions.h"
-#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
@@ -156,7 +155,7 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
   for (long k = 1; k <= kPhraseReach; ++k) {
     // A message of its own on its line opens its clause as the start of
     // the text does.
-    if (k > 1 && MessageBreakAfter(-k)) return participle || verbless;
+    if (k > 1 && host::MessageBreakAfter(-k)) return participle || verbless;
     const std::string pal = host::LCase(zungen::Palabra(-k));
     if (ClauseEnds(pal)) return participle || (verbless && (pal.empty() || pal == kSentenceEnd));
     if (zungen::VerReglaPalId(pal, "na")) return false;
@@ -224,12 +223,6 @@ bool WhereSomethingIs(bool in_a_container) {
   if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead();
   // After a figure "a" closes a range (de 2 a 5).
   return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb(in_a_container);
-}
-
-bool MessageBreakAfter(long k) {
-  if (!host::LineEndAfter(k)) return false;
-  const int opening = host::CasePattern(zungen::Palabra(k + 1));
-  return opening == host::TL_PRIMERAMAYUS || opening == host::TL_TODOMAYUS;
 }
 
 bool OpensSentence() {

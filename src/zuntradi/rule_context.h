@@ -67,12 +67,6 @@ bool WhereSomethingIs(bool in_a_container = false);
 // "." or "?").
 bool OpensSentence();
 
-// A line end follows the word `k` places from the cursor and the next line
-// opens with a capital: in a list of a program's messages, a message of its
-// own, which the words across the line end tell nothing of (a line in
-// small letters may go on from the line before).
-bool MessageBreakAfter(long k);
-
 // "a" or "al" at the cursor opens the text, a line or a sentence, and the
 // Catalan word `noun` places ahead, after the article, is a noun, and a
 // comma or a colon closes the phrase on its line: the phrase, set before

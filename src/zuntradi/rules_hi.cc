@@ -1,5 +1,7 @@
 // The pronoun hi has no Spanish counterpart: it is dropped, hi ha (the
-// existential haver) becomes hay, and ser after it, which says where
+// existential haver) becomes hay, in the singular also where Catalan writes
+// the plural (hi han errors: hay errores), cap after it is cabe (no hi cap:
+// no cabe), and ser after it, which says where
 // something is, becomes estar (encara hi és: todavía está; que hi sigui:
 // que esté), and a plural verb that carries the existential haver becomes
 // singular (hi poden haver: puede haber).
@@ -26,6 +28,9 @@ using host::zungl;
 
 constexpr std::string_view kHa = "ha";
 constexpr std::string_view kHay = "hay";
+// After hi, cap is the verb cabre, never the determiner (no hi cap: no cabe).
+constexpr std::string_view kCap = "cap";
+constexpr std::string_view kCabe = "cabe";
 constexpr std::string_view kSer[] = {"ser", "ésser"};
 
 // The Spanish form of estar for the form of ser `pal`; "" when it is none.
@@ -47,6 +52,9 @@ constexpr std::string_view kHaver = "haver";
 // The last figure of a person code: the third person plural and singular.
 constexpr char kThirdPlural = '6';
 constexpr char kThirdSingular = '3';
+// The person code of the present third person singular, whose existential
+// Spanish form is hay.
+constexpr std::string_view kPresentThirdSingular = "PRI3";
 // The marks after a person code of a variant ending or a further form.
 constexpr std::string_view kFormMarks = "#&";
 
@@ -68,6 +76,20 @@ std::string SingularCarrierFor(const std::string& pal) {
   return "";
 }
 
+// The Spanish form of existential haber for `pal`, a third person plural of
+// haver after hi that no participle follows (hi han errors: hay errores;
+// hi havien: había), which Spanish writes in the singular; "" for any other
+// form (hi han anat: han ido).
+std::string SingularHaverFor(const std::string& pal, const std::string& next) {
+  const VerbReading verb = CatalanVerb(pal);
+  if (!verb.verb || verb.infinitive != kHaver || !verb.persona.ends_with(kThirdPlural)) return "";
+  if (CatalanVerb(next).persona.starts_with(host::VB_PRT)) return "";
+  std::string persona = verb.persona;
+  persona.back() = kThirdSingular;
+  if (persona == kPresentThirdSingular) return std::string(kHay);
+  return TriDamePersVb("haber", TriPersonaMeta(persona));
+}
+
 // The existential haver with hi attached to it, as written after the verb
 // that carries it (poden haver-hi, poden haver-n'hi).
 constexpr std::string_view kHaverHi[] = {"haver-hi", "haver-n'hi"};
@@ -82,6 +104,14 @@ bool TriReHi() {
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   if (zungl.paldic(1) == kHa) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(kHay, tipoletra), host::MODO_MODIFICAR);
+    return host::SI;
+  }
+  if (zungl.paldic(1) == kCap) {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(kCabe, tipoletra), host::MODO_MODIFICAR);
+    return host::SI;
+  }
+  if (const std::string haber = SingularHaverFor(zungl.paldic(1), zungl.paldic(2)); !haber.empty()) {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(haber, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
   if (const std::string estar = EstarFor(zungl.paldic(1)); !estar.empty()) {

@@ -273,7 +273,7 @@ bool TriReCap() {
     const std::string before = SpanishBefore();
     if ((before != "al" && before != "del") || next != "de") return NO;  // el cap: the noun, the dictionary's
     text = "cabo";
-  } else if (MessageBreakAfter(0)) {
+  } else if (host::MessageBreakAfter(0)) {
     text = "ninguno";  // the word on the next line is no noun of cap's (Paquets afectats: cap)
   } else if (next == "al" || next == "als") {
     SplitContractionAfter();
@@ -388,7 +388,7 @@ bool AdverbAloneAfter() {
 
 bool TriReUn() {
   const std::string next = host::LCase(zungl.paltext(1));
-  if (!next.empty() && !MessageBreakAfter(0) && !In(kAfterUno, next) && !next.starts_with("d'") &&
+  if (!next.empty() && !host::MessageBreakAfter(0) && !In(kAfterUno, next) && !next.starts_with("d'") &&
       !AdverbAloneAfter())
     return NO;
   WriteInCase("uno", zungl.infcomplact.tipoletra);

@@ -220,6 +220,13 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
        "El superusuario ejecuta los subprocesos recursivos.\n"},
       {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No es va poder connectar als sòcols.\n")},
       {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar en el socket.\n"},
+      // Terms of version control that Spanish messages keep in English.
+      {"es-ca", "Las refs, los tags y dos commits.", U8(u8"Les referències, les etiquetes i dues comissions.\n")},
+      {"es-ca", "La anchura del commit graph.", "L'amplada del graf de comissions.\n"},
+      {"es-ca", U8(u8"Mover la ventana al área de trabajo 8 y las áreas de trabajo."),
+       "Moure la finestra a l'espai de treball 8 i els espais de treball.\n"},
+      {"es-ca", "Los segmentos cargables.", "Els segments carregables.\n"},
+      {"ca-es", "Els segments carregables.", "Los segmentos cargables.\n"},
       // a commit of a repository, comissió in Catalan, is commit, the
       // article taking the noun's gender
       {"ca-es", U8(u8"Realitza una comissió."), "Realiza un commit.\n"},
@@ -1495,6 +1502,12 @@ TEST(ImportedTablesTest, ThePronounHiIsDropped) {
       {U8(u8"Allà hi havia gent."), U8(u8"Allá había gente.")},
       {"N'hi ha prou.", "Hay bastante."},
       {"M'hi quedo.", "Me quedo."},  // the elided pronoun stays
+      // the existential haver in the plural is the Spanish singular; the
+      // auxiliary of a participle keeps its person
+      {"No hi han dades.", "No hay datos."},
+      {"Hi havien tres fitxers.", U8(u8"Había tres ficheros.")},
+      {"Hi han anat.", "Han ido."},
+      {U8(u8"El valor no hi cap en 64 bits."), "El valor no cabe en 64 bits."},  // cabre after hi
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

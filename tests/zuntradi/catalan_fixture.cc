@@ -45,6 +45,8 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 3, 'Persona': 'INF', 'Termin': 'aver'}
 {'Model': 3, 'Persona': 'PRI1', 'Termin': 'e'}
 {'Model': 3, 'Persona': 'PRI3', 'Termin': 'a'}
+{'Model': 3, 'Persona': 'PRI6', 'Termin': 'an'}
+{'Model': 3, 'Persona': 'PII6', 'Termin': 'avien'}
 {'Model': 4, 'Persona': 'INF', 'Termin': 'onar'}
 {'Model': 4, 'Persona': 'PRI1', 'Termin': 'ono'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'óna'}
@@ -90,6 +92,7 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 3, 'Persona': 'PRI1', 'Termin': 'e'}
 {'Model': 3, 'Persona': 'PRI3', 'Termin': 'a'}
 {'Model': 3, 'Persona': 'PII1', 'Termin': 'abía'}
+{'Model': 3, 'Persona': 'PII3', 'Termin': 'abía'}
 {'Model': 4, 'Persona': 'INF', 'Termin': 'er'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'e'}
 {'Model': 4, 'Persona': 'PART1', 'Termin': 'isto'}

@@ -1,4 +1,4 @@
-// The pronoun hi is dropped, and hi ha becomes hay.
+// The pronoun hi is dropped, hi ha becomes hay and hi cap cabe.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +21,7 @@ class PronounHiTest : public testing::CatalanTest {
   }
 };
 
-TEST_F(PronounHiTest, HiHaBecomesHay) {
+TEST_F(PronounHiTest, HiHaBecomesHayAndHiCapCabe) {
   const struct {
     std::string_view text, want;
   } kCases[] = {
@@ -30,6 +30,10 @@ TEST_F(PronounHiTest, HiHaBecomesHay) {
       {"[Hi] ha", "[Hay]"},
       {"[HI] ha", "[HAY]"},
       {"casa [hi] HA", "casa [hay]"},  // the letter case of hi decides
+      // a plural of the existential haver is the Spanish singular
+      {"casa [hi] han casa", "casa [hay] casa"},
+      {"[Hi] havien casa", "[Había] casa"},
+      {"casa [hi] cap", "casa [cabe]"},  // cabre, not the determiner cap
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -46,6 +50,7 @@ TEST_F(PronounHiTest, HiIsDroppedAndTheWordBeforeIsCurrent) {
       {"casa [hi] .", "[casa] ."},
       {"casa [hi]", "[casa]"},  // the last word
       {"casa [hi] HAVIA", "[casa] HAVIA"},
+      {"casa [hi] han cantat", "[casa] han cantat"},  // the auxiliary of a participle
       // a capital of hi goes to a lower-case word after it
       {"casa . [Hi] cantar", "casa [.] Cantar"},
       {"casa . [Hi] Joan", "casa [.] Joan"},
