@@ -221,11 +221,48 @@ std::optional<long> AntecedentOfRelative() {
   return std::nullopt;
 }
 
+// The quotation marks a placeholder may stand between (la ruta «%s»).
+constexpr std::string_view kQuotes[] = {"\"", "'", "\xAB", "\xBB"};
+static_assert(std::ranges::is_sorted(kQuotes));
+
+// The copula follows a noun and one or more format placeholders that label
+// it, on one line (el camí %s està inclòs, el camí relatiu «%s» està
+// inclòs): that noun is the subject; an adjective between the noun and the
+// placeholder is the noun's.  nullopt when no placeholder stands there.
+std::optional<long> NounBeforePlaceholder() {
+  const long copula = CopulaPlace();
+  if (copula == 0) return std::nullopt;
+  long pos = copula - 1;
+  bool placeholder = false;
+  for (;;) {
+    const long at = host::lspals.ipa + pos;
+      if (at < 1 || host::LineEndAfter(pos)) return std::nullopt;
+    if (host::InList(zungen::Palabra(pos), kQuotes)) {
+      --pos;
+    } else if (zuntrad::EndsFormatConversion(at)) {
+      while (!zungen::Palabra(pos).empty() && zungen::Palabra(pos) != "%") --pos;
+      --pos;
+      placeholder = true;
+    } else {
+      break;
+    }
+  }
+  if (!placeholder || host::LineEndAfter(pos)) return std::nullopt;
+  auto is = [](long k, int part) { return (zuntrad::TrPartVal(NounAt(k), 0).part & 255) == part; };
+  if (is(pos, host::PART_SUBS)) return pos;
+  if ((is(pos, host::PART_ADJ) || is(pos, host::PART_SUBSADJ)) && !host::LineEndAfter(pos - 1) &&
+      is(pos - 1, host::PART_SUBS))
+    return pos - 1;
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool AgreePredicate() {
   const Frame frame = Classify();
-  const long subject = AntecedentOfRelative().value_or(Governor(frame, true));
+  std::optional<long> before = AntecedentOfRelative();
+  if (!before) before = NounBeforePlaceholder();
+  const long subject = before.value_or(Governor(frame, true));
   // A noun after de is the complement of the subject before it (la
   // especificación de señal no es válida: l'especificació de senyal no és
   // vàlida), whose noun the frame does not reach.

@@ -311,6 +311,19 @@ TEST(ProgramMessagesTest, APredicateAfterARelativeClauseAgreesWithItsAntecedent)
   });
 }
 
+// A format placeholder between the subject noun and the copula labels the
+// noun, in quotes or not: the predicate agrees with the noun before it,
+// unless that noun is the complement of another through de.
+TEST(ProgramMessagesTest, APredicateAfterAPlaceholderAgreesWithTheNounItLabels) {
+  ExpectImportedTranslations({
+      {"es-ca", U8(u8"La ruta %s está incluida.\n"), U8(u8"El camí %s està inclòs.\n"), true},
+      {"es-ca", U8(u8"La ruta relativa %s está incluida.\n"), U8(u8"El camí relatiu %s està inclòs.\n"), true},
+      {"es-ca", U8(u8"La ruta «%s» está incluida.\n"), U8(u8"El camí «%s» està inclòs.\n"), true},
+      {"es-ca", U8(u8"La señal %d está activada.\n"), U8(u8"El senyal %d està activat.\n"), true},
+      {"es-ca", U8(u8"El fichero de la ruta %s está dañado.\n"), U8(u8"El fitxer del camí %s està danyat.\n"), true},
+  });
+}
+
 // An adjective or a participle after a noun agrees with it only where the
 // Spanish word agreed with the Spanish noun: after a noun complement (tipo
 // de reubicación desconocido) it is the first noun's, in that noun's
