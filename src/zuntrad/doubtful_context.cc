@@ -95,7 +95,8 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   // The tables hold few Catalan verb forms: a word they class as another
   // part of speech (la casa llama) is taken for that.
   const int before_class = ClassBefore();
-  if (In(code.pronouns, zungl.paldic(-1)) || (before_class != 0 && !Masked(before_class, host::PART_VERB)))
+  if (host::MessageBreakAfter(-1) || In(code.pronouns, zungl.paldic(-1)) ||
+      (before_class != 0 && !Masked(before_class, host::PART_VERB)))
     return false;
   const VerbReading before = CatalanVerb(zungl.paldic(-1));
   if (!before.verb || before.participle() || In(kAuxiliaries, before.infinitive)) return false;
@@ -158,8 +159,11 @@ bool NounOrVerbUnasked(std::string_view alt1, std::string_view alt2) {
   if (WeakPronounInSource() || ModalBeforeSourceInfinitive()) return Write(alt2);
   const int before = ClassBefore();
   const int two_before = ClassTwoBefore();
-  const VerbReading verb_before = CatalanVerb(zungl.paldic(-1));
-  const bool verb_two_before = CatalanVerb(zungl.paldic(-2)).verb;
+  // The words of the message before, on a line of its own, tell nothing.
+  const bool break_before = host::MessageBreakAfter(-1);
+  const VerbReading verb_before = break_before ? VerbReading{} : CatalanVerb(zungl.paldic(-1));
+  const bool verb_two_before =
+      !break_before && !host::MessageBreakAfter(-2) && CatalanVerb(zungl.paldic(-2)).verb;
   const bool participle_before = verb_before.verb && verb_before.participle();
   if (IsDeterminer(before) || QueQue(zungl.paldic(-1), 1) || IsPreposition(before) || verb_before.verb)
     return Write(alt1);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/value.h"
 #include "host/vbfunctions.h"
@@ -46,9 +47,15 @@ std::string Answer(std::string_view proposal) {
   return answer.empty() ? std::string(proposal) : answer;
 }
 
-int ClassBefore() { return TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part; }
+// A word of the message before, on a line of its own, has no class for the
+// word that opens the next (Descàrrega completa, then Descarrega fitxers).
+int ClassBefore() {
+  if (host::MessageBreakAfter(-1)) return 0;
+  return TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part;
+}
 
 int ClassTwoBefore() {
+  if (host::MessageBreakAfter(-1) || host::MessageBreakAfter(-2)) return 0;
   return TrPartValSubsAdj(zungl.paldic(-2), zungen::Palabra(-3), zungl.paldic(-1), 0).part;
 }
 

@@ -513,6 +513,12 @@ TEST(ProgramMessagesTest, ANounOrVerbAfterAVerbIsItsObject) {
       {"ca-es", "Ell roba la cartera.\n", U8(u8"Él roba la cartera.\n"), true},
       {"ca-es", "Vol menjar.\n", "Quiere comer.\n", true},
       {"ca-es", U8(u8"Això es pot esmenar.\n"), "Esto se puede enmendar.\n", true},
+      // The word that ends the message on the line before is none of that.
+      {"es-ca", "Nombre de etiqueta\nToma el foco\n", U8(u8"Nom d'etiqueta\nPren el focus\n"), true},
+      {"es-ca", "Llama a SYMBOL al momento de cargar\nLlama a SYMBOL al momento de descarga\n",
+       U8(u8"Crida a SYMBOL al moment de carregar\nCrida a SYMBOL al moment de descàrrega\n"), true},
+      {"ca-es", "Mostra el contingut\nFes fatals tots els avisos\n",
+       "Muestra el contenido\nHaz fatales todos los avisos\n", true},
   };
   ExpectTranslations(kCases);
 }
