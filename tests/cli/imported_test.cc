@@ -223,6 +223,8 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       // Terms of version control that Spanish messages keep in English.
       {"es-ca", "Las refs, los tags y dos commits.", U8(u8"Les referències, les etiquetes i dues comissions.\n")},
       {"es-ca", "La anchura del commit graph.", "L'amplada del graf de comissions.\n"},
+      {"es-ca", U8(u8"Mover la ventana al área de trabajo 8 y las áreas de trabajo."),
+       "Moure la finestra a l'espai de treball 8 i els espais de treball.\n"},
       {"es-ca", "Los segmentos cargables.", "Els segments carregables.\n"},
       {"ca-es", "Els segments carregables.", "Los segmentos cargables.\n"},
       // a commit of a repository, comissió in Catalan, is commit, the
@@ -1499,6 +1501,7 @@ TEST(ImportedTablesTest, ThePronounHiIsDropped) {
       {"No hi vull anar.", "No quiero ir."},
       {U8(u8"Allà hi havia gent."), U8(u8"Allá había gente.")},
       {"N'hi ha prou.", "Hay bastante."},
+      {"N'hi vaig donar dos.", "Le di dos."},  // the dative hi of a verb of giving
       {"M'hi quedo.", "Me quedo."},  // the elided pronoun stays
       // the existential haver in the plural is the Spanish singular; the
       // auxiliary of a participle keeps its person
