@@ -263,8 +263,7 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"una clau dolenta", "una clave mala"},
       {U8(u8"Esteu enmig d'una fusió."), U8(u8"Estáis en medio de una fusión.")},
       {U8(u8"enmig del camí"), "en medio de la ruta"},
-      // a screenshot, captura de pantalla, not pantallazo
-      {"URL de la captura de pantalla predeterminada", "URL de la captura de pantalla predeterminada"},
+      // screenshots, capturas de pantalla, not pantallazos
       {"Les captures de pantalla", "Las capturas de pantalla"},
       // the cache, caché alone as Spanish messages write it
       {U8(u8"Valida la memòria cau d'icones."), U8(u8"Valida el caché de iconos.")},
