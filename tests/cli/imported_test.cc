@@ -1409,6 +1409,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"El seu color i dels meus fitxers.", "Su color y de mis ficheros."},  // the article before a possessive
       {U8(u8"Aquest llibre és el seu."), "Este libro es el suyo."},            // no noun after: kept
       {U8(u8"El nostre és millor."), "El nuestro es mejor."},                  // a verb after: kept
+      {"El seu primer fitxer.", "Su primer fichero."},  // an adverb that is an adjective too
       {"Els vostres fitxers i les nostres dades.", "Vuestros ficheros y nuestros datos."},
       {"Reviseu el vostre $PATH.", "Revisad vuestro $PATH."},  // a variable for the noun
       // un that stands for a noun
