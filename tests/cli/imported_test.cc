@@ -1505,6 +1505,7 @@ TEST(ImportedTablesTest, ThePronounHiIsDropped) {
       {"No hi vull anar.", "No quiero ir."},
       {U8(u8"Allà hi havia gent."), U8(u8"Allá había gente.")},
       {"N'hi ha prou.", "Hay bastante."},
+      {"N'hi vaig donar dos.", "Le di dos."},  // the dative hi of a verb of giving
       {"M'hi quedo.", "Me quedo."},  // the elided pronoun stays
       // the existential haver in the plural is the Spanish singular; the
       // auxiliary of a participle keeps its person
