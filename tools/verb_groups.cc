@@ -225,8 +225,9 @@ std::string FormatVerbListReport(const VerbListReport& report) {
 
 namespace {
 
-// The refined classes a word-class list may give.
+// The refined classes a word-class list may give, and the letter-case rules.
 constexpr std::string_view kRefinedClasses[] = {"PART_SADJPERS", "PART_SADJPREPA", "PART_SUBSPERS", "PART_SUBSPREPA"};
+constexpr std::string_view kCaseRules[] = {"MAJ_MAI"};
 
 }  // namespace
 
@@ -236,19 +237,21 @@ void ParseWordClassList(std::string_view text, const std::string& source, WordCl
     const std::vector<std::string_view> f = Fields(line);
     if (f.empty()) return;
     if (f.size() != 2) Fail(source, number, "a word and its class expected");
-    if (std::find(std::begin(kRefinedClasses), std::end(kRefinedClasses), f[1]) == std::end(kRefinedClasses))
-      Fail(source, number, "no word class " + std::string(f[1]) + " (PART_SUBSPREPA, PART_SUBSPERS, PART_SADJPREPA, PART_SADJPERS)");
+    const bool case_rule = std::find(std::begin(kCaseRules), std::end(kCaseRules), f[1]) != std::end(kCaseRules);
+    if (!case_rule && std::find(std::begin(kRefinedClasses), std::end(kRefinedClasses), f[1]) == std::end(kRefinedClasses))
+      Fail(source, number,
+           "no word class " + std::string(f[1]) + " (PART_SUBSPREPA, PART_SUBSPERS, PART_SADJPREPA, PART_SADJPERS, MAJ_MAI)");
     const std::string word(f[0]);
     const auto [where, first] = list.where.try_emplace(word, source, number);
     if (!first)
       Fail(source, number, word + " given already (" + where->second.first + ":" + std::to_string(where->second.second) + ")");
-    list.words[word] = static_cast<int>(*HostConstant(f[1]));
+    (case_rule ? list.capitals : list.words)[word] = static_cast<int>(*HostConstant(f[1]));
   });
 }
 
 void ApplyWordClasses(std::string& metabas, std::string_view metaflex, const WordClassList& list,
                       WordClassReport& report, std::string_view table_name) {
-  if (list.words.empty()) return;
+  if (list.words.empty() && list.capitals.empty()) return;
   // Each lemma's form of the lowest inflection.
   std::unordered_map<std::int64_t, std::pair<std::int64_t, std::string>> lemmas;
   ForEachLine(metaflex, [&](std::string_view line, std::size_t) {
@@ -267,6 +270,12 @@ void ApplyWordClasses(std::string& metabas, std::string_view metaflex, const Wor
     if (id == nullptr || !id->IsInt() || part == nullptr) return false;
     const auto lemma = lemmas.find(id->Int());
     if (lemma == lemmas.end()) return false;
+    if (const auto rule = list.capitals.find(lemma->second.second); rule != list.capitals.end()) {
+      row.Set("Majuscula", rule->second);
+      report.found.insert(rule->first);
+      ++report.rows;
+      return true;
+    }
     const auto listed = list.words.find(lemma->second.second);
     if (listed == list.words.end() || (part->IntOr() & 255) != (listed->second & 255)) return false;
     row.Set("Part", listed->second);
@@ -280,14 +289,15 @@ WordClassReport StartReport(const WordClassList& list) {
   WordClassReport report;
   report.language = list.language;
   report.sources = list.sources;
-  report.named = list.words.size();
+  report.named = list.words.size() + list.capitals.size();
   return report;
 }
 
 void FinishReport(const WordClassList& list, WordClassReport& report) {
   std::vector<std::pair<std::pair<std::string, std::size_t>, std::string>> missing;
-  for (const auto& [word, part] : list.words)
-    if (!report.found.contains(word)) missing.push_back({list.where.find(word)->second, word});
+  for (const auto* named : {&list.words, &list.capitals})
+    for (const auto& [word, value] : *named)
+      if (!report.found.contains(word)) missing.push_back({list.where.find(word)->second, word});
   std::sort(missing.begin(), missing.end());
   report.missing.clear();
   for (const auto& [where, word] : missing) report.missing.push_back(word);

@@ -94,19 +94,23 @@ std::string FormatVerbListReport(const VerbListReport& report);
 //
 // A line is a lemma (its singular form, as the dictionary stores it) and the
 // name of its refined class, one of PART_SUBSPREPA, PART_SUBSPERS,
-// PART_SADJPREPA, PART_SADJPERS; a lemma is named once.  A lemma row of the
-// list's language whose class (the low 8 bits of `Part`) is the listed
-// class's takes the listed class; rows of another class keep theirs.
+// PART_SADJPREPA, PART_SADJPERS, or its letter-case rule MAJ_MAI (a word
+// never written with a capital inside a sentence: dilluns, gener); a lemma
+// is named once.  A lemma row of the list's language whose class (the low 8
+// bits of `Part`) is the listed class's takes the listed class; rows of
+// another class keep theirs.  Every lemma row of a word with a letter-case
+// rule takes the rule (`Majuscula`).
 struct WordClassList {
   explicit WordClassList(std::string lang = {}) : language(std::move(lang)) {}
   std::string language;  // "ca" or "es"
   std::vector<std::string> sources;
-  std::map<std::string, int, std::less<>> words;  // lemma (code page 1252) -> class
+  std::map<std::string, int, std::less<>> words;     // lemma (code page 1252) -> class
+  std::map<std::string, int, std::less<>> capitals;  // lemma (code page 1252) -> MAJ_ rule
   std::map<std::string, std::pair<std::string, std::size_t>, std::less<>> where;  // lemma -> file, line
 };
 
 // Adds the lines of `text` (code page 1252) to `list`; a malformed line, a
-// class not among the four, or a lemma named twice throws host::ValueError
+// class not among the four nor MAJ_MAI, or a lemma named twice throws host::ValueError
 // "source:line: why".
 void ParseWordClassList(std::string_view text, const std::string& source, WordClassList& list);
 
@@ -119,8 +123,8 @@ struct WordClassReport {
   std::size_t rows = 0;              // lemma rows set
 };
 
-// Sets `Part` of the rows of `metabas` (a table source of record texts)
-// whose lemma the list names; a row's lemma is the form of its `IdMeta` in
+// Sets `Part`, or `Majuscula`, of the rows of `metabas` (a table source of
+// record texts) whose lemma the list names; a row's lemma is the form of its `IdMeta` in
 // `metaflex` with the lowest `Flexio`.  Lines that change are written anew.
 void ApplyWordClasses(std::string& metabas, std::string_view metaflex, const WordClassList& list,
                       WordClassReport& report, std::string_view table_name);

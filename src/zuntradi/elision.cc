@@ -88,6 +88,24 @@ std::string ArticleOrPronoun(const std::string& bare) {
   return "el";
 }
 
+// Does the group-3 field of the Catalan verb form `verb` hold option 2: a
+// verb whose "es" before an object pronoun is the dative (donar, dir)?
+bool DativeVerb(std::string_view verb) {
+  return zuntrad::TrVerTipoVbCas(verb, 0, "", "", "", host::NO, host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2,
+                                 host::TIPOVB_NORMAL) == host::SI;
+}
+
+// The Spanish word for the partitive n' before "hi": "le" where the verb
+// after them, or the one its auxiliary or modal leads to, takes a dative,
+// which "hi" stands for (n'hi vaig donar dos: le di dos); nothing before
+// the existential haver (n'hi ha dos: hay dos) or any other verb.
+std::string_view PartitiveBeforeHi() {
+  const VerbReading next = CatalanVerb(zungl.paldic(1));
+  if (!next.verb) return "";
+  if (next.infinitive == "haver" && !CatalanVerb(zungl.paldic(2)).persona.starts_with(host::VB_PRT)) return "";
+  return DativeVerb(zungl.paldic(1)) || DativeVerb(zungl.paldic(2)) ? "le" : "";
+}
+
 // What follows an apostrophe is cut off as a right part when it is weak
 // pronouns (porta'm), or nothing (an apostrophe closing the word).
 bool CutsRightPart(std::string_view tail) { return tail.empty() || host::IsPronounTail(tail); }
@@ -116,6 +134,8 @@ Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::st
   }
   if (left == "l") {
     left = ArticleOrPronoun(word);
+  } else if (left == "n" && host::LCase(word) == "hi") {
+    left = PartitiveBeforeHi();
   } else if (!left.empty()) {
     left = Mapped(kLeft, std::move(left));
   }

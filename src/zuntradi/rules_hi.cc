@@ -1,6 +1,7 @@
 // The pronoun hi has no Spanish counterpart: it is dropped, hi ha (the
 // existential haver) becomes hay, in the singular also where Catalan writes
-// the plural (hi han errors: hay errores), and ser after it, which says where
+// the plural (hi han errors: hay errores), cap after it is cabe (no hi cap:
+// no cabe), and ser after it, which says where
 // something is, becomes estar (encara hi és: todavía está; que hi sigui:
 // que esté), and a plural verb that carries the existential haver becomes
 // singular (hi poden haver: puede haber).
@@ -27,6 +28,9 @@ using host::zungl;
 
 constexpr std::string_view kHa = "ha";
 constexpr std::string_view kHay = "hay";
+// After hi, cap is the verb cabre, never the determiner (no hi cap: no cabe).
+constexpr std::string_view kCap = "cap";
+constexpr std::string_view kCabe = "cabe";
 constexpr std::string_view kSer[] = {"ser", "ésser"};
 
 // The Spanish form of estar for the form of ser `pal`; "" when it is none.
@@ -100,6 +104,10 @@ bool TriReHi() {
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   if (zungl.paldic(1) == kHa) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(kHay, tipoletra), host::MODO_MODIFICAR);
+    return host::SI;
+  }
+  if (zungl.paldic(1) == kCap) {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(kCabe, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
   if (const std::string haber = SingularHaverFor(zungl.paldic(1), zungl.paldic(2)); !haber.empty()) {

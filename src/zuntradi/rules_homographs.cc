@@ -539,6 +539,21 @@ bool ClauseAhead() {
 
 }  // namespace
 
+bool TriReNou() {
+  // Before a plural noun (nou fitxers), after the article of an hour (a les
+  // nou) and where a range closes on it (de vuit a nou: the words before
+  // are Spanish).  Where one opens on it, the set phrases have it (de nou a
+  // dues: de nueve a dos, not de nuevo).
+  const bool before_plural = NounOrAdjectiveAt(1) && Plural(CatalanWord(1).flexio);
+  const std::string before = SpanishBefore();
+  const bool hour = before == "las" || before == "los";
+  const bool range = before == "a" && (host::IsNumeric(zungl.paltext(-2)) ||
+                                       zuntrad::TrPartVal(zungl.paldic(-2), 0).part == host::PART_DETQUAN);
+  if (!before_plural && !hour && !range) return NO;
+  WriteInCase("nueve", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReInterrogativa() {
   const std::string word = host::LCase(zungl.paldic(0));
   const auto row = std::ranges::lower_bound(kInterrogatives, std::string_view(word), {}, &Rendering::catalan);

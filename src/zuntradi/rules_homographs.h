@@ -137,4 +137,11 @@ bool TriReBaix();
 // (Força una actualització: Fuerza una actualización).
 bool AdjectiveOpensClauseAsVerb();
 
+// "nou" is the numeral "nueve" before a plural noun (nou fitxers: nueve
+// ficheros), after the article of an hour (a les nou: a las nueve) and at
+// the end of a range of figures or numerals (de vuit a nou: de ocho a
+// nueve; a range that opens on it is a set phrase, de nou a dues).  SI then; NO, and the dictionary gives the adjective
+// (un cotxe nou: un coche nuevo; de nou: de nuevo), otherwise.
+bool TriReNou();
+
 }  // namespace zuntradi

@@ -52,6 +52,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"nostra", TriReElSeuEtc},
     {"nostre", TriReElSeuEtc},
     {"nostres", TriReElSeuEtc},
+    {"nou", TriReNou},
     {"on", TriReInterrogativa},
     {"pel", TriRePel},
     {"pels", TriRePel},

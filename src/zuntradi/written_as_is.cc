@@ -99,11 +99,34 @@ bool IsExpandedVariable() {
          std::ranges::binary_search(kExpansionOpeners, std::string_view(Text(k)));
 }
 
+// The programs whose first word after their name is the command they run
+// (git notes, git submodule), which may spell a Catalan word.
+constexpr std::string_view kProgramsWithCommands[] = {"git"};
+static_assert(std::ranges::is_sorted(kProgramsWithCommands));
+
+// What a command line opens after: the opening quotes (Latin-1) and the
+// "&&" that joins two commands (read as one word or as two).
+constexpr std::string_view kCommandLineOpeners[] = {"\"", "&", "&&", "'", "\xAB"};
+static_assert(std::ranges::is_sorted(kCommandLineOpeners));
+
+// A word in small letters right after the name of such a program in small
+// letters that opens its line, a quotation or a command joined by "&&": the
+// command the program runs, written as it stands (git notes add: not notas;
+// «git submodule update»), not a Catalan word.
+bool IsProgramCommand() {
+  const long name = lspals.ipa - 1;
+  if (host::CasePattern(host::zungl.paltext(0)) != host::TL_TODOMINUS || !Exists(name) ||
+      !std::ranges::binary_search(kProgramsWithCommands, std::string_view(Text(name))))
+    return false;
+  return !Exists(name - 1) || GapAfter(name - 1) == host::Gap::kLine ||
+         std::ranges::binary_search(kCommandLineOpeners, std::string_view(Text(name - 1)));
+}
+
 }  // namespace
 
 bool StaysAsWritten() {
   return IsCommandAt(0) || IsKeySetApart() || IsVariableName() || IsFormatConversion() || IsExpandedVariable() ||
-         zuntrad::InDottedName() || zuntrad::NamesAFunction();
+         IsProgramCommand() || zuntrad::InDottedName() || zuntrad::NamesAFunction();
 }
 
 }  // namespace zuntradi

@@ -248,11 +248,21 @@ TEST(CatalanMessagesTest, NamesOfProgramsAndValuesStayAsTheyAreWritten) {
       {U8(u8"Si és FALS, no es mostra."), "Si es FALSE, no se muestra."},
       {U8(u8"és cert que"), "es cierto que"},
       {U8(u8"El fitxer és fals."), "El fichero es falso."},
+      // the command git runs, opening its line or a quotation
+      {"git notes [llista [<objecte>]]", "git notes [lista [<objeto>]]"},
+      {U8(u8"Proveu «git checkout %s && git submodule update»"), U8(u8"Probad «git checkout %s && git submodule update»")},
+      {"el repositori git per a les notes", "el repositorio git para las notas"},
   });
 }
 
 TEST(CatalanMessagesTest, WordsOfMessages) {
   ExpectCatalanTranslations({
+      // dolent, bad, not the gerund of doldre; enmig, en medio
+      {U8(u8"L'estat és dolent"), "El estado es malo"},
+      {"nom dolent de fitxer", "nombre malo de fichero"},
+      {"una clau dolenta", "una clave mala"},
+      {U8(u8"Esteu enmig d'una fusió."), U8(u8"Estáis en medio de una fusión.")},
+      {U8(u8"enmig del camí"), "en medio de la ruta"},
       // the cache, caché alone as Spanish messages write it
       {U8(u8"Valida la memòria cau d'icones."), U8(u8"Valida el caché de iconos.")},
       {U8(u8"el fitxer de memòria cau"), U8(u8"el fichero de caché")},

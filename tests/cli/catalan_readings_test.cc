@@ -435,6 +435,14 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"la fi del fitxer", "el fin del fichero"},
       {"un espai fi", "un espacio fino"},
       {"un fil molt fi", "un hilo muy fino"},  // an adverb of degree grades it
+      // nou: the numeral where it counts, the adjective elsewhere
+      {"nou fitxers", "nueve ficheros"},
+      {"fins a les nou", "hasta las nueve"},
+      {"Obre de dilluns a divendres de nou a dues.", "Abre de lunes a viernes de nueve a dos."},
+      {"de vuit a nou", "de ocho a nueve"},
+      {"el nou fitxer", "el nuevo fichero"},
+      {U8(u8"Ho faré de nou."), U8(u8"Lo haré de nuevo.")},
+      {U8(u8"Torna de nou a una altra pàgina."), U8(u8"Vuelve de nuevo a otra página.")},
       {U8(u8"la línia\nfi de fitxer"), U8(u8"la línea\nfin de fichero")},  // a line of its own
       {U8(u8"el permís\nfallida al llegir"), U8(u8"el permiso\nfallo al leer")},
       {"Vigila els esdeveniments de muntatge", "Vigila los eventos de montaje"},

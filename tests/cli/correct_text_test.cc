@@ -341,6 +341,10 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"la casa és gran.\n"), U8(u8"-:1:1: ús incorrecte de majúscules [la] -> La\n")},
       {U8(u8"Vaig anar a barcelona.\n"), U8(u8"-:1:13: ús incorrecte de majúscules [barcelona] -> Barcelona\n")},
       {U8(u8"Vaig anar a Barcelona.\n"), ""},
+      // The days of the week and the months take no capital.
+      {U8(u8"Vindré el Dilluns, el 3 de Gener.\n"),
+       U8(u8"-:1:11: ús incorrecte de majúscules [Dilluns] -> dilluns\n-:1:28: ús incorrecte de majúscules [Gener] -> gener\n")},
+      {U8(u8"Dilluns, 3 de gener.\n"), ""},
   };
   ExpectFindings(kCapitals, {"--capitals", "yes"});
 }

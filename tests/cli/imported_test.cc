@@ -223,6 +223,8 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       // Terms of version control that Spanish messages keep in English.
       {"es-ca", "Las refs, los tags y dos commits.", U8(u8"Les referències, les etiquetes i dues comissions.\n")},
       {"es-ca", "La anchura del commit graph.", "L'amplada del graf de comissions.\n"},
+      {"es-ca", U8(u8"Mover la ventana al área de trabajo 8 y las áreas de trabajo."),
+       "Moure la finestra a l'espai de treball 8 i els espais de treball.\n"},
       {"es-ca", "Los segmentos cargables.", "Els segments carregables.\n"},
       {"ca-es", "Els segments carregables.", "Los segmentos cargables.\n"},
       // a commit of a repository, comissió in Catalan, is commit, the
@@ -938,6 +940,10 @@ TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
       {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
       {"La vida corta.", "La vida curta.\n"},
       {"Ella corta el pan.", "Ella talla el pa.\n"},          // the verb after its subject
+      // An adjective-or-verb form before an article: the verb and its object.
+      {"Un script que coja el archivo.", "Un script que agafi el fitxer.\n"},
+      {"Coja el archivo.", "Agafi el fitxer.\n"},
+      {"Una mesa coja.", "Una taula coixa.\n"},
       // A feminine participle after a noun: its adjective; elsewhere the noun.
       {U8(u8"Una función llamada main."), U8(u8"Una funció anomenada main.\n")},
       {"La llamada al sistema.", "La crida al sistema.\n"},
@@ -1499,12 +1505,14 @@ TEST(ImportedTablesTest, ThePronounHiIsDropped) {
       {"No hi vull anar.", "No quiero ir."},
       {U8(u8"Allà hi havia gent."), U8(u8"Allá había gente.")},
       {"N'hi ha prou.", "Hay bastante."},
+      {"N'hi vaig donar dos.", "Le di dos."},  // the dative hi of a verb of giving
       {"M'hi quedo.", "Me quedo."},  // the elided pronoun stays
       // the existential haver in the plural is the Spanish singular; the
       // auxiliary of a participle keeps its person
       {"No hi han dades.", "No hay datos."},
       {"Hi havien tres fitxers.", U8(u8"Había tres ficheros.")},
       {"Hi han anat.", "Han ido."},
+      {U8(u8"El valor no hi cap en 64 bits."), "El valor no cabe en 64 bits."},  // cabre after hi
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

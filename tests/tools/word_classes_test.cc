@@ -107,6 +107,34 @@ TEST(WordClassListTest, RefinesTheRowsOfTheListedLemmasOfTheirClass) {
   }
 }
 
+// A letter-case rule is set on every lemma row of its word, whatever the
+// row's class, and counted with the classes.
+TEST(WordClassListTest, GivesTheLetterCaseRuleToEveryRowOfItsLemma) {
+  WordClassList list("ca");
+  ParseWordClassList("dilluns MAJ_MAI\nestació PART_SUBSPREPA\ngener MAJ_MAI\n", "ca.txt", list);
+  EXPECT_EQ((std::map<std::string, int, std::less<>>{{"dilluns", MAJ_MAI}, {"gener", MAJ_MAI}}), list.capitals);
+  EXPECT_EQ((std::map<std::string, int, std::less<>>{{"estació", PART_SUBSPREPA}}), list.words);
+  std::string metabas =
+      "{'IdMeta': 1, 'IdOri': 10, 'Part': PART_SUBS}\n"   // dilluns
+      "{'IdMeta': 2, 'IdOri': 11, 'Part': PART_ADV}\n"    // dilluns, another class
+      "{'IdMeta': 3, 'IdOri': 12, 'Part': PART_SUBS}\n";  // estació
+  const std::string metaflex =
+      "{'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'dilluns'}\n"
+      "{'IdMeta': 2, 'Flexio': 0, 'Veu': 'dilluns'}\n"
+      "{'IdMeta': 3, 'Flexio': FLX_FSIN, 'Veu': 'estació'}\n";
+  WordClassReport report = StartReport(list);
+  ApplyWordClasses(metabas, metaflex, list, report, "metabas.txt");
+  FinishReport(list, report);
+  EXPECT_EQ(
+      "{'IdMeta': 1, 'IdOri': 10, 'Part': 1, 'Majuscula': 1}\n"  // a row written anew has its values as numbers
+      "{'IdMeta': 2, 'IdOri': 11, 'Part': 4, 'Majuscula': 1}\n"
+      "{'IdMeta': 3, 'IdOri': 12, 'Part': 257}\n",
+      metabas);
+  EXPECT_EQ(3u, report.named);
+  EXPECT_EQ((std::vector<std::string>{"gener"}), report.missing);
+  EXPECT_EQ(3u, report.rows);
+}
+
 // The set builder reads a word-class list from its manifest and refines the
 // lemmas of the list's language: the Catalan lemmas of the d_ set.
 TEST(WordClassListTest, TheSetBuilderAppliesTheListOfTheManifest) {

@@ -51,6 +51,7 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 4, 'Persona': 'PRI1', 'Termin': 'ono'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'óna'}
 {'Model': 4, 'Persona': 'IMP2', 'Termin': 'óna'}
+{'Model': 4, 'Persona': 'PART1', 'Termin': 'onat'}
 {'Model': 5, 'Persona': 'INF', 'Termin': 'endre'}
 {'Model': 5, 'Persona': 'PART1', 'Termin': 'es'}
 {'Model': 5, 'Persona': 'PART4', 'Termin': 'eses'}
@@ -172,7 +173,7 @@ constexpr std::string_view kOriFlex = R"(
 
 constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 10, 'IdOri': 100, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
-{'IdMeta': 11, 'IdOri': 101, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 4, 'TipoVb': 0}
+{'IdMeta': 11, 'IdOri': 101, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 4, 'TipoVb': 32}
 {'IdMeta': 12, 'IdOri': 102, 'Part': PART_VERB, 'ModelVb': 2, 'ModelVbOri': 1, 'TipoVb': 0}
 {'IdMeta': 13, 'IdOri': 103, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 1}
 {'IdMeta': 14, 'IdOri': 104, 'Part': PART_VERB, 'ModelVb': 4, 'ModelVbOri': 2, 'TipoVb': 0}

@@ -38,6 +38,12 @@ TEST_F(ElisionTest, TriApostrofeGivesTheSpanishOfTheElidedWords) {
       {"[m'ho]", {"me", "", "ho"}},
       {"[t'estima]", {"te", "", "estima"}},
       {"[n'hi]", {"", "", "hi"}},            // the partitive has no Spanish form
+      {"[n'hi] canta", {"", "", "hi"}},      // nor before a verb that takes no dative
+      // before a verb of group-3 option 2, also after an auxiliary, hi is
+      // its dative
+      {"[n'hi] dono", {"le", "", "hi"}},
+      {"[N'hi] ha donat", {"le", "", "hi"}},
+      {"[n'hi] ha casa", {"", "", "hi"}},    // the existential haver
       {"[l'hi] dono", {"se lo", "", "hi"}},  // the object and the dative hi
       {"[L'hi] porto", {"se lo", "", "hi"}},
       {"[m'estima'l]", {"me", "le", "estima"}},

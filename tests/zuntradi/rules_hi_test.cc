@@ -1,4 +1,4 @@
-// The pronoun hi is dropped, and hi ha becomes hay.
+// The pronoun hi is dropped, hi ha becomes hay and hi cap cabe.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +21,7 @@ class PronounHiTest : public testing::CatalanTest {
   }
 };
 
-TEST_F(PronounHiTest, HiHaBecomesHay) {
+TEST_F(PronounHiTest, HiHaBecomesHayAndHiCapCabe) {
   const struct {
     std::string_view text, want;
   } kCases[] = {
@@ -33,6 +33,7 @@ TEST_F(PronounHiTest, HiHaBecomesHay) {
       // a plural of the existential haver is the Spanish singular
       {"casa [hi] han casa", "casa [hay] casa"},
       {"[Hi] havien casa", "[Había] casa"},
+      {"casa [hi] cap", "casa [cabe]"},  // cabre, not the determiner cap
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
