@@ -940,6 +940,10 @@ TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
       {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
       {"La vida corta.", "La vida curta.\n"},
       {"Ella corta el pan.", "Ella talla el pa.\n"},          // the verb after its subject
+      // An adjective-or-verb form before an article: the verb and its object.
+      {"Un script que coja el archivo.", "Un script que agafi el fitxer.\n"},
+      {"Coja el archivo.", "Agafi el fitxer.\n"},
+      {"Una mesa coja.", "Una taula coixa.\n"},
       // A feminine participle after a noun: its adjective; elsewhere the noun.
       {U8(u8"Una función llamada main."), U8(u8"Una funció anomenada main.\n")},
       {"La llamada al sistema.", "La crida al sistema.\n"},
