@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -169,7 +170,10 @@ bool CoReMeTeSe() {
   const char inicial = pronombre.empty() ? 'e' : pronombre.front();
   zungl.sustfrfin = 1;
   zungl.sustfrnumpals = 2;
-  zungl.sustfrcorr = elide ? std::string(1, inicial) + "'" + escrito : "e" + std::string(1, inicial) + " " + escrito;
+  // m'obre, or em fa: the pronoun elided against the verb or in full before it.
+  std::string corr = elide ? std::string{inicial, '\''} : std::string{'e', inicial, ' '};
+  corr += escrito;
+  zungl.sustfrcorr = std::move(corr);
   return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
 }
 
