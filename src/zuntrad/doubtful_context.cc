@@ -230,13 +230,19 @@ bool HeadsASourceLabel() {
   return before.size() == 1 && std::ispunct(first) != 0 && first != '%' && first != ',';
 }
 
+// The Spanish word after the current one, on the same line, is an article
+// or another determiner: the object of a verb (que coja el archivo).
+bool SourceObjectAfter() {
+  return !host::LineEndAfter(0) && IsDeterminer(TrPart(zungl.paldic(1), 0).part);
+}
+
 // What the two-way rules of this direction read and say: the words before
 // are Catalan, the glosses Spanish, a verb reading goes through its verb's
 // rule, and the Spanish article before the word is read for its gender and
 // its place in the clause.
 constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, {}, "substantivo", "adjetivo", "verbo",
                           WriteVerb, WriteAnswer, SourceArticleOfTheOtherGender, SourcePronounHeadingItsClause,
-                          SubjectAndSourceObject, HeadsASourceLabel};
+                          SubjectAndSourceObject, HeadsASourceLabel, SourceObjectAfter};
 
 }  // namespace
 

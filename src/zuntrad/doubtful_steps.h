@@ -124,6 +124,10 @@ struct TwoWay {
   // sentence mark, and de or del after it (Carga de datos); null where the
   // direction does not ask.
   bool (*heads_a_label)() = nullptr;
+  // Whether the word after the current one, on its line, opens an object:
+  // an article or another determiner (que coja el archivo); null where the
+  // direction does not ask.
+  bool (*object_after)() = nullptr;
 };
 // Both rules take the noun or the adjective after an adverb of `degree`,
 // and a verb reading that is a gerund after a form of `progressive`.
@@ -153,7 +157,8 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
 // right after an article is rare enough that no slip of the number is
 // read there); the verb after "no" where it reads as a verb of another
 // person than the first of the present (el agua no seca: no asseca); the
-// adjective after a noun (with
+// verb before its object by `object_after` (que coja el archivo: que
+// agafi el fitxer); the adjective after a noun (with
 // `nouns`), a determiner, a contraction (with `contractions`) or a copula,
 // or after one of them and an adverb; the verb after a pronoun of
 // `pronouns`; else asked, the verb first when `ordered` and AltCanviar.

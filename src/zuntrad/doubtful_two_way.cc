@@ -78,6 +78,8 @@ bool SubjectAndObject(const TwoWay& way) { return way.subject_and_object != null
 
 bool HeadsALabel(const TwoWay& way) { return way.heads_a_label != nullptr && way.heads_a_label(); }
 
+bool ObjectAfter(const TwoWay& way) { return way.object_after != nullptr && way.object_after(); }
+
 }  // namespace
 
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
@@ -125,6 +127,9 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
   // el xip no afecta: the negation before a verb of another person than
   // the first of the present is the verb's, not an adverb of the adjective.
   if (VerbAfterNegation()) return way.write_verb(alt2);
+  // que coja el archivo, Coja el archivo: an adjective that no noun,
+  // determiner or copula before marks stands before no article.
+  if (ObjectAfter(way)) return way.write_verb(alt2);
   // és molt sec: an adverb between.
   if (marks_adjective(two_before, zungl.paldic(-2), copula_two_before) && before == host::PART_ADV)
     return Write(alt1);

@@ -256,12 +256,51 @@ std::optional<long> NounBeforePlaceholder() {
   return std::nullopt;
 }
 
+// The contractions and the preposition of an agent complement.
+constexpr std::string_view kAgentContractions[] = {"pel", "pels"};
+static_assert(std::ranges::is_sorted(kAgentContractions));
+constexpr std::string_view kAgentArticles[] = {"el", "els", "l", "la", "les"};
+static_assert(std::ranges::is_sorted(kAgentArticles));
+
+// The copula follows a noun, a participle of it and the agent complement of
+// the participle (per and a noun), on one line (els senyals rebuts pel procés estan
+// bloquejats): that noun is the subject, not the agent's.  nullopt when no
+// such complement stands there.
+std::optional<long> NounBeforeAgent() {
+  const long copula = CopulaPlace();
+  if (copula == 0) return std::nullopt;
+  long pos = copula - 1;  // the agent's noun
+  auto is = [](long k, int part) { return (zuntrad::TrPartVal(NounAt(k), 0).part & 255) == part; };
+  if (!is(pos, host::PART_SUBS) && !is(pos, host::PART_SUBSADJ)) return std::nullopt;
+  const std::string written = host::LCase(zungen::Palabra(pos));
+  if (written.starts_with("l'")) {
+    if (host::LCase(zungen::Palabra(pos - 1)) != "per") return std::nullopt;
+    pos -= 2;
+  } else if (host::InList(host::LCase(zungen::Palabra(pos - 1)), kAgentContractions)) {
+    pos -= 2;
+  } else if (host::InList(host::LCase(zungen::Palabra(pos - 1)), kAgentArticles) &&
+             host::LCase(zungen::Palabra(pos - 2)) == "per") {
+    pos -= 3;
+  } else {
+    return std::nullopt;
+  }
+  // A participle the forms also hold as an adjective (usades) reads as that.
+  VerbData participle;
+  if (host::lspals.ipa + pos < 1 || !is(pos - 1, host::PART_SUBS) ||
+      (!ReadParticiple(NounAt(pos), participle) && !is(pos, host::PART_ADJ) && !is(pos, host::PART_SUBSADJ)))
+    return std::nullopt;
+  for (long k = pos - 1; k < copula; ++k)
+    if (host::LineEndAfter(k)) return std::nullopt;
+  return pos - 1;
+}
+
 }  // namespace
 
 bool AgreePredicate() {
   const Frame frame = Classify();
   std::optional<long> before = AntecedentOfRelative();
   if (!before) before = NounBeforePlaceholder();
+  if (!before) before = NounBeforeAgent();
   const long subject = before.value_or(Governor(frame, true));
   // A noun after de is the complement of the subject before it (la
   // especificación de señal no es válida: l'especificació de senyal no és

@@ -48,14 +48,16 @@ constexpr std::string_view kStops[] = {"!", "(", ")", ",", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kStops));
 
 // A next word of a class before which the possessive is no determiner (el
-// seu també: el suyo también), compared as stored, and no noun as well: a
-// noun read first as an adverb is the possessive's noun (el seu entorn: su
-// entorno).  So is a verb form that the dictionary holds as no word of
+// seu també: el suyo también), compared as stored, and no noun or adjective
+// as well: a noun read first as an adverb is the possessive's noun (el seu
+// entorn: su entorno), an adjective its noun's (el seu primer fitxer: su
+// primer fichero).  So is a verb form that the dictionary holds as no word of
 // another class (el seu és millor: el suyo es mejor).
 bool EndsTheNounPhrase(const std::string& word) {
   const int part = zuntrad::TrPart(word, 0).part;
   if (part == 0 && CatalanVerb(word).verb) return true;
-  return (part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP) && !HasNounReading(word);
+  return (part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP) && !HasNounReading(word) &&
+         !HasAdjectiveReading(word);
 }
 
 bool InList(std::string_view list, std::string_view word) {

@@ -263,6 +263,8 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"una clau dolenta", "una clave mala"},
       {U8(u8"Esteu enmig d'una fusió."), U8(u8"Estáis en medio de una fusión.")},
       {U8(u8"enmig del camí"), "en medio de la ruta"},
+      // screenshots, capturas de pantalla, not pantallazos
+      {"Les captures de pantalla", "Las capturas de pantalla"},
       // the cache, caché alone as Spanish messages write it
       {U8(u8"Valida la memòria cau d'icones."), U8(u8"Valida el caché de iconos.")},
       {U8(u8"el fitxer de memòria cau"), U8(u8"el fichero de caché")},

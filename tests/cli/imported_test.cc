@@ -940,6 +940,10 @@ TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
       {"Opciones cortas.", "Opcions curtes.\n"},               // the adjective, not the noun corta
       {"La vida corta.", "La vida curta.\n"},
       {"Ella corta el pan.", "Ella talla el pa.\n"},          // the verb after its subject
+      // An adjective-or-verb form before an article: the verb and its object.
+      {"Un script que coja el archivo.", "Un script que agafi el fitxer.\n"},
+      {"Coja el archivo.", "Agafi el fitxer.\n"},
+      {"Una mesa coja.", "Una taula coixa.\n"},
       // A feminine participle after a noun: its adjective; elsewhere the noun.
       {U8(u8"Una función llamada main."), U8(u8"Una funció anomenada main.\n")},
       {"La llamada al sistema.", "La crida al sistema.\n"},
@@ -1409,6 +1413,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"El seu color i dels meus fitxers.", "Su color y de mis ficheros."},  // the article before a possessive
       {U8(u8"Aquest llibre és el seu."), "Este libro es el suyo."},            // no noun after: kept
       {U8(u8"El nostre és millor."), "El nuestro es mejor."},                  // a verb after: kept
+      {"El seu primer fitxer.", "Su primer fichero."},  // an adverb that is an adjective too
       {"Els vostres fitxers i les nostres dades.", "Vuestros ficheros y nuestros datos."},
       {"Reviseu el vostre $PATH.", "Revisad vuestro $PATH."},  // a variable for the noun
       // un that stands for a noun

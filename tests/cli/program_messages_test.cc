@@ -311,6 +311,22 @@ TEST(ProgramMessagesTest, APredicateAfterARelativeClauseAgreesWithItsAntecedent)
   });
 }
 
+// The agent complement of a participle after the subject noun (per and a
+// noun) stands between the subject and the copula: the predicate agrees
+// with the subject, not with the agent's noun.
+TEST(ProgramMessagesTest, APredicateAfterAnAgentComplementAgreesWithTheSubject) {
+  ExpectImportedTranslations({
+      {"es-ca", U8(u8"Las señales recibidas por el proceso están bloqueadas.\n"),
+       U8(u8"Els senyals rebuts pel procés estan bloquejats.\n"), true},
+      {"es-ca", U8(u8"Las rutas creadas por el usuario son largas.\n"),
+       U8(u8"Els camins creats per l'usuari són llargs.\n"), true},
+      {"es-ca", U8(u8"Los comandos usados por el sistema están compuestos.\n"),
+       "Les ordres usades pel sistema estan compostes.\n", true},
+      {"es-ca", U8(u8"Las opciones dadas por el usuario son válidas.\n"),
+       U8(u8"Les opcions donades per l'usuari són vàlides.\n"), true},
+  });
+}
+
 // A format placeholder between the subject noun and the copula labels the
 // noun, in quotes or not: the predicate agrees with the noun before it,
 // unless that noun is the complement of another through de.

@@ -525,6 +525,7 @@ TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
       {TrRePalDu3d, "les [seco]", "les sec", NO},        // the adjective's own article
       {TrRePalDu3a, "gos no [llama]", "gos no eixugo", NO},  // the negation before a third person
       {TrRePalDu3a, "gos no [seco]", "gos no sec", SI},      // but not before a first person
+      {TrRePalDu3a, "gos [seco] la", "gos sec la", NO},      // a noun before marks the adjective first
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
