@@ -506,9 +506,10 @@ host::Text8 Document::Render() const {
       std::string gap = previous == nullptr ? LeadingGap(k - 1) : WidestGap(at, k - 1, r.paltext);
       // A word glued to an opening mark or a slash that goes (an article
       // elided onto its noun) leaves the next word glued to it: (el hombre)
-      // gives (l'home), el/la amiga gives el/l'amiga.
+      // gives (l'home), el/la amiga gives el/l'amiga; but the line end it
+      // stood before stays ((de / una: ( / d'una).
       if (previous != nullptr && k - 1 > at && GluesOn(previous->paltext) &&
-          gaps_[static_cast<std::size_t>(at)].empty() && KeptLineBreaks(at, k - 1).empty())
+          gaps_[static_cast<std::size_t>(at)].empty() && LineBreaks(gap) == 0)
         gap.clear();
       if (gap.empty() && previous != nullptr && (IsInserted(*previous) || IsInserted(r))) {
         gap = InsertedSpacing(*previous, r);

@@ -53,17 +53,19 @@ bool StepOntoPrevious(std::string_view expected) {
 }
 
 // The particle before the word ends its line, and `text` is the two as
-// they elide (de l'estil, d'aquest): joined, the particle would move onto
-// the next line, and its line end with it in a list of messages.  So a
-// contraction keeps its preposition on its line and its article elides onto
-// the word (del / estil: de / l'estil); a particle that elides whole stays
-// whole (de / aquest), and so does a contraction before a line that opens
-// with a capital, in a list of messages another message (Missatge del /
-// Error).  False after a rewrite.
-bool ElideAcrossLineEnd(const std::string& text) {
+// they elide (de l'estil, d'aquest).  Before a line that opens with a
+// capital, in a list of messages another message, both stay as they are
+// (Missatge de / Error: true).  A contraction keeps its preposition on its
+// line and its article elides onto the word (del / estil: de / l'estil;
+// false after the rewrite).  A particle that elides whole goes onto the
+// next line with its word, as wrapped prose writes it, the line end kept
+// before them (còpia de / aquest: còpia / d'aquest): nothing, and the
+// caller joins them as anywhere else.
+std::optional<bool> ElideAcrossLineEnd(const std::string& text) {
   const std::string first = host::Left(zungl.paltext(0), 1);
+  if (first != host::LCase(first)) return true;
   const std::size_t blank = text.rfind(' ');
-  if (blank == std::string::npos || first != host::LCase(first)) return true;
+  if (blank == std::string::npos) return std::nullopt;
   const std::string previous = zungl.paltext(-1);
   if (!StepOntoPrevious(previous)) return true;
   zungen::ModificaPalabra(text.substr(0, blank), host::MODO_MODIFICAR);
@@ -135,7 +137,8 @@ bool InCapitals(std::string_view word) {
 
 // el home -> l'home: the particle before the word is deleted and the word
 // rewritten elided.  A capital on the particle passes to the new text.  A
-// particle that ends its line stays there (ElideAcrossLineEnd).
+// particle that ends its line before a message of its own stays there
+// (ElideAcrossLineEnd).
 bool JoinSeparateParticle(const Lexicon& lex) {
   // A lone letter before the word is no particle written apart, whatever
   // prefix it spells: the letter itself (la lletra s abans) or the letter of
@@ -150,7 +153,8 @@ bool JoinSeparateParticle(const Lexicon& lex) {
   if (first == host::UCase(first)) text.front() = host::UCaseChar(text.front());
   // A heading in capitals stays in capitals: DEL ARCHIVO, DE L'ARXIU.
   if (InCapitals(zungl.paltext(-1)) && InCapitals(zungl.paltext(0))) text = host::UCase(text);
-  if (host::LineEndAfter(-1)) return ElideAcrossLineEnd(text);
+  if (host::LineEndAfter(-1))
+    if (const std::optional<bool> done = ElideAcrossLineEnd(text)) return *done;
   if (!StepOntoPrevious(zungl.paltext(-1))) return true;
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
   zungen::ModificaPalabra(text, host::MODO_MODIFICAR);
@@ -185,7 +189,8 @@ bool Tr2ApostrofePalNoRec() {
           ? host::Left(previous, 1)
           : zuncorr::PonMayuscula(particle->before_apostrophe, zuncorr::VerMayuscula(previous));
   const std::string text = elided + "'" + zungl.paltext(0);
-  if (host::LineEndAfter(-1)) return ElideAcrossLineEnd(text);
+  if (host::LineEndAfter(-1))
+    if (const std::optional<bool> done = ElideAcrossLineEnd(text)) return *done;
   if (!StepOntoPrevious(previous)) return true;
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
   zungen::ModificaPalabra(text, host::MODO_MODIFICAR);

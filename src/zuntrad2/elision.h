@@ -11,10 +11,12 @@ namespace zuntrad2 {
 // - a separate particle that elides is joined to the word: el home ->
 //   l'home, De aigua -> D'aigua, al home -> a l'home (the cursor on the last
 //   word; the window is not reloaded);
-// - no word moves from one line to another: a particle that ends the line
-//   before the word stays whole, but for the article of a contraction,
-//   which elides onto a word that opens no line with a capital (del /
-//   estil: de / l'estil; de / aquest and Missatge del / Error stay);
+// - at a line end: before a line that opens with a capital (another message
+//   in a list) the particle stays whole (Missatge de / Error); otherwise a
+//   contraction keeps its preposition on its line and its article elides
+//   onto the word (del / estil: de / l'estil), and a particle that elides
+//   whole goes onto the next line with the word, the line end kept before
+//   them (còpia de / aquest: còpia / d'aquest), as wrapped prose writes it;
 // - an elided prefix l' or d' that the word must not take is written out in
 //   full through Tr2Modif: l'casa -> la casa.
 // Left alone: ordinal marks (ª, º) at or before the word, d'El, "s" after

@@ -274,16 +274,18 @@ TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
   ExpectImportedTranslations(kCases);
 }
 
-// No word moves from one line to another: a particle that ends its line
-// stays whole there (a capital-led line is an item of its own in a list of
-// messages), and its line end stays with it; a contraction keeps its
-// preposition there and its article elides onto the next line's word, and
-// an article that opens the next line joins the de that ends the line.
-TEST(ProgramMessagesTest, NoWordMovesAcrossALineEnd) {
+// A particle that ends its line stays whole there before a capital-led line
+// (an item of its own in a list of messages); before a line in small
+// letters it goes onto that line with its word, as wrapped prose writes it,
+// the line end kept; a contraction keeps its preposition on the line and its
+// article elides onto the next line's word, and an article that opens the
+// next line joins the de that ends the line.
+TEST(ProgramMessagesTest, AParticleAtALineEndKeepsTheLines) {
   ExpectImportedTranslations({
       {"es-ca", U8(u8"Mensaje de\nError de la función\n"), U8(u8"Missatge de\nError de la funció\n"), true},
       {"es-ca", U8(u8"una actualización de libc (de\nuna versión antigua)\n"),
-       U8(u8"una actualització de libc (de\nuna versió antiga)\n"), true},
+       U8(u8"una actualització de libc (\nd'una versió antiga)\n"), true},
+      {"es-ca", U8(u8"una copia de\neste archivo\n"), U8(u8"una còpia\nd'aquest fitxer\n"), true},
       {"es-ca", "programas del\nestilo\n", "programes de\nl'estil\n", true},
       {"es-ca", "Copia de\nel archivo\n", U8(u8"Còpia del\nfitxer\n"), true},
   });

@@ -145,22 +145,24 @@ TEST_F(ElisionTest, WithoutLexiconRowsTheSpellingDecides) {
   EXPECT_EQ("[l'home]", host_.Render(true));
 }
 
-// No word moves from one line to another: a particle that ends its line
-// stays whole there, but for the article of a contraction, which elides onto
-// a word that opens no line with a capital; the line end stays after the
-// particle's word.
-TEST_F(ElisionTest, AParticleAtTheEndOfALineStaysOnIt) {
+// A particle that ends its line stays whole there before a line that opens
+// with a capital; before one in small letters it goes onto the next line
+// with its word, but for the article of a contraction, which elides onto the
+// word, its preposition left on the line; the line end stays after what is
+// left on the line.
+TEST_F(ElisionTest, AParticleAtTheEndOfALine) {
   const struct {
     std::string_view text, want;
     bool unchanged, known;
   } kCases[] = {
-      {"de [aigua]", "de [aigua]", true, true},
-      {"el [home]", "el [home]", true, true},
+      {"de [aigua]", "[d'aigua]", false, true},  // wrapped prose: onto the next line
+      {"el [home]", "[l'home]", false, true},
       {"del [home]", "de [l'home]", false, true},
       {"al [home]", "a [l'home]", false, true},
       {"del [Home]", "del [Home]", true, true},  // a line of its own
       {"DEL [HOME]", "DEL [HOME]", true, true},
-      {"de [idea]", "de [idea]", true, false},
+      {"de [idea]", "[d'idea]", false, false},
+      {"de [Idea]", "de [Idea]", true, false},
       {"del [anuncio]", "de [l'anuncio]", false, false},
       {"del [Estado]", "del [Estado]", true, false},
   };
@@ -168,9 +170,14 @@ TEST_F(ElisionTest, AParticleAtTheEndOfALineStaysOnIt) {
     SCOPED_TRACE(c.text);
     Load(c.text);
     host_.Gaps("n");
-    if (c.known) ASSERT_TRUE(Recognise());
+    if (c.known) {
+      ASSERT_TRUE(Recognise());
+    }
     EXPECT_EQ(c.unchanged, c.known ? Tr2Apostrofe() : Tr2ApostrofePalNoRec());
     EXPECT_EQ(c.want, host_.Render(true));
+    // A particle kept whole, or a preposition kept on its line, keeps the
+    // line end after it.
+    if (c.want.find(' ') == std::string_view::npos) continue;
     ASSERT_EQ(2U, host::lspals.colTx.size());
     EXPECT_EQ(host::Gap::kLine, host::GapAfter(host::lspals.colTx[0].nordori));
   }
@@ -180,7 +187,9 @@ TEST_F(ElisionTest, AWindowOutOfStepWithTheTextDeletesNothing) {
   for (const bool known : {true, false}) {
     SCOPED_TRACE(known ? "known word" : "by spelling");
     Load("un el [home]");
-    if (known) ASSERT_TRUE(Recognise());
+    if (known) {
+      ASSERT_TRUE(Recognise());
+    }
     // The word before the cursor changed behind the window's back.
     host::lspals.colTx[1].paltext = "bon";
     EXPECT_TRUE(known ? Tr2Apostrofe() : Tr2ApostrofePalNoRec());
