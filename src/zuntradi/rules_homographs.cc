@@ -18,6 +18,7 @@
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/placeholders.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
@@ -537,7 +538,46 @@ bool ClauseAhead() {
   return VerbAt(k);
 }
 
+// The words, Spanish behind the cursor and Catalan ahead of it, that set a
+// comissió in a version-control repository: a commit.
+constexpr std::string_view kRepositoryWords[] = {
+    "HEAD",        "arbre",       "bisecció",    "bisección",  "branca",      "branques",    "cherry-pick",
+    "etiqueta",    "etiquetas",   "etiquetes",   "fusionar",   "fusió",       "fusión",      "git",
+    "graf",        "grafo",       "mensaje",     "missatge",   "pedaç",       "pedaços",     "rama",
+    "ramas",       "rebase",      "referencia",  "referencias", "referència", "referències", "remot",
+    "remoto",      "repositori",  "repositorio", "repositorios", "repositoris", "revisió",   "revisión",
+    "squash",      "árbol",       "índex",       "índice"};
+static_assert(std::ranges::is_sorted(kRepositoryWords));
+
+// How far along its line the words around comissió are looked over.
+constexpr long kRepositoryReach = 12;
+
+// The word `k` places from the cursor tells a repository: one of those
+// words, or what a program's message holds, a placeholder or an option
+// (la comissió %s; --no-commit).
+bool RepositoryWordAt(long k) {
+  const std::string word = zungen::Palabra(k);
+  return In(kRepositoryWords, word) || In(kRepositoryWords, host::LCase(word)) || word.starts_with("--") ||
+         zuntrad::EndsFormatConversion(host::lspals.ipa + k);
+}
+
+// Such a word stands on the line of the word at the cursor.
+bool RepositoryOnTheLine() {
+  for (long k = -1; k >= -kRepositoryReach && !host::LineEndAfter(k) && !zungen::Palabra(k).empty(); --k)
+    if (RepositoryWordAt(k)) return true;
+  for (long k = 1; k <= kRepositoryReach && !host::LineEndAfter(k - 1) && !zungen::Palabra(k).empty(); ++k)
+    if (RepositoryWordAt(k)) return true;
+  return false;
+}
+
 }  // namespace
+
+bool TriReComissio() {
+  if (RepositoryOnTheLine()) return NO;
+  const bool plural = host::LCase(zungl.paldic(0)) == "comissions";
+  WriteInCase(plural ? "comisiones" : "comisión", zungl.infcomplact.tipoletra);
+  return SI;
+}
 
 bool TriReNou() {
   // Before a plural noun (nou fitxers), after the article of an hour (a les

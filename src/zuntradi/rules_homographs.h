@@ -144,4 +144,11 @@ bool AdjectiveOpensClauseAsVerb();
 // (un cotxe nou: un coche nuevo; de nou: de nuevo), otherwise.
 bool TriReNou();
 
+// "comissió" and "comissions" are the Spanish "comisión" (a committee, a
+// fee: la comissió de festes: la comisión de fiestas) but on a line with a
+// word of a version-control repository (branca, fusió, graf, HEAD, git...),
+// where the translations give commit (la bisecció ha trobat una comissió:
+// la bisección ha encontrado un commit).  SI when it wrote comisión.
+bool TriReComissio();
+
 }  // namespace zuntradi

@@ -25,6 +25,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"bon", TriRePrimer},
     {"cap", TriReCap},
     {"com", TriReInterrogativa},
+    {"comissions", TriReComissio},
+    {"comissió", TriReComissio},
     {"de", TriReDe},
     {"des", TriReDes},
     {"dins", TriReDins},

@@ -228,9 +228,15 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"es-ca", "Los segmentos cargables.", "Els segments carregables.\n"},
       {"ca-es", "Els segments carregables.", "Los segmentos cargables.\n"},
       // a commit of a repository, comissió in Catalan, is commit, the
-      // article taking the noun's gender
-      {"ca-es", U8(u8"Realitza una comissió."), "Realiza un commit.\n"},
+      // article taking the noun's gender, on a line that speaks of a
+      // repository or holds a program's placeholder; elsewhere a committee
+      // or a fee, comisión
+      {"ca-es", U8(u8"Realitza una comissió a la branca."), "Realiza un commit a la rama.\n"},
+      {"ca-es", U8(u8"Realitza una comissió %s."), "Realiza un commit %s.\n"},
       {"ca-es", U8(u8"el graf de comissions"), "el grafo de commits\n"},
+      {"ca-es", U8(u8"La comissió de festes ha aprovat el pressupost."),
+       U8(u8"La comisión de fiestas ha aprobado el presupuesto.\n")},
+      {"ca-es", U8(u8"Els bancs cobren comissions altes."), "Los bancos cobran comisiones altas.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
