@@ -81,7 +81,6 @@ static_assert(std::ranges::is_sorted(kAfterAbbreviation));
 
 }  // namespace
 
-
 void TriRe2000() {
   if (!host::Like(zungl.paltext(0), "2###")) return;
   const std::string& before = zungl.paldic(-1);
