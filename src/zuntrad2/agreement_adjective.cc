@@ -164,6 +164,10 @@ std::string NounAt(long at) {
   return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
 }
 
+// The first class of the word `k` places from the cursor, without an
+// elided article, is `part`.
+bool ClassAt(long k, int part) { return (zuntrad::TrPartVal(NounAt(k), 0).part & 255) == part; }
+
 // How many words a relative clause between its antecedent and the copula
 // may hold.
 constexpr long kRelativeReach = 6;
@@ -194,8 +198,8 @@ bool IsFiniteVerb(std::string_view word) {
 // so too where que is the subject of the copula (les ordres que estan
 // compostes).  Otherwise the clause holds a finite verb of its own, so que
 // is the relative, not the conjunction after a noun (l'avís que el fitxer
-// està malmès), and a
-// clause with a punctuation mark or another conjunction is none.  An
+// està malmès), and a clause with a punctuation mark or another conjunction
+// is none.  An
 // antecedent that is the complement of a noun through de may not be the
 // subject (la llista d'ordres que...): nullopt then, as when no relative
 // clause stands there.
@@ -210,12 +214,12 @@ std::optional<long> AntecedentOfRelative() {
     const std::string word = NounAt(pos);
     if (word == "que") {
       constexpr std::string_view kOf[] = {"de", "del", "dels"};
-      if ((!finite && pos != copula - 1) || host::LineEndAfter(pos - 1) ||
-          (zuntrad::TrPartVal(NounAt(pos - 1), 0).part & 255) != host::PART_SUBS || NounBeforeOf(pos - 1, kOf))
+      if ((!finite && pos != copula - 1) || host::LineEndAfter(pos - 1) || !ClassAt(pos - 1, host::PART_SUBS) ||
+          NounBeforeOf(pos - 1, kOf))
         return std::nullopt;
       return pos - 1;
     }
-    if ((zuntrad::TrPartVal(word, 0).part & 255) == host::PART_CONJ) return std::nullopt;
+    if (ClassAt(pos, host::PART_CONJ)) return std::nullopt;
     if (IsFiniteVerb(word)) finite = true;
   }
   return std::nullopt;
@@ -236,7 +240,7 @@ std::optional<long> NounBeforePlaceholder() {
   bool placeholder = false;
   for (;;) {
     const long at = host::lspals.ipa + pos;
-      if (at < 1 || host::LineEndAfter(pos)) return std::nullopt;
+    if (at < 1 || host::LineEndAfter(pos)) return std::nullopt;
     if (host::InList(zungen::Palabra(pos), kQuotes)) {
       --pos;
     } else if (zuntrad::EndsFormatConversion(at)) {
@@ -248,10 +252,9 @@ std::optional<long> NounBeforePlaceholder() {
     }
   }
   if (!placeholder || host::LineEndAfter(pos)) return std::nullopt;
-  auto is = [](long k, int part) { return (zuntrad::TrPartVal(NounAt(k), 0).part & 255) == part; };
-  if (is(pos, host::PART_SUBS)) return pos;
-  if ((is(pos, host::PART_ADJ) || is(pos, host::PART_SUBSADJ)) && !host::LineEndAfter(pos - 1) &&
-      is(pos - 1, host::PART_SUBS))
+  if (ClassAt(pos, host::PART_SUBS)) return pos;
+  if ((ClassAt(pos, host::PART_ADJ) || ClassAt(pos, host::PART_SUBSADJ)) && !host::LineEndAfter(pos - 1) &&
+      ClassAt(pos - 1, host::PART_SUBS))
     return pos - 1;
   return std::nullopt;
 }
@@ -270,8 +273,7 @@ std::optional<long> NounBeforeAgent() {
   const long copula = CopulaPlace();
   if (copula == 0) return std::nullopt;
   long pos = copula - 1;  // the agent's noun
-  auto is = [](long k, int part) { return (zuntrad::TrPartVal(NounAt(k), 0).part & 255) == part; };
-  if (!is(pos, host::PART_SUBS) && !is(pos, host::PART_SUBSADJ)) return std::nullopt;
+  if (!ClassAt(pos, host::PART_SUBS) && !ClassAt(pos, host::PART_SUBSADJ)) return std::nullopt;
   const std::string written = host::LCase(zungen::Palabra(pos));
   if (written.starts_with("l'")) {
     if (host::LCase(zungen::Palabra(pos - 1)) != "per") return std::nullopt;
@@ -286,8 +288,9 @@ std::optional<long> NounBeforeAgent() {
   }
   // A participle the forms also hold as an adjective (usades) reads as that.
   VerbData participle;
-  if (host::lspals.ipa + pos < 1 || !is(pos - 1, host::PART_SUBS) ||
-      (!ReadParticiple(NounAt(pos), participle) && !is(pos, host::PART_ADJ) && !is(pos, host::PART_SUBSADJ)))
+  if (host::lspals.ipa + pos < 1 || !ClassAt(pos - 1, host::PART_SUBS) ||
+      (!ReadParticiple(NounAt(pos), participle) && !ClassAt(pos, host::PART_ADJ) &&
+       !ClassAt(pos, host::PART_SUBSADJ)))
     return std::nullopt;
   for (long k = pos - 1; k < copula; ++k)
     if (host::LineEndAfter(k)) return std::nullopt;
