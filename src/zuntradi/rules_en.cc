@@ -49,6 +49,7 @@ std::string_view Possessive(std::string_view article) {
 bool TriReEn() {
   if (TriReArticuloPersonal()) return SI;  // d'en Joan: de Joan
   if (PrepositionObject(CatalanClass(zungl.paldic(1)))) return SI;  // en casa, en general
+  if (HomographNumeralCounts(1)) return SI;  // en deu minuts: en diez minutos, not debe
   const VerbReading verb = CatalanVerb(zungl.paldic(1));
   if (!verb.verb) return SI;
   if (verb.persona == "INF") {

@@ -127,6 +127,17 @@ constexpr std::string_view kQue = "qué";
 constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
 static_assert(std::ranges::is_sorted(kIndefiniteArticles));
 constexpr std::string_view kParticiple = "PART";
+// The numerals spelt as another word (deu: debe; nou: nuevo, nuez; set:
+// sed, set) and the Spanish numeral each is where it counts.
+constexpr Rendering kHomographNumerals[] = {{"deu", "diez"}, {"nou", "nueve"}, {"set", "siete"}};
+static_assert(std::ranges::is_sorted(kHomographNumerals, {}, &Rendering::catalan));
+// The Spanish weak pronouns that make the word after them a verb (me
+// debe); los and las, articles of an hour too, are left out.
+constexpr std::string_view kPronounsBeforeDeu[] = {"le", "les", "lo", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kPronounsBeforeDeu));
+// The Spanish verbs after which "set" is thirst (tener sed, pasar sed).
+constexpr std::string_view kThirstVerbs[] = {"pasar", "tener"};
+static_assert(std::ranges::is_sorted(kThirstVerbs));
 
 bool In(std::span<const std::string_view> list, std::string_view word) {
   return std::ranges::binary_search(list, word);
@@ -579,18 +590,58 @@ bool TriReComissio() {
   return SI;
 }
 
-bool TriReNou() {
+namespace {
+
+const Rendering* HomographNumeral(std::string_view catalan) {
+  const std::string word = host::LCase(catalan);
+  const auto row = std::ranges::lower_bound(kHomographNumerals, std::string_view(word), {}, &Rendering::catalan);
+  return row == std::end(kHomographNumerals) || row->catalan != word ? nullptr : &*row;
+}
+
+}  // namespace
+
+bool HomographNumeralCounts(long k) {
+  return HomographNumeral(zungl.paldic(k)) != nullptr && NounOrAdjectiveAt(k + 1) &&
+         Plural(CatalanWord(k + 1).flexio);
+}
+
+bool TriReNumeral() {
+  const Rendering* row = HomographNumeral(zungl.paldic(0));
+  if (row == nullptr) return NO;
+  // deu before an infinitive is the verb of duty, whatever stands before
+  // it (les deu tenir: las debe de tener).
+  if (CatalanVerb(zungl.paldic(1)).persona == "INF") return NO;
   // Before a plural noun (nou fitxers), after the article of an hour (a les
   // nou) and where a range closes on it (de vuit a nou: the words before
-  // are Spanish).  Where one opens on it, the set phrases have it (de nou a
-  // dues: de nueve a dos, not de nuevo).
-  const bool before_plural = NounOrAdjectiveAt(1) && Plural(CatalanWord(1).flexio);
+  // are Spanish) or opens on it (de deu a dotze).  de nou before a word
+  // that counts nothing stays the adverb (de nou a una altra: de nuevo).
+  const bool before_plural = HomographNumeralCounts(0);
   const std::string before = SpanishBefore();
   const bool hour = before == "las" || before == "los";
-  const bool range = before == "a" && (host::IsNumeric(zungl.paltext(-2)) ||
-                                       zuntrad::TrPartVal(zungl.paldic(-2), 0).part == host::PART_DETQUAN);
-  if (!before_plural && !hour && !range) return NO;
-  WriteInCase("nueve", zungl.infcomplact.tipoletra);
+  // A figure or a numeral, not the indefinite article: the words before
+  // the cursor are Spanish already, those after it still Catalan.
+  auto counts = [](long k) {
+    if (host::IsNumeric(zungl.paltext(k)) || (k > 0 && HomographNumeral(zungl.paldic(k)) != nullptr)) return true;
+    const std::string w = host::LCase(zungl.paldic(k));
+    const int part = k < 0 ? zuntrad::TrPartVal(w, 0).part : CatalanWord(k).part;
+    return part == host::PART_DETQUAN && !In(kIndefiniteArticles, w);
+  };
+  const bool range_end = before == "a" && counts(-2);
+  const bool range_start = before == "de" && host::LCase(zungl.paldic(1)) == "a" && counts(2);
+  if (!before_plural && !hour && !range_end && !range_start) return NO;
+  // A weak pronoun before it makes it the verb (em deu diners: me debe).
+  if (In(kPronounsBeforeDeu, host::LCase(zungl.paltext(-1)))) return NO;
+  WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReSet() {
+  if (TriReNumeral()) return SI;
+  // After having or going through, the noun of thirst (tinc set: tengo
+  // sed), not the set of a match.
+  const VerbReading verb = SpanishVerb(SpanishBefore());
+  if (!verb.verb || !In(kThirstVerbs, verb.infinitive)) return NO;
+  WriteInCase("sed", zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -137,12 +137,21 @@ bool TriReBaix();
 // (Força una actualització: Fuerza una actualización).
 bool AdjectiveOpensClauseAsVerb();
 
-// "nou" is the numeral "nueve" before a plural noun (nou fitxers: nueve
-// ficheros), after the article of an hour (a les nou: a las nueve) and at
-// the end of a range of figures or numerals (de vuit a nou: de ocho a
-// nueve; a range that opens on it is a set phrase, de nou a dues).  SI then; NO, and the dictionary gives the adjective
-// (un cotxe nou: un coche nuevo; de nou: de nuevo), otherwise.
-bool TriReNou();
+// "deu", "nou" and "set" are the numerals "diez", "nueve" and "siete"
+// before a plural noun (nou fitxers: nueve ficheros), after the article of
+// an hour (a les deu: a las diez) and at either end of a range of figures or
+// numerals (de vuit a nou: de ocho a nueve; de deu a dotze: de diez a doce).
+// SI then; NO, and the dictionary or the verb gives the word (un cotxe nou:
+// un coche nuevo; de nou: de nuevo; deu ser: debe de ser), otherwise.
+bool TriReNumeral();
+
+// "set" is the numeral as above, "sed" after a form of tener or pasar (tinc
+// set: tengo sed); SI then, NO otherwise (el primer set).
+bool TriReSet();
+
+// The Catalan word `k` places from the cursor is one of those numerals and
+// a plural noun or adjective follows it (deu minuts), so it counts.
+bool HomographNumeralCounts(long k);
 
 // "comissió" and "comissions" are the Spanish "comisión" (a committee, a
 // fee: la comissió de festes: la comisión de fiestas) but on a line with a

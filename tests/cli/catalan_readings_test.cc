@@ -443,6 +443,18 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"el nou fitxer", "el nuevo fichero"},
       {U8(u8"Ho faré de nou."), U8(u8"Lo haré de nuevo.")},
       {U8(u8"Torna de nou a una altra pàgina."), U8(u8"Vuelve de nuevo a otra página.")},
+      // deu and set: the numerals where they count, the verb and the nouns
+      // elsewhere
+      {"deu fitxers", "diez ficheros"},
+      {"en deu minuts", "en diez minutos"},
+      {"Obre de deu a dues.", "Abre de diez a dos."},
+      {"de set a nou", "de siete a nueve"},
+      {"a les set", "a las siete"},
+      {"Deu ser cert.", "Debe ser cierto."},
+      {"Em deu diners.", "Me debe dineros."},
+      {"Tinc set.", "Tengo sed."},
+      {"Tinc set fitxers.", "Tengo siete ficheros."},
+      {"Guanya el primer set.", "Gana el primer set."},
       {U8(u8"la línia\nfi de fitxer"), U8(u8"la línea\nfin de fichero")},  // a line of its own
       {U8(u8"el permís\nfallida al llegir"), U8(u8"el permiso\nfallo al leer")},
       {"Vigila els esdeveniments de muntatge", "Vigila los eventos de montaje"},
