@@ -136,7 +136,9 @@ TEST_F(IoFaultsTest, AnInputThatCanBeReadOnlyOnceIsReadOnce) {
     else
       writer.emplace(fifo, c.text);
     const ZunRun r = Zun(args, options);
-    if (writer) EXPECT_EQ(c.text.size(), writer->Join());
+    if (writer) {
+      EXPECT_EQ(c.text.size(), writer->Join());
+    }
     EXPECT_EQ(0, r.status) << r.err;
     std::string want = c.out;
     if (want.starts_with("FIFO")) want.replace(0, 4, fifo);
@@ -315,7 +317,9 @@ TEST_F(IoFaultsTest, AFileChangedOrRemovedWhileItIsFixedIsLeftAlone) {
     EXPECT_EQ(1, status) << screen;
     EXPECT_NE(std::string::npos, screen.find(c.err)) << screen;
     EXPECT_EQ(c.exists, fs::exists(Path("ca.txt")));
-    if (c.exists) EXPECT_EQ(changed, Read("ca.txt")) << "the change stays";
+    if (c.exists) {
+      EXPECT_EQ(changed, Read("ca.txt")) << "the change stays";
+    }
     EXPECT_EQ((c.exists ? std::set<std::string>{"ca.txt"} : std::set<std::string>{}), Files());
     fs::remove(Path("ca.txt"));
   }

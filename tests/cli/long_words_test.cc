@@ -18,7 +18,7 @@ TEST(LongWordsTest, AVeryLongWordComesBackAsItWasWritten) {
   tmp.Write("word.txt", word + "\n");
   testing_host::ZunOptions options;
   options.seconds = 120;
-  for (const std::vector<std::string> args : {std::vector<std::string>{"translate", "es-ca"}, {"translate", "ca-es"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"translate", "es-ca"}, {"translate", "ca-es"}}) {
     SCOPED_TRACE(args[1]);
     std::vector<std::string> a = args;
     a.insert(a.end(), {"--data", ZUN_SAMPLE_DATA, tmp.File("word.txt")});

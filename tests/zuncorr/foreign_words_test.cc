@@ -95,9 +95,9 @@ TEST_F(ForeignWordCheckTest, ForeignWordsAreSetOffOnlyWhenUnadapted) {
   const struct {
     std::string_view text;
     std::string_view message;  // "" when there is no finding
-    std::string_view shown, alternative;
-    int fin, numpals, funcorract;
-    std::string_view applied;  // the text afterwards, "~" for italics
+    std::string_view shown{}, alternative{};
+    int fin = 0, numpals = 0, funcorract = 0;
+    std::string_view applied{};  // the text afterwards, "~" for italics
   } kCases[] = {
       // Unadapted, in upright text: italics or quotation marks.
       {"[software]", "Estrangerisme no adaptat (posar cursiva)", "software", "software", 0, 1, host::CORR_MOTESTR,

@@ -36,7 +36,9 @@ class TranslationMatchTest : public testing::PhraseWorld {
       zuntrad2::tr3ListaPals.clear();
       EXPECT_EQ(c.matched ? SI : NO, TrLocAnalisis());
       EXPECT_EQ(c.want, host_.Render(true));
-      if (!c.matched) EXPECT_EQ("", zuntrad2::tr3ListaPals);
+      if (!c.matched) {
+        EXPECT_EQ("", zuntrad2::tr3ListaPals);
+      }
     }
   }
 };

@@ -44,7 +44,6 @@ TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
       ASSERT_EQ(nullptr, row.Find("IdOri")) << "a hand-made row is filed by its form";
       const std::string& clau = row.At("Clau").Text();
       const std::string& ori = row.At("FrOri").Text();
-      const std::string& meta = row.At("FrMeta").Text();
       const long long use = row.At("TradCorr").Int();
       EXPECT_TRUE(use == host::LOC_TRAD || (use == host::LOC_CORR && !f.translation_only));
       EXPECT_TRUE(seen.emplace(clau, ori, use).second) << "given twice";

@@ -250,7 +250,9 @@ RuleDictionary::RuleDictionary()
                {"d_pronerr_VeuPos", pronerr_}}) {
   StartTranslating();
   host::Zungl& z = host::zungl;
-  z.modalitat = "c";
+  // Moved in whole: assigning the literal makes gcc 12 warn, wrongly, of
+  // an overlapping copy.
+  z.modalitat = std::string("c");
   z.optdemostra = false;
   z.optincoac = false;
   z.optpp = false;

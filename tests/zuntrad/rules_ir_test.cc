@@ -231,7 +231,9 @@ TEST_F(IrRulesTest, LeavesTheCursorOnTheLastWordWritten) {
     zungl.sustfrcorr = "left over";
     EXPECT_EQ(c.applied, c.rule());
     EXPECT_EQ(c.want, host_.Render(true));
-    if (!c.applied) EXPECT_EQ("", zungl.sustfrcorr);
+    if (!c.applied) {
+      EXPECT_EQ("", zungl.sustfrcorr);
+    }
   }
 }
 

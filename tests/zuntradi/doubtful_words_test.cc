@@ -374,7 +374,9 @@ TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
     EXPECT_EQ(SI, c.rule("seco", "seca", true));
     EXPECT_EQ(c.want, host_.Render());
     ASSERT_EQ(c.asked ? 1u : 0u, Shown().size());
-    if (c.asked) EXPECT_EQ(c.rule == TriRePalDu3c ? "1.seco [adjectiu]" : "1.seca [verb]", Shown()[0].ls_alt[0]);
+    if (c.asked) {
+      EXPECT_EQ(c.rule == TriRePalDu3c ? "1.seco [adjectiu]" : "1.seca [verb]", Shown()[0].ls_alt[0]);
+    }
   }
 }
 
@@ -420,8 +422,9 @@ TEST_F(DoubtfulTest, RuleSevenTakesTheCapitalTheNounOrAsks) {
     EXPECT_EQ(SI, TriRePalDu());
     EXPECT_EQ(c.want, host_.Render());
     ASSERT_EQ(c.asked ? 1u : 0u, Shown().size());
-    if (c.asked)
+    if (c.asked) {
       EXPECT_EQ((std::vector<std::string>{"1.vela [substantiu]", "2.vigila [verb]"}), Shown()[0].ls_alt);
+    }
   }
 }
 

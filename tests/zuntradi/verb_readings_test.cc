@@ -82,7 +82,11 @@ TEST(VerbReadingsTest, TheCommonerVerbAndTheSubjunctiveAwayFromTheClauseStartCom
   }
 }
 
-TEST(VerbReadingsTest, AnInstructionReadsTheImperative) {
+// The ordering asks the rules table whether a verb only states (esteu), so
+// these tests run with the dictionary open.
+class VerbContextTest : public testing::CatalanTest {};
+
+TEST_F(VerbContextTest, AnInstructionReadsTheImperative) {
   const struct {
     const char* name;
     std::vector<Reading> readings;
@@ -202,8 +206,6 @@ TEST(VerbReadingsTest, AnIndicativeWithNoSubjunctiveOfItsOwnIsReadAsOne) {
     EXPECT_EQ(c.want, Order(vb));
   }
 }
-
-class VerbContextTest : public testing::CatalanTest {};
 
 // The words before the cursor are Spanish already; canteu and ajudeu read
 // as the present indicative and the imperative alike, and the reading that
