@@ -59,6 +59,9 @@ constexpr std::string_view kPronouns7[] = {"ell", "els", "em", "ens", "es", "et"
                                            "te"};
 // Copulas: an adjective follows them (és sec).
 constexpr std::string_view kCopulas[] = {"estar", "paréixer", "semblar", "ser"};
+// The verbs a gerund follows (està operant, continua operant), where a word
+// that is also a noun is the gerund.
+constexpr std::string_view kProgressive[] = {"continuar", "estar", "seguir"};
 static_assert(std::ranges::is_sorted(kContractionsAndEl) && std::ranges::is_sorted(kContractions));
 static_assert(std::ranges::is_sorted(kPronounsJo) && std::ranges::is_sorted(kPronounsEll1b) &&
               std::ranges::is_sorted(kPronounsTuEls) && std::ranges::is_sorted(kPronounsTuLes));
@@ -66,7 +69,7 @@ static_assert(std::ranges::is_sorted(kPluralArticles) && std::ranges::is_sorted(
 static_assert(std::ranges::is_sorted(kPronounsEll3b) && std::ranges::is_sorted(kPronounsTu3c) &&
               std::ranges::is_sorted(kPronounsTu3d));
 static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPronouns7) &&
-              std::ranges::is_sorted(kCopulas));
+              std::ranges::is_sorted(kCopulas) && std::ranges::is_sorted(kProgressive));
 
 // The verb reading chosen: a verb whose rule reads the words around it
 // writes the word through that rule (me acuerdo: em recordo, where the
@@ -90,7 +93,9 @@ static_assert(std::ranges::is_sorted(kAuxiliaries));
 // A noun-or-verb word right after a verb form that is no auxiliary is the
 // verb's object, a noun: bebemos vino, bevem vi (no finite verb follows
 // another one with nothing between).  Not after a weak pronoun of the
-// code's list, nor for a word that reads as a participle (ha llamado).
+// code's list, nor for a word that reads as a participle (ha llamado), nor
+// for a gerund after a verb that takes one (sigue operando: continua
+// operant).
 bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   // The tables hold few Catalan verb forms: a word they class as another
   // part of speech (la casa llama) is taken for that.
@@ -102,7 +107,9 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   if (!before.verb || before.participle() || In(kAuxiliaries, before.infinitive)) return false;
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
-  return !host::UCase(reading.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT);
+  const std::string person = host::UCase(reading.Unpack<5>()[0].TextOr());
+  if (person == host::UCase(host::VB_GER) && In(kProgressive, before.infinitive)) return false;
+  return !person.starts_with(host::VB_PRT);
 }
 
 // The Spanish weak pronouns that are never an article, and those that are
@@ -240,9 +247,9 @@ bool SourceObjectAfter() {
 // are Catalan, the glosses Spanish, a verb reading goes through its verb's
 // rule, and the Spanish article before the word is read for its gender and
 // its place in the clause.
-constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, {}, "substantivo", "adjetivo", "verbo",
-                          WriteVerb, WriteAnswer, SourceArticleOfTheOtherGender, SourcePronounHeadingItsClause,
-                          SubjectAndSourceObject, HeadsASourceLabel, SourceObjectAfter};
+constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProgressive, "substantivo", "adjetivo",
+                          "verbo", WriteVerb, WriteAnswer, SourceArticleOfTheOtherGender,
+                          SourcePronounHeadingItsClause, SubjectAndSourceObject, HeadsASourceLabel, SourceObjectAfter};
 
 }  // namespace
 

@@ -50,9 +50,10 @@ bool IsCopula(const TwoWay& way, std::string_view pal) {
   return r.verb && In(way.copulas, r.infinitive);
 }
 
-// The verb reading is a gerund after a form of a progressive verb.
+// The verb reading is a gerund (Spanish saliendo, Catalan sortint) after a
+// form of a progressive verb.
 bool Progressive(const TwoWay& way, std::string_view verb) {
-  if (way.progressive.empty() || !verb.ends_with("ndo")) return false;
+  if (way.progressive.empty() || !(verb.ends_with("ndo") || verb.ends_with("nt"))) return false;
   const VerbReading r = CatalanVerb(zungl.paldic(-1));
   return r.verb && In(way.progressive, r.infinitive);
 }

@@ -99,6 +99,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 33, 'IdOri': 406, 'Part': PART_SUBS}
 {'IdMeta': 34, 'IdOri': 407, 'Part': PART_SUBS}
 {'IdMeta': 35, 'IdOri': 0, 'Part': PART_PREP}
+{'IdMeta': 36, 'IdOri': 0, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 1}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
@@ -128,6 +129,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 28, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
 {'IdMeta': 29, 'Flexio': FLX_NO, 'Veu': 'cridar'}
 {'IdMeta': 35, 'Flexio': FLX_NO, 'Veu': 'a'}
+{'IdMeta': 36, 'Flexio': FLX_NO, 'Veu': 'continuar'}
 )";
 constexpr std::string_view kOriFlex = R"(
 {'IdOri': 300, 'Flexio': FLX_NO, 'VeuOri': 'desarrollar'}
@@ -493,6 +495,29 @@ TEST_F(DoubtfulTest, TheUnaskedNounOrVerbRule) {
     EXPECT_EQ(SI, TrRePalDu1bb("flama", "crida"));
     EXPECT_EQ(c.want, host_.Render());
     EXPECT_TRUE(Shown().empty());
+  }
+}
+
+// A word that is a noun and a gerund (operando: operand, operant) is the
+// gerund after a verb that takes one, and the noun after any other verb, its
+// object.
+TEST_F(DoubtfulTest, AGerundAfterAVerbThatTakesOne) {
+  const struct {
+    std::string_view text, want;
+    bool asked;
+  } kCases[] = {
+      {"continua [llamando]", "continua cridant", NO},
+      {"Continua [llamando]", "Continua cridant", NO},
+      {"canta [llamando]", "canta flama", NO},  // cantar takes an object
+      {"la [llamando]", "la flama", NO},
+      {"[llamando]", "flama", SI},  // nothing before it: asked, the noun first
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, TrRePalDu1a("flama", "cridant", false));
+    EXPECT_EQ(c.want, host_.Render());
+    EXPECT_EQ(c.asked, !Shown().empty());
   }
 }
 
