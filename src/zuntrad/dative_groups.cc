@@ -12,7 +12,7 @@ bool StandardCentralDative() {
 std::string DativeGroupAfterVerb(std::string_view group) {
   if (!StandardCentralDative())
     for (const DativeGroup& g : kDativeGroups)
-      if (g.standard.starts_with('-') && group == g.standard) return std::string(g.written);
+      if (!g.every_variety && g.standard.starts_with('-') && group == g.standard) return std::string(g.written);
   return std::string(group);
 }
 

@@ -12,12 +12,14 @@ namespace zuntrad {
 
 // li la and li les, before or after the verb, are la hi and les hi in the
 // standard (se la di: la hi vaig donar; dásela: dona-la-hi), and li els is
-// li'ls.
+// li'ls, in every variety: els loses its vowel after the vowel of li (se los
+// doy: li'ls dono, li'ls done).
 struct DativeGroup {
   std::string_view written, standard;
+  bool every_variety = false;  // the standard form is how every variety spells the group
 };
 inline constexpr DativeGroup kDativeGroups[] = {
-    {"-li-la", "-la-hi"}, {"-li-les", "-les-hi"}, {"li els", "li'ls"}, {"li la", "la hi"}, {"li les", "les hi"},
+    {"-li-la", "-la-hi"}, {"-li-les", "-les-hi"}, {"li els", "li'ls", true}, {"li la", "la hi"}, {"li les", "les hi"},
 };
 
 // The options ask for the standard or convergent language of the central

@@ -39,12 +39,14 @@ bool Tr2ReVbsDesPronom(std::string_view pvb) {
 namespace {
 
 // The replacement with its dative group in the standard form, in the
-// standard or convergent language of the central variety: a group before
-// the verb opens the replacement, one after the verb ends it.
+// standard or convergent language of the central variety, and in every
+// variety where the standard form is the group's spelling (li'ls): a group
+// before the verb opens the replacement, one after the verb ends it.
 std::string WithDativeGroup(const std::string& replacement) {
-  if (!zuntrad::StandardCentralDative()) return replacement;
+  const bool central = zuntrad::StandardCentralDative();
   const std::string low = host::LCase(replacement);
   for (const zuntrad::DativeGroup& g : zuntrad::kDativeGroups) {
+    if (!central && !g.every_variety) continue;
     const long size = static_cast<long>(g.written.size());
     if (g.written.starts_with('-')) {
       if (!low.ends_with(g.written)) continue;

@@ -284,6 +284,8 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"El salvapantallas se activa.", "L'estalvi de pantalla s'activa.\n"},
       {U8(u8"Un búfer de línea."), U8(u8"Una memòria intermèdia de línia.\n")},
       {"Termina el shell.", U8(u8"Acaba l'intèrpret d'ordres.\n")},
+      {"Abre la shell.", U8(u8"Obre l'intèrpret d'ordres.\n")},  // masculine whatever the Spanish article
+      {"Ejecuta una shell.", U8(u8"Executa un intèrpret d'ordres.\n")},
       {U8(u8"La dirección IP del servidor."), U8(u8"L'adreça IP del servidor.\n")},
       {U8(u8"Un tipo de dirección desconocido."), U8(u8"Un tipus d'adreça desconegut.\n")},
       {U8(u8"La dirección del texto."), U8(u8"La direcció del text.\n")},  // the way: direcció
@@ -674,6 +676,11 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"La lista de abajo"), "", U8(u8"La llista de baix")},
       {U8(u8"Desde arriba se ve."), "", U8(u8"Des de dalt")},
       {U8(u8"Mira abajo."), "", U8(u8"Mira avall.")},
+      // operando, a noun of programs' messages more often than the gerund:
+      // the gerund after a verb that takes one.
+      {U8(u8"Operando no válido"), "", U8(u8"Operand no vàlid")},
+      {"Los ficheros operando no se pueden combinar.", "", "Els fitxers operand"},
+      {"Sigue operando.", "", "Continua operant."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
@@ -1125,6 +1132,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // se before the Spanish dative les is the impersonal se.
       {"Se les dio la casa.", "", "Se'ls va donar la casa."},
       {"Se los dio.", "", "Li'ls va donar."},
+      {"Se los doy.", "--variety valencian", "Li'ls done."},  // li'ls in every variety, never li els
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };

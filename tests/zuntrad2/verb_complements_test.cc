@@ -138,9 +138,10 @@ TEST_F(VerbComplementsTest, TheSeOfADativeVerbBecomesLi) {
       {"[donar-se'l] .", "[donar-li'l] ."},
       {"es la vol [dir] .", "li la vol [dir] ."},
       {"s'ho vol [dir] .", "li ho vol [dir] ."},
-      // An elided pronoun after se stays joined to li; a whole one follows
-      // it.
-      {"s'els ha [donat] .", "li els ha [donat] ."},
+      // An elided pronoun after se stays joined to li; els after li's vowel
+      // elides too, whatever the word after.
+      {"s'els ha [donat] .", "li'ls ha [donat] ."},
+      {"S'els [dona] .", "Li'ls [dona] ."},
       // No object pronoun with the se: left alone.
       {"es [dona] .", "es [dona] ."},
       {"es casa [dona] .", "es casa [dona] ."},
@@ -165,7 +166,7 @@ TEST_F(VerbComplementsTest, ASeBeforeTheSpanishDativeStays) {
   } kCases[] = {
       {"es els [donava] .", "les", "es els [donava] .", 1},
       {"es els vol [donar] .", "les", "es els vol [donar] .", 1},
-      {"es els [donava] .", "los", "li els [donava] .", 1},  // se for le before lo, la, los, las
+      {"es els [donava] .", "los", "li'ls [donava] .", 1},  // se for le before lo, la, los, las
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.source));
@@ -190,6 +191,7 @@ TEST_F(VerbComplementsTest, TheStandardCentralVarietyWritesLiLaAsLaHi) {
       {"es la [donava] .", "la hi [donava] .", host::optconvergent},
       {"s'ho [diu] .", "li ho [diu] ."},  // li ho is standard already
       {"es la [donava] .", "li la [donava] .", host::optdialectal},
+      {"s'els ha [donat] .", "li'ls ha [donat] .", host::optdialectal},  // spelt so at every level
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
