@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -130,6 +131,12 @@ bool LetrasSeguidas() {
 // code judged after one: de url/fitxer.)
 bool TrasCodigo() { return EsCodigoEn(host::lspals.ipa - 1); }
 
+// The particle before ends its line and the word opens the next one with a
+// capital: the next line is a message, an item or a sentence of its own (o
+// el canvi de / Afegeix un directori; en lloc de / Equival a), not the
+// particle's noun, and no apostrophe is missing.
+bool ParticulaAFinDeLinea() { return host::MessageBreakAfter(-1); }
+
 // The al before is the Spanish turn of al and an infinitive, which the
 // syntax rules report with en (al arribar -> en arribar): a l' would keep
 // it.
@@ -159,7 +166,8 @@ bool CoApostrofe() {
   const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
-    if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna() || LetrasSeguidas() || AlDeInfinitivo())
+    if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna() || LetrasSeguidas() || AlDeInfinitivo() ||
+        ParticulaAFinDeLinea())
       return SI;
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;
@@ -180,7 +188,8 @@ bool CoApostrofe() {
 
 bool CoApostrofePalNorec() {
   zungl.funcorract = host::CORR_APOSTROFE;
-  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo() || AlDeInfinitivo())
+  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo() || AlDeInfinitivo() ||
+      ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)))
     return SI;
   const std::string anterior = zungl.paltext(-1);
   const std::string p = host::LCase(anterior);

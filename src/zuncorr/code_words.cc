@@ -11,6 +11,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
 #include "zungen/apostrophe.h"
+#include "zungen/rule_tables.h"
 
 namespace zuncorr {
 namespace {
@@ -242,6 +243,22 @@ bool SoloArgumentos(long k) {
   return true;
 }
 
+// From the word at `k` to its line's end nothing but arguments, or
+// placeholders and names written all in capitals: the arguments of a
+// program's command (git add %s, git push %s HEAD:%s, gresource help
+// ORDRE).  A name in capitals between angle brackets is a key's (git
+// remote <ESC>): the line is prose about a key.
+bool SoloArgumentosOMarcadores(long k) {
+  for (long i = k; Existe(i); ++i) {
+    const std::string& w = Texto(i);
+    const bool mayusculas = EsPalabra(w) && host::UCase(w) == w;
+    if (mayusculas && Existe(i - 1) && Texto(i - 1) == "<" && Juntas(i - 1)) return false;
+    if (EsPalabra(w) && !mayusculas && !JuntaASigno(i) && !Opcion(i)) return false;
+    if (Corte(i)) break;
+  }
+  return true;
+}
+
 // A command of a line of usage that opens its line in small letters and
 // names its arguments by placeholders in small letters: the words from the
 // line's start to the first <, at most kHastaLaOpcion of them, with nothing
@@ -278,7 +295,8 @@ bool TrasPrograma(long k) {
   if (programa > 0 && !Corte(programa - 1) && Texto(programa - 1) != ":") return false;
   long fin = k;
   while (fin < programa + 2 && !Corte(fin) && EnMinusculas(fin + 1)) ++fin;
-  return Corte(fin) || (Juntas(fin) && (Texto(fin + 1) == ")" || Texto(fin + 1) == ":"));
+  return Corte(fin) || (Juntas(fin) && (Texto(fin + 1) == ")" || Texto(fin + 1) == ":")) ||
+         (!Juntas(fin) && SoloArgumentosOMarcadores(fin + 1));
 }
 
 // The name of an option that its line also writes as the option (cap ordre
@@ -294,6 +312,21 @@ bool NombreDeOpcion(long k) {
   while (Existe(i - 1) && Hueco(i - 1) != host::Gap::kLine) --i;
   for (; Existe(i); ++i) {
     if (i != k && es_la_opcion(Texto(i))) return true;
+    if (Hueco(i) == host::Gap::kLine) break;
+  }
+  return false;
+}
+
+// The argument of an option, written apart after it in small letters, in
+// a line of usage: a column's gap follows it, or the line names it again
+// in capitals (-d delim  Usa DELIM com a delimitador; -n núm    torna
+// després de llegir NÚM caràcters).
+bool ArgumentoDeOpcion(long k) {
+  if (!Existe(k - 1) || Juntas(k - 1) || Corte(k - 1) || !Opcion(k - 1) || !EnMinusculas(k)) return false;
+  if (Hueco(k) == host::Gap::kWide) return true;
+  const std::string nombre = host::UCase(Texto(k));
+  for (long i = k + 1; Existe(i); ++i) {
+    if (Texto(i) == nombre) return true;
     if (Hueco(i) == host::Gap::kLine) break;
   }
   return false;
@@ -412,7 +445,7 @@ bool EsCodigoEn(long k) {
   return JuntaASigno(k) || GrafiaAjena(Texto(k)) || EnCitaDeCodigo(k) || AntesDeOpcion(k) ||
          AntesDeMarcador(k) || TrasPrograma(k) || NombreDeOpcion(k) || Tecla(k) ||
          TrasTeclaEntreParentesis(k) || EnOrdenTrasDosPuntos(k) || TrasIndicadorDeOrdenes(k) ||
-         AntesDeMarcadorEnMayusculas(k) || EnListaEntreCorchetes(k);
+         AntesDeMarcadorEnMayusculas(k) || EnListaEntreCorchetes(k) || ArgumentoDeOpcion(k);
 }
 
 bool EsCodigo() { return EsCodigoEn(lspals.ipa); }
@@ -433,6 +466,10 @@ bool AnteColumna(long k) { return Hueco(k) == host::Gap::kWide; }
 
 bool TrasSignoDeCodigo(long k) {
   return Existe(k) && Existe(k - 1) && Juntas(k - 1) && Signo(Texto(k - 1), kSignosJuntos);
+}
+
+bool PrestamoTecnico(std::string_view pal) {
+  return zungen::VerReglaPalId(host::LCase(SinElidida(pal)), "tec");
 }
 
 }  // namespace zuncorr

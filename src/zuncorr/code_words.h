@@ -98,4 +98,10 @@ bool AnteColumna(long k);
 // the list is then only the end of what the document writes.
 bool TrasSignoDeCodigo(long k);
 
+// Whether `pal`, without the particle elided before it, is a technical loan
+// that software text writes as it stands (el locale, un blob, l'uid, el
+// soname): a word of the class "tec" of the rules table.  It is no word of
+// the language, and no verb with its pronouns written on.
+bool PrestamoTecnico(std::string_view pal);
+
 }  // namespace zuncorr

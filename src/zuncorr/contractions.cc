@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -24,6 +25,9 @@ bool CoContraccion() {
   const std::string prep = host::LCase(preposicion);
   // A unit written with a slash: km/a el.
   if (prep == "a" && zungen::Palabra(-3) == "/") return SI;
+  // The preposition ends its line and the article opens the next with a
+  // capital: a message or an item of its own (passar FMT a / El valor...).
+  if (host::MessageBreakAfter(-2)) return SI;
   const std::string_view contraida = ContractionOf(prep, host::LCase(articulo));
   if (contraida.empty()) return SI;
   const std::string propuesta = PonMayuscula(contraida, VerMayuscula(preposicion));

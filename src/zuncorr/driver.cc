@@ -78,10 +78,10 @@ bool RunStage(Stage stage, CheckState& w) {
 // points, a function's name), a piece of code or of a notation
 // (code_words.h: %lu, /usr/bin, dpkg, stdin, «git add -N»), the name
 // that opens a program's message (strftime: ...), a program's name (el
-// repositori de git), the words of its command cited («git help
-// config»), a word alone in a table's first column (  allexport    igual
-// que -a) and a compound of hyphens
-// two of whose parts are no words (git-merge-index) go with the names.  A word that starts a
+// repositori de git), a technical loan (el locale, un blob), the words of
+// its command cited («git help config»), a word alone in a table's first
+// column (  allexport    igual que -a) and a compound of hyphens two of
+// whose parts are no words (git-merge-index) go with the names.  A word that starts a
 // sentence has its capital from there: made of letters alone, with no other
 // capital and no elided particle before it (Aixó, Ademés; not the key name
 // Ctrl-g), it goes with the words in small letters, unless a word with a
@@ -99,8 +99,8 @@ bool Reportable() {
     return (c >= '0' && c <= '9') || kSignosDeCodigo.find(c) != std::string_view::npos;
   });
   if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo() ||
-      NombreDeMensaje(lspals.ipa) || NombreDePrograma(pal) || EnCitaDePrograma(lspals.ipa) ||
-      PrimeraColumna(lspals.ipa) || CompuestoDeCodigo(pal))
+      NombreDeMensaje(lspals.ipa) || NombreDePrograma(pal) || PrestamoTecnico(pal) ||
+      EnCitaDePrograma(lspals.ipa) || PrimeraColumna(lspals.ipa) || CompuestoDeCodigo(pal))
     return pal.size() > 1 && zungl.optnpdes;
   if (MayusculaDeInicio() && !AntesDeNombre())
     return zungen::PalDescoDetectar(host::LCase(pal));

@@ -8,10 +8,12 @@
 #include <utility>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuncorr/verb_analysis.h"
@@ -179,6 +181,7 @@ static_assert(std::ranges::is_sorted(kArticuloOPreposicion));
 std::optional<Particion> Partir() {
   if (SeLeeComoNombre()) return std::nullopt;  // Amilo, SONAME
   const std::string& pal = zungl.paltext(0);
+  if (PrestamoTecnico(pal)) return std::nullopt;  // soname, inflate
   const std::string entrada = zungl.paldic(0);
   const long shortest_head = std::max(2L, static_cast<long>(pal.size()) - static_cast<long>(kLongestPronounGroup));
   for (long i = static_cast<long>(pal.size()) - 1; i >= shortest_head; --i) {
@@ -214,6 +217,15 @@ int Error(std::string_view palerr, std::string_view alternativa, const std::stri
   zungen::PostAviso(host::NO, palerr, kMensaje, alternativa, "", 0, 0);
   zungl.paldic(0) = verbo;
   return PR_ERR;
+}
+
+// A line end between the word `k` places before the verb and the verb,
+// before a line that opens with a capital: those words end another message
+// or item (si no se / Reformata els paràgrafs), no group of this verb.
+bool GrupoEnOtroMensaje(int k) {
+  for (int j = k; j < 0; ++j)
+    if (host::MessageBreakAfter(j)) return true;
+  return false;
 }
 
 std::string Unir(const std::string& grupo, const std::string& verbo) {
@@ -259,7 +271,7 @@ int CoPronoms(int palrec) {
   for (int k = -2; k <= 0; ++k) {
     zungl.prnpals = k;
     zungl.prpron.clear();
-    if (host::Trimmed(zungl.paltext(k)).empty()) continue;
+    if (host::Trimmed(zungl.paltext(k)).empty() || GrupoEnOtroMensaje(k)) continue;
     std::string grupo;
     for (int j = k; j < 0; ++j) grupo += " " + zungl.paltext(j);
     zungl.prpron = host::Trim(grupo + prefijo);

@@ -55,6 +55,7 @@ void PreguntaDeSintaxi() {
 
 // Reports the run that the registers name, with `alternativa` offered.
 bool Avisar(std::string_view check, std::string_view alternativa) {
+  if (ATravesDeLinea()) return SI;
   MarkFinding(check, host::CORR_REGLAS, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
   AvisoGeneral(late.SustFrErr(), kMensajeSintaxi, alternativa);
   return NO;
@@ -107,7 +108,7 @@ bool CoReLi() {
   // cursor back to go over them again) leaves nothing to report.
   if (host::lspals.ipa != cursor) return NO;
   const std::string escrito = late.SustFrErr();
-  if (host::Trim(escrito) == host::Trim(zungl.sustfrcorr)) return SI;
+  if (host::Trim(escrito) == host::Trim(zungl.sustfrcorr) || ATravesDeLinea()) return SI;
   MarkFinding("CoReLi", host::CORR_REGLAS, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
   AvisoGeneral(escrito, kMensajeSintaxi, zungl.sustfrcorr);
   return NO;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -172,8 +173,16 @@ void InicioRegla() {
   zungl.sustfrcorr.clear();
 }
 
+bool ATravesDeLinea() {
+  const long fin = zungl.sustfrfin;
+  for (long k = fin - zungl.sustfrnumpals + 1; k < fin; ++k)
+    if (host::MessageBreakAfter(k)) return true;
+  return fin == 0 && host::MessageBreakAfter(0);
+}
+
 bool AvisoRegla(std::string_view check, std::string_view mostrado) {
   if (zungl.sustfrcorr.empty()) return SI;
+  if (ATravesDeLinea()) return SI;
   const std::string texto = mostrado.empty() ? late.SustFrErr() : std::string(mostrado);
   MarkFinding(check, host::CORR_REGLAS, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
   AvisoGeneral(texto, kMensajeSintaxi, zungl.sustfrcorr);

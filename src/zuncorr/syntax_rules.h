@@ -87,6 +87,15 @@ bool CoRe(std::string_view ivb, std::string_view pvb);
 // keeps its value until a pattern sets it).
 void InicioRegla();
 
+// Whether the run the registers name holds a line end before a word that
+// opens the next line with a capital, or its one word is a trigger that
+// ends its line so: the rule read a word of another message, item or
+// sentence as the trigger's neighbour (... no està habilitat o es / No té
+// cap efecte: no "és"; com a / Els arguments: no "als").  A run that ends
+// its line is judged by its own words (s'ha produït un error al llegir).
+// The end of a rule reports nothing then.
+bool ATravesDeLinea();
+
 // The end of every rule: when sustfrcorr holds a correction, marks the
 // finding of `check` over the run the registers name, shows it with the
 // message "Error de sintaxi", the shown text `mostrado` (the run as

@@ -531,6 +531,80 @@ TEST(ImportedTablesTest, AMisspeltFirstWordAfterAListMarkOrABracketIsFound) {
   }
 }
 
+// Software text in Catalan writes the technical loans as they stand (el
+// locale, un blob, l'uid, els locales, la ref): none is an unknown word, a
+// Castilianism or a verb with its pronouns written on (soname, inflate);
+// the misspellings beside them are still found, and so is a verb with a
+// pronoun written on it that is one (doname).
+TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, found;
+  } kCases[] = {
+      {U8(u8"El locale del sistema i el pid del procés."), ""},
+      {"Cal ser root per a canviar l'uid.", ""},
+      {"soname de la biblioteca: [%s]", ""},
+      {"inflate ha retornat (%d)", ""},
+      {"Afegeix els locales esmentats.", ""},
+      {"no s'ha trobat el hash de la ref", ""},
+      {U8(u8"Els simbols de compil·lar."),
+       U8(u8"-:1:5: Paraula no reconeguda [simbols]\n-:1:16: Paraula no reconeguda [compil·lar]\n")},
+      {U8(u8"Cal emmig del camí."), "-:1:5: Paraula no reconeguda [emmig]\n"},
+      {"La casa doname.", U8(u8"-:1:9: ús incorrecte de pronoms [doname] -> dona'm\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.found, RunOn("check", c.text));
+  }
+}
+
+// The arguments of an option and of a program's command in a line of usage
+// are code, not words of the language.
+TEST(ImportedTablesTest, TheArgumentsOfAnOptionOrACommandAreNoUnknownWords) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, found;
+  } kCases[] = {
+      {"-d delim  Usa DELIM com a delimitador", ""},
+      {"-p introd mostra la cadena INTROD", ""},
+      {"git add %s", ""},
+      {"git push %s HEAD:%s", ""},
+      {"-d delimm Usa el delimitador", "-:1:4: Paraula no reconeguda [delimm]\n"},  // prose after it
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.found, RunOn("check", c.text));
+  }
+}
+
+// In a list of a program's messages, one a line, the words at the end of a
+// line and the words that open the next with a capital belong to two
+// messages: no apostrophe, contraction or syntax rule joins them.  A line
+// in small letters may go on from the line before, and is judged with it.
+TEST(ImportedTablesTest, ALineThatOpensWithACapitalIsAMessageOfItsOwn) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, found;
+  } kCases[] = {
+      {"o el canvi de\nAfegeix un directori.", ""},
+      {U8(u8"o el canvi de\naplicacions."), U8(u8"-:1:12: ús incorrecte de l'apòstrof [de aplicacions] -> d'aplicacions\n")},
+      {U8(u8"Exploració de aplicacions"), U8(u8"-:1:12: ús incorrecte de l'apòstrof [de aplicacions] -> d'aplicacions\n")},
+      {U8(u8"no està habilitat o es\nNo té cap efecte."), ""},
+      {U8(u8"El número no es vàlid."), U8(u8"-:1:14: Error de sintaxi [es] -> és\n")},
+      {U8(u8"Mostra els caràcters com a\nEls arguments."), ""},
+      {U8(u8"el format de\nEls fitxers."), ""},
+      {U8(u8"s'ha produït un error al llegir\nEl fitxer."), "-:1:23: Error de sintaxi [al llegir] -> en llegir\n"},
+      {U8(u8"si no se\nReformata els paràgrafs."), ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.found, RunOn("check", c.text));
+  }
+}
+
 // Catalan has no possessive relative: "cuyo" becomes the article of the
 // possessed phrase, and "del qual", "de la qual", "dels quals" follow it.
 TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {

@@ -269,6 +269,13 @@ TEST_F(ApostropheTest, NoParticleInCodeNorBeforeAColumn) {
       {"[ nombre ] d [home]", "__ w ", true, {}},
       {"d [home] O", "   ", true, {"d home", "d'home"}},
       {"de [home] O", "w  ", true, {"de home", "d'home"}},  // a word: a slip of the blanks
+      // A particle that ends its line before a line that opens with a
+      // capital: the next line is a message or an item of its own.
+      {"canvi de [Home] un", " n  ", true, {}},
+      {"canvi de [Url] nou", " n  ", false, {}},
+      {"canvi de [home] un", " n  ", true, {"de home", "d'home"}},  // prose that runs on
+      {"canvi de [url] nou", " n  ", false, {"de url", "d'url"}},
+      {"canvi de [Url] nou", "    ", false, {"de Url", "d'Url"}},   // within its line
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -83,6 +83,16 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"també : git help a [b] ) .", "_     _  ", false},  // past two words
       {"també : git [Help] ) .", "_   _  ", false},        // a capital
       {"tar n [help] )", "n _ ", false},                  // on the next line
+      {"git [add] % s", "  _ ", true},                     // its arguments after it
+      {"git [push] % s HEAD : % s", "  _ ___ ", true},     // and a name in capitals
+      {"git [add] els fitxers", "    ", false},           // prose after it
+      {"git [add] % s i ara", "  _   ", false},
+      // The argument of an option in a line of usage.
+      {"-d [delim] Usa DELIM com", " w   ", true},            // before a column's gap
+      {"-n [núm] torna després de NÚM caràcters", "       ", true},  // named again in capitals
+      {"-n [fitxers] nous", "   ", false},
+      {"-n [delim] Usa DELIM", "nw  ", false},                 // the option ends the line before
+      {"-n [Delim] Usa", " w ", false},                        // a capital
       // A key of a list of choices.
       {"tros [y] - aplica", "n   ", true},
       {"[y] Continua", "w ", true},

@@ -203,7 +203,9 @@ std::vector<RuleRow> RulesOf(std::string_view file) {
 
 // The classes whose words are infinitives, and the side of the set that
 // holds them (the others are words of any form).  The first names are not
-// looked for: a name the dictionary lacks is still written as a name.
+// looked for: a name the dictionary lacks is still written as a name; nor
+// are the technical loans, which the checker takes as words because the
+// dictionary lacks them.
 struct ClassOf {
   std::string_view name;
   bool infinitive;
@@ -228,6 +230,7 @@ constexpr ClassOf kClasses[] = {
     {"est", false, Side::kSource}, {"lf", false, Side::kSource}, {"na", false, Side::kTarget},
     {"ind", true, Side::kSource},
     {"ant", false, Side::kTarget, false},
+    {"tec", false, Side::kTarget, false},  // technical loans: no words of the dictionary
     {"pq1", false, Side::kTarget},
 };
 
