@@ -88,13 +88,6 @@ std::string ArticleOrPronoun(const std::string& bare) {
   return "el";
 }
 
-// Does the group-3 field of the Catalan verb form `verb` hold option 2: a
-// verb whose "es" before an object pronoun is the dative (donar, dir)?
-bool DativeVerb(std::string_view verb) {
-  return zuntrad::TrVerTipoVbCas(verb, 0, "", "", "", host::NO, host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2,
-                                 host::TIPOVB_NORMAL) == host::SI;
-}
-
 // The Spanish word for the partitive n' before "hi": "le" where the verb
 // after them, or the one its auxiliary or modal leads to, takes a dative,
 // which "hi" stands for (n'hi vaig donar dos: le di dos); nothing before

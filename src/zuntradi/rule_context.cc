@@ -78,6 +78,11 @@ bool GovernsDe(std::string_view verb) {
                                  host::TIPOVB_NORMAL) == host::SI;
 }
 
+bool DativeVerb(std::string_view verb) {
+  return zuntrad::TrVerTipoVbCas(verb, 0, "", "", "", host::NO, host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2,
+                                 host::TIPOVB_NORMAL) == host::SI;
+}
+
 bool AdverbBefore() {
   const std::string& before = zungl.paldic(-1);
   return zuntrad::TrPartVal(before, 0).part == host::PART_ADV || host::LCase(before).ends_with(kAdverbEnding);

@@ -43,6 +43,12 @@ bool Marked(const VerbReading& verb, std::string_view Id);
 bool GovernsDe(std::string_view verb);
 inline constexpr std::string_view kOfIt = "de ello";
 
+// The Catalan verb form `verb` is of a verb whose "es" before an object
+// pronoun is the dative (verb group 3, option 2: donar, dir); the "hi" of
+// n'hi with it stands for the dative li (n'hi dono dos, dona-n'hi dos: le
+// doy dos, dale dos).
+bool DativeVerb(std::string_view verb);
+
 // The word before the cursor, Spanish already, is an adverb: its class is
 // PART_ADV, or it ends in -mente.
 bool AdverbBefore();

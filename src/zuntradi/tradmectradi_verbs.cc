@@ -42,6 +42,12 @@ using zuntrad::SharedRSet;
 // les pomes: comerles; menjar-los: comerlos).
 constexpr std::string_view kLos = "-los";
 
+// The partitive with hi, which stands for the dative li where the verb
+// takes one (dona-n'hi dos: dale dos) and for a place elsewhere (posa-n'hi
+// dos: pon dos).
+constexpr std::string_view kPartitiveHi = "-n'hi";
+constexpr std::string_view kDative = "le";
+
 // The Catalan forms that take attached pronouns: the infinitive, the
 // gerund, the imperative and the present subjunctive that serves as one
 // (mireu-lo is mirad, not miráis).
@@ -205,9 +211,11 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
     // A gerund is asked for with "#", which the model may have for the form
     // that takes pronouns; without it, the plain gerund.
     const std::string form = TriVozFlex(host::UCase(pers) == host::VB_GER ? pers + "#" : pers);
-    t.Found(form.empty() ? form : WithPronouns(form, first, pers) + of_it);
+    const std::string own =
+        pronoun == kPartitiveHi && first.empty() && DativeVerb(infinitive) ? std::string(kDative) : first;
+    t.Found(form.empty() ? form : WithPronouns(form, own, pers) + of_it);
     if (form.empty()) continue;
-    zuntrad::TradMecDsVer(WithPronouns(form, first, pers) + of_it, zungl.ls_alt, pers, infinitive);
+    zuntrad::TradMecDsVer(WithPronouns(form, own, pers) + of_it, zungl.ls_alt, pers, infinitive);
     if (!second.empty())
       zuntrad::TradMecDsVer(WithPronouns(form, second, pers) + of_it, zungl.ls_alt, pers, infinitive);
   }

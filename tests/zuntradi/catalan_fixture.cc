@@ -318,6 +318,7 @@ constexpr std::string_view kPron = R"(
 {'Veu': '-lo', 'Pos': 20, 'VeuMeta': 'lo'}
 {'Veu': '-los', 'Pos': 20, 'VeuMeta': 'los', 'VeuMeta2': 'les'}
 {'Veu': "-m'ho", 'Pos': 28, 'VeuMeta': 'melo'}
+{'Veu': "-n'hi", 'Pos': 28, 'VeuMeta': ''}
 {'Veu': 'els', 'Pos': 35, 'VeuMeta': 'los', 'VeuMeta2': 'les'}
 {'Veu': 'em', 'Pos': 34}
 {'Veu': 'li', 'Pos': 35, 'VeuMeta': 'le'}

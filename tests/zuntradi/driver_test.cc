@@ -88,6 +88,10 @@ TEST_F(TriTradTest, ARunTranslatesEveryWord) {
       {"n'hi ha", "hay"},                     // the partitive has no Spanish: it goes with hi
       {"nord-americà home", "norteamericano hombre"},  // a hyphenated word
       {"canteu-lo .", "cantadlo ."},          // a verb with pronouns; punctuation stays
+      // n'hi after a verb that takes a dative: hi stands for li; after
+      // any other verb it has no Spanish
+      {"dóna-n'hi casa", "dale casa"},
+      {"canta-n'hi casa", "canta casa"},
       {"ex-ministre--home", "ex-ministre--home"},  // a double hyphen is no compound
       {"1984 home 2000", "1984 hombre 2000"},
       {"", ""},
