@@ -89,6 +89,65 @@ bool TakesEn(const VerbReading& verb) {
   return Marked(verb, "a1") && !std::ranges::binary_search(kAgreeingParticiples, verb.persona);
 }
 
+// The conjunctions that join a second member to a phrase (al informe y a la
+// base de datos), in Spanish: the word before the cursor is translated.
+constexpr std::string_view kJoiningConjunctions[] = {"e", "o", "u", "y"};
+static_assert(std::ranges::is_sorted(kJoiningConjunctions));
+
+// How many words back the preposition of the first member is looked for.
+constexpr long kFirstMemberReach = 8;
+constexpr std::string_view kClauseMarks = ",;.:";
+
+// The Spanish words that open the first member of a phrase joined by "y"
+// and the preposition a second member takes after them.
+struct Preposition {
+  std::string_view word, second;
+};
+constexpr Preposition kFirstMemberPrepositions[] = {{"a", "a"}, {"al", "a"}, {"en", "en"}};
+static_assert(std::ranges::is_sorted(kFirstMemberPrepositions, {}, &Preposition::word));
+// The prepositions of a noun's complement, which the first member may hold
+// (a la llista de fitxers i a la base de dades: a la lista de ficheros y a
+// la base de datos).
+constexpr std::string_view kNounComplements[] = {"de", "del"};
+static_assert(std::ranges::is_sorted(kNounComplements));
+
+// After "y" (or "o"), "a" opens the second member of a phrase and takes the
+// preposition its first member took, which the words before the cursor
+// hold in Spanish: "a" (no afegeixis l'usuari a l'informe i a la base de
+// dades: al informe y a la base de datos) or "en" (treballa a la fàbrica i
+// a l'oficina: en la fábrica y en la oficina).  The nearest of them before
+// the conjunction in its clause decides, over the complements with "de" of
+// its noun; another preposition (con, para) opens no member that "a"
+// repeats: "" then, as where there is none (parla de l'informe i a la
+// base), and before the noun of a set phrase whose "a" Spanish keeps (rule
+// class "a5": a la dreta, a la inversa).
+std::string_view FirstMemberPreposition() {
+  if (!std::ranges::binary_search(kJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(-1)))))
+    return "";
+  const long noun = IsDeterminer(CatalanWord(1).part) ? 2 : 1;
+  if (zungen::VerReglaPalId(host::LCase(zungl.paldic(noun)), "a5")) return "";
+  for (long k = 2; k <= kFirstMemberReach; ++k) {
+    // A message of its own on its line has no first member before it.
+    if (host::MessageBreakAfter(-k)) return "";
+    const std::string word = host::LCase(zungen::Palabra(-k));
+    if (word.empty() || kClauseMarks.find(word) != std::string_view::npos) return "";
+    const auto row = std::ranges::lower_bound(kFirstMemberPrepositions, std::string_view(word), {},
+                                              &Preposition::word);
+    if (row != std::end(kFirstMemberPrepositions) && row->word == word) return row->second;
+    if (std::ranges::binary_search(kNounComplements, std::string_view(word))) continue;
+    if ((zuntrad::TrPartVal(word, 0).part & 255) == host::PART_PREP) return "";
+  }
+  return "";
+}
+
+// a el + a masculine singular word: al.
+bool JoinsTheArticle(int tipoletra) {
+  if (zungl.paldic(1) != "el" || zuntrad::TrPart(zungl.paldic(2), 0).flexio != host::FLX_MSIN) return NO;
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::ModificaPalabra(zuncorr::PonMayuscula("al", tipoletra), host::MODO_MODIFICAR);
+  return SI;
+}
+
 }  // namespace
 
 bool TriReAbrNum() {
@@ -104,6 +163,13 @@ bool TriReAbrNum() {
 bool TriReA() {
   if (TriReAbrNum() == SI) return SI;
   const int tipoletra = CaseOfA();
+  // The second member of a phrase joined by "y" repeats the first one's
+  // preposition.
+  if (const std::string_view first = FirstMemberPreposition(); !first.empty()) {
+    if (first == "a") return JoinsTheArticle(tipoletra);
+    WriteInCase(first, tipoletra);
+    return SI;
+  }
   const VerbReading before = SpanishVerb(zungl.paldic(-1));
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   // After a verb that takes "en" (tardó en venir, vive en la ciudad), also
@@ -124,12 +190,7 @@ bool TriReA() {
     WriteInCase("en", tipoletra);
     return SI;
   }
-  // a el + a masculine singular word: al.
-  if (zungl.paldic(1) == "el" && zuntrad::TrPart(zungl.paldic(2), 0).flexio == host::FLX_MSIN) {
-    zungen::ModificaPalabra("", host::MODO_BORRAR);
-    zungen::ModificaPalabra(zuncorr::PonMayuscula("al", tipoletra), host::MODO_MODIFICAR);
-    return SI;
-  }
+  if (JoinsTheArticle(tipoletra)) return SI;
   // At the head of a sentence, before an article and a noun (A la
   // directiva número 3, ...: En la directiva).
   if ((CatalanWord(1).part & 255) == host::PART_ART && OpensTheSentenceWhere(2)) {

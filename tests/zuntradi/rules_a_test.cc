@@ -150,6 +150,35 @@ TEST_F(PrepositionATest, OtherwiseAStaysA) {
   }
 }
 
+// After y or o, "a" repeats the preposition the first member of the phrase
+// took in Spanish, where the rules alone would read a place in the second.
+TEST_F(PrepositionATest, ASecondMemberTakesTheFirstOnesPreposition) {
+  const struct {
+    std::string_view text, want, why;
+  } kCases[] = {
+      {"canta al home y [a] la escola", "canta al home y [a] la escola", "the first member took a"},
+      {"canta a la casa o [a] Girona", "canta a la casa o [a] Girona", "after o as after y"},
+      {"canta al home de la casa y [a] la escola", "canta al home de la casa y [a] la escola",
+       "over a complement with de of the first member's noun"},
+      {"canta al home y [a] el home", "canta al home y [al] home", "a el still joins"},
+      {"llega en la casa y [a] la casa", "llega en la casa y [en] la casa", "the first member took en"},
+      {"llega a la casa y [A] LA CASA", "llega a la casa y [A] LA CASA", "in capitals"},
+      {"llega en la casa y [a] la final", "llega en la casa y [a] la final",
+       "the noun of a set phrase that keeps its a"},
+      {"canta de la casa y [a] la escola", "canta de la casa y [en] la escola",
+       "no first member with a or en: the rules read the place"},
+      {"llega en la casa , y [a] la casa", "llega en la casa , y [a] la casa",
+       "a comma closes the first member's clause"},
+      {"canta al home casa [a] la escola", "canta al home casa [en] la escola", "no conjunction before a"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    const auto [handled, out] = Apply(TriReA, c.text);
+    EXPECT_EQ(c.text != c.want, handled);
+    EXPECT_EQ(c.want, out);
+  }
+}
+
 // The Spanish ve before the cursor, from the Catalan written before it: the
 // imperative of anar, a verb of going somewhere, or the present of veure.
 TEST_F(PrepositionATest, VeReadsAsTheCatalanItCameFrom) {
