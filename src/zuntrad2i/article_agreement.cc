@@ -438,7 +438,8 @@ bool IsModifier(long k) {
   return IsParticiple(person) && !std::ranges::binary_search(kCopulas, infinitive);
 }
 
-bool SourceAgrees(long noun);
+bool SourceAgrees(long noun, bool either_gender = false);
+long HeadPastComplement(long noun);
 
 // The Catalan word at the cursor agrees with the noun at `noun` and not
 // also with a noun whose complement that one ends (bases de dades
@@ -448,15 +449,30 @@ bool OnlyNounAgreed(long noun) {
   return head == 0 || !SourceAgrees(head);
 }
 
+// The noun at `noun`, or the head of the complement it ends when the word
+// at the cursor agrees with that head alone (HeadPastComplement, which then
+// sets `past_complement`); 0 when the word agrees with both.
+long NounOrItsHead(long noun, bool& past_complement) {
+  const long head = HeadPastComplement(noun);
+  past_complement = head != 0;
+  if (head != 0) return head;
+  return OnlyNounAgreed(noun) ? noun : 0;
+}
+
 // The noun that the adjective or participle at the cursor agrees with: the
 // noun before it (el icono blanca, datos cifradas), or the subject of a
 // copula before it (el resto es muy pequeña, el atajo que has creado es
 // generada), past a complement of the subject (los datos del usuario están
 // corruptas), modifiers between allowed (kMaxModifiers); its offset, 0 when
-// the link is not plain.
-long NounAgreedWith() {
+// the link is not plain.  `past_complement` tells a head found past the
+// complement of its noun (HeadPastComplement).
+long NounAgreedWith(bool& past_complement) {
   bool plural = false;
-  if (NounWithDeterminer(-1, plural) != Gender::kNone) return -1;
+  if (NounWithDeterminer(-1, plural) != Gender::kNone) {
+    const long head = HeadPastComplement(-1);
+    past_complement = head != 0;
+    return head != 0 ? head : -1;
+  }
   long k = -1;
   for (int words = 0; words < kMaxModifiers; ++words) {
     if ((ClassOf(k) & 255) == host::PART_ADV || IsModifier(k)) {
@@ -470,15 +486,14 @@ long NounAgreedWith() {
   // A number that names the noun stands between them (el senyal 1 definit:
   // la señal 1 definida).
   if (IsFigure(LowWord(k)) && (ClassOf(k - 1) & 255) == host::PART_SUBS) --k;
-  if (NounWithDeterminer(k, plural) != Gender::kNone) return OnlyNounAgreed(k) ? k : 0;
+  if (NounWithDeterminer(k, plural) != Gender::kNone) return NounOrItsHead(k, past_complement);
   const auto [person, infinitive] = VerbReading(LowWord(k));
   // A noun with no determiner, unless it reads as the copula (son); one
   // whose determiner is of another gender or number has not been read as
   // this noun.
   if (!std::ranges::binary_search(kCopulas, infinitive))
-    return NounOfOneGender(k, plural) != Gender::kNone && FindDeterminer(zungen::Palabra(k - 1)) == nullptr &&
-                   OnlyNounAgreed(k)
-               ? k
+    return NounOfOneGender(k, plural) != Gender::kNone && FindDeterminer(zungen::Palabra(k - 1)) == nullptr
+               ? NounOrItsHead(k, past_complement)
                : 0;
   if (IsParticiple(person) && VerbReading(LowWord(--k)).second != kHaber) return 0;
   long noun = SubjectOfCopula(k);
@@ -493,7 +508,25 @@ long NounAgreedWith() {
 // word has both (les opcions exactes), so that the Spanish word is to follow
 // the Spanish noun (la imatge del ratolí ampliada says ampliada of imatge,
 // not of ratolí).
-bool SourceAgrees(long noun) {
+// With `either_gender`, a noun of both genders (la fi, el fi) agrees with a
+// word of either.
+bool SourceAgrees(long noun, bool either_gender) {
+  bool noun_plural = false;
+  const Gender noun_gender = SourceGender(SourceWord(noun), IsNounClass, noun_plural);
+  const bool both = either_gender && noun_gender == Gender::kBoth;
+  if (noun_gender != Gender::kMasculine && noun_gender != Gender::kFeminine && !both) return false;
+  bool plural = false;
+  const std::string word = SourceWord(0);
+  Gender gender = SourceGender(word, IsAdjectiveClass, plural);
+  if (gender == Gender::kNone) gender = SourceParticiple(word, plural);
+  if (gender == Gender::kNone) return false;
+  return (both || gender == noun_gender || gender == Gender::kBoth) && plural == noun_plural;
+}
+
+// The Catalan word at the cursor plainly does not agree with the noun at
+// `noun`: both of one gender and one number, and either differs (fitxer,
+// inesperada).
+bool SourceDisagrees(long noun) {
   bool noun_plural = false;
   const Gender noun_gender = SourceGender(SourceWord(noun), IsNounClass, noun_plural);
   if (noun_gender != Gender::kMasculine && noun_gender != Gender::kFeminine) return false;
@@ -501,7 +534,22 @@ bool SourceAgrees(long noun) {
   const std::string word = SourceWord(0);
   Gender gender = SourceGender(word, IsAdjectiveClass, plural);
   if (gender == Gender::kNone) gender = SourceParticiple(word, plural);
-  return (gender == noun_gender || gender == Gender::kBoth) && plural == noun_plural;
+  if (gender != Gender::kMasculine && gender != Gender::kFeminine) return false;
+  return gender != noun_gender || plural != noun_plural;
+}
+
+// The noun whose complement the noun at `noun` ends, when the Catalan word
+// at the cursor agrees with that head and plainly not with the nearer noun:
+// fi de fitxer inesperada says inesperada of fi, feminine in Catalan but
+// masculine in Spanish (fin de fichero inesperado); la mida de fitxer
+// màxima: el tamaño de fichero máximo.  Its offset, 0 when there is none.
+long HeadPastComplement(long noun) {
+  const long head = HeadOfComplement(noun);
+  if (head == 0 || !SourceDisagrees(noun)) return 0;
+  bool plural = false;
+  // The Spanish head of one gender (not modelo, el or la modelo).
+  if (NounOfOneGender(head, plural) == Gender::kNone) return 0;
+  return SourceAgrees(head, true) ? head : 0;
 }
 
 // The Catalan word at the cursor is a noun in the gender and number of the
@@ -582,11 +630,15 @@ void Tr2iConcordAdjetivo() {
   const std::string low = host::LCase(zungl.paltext(0));
   const Agreeing word = AgreeingWord(low);
   if (word.gender == Gender::kNone) return;
-  const long at = NounAgreedWith();
-  if (at == 0 || !SourceAgrees(at)) return;
+  // A head past a complement has been tested by HeadPastComplement, which
+  // takes a Catalan noun of both genders (fi); a noun next to the word must
+  // have one gender (not u, the number and the letter).
+  bool past_complement = false;
+  const long at = NounAgreedWith(past_complement);
+  if (at == 0 || (!past_complement && !SourceAgrees(at))) return;
   bool plural = word.plural;
   const Gender noun = NounOfOneGender(at, plural);
-  if (noun == word.gender || plural != word.plural) return;
+  if (noun == Gender::kNone || noun == word.gender || plural != word.plural) return;
   const std::string form = OtherGender(low, word, noun);
   if (form.empty() || form == low) return;
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);

@@ -285,6 +285,26 @@ TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
   ExpectSourced(kCases, Tr2iConcordAdjetivo);
 }
 
+// Past a complement whose noun the Catalan word plainly does not agree with,
+// the word agrees with the head (fi de fitxer inesperada: fin de fichero
+// inesperado), also a Catalan noun of both genders (la fi, el fi).
+TEST_F(RuleTest, AnAdjectivePastAComplementTakesTheGenderOfTheHead) {
+  const SourceCase kCases[] = {
+      {"el icono de parque [rápida]", "la icona de parc ràpida", "el icono de parque [rápido]"},
+      {"el icono del parque [rápida]", "la icona del parc ràpida", "el icono del parque [rápido]"},
+      {"fin de parque [rápida]", "fi de parc ràpida", "fin de parque [rápido]"},
+      // a Catalan noun of both genders next to the word tells nothing (u,
+      // the number and the letter)
+      {"fin [rápida]", "fi ràpida", "fin [rápida]"},
+      {"el icono de parque mucho [rápida]", "la icona de parc molt ràpida", "el icono de parque mucho [rápido]"},
+      // the Catalan word agrees with both nouns, or with neither
+      {"la señal de parque [lento]", "el senyal de parc lent", "la señal de parque [lento]"},
+      {"el parque de parque [rápida]", "el parc de parc ràpida", "el parque de parque [rápida]"},
+      {"la señal de icono [rápida]", "el senyal de icona ràpida", "la señal de icono [rápido]"},  // the nearer one
+  };
+  ExpectSourced(kCases, Tr2iConcordAdjetivo);
+}
+
 TEST_F(RuleTest, TheArticleBeforeAFirstNameGoes) {
   const Case kCases[] = {
       {"ve al [Juan]", "ve a [Juan]"},

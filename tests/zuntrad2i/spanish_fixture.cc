@@ -50,6 +50,8 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 210, 'Flexio': FLX_FSIN, 'VeuOri': 'mirada'}
 {'IdOri': 211, 'Flexio': FLX_FSIN, 'VeuOri': 'anàlisi'}
 {'IdOri': 211, 'Flexio': FLX_FPLU, 'VeuOri': 'anàlisis'}
+{'IdOri': 212, 'Flexio': FLX_MSIN, 'VeuOri': 'fi'}
+{'IdOri': 212, 'Flexio': FLX_FSIN, 'VeuOri': 'fi'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -97,6 +99,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 79, 'IdOri': 209, 'Part': PART_ADJ}
 {'IdMeta': 80, 'IdOri': 210, 'Part': PART_ADJ}
 {'IdMeta': 81, 'IdOri': 211, 'Part': PART_SUBS}
+{'IdMeta': 82, 'IdOri': 212, 'Part': PART_SUBS}
 {'IdMeta': 61, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 62, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 63, 'IdOri': 0, 'Part': PART_PREP}
@@ -164,6 +167,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 79, 'Flexio': FLX_FPLU, 'Veu': 'exactas'}
 {'IdMeta': 81, 'Flexio': FLX_MSIN, 'Veu': 'análisis'}
 {'IdMeta': 81, 'Flexio': FLX_MPLU, 'Veu': 'análisis'}
+{'IdMeta': 82, 'Flexio': FLX_MSIN, 'Veu': 'fin'}
 {'IdMeta': 61, 'Flexio': 0, 'Veu': 'a'}
 {'IdMeta': 62, 'Flexio': 0, 'Veu': 'de'}
 {'IdMeta': 63, 'Flexio': 0, 'Veu': 'en'}
