@@ -72,7 +72,10 @@ struct LeftToDo {
 };
 constexpr LeftToDo kLeftToDo[] = {{"faltar", "por"}, {"haber", "que"}, {"quedar", "por"}, {"tener", "que"}};
 static_assert(std::ranges::is_sorted(kLeftToDo, {}, &LeftToDo::verb));
-constexpr std::string_view kPara = "para";
+// The prepositions that Catalan puts before what is left to do: per, per
+// a (para) and a (falta molt a venir: falta mucho por venir).
+constexpr std::string_view kBeforeWhatIsLeft[] = {"a", "para"};
+static_assert(std::ranges::is_sorted(kBeforeWhatIsLeft));
 // The quantities (rule class pq1: nada, mucho, cosas) and how far back,
 // over the quantity and its determiner, their verb is sought.
 constexpr std::string_view kQuantity = "pq1";
@@ -94,7 +97,9 @@ std::string_view WordOfWhatIsLeftToDo() {
 }  // namespace
 
 void Tr2iParaInfinitivo() {
-  if (host::LCase(zungl.paldic(-1)) != kPara || zuntradi::SpanishVerb(zungl.paldic(0)).persona != host::VB_INF) return;
+  if (!std::ranges::binary_search(kBeforeWhatIsLeft, std::string_view(host::LCase(zungl.paldic(-1)))) ||
+      zuntradi::SpanishVerb(zungl.paldic(0)).persona != host::VB_INF)
+    return;
   if (!zungen::VerReglaPalId(host::LCase(zungl.paldic(-2)), kQuantity)) return;
   const std::string_view word = WordOfWhatIsLeftToDo();
   if (word.empty()) return;

@@ -48,11 +48,12 @@ void Tr2iDeInfinitivo();
 // paquete).  The participle stays current.
 void Tr2iHayParticipio();
 
-// "para" before the infinitive at the cursor, after a quantity of the rule
-// class pq1 (nada, mucho, cosas) that tener or haber has, is "que" (tinc
-// moltes coses per comprar: tengo muchas cosas que comprar; no hi ha res
-// per fer: no hay nada que hacer), one that quedar or faltar has, "por"
-// (queda molt per fer: queda mucho por hacer), in the letter case of para.
+// "para" or "a" before the infinitive at the cursor, after a quantity of
+// the rule class pq1 (nada, mucho, cosas) that tener or haber has, is "que"
+// (tinc moltes coses per comprar: tengo muchas cosas que comprar; no hi ha
+// res per fer: no hay nada que hacer), one that quedar or faltar has, "por"
+// (queda molt per fer: queda mucho por hacer; falta molt a venir: falta
+// mucho por venir), in the letter case of the preposition.
 // The verb is sought among the three words before the quantity, within
 // the clause.  The infinitive stays current.
 void Tr2iParaInfinitivo();
