@@ -345,4 +345,31 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
   });
 }
 
+// An adjective past a complement whose noun it does not agree with in
+// Catalan agrees with the head, in the head's Spanish gender, also a head
+// of both genders in Catalan (fi).  Words whose Spanish gender or sense
+// differs: el web, del voltant, una volta, el rerefons, agafar, el
+// lliscador; what is left to do after "a" takes por.
+TEST(CatalanMessagesTest, GenderAndSenseOfTheSpanishWord) {
+  ExpectCatalanTranslations({
+      {"fi de fitxer inesperada", "fin de fichero inesperado"},
+      {U8(u8"La mida de fitxer màxima."), U8(u8"El tamaño de fichero máximo.")},
+      {"Una llista de fitxers buida.", U8(u8"Una lista de ficheros vacía.")},
+      // a head of both genders in Spanish (el or la modelo) tells nothing
+      {U8(u8"Model de compleció\nFarciment del contingut"), U8(u8"Modelo de compleción\nRelleno del contenido")},
+      // u, the number and the letter, has both genders: the word keeps its own
+      {"%u    Identificador d'usuari del propietari.", "%u    Identificador de usuario del propietario."},
+      {U8(u8"El senyal acústic."), U8(u8"La señal acústica.")},
+      {"El web municipal no funciona.", "La web municipal no funciona."},
+      {"Al web del projecte.", "A la web del proyecto."},
+      {U8(u8"Els carrers del voltant estan tallats."), U8(u8"Las calles de alrededor están cortadas.")},
+      {"Pregunta una volta abans d'eliminar.", "Pregunta una vez antes de eliminar."},
+      {U8(u8"El rerefons SSL no està admès."), U8(u8"El backend SSL no está admitido.")},
+      {"Agafa el primer valor.", "Toma el primer valor."},
+      {"La mida del lliscador.", U8(u8"El tamaño del deslizador.")},
+      {"Falta molt a venir.", "Falta mucho por venir."},
+      {"Queden moltes coses a fer.", "Quedan muchas cosas por hacer."},
+  });
+}
+
 }  // namespace
