@@ -131,6 +131,14 @@ bool LetrasSeguidas() {
 // code judged after one: de url/fitxer.)
 bool TrasCodigo() { return EsCodigoEn(host::lspals.ipa - 1); }
 
+// A name of code, with a capital inside it (hEvent) or an underscore
+// (handle_position): it is read as it is written, and neither form is
+// judged.
+bool NombreDeCodigo() {
+  const std::string_view pal = SinParticulaElidida();
+  return VerMayuscula(pal) == host::TL_MAYUSMINUS || pal.find('_') != std::string_view::npos;
+}
+
 // The particle before ends its line and the word opens the next one with a
 // capital: the next line is a message, an item or a sentence of its own (o
 // el canvi de / Afegeix un directori; en lloc de / Equival a), not the
@@ -189,11 +197,13 @@ bool CoApostrofe() {
 bool CoApostrofePalNorec() {
   zungl.funcorract = host::CORR_APOSTROFE;
   if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo() || AlDeInfinitivo() ||
-      ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)))
+      ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)) || NombreDeCodigo())
     return SI;
   const std::string anterior = zungl.paltext(-1);
   const std::string p = host::LCase(anterior);
-  const std::string inicial = ":" + host::Left(zungl.paldic(0), 1) + ":";
+  std::string inicial = ":";
+  inicial += host::Left(zungl.paldic(0), 1);
+  inicial += ':';
   const ElidableParticle* e = FindElidableParticle(p);
   if (e == nullptr || e->check_initials.find(inicial) == std::string_view::npos) return SI;
   if (e->pass_elides != nullptr && !e->pass_elides(zungl.paldic(0))) return SI;  // la història, el iogurt

@@ -29,8 +29,8 @@ bool CoApostrofe();
 // Catalan spelling keeps the particle whole before the word all the same (an
 // i or u read as a consonant: el iogurt, de hiena; la before an unstressed
 // hi or hu: la història).  A word that already carries an elided prefix
-// passes, and so does a technical loan, elided or not as it is read (el
-// hash, l'uid).
+// passes, and so do a technical loan, elided or not as it is read (el
+// hash, l'uid), and a name of code (de hEvent, de handle_position).
 bool CoApostrofePalNorec();
 
 // An elided suffix (dóna'm) on a word that is neither a verb nor a pronoun by

@@ -118,6 +118,7 @@ bool ParteAjena(std::string_view p) {
 constexpr std::string_view kProgramas[] = {
     "apport",
     "apt",
+    "apt-cache",
     "ar",
     "bash",
     "cat",
@@ -173,11 +174,17 @@ bool EsPrograma(std::string_view pal) {
   return std::ranges::binary_search(kProgramas, std::string_view(SinElidida(pal)));
 }
 
+// Letters and figures in one word: a name of code (cs7, utf8, x86).
+bool LetrasYCifras(std::string_view w) {
+  return EsPalabra(w) && std::ranges::any_of(w, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The word at `k` stands between two quotation marks on its line with at
 // most kPalabrasCitadas words from one to the other, one of which is
 // written with a sign of code, is an option, has no vowel or is spelled as
-// no word of the language is (a command cited: «git add -N», «git config
-// advice.%s false», «git help gc», «git stash pop»).  Two words or fewer are a term cited
+// no word of the language is, or holds figures (a command cited: «git add
+// -N», «git config advice.%s false», «git help gc», «git stash pop»; a
+// setting: «parenb istrip opost cs7»).  Two words or fewer are a term cited
 // whatever they are (EsTerminoCitado); more without code are prose.
 bool Opcion(long k);
 // The quotation marks around the word at `k`, `abre` and `cierra`: on its
@@ -203,7 +210,7 @@ bool EnCitaDeCodigo(long k) {
   if (!EntreComillas(k, abre, cierra)) return false;
   for (long i = abre + 1; i < cierra; ++i) {
     if (Opcion(i) || Signo(Texto(i), kSignosJuntos) || (Texto(i) == "." && Juntas(i - 1) && Juntas(i)) ||
-        SinVocal(Texto(i)) || GrafiaAjena(Texto(i)))
+        SinVocal(Texto(i)) || GrafiaAjena(Texto(i)) || LetrasYCifras(Texto(i)))
       return true;
   }
   return false;
@@ -265,14 +272,19 @@ bool SoloArgumentosOMarcadores(long k) {
 // but arguments after them (git remote remove <nom>, git cat-file <tipus>
 // <objecte>).  Prose before a placeholder is no command (genera diffs amb
 // <n> línies, and a key's name is written in capitals: premeu <ESC>).
+bool AbreMarcador(long i) { return Texto(i) == "<" && Juntas(i); }
 bool AntesDeMarcador(long k) {
   long inicio = k;
   while (Existe(inicio - 1) && !Corte(inicio - 1)) --inicio;
   if (!EnMinusculas(inicio)) return false;
   long palabras = 0;
   for (long i = inicio; Existe(i); ++i) {
-    if (i > inicio && Corte(i - 1)) return false;
-    if (Texto(i) == "<" && Juntas(i)) return i > k && EnMinusculas(i + 1) && SoloArgumentos(i);
+    // The placeholder, or an optional one ([<nom>]), which a column's gap
+    // may set apart from the command (test-helper simple-ipc is-active
+    // [<nom>] [<opcions>]).
+    const long marca = Texto(i) == "[" && Juntas(i) && Existe(i + 1) && AbreMarcador(i + 1) ? i + 1 : i;
+    if (i > inicio && Corte(i - 1) && !(Hueco(i - 1) == host::Gap::kWide && AbreMarcador(marca))) return false;
+    if (AbreMarcador(marca)) return i > k && EnMinusculas(marca + 1) && SoloArgumentos(i);
     if (!EsPalabra(Texto(i)) || ++palabras > kHastaLaOpcion) return false;
   }
   return false;

@@ -276,6 +276,9 @@ TEST_F(ApostropheTest, NoParticleInCodeNorBeforeAColumn) {
       {"canvi de [home] un", " n  ", true, {"de home", "d'home"}},  // prose that runs on
       {"canvi de [url] nou", " n  ", false, {"de url", "d'url"}},
       {"canvi de [Url] nou", "    ", false, {"de Url", "d'Url"}},   // within its line
+      // A name of code, with a capital inside it.
+      {"de [hEvent] ara", "   ", false, {}},
+      {"de [event] ara", "   ", false, {"de event", "d'event"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

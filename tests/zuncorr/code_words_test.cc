@@ -57,6 +57,8 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"usa « git [stash] pop » ara", "      ", true},  // a word spelled as no word of the language
       {"usa « la [branca] nova » ara", "      ", false},
       {"» git [add] < x > «", "      ", false},  // between the marks that close and open
+      {"« [parenb] istrip opost cs7 »", "      ", true},  // a name with figures
+      {"« [parenb] istrip opost »", "     ", false},
       // A command before an option, on its line.
       {"git [merge-base] [ -a", "  _ ", true},
       {"[tar] -cf fitxer", "   ", true},
@@ -73,6 +75,10 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"git [remote] < ESC >", "  __ ", false},           // the name of a key
       {"línies [selecionades] per FITXER -T", "   n ", false},
       {"línies [selecionades] per FITXER -T", "   w ", false},
+      {"test-helper simple-ipc [is-active] [ < nom > ]", "  w____ ", true},  // an optional one past a column
+      {"test-helper simple-ipc [is-active] < nom >", "  w__ ", true},
+      {"Mostra [la] ajuda [ < nom > ]", "  w____ ", false},  // prose opens the line
+      {"test-helper simple-ipc [is-active] nou", "  w ", false},  // no placeholder past the column
       // A program's command after its name, set apart from the prose.
       {"també : git [help] everyday ) .", "_   _  ", true},
       {"també : git help [everyday] ) .", "_   _  ", true},
