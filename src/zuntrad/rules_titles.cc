@@ -9,6 +9,8 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
@@ -64,6 +66,54 @@ void WritePluralPlaceName(std::string_view name) {
   zungen::DamePalabra(1);
 }
 
+// The Spanish words that join two numerals of one count: dos o tres veces,
+// entre dos y cinco líneas, de dos a tres horas.
+constexpr std::string_view kBetweenNumerals[] = {"a", "e", "o", "u", "y"};
+static_assert(std::ranges::is_sorted(kBetweenNumerals));
+
+// The Spanish pronouns and feminine determiners after "dos de" that tell the
+// whole it is taken from: dos de las opciones, dos de ellas.
+constexpr std::string_view kFeminineWholes[] = {"aquellas", "ellas", "esas", "estas", "las", "sus"};
+static_assert(std::ranges::is_sorted(kFeminineWholes));
+
+// The Spanish feminine determiners before a numeral whose noun is
+// understood: las dos (the hour, or two things named before), las otras
+// dos, estas dos.
+constexpr std::string_view kFeminineBefore[] = {"aquellas", "esas", "estas", "las", "otras"};
+static_assert(std::ranges::is_sorted(kFeminineBefore));
+
+// The Spanish hours a range "de ... a dos" starts from: de nueve a dos.  uno
+// is left out: de uno a dos counts.
+constexpr std::string_view kHours[] = {"cinco", "cuatro", "diez", "doce", "nueve", "ocho",
+                                       "once",  "seis",   "siete", "tres", "una"};
+static_assert(std::ranges::is_sorted(kHours));
+
+bool IsSpanishNumeral(std::string_view word) {
+  return host::IsNumeric(word) || TrPart(word, 0).part == host::PART_DETQUAN;
+}
+
+// The inflection of the Spanish noun the numeral at the cursor counts: the
+// next word, the word after a second numeral joined to this one (dos o tres
+// veces), or the feminine of a whole the count is taken from (dos de
+// ellas); 0 when no word tells it.
+int CountedInflection() {
+  if (host::InList(zungl.paldic(1), kBetweenNumerals) && IsSpanishNumeral(zungl.paldic(2)))
+    return TrPart(host::LCase(zungen::Palabra(3)), 0).flexio;  // past the window
+  if (zungl.paldic(1) == "de" && host::InList(host::LCase(zungl.paldic(2)), kFeminineWholes)) return host::FLX_FPLU;
+  return Next().flexio;
+}
+
+// A feminine determiner stands before the numeral, its noun understood.
+bool UnderstoodFeminine() { return host::InList(host::LCase(zungen::PalabraOri(-1)), kFeminineBefore); }
+
+// The numeral ends a range of hours without articles: de nueve a dos.
+bool EndsRangeOfHours() {
+  const std::string to = host::LCase(zungen::PalabraOri(-1));
+  const std::string from = host::LCase(zungen::PalabraOri(-3));
+  return (to == "a" || to == "hasta") && host::InList(host::LCase(zungen::PalabraOri(-2)), kHours) &&
+         (from == "de" || from == "desde");
+}
+
 }  // namespace
 
 bool TrReDona() {
@@ -81,8 +131,12 @@ bool TrReDona() {
 }
 
 bool TrReDos() {
-  const int flexio = Next().flexio;
-  if (flexio != 0 && flexio % 2 == 0 && !zungl.optdemostra) WriteCurrent("dues");
+  if (zungl.optdemostra) return SI;
+  // A feminine determiner before the numeral tells its gender whatever word
+  // follows (las dos son válidas: son is no noun of theirs).
+  const int flexio = CountedInflection();
+  const bool feminine = UnderstoodFeminine() || (flexio != 0 ? flexio % 2 == 0 : EndsRangeOfHours());
+  if (feminine) WriteCurrent("dues");
   return SI;
 }
 

@@ -8,7 +8,11 @@ namespace zuntrad {
 // "doña": "la senyora" before a proper noun (the cursor ends on "senyora"),
 // else "senyora".  Always SI.
 bool TrReDona();
-// "dos" -> "dues" before a feminine word, but with the Valencian
+// "dos" -> "dues" where it counts something feminine: before a feminine
+// word or a second numeral and a feminine word (dos o tres veces), before
+// "de" and a feminine whole (dos de ellas), after a feminine determiner
+// whose noun is understood (las dos, the hour; las otras dos) and at the end
+// of a range of hours (de nueve a dos); but with the Valencian
 // demonstratives (which write dos for both genders); else it stays.
 // Always SI.
 bool TrReDos();

@@ -31,6 +31,13 @@ TEST_F(TitleRulesTest, DosIsDuesBeforeAFeminineWord) {
       {"Dos casas", "Dues cases"},
       {"dos coches", "dos cotxes"},
       {"dos", "dos"},                          // nothing after it
+      // A feminine determiner before it tells the gender of a noun it
+      // leaves understood (the hour: son las dos); a feminine whole after
+      // de tells the gender of what is counted.
+      {"las dos", "les dues"},
+      {"Las dos", "Les dues"},
+      {"dos de las casas", "dues de les cases"},
+      {"dos de los coches", "dos dels cotxes"},
       {"dos casas", "dos cases", true},        // the Valencian demonstratives write dos
   };
   for (const auto& c : kCases) {
