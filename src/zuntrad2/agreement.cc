@@ -14,6 +14,7 @@
 #include "host/zungl.h"
 #include "zuncorr/agreement.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
 #include "zuncorr/word_forms.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/cursor.h"
@@ -51,6 +52,47 @@ static_assert(std::ranges::is_sorted(kNumerals));
 std::string Numeral(std::string_view word, int target) {
   if (word != "dos" && word != "dues") return std::string(word);
   return target == host::FLX_FSIN || target == host::FLX_FPLU || target == host::FLX_FPLUALT ? "dues" : "dos";
+}
+
+// The parts of a numeral written with hyphens (vint-i-dos, dos-cents,
+// trenta-un), and those of them that have a feminine: the units one and two
+// at its end and the hundreds (vint-i-una, trenta-dues, dues-centes).
+constexpr std::string_view kNumeralParts[] = {
+    "centes", "cents", "cinc", "cinquanta", "deu", "dos", "dues", "huit", "huitanta", "i",
+    "noranta", "nou", "quaranta", "quatre", "seixanta", "set", "setanta", "sis", "trenta", "tres",
+    "u", "un", "una", "vint", "vuit", "vuitanta"};
+static_assert(std::ranges::is_sorted(kNumeralParts));
+
+struct GenderedPart {
+  std::string_view masculine, feminine;
+};
+constexpr GenderedPart kGenderedParts[] = {{"cents", "centes"}, {"dos", "dues"}, {"un", "una"}};
+static_assert(std::ranges::is_sorted(kGenderedParts, {}, &GenderedPart::masculine));
+
+// A numeral of several parts in the gender of `target`: dos-cents before
+// persones is dues-centes, vint-i-dues before llibres vint-i-dos; "" for a
+// word that is no such numeral.  un and una change only as the last part (a
+// written-out u stays: vint-i-u is counted, not a count of something).
+std::string CompoundNumeral(std::string_view word, int target) {
+  if (word.find('-') == std::string_view::npos) return "";
+  const bool feminine = target == host::FLX_FSIN || target == host::FLX_FPLU || target == host::FLX_FPLUALT;
+  std::string out;
+  std::size_t start = 0;
+  while (start <= word.size()) {
+    std::size_t end = word.find('-', start);
+    if (end == std::string_view::npos) end = word.size();
+    std::string_view part = word.substr(start, end - start);
+    if (!host::InList(part, kNumeralParts)) return "";
+    const bool last = end == word.size();
+    for (const GenderedPart& g : kGenderedParts) {
+      if ((g.masculine == "un") && !last) continue;
+      if (part == g.masculine || part == g.feminine) part = feminine ? g.feminine : g.masculine;
+    }
+    if (!out.empty()) out += '-';
+    out += part;
+    start = end + 1;
+  }
+  return out;
 }
 // The conjunctions that join two words of one phrase (la casa blanca i
 // antiga); any other one (quan, si, perquè) opens a clause, and a walk ends
@@ -313,6 +355,7 @@ class NounPhrase {
         }
       }
       if (host::InList(e.word, kNumerals) && !adjective) e.form = Numeral(e.word, target_);
+      if (const std::string compound = CompoundNumeral(e.word, target_); !compound.empty()) e.form = compound;
 
       const int word_class = e.part & 255;
       // An adjective or a participle that ends the line before is none of
@@ -689,6 +732,17 @@ bool LetterBeforeNoun() {
 }
 
 }  // namespace
+
+// A unit or a symbol after a figure is written in capitals or in a letter
+// or two (km, h, MB); a counted noun is longer.
+constexpr std::size_t kLongestUnit = 2;
+
+bool CountedNoun() {
+  if (zuncorr::CoEsAbrNum() == NO) return false;
+  const std::string& written = zungl.paltext(0);
+  if (written.size() <= kLongestUnit || host::LCase(written) != written) return false;
+  return (zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255) == host::PART_SUBS;
+}
 
 bool Tr3Concord() {
   // The end of a format's conversion (the d of %d) is no noun, the letter.

@@ -38,4 +38,10 @@ bool PredicateOfCopula();
 // Tr3Concord tries it first.
 bool Tr3ConcordPredicate();
 
+// The word at the cursor stands after a figure and is a noun written in
+// small letters, the thing counted (1 senyal definit, 3 nassos trencats):
+// it agrees with the words around it as any noun does, where a unit after a
+// figure (25 km, 100 MB) is left alone.
+bool CountedNoun();
+
 }  // namespace zuntrad2

@@ -176,9 +176,14 @@ void Trad2() {
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
   // Punctuation and what follows a figure (25 km) need only the contraction
-  // of the words before them.
+  // of the words before them; a noun the figure counts still waits for its
+  // agreement (1 senyal definit).
   if (zungl.infcomplact.signopunt != NO || zuncorr::CoEsAbrNum() != NO) {
     Tr2Contraccion();
+    if (zungl.infcomplact.signopunt == NO && CountedNoun()) {
+      WordState word{Recognise()};
+      if (word.Recognised() && zuncorr::IsTrue(Lemma("ComprCon"))) Queue(word);
+    }
     return;
   }
   // A hyphenated word is joined first, so that the recognition and the

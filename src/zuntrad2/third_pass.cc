@@ -47,10 +47,11 @@ class CursorKeeper {
 };
 
 // The examined word may be taken out of the queue: no punctuation mark, no
-// number, no word after a figure (25 km).  The queue is read last.
+// number, no word after a figure (25 km) but the noun it counts (1 senyal).
+// The queue is read last.
 bool PassesGate() {
-  return zungl.infcomplact.signopunt == NO && zungl.infcomplact.xi == NO && zuncorr::CoEsAbrNum() == NO &&
-         Tr3VerLista();
+  return zungl.infcomplact.signopunt == NO && zungl.infcomplact.xi == NO &&
+         (zuncorr::CoEsAbrNum() == NO || CountedNoun()) && Tr3VerLista();
 }
 
 // Elision at the cursor: by the lexicon for a word recognition accepts, by

@@ -1011,6 +1011,50 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
   }
 }
 
+// A numeral takes the gender of what it counts, the Catalan noun's where the
+// two languages differ, and a noun after a figure agrees with its words as
+// any noun does.
+TEST(ImportedTablesTest, NumeralsAndTheNounsTheyCountAgree) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      // The hours are feminine: les dues, de nou a dues; the minutes after
+      // them are not (les dotze i dos).
+      {"Son las dos de la tarde.", U8(u8"Són les dues de la tarda.\n")},
+      {"Son las dos y diez.", U8(u8"Són les dues i deu.\n")},
+      {"Desde las nueve hasta las dos.", "Des de les nou fins a les dues.\n"},
+      {"De nueve a dos.", "De nou a dues.\n"},
+      {"Hasta las doce y dos.", "Fins a les dotze i dos.\n"},
+      {U8(u8"Las dos son válidas."), U8(u8"Les dues són vàlides.\n")},
+      {"Las otras dos.", "Les altres dues.\n"},
+      // A count of two numerals, or taken from a whole, has the gender of
+      // the noun after them.
+      {"Pulse dos o tres veces.", "Premi dues o tres vegades.\n"},
+      {U8(u8"Entre dos y cinco líneas."), U8(u8"Entre dues i cinc línies.\n")},
+      {"De dos a tres horas.", "De dues a tres hores.\n"},
+      {"Dos de las opciones.", "Dues de les opcions.\n"},
+      {"Dos de ellas.", "Dues d'elles.\n"},
+      {"Requiere dos o tres argumentos.", "Requereix dos o tres arguments.\n"},
+      {"Elija dos.", U8(u8"Triï dos.\n")},
+      // A numeral of several parts: its hundreds and its last unit.
+      {"Hay doscientas personas.", "Hi ha dues-centes persones.\n"},
+      {U8(u8"Hay quinientas páginas."), U8(u8"Hi ha cinc-centes pàgines.\n")},
+      {U8(u8"Hay veintidós páginas."), U8(u8"Hi ha vint-i-dues pàgines.\n")},
+      {"Hay doscientos libros.", "Hi ha dos-cents llibres.\n"},
+      // senyal is masculine, nas too: after a figure as after an article.
+      {U8(u8"Se ha encontrado 1 señal definida."), U8(u8"S'ha trobat 1 senyal definit.\n")},
+      {U8(u8"Hay 2 señales definidas."), U8(u8"Hi ha 2 senyals definits.\n")},
+      {"Hay 3 narices rotas.", "Hi ha 3 nassos trencats.\n"},
+      {U8(u8"Una señal definida."), "Un senyal definit.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // A form read as the wrong lemma or part of speech, or written without the
 // gender and number its reading gives: the order of the source entries, the
 // doubtful-word rows and the forms of a plural.

@@ -46,11 +46,13 @@ TEST_F(Trad3Test, AQueuedWordGetsTheLateRulesAndTheCursorComesBack) {
       {"el ha [.]", "ha", -1, "l'ha [.]", ""},
       // Elision by spelling for a word that recognition does not accept.
       {"la ordinador [.]", "ordinador", -1, "l'ordinador [.]", ""},
-      // A punctuation mark, a number and a word after a figure are not taken
-      // out.
+      // A punctuation mark, a number and a unit after a figure are not taken
+      // out; the noun a figure counts is, for its agreement.
       {"a . [b]", ".", -1, "a . [b]", ":.:"},
       {"a 3 [b]", "3", -1, "a 3 [b]", ":3:"},
-      {"3 homes [b]", "homes", -1, "3 homes [b]", ":homes:"},
+      {"3 km [b]", "km", -1, "3 km [b]", ":km:"},
+      {"3 HOMES [b]", "homes", -1, "3 HOMES [b]", ":homes:"},
+      {"3 homes [b]", "homes", -1, "3 homes [b]", ""},
       // Behind the end of a sentence no word is examined: a word there
       // spelled like the queued one (ha) does not take its entry.
       {"ha gent . no [ha]", "ha", -4, "ha gent . no [ha]", ":ha:"},
