@@ -823,6 +823,14 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Vengo mañana."), U8(u8"Vinc demà.")},
       {"Quiero que vengas.", "Vull que vinguis."},
       {"Vengaron su muerte.", "Van venjar la seva mort."},
+      // poder, vender and mentir before podar, vendar and mentar
+      {"Lo hago para que podamos salir.", U8(u8"Ho faig perquè puguem sortir.")},
+      {"Cuando podamos, iremos.", "Quan puguem, anirem."},
+      {"Podemos salir.", "Podem sortir."},  // the verb, not the name, before an infinitive
+      {U8(u8"Podaron los árboles."), "Van podar els arbres."},
+      {"No vendamos la casa.", "No venguem la casa."},
+      {"Vendaron la herida.", "Van embenar la ferida."},
+      {"No miento nunca.", "No menteixo mai."},
       {"Cuando llegamos. Ya se fue.", "Quan arribem."},
       {"Estaba cansado cuando llegamos.", "quan vam arribar."},
       // A sentence that opens with an adverb of what came next goes on in

@@ -601,8 +601,8 @@ TEST_F(DoubtfulTest, ProperOrCommonByTheCapital) {
 }
 
 // A name that is also a verb form of another entry (Lee: leer), first in a
-// sentence before a determiner, is the verb.
-TEST_F(DoubtfulTest, AVerbOpeningASentenceBeforeADeterminer) {
+// sentence before a determiner or an infinitive, is the verb.
+TEST_F(DoubtfulTest, AVerbOpeningASentenceBeforeADeterminerOrAnInfinitive) {
   const struct {
     std::string_view text, want;
     bool asked;
@@ -616,6 +616,8 @@ TEST_F(DoubtfulTest, AVerbOpeningASentenceBeforeADeterminer) {
       {"[Llama] y llama", "Crida y llama", NO},  // a verb after y
       {"[Llama] y Llama", "Llama y Llama", SI},  // a name after y
       {"[Llama] y casa", "Llama y casa", SI},
+      {"[Llama] llamar", "Crida llamar", NO},     // an infinitive after it (Podemos salir)
+      {"[Llama] Llamar", "Llama Llamar", SI},     // one with a capital may be a name's
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
