@@ -379,7 +379,10 @@ bool AfterOpeningPhrase() {
   // condition's, which no other finite verb follows.
   std::optional<VerbReading> nearest;
   for (long n = 1; n <= kCommandReach; ++n) {
-    if (!HasLetters(zungen::Palabra(-n - 1))) {  // the word at -n opens the sentence or clause
+    // The word at -n opens the sentence or clause: after a mark, or at the
+    // head of a line with a capital (Para deshacer todos los cambios en una
+    // línea pulsad, below a line of the same table).
+    if (!HasLetters(zungen::Palabra(-n - 1)) || StartsLineWithCapital(-n)) {
       if (Lower(-n, kOpeningPrepositions)) return !nearest;
       return Lower(-n, kTimeOrCondition) && nearest && Person(nearest->persona) == '5' &&
              !nearest->persona.starts_with(kImperative);

@@ -186,6 +186,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // adjective, an article after an infinitive, and a key after a colon
       {U8(u8"Per a desfer les accions anteriors premeu: u"), "Para deshacer las acciones anteriores pulsad: u"},
       {U8(u8"Per a esborrar una línia sencera teclegeu: dd"), U8(u8"Para borrar una línea entera teclead: dd")},
+      // ... also below a line of the same list that ends in no mark
+      {U8(u8"Per a desfer-ho premeu: u\nPer a desfer l'ordre desfer premeu: CTRL-R"),
+       "Para deshacerlo pulsad: u\nPara deshacer la orden deshacer pulsad: CTRL-R"},
       // pots: the verb, but after a determiner
       {"No pots sortir.", "No puedes salir."},
       {"Els pots de vidre.", "Los tarros de cristal."},
