@@ -286,6 +286,15 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Termina el shell.", U8(u8"Acaba l'intèrpret d'ordres.\n")},
       {"Abre la shell.", U8(u8"Obre l'intèrpret d'ordres.\n")},  // masculine whatever the Spanish article
       {"Ejecuta una shell.", U8(u8"Executa un intèrpret d'ordres.\n")},
+      {"Escribe el template.", "Escriu la plantilla.\n"},  // not templa + te
+      {"ignorando template %s", "ignorant plantilla %s\n"},
+      {"La entrada de cache no es correcta.", U8(u8"L'entrada de memòria cau no és correcta.\n")},
+      {U8(u8"El dueño de los archivos."), "El propietari dels fitxers.\n"},  // not amo
+      {U8(u8"La dueña de la casa."), U8(u8"La propietària de la casa.\n")},
+      {U8(u8"El borde más largo de la pantalla."), U8(u8"La vora més llarga de la pantalla.\n")},  // not bord
+      {"Los bordes de la ventana.", "Les vores de la finestra.\n"},
+      {U8(u8"Ausente el tamaño del argumento."), "Absent la mida de l'argument.\n"},  // no verb before an object
+      {U8(u8"El nombre está ausente."), U8(u8"El nom està absent.\n")},
       {U8(u8"La dirección IP del servidor."), U8(u8"L'adreça IP del servidor.\n")},
       {U8(u8"Un tipo de dirección desconocido."), U8(u8"Un tipus d'adreça desconegut.\n")},
       {U8(u8"La dirección del texto."), U8(u8"La direcció del text.\n")},  // the way: direcció
