@@ -372,4 +372,18 @@ TEST(CatalanMessagesTest, GenderAndSenseOfTheSpanishWord) {
   });
 }
 
+// Words of programs' messages in the sense Spanish messages give them: tros
+// a fragment, fracàs a failure of a program, aturada a stop, quadres the
+// boxes (not the stables of quadra); ja que is ya que.
+TEST(CatalanMessagesTest, WordsInTheSenseOfMessages) {
+  ExpectCatalanTranslations({
+      {"Divideix el FITXER en trossos separats.", "Divide el FICHERO en fragmentos separados."},
+      {U8(u8"Fracàs del client: %s"), "Fallo del cliente: %s"},
+      {U8(u8"Aturada després d'instal·lar les actualitzacions..."),
+       U8(u8"Parada después de instalar las actualizaciones...")},
+      {"els quadres combinats", "los cuadros combinados"},
+      {U8(u8"Això no és necessari ja que pot fallar."), "Esto no es necesario ya que puede fallar."},
+  });
+}
+
 }  // namespace
