@@ -8,6 +8,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/warnings.h"
@@ -264,9 +265,10 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   }
 
   // A Spanish conjugation of a verb of the source dictionary; a word that
-  // reads as a name is none (the acronym ID, not id of ir), nor a reading
-  // that the word before rules out.
-  if (SeLeeComoNombre() || !CoAnalizaVb("vbmodcas", pal, l)) return out;
+  // reads as a name is none (the acronym ID, not id of ir), nor a technical
+  // loan (el rebase, not rebasar), nor a reading that the word before rules
+  // out.
+  if (SeLeeComoNombre() || PrestamoTecnico(pal) || !CoAnalizaVb("vbmodcas", pal, l)) return out;
   zungen::KeptRSet kept_formas("CoVbReconocido formas", zungl.bd_oriflex_VeuOri);
   zungen::RSet& formas = *kept_formas;
   zungen::KeptRSet kept_lema("CoVbReconocido lema", zungl.bd_metabas_IdOri);

@@ -557,6 +557,7 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {"inflate ha retornat (%d)", ""},
       {"Afegeix els locales esmentats.", ""},
       {"no s'ha trobat el hash de la ref", ""},
+      {"el rebase de la branca", ""},  // no form of rebasar
       {U8(u8"Els simbols de compil·lar."),
        U8(u8"-:1:5: Paraula no reconeguda [simbols]\n-:1:16: Paraula no reconeguda [compil·lar]\n")},
       {U8(u8"Cal emmig del camí."), "-:1:5: Paraula no reconeguda [emmig]\n"},
