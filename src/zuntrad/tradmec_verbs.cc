@@ -339,12 +339,41 @@ void RareVerbsLast(zuncorr::VbLecturas& vb) {
       if (rare(i) == rare_pass) vb.CopyReading(to++, was, i);
 }
 
+// Spanish verbs whose forms also spell a common infinitive with an enclitic
+// pronoun (verse: ver + se, next to the subjunctive of versar, to deal
+// with): where the word is that infinitive and a pronoun, the infinitive is
+// taken, by the enclitic stage.
+struct BehindEnclitic {
+  std::string_view verb, infinitive;
+};
+constexpr BehindEnclitic kBehindEnclitics[] = {{"versar", "ver"}};
+static_assert(std::ranges::is_sorted(kBehindEnclitics, {}, &BehindEnclitic::verb));
+
+// The enclitic pronouns such a form may end in.
+constexpr std::string_view kEnclitics[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kEnclitics));
+
+// Every reading of `vb` is of one verb of kBehindEnclitics, and `pal`, the
+// word as written, is its infinitive followed by an enclitic pronoun (verse;
+// not the verse a fallback cuts from reverse, a word of its own).
+bool InfinitiveWithPronounFirst(const zuncorr::VbLecturas& vb, std::string_view pal) {
+  if (vb.pers[0].empty() || host::LCase(zungl.paltext(0)) != pal) return false;
+  const std::string verb = vb.raiz[0] + vb.terminf[0];
+  const auto row = std::ranges::lower_bound(kBehindEnclitics, verb, {}, &BehindEnclitic::verb);
+  if (row == std::end(kBehindEnclitics) || row->verb != verb) return false;
+  for (std::size_t i = 1; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
+    if (vb.raiz[i] + vb.terminf[i] != verb) return false;
+  if (!pal.starts_with(row->infinitive)) return false;
+  return host::InList(pal.substr(row->infinitive.size()), kEnclitics);
+}
+
 }  // namespace
 
 void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
   // An acronym is no verb form whatever its letters spell (ID, not id of ir).
   if (ReadsAsAcronym()) return;
   if (zuncorr::CoAnalizaVb(kSpanishModels, pal, t.vb) != SI) return;
+  if (InfinitiveWithPronounFirst(t.vb, pal)) return;
   RareVerbsLast(t.vb);
   BeBeforeGo(t.vb);
   PastBeforePresent(t.vb);

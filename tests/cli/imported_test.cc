@@ -173,6 +173,9 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {"Sentaos.", "Asseieu-vos.\n"},
       {U8(u8"Quedaos aquí."), U8(u8"Quedeu-vos aquí.\n")},
       {U8(u8"Sentaros aquí."), U8(u8"Asseure-us aquí.\n")},
+      // verse is ver and se, whatever rare subjunctive of versar it spells.
+      {U8(u8"No puede verse así."), U8(u8"No pot veure's així.\n")},
+      {"Quiere verse.", "Vol veure's.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
