@@ -119,10 +119,19 @@ bool HasLetters(std::string_view word) {
 
 }  // namespace
 
+// The "?" `n` places from the cursor goes on, on its line, to a word in
+// small letters: it names a key or a command (useu l'ordre  ?  en lloc de
+// /), and closes no question, whose next sentence opens with a capital.
+bool NamesAKey(long n) {
+  const std::string next = zungen::Palabra(n + 1);
+  return HasLetters(next) && !host::LineEndAfter(n) && host::CasePattern(next) == host::TL_TODOMINUS;
+}
+
 bool QuestionAhead() {
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = zungen::Palabra(n);
     if (w.empty()) return false;
+    if (w == "?" && NamesAKey(n)) continue;
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return w == "?";
   }
   return false;

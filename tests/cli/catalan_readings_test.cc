@@ -146,6 +146,10 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
        U8(u8"Cuando encontráis el error y pulsáis la tecla aparece la ventana.")},
       {U8(u8"Quan premeu la tecla, el programa s'atura."), U8(u8"Cuando pulsáis la tecla, el programa se para.")},
       {U8(u8"Quan premeu la tecla aneu al final?"), U8(u8"¿Cuándo pulsáis la tecla vais al final?")},
+      // a "?" before a word in small letters names a key, and asks nothing
+      {U8(u8"Si voleu cercar cap amunt, useu l'ordre  ?  en lloc de /."),
+       U8(u8"Si queréis buscar hacia arriba, usad la orden  ?  en lugar de /.")},
+      {"Si voleu sortir, useu l'ordre q?", U8(u8"Si queréis salir, ¿usáis la orden q?")},
       {U8(u8"Una còmoda nova."), U8(u8"Una cómoda nueva.")},
       // "no" after a conjunction that joins a command forbids: the
       // subjunctive, also with weak pronouns between; not in a condition
