@@ -143,7 +143,6 @@ void Document::Load(host::Text8 text) {
   // The text as the scanner reads it: gap characters as blanks, an inner ’
   // as the apostrophe, a Unicode hyphen as -.
   std::string inner(view.size(), '\0');  // the form each inner apostrophe was written in
-  std::size_t curly = 0, straight = 0;
   all_hyphen_.clear();
   bool ascii_hyphen = false, mixed_hyphens = false;
   run = 0;
@@ -170,10 +169,8 @@ void Document::Load(host::Text8 text) {
         continue;
       }
       inner[i] = was_curly ? kCurlyApostrophe : '\'';
-      ++(was_curly ? curly : straight);
     }
   }
-  all_curly_ = curly > 0 && straight == 0;
   if (ascii_hyphen || mixed_hyphens) all_hyphen_.clear();
 
   // Walk the words forwards, each found by the next-word scan from the one
@@ -245,6 +242,17 @@ void Document::Load(host::Text8 text) {
     at = w.start + w.size;
   }
   gaps_.push_back(text_.substr(at));
+
+  // The apostrophe style of each line: an apostrophe written on one line
+  // of a list, a message of its own, says nothing of the next one's.
+  curly_line_.assign(static_cast<std::size_t>(place.line) + 1, false);
+  std::vector<bool> straight_line(curly_line_.size(), false);
+  for (const Word& w : words_) {
+    const auto line = static_cast<std::size_t>(w.place.line);
+    for (const char a : w.apostrophes) (a == kCurlyApostrophe ? curly_line_ : straight_line)[line] = true;
+  }
+  for (std::size_t line = 0; line < curly_line_.size(); ++line)
+    if (straight_line[line]) curly_line_[line] = false;
 
   // A word divided at a line end (casa-, a line break, ment) is one word of
   // the list: its record is marked divided (sepsil) and its halves stand
@@ -407,13 +415,16 @@ host::Text8 Document::Render() const {
   std::vector<bool> divided(words_.size(), false);
   long hyphen_source = 0;     // the source word whose hyphens are being written
   std::size_t hyphens = 0;    // how many of them are written
+  std::size_t line = 0;       // the line of the source word written last
   auto append_word = [&](const zunfr::infopal& r) {
     const long k = r.nordori;
     const Word* source = k >= 1 && k <= n ? &words_[static_cast<std::size_t>(k - 1)] : nullptr;
     // The apostrophes take the forms of the source word's, matched from the
     // end (d’afr'ontar gives de afr'ontar); one more than it had takes the
-    // form of its first; a word that had none, ’ when the whole piece
-    // writes ’.
+    // form of its first; a word that had none, ’ when its line writes ’
+    // (a word put in, that of the source word written before it).
+    if (source != nullptr) line = static_cast<std::size_t>(source->place.line);
+    const bool curly = line < curly_line_.size() && curly_line_[line];
     std::string forms = source != nullptr ? source->apostrophes : "";
     if (source != nullptr && source->joined) forms += words_[static_cast<std::size_t>(k)].apostrophes;
     std::size_t apostrophes = 0;
@@ -464,7 +475,7 @@ host::Text8 Document::Render() const {
       if (c == '\'' && IsInnerApostrophe(r.paltext, i)) {
         // `apostrophes` counts those still to write, this one included.
         if (forms.empty()) {
-          out.text += all_curly_ ? kCurlyApostrophe : '\'';
+          out.text += curly ? kCurlyApostrophe : '\'';
         } else {
           out.text += forms[forms.size() >= apostrophes ? forms.size() - apostrophes : 0];
         }

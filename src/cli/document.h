@@ -104,7 +104,7 @@ class Document {
   std::string all_hyphen_;         // the one Unicode hyphen of a piece that wrote no other
   std::vector<Word> words_;
   std::vector<std::string> gaps_;  // gaps_[0] before the first word, gaps_[k] after word k
-  bool all_curly_ = false;         // every apostrophe of the piece was written ’
+  std::vector<bool> curly_line_;   // by line, every apostrophe of the line was written ’
 };
 
 }  // namespace cli
