@@ -290,6 +290,8 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Abre la shell.", U8(u8"Obre l'intèrpret d'ordres.\n")},  // masculine whatever the Spanish article
       {"Ejecuta una shell.", U8(u8"Executa un intèrpret d'ordres.\n")},
       {"Escribe el template.", "Escriu la plantilla.\n"},  // not templa + te
+      {U8(u8"Opciones de la línea de mandatos."), U8(u8"Opcions de la línia d'ordres.\n")},  // not mandats
+      {U8(u8"El nombre de equipo es demasiado largo."), U8(u8"El nom d'ordinador és massa llarg.\n")},
       {"ignorando template %s", "ignorant plantilla %s\n"},
       {"La entrada de cache no es correcta.", U8(u8"L'entrada de memòria cau no és correcta.\n")},
       {U8(u8"El dueño de los archivos."), "El propietari dels fitxers.\n"},  // not amo

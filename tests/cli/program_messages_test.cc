@@ -352,7 +352,7 @@ TEST(ProgramMessagesTest, AnAdjectiveAgreesWithTheNounItAgreedWithInSpanish) {
       {"es-ca", U8(u8"tipo de reubicación %d desconocido\n"), U8(u8"tipus de reubicació %d desconegut\n"), true},
       {"es-ca", U8(u8"Llamada al sistema interrumpida\n"), U8(u8"Crida al sistema interrompuda\n"), true},
       {"es-ca", U8(u8"Opciones de la línea de mandatos específicas\n"),
-       U8(u8"Opcions de la línia de mandats específiques\n"), true},
+       U8(u8"Opcions de la línia d'ordres específiques\n"), true},
       {"es-ca", U8(u8"Error: %s no es una ruta de objeto válida\n"), U8(u8"Error: %s no és un camí d'objecte vàlid\n"),
        true},
       {"es-ca", U8(u8"hoja de cálculo binaria\n"), U8(u8"full de càlcul binari\n"), true},
