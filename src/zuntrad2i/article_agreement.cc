@@ -187,6 +187,37 @@ Gender NounGender(const std::string& noun, bool& plural) {
   return seen;
 }
 
+Gender GenderOf(int flexio) {
+  if (flexio == host::FLX_MSIN || flexio == host::FLX_MPLU || flexio == host::FLX_MPLUALT) return Gender::kMasculine;
+  if (flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT) return Gender::kFeminine;
+  return Gender::kNone;
+}
+
+// The gender in which the dictionary translates the Catalan noun `source`
+// by the Spanish form `noun`: the inflections of `noun` in the lemmas the
+// source's noun entries translate into.  It settles a Spanish form that is
+// a noun of either gender (matí: mañana, the feminine, not el mañana, the
+// future); kNone when no entry gives `noun`, kBoth when they give both.
+Gender TranslationGender(const std::string& source, const std::string& noun) {
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  RSet entries(zungl.bd_metabas_IdOri);
+  RSet targets(zungl.bd_metaflex_IdMetaFlex);
+  Gender seen = Gender::kNone;
+  forms.Seek({source});
+  for (; !forms.eof && forms("VeuOri").TextOr() == source; forms.MoveNext()) {
+    const host::Value entry = forms("IdOri");
+    for (entries.Seek({entry}); !entries.eof && entries("IdOri") == entry; entries.MoveNext()) {
+      if ((zungen::Int(entries, "Part") & 255) != host::PART_SUBS) continue;
+      const host::Value lemma = entries("IdMeta");
+      for (targets.Seek({lemma}); !targets.eof && targets("IdMeta") == lemma; targets.MoveNext()) {
+        if (targets("Veu").TextOr() != noun) continue;
+        if (const Gender g = GenderOf(zungen::Int(targets, "Flexio")); g != Gender::kNone) seen = Add(seen, g);
+      }
+    }
+  }
+  return seen;
+}
+
 // The determiner `written` of the table, in any letter case; nullptr when it
 // is none.
 const Determiner* FindDeterminer(std::string_view written) {
@@ -353,7 +384,8 @@ constexpr std::string_view kAdverbialNouns[] = {"vez", "veces"};
 Gender NounOfOneGender(long i, bool& plural) {
   if ((ClassOf(i) & 255) != host::PART_SUBS || std::ranges::find(kAdverbialNouns, LowWord(i)) != std::end(kAdverbialNouns))
     return Gender::kNone;
-  const Gender gender = NounGender(LowWord(i), plural);
+  Gender gender = NounGender(LowWord(i), plural);
+  if (gender == Gender::kBoth) gender = TranslationGender(SourceWord(i), LowWord(i));
   return gender == Gender::kMasculine || gender == Gender::kFeminine ? gender : Gender::kNone;
 }
 
@@ -591,7 +623,8 @@ void Tr2iConcordArticulo() {
   const std::string noun = zungl.paldic(0);
   if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return;
   bool plural = det->plural;
-  const Gender gender = NounGender(noun, plural);
+  Gender gender = NounGender(noun, plural);
+  if (gender == Gender::kBoth) gender = TranslationGender(SourceWord(0), noun);
   const bool stressed_a = TakesMasculineArticle(*det, host::LCase(noun));
   if (det->pronoun && !WrittenForSourceNoun(*det)) return;
   if (!stressed_a) {

@@ -442,6 +442,12 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"la fi del fitxer", "el fin del fichero"},
       {"un espai fi", "un espacio fino"},
       {"un fil molt fi", "un hilo muy fino"},  // an adverb of degree grades it
+      // a Spanish noun of both genders takes the one its Catalan noun is
+      // translated in (matí: la mañana, not el mañana, the future)
+      {U8(u8"a les deu del matí"), U8(u8"a las diez de la mañana")},
+      {U8(u8"un matí fred"), U8(u8"una mañana fría")},
+      {"l'ordre donada", "la orden dada"},
+      {"un ordre nou", "un orden nuevo"},
       // nou: the numeral where it counts, the adjective elsewhere
       {"nou fitxers", "nueve ficheros"},
       {"fins a les nou", "hasta las nueve"},
@@ -590,7 +596,8 @@ TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
 
 // What is left to do: per before an infinitive after a quantity that tenir
 // or haver-hi has is que, after one that quedar has por; elsewhere it is
-// the purpose, para.  prou before a noun agrees with it as suficiente.
+// the purpose, para.  prou before a noun agrees with it as suficiente; i
+// prou closing a clause is y basta.
 TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
   ExpectCatalanTranslations({
       {"Tinc moltes coses per comprar.", "Tengo muchas cosas que comprar."},
@@ -603,6 +610,7 @@ TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
       {"No teniu prou espai lliure.", U8(u8"No tenéis suficiente espacio libre.")},
       {U8(u8"no hi ha prou dades binàries"), "no hay suficientes datos binarios"},
       {U8(u8"És prou gran."), "Es bastante grande."},
+      {"Practiqueu i prou.", "Practicad y basta."},  // and that is all
   });
 }
 
