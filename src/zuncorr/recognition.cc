@@ -252,12 +252,12 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
   }
 
   // A source-language word: recognised, and reported later.  A word that
-  // reads as a name is none (Príncipe, the acronym ID), nor is a technical
-  // loan spelt as a Spanish word (els locales, la ref) or a word of code
-  // (git commit %s, git rebase '<branca>').
+  // reads as a name is none (Príncipe, the acronym ID, a word of code: git
+  // commit %s), nor is a technical loan spelt as a Spanish word (els
+  // locales, la ref).
   RSet& origen = Shared(zungl.roriflex);
   origen.Open(zungl.bd_oriflex_VeuOri);
-  if (!SeLeeComoNombre() && !PrestamoTecnico(pal) && SeekPalabra(origen, pal, "VeuOri") && !EsCodigo()) {
+  if (!SeLeeComoNombre() && !PrestamoTecnico(pal) && SeekPalabra(origen, pal, "VeuOri")) {
     std::string mensaje = "Castellanisme";
     const host::Value id_ori = origen("IdOri");
     zungen::KeptRSet kept_lema("CoPalReconocida lema", zungl.bd_metabas_IdOri);
