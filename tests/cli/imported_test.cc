@@ -292,6 +292,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Escribe el template.", "Escriu la plantilla.\n"},  // not templa + te
       {U8(u8"Opciones de la línea de mandatos."), U8(u8"Opcions de la línia d'ordres.\n")},  // not mandats
       {U8(u8"El nombre de equipo es demasiado largo."), U8(u8"El nom d'ordinador és massa llarg.\n")},
+      {"El modo indizado.", "El mode indexat.\n"},
+      {"Incluye aliases y funciones.", U8(u8"Inclou àlies i funcions.\n")},  // not aliessis
+      {"Leyendo datos de particionamiento.", U8(u8"Llegint dades de partició.\n")},
       {"ignorando template %s", "ignorant plantilla %s\n"},
       {"La entrada de cache no es correcta.", U8(u8"L'entrada de memòria cau no és correcta.\n")},
       {U8(u8"El dueño de los archivos."), "El propietari dels fitxers.\n"},  // not amo
