@@ -16,7 +16,9 @@ namespace zuntradi {
 // a time to come before a command or follows a "que" that asks for the
 // subjunctive (No feu servir: No uséis), the Spanish verb that opens the
 // phrase is written in the imperative or in the present subjunctive, in its
-// own letter case.  The cursor ends where it stood.
+// own letter case; the past subjunctive of fes gives the command inside
+// its clause too, unless que or si asks for it (-l  fes servir el fitxer:
+// usa el fichero).  The cursor ends where it stood.
 void SetPhraseMood(long first, std::string_view verb);
 
 }  // namespace zuntradi

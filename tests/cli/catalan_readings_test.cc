@@ -205,6 +205,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // a set phrase that opens with the verb of a command or a prohibition
       {"Feu servir la tecla.", "Usad la tecla."},
       {U8(u8"Fes servir la tecla."), "Usa la tecla."},
+      // ... also in the middle of a line, where no que or si asks for
+      // the past subjunctive that fes also reads as
+      {"-l  fes servir la tecla", "-l  usa la tecla"},
+      {"Va demanar que fes servir la tecla.", U8(u8"Pidió que usara la tecla.")},
+      {"-l  no tingues en compte la tecla", "-l  no tengas en cuenta la tecla"},
       {"Feu-lo servir.", "Usadlo."},  // with weak pronouns between its words
       {"Podeu fer-ho servir.", U8(u8"Podéis usarlo.")},
       {"Fes-lo servir.", U8(u8"Úsalo.")},
@@ -213,6 +218,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Si feu servir la tecla.", U8(u8"Si usáis la tecla.")},
       {"Tingueu en compte les opcions.", "Tened en cuenta las opciones."},
       {U8(u8"A la posició on hi ha el cursor."), U8(u8"A la posición donde está el cursor.")},
+      {U8(u8"S'insereix on hi hagi el cursor."), U8(u8"Se inserta donde esté el cursor.")},
+      {U8(u8"Torneu on hi havia les línies."), U8(u8"Volved donde estaban las líneas.")},
       {U8(u8"On hi ha fitxers."), "Donde hay ficheros."},
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
