@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -52,6 +53,10 @@ bool Tr2Contraccion() {
   if (SetApart(-2 - shift)) return SI;
   const std::string_view contraction = ContractionOf(preposition, article);
   if (contraction.empty()) return SI;
+  // An article that opens its line with a capital opens a message of its
+  // own: the preposition that ends the line before stays whole there (El
+  // botón para / El texto: El botó per a / El text, not per al / text).
+  if (host::MessageBreakAfter(-2 - shift)) return SI;
   const std::string text = zuncorr::PonMayuscula(contraction, zuncorr::VerMayuscula(preposition));
   Tr2Modif(-1 - shift, 2, text);
   return NO;

@@ -90,6 +90,28 @@ TEST_F(ContractionTest, APlaceholderLetterIsNoPreposition) {
   }
 }
 
+// A line that opens with a capital is a message of its own: the
+// preposition that ends the line before joins no article of it.  A line
+// that goes on in small letters is wrapped prose, and the pair contracts.
+TEST_F(ContractionTest, NoPairAcrossALineEndBeforeACapital) {
+  const struct {
+    std::string_view text, gaps, want;  // gaps per word: ' ' a blank after it, 'n' a line end
+  } kCases[] = {
+      {"per a El [text]", " n ", "per a El [text]"},
+      {"de EL [TEXT]", "n ", "de EL [TEXT]"},
+      {"de Els « [diaris]", "n  ", "de Els « [diaris]"},
+      {"per a el [text]", " n ", "per al [text]"},
+      {"per a El [text]", "   ", "per al [text]"},  // on one line the capital tells nothing
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    host_.Gaps(c.gaps);
+    Tr2Contraccion();
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 TEST_F(ContractionTest, RegistersDescribeTheReplacedPair) {
   const struct {
     std::string_view text;
