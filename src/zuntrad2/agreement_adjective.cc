@@ -318,8 +318,13 @@ bool AgreePredicate() {
   const int flexio = std::countr_zero(held);
   VerbData verb;
   const bool participle = ReadParticiple(zungl.paldic(0), verb);
-  if (!SourceOfAnotherGender(subject, flexio) || OfAnotherSourceGender(0, subject, participle) ||
-      OfAnotherNumber(0, subject, participle))
+  // The first pass wrote the predicate in the Spanish gender: it changes
+  // where the Catalan subject has the other one, and where the Spanish
+  // adjective has one form for both, which the first pass wrote masculine
+  // (la casa es azul: la casa és blava, not blau).
+  const bool of_both_genders = !participle && OfBothSourceGenders(0);
+  if ((!SourceOfAnotherGender(subject, flexio) && !of_both_genders) ||
+      OfAnotherSourceGender(0, subject, participle) || OfAnotherNumber(0, subject, participle))
     return false;
   const std::string& adjective = zungl.paldic(0);
   return WriteForm(participle

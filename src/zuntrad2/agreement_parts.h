@@ -119,6 +119,11 @@ bool OfAnotherSourceGender(long word, long noun, bool participle = false);
 // one gender (nuevo, mismo; not nueve, of both, nor an adverb, of none).
 bool OfOneSourceGender(long at);
 
+// The Spanish word that the word `at` places from the cursor translates is
+// one form of both genders (azul, verde, grande; not desconocido, nor a
+// word the Spanish forms lack).
+bool OfBothSourceGenders(long at);
+
 // The Spanish word that the word `at` places from the cursor translates has
 // one gender, another than that of the inflection `flexio` (señal, of the
 // masculine senyal).

@@ -193,9 +193,8 @@ namespace {
 // translates: kMasculine, kFeminine, or 0 when it tells none (a word the
 // translation inserted, a word of both genders: gran, joven).  A Spanish
 // participle the forms lack tells it by its ending (terminado, terminadas).
-unsigned SourceGender(long at, bool participle = false) {
-  const std::string source = SourceWord(at);
-  if (source.empty()) return 0;
+// The inflections the Spanish forms hold the word `source` as.
+unsigned SourceInflections(const std::string& source) {
   zungen::RSet forms(zungl.bd_oriflex_VeuOri);
   forms.Select({source});
   unsigned held = 0;
@@ -204,6 +203,13 @@ unsigned SourceGender(long at, bool participle = false) {
     const long f = flexio == nullptr ? 0 : flexio->IntOr(0);
     if (f >= host::FLX_MSIN && f <= host::FLX_FPLUALT) held |= Bit(static_cast<int>(f));
   }
+  return held;
+}
+
+unsigned SourceGender(long at, bool participle = false) {
+  const std::string source = SourceWord(at);
+  if (source.empty()) return 0;
+  const unsigned held = SourceInflections(source);
   if ((held & kMasculine) != 0 && (held & kFeminine) == 0) return kMasculine;
   if ((held & kFeminine) != 0 && (held & kMasculine) == 0) return kFeminine;
   if (!participle || held != 0) return 0;
@@ -215,6 +221,13 @@ unsigned SourceGender(long at, bool participle = false) {
 }  // namespace
 
 bool OfOneSourceGender(long at) { return SourceGender(at) != 0; }
+
+bool OfBothSourceGenders(long at) {
+  const std::string source = SourceWord(at);
+  if (source.empty()) return false;
+  const unsigned held = SourceInflections(source);
+  return (held & kMasculine) != 0 && (held & kFeminine) != 0;
+}
 
 bool SourceOfAnotherGender(long at, int flexio) {
   const unsigned source = SourceGender(at);

@@ -992,6 +992,12 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Los análisis no están terminados."), U8(u8"Les anàlisis no estan acabades.\n")},
       {"La nariz es roja.", U8(u8"El nas és vermell.\n")},
       {"Las rosas son rojas.", U8(u8"Les roses són vermelles.\n")},
+      // A Spanish adjective of one form for both genders takes the
+      // subject's: the first pass wrote it masculine.
+      {"La casa es azul.", U8(u8"La casa és blava.\n")},
+      {"Las casas son muy azules.", U8(u8"Les cases són molt blaves.\n")},
+      {"La pared es verde.", U8(u8"La paret és verda.\n")},
+      {"El coche es verde.", U8(u8"El cotxe és verd.\n")},
       {U8(u8"El teclado en pantalla está activado."), U8(u8"El teclat en pantalla està activat.\n")},
       {U8(u8"La especificación de señal no es válida."), U8(u8"L'especificació de senyal no és vàlida.\n")},
       // The last word of the text gets its agreement too.
