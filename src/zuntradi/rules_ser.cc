@@ -89,11 +89,43 @@ static_assert(std::ranges::is_sorted(kPlaceAdverbs));
 
 bool BeforePlaceAdverb() { return InList(host::LCase(zungl.paldic(1)), kPlaceAdverbs); }
 
+constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kIndefiniteArticles));
+
+// The participle "estat" of ser and estar after a form of haber, before
+// what ser says: a participle (ha estat esborrat: ha sido borrado, the
+// passive), an indefinite noun phrase (ha estat un error: ha sido un error) or an
+// adjective that is no state (ha estat possible: ha sido posible); past one
+// adverb or word of degree (ha estat completament eliminat).  A state or a
+// place stays estar (ha estat malalt, ha estat a la cua).
+bool SaysWhatSerSays() {
+  if (BeforeStateAdjective() || BeforePlace() || BeforePlaceAdverb()) return false;
+  if (SpanishVerb(host::LCase(zungl.paltext(-1))).infinitive != "haber") return false;
+  long k = 1;
+  const std::string& first = zungl.paldic(1);
+  if ((CatalanClass(first) & 255) == host::PART_ADV || InList(first, kDegreeWords)) k = 2;
+  const std::string& next = zungl.paldic(k);
+  if (next.empty()) return false;
+  if (CatalanVerb(next).persona.starts_with("PART")) return true;
+  // Of the determiners only the indefinite article: after a definite one
+  // the noun is as often the subject put after its verb (quant temps ha
+  // estat el sistema en marxa: ha estado).
+  if (InList(host::LCase(next), kIndefiniteArticles)) return true;
+  const int part = CatalanWord(k).part;
+  return !IsDeterminer(part) && NounOrAdjective(part);
+}
+
 // hi attached to ser, as the verb rules receive it.
 constexpr std::string_view kHi[] = {"-hi", "hi"};
 static_assert(std::ranges::is_sorted(kHi));
 
 }  // namespace
+
+bool TriReEstat() {
+  if (!SaysWhatSerSays()) return NO;
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula("sido", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  return SI;
+}
 
 bool TriReSer(std::string_view persona, std::string_view pro) {
   // ser with hi says where something is, hi the place (ha de ser-hi: debe

@@ -69,6 +69,14 @@ bool TriReEngegar(std::string_view persona, std::string_view pro);
 // other words and with attached pronouns.
 bool TriRePicar(std::string_view persona, std::string_view pro);
 
+// The word estat, the participle of estar and of ser (and the noun of
+// state), after a form of haber and before a participle, a noun phrase or
+// an adjective that is no state: sido (ha estat esborrat: ha sido borrado;
+// ha estat un error: ha sido un error).  SI then; NO, and the dictionary's
+// estado stays, before a state or a place (ha estat malalt: ha estado
+// enfermo) or after any other word (l'estat del fitxer).
+bool TriReEstat();
+
 // ser (or ésser) at the cursor before a Catalan adjective of state (the
 // rule class "est"), right after it or past one adverb: the form of estar in
 // the same person (era plena: estaba llena; és molt cansat: está muy

@@ -38,6 +38,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"ells", TriReEll},
     {"els", TriReEls},
     {"en", TriReEn},
+    {"estat", TriReEstat},
     {"fins", TriReFins},
     {"força", TriReForca},
     {"hi", TriReHi},

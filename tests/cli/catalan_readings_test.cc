@@ -605,6 +605,25 @@ TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
 // or haver-hi has is que, after one that quedar has por; elsewhere it is
 // the purpose, para.  prou before a noun agrees with it as suficiente; i
 // prou closing a clause is y basta.
+// estat after haver: sido before what ser says (a participle, a noun
+// phrase, an adjective that is no state), estado before a state or a place
+// and as the noun.
+TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
+  ExpectCatalanTranslations({
+      {"La contrasenya ja ha estat utilitzada.", U8(u8"La contraseña ya ha sido utilizada.")},
+      {"El fitxer ha estat esborrat.", "El fichero ha sido borrado."},
+      {"Ha estat completament eliminat.", "Ha sido completamente eliminado."},
+      {"Ha estat un error.", "Ha sido un error."},
+      {"No ha estat possible.", "No ha sido posible."},
+      {"Ha estat malalt.", "Ha estado enfermo."},
+      {"La porta ha estat oberta tot el dia.", U8(u8"La puerta ha estado abierta todo el día.")},
+      {U8(u8"Ha estat aquí."), U8(u8"Ha estado aquí.")},
+      {"He estat treballant.", "He estado trabajando."},
+      {"L'estat del fitxer.", "El estado del fichero."},
+      {"quant temps ha estat el sistema en marxa", U8(u8"cuánto tiempo ha estado el sistema en marcha")},
+  });
+}
+
 TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
   ExpectCatalanTranslations({
       {"Tinc moltes coses per comprar.", "Tengo muchas cosas que comprar."},
