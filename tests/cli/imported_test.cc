@@ -293,6 +293,8 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Opciones de la línea de mandatos."), U8(u8"Opcions de la línia d'ordres.\n")},  // not mandats
       {U8(u8"El nombre de equipo es demasiado largo."), U8(u8"El nom d'ordinador és massa llarg.\n")},
       {"El modo indizado.", "El mode indexat.\n"},
+      {"Rota la pila.", "Gira la pila.\n"},  // rotar before its object
+      {"Ignorando la referencia rota.", U8(u8"Ignorant la referència trencada.\n")},
       {"Incluye aliases y funciones.", U8(u8"Inclou àlies i funcions.\n")},  // not aliessis
       {"Leyendo datos de particionamiento.", U8(u8"Llegint dades de partició.\n")},
       {"ignorando template %s", "ignorant plantilla %s\n"},
