@@ -374,7 +374,8 @@ TEST(CatalanMessagesTest, GenderAndSenseOfTheSpanishWord) {
 
 // Words of programs' messages in the sense Spanish messages give them: tros
 // a fragment, fracàs a failure of a program, aturada a stop, quadres the
-// boxes (not the stables of quadra); ja que is ya que.
+// boxes (not the stables of quadra); ja que is ya que; the words of
+// references, grids, pairs, files, characters and links.
 TEST(CatalanMessagesTest, WordsInTheSenseOfMessages) {
   ExpectCatalanTranslations({
       {"Divideix el FITXER en trossos separats.", "Divide el FICHERO en fragmentos separados."},
@@ -383,6 +384,15 @@ TEST(CatalanMessagesTest, WordsInTheSenseOfMessages) {
        U8(u8"Parada después de instalar las actualizaciones...")},
       {"els quadres combinats", "los cuadros combinados"},
       {U8(u8"Això no és necessari ja que pot fallar."), "Esto no es necesario ya que puede fallar."},
+      // abastable reached, graella a grid, parell a pair or even, ordinari
+      // the adjective, the character set, the hard link
+      {"Hi ha massa objectes solts inabastables.", "Hay demasiados objetos sueltos inalcanzables."},
+      {U8(u8"Habilita les línies de graella"), U8(u8"Habilita las líneas de cuadrícula")},
+      {U8(u8"Cal especificar com a mínim un parell de valors"), U8(u8"Hay que especificar como mínimo un par de valores")},
+      {U8(u8"Els arguments no són en parells"), "Los argumentos no son en pares"},
+      {U8(u8"%s: no és un fitxer ordinari"), "%s: no es un fichero ordinario"},
+      {U8(u8"El joc de caràcters del terminal."), "El conjunto de caracteres del terminal."},
+      {U8(u8"Crea enllaços forts cap als fitxers."), "Crea enlaces duros hacia los ficheros."},
   });
 }
 
