@@ -393,6 +393,10 @@ TEST(CatalanMessagesTest, WordsInTheSenseOfMessages) {
       {U8(u8"%s: no és un fitxer ordinari"), "%s: no es un fichero ordinario"},
       {U8(u8"El joc de caràcters del terminal."), "El conjunto de caracteres del terminal."},
       {U8(u8"Crea enllaços forts cap als fitxers."), "Crea enlaces duros hacia los ficheros."},
+      // torna, what a command gives back, is devolver; torna a, volver a
+      {U8(u8"Torna èxit, excepte si NOM és de només lectura."), U8(u8"Devuelve éxito, excepto si NOMBRE es de solo lectura.")},
+      {U8(u8"Torna l'estat de l'última ordre executada."), U8(u8"Devuelve el estado de la última orden ejecutada.")},
+      {U8(u8"Torna a instal·lar els paquets."), "Vuelve a instalar los paquetes."},
   });
 }
 
