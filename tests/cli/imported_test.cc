@@ -1077,6 +1077,10 @@ TEST(ImportedTablesTest, NumeralsAndTheNounsTheyCountAgree) {
       {U8(u8"Hay quinientas páginas."), U8(u8"Hi ha cinc-centes pàgines.\n")},
       {U8(u8"Hay veintidós páginas."), U8(u8"Hi ha vint-i-dues pàgines.\n")},
       {"Hay doscientos libros.", "Hi ha dos-cents llibres.\n"},
+      // The tens with dos are one numeral, as with any other unit.
+      {U8(u8"Hay treinta y dos páginas."), U8(u8"Hi ha trenta-dues pàgines.\n")},
+      {U8(u8"Tiene noventa y dos años."), U8(u8"Té noranta-dos anys.\n")},
+      {U8(u8"Tiene cuarenta y cinco años."), U8(u8"Té quaranta-cinc anys.\n")},
       // senyal is masculine, nas too: after a figure as after an article.
       {U8(u8"Se ha encontrado 1 señal definida."), U8(u8"S'ha trobat 1 senyal definit.\n")},
       {U8(u8"Hay 2 señales definidas."), U8(u8"Hi ha 2 senyals definits.\n")},
