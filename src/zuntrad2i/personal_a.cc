@@ -25,6 +25,7 @@ namespace {
 using host::zungl;
 
 constexpr std::string_view kPersonalClass = "vi1";
+constexpr std::string_view kQue = "que";
 // The articles the rule knows without a look-up (los and las are no
 // articles a look-up might miss: they are also pronouns).
 constexpr std::string_view kArticles[] = {"el", "la", "las", "los"};
@@ -43,10 +44,15 @@ bool IsPersonObject(int part) { return std::ranges::binary_search(kPersonObjects
 
 int LowByte(int part) { return part & 255; }
 
-// The class of the next word, still Catalan.  Its dictionary form is in
-// small letters, so a name the dictionary spells with a capital (Joan,
-// Maria) is looked up again as written.
-int NextWordClass() {
+// The class of the next word, still Catalan; where it is Spanish already
+// (`spanish`), its Spanish class when that is a person's (veo el usuario,
+// of the elided article of l'usuari), else the class the Catalan
+// dictionary gives its letters (a name: Juan).  Its Catalan dictionary
+// form is in small letters, so a name the dictionary spells with a capital
+// (Joan, Maria) is looked up again as written.
+int NextWordClass(bool spanish) {
+  if (const int translated = zuntrad::TrPartVal(zungl.paldic(1), 0).part; spanish && IsPersonObject(translated))
+    return translated;
   const int part = zuntrad::TrPart(zungl.paldic(1), 0).part;
   if (part != 0 || zungl.paltext(1) == zungl.paldic(1)) return part;
   return zuntrad::TrPart(zungl.paltext(1), 0).part;
@@ -71,6 +77,11 @@ bool FollowsPersonalVerb(bool& adjective) {
     // The third word back is read as written.
     const std::string w = k < 3 ? zungl.paldic(-k) : host::LCase(zungen::Palabra(-3));
     if (host::InList(w, kPrepositionA)) return false;
+    // que opens a clause of its own or a comparison (el mismo nombre que el
+    // usuario); a verb right after it has the noun for its subject (los
+    // ficheros que ve el usuario).
+    if (w == kQue) return false;
+    if (IsPersonalVerb(w, cell) && host::LCase(zungen::Palabra(-k - 1)) == kQue) return false;
     const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
     if (part == host::PART_ADV) continue;
     if (part == host::PART_PREP) return false;
@@ -80,19 +91,20 @@ bool FollowsPersonalVerb(bool& adjective) {
   return false;
 }
 
-}  // namespace
-
-void Tr2iInsertarA() {
+// The a before the determiner at the cursor; `noun_translated` when the
+// rule has stepped back onto it from its noun, which is Spanish already (an
+// elided article: veig l'alumne, veo al alumno).
+void InsertA(bool noun_translated) {
   if (host::InList(zungl.paldic(0), kPrepositionA)) return;
   if (host::InList(zungl.paldic(-1), kSingularArticles)) {
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();
-    Tr2iInsertarA();
+    InsertA(true);
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();
     return;
   }
-  const int next_part = NextWordClass();
+  const int next_part = NextWordClass(noun_translated);
   const int part = zuntrad::TrPartVal(zungl.paldic(0), 0).part;
   if (!host::InList(zungl.paldic(0), kArticles) && LowByte(part) != host::PART_DET) return;
   if (!IsPersonObject(next_part)) return;
@@ -112,5 +124,9 @@ void Tr2iInsertarA() {
   zuncorr::ModiPalabra(zuncorr::PonMayuscula("a", pattern), host::MODO_INSERTAR);
   zungen::DamePalabra(back + 1);
 }
+
+}  // namespace
+
+void Tr2iInsertarA() { InsertA(false); }
 
 }  // namespace zuntrad2i

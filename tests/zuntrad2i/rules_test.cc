@@ -164,6 +164,14 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
       {"ve el [nen]", "ve al [nen]"},
       {"ve la [nena]", "ve a la [nena]"},
       {"ve los [nens]", "ve los [nens]"},
+      // the noun at the cursor is Spanish already (l'usuari: el usuario)
+      {"ve el [niño]", "ve al [niño]"},
+      {"ve la [niña]", "ve a la [niña]"},
+      // que opens a clause or a comparison of its own, and a verb right
+      // after it has the noun for its subject (que ve el usuario)
+      {"ve que [el] nen", "ve que [el] nen"},
+      {"que ve [el] nen", "que ve [el] nen"},
+      {"que ve el [niño]", "que ve el [niño]"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
