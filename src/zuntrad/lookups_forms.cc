@@ -13,6 +13,7 @@
 #include "zungen/rset.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/past_context.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -49,6 +50,49 @@ struct PastAuxiliary {
 };
 constexpr PastAuxiliary kPastAuxiliaries[] = {{'1', "vaig"}, {'2', "vas"}, {'3', "va"},
                                               {'4', "vam"},  {'5', "vau"}, {'6', "van"}};
+
+// The Catalan verbs of what befalls a program, whose simple past in the
+// third person a message gives as the perfect after the impersonal se (No
+// se pudo abrir: No s'ha pogut obrir; se produjo un error: s'ha produït un
+// error).
+constexpr std::string_view kMessageEvents[] = {"cancel\xB7lar", "completar", "detectar", "esgotar", "interrompre",
+                                               "poder",         "produir",   "rebre",    "trobar"};
+static_assert(std::ranges::is_sorted(kMessageEvents));
+constexpr std::string_view kImpersonalSe = "se";
+
+// The Catalan perfect auxiliary of the third persons.
+std::string_view PerfectAuxiliary(char person) { return person == '3' ? "ha" : person == '6' ? "han" : ""; }
+
+// A year written in figures in the cursor's sentence, before or after it
+// (en 1990 se encontró: el 1990 es va trobar, a story, not a message).
+bool YearInSentence() {
+  constexpr std::string_view kEnds = ".!?;:";
+  const auto year = [](const std::string& w) {
+    return w.size() == 4 && std::ranges::all_of(w, [](char c) { return c >= '0' && c <= '9'; }) && w >= "1000" &&
+           w <= "2099";
+  };
+  const long n = static_cast<long>(host::lspals.colTx.size());
+  for (const long step : {-1L, 1L}) {
+    for (long k = host::lspals.ipa + step; k >= 0 && k < n; k += step) {
+      const std::string& w = host::lspals.colTx[static_cast<std::size_t>(k)].palori;
+      if (w.size() == 1 && kEnds.find(w[0]) != std::string_view::npos) break;
+      if (year(w)) return true;
+    }
+  }
+  return false;
+}
+
+// The simple past at the cursor reports an event of a program: a verb of
+// kMessageEvents after se, in the third person, in a sentence that no word
+// sets in the past.
+bool EventOfAMessage(char person, std::string_view infinitive) {
+  if (PerfectAuxiliary(person).empty()) return false;
+  const long before = host::lspals.ipa - 1;
+  const bool after_se =
+      before >= 0 && host::LCase(host::lspals.colTx[static_cast<std::size_t>(before)].palori) == kImpersonalSe;
+  return after_se && std::ranges::binary_search(kMessageEvents, infinitive) && !PastSentence() && !PastAhead() &&
+         !YearInSentence();
+}
 
 // "debió de" + verb is a conjecture, not a past: it keeps its simple past.
 constexpr std::string_view kDeberPasts[] = {"debieron", "debió"};
@@ -308,6 +352,13 @@ std::string TrVbPp(std::string_view pal, std::string_view persvb, std::string_vi
     person.a({""});
     if (TrEsVb(zungl.paldic(2), reading) || TrEsVbPron(zungl.paldic(2), person))
       return std::string(pal);
+  }
+  if (EventOfAMessage(persvb.back(), infvb)) {
+    if (const std::string participle = TrDamePersVb(infvb, "PART1"); !participle.empty()) {
+      const std::string aux(PerfectAuxiliary(persvb.back()));
+      late.Tr3ALista(aux);
+      return aux + " " + participle;
+    }
   }
   const auto it = std::ranges::find(kPastAuxiliaries, persvb.back(), &PastAuxiliary::person);
   const std::string aux =

@@ -221,7 +221,7 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
        U8(u8"La recursión del subárbol y el formateador.\n")},
       {"ca-es", U8(u8"El superusuari executa els subprocessos recursius."),
        "El superusuario ejecuta los subprocesos recursivos.\n"},
-      {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No es va poder connectar als sòcols.\n")},
+      {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No s'ha pogut connectar als sòcols.\n")},
       {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar en el socket.\n"},
       // Terms of version control that Spanish messages keep in English.
       {"es-ca", "Las refs, los tags y dos commits.", U8(u8"Les referències, les etiquetes i dues comissions.\n")},
@@ -812,6 +812,28 @@ TEST(ImportedTablesTest, NoVerbIsReadWhereTheWordBeforeOrTheLettersRuleItOut) {
   }
 }
 
+// What befalls a program, told with se in the simple past, is the perfect
+// a message uses; a sentence that a word of time or a year sets in the past
+// keeps the periphrastic past.
+TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"No se pudo crear el socket: %s", U8(u8"No s'ha pogut crear el sòcol: %s")},
+      {"Se produjo un error al leer.", U8(u8"S'ha produït un error en llegir.")},
+      {"No se encontraron ficheros.", "No s'han trobat fitxers."},
+      {"Ayer se produjo un incendio.", "Ahir es va produir un incendi."},
+      {U8(u8"En 1990 se encontró el tesoro."), "El 1990 es va trobar el tresor."},
+      {"Cuando llegamos, no se pudo entrar.", "no es va poder entrar."},
+      {"No pudo abrir el fichero.", "No va poder obrir el fitxer."},  // no se: a person's act
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string out = Translate(c.text, "");
+    EXPECT_NE(out.find(c.want), std::string::npos) << out;
+  }
+}
+
 // A first person plural that is both a present and a simple past
 // (encontramos) is the past in a sentence set in the past, the present
 // elsewhere, and the next sentence starts afresh.
@@ -1034,7 +1056,7 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // A participle after an adverb of manner qualifies the noun before
       // it, unless its Spanish number is another noun's; after no it is
       // left as the Spanish made it.
-      {"Se recibieron datos mal formados.", "Es van rebre dades mal formades.\n"},
+      {"Se recibieron datos mal formados.", "S'han rebut dades mal formades.\n"},
       {"Datos bien formados.", "Dades ben formades.\n"},
       {"El paquete de datos mal formado.", "El paquet de dades mal format.\n"},
       {U8(u8"Reubicación %s no admitida."), U8(u8"Reubicació %s no admesa.\n")},
