@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -63,35 +64,55 @@ constexpr std::string_view kImpersonalSe = "se";
 // The Catalan perfect auxiliary of the third persons.
 std::string_view PerfectAuxiliary(char person) { return person == '3' ? "ha" : person == '6' ? "han" : ""; }
 
-// A year written in figures in the cursor's sentence, before or after it
-// (en 1990 se encontró: el 1990 es va trobar, a story, not a message).
-bool YearInSentence() {
-  constexpr std::string_view kEnds = ".!?;:";
-  const auto year = [](const std::string& w) {
-    return w.size() == 4 && std::ranges::all_of(w, [](char c) { return c >= '0' && c <= '9'; }) && w >= "1000" &&
-           w <= "2099";
-  };
+// The words that set a message in the past: the Catalan already written
+// before the cursor (ahir, the auxiliaries vam and vau) and the Spanish
+// still to come (ayer, anoche, anteayer).
+constexpr std::string_view kPastBefore[] = {"ahir", "vam", "vau"};
+constexpr std::string_view kPastAfter[] = {"anoche", "anteayer", "ayer"};
+static_assert(std::ranges::is_sorted(kPastBefore) && std::ranges::is_sorted(kPastAfter));
+constexpr std::string_view kSentenceEnds = ".!?;:";
+
+bool IsYear(std::string_view w) {
+  return w.size() == 4 && std::ranges::all_of(w, [](char c) { return c >= '0' && c <= '9'; }) && w >= "1000" &&
+         w <= "2099";
+}
+
+// A word of the cursor's sentence, and of its message (a line end before a
+// capital closes a message of a list), that sets it in the past: a word of
+// past time, a year in figures (en 1990 se encontro: a story, not a
+// message), or a form that only reads as a past, but for another event
+// told with se, which is a perfect too (No se pudo leer: no se encontro).
+bool PastInMessage() {
   const long n = static_cast<long>(host::lspals.colTx.size());
-  for (const long step : {-1L, 1L}) {
-    for (long k = host::lspals.ipa + step; k >= 0 && k < n; k += step) {
-      const std::string& w = host::lspals.colTx[static_cast<std::size_t>(k)].palori;
-      if (w.size() == 1 && kEnds.find(w[0]) != std::string_view::npos) break;
-      if (year(w)) return true;
-    }
+  const auto record = [](long k) -> const zunfr::infopal& { return host::lspals.colTx[static_cast<std::size_t>(k)]; };
+  const auto after_se = [&](long k) { return k > 0 && host::LCase(record(k - 1).palori) == kImpersonalSe; };
+  const auto ends = [&](std::string_view w) { return w.size() == 1 && kSentenceEnds.find(w[0]) != std::string_view::npos; };
+  const long ipa = host::lspals.ipa;
+  for (long k = ipa - 1; k >= 0 && !host::MessageBreakAfter(k - ipa); --k) {
+    const zunfr::infopal& r = record(k);
+    if (ends(r.paltext)) break;
+    if (std::ranges::binary_search(kPastBefore, std::string_view(host::LCase(r.paltext))) || IsYear(r.palori))
+      return true;
+    if (!after_se(k) && PastOnly(host::LCase(r.palori))) return true;
+  }
+  for (long k = ipa + 1; k < n && !host::MessageBreakAfter(k - 1 - ipa); ++k) {
+    const std::string w = host::LCase(record(k).paltext);
+    if (ends(w)) break;
+    if (std::ranges::binary_search(kPastAfter, std::string_view(w)) || IsYear(w)) return true;
+    if (!after_se(k) && PastOnly(w)) return true;
   }
   return false;
 }
 
 // The simple past at the cursor reports an event of a program: a verb of
-// kMessageEvents after se, in the third person, in a sentence that no word
+// kMessageEvents after se, in the third person, in a message that no word
 // sets in the past.
 bool EventOfAMessage(char person, std::string_view infinitive) {
   if (PerfectAuxiliary(person).empty()) return false;
   const long before = host::lspals.ipa - 1;
   const bool after_se =
       before >= 0 && host::LCase(host::lspals.colTx[static_cast<std::size_t>(before)].palori) == kImpersonalSe;
-  return after_se && std::ranges::binary_search(kMessageEvents, infinitive) && !PastSentence() && !PastAhead() &&
-         !YearInSentence();
+  return after_se && std::ranges::binary_search(kMessageEvents, infinitive) && !PastInMessage();
 }
 
 // "debió de" + verb is a conjecture, not a past: it keeps its simple past.

@@ -20,10 +20,4 @@ bool PastAhead();
 // dictionary holds in another class (vino, the noun).
 bool PastOnly(std::string_view word);
 
-// The words before the cursor in its sentence (Catalan already), or in the
-// sentence before when the cursor's goes on from it (mientras tanto, ...),
-// set it in the past: ahir, the auxiliaries vam and vau, or a source word
-// that only reads as a past.
-bool PastSentence();
-
 }  // namespace zuntrad

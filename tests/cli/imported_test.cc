@@ -826,6 +826,11 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {U8(u8"En 1990 se encontró el tesoro."), "El 1990 es va trobar el tresor."},
       {"Cuando llegamos, no se pudo entrar.", "no es va poder entrar."},
       {"No pudo abrir el fichero.", "No va poder obrir el fitxer."},  // no se: a person's act
+      // each message of a list on its own: the one before tells nothing
+      {"No se pudo leer el fichero\nNo se pudo escribir el fichero",
+       "No s'ha pogut llegir el fitxer\nNo s'ha pogut escriure el fitxer"},
+      {U8(u8"No se pudo leer: no se encontró el fichero."), "No s'ha pogut llegir: no s'ha trobat el fitxer."},
+      {U8(u8"Llegó tarde y no se pudo entrar."), "no es va poder entrar."},  // a past of a person before
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
