@@ -21,6 +21,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rset.h"
+#include "zungen/rule_tables.h"
 #include "zungen/warnings.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/bindings.h"
@@ -486,9 +487,64 @@ bool TrReLo() {
   return SI;
 }
 
+namespace {
+
+// Spanish verbs that carry the weak pronoun of the verb after them: "le"
+// before one of them is the object of that verb (le quiere ayudar, le ha
+// visto, le va a llamar).  The word in brackets after the verb, if any,
+// comes between it and the verb that takes the object.
+struct LeCarrier {
+  std::string_view infinitive;
+  std::string_view link;
+};
+constexpr LeCarrier kLeCarriers[] = {
+    {"acabar", "de"}, {"deber", ""}, {"empezar", "a"}, {"haber", ""}, {"ir", "a"}, {"poder", ""},
+    {"querer", ""},   {"saber", ""}, {"soler", ""},    {"tener", "que"}, {"volver", "a"},
+};
+
+// Spanish words that open a noun phrase: one right after the verb is its
+// direct object, and "le" is then the dative (le vi la cara: li vaig veure
+// la cara; le trajo un libro: li va portar un llibre).
+constexpr std::string_view kObjectOpeners[] = {
+    "algo", "el",   "esa",   "esas", "ese",  "eso",  "esos", "esta", "estas", "este",
+    "esto", "estos", "la",   "las",  "lo",   "los",  "mi",   "mis",  "su",   "sus",
+    "tu",   "tus",   "un",   "una",  "unas", "unos",
+};
+
+// The word `k` places after the cursor, in the form of the dictionary.
+std::string LeWord(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
+
+// The place of the verb whose object "le" is: the first verb after it, or
+// the verb a carrier of the pronoun leads to.  0 when no verb follows.
+long LeVerb() {
+  long k = 1;
+  for (int steps = 0; steps < 3; ++steps) {
+    if (TrVerTipoVbCas(LeWord(k), 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) != SI) return k == 1 ? 0 : k;
+    const std::string infinitive = _TrVerTipoVbCas_infpal;
+    const auto carrier = std::ranges::find(kLeCarriers, infinitive, &LeCarrier::infinitive);
+    if (carrier == std::end(kLeCarriers)) return k;
+    const long next = carrier->link.empty() ? k + 1 : k + 2;
+    if (!carrier->link.empty() && LeWord(k + 1) != carrier->link) return k;
+    const std::string_view form = infinitive == "haber" ? host::VB_PRT : host::VB_INF;
+    if (TrVerTipoVbCas(LeWord(next), 0, form, "", "", SI, 0, 0, host::TIPOVB_NORMAL) != SI) return k;
+    k = next;
+  }
+  return k;
+}
+
+}  // namespace
+
 bool TrReLe() {
-  const bool direct = TrVerTipoVbCas(zungl.paldic(1), 0, "", "", "", NO, host::VB_GR9_MASK,
-                                     host::VB_GR9 * host::VB_OP1, host::TIPOVB_NORMAL) == SI;
+  const long verb = LeVerb();
+  bool direct = NO;
+  if (verb > 0) {
+    const std::string form = LeWord(verb);
+    direct = TrVerTipoVbCas(form, 0, "", "", "", NO, host::VB_GR9_MASK, host::VB_GR9 * host::VB_OP1,
+                            host::TIPOVB_NORMAL) == SI ||
+             zungen::VerReglaVbOriId(form, "le1");
+    if (zungen::VerReglaVbOriId(form, "le2")) direct = NO;
+    if (host::InList(LeWord(verb + 1), kObjectOpeners)) direct = NO;
+  }
   WriteCurrent(direct ? "el" : "li");
   return SI;
 }

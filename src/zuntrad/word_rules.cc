@@ -76,7 +76,7 @@ constexpr WordRule kWordRules[] = {
     {"igual", TrReIgual}, {"iguales", TrReIgual},
     {"ir", TrReIr}, {"irme", TrReVeteEtc}, {"irnos", TrReVeteEtc}, {"iros", TrReVeteEtc}, {"irse", TrReVeteEtc},
     {"irte", TrReVeteEtc}, {"jefe", TrReJefe}, {"jueves", TrReLunesEtc},
-    {"lo", TrReLo}, {"lunes", TrReLunesEtc}, {"mal", TrReMal}, {"mala", TrReMalaEtc}, {"malas", TrReMalaEtc}, {"malos", TrReMalaEtc}, {"martes", TrReLunesEtc},
+    {"le", TrReLe}, {"lo", TrReLo}, {"lunes", TrReLunesEtc}, {"mal", TrReMal}, {"mala", TrReMalaEtc}, {"malas", TrReMalaEtc}, {"malos", TrReMalaEtc}, {"martes", TrReLunesEtc},
     {"me", TrReMeTeSeNosOs}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"miércoles", TrReLunesEtc}, {"mucha", TrReMuchoPoco},
     {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"nada", TrReNada}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"otra", TrReOtro}, {"otro", TrReOtro}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"propia", TrRePropio},

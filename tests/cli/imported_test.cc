@@ -998,7 +998,7 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Mi hermana compra una casa.", "La meva germana compra una casa.\n"},
       {U8(u8"El color de la señal es rojo."), U8(u8"El color del senyal és vermell.\n")},
       {U8(u8"Mi madre vive aquí."), U8(u8"La meva mare viu aquí.\n")},
-      {"Le ayuda mucho.", "Li ajuda molt.\n"},
+      {"Le ayuda mucho.", "L'ajuda molt.\n"},  // ajudar takes the person as its direct object
       // les is only ever the pronoun: no article of the noun the verb spells.
       {"Les falta tiempo.", "Els falta temps.\n"},
       {"Les llama.", "Els crida.\n"},
@@ -1794,6 +1794,40 @@ TEST(ImportedTablesTest, AddressesIntegersAPlaceNameWithItsArticleAndTypefaces) 
       {U8(u8"La cadena que representa esta tipografía"), "La cadena que representa aquest tipus de lletra"},
       {U8(u8"Acción al hacer doble pulsación sobre la barra"), U8(u8"Acció en fer doble clic a la barra")},
       {U8(u8"una doble pulsación"), "un doble clic"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
+// Spanish le for a person the verb takes as its direct object is el in
+// Catalan, before the verb itself, its auxiliary or the modal that carries
+// it; it stays li for a dative, a verb whose Catalan counterpart takes a
+// dative, and before a verb with a noun phrase after it, its own object.
+TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Le vi ayer.", "El vaig veure ahir."},
+      {"Le trajo a casa.", "El va portar a casa."},
+      {"hasta donde el movimiento le lleve", "fins a on el moviment el porti"},
+      {"Nadie le conoce.", U8(u8"Ningú el coneix.")},
+      {U8(u8"Le esperamos mañana."), U8(u8"L'esperem demà.")},
+      {U8(u8"Le ayudó mucho."), "El va ajudar molt."},
+      {"Le encontraron dormido.", "El van trobar dormit."},
+      {"Le he visto.", "L'he vist."},
+      {"Le puede ayudar.", "El pot ajudar."},
+      {"Le tiene que ayudar.", "L'ha d'ajudar."},
+      {"Le di el libro.", "Li vaig donar el llibre."},
+      {"Le dije la verdad.", "Li vaig dir la veritat."},
+      {"Le trajo un libro.", "Li va portar un llibre."},
+      {"Le vi la cara.", "Li vaig veure la cara."},
+      {"Le quiere decir algo.", "Li vol dir alguna cosa."},
+      {U8(u8"Le llamé por teléfono."), U8(u8"Li vaig trucar per telèfon.")},
+      {"Le gusta.", "Li agrada."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
