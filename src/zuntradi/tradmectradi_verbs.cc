@@ -150,6 +150,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   const bool asked = TimeClauseBeforeCommand() || SubjunctiveAfterQue();
   OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(), CommandsTu());
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
+  SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause());
   TriLecturaPerifrastica(t.vb);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];

@@ -37,6 +37,8 @@ constexpr std::string_view kPresentIndicative = "PRI";
 constexpr std::string_view kSimplePast = "PPS";
 constexpr std::string_view kFuture = "FS";
 constexpr std::string_view kCopula = "ser";
+// How far back "que" is looked for in the clause of a verb.
+constexpr long kQueReach = 6;
 
 std::string Infinitive(const zuncorr::VbLecturas& vb, int i) { return vb.raiz[i] + vb.terminf[i]; }
 
@@ -199,6 +201,36 @@ void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb) {
     });
     if (!subjunctive_too) vb.pers[i].replace(0, kPresentIndicative.size(), kPresentSubjunctive);
   }
+}
+
+void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que) {
+  if (!after_que) return;
+  int n = 0;
+  while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
+  const auto first_person_also_subjunctive = [&](int i) {
+    if (!vb.pers[i].starts_with(kPresentIndicative) || Person(vb.pers[i]) != '1') return false;
+    return std::ranges::any_of(std::views::iota(0, n), [&](int j) {
+      return vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == '3' &&
+             Infinitive(vb, j) == Infinitive(vb, i);
+    });
+  };
+  std::array<int, host::VB_NTREP> order{};
+  for (int i = 0; i < n; ++i) order[i] = i;
+  std::stable_partition(order.begin(), order.begin() + n, [&](int i) { return !first_person_also_subjunctive(i); });
+  const zuncorr::VbLecturas was = vb;
+  for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
+}
+
+bool QueEarlierInClause() {
+  for (long k = 1; k <= kQueReach; ++k) {
+    const std::string w = zungen::Palabra(-k);
+    // A placeholder of a message (%s, %1) stands for a word of the clause.
+    if (w.starts_with('%')) continue;
+    if (!HasLetters(w)) return false;
+    if (host::LCase(w) == "que") return true;
+    if (host::LineEndAfter(-k - 1)) return false;
+  }
+  return false;
 }
 
 namespace {

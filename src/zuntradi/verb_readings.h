@@ -54,6 +54,20 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = fa
 // permís: no tenéis permiso).
 void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb);
 
+// A present indicative of the first person singular whose verb the form
+// reads as a present subjunctive of the third person too (the Valencian
+// acabe, funcione) comes after the subjunctive readings when the form
+// follows "que" in its clause (`after_que`, QueEarlierInClause): there it
+// is the subjunctive of the clause's subject (cal que la plantilla acabe:
+// que la plantilla acabe, not acabo).  Elsewhere the order is left alone
+// (jo acabe la feina: acabo).
+void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que);
+
+// Whether a Spanish "que" stands before the word at the cursor in its
+// clause, a few words back, with no mark between (es necesario que la
+// plantilla %s [acabe]; but que no, [acabe]: the mark ends that clause).
+bool QueEarlierInClause();
+
 // Whether the sentence of the word at the cursor closes with "?": the first
 // sentence mark after it (. ! ? : ;) is one.
 bool QuestionAhead();

@@ -207,6 +207,57 @@ TEST(VerbReadingsTest, AnIndicativeWithNoSubjunctiveOfItsOwnIsReadAsOne) {
   }
 }
 
+TEST(VerbReadingsTest, AfterQueTheValencianFirstPersonComesAfterTheSubjunctive) {
+  const struct {
+    const char* name;
+    std::vector<Reading> readings;
+    bool after_que;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"que la plantilla acabe: the subjunctive first",
+       {{"acab", "ar", "PRI1#"}, {"acab", "ar", "IMP3#"}, {"acab", "ar", "PRS1#"}, {"acab", "ar", "PRS3#"}},
+       true,
+       {"acabar IMP3#", "acabar PRS1#", "acabar PRS3#", "acabar PRI1#"}},
+      {"jo acabe: no que, the order stays",
+       {{"acab", "ar", "PRI1#"}, {"acab", "ar", "PRS3#"}},
+       false,
+       {"acabar PRI1#", "acabar PRS3#"}},
+      {"the subjunctive of another verb does not count",
+       {{"acab", "ar", "PRI1#"}, {"acap", "ar", "PRS3#"}},
+       true,
+       {"acabar PRI1#", "acapar PRS3#"}},
+      {"another person of the indicative keeps its place",
+       {{"acab", "ar", "PRI3"}, {"acab", "ar", "PRS3"}},
+       true,
+       {"acabar PRI3", "acabar PRS3"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    zuncorr::VbLecturas vb = Readings(c.readings);
+    SubjunctiveBeforeFirstPerson(vb, c.after_que);
+    EXPECT_EQ(c.want, Order(vb));
+  }
+}
+
+TEST_F(VerbContextTest, QueEarlierInTheClause) {
+  const struct {
+    std::string_view text;
+    bool want;
+  } kCases[] = {
+      {"que [canteu]", true},
+      {"que la casa [canteu]", true},
+      {"que la casa %s [canteu]", true},  // a placeholder stands for a word
+      {"que , [canteu]", false},         // a mark ends the clause
+      {"la casa [canteu]", false},
+      {"que casa casa casa casa casa casa [canteu]", false},  // too far back
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.want, QueEarlierInClause());
+  }
+}
+
 // The words before the cursor are Spanish already; canteu and ajudeu read
 // as the present indicative and the imperative alike, and the reading that
 // comes first is the one proposed.
