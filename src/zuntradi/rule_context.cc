@@ -174,6 +174,24 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
   return participle;
 }
 
+// The participle before "a" follows the noun it describes, in the phrase
+// of a verb whose "a" names where a thing is put (afegeix l'entrada
+// especificada a l'índex: añade la entrada especificada al índice): the
+// first verb back in the clause that is no participle and no noun goes
+// somewhere.  A compound tense finds its auxiliary first (s'ha desat a
+// l'índex: se ha guardado en el índice).
+bool PhraseOfAVerbOfGoing() {
+  for (long k = 2; k <= kPhraseReach; ++k) {
+    if (host::MessageBreakAfter(-k)) return false;
+    const std::string pal = host::LCase(zungen::Palabra(-k));
+    if (ClauseEnds(pal)) return false;
+    const VerbReading verb = SpanishVerbBeforeItsPronouns(pal);
+    if (!verb.verb || verb.persona.starts_with(kParticiple) || NounThere(-k) || NounAfterDeterminer(-k)) continue;
+    return GoingSomewhere(verb, -k);
+  }
+  return false;
+}
+
 // How far ahead a clause that "a" opens is looked over for a dative.
 constexpr long kClauseReach = 16;
 constexpr std::string_view kDative = "li";
@@ -222,7 +240,8 @@ bool WhereSomethingIs(bool in_a_container) {
   // participle of contener).
   if (before.verb && (NounAfterDeterminer(-1) || (!before.persona.starts_with(kParticiple) && NounThere(-1))))
     before = VerbReading{};
-  if (before.verb && !GoingSomewhere(before, -1)) return true;
+  if (before.verb && !GoingSomewhere(before, -1))
+    return !before.persona.starts_with(kParticiple) || !PhraseOfAVerbOfGoing();
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   if (two_before.verb && !GoingSomewhere(two_before, -2) && AdverbBefore()) return true;
   if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead();

@@ -2,8 +2,8 @@
 // where something is with ser (la casa era plena, el nen és malalt, el
 // fitxer és al directori, és fora de l'interval), Spanish with estar
 // (estaba llena, está enfermo, está en el directorio, está fuera del
-// intervalo).  The adjectives are the Catalan words of the rule
-// class "est".
+// intervalo), and after "on" (on éreu: dónde estabais).  The adjectives
+// are the Catalan words of the rule class "est".
 #include <algorithm>
 #include <span>
 #include <string>
@@ -115,6 +115,21 @@ bool SaysWhatSerSays() {
   return !IsDeterminer(part) && NounOrAdjective(part);
 }
 
+// The Spanish words of "on" before the verb, which are Spanish already.
+constexpr std::string_view kWhere[] = {"donde", "dónde"};
+static_assert(std::ranges::is_sorted(kWhere));
+
+// ser after "on" asks or tells where something is (on éreu: dónde
+// estabais; on és el fitxer?: ¿dónde está el fichero?), unless a noun, an
+// adjective or a participle follows, which ser says of the place (on sigui
+// possible: donde sea posible; on és utilitzat: donde es usado), or "de"
+// stands before "on", which asks for the origin (d'on ets: de dónde eres).
+bool AfterWhere() {
+  if (!InList(host::LCase(zungl.paltext(-1)), kWhere) || host::LCase(zungl.paltext(-2)) == "de") return false;
+  const std::string& next = zungl.paldic(1);
+  return next.empty() || (!NounOrAdjective(CatalanWord(1).part) && !CatalanVerb(next).persona.starts_with("PART"));
+}
+
 // hi attached to ser, as the verb rules receive it.
 constexpr std::string_view kHi[] = {"-hi", "hi"};
 static_assert(std::ranges::is_sorted(kHi));
@@ -137,7 +152,7 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
     return SI;
   }
   if (!pro.empty() || persona.starts_with(kSimplePast) || InList(host::LCase(zungl.paldic(0)), kSimplePastForms) ||
-      (!BeforeStateAdjective() && !BeforePlace() && !BeforePlaceAdverb()))
+      (!BeforeStateAdjective() && !BeforePlace() && !BeforePlaceAdverb() && !AfterWhere()))
     return NO;
   const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));
   if (estar.empty()) return NO;

@@ -400,4 +400,36 @@ TEST(CatalanMessagesTest, WordsInTheSenseOfMessages) {
   });
 }
 
+// Where Spanish says the state with estar, a place with en and the cause
+// with como: a state after ser, where something is after "on", a store of
+// a program's data after "a", com que that opens the sentence; and the
+// Valencian present subjunctive in -e after que, not the first person.
+TEST(CatalanMessagesTest, StatesPlacesCausesAndTheValencianSubjunctive) {
+  ExpectCatalanTranslations({
+      {U8(u8"La clau és duplicada."), U8(u8"La clave está duplicada.")},
+      {U8(u8"Els noms són duplicats."), U8(u8"Los nombres están duplicados.")},
+      {U8(u8"Teclegeu el número de la línia on éreu i després premeu Shift-g."),
+       U8(u8"Teclead el número de la línea donde estabais y después pulsad Shift-g.")},
+      {U8(u8"On és el fitxer?"), U8(u8"¿Dónde está el fichero?")},
+      // a noun or an adjective after it: ser
+      {U8(u8"Ordena on sigui possible."), U8(u8"Ordena donde sea posible.")},
+      {U8(u8"decidir si les ordres s'han de desar a l'historial."),
+       U8(u8"decidir si las órdenes se deben guardar en el historial.")},
+      {U8(u8"no s'ha trobat %s a l'objecte compartit %s"), U8(u8"no se ha encontrado %s en el objeto compartido %s")},
+      {U8(u8"posició a l'historial"), U8(u8"posición en el historial")},
+      // a participle after its noun in the phrase of a verb of putting or
+      // applying: a; a compound tense or no such verb: en
+      {U8(u8"Afegeix l'entrada especificada a l'índex."), U8(u8"Añade la entrada especificada al índice.")},
+      {U8(u8"S'ha desat a l'índex."), U8(u8"Se ha guardado en el índice.")},
+      {U8(u8"Els fitxers desats a l'índex."), U8(u8"Los ficheros guardados en el índice.")},
+      {"No es pot aplicar un context parcial al fitxer.", "No se puede aplicar un contexto parcial al fichero."},
+      {U8(u8"Com que el fitxer no existeix, no es pot obrir."), U8(u8"Como el fichero no existe, no se puede abrir.")},
+      {U8(u8"Cal que la plantilla %s acabe amb una línia buida."),
+       U8(u8"Es necesario que la plantilla %s acabe con una línea vacía.")},
+      {U8(u8"Cal que tot funcione."), U8(u8"Es necesario que todo funcione.")},
+      // no que before it: the first person
+      {U8(u8"Jo acabe la feina."), U8(u8"Yo acabo el trabajo.")},
+  });
+}
+
 }  // namespace

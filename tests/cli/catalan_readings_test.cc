@@ -275,7 +275,7 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
        U8(u8"Información sobre cómo configurar el programa.")},
       {"Es mostra com una cadena.", "Se muestra como una cadena."},
       {U8(u8"Marca els paquets com instal·lats."), "Marca los paquetes como instalados."},
-      {U8(u8"El directori on és el fitxer."), "El directorio donde es el fichero."},
+      {U8(u8"El directori on és el fitxer."), U8(u8"El directorio donde está el fichero.")},
       {"Error: com es fa?", U8(u8"Error: ¿cómo se hace?")},
       // quant before a noun asks how much, in its own gender and number;
       // as a relative it is cuanto

@@ -130,6 +130,14 @@ TEST_F(VerbPhraseTest, Ser) {
       {"[fou] ràpida", "PPS3", "", false, "[fou] ràpida"},  // an event, as often as a state
       {"[Foren] ràpida", "PIS6", "", false, "[Foren] ràpida"},  // a simple past read otherwise too
       {"[fóreu] ràpida", "PIS5", "", false, "[fóreu] ràpida"},
+      // after "on", which is Spanish already: where something is
+      {"dónde [era] ahir", "PII3", "", true, "dónde [estaba] ahir"},
+      {"donde [era]", "PII3", "", true, "donde [estaba]"},
+      {"donde [era] el home", "PII3", "", true, "donde [estaba] el home"},
+      // but for a noun or an adjective after it, or the origin, d'on
+      {"donde [era] casa", "PII3", "", false, "donde [era] casa"},
+      {"donde [era] ràpid", "PII3", "", false, "donde [era] ràpid"},
+      {"de dónde [era]", "PII3", "", false, "de dónde [era]"},
   };
   for (const auto& c : kCases) Check(TriReSer, c);
 }
