@@ -60,6 +60,9 @@ constexpr std::string_view kMessageEvents[] = {"cancel\xB7lar", "completar", "de
                                                "poder",         "produir",   "rebre",    "trobar"};
 static_assert(std::ranges::is_sorted(kMessageEvents));
 constexpr std::string_view kImpersonalSe = "se";
+// fallar tells a program's failure with no se (falló al leer: ha fallat en
+// llegir).
+constexpr std::string_view kFallar = "fallar";
 
 // The Catalan perfect auxiliary of the third persons.
 std::string_view PerfectAuxiliary(char person) { return person == '3' ? "ha" : person == '6' ? "han" : ""; }
@@ -105,14 +108,15 @@ bool PastInMessage() {
 }
 
 // The simple past at the cursor reports an event of a program: a verb of
-// kMessageEvents after se, in the third person, in a message that no word
-// sets in the past.
+// kMessageEvents after se, or fallar, in the third person, in a message
+// that no word sets in the past.
 bool EventOfAMessage(char person, std::string_view infinitive) {
   if (PerfectAuxiliary(person).empty()) return false;
   const long before = host::lspals.ipa - 1;
   const bool after_se =
       before >= 0 && host::LCase(host::lspals.colTx[static_cast<std::size_t>(before)].palori) == kImpersonalSe;
-  return after_se && std::ranges::binary_search(kMessageEvents, infinitive) && !PastInMessage();
+  const bool event = infinitive == kFallar || (after_se && std::ranges::binary_search(kMessageEvents, infinitive));
+  return event && !PastInMessage();
 }
 
 // "debió de" + verb is a conjecture, not a past: it keeps its simple past.

@@ -273,7 +273,7 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"El mando que usa.", "El comandament que usa.\n"},  // else the noun
       {"Copie y pegue el texto.", U8(u8"Copiï i enganxi el text.\n")},
       {"Actualizando la antememoria.", U8(u8"Actualitzant la memòria cau.\n")},
-      {U8(u8"Falló al leer la cache."), U8(u8"Va fallar en llegir la memòria cau.\n")},  // caché without its accent
+      {U8(u8"Falló al leer la cache."), U8(u8"Ha fallat en llegir la memòria cau.\n")},  // caché without its accent
       {"Demasiado corto para el cache de hash.", U8(u8"Massa curt per a la memòria cau d'hash.\n")},
       {U8(u8"Las solapas del diálogo."), U8(u8"Les pestanyes del diàleg.\n")},
       {"No se puede escribir el parche.", U8(u8"No es pot escriure el pedaç.\n")},
@@ -826,6 +826,8 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {U8(u8"En 1990 se encontró el tesoro."), "El 1990 es va trobar el tresor."},
       {"Cuando llegamos, no se pudo entrar.", "no es va poder entrar."},
       {"No pudo abrir el fichero.", "No va poder obrir el fitxer."},  // no se: a person's act
+      {U8(u8"falló al crear el directorio"), "ha fallat en crear el directori"},  // fallar needs no se
+      {U8(u8"Ayer falló el motor."), "Ahir va fallar el motor."},
       // each message of a list on its own: the one before tells nothing
       {"No se pudo leer el fichero\nNo se pudo escribir el fichero",
        "No s'ha pogut llegir el fitxer\nNo s'ha pogut escriure el fitxer"},

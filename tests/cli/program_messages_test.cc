@@ -138,7 +138,7 @@ TEST(ProgramMessagesTest, CommandsAfterAProgramStayAsWritten) {
       {"es-ca", "usa git rebase para ver\n", "usa git depassi per veure-hi\n", true},  // no arguments after it
       {"es-ca", "el git roto\n", "el git trencat\n", true},
       {"es-ca", U8(u8"cuando diff retorne un código\n"), U8(u8"quan diff retorni un codi\n"), true},
-      {"es-ca", U8(u8"error: diff falló: nada\n"), "error: diff va fallar: res\n", true},
+      {"es-ca", U8(u8"error: diff falló: nada\n"), "error: diff ha fallat: res\n", true},
       {"es-ca", "lista cat\nescribe mensajes\n", "llista cat\nescriu missatges\n", true},
   };
   ExpectTranslations(kCases);
@@ -207,8 +207,8 @@ TEST(ProgramMessagesTest, DottedNamesStayAsWritten) {
 // with an accent or a blank before the bracket is prose.
 TEST(ProgramMessagesTest, FunctionsAndManualPagesStayAsWritten) {
   ExpectImportedTranslations({
-      {"es-ca", U8(u8"La función create() falló\n"), U8(u8"La funció create() va fallar\n"), true},
-      {"es-ca", U8(u8"uname() falló\n"), "uname() va fallar\n", true},
+      {"es-ca", U8(u8"La función create() falló\n"), U8(u8"La funció create() ha fallat\n"), true},
+      {"es-ca", U8(u8"uname() falló\n"), "uname() ha fallat\n", true},
       {"es-ca", "Vea date(1) y printf(3p)\n", "Vegi date(1) i printf(3p)\n", true},
       {"es-ca", U8(u8"la función (la primera)\n"), U8(u8"la funció (la primera)\n"), true},
       {"es-ca", U8(u8"el archivo (2)\n"), "el fitxer (2)\n", true},
@@ -383,7 +383,7 @@ TEST(ProgramMessagesTest, ANounOrAdjectiveOfAnotherGenderIsANounOfItsOwn) {
   ExpectImportedTranslations({
       {"es-ca", U8(u8"la clave usuario\n"), U8(u8"la clau usuari\n"), true},
       {"es-ca", U8(u8"La autentificación usuario/contraseña falló.\n"),
-       U8(u8"L'autenticació usuari/contrasenya va fallar.\n"), true},
+       U8(u8"L'autenticació usuari/contrasenya ha fallat.\n"), true},
       {"es-ca", U8(u8"Huella digital de la clave\nUsuario de la clave\n"),
        U8(u8"Empremta digital de la clau\nUsuari de la clau\n"), true},
       {"es-ca", U8(u8"expresión de la licencia\ndispositivo señalador (por ejemplo, un ratón)\n"),
