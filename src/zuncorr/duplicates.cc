@@ -1,5 +1,6 @@
 #include "zuncorr/duplicates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "host/constants.h"
@@ -9,6 +10,7 @@
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/code_words.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/warnings.h"
 #include "zungen/cursor.h"
 
@@ -54,6 +56,24 @@ bool EntreLineaSola() {
   return HuecoTras(k - 2) == host::Gap::kLine || HuecoTras(k) == host::Gap::kLine;
 }
 
+// The classes of the words a line cannot close a phrase with: an article,
+// a determiner, a preposition, a conjunction, a contraction or a weak
+// pronoun.  Written at the end of one line and again at the start of the
+// next, such a word is a slip of the wrap (de la, then la casa); any other
+// word may end one message of a list and open the next (marc de document,
+// then document de presentació; de la imatge, then imatge relacionada).
+constexpr int kClasesDeEnlace[] = {host::PART_ART,  host::PART_DET,   host::PART_PREP,
+                                   host::PART_CONJ, host::PART_CONTR, host::PART_PRFEBLE};
+
+// Whether a line end stands between the current word and the one before
+// and the word is none of those that cannot close a phrase.
+bool EntreLineasSinEnlace() {
+  const long k = host::lspals.ipa;
+  if (HuecoTras(k - 1) != host::Gap::kLine) return false;
+  const std::string& pal = zungl.paldic(0);
+  return std::ranges::none_of(kClasesDeEnlace, [&](int part) { return TieneLectura(pal, part); });
+}
+
 // Whether the word before is the end of a piece of code written together
 // with its sign: the s of %s is no word of its own (pertany %s s al futur,
 // its figure and the unit of seconds).
@@ -65,7 +85,8 @@ bool CoPalDuplicadas() {
   zungl.funcorract = host::CORR_PAL_DUPLICADA;
   const std::string pal = zungl.paltext(0);
   const std::string anterior = zungl.paltext(-1);
-  if (pal != anterior || TrasColumna() || EntreLineaSola() || TrasCodigo()) return SI;
+  if (pal != anterior || TrasColumna() || EntreLineaSola() || EntreLineasSinEnlace() || TrasCodigo())
+    return SI;
   MarkFinding("CoPalDuplicadas", host::CORR_PAL_DUPLICADA, -1, 2);
   AvisoGeneral(anterior + " " + pal, "Paraula duplicada", pal);
   return NO;

@@ -6,7 +6,9 @@ namespace zuncorr {
 
 // A word written twice in a row, letter case included (la casa casa): not
 // across a column's gap, nor across a line end when one of the two words
-// is alone on its line (a heading or an item of a list); reports
+// is alone on its line (a heading or an item of a list), nor across a line
+// end unless the word is one a phrase cannot close with (de la, then la
+// casa; not marc de document, then document de presentació); reports
 // "Paraula duplicada" on the two words and offers the word once; applying
 // the choice (CORR_PAL_DUPLICADA) deletes the second occurrence.  Sets
 // funcorract to CORR_PAL_DUPLICADA whether or not it reports.  NO after

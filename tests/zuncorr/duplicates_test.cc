@@ -62,9 +62,11 @@ TEST_F(DuplicatesTest, WordWrittenTwiceInARow) {
 
 // The month names come from the translator's word lists, bound by ini.
 // The same word at the end of one column and the start of the next (a
-// program's help: eof CAR      CAR enviarà...) is no duplicate; across a
-// line end of running prose it is, unless one of the two is alone on its
-// line: a heading, or an item of a list, and the line after it.
+// program's help: eof CAR      CAR enviarà...) is no duplicate; nor is a
+// word that may close a phrase (CAR, of no class a phrase cannot end with)
+// across a line end: it may close one message of a list and open the next.
+// Nor is any word when one of the two is alone on its line: a heading, or
+// an item of a list, and the line after it.
 TEST_F(DuplicatesTest, AWordRepeatedAcrossAColumnsGapIsWrittenOnPurpose) {
   const struct {
     std::string_view gaps;
@@ -72,7 +74,7 @@ TEST_F(DuplicatesTest, AWordRepeatedAcrossAColumnsGapIsWrittenOnPurpose) {
   } kCases[] = {
       {" w  ", SI},
       {"    ", NO},
-      {" n  ", NO},
+      {" n  ", SI},  // may close the message of its line
       {"nn  ", SI},  // the first alone on its line: a heading or an item of a list
       {" nn ", SI},  // the second alone on its line
       {"n n ", NO},  // both on one line of their own
@@ -227,6 +229,32 @@ TEST_F(DuplicatesRunTest, StopsOnTheDuplicatedWordAndTheAnswerDeletesIt) {
     EXPECT_EQ("Paraula duplicada", shown.lb_mens);
     EXPECT_EQ("casa casa", shown.tx_palerr);
     EXPECT_EQ(std::vector<std::string>{"1.casa"}, shown.ls_alt);
+  }
+}
+
+// Across a line end a word written twice is a slip of the wrap only when
+// a phrase cannot close with it: an article, a preposition (el fitxer de
+// la, then la casa).  A noun may close one message of a list and open the
+// next (marc de document, then document de presentació), and is left.
+TEST_F(DuplicatesRunTest, AcrossALineEndOnlyAWordNoPhraseClosesWithIsReported) {
+  const struct {
+    std::string_view text;
+    std::string_view gaps;  // the line end after the first of the two words
+    std::size_t warnings;
+  } kCases[] = {
+      {"és blanca la la casa", "  n  ", 1},  // an article ends no line
+      {"és blanca la la casa", "     ", 1},
+      {"és la casa casa blanca", "  n  ", 0},  // a noun closes the first line
+      {"és la casa casa blanca", "     ", 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " /" + std::string(c.gaps) + "/");
+    host_.Load(c.text);
+    host_.Gaps(c.gaps);
+    host_.ui().Reset();
+    Corr();
+    ASSERT_EQ(c.warnings, host_.ui().shown().size());
+    if (c.warnings == 1) EXPECT_EQ("Paraula duplicada", host_.ui().shown()[0].lb_mens);
   }
 }
 
