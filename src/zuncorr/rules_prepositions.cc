@@ -58,6 +58,12 @@ bool EsVerboVc1n(std::string_view pal) { return late.TrVerTipoVbValTabla(pal, "v
 constexpr std::string_view kArticulosPersonales[] = {"el", "en", "la", "na"};
 static_assert(std::ranges::is_sorted(kArticulosPersonales));
 
+// Place names that are also the names of languages of code: "en" before
+// them is the language a program is written in (el codi font en Java), no
+// place where something is.
+constexpr std::string_view kLenguajesConNombreDeLugar[] = {"java"};
+static_assert(std::ranges::is_sorted(kLenguajesConNombreDeLugar));
+
 // The words after the current "a" are the name of a person: a proper noun
 // that is no place name, written with its capital, after a personal
 // article, elided or not (a la Maria, a l'Andreu, a Joan).
@@ -319,7 +325,7 @@ bool CoReEn() {
   }
   // A place name after a verb that governs "en" is its complement: penso en
   // Girona.
-  if (EsToponimo(1) && !rige_en) {
+  if (EsToponimo(1) && !rige_en && !InList(seguent, kLenguajesConNombreDeLugar)) {
     Proponer(0, 1, "a");  // visc en Girona
     return AvisoRegla("CoReEn");
   }

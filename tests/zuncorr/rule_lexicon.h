@@ -123,11 +123,13 @@ inline constexpr std::string_view kRuleMetabas = R"(
 {'IdMeta': 114, 'Part': PART_VERB, 'ModelVb': 8, 'TipoVb': 0}
 {'IdMeta': 115, 'Part': PART_VERB, 'ModelVb': 9, 'TipoVb': 0}
 {'IdMeta': 116, 'Part': PART_VERB, 'ModelVb': 10, 'TipoVb': 0}
+{'IdMeta': 117, 'Part': PART_TOP}
 )";
 inline constexpr std::string_view kRuleMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'Girona'}
 {'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'Europa'}
 {'IdMeta': 3, 'Flexio': FLX_FSIN, 'Veu': 'Barcelona'}
+{'IdMeta': 117, 'Flexio': FLX_FSIN, 'Veu': 'Java'}
 {'IdMeta': 4, 'Flexio': FLX_FSIN, 'Veu': 'gent'}
 {'IdMeta': 5, 'Flexio': FLX_FSIN, 'Veu': 'taula'}
 {'IdMeta': 6, 'Flexio': FLX_FSIN, 'Veu': 'manera'}

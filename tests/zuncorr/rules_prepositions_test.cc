@@ -25,6 +25,8 @@ TEST_F(RulesPrepositionsTest, En) {
       // A place name.
       {"tu [en] Girona", CoReEn, "en ", "a", 0, 1, "tu a Girona"},
       {"[En] Barcelona", CoReEn, "En ", "A", 0, 1, "A Barcelona"},
+      // Java, the island, is also the language a program is written in.
+      {"el codi [en] Java", CoReEn, "", "", 0, 0, ""},
       // Before an infinitive, after a verb or a word that take a.
       {"comença [en] fer", CoReEn, "en ", "a", 0, 1, "comença a fer"},
       {"treballa [en] fer", CoReEn, "", "", 0, 0, ""},
