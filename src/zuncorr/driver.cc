@@ -85,11 +85,14 @@ bool RunStage(Stage stage, CheckState& w) {
 // sentence has its capital from there: made of letters alone, with no other
 // capital and no elided particle before it (Aixó, Ademés; not the key name
 // Ctrl-g), it goes with the words in small letters, unless a word with a
-// capital follows it: then it begins a name of several words (Logitech
-// Cordless Desktop, Logitech iTouch), as a name within the sentence does.
+// capital follows it, right after it or after i or de: then it begins a
+// name of several words (Logitech Cordless Desktop, Logitech iTouch,
+// Antigua i Barbuda), as a name within the sentence does.
 constexpr std::string_view kSignosDeCodigo = "#$%&*+<=>@\\^_|~";
+constexpr std::string_view kEnlacesDeNombre[] = {"de", "del", "i"};
+static_assert(std::ranges::is_sorted(kEnlacesDeNombre));
 bool AntesDeNombre() {
-  const std::string& siguiente = zungl.paltext(1);
+  const std::string& siguiente = zungl.paltext(host::InList(zungl.paltext(1), kEnlacesDeNombre) ? 2 : 1);
   return !siguiente.empty() && host::LCaseChar(siguiente.front()) != host::UCaseChar(siguiente.front()) &&
          siguiente != host::LCase(siguiente);
 }

@@ -183,6 +183,24 @@ bool CompuestoConGuiones(std::string_view pal) {
   return std::ranges::all_of(partes, [](std::string_view p) { return !p.empty() && BuscaPalVal(p); });
 }
 
+// The words that join the parts of a name of several words (Antigua i
+// Barbuda, Cap de Creus).
+constexpr std::string_view kEnlacesDeNombre[] = {"de", "del", "i"};
+static_assert(std::ranges::is_sorted(kEnlacesDeNombre));
+
+// Whether the current word, written with its first capital, opens a name
+// of several words: the word after i or de has its capital too (Antigua i
+// Barbuda), or the word right after it has and is no Catalan word (Mongol
+// (Todo Galik)).  A Spanish word that opens a sentence of Catalan words is
+// still one (Todo correcte, Pero el fitxer).
+bool AbreNombreCompuesto() {
+  if (VerMayuscula(SinParticulaElidida()) != host::TL_PRIMERAMAYUS) return false;
+  const bool enlace = host::InList(zungl.paltext(1), kEnlacesDeNombre);
+  const std::string& siguiente = zungl.paltext(enlace ? 2 : 1);
+  if (siguiente.size() < 2 || VerMayuscula(siguiente) != host::TL_PRIMERAMAYUS) return false;
+  return enlace || !BuscaPalVal(host::LCase(siguiente));
+}
+
 }  // namespace
 
 bool BuscaPalVal(std::string_view pal) {
@@ -254,7 +272,8 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
   // A source-language word: recognised, and reported later.  A word that
   // reads as a name is none (Príncipe, the acronym ID, a word of code: git
   // commit %s), nor is a technical loan spelt as a Spanish word (els
-  // locales, la ref).
+  // locales, la ref), nor the first word of a name of several words that
+  // is no conjunction (Todo Galik; not Pero Windows).
   RSet& origen = Shared(zungl.roriflex);
   origen.Open(zungl.bd_oriflex_VeuOri);
   if (!SeLeeComoNombre() && !PrestamoTecnico(pal) && SeekPalabra(origen, pal, "VeuOri")) {
@@ -266,6 +285,7 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     if (!lema.noesta) {
       const std::int64_t part = zungen::Int(lema, "Part");
       if ((part & 255) == host::PART_PRON) return out;
+      if ((part & 255) != host::PART_CONJ && AbreNombreCompuesto()) return out;
       if (zungen::Int(lema, "Tipus") == host::TIP_VULG) mensaje = host::TIP_VULG_L;
       if (part == host::PART_MOTESTR) mensaje = "Estrangerisme";
     }

@@ -301,6 +301,14 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"la mesa canta", false, {"mesa" + kCas}},
       {"la Mesa canta", false, {}},                      // a name within the sentence
       {"Mesa bonica", false, {"Mesa" + kCas}},           // the capital of the sentence
+      // A Spanish word with the capital of the sentence opens a name of
+      // several words before an unknown word with its capital (Todo
+      // Galik), or before i or de and a word with its capital (Antigua i
+      // Barbuda); before a Catalan word it opens a sentence.
+      {"Mesa Cansó canta", false, {}},
+      {"Mesa Bonica canta", false, {"Mesa" + kCas}},
+      {"Mesa i Bonica", false, {}},
+      {"Mesa i bonica", false, {"Mesa" + kCas}},
       // An unknown word with the capital of the sentence goes with the
       // words in small letters, not with the names.
       {"Cansó bonica", false, {"Cansó" + kNo}},
@@ -310,6 +318,8 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"Cansó iCansó canta", false, {}},
       {"Cansó Bonica canta", true, {"Cansó" + kNo}},
       {"Cansó 3 canta", false, {"Cansó" + kNo}},
+      {"Cansó i Bonica canta", false, {}},                // joined by i
+      {"Cansó i bonica canta", false, {"Cansó" + kNo}},
       {"la casa , Cansó canta", false, {}},              // within the sentence: a name
       {"L'Cansó canta", false, {}},                      // a capital after the particle
       {"Casa-cansó canta", false, {}},                   // not letters alone (Ctrl-g)
