@@ -203,6 +203,10 @@ TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
       {U8(u8"Llista els objectes compatits del diff.\n"),
        U8(u8"-:1:21: Paraula no reconeguda [compatits]\n")},
       {U8(u8"Ha fallat el grep, degut a un error.\n"), U8(u8"-:1:20: Locució incorrecta [degut a] -> a causa de\n")},
+      // A noun that closes one message of a list and opens the next.
+      {U8(u8"marc de document\ndocument de presentació\n"), ""},
+      // A name of several words that opens a line.
+      {U8(u8"Antigua i Barbuda\nMongol (Todo Galik)\n"), ""},
   };
   ExpectFindings(kCases);
 }
@@ -330,6 +334,11 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Estic segur de que vindrà.\n"), U8(u8"-:1:13: Error de sintaxi [de que] -> que\n")},
       {U8(u8"Tinc que anar-hi.\n"), U8(u8"-:1:1: Error de sintaxi [Tinc que] -> He de\n")},
       {U8(u8"Ho he vist en Girona.\n"), U8(u8"-:1:12: Error de sintaxi [en] -> a\n")},
+      {U8(u8"Escriu el codi font en Java.\n"), ""},  // the language, not the island
+      // A calque of a nivel de: bit a bit of an operation on bits.
+      {U8(u8"AND a nivell de bits\n"), U8(u8"-:1:5: Locució incorrecta [a nivell de bits] -> bit a bit\n")},
+      {U8(u8"Cal fusionar a nivell de fitxers.\n"),
+       U8(u8"-:1:14: Locució incorrecta [a nivell de] -> pel que fa a\n")},
       // A year written with a thousands point.
       {U8(u8"Va passar l'any 2.024.\n"), U8(u8"-:1:17: Error en signes de puntuació [2.024] -> 2024\n")},
       // Right text beside them.

@@ -568,6 +568,10 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {"Afegeix els locales esmentats.", ""},
       {"no s'ha trobat el hash de la ref", ""},
       {"el rebase de la branca", ""},  // no form of rebasar
+      {"ha fallat el stat al fitxer bitmap", ""},
+      {"el suport de tablet", ""},
+      {U8(u8"caràcter incomplet al final del búfer"), ""},
+      {"es pot combinar amb tags", ""},
       {U8(u8"Els simbols de compil·lar."),
        U8(u8"-:1:5: Paraula no reconeguda [simbols]\n-:1:16: Paraula no reconeguda [compil·lar]\n")},
       {U8(u8"Cal emmig del camí."), "-:1:5: Paraula no reconeguda [emmig]\n"},
