@@ -100,6 +100,12 @@ std::string CompoundNumeral(std::string_view word, int target) {
 constexpr std::string_view kCoordinating[] = {"i", "ni", "o"};
 static_assert(std::ranges::is_sorted(kCoordinating));
 
+}  // namespace
+
+bool Coordinates(std::string_view word) { return host::InList(word, kCoordinating); }
+
+namespace {
+
 bool JoinsPhrase(std::string_view word, int part) {
   return (part & 255) != host::PART_CONJ || host::InList(word, kCoordinating);
 }
@@ -681,6 +687,12 @@ zuntrad::PartFlexio Head() {
         ReadParticiple(zungl.paldic(0), verb) && (CopularBefore() || AfterAdverbOfNoun()) ? host::PART_ADJ : 0;
   } else if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {
     head.part = 0;  // es activa, s'activa: a verb, no adjective
+  } else if (word_class == host::PART_SUBS && NounToo(zungl.paldic(0)) && Coordinates(zungl.paldic(-1)) &&
+             FormHeldAs(Cut(-2), kAdjectiveClasses)) {
+    // A noun-or-adjective after a conjunction that follows an adjective is
+    // the second adjective of the same noun (una casa blanca i verda, not
+    // the colour el verd that the adjective before would agree with).
+    head.part = host::PART_ADJ;
   } else if (word_class == host::PART_SUBS) {
     const int next = zuntrad::TrPartVal(Cut(1), 0).part & 255;
     // An adjective stands before a noun after a determiner (el seu germà,

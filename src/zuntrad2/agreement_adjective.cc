@@ -118,6 +118,8 @@ long Governor(const Frame& f, bool copular) {
   if (f.Class(1, host::PART_SUBS) && !host::LineEndAfter(0) && !IsLabel(1)) return 1;
   // noun + adjective + adjective
   if (f.Class(-2, host::PART_SUBS) && f.Class(-1, host::PART_ADJ)) return -2;
+  // noun + adjective + conjunction + adjective: una casa blanca i verda
+  if (Coordinates(f.dic_m1) && f.AgreeingAdjective(-2, -3)) return -3;
   return 0;
 }
 

@@ -150,6 +150,10 @@ bool TranslatesVerbForm(long at);
 // list (la clave usuario: la clau usuari).
 bool NounToo(std::string_view word);
 
+// Whether `word` is a conjunction that joins two words of one phrase (i, ni,
+// o): la casa blanca i verda.
+bool Coordinates(std::string_view word);
+
 // The queued word is an adjective: when its form in the inflection of the
 // word it belongs to differs from it, the registers name the word alone with
 // that form in its letter case, and the answer is true; otherwise nothing is
