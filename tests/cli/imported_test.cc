@@ -1840,3 +1840,28 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
     EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
   }
 }
+
+// Two adjectives joined by a conjunction after a noun agree with it both,
+// the second one too where it also spells a noun (verd, the colour).
+TEST(ImportedTablesTest, CoordinatedAdjectivesAgreeWithTheirNoun) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Una casa azul y verde", "Una casa blava i verda"},
+      {"Una casa verde y azul", "Una casa verda i blava"},
+      {"Una casa blanca y verde", "Una casa blanca i verda"},
+      {"Una casa bonita y verde", "Una casa bonica i verda"},
+      {"Una casa blanca o verde", "Una casa blanca o verda"},
+      {"Las casas azules y verdes", "Les cases blaves i verdes"},
+      {U8(u8"La casa blanca y verde es bonita."), U8(u8"La casa blanca i verda és bonica.")},
+      {"Un coche blanco y verde", "Un cotxe blanc i verd"},
+      {"Una casa verde y bonita", "Una casa verda i bonica"},
+      {"los usuarios real y efectivo", "els usuaris real i efectiu"},  // one of each: the Spanish number stays
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
