@@ -62,10 +62,18 @@ bool PlaceAhead(bool (*of_class)(int)) {
 }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }
 
+// "tot" and its forms before the article of a whole (a tot el fitxer).
+constexpr std::string_view kWhole[] = {"tot", "tota", "totes", "tots"};
+static_assert(std::ranges::is_sorted(kWhole));
+
 // The next word is a place where programs keep and show data (rule class
-// "a4"), or a determiner and then one: al fitxer, a la línia, a aquest disc.
+// "a4"), or a determiner and then one: al fitxer, a la línia, a aquest disc;
+// also the whole of one (a tot el fitxer: en todo el fichero), whose noun
+// the window of two words does not reach and is read by its text.
 bool ContainerAhead() {
-  return KeepsData(zungl.paldic(1)) || (IsDeterminer(CatalanWord(1).part) && KeepsData(zungl.paldic(2)));
+  if (KeepsData(zungl.paldic(1)) || (IsDeterminer(CatalanWord(1).part) && KeepsData(zungl.paldic(2)))) return true;
+  return std::ranges::binary_search(kWhole, std::string_view(host::LCase(zungl.paldic(1)))) &&
+         IsDeterminer(CatalanWord(2).part) && KeepsData(zungen::Palabra(3));
 }
 
 // The letter case that "a" hands on: a capital A before a word in capitals

@@ -417,6 +417,9 @@ TEST(CatalanMessagesTest, StatesPlacesCausesAndTheValencianSubjunctive) {
        U8(u8"decidir si las órdenes se deben guardar en el historial.")},
       {U8(u8"no s'ha trobat %s a l'objecte compartit %s"), U8(u8"no se ha encontrado %s en el objeto compartido %s")},
       {U8(u8"posició a l'historial"), U8(u8"posición en el historial")},
+      // the whole of such a place
+      {U8(u8"Substitueix la cadena a tot el fitxer."), U8(u8"Sustituye la cadena en todo el fichero.")},
+      {U8(u8"Cerca a tota la pàgina."), U8(u8"Busca en toda la página.")},
       // a participle after its noun in the phrase of a verb of putting or
       // applying: a; a compound tense or no such verb: en
       {U8(u8"Afegeix l'entrada especificada a l'índex."), U8(u8"Añade la entrada especificada al índice.")},
