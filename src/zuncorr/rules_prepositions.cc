@@ -149,6 +149,17 @@ bool VerboSinDeterminante() {
   return !VaAntesDeNombre(zungl.paldic(-2));
 }
 
+// The word before, a verb form that is a noun too, has an article, a
+// determiner or a contraction before it: it is the noun, whose "a" marks
+// no object (de nou del matí a dues de la tarda: matí, not a form of
+// matar; aquella estima a la mare).
+bool NombreTrasDeterminante() {
+  if (SignoOFin(-2) || !TieneLectura(zungl.paldic(-1), host::PART_SUBS)) return false;
+  const std::string& antes = zungl.paldic(-2);
+  return TieneLectura(antes, host::PART_ART) || TieneLectura(antes, host::PART_DET) ||
+         TieneLectura(antes, host::PART_CONTR);
+}
+
 }  // namespace
 
 bool CoReA() {
@@ -160,7 +171,7 @@ bool CoReA() {
     Proponer(1, 3, p1 + " " + zungl.paltext(1));
     mostrado = p1 + " " + zungl.paltext(0) + " " + zungl.paltext(1);
   }
-  if (!APuedeMarcarObjeto()) {
+  if (!APuedeMarcarObjeto() || NombreTrasDeterminante()) {
   } else if (EsVerboVc1(zungl.paldic(-1))) {  // estima a la mare
     Proponer(0, 2, p1);
     mostrado = p1 + " " + zungl.paltext(0);

@@ -335,6 +335,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Tinc que anar-hi.\n"), U8(u8"-:1:1: Error de sintaxi [Tinc que] -> He de\n")},
       {U8(u8"Ho he vist en Girona.\n"), U8(u8"-:1:12: Error de sintaxi [en] -> a\n")},
       {U8(u8"Escriu el codi font en Java.\n"), ""},  // the language, not the island
+      // The noun after its contraction, no verb whose object "a" marks.
+      {U8(u8"Es tallarà l'aigua de nou del matí a dues de la tarda.\n"), ""},
       // A calque of a nivel de: bit a bit of an operation on bits.
       {U8(u8"AND a nivell de bits\n"), U8(u8"-:1:5: Locució incorrecta [a nivell de bits] -> bit a bit\n")},
       {U8(u8"Cal fusionar a nivell de fitxers.\n"),

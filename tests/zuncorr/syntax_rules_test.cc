@@ -88,6 +88,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 28, 'Part': PART_SUBS}
 {'IdMeta': 29, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 30, 'Part': PART_NOMPR}
+{'IdMeta': 31, 'Part': PART_SUBS}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'Girona'}
@@ -120,6 +121,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 28, 'Flexio': FLX_FSIN, 'Veu': 'causa'}
 {'IdMeta': 29, 'Flexio': 0, 'Veu': 'respectar'}
 {'IdMeta': 30, 'Flexio': 0, 'Veu': 'Maria'}
+{'IdMeta': 31, 'Flexio': FLX_FSIN, 'Veu': 'estima'}
 )";
 constexpr std::string_view kRegles =
     "{'PaClau': 'estimar', 'Regla': 'vc1'}\n{'PaClau': 'respectar', 'Regla': 'vc1'}\n"
@@ -153,6 +155,9 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"ell estima molt [a] la mare", CoReA, "estima molt a", "estima molt", 0, 3, "ell estima molt la mare"},
       {"estima [a] que", CoReA, "estima a", "estima", 0, 2, "estima que"},  // the verb wins
       {"ell respecta [a] la mare", CoReA, "respecta a", "respecta", 0, 2, "ell respecta la mare"},
+      // The noun the verb form also is, after its determiner (del matí a
+      // dues: no form of matar).
+      {"aquella estima [a] la mare", CoReA, "", "", 0, 0, ""},
       // After a verb whose object is a person or a thing, only before the
       // name of a person, with its article or without it.
       {"ell mira [a] la Maria", CoReA, "mira a", "mira", 0, 2, "ell mira la Maria"},
