@@ -117,6 +117,16 @@ bool LetraAnteColumna() {
   return zungl.paltext(-1).size() == 1 && EsLetra(zungl.paltext(-1)[0]) && AnteColumna(host::lspals.ipa - 1);
 }
 
+// A capital letter alone within a sentence, after a word or a comma, is
+// the name of a letter (Català, L amb punt volat), no particle that lost
+// its apostrophe; one that opens a sentence may be (L home: L'home).
+bool MayusculaSolaEnFrase() {
+  const std::string& anterior = zungl.paltext(-1);
+  if (anterior.size() != 1 || !EsLetra(anterior[0]) || host::LCaseChar(anterior[0]) == anterior[0]) return false;
+  const std::string& antes = zungl.paltext(-2);
+  return antes == "," || (!antes.empty() && EsLetra(antes.back()));
+}
+
 // Two lone letters in a row are letters of a list or of a word spelt out
 // (B i e n v e n i d o, les tecles d o e): the first is no particle that
 // lost its apostrophe.
@@ -175,7 +185,7 @@ bool CoApostrofe() {
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
     if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna() || LetrasSeguidas() || AlDeInfinitivo() ||
-        ParticulaAFinDeLinea())
+        ParticulaAFinDeLinea() || MayusculaSolaEnFrase())
       return SI;
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;

@@ -169,6 +169,10 @@ TEST_F(ApostropheTest, KnownWordByItsLexiconFlags) {
       {"la [O] majúscula", {}},
       {"[l'O] majúscula", {}},
       {"[d'L] petita", {}},
+      // A capital letter alone within a sentence is a letter's name too
+      // (Espanya, L amb punt volat).
+      {"casa , L [home]", {}},
+      {"casa L [home]", {}},
       // la una is the hour, l'una the pronoun: neither is judged.
       {"a la [una] i cinc", {}},
       {"La [una]", {}},
