@@ -164,6 +164,9 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
     const std::string pal = host::LCase(zungen::Palabra(-k));
     if (ClauseEnds(pal)) return participle || (verbless && (pal.empty() || pal == kSentenceEnd));
     if (zungen::VerReglaPalId(pal, "na")) return false;
+    // A determiner of the phrase is no verb, whatever verb form it spells
+    // without its accent (este: esté).
+    if (IsDeterminer(zuntrad::TrPartVal(pal, 0).part)) continue;
     const VerbReading verb = SpanishVerbBeforeItsPronouns(pal);
     if (!verb.verb) continue;
     const bool participle_here = verb.persona.starts_with(kParticiple);

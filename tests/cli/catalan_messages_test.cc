@@ -424,6 +424,9 @@ TEST(CatalanMessagesTest, StatesPlacesCausesAndTheValencianSubjunctive) {
       // applying: a; a compound tense or no such verb: en
       {U8(u8"Afegeix l'entrada especificada a l'índex."), U8(u8"Añade la entrada especificada al índice.")},
       {U8(u8"S'ha desat a l'índex."), U8(u8"Se ha guardado en el índice.")},
+      // a demonstrative before the noun is no verb (este: esté)
+      {U8(u8"Aplica aquest tros a l'índex."), U8(u8"Aplica este fragmento al índice.")},
+      {U8(u8"Afegeix aquest fitxer a l'índex."), U8(u8"Añade este fichero al índice.")},
       {U8(u8"Els fitxers desats a l'índex."), U8(u8"Los ficheros guardados en el índice.")},
       {"No es pot aplicar un context parcial al fitxer.", "No se puede aplicar un contexto parcial al fichero."},
       {U8(u8"Com que el fitxer no existeix, no es pot obrir."), U8(u8"Como el fichero no existe, no se puede abrir.")},
