@@ -54,6 +54,10 @@ struct Accented {
 constexpr Accented kAccented[] = {{"como", "cómo"},     {"cual", "cuál"},   {"cuando", "cuándo"},
                                   {"cuanto", "cuánto"}, {"donde", "dónde"}, {"quien", "quién"}};
 static_assert(std::ranges::is_sorted(kAccented, {}, &Accented::plain));
+// The Spanish prepositions that may open a question before its
+// interrogative (¿de dónde?, ¿por dónde?, ¿hasta cuándo?, ¿con quién?).
+constexpr std::string_view kQuestionPrepositions[] = {"a", "con", "de", "desde", "en", "hacia", "hasta", "para", "por"};
+static_assert(std::ranges::is_sorted(kQuestionPrepositions));
 // The marks that end the search for the question word that opens the
 // clause.  A question inside brackets opens inside them (text (falta f?):
 // not before text).
@@ -220,10 +224,21 @@ bool OpensOnQuestionWord(std::string_view mark) {
     const std::string w = host::LCase(zungen::Palabra(-n));
     if (w.empty()) return false;  // the start of the text
     if (In(kQuestionWords, w)) {
-      if (!In(kClauseStarts, zungen::Palabra(-n - 1))) return false;
+      // An interrogative after the preposition that opens the question
+      // takes its accent, and the mark goes before the preposition (D'on
+      // ets?: ¿De dónde eres?).
+      long open = n;
+      if (Interrogative(w) != w && In(kQuestionPrepositions, host::LCase(zungen::Palabra(-n - 1))) &&
+          In(kClauseStarts, zungen::Palabra(-n - 2))) {
+        open = n + 1;
+      } else if (!In(kClauseStarts, zungen::Palabra(-n - 1))) {
+        return false;
+      }
       zungen::DamePalabra(-n);
-      zungen::ModificaPalabra(std::string(mark) + Interrogative(zungl.paltext(0)), host::MODO_MODIFICAR);
-      zungen::DamePalabra(n);
+      zungen::ModificaPalabra(Interrogative(zungl.paltext(0)), host::MODO_MODIFICAR);
+      zungen::DamePalabra(n - open);
+      zungen::ModificaPalabra(std::string(mark) + zungl.paltext(0), host::MODO_MODIFICAR);
+      zungen::DamePalabra(open);
       return true;
     }
     if (In(kStopMarks, w)) return false;

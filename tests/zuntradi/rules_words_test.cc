@@ -57,6 +57,11 @@ TEST_F(WordRulesTest, OpeningMarks) {
       {"casa . donde vas [?]", "casa . ¿dónde vas [?]"},
       {"CUANDO [?]", "¿CUÁNDO [?]"},
       {"Sabes donde está [?]", "Sabes donde está [?]"},  // inside the clause: left alone
+      // after the preposition that opens the question: the mark before it
+      {"De donde eres [?]", "¿De dónde eres [?]"},
+      {"casa , por donde pasa [?]", "casa , ¿por dónde pasa [?]"},
+      {"Sabes de donde es [?]", "Sabes de donde es [?]"},  // inside the clause: left alone
+      {"De no [?]", "De no [?]"},  // a tag word takes no preposition
       {"Vienes , verdad [?]", "Vienes , ¿verdad [?]"},  // a tag after a comma
       {"bien ? no [?]", "bien ? ¿no [?]"},
       {"Sabes dónde está [?]", "Sabes dónde está [?]"},  // inside the clause: none
