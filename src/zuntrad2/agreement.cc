@@ -49,6 +49,10 @@ constexpr std::string_view kNumerals[] = {"cinc", "deu", "dos",  "dues", "huit",
                                           "quatre", "set", "sis", "tres", "vuit"};
 static_assert(std::ranges::is_sorted(kNumerals));
 
+// The possessives of the third person, spelt as the noun seu.
+constexpr std::string_view kThirdPossessives[] = {"seu", "seus"};
+static_assert(std::ranges::is_sorted(kThirdPossessives));
+
 std::string Numeral(std::string_view word, int target) {
   if (word != "dos" && word != "dues") return std::string(word);
   return target == host::FLX_FSIN || target == host::FLX_FPLU || target == host::FLX_FPLUALT ? "dues" : "dos";
@@ -355,6 +359,17 @@ class NounPhrase {
       if (pos == -1 && (after_determiner || host::InList(before, kContractions)) &&
           ((e.part & 255) == host::PART_ADV || host::InList(e.word, kNumerals))) {
         if (const std::optional<std::string> form = AdjectiveForm(e.word, target_); form && OfOneSourceGender(pos)) {
+          e.part = host::PART_ADJ;
+          e.form = *form;
+          adjective = true;
+        }
+      }
+      // The possessive of the third person is also the noun seu, the see:
+      // between a determiner and the noun it is the possessive, whose
+      // Spanish su, sus tells no gender (els seus dades: les seves dades).
+      if (pos == -1 && (after_determiner || host::InList(before, kContractions)) &&
+          host::InList(e.word, kThirdPossessives)) {
+        if (const std::optional<std::string> form = AdjectiveForm(e.word, target_)) {
           e.part = host::PART_ADJ;
           e.form = *form;
           adjective = true;

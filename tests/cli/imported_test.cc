@@ -1068,6 +1068,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // it, unless its Spanish number is another noun's; after no it is
       // left as the Spanish made it.
       {"Se recibieron datos mal formados.", "S'han rebut dades mal formades.\n"},
+      // seus, the possessive, is also the plural of the noun seu
+      {"Guarde sus datos.", "Desi les seves dades.\n"},
+      {U8(u8"Una copia de sus datos."), U8(u8"Una còpia de les seves dades.\n")},
+      {"Revise sus coches.", "Revisi els seus cotxes.\n"},
       {"Datos bien formados.", "Dades ben formades.\n"},
       {"El paquete de datos mal formado.", "El paquet de dades mal format.\n"},
       {U8(u8"Reubicación %s no admitida."), U8(u8"Reubicació %s no admesa.\n")},
