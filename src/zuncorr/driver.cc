@@ -89,10 +89,8 @@ bool RunStage(Stage stage, CheckState& w) {
 // name of several words (Logitech Cordless Desktop, Logitech iTouch,
 // Antigua i Barbuda), as a name within the sentence does.
 constexpr std::string_view kSignosDeCodigo = "#$%&*+<=>@\\^_|~";
-constexpr std::string_view kEnlacesDeNombre[] = {"de", "del", "i"};
-static_assert(std::ranges::is_sorted(kEnlacesDeNombre));
 bool AntesDeNombre() {
-  const std::string& siguiente = zungl.paltext(host::InList(zungl.paltext(1), kEnlacesDeNombre) ? 2 : 1);
+  const std::string& siguiente = zungl.paltext(PalabraDelNombre());
   return !siguiente.empty() && host::LCaseChar(siguiente.front()) != host::UCaseChar(siguiente.front()) &&
          siguiente != host::LCase(siguiente);
 }

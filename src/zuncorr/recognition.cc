@@ -183,11 +183,6 @@ bool CompuestoConGuiones(std::string_view pal) {
   return std::ranges::all_of(partes, [](std::string_view p) { return !p.empty() && BuscaPalVal(p); });
 }
 
-// The words that join the parts of a name of several words (Antigua i
-// Barbuda, Cap de Creus).
-constexpr std::string_view kEnlacesDeNombre[] = {"de", "del", "i"};
-static_assert(std::ranges::is_sorted(kEnlacesDeNombre));
-
 // Whether the current word, written with its first capital, opens a name
 // of several words: the word after i or de has its capital too (Antigua i
 // Barbuda), or the word right after it has and is no Catalan word (Mongol
@@ -195,13 +190,20 @@ static_assert(std::ranges::is_sorted(kEnlacesDeNombre));
 // still one (Todo correcte, Pero el fitxer).
 bool AbreNombreCompuesto() {
   if (VerMayuscula(SinParticulaElidida()) != host::TL_PRIMERAMAYUS) return false;
-  const bool enlace = host::InList(zungl.paltext(1), kEnlacesDeNombre);
-  const std::string& siguiente = zungl.paltext(enlace ? 2 : 1);
+  const long despues = PalabraDelNombre();
+  const std::string& siguiente = zungl.paltext(despues);
   if (siguiente.size() < 2 || VerMayuscula(siguiente) != host::TL_PRIMERAMAYUS) return false;
-  return enlace || !BuscaPalVal(host::LCase(siguiente));
+  return despues == 2 || !BuscaPalVal(host::LCase(siguiente));
 }
 
 }  // namespace
+
+// The words that join the parts of a name of several words (Antigua i
+// Barbuda, Cap de Creus).
+constexpr std::string_view kEnlacesDeNombre[] = {"de", "del", "i"};
+static_assert(std::ranges::is_sorted(kEnlacesDeNombre));
+
+long PalabraDelNombre() { return host::InList(zungl.paltext(1), kEnlacesDeNombre) ? 2 : 1; }
 
 bool BuscaPalVal(std::string_view pal) {
   if (zungen::DicValResult hit = zungen::DicValBuscar(pal, zungl.rmetabas, zungl.rmetaflex); hit.found) {

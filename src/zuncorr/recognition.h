@@ -27,6 +27,11 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
 // on the form row and `rmetabas` on its lemma row.
 bool BuscaPalVal(std::string_view pal);
 
+// Where the next part of a name that the current word may open stands: 2
+// past a word that joins the parts (Antigua i Barbuda, Cap de Creus), else
+// 1.
+long PalabraDelNombre();
+
 // Whether two of the parts of `pal` between its hyphens, or more, are no
 // word of the language, nor a form of a Catalan verb, nor a Spanish word:
 // the name of a command or an option (git-merge-index, pre-merge-commit),

@@ -19,6 +19,9 @@ std::string TrDameQual(std::string_view art);
 // with the other pronouns.
 inline constexpr std::string_view kSpanishWeakPronouns[] = {"la", "las", "le", "les", "lo", "los",
                                                            "me", "nos", "os", "se", "te"};
+// The Spanish conjunctions that join a second member, a phrase or a clause,
+// to the first (y, e, o, u).
+inline constexpr std::string_view kSpanishJoiningConjunctions[] = {"e", "o", "u", "y"};
 
 // Spanish place adverbs: aquí, allí, allá, arriba, abajo.
 bool TrEsAdvLugar(std::string_view pal);

@@ -67,13 +67,12 @@ constexpr std::string_view kFallar = "fallar";
 // The Catalan perfect auxiliary of the third persons.
 std::string_view PerfectAuxiliary(char person) { return person == '3' ? "ha" : person == '6' ? "han" : ""; }
 
-// The words that set a message in the past: the Catalan already written
-// before the cursor (ahir, the auxiliaries vam and vau) and the Spanish
-// still to come (ayer, anoche, anteayer).
-constexpr std::string_view kPastBefore[] = {"ahir", "vam", "vau"};
-constexpr std::string_view kPastAfter[] = {"anoche", "anteayer", "ayer"};
-static_assert(std::ranges::is_sorted(kPastBefore) && std::ranges::is_sorted(kPastAfter));
 constexpr std::string_view kSentenceEnds = ".!?;:";
+
+// The source word before the word at index `k` is the impersonal se.
+bool AfterSe(long k) {
+  return k > 0 && host::LCase(host::lspals.colTx[static_cast<std::size_t>(k - 1)].palori) == kImpersonalSe;
+}
 
 bool IsYear(std::string_view w) {
   return w.size() == 4 && std::ranges::all_of(w, [](char c) { return c >= '0' && c <= '9'; }) && w >= "1000" &&
@@ -88,21 +87,20 @@ bool IsYear(std::string_view w) {
 bool PastInMessage() {
   const long n = static_cast<long>(host::lspals.colTx.size());
   const auto record = [](long k) -> const zunfr::infopal& { return host::lspals.colTx[static_cast<std::size_t>(k)]; };
-  const auto after_se = [&](long k) { return k > 0 && host::LCase(record(k - 1).palori) == kImpersonalSe; };
   const auto ends = [&](std::string_view w) { return w.size() == 1 && kSentenceEnds.find(w[0]) != std::string_view::npos; };
   const long ipa = host::lspals.ipa;
   for (long k = ipa - 1; k >= 0 && !host::MessageBreakAfter(k - ipa); --k) {
     const zunfr::infopal& r = record(k);
     if (ends(r.paltext)) break;
-    if (std::ranges::binary_search(kPastBefore, std::string_view(host::LCase(r.paltext))) || IsYear(r.palori))
-      return true;
-    if (!after_se(k) && PastOnly(host::LCase(r.palori))) return true;
+    // The words before are Catalan already, those after still Spanish.
+    if (CatalanPastMarker(host::LCase(r.paltext)) || IsYear(r.palori)) return true;
+    if (!AfterSe(k) && PastOnly(host::LCase(r.palori))) return true;
   }
   for (long k = ipa + 1; k < n && !host::MessageBreakAfter(k - 1 - ipa); ++k) {
     const std::string w = host::LCase(record(k).paltext);
     if (ends(w)) break;
-    if (std::ranges::binary_search(kPastAfter, std::string_view(w)) || IsYear(w)) return true;
-    if (!after_se(k) && PastOnly(w)) return true;
+    if (SpanishPastWord(w) || IsYear(w)) return true;
+    if (!AfterSe(k) && PastOnly(w)) return true;
   }
   return false;
 }
@@ -112,10 +110,8 @@ bool PastInMessage() {
 // that no word sets in the past.
 bool EventOfAMessage(char person, std::string_view infinitive) {
   if (PerfectAuxiliary(person).empty()) return false;
-  const long before = host::lspals.ipa - 1;
-  const bool after_se =
-      before >= 0 && host::LCase(host::lspals.colTx[static_cast<std::size_t>(before)].palori) == kImpersonalSe;
-  const bool event = infinitive == kFallar || (after_se && std::ranges::binary_search(kMessageEvents, infinitive));
+  const bool event = infinitive == kFallar ||
+                     (AfterSe(host::lspals.ipa) && std::ranges::binary_search(kMessageEvents, infinitive));
   return event && !PastInMessage();
 }
 

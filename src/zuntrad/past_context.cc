@@ -20,6 +20,11 @@ using host::lspals;
 // Spanish adverbs of past time.
 constexpr std::string_view kPastWords[] = {"anoche", "anteayer", "ayer"};
 static_assert(std::ranges::is_sorted(kPastWords));
+// The Catalan words that set a sentence in the past: yesterday, and the
+// periphrastic past's auxiliaries of the first and second person plural,
+// which no present of anar shares (vam anar; anem is the present).
+constexpr std::string_view kPastMarkers[] = {"ahir", "vam", "vau"};
+static_assert(std::ranges::is_sorted(kPastMarkers));
 // The marks that end the sentence.
 constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
@@ -46,12 +51,16 @@ bool PastOnly(std::string_view word) {
   return past;
 }
 
+bool SpanishPastWord(std::string_view word) { return std::ranges::binary_search(kPastWords, word); }
+
+bool CatalanPastMarker(std::string_view word) { return std::ranges::binary_search(kPastMarkers, word); }
+
 bool PastAhead() {
   const auto count = static_cast<long>(lspals.colTx.size());
   for (long k = lspals.ipa + 1; k < count; ++k) {
     const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
-    if (std::ranges::binary_search(kPastWords, std::string_view(word))) return true;
+    if (SpanishPastWord(word)) return true;
     if (PastOnly(word)) return true;
   }
   return false;

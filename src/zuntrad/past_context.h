@@ -20,4 +20,10 @@ bool PastAhead();
 // dictionary holds in another class (vino, the noun).
 bool PastOnly(std::string_view word);
 
+// A Spanish adverb of past time (ayer, anoche, anteayer), in small letters.
+bool SpanishPastWord(std::string_view word);
+// A Catalan word that sets its sentence in the past, in small letters: ahir,
+// and the auxiliaries vam and vau of the periphrastic past.
+bool CatalanPastMarker(std::string_view word);
+
 }  // namespace zuntrad

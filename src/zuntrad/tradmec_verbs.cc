@@ -248,12 +248,6 @@ void InfinitiveBranch(DictTranslation& t) {
   if (DoubtfulVerbRule(infinitive(), inf_code, "")) t.RuleWrote(inf_code);
 }
 
-// The Catalan words, already written before the cursor, that set a sentence
-// in the past: yesterday, and the periphrastic past's auxiliaries of the
-// first and second person plural, which no present of anar shares (vam
-// anar; anem is the present).
-constexpr std::string_view kPastMarkers[] = {"ahir", "vam", "vau"};
-static_assert(std::ranges::is_sorted(kPastMarkers));
 // The marks that end the sentence before the cursor's.
 constexpr std::string_view kSentenceMarks[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSentenceMarks));
@@ -284,7 +278,7 @@ bool PastSentence() {
       went_on = true;
       continue;
     }
-    if (std::ranges::binary_search(kPastMarkers, std::string_view(word))) return true;
+    if (CatalanPastMarker(word)) return true;
     // A past of the source text before the cursor, whatever its Catalan
     // (estaba: estava, no marker of its own).
     if (PastOnly(host::LCase(lspals.colTx[at].palori))) return true;
@@ -349,10 +343,6 @@ struct BehindEnclitic {
 constexpr BehindEnclitic kBehindEnclitics[] = {{"versar", "ver"}};
 static_assert(std::ranges::is_sorted(kBehindEnclitics, {}, &BehindEnclitic::verb));
 
-// The enclitic pronouns such a form may end in.
-constexpr std::string_view kEnclitics[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
-static_assert(std::ranges::is_sorted(kEnclitics));
-
 // Every reading of `vb` is of one verb of kBehindEnclitics, and `pal`, the
 // word as written, is its infinitive followed by an enclitic pronoun (verse;
 // not the verse a fallback cuts from reverse, a word of its own).
@@ -364,7 +354,7 @@ bool InfinitiveWithPronounFirst(const zuncorr::VbLecturas& vb, std::string_view 
   for (std::size_t i = 1; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
     if (vb.raiz[i] + vb.terminf[i] != verb) return false;
   if (!pal.starts_with(row->infinitive)) return false;
-  return host::InList(pal.substr(row->infinitive.size()), kEnclitics);
+  return host::InList(pal.substr(row->infinitive.size()), kSpanishWeakPronouns);
 }
 
 }  // namespace

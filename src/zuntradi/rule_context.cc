@@ -279,9 +279,18 @@ zuntrad::PartFlexio CatalanWord(long k) {
   return zuntrad::TrPart(zungl.paltext(k), 0);
 }
 
+namespace {
+constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kIndefiniteArticles));
+}  // namespace
+
 bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA; }
 
 bool IsDeterminer(int part) { return (part & 255) == host::PART_DET || (part & 255) == host::PART_ART; }
+
+bool IsIndefiniteArticle(std::string_view word) {
+  return std::ranges::binary_search(kIndefiniteArticles, std::string_view(host::LCase(word)));
+}
 
 void WriteInCase(std::string_view text, int tipoletra) {
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(text, tipoletra), host::MODO_MODIFICAR);

@@ -115,6 +115,9 @@ bool IsNounOfPlace(int part);
 // The low 8 bits of `part` are those of a determiner; an article, a class of
 // its own in our dictionaries, counts as one.
 bool IsDeterminer(int part);
+// `word` (any letter case) is a Catalan indefinite article, which the
+// dictionary holds as a determiner of quantity (un, una, uns, unes).
+bool IsIndefiniteArticle(std::string_view word);
 
 // Writes `text` over the current word in the letter-case pattern
 // `tipoletra` (a text of several words becomes several words, the cursor

@@ -15,6 +15,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
@@ -97,10 +98,6 @@ bool TakesEn(const VerbReading& verb) {
   return Marked(verb, "a1") && !std::ranges::binary_search(kAgreeingParticiples, verb.persona);
 }
 
-// The conjunctions that join a second member to a phrase (al informe y a la
-// base de datos), in Spanish: the word before the cursor is translated.
-constexpr std::string_view kJoiningConjunctions[] = {"e", "o", "u", "y"};
-static_assert(std::ranges::is_sorted(kJoiningConjunctions));
 
 // How many words back the preposition of the first member is looked for.
 constexpr long kFirstMemberReach = 8;
@@ -130,7 +127,7 @@ static_assert(std::ranges::is_sorted(kNounComplements));
 // base), and before the noun of a set phrase whose "a" Spanish keeps (rule
 // class "a5": a la dreta, a la inversa).
 std::string_view FirstMemberPreposition() {
-  if (!std::ranges::binary_search(kJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(-1)))))
+  if (!std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(-1)))))
     return "";
   const long noun = IsDeterminer(CatalanWord(1).part) ? 2 : 1;
   if (zungen::VerReglaPalId(host::LCase(zungl.paldic(noun)), "a5")) return "";

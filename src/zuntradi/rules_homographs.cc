@@ -123,9 +123,6 @@ constexpr std::string_view kCon = "con";
 constexpr std::string_view kConsigo = "consigo";
 // The interrogative determiner before a noun (quina revisió: qué revisión).
 constexpr std::string_view kQue = "qué";
-// The indefinite article, which the dictionary holds as a determiner.
-constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
-static_assert(std::ranges::is_sorted(kIndefiniteArticles));
 constexpr std::string_view kParticiple = "PART";
 // The numerals spelt as another word (deu: debe; nou: nuevo, nuez; set:
 // sed, set) and the Spanish numeral each is where it counts.
@@ -504,7 +501,7 @@ bool AdjectiveOpensClauseAsVerb() {
   // only (Força una actualització: Fuerza una actualización), since an adverb
   // stands before a preposition (Força de gent, Molt de temps).
   if (part == host::PART_ADV) {
-    if (next != host::PART_ART && !In(kIndefiniteArticles, host::LCase(zungl.paldic(1)))) return false;
+    if (next != host::PART_ART && !IsIndefiniteArticle(zungl.paldic(1))) return false;
     const VerbReading verb = CatalanVerb(zungl.paldic(0));
     return verb.verb && !verb.persona.starts_with(kParticiple) && verb.persona != host::VB_INF &&
            verb.persona != host::VB_GER;
@@ -624,7 +621,7 @@ bool TriReNumeral() {
     if (host::IsNumeric(zungl.paltext(k)) || (k > 0 && HomographNumeral(zungl.paldic(k)) != nullptr)) return true;
     const std::string w = host::LCase(zungl.paldic(k));
     const int part = k < 0 ? zuntrad::TrPartVal(w, 0).part : CatalanWord(k).part;
-    return part == host::PART_DETQUAN && !In(kIndefiniteArticles, w);
+    return part == host::PART_DETQUAN && !IsIndefiniteArticle(w);
   };
   const bool range_end = before == "a" && counts(-2);
   const bool range_start = before == "de" && host::LCase(zungl.paldic(1)) == "a" && counts(2);

@@ -89,9 +89,6 @@ static_assert(std::ranges::is_sorted(kPlaceAdverbs));
 
 bool BeforePlaceAdverb() { return InList(host::LCase(zungl.paldic(1)), kPlaceAdverbs); }
 
-constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
-static_assert(std::ranges::is_sorted(kIndefiniteArticles));
-
 // The participle "estat" of ser and estar after a form of haber, before
 // what ser says: a participle (ha estat esborrat: ha sido borrado, the
 // passive), an indefinite noun phrase (ha estat un error: ha sido un error) or an
@@ -110,7 +107,7 @@ bool SaysWhatSerSays() {
   // Of the determiners only the indefinite article: after a definite one
   // the noun is as often the subject put after its verb (quant temps ha
   // estat el sistema en marxa: ha estado).
-  if (InList(host::LCase(next), kIndefiniteArticles)) return true;
+  if (IsIndefiniteArticle(next)) return true;
   const int part = CatalanWord(k).part;
   return !IsDeterminer(part) && NounOrAdjective(part);
 }

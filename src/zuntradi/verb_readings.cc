@@ -17,6 +17,7 @@
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
+#include "zuntrad/lists.h"
 #include "zuntradi/rule_context.h"
 
 namespace zuntradi {
@@ -260,9 +261,6 @@ bool OpensClauseAfterAdverb() {
 
 namespace {
 
-// The Spanish conjunctions that join two commands.
-constexpr std::string_view kJoiningCommands[] = {"e", "o", "u", "y"};
-static_assert(std::ranges::is_sorted(kJoiningCommands));
 // How far back the first command is looked for.
 constexpr long kCommandReach = 20;
 
@@ -296,7 +294,7 @@ bool CoordinatedWithCommand() {
   long conjunction = -1;
   if (std::ranges::binary_search(kOpeningAdverbs, std::string_view(host::LCase(zungen::Palabra(-1))))) conjunction = -2;
   if (host::LCase(zungen::Palabra(-1)) == "continuación" && host::LCase(zungen::Palabra(-2)) == "a") conjunction = -3;
-  if (!std::ranges::binary_search(kJoiningCommands, std::string_view(host::LCase(zungen::Palabra(conjunction)))))
+  if (!std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(conjunction)))))
     return false;
   // A mark written against the next word is part of a command (:!dir).
   for (long n = 1 - conjunction; n <= kCommandReach; ++n) {

@@ -254,7 +254,9 @@ TEST_F(DuplicatesRunTest, AcrossALineEndOnlyAWordNoPhraseClosesWithIsReported) {
     host_.ui().Reset();
     Corr();
     ASSERT_EQ(c.warnings, host_.ui().shown().size());
-    if (c.warnings == 1) EXPECT_EQ("Paraula duplicada", host_.ui().shown()[0].lb_mens);
+    if (c.warnings == 1) {
+      EXPECT_EQ("Paraula duplicada", host_.ui().shown()[0].lb_mens);
+    }
   }
 }
 
