@@ -133,11 +133,39 @@ bool WriteVerb(const std::string& form) {
   return SI;
 }
 
+// contar tells rather than counts, explicar (me contó que llovía: em va
+// explicar que plovia; cuéntame qué pasó: explica'm què va passar), with a
+// dative, before it or joined after it, or before what is told: a clause or
+// a story.  Otherwise the dictionary's verb, comptar, counts (cuenta los
+// días: compta els dies).  A lone se before it is left alone: it may be the
+// impersonal or the reflexive of counting (se cuentan los votos).
+constexpr std::string_view kDativesBefore[] = {"em", "ens", "et", "le", "les", "li", "m'", "me", "nos", "os", "t'", "te", "us"};
+constexpr std::string_view kDativesJoined[] = {"le", "les", "me", "nos", "os", "se", "te"};
+constexpr std::string_view kAccusativesBefore[] = {"ho", "l'", "la", "las", "les", "lo", "los"};
+constexpr std::string_view kDativesBeforeAccusative[] = {"em", "ens", "es", "et", "li", "me", "nos", "os", "se", "te", "us"};
+constexpr std::string_view kToldWords[] = {"cu\xE1ndo", "c\xF3mo", "d\xF3nde", "que", "qui\xE9n", "qu\xE9"};
+constexpr std::string_view kStories[] = {"chiste", "chistes", "cuento", "cuentos", "historia", "historias", "mentiras", "verdad"};
+static_assert(std::ranges::is_sorted(kDativesBefore) && std::ranges::is_sorted(kDativesJoined));
+static_assert(std::ranges::is_sorted(kAccusativesBefore) && std::ranges::is_sorted(kDativesBeforeAccusative));
+static_assert(std::ranges::is_sorted(kToldWords) && std::ranges::is_sorted(kStories));
+
+bool Tells(std::string_view pro) {
+  if (!pro.empty()) return std::ranges::any_of(kDativesJoined, [&](std::string_view d) { return pro.starts_with(d); });
+  const std::string& before = zungl.paldic(-1);
+  if (InWords(before, kDativesBefore)) return true;
+  if (InWords(before, kAccusativesBefore) && InWords(zungl.paldic(-2), kDativesBeforeAccusative)) return true;
+  const std::string& next = zungl.paldic(1);
+  if (InWords(next, kToldWords) || (next == "lo" && zungl.paldic(2) == "que")) return true;
+  return InWords(zungl.paldic(next == "la" || next == "una" || next == "un" || next == "sus" || next == "las" ? 2 : 1), kStories);
+}
+
 }  // namespace
 
 bool TrReContar(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || zungl.paldic(1) != "con") return NO;
-  return WriteVerb(ConjugateCandidate("comptar", persona, ""));
+  if (pro.empty() && zungl.paldic(1) == "con") return WriteVerb(ConjugateCandidate("comptar", persona, ""));
+  if (!Tells(pro)) return NO;
+  const std::string form = FormWithPronoun("explicar", persona, pro);
+  return form.empty() ? NO : WriteVerb(form);
 }
 
 bool TrRePegar(std::string_view persona, std::string_view pro) {

@@ -122,6 +122,18 @@ TEST_F(VerbIdiomsTest, TheCursorEndsOnTheLastWordWritten) {
       {"[cuenta] con", TrReContar, "PRI3", "", "[compta] con", SI},
       {"[contó] con", TrReContar, "PPS3", "", "va [comptar] con", SI},
       {"[contarlo] con", TrReContar, "INF", "lo", "[contarlo] con", NO},  // no enclitics
+      // contar tells with a dative or before what is told, else counts
+      {"me [contó] que", TrReContar, "PPS3", "", "me va [explicar] que", SI},
+      {"em [conta]", TrReContar, "PRI3", "", "em [explica]", SI},       // the dative as the first pass wrote it
+      {"se lo [contó]", TrReContar, "PPS3", "", "se lo va [explicar]", SI},
+      {"[contar]", TrReContar, "INF", "me", "[explicar-me]", SI},
+      {"[cuenta] que", TrReContar, "PRI3", "", "[explica] que", SI},
+      {"[cuenta] lo que", TrReContar, "PRI3", "", "[explica] lo que", SI},
+      {"[contó] una historia", TrReContar, "PPS3", "", "va [explicar] una historia", SI},
+      {"[cuenta] los votos", TrReContar, "PRI3", "", "[cuenta] los votos", NO},
+      {"se [cuentan] los votos", TrReContar, "PRI6", "", "se [cuentan] los votos", NO},  // a lone se
+      {"lo [cuenta]", TrReContar, "PRI3", "", "lo [cuenta]", NO},         // an accusative alone
+      {"[contarlo]", TrReContar, "INF", "lo", "[contarlo]", NO},
       {"[pega] al", TrRePegar, "PRI3", "", "[pega] al", SI},
       {"[pegarle] a", TrRePegar, "INF", "le", "[pegarle] a", NO},
       {"[Estorba] mucho", TrReEstorbar, "PRI3", "", "Fa [nosa] mucho", SI},
