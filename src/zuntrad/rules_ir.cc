@@ -108,9 +108,9 @@ constexpr std::string_view kOsOther[] = {"fuerais", "fuereis", "fueseis", "fuér
 constexpr std::string_view kOsPreterite[] = {"fuisteis"};
 
 constexpr IrForms kIrForms[] = {
-    {"me", kMePresent, "me'n", kMeOther, "m'", "me n'", kMePreterite, "me ", "me'n "},
-    {"te", kTePresent, "te'n", kTeOther, "t'", "te n'", kTePreterite, "te ", "te'n "},
-    {"se", kSePresent, "se'n", kSeOther, "s'", "se n'", kSePreterite, "se ", "se'n "},
+    {"me", kMePresent, "me'n", kMeOther, "m'", "me n'", kMePreterite, "em ", "me'n "},
+    {"te", kTePresent, "te'n", kTeOther, "t'", "te n'", kTePreterite, "et ", "te'n "},
+    {"se", kSePresent, "se'n", kSeOther, "s'", "se n'", kSePreterite, "es ", "se'n "},
     {"nos", {}, "", kNosOther, "ens ", "ens n'", kNosPreterite, "ens ", "ens en "},
     {"os", {}, "", kOsOther, "", "n'", kOsPreterite, "", "en ", true},
 };
@@ -199,11 +199,19 @@ bool TrReMeTeSeNosOs() {
     return Replace(0, 1, std::string(forms->present_en), zungl.paltext(0));
   }
 
+  // Gone is no future: after "ido" or the preterite, "a" and an infinitive
+  // give the purpose of going, and the pronoun is ir's (se ha ido a vivir:
+  // se n'ha anat a viure; se fue a dormir: se'n va anar a dormir).  Only a
+  // gerund or an infinitive straight after takes it.
+  const bool preterite = In(forms->preterite, verb);
+  const bool gone = ido ? takes3 : takes2;
   std::string_view pronoun;
-  if (In(forms->other, verb) || ido || (In(forms->preterite, verb) && !zungl.optpp)) {
+  if (In(forms->other, verb)) {
     pronoun = g ? forms->elided_g : forms->elided_en;
-  } else if (In(forms->preterite, verb)) {
-    pronoun = g ? forms->whole_g : forms->whole_en;
+  } else if (ido || (preterite && !zungl.optpp)) {
+    pronoun = gone ? forms->elided_g : forms->elided_en;
+  } else if (preterite) {
+    pronoun = gone ? forms->whole_g : forms->whole_en;
   } else {
     return NO;
   }

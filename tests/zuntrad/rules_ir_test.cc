@@ -187,6 +187,12 @@ TEST_F(IrRulesTest, TranslatesGoingAwayWithAnarSeNThroughTheWholeRun) {
       // The pronoun is the infinitive's: no en.
       {"me voy a comer", "em vaig a menjar"},
       {"me iba", "me n'anava"},
+      // Gone is no future: after ido or the preterite, a and an infinitive
+      // are the purpose of going, and the pronoun is ir's.
+      {"se ha ido a comer", "se n'ha anat a menjar"},
+      {"se fue a comer", "se'n va anar a menjar"},
+      {"se fue a comer", "se n'anà a menjar", false},
+      {"se fue comiendo", "es va anar menjant"},  // a gerund straight after takes it
       {"se ha ido", "se n'ha anat"},
       // Letter case of the words replaced.
       {"Me fui", "Me'n vaig anar"},
