@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -74,6 +75,10 @@ bool FollowsPersonalVerb(bool& adjective) {
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
   for (long k = 1; k <= 3; ++k) {
+    // A message of a list of its own ends the walk: the verb that closes the
+    // line before governs nothing on this one (s'ha rebut %s / La família
+    // d'adreces...).
+    if (host::MessageBreakAfter(-k)) return false;
     // The third word back is read as written.
     const std::string w = k < 3 ? zungl.paldic(-k) : host::LCase(zungen::Palabra(-3));
     if (host::InList(w, kPrepositionA)) return false;

@@ -126,6 +126,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Vamos a ver la casa.", {"Veurem la casa."}},
       {U8(u8"Mañana va a llover."), {U8(u8"Demà plourà.")}},
       {"Iban a tener que salir.", {"Haurien de sortir."}},
+      // contar tells with a dative or before what is told.
+      {U8(u8"Me contó que estaba enfermo."), {"Em va explicar que"}},
+      {U8(u8"Cuenta los días."), {"Compta els dies."}},
+      // A noun of people after a verb whose object is a person loses the a.
+      {U8(u8"Obligó a las familias a pagar."), {U8(u8"Va obligar les famílies a pagar.")}},
+      {"Ingresaron a tres heridos.", {"Van ingressar tres ferits."}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -1646,6 +1652,9 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"El veig cada dia.", U8(u8"Lo veo cada día.")},
       {"L'he vist.", "Lo he visto."},
       {"El conec.", "Lo conozco."},
+      // A noun of people as that object takes the personal a.
+      {U8(u8"Vaig ajudar la família."), U8(u8"Ayudé a la familia.")},
+      {"Esperem els convidats.", "Esperamos a los invitados."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -537,6 +537,10 @@ TEST(ProgramMessagesTest, ANounOrVerbAfterAVerbIsItsObject) {
        U8(u8"Crida a SYMBOL al moment de carregar\nCrida a SYMBOL al moment de descàrrega\n"), true},
       {"ca-es", "Mostra el contingut\nFes fatals tots els avisos\n",
        "Muestra el contenido\nHaz fatales todos los avisos\n", true},
+      // nor the object of a verb that closes the line before: no personal a;
+      // a line in small letters goes on from the one before.
+      {"ca-es", "He vist\nEl nen juga.\n", U8(u8"He visto\nEl niño juega.\n"), true},
+      {"ca-es", "He vist\nel nen.\n", U8(u8"He visto\nal niño.\n"), true},
   };
   ExpectTranslations(kCases);
 }
