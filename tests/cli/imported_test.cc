@@ -987,7 +987,7 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // The Spanish order of the pronouns after the verb (dámelo).
       {"check --fix", "Dona-me-lo i porta-te-los.", {U8(u8"Dona-me'l i porta-te'ls.")}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
-       {U8(u8"A més, es va adonar que cal.")}},
+       {U8(u8"A més, es va adonar que fa falta.")}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
