@@ -155,6 +155,16 @@ bool NombreDeCodigo() {
 // particle's noun, and no apostrophe is missing.
 bool ParticulaAFinDeLinea() { return host::MessageBreakAfter(-1); }
 
+// An article written with its capital after the elided particle opens the
+// name it belongs to (la República d'El Salvador, un disc d'Els Pets): the
+// particle is elided before the name as before any word of a vowel, and de
+// el is no form of it.
+constexpr std::string_view kArticulosConVocal[] = {"el", "els"};
+bool ArticuloDeNombre() {
+  const std::string_view pal = SinParticulaElidida();
+  return VerMayuscula(pal) == host::TL_PRIMERAMAYUS && host::InList(host::LCase(pal), kArticulosConVocal);
+}
+
 // The al before is the Spanish turn of al and an infinitive, which the
 // syntax rules report with en (al arribar -> en arribar): a l' would keep
 // it.
@@ -197,7 +207,7 @@ bool CoApostrofe() {
   }
   // A prefix that stands for no particle of the elided forms (n' of the
   // pronoun en: n'està) is not this check's to judge.
-  if (!EsParticulaElidida(pre)) return SI;
+  if (!EsParticulaElidida(pre) || ArticuloDeNombre()) return SI;
   const auto [elide, forma] = CoVerApostrofe(pre, dic, flex, apla, apde, dic);
   if (elide == SI) return SI;
   Avisar("CoApostrofe", 0, 1, pal, PonMayuscula(host::LCase(forma), zungl.infcomplact.tipoletra));

@@ -53,10 +53,17 @@ bool Signo(std::string_view w, std::string_view signos) {
 }
 bool FinDeTramo(std::string_view w) { return EsComilla(w) || host::InList(w, kFinDeTramo); }
 
+bool EsPalabra(std::string_view w);
+
 // The words written together with the one at `k` hold a sign of code, or
 // brackets open right after it.
 bool JuntaASigno(long k) {
   if (Juntas(k) && Texto(k + 1) == "(") return true;
+  // The argument of a call, in brackets written against the name before
+  // them (sizeof(char), sizeof(long)).
+  if (Juntas(k - 2) && Juntas(k - 1) && Texto(k - 1) == "(" && EsPalabra(Texto(k - 2)) && Juntas(k) &&
+      Texto(k + 1) == ")")
+    return true;
   for (long i = k; Juntas(i - 1) && !FinDeTramo(Texto(i - 1));) {
     if (Signo(Texto(--i), kSignosJuntos)) return true;
   }
@@ -139,6 +146,7 @@ constexpr std::string_view kProgramas[] = {
     "git",
     "gnupg",
     "grep",
+    "gresource",
     "groff",
     "iconv",
     "iptables",
@@ -173,6 +181,22 @@ static_assert(std::ranges::is_sorted(kProgramas));
 bool EsPrograma(std::string_view pal) {
   return std::ranges::binary_search(kProgramas, std::string_view(SinElidida(pal)));
 }
+
+// Commands of programs, written after the program's name wherever the
+// prose names them (executeu apt-get update per afegir-los, gio copy és
+// similar a cp, fent servir git add): only words that are no word of the
+// language nor of Spanish.
+struct OrdenDePrograma {
+  std::string_view programa, orden;
+  auto operator<=>(const OrdenDePrograma&) const = default;
+};
+constexpr OrdenDePrograma kOrdenesDeProgramas[] = {
+    {"apt-get", "install"}, {"apt-get", "update"},   {"apt-get", "upgrade"}, {"gio", "copy"},
+    {"gio", "info"},        {"gio", "list"},         {"gio", "move"},        {"git", "add"},
+    {"git", "bisect"},      {"git", "config"},       {"git", "format-patch"}, {"git", "merge"},
+    {"git", "rebase"},      {"git", "send-email"},
+};
+static_assert(std::ranges::is_sorted(kOrdenesDeProgramas));
 
 // Letters and figures in one word: a name of code (cs7, utf8, x86).
 bool LetrasYCifras(std::string_view w) {
@@ -475,6 +499,12 @@ bool EnCitaDePrograma(long k) {
 }
 
 bool AnteColumna(long k) { return Hueco(k) == host::Gap::kWide; }
+
+bool OrdenTrasPrograma(long k) {
+  if (!Existe(k - 1) || Corte(k - 1) || Juntas(k - 1)) return false;
+  const std::string programa = host::LCase(Texto(k - 1));
+  return std::ranges::binary_search(kOrdenesDeProgramas, OrdenDePrograma{programa, Texto(k)});
+}
 
 bool TrasSignoDeCodigo(long k) {
   return Existe(k) && Existe(k - 1) && Juntas(k - 1) && Signo(Texto(k - 1), kSignosJuntos);

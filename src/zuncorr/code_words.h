@@ -15,7 +15,8 @@ namespace zuncorr {
 // - it is written, without blanks between, together with a sign of code: a
 //   conversion of a format (%s, %lu, %s-%s), a path or a choice of letters
 //   (/usr/bin, [y/n]), a placeholder or an optional part (<fitxer>,
-//   --[no-]strict), or brackets right after it (dpkg(1));
+//   --[no-]strict), brackets right after it (dpkg(1)), or it is the
+//   argument in brackets of a call (sizeof(char));
 // - it has two letters or more and no vowel (dpkg, ls, fd, zstd), or one
 //   of the parts between its hyphens is spelled as no word of the language
 //   nor of Spanish is (GrafiaAjena: stdin, workflow, ls-files);
@@ -92,6 +93,12 @@ bool NombreDeMensaje(long k);
 // Whether a column's gap (two blanks or more, a tab) follows the word at
 // `k`: what stands on either side of it belongs to no one phrase.
 bool AnteColumna(long k);
+
+// Whether the word at `k` is one of the commands of the program named
+// right before it (apt-get update, gio copy, git add): the command, however
+// the prose goes on.  Only the report of an unknown word asks it: the
+// prose after the command is still read as prose (git add els fitxers).
+bool OrdenTrasPrograma(long k);
 
 // Whether the word at `k` is written right after a sign of code, with no
 // blank between: the conversion letter of %s, the bin of /bin.  Its text in

@@ -101,7 +101,8 @@ bool Reportable() {
   });
   if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo() ||
       NombreDeMensaje(lspals.ipa) || NombreDePrograma(pal) || PrestamoTecnico(pal) ||
-      EnCitaDePrograma(lspals.ipa) || PrimeraColumna(lspals.ipa) || CompuestoDeCodigo(pal))
+      EnCitaDePrograma(lspals.ipa) || PrimeraColumna(lspals.ipa) || OrdenTrasPrograma(lspals.ipa) ||
+      CompuestoDeCodigo(pal))
     return pal.size() > 1 && zungl.optnpdes;
   if (MayusculaDeInicio() && !AntesDeNombre())
     return zungen::PalDescoDetectar(host::LCase(pal));

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/capitals.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/word_keys.h"
@@ -288,6 +290,10 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
       const std::int64_t part = zungen::Int(lema, "Part");
       if ((part & 255) == host::PART_PRON) return out;
       if ((part & 255) != host::PART_CONJ && AbreNombreCompuesto()) return out;
+      // A conjunction of one letter that ends its line or stands before a
+      // punctuation mark joins nothing: it is a letter, a coordinate's name
+      // (Alineació Text y; les coordenades x, y).
+      if ((part & 255) == host::PART_CONJ && pal.size() == 1 && (SignoOFin(1) || host::LineEndAfter(0))) return out;
       if (zungen::Int(lema, "Tipus") == host::TIP_VULG) mensaje = host::TIP_VULG_L;
       if (part == host::PART_MOTESTR) mensaje = "Estrangerisme";
     }

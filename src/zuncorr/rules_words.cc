@@ -168,6 +168,27 @@ bool NombreSolo(std::string_view pal) {
          !TieneLectura(pal, host::PART_SUBSADJ) && !TieneLectura(pal, host::PART_ADV) && !EsParticipio(pal);
 }
 
+// The units of a date or a time that a list names beside the month.
+constexpr std::string_view kUnidadesDeFecha[] = {"any", "dia", "hora", "minut", "segon", "setmana"};
+static_assert(std::ranges::is_sorted(kUnidadesDeFecha));
+
+// The word `k` places from the cursor joins the items of a list: a comma,
+// i or o.
+bool EnlaceDeLista(long k) {
+  const std::string pal = PalabraDic(k);
+  return zungen::Palabra(k) == "," || pal == "i" || pal == "o";
+}
+
+// mes is the noun, with no determiner before it, as an item of a list of
+// the units of a date (any, mes i dia; dia, mes, any) or as the name of a
+// key cited after it, alone or after amb (numèric amb «numeric» (-n), mes
+// amb «month» (-M)): no adverb names a unit or a key.
+bool MesDeUnaLista() {
+  const auto unidad = [](long k) { return InList(PalabraDic(k), kUnidadesDeFecha); };
+  if ((EnlaceDeLista(-1) && unidad(-2)) || (EnlaceDeLista(1) && unidad(2))) return true;
+  return EsComilla(zungen::Palabra(PalabraDic(1) == "amb" ? 2 : 1));
+}
+
 // The words from the weekday to `fin` as written, joined by blanks.
 std::string Desde(long fin) {
   std::string out = zungl.paltext(0);
@@ -274,6 +295,7 @@ bool CoReSonMes() {
     if (pal == "son" && FormaDe(-1, kVerbosDeSon)) return SI;
   }
   if (fila->determinante && !SignoOFin(1) && NombreSolo(PalabraDic(1))) return SI;  // son pare, esta casa
+  if (pal == "mes" && MesDeUnaLista()) return SI;
   // The weak pronoun elided before it stays (s'esta incloent: s'està).
   const std::string& pre = zungl.infcomplact.pre;
   const std::string elidido = host::Trimmed(pre).empty() ? "" : host::LCase(pre) + "'";

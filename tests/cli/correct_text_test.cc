@@ -87,6 +87,11 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Vegeu també: git help everyday\ngit archive: remot sense URL\n"), ""},
       {U8(u8"L'element d'ar és massa gran; el pango ho pot usar amb la libc i update-alternatives.\n"), ""},
       {U8(u8"Vegeu «git help config» i useu «git bisect reset» ara.\n"), ""},
+      // A program's command after its name within the prose, and the
+      // argument of a call.
+      {U8(u8"Proveu apt-get update o fent servir git add; gio copy és com cp.\n"), ""},
+      {U8(u8"Utilitzeu «gresource help ORDRE» ara.\n"), ""},
+      {U8(u8"La mida és «sizeof(long)» o «sizeof(char)».\n"), ""},
       // The first column of a table, and a misspelling in what explains it.
       {U8(u8"  allexport    igual que -a\n  help         Mostra aquesta informacio\n"),
        U8(u8"-:2:31: Paraula no reconeguda [informacio]\n")},
@@ -101,6 +106,7 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Vegeu també: git help dolentts ara.\n"),  // a command goes to the end of its stretch
        U8(u8"-:1:18: Paraula no reconeguda [help]\n-:1:23: Paraula no reconeguda [dolentts]\n")},
       {U8(u8"Tinc sed.\n"), U8(u8"-:1:6: Castellanisme [sed] -> set\n")},
+      {U8(u8"Executeu git comitt ara.\n"), U8(u8"-:1:14: Paraula no reconeguda [comitt]\n")},
       // In square brackets with no list, or apart from them.
       {U8(u8"Un text [amb, un errorr ] aquí.\n"), U8(u8"-:1:18: Paraula no reconeguda [errorr]\n")},
       // Before a word in capitals, in a line with no sign of syntax.
@@ -207,6 +213,13 @@ TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
       {U8(u8"marc de document\ndocument de presentació\n"), ""},
       // A name of several words that opens a line.
       {U8(u8"Antigua i Barbuda\nMongol (Todo Galik)\n"), ""},
+      // A name whose article has its capital keeps the elision before it.
+      {U8(u8"Un disc d'Els Pets i la República d'El Salvador.\n"), ""},
+      // The letter y of a coordinate; the Spanish conjunction between words.
+      {U8(u8"Alineació Text y\nLes coordenades x, y.\n"), ""},
+      {U8(u8"Text y imatge.\n"), U8(u8"-:1:6: Castellanisme [y] -> i\n")},
+      // Standard turns beside caldre and tret que.
+      {U8(u8"Fa falta un nom de fitxer, a no ser que s'especifiqui.\n"), ""},
   };
   ExpectFindings(kCases);
 }
@@ -245,6 +258,9 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Tinc son. Ara tinc molta son. Son pare no hi és.\n"), ""},
       {U8(u8"El mes seleccionat. Cada mes paga. Fa un mes. Aquest mes no. Del mes complet.\n"), ""},
       {U8(u8"Fa 3 mes. Fa %d mes. Fa %s i %<PRIuMAX> mes.\n"), ""},
+      // The month in a list of the units of a date, or naming a key cited.
+      {U8(u8"Ordena per any, mes i dia; numèric amb «numeric» (-n), mes amb «month» (-M).\n"), ""},
+      {U8(u8"Treballa mes amb ell.\n"), U8(u8"-:1:10: Error de sintaxi [mes] -> més\n")},
       // esta for està, with the pronoun elided before it kept; the
       // demonstrative before its noun or after a preposition.
       {U8(u8"El fitxer esta buit.\n"), U8(u8"-:1:11: Error de sintaxi [esta] -> està\n")},
