@@ -253,6 +253,19 @@ TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
   });
 }
 
+// The longer forms of the auxiliary of the periphrastic past (vàrem,
+// vàreu, vàren, vares) make the simple past, as vam, vau, van, vas do.
+TEST(CatalanReadingsTest, TheLongerAuxiliariesOfThePastMakeTheSimplePast) {
+  ExpectCatalanTranslations({
+      {U8(u8"Ahir vàrem arribar tard."), "Ayer llegamos tarde."},
+      {U8(u8"Ahir vàreu arribar tard."), "Ayer llegasteis tarde."},
+      {U8(u8"Ahir vàren arribar tard."), "Ayer llegaron tarde."},
+      {"Ahir vares arribar tard.", "Ayer llegaste tarde."},
+      {U8(u8"Vàrem dir-ho."), "Lo dijimos."},
+      {"Les vares de fusta.", "Las varas de madera."},  // the noun: no infinitive after it
+  });
+}
+
 // a + a season is en and the season, without the article.
 TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
   ExpectCatalanTranslations({
