@@ -266,6 +266,26 @@ TEST(CatalanReadingsTest, TheLongerAuxiliariesOfThePastMakeTheSimplePast) {
   });
 }
 
+// Weak pronouns written onto the verb or elided onto se: each group keeps
+// both its pronouns in Spanish, li before a third-person object included
+// (porta-li'l, Valencian beside central porta-l'hi).
+TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
+  ExpectCatalanTranslations({
+      {"Porta-li'l.", U8(u8"Llévaselo.")},
+      {U8(u8"Dóna-li'ls."), U8(u8"Dáselos.")},
+      {"Porta-li-la.", U8(u8"Llévasela.")},
+      {U8(u8"Dóna-li-les."), U8(u8"Dáselas.")},
+      {"Porteu-nos-hi.", "Llevadnos."},
+      {"Porta'ns-hi.", U8(u8"Llévanos.")},
+      {"Treu-l'en.", U8(u8"Sácalo.")},
+      {"Treu-les-en.", U8(u8"Sácalas.")},
+      {"Vol acostar-se'm.", U8(u8"Quiere acercárseme.")},
+      {"Se'ns ha acabat el temps.", "Se nos ha acabado el tiempo."},
+      {U8(u8"Se t'ha oblidat."), "Se te ha olvidado."},
+      {"Se'm trenca.", "Se me rompe."},
+  });
+}
+
 // a + a season is en and the season, without the article.
 TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
   ExpectCatalanTranslations({

@@ -50,6 +50,9 @@ TEST_F(ShippedPronounsTest, TriVerPronReadsThem) {
       {"-li", "le", ""},      {"-los", "los", "les"}, {"'ls", "los", "les"}, {"-me-la", "mela", ""},
       {"-m'ho", "melo", ""},  {"-n'hi", "", ""},      {"'ns", "nos", ""},    {"-us", "os", ""},
       {"em", "me", ""},       {"ens ho", "nos lo", ""}, {"els", "los", "les"},
+      // li whole before a third-person object; hi and en after another object
+      {"-li'l", "selo", ""},  {"-li-les", "selas", ""}, {"'ns-hi", "nos", ""}, {"-vos-hi", "os", ""},
+      {"-l'en", "lo", ""},    {"-se'm", "seme", ""},    {"-se-us", "seos", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.form);
