@@ -83,7 +83,12 @@ bool NeuterRelative() {
     return true;
   if (same) return false;
   if (std::ranges::binary_search(kBeforeNeuter, std::string_view(before))) return true;
-  return CatalanVerb(before).verb;
+  if (CatalanVerb(before).verb) return true;
+  // An adverb between the verb and "el que" (sapigueu exactament el que
+  // feu: sepáis exactamente lo que hacéis; indica només el que es faria:
+  // solo lo que).
+  const bool adverb = AdverbBefore() || (CatalanClass(before) & 255) == host::PART_ADV;
+  return adverb && CatalanVerb(host::LCase(zungen::PalabraOri(-2))).verb;
 }
 
 // The choice between the article and the object pronoun for "el" at the

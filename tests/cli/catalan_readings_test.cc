@@ -246,6 +246,9 @@ TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
       {"El fitxer, el que has obert.", "El fichero, el que has abierto."},
       {U8(u8"El mateix que l'opció anterior."), U8(u8"Lo mismo que la opción anterior.")},
       {U8(u8"És el mateix que l'anterior."), U8(u8"Es el mismo que el anterior.")},
+      // an adverb between the verb and el que
+      {U8(u8"Indica només el que es faria."), U8(u8"Indica solo lo que se haría.")},
+      {U8(u8"Sapigueu exactament el que feu."), U8(u8"Sabed exactamente lo que hacéis.")},
       {"Cal fer-ho ara.", "Hay que hacerlo ahora."},
       {U8(u8"Caldrà anar."), U8(u8"Habrá que ir.")},
       {"Cal o no cal fer-ho.", "Hay que hacerlo o no."},

@@ -70,6 +70,23 @@ TEST_F(ArticleOrPronounTest, ElIsTheArticleOrThePronounOfTheVerbAfterIt) {
   }
 }
 
+TEST_F(ArticleOrPronounTest, ElQueAfterAVerbSaysWhat) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"canta [el] que", "canta [lo] que"},
+      {"canta ràpidament [el] que", "canta ràpidament [lo] que"},  // an adverb between
+      {"home [el] que", "home [el] que"},                          // after a noun: the article
+      {"home ràpidament [el] que", "home ràpidament [el] que"},    // an adverb after no verb
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReEl, c.text);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(c.want, out);
+  }
+}
+
 TEST_F(ArticleOrPronounTest, ElsBeforeAVerbAndANounIsTheIndirectObject) {
   const struct {
     std::string_view text, want;
