@@ -457,12 +457,14 @@ bool QuantBeforeNoun() {
   return SI;
 }
 
+bool QuantAsksIndirectly();
+
 }  // namespace
 
 bool TriReQuant() {
   // The noun after the de, elided or not, gives the gender and number.
   const bool elided = host::LCase(zungl.paltext(1)).starts_with("d'");
-  if (!elided && host::LCase(zungl.paldic(1)) != "de") return QuantBeforeNoun();
+  if (!elided && host::LCase(zungl.paldic(1)) != "de") return QuantBeforeNoun() || QuantAsksIndirectly();
   const zuntrad::PartFlexio noun = CatalanWord(elided ? 1 : 2);
   if (!NounOrAdjectiveAt(elided ? 1 : 2)) return NO;
   const bool feminine = Feminine(noun.flexio);
@@ -641,6 +643,22 @@ bool TriReSet() {
   WriteInCase("sed", zungl.infcomplact.tipoletra);
   return SI;
 }
+
+namespace {
+
+// "quant" and its forms standing alone after a verb that asks (no sé
+// quants en queden: no sé cuántos quedan), with the clause it asks about
+// after it, are the interrogative.
+bool QuantAsksIndirectly() {
+  const std::string word = host::LCase(zungl.paldic(0));
+  const auto row = std::ranges::lower_bound(kCuanto, word, {}, &Rendering::catalan);
+  if (row == std::end(kCuanto) || row->catalan != word || !ClauseAhead()) return NO;
+  if (!AsksIndirectly(host::LCase(zungen::Palabra(-1)))) return NO;
+  WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+}  // namespace
 
 bool TriReInterrogativa() {
   const std::string word = host::LCase(zungl.paldic(0));

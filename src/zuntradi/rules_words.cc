@@ -42,8 +42,9 @@ static_assert(std::ranges::is_sorted(kBeforeYearArticle));
 
 // The Spanish question and tag words that open a question or exclamation.
 constexpr std::string_view kQuestionWords[] = {
-    "como", "cual", "cuando", "cuanto", "cuál", "cuándo", "cuánto", "cómo",
-    "donde", "dónde", "no", "quien", "quién", "qué", "verdad"};
+    "como",   "cual",   "cuando", "cuanta", "cuantas", "cuanto", "cuantos", "cuál",
+    "cuándo", "cuánta", "cuántas", "cuánto", "cuántos", "cómo",   "donde",   "dónde",
+    "no",     "quien",  "quién",  "qué",    "verdad"};
 static_assert(std::ranges::is_sorted(kQuestionWords));
 // The interrogatives that the dictionary may leave without their accent
 // (com: como, the preposition, before cómo), as a question opened with
@@ -51,8 +52,9 @@ static_assert(std::ranges::is_sorted(kQuestionWords));
 struct Accented {
   std::string_view plain, accented;
 };
-constexpr Accented kAccented[] = {{"como", "cómo"},     {"cual", "cuál"},   {"cuando", "cuándo"},
-                                  {"cuanto", "cuánto"}, {"donde", "dónde"}, {"quien", "quién"}};
+constexpr Accented kAccented[] = {{"como", "cómo"},       {"cual", "cuál"},       {"cuando", "cuándo"},
+                                  {"cuanta", "cuánta"},   {"cuantas", "cuántas"}, {"cuanto", "cuánto"},
+                                  {"cuantos", "cuántos"}, {"donde", "dónde"},     {"quien", "quién"}};
 static_assert(std::ranges::is_sorted(kAccented, {}, &Accented::plain));
 // The Spanish prepositions that may open a question before its
 // interrogative (¿de dónde?, ¿por dónde?, ¿hasta cuándo?, ¿con quién?).

@@ -318,6 +318,10 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       {U8(u8"No sé quants fitxers hi ha."), U8(u8"No sé cuántos ficheros hay.")},
       {U8(u8"Quantes línies té?"), U8(u8"¿Cuántas líneas tiene?")},
       {U8(u8"Tot quant sé."), U8(u8"Todo cuanto sé.")},
+      // standing alone, as the question or after a verb that asks
+      {"Quantes en vols?", U8(u8"¿Cuántas quieres?")},
+      {U8(u8"No sé quants en queden."), U8(u8"No sé cuántos quedan.")},
+      {"Unes quantes en queden.", "Unas cuantas quedan."},
   });
 }
 
