@@ -32,8 +32,9 @@ constexpr std::string_view kHyphen = "-";
 bool IsUnicodeHyphen(std::string_view run) { return std::ranges::find(kUnicodeHyphens, run) != std::end(kUnicodeHyphens); }
 
 // Marks that take no blank on their inner side when a word is inserted next
-// to them.
-constexpr std::string_view kOpeningMarks = "([{¿¡«“‘„";
+// to them; the dashes that open a turn of dialogue stand against its first
+// word (—L'home ve: —El hombre viene).
+constexpr std::string_view kOpeningMarks = "([{¿¡«“‘„–—";
 constexpr std::string_view kClosingMarks = ")]},.;:!?»”’…%";
 bool IsMark(std::string_view text, std::string_view marks) {
   return text.size() == 1 && marks.find(text[0]) != std::string_view::npos;

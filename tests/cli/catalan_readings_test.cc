@@ -289,6 +289,17 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
   });
 }
 
+// A turn of dialogue keeps its dash against its first word when that word
+// is written as two (—D'acord: —De acuerdo).
+TEST(CatalanReadingsTest, ADialogueDashStaysAgainstItsWord) {
+  ExpectCatalanTranslations({
+      {U8(u8"—D'acord."), U8(u8"—De acuerdo.")},
+      {U8(u8"—L'home ve."), U8(u8"—El hombre viene.")},
+      {U8(u8"—Pel fitxer."), U8(u8"—Por el fichero.")},
+      {U8(u8"Ell — l'home — ve."), U8(u8"Él — el hombre — viene.")},
+  });
+}
+
 // a + a season is en and the season, without the article.
 TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
   ExpectCatalanTranslations({
