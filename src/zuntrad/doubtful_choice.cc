@@ -82,17 +82,20 @@ std::string AttachedPronoun(std::string_view pro) {
 }
 
 // A word in small letters but its first, opening the sentence, that is a
-// Spanish verb form before an article or another determiner, an infinitive,
-// or "y" and a verb in small letters: the verb the sentence starts with,
-// not the name it also spells (Lee el archivo: Llegeix l'arxiu; Podemos
-// salir: Podem sortir; Lee y ejecuta: Llegeix i executa; Lee dijo que...
-// keeps the name).
+// Spanish verb form before an article or another determiner, an infinitive
+// or a noun in small letters (its object without an article), or "y" and a
+// verb in small letters: the verb the sentence starts with, not the name it
+// also spells (Lee el archivo: Llegeix l'arxiu; Podemos salir: Podem
+// sortir; Lee líneas de un fichero: Llegeix línies d'un fitxer; Lee y
+// ejecuta: Llegeix i executa; Lee dijo que... keeps the name).
 bool VerbOpensSentence() {
   const std::string& pal = zungl.paltext(0);
   if (pal == host::UCase(pal) || !SpanishVerb(zungl.paldic(0)).verb) return false;
-  if (IsDeterminer(TrPart(zungl.paldic(1), 0).part)) return true;
+  const int class_after = TrPart(zungl.paldic(1), 0).part;
+  if (IsDeterminer(class_after)) return true;
   const std::string& next = zungl.paltext(1);
-  if (!next.empty() && next == host::LCase(next) && TrEsVbInf(zungl.paldic(1))) return true;
+  const bool small_after = !next.empty() && next == host::LCase(next);
+  if (small_after && (TrEsVbInf(zungl.paldic(1)) || Masked(class_after, host::PART_SUBS))) return true;
   const std::string& second = zungl.paltext(2);
   return host::LCase(zungl.paltext(1)) == "y" && !second.empty() && second == host::LCase(second) &&
          SpanishVerb(zungl.paldic(2)).verb;

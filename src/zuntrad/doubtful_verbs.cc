@@ -52,6 +52,13 @@ bool CarriesPronouns(std::string_view written) {
 
 }  // namespace
 
+bool IsDoubtfulVerb() {
+  zungen::KeptRSet kept_rs("IsDoubtfulVerb rs", zungl.bd_vbdubt_PaClau);
+  zungen::RSet& rs = *kept_rs;
+  rs.Seek({zungl.paldic(0)});
+  return !rs.noesta;
+}
+
 bool TrReVbDu() {
   if (CarriesPronouns(zungl.paltext(0))) return NO;
   zungen::KeptRSet kept_rs("TrReVbDu rs", zungl.bd_vbdubt_PaClau);

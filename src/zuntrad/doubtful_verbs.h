@@ -21,4 +21,8 @@ namespace zuntrad {
 //   empty answer keeps the word as written.  SI.
 bool TrReVbDu();
 
+// Whether the current word has a row in vbdubt, looked up as TrReVbDu looks
+// it up (by paldic(0)), whatever translations the row holds.
+bool IsDoubtfulVerb();
+
 }  // namespace zuntrad

@@ -11,6 +11,7 @@
 #include "zungen/cursor.h"
 #include "zungen/rset.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/doubtful_verbs.h"
 #include "zuntrad/letter_names.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/record_sets.h"
@@ -41,6 +42,7 @@
 #include "zuntrad/rules_single_words.h"
 #include "zuntrad/rules_titles.h"
 #include "zuntrad/rules_verb_forms.h"
+#include "zuntrad/tradmec_stages.h"
 
 namespace zuntrad {
 
@@ -130,12 +132,22 @@ bool TryAttachedLo() {
 
 namespace {
 
+// A doubtful verb whose rule reads the words around it is written by the
+// rule before its row is offered: the row knows the form alone (pegan:
+// enganxen, the sense of computing), the rule the words after it (pegan a
+// su hermano: peguen al seu germà).
+bool DoubtfulVerb() {
+  if (!late.TrReVbDu.bound()) return NO;
+  if (IsDoubtfulVerb() && VerbRuleReading()) return SI;
+  return late.TrReVbDu();
+}
+
 bool Fallbacks() {
   bool handled = NO;
   if (zungl.paltext(0).find('\'') != std::string::npos) handled = Try(late.TrReApoTop);
   if (!handled) handled = TryAttachedLo();
   if (!handled) handled = Try(late.TrRePalDu);
-  if (!handled) handled = Try(late.TrReVbDu);
+  if (!handled) handled = DoubtfulVerb();
   return handled;
 }
 

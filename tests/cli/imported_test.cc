@@ -278,6 +278,10 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Les mando que salgan.", "Els mano que surtin.\n"},
       {"El mando que usa.", "El comandament que usa.\n"},  // else the noun
       {"Copie y pegue el texto.", U8(u8"Copiï i enganxi el text.\n")},
+      {U8(u8"Puede pegar el texto aquí."), U8(u8"Pot enganxar el text aquí.\n")},  // a form of the doubtful verb
+      {"Los usuarios pegan el texto.", "Els usuaris enganxen el text.\n"},
+      {"Estaba pegando el texto.", "Estava enganxant el text.\n"},
+      {"Le pegan a su hermano.", U8(u8"Li peguen al seu germà.\n")},  // pegar a: to hit, by the verb's rule
       {"Actualizando la antememoria.", U8(u8"Actualitzant la memòria cau.\n")},
       {U8(u8"Falló al leer la cache."), U8(u8"Ha fallat en llegir la memòria cau.\n")},  // caché without its accent
       {"Demasiado corto para el cache de hash.", U8(u8"Massa curt per a la memòria cau d'hash.\n")},
@@ -785,6 +789,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Operando no válido"), "", U8(u8"Operand no vàlid")},
       {"Los ficheros operando no se pueden combinar.", "", "Els fitxers operand"},
       {"Sigue operando.", "", "Continua operant."},
+      // Lee opening a sentence before a noun in small letters is the verb.
+      {U8(u8"Lee líneas de un fichero."), "", U8(u8"Llegeix línies d'un fitxer.")},
+      {U8(u8"Lee órdenes pero no las ejecuta."), "", "Llegeix ordres"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);

@@ -601,7 +601,7 @@ TEST_F(DoubtfulTest, ProperOrCommonByTheCapital) {
 }
 
 // A name that is also a verb form of another entry (Lee: leer), first in a
-// sentence before a determiner or an infinitive, is the verb.
+// sentence before a determiner, an infinitive or a noun, is the verb.
 TEST_F(DoubtfulTest, AVerbOpeningASentenceBeforeADeterminerOrAnInfinitive) {
   const struct {
     std::string_view text, want;
@@ -618,6 +618,8 @@ TEST_F(DoubtfulTest, AVerbOpeningASentenceBeforeADeterminerOrAnInfinitive) {
       {"[Llama] y casa", "Llama y casa", SI},
       {"[Llama] llamar", "Crida llamar", NO},     // an infinitive after it (Podemos salir)
       {"[Llama] Llamar", "Llama Llamar", SI},     // one with a capital may be a name's
+      {"[Llama] casa", "Crida casa", NO},         // a noun after it, its object (Lee líneas)
+      {"[Llama] Casa", "Llama Casa", SI},         // one with a capital may be a name's
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
