@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/constants.h"
 #include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -15,13 +16,16 @@ namespace {
 
 using host::lspals;
 
-// The commonest English words, none of them spelled like a Spanish word
-// (not a, no, he, me, son, can, are).
+// The commonest English words, none of them a Spanish word (not a, no, he,
+// me, son, can, as, do, use) but are, a form of arar that no message and no
+// manual writes (the accepted values are: auto, always and never).
 constexpr std::string_view kEnglishWords[] = {
-    "and",  "be",    "been", "by",    "for",   "from",  "has",   "have",  "if",    "in",
-    "is",   "it",    "its",  "must",  "not",   "of",    "on",    "only",  "or",    "should",
-    "than", "that",  "the",  "their", "there", "these", "this",  "those", "to",    "was",
-    "were", "when",  "which", "will", "with",  "would", "you",   "your"};
+    "about", "after", "all", "also", "an", "and", "any", "are", "at", "be", "been", "before", "between",
+    "both", "but", "by", "could", "does", "each", "for", "from", "has", "have", "how", "if", "in", "into",
+    "is", "it", "its", "many", "may", "most", "much", "must", "not", "of", "on", "only", "or", "other",
+    "over", "same", "should", "some", "such", "than", "that", "the", "their", "them", "then", "there",
+    "these", "they", "this", "those", "to", "under", "was", "were", "what", "when", "where", "which", "who",
+    "will", "with", "without", "would", "you", "your"};
 static_assert(std::ranges::is_sorted(kEnglishWords));
 
 // The commonest Spanish words, which an English sentence does not hold.
@@ -54,9 +58,21 @@ bool HasLetter(std::string_view w) {
   return std::ranges::any_of(w, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c); });
 }
 
+// Whether a line end follows the word at `k` and the next line opens with a
+// capital: a heading or an option's line before the paragraph that tells of
+// it (--depotdir directorio / Specifies an alternative directory...), which
+// is no part of the paragraph's sentence.
+bool LineBreakBeforeCapital(long k) {
+  if (k + 1 >= Count() || host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori) != host::Gap::kLine)
+    return false;
+  const int opening = host::CasePattern(Source(k + 1));
+  return opening == host::TL_PRIMERAMAYUS || opening == host::TL_TODOMAYUS;
+}
+
 // A point written against a small letter or a figure, with nothing between,
 // is inside a word (libfakeroot.so, file.2, 3.5): the sentence goes on.
-bool EndsSentence(long k) {
+bool MarkEndsSentence(long k) {
+  if (LineBreakBeforeCapital(k)) return true;
   const std::string& w = Source(k);
   if (!std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
   if (w != "." || k + 1 == Count() ||
@@ -65,6 +81,28 @@ bool EndsSentence(long k) {
   const char c = Source(k + 1).empty() ? ' ' : Source(k + 1).front();
   const bool small_letter = host::LCaseChar(c) != host::UCaseChar(c) && host::LCaseChar(c) == c;
   return !small_letter && !std::isdigit(static_cast<unsigned char>(c));
+}
+
+bool IsEnglishWord(std::string_view w) {
+  return std::ranges::binary_search(kEnglishWords, std::string_view(host::LCase(w)));
+}
+bool IsSpanishWord(std::string_view w) {
+  return std::ranges::binary_search(kSpanishWords, std::string_view(host::LCase(w)));
+}
+
+// A colon after a clause that holds an English word and none of the common
+// Spanish ones goes on into the words after it, which are judged with it
+// (The accepted values are: auto, always and never); a label in Spanish
+// keeps a sentence of its own (Mensaje de error: file not found).
+bool EndsSentence(long k) {
+  if (!MarkEndsSentence(k)) return false;
+  if (Source(k) != ":") return true;
+  bool english = false;
+  for (long j = k - 1; j >= 0 && k - j <= kReach && !MarkEndsSentence(j); --j) {
+    if (IsSpanishWord(Source(j))) return true;
+    english = english || IsEnglishWord(Source(j));
+  }
+  return !english;
 }
 
 // Whether the words from `first` to `last` are a sentence in English.
@@ -78,9 +116,8 @@ bool JudgeWords(long first, long last) {
     if (w == "\"") in_straight_quotes = !in_straight_quotes;
     if (!HasLetter(w) || quoted > 0 || in_straight_quotes) continue;
     ++words;
-    const std::string lower = host::LCase(w);
-    if (std::ranges::binary_search(kEnglishWords, std::string_view(lower))) ++english;
-    if (std::ranges::binary_search(kSpanishWords, std::string_view(lower))) ++spanish;
+    if (IsEnglishWord(w)) ++english;
+    if (IsSpanishWord(w)) ++spanish;
   }
   return english >= kFewestEnglishWords && english * 4 >= words && english > spanish;
 }

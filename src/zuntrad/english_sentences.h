@@ -12,8 +12,9 @@ namespace zuntrad {
 // Whether the current word stands in a sentence written in English: among
 // the words of its sentence (from the mark that ends the sentence before it
 // to the mark that ends its own: a point, but for one written against a
-// small letter or a figure as in libfakeroot.so or 3.5, a colon, a question
-// or an exclamation mark, a line end), three at least, and a quarter at least of them all, are English
+// small letter or a figure as in libfakeroot.so or 3.5, a colon but one
+// after English words and no common Spanish one, a question or an
+// exclamation mark, a line end), three at least, and a quarter at least of them all, are English
 // words that no Spanish word is spelled like (the, of, and, is, which...),
 // and they outnumber the commonest Spanish words (de, el, que, y...).  The
 // words between quotation marks are not counted, and a Spanish sentence

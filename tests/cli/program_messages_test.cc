@@ -465,6 +465,21 @@ TEST(ProgramMessagesTest, SentencesInEnglishStayAsWritten) {
       {"es-ca", "La casa y el perro.The perro is in the casa.\n", "La casa i el gos.The perro is in the casa.\n"},
       {"es-ca", "the casa is the perro and the casa y el perro de la casa y la casa de el perro\n",
        "the casa is the gos and the casa i el gos de la casa i la casa del gos\n"},
+      // English words beside the commonest: each, may, at; all, are, such.
+      {"es-ca", "Each perro may be at the casa.\n", "Each perro may be at the casa.\n"},
+      {"es-ca", "All casas are such perros.\n", "All casas are such perros.\n"},
+      {"es-ca", "El perro y the casa are at la casa.\n", "El gos i the casa are at la casa.\n"},  // as many Spanish
+      // A colon after English words goes on into the words after it; after
+      // a Spanish label it ends the sentence.
+      {"es-ca", "The casas are: perro, casa and perro.\n", "The casas are: perro, casa and perro.\n"},
+      {"es-ca", "La casa: the casas are in the perro.\n", "La casa: the casas are in the perro.\n"},
+      {"es-ca", "Casa: perro, casa and perro.\n", "Casa: gos, casa and gos.\n"},  // no English before it
+      // A line before one that opens with a capital is a sentence of its own
+      // (a heading, an option's line); a line wrapped before a capital word
+      // of the sentence leaves each part English.
+      {"es-ca", "La casa y el perro\nThe perro is in the casa and the casa.\n",
+       "La casa i el gos\nThe perro is in the casa and the casa.\n"},
+      {"es-ca", "The perro is in the\nCasa and it is the casa.\n", "The perro is in the\nCasa and it is the casa.\n"},
   };
   ExpectTranslations(kCases);
 }
