@@ -79,24 +79,26 @@ bool IsYear(std::string_view w) {
          w <= "2099";
 }
 
-// A word of the cursor's sentence, and of its message (a line end before a
-// capital closes a message of a list), that sets it in the past: a word of
-// past time, a year in figures (en 1990 se encontro: a story, not a
-// message), or a form that only reads as a past, but for another event
-// told with se, which is a perfect too (No se pudo leer: no se encontro).
+// A word of the cursor's sentence, and of its line, that sets it in the
+// past: a word of past time, a year in figures (en 1990 se encontro: a
+// story, not a message), or a form that only reads as a past, but for
+// another event told with se, which is a perfect too (No se pudo leer: no
+// se encontro).  In a list of messages each line is a message of its own,
+// whether or not it opens with a capital: falló fsync para %s is ha fallat
+// whatever failed on the line before.
 bool PastInMessage() {
   const long n = static_cast<long>(host::lspals.colTx.size());
   const auto record = [](long k) -> const zunfr::infopal& { return host::lspals.colTx[static_cast<std::size_t>(k)]; };
   const auto ends = [&](std::string_view w) { return w.size() == 1 && kSentenceEnds.find(w[0]) != std::string_view::npos; };
   const long ipa = host::lspals.ipa;
-  for (long k = ipa - 1; k >= 0 && !host::MessageBreakAfter(k - ipa); --k) {
+  for (long k = ipa - 1; k >= 0 && !host::LineEndAfter(k - ipa); --k) {
     const zunfr::infopal& r = record(k);
     if (ends(r.paltext)) break;
     // The words before are Catalan already, those after still Spanish.
     if (CatalanPastMarker(host::LCase(r.paltext)) || IsYear(r.palori)) return true;
     if (!AfterSe(k) && PastOnly(host::LCase(r.palori))) return true;
   }
-  for (long k = ipa + 1; k < n && !host::MessageBreakAfter(k - 1 - ipa); ++k) {
+  for (long k = ipa + 1; k < n && !host::LineEndAfter(k - 1 - ipa); ++k) {
     const std::string w = host::LCase(record(k).paltext);
     if (ends(w)) break;
     if (SpanishPastWord(w) || IsYear(w)) return true;

@@ -850,6 +850,10 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
        "No s'ha pogut llegir el fitxer\nNo s'ha pogut escriure el fitxer"},
       {U8(u8"No se pudo leer: no se encontró el fichero."), "No s'ha pogut llegir: no s'ha trobat el fitxer."},
       {U8(u8"Llegó tarde y no se pudo entrar."), "no es va poder entrar."},  // a past of a person before
+      // nor does a line in small letters: a message of its own too
+      {U8(u8"falló al crear el directorio\nno se pudo leer el fichero"),
+       "ha fallat en crear el directori\nno s'ha pogut llegir el fitxer"},
+      {U8(u8"no se pudo leer el fichero\nfalló la escritura"), "no s'ha pogut llegir el fitxer\nha fallat l'escriptura"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
