@@ -74,11 +74,14 @@ std::string_view ByOption(std::string_view alt1, std::string_view alt2, std::str
   return it->on() ? alt2 : alt1;
 }
 
-// The Catalan form of the attached Spanish pronoun `pro`, read as dictionary
-// translation reads the pronoun part of a verb form; "" when `pro` is none.
+// The Catalan form of the Spanish pronoun `pro` attached to the word at the
+// cursor, read as dictionary translation reads the pronoun part of a verb
+// form (verle: veure'l); "" when `pro` is none.
 std::string AttachedPronoun(std::string_view pro) {
-  if (pro.empty() || !SeekPronounForm(std::string(pro))) return "";
-  return TrVozFlex("");
+  if (pro.empty()) return "";
+  const std::string word = zungl.paldic(0);
+  const std::string_view verb(word);
+  return CatalanOfEnclitic(verb.ends_with(pro) ? verb.substr(0, verb.size() - pro.size()) : verb, pro);
 }
 
 // A word in small letters but its first, opening the sentence, that is a

@@ -534,17 +534,16 @@ long LeVerb() {
 
 }  // namespace
 
+bool LeIsDirectObjectOf(std::string_view verb, std::string_view next) {
+  const bool direct = TrVerTipoVbCas(verb, 0, "", "", "", NO, host::VB_GR9_MASK, host::VB_GR9 * host::VB_OP1,
+                                     host::TIPOVB_NORMAL) == SI ||
+                      zungen::VerReglaVbOriId(verb, "le1");
+  return direct && !zungen::VerReglaVbOriId(verb, "le2") && !host::InList(next, kObjectOpeners);
+}
+
 bool TrReLe() {
   const long verb = LeVerb();
-  bool direct = NO;
-  if (verb > 0) {
-    const std::string form = LeWord(verb);
-    direct = TrVerTipoVbCas(form, 0, "", "", "", NO, host::VB_GR9_MASK, host::VB_GR9 * host::VB_OP1,
-                            host::TIPOVB_NORMAL) == SI ||
-             zungen::VerReglaVbOriId(form, "le1");
-    if (zungen::VerReglaVbOriId(form, "le2")) direct = NO;
-    if (host::InList(LeWord(verb + 1), kObjectOpeners)) direct = NO;
-  }
+  const bool direct = verb > 0 && LeIsDirectObjectOf(LeWord(verb), LeWord(verb + 1));
   WriteCurrent(direct ? "el" : "li");
   return SI;
 }

@@ -2,6 +2,8 @@
 // pronoun group se lo.
 #pragma once
 
+#include <string_view>
+
 namespace zuntrad {
 
 // "lo" and a word whose dictionary form ends in "lo" (a verb with "lo"
@@ -27,6 +29,14 @@ bool TrReSelo1();
 // the Spanish dictionary knows, a word whose part before "selo" is no verb
 // form, one the dictionaries cannot translate, or no answer.
 bool TrReSelo2();
+
+// Whether the Spanish "le" of the verb form `verb` (before it, or written
+// onto it: le vi, verle), with the word `next` after the verb, stands for a
+// person the Catalan verb takes as its direct object (el vaig veure,
+// veure'l): the verb is of group 9, option 1, or listed under le1, not under
+// le2, and `next` opens no noun phrase of its own, which would be the
+// direct object (le vi la cara: li vaig veure la cara).
+bool LeIsDirectObjectOf(std::string_view verb, std::string_view next);
 
 // "le" -> "el" before a verb whose person object is direct in Catalan (group
 // 9, option 1), "li" otherwise.  No step calls it.

@@ -75,4 +75,12 @@ bool VerbRuleReading();
 // in key order, so an article that comes first does not hide the pronoun.
 bool SeekPronounForm(const std::string& pronoun);
 
+// The Catalan form of the Spanish weak pronoun `pronoun` written onto
+// `verb`, a form of a Spanish verb (its infinitive, gerund or imperative, as
+// written or without its accent), "" when `pronoun` is none.  le is el for
+// a person the Catalan verb takes as its direct object (verle: veure'l,
+// conocerle: conèixer-lo), li for a dative and before a noun phrase, the
+// verb's own object (darle: donar-li; verle la cara: veure-li la cara).
+std::string CatalanOfEnclitic(std::string_view verb, std::string_view pronoun);
+
 }  // namespace zuntrad

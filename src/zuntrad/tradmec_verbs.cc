@@ -24,6 +24,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/past_context.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_rules.h"
@@ -38,6 +39,7 @@ using host::zungl;
 using zungen::RSet;
 
 constexpr std::string_view kSpanishModels = "vbmodcas";
+constexpr std::string_view kSpanishLe = "le";
 
 // The pronoun part of a word written with a pronoun onto it (mirarla) is
 // one of the Spanish weak pronouns, so only its last few letters are tried
@@ -396,6 +398,15 @@ bool SeekPronounForm(const std::string& pronoun) {
   return false;
 }
 
+std::string CatalanOfEnclitic(std::string_view verb, std::string_view pronoun) {
+  if (!SeekPronounForm(std::string(pronoun))) return "";
+  const std::string catalan = TrVozFlex("");
+  // Spanish le for a person the Catalan verb takes as its direct object is
+  // el, as before the verb (verle: veure'l, like le vi: el vaig veure).
+  if (pronoun == kSpanishLe && LeIsDirectObjectOf(TrQuitaAcentos(verb), zungl.paldic(1))) return "el";
+  return catalan;
+}
+
 namespace {
 
 // dámelo: dá + me + lo, the verb part read as written or without its accent.
@@ -428,7 +439,7 @@ void EncliticStage(DictTranslation& t, std::string_view pal) {
     const std::string verb(pal.substr(0, k));
     const std::string pronoun(pal.substr(k));
     if (!SeekPronounForm(pronoun)) continue;
-    const std::string catalan = TrVozFlex("");
+    const std::string catalan = CatalanOfEnclitic(verb, pronoun);
 
     bool analysed = zuncorr::CoAnalizaVb(kSpanishModels, verb, t.vb) == SI;
     if (!analysed) {

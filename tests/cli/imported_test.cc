@@ -1858,6 +1858,16 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {"Le quiere decir algo.", "Li vol dir alguna cosa."},
       {U8(u8"Le llamé por teléfono."), U8(u8"Li vaig trucar per telèfon.")},
       {"Le gusta.", "Li agrada."},
+      // written onto an infinitive, a gerund or an imperative
+      {"No puedo verle ahora.", "No puc veure'l ara."},  // ver, a doubtful verb of its own
+      {"Vamos a verle.", "El veurem."},                  // moved before the future
+      {"Quiero conocerle.", U8(u8"Vull conèixer-lo.")},
+      {U8(u8"Esperándole."), "Esperant-lo."},
+      {U8(u8"Ayúdale."), "Ajuda'l."},
+      {"Tengo que avisarle.", "He d'avisar-lo."},
+      {"Quiero verle la cara.", "Vull veure-li la cara."},  // la cara is the object
+      {"Quiero darle un libro.", "Vull donar-li un llibre."},
+      {"Quiero decirle algo.", "Vull dir-li alguna cosa."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
