@@ -741,8 +741,19 @@ bool PredicateOfCopula() {
   return (FormHeldAs(zungl.paldic(0), kAdjectiveClasses) || ReadParticiple(zungl.paldic(0), verb)) && AfterCopula();
 }
 
+bool AfterLabelledNoun() {
+  if (zungl.dtractual != zungl.dtrcasval) return false;  // Catalan words only
+  // A verb form other than a participle is the noun's verb, whatever
+  // adjective it also spells (l'ordre %s va morir: va, of anar, not vana).
+  const std::string& word = zungl.paldic(0);
+  if (VerbData verb; ReadVerb(word, verb) && !IsParticiple(verb.person)) return false;
+  VerbData participle;
+  return (FormHeldAs(word, kAdjectiveClasses) || ReadParticiple(word, participle)) && LabelledNounBefore();
+}
+
 bool Tr3ConcordPredicate() {
-  if (!PredicateOfCopula() || !AgreePredicate()) return SI;
+  const bool changed = PredicateOfCopula() ? AgreePredicate() : AfterLabelledNoun() && AgreeWithLabelledNoun();
+  if (!changed) return SI;
   Apply();
   return NO;
 }
@@ -776,6 +787,9 @@ bool Tr3Concord() {
   if (IsSlashEnding(0) || zuntrad::EndsFormatConversion(host::lspals.ipa)) return SI;
   if (LetterBeforeNoun()) return SI;
   if (Tr3ConcordPredicate() == NO) return NO;
+  // A word after a labelled noun agrees with that noun alone (el senyal %d
+  // desconegut), which Tr3ConcordPredicate has seen to.
+  if (AfterLabelledNoun()) return SI;
   bool changed = false;
   if (Apposed(-1) || LabelOfNounBefore()) {
     // The noun at the cursor is the apposition of the noun before: the

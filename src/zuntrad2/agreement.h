@@ -32,10 +32,16 @@ bool Tr3Concord();
 // activat, està molt clar.
 bool PredicateOfCopula();
 
+// The word at the cursor, an adjective or a participle, follows a noun and
+// the format placeholders that label it, on one line: el senyal %s definit,
+// la ruta «%s» vàlida.
+bool AfterLabelledNoun();
+
 // Agreement of such a predicate with the subject noun before its verb
-// (AgreePredicate): when it changed, the word is rewritten through Tr2Modif
-// and queued again as Tr3Concord does, and the answer is NO; otherwise SI.
-// Tr3Concord tries it first.
+// (AgreePredicate), or of such a word after a labelled noun with that noun
+// (AgreeWithLabelledNoun): when it changed, the word is rewritten through
+// Tr2Modif and queued again as Tr3Concord does, and the answer is NO;
+// otherwise SI.  Tr3Concord tries it first.
 bool Tr3ConcordPredicate();
 
 // The word at the cursor stands after a figure and is a noun written in

@@ -32,6 +32,10 @@ static_assert(std::ranges::is_sorted(kArticles));
 // a copula: el senyal va ser activat, ha estat activat.
 constexpr std::string_view kAuxiliaries[] = {"anar", "haver"};
 static_assert(std::ranges::is_sorted(kAuxiliaries));
+// The preposition de and its contractions, which join a noun to the noun it
+// is the complement of.
+constexpr std::string_view kOf[] = {"de", "del", "dels"};
+static_assert(std::ranges::is_sorted(kOf));
 
 // Class and inflection of the words at -4 .. +1 around the adjective.
 struct Frame {
@@ -215,7 +219,6 @@ std::optional<long> AntecedentOfRelative() {
       return std::nullopt;
     const std::string word = NounAt(pos);
     if (word == "que") {
-      constexpr std::string_view kOf[] = {"de", "del", "dels"};
       if ((!finite && pos != copula - 1) || host::LineEndAfter(pos - 1) || !ClassAt(pos - 1, host::PART_SUBS) ||
           NounBeforeOf(pos - 1, kOf))
         return std::nullopt;
@@ -230,15 +233,15 @@ std::optional<long> AntecedentOfRelative() {
 // The quotation marks a placeholder may stand between (la ruta «%s»).
 constexpr std::string_view kQuotes[] = {"\"", "'", "\xAB", "\xBB"};
 static_assert(std::ranges::is_sorted(kQuotes));
+// The negation, which may stand between a subject and its copula.
+constexpr std::string_view kNegation = "no";
 
-// The copula follows a noun and one or more format placeholders that label
-// it, on one line (el camí %s està inclòs, el camí relatiu «%s» està
-// inclòs): that noun is the subject; an adjective between the noun and the
-// placeholder is the noun's.  nullopt when no placeholder stands there.
-std::optional<long> NounBeforePlaceholder() {
-  const long copula = CopulaPlace();
-  if (copula == 0) return std::nullopt;
-  long pos = copula - 1;
+// The words from `pos` back are one or more format placeholders that label
+// a noun before them, on one line (el camí %s, el camí relatiu «%s»): that
+// noun's place; an adjective between the noun and the placeholder is the
+// noun's, and the noun's place is given.  nullopt when no placeholder
+// stands at `pos`.
+std::optional<long> NounLabelledFrom(long pos) {
   bool placeholder = false;
   for (;;) {
     const long at = host::lspals.ipa + pos;
@@ -259,6 +262,19 @@ std::optional<long> NounBeforePlaceholder() {
       ClassAt(pos - 1, host::PART_SUBS))
     return pos - 1;
   return std::nullopt;
+}
+
+// The copula follows a noun and the placeholders that label it, with the
+// negation between them or not (el camí %s està inclòs, el senyal %s no
+// està definit): that noun is the subject.  nullopt when no placeholder
+// stands there.
+std::optional<long> NounBeforePlaceholder() {
+  const long copula = CopulaPlace();
+  if (copula == 0) return std::nullopt;
+  const long before = host::LCase(zungen::Palabra(copula - 1)) == kNegation && !host::LineEndAfter(copula - 2)
+                          ? copula - 2
+                          : copula - 1;
+  return NounLabelledFrom(before);
 }
 
 // The contractions and the preposition of an agent complement.
@@ -299,14 +315,9 @@ std::optional<long> NounBeforeAgent() {
   return pos - 1;
 }
 
-}  // namespace
-
-bool AgreePredicate() {
-  const Frame frame = Classify();
-  std::optional<long> before = AntecedentOfRelative();
-  if (!before) before = NounBeforePlaceholder();
-  if (!before) before = NounBeforeAgent();
-  const long subject = before.value_or(Governor(frame, true));
+// The queued word, an adjective or a participle, takes the inflection of the
+// noun `subject` places from the cursor, as AgreePredicate tells.
+bool AgreeWithNoun(long subject) {
   // A noun after de is the complement of the subject before it (la
   // especificación de señal no es válida: l'especificació de senyal no és
   // vàlida), whose noun the frame does not reach.
@@ -332,6 +343,28 @@ bool AgreePredicate() {
   return WriteForm(participle
                        ? zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, flexio, adjective)
                        : zuncorr::VerFlexion(adjective, 0, 0, host::NO, flexio, "").npal);
+}
+
+}  // namespace
+
+bool AgreePredicate() {
+  const Frame frame = Classify();
+  std::optional<long> before = AntecedentOfRelative();
+  if (!before) before = NounBeforePlaceholder();
+  if (!before) before = NounBeforeAgent();
+  return AgreeWithNoun(before.value_or(Governor(frame, true)));
+}
+
+bool LabelledNounBefore() { return NounLabelledFrom(-1).has_value(); }
+
+bool AgreeWithLabelledNoun() {
+  const std::optional<long> noun = NounLabelledFrom(-1);
+  // A noun after de is the complement of another noun, whose word the
+  // adjective may be (el log de ref %s finalitzat): it is left alone.
+  if (!noun || host::InList(host::LCase(zungen::Palabra(*noun - 1)), kOf) ||
+      host::LCase(zungen::Palabra(*noun)).starts_with("d'"))
+    return false;
+  return AgreeWithNoun(*noun);
 }
 
 bool AgreeAdjective() {

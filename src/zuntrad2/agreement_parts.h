@@ -170,4 +170,15 @@ bool AgreeAdjective();
 // registers and the answer as for AgreeAdjective.
 bool AgreePredicate();
 
+// The word at the cursor follows a noun and one or more format placeholders
+// that label it, on one line (el senyal %s definit, la ruta «%s» vàlida).
+bool LabelledNounBefore();
+
+// The queued word, an adjective or a participle after such a noun and its
+// placeholders (LabelledNounBefore), takes that noun's inflection as the
+// predicate of AgreePredicate takes its subject's (la señal %s definida:
+// el senyal %s definit).  The registers and the answer as for
+// AgreeAdjective.
+bool AgreeWithLabelledNoun();
+
 }  // namespace zuntrad2

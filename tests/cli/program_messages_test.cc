@@ -339,6 +339,23 @@ TEST(ProgramMessagesTest, APredicateAfterAPlaceholderAgreesWithTheNounItLabels) 
       {"es-ca", U8(u8"La ruta «%s» está incluida.\n"), U8(u8"El camí «%s» està inclòs.\n"), true},
       {"es-ca", U8(u8"La señal %d está activada.\n"), U8(u8"El senyal %d està activat.\n"), true},
       {"es-ca", U8(u8"El fichero de la ruta %s está dañado.\n"), U8(u8"El fitxer del camí %s està danyat.\n"), true},
+      {"es-ca", U8(u8"La señal %d no está activada.\n"), U8(u8"El senyal %d no està activat.\n"), true},
+  });
+}
+
+// So does an adjective or a participle right after the placeholder: it is
+// the labelled noun's, unless that noun is the complement of another through
+// de; a verb form there is the noun's verb, whatever adjective it spells.
+TEST(ProgramMessagesTest, AnAdjectiveAfterAPlaceholderAgreesWithTheNounItLabels) {
+  ExpectImportedTranslations({
+      {"es-ca", U8(u8"La señal %s definida no existe.\n"), U8(u8"El senyal %s definit no existeix.\n"), true},
+      {"es-ca", U8(u8"la señal «%s» desconocida\n"), U8(u8"el senyal «%s» desconegut\n"), true},
+      {"es-ca", U8(u8"las señales %s definidas\n"), U8(u8"els senyals %s definits\n"), true},
+      {"es-ca", U8(u8"ruta extraña '%s' bloqueada\n"), U8(u8"camí estrany '%s' bloquejat\n"), true},
+      {"es-ca", U8(u8"el tamaño interno %d no es válido\n"), U8(u8"la mida interna %d no és vàlida\n"), true},
+      {"es-ca", U8(u8"el tipo de señal %s desconocido\n"), U8(u8"el tipus de senyal %s desconegut\n"), true},
+      {"es-ca", U8(u8"fatal: comando '%s' murió con código %d\n"), U8(u8"fatal: ordre '%s' va morir amb codi %d\n"),
+       true},
   });
 }
 
