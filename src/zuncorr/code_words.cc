@@ -490,7 +490,45 @@ bool NombreDePrograma(std::string_view pal) { return EsPrograma(host::LCase(pal)
 
 bool PrimeraColumna(long k) {
   if (!Existe(k) || Texto(k).size() < 2 || !EnMinusculas(k)) return false;
-  return (k == 0 || Hueco(k - 1) == host::Gap::kLine) && Hueco(k) == host::Gap::kWide;
+  long inicio = k;
+  while (Existe(inicio - 1) && Hueco(inicio - 1) != host::Gap::kLine) --inicio;
+  if (inicio < k && Texto(inicio) == "*") ++inicio;  // a list's bullet
+  // The column from the line's start to its gap: words in small letters,
+  // one or each after a comma, and placeholders in capitals after them.
+  bool tras_palabra = false;
+  for (long i = inicio; Existe(i); ++i) {
+    const std::string& w = Texto(i);
+    if (w == ",") {
+      if (!tras_palabra) return false;
+      tras_palabra = false;
+    } else if (EnMinusculas(i)) {
+      if (tras_palabra) return false;  // two words of prose (taula help)
+      tras_palabra = true;
+    } else if (i == inicio || !EsPalabra(w) || host::UCase(w) != w) {
+      return false;
+    }
+    if (Hueco(i) == host::Gap::kWide) return i >= k;
+    if (Hueco(i) == host::Gap::kLine) return false;
+  }
+  return false;
+}
+
+bool EnListaDeCodigo(long k) {
+  if (!Existe(k) || !EnMinusculas(k)) return false;
+  // The items written before and after it, each a word after a comma.
+  long primera = k, ultima = k;
+  while (Existe(primera - 2) && Texto(primera - 1) == "," && !Corte(primera - 2) && !Corte(primera - 1) &&
+         EsPalabra(Texto(primera - 2)))
+    primera -= 2;
+  while (Existe(ultima + 2) && Texto(ultima + 1) == "," && !Corte(ultima) && !Corte(ultima + 1) &&
+         EsPalabra(Texto(ultima + 2)))
+    ultima += 2;
+  if (ultima - primera < 4) return false;  // three items at least
+  for (long i = primera; i <= ultima; i += 2) {
+    const std::string& w = Texto(i);
+    if (i != k && (SinVocal(w) || LetrasYCifras(w) || GrafiaAjena(w) || EsPrograma(host::LCase(w)))) return true;
+  }
+  return false;
 }
 
 bool EnCitaDePrograma(long k) {

@@ -58,12 +58,23 @@ bool EsCodigo();
 bool NombreDePrograma(std::string_view pal);
 
 // Whether the word at `k`, of two letters or more in small letters, stands
-// alone in the first column of a table, at the start of its line before a
-// column's gap: the command, the option or the field that the rest of the
-// line explains (  allexport    igual que -a; help         Mostra aquesta
-// informació).  Only the report of an unknown word asks it: a word of the
-// language so placed is still one (de      home: a slip of the blanks).
+// in the first column of a table, from the start of its line (or a list's
+// bullet, *) to a column's gap: the command, the option or the field that
+// the rest of the line explains, alone, with the placeholders in capitals
+// of its arguments, or among the names of one choice set apart by commas
+// (  allexport    igual que -a; help         Mostra aquesta informació;
+// * discard CAR    CAR habilitarà; simple, never    Fa còpies; not taula
+// help     Mostra, two words of prose).  Only the report of an unknown word
+// asks it: a word of the language so placed is still one (de      home: a
+// slip of the blanks).
 bool PrimeraColumna(long k);
+
+// Whether the word at `k`, in small letters, is an item of a list of three
+// or more single words set apart by commas on its line, another of which is
+// code: without a vowel, with figures, spelled as no word of the language
+// or a program's name (gzip, xz, zstd, none; lib, bin, python3): the values
+// of a setting.  Only the report of an unknown word asks it.
+bool EnListaDeCodigo(long k);
 
 // Whether the word at `k` follows a program's name that opens a citation
 // of at most six words on one line (the words of «git help config», «git

@@ -92,6 +92,10 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Proveu apt-get update o fent servir git add; gio copy és com cp.\n"), ""},
       {U8(u8"Utilitzeu «gresource help ORDRE» ara.\n"), ""},
       {U8(u8"La mida és «sizeof(long)» o «sizeof(char)».\n"), ""},
+      // The values of a setting, and the first column of a table.
+      {U8(u8"Tipus permesos: gzip, xz, zstd, none.\n"), ""},
+      {U8(u8"* discard CAR    CAR habilitarà el descartat.\nsimple, never    Fa còpies simples.\n"), ""},
+      {U8(u8"Valors: dolentt, bo, també.\n"), U8(u8"-:1:9: Paraula no reconeguda [dolentt]\n")},
       // The first column of a table, and a misspelling in what explains it.
       {U8(u8"  allexport    igual que -a\n  help         Mostra aquesta informacio\n"),
        U8(u8"-:2:31: Paraula no reconeguda [informacio]\n")},

@@ -196,6 +196,15 @@ TEST(CodeWordsTest, AWordAloneInTheFirstColumnOfATable) {
       {"taula [help] Mostra", " w ", false},     // within its line
       {"taula n [Help] Mostra", "nnw ", false},  // a capital
       {"taula n [y] Mostra", "nnw ", false},     // a letter alone: a key
+      // After a bullet, before the placeholders of its arguments, or among
+      // the names of one choice set apart by commas.
+      {"* [discard] CAR Mostra", "  w ", true},
+      {"[ospeed] N Estableix", " w ", true},
+      {"simple , [never] Fa", "_ w ", true},
+      {"[nil] , existing Fa", "_ w ", true},
+      {"lt [le] eq Mostra", "  w ", false},     // words without commas: prose
+      {"Nom , [never] Fa", "_ w ", false},      // a capital opens it
+      {"[columns] N", " n", false},             // no column's gap on its line
   };
   testing_host::TestHost host;
   for (const auto& c : kCases) {
@@ -203,6 +212,27 @@ TEST(CodeWordsTest, AWordAloneInTheFirstColumnOfATable) {
     host.Load(c.text);
     host.Gaps(c.gaps);
     EXPECT_EQ(c.first_column, PrimeraColumna(host::lspals.ipa));
+  }
+}
+
+TEST(CodeWordsTest, AnItemOfAListOfValuesWithCode) {
+  const struct {
+    std::string_view text;  // the one judged in [ ]
+    std::string_view gaps;  // as above
+    bool listed;
+  } kCases[] = {
+      {"Tipus : gzip , xz , zstd , [none] .", "_ _ _ _ _ ", true},  // words without a vowel
+      {"exemple , [lib] , bin , python3 )", "_ _ _ _ ", true},       // with figures
+      {"vendor , system , [user] , env .", "_ _ _ _ ", false},     // no code among them
+      {"zstd , [none] .", "_ _ ", false},                         // two items only
+      {"gzip , xz , zstd , [none] .", "_ _ _n_ _ ", false},          // a line end cuts the list
+  };
+  testing_host::TestHost host;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host.Load(c.text);
+    host.Gaps(c.gaps);
+    EXPECT_EQ(c.listed, EnListaDeCodigo(host::lspals.ipa));
   }
 }
 
