@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -196,6 +197,106 @@ std::string Desde(long fin) {
   return out;
 }
 
+// The four forms of the quantifiers that agree with the noun after them:
+// masculine and feminine singular, masculine and feminine plural.
+struct FormasCuantificador {
+  std::string_view ms, fs, mp, fp;
+};
+constexpr FormasCuantificador kCuantificadores[] = {
+    {"molt", "molta", "molts", "moltes"},
+    {"poc", "poca", "pocs", "poques"},
+    {"quant", "quanta", "quants", "quantes"},
+    {"tant", "tanta", "tants", "tantes"},
+};
+static_assert(std::ranges::is_sorted(kCuantificadores, {}, &FormasCuantificador::ms));
+
+// The inflection of a form of a row, FLX_NO when the row has none.
+int FlexionDe(const FormasCuantificador& f, std::string_view pal) {
+  if (pal == f.ms) return host::FLX_MSIN;
+  if (pal == f.fs) return host::FLX_FSIN;
+  if (pal == f.mp) return host::FLX_MPLU;
+  if (pal == f.fp) return host::FLX_FPLU;
+  return host::FLX_NO;
+}
+std::string_view FormaEn(const FormasCuantificador& f, int flexio) {
+  switch (flexio) {
+    case host::FLX_MSIN: return f.ms;
+    case host::FLX_FSIN: return f.fs;
+    case host::FLX_MPLU: case host::FLX_MPLUALT: return f.mp;
+    case host::FLX_FPLU: case host::FLX_FPLUALT: return f.fp;
+    default: return {};
+  }
+}
+// The alternative plurals count as the plural of their gender.
+int SinAlternativa(int flexio) {
+  if (flexio == host::FLX_MPLUALT) return host::FLX_MPLU;
+  if (flexio == host::FLX_FPLUALT) return host::FLX_FPLU;
+  return flexio;
+}
+
+// The word is a verb form of the third person, which a subject may follow
+// (Quant costa?, tant pesa), not only a noun.
+bool FormaDeTercera(std::string_view pal) {
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string persona = PersonaSimple(l.pers[i]);
+    if (!persona.empty() && (persona.back() == '3' || persona.back() == '6')) return true;
+  }
+  return false;
+}
+
+// The inflections of the noun readings of a word, none when it may be read
+// as no noun alone: an adjective, an adverb or a participle (molt bé, molt
+// amic), or, with `sin_verbo`, a verb of the third person (Quant costa?).
+std::vector<int> FlexionesDeNombreSolo(std::string_view pal, bool sin_verbo) {
+  std::vector<int> out;
+  if (pal.empty() || !NombreSolo(pal) || (sin_verbo && FormaDeTercera(pal))) return out;
+  for (const Lectura& l : Lecturas(pal))
+    if ((l.part & 255) == host::PART_SUBS) out.push_back(SinAlternativa(l.flexio));
+  return out;
+}
+
+// The feminine possessives after a noun in the formula that opens a letter,
+// whose molt is the adverb (Molt senyora meva).
+constexpr std::string_view kPosesivosFemeninos[] = {"meua", "meues", "meva", "meves", "nostra", "nostres"};
+static_assert(std::ranges::is_sorted(kPosesivosFemeninos));
+
+// The verbs whose subject mostly follows them, with the one who likes,
+// lacks or minds as their indirect object (m'agraden els gats, li
+// interessen les notícies), and the nouns that make such a verb of fer and
+// saber (em fan mal els peus, em sap greu les molèsties).
+constexpr std::string_view kVerbosDeSujetoPospuesto[] = {
+    "agradar", "doldre", "encantar", "estranyar", "faltar",   "importar",
+    "interessar", "mancar", "molestar", "plaure", "preocupar", "sobrar"};
+static_assert(std::ranges::is_sorted(kVerbosDeSujetoPospuesto));
+constexpr DosPalabras kLocucionesDeSujetoPospuesto[] = {
+    {"fer", "falta"}, {"fer", "fàstic"}, {"fer", "gràcia"}, {"fer", "il·lusió"}, {"fer", "mal"},
+    {"fer", "mandra"}, {"fer", "pena"}, {"fer", "por"}, {"fer", "ràbia"}, {"fer", "vergonya"},
+    {"saber", "greu"}};
+// The words of quantity between such a verb and its subject that the
+// dictionary does not class as adverbs: no m'agrada gens, em fa molta por.
+constexpr std::string_view kCuantiaIntercalada[] = {"gens", "molta", "tanta"};
+static_assert(std::ranges::is_sorted(kCuantiaIntercalada));
+// The weak pronouns of the indirect object before such a verb, written
+// apart (elided ones are joined to the verb: m'agrada, t'interessa).
+constexpr std::string_view kDativosAntes[] = {"em", "ens", "et", "li", "me", "te", "us"};
+static_assert(std::ranges::is_sorted(kDativosAntes));
+// The nouns of a time of the week or the day, which after the article date
+// the verb rather than being its subject (m'agrada els dissabtes anar al
+// mercat).
+constexpr std::string_view kNombresDeTiempo[] = {
+    "caps",   "dijous",    "dilluns",  "dimarts", "dimecres", "dissabtes", "diumenges",
+    "divendres", "matins", "migdies", "nits",    "tardes",   "vespres"};
+static_assert(std::ranges::is_sorted(kNombresDeTiempo));
+
+// The word record `k` places from the cursor; nullptr outside the list.
+const zunfr::infopal* Registro(long k) {
+  const long i = host::lspals.ipa + k;
+  if (i < 0 || i >= static_cast<long>(host::lspals.colTx.size())) return nullptr;
+  return &host::lspals.colTx[static_cast<std::size_t>(i)];
+}
+
 }  // namespace
 
 bool CoReDillunsEtc() {
@@ -225,13 +326,24 @@ bool CoReDillunsEtc() {
 
 bool CoReDos() {
   InicioRegla();
+  if (zungl.paldic(0) == "dues") {
+    // dues before a noun or adjective that is a masculine plural alone
+    // (dues llibres -> dos llibres), in every variety.
+    const auto lecturas = Lecturas(zungl.paldic(1));
+    const auto de = [&](int flexio) {
+      return std::ranges::any_of(lecturas, [&](const Lectura& l) { return SinAlternativa(l.flexio) == flexio; });
+    };
+    if (de(host::FLX_MPLU) && !de(host::FLX_FPLU) && !de(host::FLX_NO))
+      Proponer(0, 1, PonMayuscula("dos", zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReDos");
+  }
   if (zungl.optdemostra || zungl.modalitat == "v") return SI;
   const int flexio = late.TrPartVal(zungl.paldic(1), 0, host::VBMissingArgument).flexio;
   if (flexio != host::FLX_FPLU && flexio != host::FLX_FPLUALT) return SI;
   const auto lecturas = Lecturas(zungl.paldic(1));
   const bool masculino = std::ranges::any_of(
       lecturas, [](const Lectura& l) { return l.flexio == host::FLX_MPLU || l.flexio == host::FLX_MPLUALT; });
-  if (!masculino) Proponer(0, 1, "dues");
+  if (!masculino) Proponer(0, 1, PonMayuscula("dues", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReDos");
 }
 
@@ -301,6 +413,135 @@ bool CoReSonMes() {
   const std::string elidido = host::Trimmed(pre).empty() ? "" : host::LCase(pre) + "'";
   Proponer(0, 1, PonMayuscula(elidido + std::string(fila->acentuada), zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReSonMes");
+}
+
+bool CoReCuantificador() {
+  InicioRegla();
+  // Translation checks each word before the next is Catalan.
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string& pal = zungl.paldic(0);
+  const auto fila = std::ranges::find_if(kCuantificadores, [&](const FormasCuantificador& f) {
+    return FlexionDe(f, pal) != host::FLX_NO;
+  });
+  if (fila == std::end(kCuantificadores)) return SI;
+  // tant ... com joins two terms, and tant is the adverb there (tant homes
+  // com dones).
+  if (fila->ms == "tant")
+    for (long k = 2; k <= 5 && !SignoOFin(k); ++k)
+      if (PalabraDic(k) == "com") return SI;
+  // A noun in capitals after a quantifier in small letters is a name.
+  if (VerMayuscula(zungl.paltext(1)) != host::TL_TODOMINUS &&
+      VerMayuscula(zungl.paltext(0)) == host::TL_TODOMINUS)
+    return SI;
+  if (!SignoOFin(2) && InList(PalabraDic(2), kPosesivosFemeninos)) return SI;
+  // The adverb or the verb written without its accent (molt be: bé, molt
+  // mes: més) is CoReSonMes's.
+  if (std::ranges::binary_search(kSinAcento, zungl.paldic(1), {}, &SinAcento::palabra)) return SI;
+  const std::vector<int> flexiones = FlexionesDeNombreSolo(zungl.paldic(1), true);
+  const int propia = FlexionDe(*fila, pal);
+  if (flexiones.empty() || std::ranges::any_of(flexiones, [&](int f) { return f == propia || f == host::FLX_NO; }))
+    return SI;
+  const std::string_view forma = FormaEn(*fila, flexiones.front());
+  if (!forma.empty()) Proponer(0, 1, PonMayuscula(forma, zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReCuantificador");
+}
+
+bool CoReCentenars() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string& pal = zungl.paldic(0);
+  const std::size_t guion = pal.find('-');
+  if (guion == std::string::npos) return SI;
+  const std::string unidad = pal.substr(0, guion);
+  const std::string centenas = pal.substr(guion + 1);
+  if (centenas != "cents" && centenas != "centes") return SI;
+  // The hundreds agree with the noun after the thousands too (dues-centes
+  // mil persones).
+  const long k = PalabraDic(1) == "mil" ? 2 : 1;
+  if (SignoOFin(k)) return SI;
+  const std::vector<int> flexiones = FlexionesDeNombreSolo(PalabraDic(k), false);
+  const auto de = [&](int flexio) { return std::ranges::find(flexiones, flexio) != flexiones.end(); };
+  if (flexiones.empty() || de(host::FLX_NO)) return SI;
+  // Where dos serves both genders (the Valencian variety, its
+  // demonstratives) the feminine hundreds keep it: dos-centes.
+  const bool dos_comun = zungl.optdemostra || zungl.modalitat == "v";
+  std::string forma;
+  if (centenas == "cents" && de(host::FLX_FPLU) && !de(host::FLX_MPLU))
+    forma = (unidad == "dos" && !dos_comun ? "dues" : unidad) + "-centes";
+  else if (centenas == "centes" && de(host::FLX_MPLU) && !de(host::FLX_FPLU))
+    forma = (unidad == "dues" ? "dos" : unidad) + "-cents";
+  if (!forma.empty()) Proponer(0, 1, PonMayuscula(forma, zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReCentenars");
+}
+
+namespace {
+
+// The plural of the verb of the record `k` places from the cursor, as
+// written with its elided pronoun, when it is a verb of the third person
+// singular whose subject follows it (with `complemento`, the locution of fer
+// or saber with that noun) and an indirect object stands before it; ""
+// otherwise.
+std::string PluralPospuesto(long k, const zunfr::infopal& verbo, const std::string& complemento) {
+  // The indirect object: elided onto the verb (m'agrada) or a word of its
+  // own (li interessa, no ens falta).
+  const std::string elidido = host::LCase(verbo.pre);
+  const zunfr::infopal* antes = SignoOFin(k - 1) ? nullptr : Registro(k - 1);
+  const bool dativo = elidido == "m" || elidido == "t" ||
+                      (elidido.empty() && antes != nullptr && antes->pre.empty() && InList(antes->paldic, kDativosAntes));
+  if (!dativo) return "";
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, verbo.paldic, l) == NO) return "";
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string persona = PersonaSimple(l.pers[i]);
+    if (persona.size() < 2 || persona.back() != '3' || host::UCase(persona).starts_with("IMP")) continue;
+    const std::string infinitivo = l.raiz[i] + l.terminf[i];
+    const bool del_verbo =
+        complemento.empty() ? InList(infinitivo, kVerbosDeSujetoPospuesto)
+                            : std::ranges::any_of(kLocucionesDeSujetoPospuesto, [&](const DosPalabras& d) {
+                                return d.primera == infinitivo && d.segunda == complemento;
+                              });
+    if (!del_verbo) continue;
+    const std::string plural = late.TrDamePersVb(infinitivo, persona.substr(0, persona.size() - 1) + "6");
+    if (plural.empty()) return "";
+    return elidido.empty() ? plural : verbo.pre + "'" + plural;
+  }
+  return "";
+}
+
+}  // namespace
+
+bool CoReSujetoPospuesto() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  // The article opens a noun phrase that is no time of the week or the
+  // day, and no infinitive follows it, which would be the subject (m'agrada
+  // els dissabtes anar al mercat).
+  const std::string nombre = PalabraDic(1);
+  if (!TieneLectura(nombre, host::PART_SUBS) && !TieneLectura(nombre, host::PART_SUBSADJ)) return SI;
+  if (InList(nombre, kNombresDeTiempo)) return SI;
+  for (long k = 2; k <= 5 && !SignoOFin(k); ++k)
+    if (late.TrVerTipoVbVal(PalabraDic(k), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI) return SI;
+  // Back over the adverbs (molt, gens) and the noun of a locution (fa mal)
+  // to the verb.
+  std::string complemento;
+  for (long k = -1; k >= -4 && !SignoOFin(k); --k) {
+    const zunfr::infopal* verbo = Registro(k);
+    if (verbo == nullptr) return SI;
+    if (const std::string plural = PluralPospuesto(k, *verbo, complemento); !plural.empty()) {
+      Proponer(static_cast<int>(k), 1, PonMayuscula(plural, VerMayuscula(verbo->paltext)));
+      break;
+    }
+    const std::string& w = verbo->paldic;
+    if (!verbo->pre.empty()) return SI;
+    const bool de_locucion = complemento.empty() && std::ranges::any_of(kLocucionesDeSujetoPospuesto, [&](const DosPalabras& l) {
+                               return l.segunda == w;
+                             });
+    if (de_locucion)
+      complemento = w;
+    else if (!EsAdverbioIntercalado(w) && !InList(w, kCuantiaIntercalada))
+      return SI;
+  }
+  return AvisoRegla("CoReSujetoPospuesto");
 }
 
 }  // namespace zuncorr

@@ -1,4 +1,6 @@
-// Syntax rules on single words: the weekdays, the numeral dos, tota and
+// Syntax rules on single words: the weekdays, the numerals dos and dues,
+// the quantifiers and the hundreds before a noun, the verb before its
+// plural subject, tota and
 // mitja before a place name, the affirmative sí, the adverb després written
 // as the participle desprès, són, està and més without their accent, and the imperfect subjunctive after a
 // conjunction that asks for it.  Each keeps the
@@ -23,6 +25,35 @@ bool CoReDillunsEtc();
 // the forms of the Valencian variety or of its demonstratives, where "dos"
 // serves both genders.
 bool CoReDos();
+
+// "dues" before a masculine plural alone: "dos" (dues llibres -> dos
+// llibres).
+//
+// A quantifier (molt, poc, tant, quant) before a noun alone, which no
+// reading as an adjective, an adverb or a verb makes doubtful, and none of
+// whose readings is of the quantifier's gender and number: the
+// quantifier's form in the noun's (molt calor -> molta calor, molts coses
+// -> moltes coses).  Not tant of tant ... com, nor molt of the formula of a
+// letter (Molt senyora meva).
+bool CoReCuantificador();
+
+// The hundreds written with a hyphen before a noun of the other gender
+// alone, after mil too: the hundreds in the noun's (dues-centes grams ->
+// dos-cents grams, tres-cents persones -> tres-centes persones); dos-cents
+// before a feminine is dues-centes, or dos-centes where dos serves both
+// genders.
+bool CoReCentenars();
+
+// An article (els, les) or a demonstrative opening a plural noun phrase
+// after a verb in the third person singular whose subject mostly follows
+// it, with an indirect object before it (agradar, interessar, faltar...,
+// fer mal, saber greu), adverbs and the noun of the locution between: the
+// phrase is the verb's subject, and the verb goes into the plural
+// (m'agrada molt els gats -> m'agraden; li interessa les notícies ->
+// interessen; em fa mal els peus -> fan).  A time of the week or the day
+// (m'agrada els dissabtes) or an infinitive after the phrase (that is the
+// subject) leaves it.
+bool CoReSujetoPospuesto();
 
 // "tota" and "mitja" before a place name: "tot", "mig" (tota Europa -> tot
 // Europa; mitja Barcelona -> mig Barcelona).

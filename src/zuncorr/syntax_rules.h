@@ -72,8 +72,8 @@ extern std::span<const SyntaxRule> core_rules;
 //    is tried as a Catalan verb form, and its first reading whose
 //    infinitive has a row runs that row with the reading's person code;
 // then, only at the quality level (ctvnivel CTV_QUALITAT):
-// 4. a row of its word class (a quantifying determiner: no rule; a foreign
-//    word: its check);
+// 4. a row of its word class (a quantifying determiner: the hundreds'
+//    agreement; a foreign word: its check);
 // 5. for a verb form, the verb-class rows in table order, each while the
 //    ones before answered SI and only when the word, analysed afresh as a
 //    Catalan verb form before each test, is of the row's group and option.

@@ -60,6 +60,53 @@ TEST_F(RulesWordsTest, DosBeforeAFemininePluralIsDues) {
   ExpectRule({"[dos] cases", CoReDos, "", "", 0, 0, ""});
 }
 
+TEST_F(RulesWordsTest, DuesBeforeAMasculinePluralIsDos) {
+  const RuleCase kCases[] = {
+      {"[dues] llibres", CoReDos, "dues ", "dos", 0, 1, "dos llibres"},
+      {"[Dues] llibres", CoReDos, "Dues ", "Dos", 0, 1, "Dos llibres"},
+      {"[dues] cases", CoReDos, "", "", 0, 0, ""},
+      {"[dues] grans", CoReDos, "", "", 0, 0, ""},  // also a feminine plural
+      {"[dues]", CoReDos, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+  // In the Valencian variety too: dos serves both genders, dues only one.
+  host::zungl.modalitat = "v";
+  ExpectRule({"[dues] llibres", CoReDos, "dues ", "dos", 0, 1, "dos llibres"});
+}
+
+TEST_F(RulesWordsTest, AQuantifierTakesTheGenderAndNumberOfTheNounAfterIt) {
+  const RuleCase kCases[] = {
+      {"[molt] gent", CoReCuantificador, "molt ", "molta", 0, 1, "molta gent"},
+      {"[Molts] cases", CoReCuantificador, "Molts ", "Moltes", 0, 1, "Moltes cases"},
+      {"[poca] llibres", CoReCuantificador, "poca ", "pocs", 0, 1, "pocs llibres"},
+      {"[quants] taula", CoReCuantificador, "quants ", "quanta", 0, 1, "quanta taula"},
+      {"[tanta] problemes", CoReCuantificador, "tanta ", "tants", 0, 1, "tants problemes"},
+      {"[molta] gent", CoReCuantificador, "", "", 0, 0, ""},
+      {"[moltes] cases", CoReCuantificador, "", "", 0, 0, ""},
+      {"[molt] grans", CoReCuantificador, "", "", 0, 0, ""},  // an adjective
+      {"[tant] cases com llibres", CoReCuantificador, "", "", 0, 0, ""},  // tant ... com
+      {"[molt] Girona", CoReCuantificador, "", "", 0, 0, ""},
+      {"[molt] .", CoReCuantificador, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
+TEST_F(RulesWordsTest, TheHundredsTakeTheGenderOfTheNounAfterThem) {
+  const RuleCase kCases[] = {
+      {"[dos-cents] cases", CoReCentenars, "dos-cents ", "dues-centes", 0, 1, "dues-centes cases"},
+      {"[tres-cents] cases", CoReCentenars, "tres-cents ", "tres-centes", 0, 1, "tres-centes cases"},
+      {"[dues-centes] llibres", CoReCentenars, "dues-centes ", "dos-cents", 0, 1, "dos-cents llibres"},
+      {"[dues-centes] mil llibres", CoReCentenars, "dues-centes ", "dos-cents", 0, 1, "dos-cents mil llibres"},
+      {"[dos-cents] llibres", CoReCentenars, "", "", 0, 0, ""},
+      {"[tres-centes] cases", CoReCentenars, "", "", 0, 0, ""},
+      {"[dos-cents] grans", CoReCentenars, "", "", 0, 0, ""},  // both genders
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+  // Where dos serves both genders the feminine keeps it.
+  host::zungl.modalitat = "v";
+  ExpectRule({"[dos-cents] cases", CoReCentenars, "dos-cents ", "dos-centes", 0, 1, "dos-centes cases"});
+}
+
 TEST_F(RulesWordsTest, TotaAndMitjaBeforeAPlaceName) {
   const RuleCase kCases[] = {
       {"[tota] Europa", CoReTotaEtc, "tota ", "tot", 0, 1, "tot Europa"},
