@@ -6,6 +6,7 @@
 #include "host/errors.h"
 #include "host/text.h"
 #include "host/zungl.h"
+#include "zuncorr/warnings.h"
 #include "zungen/warnings.h"
 
 namespace cli {
@@ -142,7 +143,11 @@ void BatchUi::Show() {
 
 void BatchUi::ProcessEvents() {
   if (!open_) return;
-  const std::string answer = take_answers ? DefaultAnswer(prompt_) : std::string();
+  // The alternatives of a word that nothing recognised are guesses (the
+  // word an accent mark makes of it), which a gap of the dictionary can make
+  // wrong: only the terminal offers them to be taken.
+  const bool guess = prompt_.proposal.empty() && prompt_.message == zuncorr::kMensajeNoReconocida;
+  const std::string answer = take_answers && !guess ? DefaultAnswer(prompt_) : std::string();
   if (log_ != nullptr) {
     *log_ << Headline(where, prompt_);
     if (!prompt_.alternatives.empty()) *log_ << " (" << AlternativesLine(prompt_) << ")";

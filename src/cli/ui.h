@@ -76,8 +76,9 @@ class TerminalUi : public AnsweringUi {
   std::ostream& out_;
 };
 
-// Answers without asking: the default answer, or keeps every word as written
-// when `take_answers` is off.  With a `log`, reports each prompt and its
+// Answers without asking: the default answer (none for a word that nothing
+// recognised but the proposal), or keeps every word as written when
+// `take_answers` is off.  With a `log`, reports each prompt and its
 // answer there.  `on_show` sees every prompt (a checker's report).
 class BatchUi : public AnsweringUi {
  public:

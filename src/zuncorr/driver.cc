@@ -6,6 +6,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
+#include "zuncorr/accent_variants.h"
 #include "zuncorr/capitals.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
@@ -126,7 +127,14 @@ bool CaminoPrincipal(CheckState& w) {
     const std::string pal = zungl.paltext(0);
     if (Reportable()) {
       MarkFinding("Corr1", host::CORR_PAL_NO_RECONOCIDA);  // the walk's own report
-      AvisoGeneral(pal, "Paraula no reconeguda", "");
+      // The words it may be written for with an accent mark put right
+      // (despres: després), after the particle it elides (l'analisi:
+      // l'anàlisi).
+      const std::string_view sin_particula = SinParticulaElidida();
+      const std::string particula = pal.substr(0, pal.size() - sin_particula.size());
+      for (const std::string& variante : VariantesDeAcento(sin_particula))
+        CoAltPalabra(sin_particula, particula + variante);
+      AvisoGeneral(pal, kMensajeNoReconocida, "");
       return NO;
     }
     zungl.ctverr = NO;

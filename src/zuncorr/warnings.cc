@@ -41,15 +41,15 @@ std::string TextoRecortado(const host::Value& v) {
 
 }  // namespace
 
+void CoAltPalabra(std::string_view pal, std::string_view alternativa) {
+  if (zungl.funcorract != host::CORR_USO_MAYUSCULAS && VerMayuscula(alternativa) == host::TL_TODOMINUS)
+    Anadir(PonMayuscula(alternativa, VerMayuscula(pal)));
+  else
+    Anadir(alternativa);
+}
+
 void AvisoGeneral(std::string_view pal, std::string_view mensaje, std::string_view alternativa) {
-  if (!alternativa.empty()) {
-    if (zungl.funcorract != host::CORR_USO_MAYUSCULAS &&
-        VerMayuscula(alternativa) == host::TL_TODOMINUS) {
-      Anadir(PonMayuscula(alternativa, VerMayuscula(pal)));
-    } else {
-      Anadir(alternativa);
-    }
-  }
+  if (!alternativa.empty()) CoAltPalabra(pal, alternativa);
   Mostrar(pal, mensaje);
 }
 

@@ -14,6 +14,11 @@
 
 namespace zuncorr {
 
+// The message of a word that nothing recognised.  What is offered for it is
+// a guess (the word an accent mark makes of it), which a gap of the
+// dictionary can make wrong: --fix does not take it unasked.
+inline constexpr std::string_view kMensajeNoReconocida = "Paraula no reconeguda";
+
 // The message shown when a warning comes without one.
 inline constexpr std::string_view kMensajePorDefecto = "Paraula no reconeguda o dubtosa";
 
@@ -38,6 +43,10 @@ void MarkFinding(std::string_view check, int code, long from = 0, long words = 1
 // nothing during a translation run (ctvmodocorrtrad is CTV_ESTRAD).
 void CoAvisoPalNoReconocida(std::string_view pal, std::string_view mensaje, std::string_view idbas,
                             long long Id, int flex);
+
+// Appends the alternative `alternativa` with its number label to ls_alt,
+// in the letter case of `pal` when it has no capitals; shows nothing.
+void CoAltPalabra(std::string_view pal, std::string_view alternativa);
 
 // Appends the alternative "pal [acla]" (both trimmed) with its number label
 // to ls_alt; shows nothing.

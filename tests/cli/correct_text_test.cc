@@ -98,7 +98,7 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Valors: dolentt, bo, també.\n"), U8(u8"-:1:9: Paraula no reconeguda [dolentt]\n")},
       // The first column of a table, and a misspelling in what explains it.
       {U8(u8"  allexport    igual que -a\n  help         Mostra aquesta informacio\n"),
-       U8(u8"-:2:31: Paraula no reconeguda [informacio]\n")},
+       U8(u8"-:2:31: Paraula no reconeguda [informacio] -> informació\n")},
       // The same word at the end of a column and the start of the next.
       {U8(u8"fi CAR        CAR enviarà un final de fitxer.\n"), ""},
       // Misspellings and Spanish words of the prose around them are reported.

@@ -536,6 +536,78 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
   }
 }
 
+// The agreement that writers miss where no article stands between the words:
+// a quantifier or the hundreds before a noun, dues before a masculine, the
+// verb of liking or lacking before its plural subject; the words a time, an
+// infinitive subject, tant ... com or a third-person verb after the
+// quantifier make right stay.
+TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args, text, found;
+  } kCases[] = {
+      {"check", U8(u8"Demà farà molt calor."), U8(u8"-:1:11: Error de sintaxi [molt] -> molta\n")},
+      {"check", "Tinc molts coses a fer.", "-:1:6: Error de sintaxi [molts] -> moltes\n"},
+      {"check", "Hi ha poc aigua.", "-:1:7: Error de sintaxi [poc] -> poca\n"},
+      {"check", "Quant gent hi havia?", "-:1:1: Error de sintaxi [Quant] -> Quanta\n"},
+      {"check", "Tinc molta calor i molts amics.", ""},
+      {"check", "Quant costa?", ""},            // costa, the verb
+      {"check", "Tant homes com dones.", ""},   // tant ... com
+      {"check", "Molt senyora meva:", ""},      // the formula of a letter
+      {"check", U8(u8"És molt bona."), ""},
+      {"check", "Compra dues-centes grams de pa.", "-:1:8: Error de sintaxi [dues-centes] -> dos-cents\n"},
+      {"check", "Hi ha dos-cents persones.", "-:1:7: Error de sintaxi [dos-cents] -> dues-centes\n"},
+      {"check --variety valencian", "Hi ha dos-cents persones.",
+       "-:1:7: Error de sintaxi [dos-cents] -> dos-centes\n"},
+      {"check", "Hi ha tres-cents persones.", "-:1:7: Error de sintaxi [tres-cents] -> tres-centes\n"},
+      {"check", "Hi ha dues-centes mil persones.", ""},
+      {"check", "Tinc dues llibres.", "-:1:6: Error de sintaxi [dues] -> dos\n"},
+      {"check", "Les dues primeres.", ""},
+      {"check", "M'agrada molt els gats.", "-:1:1: Error de sintaxi [M'agrada] -> M'agraden\n"},
+      {"check", U8(u8"Li interessa les notícies."), "-:1:4: Error de sintaxi [interessa] -> interessen\n"},
+      {"check", "Em fa mal els peus.", "-:1:4: Error de sintaxi [fa] -> fan\n"},
+      {"check", "Em fa molt mal els peus.", "-:1:4: Error de sintaxi [fa] -> fan\n"},
+      {"check", "Ens falta les claus.", "-:1:5: Error de sintaxi [falta] -> falten\n"},
+      {"check", U8(u8"Em sap greu les molèsties."), "-:1:4: Error de sintaxi [sap] -> saben\n"},
+      {"check", "No m'agrada gens les pomes.", "-:1:4: Error de sintaxi [m'agrada] -> m'agraden\n"},
+      {"check", "Li agradava les flors.", "-:1:4: Error de sintaxi [agradava] -> agradaven\n"},
+      {"check", "M'agraden molt els gats.", ""},
+      {"check", "M'agrada els dissabtes anar al mercat.", ""},  // a time, and the infinitive subject
+      {"check", "Aquesta proposta interessa les empreses.", ""},  // no indirect object: the object
+      {"check", "La mare fa mal els deures.", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args + ": " + c.text);
+    EXPECT_EQ(c.found, RunOn(c.args, c.text));
+  }
+}
+
+// An unknown word is offered the words of the dictionary it becomes with an
+// accent mark put on, changed or taken off, the particle it elides and its
+// capital kept; a word no mark makes known is offered none.
+TEST(ImportedTablesTest, AnUnknownWordIsOfferedTheWordsAnAccentMarkMakesOfIt) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, found;
+  } kCases[] = {
+      {U8(u8"Vindré despres."), U8(u8"-:1:8: Paraula no reconeguda [despres] -> després | desprès\n")},
+      {"Perque no vens?", U8(u8"-:1:1: Paraula no reconeguda [Perque] -> Perquè\n")},
+      {U8(u8"La informacio és aquí."), U8(u8"-:1:4: Paraula no reconeguda [informacio] -> informació\n")},
+      {"Cal fer l'analisi.", U8(u8"-:1:9: Paraula no reconeguda [l'analisi] -> l'anàlisi\n")},
+      {U8(u8"És més gran que el tàbac."), U8(u8"-:1:20: Paraula no reconeguda [tàbac] -> tabac\n")},
+      {"Compta els simbols.", U8(u8"-:1:12: Paraula no reconeguda [simbols] -> símbols\n")},
+      {"La ciutta.", "-:1:4: Paraula no reconeguda [ciutta]\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.found, RunOn("check", c.text));
+  }
+  // What is offered is a guess: --fix keeps the word as written.
+  EXPECT_EQ(U8(u8"Vindré despres.\n"), RunOn("check --fix", U8(u8"Vindré despres.")));
+}
+
 // A sentence's first word keeps its capital from there after the mark of a
 // list's item, an arrow or a bracket that open it: misspelt, it is found as
 // it is at the start of a line; within a sentence a capital still makes a
@@ -583,7 +655,7 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"caràcter incomplet al final del búfer"), ""},
       {"es pot combinar amb tags", ""},
       {U8(u8"Els simbols de compil·lar."),
-       U8(u8"-:1:5: Paraula no reconeguda [simbols]\n-:1:16: Paraula no reconeguda [compil·lar]\n")},
+       U8(u8"-:1:5: Paraula no reconeguda [simbols] -> símbols\n-:1:16: Paraula no reconeguda [compil·lar]\n")},
       {U8(u8"Cal emmig del camí."), "-:1:5: Paraula no reconeguda [emmig]\n"},
       {"La casa doname.", U8(u8"-:1:9: ús incorrecte de pronoms [doname] -> dona'm\n")},
   };

@@ -15,9 +15,10 @@ namespace {
 using testing_host::U8;
 
 // Puts up a prompt as a check does: message, word, proposal, alternatives.
-void PutUp(host::Ui& ui, std::string proposal, std::vector<std::string> alternatives) {
+void PutUp(host::Ui& ui, std::string proposal, std::vector<std::string> alternatives,
+           std::string message = "Paraula no reconeguda") {
   host::Zungl& z = host::zungl;
-  z.lb_mens = "Paraula no reconeguda";
+  z.lb_mens = std::move(message);
   z.tx_palerr = "cassa";
   z.tx_pal = std::move(proposal);
   z.ls_alt = std::move(alternatives);
@@ -103,9 +104,12 @@ TEST(BatchUiTest, TakesTheProposalUnasked) {
     std::vector<std::string> alternatives;
     std::string palsel;
     std::string log;
+    std::string message = "Paraula no reconeguda";
   } kCases[] = {
       {true, "casa", {"caça"}, "casa", "t.txt:1:1: Paraula no reconeguda [cassa] (caça) -> casa\n"},
-      {true, "", {"caça", "casa"}, "caça", "t.txt:1:1: Paraula no reconeguda [cassa] (caça | casa) -> caça\n"},
+      {true, "", {"caça", "casa"}, "caça", "t.txt:1:1: Castellanisme [cassa] (caça | casa) -> caça\n", "Castellanisme"},
+      // The alternatives of an unknown word are guesses, only offered.
+      {true, "", {"caça", "casa"}, "", "t.txt:1:1: Paraula no reconeguda [cassa] (caça | casa) -> kept\n"},
       {true, "", {}, "", "t.txt:1:1: Paraula no reconeguda [cassa] -> kept\n"},
       {false, "casa", {}, "", "t.txt:1:1: Paraula no reconeguda [cassa] -> kept\n"},
   };
@@ -119,10 +123,10 @@ TEST(BatchUiTest, TakesTheProposalUnasked) {
     ui.on_show = [&](const Prompt& p) { seen.push_back(p); };
     int applied = 0;
     ui.on_answer = [&](const std::string&) { ++applied; };
-    PutUp(ui, c.proposal, c.alternatives);
+    PutUp(ui, c.proposal, c.alternatives, c.message);
     ui.ProcessEvents();  // nothing left open: answers nothing more
     ASSERT_EQ(1u, seen.size());
-    EXPECT_EQ((Prompt{"Paraula no reconeguda", "cassa", c.proposal, c.alternatives,
+    EXPECT_EQ((Prompt{c.message, "cassa", c.proposal, c.alternatives,
                       std::vector<std::string>(c.alternatives.size())}),
               seen[0]);
     EXPECT_EQ(host::NO, host::zungl.ctverr);

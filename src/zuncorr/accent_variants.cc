@@ -1,0 +1,47 @@
+#include "zuncorr/accent_variants.h"
+
+#include <algorithm>
+
+#include "host/vbfunctions.h"
+#include "zuncorr/rule_words.h"
+
+namespace zuncorr {
+
+namespace {
+
+// Each vowel, plain or marked, and the letters a writer may have written it
+// for: the marks Catalan puts on it, the other mark of an e or an o (mès:
+// més), the plain vowel for a mark Catalan does not write there (análisi:
+// anàlisi).  The acute e goes first: després, també, només are commoner
+// than the grave beside them (desprès).
+struct Vocal {
+  char letra;
+  std::string_view por;
+};
+constexpr Vocal kVocales[] = {
+    {'a', "à"}, {'e', "éè"}, {'i', "íï"}, {'o', "óò"}, {'u', "úü"},
+    {'à', "a"}, {'á', "à"},  {'è', "ée"}, {'é', "èe"}, {'í', "iï"},
+    {'ï', "ií"}, {'ò', "óo"}, {'ó', "òo"}, {'ú', "uü"}, {'ü', "uú"},
+};
+
+bool Conocida(const std::string& pal) { return !Lecturas(pal).empty() || EsFormaVerbal(pal); }
+
+}  // namespace
+
+std::vector<std::string> VariantesDeAcento(std::string_view pal) {
+  std::vector<std::string> out;
+  if (pal.size() < 2 || pal.size() > 30) return out;
+  const std::string base = host::LCase(pal);
+  for (std::size_t i = 0; i < base.size(); ++i) {
+    const auto vocal = std::ranges::find(kVocales, base[i], &Vocal::letra);
+    if (vocal == std::end(kVocales)) continue;
+    for (const char c : vocal->por) {
+      std::string variante = base;
+      variante[i] = c;
+      if (std::ranges::find(out, variante) == out.end() && Conocida(variante)) out.push_back(std::move(variante));
+    }
+  }
+  return out;
+}
+
+}  // namespace zuncorr
