@@ -87,7 +87,28 @@ bool BeforePlace() {
 constexpr std::string_view kPlaceAdverbs[] = {"dins", "fora", "lluny", "prop"};
 static_assert(std::ranges::is_sorted(kPlaceAdverbs));
 
-bool BeforePlaceAdverb() { return InList(host::LCase(zungl.paldic(1)), kPlaceAdverbs); }
+// here and there: ser says where something is (la mare és aquí: la madre
+// está aquí), but for a cleft sentence, whose ser stays (és aquí on falla:
+// es aquí donde falla).
+constexpr std::string_view kHereAndThere[] = {"ac\xED", "all\xE0", "all\xED", "aqu\xED"};
+constexpr std::string_view kCleftWords[] = {"com", "on", "quan", "que"};
+static_assert(std::ranges::is_sorted(kHereAndThere) && std::ranges::is_sorted(kCleftWords));
+
+// "a" and a name, or "casa", with no article: a town, a country, home (som
+// a Barcelona: estamos en Barcelona; ets a casa?: ¿estás en casa?).  "a"
+// and a word in small letters is left to ser (és a dir: es decir).
+bool BeforeNamedPlace() {
+  if (host::LCase(zungl.paldic(1)) != "a") return false;
+  const std::string& next = zungl.paltext(2);
+  return host::LCase(next) == "casa" || zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS;
+}
+
+bool BeforePlaceAdverb() {
+  const std::string next = host::LCase(zungl.paldic(1));
+  if (InList(next, kPlaceAdverbs)) return true;
+  if (InList(next, kHereAndThere)) return !InList(host::LCase(zungl.paldic(2)), kCleftWords);
+  return BeforeNamedPlace();
+}
 
 // The participle "estat" of ser and estar after a form of haber, before
 // what ser says: a participle (ha estat esborrat: ha sido borrado, the

@@ -63,6 +63,13 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"És bo."), "Es bueno."},
       // ser before an adverb of place is estar
       {U8(u8"El valor és fora de l'interval."), U8(u8"El valor está fuera del intervalo.")},
+      // and before here or there, and a with a name or casa, but not in a
+      // cleft sentence nor before a with a word in small letters
+      {U8(u8"La mare és aquí."), U8(u8"La madre está aquí.")},
+      {U8(u8"Ets a casa?"), U8(u8"¿Estás en casa?")},
+      {"Som a Barcelona.", "Estamos en Barcelona."},
+      {U8(u8"És aquí on falla."), U8(u8"Es aquí donde falla.")},
+      {U8(u8"És a dir, no."), "Es decir, no."},
       // a command: opening a clause, after an adverb that opens it, or
       // joined to an imperative before it; a question or a condition asks
       {U8(u8"Feu una còpia d'aquest fitxer."), "Haced una copia de este fichero."},
