@@ -113,7 +113,11 @@ TEST_F(VerbPhraseTest, Ser) {
       // or before a place: a preposition, an article and a noun
       {"[era] a la casa", "PII3", "", true, "[estaba] a la casa"},
       {"[era] en la casa", "PII3", "", true, "[estaba] en la casa"},
-      {"[era] a casa", "PII3", "", false, "[era] a casa"},  // no article: és a dir
+      {"[era] a dir", "PII3", "", false, "[era] a dir"},  // no article: és a dir
+      {"[era] a casa", "PII3", "", true, "[estaba] a casa"},  // but home
+      {"[era] a Roma", "PII3", "", true, "[estaba] a Roma"},  // and a name
+      {"[era] aqu\xED", "PII3", "", true, "[estaba] aqu\xED"},
+      {"[era] aqu\xED on", "PII3", "", false, "[era] aqu\xED on"},  // a cleft sentence
       {"[era] per la casa", "PII3", "", false, "[era] per la casa"},
       // or an adverb of place
       {"[era] fora de casa", "PII3", "", true, "[estaba] fora de casa"},
