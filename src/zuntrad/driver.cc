@@ -21,6 +21,7 @@
 #include "zuntrad/english_sentences.h"
 #include "zuntrad/dotted_names.h"
 #include "zuntrad/file_paths.h"
+#include "zuntrad/metavariables.h"
 #include "zuntrad/name_words.h"
 #include "zuntrad/placeholders.h"
 #include "zuntrad/record_sets.h"
@@ -133,7 +134,9 @@ void StepTradMec() {
     SkipAddress();
   } else if (zungl.infcomplact.signopunt == NO) {
     const std::string& pal = zungl.paltext(0);
-    if (pal.find('.') != std::string::npos) {
+    if (TrMetavariable()) {
+      // A usage's metavariable: --output=FITXER, FITXER1.
+    } else if (pal.find('.') != std::string::npos) {
       if (late.TrPunto.bound()) late.TrPunto();
     } else if (pal.find('-') == std::string::npos || pal.find("--") != std::string::npos) {
       if (late.TradMec.bound()) late.TradMec(host::VBMissingArgument, host::VBMissingArgument);

@@ -281,6 +281,11 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Puede pegar el texto aquí."), U8(u8"Pot enganxar el text aquí.\n")},  // a form of the doubtful verb
       {"Los usuarios pegan el texto.", "Els usuaris enganxen el text.\n"},
       {"Estaba pegando el texto.", "Estava enganxant el text.\n"},
+      // A metavariable of a usage, numbered or an option's value, in capitals.
+      {"-o, --output=FICHERO  escribe en FICHERO", "-o, --output=FITXER  escriu en FITXER\n"},
+      {U8(u8"--size=TAMAÑO"), "--size=MIDA\n"},
+      {"FICHERO1 -nt FICHERO2", "FITXER1 -nt FITXER2\n"},
+      {"activa IDLE2", "activa IDLE2\n"},  // no id + le
       {"Le pegan a su hermano.", U8(u8"Li peguen al seu germà.\n")},  // pegar a: to hit, by the verb's rule
       {"Actualizando la antememoria.", U8(u8"Actualitzant la memòria cau.\n")},
       {U8(u8"Falló al leer la cache."), U8(u8"Ha fallat en llegir la memòria cau.\n")},  // caché without its accent

@@ -158,6 +158,23 @@ TEST(ProgramMessagesTest, PlaceholdersStayAsWritten) {
   ExpectTranslations(kCases);
 }
 
+// A metavariable of a usage, a word in capitals given to an option after
+// "=" or numbered, is translated in capitals as the same word standing
+// alone in the help text is; the option, the number and a word the
+// dictionary does not know stay as written.
+TEST(ProgramMessagesTest, AMetavariableIsTranslatedInCapitals) {
+  const std::vector<Case> kCases = {
+      {"es-ca", "--output=PERRO y la casa\n", "--output=GOS i la casa\n"},
+      {"es-ca", "=PERRO\n", "=GOS\n"},
+      {"es-ca", "PERRO1 y PERRO2\n", "GOS1 i GOS2\n"},
+      {"es-ca", "--x=PERRO2\n", "--x=GOS2\n"},
+      {"es-ca", "--output=perro\n", "--output=perro\n"},  // small letters: a value as written
+      {"es-ca", "casa=PERRO\n", "casa=PERRO\n"},          // a setting, not an option's value
+      {"es-ca", "ABC1 y PE2\n", "ABC1 i PE2\n"},          // no word the dictionary knows, too short
+  };
+  ExpectTranslations(kCases);
+}
+
 // A path of files stays as written in the prose of a manual, where each of
 // its pieces would be read as a Spanish word; one slash between two words
 // is a notation of the prose and is translated.  So does a name a point
