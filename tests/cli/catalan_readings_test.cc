@@ -230,7 +230,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"On hi ha fitxers."), "Donde hay ficheros."},
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
-      {U8(u8"Aneu a baix de tot."), "Id abajo de todo."},
+      {U8(u8"Aneu a baix de tot."), "Id abajo del todo."},
   });
 }
 
@@ -529,7 +529,7 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"de set a nou", "de siete a nueve"},
       {"a les set", "a las siete"},
       {"Deu ser cert.", "Debe ser cierto."},
-      {"Em deu diners.", "Me debe dineros."},
+      {"Em deu diners.", "Me debe dinero."},
       {"Tinc set.", "Tengo sed."},
       {"Tinc set fitxers.", "Tengo siete ficheros."},
       {"Guanya el primer set.", "Gana el primer set."},
@@ -610,7 +610,7 @@ TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
       {"Compra roba.", "Compra ropa."},
       {"He comprat roba.", "He comprado ropa."},
       {"fruita, formatges, roba", "fruta, quesos, ropa"},
-      {"Ell roba diners.", U8(u8"Él roba dineros.")},
+      {"Ell roba diners.", U8(u8"Él roba dinero.")},
       {"La subordre no existeix.", "El subcomando no existe."},
       {"No queda espai per a fitxers al servidor", "No queda espacio para ficheros en el servidor"},
       {"Hi ha un error al paquet.", "Hay un error en el paquete."},
@@ -695,6 +695,47 @@ TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
       {U8(u8"no hi ha prou dades binàries"), "no hay suficientes datos binarios"},
       {U8(u8"És prou gran."), "Es bastante grande."},
       {"Practiqueu i prou.", "Practicad y basta."},  // and that is all
+  });
+}
+
+// Set phrases of speech whose Spanish is no word-by-word rendering: com més
+// aviat millor is cuanto antes, even though com més is cuanto más; the tag
+// oi is verdad, which takes the opening mark where it stands; cap before on
+// or allà is hacia, the determiner ningún before a noun; diners, a plural,
+// is the singular dinero with the words that count it or point to it; a
+// dalt de tot is arriba del todo, and pel que fa al en cuanto al.
+TEST(CatalanReadingsTest, SetPhrasesOfSpeech) {
+  ExpectCatalanTranslations({
+      {U8(u8"Contesteu com més aviat millor."), "Contestad cuanto antes."},
+      {U8(u8"Vine com més aviat possible."), "Ven lo antes posible."},
+      {U8(u8"Com més aviat arribis, millor."), U8(u8"Cuanto más pronto llegues, mejor.")},
+      {"Ho has vist, oi?", U8(u8"Lo has visto, ¿verdad?")},
+      {U8(u8"Oi que és bonic?"), U8(u8"¿Verdad que es bonito?")},
+      {"Cap on vas?", U8(u8"¿Hacia dónde vas?")},
+      {U8(u8"Ves cap allà."), U8(u8"Ve hacia allá.")},
+      {"Mira cap amunt i cap avall.", "Mira hacia arriba y hacia abajo."},
+      {"No hi ha cap error.", U8(u8"No hay ningún error.")},
+      {"No tinc diners.", "No tengo dinero."},
+      {"Els diners del banc.", "El dinero del banco."},
+      {"He perdut molts diners.", "He perdido mucho dinero."},
+      {"Quants diners tens?", U8(u8"¿Cuánto dinero tienes?")},
+      {"Tots els diners.", "Todo el dinero."},
+      {"Amb els seus diners.", "Con su dinero."},
+      {"Apostes usant diners reals", "Apuestas usando dinero real"},
+      {"Amb els seus fitxers.", "Con sus ficheros."},  // the possessive's own row
+      {U8(u8"Moveu-lo a dalt de tot de la pàgina."), U8(u8"Movedlo arriba del todo de la página.")},
+      {"Excepte pel que fa al lloc.", "Excepto en cuanto al lugar."},
+      {"Pel que fa a la casa, no.", "En cuanto a la casa, no."},
+  });
+}
+
+// possibilitat is the noun, posibilidad, where nothing tells that it is the
+// participle of possibilitar: at the head of a label and after a count.
+TEST(CatalanReadingsTest, PossibilitatIsThePossibility) {
+  ExpectCatalanTranslations({
+      {"Possibilitat de gastar diners", "Posibilidad de gastar dinero"},
+      {U8(u8"Hi ha %d possibilitat per a l'alternativa %s."), U8(u8"Hay %d posibilidad para la alternativa %s.")},
+      {"Sense possibilitat de parlar", "Sin posibilidad de hablar"},
   });
 }
 
