@@ -141,12 +141,23 @@ bool LetrasSeguidas() {
 // code judged after one: de url/fitxer.)
 bool TrasCodigo() { return EsCodigoEn(host::lspals.ipa - 1); }
 
-// A name of code, with a capital inside it (hEvent) or an underscore
-// (handle_position): it is read as it is written, and neither form is
-// judged.
+// A name of code, with a capital inside it (hEvent), an underscore
+// (handle_position) or figures (expr1, utf8): it is read as it is written,
+// and neither form is judged.
 bool NombreDeCodigo() {
   const std::string_view pal = SinParticulaElidida();
-  return VerMayuscula(pal) == host::TL_MAYUSMINUS || pal.find('_') != std::string_view::npos;
+  return VerMayuscula(pal) == host::TL_MAYUSMINUS || pal.find('_') != std::string_view::npos ||
+         pal.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// A particle written in capitals after a word in small letters is a part
+// of a name or an acronym (Logitech Navigator SE USB), no particle that
+// lost its apostrophe; a line in capitals is judged as any (DE LA FINESTRA).
+bool ParticulaEnMayusculas() {
+  const std::string& anterior = zungl.paltext(-1);
+  const std::string& antes = zungl.paltext(-2);
+  return anterior.size() > 1 && VerMayuscula(anterior) == host::TL_TODOMAYUS && !antes.empty() &&
+         EsLetra(antes.back()) && host::UCase(antes) != antes;
 }
 
 // The particle before ends its line and the word opens the next one with a
@@ -195,7 +206,7 @@ bool CoApostrofe() {
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
     if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna() || LetrasSeguidas() || AlDeInfinitivo() ||
-        ParticulaAFinDeLinea() || MayusculaSolaEnFrase())
+        ParticulaAFinDeLinea() || MayusculaSolaEnFrase() || ParticulaEnMayusculas())
       return SI;
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;
@@ -217,7 +228,7 @@ bool CoApostrofe() {
 bool CoApostrofePalNorec() {
   zungl.funcorract = host::CORR_APOSTROFE;
   if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo() || AlDeInfinitivo() ||
-      ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)) || NombreDeCodigo())
+      ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)) || NombreDeCodigo() || ParticulaEnMayusculas())
     return SI;
   const std::string anterior = zungl.paltext(-1);
   const std::string p = host::LCase(anterior);

@@ -96,6 +96,12 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Tipus permesos: gzip, xz, zstd, none.\n"), ""},
       {U8(u8"* discard CAR    CAR habilitarà el descartat.\nsimple, never    Fa còpies simples.\n"), ""},
       {U8(u8"Valors: dolentt, bo, també.\n"), U8(u8"-:1:9: Paraula no reconeguda [dolentt]\n")},
+      // The shell's commands and keywords named in its messages.
+      {U8(u8"kill és una ordre interna; let torna 1; surt de bucles for, while o until.\n"), ""},
+      // No apostrophe before a name of code, nor after a particle in
+      // capitals within a name; a line in capitals is judged.
+      {U8(u8"Cert si qualsevol de expr1 o expr2 són certes.\nLogitech Internet Navigator SE USB\n"), ""},
+      {U8(u8"LA OPCIÓ\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [LA OPCIÓ] -> L'OPCIÓ\n")},
       // The first column of a table, and a misspelling in what explains it.
       {U8(u8"  allexport    igual que -a\n  help         Mostra aquesta informacio\n"),
        U8(u8"-:2:31: Paraula no reconeguda [informacio] -> informació\n")},

@@ -177,6 +177,8 @@ TEST(CodeWordsTest, TheNamesOfPrograms) {
       {"git", true}, {"tar", true},    {"diff", true},  {"Git", true},
       {"l'apt", true}, {"d'apport", true}, {"sed", false}, {"gitt", false},
       {"arxiu", false}, {"", false},   {"vim", true},   {"vimtutor", true},
+      // The shell's commands and keywords.
+      {"kill", true},  {"let", true},   {"for", true},   {"until", true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.word);
