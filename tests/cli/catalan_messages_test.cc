@@ -62,6 +62,14 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {U8(u8"No s'ha indicat cap fitxer a la línia d'ordres."), U8(u8"No se ha indicado ningún fichero en la línea de órdenes.")},
       {U8(u8"Mostra el dia de la setmana al rellotge."), U8(u8"Muestra el día de la semana en el reloj.")},
       {"S'imprimeix a la consola.", "Se imprime en la consola."},
+      // the standard output and input, an address, a string, a header, a
+      // definition, a repository
+      {U8(u8"Escriu els arguments a la sortida estàndard."), U8(u8"Escribe los argumentos en la salida estándar.")},
+      {U8(u8"Llegeix una línia a l'entrada estàndard."), U8(u8"Lee una línea en la entrada estándar.")},
+      {U8(u8"Hi ha un error a l'adreça «%s»."), U8(u8"Hay un error en la dirección «%s».")},
+      {U8(u8"Error de sintaxi a la definició %s."), U8(u8"Error de sintaxis en la definición %s.")},
+      // after a word whose complement with a is what it points at: a stays
+      {U8(u8"El valor corresponent a la sortida."), U8(u8"El valor correspondiente a la salida.")},
       // an infinitive after a noun spelt as a participle: no verb that takes en
       {"no hi ha cap entrada a processar", "no hay ninguna entrada a procesar"},
       // after a verb of putting, joining, belonging or referring, "a" stays

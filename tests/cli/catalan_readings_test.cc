@@ -224,7 +224,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"No feu servir la tecla.", U8(u8"No uséis la tecla.")},
       {"Si feu servir la tecla.", U8(u8"Si usáis la tecla.")},
       {"Tingueu en compte les opcions.", "Tened en cuenta las opciones."},
-      {U8(u8"A la posició on hi ha el cursor."), U8(u8"A la posición donde está el cursor.")},
+      {U8(u8"A la posició on hi ha el cursor."), U8(u8"En la posición donde está el cursor.")},
       {U8(u8"S'insereix on hi hagi el cursor."), U8(u8"Se inserta donde esté el cursor.")},
       {U8(u8"Torneu on hi havia les línies."), U8(u8"Volved donde estaban las líneas.")},
       {U8(u8"On hi ha fitxers."), "Donde hay ficheros."},
