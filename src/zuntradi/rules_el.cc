@@ -33,6 +33,14 @@ constexpr std::string_view kSentenceEnds = ".;:!?";
 constexpr std::string_view kBeforeNeuter[] = {"si", "tot"};
 static_assert(std::ranges::is_sorted(kBeforeNeuter));
 constexpr std::string_view kSame = "mateix";
+// The verbs whose person is always the indirect object, which take no
+// object of their own (els agrada llegir: les gusta leer; els sembla bé:
+// les parece bien).
+constexpr std::string_view kPersonIsIndirect[] = {"agradar", "bastar",   "caldre",    "convenir", "costar",
+                                                  "desagradar", "doldre", "encantar", "estranyar", "faltar",
+                                                  "importar", "interessar", "mancar", "plaure", "semblar",
+                                                  "sobrar"};
+static_assert(std::ranges::is_sorted(kPersonIsIndirect));
 
 bool IsStop(const std::string& word) { return word.empty() || zungen::InStr(kStops, word) > 0; }
 
@@ -149,7 +157,9 @@ bool TriReEls() {
   // verbs.  A word the dictionary holds as no verb is none (els formats
   // nous: los formatos nuevos, not the participle of formar).
   if (MayBeVerb(zungl.paldic(1)) && CatalanVerb(zungl.paldic(1)).verb) {
-    for (long k = 2; k <= 5; ++k) {
+    if (std::ranges::binary_search(kPersonIsIndirect, std::string_view(CatalanVerb(zungl.paldic(1)).infinitive)))
+      choice = "les";
+    for (long k = 2; k <= 5 && choice != "les"; ++k) {
       const std::string word = zungen::Palabra(k);
       if (IsStop(word)) break;
       const int word_class = zuntrad::TrPart(word, 0).part & 255;

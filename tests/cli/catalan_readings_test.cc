@@ -293,6 +293,10 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"Se'ns ha acabat el temps.", "Se nos ha acabado el tiempo."},
       {U8(u8"Se t'ha oblidat."), "Se te ha olvidado."},
       {"Se'm trenca.", "Se me rompe."},
+      // els before a verb whose person is the indirect object: les
+      {"Els agrada molt llegir.", "Les gusta mucho leer."},
+      {U8(u8"Els sembla bé."), "Les parece bien."},
+      {"Els veig.", "Los veo."},
   });
 }
 

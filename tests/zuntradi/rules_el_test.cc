@@ -101,6 +101,8 @@ TEST_F(ArticleOrPronounTest, ElsBeforeAVerbAndANounIsTheIndirectObject) {
       {"[els] dono , pa", "[los] dono , pa"},  // punctuation ends the search
       {"[els] dono de pa", "[los] dono de pa"},  // so does any other word
       {"[els] dono", "[los] dono"},
+      {"[els] cal", "[les] cal"},              // a verb whose person is the indirect object
+      {"[els] cal cantar", "[les] cal cantar"},
       {"[els] homes", "[los] homes"},  // no verb after it
       {"[ELS] homes", "[LOS] homes"},
   };
