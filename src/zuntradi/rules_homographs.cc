@@ -530,13 +530,34 @@ bool AsksIndirectly(const std::string& pal) {
 // pronouns (moure-us: moure), is a finite verb form or an infinitive, and
 // no determiner (una); a participle says what something is taken as
 // (indicats com instal·lats: como instalados).
-bool VerbAt(long k) {
+// The verb form of the Catalan word `k` places after the cursor, without an
+// elided pronoun or article before it and its pronouns after it.
+std::string VerbFormAt(long k) {
   const std::string written = host::LCase(zungen::Palabra(k));
   const std::size_t elided = written.rfind('\'');
   const std::string verb = written.substr(elided == std::string::npos ? 0 : elided + 1);
-  const VerbReading reading = CatalanVerb(verb.substr(0, verb.find('-')));
+  return verb.substr(0, verb.find('-'));
+}
+
+bool VerbAt(long k) {
+  const VerbReading reading = CatalanVerb(VerbFormAt(k));
   return reading.verb && !reading.persona.starts_with(host::VB_PRT) && reading.persona != host::VB_GER &&
          !IsDeterminer(CatalanWord(k).part);
+}
+
+// The person codes of the subjunctive, present and past.
+constexpr std::string_view kSubjunctives[] = {"PIS", "PRS"};
+static_assert(std::ranges::is_sorted(kSubjunctives));
+
+// Every reading of the Catalan verb form `pal` is a subjunctive (puguis,
+// vingui, fos), which a question never has: quan puguis, on vulguis, com
+// vulgueu say when, where, how it may be, not ask it.
+bool OnlySubjunctive(std::string_view pal) {
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, pal, vb) != SI || vb.pers[0].empty()) return false;
+  return std::ranges::all_of(vb.pers, [](const std::string& p) {
+    return p.empty() || In(kSubjunctives, std::string_view(p).substr(0, 3));
+  });
 }
 
 // The words after the interrogative open the clause it asks about: a verb,
@@ -546,6 +567,13 @@ bool ClauseAhead() {
   long k = 1;
   while (k <= kPronounsBeforeVerb && In(kWeakPronouns, host::LCase(zungen::Palabra(k)))) ++k;
   return VerbAt(k);
+}
+
+// The clause after the interrogative has a verb in the subjunctive alone.
+bool SubjunctiveAhead() {
+  long k = 1;
+  while (k <= kPronounsBeforeVerb && In(kWeakPronouns, host::LCase(zungen::Palabra(k)))) ++k;
+  return OnlySubjunctive(VerbFormAt(k));
 }
 
 // The words, Spanish behind the cursor and Catalan ahead of it, that set a
@@ -665,7 +693,7 @@ bool TriReInterrogativa() {
   const auto row = std::ranges::lower_bound(kInterrogatives, std::string_view(word), {}, &Rendering::catalan);
   if (row == std::end(kInterrogatives) || row->catalan != word) return NO;
   if (word == "com" && In(kAfterComAs, host::LCase(zungl.paldic(1)))) return NO;
-  if (!ClauseAhead()) return NO;
+  if (!ClauseAhead() || SubjunctiveAhead()) return NO;
   const std::string before = host::LCase(zungen::Palabra(-1));
   if (before != kAbout && !AsksIndirectly(before)) return NO;
   WriteInCase(row->spanish, zungl.infcomplact.tipoletra);

@@ -344,6 +344,10 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       {"Quantes en vols?", U8(u8"¿Cuántas quieres?")},
       {U8(u8"No sé quants en queden."), U8(u8"No sé cuántos quedan.")},
       {"Unes quantes en queden.", "Unas cuantas quedan."},
+      // a subjunctive after the word says when, where or how it may be:
+      // no question
+      {U8(u8"Vine a veure'm quan puguis."), U8(u8"Ven a verme cuando puedas.")},
+      {"Mira on vulguis.", "Mira donde quieras."},
   });
 }
 
