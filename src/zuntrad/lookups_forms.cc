@@ -52,12 +52,19 @@ struct PastAuxiliary {
 constexpr PastAuxiliary kPastAuxiliaries[] = {{'1', "vaig"}, {'2', "vas"}, {'3', "va"},
                                               {'4', "vam"},  {'5', "vau"}, {'6', "van"}};
 
-// The Catalan verbs of what befalls a program, whose simple past in the
-// third person a message gives as the perfect after the impersonal se (No
-// se pudo abrir: No s'ha pogut obrir; se produjo un error: s'ha produït un
-// error).
-constexpr std::string_view kMessageEvents[] = {"cancel\xB7lar", "completar", "detectar", "esgotar", "interrompre",
-                                               "poder",         "produir",   "rebre",    "trobar"};
+// The Catalan verbs of what befalls a program, or what it is given, whose
+// simple past in the third person a message gives as the perfect after the
+// impersonal se (No se pudo abrir: No s'ha pogut obrir; se produjo un
+// error: s'ha produït un error; no se especificó ninguna orden: no s'ha
+// especificat cap ordre).  A pronominal verb of a person's act keeps the
+// simple past (se dio cuenta: se'n va adonar; se cayó: va caure).
+constexpr std::string_view kMessageEvents[] = {
+    "aconseguir", "cancel\xB7lar", "compilar", "completar", "configurar", "crear", "cridar",
+    "definir", "detectar", "eliminar", "escriure", "esgotar", "especificar", "establir",
+    "excedir", "inserir", "intentar", "interrompre", "llegir", "lliurar", "modificar",
+    "obtenir", "ometre", "perdre", "poder", "produir", "proporcionar", "rebre",
+    "rebutjar", "sol\xB7licitar", "tancar", "trobar", "usar", "utilitzar",
+};
 static_assert(std::ranges::is_sorted(kMessageEvents));
 constexpr std::string_view kImpersonalSe = "se";
 // fallar tells a program's failure with no se (falló al leer: ha fallat en

@@ -931,6 +931,11 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {U8(u8"falló al crear el directorio\nno se pudo leer el fichero"),
        "ha fallat en crear el directori\nno s'ha pogut llegir el fitxer"},
       {U8(u8"no se pudo leer el fichero\nfalló la escritura"), "no s'ha pogut llegir el fitxer\nha fallat l'escriptura"},
+      // any verb told with se, not only the commonest
+      {U8(u8"No se especificó ninguna orden."), "No s'ha especificat cap ordre."},
+      {U8(u8"La conexión se cerró prematuramente"), U8(u8"La connexió s'ha tancat prematurament")},
+      {U8(u8"No se definieron paquetes."), "No s'han definit paquets."},  // the participle keeps its form
+      {U8(u8"La tienda se cerró ayer."), "La botiga es va tancar ahir."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
