@@ -238,6 +238,20 @@ bool TranslatedAsVerb(std::string_view pal) {
 
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
 
+namespace {
+
+// The auxiliary of the compound tenses.
+constexpr std::string_view kHaver = "haver";
+
+// `before`, the word before another, is a form of haver: the word after it
+// is the participle of a compound tense (ha trobat, s'han definit).
+bool AfterHaver(std::string_view before) {
+  VerbData verb;
+  return ReadVerb(before, verb) && verb.infinitive == kHaver;
+}
+
+}  // namespace
+
 bool IsLabel(long offset) {
   const std::string written = zungen::Palabra(offset);
   return written.size() == 1 && host::LCase(written) != written;
@@ -379,6 +393,12 @@ class NounPhrase {
       if (const std::string compound = CompoundNumeral(e.word, target_); !compound.empty()) e.form = compound;
 
       const int word_class = e.part & 255;
+      // A participle after haver is the verb of a compound tense, which
+      // keeps its form, no word of the noun's phrase (no s'han definit
+      // paquets, not definits).
+      if ((word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ || word_class == host::PART_VERB) &&
+          AfterHaver(before))
+        return;
       // An adjective or a participle that ends the line before is none of
       // the noun's: in a list of messages the line before is another
       // message (... en blanc / mida de punt).  A determiner there stands

@@ -360,6 +360,18 @@ TEST(ProgramMessagesTest, APredicateAfterAPlaceholderAgreesWithTheNounItLabels) 
   });
 }
 
+// The participle of a compound tense, after haver, keeps its form: it is
+// the verb's, not a word of the phrase of the noun after it, which a
+// participle that qualifies it joins.
+TEST(ProgramMessagesTest, AParticipleAfterHaverIsNoWordOfTheNounAfterIt) {
+  ExpectImportedTranslations({
+      {"es-ca", U8(u8"no se han definido paquetes\n"), U8(u8"no s'han definit paquets\n"), true},
+      {"es-ca", U8(u8"Se han utilizado comillas dobles\n"), U8(u8"S'han utilitzat cometes dobles\n"), true},
+      {"es-ca", U8(u8"No se han proporcionado ubicaciones\n"), U8(u8"No s'han proporcionat ubicacions\n"), true},
+      {"es-ca", U8(u8"Se han leído los datos convertidos\n"), U8(u8"S'han llegit les dades convertides\n"), true},
+  });
+}
+
 // So does an adjective or a participle right after the placeholder: it is
 // the labelled noun's, unless that noun is the complement of another through
 // de; a verb form there is the noun's verb, whatever adjective it spells.
