@@ -58,6 +58,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"La línia de sota."), U8(u8"La línea de abajo.")},
       {"Sota la taula.", "Bajo la tabla."},  // in messages the table of data
       {"Un nivell baix.", "Un nivel bajo."},
+      // car: the adjective after a word of degree or ser, the conjunction
+      // after a pause
+      {U8(u8"Ens va costar força car."), U8(u8"Nos costó bastante caro.")},
+      {U8(u8"És car."), "Es caro."},
+      {U8(u8"No ho sabia, car no hi era."), U8(u8"No lo sabía, puesto que no estaba.")},
       // bon before a noun
       {"Un bon llibre.", "Un buen libro."},
       {U8(u8"És bo."), "Es bueno."},
