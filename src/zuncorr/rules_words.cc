@@ -197,6 +197,15 @@ std::string Desde(long fin) {
   return out;
 }
 
+// The marks that close a clause, after which si is the affirmative sí
+// (Crec que si. Vols venir? Si!).
+constexpr std::string_view kCierresDeClausula[] = {"!", ".", ";", "?"};
+static_assert(std::ranges::is_sorted(kCierresDeClausula));
+// The words before the conjunction si of a condition that a mark may
+// follow (com si, per si).
+constexpr std::string_view kAntesDeSiConjuncion[] = {"com", "per"};
+static_assert(std::ranges::is_sorted(kAntesDeSiConjuncion));
+
 // The four forms of the quantifiers that agree with the noun after them:
 // masculine and feminine singular, masculine and feminine plural.
 struct FormasCuantificador {
@@ -366,6 +375,19 @@ bool CoReSi() {
     if (late.TrEsVbVal(zungl.paldic(1), celda) == SI) Proponer(0, 1, "sí que");
   }
   return AvisoRegla("CoReSi");
+}
+
+bool CoReSiAfirmativo() {
+  InicioRegla();
+  // Translation writes the affirmative with its accent.
+  if (EnTraduccion()) return SI;
+  const bool cierre = SignoOFin(1) && InList(zungl.paltext(1), kCierresDeClausula);
+  // As a conjunction it opens the clause of a condition after com and per
+  // (com si res, per si de cas), which never closes with it.
+  if (!cierre && zungl.paldic(1) != "que") return SI;
+  if (!SignoOFin(-1) && InList(zungl.paldic(-1), kAntesDeSiConjuncion)) return SI;
+  Proponer(0, 1, PonMayuscula("sí", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReSiAfirmativo");
 }
 
 bool CoReDespres() {

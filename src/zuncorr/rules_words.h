@@ -1,6 +1,6 @@
 // Syntax rules on single words: the weekdays, the numerals dos and dues,
 // the quantifiers and the hundreds before a noun, the verb before its
-// plural subject, tota and
+// plural subject, si for the affirmative sí, tota and
 // mitja before a place name, the affirmative sí, the adverb després written
 // as the participle desprès, són, està and més without their accent, and the imperfect subjunctive after a
 // conjunction that asks for it.  Each keeps the
@@ -62,6 +62,12 @@ bool CoReTotaEtc();
 // "sí": after a preposition the pronoun "si" (de sí mateix -> de si
 // mateix); before a verb "sí que" (sí vull -> sí que vull).
 bool CoReSi();
+
+// "si" closing its clause, before a point, a question or exclamation mark
+// or a semicolon, or before "que": the affirmative "sí" (Crec que si. ->
+// sí; Vols venir? Si. -> Sí; si que ho vull -> sí que).  Not after com or
+// per, whose si is the conjunction (com si., per si.).
+bool CoReSiAfirmativo();
 
 // "desprès", the participle of desprendre, where it is no participle: not
 // after haver, ser or estar (s'ha desprès, ha estat desprès) nor after a

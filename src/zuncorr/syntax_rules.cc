@@ -79,6 +79,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "quants", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "que", 0, 0, "CoReQue", [](std::string_view) { return CoReQue(); }},
     {Trigger::kWord, "se", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
+    {Trigger::kWord, "si", 0, 0, "CoReSiAfirmativo", [](std::string_view) { return CoReSiAfirmativo(); }},
     {Trigger::kWord, "son", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
     {Trigger::kWord, "sota", 0, 0, "CoReSotaEtc", [](std::string_view) { return CoReSotaEtc(); }},
     {Trigger::kWord, "sí", 0, 0, "CoReSi", [](std::string_view) { return CoReSi(); }},

@@ -588,6 +588,29 @@ TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
   }
 }
 
+// si that closes its clause is the affirmative sí; lis, the spoken dative
+// plural, is els before the verb and los after it.
+TEST(ImportedTablesTest, TheAffirmativeSiAndTheDativeLisAreFound) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, found;
+  } kCases[] = {
+      {"Crec que si.", U8(u8"-:1:10: Error de sintaxi [si] -> sí\n")},
+      {"Vols venir? Si.", U8(u8"-:1:13: Error de sintaxi [Si] -> Sí\n")},
+      {"Si no vens, marxo.", ""},
+      {"Com si res.", ""},
+      {U8(u8"Vull donarlis la mà."), U8(u8"-:1:6: ús incorrecte de pronoms [donarlis] -> donar-los\n")},
+      {"Donalis ara.", U8(u8"-:1:1: ús incorrecte de pronoms [Donalis] -> Dona'ls\n")},
+      {"No lis agrada.",
+       U8(u8"-:1:4: Paraula no reconeguda [lis]\n-:1:4: ús incorrecte de pronoms [lis agrada] -> els agrada\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.found, RunOn("check", c.text));
+  }
+}
+
 // An unknown word is offered the words of the dictionary it becomes with an
 // accent mark put on, changed or taken off, the particle it elides and its
 // capital kept; a word no mark makes known is offered none.

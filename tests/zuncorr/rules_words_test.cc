@@ -131,5 +131,19 @@ TEST_F(RulesWordsTest, SiAfterAPrepositionOrBeforeAVerb) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesWordsTest, SiClosingItsClauseIsTheAffirmative) {
+  const RuleCase kCases[] = {
+      {"que [si] .", CoReSiAfirmativo, "si ", "sí", 0, 1, "que sí ."},
+      {"[Si] ?", CoReSiAfirmativo, "Si ", "Sí", 0, 1, "Sí ?"},
+      {"[si] !", CoReSiAfirmativo, "si ", "sí", 0, 1, "sí !"},
+      {"[si] que truca", CoReSiAfirmativo, "si ", "sí", 0, 1, "sí que truca"},
+      {"[si] truca", CoReSiAfirmativo, "", "", 0, 0, ""},  // a condition
+      {"[si] , tu", CoReSiAfirmativo, "", "", 0, 0, ""},
+      {"com [si] .", CoReSiAfirmativo, "", "", 0, 0, ""},
+      {"[si]", CoReSiAfirmativo, "", "", 0, 0, ""},  // a line that breaks off
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 }  // namespace
 }  // namespace zuncorr
