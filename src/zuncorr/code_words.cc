@@ -548,6 +548,25 @@ bool EnListaDeCodigo(long k) {
   return false;
 }
 
+bool EnListaDeNombres(long k) {
+  if (!Existe(k) || !EnMinusculas(k)) return false;
+  long inicio = k, fin = k;
+  while (Existe(inicio - 1) && Hueco(inicio - 1) != host::Gap::kLine) --inicio;
+  while (Existe(fin + 1) && Hueco(fin) != host::Gap::kLine) ++fin;
+  // Items of one to three words, each set apart by a semicolon.
+  long items = 1, palabras = 0;
+  for (long i = inicio; i <= fin; ++i) {
+    if (Texto(i) == ";") {
+      if (palabras == 0) return false;
+      if (i < fin) ++items;
+      palabras = 0;
+    } else if (!EsPalabra(Texto(i)) || ++palabras > 3) {
+      return false;
+    }
+  }
+  return items >= 2;
+}
+
 bool EnCitaDePrograma(long k) {
   long abre = 0, cierra = 0;
   return Existe(k) && EntreComillas(k, abre, cierra) && abre + 1 < k && EsPrograma(Texto(abre + 1));

@@ -76,6 +76,14 @@ bool PrimeraColumna(long k);
 // of a setting.  Only the report of an unknown word asks it.
 bool EnListaDeCodigo(long k);
 
+// Whether the word at `k`, in small letters, is in a line made of the
+// names of one thing set apart by semicolons, each of one to three words:
+// the names a list of languages or of scripts gives one entry (zaza;
+// dimilki; kirmanjki; zazaki; pedi; sepedi; sotho septentrional).  Only the
+// report of an unknown word asks it: a name, which is reported only as
+// names are.
+bool EnListaDeNombres(long k);
+
 // Whether the word at `k` follows a program's name that opens a citation
 // of at most six words on one line (the words of «git help config», «git
 // bisect reset»): the program's command and its arguments.  Only the report

@@ -103,7 +103,7 @@ bool Reportable() {
   if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo() ||
       NombreDeMensaje(lspals.ipa) || NombreDePrograma(pal) || PrestamoTecnico(pal) ||
       EnCitaDePrograma(lspals.ipa) || PrimeraColumna(lspals.ipa) || OrdenTrasPrograma(lspals.ipa) ||
-      EnListaDeCodigo(lspals.ipa) || CompuestoDeCodigo(pal))
+      EnListaDeCodigo(lspals.ipa) || EnListaDeNombres(lspals.ipa) || CompuestoDeCodigo(pal))
     return pal.size() > 1 && zungl.optnpdes;
   if (MayusculaDeInicio() && !AntesDeNombre())
     return zungen::PalDescoDetectar(host::LCase(pal));

@@ -96,6 +96,9 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Tipus permesos: gzip, xz, zstd, none.\n"), ""},
       {U8(u8"* discard CAR    CAR habilitarà el descartat.\nsimple, never    Fa còpies simples.\n"), ""},
       {U8(u8"Valors: dolentt, bo, també.\n"), U8(u8"-:1:9: Paraula no reconeguda [dolentt]\n")},
+      // The names of one language set apart by semicolons, and prose so set.
+      {U8(u8"zaza; dimilki; kirmanjki; zazaki\nla llengua; dolentt de debò i res més\n"),
+       U8(u8"-:2:13: Paraula no reconeguda [dolentt]\n")},
       // The shell's commands and keywords named in its messages.
       {U8(u8"kill és una ordre interna; let torna 1; surt de bucles for, while o until.\n"), ""},
       // No apostrophe before a name of code, nor after a particle in

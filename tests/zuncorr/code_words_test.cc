@@ -217,6 +217,28 @@ TEST(CodeWordsTest, AWordAloneInTheFirstColumnOfATable) {
   }
 }
 
+TEST(CodeWordsTest, AnItemOfALineOfNamesSetApartBySemicolons) {
+  const struct {
+    std::string_view text;  // the one judged in [ ]
+    std::string_view gaps;  // as above
+    bool named;
+  } kCases[] = {
+      {"zaza ; [dimilki] ; kirmanjki ; zazaki", "_ _ _  ", true},
+      {"pedi ; sepedi ; sotho [septentrional]", "_ _   ", true},  // an item of two words
+      {"una frase de [dolentt] i més paraules ; altra", "      _  ", false},  // prose before
+      {"[zaza] dimilki", "  ", false},                                       // no semicolon
+      {"Zaza ; [Dimilki]", "_  ", false},                                   // names with capitals
+      {"zaza ; [dimilki] ( 1 )", "_   _ ", false},                          // a sign in the line
+  };
+  testing_host::TestHost host;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host.Load(c.text);
+    host.Gaps(c.gaps);
+    EXPECT_EQ(c.named, EnListaDeNombres(host::lspals.ipa));
+  }
+}
+
 TEST(CodeWordsTest, AnItemOfAListOfValuesWithCode) {
   const struct {
     std::string_view text;  // the one judged in [ ]
