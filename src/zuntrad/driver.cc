@@ -21,6 +21,7 @@
 #include "zuntrad/english_sentences.h"
 #include "zuntrad/dotted_names.h"
 #include "zuntrad/file_paths.h"
+#include "zuntrad/foreign_runs.h"
 #include "zuntrad/metavariables.h"
 #include "zuntrad/name_words.h"
 #include "zuntrad/placeholders.h"
@@ -134,7 +135,9 @@ void StepTradMec() {
     SkipAddress();
   } else if (zungl.infcomplact.signopunt == NO) {
     const std::string& pal = zungl.paltext(0);
-    if (TrMetavariable()) {
+    if (KeptTechnicalLoan()) {
+      // A loan of computing Spanish would read as a verb form: el rebase.
+    } else if (TrMetavariable()) {
       // A usage's metavariable: --output=FITXER, FITXER1.
     } else if (pal.find('.') != std::string::npos) {
       if (late.TrPunto.bound()) late.TrPunto();

@@ -8,6 +8,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zuntrad/lookups_class.h"
 
@@ -46,6 +47,15 @@ bool InForeignRun() {
   const std::string& word = zungl.paltext(0);
   if (!InitialCapitalOnly(word) || !SpelledAsForeign(word)) return false;
   return UnknownCapitalised(zungl.paltext(-1)) || UnknownCapitalised(zungl.paltext(1));
+}
+
+bool KeptTechnicalLoan() {
+  const std::string& pal = zungl.paldic(0);
+  if (!zuncorr::PrestamoTecnico(pal)) return false;
+  // No form of its own (inflate, oid: read as infla + te, as oíd) or only
+  // a verb's (rebase).
+  const int part = TrPart(pal, 0).part & 255;
+  return part == 0 || part == host::PART_VERB;
 }
 
 }  // namespace zuntrad

@@ -21,4 +21,15 @@ bool SpelledAsForeign(std::string_view word);
 // translated (el Software de la empresa: el Programari).
 bool InForeignRun();
 
+// Whether the current word is a technical loan that Catalan software text
+// writes as it stands (the checker's list: rebase, inflate, oid) and that
+// the Spanish dictionary knows no form of, or only a verb's, when it comes
+// to dictionary translation (after the set phrases, which know el búfer):
+// the loan, kept
+// as written (continuar el rebase, not el depassi; inflate devolvió, not
+// infla't; oid[%d], not sentiu).  A loan the Spanish dictionary also knows as
+// a noun or an adjective is translated as that word (las variables locales:
+// locals; el búfer, la ref).
+bool KeptTechnicalLoan();
+
 }  // namespace zuntrad

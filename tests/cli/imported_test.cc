@@ -230,6 +230,13 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"es-ca", "No se pudo conectar a los sockets.", U8(u8"No s'ha pogut connectar als sòcols.\n")},
       {"ca-es", U8(u8"No s'ha pogut escoltar al sòcol."), "No se ha podido escuchar en el socket.\n"},
       // Terms of version control that Spanish messages keep in English.
+      // A loan the Spanish dictionary reads only as a verb form stays as
+      // written (not depassi, infla't); one it knows as an adjective is that.
+      {"es-ca", U8(u8"Para continuar el rebase después de editar."), U8(u8"Per continuar el rebase després d'editar.\n")},
+      {"es-ca", U8(u8"inflate devolvió %d"), "inflate va retornar %d\n"},
+      {"es-ca", "Las variables locales.", "Les variables locals.\n"},
+      {"es-ca", "el midx no contiene oid", U8(u8"el midx no conté oid\n")},  // not oíd: sentiu
+      {"es-ca", U8(u8"No tendrá búfer."), U8(u8"No tindrà memòria intermèdia.\n")},  // a set phrase's
       {"es-ca", "Las refs, los tags y dos commits.", U8(u8"Les referències, les etiquetes i dues comissions.\n")},
       {"es-ca", "La anchura del commit graph.", "L'amplada del graf de comissions.\n"},
       {"es-ca", U8(u8"Mover la ventana al área de trabajo 8 y las áreas de trabajo."),

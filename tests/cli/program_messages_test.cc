@@ -135,7 +135,8 @@ TEST(ProgramMessagesTest, CommandsAfterAProgramStayAsWritten) {
       {"es-ca", "usa git rebase\n", "usa git rebase\n", true},
       {"es-ca", "git notes add\n", "git notes add\n", true},
       {"es-ca", "git submodule update\n", "git submodule update\n", true},
-      {"es-ca", "usa git rebase para ver\n", "usa git depassi per veure-hi\n", true},  // no arguments after it
+      // No arguments after it; rebase, a loan of computing, stays all the same.
+      {"es-ca", "usa git rebase para ver\n", "usa git rebase per veure-hi\n", true},
       {"es-ca", "el git roto\n", "el git trencat\n", true},
       {"es-ca", U8(u8"cuando diff retorne un código\n"), U8(u8"quan diff retorni un codi\n"), true},
       {"es-ca", U8(u8"error: diff falló: nada\n"), "error: diff ha fallat: res\n", true},
