@@ -64,14 +64,40 @@ bool InList(std::string_view list, std::string_view word) {
   return !word.empty() && list.find(":" + std::string(word) + ":") != std::string_view::npos;
 }
 
+// The Spanish contractions of a preposition with the masculine article,
+// which keep the preposition before the possessive (al vostre gran compte:
+// a vuestro gran..., del seu primer fitxer: de su primer fichero).
+struct Contraction {
+  std::string_view contraction, preposition;
+};
+constexpr Contraction kContractions[] = {{"al", "a"}, {"del", "de"}};
+static_assert(std::ranges::is_sorted(kContractions, {}, &Contraction::contraction));
+constexpr std::string_view kMasculineArticle = "el";
+
 }  // namespace
 
 bool TriReElSeuEtc() {
   if (std::ranges::binary_search(kStops, zungl.paltext(1))) return NO;
   if (EndsTheNounPhrase(zungl.paldic(1))) return NO;
   const auto rows = std::ranges::equal_range(kPossessives, zungl.paldic(0), {}, &Possessive::word);
-  const auto it = std::ranges::find_if(rows, [](const Possessive& p) { return InList(p.articles, zungl.paldic(-1)); });
+  const auto contraction = std::ranges::lower_bound(kContractions, std::string_view(zungl.paldic(-1)), {},
+                                                    &Contraction::contraction);
+  const bool contracted = contraction != std::end(kContractions) && contraction->contraction == zungl.paldic(-1);
+  const std::string_view article = contracted ? kMasculineArticle : std::string_view(zungl.paldic(-1));
+  const auto it = std::ranges::find_if(rows, [&](const Possessive& p) { return InList(p.articles, article); });
   if (it == rows.end()) return NO;
+  if (contracted) {
+    // The preposition stays, in the contraction's letter case.
+    zungen::DamePalabra(-1);
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(contraction->preposition, zuncorr::VerMayuscula(zungl.paltext(0))),
+                         host::MODO_MODIFICAR);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(it->spanish, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    return SI;
+  }
   // The article that began a sentence gives its capital to the possessive
   // that now begins it (El meu llibre: Mi libro).
   const int possessive_case = zungl.infcomplact.tipoletra;

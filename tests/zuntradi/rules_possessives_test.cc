@@ -35,6 +35,9 @@ TEST_F(PossessiveTest, TheArticleGoesAndThePossessiveIsShort) {
       {"les [seus] homes", "[sus] homes"},  // els read as the pronoun
       {"la [seva] casa", "[su] casa"},    {"la [seua] casa", "[su] casa"},
       {"de el [seu] home", "de [su] home"},
+      {"al [seu] ràpid home", "a [su] ràpid home"},  // a contraction keeps its preposition
+      {"del [vostre] home", "de [vuestro] home"},
+      {"Al [meu] home", "A [mi] home"},
       {"el [seu]", "[su]"},               // the last word of the text
       {"el [seu] ràpid", "[su] ràpid"},   // an adjective
       {"el [SEU] home", "[SU] home"},     // in the possessive's letter case
@@ -71,6 +74,7 @@ TEST_F(PossessiveTest, OtherwiseNothingChanges) {
       {"un [meu] home", "no article"},
       {"el [meu] canta", "a verb form after it: the possessive is a pronoun"},
       {"el [vostres] home", "el before a plural of both genders"},
+      {"al [seva] casa", "al before a feminine"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
