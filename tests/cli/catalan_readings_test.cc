@@ -752,4 +752,24 @@ TEST(CatalanReadingsTest, PossibilitatIsThePossibility) {
   });
 }
 
+// Words of programs' messages the open dictionary renders in another sense:
+// OR in capitals is the operator, or the gold; variant is the noun, the
+// enllaçador the enlazador, temporari temporal, and respecte before a
+// preposition respecto, the noun respeto elsewhere.
+TEST(CatalanReadingsTest, WordsOfMessagesInTheirSense) {
+  ExpectCatalanTranslations({
+      {"OR a nivell de bits", "OR a nivel de bits"},
+      {"AND i OR", "AND y OR"},
+      {"un or pur", "un oro puro"},
+      {U8(u8"variant d'arquitectura desconeguda"), "variante de arquitectura desconocida"},
+      {"les variants del teclat", "las variantes del teclado"},
+      {U8(u8"Llegeix el fitxer generat per l'enllaçador."), "Lee el fichero generado por el enlazador."},
+      {"els fitxers temporaris", "los ficheros temporales"},
+      {U8(u8"serà interpretat respecte al seu directori"), U8(u8"será interpretado respecto a su directorio")},
+      {"Se situen respecte de la finestra.", U8(u8"Se sitúan respecto de la ventana.")},
+      {U8(u8"és fora de rang respecte a la taula"), U8(u8"está fuera de rango respecto a la tabla")},
+      {"El respecte.", "El respeto."},
+  });
+}
+
 }  // namespace
