@@ -438,12 +438,39 @@ bool EncliticAsked(Replacement& r) {
   return SI;
 }
 
+// The Spanish neuter pronouns, which a weak pronoun after them repeats as
+// the neuter ho (esto no lo sé, eso lo hace el sistema).
+constexpr std::string_view kSpanishNeuters[] = {"aquello", "ello", "eso", "esto"};
+static_assert(std::ranges::is_sorted(kSpanishNeuters));
+// The adverbs that may stand between such a pronoun and the weak pronoun
+// (esto ya lo configura, eso tampoco lo hace).
+constexpr std::string_view kAdverbsBeforeLo[] = {"no", "nunca", "siempre", "también", "tampoco", "ya"};
+static_assert(std::ranges::is_sorted(kAdverbsBeforeLo));
+// How many such adverbs may stand between them.
+constexpr long kAdverbsReach = 2;
+
+// The word before the cursor, or before the adverbs just before it, on the
+// same line, translates a Spanish neuter pronoun: "lo" repeats it (si esto
+// no lo configura: si això no ho configura, whatever object the verb
+// takes).
+bool NeuterJustBefore() {
+  for (long k = -1; k >= -1 - kAdverbsReach; --k) {
+    const long at = host::lspals.ipa + k;
+    if (at < 0 || host::LineEndAfter(k)) return false;
+    const std::string source = host::LCase(host::lspals.colTx[static_cast<std::size_t>(at)].palori);
+    if (host::InList(source, kSpanishNeuters)) return true;
+    if (!host::InList(source, kAdverbsBeforeLo)) return false;
+  }
+  return false;
+}
+
 bool LoPronoun(const Facts& f, Replacement& r) {
   const auto proclitic = [&](std::string_view pronoun) {
     r.txorig = zungl.paltext(0);
     SetRun(0, 1, CasedLikeCurrent(pronoun));
     return SI;
   };
+  if (f.eslo && f.vb1 && NeuterJustBefore()) return proclitic("ho");  // esto no lo configura -> ho configura
   if (f.eslo && (f.vb1op1 || (f.vb1 && f.vb2op1))) return proclitic("el");  // lo compro -> el compro
   if (f.vbraizop1) {
     EncliticByOption("el", SI, r);  // comprarlo -> comprar-lo

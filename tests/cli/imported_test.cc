@@ -1987,6 +1987,25 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
   }
 }
 
+// lo right after a Spanish neuter pronoun, or after it and an adverb,
+// repeats it: the neuter ho, whatever object the verb takes elsewhere.
+TEST(ImportedTablesTest, LoAfterANeuterPronounIsHo) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Si esto no lo configura su sistema.", U8(u8"Si això no ho configura el seu sistema.")},
+      {"Esto ya lo configura el sistema.", U8(u8"Això ja ho configura el sistema.")},
+      {"Eso tampoco lo hace.", U8(u8"Això tampoc ho fa.")},
+      {"No lo configura.", "No el configura."},  // no neuter before: the verb's own object
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
 // Two adjectives joined by a conjunction after a noun agree with it both,
 // the second one too where it also spells a noun (verd, the colour).
 TEST(ImportedTablesTest, CoordinatedAdjectivesAgreeWithTheirNoun) {
