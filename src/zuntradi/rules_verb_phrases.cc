@@ -1,6 +1,7 @@
 // Catalan verbs that Spanish renders by another verb or a verb phrase:
 // esdevenir (pasar a ser, tener lugar), recordar (acordarse), engegar
-// (poner en marcha), picar de mans (aplaudir).
+// (poner en marcha), picar de mans (aplaudir), tornar with an object
+// (devolver).
 //
 // recordar, engegar and picar with attached pronouns (recordar-te,
 // engegar-lo) are left to ordinary translation, which keeps the pronoun;
@@ -15,6 +16,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntradi/rule_context.h"
 #include "zuntradi/rules_verbs.h"
 #include "zuntradi/verb_person.h"
 
@@ -58,6 +60,46 @@ bool Remembers() {
   return host::LCase(zungl.paldic(-1)) != "se" || zungl.paldic(1) == "de";
 }
 
+// tornar with an object pronoun before it gives something back, devolver
+// (te'l tornaré: te lo devolveré; li vaig tornar els diners: le devolví el
+// dinero); without one it comes back, volver, the dictionary's verb.  The
+// words before are Spanish already.  An accusative pronoun before it is the
+// object; a dative alone only before a noun phrase (em torna boig: me
+// vuelve loco).  Not before "a", whose infinitive the pronoun may belong to
+// (et tornaré a trucar: te volveré a llamar), nor for the pronoun of the
+// subject's own person or se (em torno, es torna: me vuelvo, se vuelve).
+// Pronouns attached after it are left to ordinary translation, which keeps
+// them (torna'm: vuélveme).
+constexpr std::string_view kAccusatives[] = {"la", "las", "lo", "los"};
+constexpr std::string_view kDatives[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kAccusatives) && std::ranges::is_sorted(kDatives));
+
+// The Spanish pronouns of the first and second persons, and the person
+// digit of each.
+struct PersonalPronoun {
+  std::string_view pronoun;
+  char digit;
+};
+constexpr PersonalPronoun kPersonalPronouns[] = {{"me", '1'}, {"nos", '4'}, {"os", '5'}, {"te", '2'}};
+static_assert(std::ranges::is_sorted(kPersonalPronouns, {}, &PersonalPronoun::pronoun));
+
+// The pronoun `before` is of the person `digit`: the subject's own.
+bool OwnPerson(std::string_view before, char digit) {
+  const auto it = std::ranges::lower_bound(kPersonalPronouns, before, {}, &PersonalPronoun::pronoun);
+  return it != std::end(kPersonalPronouns) && it->pronoun == before && it->digit == digit;
+}
+
+bool GivesBack(const std::string& person) {
+  const std::string next = host::LCase(zungl.paldic(1));
+  if (next == "a" || next == "al" || next == "als") return false;
+  const char digit = person.empty() ? 0 : person.back();
+  const std::string before = host::LCase(zungl.paldic(-1));
+  if (std::ranges::binary_search(kAccusatives, std::string_view(before))) return true;
+  if (!std::ranges::binary_search(kDatives, std::string_view(before))) return false;
+  if (OwnPerson(before, digit)) return false;
+  return IsDeterminer(CatalanWord(1).part);
+}
+
 }  // namespace
 
 bool TriReEsdevenir(std::string_view persona, std::string_view pro) {
@@ -85,6 +127,16 @@ bool TriReEsdevenir(std::string_view persona, std::string_view pro) {
   WriteCurrent(pasar);
   WriteAfter("a");
   WriteAfter("ser");
+  return SI;
+}
+
+bool TriReTornar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  if (!GivesBack(person)) return NO;
+  const std::string devolver = TriDamePersVb("devolver", person);
+  if (devolver.empty()) return NO;
+  WriteCurrent(devolver);
   return SI;
 }
 

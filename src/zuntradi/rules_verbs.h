@@ -59,6 +59,7 @@ bool TriReEsdevenir(std::string_view persona, std::string_view pro);
 // changed, with attached pronouns (recordar-te), which ordinary translation
 // keeps.
 bool TriReRecordar(std::string_view persona, std::string_view pro);
+bool TriReTornar(std::string_view persona, std::string_view pro);
 
 // engegar at the cursor: the form of poner and "en marcha" (engega: pone en
 // marcha), the cursor on "marcha".  NO with attached pronouns.

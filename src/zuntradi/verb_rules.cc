@@ -18,6 +18,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"recordar", TriReRecordar},
     {"ser", TriReSer},
     {"soler", TriReCarrierOfHaverHi},
+    {"tornar", TriReTornar},
     {"ésser", TriReSer},
 };
 static_assert(zuntrad::IsVerbRuleTable(kVerbRules));

@@ -63,6 +63,16 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Ens va costar força car."), U8(u8"Nos costó bastante caro.")},
       {U8(u8"És car."), "Es caro."},
       {U8(u8"No ho sabia, car no hi era."), U8(u8"No lo sabía, puesto que no estaba.")},
+      // tornar with an object pronoun before it gives back: devolver; with
+      // a dative only before a noun phrase, and not for a reflexive nor
+      // before a and an infinitive
+      {U8(u8"Te'l tornaré demà."), U8(u8"Te lo devolveré mañana.")},
+      {"Li vaig tornar els diners.", U8(u8"Le devolví el dinero.")},
+      {U8(u8"M'ho va tornar."), U8(u8"Me lo devolvió.")},
+      {"Em torna boig.", "Me vuelve loco."},
+      {"Em torno boig.", "Me vuelvo loco."},
+      {U8(u8"Et tornaré a trucar."), U8(u8"Te volveré a llamar.")},
+      {U8(u8"Tornaré a casa."), U8(u8"Volveré a casa.")},
       // bon before a noun
       {"Un bon llibre.", "Un buen libro."},
       {U8(u8"És bo."), "Es bueno."},
