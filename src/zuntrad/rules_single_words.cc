@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -80,6 +81,16 @@ bool TrReOi() {
     return SI;
   }
   return NO;
+}
+
+bool TrReAtencion() {
+  // atención heading a message before its colon (atención: el fichero no
+  // existe) is the warning programs' messages write avís; after a word it
+  // is the attention paid (preste atención: presti atenció).
+  if (zungl.paltext(1) != ":") return NO;
+  if (!NoWord(zungl.paltext(-1)) && !host::LineEndAfter(-1)) return NO;
+  WriteCurrent("avís");
+  return SI;
 }
 
 bool TrReBueno() {

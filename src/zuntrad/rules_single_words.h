@@ -27,6 +27,12 @@ bool TrReOi();
 // tests, celests, raigs.  NO, nothing written, for any other word.
 bool TrRePluralEsp(std::string_view PalCast);
 
+// atención heading a message (nothing but a mark or a line end before it)
+// and before a colon: avís, the label of a warning (atención: el fichero no
+// existe: avís: el fitxer no existeix); elsewhere NO, and the dictionary's
+// atenció.
+bool TrReAtencion();
+
 // bueno: the interjection "bé" where it stands alone between marks or the
 // ends of the text (Bueno, vale: Bé, val), else the adjective "bo" (es
 // bueno: és bo; muy bueno: molt bo).  Always SI.

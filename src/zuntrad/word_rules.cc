@@ -59,7 +59,7 @@ bool back_on_translated_word = false;
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"al", TrReAl}, {"algo", TrReAlgo}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
-    {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"bajo", TrReBajo},
+    {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"atención", TrReAtencion}, {"bajo", TrReBajo},
     {"bien", TrReBien}, {"boletín", TrReBOE}, {"bueno", TrReBueno}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"cabo", TrReCabo}, {"carteo", TrReCarteo},
     {"celestes", TrRePluralEsp}, {"cierto", TrReOi}, {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cualesquiera", TrReCualquiera}, {"cualquiera", TrReCualquiera}, {"cuantas", TrReCuantos},

@@ -98,6 +98,22 @@ TEST_F(SingleWordRulesTest, BuenoIsTheAdjectiveBesideAWordAndTheInterjectionAlon
   }
 }
 
+TEST_F(SingleWordRulesTest, AtencionHeadingAMessageIsTheWarningAvis) {
+  const Case kCases[] = {
+      {"[atención] : casa", SI, "[avís] : casa"},
+      {"casa : [Atención] :", SI, "casa : [Avís] :"},  // after a program's name and its colon
+      {"[ATENCIÓN] :", SI, "[AVÍS] :"},
+      {"presta [atención] :", NO, "presta [atención] :"},  // the attention paid
+      {"[atención] al", NO, "[atención] al"},              // no colon
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.answer, TrReAtencion());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 TEST_F(SingleWordRulesTest, TheFixedPluralsTakeTheCaseOfTheWord) {
   const struct {
     std::string_view text, dictionary_form;
