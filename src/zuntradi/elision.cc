@@ -10,6 +10,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/lookups_class.h"
@@ -93,6 +94,9 @@ std::string ArticleOrPronoun(const std::string& bare) {
 // which "hi" stands for (n'hi vaig donar dos: le di dos); nothing before
 // the existential haver (n'hi ha dos: hay dos) or any other verb.
 std::string_view PartitiveBeforeHi() {
+  // After els, the dative that "hi" would stand for is written already (els
+  // n'hi ha donat tres: les ha dado tres).
+  if (host::LCase(zungen::Palabra(-1)) == "les") return "";
   const VerbReading next = CatalanVerb(zungl.paldic(1));
   if (!next.verb) return "";
   if (next.infinitive == "haver" && !CatalanVerb(zungl.paldic(2)).persona.starts_with(host::VB_PRT)) return "";

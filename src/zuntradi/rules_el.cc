@@ -152,6 +152,14 @@ bool TriReEl() {
 
 bool TriReEls() {
   std::string_view choice = "los";
+  // Before the partitive en, which is the direct object, els is the
+  // indirect one (els en dono dos, els n'ha donat tres: les doy dos, les ha
+  // dado tres).
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (next == "en" || next.starts_with("n'")) {
+    Write("les");
+    return SI;
+  }
   // Before a verb, a noun after it makes "els" the indirect object (els
   // dono pa: les doy pan), within four words past determiners, adverbs and
   // verbs.  A word the dictionary holds as no verb is none (els formats

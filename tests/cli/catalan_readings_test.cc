@@ -312,6 +312,10 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"Els agrada molt llegir.", "Les gusta mucho leer."},
       {U8(u8"Els sembla bé."), "Les parece bien."},
       {"Els veig.", "Los veo."},
+      // and before the partitive en, the direct object
+      {"Els en dono dos.", "Les doy dos."},
+      {"Els n'ha donat tres.", "Les ha dado tres."},
+      {"Els n'hi ha donat tres.", "Les ha dado tres."},
   });
 }
 

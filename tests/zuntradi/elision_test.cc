@@ -44,6 +44,7 @@ TEST_F(ElisionTest, TriApostrofeGivesTheSpanishOfTheElidedWords) {
       {"[n'hi] dono", {"le", "", "hi"}},
       {"[N'hi] ha donat", {"le", "", "hi"}},
       {"[n'hi] ha casa", {"", "", "hi"}},    // the existential haver
+      {"les [n'hi] dono", {"", "", "hi"}},   // the dative written before it already
       {"[l'hi] dono", {"se lo", "", "hi"}},  // the object and the dative hi
       {"[L'hi] porto", {"se lo", "", "hi"}},
       {"[m'estima'l]", {"me", "le", "estima"}},

@@ -103,6 +103,8 @@ TEST_F(ArticleOrPronounTest, ElsBeforeAVerbAndANounIsTheIndirectObject) {
       {"[els] dono", "[los] dono"},
       {"[els] cal", "[les] cal"},              // a verb whose person is the indirect object
       {"[els] cal cantar", "[les] cal cantar"},
+      {"[els] en cantar", "[les] en cantar"},  // before the partitive, the direct object
+      {"[Els] n'ajudar", "[Les] n'ajudar"},
       {"[els] homes", "[los] homes"},  // no verb after it
       {"[ELS] homes", "[LOS] homes"},
   };
