@@ -150,15 +150,10 @@ bool NombreDeCodigo() {
          pal.find_first_of("0123456789") != std::string_view::npos;
 }
 
-// A particle written in capitals after a word in small letters is a part
+// A particle written in capitals after a word with a small letter is a part
 // of a name or an acronym (Logitech Navigator SE USB), no particle that
-// lost its apostrophe; a line in capitals is judged as any (DE LA FINESTRA).
-bool ParticulaEnMayusculas() {
-  const std::string& anterior = zungl.paltext(-1);
-  const std::string& antes = zungl.paltext(-2);
-  return anterior.size() > 1 && VerMayuscula(anterior) == host::TL_TODOMAYUS && !antes.empty() &&
-         EsLetra(antes.back()) && host::UCase(antes) != antes;
-}
+// lost its apostrophe.
+bool ParticulaEnMayusculas() { return CapitalesTrasMinusculas(-1); }
 
 // The particle before ends its line and the word opens the next one with a
 // capital: the next line is a message, an item or a sentence of its own (o

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -96,6 +97,12 @@ std::string_view SinParticulaElidida() {
 bool EsSigla() {
   return EnMayusculas(SinParticulaElidida()) && !EnMayusculas(zungl.paltext(-1)) &&
          !EnMayusculas(zungl.paltext(1));
+}
+
+bool CapitalesTrasMinusculas(long k) {
+  const std::string antes = zungen::Palabra(k - 1);
+  return EnMayusculas(zungen::Palabra(k)) && !host::LineEndAfter(k - 1) &&
+         std::ranges::any_of(antes, [](char c) { return EsLetra(c) && c == host::LCaseChar(c); });
 }
 
 bool SeLeeComoNombre() {

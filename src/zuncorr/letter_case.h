@@ -42,6 +42,13 @@ std::string_view SinParticulaElidida();
 // capitals, which would make it a word of a heading.
 bool EsSigla();
 
+// Whether the word `k` places from the cursor is written in capitals, two
+// letters or more, after a word of its line with a small letter: a part of
+// a name or an acronym (Navigator SE USB, document Troff ME), no particle
+// nor pronoun of the sentence; a line in capitals is read as any (DE LA
+// FINESTRA).
+bool CapitalesTrasMinusculas(long k);
+
 // Whether `w` is a quotation mark: straight, curly or angle, single or double.
 bool EsComilla(std::string_view w);
 

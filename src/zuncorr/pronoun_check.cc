@@ -272,6 +272,7 @@ int CoPronoms(int palrec) {
     zungl.prnpals = k;
     zungl.prpron.clear();
     if (host::Trimmed(zungl.paltext(k)).empty() || GrupoEnOtroMensaje(k)) continue;
+    if (k < 0 && CapitalesTrasMinusculas(k)) continue;  // Troff ME: a name, no pronoun
     std::string grupo;
     for (int j = k; j < 0; ++j) grupo += " " + zungl.paltext(j);
     zungl.prpron = host::Trim(grupo + prefijo);

@@ -140,6 +140,7 @@ bool CoReMeTeSe() {
   InicioRegla();
   if (zungl.paltext(0).find('\'') != std::string::npos || zungl.paltext(1).find('\'') != std::string::npos)
     return SI;  // m'agrada, se'n va: the pronoun has its form
+  if (CapitalesTrasMinusculas(0)) return SI;  // document d'entrada Troff ME: a name, no pronoun
   // The run holds the word after té, which the weak-pronoun check would
   // read as its verb.
   switch (LeerTeAntesDeCantidad()) {

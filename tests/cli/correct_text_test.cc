@@ -105,6 +105,10 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       // capitals within a name; a line in capitals is judged.
       {U8(u8"Cert si qualsevol de expr1 o expr2 són certes.\nLogitech Internet Navigator SE USB\n"), ""},
       {U8(u8"LA OPCIÓ\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [LA OPCIÓ] -> L'OPCIÓ\n")},
+      // Nor is a pronoun in capitals within a name one; a pronoun in small
+      // letters before the same verb is judged.
+      {U8(u8"document d'entrada Troff ME cancel·la l'efecte\n"), ""},
+      {U8(u8"Això me cancel·la tot.\n"), U8(u8"-:1:6: Error de sintaxi [me cancel·la] -> em cancel·la\n")},
       // The first column of a table, and a misspelling in what explains it.
       {U8(u8"  allexport    igual que -a\n  help         Mostra aquesta informacio\n"),
        U8(u8"-:2:31: Paraula no reconeguda [informacio] -> informació\n")},
