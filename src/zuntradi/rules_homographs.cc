@@ -577,14 +577,19 @@ bool SubjunctiveAhead() {
 }
 
 // The words, Spanish behind the cursor and Catalan ahead of it, that set a
-// comissió in a version-control repository: a commit.
+// comissió in a version-control repository: a commit.  Besides the words of
+// repositories, the commands of an interactive rebase (pick, drop, fixup:
+// p, pick <comissió> = usa la comissió), a root or an empty commit, the
+// signature GPG gives it and the messages written with it.
 constexpr std::string_view kRepositoryWords[] = {
-    "HEAD",        "arbre",       "bisecció",    "bisección",  "branca",      "branques",    "cherry-pick",
-    "etiqueta",    "etiquetas",   "etiquetes",   "fusionar",   "fusió",       "fusión",      "git",
-    "graf",        "grafo",       "mensaje",     "missatge",   "pedaç",       "pedaços",     "rama",
-    "ramas",       "rebase",      "referencia",  "referencias", "referència", "referències", "remot",
-    "remoto",      "repositori",  "repositorio", "repositorios", "repositoris", "revisió",   "revisión",
-    "squash",      "árbol",       "índex",       "índice"};
+    "CVS",          "GPG",         "HEAD",        "ID",          "arbre",        "arrel",       "bisecció",
+    "bisección",    "branca",      "branques",    "buida",       "checkout",     "cherry-pick", "drop",
+    "etiqueta",     "etiquetas",   "etiquetes",   "fixup",       "fusionar",     "fusió",       "fusión",
+    "git",          "graf",        "grafo",       "mensaje",     "mensajes",     "missatge",    "missatges",
+    "pedaç",        "pedaços",     "pick",        "rama",        "ramas",        "raíz",        "rebase",
+    "referencia",   "referencias", "referència",  "referències", "remot",        "remoto",      "repositori",
+    "repositorio",  "repositorios", "repositoris", "revisió",    "revisión",     "reword",      "squash",
+    "vacía",        "árbol",       "índex",       "índice"};
 static_assert(std::ranges::is_sorted(kRepositoryWords));
 
 // How far along its line the words around comissió are looked over.

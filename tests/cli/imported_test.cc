@@ -250,6 +250,12 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"ca-es", U8(u8"Realitza una comissió a la branca."), "Realiza un commit a la rama.\n"},
       {"ca-es", U8(u8"Realitza una comissió %s."), "Realiza un commit %s.\n"},
       {"ca-es", U8(u8"el graf de comissions"), "el grafo de commits\n"},
+      // so do the commands of an interactive rebase, the messages written
+      // with a commit and the signature GPG gives it
+      {"ca-es", U8(u8"p, pick <comissió> = usa la comissió"), "p, pick <commit> = usa el commit\n"},
+      {"ca-es", U8(u8"Afegeix informació als missatges de comissió"),
+       U8(u8"Añade información a los mensajes de commit\n")},
+      {"ca-es", "Verifica la signatura GPG de les comissions", "Verifica la firma GPG de los commits\n"},
       {"ca-es", U8(u8"La comissió de festes ha aprovat el pressupost."),
        U8(u8"La comisión de fiestas ha aprobado el presupuesto.\n")},
       {"ca-es", U8(u8"Els bancs cobren comissions altes."), "Los bancos cobran comisiones altas.\n"},
