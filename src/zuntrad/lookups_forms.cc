@@ -114,13 +114,26 @@ bool PastInMessage() {
   return false;
 }
 
+// The Catalan ser, whose simple past before a participle is the passive of
+// an event (fue creada: ha estat creada).
+constexpr std::string_view kSer[] = {"ser", "\xE9sser"};
+
+// The form at the cursor is ser before a Spanish participle: the auxiliary
+// of the passive.
+bool PassiveAuxiliary(std::string_view infinitive) {
+  return host::InList(infinitive, kSer) &&
+         TrVerTipoVbCas(host::zungl.paldic(1), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL);
+}
+
 // The simple past at the cursor reports an event of a program: a verb of
-// kMessageEvents after se, or fallar, in the third person, in a message
+// kMessageEvents after se, fallar, or the passive's ser (la imagen fue
+// truncada: la imatge ha estat truncada), in the third person, in a message
 // that no word sets in the past.
 bool EventOfAMessage(char person, std::string_view infinitive) {
   if (PerfectAuxiliary(person).empty()) return false;
   const bool event = infinitive == kFallar ||
-                     (AfterSe(host::lspals.ipa) && std::ranges::binary_search(kMessageEvents, infinitive));
+                     (AfterSe(host::lspals.ipa) && std::ranges::binary_search(kMessageEvents, infinitive)) ||
+                     PassiveAuxiliary(infinitive);
   return event && !PastInMessage();
 }
 

@@ -979,6 +979,12 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {U8(u8"La conexión se cerró prematuramente"), U8(u8"La connexió s'ha tancat prematurament")},
       {U8(u8"No se definieron paquetes."), "No s'han definit paquets."},  // the participle keeps its form
       {U8(u8"La tienda se cerró ayer."), "La botiga es va tancar ahir."},
+      // the passive's ser before a participle
+      {"La imagen GIF fue truncada.", "La imatge GIF ha estat truncada."},
+      {U8(u8"el proceso hijo fue interrumpido por la señal %d"),
+       U8(u8"el procés fill ha estat interromput pel senyal %d")},
+      {"Ayer fue creada la base.", "Ahir va ser creada la base."},
+      {"Fue un error.", "Va ser un error."},  // no participle: no passive
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -1163,7 +1169,8 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // where it agrees with a subject further back.
       {U8(u8"La señal está activada."), U8(u8"El senyal està activat.\n")},
       {U8(u8"La señal es muy clara."), U8(u8"El senyal és molt clar.\n")},
-      {U8(u8"La señal ya fue activada."), U8(u8"El senyal ja va ser activat.\n")},
+      {U8(u8"Ayer la señal fue activada."), U8(u8"Ahir el senyal va ser activat.\n")},
+      {U8(u8"La señal ya fue activada."), U8(u8"El senyal ja ha estat activat.\n")},  // a message's passive
       {U8(u8"Las señales han sido activadas."), U8(u8"Els senyals han estat activats.\n")},
       {U8(u8"El análisis es correcto."), U8(u8"L'anàlisi és correcta.\n")},
       {U8(u8"Los análisis no están terminados."), U8(u8"Les anàlisis no estan acabades.\n")},
