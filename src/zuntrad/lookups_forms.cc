@@ -158,6 +158,13 @@ static_assert(std::ranges::is_sorted(kContextArticles, {}, &ArticleFlexio::word)
 // Spanish nouns with one form for both numbers (la crisis, las crisis).
 constexpr std::string_view kInvariableEndings[] = {"sis", "xis"};
 
+// Spanish compounds of a verb and a plural noun, of one form for both
+// numbers (el cortafuegos, los cortafuegos), which the dictionary may read as
+// the plural of a singular it also holds (cortafuego).
+constexpr std::string_view kCompoundsOfBothNumbers[] = {
+    "abrelatas", "cortafuegos", "corta\xFA\xF1as", "cuentagotas", "cumplea\xF1os", "guardabarros", "lavaplatos", "lavavajillas", "limpiaparabrisas", "marcap\xE1ginas", "matamoscas", "parabrisas", "paraca\xEDdas", "pasamonta\xF1as", "portaaviones", "portapapeles", "quitamanchas", "rompecabezas", "sacacorchos", "sacapuntas", "salvapantallas", "tocadiscos", "trabalenguas"};
+static_assert(std::ranges::is_sorted(kCompoundsOfBothNumbers));
+
 using zungen::Found;
 using zungen::Int;
 std::string Form(const RSet& rs, std::string_view column) {
@@ -220,6 +227,21 @@ int OtherNumber(int flexio) {
   if (flexio < host::FLX_MPLU) return flexio + 2;
   if (flexio < host::FLX_MPLUALT) return flexio - 2;
   return flexio - 4;
+}
+
+bool IsPlural(int flexio) { return flexio >= host::FLX_MPLU; }
+
+// The source dictionary holds the form `source` of the current lemma in
+// both numbers (el virus, los virus).
+bool ReadInBothNumbers(const std::string& source) {
+  const host::Value lemma = (*zungl.roriflex)("IdOri");
+  bool singular = false, plural = false;
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  for (forms.Seek({source}); !forms.eof && Form(forms, "VeuOri") == source; forms.MoveNext()) {
+    if (forms("IdOri") != lemma) continue;
+    (IsPlural(Int(forms, "Flexio")) ? plural : singular) = true;
+  }
+  return singular && plural;
 }
 
 int ArticleInflection(std::string_view word) {
@@ -293,7 +315,17 @@ std::string WordFormBranch(RSet& forms, const host::Value& lemma) {
   const std::string& source = zungl.paldic(0);
   const bool invariable = std::ranges::any_of(
       kInvariableEndings, [&](std::string_view e) { return source.ends_with(e); });
-  if ((*zungl.rmetabas)("ComprCon").IntOr() != 0 && invariable) result = TrComprFlex(result);
+  if ((*zungl.rmetabas)("ComprCon").IntOr() != 0 && invariable) return TrComprFlex(result);
+  // A noun of one form for both numbers, read in the number the article
+  // before it does not have, takes the article's (el cortafuegos: el
+  // tallafoc, not els tallafocs; los paraguas: els paraigües).  A plural
+  // alone after a singular article is a slip of the source, which the noun's
+  // number puts right (del paquetes: dels paquets).
+  if (const int article = ArticleInflection(zungl.paldic(-1));
+      article != 0 && flexio != 0 && source.ends_with('s') && IsPlural(article) != IsPlural(flexio) &&
+      (std::ranges::binary_search(kCompoundsOfBothNumbers, std::string_view(source)) ||
+       ReadInBothNumbers(source)))
+    return TrComprFlex(result);
   return result;
 }
 

@@ -59,6 +59,12 @@ bool TriReEsdevenir(std::string_view persona, std::string_view pro);
 // changed, with attached pronouns (recordar-te), which ordinary translation
 // keeps.
 bool TriReRecordar(std::string_view persona, std::string_view pro);
+
+// tornar at the cursor after an accusative pronoun, or after a dative one
+// before a noun phrase: the form of devolver (te'l tornaré: te lo
+// devolveré; li vaig tornar els diners: le devolví el dinero).  NO, and
+// nothing changed, before "a", after the pronoun of the subject's own
+// person or se, and with attached pronouns.
 bool TriReTornar(std::string_view persona, std::string_view pro);
 
 // engegar at the cursor: the form of poner and "en marcha" (engega: pone en

@@ -129,6 +129,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // contar tells with a dative or before what is told.
       {U8(u8"Me contó que estaba enfermo."), {"Em va explicar que"}},
       {U8(u8"Cuenta los días."), {"Compta els dies."}},
+      // A noun in -s read in the number the article before it does not
+      // have is a noun of one form for both numbers.
+      {"Desactive el cortafuegos.", {"Desactivi el tallafoc."}},
+      {"Los paraguas negros.", {U8(u8"Els paraigües negres.")}},
+      {"Los cortafuegos permiten conexiones.", {"Els tallafocs permeten"}},
       // A noun of people after a verb whose object is a person loses the a.
       {U8(u8"Obligó a las familias a pagar."), {U8(u8"Va obligar les famílies a pagar.")}},
       {"Ingresaron a tres heridos.", {"Van ingressar tres ferits."}},
