@@ -93,6 +93,21 @@ bool TrReAtencion() {
   return SI;
 }
 
+bool TrRePredeterminado() {
+  // predeterminado standing alone as a note, between brackets or before a
+  // colon with no noun before it (--normal produce un diff normal
+  // (predeterminado); Predeterminado: all), says what holds when nothing is
+  // given: per defecte, as programs' Catalan messages write it.  Beside a
+  // noun it qualifies it (el valor predeterminado: el valor predeterminat).
+  const std::string& before = zungl.paltext(-1);
+  const std::string& after = zungl.paltext(1);
+  const bool opens = before == "(" || before == "[" || before.empty() || host::LineEndAfter(-1);
+  const bool closes = after == ")" || after == "]" || after == ":" || after == ",";
+  if (!opens || !closes) return NO;
+  WriteCurrent("per defecte");
+  return SI;
+}
+
 bool TrReBueno() {
   // Standing alone it answers or opens a turn (¡Bueno!, Bueno, ...); beside
   // a word it qualifies something.

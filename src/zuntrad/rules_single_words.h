@@ -33,6 +33,12 @@ bool TrRePluralEsp(std::string_view PalCast);
 // atenció.
 bool TrReAtencion();
 
+// predeterminado, predeterminada alone between brackets or at the head of
+// a line, before a closing bracket, a colon or a comma: per defecte, the
+// note of what holds when nothing is given ((predeterminado): (per
+// defecte)); elsewhere NO, and the dictionary's predeterminat.
+bool TrRePredeterminado();
+
 // bueno: the interjection "bé" where it stands alone between marks or the
 // ends of the text (Bueno, vale: Bé, val), else the adjective "bo" (es
 // bueno: és bo; muy bueno: molt bo).  Always SI.

@@ -114,6 +114,23 @@ TEST_F(SingleWordRulesTest, AtencionHeadingAMessageIsTheWarningAvis) {
   }
 }
 
+TEST_F(SingleWordRulesTest, PredeterminadoAloneAsANoteIsPerDefecte) {
+  const Case kCases[] = {
+      {"casa ( [predeterminado] )", SI, "casa ( per [defecte] )"},
+      {"casa [ [predeterminada] ]", SI, "casa [ per [defecte] ]"},
+      {"( [Predeterminado] : casa )", SI, "( Per [defecte] : casa )"},
+      {"[predeterminado] , casa", SI, "per [defecte] , casa"},
+      {"el valor [predeterminado] :", NO, "el valor [predeterminado] :"},  // beside its noun
+      {"( [predeterminado] casa )", NO, "( [predeterminado] casa )"},    // before a noun
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.answer, TrRePredeterminado());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 TEST_F(SingleWordRulesTest, TheFixedPluralsTakeTheCaseOfTheWord) {
   const struct {
     std::string_view text, dictionary_form;
