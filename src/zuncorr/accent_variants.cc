@@ -24,6 +24,14 @@ constexpr Vocal kVocales[] = {
     {'ï', "ií"}, {'ò', "óo"}, {'ó', "òo"}, {'ú', "uü"}, {'ü', "uú"},
 };
 
+// The spellings of the geminate l that a writer puts for l·l, its middle
+// dot left out, or a hyphen or a plain l in its place (parallel, col-lecció,
+// colecció: paral·lel, col·lecció).
+struct Grafia {
+  std::string_view escrita, por;
+};
+constexpr Grafia kGrafiasDeEleGeminada[] = {{"l-l", "l·l"}, {"ll", "l·l"}, {"l", "l·l"}};
+
 bool Conocida(const std::string& pal) { return !Lecturas(pal).empty() || EsFormaVerbal(pal); }
 
 }  // namespace
@@ -38,6 +46,16 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal) {
     for (const char c : vocal->por) {
       std::string variante = base;
       variante[i] = c;
+      if (std::ranges::find(out, variante) == out.end() && Conocida(variante)) out.push_back(std::move(variante));
+    }
+  }
+  for (const Grafia& g : kGrafiasDeEleGeminada) {
+    for (std::size_t at = base.find(g.escrita); at != std::string::npos; at = base.find(g.escrita, at + 1)) {
+      // A single l already beside another is the ll above.
+      if (g.escrita == "l" && ((at > 0 && base[at - 1] == 'l') || (at + 1 < base.size() && base[at + 1] == 'l')))
+        continue;
+      std::string variante = base;
+      variante.replace(at, g.escrita.size(), g.por);
       if (std::ranges::find(out, variante) == out.end() && Conocida(variante)) out.push_back(std::move(variante));
     }
   }

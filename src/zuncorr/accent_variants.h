@@ -1,6 +1,8 @@
 // The words of the dictionary that an unknown word may be written for with
-// one accent mark missing, wrong or misplaced: despres -> després, perque ->
-// perquè, informacio -> informació, mès -> més.
+// one accent mark missing, wrong or misplaced (despres -> després, perque ->
+// perquè, informacio -> informació, mès -> més), or with its geminate l
+// written without the middle dot (parallel, col-lecció, colecció ->
+// paral·lel, col·lecció).
 #pragma once
 
 #include <string>
@@ -11,7 +13,8 @@ namespace zuncorr {
 
 // The known forms (dictionary forms and Catalan verb forms) that `pal`
 // becomes when one of its vowels takes, changes or loses its accent mark or
-// diaeresis, in lower case, the first letters first.  None for a word of
+// diaeresis, the first letters first, then when one of its l-l, ll or l
+// becomes l·l; in lower case.  None for a word of
 // one letter or more than 30.
 std::vector<std::string> VariantesDeAcento(std::string_view pal);
 

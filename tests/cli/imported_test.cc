@@ -652,6 +652,10 @@ TEST(ImportedTablesTest, AnUnknownWordIsOfferedTheWordsAnAccentMarkMakesOfIt) {
       {U8(u8"És més gran que el tàbac."), U8(u8"-:1:20: Paraula no reconeguda [tàbac] -> tabac\n")},
       {"Compta els simbols.", U8(u8"-:1:12: Paraula no reconeguda [simbols] -> símbols\n")},
       {"La ciutta.", "-:1:4: Paraula no reconeguda [ciutta]\n"},
+      // The geminate l without its middle dot.
+      {"Un parallel.", U8(u8"-:1:4: Paraula no reconeguda [parallel] -> paral·lel\n")},
+      {U8(u8"La col-lecció."), U8(u8"-:1:4: Paraula no reconeguda [col-lecció] -> col·lecció\n")},
+      {U8(u8"Tinc ilusió."), U8(u8"-:1:6: Paraula no reconeguda [ilusió] -> il·lusió\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
