@@ -300,6 +300,7 @@ bool TriTrad(int modo) {
   if (modo == host::TR_RESET) {
     _TriTrad_estado = host::TR_INICIO;
     _TriReVaigEtc_pasado = {};
+    _TriReHi_auxiliar = -1;
     return SI;
   }
   switch (_TriTrad_estado) {

@@ -160,6 +160,11 @@ struct PeriphrasticPast {
 };
 extern PeriphrasticPast _TriReVaigEtc_pasado;
 
+// The index of the form of haver that TriReHi left where it dropped the hi
+// before it (hi he estat: he), -1 when none: estat after it is the
+// participle of estar, hi the place where one has been.
+extern long _TriReHi_auxiliar;
+
 // The word at the cursor is the simple past TriReVaigEtc wrote: a verb form,
 // whatever else its spelling reads as (viu, of veure, is also the adjective).
 bool TriEsPasadoPerifrastico();

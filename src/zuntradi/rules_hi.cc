@@ -22,6 +22,9 @@
 #include "zuntradi/verb_person.h"
 
 namespace zuntradi {
+
+long _TriReHi_auxiliar = -1;
+
 namespace {
 
 using host::zungl;
@@ -123,6 +126,8 @@ bool TriReHi() {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(carrier, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
+  if (CatalanVerb(zungl.paldic(1)).infinitive == kHaver && host::LCase(zungl.paldic(2)) == "estat")
+    _TriReHi_auxiliar = host::lspals.ipa;
   PassCapitalOn(tipoletra);
   if (!zungen::DamePalabra(-1)) {
     // hi began the text: the cursor stands before the first word, so that

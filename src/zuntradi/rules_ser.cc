@@ -11,11 +11,13 @@
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/rules.h"
 #include "zuntradi/rules_verbs.h"
 #include "zuntradi/verb_person.h"
 
@@ -119,6 +121,9 @@ bool BeforePlaceAdverb() {
 bool SaysWhatSerSays() {
   if (BeforeStateAdjective() || BeforePlace() || BeforePlaceAdverb()) return false;
   if (SpanishVerb(host::LCase(zungl.paltext(-1))).infinitive != "haber") return false;
+  // hi before the auxiliary: the place where one has been (hi he estat
+  // moltes vegades: he estado muchas veces).
+  if (_TriReHi_auxiliar >= 0 && _TriReHi_auxiliar == host::lspals.ipa - 1) return false;
   long k = 1;
   const std::string& first = zungl.paldic(1);
   if ((CatalanClass(first) & 255) == host::PART_ADV || InList(first, kDegreeWords)) k = 2;

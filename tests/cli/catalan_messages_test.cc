@@ -87,6 +87,10 @@ TEST(CatalanMessagesTest, WhereAThingIsSaysEstar) {
       {U8(u8"Assegureu-vos que el fitxer encara hi és."), U8(u8"Aseguraos de que el fichero todavía está.")},
       {U8(u8"Comproveu que el fitxer hi sigui."), U8(u8"Comprobad que el fichero esté.")},
       {U8(u8"Hi són tots."), U8(u8"Están todos.")},
+      // and estat after hi and a form of haver
+      {U8(u8"Jo hi he estat moltes vegades."), U8(u8"Yo he estado muchas veces.")},
+      {U8(u8"Hi havíem estat un cop."), U8(u8"Habíamos estado una vez.")},
+      {U8(u8"Ha estat un error."), U8(u8"Ha sido un error.")},
       {U8(u8"La h és a l'esquerra."), U8(u8"La h está a la izquierda.")},
       {U8(u8"L'error és a la línia 5."), U8(u8"El error está en la línea 5.")},
       {U8(u8"Les comissions que no siguin en la primera branca."),
