@@ -768,8 +768,9 @@ TEST(CatalanReadingsTest, PossibilitatIsThePossibility) {
 
 // Words of programs' messages the open dictionary renders in another sense:
 // OR in capitals is the operator, or the gold; variant is the noun, the
-// enllaçador the enlazador, temporari temporal, and respecte before a
-// preposition respecto, the noun respeto elsewhere.
+// enllaçador the enlazador, temporari temporal, respecte before a
+// preposition respecto, the noun respeto elsewhere, and parell, a pair or
+// even, par, where la parella stays pareja.
 TEST(CatalanReadingsTest, WordsOfMessagesInTheirSense) {
   ExpectCatalanTranslations({
       {"OR a nivell de bits", "OR a nivel de bits"},
@@ -783,6 +784,10 @@ TEST(CatalanReadingsTest, WordsOfMessagesInTheirSense) {
       {"Se situen respecte de la finestra.", U8(u8"Se sitúan respecto de la ventana.")},
       {U8(u8"és fora de rang respecte a la taula"), U8(u8"está fuera de rango respecto a la tabla")},
       {"El respecte.", "El respeto."},
+      {U8(u8"Intercanvia cada parell d'octets de l'entrada."), "Intercambia cada par de bytes de la entrada."},
+      {"el conjunt de parells de fitxers", "el conjunto de pares de ficheros"},
+      {"ha de ser positiu i parell", "debe ser positivo y par"},
+      {"la parella clau/valor", "la pareja clave/valor"},
   });
 }
 
