@@ -59,11 +59,14 @@ constexpr PastAuxiliary kPastAuxiliaries[] = {{'1', "vaig"}, {'2', "vas"}, {'3',
 // especificat cap ordre).  A pronominal verb of a person's act keeps the
 // simple past (se dio cuenta: se'n va adonar; se cayó: va caure).
 constexpr std::string_view kMessageEvents[] = {
-    "aconseguir", "cancel\xB7lar", "compilar", "completar", "configurar", "crear", "cridar",
-    "definir", "detectar", "eliminar", "escriure", "esgotar", "especificar", "establir",
-    "excedir", "inserir", "intentar", "interrompre", "llegir", "lliurar", "modificar",
-    "obtenir", "ometre", "perdre", "poder", "produir", "proporcionar", "rebre",
-    "rebutjar", "sol\xB7licitar", "tancar", "trobar", "usar", "utilitzar",
+    "acabar", "aconseguir", "activar", "afegir", "aplicar", "assignar", "cancel\xB7lar",
+    "canviar", "compilar", "completar", "configurar", "construir", "crear", "cridar",
+    "declarar", "definir", "demanar", "descarregar", "detectar", "eliminar", "enviar",
+    "esborrar", "escriure", "esgotar", "especificar", "establir", "excedir", "inserir",
+    "instal\xB7lar", "intentar", "interpretar", "interrompre", "llegir", "lliurar", "modificar",
+    "obtenir", "ometre", "perdre", "poder", "produir", "proporcionar", "realitzar",
+    "rebre", "rebutjar", "requerir", "signar", "sol\xB7licitar", "tancar", "trobar",
+    "usar", "utilitzar",
 };
 static_assert(std::ranges::is_sorted(kMessageEvents));
 constexpr std::string_view kImpersonalSe = "se";
