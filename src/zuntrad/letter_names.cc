@@ -20,8 +20,10 @@ namespace {
 
 using host::zungl;
 
-// The nouns after which a single letter is its name.
-constexpr std::string_view kLetterNouns[] = {"letra", "letras", "lletra", "lletres", "tecla", "teclas", "tecles"};
+// The nouns after which a single letter is its name: a letter, a key, an
+// editor's operator (el operador y para copiar: l'operador y per copiar).
+constexpr std::string_view kLetterNouns[] = {"letra",      "letras",    "lletra", "lletres", "operador",
+                                             "operadores", "operadors", "tecla",  "teclas",  "tecles"};
 static_assert(std::ranges::is_sorted(kLetterNouns));
 
 // The verbs of pressing and typing, of either language: the letter after
@@ -88,7 +90,7 @@ bool EsNombreDeLetra() {
   if (BetweenItsQuotes()) return true;
   // The verb may end its clause with a colon (premeu: u).
   const long verb = zungl.paltext(-1) == ":" ? -2 : -1;
-  const std::string before = host::LCase(zungl.paltext(-1));
+  const std::string before = host::LCase(zungl.paldic(-1));  // without an elided article: l'operador
   return (std::ranges::binary_search(kLetterNouns, before) ||
           std::ranges::binary_search(kPressVerbs, host::LCase(zungl.paltext(verb)))) &&
          NothingCoordinatedAfter();

@@ -389,6 +389,7 @@ TEST_F(ParticleRulesRunTest, ALetterNamedIsNoConjunction) {
       {"la tecla [y] con", TrReLetra, "la tecla [y] con", SI},
       {"las Teclas [Y] blanca", TrReLetra, "las Teclas [Y] blanca", SI},
       {"la lletra [i] .", TrReLetra, "la lletra [i] .", SI},  // the nouns of either language
+      {"el operador [y] con", TrReLetra, "el operador [y] con", SI},  // an editor's operator
       {"la tecla [y]", TrReLetra, "la tecla [y]", SI},
       {"escribe « [y] » casa", TrReLetra, "escribe « [y] » casa", SI},
       {"escribe \" [u] \" casa", TrReLetra, "escribe \" [u] \" casa", SI},
@@ -405,6 +406,7 @@ TEST_F(ParticleRulesRunTest, ALetterNamedIsNoConjunction) {
       // with one quote only
       {"casa [y] con", TrReLetra, "casa [y] con", NO},
       {"la tecla [y] casa", TrReLetra, "la tecla [y] casa", NO},
+      {"el operador [y] casa", TrReLetra, "el operador [y] casa", NO},
       {"la tecla [y] mira", TrReLetra, "la tecla [y] mira", NO},
       {"« [y] casa", TrReLetra, "« [y] casa", NO},
       {"casa [y] »", TrReLetra, "casa [y] »", NO},
