@@ -94,7 +94,9 @@ bool CoDobleAcc(std::string_view persvb) {
                          host::UCase(host::Left(persvb, static_cast<long>(host::VB_INF.size()))) != host::VB_INF &&
                          persvb.find('%') == std::string_view::npos;
   if (conjugado) return SI;
-  const std::string pal = zungl.paltext(0);
+  // The word alone, without the particle elided onto it, which the
+  // finding dresses it with again (l'anglés: l'anglès, not el l'anglès).
+  const std::string pal = zungl.paldic(0);
   const std::string minusculas = host::LCase(pal);
   std::size_t pos = minusculas.find('\xe9');  // é
   if (pos == std::string::npos) pos = minusculas.find('\xe8');  // è

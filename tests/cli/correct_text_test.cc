@@ -200,6 +200,20 @@ TEST(CorrectTextTest, SpokenWordsOutOfTheRegister) {
   ExpectFindings(kCases, {"--extra-checks", "yes"});
 }
 
+// An accent that the language options do not ask for is reported with the
+// word as written around it: an elided article once.
+TEST(CorrectTextTest, TheOptionOfAccentsKeepsTheElidedArticle) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      {U8(u8"L'anglés és difícil.\n"),
+       U8(u8"-:1:1: Accentuació no ajustada a les opcions de configuració [L'anglés] -> L'anglès\n")},
+      {U8(u8"Parla anglés.\n"),
+       U8(u8"-:1:7: Accentuació no ajustada a les opcions de configuració [anglés] -> anglès\n")},
+  };
+  ExpectFindings(kCases, {"--extra-checks", "yes"});
+}
+
 // Programs' messages, one a line, with the errors a translator makes: each
 // still found beside the names of programs, the headings and the items of a
 // list that are no findings.
