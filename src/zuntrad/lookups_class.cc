@@ -256,4 +256,6 @@ void TrVerTop() {
   }
 }
 
+bool IsPlural(int flexio) { return flexio >= host::FLX_MPLU; }
+
 }  // namespace zuntrad

@@ -64,4 +64,7 @@ bool TrVerNPro();
 // source entry of the wanted kind, when there is one.
 void TrVerTop();
 
+// The inflection code `flexio` is a plural (the alternative plurals too).
+bool IsPlural(int flexio);
+
 }  // namespace zuntrad

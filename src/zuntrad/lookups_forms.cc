@@ -165,7 +165,11 @@ constexpr std::string_view kInvariableEndings[] = {"sis", "xis"};
 // numbers (el cortafuegos, los cortafuegos), which the dictionary may read as
 // the plural of a singular it also holds (cortafuego).
 constexpr std::string_view kCompoundsOfBothNumbers[] = {
-    "abrelatas", "cortafuegos", "corta\xFA\xF1as", "cuentagotas", "cumplea\xF1os", "guardabarros", "lavaplatos", "lavavajillas", "limpiaparabrisas", "marcap\xE1ginas", "matamoscas", "parabrisas", "paraca\xEDdas", "pasamonta\xF1as", "portaaviones", "portapapeles", "quitamanchas", "rompecabezas", "sacacorchos", "sacapuntas", "salvapantallas", "tocadiscos", "trabalenguas"};
+    "abrelatas", "cortafuegos", "corta\xFA\xF1as", "cuentagotas", "cumplea\xF1os", "guardabarros",
+    "lavaplatos", "lavavajillas", "limpiaparabrisas", "marcap\xE1ginas", "matamoscas", "parabrisas",
+    "paraca\xEDdas", "pasamonta\xF1as", "portaaviones", "portapapeles", "quitamanchas", "rompecabezas",
+    "sacacorchos", "sacapuntas", "salvapantallas", "tocadiscos", "trabalenguas",
+};
 static_assert(std::ranges::is_sorted(kCompoundsOfBothNumbers));
 
 using zungen::Found;
@@ -231,8 +235,6 @@ int OtherNumber(int flexio) {
   if (flexio < host::FLX_MPLUALT) return flexio - 2;
   return flexio - 4;
 }
-
-bool IsPlural(int flexio) { return flexio >= host::FLX_MPLU; }
 
 // The source dictionary holds the form `source` of the current lemma in
 // both numbers (el virus, los virus).

@@ -81,8 +81,6 @@ PartFlexio WordAfter(std::string_view pal, std::string_view before, std::string_
   return pf;
 }
 
-bool IsPlural(int flexio) { return flexio >= host::FLX_MPLU; }
-
 // The inflection the possessive agrees with: a noun's, the noun after an
 // adverb or an adjective of its number (sus grandes casas; in sus amigas
 // son, "son" is no noun of amigas), else the most marked of the two words.
