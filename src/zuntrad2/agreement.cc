@@ -53,6 +53,14 @@ static_assert(std::ranges::is_sorted(kNumerals));
 constexpr std::string_view kThirdPossessives[] = {"seu", "seus"};
 static_assert(std::ranges::is_sorted(kThirdPossessives));
 
+// Spanish determiners of quantity in the masculine singular, whose Catalan
+// forms molt, poc, tant, quant are also the adverbs.
+constexpr std::string_view kQuantifierSources[] = {"cuanto", "cuánto", "mucho", "poco", "tanto"};
+static_assert(std::ranges::is_sorted(kQuantifierSources));
+// The word classes the dictionary files such quantifiers under (poc, poca is
+// an adjective there).
+constexpr int kQuantifierClasses[] = {host::PART_ADJ, host::PART_DET};
+
 std::string Numeral(std::string_view word, int target) {
   if (word != "dos" && word != "dues") return std::string(word);
   return target == host::FLX_FSIN || target == host::FLX_FPLU || target == host::FLX_FPLUALT ? "dues" : "dos";
@@ -387,6 +395,15 @@ class NounPhrase {
           e.part = host::PART_ADJ;
           e.form = *form;
           adjective = true;
+        }
+      }
+      // Next to the noun, a quantifier that is also an adverb translates the
+      // Spanish determiner, and takes the Catalan noun's gender (mucho
+      // calor: molta calor).
+      if (pos == -1 && (e.part & 255) == host::PART_ADV && host::InList(host::LCase(zungen::PalabraOri(pos)), kQuantifierSources)) {
+        if (const std::optional<std::string> form = FormHeldAs(e.word, target_, kQuantifierClasses)) {
+          e.part = host::PART_DET;
+          e.form = *form;
         }
       }
       if (host::InList(e.word, kNumerals) && !adjective) e.form = Numeral(e.word, target_);

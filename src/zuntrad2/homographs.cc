@@ -59,16 +59,20 @@ unsigned InflectionsHeldAs(std::string_view pal, std::span<const int> parts) {
   return held;
 }
 
-std::optional<std::string> AdjectiveForm(std::string_view pal, int flexio) {
-  constexpr int kAdjective[] = {host::PART_ADJ};
+std::optional<std::string> FormHeldAs(std::string_view pal, int flexio, std::span<const int> parts) {
   std::optional<std::string> found;
-  ForEachReading(pal, kAdjective, [&found, flexio](const zungen::RSet& form) {
+  ForEachReading(pal, parts, [&found, flexio](const zungen::RSet& form) {
     zungen::RSet forms(host::zungl.bd_metaflex_IdMetaFlex);
     forms.Seek({form("IdMeta"), flexio});
     if (!forms.noesta) found = std::string(forms("Veu").TextOr());
-    return true;  // the first adjective lemma decides
+    return true;  // the first lemma of those classes decides
   });
   return found;
+}
+
+std::optional<std::string> AdjectiveForm(std::string_view pal, int flexio) {
+  constexpr int kAdjective[] = {host::PART_ADJ};
+  return FormHeldAs(pal, flexio, kAdjective);
 }
 
 }  // namespace zuntrad2

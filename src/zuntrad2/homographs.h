@@ -21,6 +21,11 @@ bool FormHeldAs(std::string_view pal, std::span<const int> parts);
 // adjective), one for casa; 0 when no such lemma holds the form.
 unsigned InflectionsHeldAs(std::string_view pal, std::span<const int> parts);
 
+// The form in inflection `flexio` of the first lemma of one of the classes
+// `parts` that holds the target form `pal` (molt -> molta, the quantifier);
+// nothing when no such lemma holds it or that one lacks the inflection.
+std::optional<std::string> FormHeldAs(std::string_view pal, int flexio, std::span<const int> parts);
+
 // The form in inflection `flexio` of the first adjective lemma that holds
 // the target form `pal` (nou -> nova, whatever numeral it also spells);
 // nothing when no adjective holds it or that one lacks the inflection.

@@ -338,6 +338,21 @@ TEST_F(AgreementTest, ANumeralThatSpellsAnAdjectiveIsReadByItsSourceWord) {
   for (const SourcedCase& c : kCases) CheckSourced(c);
 }
 
+// poc is the adverb and the quantifier, which the lexicon files as an
+// adjective: next to the noun it is the quantifier where it translates
+// poco, mucho or tanto, and takes the Catalan noun's gender (poco calor:
+// poca calor); another source, or none, leaves it as written.
+TEST_F(AgreementTest, AQuantifierThatSpellsAnAdverbIsReadByItsSourceWord) {
+  const SourcedCase kCases[] = {
+      {"amb poc [casa]", "con poco libro", "amb poca casa"},
+      {"amb poc [casa]", "con POCO libro", "amb poca casa"},
+      {"amb poc [casa]", "con apenas libro", "amb poc casa"},
+      {"amb poc [casa]", "con - libro", "amb poc casa"},
+      {"amb poc [cases]", "con poco libros", "amb poques cases"},
+  };
+  for (const SourcedCase& c : kCases) CheckSourced(c);
+}
+
 TEST_F(AgreementTest, ANounOfBothGendersKeepsThePhrasesGender) {
   const Case kCases[] = {
       {"la [clau] antic", "la clau antiga", ":la:clau:antiga:"},

@@ -62,6 +62,8 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 42, 'IdOri': 1010, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
 {'IdMeta': 43, 'IdOri': 0, 'Part': PART_ADJ}
 {'IdMeta': 44, 'IdOri': 1013, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
+{'IdMeta': 45, 'IdOri': 0, 'Part': PART_ADV}
+{'IdMeta': 46, 'IdOri': 0, 'Part': PART_ADJ}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -146,6 +148,11 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 43, 'Flexio': FLX_MSIN, 'Veu': 'afecte'}
 {'IdMeta': 43, 'Flexio': FLX_FSIN, 'Veu': 'afecta'}
 {'IdMeta': 44, 'Flexio': FLX_NO, 'Veu': 'afectar'}
+{'IdMeta': 45, 'Flexio': FLX_NO, 'Veu': 'poc'}
+{'IdMeta': 46, 'Flexio': FLX_MSIN, 'Veu': 'poc'}
+{'IdMeta': 46, 'Flexio': FLX_FSIN, 'Veu': 'poca'}
+{'IdMeta': 46, 'Flexio': FLX_MPLU, 'Veu': 'pocs'}
+{'IdMeta': 46, 'Flexio': FLX_FPLU, 'Veu': 'poques'}
 )";
 
 constexpr std::string_view kVbModVal = R"(

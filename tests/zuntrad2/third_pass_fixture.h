@@ -41,6 +41,8 @@
 //   37      usuari    noun or adjective  usuari usuària                ComprCon, ApostrofDe, ApostrofLa
 //   39      nou       numeral            nou (m, f plural)
 //   40      nou       adj                nou nova nous noves
+//   45      poc       adverb             poc
+//   46      poc       adj                poc poca pocs poques
 // Spanish forms (for the source words of the records): libro libros, casas,
 // blanco blancos blanca, y, el, hermana hermano, joven (m, f), nuevo, nueve
 // (m, f plural), del.
