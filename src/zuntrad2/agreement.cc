@@ -719,6 +719,19 @@ bool AfterCopula() {
 // - a noun-or-adjective after a word that can be its determiner is a noun:
 //   el seu germà (not germà as an adjective of la seu);
 // - a word after a weak pronoun is a verb and gets no agreement.
+// The forms of anar that make the periphrastic past with an infinitive.
+constexpr std::string_view kPastAuxiliaries[] = {"va", "vaig", "vam", "van", "varen", "vas", "vau", "vàrem", "vàreu"};
+static_assert(std::ranges::is_sorted(kPastAuxiliaries));
+
+// The word at the cursor is a form of anar before an infinitive, the
+// auxiliary of the past that the translation wrote (las dejaste: les vas
+// deixar), whatever noun it also spells (el vas, the glass).
+bool AuxiliaryOfThePast() {
+  if (!host::InList(host::LCase(zungl.paldic(0)), kPastAuxiliaries)) return false;
+  VerbData next;
+  return ReadVerb(Cut(1), next, false) && next.person.starts_with(host::VB_INF);
+}
+
 zuntrad::PartFlexio Head() {
   // A word written with an elided de or article stands after it, not after
   // the word before: the user of interfície d'usuari is a noun, no
@@ -737,6 +750,8 @@ zuntrad::PartFlexio Head() {
     VerbData verb;
     head.part =
         ReadParticiple(zungl.paldic(0), verb) && (CopularBefore() || AfterAdverbOfNoun()) ? host::PART_ADJ : 0;
+  } else if (word_class == host::PART_SUBS && AuxiliaryOfThePast()) {
+    head.part = 0;  // les vas deixar: the verb, not el vas, the glass
   } else if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {
     head.part = 0;  // es activa, s'activa: a verb, no adjective
   } else if (word_class == host::PART_SUBS && NounToo(zungl.paldic(0)) && Coordinates(zungl.paldic(-1)) &&

@@ -373,7 +373,9 @@ TEST(ImportedTablesTest, APrepositionOfSeveralWordsJoinedWithTheArticle) {
 }
 
 // A group before a periphrastic past takes the form the auxiliary's first
-// letter asks, a consonant's, not the one it had before the infinitive.
+// letter asks, a consonant's, not the one it had before the infinitive; the
+// auxiliary vas is the verb, so the pronoun before it is no article of the
+// noun vas, the glass.
 TEST(ImportedTablesTest, AGroupBeforeThePeriphrasticPastTakesItsForm) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -385,6 +387,9 @@ TEST(ImportedTablesTest, AGroupBeforeThePeriphrasticPastTakesItsForm) {
       {U8(u8"Se me olvidó."), "Se'm va oblidar.\n"},
       {"Me las compraron.", "Me les van comprar.\n"},
       {"Me lo dice.", "M'ho diu.\n"},  // no auxiliary: before the verb itself
+      {"Las dejaste encima de la mesa.", "Les vas deixar damunt de la taula.\n"},
+      {U8(u8"Los pusiste allí."), U8(u8"Els vas posar allí.\n")},
+      {U8(u8"Un vaso sanguíneo roto."), "Un vas sanguini trencat.\n"},  // the noun
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
