@@ -69,6 +69,13 @@ bool NounTwoBefore() {
   return Low(TrPartValSubsAdj(zungl.paldic(-2), zungen::Palabra(-3), zungl.paldic(-1), 0)) == host::PART_SUBS;
 }
 bool DeterminerTwoBefore() { return Low(TrPartVal(zungl.paldic(-2), 0)) == host::PART_DET; }
+
+// A coordinating conjunction, already in Catalan, before "de que" joins a
+// second completive to the first (se quejan de que no hay agua y de que
+// nadie escucha: es queixen que no hi ha aigua i que ningú escolta).
+constexpr std::string_view kCoordinating[] = {"i", "ni", "o"};
+static_assert(std::ranges::is_sorted(kCoordinating));
+
 // "que" after "de" is the conjunction, not a relative, where no noun, pronoun
 // or determiner stands before "de" for it to stand for: after a verb (me
 // alegro de que), an adjective with no noun before it (seguro de que) or an
@@ -153,6 +160,10 @@ bool TrReDe() {
   }
   if (QueNext() && WeakPronounSecond() && zungen::VerReglaVbOriId(zungen::Palabra(3), "cs2")) {
     RelativeQue();
+    return SI;
+  }
+  if (QueNext() && host::InList(zungl.paldic(-1), kCoordinating)) {
+    DropDeWrite("que");
     return SI;
   }
   if ((NounBefore() || DeterminerBefore()) && QueNext() && second_tense && third != "de") {

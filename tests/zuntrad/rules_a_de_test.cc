@@ -341,6 +341,10 @@ TEST_F(ADeRulesTest, DeWritesTheRelativeAndTheContractions) {
       // adverbs).
       {"miro [de] que habla", "miro [que] habla", SI},
       {"MIRO [DE] QUE habla", "MIRO [QUE] habla", SI},
+      // After a conjunction, a second completive joined to the first.
+      {"aigua i [de] que mira", "aigua i [que] mira", SI},
+      {"aigua o [de] que mira", "aigua o [que] mira", SI},
+      {"aigua i [de] que habla", "aigua i de [què] habla", SI},  // the relative of a verb of "de"
       // After a noun, the completive "que": "de" goes.
       {"idea [de] que mira", "idea [que] mira", SI},
       {"llibre vell [de] que mira", "llibre vell de [què] mira", SI},
