@@ -25,10 +25,12 @@ bool IsUpper(char c) { return IsLetter(c) && LCaseChar(c) != c; }
 constexpr std::string_view kElidedBefore = "lLdDmMtTsSnN";
 // Pronouns written after a verb with an apostrophe (dóna'm, porta'ls).
 constexpr std::string_view kElidedAfter[] = {"l", "ls", "m", "n", "ns", "s", "t", "us"};
-// Weak pronouns that a hyphen attaches to a verb (dóna-li, fes-ho, porta-les).
-constexpr std::string_view kHyphenPronouns[] = {"en", "hi",  "ho",  "l",  "la", "les", "li", "lo",
-                                                "los", "m",  "me",  "n",  "ne", "nos", "ns", "s",
-                                                "se", "t",  "te",  "us", "vos"};
+// Weak pronouns that a hyphen attaches to a verb (dóna-li, fes-ho, porta-les),
+// and lis, the spoken dative els that the checker reports there (doneu-lis:
+// doneu-los).
+constexpr std::string_view kHyphenPronouns[] = {"en", "hi", "ho", "l",  "la",  "les", "li", "lis",
+                                                "lo", "los", "m", "me", "n",  "ne",  "nos", "ns",
+                                                "s",  "se",  "t", "te", "us", "vos"};
 static_assert(std::ranges::is_sorted(kElidedAfter));
 static_assert(std::ranges::is_sorted(kHyphenPronouns));
 

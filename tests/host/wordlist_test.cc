@@ -26,6 +26,8 @@ TEST(InfComplTest, DerivesFieldsFromTheWrittenWord) {
       {"dóna'm", "dóna", "", "m", "", "", TL_TODOMINUS, NO, NO},
       {"dóna-li", "dóna", "", "", "dóna", "li", TL_TODOMINUS, NO, NO},
       {"porta-les-hi", "porta", "", "", "porta", "les-hi", TL_TODOMINUS, NO, NO},
+      // the spoken dative lis, a wrong form the checker reports on the verb
+      {"doneu-lis", "doneu", "", "", "doneu", "lis", TL_TODOMINUS, NO, NO},
       {"nord-americà", "nord-americà", "", "", "nord", "americà", TL_TODOMINUS, NO, NO},
       {"1984", "1984", "", "", "", "", TL_TODOMINUS, SI, NO},
       {"3,5", "3,5", "", "", "", "", TL_TODOMINUS, SI, NO},

@@ -94,6 +94,10 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"'t", "p", "veure", "'t"},
       {"'ns", "p", "anem", "-nos"},
       {"-vos", "p", "porta", "-us"},
+      // the spoken dative lis attached (doneu-lis, dona-lis)
+      {"-lis", "p", "doneu", "-los"},
+      {"-lis", "p", "dir", "-los"},
+      {"-lis", "p", "dona", "'ls"},
       // the Spanish order of a third-person object after the verb (dámelo)
       {"-me-lo", "p", "dona", "-me'l"},
       {"-te-los", "p", "porta", "-te'ls"},
