@@ -401,6 +401,18 @@ bool CoReDespres() {
   return AvisoRegla("CoReDespres");
 }
 
+bool CoReQui() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
+  const std::string nombre = PalabraDic(-1);
+  if (!NombreSolo(nombre) || VaAntesDeNombre(nombre) || PronombreDebil(nombre)) return SI;
+  // A noun that is also a verb form is the noun after a determiner (la dona
+  // qui ve); alone it may be the verb (mira qui ve, pregunta qui hi ha).
+  if (EsFormaVerbal(nombre) && (SignoOFin(-2) || !VaAntesDeNombre(PalabraDic(-2)))) return SI;
+  Proponer(0, 1, PonMayuscula("que", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReQui");
+}
+
 bool CoReQue() {
   InicioRegla();
   if (EnTraduccion() || zungl.modalitat == "v" || !TrasConjuncionDeSubjuntivo() || SignoOFin(1)) return SI;

@@ -86,6 +86,15 @@ bool CoReDespres();
 // de be; ho passis be, molt be -> bé).
 bool CoReSonMes();
 
+// "qui" right after a noun, opening the relative clause that tells which
+// one: the relative is "que" there, subject or object (la gent qui truca ->
+// la gent que truca; el llibre qui vaig llegir -> el llibre que vaig
+// llegir).  Not after a comma (the clause that only adds: la gent, qui
+// truca), a preposition (la noia amb qui parlo), a verb (hi ha qui diu, mira
+// qui ve), a determiner or a pronoun (els qui vulguin, tothom qui vingui),
+// nor at the end of its clause.
+bool CoReQui();
+
 // "que" after "abans", "fins", "sense", "a fi" or "per tal", before a form
 // in -es that is also the imperfect subjunctive in -és of the same verb and
 // before a subject of the third person: the form is the subjunctive without

@@ -78,6 +78,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "quantes", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "quants", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "que", 0, 0, "CoReQue", [](std::string_view) { return CoReQue(); }},
+    {Trigger::kWord, "qui", 0, 0, "CoReQui", [](std::string_view) { return CoReQui(); }},
     {Trigger::kWord, "se", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "si", 0, 0, "CoReSiAfirmativo", [](std::string_view) { return CoReSiAfirmativo(); }},
     {Trigger::kWord, "son", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},

@@ -564,6 +564,15 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       {"check", "Vaig a por pa.", U8(u8"-:1:6: Locució incorrecta [a por] -> a buscar\n")},
       {"check", U8(u8"Pues bé, anem-hi."), U8(u8"-:1:1: Locució incorrecta [Pues bé] -> Doncs bé\n")},
       {"check", "Les antes del bosc.", ""},
+      // qui right after a noun, for the relative que; after a verb, a
+      // preposition or a comma it stays.
+      {"check", "La dona qui vaig veure era alta.", "-:1:9: Error de sintaxi [qui] -> que\n"},
+      {"check", U8(u8"La gent qui treballa aquí."), "-:1:9: Error de sintaxi [qui] -> que\n"},
+      {"check", "Mira qui ve.", ""},
+      {"check", "Hi ha qui diu que no.", ""},
+      {"check", "El noi amb qui parlo.", ""},
+      {"check", "La dona, qui ho sap, calla.", ""},
+      {"check", "Els qui vulguin, que vinguin.", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);
@@ -634,6 +643,11 @@ TEST(ImportedTablesTest, TheAffirmativeSiAndTheDativeLisAreFound) {
       {"Donalis ara.", U8(u8"-:1:1: ús incorrecte de pronoms [Donalis] -> Dona'ls\n")},
       {"No lis agrada.",
        U8(u8"-:1:4: Paraula no reconeguda [lis]\n-:1:4: ús incorrecte de pronoms [lis agrada] -> els agrada\n")},
+      // attached with a hyphen, after u or a consonant and after a vowel
+      {"Doneu-lis el pa.", U8(u8"-:1:1: ús incorrecte de pronoms [Doneu-lis] -> Doneu-los\n")},
+      {"Vull dir-lis una cosa.", U8(u8"-:1:6: ús incorrecte de pronoms [dir-lis] -> dir-los\n")},
+      {U8(u8"Dóna-lis el pa."), U8(u8"-:1:1: ús incorrecte de pronoms [Dóna-lis] -> Dóna'ls\n")},
+      {"Doneu-los el pa.", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

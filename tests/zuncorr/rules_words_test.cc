@@ -131,6 +131,24 @@ TEST_F(RulesWordsTest, SiAfterAPrepositionOrBeforeAVerb) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesWordsTest, QuiRightAfterANounIsQue) {
+  const RuleCase kCases[] = {
+      {"la gent [qui] truca", CoReQui, "qui ", "que", 0, 1, "la gent que truca"},
+      {"els llibres [qui] vaig veure", CoReQui, "qui ", "que", 0, 1, "els llibres que vaig veure"},
+      {"LA GENT [QUI] TRUCA", CoReQui, "QUI ", "QUE", 0, 1, "LA GENT QUE TRUCA"},
+      // A clause that only adds, after a comma; a preposition, a verb, a
+      // determiner or an adjective before; no clause after.
+      {"la gent, [qui] truca", CoReQui, "", "", 0, 0, ""},
+      {"de [qui] truca", CoReQui, "", "", 0, 0, ""},
+      {"truca [qui] treballa", CoReQui, "", "", 0, 0, ""},
+      {"els [qui] truquen", CoReQui, "", "", 0, 0, ""},
+      {"els grans [qui] truquen", CoReQui, "", "", 0, 0, ""},
+      {"[Qui] truca", CoReQui, "", "", 0, 0, ""},
+      {"la gent [qui].", CoReQui, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(RulesWordsTest, SiClosingItsClauseIsTheAffirmative) {
   const RuleCase kCases[] = {
       {"que [si] .", CoReSiAfirmativo, "si ", "sí", 0, 1, "que sí ."},
