@@ -330,6 +330,20 @@ TEST(CatalanReadingsTest, ADialogueDashStaysAgainstItsWord) {
   });
 }
 
+// des de fa, of a time up to now, is desde hace, not desde and the note fa;
+// aposta and a posta after fer are a propósito, elsewhere aposta the bet.
+TEST(CatalanReadingsTest, DesDeFaAndAposta) {
+  ExpectCatalanTranslations({
+      {U8(u8"Viuen aquí des de fa anys."), U8(u8"Viven aquí desde hace años.")},
+      {"Des de fa dos dies no menja.", U8(u8"Desde hace dos días no come.")},
+      {"Des de l'any passat.", U8(u8"Desde el año pasado.")},
+      {"Ho ha fet aposta.", U8(u8"Lo ha hecho a propósito.")},
+      {"Ho has fet a posta?", U8(u8"¿Lo has hecho a propósito?")},
+      {"Ho fa aposta.", U8(u8"Lo hace a propósito.")},
+      {"Van fer una aposta.", "Hicieron una apuesta."},
+  });
+}
+
 // a + a season is en and the season, without the article.
 TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
   ExpectCatalanTranslations({
