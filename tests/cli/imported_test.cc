@@ -248,6 +248,19 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
        "Moure la finestra a l'espai de treball 8 i els espais de treball.\n"},
       {"es-ca", "Los segmentos cargables.", "Els segments carregables.\n"},
       {"ca-es", "Els segments carregables.", "Los segmentos cargables.\n"},
+      // What a program deals with, the clipboard and the branches of version
+      // control and of code, as software writes them.
+      {"es-ca", "No se pueden manejar binarios comprimidos.", "No es poden gestionar binaris comprimits.\n"},
+      {"es-ca", U8(u8"Error en el manejo de la reubicación"), U8(u8"Error en la gestió de la reubicació\n")},
+      {"es-ca", "Copiar al portapapeles.", "Copiar al porta-retalls.\n"},
+      {"ca-es", "Copia al porta-retalls.", "Copia al portapapeles.\n"},
+      {"es-ca", "Rama HEAD: %s", "Branca HEAD: %s\n"},  // no name Rama at the head of a line
+      {"es-ca", U8(u8"Las ramas del árbol."), "Les branques de l'arbre.\n"},
+      // English words that would be a Spanish verb with its pronoun only
+      // with an accent (reléase, créate) stay as written.
+      {"es-ca", U8(u8"Entrada inválida en el archivo «Release» %s"),
+       U8(u8"Entrada invàlida en el fitxer «Release» %s\n")},
+      {"es-ca", "git bundle create [<opciones>]", "git bundle create [<opcions>]\n"},
       // a commit of a repository, comissió in Catalan, is commit, the
       // article taking the noun's gender, on a line that speaks of a
       // repository or holds a program's placeholder; elsewhere a committee
@@ -867,6 +880,12 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Pienso que", "", "Penso que"},               // not pinso
       {"Escriba a su madre.", "", "Escrigui a"},     // a courteous command, not the scribe
       {"El escriba lo sabe.", "", "L'escriba"},      // but the noun after its article
+      // After a clause of an infinitive opening the sentence, the command
+      // it leads to, no object of the infinitive; inside a sentence the
+      // infinitive may take one.
+      {"Para salir escriba :q", "", "Per sortir escrigui :q"},
+      {"Antes de salir escriba :w", "", "Abans de sortir escrigui :w"},
+      {"El texto para leer escriba", "", "El text per llegir escriba"},
       {"Esta tarde", "", "Aquesta tarda"},           // not the adverb tard
       {U8(u8"Esta mañana"), "", U8(u8"Aquest matí")},  // the noun after a determiner, not demà
       {U8(u8"A las ocho de la mañana"), "", U8(u8"del matí")},
