@@ -81,7 +81,10 @@ bool IsProgramOption(std::string_view word) {
   if (word.size() < 2 || word[0] != '-') return false;
   const char c = word[1];
   if (host::LCaseChar(c) == host::UCaseChar(c)) return false;  // no letter: -5, --debug
-  return word.size() == 2 || c == host::UCaseChar(c);
+  if (word.size() == 2 || c == host::UCaseChar(c)) return true;
+  // Two or three plain letters are option letters run together or a short
+  // option's name (-le, -nt, -pie, -uno), not the Spanish word they spell.
+  return word.size() <= 4 && std::ranges::all_of(word.substr(1), [](char l) { return l >= 'a' && l <= 'z'; });
 }
 
 void TrGuion() {

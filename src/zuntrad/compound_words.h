@@ -30,8 +30,10 @@ namespace zuntrad {
 void TrGuion();
 
 // Whether `word` is written as a program's option is: a hyphen and one
-// letter (-e, -K), or a hyphen and a capital letter (-Tdvi, -Pps).  A
-// hyphen before a word in small letters is no option (-ismo).
+// letter (-e, -K), a hyphen and a capital letter (-Tdvi, -Pps), or a hyphen
+// and two or three small letters without accents (-le, -pie).  A hyphen
+// before a longer word in small letters, or one with an accent, is no
+// option (-ismo, -ción).
 bool IsProgramOption(std::string_view word);
 
 // A word with a point that is no punctuation mark: the whole word, in lower

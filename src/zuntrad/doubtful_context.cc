@@ -90,6 +90,35 @@ bool WriteAnswer(const std::string& answer, std::string_view verb) {
 constexpr std::string_view kAuxiliaries[] = {"anar", "estar", "haver", "ser"};
 static_assert(std::ranges::is_sorted(kAuxiliaries));
 
+// The Spanish words that open a clause of an infinitive before the main
+// clause: of purpose (para salir), of time (al salir, antes de salir,
+// después de salir) and of manner (sin salir).
+constexpr std::string_view kInfinitiveClauseOpenings[] = {"al", "antes de", "después de", "para", "sin"};
+static_assert(std::ranges::is_sorted(kInfinitiveClauseOpenings));
+
+// The sentence opens at the word `offset` places from the cursor: nothing
+// stands before it on its line but a sentence mark.
+bool SentenceOpensAt(long offset) {
+  const std::string before = zungen::Palabra(offset - 1);
+  if (before.empty() || host::LineEndAfter(offset - 1)) return true;
+  const auto first = static_cast<unsigned char>(before[0]);
+  return before.size() == 1 && std::ispunct(first) != 0 && first != '%' && first != ',';
+}
+
+// A clause of an infinitive opening the sentence (Para salir, Antes de
+// salir) stands on its own, and a form of the present subjunctive right
+// after the infinitive is the courteous command the sentence gives, no
+// object of the infinitive (Para salir escriba :q: Per sortir escrigui :q;
+// Al terminar escriba :q: En acabar escrigui :q).  `person` is the code of
+// the word's Spanish verb reading.
+bool CommandAfterInfinitiveClause(std::string_view person) {
+  if (!person.starts_with("PRS") || host::LineEndAfter(-2)) return false;
+  const std::string one = host::LCase(zungen::PalabraOri(-2));
+  if (In(kInfinitiveClauseOpenings, one)) return SentenceOpensAt(-2);
+  const std::string two = host::LCase(zungen::PalabraOri(-3)) + " " + one;
+  return In(kInfinitiveClauseOpenings, two) && !host::LineEndAfter(-3) && SentenceOpensAt(-3);
+}
+
 // A noun-or-verb word right after a verb form that is no auxiliary is the
 // verb's object, a noun: bebemos vino, bevem vi (no finite verb follows
 // another one with nothing between).  Not after a weak pronoun of the
@@ -109,6 +138,7 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
   const std::string person = host::UCase(reading.Unpack<5>()[0].TextOr());
   if (person == host::UCase(host::VB_GER) && In(kProgressive, before.infinitive)) return false;
+  if (CommandAfterInfinitiveClause(person)) return false;
   return !person.starts_with(host::VB_PRT);
 }
 

@@ -43,6 +43,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 14, 'Flexio': FLX_FSIN, 'VeuOri': 'sra'}
 {'IdOri': 15, 'Flexio': 0, 'VeuOri': 'madrid'}
 {'IdOri': 16, 'Flexio': 0, 'VeuOri': 'y'}
+{'IdOri': 17, 'Flexio': FLX_MSIN, 'VeuOri': 'pie'}
 )";
 constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 1, 'IdOri': 1, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
@@ -61,6 +62,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 14, 'IdOri': 14, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 15, 'IdOri': 15, 'Part': PART_NOMPR, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 16, 'IdOri': 16, 'Part': PART_CONJ, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 17, 'IdOri': 17, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'gos'}
@@ -79,6 +81,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 14, 'Flexio': FLX_FSIN, 'Veu': 'sra'}
 {'IdMeta': 15, 'Flexio': 0, 'Veu': 'Madrid'}
 {'IdMeta': 16, 'Flexio': 0, 'Veu': 'i'}
+{'IdMeta': 17, 'Flexio': FLX_MSIN, 'Veu': 'peu'}
 )";
 
 class CompoundWordsTest : public ::testing::Test {
@@ -167,6 +170,10 @@ TEST_F(CompoundWordsTest, HyphenatedWords) {
       {"man [-Y] x", {}, "man [-Y] x", {}},
       {"[-Perro]", {}, "[-Perro]", {}},
       {"[-perro]", {}, "[-gos]", {}},
+      // Two or three small letters are option letters or a short option's
+      // name (gcc -pie), whatever word they spell.
+      {"gcc [-pie] x", {}, "gcc [-pie] x", {}},
+      {"[pie-perro]", {}, "[peu-gos]", {}},
   };
   Check(TrGuion, kCases);
 }
@@ -183,7 +190,7 @@ TEST_F(CompoundWordsTest, AHyphenatedWordWithAPartWithoutTranslationIsAskedForOn
       // An empty answer keeps the word as written.
       {"[perro-xyz]", "", "[perro-xyz]", {"perro-xyz"}},
       {"[perro-xyz]", {}, "[perro-xyz]", {"perro-xyz"}},
-      {"[-xyz]", {}, "[-xyz]", {"-xyz"}},
+      {"[-xyzzy]", {}, "[-xyzzy]", {"-xyzzy"}},  // longer than an option name
   };
   Check(TrGuion, kCases);
 }
