@@ -56,22 +56,32 @@ struct Respuesta {
   std::string corr;
 };
 
-// The group at the position; with optdemostra a "vos" that is not right is
-// tried as "us"; "es" before a verb in s is always "se".
-Respuesta Consultar(const std::string& grupo, int pos, char inicial) {
+// Whether a "vos" is taken for "us": with the demonstratives este and eixe,
+// and in Valencian, which writes vos before the verb (vos ho dic, vos
+// demane) where the central forms write us.
+bool VosPorUs() { return zungl.optdemostra || zungl.modalitat == "v"; }
+
+// The group at the position before or after `verbo`; with VosPorUs a "vos"
+// that is not right is tried as "us"; "es" before a verb in s is always
+// "se", and "se" is right before one in ce or ci as well (se cerca, se
+// cita), where the table would correct it to "es".
+Respuesta Consultar(const std::string& grupo, int pos, std::string_view verbo) {
   Respuesta out{BuscaPron(grupo, pos), ""};
   const bool corregida = out.r == PR_ERR;
   if (corregida) out.corr = Corregida();
   const std::string minusculas = host::LCase(grupo);
-  if (zungl.optdemostra && out.r != PR_CORR && minusculas.find("vos") != std::string::npos) {
+  if (VosPorUs() && out.r != PR_CORR && minusculas.find("vos") != std::string::npos) {
     out.r = BuscaPron(host::ReplaceAll(minusculas, "vos", "us"), pos);
     if (out.r == PR_ERR && !corregida) out.corr = Corregida();
   }
-  const bool ante_s = host::LCaseChar(inicial) == 's';
+  const std::string inicio = host::LCase(host::Left(verbo, 2));
+  const bool ante_s = inicio.starts_with('s');
   if (ante_s && ((out.r == PR_CORR && minusculas == "es") || (out.r == PR_ERR && out.corr == "es"))) {
     out.r = PR_ERR;
     out.corr = "se";
   }
+  const bool ante_ce_ci = inicio == "ce" || inicio == "ci";
+  if (ante_ce_ci && out.r == PR_ERR && out.corr == "es" && minusculas == "se") out.r = PR_CORR;
   // A correction that is the group as written is none (se sap).
   if (out.r == PR_ERR && host::LCase(out.corr) == minusculas) out.r = PR_CORR;
   return out;
@@ -103,14 +113,14 @@ bool EsTextoDePronombre() {
 }
 
 // Whether the two words before, or the word before, are a group that the
-// tables know at any position (as "us" too when optdemostra asks for it).
+// tables know at any position (as "us" too when VosPorUs asks for it).
 bool HayGrupoAntes() {
   for (const std::string& grupo : {zungl.paltext(-2) + " " + zungl.paltext(-1), zungl.paltext(-1)}) {
     if (host::Trimmed(grupo).empty()) continue;
     const std::string texto = host::Trim(grupo);
     if (BuscaPron(texto, 0) != PR_NO) return true;
     const std::string minusculas = host::LCase(texto);
-    if (zungl.optdemostra && minusculas.find("vos") != std::string::npos &&
+    if (VosPorUs() && minusculas.find("vos") != std::string::npos &&
         BuscaPron(host::ReplaceAll(minusculas, "vos", "us"), 0) != PR_NO)
       return true;
   }
@@ -262,7 +272,6 @@ int CoPronoms(int palrec) {
   }
   if (zungen::Palabra(-3) == "/") return PR_NO;  // one of two forms given with a bar
   zungl.funcorract = host::CORR_USO_PRON;
-  const char inicial = verbo.empty() ? ' ' : verbo.front();
 
   // Before the verb: the two words before, the word before, each followed by
   // the verb's elided prefix; then the prefix alone.
@@ -278,7 +287,7 @@ int CoPronoms(int palrec) {
     zungl.prpron = host::Trim(grupo + prefijo);
     if (otra_clase && k == -1 && prefijo.empty() && host::InList(host::LCase(zungl.prpron), kArticuloOPreposicion))
       continue;
-    const Respuesta r = Consultar(zungl.prpron, zungl.prpos, inicial);
+    const Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
     if (r.r != PR_NO && FormaNoPersonal(verbo)) break;  // the pronouns go after it
     if (r.r == PR_CORR) return PR_CORR;
     if (r.r == PR_ERR) {
@@ -300,10 +309,10 @@ int CoPronoms(int palrec) {
     zungl.prpron = "'" + apostrofo;
   else
     zungl.prpron.clear();
-  const Respuesta r = Consultar(zungl.prpron, zungl.prpos, inicial);
+  const Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
   if (r.r == PR_CORR) return PR_CORR;
   if (r.r == PR_ERR) {
-    const bool vos = host::LCase(zungl.prpron) == "vos" && zungl.optdemostra;
+    const bool vos = host::LCase(zungl.prpron) == "vos" && VosPorUs();
     zungl.prpronok = vos ? "-vos" : r.corr;
     return Error(zungl.paltext(0), AlternativaTras(verbo + zungl.prpronok), verbo);
   }

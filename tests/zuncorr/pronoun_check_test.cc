@@ -25,7 +25,7 @@ using host::PR_ERR;
 using host::PR_NO;
 using host::zungl;
 
-// Catalan verbs: 1 agradar, arribar, cantar, donar, imaginar, obrar (-ar),
+// Catalan verbs: 1 agradar, arribar, cantar, citar, donar, imaginar, obrar (-ar),
 // 2 saber, 3 veure; the Spanish comer (model 2 of the Spanish table)
 // translates menjar.  obra is also a noun.
 constexpr std::string_view kVbModVal = R"(
@@ -59,6 +59,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 9, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 10, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 11, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 1}
+{'IdMeta': 12, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': 0, 'Veu': 'agradar'}
@@ -72,6 +73,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 9, 'Flexio': 0, 'Veu': 'arribar'}
 {'IdMeta': 10, 'Flexio': 0, 'Veu': 'obrar'}
 {'IdMeta': 11, 'Flexio': FLX_FSIN, 'Veu': 'obra'}
+{'IdMeta': 12, 'Flexio': 0, 'Veu': 'citar'}
 )";
 // Positions: 1 before a vowel or h, 2 before another letter, 12 after a
 // vowel but u, 20 after another letter, 32 before a verb.
@@ -194,6 +196,10 @@ TEST_F(PronounCheckTest, GroupsBeforeAndAfterARecognisedVerb) {
       {"ella es [sap]", {PR_ERR, kCons, -1, "es", "se", "es sap", "se sap"}},
       // ... and "se" there, which the table would correct to "es", is right.
       {"ella se [sap]", {PR_CORR, kCons, -1, "se", kSin, "", ""}},
+      // So is "se" before a verb in ce or ci, which has the same sound,
+      // while "es" there is left as the table has it.
+      {"ella se [cita]", {PR_CORR, kCons, -1, "se", kSin, "", ""}},
+      {"ella es [cita]", {PR_CORR, kCons, -1, "es", kSin, "", ""}},
       {"se [canta]", {PR_ERR, kCons, -1, "se", "es", "se canta", "es canta"}},
       // The widest group decides: the two words before, not "se" alone.
       {"me se [canta]", {PR_ERR, kCons, -2, "me se", "se'm", "me se canta", "se'm canta"}},
@@ -332,15 +338,22 @@ TEST_F(PronounCheckTest, ARefusedSplitLeavesTheKeptWarningAsItWas) {
   EXPECT_EQ("comese", zungl.paldic(0));
 }
 
-TEST_F(PronounCheckTest, VosIsTriedAsUsWithTheOption) {
+TEST_F(PronounCheckTest, VosIsTriedAsUsWithTheOptionOrInValencian) {
   const struct {
     bool optdemostra;
+    std::string_view modalitat;
     int answer;
-  } kCases[] = {{true, PR_CORR}, {false, PR_ERR}};
+  } kCases[] = {
+      {true, "c", PR_CORR},
+      {false, "c", PR_ERR},
+      {false, "v", PR_CORR},  // Valencian writes vos before the verb: vos canta
+      {false, "b", PR_ERR},
+  };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.optdemostra);
+    SCOPED_TRACE(std::string(c.modalitat) + (c.optdemostra ? " with este" : ""));
     Window("vos [canta]");
     zungl.optdemostra = c.optdemostra;
+    zungl.modalitat = c.modalitat;
     EXPECT_EQ(c.answer, CoPronoms(host::PALREC_SI));
     EXPECT_EQ("vos", zungl.prpron);
   }
