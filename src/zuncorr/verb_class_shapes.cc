@@ -249,6 +249,12 @@ std::string LiWith(std::string_view rest, std::string_view cased_as) {
   return li + "'" + std::string(rest.starts_with('\'') ? rest.substr(1) : rest);
 }
 
+// Whether the word between a se three places back and two verbs is their
+// object pronoun (es la vol donar).  The pronoun test also passes on a word
+// followed by one with an elided l', which is then no pronoun's: es
+// descarta l'entrada escriu is the se of descarta, the article of entrada.
+bool ObjectBetweenSeAndVerbs() { return PronombreDebil(D(-2)); }
+
 // The verb tested as the current one of a pair (vol dir, at dir), by the
 // code the second pass has always used.
 bool IsVerbAfter(std::string_view pal) {
@@ -308,7 +314,8 @@ constexpr Configuration kConfigurations[] = {
     // es la vol rentar
     [](const std::string&) -> std::optional<RefDatQuestion> {
       const std::string back3 = zungen::Palabra(-3);
-      if (!IsSe(host::LCase(back3)) || !CoReVbsRefDatPFebleEtc(D(-2), T(-1)) || !IsVerb(D(-1)) || !IsVerb(D(0)))
+      if (!IsSe(host::LCase(back3)) || !CoReVbsRefDatPFebleEtc(D(-2), T(-1)) || !ObjectBetweenSeAndVerbs() ||
+          !IsVerb(D(-1)) || !IsVerb(D(0)))
         return {};
       return RefDatQuestion{Join({back3, T(-2), T(-1), T(0)}), 4,
                             Join({GroupBefore("se", D(-2), D(-1), back3), T(-1), T(0)}),
@@ -413,7 +420,8 @@ std::optional<Proposal> DatProposal() {
   // es la vol donar -> li la vol donar
   const std::string back3 = zungen::Palabra(-3);
   const std::string low3 = host::LCase(back3);
-  if ((low3 == "se" || low3 == "es") && CoReVbsRefDatPFebleEtc(D(-2), T(-1)) && IsVerb(D(-1)) && IsVerbAfter(D(0)))
+  if ((low3 == "se" || low3 == "es") && CoReVbsRefDatPFebleEtc(D(-2), T(-1)) && ObjectBetweenSeAndVerbs() &&
+      IsVerb(D(-1)) && IsVerbAfter(D(0)))
     return Proposal{Join({back3, T(-2), T(-1), T(0)}), 4, Join({Cased("li", back3), T(-2), T(-1), T(0)})};
   // s'ho vol dir -> li ho vol dir
   if (const auto rest = ElidedSeRest(T(-2), T(-1), false); rest && IsVerb(D(-1)) && IsVerbAfter(D(0)))

@@ -198,6 +198,9 @@ TEST_F(VerbClassChecksTest, TheSeOfASpanishSeLoWithADativeVerbIsLi) {
       {"li la [dona] .", Dat, "", "", 0, 0, ""},
       {"[donar-se] .", Dat, "", "", 0, 0, ""},
       {"[donar-s'ho] .", Dat, "", "", 0, 0, ""},
+      // The l' after a verb that has the se is an article, though its noun
+      // reads as a participle (es descarta l'entrada escriu).
+      {"es compra l'adonat [dona] .", Dat, "", "", 0, 0, ""},
   };
   ExpectCases(kCases);
 }
@@ -338,6 +341,12 @@ TEST_F(VerbClassChecksTest, ASeThatMayBeReflexiveOrDativeIsPutToTheUser) {
   Window("es la vol [menjar] .");
   host_.ui().Reset();
   EXPECT_EQ(SI, CoReVbsRefDat());
+  // Nor is a se that belongs to the verb before: the l' after it is an
+  // article (es descarta l'entrada escriu).
+  Window("es compra l'adonat [menja] .");
+  host_.ui().Reset();
+  EXPECT_EQ(SI, CoReVbsRefDat());
+  EXPECT_TRUE(host_.ui().shown().empty());
 }
 
 }  // namespace
