@@ -331,9 +331,17 @@ TEST(CatalanReadingsTest, ADialogueDashStaysAgainstItsWord) {
 }
 
 // des de fa, of a time up to now, is desde hace, not desde and the note fa;
-// aposta and a posta after fer are a propósito, elsewhere aposta the bet.
-TEST(CatalanReadingsTest, DesDeFaAndAposta) {
+// aposta and a posta after fer are a propósito, elsewhere aposta the bet;
+// davant de and sota de are delante de and debajo de, davant and sota
+// before a noun phrase ante and bajo; esmorzar is desayunar.
+TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
   ExpectCatalanTranslations({
+      {"Davant de casa hi ha un arbre.", U8(u8"Delante de casa hay un árbol.")},
+      {"Davant dels nens.", U8(u8"Delante de los niños.")},
+      {"Va passar pel davant.", U8(u8"Pasó por delante.")},
+      {"Es va aturar davant la porta.", U8(u8"Se paró ante la puerta.")},
+      {"Sota del llit.", "Debajo de la cama."},
+      {"Esmorzo cada dia a les set.", U8(u8"Desayuno cada día a las siete.")},
       {U8(u8"Viuen aquí des de fa anys."), U8(u8"Viven aquí desde hace años.")},
       {"Des de fa dos dies no menja.", U8(u8"Desde hace dos días no come.")},
       {"Des de l'any passat.", U8(u8"Desde el año pasado.")},
