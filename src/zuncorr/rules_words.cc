@@ -401,6 +401,51 @@ bool CoReDespres() {
   return AvisoRegla("CoReDespres");
 }
 
+namespace {
+
+// The forms of a verb that sinó may go before (no fa sinó plorar, no fa
+// sinó queixant-se).
+constexpr std::string_view kFormasTrasSino[] = {host::VB_GER, host::VB_INF};
+static_assert(std::ranges::is_sorted(kFormasTrasSino));
+
+// A form of a conjugated Catalan verb, of no other class (vi, the wine and
+// a past of veure), no infinitive nor gerund, a participle only beside a
+// person of its own (fos, of fondre and of ser).
+bool SoloFormaPersonal(const std::string& pal) {
+  VbLecturas l;
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  bool personal = false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string p = host::UCase(l.pers[i]);
+    if (std::ranges::any_of(kFormasTrasSino, [&](std::string_view t) { return p.starts_with(t); })) return false;
+    if (!p.starts_with(host::VB_PRT)) personal = true;
+  }
+  return personal &&
+         std::ranges::all_of(Lecturas(pal), [](const Lectura& r) { return (r.part & 255) == host::PART_VERB; });
+}
+
+}  // namespace
+
+bool CoReSino() {
+  InicioRegla();
+  if (EnTraduccion()) return SI;
+  // The verb, after the weak pronouns before it (sinó et quedes, sinó se'n
+  // va).
+  long k = 1;
+  while (k < 4 && !SignoOFin(k) && PronombreDebil(PalabraDic(k))) ++k;
+  if (SignoOFin(k) || !SoloFormaPersonal(PalabraDic(k))) return SI;
+  // A negation before it in its sentence, a comma between them or not,
+  // makes it the adversative, which wants que before a verb (no ho va fer
+  // ell, sinó que ho va fer ella).
+  for (long j = -1; j >= -10; --j) {
+    const std::string antes = PalabraDic(j);
+    if (antes.empty() || (SignoOFin(j) && antes != ",")) break;
+    if (antes == "no") return SI;
+  }
+  Proponer(0, 1, PonMayuscula("si no", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReSino");
+}
+
 bool CoReQui() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;

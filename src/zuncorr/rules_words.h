@@ -86,6 +86,14 @@ bool CoReDespres();
 // de be; ho passis be, molt be -> bé).
 bool CoReSonMes();
 
+// "sinó" before a conjugated verb, its weak pronouns between them: the
+// conjunction of a condition and the negation, "si no" (Sinó vens, marxo ->
+// Si no vens; sinó fos per tu -> si no fos per tu).  Not before an
+// infinitive or another word (no fa sinó plorar, no és blanc sinó negre),
+// nor after a negation in its sentence, where it is the adversative that
+// wants que (no ho diu ell, sinó ho diu ella).
+bool CoReSino();
+
 // "qui" right after a noun, opening the relative clause that tells which
 // one: the relative is "que" there, subject or object (la gent qui truca ->
 // la gent que truca; el llibre qui vaig llegir -> el llibre que vaig

@@ -586,6 +586,14 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       {"check", "El noi amb qui parlo.", ""},
       {"check", "La dona, qui ho sap, calla.", ""},
       {"check", "Els qui vulguin, que vinguin.", ""},
+      // sinó before a conjugated verb, for the condition si no; after a
+      // negation, or before an infinitive or a noun, the adversative.
+      {"check", U8(u8"Sinó vens, marxo."), U8(u8"-:1:1: Error de sintaxi [Sinó] -> Si no\n")},
+      {"check", U8(u8"Sinó fos per tu, no ho sabria."), U8(u8"-:1:1: Error de sintaxi [Sinó] -> Si no\n")},
+      {"check", U8(u8"Ho farem sinó plou."), U8(u8"-:1:10: Error de sintaxi [sinó] -> si no\n")},
+      {"check", U8(u8"No és blanc sinó negre."), ""},
+      {"check", U8(u8"No fa sinó plorar."), ""},
+      {"check", U8(u8"No ho va fer ell, sinó ho va fer ella."), ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);
@@ -1177,6 +1185,12 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"check --fix", "Dona-me-lo i porta-te-los.", {U8(u8"Dona-me'l i porta-te'ls.")}},
       {"check --fix", U8(u8"A més a més, es va donar compte que fa falta."),
        {U8(u8"A més, es va adonar que fa falta.")}},
+      // The neuter lo of Spanish turns, and en casa.
+      {"check --fix", "Per lo vist, vine per lo menys un dia a lo llarg del mes.",
+       {"Pel que sembla, vine almenys un dia al llarg del mes."}},
+      {"check --fix", U8(u8"De lo contrari, és de lo més divertit."),
+       {U8(u8"Altrament, és d'allò més divertit.")}},
+      {"check --fix", "Estic en casa.", {"Estic a casa."}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -131,6 +131,22 @@ TEST_F(RulesWordsTest, SiAfterAPrepositionOrBeforeAVerb) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesWordsTest, SinoBeforeAConjugatedVerbIsSiNo) {
+  const RuleCase kCases[] = {
+      {"[sinó] truca", CoReSino, "sinó ", "si no", 0, 1, "si no truca"},
+      {"[Sinó] hi truca", CoReSino, "Sinó ", "Si no", 0, 1, "Si no hi truca"},
+      {"no treballa . [Sinó] truca", CoReSino, "Sinó ", "Si no", 0, 1, "no treballa . Si no truca"},
+      // An infinitive or no verb after it; a negation before it in its
+      // sentence, a comma between them or not: the adversative.
+      {"[sinó] trucar", CoReSino, "", "", 0, 0, ""},
+      {"[sinó] blanc", CoReSino, "", "", 0, 0, ""},
+      {"no treballa [sinó] truca", CoReSino, "", "", 0, 0, ""},
+      {"no treballa , [sinó] truca", CoReSino, "", "", 0, 0, ""},
+      {"[sinó] .", CoReSino, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(RulesWordsTest, QuiRightAfterANounIsQue) {
   const RuleCase kCases[] = {
       {"la gent [qui] truca", CoReQui, "qui ", "que", 0, 1, "la gent que truca"},
@@ -138,13 +154,13 @@ TEST_F(RulesWordsTest, QuiRightAfterANounIsQue) {
       {"LA GENT [QUI] TRUCA", CoReQui, "QUI ", "QUE", 0, 1, "LA GENT QUE TRUCA"},
       // A clause that only adds, after a comma; a preposition, a verb, a
       // determiner or an adjective before; no clause after.
-      {"la gent, [qui] truca", CoReQui, "", "", 0, 0, ""},
+      {"la gent , [qui] truca", CoReQui, "", "", 0, 0, ""},
       {"de [qui] truca", CoReQui, "", "", 0, 0, ""},
       {"truca [qui] treballa", CoReQui, "", "", 0, 0, ""},
       {"els [qui] truquen", CoReQui, "", "", 0, 0, ""},
       {"els grans [qui] truquen", CoReQui, "", "", 0, 0, ""},
       {"[Qui] truca", CoReQui, "", "", 0, 0, ""},
-      {"la gent [qui].", CoReQui, "", "", 0, 0, ""},
+      {"la gent [qui] .", CoReQui, "", "", 0, 0, ""},
   };
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
