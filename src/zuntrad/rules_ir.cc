@@ -11,6 +11,7 @@
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/rule_tables.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/tradmec.h"
@@ -106,6 +107,9 @@ constexpr std::string_view kNosPreterite[] = {"fuimos"};
 constexpr std::string_view kOsOther[] = {"fuerais", "fuereis", "fueseis", "fuérais", "fuéreis", "fuéseis",
                                          "ibais",   "iréis",   "iríais",  "vais",    "vayáis"};
 constexpr std::string_view kOsPreterite[] = {"fuisteis"};
+// The presents of nos and os among their other forms, which the periphrasis
+// of ir, a and an infinitive makes a future.
+constexpr std::string_view kPresentOfPlurals[] = {"vais", "vamos"};
 
 constexpr IrForms kIrForms[] = {
     {"me", kMePresent, "me'n", kMeOther, "m'", "me n'", kMePreterite, "em ", "me'n "},
@@ -141,6 +145,8 @@ struct SameVerb {
 constexpr SameVerb kSameVerbs[] = {{"haber", "haver"}, {"ir", "anar"}};
 
 }  // namespace
+
+bool GoesOffTo(std::string_view pal) { return zungen::VerReglaVbOriId(pal, "ir1"); }
 
 std::string TrReMeTeSeTradVb(std::string_view pal) {
   const auto fu = std::ranges::lower_bound(kFuForms, pal, {}, &FuForm::form);
@@ -186,8 +192,10 @@ bool TrReMeTeSeNosOs() {
   const bool takes3 = TakesPronoun(word3, true);
   const bool takes4 = TakesPronoun(word4, true);
   const bool ido = zungl.paldic(2) == "ido";
+  // An infinitive after "a" of what one goes off to do leaves the pronoun
+  // to ir (me voy a dormir: me'n vaig a dormir).
   const bool g = ido ? takes3 || ((word3 == "a" || word3 == "al") && takes4)
-                     : takes2 || ((zungl.paldic(2) == "a" || zungl.paldic(2) == "al") && takes3);
+                     : takes2 || ((zungl.paldic(2) == "a" || zungl.paldic(2) == "al") && takes3 && !GoesOffTo(word3));
 
   const auto forms = std::ranges::find(kIrForms, zungl.paldic(0), &IrForms::pronoun);
   if (forms == std::end(kIrForms)) return NO;
@@ -207,6 +215,9 @@ bool TrReMeTeSeNosOs() {
   const bool gone = ido ? takes3 : takes2;
   std::string_view pronoun;
   if (In(forms->other, verb)) {
+    // nos vamos a duchar: the pronoun is the infinitive's, and the
+    // periphrasis of the present gives its future (ens dutxarem).
+    if (g && In(kPresentOfPlurals, verb)) return NO;
     pronoun = g ? forms->elided_g : forms->elided_en;
   } else if (ido || (preterite && !zungl.optpp)) {
     pronoun = gone ? forms->elided_g : forms->elided_en;

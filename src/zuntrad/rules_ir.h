@@ -18,10 +18,18 @@ bool TrReIr();
 // "me", "te", "se", "nos", "os" before a form of ir: the Catalan pronoun
 // with en, elided as the next word asks, and the Catalan form of ir where
 // the tense needs it: se fue -> se'n va anar (se n'anà in the simple past),
-// se fuera -> se n'anés, me voy -> me'n (voy goes on to its own turn).  When
-// the pronoun belongs to an infinitive or gerund further on (me voy a
-// comer), no en is added.
+// se fuera -> se n'anés, me voy -> me'n (voy goes on to its own turn), me
+// voy a dormir -> me'n (GoesOffTo).  When the pronoun belongs to an
+// infinitive or gerund further on (me voy a duchar), no en is added, and a present of nos or os is left to the
+// periphrasis, which gives the future (nos vamos a duchar: ens dutxarem).
 bool TrReMeTeSeNosOs();
+
+// Whether the Spanish infinitive `pal` names what one goes off to do (the
+// rule class ir1: dormir, trabajar): after a weak pronoun and a present of
+// ir of its person the pronoun is ir's (me voy a dormir: me'n vaig a
+// dormir), where before another infinitive it is that verb's (me voy a
+// duchar: em dutxaré).
+bool GoesOffTo(std::string_view pal);
 
 // The Catalan text for the Spanish form `pal` of ir (or the auxiliary
 // before "ido") after a weak pronoun: the forms in fu- are conjugated as

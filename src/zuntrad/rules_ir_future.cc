@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -18,6 +19,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_ir.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
@@ -121,19 +123,22 @@ constexpr Reflexive kReflexives[] = {
 };
 static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::pronoun));
 
+// The pronoun en as written, alone or elided after another (me'n, ens en):
+// ir's own rule has written it before ir.
+bool WithEn(std::string_view written) { return written == "en" || written.ends_with("'n"); }
+
 // The weak pronoun `before` ir, whose periphrasis stands for the tense
-// `target`, is ir's own (me voy a comer: em vaig a menjar; se va a dormir),
-// not the infinitive's (lo va a hacer: ho farà; te voy a decir: et diré):
-// ir's reflexive of its person.  Se of a verb that takes a direct object
-// (group 2) is that verb's passive mark: se va a utilizar, s'utilitzarà.
+// `target`, is ir's own: the reflexive of its person before an infinitive
+// of what one goes off to do (se va a dormir: se'n va a dormir; me voy a
+// comer: me'n vaig a menjar).  Before any other infinitive the pronoun is
+// the infinitive's (lo va a hacer: ho farà; te voy a decir: et diré; me
+// voy a duchar: em dutxaré; se va a utilizar: s'utilitzarà).
 bool ReflexiveOfIr(std::string_view before, const std::string& target) {
   const auto found = std::ranges::lower_bound(kReflexives, before, {}, &Reflexive::pronoun);
   if (found == std::end(kReflexives) || found->pronoun != before || target.empty() ||
       found->persons.find(target.back()) == std::string_view::npos)
     return false;
-  if (before != "es") return true;
-  return !TrVerTipoVbCas(zungl.paldic(2), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) ||
-         TrVerTipoVbCas("", 0, "", "", "", NO, host::VB_GR2_MASK, 0, host::TIPOVB_COMPR);
+  return GoesOffTo(zungl.paldic(2));
 }
 
 // The number of words after the cursor.
@@ -147,8 +152,9 @@ bool TrReIr2() {
   const std::string target = TargetPersonOf(zungl.paldic(0));
   if (target.empty()) return NO;
   // The word before is already Catalan: ir's own reflexive there makes it
-  // pronominal (se va a casa, se'n va a dormir); another weak pronoun goes
-  // before the future (la voy a borrar: l'esborraré).
+  // pronominal (se'n va a dormir); another weak pronoun goes before the
+  // future (la voy a borrar: l'esborraré).
+  if (WithEn(host::LCase(zungl.paltext(-1)))) return NO;  // me'n, ens en: ir's own rule has seen to it
   if (IsWeakPronounBefore(zungl.paldic(-1)) && ReflexiveOfIr(zungl.paldic(-1), target)) return NO;
   const int ir_case = zuncorr::VerMayuscula(zungl.paltext(0));
   const std::string ir_written = zungl.paltext(0);

@@ -498,6 +498,12 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 625, 'Flexio': 0, 'Veu': 'paréixer'}
 )";
 
+// comer names what one goes off to do: a reflexive of ir's person before
+// "a" and it is ir's (se va a comer).
+constexpr std::string_view kRegles = R"(
+{'PaClau': 'comer', 'Regla': 'ir1'}
+)";
+
 }  // namespace
 
 IdiomDictionaryTest::IdiomDictionaryTest()
@@ -506,6 +512,7 @@ IdiomDictionaryTest::IdiomDictionaryTest()
                           {"d_oriflex_IdOriFlex", kOriFlex},
                           {"d_metabas_IdMeta", kMetaBas},
                           {"d_metaflex_IdMetaFlex", kMetaFlex},
+                          {"d_regles_PaClauRegla", kRegles},
                           ShippedPronouns(),
                           ShippedPronounErrors()},
                          /*optpp=*/true) {}

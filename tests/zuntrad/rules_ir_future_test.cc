@@ -11,6 +11,7 @@ namespace zuntrad {
 namespace {
 
 using host::NO;
+using host::SI;
 using host::zungl;
 
 class IrFutureTest : public testing::IdiomDictionaryTest {};
@@ -57,13 +58,25 @@ TEST_F(IrFutureTest, IrAAndAnInfinitiveBecomeOneFormOfTheTranslatedVerb) {
   }
 }
 
-TEST_F(IrFutureTest, AWeakPronounBeforeIrKeepsTheRuleOut) {
-  // se va a: the pronoun, already Catalan, makes ir pronominal.
+TEST_F(IrFutureTest, IrsOwnReflexiveKeepsTheRuleOut) {
+  // se va a comer: before an infinitive of what one goes off to do (comer,
+  // of the rule class ir1) the pronoun, already Catalan, is ir's.
   Load("es [va] a comer");
   EXPECT_EQ(NO, TrReIr2());
   EXPECT_EQ("", zungl.sustfrcorr);
   EXPECT_EQ("va", zungl.paltext(0));  // the words and the cursor as they were
   EXPECT_EQ("comer", zungl.paltext(2));
+  // So does the pronoun with en that ir's own rule wrote (me'n vaig a).
+  Load("me'n [va] a bajar");
+  EXPECT_EQ(NO, TrReIr2());
+  EXPECT_EQ("bajar", zungl.paltext(2));
+}
+
+TEST_F(IrFutureTest, TheReflexiveOfAnyOtherInfinitiveGoesBeforeItsFuture) {
+  Load("es [va] a bajar");
+  EXPECT_EQ(SI, TrReIr2());
+  EXPECT_EQ("baixarà", zungl.paltext(0));
+  EXPECT_EQ("es", zungl.paltext(-1));
 }
 
 }  // namespace
