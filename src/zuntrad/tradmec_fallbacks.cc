@@ -15,6 +15,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/recognition.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zungen/rset.h"
 #include "zungen/rule_tables.h"
@@ -145,6 +146,16 @@ void MenteFallback(Attempts& a) {
   a.Compose(text + "ment", [](const std::string& w) { return w + "ment"; });
 }
 
+// The Catalan prefix `ca` on the translation `text` of the rest: on the
+// word itself, or on the infinitive after the auxiliary of the periphrastic
+// past (redimensionó: va + redimensionar, not reva dimensionar).
+std::string Prefixed(const std::string& ca, const std::string& text) {
+  const std::size_t space = text.find(' ');
+  if (space == std::string::npos || !host::InList(host::LCase(text.substr(0, space)), zuncorr::kPastAuxiliaries))
+    return ca + text;
+  return text.substr(0, space + 1) + ca + text.substr(space + 1);
+}
+
 // exalumno: ex + alumne; the shortest prefix first.  A rest that reads as
 // a noun and as a verb form (preprocesados: procesado, processament, or
 // procesar, processats) is chosen as the doubtful word it is.
@@ -154,7 +165,7 @@ void PrefixFallback(Attempts& a) {
     const Prefix* prefix = FindPrefix(std::string_view(form).substr(0, n));
     if (prefix == nullptr || (!a.TryDoubtful(form.substr(n)) && !a.Try(form.substr(n)))) continue;
     const std::string ca(prefix->ca);
-    a.Compose(ca + a.result().text, [&ca](const std::string& w) { return ca + w; });
+    a.Compose(Prefixed(ca, a.result().text), [&ca](const std::string& w) { return Prefixed(ca, w); });
   }
 }
 
