@@ -538,6 +538,12 @@ constexpr std::string_view kObjectOpeners[] = {
     "tu",   "tus",   "un",   "una",  "unas", "unos",
 };
 
+// The words after a verb of the class le2 that name a call by telephone,
+// whose Catalan verb takes the person as a dative (le llamé por teléfono:
+// li vaig trucar per telèfon); elsewhere the verb is the dictionary's, of a
+// direct object (le llamaré mañana: el cridaré demà).
+constexpr std::string_view kByTelephone[] = {"por", "teléfono"};
+
 // The word `k` places after the cursor, in the form of the dictionary.
 std::string LeWord(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
 
@@ -561,16 +567,17 @@ long LeVerb() {
 
 }  // namespace
 
-bool LeIsDirectObjectOf(std::string_view verb, std::string_view next) {
+bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::string_view after_next) {
   const bool direct = TrVerTipoVbCas(verb, 0, "", "", "", NO, host::VB_GR9_MASK, host::VB_GR9 * host::VB_OP1,
                                      host::TIPOVB_NORMAL) == SI ||
                       zungen::VerReglaVbOriId(verb, "le1");
-  return direct && !zungen::VerReglaVbOriId(verb, "le2") && !host::InList(next, kObjectOpeners);
+  const bool by_telephone = next == kByTelephone[0] && after_next == kByTelephone[1];
+  return direct && !(by_telephone && zungen::VerReglaVbOriId(verb, "le2")) && !host::InList(next, kObjectOpeners);
 }
 
 bool TrReLe() {
   const long verb = LeVerb();
-  const bool direct = verb > 0 && LeIsDirectObjectOf(LeWord(verb), LeWord(verb + 1));
+  const bool direct = verb > 0 && LeIsDirectObjectOf(LeWord(verb), LeWord(verb + 1), LeWord(verb + 2));
   WriteCurrent(direct ? "el" : "li");
   return SI;
 }

@@ -31,12 +31,13 @@ bool TrReSelo1();
 bool TrReSelo2();
 
 // Whether the Spanish "le" of the verb form `verb` (before it, or written
-// onto it: le vi, verle), with the word `next` after the verb, stands for a
-// person the Catalan verb takes as its direct object (el vaig veure,
-// veure'l): the verb is of group 9, option 1, or listed under le1, not under
-// le2, and `next` opens no noun phrase of its own, which would be the
-// direct object (le vi la cara: li vaig veure la cara).
-bool LeIsDirectObjectOf(std::string_view verb, std::string_view next);
+// onto it: le vi, verle), with the words `next` and `after_next` after the
+// verb, stands for a person the Catalan verb takes as its direct object (el
+// vaig veure, veure'l): the verb is of group 9, option 1, or listed under
+// le1, but for one listed under le2 before "por teléfono" (li vaig trucar
+// per telèfon), and `next` opens no noun phrase of its own, which would be
+// the direct object (le vi la cara: li vaig veure la cara).
+bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::string_view after_next = "");
 
 // "le" -> "el" before a verb whose person object is direct in Catalan (group
 // 9, option 1), "li" otherwise.  No step calls it.

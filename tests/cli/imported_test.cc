@@ -410,6 +410,25 @@ TEST(ImportedTablesTest, AGroupBeforeThePeriphrasticPastTakesItsForm) {
   }
 }
 
+// A verb the dictionary knows only without its prefix takes the prefix on
+// its infinitive, not on the auxiliary of the periphrastic past.
+TEST(ImportedTablesTest, APrefixGoesOnTheVerbOfThePeriphrasticPast) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {U8(u8"Redimensionó la ventana."), "", "Va redimensionar la finestra."},
+      {U8(u8"La ventana se redimensionó."), "", "La finestra es va redimensionar."},
+      {"Redimensionaron la ventana.", "", "Van redimensionar la finestra."},
+      {U8(u8"Redimensionó la ventana."), "--past simple", U8(u8"Redimensionà la finestra.")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
+  }
+}
+
 // An object pronoun before a form of haver makes it the auxiliary of a
 // compound tense, with no hi of its own, whatever the word after it reads as
 // (escrit is also a noun); tener que before an infinitive carrying two
@@ -1731,7 +1750,19 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Si se fuera.", "", U8(u8"Si se n'anés.")},
       {"Si se fuera.", "--variety valencian", "Si se n'anara."},
       {"Se ha ido.", "", "Se n'ha anat."},
-      {"Me voy a comer.", "", "Em vaig a menjar."},
+      // Before an infinitive of what one goes off to do, the reflexive of
+      // ir's person is ir's; before any other it is the infinitive's, and the
+      // periphrasis gives its future.
+      {"Me voy a comer.", "", "Me'n vaig a menjar."},
+      {"Me voy a dormir.", "", "Me'n vaig a dormir."},
+      {"Nos vamos a dormir.", "", "Ens n'anem a dormir."},
+      {"Se van a vivir a Madrid.", "", "Se'n van a viure a Madrid."},
+      {U8(u8"Me iré a dormir."), "", U8(u8"Me n'aniré a dormir.")},
+      {"Me voy a nadar.", "", "Me'n vaig a nedar."},  // a manner of going
+      {"Me voy a duchar.", "", U8(u8"Em dutxaré.")},
+      {"Nos vamos a duchar.", "", "Ens dutxarem."},
+      {"Se va a enfadar.", "", U8(u8"S'enfadarà.")},
+      {U8(u8"Me voy a quedar aquí."), "", U8(u8"Em quedaré aquí.")},
       // A pronoun that is no reflexive of ir's person is the infinitive's,
       // and goes before the future; so is se before a verb that takes a
       // direct object, its passive mark.
@@ -2050,6 +2081,9 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {"Le vi la cara.", "Li vaig veure la cara."},
       {"Le quiere decir algo.", "Li vol dir alguna cosa."},
       {U8(u8"Le llamé por teléfono."), U8(u8"Li vaig trucar per telèfon.")},
+      // llamar is trucar, of a dative, by telephone only: elsewhere cridar
+      {U8(u8"Le llamaré mañana."), U8(u8"El cridaré demà.")},
+      {U8(u8"Voy a llamarle mañana."), U8(u8"El cridaré demà.")},
       {"Le gusta.", "Li agrada."},
       // written onto an infinitive, a gerund or an imperative
       {"No puedo verle ahora.", "No puc veure'l ara."},  // ver, a doubtful verb of its own
