@@ -5,9 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
 namespace {
@@ -40,7 +46,32 @@ bool SmallLetterOnSide(long step) {
   return false;
 }
 
+// Spanish weak pronouns and the preposition so, which a text sets in
+// capitals only in a run of capitals: alone in capitals they are the
+// letters of an acronym (SO, the operating system; LE, little-endian).
+// Not me, se, te, lo: they spell Catalan pronouns too, which the later
+// passes would take for the Catalan text's own.
+constexpr std::string_view kWordsSpelledByAcronyms[] = {"le", "os", "so", "ti"};
+static_assert(std::ranges::is_sorted(kWordsSpelledByAcronyms));
+
+// The word `step` (-1 or 1) places from the cursor stands on its line and
+// is a Spanish word written in capitals: a letter, none small, and a form
+// of the Spanish dictionary (another acronym beside it, OS ABI, is none).
+bool CapitalWordBeside(long step) {
+  if (host::LineEndAfter(step < 0 ? -1 : 0)) return false;
+  const std::string w = zungen::PalabraOri(step);
+  if (!std::ranges::any_of(w, IsLetter) || std::ranges::any_of(w, IsSmall)) return false;
+  const std::string lower = host::LCase(w);
+  zungen::ByRef reading;
+  return TrPart(lower, 0, true).part != 0 || TrEsVb(lower, reading.a({"", 0, 0, 0, ""}));
+}
+
 }  // namespace
+
+bool KeptAcronym() {
+  if (!host::InList(host::LCase(host::zungl.paltext(0)), kWordsSpelledByAcronyms) || !ReadsAsAcronym()) return false;
+  return !CapitalWordBeside(-1) && !CapitalWordBeside(1);
+}
 
 bool ReadsAsAcronym() {
   const std::string& pal = host::zungl.paltext(0);

@@ -10,4 +10,12 @@ namespace zuntrad {
 // (in a heading all in capitals every word is a plain word).
 bool ReadsAsAcronym();
 
+// Whether the current word is an acronym that spells the Spanish weak
+// pronouns le, os, ti or the preposition so (Error del SO, OS Specific,
+// COFF TI, hasta LE),
+// which no usage names as a metavariable: it reads as an acronym, and no
+// word in capitals stands beside it on its line (in AQUÍ SE PERDERÁ the
+// capitals are a run of words).
+bool KeptAcronym();
+
 }  // namespace zuntrad

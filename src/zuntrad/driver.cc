@@ -16,6 +16,7 @@
 #include "zungen/loop_guard.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
+#include "zuntrad/acronyms.h"
 #include "zuntrad/address.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/english_sentences.h"
@@ -86,6 +87,8 @@ void TakeWord(bool closing) {
     // A program's placeholder (%lu, %s) stays as written.
   } else if (InEnglishSentence()) {
     // A sentence left in English stays as written.
+  } else if (KeptAcronym()) {
+    // So does an acronym that spells a weak pronoun (Error del SO, OS Specific).
   } else if (InFilePath(lspals.ipa)) {
     // So does a word of a file's path (/etc/casa, ~/casa/perro.txt).
   } else if (InDottedName()) {

@@ -998,6 +998,28 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
   EXPECT_EQ(adjective.find("-te"), std::string::npos) << adjective;
 }
 
+// An acronym alone in capitals that spells a Spanish weak pronoun or the
+// preposition so stays as written; in a run of capitals the words are
+// Spanish words.
+TEST(ImportedTablesTest, AnAcronymThatSpellsAPronounOrSoStaysAsWritten) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Error del SO", "Error del SO\n"},                  // not sota
+      {"OS Specific: (%x)", "OS Specific: (%x)\n"},        // not us
+      {"Sistema operativo OS ABI incompatible", "Sistema operatiu OS ABI incompatible\n"},  // beside an acronym
+      {U8(u8"no admitió op hasta LE"), "no va admetre op fins a LE\n"},
+      {U8(u8"Si sigues así OS PERDERÁS."), U8(u8"Si segueixes així US PERDRÀS.\n")},  // a run of capitals
+      {"Os lo digo.", "Us ho dic.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // A word that spells a verb form is no verb where the word before or its
 // letters rule that out: an acronym in capitals in a sentence in small
 // letters, a personal form after a determiner; the pronoun uno takes one.
