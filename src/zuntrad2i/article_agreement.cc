@@ -389,14 +389,52 @@ Gender NounOfOneGender(long i, bool& plural) {
   return gender == Gender::kMasculine || gender == Gender::kFeminine ? gender : Gender::kNone;
 }
 
-// A noun at `i` with a determiner of its own gender and number before it:
-// the noun's gender (kNone when there is none such) and number.
+// The Spanish possessives of one form for both genders (mi cuenta, mi
+// libro), and whether each is plural.
+struct PossessiveOfBothGenders {
+  std::string_view form;
+  bool plural;
+};
+constexpr PossessiveOfBothGenders kPossessivesOfBothGenders[] = {{"mi", false}, {"mis", true}, {"su", false},
+                                                               {"sus", true}, {"tu", false}, {"tus", true}};
+static_assert(std::ranges::is_sorted(kPossessivesOfBothGenders, {}, &PossessiveOfBothGenders::form));
+
+const PossessiveOfBothGenders* FindPossessive(std::string_view written) {
+  const std::string low = host::LCase(written);
+  const auto it = std::ranges::lower_bound(kPossessivesOfBothGenders, std::string_view(low), {},
+                                           &PossessiveOfBothGenders::form);
+  return it == std::end(kPossessivesOfBothGenders) || it->form != low ? nullptr : &*it;
+}
+
+// What opens the noun phrase of the noun at `i`: a determiner or a
+// possessive of both genders right before it, or before an adjective that
+// stands before it (vuestra nueva cuenta, mi nueva cuenta).  `det` is null
+// for a possessive; `at` is the offset of the word found, 0 when none is.
+struct Opening {
+  const Determiner* det = nullptr;
+  bool plural = false;
+  long at = 0;
+};
+Opening OpeningOf(long i) {
+  for (long at = i - 1; at >= i - 2; --at) {
+    if (const Determiner* det = FindDeterminer(zungen::Palabra(at))) return {det, det->plural, at};
+    if (const PossessiveOfBothGenders* p = FindPossessive(zungen::Palabra(at))) return {nullptr, p->plural, at};
+    // An adjective between, on the noun's line.
+    if ((ClassOf(at) & 255) != host::PART_ADJ || host::LineEndAfter(at) || host::LineEndAfter(at - 1)) break;
+  }
+  return {};
+}
+
+// A noun at `i` with a determiner of its own gender and number before it
+// (also past an adjective before the noun, or a possessive of both genders:
+// mi cuenta): the noun's gender (kNone when there is none such) and number.
 Gender NounWithDeterminer(long i, bool& plural) {
-  const Determiner* det = FindDeterminer(zungen::Palabra(i - 1));
-  if (det == nullptr) return Gender::kNone;
-  plural = det->plural;
+  const Opening opening = OpeningOf(i);
+  if (opening.at == 0) return Gender::kNone;
+  plural = opening.plural;
   const Gender gender = NounOfOneGender(i, plural);
-  if (gender == Gender::kNone || det->gender != gender || det->plural != plural) return Gender::kNone;
+  if (gender == Gender::kNone || plural != opening.plural) return Gender::kNone;
+  if (opening.det != nullptr && opening.det->gender != gender) return Gender::kNone;
   return gender;
 }
 
@@ -437,8 +475,10 @@ long SubjectOfCopula(long k) {
 // The noun at `noun` has a determiner before it that opens a clause, no
 // contraction (la puerta del coche es roja says nothing of coche).
 bool OpensClauseWithDeterminer(long noun) {
-  const Determiner* det = FindDeterminer(zungen::Palabra(noun - 1));
-  return det != nullptr && det->form != "al" && det->form != "del" && ClauseStartsAt(noun - 1);
+  const Opening opening = OpeningOf(noun);
+  if (opening.at == 0) return false;
+  return (opening.det == nullptr || (opening.det->form != "al" && opening.det->form != "del")) &&
+         ClauseStartsAt(opening.at);
 }
 
 // The noun at `noun` ends a complement of a noun before it, a preposition
@@ -613,12 +653,114 @@ void AgreeBeforeArticle(const Determiner& article) {
   zuncorr::CoInfCompl();
 }
 
+// A determiner and an adjective before the noun at the cursor, both written
+// in the Catalan noun's gender by the first pass, take the Spanish noun's
+// (el vostre nou compte: vuestra nueva cuenta; la gran senyal: la gran
+// señal, an adjective of both genders as it is); after a possessive of both
+// genders the adjective alone (el meu nou compte: mi nueva cuenta).  The
+// Catalan adjective and noun must agree, so that the difference is the
+// nouns' alone.  The cursor ends on the noun.
+void AgreeAcrossAdjective() {
+  const Determiner* det = FindDeterminer(zungl.paltext(-2));
+  const bool possessive = FindPossessive(zungl.paltext(-2)) != nullptr;
+  if ((det == nullptr && !possessive) || zuntradi::IsCommandAt(-2) || (ClassOf(-1) & 255) != host::PART_ADJ) return;
+  // One phrase on one line: a message on the next line opens with its own
+  // noun (en el remot / camí a l'ordre).
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return;
+  if ((zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255) != host::PART_SUBS) return;
+  bool source_plural = false;
+  const Gender source = SourceGender(SourceWord(0), IsNounClass, source_plural);
+  if (source != Gender::kMasculine && source != Gender::kFeminine) return;
+  if (det != nullptr && (det->gender != source || det->plural != source_plural)) return;
+  bool adjective_plural = false;
+  const Gender adjective_source = SourceGender(SourceWord(-1), IsAdjectiveClass, adjective_plural);
+  if (adjective_source == Gender::kNone || adjective_plural != source_plural) return;
+  if (adjective_source != Gender::kBoth && adjective_source != source) return;
+  const std::string adjective = host::LCase(zungl.paltext(-1));
+  const Agreeing word = AgreeingWord(adjective);
+  if (word.gender != Gender::kNone && (word.gender != source || word.plural != source_plural)) return;
+  bool plural = source_plural;
+  Gender gender = NounGender(zungl.paldic(0), plural);
+  if (gender == Gender::kBoth) gender = TranslationGender(SourceWord(0), zungl.paldic(0));
+  if (gender == Gender::kNone || gender == Gender::kBoth || plural != source_plural || gender == source) return;
+  const std::string form = word.gender == Gender::kNone ? adjective : OtherGender(adjective, word, gender);
+  if (form.empty() || (det == nullptr && form == adjective)) return;
+  if (det != nullptr) {
+    WriteOtherGender(-2, *det);
+    zungen::DamePalabra(1);
+  } else {
+    zungen::DamePalabra(-1);
+  }
+  zuncorr::CoInfCompl();
+  if (form != adjective)
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+  // An article made masculine after a or de contracts with it (a la
+  // siguiente comissió: al siguiente commit); the cursor stays on the
+  // adjective, one place lower.
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  Tr2iContraccion();
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+}
+
+// The Catalan adverbs of quantity, spelt as the masculine singular of a
+// quantifier (molt, poc, tant).
+constexpr std::string_view kQuantityAdverbs[] = {"bastant", "força", "massa", "molt", "poc", "prou", "tant"};
+static_assert(std::ranges::is_sorted(kQuantityAdverbs));
+
+// The Spanish quantifiers that the Catalan ones with "de" before a noun
+// become (molt de temps: mucho tiempo; poca de gent: poca gente; tants
+// d'errors: tantos errores), by gender and number.
+struct Quantifier {
+  std::string_view masculine, feminine, masculine_plural, feminine_plural;
+};
+constexpr Quantifier kQuantifiersWithDe[] = {
+    {"mucho", "mucha", "muchos", "muchas"}, {"poco", "poca", "pocos", "pocas"}, {"tanto", "tanta", "tantos", "tantas"}};
+
+const Quantifier* FindQuantifier(std::string_view written) {
+  const std::string low = host::LCase(written);
+  for (const Quantifier& q : kQuantifiersWithDe)
+    if (low == q.masculine || low == q.feminine || low == q.masculine_plural || low == q.feminine_plural) return &q;
+  return nullptr;
+}
+
 }  // namespace
+
+void Tr2iCuantificadorDe() {
+  if (host::LCase(zungl.paltext(-1)) != "de") return;
+  // tanto de ... como compares (tant d'entrada com de sortida: tanto de
+  // entrada como de salida).
+  if (host::LCase(zungl.paltext(-2)) == "tanto") return;
+  const Quantifier* q = FindQuantifier(zungl.paltext(-2));
+  // un poco de tiempo keeps its de, as the noun un poco is.
+  if (q == nullptr || FindDeterminer(zungen::Palabra(-3)) != nullptr) return;
+  const std::string noun = zungl.paldic(0);
+  if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return;
+  bool plural = false;
+  Gender gender = NounGender(noun, plural);
+  if (gender == Gender::kBoth) gender = TranslationGender(SourceWord(0), noun);
+  if (gender != Gender::kMasculine && gender != Gender::kFeminine) return;
+  const bool feminine = gender == Gender::kFeminine;
+  const std::string_view form = plural ? (feminine ? q->feminine_plural : q->masculine_plural)
+                                       : (feminine ? q->feminine : q->masculine);
+  zungen::DamePalabra(-1);  // onto de
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::DamePalabra(-1);  // onto the quantifier
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+}
 
 void Tr2iConcordArticulo() {
   const Determiner* det = FindDeterminer(zungl.paltext(-1));
+  if (det == nullptr) {
+    AgreeAcrossAdjective();
+    return;
+  }
   // A command spelt as an article stays as written (:!del PROVA).
-  if (det == nullptr || zuntradi::IsCommandAt(-1)) return;
+  if (zuntradi::IsCommandAt(-1)) return;
   // The reading this run chose for the word must be the noun.
   const std::string noun = zungl.paldic(0);
   if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return;
@@ -660,6 +802,9 @@ void Tr2iConcordArticulo() {
 }
 
 void Tr2iConcordAdjetivo() {
+  // An adverb of quantity after a noun says how much the verb does (m'ha
+  // fet riure molt: me ha dado risa mucho), and agrees with nothing.
+  if (std::ranges::binary_search(kQuantityAdverbs, std::string_view(SourceWord(0)))) return;
   const std::string low = host::LCase(zungl.paltext(0));
   const Agreeing word = AgreeingWord(low);
   if (word.gender == Gender::kNone) return;

@@ -65,6 +65,7 @@ void Trad2i() {
   const bool verb = recognition != host::PALREC_SI_PERS && IsSpanishVerbForm();
   if (recognition != host::PALREC_SI && !verb) return;
 
+  Tr2iCuantificadorDe();
   Tr2iConcordArticulo();
   Tr2iConcordAdjetivo();
   Tr2iContraccion();

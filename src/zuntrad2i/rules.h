@@ -12,9 +12,21 @@ namespace zuntrad2i {
 // resto: el resto; una icono: un icono; del señal: de la señal).  A
 // feminine noun in a or ha keeps el and un (el agua); a noun of either
 // gender (orden), a determiner of another number or a word read otherwise
-// than as a noun changes nothing.  The cursor ends on the noun and the
-// window is reloaded there when the determiner changed.
+// than as a noun changes nothing.  So with an adjective between them, which
+// takes the noun's gender too (el vostre nou compte: vuestra nueva cuenta).
+// The cursor ends on the noun and the window is reloaded there when the
+// determiner changed.
 void Tr2iConcordArticulo();
+// "de" between a quantifier (mucho, poco, tanto in any gender and number)
+// and the Spanish noun at the cursor, which Catalan puts there and Spanish
+// does not, goes, and the quantifier takes the noun's gender and number
+// (molt de temps: mucho tiempo; molt de gent: mucha gente; molt d'espai:
+// mucho espacio).  Not after a determiner (un poco de tiempo), nor after
+// tanto, which compares (tant d'entrada com de sortida: tanto de entrada
+// como de salida), nor before a word read otherwise than as a noun of one
+// gender.  The cursor ends on
+// the noun.
+void Tr2iCuantificadorDe();
 // The adjective or participle at the cursor, of one gender, takes the gender
 // of the noun it plainly agrees with, when they differ and their number is
 // the same: the noun before it (el icono blanca: el icono blanco; datos
