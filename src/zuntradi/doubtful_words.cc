@@ -95,6 +95,13 @@ constexpr AdjectiveOrVerbCode k3b{false, false, kPronouns3b, true};
 constexpr AdjectiveOrVerbCode k3c{true, false, kPronouns3c, false};  // always proposes the adjective
 constexpr AdjectiveOrVerbCode k3d{true, false, kPronouns3d, true};
 
+// The Spanish articles, which are weak pronouns too (la, los, las): a word
+// after one is its noun (que los centros: not centrar's subjunctive).
+constexpr std::string_view kArticles[] = {"el", "la", "las", "los", "un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kArticles));
+
+bool ArticleBefore() { return In(kArticles, host::LCase(zungl.paltext(-1))); }
+
 // --- The table ---
 
 // One row per code of `Regla`; each reads the columns its procedure takes.
@@ -141,10 +148,12 @@ bool TriRePalDu() {
   // write.  A noun before an adjective of its gender and number opens a
   // label, no command (Correu electrònic: Correo electrónico).
   // After ser or estar a participle that is also a noun is the participle
-  // (sigui passada: sea pasada), which the verb readings write too.
+  // (sigui passada: sea pasada), which the verb readings write too; and so
+  // is a present subjunctive of any person after such a "que" (Cal que ho
+  // fem avui: Es necesario que lo hagamos hoy, not the noun fem).
   if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
        !NounBeforeItsAdjective()) ||
-      ParticipleAfterCopula()) {
+      (SubjunctiveAfterQue() && !ArticleBefore() && ReadsAsPresentSubjunctive(key)) || ParticipleAfterCopula()) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

@@ -271,7 +271,12 @@ void StepTradMec() {
   if (WriteOrdinalFigure()) return;  // el 4t: el 4º
   if (TranslateKeyCombination()) return;  // Ctrl+Maj: Ctrl+Mayús
   const std::string written = zungl.paltext(0);
-  if (!Holds(written, "-") || Holds(written, "--") || TriEsVbPron(written, "", "").flag) {
+  // A verb with its pronouns (Torna-li, with the capital of a sentence's
+  // start) is dictionary translation's, whose verb rules write it whole; a
+  // word in capitals is a name of its own (DATA-O-FITXER).
+  const std::string verb_case =
+      host::CasePattern(written) == host::TL_PRIMERAMAYUS ? host::LCase(written) : written;
+  if (!Holds(written, "-") || Holds(written, "--") || TriEsVbPron(verb_case, "", "").flag) {
     TradMeci();
   } else {
     TriGuion();

@@ -160,6 +160,15 @@ struct PeriphrasticPast {
 };
 extern PeriphrasticPast _TriReVaigEtc_pasado;
 
+// The Catalan words from `k` places after the cursor on are a noun phrase of
+// things that there have been, which hi ha estat says is there: an
+// indefinite article or a quantity before a noun that tells no time (un
+// error, cap canvi, molts problemes), or a plural noun with no determiner
+// (errors).  A definite article, a name, an adjective or a noun of time
+// says who or how one has been there (hi ha estat tot el dia, hi ha estat
+// present, hi ha estat dues vegades).
+bool ThingsThereHaveBeen(long k);
+
 // The index of the form of haver that TriReHi left where it dropped the hi
 // before it (hi he estat: he), -1 when none: estat after it is the
 // participle of estar, hi the place where one has been.

@@ -1,6 +1,8 @@
 // The pronoun hi has no Spanish counterpart: it is dropped, hi ha (the
 // existential haver) becomes hay, in the singular also where Catalan writes
-// the plural (hi han errors: hay errores), cap after it is cabe (no hi cap:
+// the plural (hi han errors: hay errores; hi han hagut errors: ha habido
+// errores), hi ha estat before what there has been is ha habido (hi ha estat
+// un error: ha habido un error), cap after it is cabe (no hi cap:
 // no cabe), and ser after it, which says where
 // something is, becomes estar (encara hi és: todavía está; que hi sigui:
 // que esté), and a plural verb that carries the existential haver becomes
@@ -11,11 +13,14 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_verbs.h"
@@ -79,17 +84,38 @@ std::string SingularCarrierFor(const std::string& pal) {
   return "";
 }
 
+// The participle of haver itself, which makes the existential haver's
+// compound tenses (hi ha hagut: ha habido), and that of ser and estar.
+constexpr std::string_view kHagut = "hagut";
+constexpr std::string_view kEstat = "estat";
+
 // The Spanish form of existential haber for `pal`, a third person plural of
-// haver after hi that no participle follows (hi han errors: hay errores;
-// hi havien: había), which Spanish writes in the singular; "" for any other
-// form (hi han anat: han ido).
+// haver after hi that no participle but hagut follows (hi han errors: hay
+// errores; hi havien: había; hi han hagut: ha habido), which Spanish writes
+// in the singular; "" for any other form (hi han anat: han ido).  Before
+// hagut the present is the auxiliary ha, not hay.
 std::string SingularHaverFor(const std::string& pal, const std::string& next) {
   const VerbReading verb = CatalanVerb(pal);
   if (!verb.verb || verb.infinitive != kHaver || !verb.persona.ends_with(kThirdPlural)) return "";
-  if (CatalanVerb(next).persona.starts_with(host::VB_PRT)) return "";
+  const bool compound = host::LCase(next) == kHagut;
+  if (!compound && CatalanVerb(next).persona.starts_with(host::VB_PRT)) return "";
   std::string persona = verb.persona;
   persona.back() = kThirdSingular;
-  if (persona == kPresentThirdSingular) return std::string(kHay);
+  if (persona == kPresentThirdSingular && !compound) return std::string(kHay);
+  return TriDamePersVb("haber", TriPersonaMeta(persona));
+}
+
+// The Spanish existential haber of the compound tense that the form of
+// haver `pal` makes with estat before what there has been, in the third
+// person singular of its tense (hi ha estat: ha; hi havien estat: había;
+// hi hauria estat: habría); "" for a first or second person (hi he estat:
+// where I have been).
+std::string ExistentialCompoundFor(const std::string& pal) {
+  const VerbReading verb = CatalanVerb(pal);
+  if (!verb.verb || verb.infinitive != kHaver) return "";
+  if (!verb.persona.ends_with(kThirdPlural) && !verb.persona.ends_with(kThirdSingular)) return "";
+  std::string persona = verb.persona;
+  persona.back() = kThirdSingular;
   return TriDamePersVb("haber", TriPersonaMeta(persona));
 }
 
@@ -98,14 +124,57 @@ std::string SingularHaverFor(const std::string& pal, const std::string& next) {
 constexpr std::string_view kHaverHi[] = {"haver-hi", "haver-n'hi"};
 static_assert(std::ranges::is_sorted(kHaverHi));
 
+// The Catalan quantities that open a noun phrase of things there are or have
+// been (hi ha estat algun error; hi han estat molts problemes), beside the
+// indefinite article.
+constexpr std::string_view kQuantities[] = {"algun",   "alguna", "algunes", "alguns", "bastants", "cap",
+                                            "diverses", "diversos", "molta",  "moltes", "molts",    "pocs",
+                                            "poques",  "tanta",  "tantes",  "tants"};
+// The Catalan nouns of time and of times, whose noun phrase says how long or
+// how often one has been somewhere (hi ha estat dues vegades: ha estado dos
+// veces; hi ha estat una estona: ha estado un rato).
+constexpr std::string_view kTimeNouns[] = {"any",   "anys",  "cop",     "cops",    "dia",    "dies",
+                                           "estona", "estones", "hora",  "hores",   "mes",    "mesos",
+                                           "minut", "minuts", "moment", "moments", "nit",    "nits",
+                                           "segon", "segons", "setmana", "setmanes", "temps", "vegada",
+                                           "vegades"};
+static_assert(std::ranges::is_sorted(kQuantities) && std::ranges::is_sorted(kTimeNouns));
+
+// The Catalan word `k` places from the cursor, in small letters.
+std::string LowerAt(long k) { return host::LCase(zungen::Palabra(k)); }
+
 }  // namespace
+
+bool ThingsThereHaveBeen(long k) {
+  const std::string first = LowerAt(k);
+  if (IsIndefiniteArticle(first) || std::ranges::binary_search(kQuantities, std::string_view(first)))
+    return !std::ranges::binary_search(kTimeNouns, std::string_view(LowerAt(k + 1)));
+  if (std::ranges::binary_search(kTimeNouns, std::string_view(first))) return false;
+  const zuntrad::PartFlexio word = zuntrad::TrPart(first, 0);
+  return (word.part & 255) == host::PART_SUBS && zuntrad::IsPlural(word.flexio);
+}
 
 bool TriReHi() {
   // The window still describes the list as it was, with hi current:
   // paldic(1) is the word that now takes its place.
   const int tipoletra = zungl.infcomplact.tipoletra;
   zungen::ModificaPalabra("", host::MODO_BORRAR);
-  if (zungl.paldic(1) == kHa) {
+  // hi ha estat before a noun phrase of things is the existential haver's
+  // compound tense (hi ha estat un error: ha habido un error; hi han estat
+  // molts problemes: ha habido muchos problemas); before anything else estat
+  // is where one has been (hi ha estat dues vegades: ha estado dos veces).
+  // The cursor moves on to habido.  With hi gone, zungen::Palabra counts
+  // from the form of haver: estat is at 1, the noun phrase from 2.
+  const bool before_estat = host::LCase(zungl.paldic(2)) == kEstat;
+  if (const std::string haber = before_estat ? ExistentialCompoundFor(zungl.paldic(1)) : "";
+      !haber.empty() && ThingsThereHaveBeen(2)) {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(haber, tipoletra), host::MODO_MODIFICAR);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula("habido", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+    return host::SI;
+  }
+  if (zungl.paldic(1) == kHa && !before_estat) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(kHay, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
@@ -126,8 +195,7 @@ bool TriReHi() {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(carrier, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
-  if (CatalanVerb(zungl.paldic(1)).infinitive == kHaver && host::LCase(zungl.paldic(2)) == "estat")
-    _TriReHi_auxiliar = host::lspals.ipa;
+  if (CatalanVerb(zungl.paldic(1)).infinitive == kHaver && before_estat) _TriReHi_auxiliar = host::lspals.ipa;
   PassCapitalOn(tipoletra);
   if (!zungen::DamePalabra(-1)) {
     // hi began the text: the cursor stands before the first word, so that

@@ -60,14 +60,21 @@ constexpr std::string_view kBeforeAbajo[] = {"a", "de", "desde", "hacia", "hasta
 static_assert(std::ranges::is_sorted(kBeforeAbajo));
 
 // The Catalan adjectives that stand before a masculine singular noun in a
-// shortened Spanish form (un bon llibre: un buen libro).
+// shortened Spanish form (un bon llibre: un buen libro), and gran, short
+// before a singular noun of either gender (una gran casa: una gran casa).
 struct ShortForm {
   std::string_view catalan, spanish;
 };
-constexpr ShortForm kShortForms[] = {{"bon", "buen"}, {"primer", "primer"}, {"tercer", "tercer"}};
+constexpr ShortForm kShortForms[] = {{"bon", "buen"}, {"gran", "gran"}, {"primer", "primer"}, {"tercer", "tercer"}};
 static_assert(std::ranges::is_sorted(kShortForms, {}, &ShortForm::catalan));
 
+constexpr std::string_view kGran = "gran";
+// The Spanish words that grade or compare an adjective after them.
+// In byte order of the code page (más after muy).
+constexpr std::string_view kGrading[] = {"bastante", "demasiado", "menos", "muy", "más", "poco", "tan"};
+static_assert(std::ranges::is_sorted(kGrading));
 constexpr std::string_view kMuy = "muy";
+constexpr std::string_view kMucho = "mucho";
 constexpr std::string_view kSol = "sol";
 constexpr std::string_view kFuerza = "fuerza";
 // The noun massa: la massa d'aire, la masa de aire.
@@ -325,6 +332,10 @@ bool TriReFins() {
 bool TriRePrimer() {
   if (!NounOrAdjectiveAt(1)) return NO;
   const std::string word = host::LCase(zungl.paldic(0));
+  // gran is short before its noun on its line only, and not graded (és
+  // massa gran: es demasiado grande; el més gran possible: el más grande
+  // posible).
+  if (word == kGran && (!NounAt(1) || host::LineEndAfter(0) || In(kGrading, SpanishBefore()))) return NO;
   const auto it = std::ranges::lower_bound(kShortForms, std::string_view(word), {}, &ShortForm::catalan);
   if (it == std::end(kShortForms) || it->catalan != word) return NO;
   WriteInCase(it->spanish, zungl.infcomplact.tipoletra);
@@ -340,7 +351,27 @@ bool TriReBaix() {
   return host::LCase(zungl.paldic(0)) == "baix" ? TriRePalDu() : NO;
 }
 
+// The marks after which a word ends its clause.
+constexpr std::string_view kClauseEnds[] = {"!", ")", ",", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kClauseEnds));
+
+// The word at the cursor ends its clause: a mark, the end of its line or
+// of the text follows it.
+bool EndsClause() {
+  const std::string& next = zungl.paltext(1);
+  return next.empty() || In(kClauseEnds, next) || host::LineEndAfter(0);
+}
+
 bool TriReMolt() {
+  // An adverb of degree stands before what it grades: at the end of its
+  // clause molt is the adverb of quantity (m'ha fet riure molt: me ha
+  // hecho reír mucho), whatever the word before.
+  // Said twice, the first grades what the second does (molt, molt bé: muy,
+  // muy bien).
+  if (EndsClause() && host::LCase(zungl.paltext(2)) != "molt") {
+    WriteInCase(kMucho, zungl.infcomplact.tipoletra);
+    return SI;
+  }
   if (!GradableAfter()) return TriRePalDu();
   WriteInCase(kMuy, zungl.infcomplact.tipoletra);
   return SI;
@@ -492,12 +523,106 @@ bool TriReArticuloPersonal() {
   return SI;
 }
 
+namespace {
+
+// The Spanish subject pronouns and the person digit of each: no adjective
+// stands right after one, whose verb follows it (ell viu aquí: él vive
+// aquí).
+struct SubjectPronoun {
+  std::string_view pronoun;
+  char digit;
+};
+constexpr SubjectPronoun kSubjectPronouns[] = {
+    {"ella", '3'},     {"ellas", '6'},    {"ellos", '6'}, {"nosotras", '4'}, {"nosotros", '4'}, {"tú", '2'},
+    {"usted", '3'},    {"ustedes", '6'},  {"vosotras", '5'}, {"vosotros", '5'}, {"yo", '1'},     {"él", '3'}};
+static_assert(std::ranges::is_sorted(kSubjectPronouns, {}, &SubjectPronoun::pronoun));
+
+// The Spanish determiners that open a noun phrase of a known thing or
+// person, the subject a clause opens with (la gent viu bé: la gente vive
+// bien; el meu germà viu lluny: mi hermano vive lejos).  An indefinite one
+// leaves the adjective as likely (un home viu).
+constexpr std::string_view kDefiniteDeterminers[] = {
+    "aquel", "aquella", "aquellas", "aquellos", "el",      "esa",     "esas",     "ese",     "esos",
+    "esta",  "estas",   "este",     "estos",    "la",      "las",     "los",      "mi",      "mis",
+    "nuestra", "nuestras", "nuestro", "nuestros", "su",    "sus",     "tu",       "tus",     "vuestra",
+    "vuestras", "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kDefiniteDeterminers));
+
+// The word `k` places from the cursor opens its clause: the text's first
+// word, one after a mark, or one at the start of a line.
+bool OpensClauseAt(long k) {
+  const std::string before = zungen::Palabra(k - 1);
+  return before.empty() || !std::isalnum(static_cast<unsigned char>(before.back())) || host::LineEndAfter(k - 1);
+}
+
+// The subject right before the cursor, which makes the adjective at the
+// cursor the verb form it spells: a subject pronoun, or a noun after a
+// definite determiner that opens the clause.  `digit` is the person of the
+// verb (that of the noun's number), 0 for any other word.
+struct Subject {
+  char digit = 0;
+  bool noun = false;
+};
+Subject SubjectBefore() {
+  const std::string before = SpanishBefore();
+  const auto pronoun = std::ranges::lower_bound(kSubjectPronouns, before, {}, &SubjectPronoun::pronoun);
+  if (pronoun != std::end(kSubjectPronouns) && pronoun->pronoun == before) return {pronoun->digit, false};
+  if (!In(kDefiniteDeterminers, host::LCase(zungen::Palabra(-2))) || !OpensClauseAt(-2)) return {};
+  const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-1)), 0);
+  if (Low(noun.part) != host::PART_SUBS && Low(noun.part) != host::PART_SUBSADJ) return {};
+  return {Plural(noun.flexio) ? '6' : '3', true};
+}
+
+// The Catalan noun before the cursor, which the Spanish word there was
+// translated from, has another gender or number than the adjective at the
+// cursor: the adjective cannot qualify it (la gent viu: the verb, as the
+// adjective would be viva).
+bool DisagreesWithNounBefore() {
+  const int noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-1)), 0).flexio;
+  const int adjective = CatalanWord(0).flexio;
+  if (noun == host::FLX_NO || adjective == host::FLX_NO) return false;
+  return Feminine(noun) != Feminine(adjective) || Plural(noun) != Plural(adjective);
+}
+
+// The Catalan word at the cursor reads as a finite verb form of the person
+// `digit` (viu: the third person singular of viure).
+bool FiniteOfPerson(char digit) {
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(0), vb) != SI) return false;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
+    const std::string& code = vb.pers[i];
+    if (code.starts_with(kParticiple) || code.starts_with(host::VB_INF) || code.starts_with(host::VB_GER)) continue;
+    if (code.find(digit) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// An adjective that spells a finite verb form of the subject before it is
+// that verb: after a subject pronoun wherever it stands (Ell viu aquí: Él
+// vive aquí), after a definite noun phrase that opens the clause where the
+// adjective does not agree with the noun (La gent viu: La gente vive) or an
+// adverb, a preposition or an article follows (El meu germà viu lluny: Mi
+// hermano vive lejos).  Not after a noun whose phrase another word opens
+// (he vist un peix viu), nor at the end of a noun phrase that agrees (el
+// peix viu.).
+bool AdjectiveAfterSubjectAsVerb(int next) {
+  const Subject subject = SubjectBefore();
+  if (subject.digit == 0 || Low(CatalanClass(zungl.paldic(0))) != host::PART_ADJ || !FiniteOfPerson(subject.digit))
+    return false;
+  if (!subject.noun) return true;
+  return DisagreesWithNounBefore() || next == host::PART_ADV || next == host::PART_PREP || next == host::PART_ART ||
+         next == host::PART_CONTR;
+}
+
+}  // namespace
+
 bool AdjectiveOpensClauseAsVerb() {
   // An option of a command heads its description (-L força el seguiment:
   // -L fuerza el seguimiento).
   const bool after_option = zungl.paltext(-1).starts_with('-');
-  if (!OpensClause() && !In(kClauseOpeners, SpanishBefore()) && !NameAt(-1) && !after_option) return false;
   const int next = Low(CatalanWord(1).part);
+  if (AdjectiveAfterSubjectAsVerb(next)) return true;
+  if (!OpensClause() && !In(kClauseOpeners, SpanishBefore()) && !NameAt(-1) && !after_option) return false;
   const int part = Low(CatalanClass(zungl.paldic(0)));
   // An adverb that spells a finite verb form is the verb before an article
   // only (Força una actualització: Fuerza una actualización), since an adverb

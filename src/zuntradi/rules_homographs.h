@@ -9,7 +9,9 @@ namespace zuntradi {
 // "molt" before an adjective, a participle or an adverb other than a
 // comparative is the adverb of degree "muy", wherever it stands (és, però,
 // molt trivial: es, pero, muy trivial; molt bé: muy bien; but molt més:
-// mucho más).  SI then; otherwise the doubtful word's own rule decides.
+// mucho más).  At the end of its clause it is the adverb of quantity
+// "mucho" (m'ha fet riure molt: me ha hecho reír mucho).  SI then; otherwise
+// the doubtful word's own rule decides.
 bool TriReMolt();
 
 // "sol" after a determiner, an article, a contraction or a preposition, and
@@ -116,9 +118,10 @@ void SplitContractionAfter();
 // dictionary translates it: hasta.
 bool TriReFins();
 
-// "primer", "tercer" or "bon" before a noun or an adjective is the
+// "primer", "tercer", "bon" or "gran" before a noun or an adjective is the
 // shortened Spanish form (el primer error: el primer error, not el primero
-// error; un bon llibre: un buen libro).
+// error; un bon llibre: un buen libro; una gran casa: una gran casa, not
+// grande).
 // SI then; NO, and the dictionary translates it, otherwise.
 bool TriRePrimer();
 
@@ -129,7 +132,11 @@ bool TriRePrimer();
 bool TriReBaix();
 
 // Whether the current word, which the dictionary holds as an adjective,
-// is the verb form it also spells: where it opens a clause (the text's
+// is the verb form it also spells: after a subject pronoun (Ell viu aquí:
+// Él vive aquí), after a noun with a definite determiner that opens the
+// clause where the adjective does not agree with the noun or an adverb, a
+// preposition or an article follows (La gent viu bé: La gente vive bien; but
+// un home viu, el peix viu.), of the person of that subject; where it opens a clause (the text's
 // start, after a mark, a conjunction, a subject pronoun, a name or an
 // option of a command) before a preposition or an article (Viu a Girona:
 // Vive en Girona; que viu al poble: que vive en el pueblo).  So is a word the dictionary holds as an

@@ -14,6 +14,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
 #include "zuntradi/rule_context.h"
@@ -160,6 +161,22 @@ static_assert(std::ranges::is_sorted(kHi));
 }  // namespace
 
 bool TriReEstat() {
+  // hay before estat is hi ha, which its set phrase wrote before the
+  // participle came: the auxiliary ha of the existential haber's compound
+  // tense before what there has been (hi ha estat un error: ha habido un
+  // error), of estar's before anything else (hi ha estat dues vegades: ha
+  // estado dos veces).
+  if (host::LCase(zungl.paltext(-1)) == "hay") {
+    const bool existential = ThingsThereHaveBeen(1);
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula("ha", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(existential ? "habido" : "estado", zungl.infcomplact.tipoletra),
+                         host::MODO_MODIFICAR);
+    return SI;
+  }
   if (!SaysWhatSerSays()) return NO;
   zuncorr::ModiPalabra(zuncorr::PonMayuscula("sido", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
   return SI;

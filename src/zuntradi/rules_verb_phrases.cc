@@ -16,6 +16,8 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntradi/enclitics.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules_verbs.h"
 #include "zuntradi/verb_person.h"
@@ -62,14 +64,14 @@ bool Remembers() {
 
 // tornar with an object pronoun before it gives something back, devolver
 // (te'l tornaré: te lo devolveré; li vaig tornar els diners: le devolví el
-// dinero); without one it comes back, volver, the dictionary's verb.  The
+// dinero), and so it does with one attached after it (torna'l: devuélvelo;
+// torna'm el llibre: devuélveme el libro); without one it comes back,
+// volver, the dictionary's verb.  The
 // words before are Spanish already.  An accusative pronoun before it is the
 // object; a dative alone only before a noun phrase (em torna boig: me
 // vuelve loco).  Not before "a", whose infinitive the pronoun may belong to
 // (et tornaré a trucar: te volveré a llamar), nor for the pronoun of the
 // subject's own person or se (em torno, es torna: me vuelvo, se vuelve).
-// Pronouns attached after it are left to ordinary translation, which keeps
-// them (torna'm: vuélveme).
 constexpr std::string_view kAccusatives[] = {"la", "las", "lo", "los"};
 constexpr std::string_view kDatives[] = {"le", "les", "me", "nos", "os", "te"};
 static_assert(std::ranges::is_sorted(kAccusatives) && std::ranges::is_sorted(kDatives));
@@ -89,6 +91,32 @@ bool OwnPerson(std::string_view before, char digit) {
   return it != std::end(kPersonalPronouns) && it->pronoun == before && it->digit == digit;
 }
 
+// The Spanish weak pronouns as a group written against a verb holds them,
+// the longer first where one begins another (melo: me, lo).
+constexpr std::string_view kGroupPronouns[] = {"las", "les", "los", "nos", "la", "le", "lo", "me", "os", "se", "te"};
+
+// Whether the Spanish pronouns `pronouns` that tornar carries attached (a
+// group written as one word: melo) make it give something back: an
+// accusative among them (torna'l: devuélvelo), or a dative alone of another
+// person than the subject's (`digit`) before a noun phrase (torna'm el
+// llibre: devuélveme el libro; but torna't: vuélvete).  Not before "a",
+// whose infinitive the pronouns belong to (torna-ho a provar: vuelve a
+// probarlo).
+bool PronounsGiveBack(std::string_view pronouns, char digit) {
+  const std::string next = host::LCase(zungl.paldic(1));
+  if (next == "a" || next == "al" || next == "als") return false;
+  std::string_view first;
+  for (std::string_view rest = pronouns; !rest.empty();) {
+    const auto it = std::ranges::find_if(kGroupPronouns, [&](std::string_view p) { return rest.starts_with(p); });
+    if (it == std::end(kGroupPronouns)) return false;
+    if (std::ranges::binary_search(kAccusatives, *it)) return true;
+    if (first.empty()) first = *it;
+    rest.remove_prefix(it->size());
+  }
+  if (!std::ranges::binary_search(kDatives, first) || OwnPerson(first, digit)) return false;
+  return IsDeterminer(CatalanWord(1).part);
+}
+
 bool GivesBack(const std::string& person) {
   const std::string next = host::LCase(zungl.paldic(1));
   if (next == "a" || next == "al" || next == "als") return false;
@@ -98,6 +126,15 @@ bool GivesBack(const std::string& person) {
   if (!std::ranges::binary_search(kDatives, std::string_view(before))) return false;
   if (OwnPerson(before, digit)) return false;
   return IsDeterminer(CatalanWord(1).part);
+}
+
+// The Spanish reading of the Catalan pronouns `pro` attached to a verb
+// (-me'l: melo); "" when the table has none.
+std::string SpanishPronouns(std::string_view pro) {
+  zungen::ByRef cell;
+  cell.a({"", ""});
+  if (!TriVerPron(pro, cell)) return "";
+  return std::string(cell.r()[0].TextOr());
 }
 
 }  // namespace
@@ -131,8 +168,15 @@ bool TriReEsdevenir(std::string_view persona, std::string_view pro) {
 }
 
 bool TriReTornar(std::string_view persona, std::string_view pro) {
-  if (!pro.empty()) return NO;
   const std::string person = TriPersonaMeta(persona);
+  if (!pro.empty()) {
+    const std::string pronouns = SpanishPronouns(pro);
+    if (pronouns.empty() || !PronounsGiveBack(pronouns, person.empty() ? 0 : person.back())) return NO;
+    const std::string devolver = TriDamePersVb("devolver", person);
+    if (devolver.empty()) return NO;
+    WriteCurrent(TriJuntaVbPron(devolver, pronouns, persona));
+    return SI;
+  }
   if (!GivesBack(person)) return NO;
   const std::string devolver = TriDamePersVb("devolver", person);
   if (devolver.empty()) return NO;

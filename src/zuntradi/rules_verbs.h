@@ -62,9 +62,11 @@ bool TriReRecordar(std::string_view persona, std::string_view pro);
 
 // tornar at the cursor after an accusative pronoun, or after a dative one
 // before a noun phrase: the form of devolver (te'l tornaré: te lo
-// devolveré; li vaig tornar els diners: le devolví el dinero).  NO, and
-// nothing changed, before "a", after the pronoun of the subject's own
-// person or se, and with attached pronouns.
+// devolveré; li vaig tornar els diners: le devolví el dinero); so with such
+// pronouns attached, written against the form of devolver (torna'l:
+// devuélvelo; torna'm el llibre: devuélveme el libro).  NO, and nothing
+// changed, before "a", after the pronoun of the subject's own person or se
+// (also attached: torna't: vuélvete).
 bool TriReTornar(std::string_view persona, std::string_view pro);
 
 // engegar at the cursor: the form of poner and "en marcha" (engega: pone en
@@ -81,7 +83,10 @@ bool TriRePicar(std::string_view persona, std::string_view pro);
 // an adjective that is no state: sido (ha estat esborrat: ha sido borrado;
 // ha estat un error: ha sido un error).  SI then; NO, and the dictionary's
 // estado stays, before a state or a place (ha estat malalt: ha estado
-// enfermo) or after any other word (l'estat del fitxer).
+// enfermo) or after any other word (l'estat del fitxer).  After hay, which
+// the set phrase of hi ha wrote, hay becomes ha and estat habido before
+// what there has been (hi ha estat un error: ha habido un error), estado
+// before anything else (hi ha estat dues vegades: ha estado dos veces); SI.
 bool TriReEstat();
 
 // ser (or ésser) at the cursor before a Catalan adjective of state (the

@@ -148,7 +148,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (!Analyse(pal, t.vb)) return;
   const bool command = GivesCommand();
   const bool asked = TimeClauseBeforeCommand() || SubjunctiveAfterQue();
-  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(), CommandsTu());
+  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(), CommandsTu(), asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause());
   TriLecturaPerifrastica(t.vb);

@@ -71,12 +71,14 @@ bool AlsoImperative(const zuncorr::VbLecturas& vb, int i, int n) {
   return false;
 }
 
-// A present indicative of the second person plural that the same verb
-// reads as its present subjunctive too (modifiqueu).
-bool AlsoSubjunctivePresent(const zuncorr::VbLecturas& vb, int i, int n) {
-  if (!vb.pers[i].starts_with(kPresentIndicative) || Person(vb.pers[i]) != '5') return false;
+// A present indicative of the second person plural, or with
+// `any_person` of any person, that the same verb reads as its present
+// subjunctive of the same person too (modifiqueu; fem, acabe).
+bool AlsoSubjunctivePresent(const zuncorr::VbLecturas& vb, int i, int n, bool any_person = false) {
+  const char person = Person(vb.pers[i]);
+  if (!vb.pers[i].starts_with(kPresentIndicative) || (person != '5' && !any_person)) return false;
   for (int j = 0; j < n; ++j)
-    if (vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == '5' &&
+    if (vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == person &&
         Infinitive(vb, j) == Infinitive(vb, i))
       return true;
   return false;
@@ -157,7 +159,7 @@ bool SellsEverything() {
 }  // namespace
 
 void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, bool subjunctive,
-                   bool singular_command) {
+                   bool singular_command, bool asked) {
   int n = 0;
   while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
   if (n < 2) return;
@@ -181,7 +183,7 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
     rank[i] = ser_past ? -1
                        : (commoner ? 0 : 2) + (past ? 2 : 0) + (!clause_start && AlsoSubjunctive(vb, i, n) ? 1 : 0) +
                              (command && AlsoImperative(vb, i, n) ? 1 : 0) +
-                             (subjunctive && AlsoSubjunctivePresent(vb, i, n) ? 1 : 0) +
+                             ((subjunctive || asked) && AlsoSubjunctivePresent(vb, i, n, asked) ? 1 : 0) +
                              (singular_command && ImperativeOfTheVerbBesides(vb, i, n) ? 1 : 0);
   }
   std::array<int, host::VB_NTREP> order{};
@@ -370,6 +372,18 @@ bool JoinsCommand(long k) {
   return command;
 }
 
+// The Spanish words that may open a sentence before the "no" that forbids
+// in it: the adverbs of time and order and the conjunction of contrast
+// (Ahora no toquéis nada; Pero no lo borréis).
+constexpr std::string_view kBeforeOpeningNo[] = {"ahora", "después", "entonces", "luego", "pero", "primero"};
+static_assert(std::ranges::is_sorted(kBeforeOpeningNo));
+
+// The word `k` places from the cursor follows such a word that opens its
+// sentence or line.
+bool OpensAfterWord(long k) {
+  return Lower(k - 1, kBeforeOpeningNo) && (!HasLetters(zungen::Palabra(k - 2)) || host::LineEndAfter(k - 2));
+}
+
 // The Spanish prepositions that open a phrase of purpose, place or time
 // before the main verb of an instruction (Para mover el cursor pulsad; En
 // modo Normal pulsad; Antes de seguir leed).
@@ -488,7 +502,10 @@ bool NounAfterDeterminer(long k) {
 bool AfterDeterminer(long k) { return NounAfterDeterminer(k) || Lower(k - 2, kDeterminers); }
 
 bool SubjunctiveAfterQue() {
-  const long que = BeforePronouns(-1);
+  // "no" stands between que and the pronouns (us demanem que no ho
+  // toqueu: os pedimos que no lo toquéis).
+  long que = BeforePronouns(-1);
+  if (host::LCase(zungen::Palabra(que)) == "no") --que;
   if (host::LCase(zungen::Palabra(que)) != "que") return false;
   if (Lower(que - 1, kSubjunctiveQue)) return true;
   if (host::LCase(zungen::Palabra(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
@@ -547,7 +564,8 @@ bool CommandsTu() {
 bool Forbids() {
   const auto opening_no = [](long k) {
     return host::LCase(zungen::Palabra(k)) == "no" &&
-           (!HasLetters(zungen::Palabra(k - 1)) || StartsLineWithCapital(k) || JoinsCommand(k - 1));
+           (!HasLetters(zungen::Palabra(k - 1)) || StartsLineWithCapital(k) || JoinsCommand(k - 1) ||
+            OpensAfterWord(k));
   };
   // The weak pronouns stand between no and the verb (no lo borréis).
   bool forbids = opening_no(BeforePronouns(-1));
@@ -564,6 +582,12 @@ bool Forbids() {
 bool GivesCommand() {
   return (OpensClauseAfterAdverb() || CoordinatedWithCommand() || AfterCompoundTimeClause() || AfterOpeningPhrase()) &&
          !QuestionAhead();
+}
+
+bool ReadsAsPresentSubjunctive(std::string_view pal) {
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kPresentSubjunctive); });
 }
 
 bool ReadsAsPluralImperative(std::string_view pal) {

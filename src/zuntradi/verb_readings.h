@@ -33,6 +33,12 @@ namespace zuntradi {
 //   subjunctive of the second person plural comes before the present
 //   indicative it is spelled like (No modifiqueu la línia: No modifiquéis
 //   la línea; Quan us trobeu còmodes, aneu: Cuando os encontréis).
+// - where the form stands in a clause whose time is to come or after a
+//   "que" that asks for the subjunctive (`asked`: TimeClauseBeforeCommand,
+//   SubjunctiveAfterQue), the present subjunctive of any person comes
+//   before the present indicative it is spelled like (Cal que ho fem avui:
+//   Es necesario que lo hagamos hoy; Quan acabe la faena, eixiré: Cuando
+//   acabe el trabajo).
 // - where the form begins the main clause after a clause that addresses
 //   the reader as tu (`singular_command`), the imperative of the second
 //   person singular comes before the verb's other readings (Quan hagis
@@ -40,7 +46,7 @@ namespace zuntradi {
 // - ser's simple past comes before the old conditional and subjunctive of
 //   the same spelling (foren: fueron, not serían).
 void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = false, bool subjunctive = false,
-                   bool singular_command = false);
+                   bool singular_command = false, bool asked = false);
 
 // In a clause of time before a command, or after a "que" that asks for the
 // subjunctive (TimeClauseBeforeCommand, SubjunctiveAfterQue), a present
@@ -101,7 +107,10 @@ bool GivesCommand();
 
 // Whether the word at the cursor forbids: "no" before it (weak pronouns
 // may stand between) opens its clause (also as "No" opening a line: a
-// program's messages go one to a line, often with no stop) or follows a conjunction that joins
+// program's messages go one to a line, often with no stop), follows an
+// adverb of time or order or "pero" that opens the sentence (Ara no toqueu
+// res: Ahora no toquéis nada; Però no ho esborreu: Pero no lo borréis), or
+// follows a conjunction that joins
 // it to a command of the second person plural before it, in a sentence
 // that no condition or time opens (Comproveu que hi és però no l'esborreu:
 // Comprobad que está pero no lo borréis; but Si la veieu i no l'esborreu:
@@ -123,8 +132,8 @@ bool Forbids();
 // Cuando tecleéis el número no se verá).
 bool TimeClauseBeforeCommand();
 
-// Whether the word at the cursor follows "que" (weak pronouns may stand
-// between) that asks for the subjunctive: after "hasta", "menos", "para",
+// Whether the word at the cursor follows "que" (weak pronouns, and "no"
+// before them, may stand between) that asks for the subjunctive: after "hasta", "menos", "para",
 // "sin", "antes de", "después de", "en caso de", "a fin de", "es" and an
 // adjective of need or
 // likelihood, such an adjective and "es", or a verb of will, request or
@@ -144,5 +153,9 @@ bool CommandsTu();
 // Whether one of the verb readings of the Catalan `pal` is the imperative
 // of the second person plural (feu, premeu).
 bool ReadsAsPluralImperative(std::string_view pal);
+
+// Whether one of the verb readings of the Catalan `pal` is a present
+// subjunctive (fem, of fer; faci).
+bool ReadsAsPresentSubjunctive(std::string_view pal);
 
 }  // namespace zuntradi

@@ -41,6 +41,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"estat", TriReEstat},
     {"fins", TriReFins},
     {"força", TriReForca},
+    {"gran", TriRePrimer},
     {"hi", TriReHi},
     {"i", zuntrad::TrReLetra},
     {"massa", TriReMassa},

@@ -20,6 +20,16 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Ell viu a Girona.", U8(u8"Él vive en Girona.")},
       {"Que viu al poble.", "Que vive en el pueblo."},
       {"Un home viu.", "Un hombre vivo."},  // after a noun, at the end: the adjective
+      // after a subject pronoun wherever it stands, and after a definite
+      // subject that opens the clause where it cannot qualify the noun or
+      // an adverb or a preposition follows
+      {U8(u8"Ell viu aquí."), U8(u8"Él vive aquí.")},
+      {"Ell viu.", U8(u8"Él vive.")},
+      {U8(u8"La gent viu bé."), "La gente vive bien."},
+      {"La meva germana viu a prop.", "Mi hermana vive cerca."},
+      {U8(u8"El meu germà viu lluny."), "Mi hermano vive lejos."},
+      {"El peix viu.", "El pescado vivo."},  // it agrees, at the end: the adjective
+      {"He vist un peix viu.", "He visto un pescado vivo."},  // no subject before it
       // sol: the noun after an article before no noun, the adjective before
       // one, the verb before an infinitive
       {U8(u8"El sol surt cada matí."), U8(u8"El sol sale cada mañana.")},
@@ -32,6 +42,15 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Treballa molt bé."), "Trabaja muy bien."},
       {U8(u8"Un estat molt dolent."), "Un estado muy malo."},  // not the gerund of doldre
       {"Treballa molt.", "Trabaja mucho."},
+      // at the end of its clause, whatever stands before it: mucho
+      {"M'ha fet riure molt.", U8(u8"Me ha dado risa mucho.")},
+      {U8(u8"La pel·lícula m'ha agradat molt."), U8(u8"La película me ha gustado mucho.")},
+      // with de before a noun: the quantifier in the Spanish noun's gender
+      {"Fa molt de temps.", "Hace mucho tiempo."},
+      {"Hi havia molta de gent.", U8(u8"Había mucha gente.")},
+      {"Hi ha molt d'espai.", "Hay mucho espacio."},
+      {"Un poc de temps.", "Un poco de tiempo."},  // un poco keeps its de
+      {"Tant d'entrada com de sortida.", "Tanto de entrada como de salida."},  // tanto compares
       {U8(u8"És molt més gran."), U8(u8"Es mucho más grande.")},  // a comparative
       // cap: the determiner in its noun's gender, the pronoun, hacia, cabo
       {"No hi ha cap fitxer.", U8(u8"No hay ningún fichero.")},
@@ -73,8 +92,25 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Em torno boig.", "Me vuelvo loco."},
       {U8(u8"Et tornaré a trucar."), U8(u8"Te volveré a llamar.")},
       {U8(u8"Tornaré a casa."), U8(u8"Volveré a casa.")},
+      // so with the pronouns attached: an accusative, or a dative before a
+      // noun phrase; not the reflexive, nor before a and an infinitive
+      {"Torna'm el llibre.", U8(u8"Devuélveme el libro.")},
+      {"Torna-li les claus.", U8(u8"Devuélvele las claves.")},
+      {U8(u8"Torna-me'l demà."), U8(u8"Devuélvemelo mañana.")},
+      {"Torneu-li els diners.", "Devolvedle el dinero."},
+      {"Torna'l.", U8(u8"Devuélvelo.")},
+      {"Torna-li.", U8(u8"Vuélvele.")},
+      {"Torna't a casa.", U8(u8"Vuélvete a casa.")},
+      {"Torna-ho a provar.", U8(u8"Vuélvelo a probar.")},
       // bon before a noun
       {"Un bon llibre.", "Un buen libro."},
+      // gran before a singular noun of either gender
+      {"Una gran casa.", "Una gran casa."},
+      {"Un gran nombre de fitxers.", U8(u8"Un gran número de ficheros.")},
+      {U8(u8"És molt gran."), "Es muy grande."},
+      {U8(u8"És massa gran."), "Es demasiado grande."},
+      {U8(u8"El valor més gran possible."), U8(u8"El valor más grande posible.")},
+      {"Gran Ducat de Luxemburg.", "Gran Ducado de Luxemburgo."},
       {U8(u8"És bo."), "Es bueno."},
       // ser before an adverb of place is estar
       {U8(u8"El valor és fora de l'interval."), U8(u8"El valor está fuera del intervalo.")},
@@ -96,6 +132,21 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"No modifiqueu ni elimineu la línia."), U8(u8"No modifiquéis ni eliminéis la línea.")},
       {"No feu res.", U8(u8"No hagáis nada.")},
       {"Si no modifiqueu el fitxer.", U8(u8"Si no modificáis el fichero.")},
+      // so after an adverb of time or "però" that opens the sentence, and
+      // after "que no" where que asks for the subjunctive
+      {"Ara no toqueu res.", U8(u8"Ahora no toquéis nada.")},
+      {U8(u8"Però no tracteu de fer-ho."), U8(u8"Pero no tratéis de hacerlo.")},
+      {U8(u8"Us demanem que no tracteu així la gent."), U8(u8"Os pedimos que no tratéis así la gente.")},
+      {U8(u8"Però no el tanqueu?"), U8(u8"¿Pero no lo cerráis?")},  // a question asks
+      // after such a que, a present of any person that is the subjunctive
+      // too is the subjunctive
+      {"Cal que ho fem avui.", "Es necesario que lo hagamos hoy."},
+      {"Vull que ho fem junts.", "Quiero que lo hagamos juntos."},
+      // but a word after an article is its noun (centres, barres: not the
+      // subjunctive of centrar, barrar)
+      {U8(u8"És possible que els centres no puguin."), U8(u8"Es posible que los centros no puedan.")},
+      {"Cal que les barres es mostrin.", "Es necesario que las barras se muestren."},
+      {U8(u8"Quan acabe la faena, eixiré."), U8(u8"Cuando acabe el trabajo, saldré.")},
       // no de before the infinitive after considerar
       {"Considereu d'utilitzar un URL segur.", "Considerad utilizar un URL seguro."},
       {"No modifiqueu el fitxer?", U8(u8"¿No modificáis el fichero?")},

@@ -58,6 +58,18 @@ TEST(CatalanVerbPhrasesTest, HiHaBeforeAParticipleIsTheCompoundTense) {
       {U8(u8"No hi ha instal·lat cap paquet."), U8(u8"No hay instalado ningún paquete.")},
       {"No hi ha contingut.", "No hay contenido."},
       {"Hi ha dades.", "Hay datos."},
+      // the plural of haver before hagut is the singular auxiliary
+      {"Hi han hagut errors.", "Ha habido errores."},
+      // estat before what there has been is habido, before anything else
+      // where or how one has been: estado
+      {"Hi ha estat un error.", "Ha habido un error."},
+      {"Hi havia estat un error.", U8(u8"Había habido un error.")},
+      {"Hi han estat molts problemes.", "Ha habido muchos problemas."},
+      {"Hi ha estat problemes.", "Ha habido problemas."},
+      {"Ell hi ha estat dues vegades.", U8(u8"Él ha estado dos veces.")},
+      {"Hi ha estat tot el dia.", U8(u8"Ha estado todo el día.")},
+      {"Hi ha estat treballant.", "Ha estado trabajando."},
+      {"Ja hi he estat.", "Ya he estado."},
   });
 }
 
@@ -80,6 +92,26 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {U8(u8"la mida de la clau és invàlida"), U8(u8"el tamaño de la clave es inválido")},
       // conjoined adjectives
       {U8(u8"Les dades són incorrectes i buides"), U8(u8"Los datos son incorrectos y vacíos")},
+      // a subject after a possessive of both genders, or with an adjective
+      // before it
+      {U8(u8"El meu compte està actiu."), U8(u8"Mi cuenta está activa.")},
+      {U8(u8"El vostre nou compte està actiu."), U8(u8"Vuestra nueva cuenta está activa.")},
+      {U8(u8"La nova icona és petita."), U8(u8"El nuevo icono es pequeño.")},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpanishGender) {
+  ExpectCatalanTranslations({
+      {"El vostre nou compte.", "Vuestra nueva cuenta."},
+      {"El meu nou compte.", "Mi nueva cuenta."},  // the possessive of both genders stays
+      {"Els teus nous comptes.", "Tus nuevas cuentas."},
+      {"Del nou compte.", "De la nueva cuenta."},
+      {"Una nova icona.", "Un nuevo icono."},
+      {"La gran senyal.", U8(u8"La gran señal.")},  // an adjective of both genders
+      {U8(u8"La nova versió."), U8(u8"La nueva versión.")},  // the same gender: nothing changes
+      {"Aneu a la nova icona.", "Id al nuevo icono."},  // the article made masculine contracts
+      // a message on each line: the noun of the next one is its own
+      {U8(u8"en el remot\ncamí a l'ordre"), "en el remoto\nruta a la orden"},
   });
 }
 

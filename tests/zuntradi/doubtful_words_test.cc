@@ -234,7 +234,8 @@ TEST_F(DoubtfulTest, TheFirstPassOffersAWordWithoutARuleOfItsOwn) {
   } kCases[] = {
       {"el vol", "el vuelo"},
       {"lo vol", "lo quiere"},
-      {"es molt", "es molt"},  // no entry: left to dictionary translation
+      {"es llibre", "es llibre"},  // no entry: left to dictionary translation
+      {"es molt", "es mucho"},   // molt ending its clause: its own rule's adverb of quantity
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -28,7 +28,10 @@ TEST_F(HomographsTest, MoltGradesAnAdjectiveAParticipleOrAnAdverb) {
       {"[molt] ahir", "[muy] ahir", true},       // an adverb
       {"[molt] més ràpid", "[molt] més ràpid", false},  // a comparative: the doubtful word's rule
       {"[molt] casa", "[molt] casa", false},            // a noun
-      {"[molt]", "[molt]", false},
+      // ending its clause it grades nothing: the adverb of quantity
+      {"[molt]", "[mucho]", true},
+      {"casa [molt] .", "casa [mucho] .", true},
+      {"casa [molt] , molt ràpid", "casa [molt] , molt ràpid", false},  // said twice: it grades what the second does
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -180,6 +180,42 @@ TEST(VerbReadingsTest, TheSubjunctiveAndTheSingularImperativeWhereTheContextAsks
   }
 }
 
+TEST(VerbReadingsTest, WhereTheSubjunctiveIsAskedForItComesFirstInEveryPerson) {
+  const struct {
+    const char* name;
+    std::vector<Reading> readings;
+    bool subjunctive, asked;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"Cal que ho fem: the subjunctive of the first person plural",
+       {{"f", "er", "PRI4"}, {"f", "er", "PRS4"}},
+       false,
+       true,
+       {"fer PRS4", "fer PRI4"}},
+      {"Quan acabe: the first person singular too",
+       {{"acab", "ar", "PRI1"}, {"acab", "ar", "PRS1"}, {"acab", "ar", "PRS3"}},
+       false,
+       true,
+       {"acabar PRS1", "acabar PRS3", "acabar PRI1"}},
+      {"a no that forbids asks it of the second person plural alone: No fem",
+       {{"f", "er", "PRI4"}, {"f", "er", "PRS4"}},
+       true,
+       false,
+       {"fer PRI4", "fer PRS4"}},
+      {"the subjunctive of another person does not count",
+       {{"acab", "ar", "PRI1"}, {"acab", "ar", "PRS3"}},
+       false,
+       true,
+       {"acabar PRI1", "acabar PRS3"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    zuncorr::VbLecturas vb = Readings(c.readings);
+    OrderReadings(vb, true, false, c.subjunctive, false, c.asked);
+    EXPECT_EQ(c.want, Order(vb));
+  }
+}
+
 TEST(VerbReadingsTest, AnIndicativeWithNoSubjunctiveOfItsOwnIsReadAsOne) {
   const struct {
     const char* name;
