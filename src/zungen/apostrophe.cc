@@ -22,8 +22,11 @@ bool IsIU(char c) {
   return kIU.find(c) != std::string_view::npos;
 }
 
-// Words that keep "la" whole although their first vowel is stressed.
-constexpr std::string_view kKeepLa[] = {"efa", "ela", "ema", "ena", "erra", "essa", "hac", "host", "ira", "una"};
+// Words that keep "la" whole although their first vowel is stressed: the
+// names of letters, una, ira, host, and the Haia, the Catalan name of the
+// Dutch city, whose article is part of it (el tribunal de la Haia).
+constexpr std::string_view kKeepLa[] = {"efa", "ela",  "ema", "ena", "erra", "essa",
+                                        "hac", "haia", "host", "ira", "una"};
 static_assert(std::ranges::is_sorted(kKeepLa));
 
 // The position of each syllable nucleus: a vowel, except an "i" or "u" after

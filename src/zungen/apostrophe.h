@@ -22,7 +22,7 @@ bool SpelledForeign(std::string_view word);
 
 // "la" becomes "l'" where "de" does, except before an unstressed "i", "u",
 // "hi" or "hu" (la idea, la universitat, la història) and a few words that
-// keep the article whole (la una, la ira, letter names).
+// keep the article whole (la una, la ira, la Haia, letter names).
 bool ElidesLa(std::string_view word);
 
 }  // namespace zungen

@@ -17,6 +17,7 @@ TEST(ApostropheTest, FollowsTheCatalanSpellingRules) {
       {"universitat", true, false}, {"història", true, false},   // unstressed hi
       {"humitat", true, false},     {"iogurt", false, false},    // consonant i
       {"hiena", false, false},      {"una", true, false},        // kept whole
+      {"Haia", true, false},  // the article of la Haia is part of the name
       {"casa", false, false},       {"Europa", true, true},      {"úter", true, true},
       {"hardware", false, false},   {"hacker", false, false},    // a sounded h
       {"script", true, true},       {"Stuttgart", true, true},   // s and a consonant
