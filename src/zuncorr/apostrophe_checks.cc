@@ -67,9 +67,14 @@ bool SiglaDeDobleLectura() {
 // A foreign word whose h is sounded (hardware, hacker): its spelling is no
 // Catalan one, and the article and de are not elided before it (el
 // hardware).  As usage varies, neither form is judged.
+// So is a name of a place spelt as Catalan words are whose h its own
+// language sounds (de Hong Kong, beside d'Hong Kong).
+constexpr std::string_view kNombresConHacheAspirada[] = {"hong"};
+static_assert(std::ranges::is_sorted(kNombresConHacheAspirada));
 bool HacheAspirada() {
   const std::string_view pal = SinParticulaElidida();
-  return !pal.empty() && host::LCaseChar(pal.front()) == 'h' && GrafiaAjena(pal);
+  if (pal.empty() || host::LCaseChar(pal.front()) != 'h') return false;
+  return GrafiaAjena(pal) || host::InList(host::LCase(pal), kNombresConHacheAspirada);
 }
 
 // A letter's name written as the letter alone (la A majúscula, en forma

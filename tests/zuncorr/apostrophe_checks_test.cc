@@ -43,6 +43,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 20, 'IdOri': 0, 'Part': PART_ART, 'ApostrofLa': 0, 'ApostrofDe': 1}
 {'IdMeta': 21, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 1}
 {'IdMeta': 22, 'IdOri': 0, 'Part': PART_DET, 'ApostrofLa': 1, 'ApostrofDe': 1}
+{'IdMeta': 23, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 1}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'home'}
@@ -69,6 +70,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 20, 'Flexio': FLX_MSIN, 'Veu': 'en'}
 {'IdMeta': 21, 'Flexio': FLX_MSIN, 'Veu': 'hardware'}
 {'IdMeta': 22, 'Flexio': FLX_FSIN, 'Veu': 'una'}
+{'IdMeta': 23, 'Flexio': FLX_MSIN, 'Veu': 'hong'}
 )";
 constexpr std::string_view kPron = R"(
 {'Veu': 'en', 'Pos': 34}
@@ -164,6 +166,10 @@ TEST_F(ApostropheTest, KnownWordByItsLexiconFlags) {
       {"el [hardware]", {}},
       {"[l'hardware]", {}},
       {"de [hardware]", {}},
+      // So is the h of a name spelt as a Catalan word is, which its own
+      // language sounds.
+      {"de [Hong] Kong", {}},
+      {"[d'Hong] Kong", {}},
       // A letter alone is the letter's name, with the article or de elided
       // or not.
       {"la [O] majúscula", {}},
