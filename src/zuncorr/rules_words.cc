@@ -525,6 +525,38 @@ bool CoReCuantificador() {
   return AvisoRegla("CoReCuantificador");
 }
 
+namespace {
+
+// The nouns a person is called by, with no article, and the weekdays, which
+// may follow the conjunction quan (quan mamà arribi, quan dilluns plogui).
+constexpr std::string_view kNombresTrasQuan[] = {"avi",      "dijous", "dilluns", "dimarts", "dimecres",
+                                                 "dissabte", "diumenge", "divendres", "iaia", "iaio",
+                                                 "mamà",     "papà",   "àvia"};
+static_assert(std::ranges::is_sorted(kNombresTrasQuan));
+
+}  // namespace
+
+bool CoReQuan() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string nombre = PalabraDic(1);
+  // The verb of the clause quan opens, whatever person (quan pots, vine).
+  if (InList(nombre, kNombresTrasQuan) || EsFormaVerbal(nombre)) return SI;
+  // A noun with its article elided is no noun alone (quan l'eina torna); a
+  // noun in capitals after quan in small letters, or all in capitals after
+  // quan that is not, is a name (quan NOM s'invoca).
+  if (zungl.paltext(1).find('\'') != std::string::npos) return SI;
+  const int letra = VerMayuscula(zungl.paltext(1));
+  if (letra != host::TL_TODOMINUS && VerMayuscula(zungl.paltext(0)) == host::TL_TODOMINUS) return SI;
+  if (letra == host::TL_TODOMAYUS && VerMayuscula(zungl.paltext(0)) != host::TL_TODOMAYUS) return SI;
+  const std::vector<int> flexiones = FlexionesDeNombreSolo(nombre, true);
+  if (flexiones.empty()) return SI;
+  const auto quant = std::ranges::find(kCuantificadores, "quant", &FormasCuantificador::ms);
+  const std::string_view forma = FormaEn(*quant, flexiones.front());
+  if (!forma.empty()) Proponer(0, 1, PonMayuscula(forma, zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReQuan");
+}
+
 bool CoReCentenars() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1)) return SI;

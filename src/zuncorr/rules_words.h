@@ -37,6 +37,14 @@ bool CoReDos();
 // letter (Molt senyora meva).
 bool CoReCuantificador();
 
+// The conjunction "quan" before a noun alone, which no reading as an
+// adjective, an adverb or a verb makes doubtful: the
+// quantifier "quant" written without its t, in the noun's gender and number
+// (quan temps fa? -> quant temps; quan gent hi havia? -> quanta gent).  Not
+// before a weekday or a noun a person is called by (quan dilluns plogui,
+// quan mamà arribi), nor before a name in capitals.
+bool CoReQuan();
+
 // The hundreds written with a hyphen before a noun of the other gender
 // alone, after mil too: the hundreds in the noun's (dues-centes grams ->
 // dos-cents grams, tres-cents persones -> tres-centes persones); dos-cents

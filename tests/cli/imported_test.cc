@@ -637,6 +637,12 @@ TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
       {"check", "Quant gent hi havia?", "-:1:1: Error de sintaxi [Quant] -> Quanta\n"},
       {"check", "Tinc molta calor i molts amics.", ""},
       {"check", "Quant costa?", ""},            // costa, the verb
+      {"check", "Quan temps fa que hi vius?", "-:1:1: Error de sintaxi [Quan] -> Quant\n"},
+      {"check", "Quan gent hi havia?", "-:1:1: Error de sintaxi [Quan] -> Quanta\n"},
+      {"check", "Quan pots, vine.", ""},       // pots, the verb
+      {"check", U8(u8"Quan mamà arribi, sopem."), ""},
+      {"check", U8(u8"Surt quan l'eina torna un codi."), ""},  // its article elided
+      {"check", "Quan NOM s'invoca, surt.", ""},                  // a name in capitals
       {"check", "Tant homes com dones.", ""},   // tant ... com
       {"check", "Molt senyora meva:", ""},      // the formula of a letter
       {"check", U8(u8"És molt bona."), ""},

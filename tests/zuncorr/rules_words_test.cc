@@ -91,6 +91,24 @@ TEST_F(RulesWordsTest, AQuantifierTakesTheGenderAndNumberOfTheNounAfterIt) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesWordsTest, QuanBeforeANounAloneIsTheQuantifier) {
+  const RuleCase kCases[] = {
+      {"[quan] gent", CoReQuan, "quan ", "quanta", 0, 1, "quanta gent"},
+      {"[Quan] llibres", CoReQuan, "Quan ", "Quants", 0, 1, "Quants llibres"},
+      {"[quan] cases", CoReQuan, "quan ", "quantes", 0, 1, "quantes cases"},
+      {"[quan] passeig", CoReQuan, "quan ", "quant", 0, 1, "quant passeig"},
+      // A verb, a weekday, an adjective, a name in capitals, nothing after.
+      {"[quan] truca", CoReQuan, "", "", 0, 0, ""},
+      {"[quan] dilluns", CoReQuan, "", "", 0, 0, ""},
+      {"[quan] grans", CoReQuan, "", "", 0, 0, ""},
+      {"[quan] Gent", CoReQuan, "", "", 0, 0, ""},
+      {"[Quan] GENT", CoReQuan, "", "", 0, 0, ""},
+      {"[QUAN] GENT", CoReQuan, "QUAN ", "QUANTA", 0, 1, "QUANTA GENT"},
+      {"[quan] .", CoReQuan, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(RulesWordsTest, TheHundredsTakeTheGenderOfTheNounAfterThem) {
   const RuleCase kCases[] = {
       {"[dos-cents] cases", CoReCentenars, "dos-cents ", "dues-centes", 0, 1, "dues-centes cases"},
