@@ -256,6 +256,12 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"ca-es", "Copia al porta-retalls.", "Copia al portapapeles.\n"},
       {"es-ca", "Rama HEAD: %s", "Branca HEAD: %s\n"},  // no name Rama at the head of a line
       {"es-ca", U8(u8"Las ramas del árbol."), "Les branques de l'arbre.\n"},
+      {"es-ca", "El fabricante del dispositivo.", "El fabricant del dispositiu.\n"},
+      // The truth value of a test is cert; before its noun veritable.
+      {"es-ca", "-a FICHERO     Verdadero si el fichero existe.", "-a FITXER     Cert si el fitxer existeix.\n"},
+      {"es-ca", U8(u8"la EXPRESIÓN es verdadera"), U8(u8"l'EXPRESSIÓ és certa\n")},
+      {"es-ca", "Termina con un estado de 0 (verdadero) o 1 (falso)", "Acaba amb un estat de 0 (cert) o 1 (fals)\n"},
+      {"es-ca", "El verdadero problema.", "El veritable problema.\n"},
       // English words that would be a Spanish verb with its pronoun only
       // with an accent (reléase, créate) stay as written.
       {"es-ca", U8(u8"Entrada inválida en el archivo «Release» %s"),
