@@ -137,6 +137,9 @@ bool TriRePalDu() {
   // translation's: a rendering written over it would lose them.
   const std::string& written = zungl.paltext(0);
   if (written.find('-') != std::string::npos || written.find('\'') != std::string::npos) return NO;
+  // An acronym or a placeholder in capitals is its own word (eof CAR: eof
+  // CAR), which dictionary translation writes.
+  if (FiledInCapitals(written)) return NO;
   zungen::RSet entry(zungl.bd_padubt_PaClau);
   const std::string key = zungl.paldic(0);  // a copy: the procedure rewrites the window
   if (!SeekEntry(entry, key)) return NO;

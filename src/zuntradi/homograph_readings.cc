@@ -169,16 +169,44 @@ void NounWherePrepositionGovernsNothing(RSet& forms, std::string_view pal) {
   PlaceOnReading(forms, pal, IsNoun);
 }
 
+namespace {
+
+// The word `k` places from the cursor, one before it or one after it, is
+// written in capitals and stands beside the current word: only a blank
+// between them, no line end nor a wider gap.
+bool CapitalsBeside(long k) {
+  if (!InCapitals(zungl.paltext(k))) return false;
+  const long left = host::lspals.ipa + (k < 0 ? k : 0);
+  if (left < 0 || left + 1 >= static_cast<long>(host::lspals.colTx.size())) return false;
+  return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(left)].nordori) == host::Gap::kBlank;
+}
+
+}  // namespace
+
+bool FiledInCapitals(std::string_view written) {
+  if (!InCapitals(written)) return false;
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Seek({std::string(written)});
+  return !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == written;
+}
+
 void AbbreviationInCapitals(RSet& forms, std::string_view pal) {
   const std::string written = zungl.paltext(0);
   if (forms.noesta || written == pal || !InCapitals(written)) return;
-  // A heading or a warning written all in capitals tells nothing.
-  if (InCapitals(zungl.paltext(-1)) || InCapitals(zungl.paltext(1))) return;
+  // A heading or a warning written all in capitals tells nothing; a word
+  // across a line end or a wide gap is no part of it (the columns of a
+  // table: eof CAR         CAR enviarà).
+  if (CapitalsBeside(-1) || CapitalsBeside(1)) return;
   // The dictionary files an abbreviation under its capitals (ROM), apart
-  // from the lower-case form the word was sought by (rom).
+  // from the lower-case form the word was sought by (rom); so it files a
+  // placeholder of our own words whose Spanish is a word (FI: fin).
   forms.Seek({written});
   for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == written; forms.MoveNext())
     if (IsAbbreviation(TargetClass(forms("IdOri")))) return;
+  if (FiledInCapitals(written)) {
+    forms.Seek({written});
+    return;
+  }
   forms.Seek({pal});  // no abbreviation: back on the form sought
 }
 

@@ -85,6 +85,11 @@ bool HasAdjectiveReading(std::string_view form);
 // The same for a noun's (entorn, first the adverb; cap, first the
 // determiner).
 bool HasNounReading(std::string_view form);
+// The word `written`, of two letters or more all in capitals, is a source
+// form of its own, apart from the word its letters spell in small letters:
+// an acronym or a placeholder that the dictionary files so (eof CAR: not
+// car, dear or because; de l'any FI: not fi, fine or end).
+bool FiledInCapitals(std::string_view written);
 // The Catalan word `written` (in any letter case) is a masculine singular
 // participle, the participle of a compound tense of haver, and no noun or
 // adjective as well (hagut, anat; not contingut or estat, nouns too).

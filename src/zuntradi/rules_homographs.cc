@@ -279,7 +279,27 @@ bool AsksForAny() {
   return conditional || QuestionInLine();
 }
 
+// The Spanish words that say what "vi" names after them: the editor.
+constexpr std::string_view kEditorWords[] = {"editor", "estilo", "modo"};
+static_assert(std::ranges::is_sorted(kEditorWords));
+
+// The current word opens a line and a wide gap follows it: the first
+// column of a table (a program's options and what each does).
+bool HeadsTableRow() {
+  const long at = host::lspals.ipa;
+  if (at > 0 && !host::LineEndAfter(-1)) return false;
+  return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) == host::Gap::kWide;
+}
+
 }  // namespace
+
+bool TriReVi() {
+  const std::string before = zungl.paltext(-1);
+  const bool capital_inside = NameAt(0) && !OpensSentence() && before != ":";
+  if (!capital_inside && !In(kEditorWords, SpanishBefore()) && !HeadsTableRow()) return NO;
+  WriteInCase("vi", zungl.infcomplact.tipoletra);
+  return SI;
+}
 
 bool TriReCap() {
   const int tipoletra = zungl.infcomplact.tipoletra;

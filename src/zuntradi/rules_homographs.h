@@ -6,6 +6,15 @@
 
 namespace zuntradi {
 
+// "vi" that names the editor stays as written, where the dictionary gives
+// the wine: written with a capital inside its sentence (els programadors
+// del Vi: los programadores del Vi), after the Spanish word that says what
+// it is (l'editor vi, estil vi, mode vi: el editor vi, estilo vi, modo vi),
+// or at the start of a line of a table, before its wide gap (vi   usa una
+// interfície: vi   usa una interfaz).  SI then; NO otherwise (el vi negre:
+// el vino tinto; Vi negre: Vino tinto).
+bool TriReVi();
+
 // "molt" before an adjective, a participle or an adverb other than a
 // comparative is the adverb of degree "muy", wherever it stands (és, però,
 // molt trivial: es, pero, muy trivial; molt bé: muy bien; but molt més:

@@ -112,6 +112,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"vares", TriReVaigEtc},
     {"vas", TriReVaigEtc},
     {"vau", TriReVaigEtc},
+    {"vi", TriReVi},
     {"vostra", TriReElSeuEtc},
     {"vostre", TriReElSeuEtc},
     {"vostres", TriReElSeuEtc},

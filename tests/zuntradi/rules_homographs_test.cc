@@ -41,6 +41,27 @@ TEST_F(HomographsTest, MoltGradesAnAdjectiveAParticipleOrAnAdverb) {
   }
 }
 
+TEST_F(HomographsTest, ViThatNamesTheEditorStaysAsWritten) {
+  const struct {
+    std::string_view text, want;
+    bool handled;
+  } kCases[] = {
+      {"del [Vi] casa", "del [Vi] casa", true},        // a capital inside its sentence
+      {"editor [vi] .", "editor [vi] .", true},        // after what it is, Spanish already
+      {"estilo [vi]", "estilo [vi]", true},
+      {"[Vi] negre", "[Vi] negre", false},             // opening its sentence: the wine
+      {"casa . [Vi] negre", "casa . [Vi] negre", false},
+      {"Nota : [Vi] negre", "Nota : [Vi] negre", false},  // after a colon too
+      {"el [vi] negre", "el [vi] negre", false},       // in small letters: the wine
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReVi, c.text);
+    EXPECT_EQ(c.handled, handled);
+    EXPECT_EQ(c.want, out);
+  }
+}
+
 TEST_F(HomographsTest, ForcaIsTheNounAfterADeterminerOrAPreposition) {
   const struct {
     std::string_view text, want;
