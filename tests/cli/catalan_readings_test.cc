@@ -692,6 +692,50 @@ TEST(CatalanReadingsTest, DottedNamesStayAsWritten) {
   });
 }
 
+// A placeholder or a name in capitals that spells a Catalan word in small
+// letters is its own word, also beside another in capitals across a wide
+// gap or a line end; the editor vi is a name, the wine a word.
+TEST(CatalanReadingsTest, PlaceholdersInCapitalsAndTheEditorVi) {
+  ExpectCatalanTranslations({
+      {U8(u8"eof CAR         CAR enviarà un final de fitxer."), U8(u8"eof CAR         CAR enviará un final de fichero.")},
+      {U8(u8"el caràcter CAR ha de ser literal"), U8(u8"el carácter CAR debe ser literal")},
+      {"Canvia el directori actual a DIR.", "Cambia el directorio actual a DIR."},
+      {U8(u8"de l'any FI (2500 per defecte)."), U8(u8"del año FIN (2500 por defecto).")},
+      {U8(u8"La imatge RAS és de tipus desconegut"), "La imagen RAS es de tipo desconocido"},
+      {U8(u8"HOME                Camí complet"), "HOME                Ruta completa"},
+      {U8(u8"genera un fitxer «.dll» de .NET."), U8(u8"genera un fichero «.dll» de .NET.")},
+      {"GOT lluny de DP", "GOT lejos de DP"},
+      {"ROM de SG-1000\nROM de MSX", "ROM de SG-1000\nROM de MSX"},
+      // in small letters, the words
+      {U8(u8"és molt car"), "es muy caro"},
+      {"la fi del fitxer", "el fin del fichero"},
+      {"un got de vi negre", "un vaso de vino tinto"},
+      {"Vi negre.", "Vino tinto."},
+      {U8(u8"Quin vi tan bo."), U8(u8"Qué vino tan bueno.")},
+      {U8(u8"els programadors del Vi van creure que seria"), U8(u8"los programadores del Vi creyeron que sería")},
+      {U8(u8"usa una interfície d'edició estil vi"), U8(u8"usa una interfaz de edición estilo vi")},
+      {U8(u8"vi           usa una interfície"), "vi           usa una interfaz"},
+  });
+}
+
+// marxar, to leave, is irse where its form tells the person; d'hora after a
+// word of degree is temprano.
+TEST(CatalanReadingsTest, MarxarIsIrseAndDHoraIsEarly) {
+  ExpectCatalanTranslations({
+      {"Va marxar ahir.", "Se fue ayer."},
+      {"Ells van marxar de casa.", "Ellos se fueron de casa."},
+      {U8(u8"Marxo demà."), U8(u8"Me voy mañana.")},
+      {"No marxis encara.", U8(u8"No te vayas todavía.")},
+      {"Quan marxen, tanquen la porta.", "Cuando se van, cierran la puerta."},
+      {U8(u8"El programa marxa bé."), "El programa marcha bien."},
+      {U8(u8"Està en marxa."), U8(u8"Está en marcha.")},
+      {"Hem arribat molt d'hora.", "Hemos llegado muy temprano."},
+      {U8(u8"Vine més d'hora."), U8(u8"Ven más temprano.")},
+      {"El format d'hora", "El formato de hora"},
+      {"Es va llevar tard.", U8(u8"Se levantó tarde.")},
+  });
+}
+
 // A weekday that dates what a verb or fins tells takes the Spanish article;
 // the weekday of every week, a span of days and a subject keep theirs.
 // roba is the clothes but after its subject pronoun; subordre is a
