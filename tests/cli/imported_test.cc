@@ -435,6 +435,31 @@ TEST(ImportedTablesTest, APrefixGoesOnTheVerbOfThePeriphrasticPast) {
   }
 }
 
+// A feminine participle that is a noun too is the noun after a determiner,
+// an article or a preposition, the participle elsewhere; mucho next to a
+// noun is the quantifier, in the Catalan noun's gender.
+TEST(ImportedTablesTest, ParticiplesThatAreNounsAndQuantifiersOfAnotherGender) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"La carne está dorada."), U8(u8"La carn està daurada.\n")},
+      {"Una dorada a la plancha.", "Una orada a la planxa.\n"},
+      {U8(u8"La máquina está parada."), U8(u8"La màquina està aturada.\n")},
+      {U8(u8"La parada del autobús."), U8(u8"La parada de l'autobús.\n")},
+      {U8(u8"La técnica fue empleada ayer."), U8(u8"La tècnica va ser emprada ahir.\n")},
+      {"Una empleada del banco.", "Una empleada del banc.\n"},
+      {"Hace mucho calor.", "Fa molta calor.\n"},
+      {U8(u8"Hace mucho frío."), "Fa molt fred.\n"},
+      {"Trabaja mucho.", "Treballa molt.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // An object pronoun before a form of haver makes it the auxiliary of a
 // compound tense, with no hi of its own, whatever the word after it reads as
 // (escrit is also a noun); tener que before an infinitive carrying two
