@@ -1,4 +1,4 @@
-// The word rules on dado, cabo and quisiera: a participle or a modal form
+// The word rules on dado, querido, cabo and quisiera: a participle or a modal form
 // whose Catalan depends on the Catalan auxiliary or verb already written
 // before it, or on the infinitive after it.
 #include "zuntrad/rules_participles.h"
@@ -83,7 +83,25 @@ bool AfterHaver() {
   return false;
 }
 
+// The adjective estimat in the gender and number of each Spanish form.
+struct Affection {
+  std::string_view spanish, catalan;
+};
+constexpr Affection kAffection[] = {
+    {"querida", "estimada"}, {"queridas", "estimades"}, {"querido", "estimat"}, {"queridos", "estimats"}};
+static_assert(std::ranges::is_sorted(kAffection, {}, &Affection::spanish));
+
 }  // namespace
+
+bool TrReQuerido() {
+  const std::string pal = host::LCase(zungl.paldic(0));
+  const auto row = std::ranges::lower_bound(kAffection, std::string_view(pal), {}, &Affection::spanish);
+  if (row == std::end(kAffection) || row->spanish != pal) return NO;
+  // The participle of a compound tense keeps one form (he querido, la ha
+  // querido: he volgut, l'ha volgut).
+  WriteCurrent(AfterHaver() || CatalanInfinitive(zungl.paldic(-1)) == "haver" ? "volgut" : row->catalan);
+  return SI;
+}
 
 bool TrReDado() {
   zungl.sustfrcorr.clear();

@@ -1,5 +1,5 @@
-// First-pass word rules on the participle "dado", on "cabo" after "dur a"
-// and on the modal "quisiera".  Each is called with the cursor on its
+// First-pass word rules on the participles "dado" and "querido", on "cabo"
+// after "dur a" and on the modal "quisiera".  Each is called with the cursor on its
 // trigger word and the window loaded around it; the words behind the cursor
 // are Catalan already.  A rule answers SI when it wrote the Catalan for the
 // word (the cursor on the last word it wrote) and NO, having written
@@ -13,6 +13,12 @@ namespace zuntrad {
 // auxiliary (s'ha dado cuenta -> se n'ha adonat), or alone before "de"
 // (s'ha dado cuenta de -> s'ha adonat de); else after haver -> donat.
 bool TrReDado();
+
+// "querido", "querida", "queridos", "queridas": after a form of haver the
+// participle of querer, volgut (he querido venir: he volgut venir);
+// elsewhere the adjective of affection, estimat (Querida Ana: Estimada Ana;
+// mis queridos amigos: els meus estimats amics).
+bool TrReQuerido();
 
 // "cabo" after a form of dur and "a": terme (dur a terme).
 bool TrReCabo();

@@ -72,6 +72,26 @@ TEST_F(ParticipleRulesTest, CaboAfterDurA) {
   }
 }
 
+TEST_F(ParticipleRulesTest, QueridoIsEstimatButAfterHaver) {
+  const struct {
+    std::string_view text, want;
+    bool applied;
+  } kCases[] = {
+      {"[Querida] Ana", "[Estimada] Ana", SI},
+      {"[queridos] amigos", "[estimats] amigos", SI},
+      {"[QUERIDAS] amigas", "[ESTIMADES] amigas", SI},
+      {"es [querido]", "es [estimat]", SI},
+      {"ha [querido] venir", "ha [volgut] venir", SI},  // the participle of a compound tense
+      {"la ha [querida]", "la ha [volgut]", SI},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.applied, TrReQuerido());
+    EXPECT_EQ(c.want, Rendered());
+  }
+}
+
 TEST_F(ParticipleRulesTest, QuisieraBeforeAnInfinitive) {
   const struct {
     std::string_view text, want;
@@ -105,6 +125,7 @@ TEST_F(ParticipleRulesTest, TheFirstPassChoosesTheRulesByTheWord) {
   } kCases[] = {
       {"quisiera saber", "voldria saber"},
       {"Quisiera trabajar", "Voldria treballar"},
+      {"Querido Juan", "Estimat Juan"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
