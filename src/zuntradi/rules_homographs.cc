@@ -76,6 +76,7 @@ static_assert(std::ranges::is_sorted(kGrading));
 constexpr std::string_view kMuy = "muy";
 constexpr std::string_view kMucho = "mucho";
 constexpr std::string_view kSol = "sol";
+constexpr std::string_view kSolo = "solo";
 constexpr std::string_view kFuerza = "fuerza";
 // The noun massa: la massa d'aire, la masa de aire.
 constexpr std::string_view kMasa = "masa";
@@ -174,6 +175,17 @@ bool NounOrAdjectiveAfter() {
   const int part = Low(CatalanWord(1).part);
   if (part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ) return true;
   return CatalanVerb(zungl.paldic(1)).persona.starts_with(kParticiple);
+}
+
+// One of the two Catalan words after the cursor, on its line, reads as an
+// infinitive (with its pronouns: fer-ho), or a weak pronoun before one.
+bool InfinitiveAhead() {
+  for (long k = 1; k <= 2; ++k) {
+    const std::string written = host::LCase(zungl.paltext(k));
+    if (written.empty() || host::LineEndAfter(k - 1)) return false;
+    if (CatalanVerb(written.substr(0, written.find('-'))).persona == host::VB_INF) return true;
+  }
+  return false;
 }
 
 // The written word `k` places from the cursor is a name: a capital initial
@@ -398,7 +410,17 @@ bool TriReMolt() {
 }
 
 bool TriReSol() {
-  if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return TriRePalDu();
+  if (!NounPhraseBefore() || NounOrAdjectiveAfter()) {
+    // soler stands before its infinitive, one word at most between (sol
+    // fallar; sol no fallar): with none after it, sol is the adjective (ho
+    // fa sol: lo hace solo), which the doubtful word's rule would take for
+    // the verb where nothing tells.
+    if (!InfinitiveAhead()) {
+      WriteInCase(kSolo, zungl.infcomplact.tipoletra);
+      return SI;
+    }
+    return TriRePalDu();
+  }
   WriteInCase(kSol, zungl.infcomplact.tipoletra);
   return SI;
 }

@@ -26,8 +26,10 @@ bool TriReMolt();
 // "sol" after a determiner, an article, a contraction or a preposition, and
 // before no noun or adjective, is the noun "sol" (el sol surt: el sol sale;
 // al sol; de sol a sol), which the adjective (un sol home: un solo hombre)
-// and the verb (sol fallar: suele fallar) leave aside.  SI then; otherwise
-// the doubtful word's own rule decides.
+// and the verb (sol fallar: suele fallar) leave aside.  Elsewhere, with no
+// infinitive in the two words after it, it is the adjective "solo" (ho fa
+// sol: lo hace solo).  SI then; otherwise the doubtful word's own rule
+// decides.
 bool TriReSol();
 
 // "força" after a determiner, an article, a contraction or a preposition,

@@ -339,6 +339,42 @@ bool TriReSeguent() {
   return NO;
 }
 
+namespace {
+
+// How far back, within its clause, the "no" of a negation is looked for
+// before "pas" (no ho sé pas; no en vull pas cap).
+constexpr long kNegationReach = 5;
+
+// A Spanish verb form that is finite: no infinitive, gerund or participle.
+bool FiniteSpanishVerb(const std::string& word) {
+  const VerbReading verb = SpanishVerb(host::LCase(word));
+  return verb.verb && verb.persona != host::VB_INF && verb.persona != host::VB_GER &&
+         !verb.persona.starts_with(host::VB_PRT);
+}
+
+// "no" stands before the cursor in its clause, within kNegationReach words,
+// and a finite verb between them.
+bool NegatedVerbBefore() {
+  bool verb = false;
+  for (long k = 1; k <= kNegationReach; ++k) {
+    const std::string word = zungen::Palabra(-k);
+    // A mark ends the clause.
+    if (word.empty() || std::ispunct(static_cast<unsigned char>(word.front()))) return false;
+    if (host::LCase(word) == "no") return verb;
+    verb = verb || FiniteSpanishVerb(word);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TriRePas() {
+  if (!NegatedVerbBefore()) return NO;
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::DamePalabra(-1);  // the word after pas is translated next
+  return SI;
+}
+
 bool TriReTot() {
   if (!zuntrad::TrVerTipoVbCas(zungl.paldic(1), 0, "", "", host::VB_GER, SI, 0, 0, host::TIPOVB_NORMAL)) return NO;
   const int tipoletra = zungl.infcomplact.tipoletra;

@@ -50,6 +50,14 @@ bool TriReSeguent();
 // capital is the key.
 bool TriReAbreviatura();
 
+// "pas" at the cursor after a finite verb that "no" negates in its clause
+// (the Spanish words before: no lo sé [pas]) only stresses the negation,
+// which Spanish says without it: it is deleted (no ho sé pas: no lo sé; no
+// en vull pas cap: no quiero ninguno), the cursor before the word that
+// followed it; SI.  NO, and nothing changed, elsewhere (pas a pas: paso a
+// paso; fa un pas: da un paso).
+bool TriRePas();
+
 // "tot" at the cursor before a gerund (tot cantant: cantando) is deleted,
 // a gerund in small letters takes the capitals of "tot" (Tot cantant:
 // Cantando), and it is translated as a verb form: SI, the cursor on the gerund.  NO,

@@ -148,7 +148,12 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (!Analyse(pal, t.vb)) return;
   const bool command = GivesCommand();
   const bool asked = TimeClauseBeforeCommand() || SubjunctiveAfterQue();
-  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(), CommandsTu(), asked);
+  // A sentence that a verb opens and "!" closes commands the reader as tu
+  // where the form is the imperative too (Surt d'aquí!: ¡Sal de aquí!), but
+  // for a noun phrase after the verb, as often its subject (Surt el sol!).
+  const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
+  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(), CommandsTu() || exclaims,
+                asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause());
   TriLecturaPerifrastica(t.vb);

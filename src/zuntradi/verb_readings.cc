@@ -132,6 +132,15 @@ bool NamesAKey(long n) {
   return HasLetters(next) && !host::LineEndAfter(n) && host::CasePattern(next) == host::TL_TODOMINUS;
 }
 
+bool ExclamationAhead() {
+  for (long n = 1; n <= kSentenceReach; ++n) {
+    const std::string w = zungen::Palabra(n);
+    if (w.empty()) return false;
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return w == "!";
+  }
+  return false;
+}
+
 bool QuestionAhead() {
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = zungen::Palabra(n);
@@ -156,6 +165,15 @@ bool SellsEverything() {
   return !HasLetters(after) || after == "i" || after == "o" || host::LineEndAfter(2);
 }
 
+// After se the form sells too: the passive of vendre (es venen pisos: se
+// venden pisos), which venir, a verb of motion, hardly takes; before "a" or
+// "de" it comes (es venen a veure: se vienen a ver).
+bool SoldAfterSe() {
+  if (host::LCase(zungen::Palabra(-1)) != "se") return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  return next != "a" && next != "de" && !next.starts_with("d'");
+}
+
 }  // namespace
 
 void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, bool subjunctive,
@@ -163,7 +181,7 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
   int n = 0;
   while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
   if (n < 2) return;
-  const bool sells = SellsEverything();
+  const bool sells = SellsEverything() || SoldAfterSe();
   std::array<int, host::VB_NTREP> rank{};
   for (int i = 0; i < n; ++i) {
     if (sells && Infinitive(vb, i) == kSell) {

@@ -16,8 +16,9 @@ namespace zuntradi {
 //   not volar; seria: ser, not seriar; venen: venir, not vendre; vist:
 //   veure, not vestir), and the simple past, literary in Catalan, comes
 //   after the other readings (viu: vive, not vi; feu: hacéis, not hizo);
-// - before "de tot" that ends its clause, vendre's reading comes first (on
-//   venien de tot: donde vendían de todo; venien de tot arreu: venían);
+// - before "de tot" that ends its clause, and after se but before "a" or
+//   "de", vendre's reading comes first (on venien de tot: donde vendían de
+//   todo; venien de tot arreu: venían; es venen pisos: se venden pisos);
 // - unless the word opens its clause (`clause_start`), an imperative comes
 //   after the present subjunctive of the same verb and person: away from the
 //   start of a clause, after "no", "que" or "si", the form is a subjunctive
@@ -77,6 +78,10 @@ bool QueEarlierInClause();
 // Whether the sentence of the word at the cursor closes with "?": the first
 // sentence mark after it (. ! ? : ;) is one.
 bool QuestionAhead();
+
+// Whether the sentence of the word at the cursor closes with "!": the first
+// sentence mark after it is one (Surt d'aquí!).
+bool ExclamationAhead();
 
 // Whether the word at the cursor opens its clause: the text's first word,
 // one after a word of punctuation only, or one at the start of a line (a

@@ -59,6 +59,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"nostres", TriReElSeuEtc},
     {"nou", TriReNumeral},
     {"on", TriReInterrogativa},
+    {"pas", TriRePas},
     {"pel", TriRePel},
     {"pels", TriRePel},
     {"per", TriRePer},

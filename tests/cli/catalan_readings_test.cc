@@ -36,6 +36,24 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Prendre el sol.", "Tomar el sol."},
       {"Un sol home.", "Un solo hombre."},
       {"Sol sortir tard.", "Suele salir tarde."},
+      {"Sol no fallar.", "Suele no fallar."},
+      {"Ho fa sol.", "Lo hace solo."},  // no infinitive after it: the adjective
+      {"Dubto que ho pugui fer sol.", "Dudo que lo pueda hacer solo."},
+      // pas after a negated verb only stresses the negation
+      {U8(u8"No ho sé pas."), U8(u8"No lo sé.")},
+      {U8(u8"No és pas això."), "No es esto."},
+      {"No en vull pas cap.", "No quiero ninguno."},
+      {"Pas a pas.", "Paso a paso."},
+      {"No fa un pas.", "No da un paso."},
+      // after se the forms of venir and vendre sell, but before a or de
+      {"Es venen pisos.", "Se venden pisos."},
+      {"Es venen a veure.", "Se vienen a ver."},
+      // a sentence that a verb opens and ! closes commands, but for a noun
+      // phrase after the verb
+      {U8(u8"Surt d'aquí!"), U8(u8"¡Sal de aquí!")},
+      {"Surt ara mateix!", U8(u8"¡Sal ahora mismo!")},
+      {"Surt el sol!", U8(u8"¡Sale el sol!")},
+      {"Surt el sol.", "Sale el sol."},
       // molt before an adjective or an adverb, wherever it stands
       {U8(u8"És, però, molt trivial."), U8(u8"Es, pero, muy trivial.")},
       {U8(u8"Això és, doncs, molt trivial."), U8(u8"Esto es, pues, muy trivial.")},
