@@ -49,8 +49,18 @@ std::string Answer(std::string_view proposal) {
 
 // A word of the message before, on a line of its own, has no class for the
 // word that opens the next (Descàrrega completa, then Descarrega fitxers).
+// seu, seus after a masculine article is the possessive, whatever the noun
+// la seu, the see, makes of the word alone (el seu pedido: el seu, then the
+// noun comanda).
+constexpr std::string_view kThirdPossessives[] = {"seu", "seus"};
+constexpr std::string_view kMasculineArticles[] = {"al", "als", "del", "dels", "el", "els", "pel", "pels"};
+static_assert(std::ranges::is_sorted(kThirdPossessives) && std::ranges::is_sorted(kMasculineArticles));
+
 int ClassBefore() {
   if (host::MessageBreakAfter(-1)) return 0;
+  if (host::InList(host::LCase(zungl.paldic(-1)), kThirdPossessives) &&
+      host::InList(host::LCase(zungl.paldic(-2)), kMasculineArticles))
+    return host::PART_DET;
   return TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part;
 }
 

@@ -213,6 +213,25 @@ TEST(ImportedTablesTest, ADoubtfulCatalanVerbKeepsItsPronouns) {
   }
 }
 
+// A Spanish word that is a noun and a participle is the noun after a
+// possessive, also after el seu, whose seu is the noun la seu too.
+TEST(ImportedTablesTest, ANounOrParticipleAfterAPossessiveIsTheNoun) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Su pedido ha sido enviado.", "La seva comanda ha estat enviada.\n"},
+      {U8(u8"Envió sus pedidos."), "Va enviar les seves comandes.\n"},
+      {"Tu pedido.", "La teva comanda.\n"},
+      {"Lo ha pedido.", "Ho ha demanat.\n"},  // the participle
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Terms of computing that neither open dictionary has (or that only its
 // generator writes) are read and translated both ways by the hand-made
 // words and translations.
