@@ -472,6 +472,9 @@ class NounPhrase {
   void WalkRight() {
     const bool further = zuncorr::CoConcordVerOtraPCC() == SI;
     bool after_copula = false;
+    // An adverb stands between the noun and the word: a Spanish word of
+    // another gender than the noun's is no typing slip of an adjective of it.
+    bool after_adverb = false;
     for (long pos = 1;; ++pos) {
       Examined e;
       e.written = zungen::Palabra(pos);
@@ -496,7 +499,7 @@ class NounPhrase {
             if (BelongsToTheNounBefore(ParticipleInflection(e.verb.person), target_, complemented_, 0) ||
                 OfAnotherNumber(pos, head_, true))
               return;
-            if (OfAnotherSourceGender(pos, head_, true) && NoneOfTheHeads(e, pos, true)) return;
+            if (OfAnotherSourceGender(pos, head_, true) && (NoneOfTheHeads(e, pos, true) || after_adverb)) return;
             const std::string form =
                 zuncorr::VerFlexionParti(e.word, Cut(pos - 1), e.verb.infinitive, target_, e.word);
             Append(form != e.word ? Changed(Cased(e, form)) : e.written);
@@ -521,12 +524,14 @@ class NounPhrase {
           // of its where the phrase tells so (NoneOfTheHeads), and a
           // predicate never is: the subject stands further back (la opción
           // dada como argumento es válida: vàlida, of opció, not of
-          // argument).  Nor is a word that is also a noun (NounToo).
+          // argument), nor one after an adverb (el número de sección no
+          // válido: no vàlid, of número).  Nor is a word that is also a
+          // noun (NounToo).
           if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0) ||
               OfAnotherNumber(pos, head_))
             return;
           if (OfAnotherSourceGender(pos, head_, true) &&
-              (NoneOfTheHeads(e, pos, false) || after_copula || NounToo(e.word)))
+              (NoneOfTheHeads(e, pos, false) || after_copula || after_adverb || NounToo(e.word)))
             return;
           Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
           if (further) return;
@@ -535,6 +540,7 @@ class NounPhrase {
         case host::PART_ADV:
           if (further || !JoinsPhrase(e.word, e.part) || OpensPhrase(pos + 1)) return;
           Append(e.word);
+          after_adverb = after_adverb || (e.part & 255) == host::PART_ADV;
           break;
         default:
           return;

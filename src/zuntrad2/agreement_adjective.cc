@@ -135,13 +135,15 @@ bool CopularBefore() {
   return IsCopular(verb.infinitive);
 }
 
-// Adverbs of manner and degree that a participle qualifying a noun takes
-// (dades mal formades, fitxers ben escrits).
-constexpr std::string_view kManner[] = {"bastant", "ben", "mal", "massa", "molt", "poc"};
-static_assert(std::ranges::is_sorted(kManner));
+// Adverbs of manner, degree and time, and the negation, that a participle
+// qualifying a noun takes (dades mal formades, fitxers ben escrits, dades no
+// convertides, fitxers ja desats).
+constexpr std::string_view kBeforeParticiple[] = {"bastant", "ben",  "ja", "mal", "massa", "menys",
+                                                  "molt",    "més", "no", "poc", "tan"};
+static_assert(std::ranges::is_sorted(kBeforeParticiple));
 
 bool AfterAdverbOfNoun() {
-  if (!host::InList(zungl.paldic(-1), kManner) || host::LineEndAfter(-2)) return false;
+  if (!host::InList(zungl.paldic(-1), kBeforeParticiple) || host::LineEndAfter(-2)) return false;
   const Frame frame = Classify();
   return frame.AdverbOrQuantifier(-1) && frame.Class(-2, host::PART_SUBS) && !OfAnotherNumber(0, -2, true) &&
          !OfAnotherSourceGender(0, -2);
@@ -376,12 +378,20 @@ bool AgreeAdjective() {
   // formado: format, of paquet).  A Spanish word of another gender than the
   // governor's that is also a verb form was that verb, no adjective of it
   // (Mayús no afecta a: Maj no afecta a, not afecte), and one that is also a
-  // noun was that noun (NounToo).
+  // noun was that noun (NounToo); one that has the gender of the noun before
+  // the governor's de is that noun's (suma de control no soportada: admesa,
+  // of suma).
   VerbData participle;
+  const bool is_participle = ReadParticiple(zungl.paldic(0), participle);
   if (governor == 0 || frame[governor].flexio == host::FLX_NO || IsSlashEnding(governor) ||
-      OfAnotherNumber(0, governor, ReadParticiple(zungl.paldic(0), participle)) ||
-      (OfAnotherSourceGender(0, governor) && (TranslatesVerbForm(0) || NounToo(zungl.paldic(0)))))
+      OfAnotherNumber(0, governor, is_participle))
     return false;
+  if (OfAnotherSourceGender(0, governor, is_participle)) {
+    if (TranslatesVerbForm(0) || NounToo(zungl.paldic(0))) return false;
+    const std::optional<long> before_of = governor < 0 ? NounBeforeOf(governor, kOf) : std::nullopt;
+    if (before_of && OfOneSourceGender(*before_of) && !OfAnotherSourceGender(0, *before_of, is_participle))
+      return false;
+  }
   const std::string& adjective = zungl.paldic(0);
   // It may belong to the noun before its governor's de (el flux de dades
   // intern).

@@ -41,10 +41,10 @@ bool IsCopular(std::string_view infinitive);
 // dades són vàlides, estan mal formades): the nearer verb form decides.
 bool CopularBefore();
 
-// The word at the cursor follows an adverb of manner or degree after a
-// noun on its line, whose Spanish number and gender match its own (dades
-// mal formades, fitxers ben escrits): a participle there qualifies that
-// noun.
+// The word at the cursor follows an adverb of manner, degree or time, or
+// the negation, after a noun on its line, whose Spanish number and gender
+// match its own (dades mal formades, fitxers ben escrits, dades no
+// convertides): a participle there qualifies that noun.
 bool AfterAdverbOfNoun();
 
 // The word `offset` places from the cursor is the ending written after a

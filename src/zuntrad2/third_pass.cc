@@ -6,13 +6,16 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/records.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad2/agreement.h"
+#include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/contractions.h"
 #include "zuntrad2/elision.h"
 #include "zuntrad2/late_rules.h"
@@ -101,6 +104,23 @@ bool SentenceEndBehind(long n) {
   return false;
 }
 
+// The queued word, `n` places behind the first pass's word, is a noun of a
+// Spanish word of one gender that only adverbs follow up to that word, with
+// a word after them still to be translated: the noun waits for it, which
+// its phrase may reach (dades no convertides, a word the first pass writes
+// in the Spanish gender).  Not on the last place it can wait on, nor where
+// a line ends among them.
+bool NounWaitsForItsPhrase(long n) {
+  if (n >= 0 || -n >= tr3NumPalsRetardo || lspals.ipa - n + 1 >= WordCount()) return false;
+  const int part = zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255;
+  if (part != host::PART_SUBS || !OfOneSourceGender(0)) return false;
+  for (long k = 1; k <= -n; ++k) {
+    const int part = zuntrad::TrPartVal(host::LCase(zungen::Palabra(k)), 0).part & 255;
+    if (host::LineEndAfter(k - 1) || part != host::PART_ADV) return false;
+  }
+  return !host::LineEndAfter(-n);
+}
+
 }  // namespace
 
 bool Trad3(long n) {
@@ -120,6 +140,7 @@ bool Trad3(long n) {
   const CursorKeeper keeper(from_end);
   zuncorr::CoInfCompl();
   if (n < 0 && zungl.paldic(0) == at_cursor) return true;
+  if (NounWaitsForItsPhrase(n)) return true;
   if (PassesGate()) LateRules();
   return true;
 }

@@ -1371,10 +1371,18 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // number than the noun next to it belongs to another one.
       {U8(u8"Los nombres y apellido completos."), U8(u8"Els noms i cognom complets.\n")},
       {U8(u8"Las páginas del libro escritas a mano."), U8(u8"Les pàgines del llibre escrites a mà.\n")},
-      // A participle after an adverb of manner qualifies the noun before
-      // it, unless its Spanish number is another noun's; after no it is
-      // left as the Spanish made it.
+      // A participle or an adjective after an adverb (mal, no, ya)
+      // qualifies the noun before it, unless its Spanish number or gender is
+      // another noun's.
       {"Se recibieron datos mal formados.", "S'han rebut dades mal formades.\n"},
+      {"Se han dejado datos no convertidos.", "S'han deixat dades no convertides.\n"},
+      {U8(u8"Datos no válidos."), U8(u8"Dades no vàlides.\n")},
+      {"Datos ya convertidos.", "Dades ja convertides.\n"},
+      {U8(u8"Ruta no válida"), U8(u8"Camí no vàlid\n")},
+      {U8(u8"Tamaño de página no válido"), U8(u8"Mida de pàgina no vàlida\n")},
+      {U8(u8"Se encontró un número de sección no válido."), U8(u8"S'ha trobat un número de secció no vàlid.\n")},
+      {"Suma de control no soportada", "Suma de control no admesa\n"},
+      {U8(u8"La restauración en paralelo no está soportada."), U8(u8"La restauració en paral·lel no està admesa.\n")},
       // seus, the possessive, is also the plural of the noun seu
       {"Guarde sus datos.", "Desi les seves dades.\n"},
       {U8(u8"Una copia de sus datos."), U8(u8"Una còpia de les seves dades.\n")},
