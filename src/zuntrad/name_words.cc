@@ -103,13 +103,39 @@ bool ArgumentsAfter(bool at_line_end) {
          (IsLetter(after[0]) && UnknownWord(host::LCase(after)));
 }
 
+namespace {
+
+// Commands whose names the dictionary also holds as words (a commit, the
+// status, a show, las notes), after their program's name or the command
+// they belong to: git commit, git status, git notes show, git reflog
+// expire, git help status stay as written wherever they stand.
+struct ListedCommand {
+  std::string_view after, command;
+  auto operator<=>(const ListedCommand&) const = default;
+};
+constexpr ListedCommand kListedCommands[] = {
+    {"fsmonitor--daemon", "status"}, {"git", "commit"}, {"git", "help"},  {"git", "notes"},
+    {"git", "remote"},               {"git", "show"},   {"git", "status"}, {"git", "tag"},
+    {"help", "status"},              {"multi-pack-index", "expire"},       {"notes", "show"},
+    {"reflog", "expire"},            {"reflog", "show"}, {"remote", "show"}, {"stash", "show"},
+};
+static_assert(std::ranges::is_sorted(kListedCommands));
+
+bool IsListedCommand(std::string_view after, std::string_view command) {
+  return std::ranges::binary_search(kListedCommands, ListedCommand{after, command});
+}
+
+}  // namespace
+
 bool CommandAfterProgram() {
   if (lspals.ipa < 1) return false;
   const auto& before = lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)];
   const std::string& word = zungl.paltext(0);
   if (word.size() < 2 || word != host::LCase(word) || before.palori != host::LCase(before.palori) ||
-      host::GapAfter(before.nordori) != host::Gap::kBlank || !zuncorr::NombreDePrograma(before.palori))
+      host::GapAfter(before.nordori) != host::Gap::kBlank)
     return false;
+  if (IsListedCommand(before.palori, word)) return true;
+  if (!zuncorr::NombreDePrograma(before.palori)) return false;
   // No form of another class (the forms hold a verb's infinitive only).
   if ((TrPart(word, 0).part & 255) != 0) return false;
   zungen::ByRef cell;

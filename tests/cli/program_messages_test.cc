@@ -141,6 +141,13 @@ TEST(ProgramMessagesTest, CommandsAfterAProgramStayAsWritten) {
       {"es-ca", U8(u8"cuando diff retorne un código\n"), U8(u8"quan diff retorni un codi\n"), true},
       {"es-ca", U8(u8"error: diff falló: nada\n"), "error: diff ha fallat: res\n", true},
       {"es-ca", "lista cat\nescribe mensajes\n", "llista cat\nescriu missatges\n", true},
+      // Commands whose names are words of the dictionary too, after their
+      // program or the command they belong to; the words elsewhere.
+      {"es-ca", "ejecuta \"git commit\"\n", "executa \"git commit\"\n", true},
+      {"es-ca", "Puedes inspeccionar con 'git status'\n", "Pots inspeccionar amb 'git status'\n", true},
+      {"es-ca", "git notes show [<objeto>]\n", "git notes show [<objecte>]\n", true},
+      {"es-ca", "git reflog expire [--expire=<tiempo>]\n", "git reflog expire [--expire=<temps>]\n", true},
+      {"es-ca", U8(u8"El commit y el status del árbol.\n"), U8(u8"La comissió i l'estatus de l'arbre.\n"), true},
   };
   ExpectTranslations(kCases);
 }
