@@ -32,7 +32,21 @@ struct Grafia {
 };
 constexpr Grafia kGrafiasDeEleGeminada[] = {{"l-l", "l·l"}, {"ll", "l·l"}, {"l", "l·l"}};
 
+// The letters a writer used to Spanish spelling puts for Catalan ones: b
+// and v, which most speakers sound alike (habia, debem: havia, devem), and
+// the Spanish ñ for ny (compañia: companyia).  Tried only when no accent
+// mark nor geminate l makes the word known.
+constexpr Grafia kGrafiasCastellanas[] = {{"b", "v"}, {"v", "b"}, {"ñ", "ny"}};
+
 bool Conocida(const std::string& pal) { return !Lecturas(pal).empty() || EsFormaVerbal(pal); }
+
+// Adds `base` with the spelling `g` put right at `at`, when that is known and
+// not added yet.
+void Corregir(const std::string& base, std::size_t at, const Grafia& g, std::vector<std::string>& out) {
+  std::string variante = base;
+  variante.replace(at, g.escrita.size(), g.por);
+  if (std::ranges::find(out, variante) == out.end() && Conocida(variante)) out.push_back(std::move(variante));
+}
 
 }  // namespace
 
@@ -54,11 +68,13 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal) {
       // A single l already beside another is the ll above.
       if (g.escrita == "l" && ((at > 0 && base[at - 1] == 'l') || (at + 1 < base.size() && base[at + 1] == 'l')))
         continue;
-      std::string variante = base;
-      variante.replace(at, g.escrita.size(), g.por);
-      if (std::ranges::find(out, variante) == out.end() && Conocida(variante)) out.push_back(std::move(variante));
+      Corregir(base, at, g, out);
     }
   }
+  if (!out.empty()) return out;
+  for (const Grafia& g : kGrafiasCastellanas)
+    for (std::size_t at = base.find(g.escrita); at != std::string::npos; at = base.find(g.escrita, at + 1))
+      Corregir(base, at, g, out);
   return out;
 }
 

@@ -744,6 +744,11 @@ TEST(ImportedTablesTest, TheAffirmativeSiAndTheDativeLisAreFound) {
       {"Vull dir-lis una cosa.", U8(u8"-:1:6: ús incorrecte de pronoms [dir-lis] -> dir-los\n")},
       {U8(u8"Dóna-lis el pa."), U8(u8"-:1:1: ús incorrecte de pronoms [Dóna-lis] -> Dóna'ls\n")},
       {"Doneu-los el pa.", ""},
+      // the dative li before el written in full, as Spanish se lo reads
+      // word by word; li la is right as written
+      {"Li el dono.", U8(u8"-:1:1: ús incorrecte de pronoms [Li el dono] -> Li'l dono\n")},
+      {"Li el obro.", U8(u8"-:1:1: ús incorrecte de pronoms [Li el obro] -> L'hi obro\n")},
+      {"Li la dono.", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -771,6 +776,10 @@ TEST(ImportedTablesTest, AnUnknownWordIsOfferedTheWordsAnAccentMarkMakesOfIt) {
       {"Un parallel.", U8(u8"-:1:4: Paraula no reconeguda [parallel] -> paral·lel\n")},
       {U8(u8"La col-lecció."), U8(u8"-:1:4: Paraula no reconeguda [col-lecció] -> col·lecció\n")},
       {U8(u8"Tinc ilusió."), U8(u8"-:1:6: Paraula no reconeguda [ilusió] -> il·lusió\n")},
+      // b for v, v for b and ñ for ny, as Spanish spells them.
+      {"Habia molta gent.", "-:1:1: Paraula no reconeguda [Habia] -> Havia\n"},
+      {"Ho debem fer.", "-:1:4: Paraula no reconeguda [debem] -> devem\n"},
+      {U8(u8"La compañia."), U8(u8"-:1:4: Paraula no reconeguda [compañia] -> companyia\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

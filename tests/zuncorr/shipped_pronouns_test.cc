@@ -122,6 +122,12 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"et la", "a", "dona", "te la"},
       {"et la", "a", "obre", "te l'"},
       {"em els", "a", "dona", "me'ls"},
+      // li before el written in full: elided before a consonant, l'hi
+      // before a vowel
+      {"li el", "a", "dono", "li'l"},
+      {"li el", "a", "obre", "l'hi"},
+      {"li lo", "a", "dono", "li'l"},
+      {"li la", "a", "dono", "li la"},
       {"et les", "a", "ha", "te les"},
       // me, te and se written in full before ho, hi, el and els
       {"me ho", "a", "expliquis", "m'ho"},
