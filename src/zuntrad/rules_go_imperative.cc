@@ -42,6 +42,12 @@ constexpr GoImperative kGoImperatives[] = {
 };
 static_assert(std::ranges::is_sorted(kGoImperatives, {}, &GoImperative::spanish));
 
+// The words after a comma and ven before which ven is the command of venir
+// that ends the sentence, or heads for a place or a purpose (si quieres,
+// ven.; cuando puedas, ven a verme); ver in the present takes an object.
+constexpr std::string_view kAfterVenir[] = {"!", ",", ".", "a", "acá", "al", "aquí", "conmigo", "pronto", "ya"};
+static_assert(std::ranges::is_sorted(kAfterVenir));
+
 // The words after which the going has a goal: vete a casa, vete al cine.
 constexpr std::string_view kGoal[] = {"a", "al"};
 static_assert(std::ranges::is_sorted(kGoal));
@@ -59,7 +65,8 @@ bool TrReVeteEtc() {
 }
 
 bool TrReVen() {
-  if (!OpensSentence() && zungl.paltext(-1) != "¡") return NO;
+  const bool after_comma = zungl.paltext(-1) == "," && std::ranges::binary_search(kAfterVenir, zungl.paltext(1));
+  if (!OpensSentence() && zungl.paltext(-1) != "¡" && !after_comma) return NO;
   WriteCurrent("vine");
   return SI;
 }

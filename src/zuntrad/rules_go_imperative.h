@@ -18,8 +18,10 @@ namespace zuntrad {
 bool TrReVeteEtc();
 
 // "ven", the imperative of venir and a present of ver (ellos ven: veuen),
-// opening a sentence or after "¡": the command "vine" in its letter case
-// (Ven aquí: Vine aquí; ¡Ven cuanto antes!: Vine com més aviat millor!).
+// opening a sentence, after "¡", or after a comma before the end of the
+// sentence, a place or a purpose: the command "vine" in its letter case
+// (Ven aquí: Vine aquí; ¡Ven cuanto antes!: Vine com més aviat millor!; si
+// quieres, ven: si vols, vine).
 // NO elsewhere, for dictionary translation.
 bool TrReVen();
 

@@ -456,7 +456,8 @@ TEST(ImportedTablesTest, APrefixGoesOnTheVerbOfThePeriphrasticPast) {
 
 // A feminine participle that is a noun too is the noun after a determiner,
 // an article or a preposition, the participle elsewhere; mucho next to a
-// noun is the quantifier, in the Catalan noun's gender.
+// noun is the quantifier, in the Catalan noun's gender; haz is the command
+// but after a determiner, and so is ven after a comma that ends it.
 TEST(ImportedTablesTest, ParticiplesThatAreNounsAndQuantifiersOfAnotherGender) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -472,6 +473,10 @@ TEST(ImportedTablesTest, ParticiplesThatAreNounsAndQuantifiersOfAnotherGender) {
       {"Hace mucho calor.", "Fa molta calor.\n"},
       {U8(u8"Hace mucho frío."), "Fa molt fred.\n"},
       {"Trabaja mucho.", "Treballa molt.\n"},
+      // haz, the command of hacer far more often than the noun
+      {U8(u8"Haz clic aquí."), U8(u8"Fes clic aquí.\n")},
+      {"Un haz de luz.", "Un feix de llum.\n"},
+      {"Si quieres, ven.", "Si vols, vine.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -74,7 +74,8 @@ TEST_F(GoImperativeRuleTest, TheRuleWritesOnlyTheCurrentWord) {
   }
 }
 
-// ven opening a sentence is the command of venir; elsewhere it is left to
+// ven opening a sentence, or after a comma before the end of the sentence, a
+// place or a purpose, is the command of venir; elsewhere it is left to
 // dictionary translation, which reads the present of ver (ellos ven: veuen).
 TEST_F(GoImperativeRuleTest, VenOpeningASentenceIsTheCommandOfVenir) {
   const struct {
@@ -87,7 +88,11 @@ TEST_F(GoImperativeRuleTest, VenOpeningASentenceIsTheCommandOfVenir) {
       {"¡ [Ven] !", "¡ [Vine] !", SI},
       {"hola : [VEN]", "hola : [VINE]", SI},
       {"ellos [ven] la casa", "ellos [ven] la casa", NO},
-      {"casa , [ven] aquí", "casa , [ven] aquí", NO},
+      // after a comma, before the end of the sentence, a place or a purpose
+      {"casa , [ven] aquí", "casa , [vine] aquí", SI},
+      {"casa , [ven] .", "casa , [vine] .", SI},
+      {"casa , [ven] a casa", "casa , [vine] a casa", SI},
+      {"casa , [ven] la casa", "casa , [ven] la casa", NO},  // an object: ver
   };
   zungl.modalitat = "c";
   for (const auto& c : kCases) {
