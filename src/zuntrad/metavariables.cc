@@ -56,12 +56,16 @@ Parts Cut(std::string_view token) {
 }  // namespace
 
 bool TrMetavariable() {
+  return TrMetavariable([] { return TradMecTrad(NO, SI); });
+}
+
+bool TrMetavariable(TradMecResult (*translate)()) {
   const std::string written = zungl.paltext(0);
   const Parts p = Cut(written);
   if (p.word.empty()) return NO;
   const std::string dictionary_form = zungl.paldic(0);
   zungl.paldic(0) = host::LCase(p.word);
-  const TradMecResult found = TradMecTrad(NO, SI);
+  const TradMecResult found = translate();
   if (found.EsRegla) return SI;  // a verb rule has written the word itself
   if (found.text.empty() || !std::ranges::all_of(found.text, IsLetter)) {
     zungl.paldic(0) = dictionary_form;

@@ -6,6 +6,8 @@
 // both must read alike (--output=FITXER ... escriu en FITXER).
 #pragma once
 
+#include "zuntrad/tradmec.h"
+
 namespace zuntrad {
 
 // Translates the current word when it is an option and "=" or "=" alone
@@ -17,5 +19,10 @@ namespace zuntrad {
 // words or as a verb with a pronoun (IDLE2: no id + le), leaves the token
 // as written.  SI when it wrote the word.
 bool TrMetavariable();
+
+// The same with the look-up of the other direction, `translate`, which
+// translates the current word by its dictionary form as TradMecTrad does
+// (--output=FITXER: --output=FICHERO; FITXER1: FICHERO1).
+bool TrMetavariable(TradMecResult (*translate)());
 
 }  // namespace zuntrad

@@ -18,6 +18,7 @@
 #include "zungen/run_cache.h"
 #include "zuntrad/address.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/metavariables.h"
 #include "zuntrad/record_sets.h"
 #include "zunloc/matching.h"
 #include "zunloc/window.h"
@@ -26,6 +27,7 @@
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/elision.h"
 #include "zuntradi/enclitics.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/hyphens.h"
 #include "zuntradi/ordinals.h"
 #include "zuntradi/phrase_mood.h"
@@ -261,6 +263,16 @@ void StepReglas() {
   zuntrad2::Tr3ALista(zungl.paltext(0));
 }
 
+// The dictionary translation of a usage's metavariable, sought in small
+// letters unless the dictionary files it in its capitals (--one-top-level=DIR:
+// DIR, not DECIR).
+zuntrad::TradMecResult TranslateMetavariable() {
+  const std::string capitals = host::UCase(zungl.paldic(0));
+  if (FiledInCapitals(capitals)) zungl.paldic(0) = capitals;
+  const TradMecTradiResult found = TradMecTradi(NO, SI);
+  return {found.text, found.EsRegla};
+}
+
 void StepTradMec() {
   _TriTrad_estado = host::TR_OTRAPAL;
   if (zuntrad::StartsAddress(zungl.paldic(0))) {
@@ -268,6 +280,7 @@ void StepTradMec() {
     return;
   }
   if (zungl.infcomplact.signopunt != NO) return;  // punctuation stays
+  if (zuntrad::TrMetavariable(TranslateMetavariable)) return;  // --output=FITXER: --output=FICHERO
   if (WriteOrdinalFigure()) return;  // el 4t: el 4º
   if (TranslateKeyCombination()) return;  // Ctrl+Maj: Ctrl+Mayús
   const std::string written = zungl.paltext(0);

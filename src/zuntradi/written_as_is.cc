@@ -11,6 +11,7 @@
 #include "host/wordlist.h"
 #include "host/text.h"
 #include "host/zungl.h"
+#include "zuntrad/address.h"
 #include "zuntrad/dotted_names.h"
 
 namespace zuntradi {
@@ -122,11 +123,22 @@ bool IsProgramCommand() {
          std::ranges::binary_search(kCommandLineOpeners, std::string_view(Text(name - 1)));
 }
 
+// A word written against a colon and a slash after it: the scheme of an
+// address (useu file:// en lloc de: usad file:// en lugar de, not hilo;
+// ftp://), which opens no Catalan word.  An address of the web (http://)
+// is passed over whole by dictionary translation.
+bool IsAddressScheme() {
+  const long colon = lspals.ipa + 1;
+  if (zuntrad::StartsAddress(host::zungl.paldic(0))) return false;
+  return Exists(colon + 1) && Joined(lspals.ipa) && Text(colon) == ":" && Joined(colon) &&
+         Text(colon + 1).starts_with("/");
+}
+
 }  // namespace
 
 bool StaysAsWritten() {
   return IsCommandAt(0) || IsKeySetApart() || IsVariableName() || IsFormatConversion() || IsExpandedVariable() ||
-         IsProgramCommand() || zuntrad::InDottedName() || zuntrad::NamesAFunction();
+         IsProgramCommand() || IsAddressScheme() || zuntrad::InDottedName() || zuntrad::NamesAFunction();
 }
 
 }  // namespace zuntradi

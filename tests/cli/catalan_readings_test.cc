@@ -736,6 +736,23 @@ TEST(CatalanReadingsTest, PlaceholdersInCapitalsAndTheEditorVi) {
   });
 }
 
+// A usage's metavariable after its option's "=" or numbered is translated
+// as the word alone; a dump is volcado, a command orden, the maximum máx;
+// the scheme of an address stays as written.
+TEST(CatalanReadingsTest, MetavariablesAndWordsOfPrograms) {
+  ExpectCatalanTranslations({
+      {"-B, --block-size=MIDA    Escala les mides", U8(u8"-B, --block-size=TAMAÑO    Escala los tamaños")},
+      {U8(u8"FITXER1 -nt FITXER2  Cert si fitxer1 és més nou"), U8(u8"FICHERO1 -nt FICHERO2  Cierto si fitxer1 es más nuevo")},
+      {"el fitxer no ha canviat; no s'aboca", "el fichero no ha cambiado; no se vuelca"},
+      {"La comanda ha fallat amb estat %d", "La orden ha fallado con estado %d"},
+      {U8(u8"amb l'opció --one-top-level=DIR"), U8(u8"con la opción --one-top-level=DIR")},  // filed in capitals
+      {U8(u8"--files[=FILE]  llegeix els noms"), "--files[=FILE]  lee los nombres"},
+      {"useu file:// en lloc de", "usad file:// en lugar de"},
+      {U8(u8"a <https://translationproject.org/team/ca.html>."), "a <https://translationproject.org/team/ca.html>."},
+      {U8(u8"el nom és massa llarg (màx %d)"), U8(u8"el nombre es demasiado largo (máx %d)")},
+  });
+}
+
 // marxar, to leave, is irse where its form tells the person; d'hora after a
 // word of degree is temprano.
 TEST(CatalanReadingsTest, MarxarIsIrseAndDHoraIsEarly) {
