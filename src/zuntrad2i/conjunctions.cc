@@ -1,16 +1,22 @@
 // Spanish writes the conjunction y as e before a word that begins with the
 // sound i (e iglesia, e historia), and o as u before one that begins with o
-// (u otro, u hombre).
+// (u otro, u hombre); antes and después compare with que alone where no
+// clause follows (abans que l'adreça final: antes que la dirección final).
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntradi/rule_context.h"
 #include "zuntrad2i/rules.h"
 
 namespace zuntrad2i {
@@ -41,7 +47,58 @@ void RewriteConjunction(std::string_view letter) {
   zuncorr::CoInfCompl();
 }
 
+// The Spanish adverbs of time that take "de que" before a clause and
+// "que" before what they compare with (antes de que llegue; antes que
+// la dirección final).
+constexpr std::string_view kBeforeOrAfter[] = {"antes", "después"};
+static_assert(std::ranges::is_sorted(kBeforeOrAfter));
+// How far ahead the verb of the clause after que is looked for.
+constexpr long kClauseReach = 12;
+
+// The Catalan weak pronouns written apart, which stand before a verb.
+constexpr std::string_view kWeakPronouns[] = {"el",  "els", "em", "en", "ens", "es", "et", "hi", "ho",
+                                              "la",  "les", "li", "me", "ne",  "se", "te", "us"};
+static_assert(std::ranges::is_sorted(kWeakPronouns));
+
+// A Catalan finite verb stands after the cursor in its clause (up to a mark,
+// or the end of a line that the next does not go on from in small
+// letters), where a determiner does not make the word a noun (la data,
+// l'entrada); or a weak pronoun that opens it and is no article (que es
+// produeixi, que s'acabi).
+bool FiniteVerbAhead() {
+  const std::string first = host::LCase(zungen::Palabra(1));
+  if (first.starts_with("s'") || first.starts_with("m'") || first.starts_with("t'") ||
+      (std::ranges::binary_search(kWeakPronouns, std::string_view(first)) &&
+       !zuntradi::IsDeterminer(zuntrad::TrPart(first, 0).part)))
+    return true;
+  for (long k = 1; k <= kClauseReach; ++k) {
+    const std::string written = host::LCase(zungen::Palabra(k));
+    if (written.empty() || std::ispunct(static_cast<unsigned char>(written.front()))) return false;
+    const std::size_t elided = written.rfind('\'');
+    const bool after_article = elided != std::string::npos && (written.starts_with("l'") || written.starts_with("d'"));
+    const std::string word = written.substr(elided == std::string::npos ? 0 : elided + 1);
+    const zuntradi::VerbReading verb = zuntradi::CatalanVerb(word.substr(0, word.find('-')));
+    const bool finite = verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
+                        verb.persona != host::VB_GER;
+    if (finite && !after_article && !zuntradi::IsDeterminer(zuntrad::TrPart(host::LCase(zungen::Palabra(k - 1)), 0).part))
+      return true;
+    const std::string next = zungen::Palabra(k + 1);
+    if (host::LineEndAfter(k) && (next.empty() || !std::islower(static_cast<unsigned char>(next.front())))) return false;
+  }
+  return false;
+}
+
 }  // namespace
+
+void Tr2iAntesQue() {
+  if (host::LCase(zungl.paltext(0)) != "que" || host::LCase(zungl.paltext(-1)) != "de") return;
+  if (!std::ranges::binary_search(kBeforeOrAfter, std::string_view(host::LCase(zungl.paltext(-2))))) return;
+  if (FiniteVerbAhead()) return;
+  zungen::DamePalabra(-1);  // onto de
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
 
 void Tr2iReI() {
   const std::string word = zungl.paldic(0);

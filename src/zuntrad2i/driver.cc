@@ -69,6 +69,7 @@ void Trad2i() {
   Tr2iConcordArticulo();
   Tr2iConcordAdjetivo();
   Tr2iContraccion();
+  Tr2iAntesQue();
   if (verb) Tr2iDeInfinitivo();
   if (verb) Tr2iParaInfinitivo();
   if (verb) Tr2iHayParticipio();

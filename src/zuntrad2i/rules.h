@@ -74,6 +74,11 @@ void Tr2iParaInfinitivo();
 // "e" before a word sounding i (e iglesia, e historia, e ídolo; y hielo, y
 // hiato stay).  The window is reloaded on the current word.
 void Tr2iReI();
+// "de" between "antes" or "después" and the "que" at the cursor goes where
+// no finite verb follows in the clause: que compares with a noun phrase
+// (abans que l'adreça final: antes que la dirección final; but abans que
+// arribi: antes de que llegue).  The cursor stays on que.
+void Tr2iAntesQue();
 // The same for "o" or "ó", which becomes "u" before a word sounding o
 // (u otro, u óvalo, u hombre).
 void Tr2iReO();

@@ -307,6 +307,16 @@ bool PluralImperative(const std::string& word) {
 }
 
 bool EndsSentenceAt(long k);
+long BeforePronouns(long k);
+
+// The Spanish word `k` places from the cursor is a present subjunctive of
+// the second person plural after "no" (weak pronouns may stand between),
+// which forbids as an imperative commands (no clonéis ninguna etiqueta, y
+// haced).
+bool ForbiddingSubjunctive(long k) {
+  const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(k)));
+  return verb.verb && verb.persona == "PRS5" && host::LCase(zungen::Palabra(BeforePronouns(k - 1))) == "no";
+}
 
 bool CoordinatedWithCommand() {
   // An adverb of time or order may stand after the conjunction (y después
@@ -320,7 +330,7 @@ bool CoordinatedWithCommand() {
   for (long n = 1 - conjunction; n <= kCommandReach; ++n) {
     const std::string w = zungen::Palabra(-n);
     if (w.empty() || EndsSentenceAt(-n)) return false;
-    if (PluralImperative(host::LCase(w))) return true;
+    if (PluralImperative(host::LCase(w)) || ForbiddingSubjunctive(-n)) return true;
   }
   return false;
 }
@@ -388,6 +398,24 @@ bool JoinsCommand(long k) {
     command = command || PluralImperative(host::LCase(w));
   }
   return command;
+}
+
+// The Spanish words that end a line whose sentence goes on in the next:
+// the conjunctions, the prepositions, the articles and que.
+constexpr std::string_view kGoesOnAfter[] = {"a",  "con", "de", "del", "e",   "el",   "en",   "la", "las",
+                                             "los", "ni", "o",  "para", "pero", "por", "que", "si", "u",
+                                             "un",  "una", "y"};
+static_assert(std::ranges::is_sorted(kGoesOnAfter));
+
+// The word `k` places from the cursor opens a line after one that ends a
+// message of its own, in small letters as a program's options and messages
+// often begin (no informeu sobre el progrés: no informéis), where the line
+// before ends in no comma, conjunction, preposition or article that its
+// sentence would go on from.
+bool StartsMessage(long k) {
+  if (!host::LineEndAfter(k - 1)) return false;
+  const std::string before = host::LCase(zungen::Palabra(k - 1));
+  return before != "," && !std::ranges::binary_search(kGoesOnAfter, std::string_view(before));
 }
 
 // The Spanish words that may open a sentence before the "no" that forbids
@@ -582,8 +610,8 @@ bool CommandsTu() {
 bool Forbids() {
   const auto opening_no = [](long k) {
     return host::LCase(zungen::Palabra(k)) == "no" &&
-           (!HasLetters(zungen::Palabra(k - 1)) || StartsLineWithCapital(k) || JoinsCommand(k - 1) ||
-            OpensAfterWord(k));
+           (!HasLetters(zungen::Palabra(k - 1)) || StartsLineWithCapital(k) || StartsMessage(k) ||
+            JoinsCommand(k - 1) || OpensAfterWord(k));
   };
   // The weak pronouns stand between no and the verb (no lo borréis).
   bool forbids = opening_no(BeforePronouns(-1));

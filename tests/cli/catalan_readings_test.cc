@@ -54,6 +54,13 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Surt ara mateix!", U8(u8"¡Sal ahora mismo!")},
       {"Surt el sol!", U8(u8"¡Sale el sol!")},
       {"Surt el sol.", "Sale el sol."},
+      // abans que and després que compare with que alone where no clause
+      // follows
+      {U8(u8"Ha d'estar abans que l'adreça final."), U8(u8"Debe estar antes que la dirección final.")},
+      {"Abans que arribi.", "Antes de que llegue."},
+      {U8(u8"Abans que es produeixi."), U8(u8"Antes de que se produzca.")},  // a weak pronoun opens a clause
+      {U8(u8"abans que l'intèrpret\nsurti"), U8(u8"antes de que el intérprete\nsalga")},  // the next line goes on
+      {U8(u8"abans que la data"), "antes que la fecha"},  // a noun after its article, though a verb form too
       // molt before an adjective or an adverb, wherever it stands
       {U8(u8"És, però, molt trivial."), U8(u8"Es, pero, muy trivial.")},
       {U8(u8"Això és, doncs, molt trivial."), U8(u8"Esto es, pues, muy trivial.")},
@@ -150,6 +157,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"No modifiqueu ni elimineu la línia."), U8(u8"No modifiquéis ni eliminéis la línea.")},
       {"No feu res.", U8(u8"No hagáis nada.")},
       {"Si no modifiqueu el fitxer.", U8(u8"Si no modificáis el fichero.")},
+      // a line of its own that opens with no, in small letters, forbids,
+      // and a command joined to it commands
+      {U8(u8"Mostra la llista\nno cloneu cap etiqueta, i feu que segueixi"),
+       U8(u8"Muestra la lista\nno clonéis ninguna etiqueta, y haced que siga")},
+      {"Comproveu si\nno canvieu res.", U8(u8"Comprobad si\nno cambiáis nada.")},  // the line before goes on
       // so after an adverb of time or "però" that opens the sentence, and
       // after "que no" where que asks for the subjunctive
       {"Ara no toqueu res.", U8(u8"Ahora no toquéis nada.")},
