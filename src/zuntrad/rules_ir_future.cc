@@ -117,9 +117,10 @@ bool InfinitiveAhead() {
 // first pass wrote them before the verb, with the persons of ir they go with.
 struct Reflexive {
   std::string_view pronoun, persons;
+  std::string_view with_en;  // with en, before the vowel of anar's future
 };
 constexpr Reflexive kReflexives[] = {
-    {"em", "1"}, {"ens", "4"}, {"es", "36"}, {"et", "2"}, {"us", "5"},
+    {"em", "1", "me n'"}, {"ens", "4", "ens n'"}, {"es", "36", "se n'"}, {"et", "2", "te n'"}, {"us", "5", "us n'"},
 };
 static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::pronoun));
 
@@ -139,6 +140,17 @@ bool ReflexiveOfIr(std::string_view before, const std::string& target) {
       found->persons.find(target.back()) == std::string_view::npos)
     return false;
   return GoesOffTo(zungl.paldic(2));
+}
+
+// The weak pronoun `before` ir is the reflexive of the person of `target`:
+// its text with en before the future of anar (me voy a ir: me n'aniré),
+// "" for any other word.
+std::string_view ReflexiveWithEn(std::string_view before, const std::string& target) {
+  const auto found = std::ranges::lower_bound(kReflexives, before, {}, &Reflexive::pronoun);
+  if (found == std::end(kReflexives) || found->pronoun != before || target.empty() ||
+      found->persons.find(target.back()) == std::string_view::npos)
+    return "";
+  return found->with_en;
 }
 
 // The number of words after the cursor.
@@ -186,6 +198,20 @@ bool TrReIr2() {
     host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - last_from_end;
     zungen::DamePalabra(0);
     zuncorr::CoInfCompl();
+    return SI;
+  }
+  // me voy a ir: the reflexive before ir is anar-se'n's, which takes en
+  // (me n'aniré, se n'aniran).
+  const std::string_view with_en =
+      zungl.paldic(0) == "anar" ? ReflexiveWithEn(host::LCase(zungen::Palabra(-3)), target) : "";
+  if (!with_en.empty()) {
+    const std::string run = zungen::Palabra(-3) + " " + zungl.paltext(-2) + " " + zungl.paltext(-1) + " " +
+                            zungl.paltext(0);
+    const std::string text = std::string(with_en) + host::LCase(form);
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 4;
+    zungl.sustfrcorr = text;
+    ReplaceRun(zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(run)), true);
     return SI;
   }
   const std::string run = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
