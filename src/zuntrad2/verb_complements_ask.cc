@@ -42,6 +42,10 @@ struct PotserTense {
 constexpr PotserTense kPotserTenses[] = {{"IMP", "FS"}, {"PIS", "CS"}, {"PRS", "FS"}};
 static_assert(std::ranges::is_sorted(kPotserTenses, {}, &PotserTense::from));
 
+// The weak pronouns of the first person singular.
+constexpr std::string_view kFirstPersonPronouns[] = {"em", "m'", "me"};
+static_assert(std::ranges::is_sorted(kFirstPersonPronouns));
+
 // The person digit of a person code ("PRS3", "PISS1", "PRS3%"), or none.
 std::optional<char> PersonDigit(std::string_view pvb) {
   for (const char c : pvb)
@@ -76,6 +80,7 @@ bool Tr2ReVbsRefDat() {
 
 bool Tr2RePotser(std::string_view persvb, std::string_view inf) {
   bool found = false;
+  bool first_person_pronoun = false;  // potser em quedi: the first person's reflexive, maybe
   for (const long k : {-1L, -2L, -3L}) {
     const std::string word = k == -3 ? host::LCase(zungen::Palabra(-3)) : D(k);
     if (word == "potser") {
@@ -83,14 +88,20 @@ bool Tr2RePotser(std::string_view persvb, std::string_view inf) {
       break;
     }
     if (!zuncorr::PronombreDebil(word)) return SI;
+    first_person_pronoun = first_person_pronoun || host::InList(word, kFirstPersonPronouns);
   }
   if (!found) return SI;
   const std::string mood = host::Left(persvb, 3);
   const auto tense = std::ranges::lower_bound(kPotserTenses, std::string_view(mood), {}, &PotserTense::from);
   if (tense == std::end(kPotserTenses) || tense->from != mood) return SI;
-  // The new code keeps the person, not a variant mark after it.
-  const std::optional<char> person = PersonDigit(persvb);
+  // The new code keeps the person, not a variant mark after it.  A form the
+  // first and the third person share (hagi, vulgui) is read as the third,
+  // the person of a message's reader addressed as vostè (quizás deba: potser
+  // haurà, not hauré), unless a pronoun of the first person goes with it.
+  std::optional<char> person = PersonDigit(persvb);
   if (!person) return SI;
+  if (*person == '1' && !first_person_pronoun && zuntrad::TrDamePersVb(inf, mood + "3") == zungl.paldic(0))
+    person = '3';
   const std::string form = zuntrad::TrDamePersVb(inf, std::string(tense->to) + *person);
   if (form.empty()) return SI;
   const host::Zungl& z = zungl;

@@ -1863,6 +1863,8 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Nos vamos a duchar.", "", "Ens dutxarem."},
       {"Se va a enfadar.", "", U8(u8"S'enfadarà.")},
       {U8(u8"Me voy a quedar aquí."), "", U8(u8"Em quedaré aquí.")},
+      {"Me voy a ir.", "", U8(u8"Me n'aniré.")},  // ir's reflexive takes en before its future
+      {U8(u8"Se van a ir mañana."), "", U8(u8"Se n'aniran demà.")},
       // A pronoun that is no reflexive of ir's person is the infinitive's,
       // and goes before the future; so is se before a verb that takes a
       // direct object, its passive mark.

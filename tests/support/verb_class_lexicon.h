@@ -46,7 +46,7 @@
 // (INF oder, PRI1 uc, PRI3 ot); 5 haver (INF haver, PRI3 ha); 6 anar (INF
 // anar, PRI1 vaig, PRI3 va, IPI3 anava); 7 voler (INF oler, PRI1 ull, PRI3
 // ol); 8 dir (INF dir, PRI3 diu, GER dient); 9 venir (INF enir, PRI3 e, PRS3
-// ingui, FS3 indrà, PIS3 ingués, CS3 indria); 10 riure (INF riure, PRI3
+// ingui, FS1 indré, FS3 indrà, PIS3 ingués, CS3 indria); 10 riure (INF riure, PRI3
 // riu); 11 creure (INF eure, PRI1 ec, PART1 egut); 12 vindre (INF vindre,
 // PRI3 vé).
 // Weak pronouns: em, es before a vowel or h elide (m', s'); -se after a
@@ -179,6 +179,7 @@ inline constexpr std::string_view kVbModVal = R"(
 {'Model': 9, 'Persona': 'INF', 'Termin': 'enir'}
 {'Model': 9, 'Persona': 'PRI3', 'Termin': 'e'}
 {'Model': 9, 'Persona': 'PRS3', 'Termin': 'ingui'}
+{'Model': 9, 'Persona': 'FS1', 'Termin': 'indré'}
 {'Model': 9, 'Persona': 'FS3', 'Termin': 'indrà'}
 {'Model': 9, 'Persona': 'PIS3', 'Termin': 'ingués'}
 {'Model': 9, 'Persona': 'CS3', 'Termin': 'indria'}

@@ -315,6 +315,10 @@ TEST_F(VerbComplementsTest, PotserPutsTheSubjunctiveIntoTheFutureOrTheConditiona
       {"potser [VINGUI] .", "PRS3", "venir", "potser [VINDRÀ] ."},
       {"potser [compra] .", "IMP2", "comprar", "potser [compra] ."},  // no FS2 form: left alone
       {"potser [vingui] .", "PRS3%", "venir", "potser [vindrà] ."},  // a variant keeps its person
+      // The form of the first person and the third is read as the third,
+      // but with a pronoun of the first person.
+      {"potser [vingui] .", "PRS1", "venir", "potser [vindrà] ."},
+      {"potser em [vingui] .", "PRS1", "venir", "potser em [vindré] ."},
       // Left alone: another tense, another word between, potser too far.
       {"potser [ve] .", "PRI3", "venir", "potser [ve] ."},
       {"potser casa [vingui] .", "PRS3", "venir", "potser casa [vingui] ."},
