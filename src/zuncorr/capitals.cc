@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuncorr/warnings.h"
@@ -51,16 +53,36 @@ bool EmpiezaEnMayuscula(std::string_view pal) {
   return !pal.empty() && host::LCaseChar(pal.front()) != pal.front();
 }
 
+// A point after a small letter alone is an abbreviation's (p. ex., i. e.),
+// and so is the one of ex after p. (p. ex. no es pot): no sentence ends there.
+bool PuntDAbreviatura(std::string_view antes2, std::string_view antes3) {
+  if (antes2.size() == 1 && EmpiezaEnMinuscula(antes2)) return true;
+  return antes2 == "ex" && antes3 == ".";
+}
+
 // The word `k` places from the cursor starts a sentence: `antes` is the
 // text of the word before it, `antes2` that of the word before that, and
-// `clase2` the word class of that one.
-bool InicioDeFrase(std::string_view antes, std::string_view antes2, int clase2) {
+// `clase2` the word class of that one; `antes3` is the word before that.
+bool InicioDeFrase(std::string_view antes, std::string_view antes2, int clase2, std::string_view antes3 = "") {
+  if (antes == "." && PuntDAbreviatura(antes2, antes3)) return false;
   return host::InList(antes, kFinesDeFrase) && clase2 != host::PART_ABR && !(antes == "." && antes2 == ".");
+}
+
+// The word before the cursor is a point written against it, with no blank:
+// the point of a name of a file, of a number or of code (def.po, main.c,
+// 1.20.x, %s.final), which ends no sentence.
+bool TrasPuntoJunto() {
+  const long k = lspals.ipa - 1;
+  if (k < 0 || lspals.colTx[static_cast<std::size_t>(k)].paltext != ".") return false;
+  return host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori) == host::Gap::kNone;
 }
 
 }  // namespace
 
-bool EmpiezaFrase() { return InicioDeFrase(zungl.paltext(-1), zungl.paltext(-2), ClaseVentana(-2)); }
+bool EmpiezaFrase() {
+  return !TrasPuntoJunto() &&
+         InicioDeFrase(zungl.paltext(-1), zungl.paltext(-2), ClaseVentana(-2), zungen::Palabra(-3));
+}
 
 namespace {
 
@@ -99,6 +121,9 @@ bool CoUsoMayuscula(int palrec) {
   const std::string& pal = zungl.paltext(0);
   const int tipoletra = zungl.infcomplact.tipoletra;
   if (tipoletra == host::TL_TODOMAYUS) return SI;
+  // A piece of code or a program's name is written as the code writes it
+  // (%lu, debian/control, «git cherry-pick», man apt.conf).
+  if (EsCodigo() || NombreDePrograma(SinParticulaElidida())) return SI;
   if (tipoletra == host::TL_PRIMERAMAYUS && pal.size() == 1 &&
       (SinMinusculas(zungl.paltext(-1)) || SinMinusculas(zungl.paltext(1))))
     return SI;

@@ -77,6 +77,11 @@ TEST_F(CapitalsTest, SentenceStartsInstitutionsAndTheLexiconsRule) {
       {"Fi , [la] casa", ""},
       {"etc . [la] casa", ""},  // after an abbreviation's point
       {"Fi . . [la] casa", ""},  // after two points
+      // The point of an abbreviation: p. ex., i. e.
+      {"casa p . [ex] casa", ""},
+      {"casa p . ex . [la] casa", ""},
+      {"casa i . e . [la] casa", ""},
+      {"Fi ex . [la] casa", "La"},  // ex alone ends its sentence
       {"Fi . [a] ) casa", ""},   // an item label
       {"- [la] casa", ""},       // after a list mark
       {"[CASA] gran", ""},       // all capitals
@@ -122,6 +127,38 @@ TEST_F(CapitalsTest, SentenceStartsInstitutionsAndTheLexiconsRule) {
     EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.proposal)}, s.ls_alt);
     SubstituirPalabra(c.proposal);
     EXPECT_NE(std::string::npos, host_.Render().find(c.proposal));
+  }
+}
+
+// A word written against a point before it or against a sign of code is
+// part of a name of a file, of a number or of code, whose letter case is
+// the code's (def.po, main.c, %lu): neither the sentence's start nor the
+// lexicon's capital applies.
+TEST_F(CapitalsTest, WordsWrittenTogetherWithCode) {
+  const struct {
+    std::string_view text, gaps;  // gaps as TestHost::Gaps reads them
+    std::string_view proposal;    // "" when the word passes
+  } kCases[] = {
+      {"casa . [la] casa", "  _  ", "La"},  // a point and a blank: a sentence ends
+      {"casa . [la] casa", " __  ", ""},    // casa.la: a name
+      {"a % [europa]", " __", ""},          // a format's conversion
+      {"a % [europa]", "   ", "Europa"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / '" + std::string(c.gaps) + "'");
+    host_.Load(c.text);
+    host_.Gaps(c.gaps);
+    host_.ui().Reset();
+    zungen::DamePalabra(0);
+    CoInfCompl();
+    CoPalReconocida("", "", 0);
+    EXPECT_EQ(c.proposal.empty() ? SI : NO, CoUsoMayuscula(host::PALREC_SI));
+    if (c.proposal.empty()) {
+      EXPECT_TRUE(host_.ui().shown().empty());
+      continue;
+    }
+    ASSERT_EQ(1u, host_.ui().shown().size());
+    EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.proposal)}, host_.ui().shown()[0].ls_alt);
   }
 }
 
