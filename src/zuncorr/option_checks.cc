@@ -113,8 +113,16 @@ bool CoDobleAcc(std::string_view persvb) {
                   alt);
 }
 
+// The weak pronouns that are elided onto a verb (m'agrada, s'esta): a word
+// that carries one is a verb, whatever its letters.
+constexpr std::string_view kPronombresElididos[] = {"m", "n", "s", "t"};
+static_assert(std::ranges::is_sorted(kPronombresElididos));
+
 bool CoDemostratius() {
   zungl.funcorract = host::CORR_CONFIG;
+  // s'esta is estar without its accent (s'esta creant), no demonstrative,
+  // which no pronoun is elided onto; d'esta is one (d'esta manera).
+  if (host::InList(host::LCase(host::Trim(zungl.infcomplact.pre)), kPronombresElididos)) return SI;
   const std::string& pal = zungl.paldic(0);
   const auto par = std::ranges::find_if(
       kDemostrativos, [&](const Demostrativo& d) { return d.este == pal || d.aquest == pal; });

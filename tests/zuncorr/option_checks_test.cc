@@ -34,7 +34,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 2, 'IdOri': 2, 'Part': PART_SUBS}
 {'IdMeta': 3, 'IdOri': 3, 'Part': PART_SUBS}
 {'IdMeta': 4, 'IdOri': 4, 'Part': PART_DET}
-{'IdMeta': 5, 'IdOri': 5, 'Part': PART_DET}
+{'IdMeta': 5, 'IdOri': 5, 'Part': PART_DET, 'ApostrofDe': 1}
 {'IdMeta': 6, 'IdOri': 6, 'Part': PART_SUBS}
 {'IdMeta': 10, 'IdOri': 9, 'Part': PART_TOPHIST}
 {'IdMeta': 11, 'IdOri': 9, 'Part': PART_TOPOFI}
@@ -153,6 +153,10 @@ TEST_F(OptionChecksTest, WordFormsAgainstTheOptions) {
       {"[aquest] gat", CoDemostratius, nodem, "", host::CORR_CONFIG},
       {"[este] gat", CoDemostratius, nodem, "Opcions de configuració: 1.aquest", host::CORR_CONFIG},
       {"[este] gat", CoDemostratius, dem, "", host::CORR_CONFIG},
+      // A weak pronoun elided onto it makes it a verb: s'esta, estar
+      // without its accent.  The preposition leaves it a demonstrative.
+      {"[s'este] gat", CoDemostratius, nodem, "", host::CORR_CONFIG},
+      {"[d'este] gat", CoDemostratius, nodem, "Opcions de configuració: 1.d'aquest", host::CORR_CONFIG},
       {"a [Alicante]", CoToponim, notop, "ús de topònims: 1.Alacant", host::CORR_TOPONIMOS},
       {"a [Alicante]", CoToponim, top, "", host::CORR_TOPONIMOS},
       {"a [Alacant]", CoToponim, top, "ús de topònims: 1.Alicante", host::CORR_TOPONIMOS},
