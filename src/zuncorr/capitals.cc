@@ -68,19 +68,23 @@ bool InicioDeFrase(std::string_view antes, std::string_view antes2, int clase2, 
   return host::InList(antes, kFinesDeFrase) && clase2 != host::PART_ABR && !(antes == "." && antes2 == ".");
 }
 
-// The word before the cursor is a point written against it, with no blank:
-// the point of a name of a file, of a number or of code (def.po, main.c,
-// 1.20.x, %s.final), which ends no sentence.
-bool TrasPuntoJunto() {
+// The word before the cursor is a point, a question or an exclamation mark
+// written against it, with no blank: the point of a name of a file, of an
+// address, of a number or of code (def.po, main.c, 1.20.x, %s.final,
+// mines.colorado.edu), or a mark of a command (:!dir), which ends no
+// sentence.
+constexpr std::string_view kSignosDeCodigo[] = {"!", ".", "?"};
+static_assert(std::ranges::is_sorted(kSignosDeCodigo));
+bool TrasSignoJunto() {
   const long k = lspals.ipa - 1;
-  if (k < 0 || lspals.colTx[static_cast<std::size_t>(k)].paltext != ".") return false;
+  if (k < 0 || !host::InList(lspals.colTx[static_cast<std::size_t>(k)].paltext, kSignosDeCodigo)) return false;
   return host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori) == host::Gap::kNone;
 }
 
 }  // namespace
 
 bool EmpiezaFrase() {
-  return !TrasPuntoJunto() &&
+  return !TrasSignoJunto() &&
          InicioDeFrase(zungl.paltext(-1), zungl.paltext(-2), ClaseVentana(-2), zungen::Palabra(-3));
 }
 
@@ -122,8 +126,9 @@ bool CoUsoMayuscula(int palrec) {
   const int tipoletra = zungl.infcomplact.tipoletra;
   if (tipoletra == host::TL_TODOMAYUS) return SI;
   // A piece of code or a program's name is written as the code writes it
-  // (%lu, debian/control, «git cherry-pick», man apt.conf).
-  if (EsCodigo() || NombreDePrograma(SinParticulaElidida())) return SI;
+  // (%lu, debian/control, «git cherry-pick», man apt.conf), and so is a
+  // part of a name written with points (mines.colorado.edu, :!dir).
+  if (EsCodigo() || NombreDePrograma(SinParticulaElidida()) || TrasSignoJunto()) return SI;
   if (tipoletra == host::TL_PRIMERAMAYUS && pal.size() == 1 &&
       (SinMinusculas(zungl.paltext(-1)) || SinMinusculas(zungl.paltext(1))))
     return SI;

@@ -139,9 +139,12 @@ TEST_F(CapitalsTest, WordsWrittenTogetherWithCode) {
     std::string_view text, gaps;  // gaps as TestHost::Gaps reads them
     std::string_view proposal;    // "" when the word passes
   } kCases[] = {
-      {"casa . [la] casa", "  _  ", "La"},  // a point and a blank: a sentence ends
-      {"casa . [la] casa", " __  ", ""},    // casa.la: a name
-      {"a % [europa]", " __", ""},          // a format's conversion
+      {"casa . [la] casa", "    ", "La"},  // a point and a blank: a sentence ends
+      {"casa . [la] casa", " _  ", ""},   // casa.la: a name
+      {"casa ? [la] casa", "    ", "La"},
+      {"casa ! [la] casa", " _  ", ""},   // a command: :!la
+      {"a % [europa]", " _ ", ""},        // a format's conversion
+      {"a . [europa]", " _ ", ""},        // a part of a name: mines.europa.edu
       {"a % [europa]", "   ", "Europa"},
   };
   for (const auto& c : kCases) {
