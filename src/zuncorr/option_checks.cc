@@ -11,6 +11,7 @@
 #include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zungen/rset.h"
 
@@ -65,6 +66,15 @@ static_assert(std::ranges::is_sorted(kSubjuntivos) && std::ranges::is_sorted(kSu
 constexpr std::array<std::string_view, 6> kAuxiliares = {"vaig", "vas", "va", "vam", "vau", "van"};
 
 bool Vacio(const host::Value& v) { return host::Trim(v.TextOr("")).empty(); }
+
+// Whether `verbo` reads, among its verb analyses, as the person code `pers`.
+bool TieneLectura(std::string_view verbo, std::string_view pers) {
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l)) return false;
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]) == pers) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -205,11 +215,24 @@ bool CoPp(std::string_view inf, std::string_view pers) {
   const int tl = VerMayuscula(zungl.paltext(0));
   if (zungl.optpp && !infinitivo && !pers.empty()) {
     // cantà: va cantar, by the person of the simple past.
-    const char digito = pers.back();
+    char digito = pers.back();
     if (digito < '1' || digito > '6') return SI;
+    // A weak pronoun elided onto the verb goes before the auxiliary in its
+    // full form (s'adormí: es va adormir), and tells the person of a form
+    // that the first and the third share (adormí: jo, ell).
+    const std::string pre = host::LCase(host::Trim(zungl.infcomplact.pre));
+    std::string pronombre;
+    if (host::InList(pre, kPronombresElididos)) {
+      pronombre = "e" + pre + " ";
+      const char persona = pre == "m" ? '1' : pre == "t" ? '2' : '3';
+      const std::string compartida = std::string(pers.substr(0, pers.size() - 1)) + persona;
+      const bool primera_o_tercera = (digito == '1' && persona == '3') || (digito == '3' && persona == '1');
+      if (primera_o_tercera && TieneLectura(zungl.paldic(0), compartida)) digito = persona;
+    }
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
-    zungl.sustfrcorr = PonMayuscula(std::string(kAuxiliares[digito - '1']) + " " + std::string(inf), tl);
+    zungl.sustfrcorr =
+        PonMayuscula(pronombre + std::string(kAuxiliares[digito - '1']) + " " + std::string(inf), tl);
   } else if (!zungl.optpp && infinitivo) {
     // va cantar: cantà, in the person of the auxiliary before.
     const auto aux = std::ranges::find(kAuxiliares, zungl.paldic(-1));

@@ -27,8 +27,9 @@ using host::zungl;
 // anglès (either accent), text and passeig (two masculine plurals), the
 // demonstratives, a place name under its historical and its official form,
 // and four verbs: oferir (two participle models), servir (inchoative),
-// cantar (both subjunctive series) and currar, which the register table
-// lists with treballar.
+// cantar (both subjunctive series), currar, which the register table
+// lists with treballar, and adormir, whose simple past of the first and
+// the third person is one form (adormí).
 constexpr std::string_view kMetabas = R"(
 {'IdMeta': 1, 'IdOri': 1, 'Part': PART_ADJ, 'DobleAcc': True}
 {'IdMeta': 2, 'IdOri': 2, 'Part': PART_SUBS}
@@ -44,6 +45,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 22, 'IdOri': 22, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 23, 'IdOri': 23, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 24, 'IdOri': 24, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 25, 'IdOri': 25, 'Part': PART_VERB, 'ModelVb': 5}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'anglès'}
@@ -63,6 +65,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 22, 'Flexio': 0, 'Veu': 'cantar'}
 {'IdMeta': 23, 'Flexio': 0, 'Veu': 'currar'}
 {'IdMeta': 24, 'Flexio': 0, 'Veu': 'treballar'}
+{'IdMeta': 25, 'Flexio': 0, 'Veu': 'adormir'}
 )";
 constexpr std::string_view kModels = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
@@ -77,6 +80,9 @@ constexpr std::string_view kModels = R"(
 {'Model': 4, 'Persona': 'INF', 'Termin': 'ir'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'eix'}
 {'Model': 4, 'Persona': 'PRI3&', 'Termin': 'ix'}
+{'Model': 5, 'Persona': 'INF', 'Termin': 'ir'}
+{'Model': 5, 'Persona': 'PPS1', 'Termin': 'í'}
+{'Model': 5, 'Persona': 'PPS3', 'Termin': 'í'}
 )";
 // currar and the noun gats: one alternative; xaval: three, with a blank
 // one between them that hides nothing.
@@ -268,13 +274,20 @@ TEST_F(OptionChecksTest, SimpleAndPeriphrasticPast) {
       {"Va [cantar] bé", "INF", false, "Opcions de configuració: 1.Cantà", "Cantà bé"},
       {"ell [cantà]", "PPS3", false, "", ""},
       {"ell va [cantar]", "INF", true, "", ""},
+      // A pronoun elided onto the verb stays, before the auxiliary; s' tells
+      // the third person of a form the first shares, m' the first.
+      {"ell [s'adormí] tard", "PPS1", true, "Opcions de configuració: 1.es va adormir", "ell es va adormir tard"},
+      {"jo [m'adormí] tard", "PPS3", true, "Opcions de configuració: 1.em vaig adormir",
+       "jo em vaig adormir tard"},
+      {"[S'adormí] tard", "PPS1", true, "Opcions de configuració: 1.Es va adormir", "Es va adormir tard"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     zungl.optpp = c.optpp;
     At(c.text);
     zungl.sustfrcorr = "stale";
-    EXPECT_EQ(c.shown.empty() ? SI : NO, CoPp("cantar", c.person));
+    const std::string_view inf = c.text.find("adorm") != std::string_view::npos ? "adormir" : "cantar";
+    EXPECT_EQ(c.shown.empty() ? SI : NO, CoPp(inf, c.person));
     EXPECT_EQ(host::CORR_REGLAS, zungl.funcorract);
     EXPECT_EQ(c.shown, Shown());
     if (c.shown.empty() || host_.ui().shown().empty()) continue;
