@@ -552,16 +552,36 @@ bool TriReQuin() {
   return SI;
 }
 
+namespace {
+
+// The Spanish verbs of saying and of coming that put their subject after
+// them (ha venido en Joan; va preguntar en Pere): the en before a name after
+// one is the subject's article.  After others en may be the preposition of
+// a place or a firm, which standard Catalan gives a (treballa en Google).
+constexpr std::string_view kVerbsBeforeTheirSubject[] = {
+    "añadir",   "comentar", "contestar", "decir",    "exclamar", "explicar", "gritar",  "llegar",
+    "preguntar", "replicar", "responder", "salir",   "venir",    "volver"};
+static_assert(std::ranges::is_sorted(kVerbsBeforeTheirSubject));
+
+// The Spanish word before is a form of such a verb.
+bool AfterVerbOfName() {
+  const VerbReading verb = SpanishVerb(SpanishBefore());
+  return verb.verb && In(kVerbsBeforeTheirSubject, verb.infinitive);
+}
+
+}  // namespace
+
 bool TriReArticuloPersonal() {
   if (!NameAt(1)) return NO;
   const bool na = host::LCase(zungl.paltext(0)) == "na";
-  if (!na && !OpensClause() && !In(kBeforePersonalArticle, SpanishBefore())) return NO;
+  if (!na && !OpensClause() && !In(kBeforePersonalArticle, SpanishBefore()) && !AfterVerbOfName()) return NO;
   const int tipoletra = zungl.infcomplact.tipoletra;
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   PassCapitalOn(tipoletra);
-  // The driver translates the name next: the cursor stands on the word
-  // before it, or before the first word when the article began the text.
-  if (!zungen::DamePalabra(-1)) host::lspals.ipa = -1;
+  // The name of the person stays as written, whatever common noun it also
+  // spells (en Pau: Pau, not paz; en Marc: Marc, not marco): the cursor
+  // stands on it, which is done.
+  zuncorr::CoInfCompl();
   return SI;
 }
 

@@ -200,7 +200,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // the personal article
       {"Ho ha fet d'en Joan.", "Lo ha hecho de Joan."},
       {"La casa d'en Pere.", "La casa de Pere."},
-      {"Parla amb en Pere i na Maria.", U8(u8"Habla con Pere y María.")},
+      {"Parla amb en Pere i na Maria.", "Habla con Pere y Maria."},  // names as written
       {"En Joan ho sap.", "Joan lo sabe."},
       {"Funciona en HTTP.", "Funciona en HTTP."},  // an acronym: the preposition
   });
@@ -430,6 +430,19 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       {"Ho has fet a posta?", U8(u8"¿Lo has hecho a propósito?")},
       {"Ho fa aposta.", U8(u8"Lo hace a propósito.")},
       {"Van fer una aposta.", "Hicieron una apuesta."},
+  });
+}
+
+// The personal article en goes after a verb of saying or coming whose
+// subject it brings, and the name after it stays as written, though it
+// spells a word (Pau, peace); elsewhere after a verb en is the preposition.
+TEST(CatalanReadingsTest, ThePersonalArticleAfterAVerbAndTheNameAfterIt) {
+  ExpectCatalanTranslations({
+      {"Ha vingut en Joan.", "Ha venido Joan."},
+      {U8(u8"—No —va respondre en Pau."), U8(u8"—No —respondió Pau.")},
+      {"La Maria i en Pau.", U8(u8"María y Pau.")},
+      {"Treballa en Google.", "Trabaja en Google."},
+      {"Penso en Joan.", "Pienso en Joan."},
   });
 }
 

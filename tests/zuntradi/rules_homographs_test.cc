@@ -109,16 +109,18 @@ TEST_F(HomographsTest, UnThatStandsForANounIsUno) {
   }
 }
 
+// The personal article goes and the name stays as written, done: the
+// cursor ends on it.
 TEST_F(HomographsTest, ThePersonalArticleGoesBeforeAName) {
   const struct {
     std::string_view text, want;
     bool handled;
   } kCases[] = {
-      {"casa de [en] Joan", "casa [de] Joan", true},
-      {"casa con [en] Joan", "casa [con] Joan", true},
-      {"casa y [en] Joan", "casa [y] Joan", true},
-      {"casa . [En] Joan", "casa [.] Joan", true},
-      {"casa [na] Joan", "[casa] Joan", true},  // na is never a preposition
+      {"casa de [en] Joan", "casa de [Joan]", true},
+      {"casa con [en] Joan", "casa con [Joan]", true},
+      {"casa y [en] Joan", "casa y [Joan]", true},
+      {"casa . [En] Joan", "casa . [Joan]", true},
+      {"casa [na] Joan", "casa [Joan]", true},  // na is never a preposition
       {"casa [en] Joan", "casa [en] Joan", false},    // after a noun or a verb: the preposition may be meant
       {"de [en] JOAN", "de [en] JOAN", false},        // all capitals: an acronym (en HTTP)
       {"de [en] casa", "de [en] casa", false},
@@ -130,11 +132,10 @@ TEST_F(HomographsTest, ThePersonalArticleGoesBeforeAName) {
     EXPECT_EQ(c.handled, handled);
     EXPECT_EQ(c.want, out);
   }
-  // First in the text the cursor stands before the name, which comes next.
+  // First in the text too.
   const auto [handled, out] = Apply(TriReArticuloPersonal, "[En] Joan");
   EXPECT_TRUE(handled);
-  EXPECT_EQ("Joan", out);
-  EXPECT_EQ(-1, host::lspals.ipa);
+  EXPECT_EQ("[Joan]", out);
 }
 
 TEST_F(HomographsTest, TheTranslationDropsThePersonalArticle) {
