@@ -35,6 +35,19 @@ Db* IndiceLemas(std::string_view idbas) {
   return nullptr;
 }
 
+// The inflection of the same number in the other gender, FLX_NO for one
+// without gender: a translation of the other gender has its forms there
+// (rato, masculine: estona; vivienda, feminine: habitatge).
+int OtroGenero(int flex) {
+  switch (flex) {
+    case host::FLX_MSIN: return host::FLX_FSIN;
+    case host::FLX_FSIN: return host::FLX_MSIN;
+    case host::FLX_MPLU: return host::FLX_FPLU;
+    case host::FLX_FPLU: return host::FLX_MPLU;
+    default: return host::FLX_NO;
+  }
+}
+
 std::string TextoRecortado(const host::Value& v) {
   return v.IsText() ? host::Trim(v.Text()) : std::string();
 }
@@ -73,9 +86,15 @@ void CoAvisoPalNoReconocida(std::string_view pal, std::string_view mensaje, std:
       lemas.f = fila;
       lemas.eof = false;
       formas.Seek({lemas("IdMeta"), flex});
-      // Only a form of exactly this lemma and inflection: the row after it
-      // belongs to another lemma or inflection.
-      if (formas.eof || formas.noesta) continue;
+      // Only a form of exactly this lemma and inflection, or, for a lemma
+      // of the other gender, of its inflection in the same number: the row
+      // after it belongs to another lemma or inflection.
+      if (formas.eof || formas.noesta) {
+        const int otro = OtroGenero(flex);
+        if (otro == host::FLX_NO) continue;
+        formas.Seek({lemas("IdMeta"), otro});
+        if (formas.eof || formas.noesta) continue;
+      }
       Anadir(MontarPalAlt(formas("Veu").TextOr()));
     }
   }

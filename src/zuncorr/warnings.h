@@ -38,6 +38,7 @@ void MarkFinding(std::string_view check, int code, long from = 0, long words = 1
 // the target forms, in the inflection `flex`, of the lemmas stored under `Id`
 // in the lemma index `idbas` ("IdOri" or "IdMeta"; any other index offers no
 // alternatives).  A lemma without a form of exactly that inflection offers
+// its form of the same number in the other gender (rato: estona), else
 // none.  Each form is rebuilt for the current word (MontarPalAlt).  Leaves
 // rmetabas on the last lemma and rmetaflex where its last search ended.  Does
 // nothing during a translation run (ctvmodocorrtrad is CTV_ESTRAD).

@@ -651,6 +651,8 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       {"check", "Vaig a por pa.", U8(u8"-:1:6: Locució incorrecta [a por] -> a buscar\n")},
       {"check", U8(u8"Pues bé, anem-hi."), U8(u8"-:1:1: Locució incorrecta [Pues bé] -> Doncs bé\n")},
       {"check", "Les antes del bosc.", ""},
+      // A Spanish noun whose Catalan word is of the other gender.
+      {"check", "Espera un rato.", "-:1:11: Castellanisme [rato] -> estona\n"},
       // qui right after a noun, for the relative que; after a verb, a
       // preposition or a comma it stays.
       {"check", "La dona qui vaig veure era alta.", "-:1:9: Error de sintaxi [qui] -> que\n"},

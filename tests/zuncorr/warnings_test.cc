@@ -104,7 +104,10 @@ TEST_F(SourceWordWarningTest, OffersTheTranslationsInTheInflection) {
   } kCases[] = {
       {"IdOri", 7, host::FLX_FSIN, {"1.Casa", "2.Llar"}},  // in the lemmas' order
       {"IdOri", 7, host::FLX_FPLU, {"1.Cases"}},
-      {"IdOri", 8, host::FLX_FSIN, {}},  // no form of that inflection: not the next lemma's
+      // A lemma of the other gender in the same number; never the next
+      // lemma's form, nor one of another number.
+      {"IdOri", 8, host::FLX_FSIN, {"1.Habitatge"}},
+      {"IdOri", 8, host::FLX_FPLU, {}},
       {"IdOri", 9, host::FLX_FSIN, {}},
       {"IdMeta", 2, host::FLX_FSIN, {"1.Llar"}},
       {"IdErr", 7, host::FLX_FSIN, {}},  // no such index
