@@ -155,6 +155,11 @@ std::string SpanishBefore() { return host::LCase(zungl.paltext(-1)); }
 
 // The Catalan word after the cursor grades: an adjective (also one that is
 // a noun too), a participle, or an adverb that is no comparative.
+// The Spanish verbs of the weather and of what one feels, whose object is a
+// noun: hace frío, tengo frío, pasé frío.
+constexpr std::string_view kVerbsOfWeather[] = {"hacer", "pasar", "tener"};
+static_assert(std::ranges::is_sorted(kVerbsOfWeather));
+
 bool GradableAfter() {
   const std::string& next = zungl.paldic(1);
   if (next.empty() || In(kComparatives, host::LCase(next))) return false;
@@ -401,6 +406,14 @@ bool TriReMolt() {
   // Said twice, the first grades what the second does (molt, molt bé: muy,
   // muy bien).
   if (EndsClause() && host::LCase(zungl.paltext(2)) != "molt") {
+    WriteInCase(kMucho, zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  // After hacer, tener or pasar a noun-or-adjective is the noun of the
+  // weather or of what one feels, which molt counts (fa molt fred: hace
+  // mucho frío; passava molt fred: pasaba mucho frío).
+  if (Low(CatalanWord(1).part) == host::PART_SUBSADJ &&
+      In(kVerbsOfWeather, SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive)) {
     WriteInCase(kMucho, zungl.infcomplact.tipoletra);
     return SI;
   }

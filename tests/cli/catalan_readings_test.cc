@@ -67,6 +67,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Treballa molt bé."), "Trabaja muy bien."},
       {U8(u8"Un estat molt dolent."), "Un estado muy malo."},  // not the gerund of doldre
       {"Treballa molt.", "Trabaja mucho."},
+      // after hacer, tener, pasar a noun of the weather or of what one feels
+      {"Fa molt fred.", U8(u8"Hace mucho frío.")},
+      {"Tinc molt fred.", U8(u8"Tengo mucho frío.")},
+      {"Fa molt bo.", "Hace muy bueno."},  // an adjective only
+      {U8(u8"És molt fred."), U8(u8"Es muy frío.")},
       // at the end of its clause, whatever stands before it: mucho
       {"M'ha fet riure molt.", U8(u8"Me ha dado risa mucho.")},
       {U8(u8"La pel·lícula m'ha agradat molt."), U8(u8"La película me ha gustado mucho.")},
@@ -414,7 +419,8 @@ TEST(CatalanReadingsTest, ADialogueDashStaysAgainstItsWord) {
 // des de fa, of a time up to now, is desde hace, not desde and the note fa;
 // aposta and a posta after fer are a propósito, elsewhere aposta the bet;
 // davant de and sota de are delante de and debajo de, davant and sota
-// before a noun phrase ante and bajo; esmorzar is desayunar.
+// before a noun phrase ante and bajo; esmorzar is desayunar; la llar de foc
+// is la chimenea.
 TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
   ExpectCatalanTranslations({
       {"Davant de casa hi ha un arbre.", U8(u8"Delante de casa hay un árbol.")},
@@ -423,6 +429,8 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       {"Es va aturar davant la porta.", U8(u8"Se paró ante la puerta.")},
       {"Sota del llit.", "Debajo de la cama."},
       {"Esmorzo cada dia a les set.", U8(u8"Desayuno cada día a las siete.")},
+      {U8(u8"Ens escalfàvem al costat de la llar de foc."), U8(u8"Nos calentábamos junto a la chimenea.")},
+      {"La llar familiar.", "El hogar familiar."},
       {U8(u8"Viuen aquí des de fa anys."), U8(u8"Viven aquí desde hace años.")},
       {"Des de fa dos dies no menja.", U8(u8"Desde hace dos días no come.")},
       {"Des de l'any passat.", U8(u8"Desde el año pasado.")},
