@@ -63,6 +63,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Fin. la casa.", "--capitals yes", {"la casa"}, {"La casa"}},
       {"Vive en Orihuela y trabaja en Alicante.", "--place-names official", {"Oriola", "Alacant"},
        {"Orihuela", "Alicante"}},
+      // the verb reading of a doubtful word, in the variety's forms
+      {"No me importa lo que pase.", "--variety valencian", {"passi"}, {"passe"}},
+      {"Escriba su nombre.", "--variety valencian", {"Escrigui"}, {"Escriga"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.option);
