@@ -310,6 +310,21 @@ bool HeadsTableRow() {
 
 }  // namespace
 
+bool TriReHora() {
+  const long at = host::lspals.ipa;
+  if (at < 2 || host::LCase(zungl.paltext(-1)) != "de") return NO;
+  // de and hora stand for one source word: the elided d'hora.
+  const auto& words = host::lspals.colTx;
+  if (words[static_cast<std::size_t>(at - 1)].nordori != words[static_cast<std::size_t>(at)].nordori) return NO;
+  const std::string verb = host::LCase(zungen::PalabraOri(-2));
+  if (!CatalanVerb(verb).verb || HasNounReading(verb)) return NO;
+  const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
+  zungen::DamePalabra(-1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // de; hora is current again
+  WriteInCase("temprano", tipoletra);
+  return SI;
+}
+
 bool TriReVi() {
   const std::string before = zungl.paltext(-1);
   const bool capital_inside = NameAt(0) && !OpensSentence() && before != ":";

@@ -15,6 +15,13 @@ namespace zuntradi {
 // el vino tinto; Vi negre: Vino tinto).
 bool TriReVi();
 
+// "hora" that the elided "de" before it was written against (d'hora, split
+// into de and hora), after a verb form that is no noun, is the adverb
+// "temprano" (em llevo d'hora: me levanto temprano; arribarem d'hora:
+// llegaremos temprano), de taken in; after a noun it is the hour (format
+// d'hora: formato de hora).  SI then, the cursor on temprano; NO otherwise.
+bool TriReHora();
+
 // "molt" before an adjective, a participle or an adverb other than a
 // comparative is the adverb of degree "muy", wherever it stands (és, però,
 // molt trivial: es, pero, muy trivial; molt bé: muy bien; but molt més:

@@ -43,6 +43,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"força", TriReForca},
     {"gran", TriRePrimer},
     {"hi", TriReHi},
+    {"hora", TriReHora},
     {"i", zuntrad::TrReLetra},
     {"massa", TriReMassa},
     {"meu", TriReElSeuEtc},

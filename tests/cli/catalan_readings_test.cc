@@ -787,7 +787,7 @@ TEST(CatalanReadingsTest, MetavariablesAndWordsOfPrograms) {
 }
 
 // marxar, to leave, is irse where its form tells the person; d'hora after a
-// word of degree is temprano.
+// word of degree or a verb is temprano; llevar-se is levantarse.
 TEST(CatalanReadingsTest, MarxarIsIrseAndDHoraIsEarly) {
   ExpectCatalanTranslations({
       {"Va marxar ahir.", "Se fue ayer."},
@@ -801,6 +801,11 @@ TEST(CatalanReadingsTest, MarxarIsIrseAndDHoraIsEarly) {
       {U8(u8"Vine més d'hora."), U8(u8"Ven más temprano.")},
       {"El format d'hora", "El formato de hora"},
       {"Es va llevar tard.", U8(u8"Se levantó tarde.")},
+      {U8(u8"Demà em llevo d'hora."), U8(u8"Mañana me levanto temprano.")},
+      {"Arribarem d'hora.", "Llegaremos temprano."},
+      {"Ha arribat d'hora.", "Ha llegado temprano."},
+      {"el canvi d'hora", "el cambio de hora"},  // after a noun: the hour
+      {"No ho feu llevat que sigui necessari.", U8(u8"No lo hagáis salvo que sea necesario.")},
   });
 }
 
