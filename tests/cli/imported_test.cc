@@ -279,6 +279,7 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"es-ca", "Rama HEAD: %s", "Branca HEAD: %s\n"},  // no name Rama at the head of a line
       {"es-ca", U8(u8"Las ramas del árbol."), "Les branques de l'arbre.\n"},
       {"es-ca", "El fabricante del dispositivo.", "El fabricant del dispositiu.\n"},
+      {"es-ca", "Reinicie el equipo.", U8(u8"Reiniciï l'ordinador.\n")},  // the computer, not a team
       // The truth value of a test is cert; before its noun veritable.
       {"es-ca", "-a FICHERO     Verdadero si el fichero existe.", "-a FITXER     Cert si el fitxer existeix.\n"},
       {"es-ca", U8(u8"la EXPRESIÓN es verdadera"), U8(u8"l'EXPRESSIÓ és certa\n")},
