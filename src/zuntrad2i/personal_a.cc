@@ -43,6 +43,18 @@ static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPrepo
 
 bool IsPersonObject(int part) { return std::ranges::binary_search(kPersonObjects, part); }
 
+// The Spanish verbs that link a subject to what it is.
+constexpr std::string_view kCopulas[] = {"estar", "parecer", "ser"};
+static_assert(std::ranges::is_sorted(kCopulas));
+
+// A form of a copula (es, está, parece).
+bool IsCopula(std::string_view w) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVbVal(w, cell) &&
+         std::ranges::binary_search(kCopulas, std::string_view(cell.Unpack<5>()[4].TextOr()));
+}
+
 int LowByte(int part) { return part & 255; }
 
 // The class of the next word, still Catalan; where it is Spanish already
@@ -67,7 +79,8 @@ bool IsPersonalVerb(std::string_view w, zungen::ByRef& cell) {
 
 // Walks back over at most three words before the determiner, over adverbs,
 // nouns, adjectives (noted in `adjective`) and verbs of another class, to a
-// verb of the class "vi1".  A preposition, or an a already there, ends it.
+// verb of the class "vi1".  A preposition, an a already there, or a copula
+// ends it.
 // A noun or an adjective spelt like a form of such a verb is the verb: no
 // determiner follows a noun or an adjective without a preposition (ayuda su
 // madre, ha conocido la niña).
@@ -87,6 +100,9 @@ bool FollowsPersonalVerb(bool& adjective) {
     // ficheros que ve el usuario).
     if (w == kQue) return false;
     if (IsPersonalVerb(w, cell) && host::LCase(zungen::Palabra(-k - 1)) == kQue) return false;
+    // After a copula the noun phrase says what the subject is, no object
+    // (el hombre a quien saludé es mi vecino).
+    if (IsCopula(w)) return false;
     const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
     if (part == host::PART_ADV) continue;
     if (part == host::PART_PREP) return false;

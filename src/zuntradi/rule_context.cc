@@ -85,7 +85,12 @@ bool DativeVerb(std::string_view verb) {
 
 bool AdverbBefore() {
   const std::string& before = zungl.paldic(-1);
-  return zuntrad::TrPartVal(before, 0).part == host::PART_ADV || host::LCase(before).ends_with(kAdverbEnding);
+  return zuntrad::TrPartVal(before, 0).part == host::PART_ADV || host::LCase(before).ends_with(kAdverbEnding) ||
+         FromCatalanAdverb(-1);
+}
+
+bool FromCatalanAdverb(long k) {
+  return (zuntrad::TrPart(host::LCase(zungen::PalabraOri(k)), 0).part & 255) == host::PART_ADV;
 }
 
 namespace {
@@ -243,6 +248,10 @@ bool WhereSomethingIs(bool in_a_container) {
   // participle of contener).
   if (before.verb && (NounAfterDeterminer(-1) || (!before.persona.starts_with(kParticiple) && NounThere(-1))))
     before = VerbReading{};
+  // A word translated from a Catalan adverb is that adverb, whatever verb
+  // form it spells (arriba tard a classe: tarde, not tardar's; llega tarde a
+  // clase).
+  if (before.verb && FromCatalanAdverb(-1)) before = VerbReading{};
   if (before.verb && !GoingSomewhere(before, -1))
     return !before.persona.starts_with(kParticiple) || !PhraseOfAVerbOfGoing();
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));

@@ -50,8 +50,12 @@ inline constexpr std::string_view kOfIt = "de ello";
 bool DativeVerb(std::string_view verb);
 
 // The word before the cursor, Spanish already, is an adverb: its class is
-// PART_ADV, or it ends in -mente.
+// PART_ADV, it ends in -mente, or it was translated from a Catalan adverb
+// (tard: tarde, which spells a form of tardar too).
 bool AdverbBefore();
+// The Spanish word `k` places from the cursor was translated from a word
+// the Catalan dictionary holds as an adverb.
+bool FromCatalanAdverb(long k);
 
 // "a" or "al" at the cursor may say where something is: after a verb that
 // is not one of going somewhere (marked "vpa"), also with an adverb

@@ -175,7 +175,9 @@ bool TriReA() {
     WriteInCase(first, tipoletra);
     return SI;
   }
-  const VerbReading before = SpanishVerb(zungl.paldic(-1));
+  // A word translated from a Catalan adverb is no verb, whatever it spells
+  // (arriba tard a classe: tarde, not tardar's, which takes en).
+  const VerbReading before = FromCatalanAdverb(-1) ? VerbReading{} : SpanishVerb(zungl.paldic(-1));
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   // After a verb that takes "en" (tardó en venir, vive en la ciudad), also
   // with an adverb between.

@@ -1,7 +1,7 @@
 // Catalan verbs that Spanish renders by another verb or a verb phrase:
 // esdevenir (pasar a ser, tener lugar), recordar (acordarse), engegar
 // (poner en marcha), picar de mans (aplaudir), tornar with an object
-// (devolver).
+// (devolver), dir-se of a name (llamarse).
 //
 // recordar, engegar and picar with attached pronouns (recordar-te,
 // engegar-lo) are left to ordinary translation, which keeps the pronoun;
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -189,6 +190,46 @@ bool TriReRecordar(std::string_view persona, std::string_view pro) {
   const std::string form = TriDamePersVb(Remembers() ? "acordar" : "recordar", TriPersonaMeta(persona));
   if (form.empty()) return NO;
   WriteCurrent(form);
+  return SI;
+}
+
+namespace {
+
+// The Spanish reflexive pronoun of each person digit, which dir-se takes.
+struct Reflexive {
+  char digit;
+  std::string_view pronoun;
+};
+constexpr Reflexive kReflexives[] = {{'1', "me"}, {'2', "te"}, {'3', "se"}, {'4', "nos"}, {'5', "os"}, {'6', "se"}};
+
+// The word before the cursor is the reflexive pronoun of the person
+// `digit`.
+bool OwnReflexiveBefore(char digit) {
+  const std::string before = host::LCase(zungl.paldic(-1));
+  return std::ranges::any_of(kReflexives, [&](const Reflexive& r) { return r.digit == digit && r.pronoun == before; });
+}
+
+// dir-se says a name: before a name, a capital initial and small letters
+// after it (es diu Maria, em dic Joan), or, with the pronoun of a person
+// who speaks or is spoken to, after "cómo" (com et dius?: ¿cómo te llamas?).
+bool SaysAName(char digit) {
+  if (!OwnReflexiveBefore(digit)) return false;
+  const std::string& next = zungl.paltext(1);
+  if (zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS && !host::LineEndAfter(0)) return true;
+  // The question takes its accent when its closing mark comes (como).
+  const std::string how = host::LCase(zungl.paldic(-2));
+  return digit != '3' && digit != '6' && (how == "cómo" || how == "como");
+}
+
+}  // namespace
+
+bool TriReDir(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  if (person.empty() || !SaysAName(person.back())) return NO;
+  const std::string llamar = TriDamePersVb("llamar", person);
+  if (llamar.empty()) return NO;
+  WriteCurrent(llamar);
   return SI;
 }
 

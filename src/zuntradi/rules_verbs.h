@@ -69,6 +69,14 @@ bool TriReRecordar(std::string_view persona, std::string_view pro);
 // (also attached: torna't: vuélvete).
 bool TriReTornar(std::string_view persona, std::string_view pro);
 
+// dir at the cursor after the reflexive pronoun of its own person (already
+// Spanish) and before a name, or after "cómo" and me, te, nos or os: the
+// form of llamar (es diu Maria: se llama María; com et dius?: ¿cómo te
+// llamas?).  NO, and nothing changed, elsewhere (es diu que plourà: se
+// dice que lloverá; com es diu això?: ¿cómo se dice esto?) and with
+// attached pronouns.
+bool TriReDir(std::string_view persona, std::string_view pro);
+
 // engegar at the cursor: the form of poner and "en marcha" (engega: pone en
 // marcha), the cursor on "marcha".  NO with attached pronouns.
 bool TriReEngegar(std::string_view persona, std::string_view pro);

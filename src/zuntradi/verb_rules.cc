@@ -10,6 +10,7 @@ namespace {
 constexpr zuntrad::VerbRule kVerbRules[] = {
     {"caldre", TriReCaldre},
     {"deure", TriReCarrierOfHaverHi},
+    {"dir", TriReDir},
     {"engegar", TriReEngegar},
     {"esdevenir", TriReEsdevenir},
     {"haver", TriReHaver},

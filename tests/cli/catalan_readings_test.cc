@@ -132,6 +132,20 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Torna-li.", U8(u8"Vuélvele.")},
       {"Torna't a casa.", U8(u8"Vuélvete a casa.")},
       {"Torna-ho a provar.", U8(u8"Vuélvelo a probar.")},
+      // a after an adverb of a verb of going: where to (tard: tarde, not a
+      // form of tardar)
+      {"Aquell noi sempre arriba tard a classe.", "Aquel chico siempre llega tarde a clase."},
+      {U8(u8"He arribat tard a la feina."), "He llegado tarde al trabajo."},
+      // after a copula a person is no object: no personal a
+      {U8(u8"L'home a qui vaig saludar és el meu veí."), U8(u8"El hombre a quien saludé es mi vecino.")},
+      // dir-se of a name is llamarse
+      {"Es diu Maria.", U8(u8"Se llama María.")},
+      {"Com us dieu?", U8(u8"¿Cómo os llamáis?")},
+      {"Com et dius?", U8(u8"¿Cómo te llamas?")},
+      {"El gos es diu Rex.", "El perro se llama Rex."},
+      {U8(u8"Es diu que plourà."), U8(u8"Se dice que lloverá.")},
+      {U8(u8"Com es diu això en castellà?"), U8(u8"¿Cómo se dice esto en castellano?")},
+      {"Em dic que no.", "Me digo que no."},
       // bon before a noun
       {"Un bon llibre.", "Un buen libro."},
       // gran before a singular noun of either gender
