@@ -13,12 +13,14 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
@@ -136,24 +138,47 @@ bool WriteVerb(const std::string& form) {
 // contar tells rather than counts, explicar (me contó que llovía: em va
 // explicar que plovia; cuéntame qué pasó: explica'm què va passar), with a
 // dative, before it or joined after it, or before what is told: a clause or
-// a story.  Otherwise the dictionary's verb, comptar, counts (cuenta los
-// días: compta els dies).  A lone se before it is left alone: it may be the
+// a story; a compound tense has its pronouns before the auxiliary (me lo ha
+// contado: m'ho ha explicat).  Otherwise the dictionary's verb, comptar,
+// counts (cuenta los días: compta els dies).  A lone se before it is left alone: it may be the
 // impersonal or the reflexive of counting (se cuentan los votos).
 constexpr std::string_view kDativesBefore[] = {"em", "ens", "et", "le", "les", "li", "m'", "me", "nos", "os", "t'", "te", "us"};
 constexpr std::string_view kDativesJoined[] = {"le", "les", "me", "nos", "os", "se", "te"};
 constexpr std::string_view kAccusativesBefore[] = {"ho", "l'", "la", "las", "les", "lo", "los"};
 constexpr std::string_view kDativesBeforeAccusative[] = {"em", "ens", "es", "et", "li", "me", "nos", "os", "se", "te", "us"};
+constexpr std::string_view kElidedDatives[] = {"m'", "t'"};
 constexpr std::string_view kToldWords[] = {"cu\xE1ndo", "c\xF3mo", "d\xF3nde", "que", "qui\xE9n", "qu\xE9"};
 constexpr std::string_view kStories[] = {"chiste", "chistes", "cuento", "cuentos", "historia", "historias", "mentiras", "verdad"};
 static_assert(std::ranges::is_sorted(kDativesBefore) && std::ranges::is_sorted(kDativesJoined));
 static_assert(std::ranges::is_sorted(kAccusativesBefore) && std::ranges::is_sorted(kDativesBeforeAccusative));
 static_assert(std::ranges::is_sorted(kToldWords) && std::ranges::is_sorted(kStories));
+static_assert(std::ranges::is_sorted(kElidedDatives));
 
-bool Tells(std::string_view pro) {
+// The word `k` places from the cursor, in lower case.
+std::string WordAt(long k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
+
+// The participle `persona` of a compound tense: the weak pronouns stand
+// before its auxiliary (me lo ha contado).  1 for the auxiliary the cursor
+// follows, else 0.
+long AuxiliaryBefore(std::string_view persona) {
+  if (!persona.starts_with(host::VB_PRT)) return 0;
+  zungen::ByRef reading;
+  if (TrEsVbVal(zungl.paldic(-1), reading.a({"", 0, 0, 0, ""})) != SI) return 0;
+  return reading.Unpack<5>()[4].TextOr() == "haver" ? 1 : 0;
+}
+
+bool Tells(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return std::ranges::any_of(kDativesJoined, [&](std::string_view d) { return pro.starts_with(d); });
-  const std::string& before = zungl.paldic(-1);
+  const long at = -1 - AuxiliaryBefore(persona);
+  const std::string before = WordAt(at);
   if (InWords(before, kDativesBefore)) return true;
-  if (InWords(before, kAccusativesBefore) && InWords(zungl.paldic(-2), kDativesBeforeAccusative)) return true;
+  if (InWords(before, kAccusativesBefore) && InWords(WordAt(at - 1), kDativesBeforeAccusative)) return true;
+  // m'ho, t'ho: the dative elided onto the accusative, as the first pass
+  // wrote the two before an auxiliary.
+  const std::string written = host::LCase(zungen::Palabra(at));
+  if (InWords(before, kAccusativesBefore) && written.size() > 2 && written[1] == '\'' &&
+      InWords(written.substr(0, 2), kElidedDatives))
+    return true;
   const std::string& next = zungl.paldic(1);
   if (InWords(next, kToldWords) || (next == "lo" && zungl.paldic(2) == "que")) return true;
   return InWords(zungl.paldic(next == "la" || next == "una" || next == "un" || next == "sus" || next == "las" ? 2 : 1), kStories);
@@ -163,7 +188,7 @@ bool Tells(std::string_view pro) {
 
 bool TrReContar(std::string_view persona, std::string_view pro) {
   if (pro.empty() && zungl.paldic(1) == "con") return WriteVerb(ConjugateCandidate("comptar", persona, ""));
-  if (!Tells(pro)) return NO;
+  if (!Tells(persona, pro)) return NO;
   const std::string form = FormWithPronoun("explicar", persona, pro);
   return form.empty() ? NO : WriteVerb(form);
 }

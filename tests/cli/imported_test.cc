@@ -131,6 +131,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Iban a tener que salir.", {"Haurien de sortir."}},
       // contar tells with a dative or before what is told.
       {U8(u8"Me contó que estaba enfermo."), {"Em va explicar que"}},
+      {"Me lo ha contado mi vecina.", {"M'ho ha explicat"}},
       {U8(u8"Cuenta los días."), {"Compta els dies."}},
       // A noun in -s read in the number the article before it does not
       // have is a noun of one form for both numbers.

@@ -126,6 +126,8 @@ TEST_F(VerbIdiomsTest, TheCursorEndsOnTheLastWordWritten) {
       {"me [contó] que", TrReContar, "PPS3", "", "me va [explicar] que", SI},
       {"em [conta]", TrReContar, "PRI3", "", "em [explica]", SI},       // the dative as the first pass wrote it
       {"se lo [contó]", TrReContar, "PPS3", "", "se lo va [explicar]", SI},
+      {"me lo ha [contado]", TrReContar, "PART1", "", "me lo ha [explicat]", SI},  // before the auxiliary
+      {"lo ha [contado]", TrReContar, "PART1", "", "lo ha [contado]", NO},
       {"[contar]", TrReContar, "INF", "me", "[explicar-me]", SI},
       {"[cuenta] que", TrReContar, "PRI3", "", "[explica] que", SI},
       {"[cuenta] lo que", TrReContar, "PRI3", "", "[explica] lo que", SI},
