@@ -81,6 +81,16 @@ bool TrasSignoJunto() {
   return host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori) == host::Gap::kNone;
 }
 
+// The current word is a term of one or two words cited between quotation
+// marks («alias», «patience diff»): the name of a command, an option or a
+// value, written as the program writes it.
+bool TerminoEntreComillas() {
+  const auto w = [](long k) -> const std::string& { return zungl.paltext(k); };
+  const auto palabra = [](std::string_view t) { return !t.empty() && host::LCaseChar(t.front()) != host::UCaseChar(t.front()); };
+  if (EsComilla(w(-1)) && (EsComilla(w(1)) || (palabra(w(1)) && EsComilla(w(2))))) return true;
+  return EsComilla(w(1)) && palabra(w(-1)) && EsComilla(w(-2));
+}
+
 }  // namespace
 
 bool EmpiezaFrase() {
@@ -162,7 +172,9 @@ bool CoUsoMayuscula(int palrec) {
     const std::string prefijo = apo == std::string::npos ? "" : pal.substr(0, apo);
     const std::string raiz = apo == std::string::npos ? pal : pal.substr(apo + 1);
     const auto regla = Column(zungl.rmetabas, "Majuscula").IntOr(0);
-    if (EmpiezaEnMinuscula(raiz) && regla == host::MAJ_SEMPRE) {
+    // A name cited in small letters is a command's or a value's (l'ordre
+    // «alias», «echo»), no name of the language's.
+    if (EmpiezaEnMinuscula(raiz) && regla == host::MAJ_SEMPRE && !TerminoEntreComillas()) {
       propuesta = PonMayuscula(host::LCase(raiz), host::TL_PRIMERAMAYUS);
     } else if (EmpiezaEnMayuscula(raiz) && regla == host::MAJ_MAI && (!inicio || !prefijo.empty())) {
       propuesta = host::LCase(raiz);

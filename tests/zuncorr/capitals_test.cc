@@ -99,6 +99,9 @@ TEST_F(CapitalsTest, SentenceStartsInstitutionsAndTheLexiconsRule) {
       {"viatjo a [europa]", "Europa"},
       {"viatjo [d'europa]", "d'Europa"},   // the particle keeps its case
       {"viatjo a [europa]", "", host::PALREC_NO},  // only for a recognised word
+      {"viatjo a \xAB [europa] \xBB", ""},        // a term cited: «europa»
+      {"viatjo a \xAB [europa] casa \xBB", ""},
+      {"viatjo a \xAB [europa] casa gran \xBB", "Europa"},  // a quotation of prose
       {"viatjo a [Octubre]", "octubre"},
       {"[Octubre] viatjo", ""},            // a capital at a sentence start stands
       {"[D'Octubre] viatjo", "D'octubre"},
