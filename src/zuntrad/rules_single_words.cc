@@ -1,6 +1,7 @@
 #include "zuntrad/rules_single_words.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "host/constants.h"
@@ -158,23 +159,50 @@ bool DayTold() {
   return p1 == "a" && p2 == "las";
 }
 
+// The Catalan words after which the weekday heads its clause: nothing, a
+// mark, or a conjunction that opens one (perquè el sábado celebramos).
+constexpr std::string_view kClauseOpeners[] = {"!", ",", ".", ":", ";", "?", "i", "perquè", "però", "quan", "que",
+                                               "si", "¡", "¿"};
+static_assert(std::ranges::is_sorted(kClauseOpeners));
+
+// The weekday heads its clause before a Spanish verb whose person is not
+// the third singular, so that the day is no subject of it but dates it (el
+// sábado celebramos: dissabte celebrem; el lunes vienen: dilluns vénen).
+bool DatesTheVerbAfter() {
+  const std::string& before = zungl.paltext(-2);
+  if (!before.empty() && !std::ranges::binary_search(kClauseOpeners, host::LCase(before))) return false;
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(1), reading.a({"", 0, 0, 0, ""}))) return false;
+  const std::string person(reading.Unpack<5>()[0].TextOr());
+  if (person.size() < 4 || !std::isdigit(static_cast<unsigned char>(person[3]))) return false;  // PRI4, not INF
+  return person[3] != '3';
+}
+
 }  // namespace
 
 bool TrReLunesEtc() {
   const Weekday* day = FindSorted(kWeekdays, zungl.paldic(0), &Weekday::spanish);
   if (day == nullptr || zungl.paldic(-1) != "el") return NO;
   // The article goes after a Catalan verb form, where the day dates what
-  // the verb tells; after a preposition (des de, per a) or "tot" (tot el
-  // dilluns, the whole day) and at the head of a clause, where the day is
-  // mostly the subject (el lunes es festivo), the article stays.
+  // the verb tells, and at the head of a clause before a verb the day cannot
+  // be the subject of; after a preposition (des de, per a) or "tot" (tot el
+  // dilluns, the whole day) and at the head of a clause before a verb of the
+  // third person singular, where the day is mostly the subject (el lunes es
+  // festivo), the article stays.
   zungen::ByRef reading;
   reading.a({"", 0, 0, 0, ""});
-  if (TrEsVbVal(zungl.paldic(-2), reading) != SI || !DayTold()) return NO;
+  if ((TrEsVbVal(zungl.paldic(-2), reading) != SI || !DayTold()) && !DatesTheVerbAfter()) return NO;
+  // An article that opened the sentence passes its capital on (El sábado
+  // celebramos: Dissabte celebrem).
+  const bool capital = zuncorr::VerMayuscula(zungl.paltext(-1)) == host::TL_PRIMERAMAYUS;
   zungen::DamePalabra(-1);
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
-  WriteCurrent(day->catalan);
+  if (capital)
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(day->catalan, host::TL_PRIMERAMAYUS), host::MODO_MODIFICAR);
+  else
+    WriteCurrent(day->catalan);
   return SI;
 }
 

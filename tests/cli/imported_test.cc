@@ -2105,7 +2105,8 @@ TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
   }
 }
 
-// A weekday that dates what the verb before it tells goes without the
+// A weekday that dates what the verb before it tells, or that heads its
+// clause before a verb it cannot be the subject of, goes without the
 // article; one that is the subject, a habit, the whole day or follows a
 // preposition keeps it.  A count with a qualifier before de and a plural is
 // nombre.
@@ -2121,6 +2122,9 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {U8(u8"Llegó el viernes por la tarde."), "Va arribar divendres a la tarda."},
       {"VOLVEREMOS EL LUNES.", "TORNAREM DILLUNS."},
       {"Los lunes vamos al mercado.", "Els dilluns anem al mercat."},
+      {U8(u8"El sábado celebramos el cumpleaños."), "Dissabte celebrem l'aniversari."},
+      {U8(u8"Te escribo porque el sábado vamos al cine."), U8(u8"T'escric perquè dissabte anem al cinema.")},
+      {"El lunes vienen mis padres.", U8(u8"Dilluns vénen els meus pares.")},  // no subject of a plural
       {"El lunes es festivo.", U8(u8"El dilluns és festiu.")},
       {U8(u8"Trabajó todo el lunes."), "Va treballar tot el dilluns."},
       {"Desde el lunes no funciona.", "Des del dilluns no funciona."},
