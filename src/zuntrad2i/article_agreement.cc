@@ -725,6 +725,13 @@ const Quantifier* FindQuantifier(std::string_view written) {
   return nullptr;
 }
 
+// The Spanish verbs whose complement takes de, after which the quantifier
+// is the adverb of how much and de that complement's (sabe mucho de cocina,
+// habla mucho de política).
+constexpr std::string_view kVerbsOfDe[] = {"acordar",  "disfrutar", "dudar",   "entender", "hablar", "olvidar",
+                                           "preocupar", "quejar",   "saber",   "tratar"};
+static_assert(std::ranges::is_sorted(kVerbsOfDe));
+
 }  // namespace
 
 void Tr2iCuantificadorDe() {
@@ -735,6 +742,7 @@ void Tr2iCuantificadorDe() {
   const Quantifier* q = FindQuantifier(zungl.paltext(-2));
   // un poco de tiempo keeps its de, as the noun un poco is.
   if (q == nullptr || FindDeterminer(zungen::Palabra(-3)) != nullptr) return;
+  if (host::InList(host::LCase(VerbReading(host::LCase(zungen::Palabra(-3))).second), kVerbsOfDe)) return;
   const std::string noun = zungl.paldic(0);
   if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return;
   bool plural = false;

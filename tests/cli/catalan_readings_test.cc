@@ -81,6 +81,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Hi ha molt d'espai.", "Hay mucho espacio."},
       {"Un poc de temps.", "Un poco de tiempo."},  // un poco keeps its de
       {"Tant d'entrada com de sortida.", "Tanto de entrada como de salida."},  // tanto compares
+      {"Sap molt de cuina.", "Sabe mucho de cocina."},  // the de of saber's complement
+      {U8(u8"Parla molt de política."), U8(u8"Habla mucho de política.")},
       {U8(u8"És molt més gran."), U8(u8"Es mucho más grande.")},  // a comparative
       // cap: the determiner in its noun's gender, the pronoun, hacia, cabo
       {"No hi ha cap fitxer.", U8(u8"No hay ningún fichero.")},
