@@ -112,13 +112,15 @@ bool SentenceEndBehind(long n) {
 // a line ends among them.
 bool NounWaitsForItsPhrase(long n) {
   if (n >= 0 || -n >= tr3NumPalsRetardo || lspals.ipa - n + 1 >= WordCount()) return false;
+  // The line ends first, then the adverbs, then the noun: each later test
+  // reads the tables, and few words have an adverb after them.
+  for (long k = 1; k <= -n; ++k)
+    if (host::LineEndAfter(k - 1)) return false;
+  if (host::LineEndAfter(-n)) return false;
+  for (long k = 1; k <= -n; ++k)
+    if ((zuntrad::TrPartVal(host::LCase(zungen::Palabra(k)), 0).part & 255) != host::PART_ADV) return false;
   const int part = zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255;
-  if (part != host::PART_SUBS || !OfOneSourceGender(0)) return false;
-  for (long k = 1; k <= -n; ++k) {
-    const int part = zuntrad::TrPartVal(host::LCase(zungen::Palabra(k)), 0).part & 255;
-    if (host::LineEndAfter(k - 1) || part != host::PART_ADV) return false;
-  }
-  return !host::LineEndAfter(-n);
+  return part == host::PART_SUBS && OfOneSourceGender(0);
 }
 
 }  // namespace
