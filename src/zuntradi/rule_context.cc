@@ -255,7 +255,9 @@ bool WhereSomethingIs(bool in_a_container) {
   if (before.verb && !GoingSomewhere(before, -1))
     return !before.persona.starts_with(kParticiple) || !PhraseOfAVerbOfGoing();
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
-  if (two_before.verb && !GoingSomewhere(two_before, -2) && AdverbBefore()) return true;
+  // A verb and an adverb before "a": the verb says whether it goes there
+  // (arriba tard a la feina: llega tarde al trabajo) or is there.
+  if (two_before.verb && AdverbBefore()) return !GoingSomewhere(two_before, -2);
   if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead();
   // After a figure "a" closes a range (de 2 a 5).
   return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb(in_a_container);

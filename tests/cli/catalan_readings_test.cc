@@ -481,6 +481,30 @@ TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
   });
 }
 
+// The places of a house, a town and a journey where something is take en
+// after a verb of being or doing, as the places of programs' messages do;
+// after a verb of going they keep a.  A parc is a park, not the adjective
+// of few words; una mica is un poco.
+TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
+  ExpectCatalanTranslations({
+      {U8(u8"Sóc a la feina."), "Estoy en el trabajo."},
+      {"Vaig a la feina.", "Voy al trabajo."},
+      {U8(u8"És al cotxe."), U8(u8"Está en el coche.")},
+      {"Puja al cotxe.", "Sube al coche."},
+      {"Els nens juguen al pati.", U8(u8"Los niños juegan en el patio.")},
+      {U8(u8"El llibre és al calaix."), U8(u8"El libro está en el cajón.")},
+      {U8(u8"Està al menjador."), U8(u8"Está en el comedor.")},
+      {"Va al menjador.", "Va al comedor."},
+      {"Treballa a l'estranger.", "Trabaja en el extranjero."},
+      {"Ho he llegit al diari.", U8(u8"Lo he leído en el diario.")},
+      {"Viuen al centre.", "Viven en el centro."},
+      {"Anem al parc.", "Vamos al parque."},
+      {"Un parc natural.", "Un parque natural."},
+      {"Afegiu-hi una mica de sal.", U8(u8"Añadid un poco de sal.")},
+      {"Estic una mica cansat.", "Estoy un poco cansado."},
+  });
+}
+
 TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
   ExpectCatalanTranslations({
       {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},
