@@ -177,11 +177,21 @@ bool PersonAfter() {
   return NO;
 }
 
+// The Catalan word `k` places back translates a Spanish word that is no
+// verb form: the noun mañana is matí, which spells the simple past of
+// matar too (de la mañana a ocho: del matí a les vuit).  A word the
+// translation added has no Spanish word and says nothing.
+bool TranslatesNoVerb(long k) {
+  const std::string source = host::LCase(zungen::PalabraOri(k));
+  zungen::ByRef reading;
+  return !source.empty() && TrEsVb(source, reading.a({"", 0, 0, 0, ""})) == NO;
+}
+
 // A Catalan verb of rule class "v1" just before the trigger, or two words
 // before with an adverb between (estima molt a, estima sincerament a).
 bool V1VerbBefore() {
-  if (TrVerTipoVbValTabla(zungl.paldic(-1), "v1") == SI) return SI;
-  if (TrVerTipoVbValTabla(zungl.paldic(-2), "v1") != SI) return NO;
+  if (TrVerTipoVbValTabla(zungl.paldic(-1), "v1") == SI) return !TranslatesNoVerb(-1);
+  if (TrVerTipoVbValTabla(zungl.paldic(-2), "v1") != SI || TranslatesNoVerb(-2)) return NO;
   return TrPartVal(zungl.paldic(-1), 0).part == host::PART_ADV || host::Right(zungl.paldic(-1), 4) == "ment";
 }
 

@@ -738,6 +738,18 @@ bool AuxiliaryOfThePast() {
   return ReadVerb(Cut(1), next, false) && next.person.starts_with(host::VB_INF);
 }
 
+// The Spanish cardinals whose Catalan spells a noun too (siete: set, the
+// thirst; diez: deu): there the word is the number, which heads no phrase
+// (a las siete: a les set, not a la set).
+constexpr std::string_view kSpanishCardinals[] = {"cinco", "cuatro", "diez", "dos",  "nueve",
+                                                  "ocho",  "seis",   "siete", "tres"};
+static_assert(std::ranges::is_sorted(kSpanishCardinals));
+
+bool TranslatesACardinal() {
+  return host::InList(host::LCase(zungl.paldic(0)), kNumerals) &&
+         host::InList(host::LCase(zungen::PalabraOri(0)), kSpanishCardinals);
+}
+
 zuntrad::PartFlexio Head() {
   // A word written with an elided de or article stands after it, not after
   // the word before: the user of interfície d'usuari is a noun, no
@@ -756,6 +768,8 @@ zuntrad::PartFlexio Head() {
     VerbData verb;
     head.part =
         ReadParticiple(zungl.paldic(0), verb) && (CopularBefore() || AfterAdverbOfNoun()) ? host::PART_ADJ : 0;
+  } else if (word_class == host::PART_SUBS && TranslatesACardinal()) {
+    head.part = 0;
   } else if (word_class == host::PART_SUBS && AuxiliaryOfThePast()) {
     head.part = 0;  // les vas deixar: the verb, not el vas, the glass
   } else if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {

@@ -97,6 +97,18 @@ bool NextToOrdinalMark() {
   return ipa > 0 && host::InList(lspals.colTx[static_cast<std::size_t>(ipa - 1)].palori, kOrdinalMarks);
 }
 
+// The hour one keeps its article whole (a la una, és la una), where una
+// elides as the pronoun does (l'una i l'altra): the Spanish la una after a
+// preposition of time or a form of ser names the hour.
+constexpr std::string_view kBeforeTheHour[] = {"a", "desde", "es", "hacia", "hasta", "sobre"};
+static_assert(std::ranges::is_sorted(kBeforeTheHour));
+
+bool HourOne() {
+  if (host::LCase(zungl.paltext(0)) != "una" || host::LCase(zungl.paltext(-1)) != "la") return false;
+  return host::LCase(zungen::PalabraOri(-1)) == "la" &&
+         host::InList(host::LCase(zungen::PalabraOri(-2)), kBeforeTheHour);
+}
+
 // True when the current word as written is a form of the weak-pronoun table
 // `bd` (a row keyed by the text and position 0).
 bool IsPronounForm(Db* bd) {
@@ -198,7 +210,7 @@ bool Tr2ApostrofePalNoRec() {
 }
 
 bool Tr2Apostrofe() {
-  if (NextToOrdinalMark()) return true;
+  if (NextToOrdinalMark() || HourOne()) return true;
   const std::string& text = zungl.paltext(0);
   if (host::InList(text, kElidedArticleNames)) return true;
   if (zungl.paldic(-1) == "s" && zungl.paldic(-2) == "/") return true;

@@ -2258,3 +2258,30 @@ TEST(ImportedTablesTest, CoordinatedAdjectivesAgreeWithTheirNoun) {
     EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
   }
 }
+
+// The hours: a cardinal whose Catalan spells a noun too is the number, and
+// the article before it keeps its number (set, the thirst); the hour one
+// keeps its article whole, where the pronoun elides; a noun whose Catalan
+// spells a verb of a personal object keeps the a after it (matí, also the
+// past of matar).
+TEST(ImportedTablesTest, TheHoursKeepTheirArticleAndTheirPreposition) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"He salido a las siete.", "He sortit a les set."},
+      {U8(u8"A las siete de la mañana."), U8(u8"A les set del matí.")},
+      {"Llega a las siete.", "Arriba a les set."},
+      {"A la una.", "A la una."},
+      {"Es la una.", U8(u8"És la una.")},
+      {U8(u8"Llegó a la una de la tarde."), "Va arribar a la una de la tarda."},
+      {"La una y la otra.", "L'una i l'altra."},
+      {U8(u8"De nueve de la mañana a ocho de la tarde."), U8(u8"De nou del matí a vuit de la tarda.")},
+      {U8(u8"Mató a Juan."), "Va matar Juan."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
