@@ -22,7 +22,8 @@ using host::Zungl;
 // its help on the first.
 constexpr Choice kChoiceRows[] = {
     {"variety", "central", [](Zungl& z) { z.modalitat = "c"; z.tbvbmodval = zungen::kVbModCentral; }, true,
-     "the forms of Catalan written (valencian: also --inchoative ix, --subjunctive ara and --level dialectal unless given; "
+     "the forms of Catalan written (valencian: also --inchoative ix, --subjunctive ara, --accents acute and "
+     "--level dialectal unless given, and check --demonstratives este; "
      "balearic: the central forms, and check takes es for the article too)"},
     {"variety", "valencian", [](Zungl& z) { z.modalitat = "v"; z.tbvbmodval = zungen::kVbModValencia; }, false, ""},
     {"variety", "balearic", [](Zungl& z) { z.modalitat = "b"; z.tbvbmodval = zungen::kVbModCentral; }, false, ""},
@@ -70,17 +71,23 @@ constexpr Choice kChoiceRows[] = {
 
 // The defaults that an option's value brings to the options the user leaves
 // unset: what a variety writes where the central one writes otherwise
-// (Valencian servix, cantara), and the master switch of the option checks
-// that the capital, the extra and the doublet checks run under.
+// (Valencian servix, cantara, anglés, este), and the master switch of the
+// option checks that the capital, the extra and the doublet checks run under.
 struct ImpliedDefault {
   std::string_view given_option;
   std::string_view given_value;
   std::string_view option;
   std::string_view value;
+  bool check_only = false;  // brought to zun check alone
 };
 constexpr ImpliedDefault kImpliedDefaults[] = {
     {"variety", "valencian", "inchoative", "ix"},
     {"variety", "valencian", "subjunctive", "ara"},
+    {"variety", "valencian", "accents", "acute"},  // anglés, café, vosté
+    // Checking takes este, eixe and vos (vos ho dic) as the variety's own;
+    // translation keeps aquest, since its rules of that option also write
+    // the spoken al before an infinitive and dos for dues.
+    {"variety", "valencian", "demonstratives", "este", true},
     {"variety", "valencian", "level", "dialectal"},  // its own lemmas: xiquet, hui, eixir
     {"capitals", "yes", "option-checks", "yes"},
     {"extra-checks", "yes", "option-checks", "yes"},
@@ -304,6 +311,7 @@ void ApplyChoices(const Options& options, host::Zungl& z) {
     const auto last = std::ranges::find_if(options.choices.rbegin(), options.choices.rend(),
                                            [&](const Choice* c) { return c->option == d.given_option; });
     if (last == options.choices.rend() || (*last)->value != d.given_value) continue;
+    if (d.check_only && options.command != Command::kCheck) continue;
     const bool given = std::ranges::any_of(options.choices, [&](const Choice* o) { return o->option == d.option; });
     if (!given) FindChoice(d.option, d.value).apply(z);
   }

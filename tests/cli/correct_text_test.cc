@@ -312,6 +312,31 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
   ExpectFindings(kValencian, {"--variety", "valencian"});
 }
 
+// Valencian text writes anglés, café, vosté and este, eixe: with the option
+// checks on, the variety's own forms pass and the central ones are reported,
+// unless the user asks for those.
+TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kValencian[] = {
+      {U8(u8"Este café és anglés i vosté ho sap.\n"), ""},
+      {U8(u8"Eixa casa i estos xiquets.\n"), ""},
+      {U8(u8"Aquest cafè.\n"), U8(u8"-:1:1: Opcions de configuració [Aquest] -> Este\n"
+                               u8"-:1:8: Accentuació no ajustada a les opcions de configuració [cafè] -> café\n")},
+  };
+  ExpectFindings(kValencian, {"--variety", "valencian", "--option-checks", "yes"});
+  const Case kCentralForms[] = {
+      {U8(u8"Este café és anglés.\n"),
+       U8(u8"-:1:1: Opcions de configuració [Este] -> Aquest\n"
+          u8"-:1:6: Accentuació no ajustada a les opcions de configuració [café] -> cafè\n"
+          u8"-:1:14: Accentuació no ajustada a les opcions de configuració [anglés] -> anglès\n")},
+      {U8(u8"Aquest cafè.\n"), ""},
+  };
+  ExpectFindings(kCentralForms, {"--option-checks", "yes"});
+  ExpectFindings(kCentralForms, {"--variety", "valencian", "--accents", "grave", "--demonstratives", "aquest",
+                                 "--option-checks", "yes"});
+}
+
 // A finding over several words speaks for all of them: a word inside the
 // reported phrase is not reported again on its own, a word after it is.
 TEST(CorrectTextTest, AWordInsideAReportedPhraseIsNotReportedAgain) {

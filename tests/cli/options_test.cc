@@ -139,12 +139,20 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
     std::string modalitat, tbvbmodval;
     bool optincoac, optpis;
     int optnoptimo = host::optstandard;
+    bool optacc = true, optdemostra = false;  // cafè, aquest
   } kCases[] = {
       {{"check"}, "c", "vbmodval", false, false},
-      {{"check", "--variety", "valencian"}, "v", "vbmodvalv", true, true, host::optdialectal},
+      // Valencian writes anglés, café; checking takes este, eixe.
+      {{"check", "--variety", "valencian"}, "v", "vbmodvalv", true, true, host::optdialectal, false, true},
       // What the user gives holds, before or after the variety.
-      {{"check", "--inchoative", "eix", "--variety", "valencian"}, "v", "vbmodvalv", false, true, host::optdialectal},
-      {{"check", "--variety", "valencian", "--subjunctive", "es", "--level", "standard"}, "v", "vbmodvalv", true, false},
+      {{"check", "--inchoative", "eix", "--variety", "valencian"},
+       "v", "vbmodvalv", false, true, host::optdialectal, false, true},
+      {{"check", "--variety", "valencian", "--subjunctive", "es", "--level", "standard"},
+       "v", "vbmodvalv", true, false, host::optstandard, false, true},
+      {{"check", "--accents", "grave", "--variety", "valencian", "--demonstratives", "aquest"},
+       "v", "vbmodvalv", true, true, host::optdialectal, true, false},
+      // Translation writes the acute accents, and keeps aquest.
+      {{"translate", "es-ca", "--variety", "valencian"}, "v", "vbmodvalv", true, true, host::optdialectal, false, false},
       {{"check", "--variety", "balearic"}, "b", "vbmodval", false, false},
       // A Balearic translation is written with the central forms.
       {{"translate", "es-ca", "--variety", "balearic"}, "c", "vbmodval", false, false},
@@ -160,6 +168,8 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
     EXPECT_EQ(c.optincoac, z.optincoac);
     EXPECT_EQ(c.optpis, z.optpis);
     EXPECT_EQ(c.optnoptimo, z.optnoptimo);
+    EXPECT_EQ(c.optacc, z.optacc);
+    EXPECT_EQ(c.optdemostra, z.optdemostra);
   }
 }
 
