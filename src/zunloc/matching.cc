@@ -295,7 +295,10 @@ bool CheckingClassHolds(const host::locfrase& e, long n) {
   return ClassHolds(e.condicion2, part);
 }
 
-bool TryChecking(const host::locfrase& e, Readings& readings, std::string& message, std::string_view first) {
+// A match ends the search; `kept` tells a row that keeps the phrase as it is
+// written from one that reports it.
+bool TryChecking(const host::locfrase& e, Readings& readings, std::string& message, std::string_view first,
+                 bool& kept) {
   if (!MayBegin(e.frasecast, kCheckingMarks, first)) return false;
   const Span span = TakeSpan(e.numpals);
   const Source source = SplitMarks(e.frasecast, kCheckingMarks);
@@ -311,6 +314,14 @@ bool TryChecking(const host::locfrase& e, Readings& readings, std::string& messa
     if (flag) message = "Locució inadequada al registre";
   }
   if (!flag && !(NoCondition(e, source) && e.condicion3 == 0)) return false;
+  // A row whose correction is its own words, letter for letter, keeps the
+  // phrase where its condition holds, ahead of the row that reports it
+  // elsewhere: és degut a (the participle agreeing with the subject) against
+  // degut a un error.  A correction of the letter case alone is reported.
+  if (host::Trim(e.fraseval) == host::Trim(source.words)) {
+    kept = true;
+    return true;
+  }
   zungl.sustfrfin = static_cast<int>(span.n - 1);
   zungl.sustfrnumpals = static_cast<int>(span.n);
   zungl.sustfrcorr = host::Trim(e.fraseval);
@@ -337,7 +348,10 @@ bool CoLocAnalisis() {
   std::string message = "Locució incorrecta";
   Readings readings;
   const std::string first = host::LCase(zungen::Palabra(0));
-  return ForEachEntry([&](const host::locfrase& e) { return TryChecking(e, readings, message, first); }) ? SI : NO;
+  bool kept = false;
+  const bool matched =
+      ForEachEntry([&](const host::locfrase& e) { return TryChecking(e, readings, message, first, kept); });
+  return matched && !kept ? SI : NO;
 }
 
 }  // namespace zunloc

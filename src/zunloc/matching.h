@@ -23,8 +23,9 @@ bool TrLocAnalisis();
 // Checking: reports the first matching LOC_CORR entry ("Locució incorrecta",
 // or "Locució inadequada al registre" for an entry of the register the user
 // writes in) with its correction as the alternative, and names the words it
-// covers in the phrase-replacement registers.  SI when it reported; it
-// changes nothing in the document.  funcorract is CORR_LOCS afterwards.
+// covers in the phrase-replacement registers.  SI when it reported; a
+// matching entry whose correction is its own words reports nothing and ends
+// the search (NO).  It changes nothing in the document.  funcorract is CORR_LOCS afterwards.
 bool CoLocAnalisis();
 
 }  // namespace zunloc

@@ -240,6 +240,10 @@ TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
       {U8(u8"Llista els objectes compatits del diff.\n"),
        U8(u8"-:1:21: Paraula no reconeguda [compatits]\n")},
       {U8(u8"Ha fallat el grep, degut a un error.\n"), U8(u8"-:1:20: Locució incorrecta [degut a] -> a causa de\n")},
+      {U8(u8"Bloquejat degut al fred.\n"), U8(u8"-:1:11: Locució incorrecta [degut al] -> a causa del\n")},
+      // After ser the participle agrees with its subject and is right.
+      {U8(u8"Això és degut a un error. El retard era degut a la vaga.\n"), ""},
+      {U8(u8"Pot ser degut al fred. Ha estat degut a la pluja.\n"), ""},
       // A noun that closes one message of a list and opens the next.
       {U8(u8"marc de document\ndocument de presentació\n"), ""},
       // A name of several words that opens a line.

@@ -57,7 +57,13 @@ TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
       EXPECT_LE(e.numpals, host::kLocWindowLast + 1);
       EXPECT_EQ(e.frasecast, host::LCase(e.frasecast)) << "matched in any letter case";
       EXPECT_NE("", e.fraseval);
-      EXPECT_NE(e.frasecast, e.fraseval);
+      // A row whose correction is its own words keeps the phrase for the
+      // checker where its condition holds (és degut a): without a condition
+      // it would keep it everywhere, and translation has no use for it.
+      if (e.frasecast == e.fraseval) {
+        EXPECT_EQ(host::LOC_CORR, use) << "a translation that changes nothing";
+        EXPECT_TRUE(!e.condicion.empty() || e.condicion2 != 0) << "a phrase kept everywhere";
+      }
       // Filed under one of its words: the window holds it whenever the
       // phrase begins at the cursor.
       // An abbreviation is filed under its letters, which the text writes
