@@ -30,6 +30,9 @@ constexpr std::string_view kQue = "que";
 // The articles the rule knows without a look-up (los and las are no
 // articles a look-up might miss: they are also pronouns).
 constexpr std::string_view kArticles[] = {"el", "la", "las", "los"};
+// The pronouns that name a person and take the a as a noun does, with no
+// determiner (busco a alguien, no veo a nadie).
+constexpr std::string_view kPersonPronouns[] = {"alguien", "nadie"};
 // The words that are the preposition a already.
 constexpr std::string_view kPrepositionA[] = {"a", "al"};
 // The articles over which the rule runs on the article instead (ayudó el
@@ -38,7 +41,8 @@ constexpr std::string_view kSingularArticles[] = {"el", "la"};
 // A person noun, a person noun-or-adjective or a proper noun: the object
 // the a goes before.
 constexpr int kPersonObjects[] = {host::PART_NOMPR, host::PART_SUBSPERS, host::PART_SADJPERS};
-static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPrepositionA) &&
+static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPersonPronouns) &&
+              std::ranges::is_sorted(kPrepositionA) &&
               std::ranges::is_sorted(kSingularArticles) && std::ranges::is_sorted(kPersonObjects));
 
 bool IsPersonObject(int part) { return std::ranges::binary_search(kPersonObjects, part); }
@@ -117,6 +121,15 @@ bool FollowsPersonalVerb(bool& adjective) {
 // elided article: veig l'alumne, veo al alumno).
 void InsertA(bool noun_translated) {
   if (host::InList(zungl.paldic(0), kPrepositionA)) return;
+  if (host::InList(zungl.paldic(0), kPersonPronouns)) {
+    bool adjective = false;
+    if (!FollowsPersonalVerb(adjective) || adjective) return;
+    const int pattern = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
+    zungen::DamePalabra(-1);
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula("a", pattern), host::MODO_INSERTAR);
+    zungen::DamePalabra(2);
+    return;
+  }
   if (host::InList(zungl.paldic(-1), kSingularArticles)) {
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();

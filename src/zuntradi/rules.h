@@ -48,7 +48,10 @@ bool TriReAbrNum();
 bool TriReEl();
 // The article or pronoun "els" at the cursor: "les" before a verb followed
 // by a noun within four words (past determiners, adverbs and verbs: els
-// dono pa: les doy pan), otherwise "los".  Always SI.
+// dono pa: les doy pan), or by "que" after a verb of saying or giving (els
+// he dit que vinguin: les he dicho que vengan), also with the "hi" of
+// spoken Catalan between els and the verb (els hi he dit que vinguin),
+// otherwise "los".  Always SI.
 bool TriReEls();
 
 // "al" or "als" at the cursor where something is (after a verb not marked

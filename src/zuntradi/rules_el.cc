@@ -42,6 +42,11 @@ constexpr std::string_view kPersonIsIndirect[] = {"agradar", "bastar",   "caldre
                                                   "sobrar"};
 static_assert(std::ranges::is_sorted(kPersonIsIndirect));
 
+// The words that open the clause a verb of saying or giving has for its
+// object (els he dit que vinguin; els explicaré com es fa).
+constexpr std::string_view kClauseOpeners[] = {"com", "on", "quan", "que", "qui", "què", "si"};
+static_assert(std::ranges::is_sorted(kClauseOpeners));
+
 bool IsStop(const std::string& word) { return word.empty() || zungen::InStr(kStops, word) > 0; }
 
 // Words that may stand between a verb and its object noun: articles and
@@ -162,19 +167,30 @@ bool TriReEls() {
   }
   // Before a verb, a noun after it makes "els" the indirect object (els
   // dono pa: les doy pan), within four words past determiners, adverbs and
-  // verbs.  A word the dictionary holds as no verb is none (els formats
-  // nous: los formatos nuevos, not the participle of formar).
-  if (MayBeVerb(zungl.paldic(1)) && CatalanVerb(zungl.paldic(1)).verb) {
-    if (std::ranges::binary_search(kPersonIsIndirect, std::string_view(CatalanVerb(zungl.paldic(1)).infinitive)))
+  // verbs, and so does a clause with que, si or a question word after a
+  // verb of saying or giving (els he dit que vinguin: les he dicho que
+  // vengan; els explicaré com es fa: les explicaré cómo se hace).  A word the
+  // dictionary holds as no verb is none (els formats nous: los formatos
+  // nuevos, not the participle of formar).  Spoken Catalan writes the
+  // plural indirect object "els hi", whose hi adds nothing and goes: the
+  // verb then follows hi (els hi he dit que vinguin: les he dicho).
+  const long at_verb = next == "hi" ? 2 : 1;
+  const std::string& verb = zungl.paldic(at_verb);
+  if (MayBeVerb(verb) && CatalanVerb(verb).verb) {
+    if (std::ranges::binary_search(kPersonIsIndirect, std::string_view(CatalanVerb(verb).infinitive)))
       choice = "les";
-    for (long k = 2; k <= 5 && choice != "les"; ++k) {
+    std::string last_verb = verb;
+    for (long k = at_verb + 1; k <= at_verb + 4 && choice != "les"; ++k) {
       const std::string word = zungen::Palabra(k);
       if (IsStop(word)) break;
       const int word_class = zuntrad::TrPart(word, 0).part & 255;
-      if (IsNoun(word_class)) {
+      if (IsNoun(word_class) ||
+          (std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&
+           DativeVerb(host::LCase(last_verb)))) {
         choice = "les";
         break;
       }
+      if (CatalanVerb(word).verb) last_verb = word;
       if (!PassedOver(word_class, word) && !CatalanVerb(word).verb) break;
     }
   }

@@ -597,10 +597,26 @@ bool AfterVerbOfName() {
   return verb.verb && In(kVerbsBeforeTheirSubject, verb.infinitive);
 }
 
+// The Spanish word before is a form of a verb whose person object takes
+// the personal a (rule class "vi1": conocer, ver, ayudar), and the word
+// after the cursor a first name (rule class "ant"): the article is that a
+// (Conec en Joan: Conozco a Joan), not the preposition en of a place or a
+// firm (busca en Google).
+bool PersonObjectOfVerbBefore() {
+  return zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), "ant") && Marked(SpanishVerb(SpanishBefore()), "vi1");
+}
+
 }  // namespace
 
 bool TriReArticuloPersonal() {
   if (!NameAt(1)) return NO;
+  if (PersonObjectOfVerbBefore()) {
+    WriteInCase("a", zungl.infcomplact.tipoletra);
+    // The name stays as written, as below: the cursor stands on it, done.
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    return SI;
+  }
   const bool na = host::LCase(zungl.paltext(0)) == "na";
   if (!na && !OpensClause() && !In(kBeforePersonalArticle, SpanishBefore()) && !AfterVerbOfName()) return NO;
   const int tipoletra = zungl.infcomplact.tipoletra;
@@ -723,8 +739,15 @@ bool AdjectiveOpensClauseAsVerb() {
     return verb.verb && !verb.persona.starts_with(kParticiple) && verb.persona != host::VB_INF &&
            verb.persona != host::VB_GER;
   }
-  if (next != host::PART_PREP && next != host::PART_ART && next != host::PART_CONTR) return false;
   if (part != host::PART_ADJ) return false;
+  // Before an adverb too, when it spells a finite form of the third person:
+  // an adjective that heads its clause has its adverb before it (Molt viu),
+  // a verb after it (Viu sempre a Girona: Vive siempre en Girona; que viu
+  // aquí: que vive aquí).  Not a word in capitals, which names a value
+  // (--lock-secs SEC després...), nor after an option.
+  if (next == host::PART_ADV)
+    return !after_option && host::CasePattern(zungl.paltext(0)) != host::TL_TODOMAYUS && FiniteOfPerson('3');
+  if (next != host::PART_PREP && next != host::PART_ART && next != host::PART_CONTR) return false;
   return CatalanVerb(zungl.paldic(0)).verb;
 }
 

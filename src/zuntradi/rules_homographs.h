@@ -157,7 +157,10 @@ bool TriReBaix();
 // un home viu, el peix viu.), of the person of that subject; where it opens a clause (the text's
 // start, after a mark, a conjunction, a subject pronoun, a name or an
 // option of a command) before a preposition or an article (Viu a Girona:
-// Vive en Girona; que viu al poble: que vive en el pueblo).  So is a word the dictionary holds as an
+// Vive en Girona; que viu al poble: que vive en el pueblo), or, written in
+// small letters, before an adverb where it spells a finite form of the
+// third person (Viu sempre a Girona: Vive siempre en Girona; que viu aquí:
+// que vive aquí).  So is a word the dictionary holds as an
 // adverb that spells a finite verb form, there and before an article only
 // (Força una actualització: Fuerza una actualización).
 bool AdjectiveOpensClauseAsVerb();

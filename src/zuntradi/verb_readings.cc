@@ -625,9 +625,36 @@ bool Forbids() {
   return forbids && !QuestionAhead();
 }
 
+namespace {
+
+// The Catalan words that open a question (què, on, com), and those that
+// may stand before its verb (no, the weak pronouns).
+constexpr std::string_view kCatalanQuestionWords[] = {"com",   "on",    "quan",   "quant", "quanta", "quantes", "quants",
+                                                      "qui",   "quin",  "quina",  "quines", "quins", "què"};
+constexpr std::string_view kBeforeItsVerb[] = {"el", "els", "em", "en", "ens", "es", "et", "hi", "ho", "la",
+                                               "les", "li", "me", "ne", "no", "se", "te", "us"};
+static_assert(std::ranges::is_sorted(kCatalanQuestionWords) && std::ranges::is_sorted(kBeforeItsVerb));
+
+// The word at the cursor stands alone before a comma, and the clause after
+// the comma is a question of its own: a question word or a finite verb
+// opens it (Perdoneu, podeu tancar la porta?: Perdonad, ¿podéis...?;
+// Escolteu, què voleu?).  The form at the cursor is then no part of the
+// question.
+bool QuestionAfterComma() {
+  if (zungen::Palabra(1) != ",") return false;
+  long k = 2;
+  if (Lower(k, kCatalanQuestionWords)) return true;
+  while (Lower(k, kBeforeItsVerb)) ++k;
+  std::string w = host::LCase(zungen::Palabra(k));
+  if (const std::size_t elided = w.rfind('\''); elided != std::string::npos) w.erase(0, elided + 1);
+  return Finite(CatalanVerb(w.substr(0, w.find('-'))));
+}
+
+}  // namespace
+
 bool GivesCommand() {
   return (OpensClauseAfterAdverb() || CoordinatedWithCommand() || AfterCompoundTimeClause() || AfterOpeningPhrase()) &&
-         !QuestionAhead();
+         (!QuestionAhead() || QuestionAfterComma());
 }
 
 bool ReadsAsPresentSubjunctive(std::string_view pal) {

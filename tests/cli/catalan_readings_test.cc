@@ -27,6 +27,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Ell viu.", U8(u8"Él vive.")},
       {U8(u8"La gent viu bé."), "La gente vive bien."},
       {"La meva germana viu a prop.", "Mi hermana vive cerca."},
+      // opening its clause before an adverb, a finite form is the verb
+      {"Viu sempre a Girona.", "Vive siempre en Girona."},
+      {U8(u8"Fa dos anys que viu aquí."), U8(u8"Hace dos años que vive aquí.")},
       {U8(u8"El meu germà viu lluny."), "Mi hermano vive lejos."},
       {"El peix viu.", "El pescado vivo."},  // it agrees, at the end: the adjective
       {"He vist un peix viu.", "He visto un pescado vivo."},  // no subject before it

@@ -1,8 +1,9 @@
 // Catalan verb phrases translated to Spanish on the imported dictionaries:
 // the obligation of haver de by its tense, the verb that carries the
 // existential haver, hi ha before a participle, the predicate that agrees
-// with a subject whose Spanish gender differs, and the weak and strong
-// pronouns of a verb phrase.  Skipped when the imported set has not been
+// with a subject whose Spanish gender differs, the weak and strong
+// pronouns of a verb phrase, the personal a of a person object and the
+// command before a question.  Skipped when the imported set has not been
 // built.
 #include <gtest/gtest.h>
 
@@ -176,6 +177,44 @@ TEST(CatalanVerbPhrasesTest, AFormOfVenirAndVendreSellsBeforeDeTot) {
       {"Venien de tot arreu.", U8(u8"Venían de todas partes.")},
       {U8(u8"Venen de tot el món."), "Vienen de todo el mundo."},
       {"venen de casa", "vienen de casa"},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
+  ExpectCatalanTranslations({
+      // els before a verb of saying or giving and the clause it says
+      {"Els vaig dir que no.", "Les dije que no."},
+      {U8(u8"Els explicaré com es fa."), U8(u8"Les explicaré cómo se hace.")},
+      // the els hi of spoken Catalan: hi adds nothing
+      {"Els hi he dit que vinguin.", "Les he dicho que vengan."},
+      {"Els hi agrada molt.", "Les gusta mucho."},
+      {"Els hi dono el llibre.", "Les doy el libro."},
+      // els the direct object: a verb of seeing, or nothing after the verb
+      {"Els he vist que jugaven.", "Los he visto que jugaban."},
+      {"Els vaig veure ahir.", "Los vi ayer."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
+  ExpectCatalanTranslations({
+      {U8(u8"Troba algú que l'ajudi."), "Encuentra a alguien que le ayude."},
+      {U8(u8"No veig ningú."), "No veo a nadie."},
+      {U8(u8"Has vist algú?"), U8(u8"¿Has visto a alguien?")},
+      {U8(u8"Hi ha algú?"), U8(u8"¿Hay alguien?")},  // no object of a verb of persons
+      // en before a first name after such a verb is the a
+      {"Conec en Joan.", "Conozco a Joan."},
+      {"Vaig veure en Pere ahir.", "Vi a Pere ayer."},
+      {"Busca en Google.", "Busca en Google."},
+      {"Penso en Joan.", "Pienso en Joan."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, ACommandBeforeTheCommaOfAQuestion) {
+  ExpectCatalanTranslations({
+      {"Perdoneu, podeu tancar la porta?", U8(u8"Perdonad, ¿podéis cerrar la puerta?")},
+      {U8(u8"Escolteu, què voleu?"), U8(u8"Escuchad, ¿qué queréis?")},
+      // the question's own verb before the comma
+      {"Podeu, si us plau, tancar la porta?", U8(u8"¿Podéis, por favor, cerrar la puerta?")},
   });
 }
 

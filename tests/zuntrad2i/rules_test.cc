@@ -172,6 +172,14 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
       {"ve que [el] nen", "ve que [el] nen"},
       {"que ve [el] nen", "que ve [el] nen"},
       {"que ve el [niño]", "que ve el [niño]"},
+      // alguien and nadie take the a with no determiner
+      {"ve [alguien]", "ve a [alguien]"},
+      {"no ve [nadie]", "no ve a [nadie]"},
+      {"VE [ALGUIEN]", "VE A [ALGUIEN]"},
+      {"ve mucho [alguien]", "ve mucho a [alguien]"},
+      {"mira [alguien]", "mira [alguien]"},      // a verb of no personal object
+      {"que ve [alguien]", "que ve [alguien]"},  // the subject of ve
+      {"ve a [alguien]", "ve a [alguien]"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
