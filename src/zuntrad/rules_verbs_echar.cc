@@ -30,6 +30,11 @@ using host::zungl;
 constexpr std::string_view kPronounsBefore[] = {"em", "ens", "es", "et", "me", "nos", "os", "se", "te", "us", "vos"};
 static_assert(std::ranges::is_sorted(kPronounsBefore));
 
+// The words of degree that stand between the verb and de menos as an adverb
+// does, which the word classes hold as quantifiers: te echamos tanto de
+// menos (et trobem tant a faltar).
+constexpr std::string_view kDegreeWords[] = {"bastante", "mucho", "muchísimo", "poco", "tanto"};
+
 // de menos, en falta after the word `at` places on.
 bool MissIdiomAt(long at) {
   const std::string second = at == 1 ? zungl.paldic(2) : zungen::Palabra(3);
@@ -60,7 +65,8 @@ bool RunAway(std::string_view persona) {
 
 bool TrReEcharDeMenos(std::string_view persona, std::string_view pro) {
   if (zungl.paldic(1) == "a" && zungl.paldic(2) == "correr") return RunAway(persona);
-  const bool adverb_between = !MissIdiomAt(1) && TrPart(zungl.paldic(1), 0).part == host::PART_ADV && MissIdiomAt(2);
+  const bool degree = TrPart(zungl.paldic(1), 0).part == host::PART_ADV || InWords(zungl.paldic(1), kDegreeWords);
+  const bool adverb_between = !MissIdiomAt(1) && degree && MissIdiomAt(2);
   if (!MissIdiomAt(1) && !adverb_between) return NO;
   // The attached pronoun is the object of missing: echarte de menos ->
   // trobar-te a faltar.

@@ -124,6 +124,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
       {U8(u8"El campo debe estar vacío."), {"ha d'estar"}},
       {"Te echamos mucho de menos.", {"Et trobem molt a faltar."}},
+      {"Te echamos tanto de menos.", {"Et trobem tant a faltar."}},  // tanto, a quantifier
+      {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
       {"Yo canto bien.", {U8(u8"Jo canto bé.")}},
       // ir a + infinitive: the future or the conditional of the verb.
       {"Vamos a ver la casa.", {"Veurem la casa."}},
