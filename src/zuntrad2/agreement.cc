@@ -128,6 +128,25 @@ bool JoinsPhrase(std::string_view word, int part) {
 constexpr std::string_view kRightStops[] = {"al", "als", "de",  "del", "dels", "el",  "els", "la",
                                             "las", "les", "los", "pel", "pels", "per", "que"};
 static_assert(std::ranges::is_sorted(kRightStops));
+// The adverbs of degree, some spelled as the quantifiers (molt, poc,
+// massa): a noun-or-adjective after one is the adjective (una abraçada molt
+// vermella, un senyal molt clar; not the colour el vermell after a
+// determiner molt, nor la clara).
+constexpr std::string_view kDegreeAdverbs[] = {"bastant", "força", "massa", "menys",
+                                               "molt",    "més",   "poc",   "tan"};
+static_assert(std::ranges::is_sorted(kDegreeAdverbs));
+
+// Adjectives that are also adverbs of manner (parla fort, ho diu clar):
+// right after a noun they are the adjective.  The adverbs that are no
+// adjective of the noun there (els blocs conforme es llegeix, alguna cosa
+// mal, tal com) are left out.
+constexpr std::string_view kAdverbsAlsoAdjectives[] = {"alt",  "baix",  "clar", "dur", "fluix",
+                                                       "fort", "lent", "ràpid", "suau"};
+static_assert(std::ranges::is_sorted(kAdverbsAlsoAdjectives));
+
+// The classes of a word that can be a predicate adjective.
+constexpr int kAdjectiveClasses[] = {host::PART_ADJ, host::PART_SUBSADJ};
+
 // Articles that open the next phrase after a conjunction or an adverb (the
 // Spanish ones among them, for the words not translated yet).
 constexpr std::string_view kArticles[] = {"el", "els", "la", "las", "les", "los"};
@@ -490,6 +509,12 @@ class NounPhrase {
         continue;
       }
       LookUp(e, Cut(pos - 1), Cut(pos + 1), false);
+      if (ReadsAsAdjective(e, pos)) {
+        e.part = host::PART_ADJ;
+        // The adjective's lemma, not the adverb's or the noun's that the word
+        // spells first (fort -> forta).
+        e.form = FormHeldAs(e.word, target_, kAdjectiveClasses).value_or(e.word);
+      }
       switch (e.part & 255) {
         case host::PART_VERB:
           if (IsParticiple(e.verb.person)) {
@@ -549,6 +574,24 @@ class NounPhrase {
   }
 
  private:
+  // The word `e`, `pos` places on the walk to the right, read as a noun or
+  // an adverb, is an adjective of the phrase: a noun-or-adjective after an
+  // adverb of degree (un senyal molt clar, not la clara), and a word of an
+  // adjective and an adverb right after the noun or its adverb of degree,
+  // whose Spanish word has a gender (un abrazo muy fuerte: una abraçada
+  // molt forta, not the adverb fort).  Only after a head that a determiner
+  // opens: a noun alone may be a verb form the translation took for one (el
+  // nen parla molt fort, not the noun la parla).
+  bool ReadsAsAdjective(const Examined& e, long pos) const {
+    if (!FormHeldAs(Cut(head_ - 1), kArticleOrDeterminer)) return false;
+    const int word_class = e.part & 255;
+    if (word_class == host::PART_SUBS)
+      return host::InList(Cut(pos - 1), kDegreeAdverbs) && FormHeldAs(e.word, kAdjectiveClasses);
+    const bool next_to_noun = pos == 1 || (pos == 2 && host::InList(Cut(1), kDegreeAdverbs));
+    return word_class == host::PART_ADV && next_to_noun && host::InList(e.word, kAdverbsAlsoAdjectives) &&
+           (OfOneSourceGender(pos) || OfBothSourceGenders(pos));
+  }
+
   // The word's reading as a verb form, else its form in the target
   // inflection and its class.  Each word is read afresh: a word that is no
   // verb form has no person code or infinitive.
@@ -702,9 +745,6 @@ bool AfterWeakPronoun() {
          IsPronounBeforeVerb(zungl.paldic(-1));
 }
 
-// The classes of a word that can be a predicate adjective.
-constexpr int kAdjectiveClasses[] = {host::PART_ADJ, host::PART_SUBSADJ};
-
 // The word at the cursor follows a copular verb, right after it or after it
 // and an adverb or a quantifier (és bo, és molt clar): a noun-or-adjective
 // there is the predicate, an adjective, where a noun would take a
@@ -791,7 +831,12 @@ zuntrad::PartFlexio Head() {
       head.part = 0;
   } else if (word_class == host::PART_ADJ &&
              (zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255) == host::PART_SUBSADJ &&
-             FormHeldAs(Cut(-1), kDeterminerClasses)) {
+             FormHeldAs(Cut(-1), kDeterminerClasses) &&
+             (!host::InList(Cut(-1), kDegreeAdverbs) || AfterCopula())) {
+    // A noun-or-adjective after a determiner is the noun (el seu germà),
+    // but after an adverb of degree spelled as one it is the adjective
+    // (una abraçada molt vermella), which a copula before leaves to the
+    // predicate's agreement.
     head.part = host::PART_SUBS;
   }
   return head;

@@ -63,7 +63,14 @@ struct Frame {
 };
 
 Frame Classify() {
-  auto lower = [](long offset) { return host::LCase(zungen::Palabra(offset)); };
+  // The words at -3 and -4 as the dictionary holds them: in small letters,
+  // without an elided article (l'abraçada és molt vermella: abraçada).  An
+  // elided de stays: a noun after it is the complement of another (la
+  // família d'adreces no està admesa).
+  auto lower = [](long offset) {
+    const std::string word = host::LCase(zungen::Palabra(offset));
+    return word.starts_with("l'") ? word.substr(2) : word;
+  };
   auto next = [](std::string_view text) { return zuntrad::TrPAux(text); };
   Frame f;
   f.at[0] = zuntrad::TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), next(zungl.paltext(0)), 0);

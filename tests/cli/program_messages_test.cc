@@ -435,6 +435,34 @@ TEST(ProgramMessagesTest, AnAdjectiveAgreesWithTheNounItAgreedWithInSpanish) {
   });
 }
 
+// An adjective after the noun, or after the adverb of degree that grades
+// it, takes the gender of the Catalan noun (abrazo is the feminine
+// abraçada, señal the masculine senyal): molt, més and bastant are the
+// adverbs there, not determiners of a noun el vermell or la clara, and
+// fort right after a noun is the adjective, not the adverb.  After a verb
+// the adverb stays, and so do the adverbs and participles that were right.
+TEST(ProgramMessagesTest, AnAdjectiveAfterAnAdverbOfDegreeAgreesWithTheCatalanNoun) {
+  ExpectImportedTranslations({
+      {"es-ca", "Un abrazo muy rojo.\n", U8(u8"Una abraçada molt vermella.\n"), true},
+      {"es-ca", U8(u8"Un abrazo más rojo.\n"), U8(u8"Una abraçada més vermella.\n"), true},
+      {"es-ca", "Un abrazo bastante rojo.\n", U8(u8"Una abraçada bastant vermella.\n"), true},
+      {"es-ca", U8(u8"Una señal muy clara.\n"), "Un senyal molt clar.\n", true},
+      {"es-ca", "Un abrazo fuerte.\n", U8(u8"Una abraçada forta.\n"), true},
+      {"es-ca", "Un abrazo muy fuerte.\n", U8(u8"Una abraçada molt forta.\n"), true},
+      {"es-ca", "El abrazo es muy rojo.\n", U8(u8"L'abraçada és molt vermella.\n"), true},
+      {"es-ca", U8(u8"El análisis es muy correcto.\n"), U8(u8"L'anàlisi és molt correcta.\n"), true},
+      // A verb the noun phrase may be taken for keeps its adverb.
+      {"es-ca", U8(u8"El niño habla muy fuerte.\n"), "El nen parla molt fort.\n", true},
+      {"es-ca", "Habla fuerte.\n", "Parla fort.\n", true},
+      // Adverbs that are no adjective of the noun before them, and a
+      // predicate whose subject has a complement through an elided de.
+      {"es-ca", "rehace los bloques conforme se lee\n", U8(u8"refà els blocs conforme es llegeix\n"), true},
+      {"es-ca", U8(u8"Regexp para la búsqueda mal formado %s\n"), "Regexp per a la cerca mal format %s\n", true},
+      {"es-ca", U8(u8"Esta familia de direcciones no está soportada\n"),
+       U8(u8"Aquesta família d'adreces no està admesa\n"), true},
+  });
+}
+
 // A Spanish word of another gender than the noun before it that is a noun
 // as well as an adjective is that noun, in apposition or opening the next
 // line of a list: it keeps its gender (usuario, dispositivo, servidor).
