@@ -76,6 +76,11 @@ bool TriReDes();
 bool TakesDeIn(std::string_view spanish);
 // "dins de" and "dins d'": "dentro de", the de taken in.
 bool TriReDins();
+// "davant d'" before a demonstrative: "ante", the de gone (davant d'aquesta
+// situació: ante esta situación); before any other word "delante de" (davant
+// d'ell: delante de él).  Before anything else the doubtful words decide,
+// and "davant de" is the set phrases' (delante de).
+bool TriReDavant();
 
 // "que" at the cursor: "a que" after a verb marked "a3", "de que" after one
 // marked "de3" (also with an adverb between), after one marked "de4" with

@@ -3,6 +3,7 @@
 // el Japón), drops "de" before the infinitive that some verbs take (va
 // decidir de marxar: decidió marchar), joins "de el" into "del", and writes
 // "des de" as one word (des de casa: desde casa).
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
+#include "zuntradi/doubtful_words.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 
@@ -101,5 +103,22 @@ bool TakesDeIn(std::string_view spanish) {
 bool TriReDes() { return TakesDeIn("desde"); }
 
 bool TriReDins() { return TakesDeIn("dentro de"); }
+
+namespace {
+
+// The Catalan demonstratives, which davant d' faces as Spanish ante does,
+// with no de (davant d'aquesta situació: ante esta situación).
+constexpr std::string_view kDemonstratives[] = {"això",    "allò",    "aquell",   "aquella", "aquelles", "aquells",
+                                                "aquest",  "aquesta", "aquestes", "aquests"};
+static_assert(std::ranges::is_sorted(kDemonstratives));
+
+}  // namespace
+
+bool TriReDavant() {
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (!next.starts_with(kElidedDe)) return TriRePalDu();
+  const bool demonstrative = std::ranges::binary_search(kDemonstratives, std::string_view(next).substr(2));
+  return TakesDeIn(demonstrative ? "ante" : "delante de");
+}
 
 }  // namespace zuntradi

@@ -18,6 +18,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntradi/doubtful_words.h"
 #include "zuntradi/enclitics.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules_verbs.h"
@@ -230,6 +231,110 @@ bool TriReDir(std::string_view persona, std::string_view pro) {
   const std::string llamar = TriDamePersVb("llamar", person);
   if (llamar.empty()) return NO;
   WriteCurrent(llamar);
+  return SI;
+}
+
+bool TriReDic() {
+  if (TriReDir("PRI1", "") == SI) return SI;
+  return TriRePalDu();
+}
+
+namespace {
+
+// The reflexive pronoun of the person `digit`, "se" for any other.
+std::string_view ReflexiveOf(char digit) {
+  const auto it = std::ranges::find(kReflexives, digit, &Reflexive::digit);
+  return it == std::end(kReflexives) ? std::string_view("se") : it->pronoun;
+}
+
+// The Spanish words that join an infinitive to the verb it depends on (vull
+// anar a seure: quiero ir a sentarme).
+constexpr std::string_view kInfinitiveLinks[] = {"a", "de", "que"};
+// The person code of the participles begins so.
+constexpr std::string_view kParticiple = "PART";
+static_assert(std::ranges::is_sorted(kInfinitiveLinks));
+// How far back the verb of an infinitive is looked for.
+constexpr long kGoverningReach = 4;
+
+// The person digit of the finite Spanish verb that the infinitive or gerund
+// at the cursor depends on (quiero sentarme, podéis sentaros, estoy
+// sentándome), over the infinitives and the words that link them; '3',
+// sentarse, where none stands before it (per seure: para sentarse).
+char GoverningPerson() {
+  for (long k = -1; k >= -kGoverningReach; --k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (std::ranges::binary_search(kInfinitiveLinks, std::string_view(word))) continue;
+    const VerbReading verb = SpanishVerb(word);
+    if (!verb.verb || verb.persona.starts_with(kParticiple)) return '3';
+    if (verb.persona == "INF" || verb.persona == "GER") continue;
+    return verb.persona.back();
+  }
+  return '3';
+}
+
+}  // namespace
+
+bool TriReSeure(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  if (person.empty()) return NO;
+  const std::string sentar = TriDamePersVb("sentar", person);
+  if (sentar.empty()) return NO;
+  // The pronoun is written already (es seu: se sienta).
+  if (AfterWeakPronoun()) {
+    WriteCurrent(sentar);
+    return SI;
+  }
+  if (person == "INF" || person == "GER") {
+    WriteCurrent(TriJuntaVbPron(sentar, ReflexiveOf(GoverningPerson()), person));
+    return SI;
+  }
+  if (person.starts_with(kParticiple)) return NO;
+  if (person.starts_with("IMP")) {
+    WriteCurrent(TriJuntaVbPron(sentar, ReflexiveOf(person.back()), person));
+    return SI;
+  }
+  WriteCurrent(std::string(ReflexiveOf(person.back())) + " " + sentar);
+  return SI;
+}
+
+namespace {
+
+// The Catalan nouns of what is told, which explicar tells as Spanish contar
+// does (explicar un conte: contar un cuento).
+constexpr std::string_view kToldThings[] = {"acudit",   "acudits", "anècdota", "anècdotes", "batalletes", "conte",
+                                            "contes",   "faula",   "faules",   "història",  "històries",  "llegenda",
+                                            "llegendes", "mentida", "mentides", "rondalla", "rondalles"};
+static_assert(std::ranges::is_sorted(kToldThings));
+// How far ahead the noun of what is told is looked for, over the
+// determiners and adjectives before it (explicar-li una bona història).
+constexpr long kToldReach = 4;
+
+// A noun of what is told follows the verb at the cursor, past determiners,
+// numerals and adjectives.
+bool TellsAStory() {
+  for (long k = 1; k <= kToldReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (std::ranges::binary_search(kToldThings, std::string_view(word))) return true;
+    const int part = CatalanWord(k).part & 255;
+    if (!IsDeterminer(part) && part != host::PART_ADJ && part != host::PART_DETQUAN) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TriReExplicar(std::string_view persona, std::string_view pro) {
+  if (!TellsAStory()) return NO;
+  const std::string contar = TriDamePersVb("contar", TriPersonaMeta(persona));
+  if (contar.empty()) return NO;
+  if (pro.empty()) {
+    WriteCurrent(contar);
+    return SI;
+  }
+  const std::string pronouns = SpanishPronouns(pro);
+  if (pronouns.empty()) return NO;
+  WriteCurrent(TriJuntaVbPron(contar, pronouns, persona));
   return SI;
 }
 

@@ -76,6 +76,28 @@ bool TriReTornar(std::string_view persona, std::string_view pro);
 // dice que lloverá; com es diu això?: ¿cómo se dice esto?) and with
 // attached pronouns.
 bool TriReDir(std::string_view persona, std::string_view pro);
+// "dic" at the cursor, the first person of dir, after me and before a name:
+// "llamo" (em dic Joan: me llamo Joan), as TriReDir writes; elsewhere the
+// doubtful words decide, as for a word without a rule (em dic que no: me
+// digo que no).
+bool TriReDic();
+
+// seure at the cursor, to sit down, which Spanish says with the reflexive
+// pronoun (sentarse): before a finite form the pronoun of its person
+// (seiem: nos sentamos), attached to an imperative (seu: siéntate; seieu:
+// sentaos) and to an infinitive or a gerund, there of the person of the
+// verb it depends on (vull seure: quiero sentarme; per seure: para
+// sentarse).  After a reflexive pronoun already written the form of
+// sentar alone.  NO, and nothing changed, for a participle and with
+// attached pronouns.
+bool TriReSeure(std::string_view persona, std::string_view pro);
+
+// explicar at the cursor before a noun of what is told (un conte, una
+// història, un acudit, past determiners and adjectives), which Spanish
+// tells with contar (li agrada explicar contes: le gusta contar cuentos;
+// explica'm un conte: cuéntame un cuento).  NO, and nothing changed,
+// before anything else (ens va explicar el problema: nos explicó).
+bool TriReExplicar(std::string_view persona, std::string_view pro);
 
 // engegar at the cursor: the form of poner and "en marcha" (engega: pone en
 // marcha), the cursor on "marcha".  NO with attached pronouns.

@@ -4,6 +4,7 @@
 
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_homographs.h"
+#include "zuntradi/rules_senses.h"
 #include "zuntradi/rules_servir.h"
 #include "zuntradi/rules_verbs.h"
 #include "zuntradi/rules_words.h"
@@ -27,9 +28,11 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"com", TriReInterrogativa},
     {"comissions", TriReComissio},
     {"comissió", TriReComissio},
+    {"davant", TriReDavant},
     {"de", TriReDe},
     {"des", TriReDes},
     {"deu", TriReNumeral},
+    {"dic", TriReDic},
     {"dins", TriReDins},
     {"el", TriReEl},
     {"ell", TriReEll},
@@ -96,6 +99,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"sol", TriReSol},
     {"sota", TriReBaix},
     {"t", TriReAbrNum},
+    {"taula", TriReTaula},
+    {"taules", TriReTaula},
     {"tercer", TriRePrimer},
     {"teu", TriReElSeuEtc},
     {"teua", TriReElSeuEtc},

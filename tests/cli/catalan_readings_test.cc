@@ -110,7 +110,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"El primer de tots.", "El primero de todos."},
       // baix and sota as the adverb after a preposition
       {U8(u8"La línia de sota."), U8(u8"La línea de abajo.")},
-      {"Sota la taula.", "Bajo la tabla."},  // in messages the table of data
+      {"Sota la taula.", "Bajo la mesa."},  // under it: the piece of furniture
       {"Un nivell baix.", "Un nivel bajo."},
       // car: the adjective after a word of degree or ser, the conjunction
       // after a pause

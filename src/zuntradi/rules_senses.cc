@@ -1,0 +1,166 @@
+#include "zuntradi/rules_senses.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/document.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zuntrad/placeholders.h"
+#include "zuntradi/doubtful_words.h"
+#include "zuntradi/rule_context.h"
+#include "zuntradi/verb_person.h"
+
+namespace zuntradi {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+bool In(std::span<const std::string_view> list, std::string_view word) {
+  return std::ranges::binary_search(list, word);
+}
+
+// The Catalan words that set a taula in a room or at a meal: the things laid
+// on it and around it, what it is made of, the rooms it stands in, and the
+// meals and the sitting down to them (as infinitives, which the verbs'
+// forms are read back to).
+constexpr std::string_view kFurnitureWords[] = {
+    "asseure", "berenar", "cadira", "cadires", "calaix", "calaixos", "cambrer", "coberts", "cuina", "cullera",
+    "culleres", "dinar", "esmorzar", "estovalles", "forquilla", "forquilles", "fusta", "ganivet", "ganivets", "got",
+    "gots", "marbre", "menjador", "menjar", "plat", "plats", "restaurant", "seure", "sofà", "sopar", "tovalles",
+    "tovallons", "tovalló", "vidre"};
+static_assert(std::ranges::is_sorted(kFurnitureWords));
+
+// The Catalan words that keep the table of data on its line: what a table
+// of a program holds and is read by.
+constexpr std::string_view kDataWords[] = {
+    "base", "cel·la", "cel·les", "columna", "columnes", "dades", "entrada", "entrades", "fila", "files", "hash",
+    "particions", "partició", "registre", "registres", "símbol", "símbols", "índex"};
+static_assert(std::ranges::is_sorted(kDataWords));
+
+// The Catalan prepositions of a place on or under a thing (damunt la taula,
+// sota la taula), sobre also of what a text is about.
+constexpr std::string_view kOnOrUnder[] = {"damunt", "davall", "dessota", "sobre", "sota"};
+static_assert(std::ranges::is_sorted(kOnOrUnder));
+// Their Spanish words that set phrases write before de (damunt la taula:
+// encima de la; sota de la taula: debajo de la).
+constexpr std::string_view kOnOrUnderInSpanish[] = {"debajo", "encima"};
+static_assert(std::ranges::is_sorted(kOnOrUnderInSpanish));
+
+// The Catalan verbs that lay a table, before its article (posa la taula,
+// para taula): Spanish poner la mesa.
+constexpr std::string_view kLayingVerbs[] = {"parar", "posar"};
+static_assert(std::ranges::is_sorted(kLayingVerbs));
+
+// How far along its line the words around taula are looked over.
+constexpr long kTableReach = 10;
+
+// The Catalan word `k` places from the cursor, in small letters: the
+// source word of a Spanish word behind it, the word itself ahead.
+std::string CatalanAt(long k) { return host::LCase(k < 0 ? zungen::PalabraOri(k) : zungen::Palabra(k)); }
+
+// The infinitive of the Catalan verb `word` spells, "" when it is none.
+std::string InfinitiveOf(std::string_view word) {
+  const VerbReading verb = CatalanVerb(word);
+  return verb.verb ? verb.infinitive : std::string();
+}
+
+// The word `k` places from the cursor tells a room or a meal.
+bool FurnitureWordAt(long k) {
+  const std::string word = CatalanAt(k);
+  return In(kFurnitureWords, word) || In(kFurnitureWords, InfinitiveOf(word));
+}
+
+// The word `k` places from the cursor tells data: one of those words, or
+// what a program's message holds, a placeholder or an option.
+bool DataWordAt(long k) {
+  const std::string word = CatalanAt(k);
+  return In(kDataWords, word) || word.starts_with("--") || zuntrad::EndsFormatConversion(host::lspals.ipa + k);
+}
+
+// Some word on the line of the cursor, within kTableReach of it, satisfies
+// `tells`.
+template <typename Tells>
+bool OnTheLine(Tells tells) {
+  for (long k = -1; k >= -kTableReach && !host::LineEndAfter(k) && !zungen::Palabra(k).empty(); --k)
+    if (tells(k)) return true;
+  for (long k = 1; k <= kTableReach && !host::LineEndAfter(k - 1) && !zungen::Palabra(k).empty(); ++k)
+    if (tells(k)) return true;
+  return false;
+}
+
+// A preposition of place stands before the article before the cursor
+// (damunt la taula, sota una taula); sobre only where no de follows, which
+// would make it what a text is about (informació sobre la taula de
+// particions).
+bool OnOrUnderIt() {
+  // encima de la, debajo de la: the set phrases' Spanish words, whose
+  // source is the phrase.
+  for (long k = -2; k >= -3; --k)
+    if (In(kOnOrUnderInSpanish, host::LCase(zungen::Palabra(k)))) return true;
+  const std::string preposition = CatalanAt(-2);
+  if (!In(kOnOrUnder, preposition)) return false;
+  if (preposition != "sobre") return true;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  return next != "de" && !next.starts_with("d'");
+}
+
+// The Spanish word `k` places from the cursor is a definite article.
+bool SpanishArticleAt(long k) {
+  const std::string word = host::LCase(zungl.paldic(k));
+  return word == "la" || word == "las";
+}
+
+// `text` over the Spanish word `k` places before the cursor, in its letter
+// case; the cursor comes back.
+void RewriteBefore(long k, std::string_view text) {
+  zungen::DamePalabra(k);
+  zuncorr::CoInfCompl();
+  WriteInCase(text, zungl.infcomplact.tipoletra);
+  zungen::DamePalabra(-k);
+  zuncorr::CoInfCompl();
+}
+
+}  // namespace
+
+bool TriReTaula() {
+  const bool plural = host::LCase(zungl.paldic(0)) == "taules";
+  const std::string mesa = plural ? "mesas" : "mesa";
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  if (OnTheLine(DataWordAt)) return TriRePalDu();
+  // a taula, without an article, sits at the table for a meal (seiem a
+  // taula, A taula!): Spanish writes it a la mesa.
+  if (!plural && CatalanAt(-1) == "a") {
+    RewriteBefore(-1, "a");
+    WriteInCase("la mesa", tipoletra);
+    return SI;
+  }
+  // A verb that lays it, before its article or without one (posa la taula,
+  // parar taula): poner la mesa.
+  const bool article = SpanishArticleAt(-1);
+  const std::string verb_at = CatalanAt(article ? -2 : -1);
+  if (In(kLayingVerbs, InfinitiveOf(verb_at))) {
+    const long verb = article ? -2 : -1;
+    const VerbReading spanish = SpanishVerb(host::LCase(zungl.paldic(verb)));
+    if (spanish.verb && spanish.infinitive != "poner") {
+      const std::string poner = TriDamePersVb("poner", spanish.persona);
+      if (!poner.empty()) RewriteBefore(verb, poner);
+    }
+    WriteInCase(article ? mesa : (plural ? "las " : "la ") + mesa, tipoletra);
+    return SI;
+  }
+  if (!OnOrUnderIt() && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
+  WriteInCase(mesa, tipoletra);
+  return SI;
+}
+
+}  // namespace zuntradi

@@ -1,0 +1,97 @@
+// Catalan words translated to Spanish on the imported dictionaries in the
+// sense the words around them give: the taula of a room and the taula of
+// data, davant d' before a demonstrative and before another word, and the
+// set phrases of speech the open dictionaries lack or read word by word.
+// Skipped when the imported set has not been built.
+#include <gtest/gtest.h>
+
+#include "catalan_translations.h"
+#include "utf8.h"
+
+namespace {
+
+using testing_host::ExpectCatalanTranslations;
+using testing_host::U8;
+
+// taula is the mesa of a room where a place on or under it, a meal, the
+// things around it or a verb that lays it tell so; the tabla of data where
+// nothing does, and where a word of data stands on its line.
+TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
+  ExpectCatalanTranslations({
+      {"Deixa-ho sobre la taula.", U8(u8"Déjalo sobre la mesa.")},
+      {"Hi ha un llibre damunt la taula.", "Hay un libro encima de la mesa."},
+      {"El gos dorm sota la taula.", "El perro duerme bajo la mesa."},
+      {U8(u8"Les cadires i la taula són de fusta."), "Las sillas y la mesa son de madera."},
+      {"Hem comprat una taula nova per al menjador.", "Hemos comprado una mesa nueva para el comedor."},
+      {"Les taules del restaurant estaven plenes.", "Las mesas del restaurante estaban llenas."},
+      {"A taula!", U8(u8"¡A la mesa!")},  // no article: Spanish writes it
+      {U8(u8"Posa la taula, que ja és hora de sopar."), "Pone la mesa, que ya es hora de cenar."},
+      // tables of data
+      {"La taula de continguts.", "La tabla de contenidos."},
+      {U8(u8"La taula conté tres columnes."), "La tabla contiene tres columnas."},
+      {"Afegeix una fila a la taula.", U8(u8"Añade una fila a la tabla.")},
+      {U8(u8"No es pot llegir la taula de símbols."), U8(u8"No se puede leer la tabla de símbolos.")},
+      // sobre before de says what a text is about
+      {U8(u8"Informació sobre la taula de particions."), U8(u8"Información sobre la tabla de particiones.")},
+      // a word of data outweighs a place on it
+      {U8(u8"Les dades sobre la taula."), "Los datos sobre la tabla."},
+  });
+}
+
+// davant d' before a demonstrative faces it, ante with no de; before
+// another word it is the place in front, delante de, as davant de is.
+TEST(CatalanSensesTest, DavantDIsAnteBeforeADemonstrative) {
+  ExpectCatalanTranslations({
+      {U8(u8"Davant d'aquesta situació no sabem què fer."), U8(u8"Ante esta situación no sabemos qué hacer.")},
+      {U8(u8"Davant d'aquest problema."), "Ante este problema."},
+      {U8(u8"Davant d'això, no hi ha res a fer."), "Ante esto, no hay nada que hacer."},
+      {U8(u8"Es va aturar davant d'ell."), U8(u8"Se paró delante de él.")},
+      {"Davant de casa hi ha un arbre.", U8(u8"Delante de casa hay un árbol.")},
+  });
+}
+
+// Words and set phrases of speech: una mica is un poco, per sempre para
+// siempre, plegats together but after its noun, where it is folded, and
+// amoïnar preocupar.
+TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
+  ExpectCatalanTranslations({
+      {"Posa-hi una mica de sal.", "Pon un poco de sal."},
+      {"Espera una mica.", "Espera un poco."},
+      {"Estic una mica cansat.", "Estoy un poco cansado."},
+      {"Una miqueta de sucre.", U8(u8"Un poquito de azúcar.")},
+      {"A poc a poc i de mica en mica.", "Despacio y poco a poco."},
+      {"Seran amics per sempre.", U8(u8"Serán amigos para siempre.")},
+      {U8(u8"Ho recordaré per sempre més."), U8(u8"Lo recordaré para siempre.")},
+      {"Ho vam fer plegats.", "Lo hicimos juntos."},
+      {"Van venir plegats a casa.", "Vinieron juntos a casa."},
+      {"Els papers plegats.", "Los papeles plegados."},  // after its noun: the participle
+      {U8(u8"No t'amoïnis."), "No te preocupes."},
+      {U8(u8"M'amoïna molt."), "Me preocupa mucho."},
+  });
+}
+
+// seure, to sit down, is Spanish sentarse, its pronoun of the person of the
+// verb or of the verb its infinitive depends on; explicar tells a story as
+// contar, and explains anything else; em dic before a name is me llamo.
+TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
+  ExpectCatalanTranslations({
+      {U8(u8"Vull seure aquí."), U8(u8"Quiero sentarme aquí.")},
+      {U8(u8"Podeu seure on vulgueu."), U8(u8"Podéis sentaros donde queráis.")},
+      {"No hi ha lloc per seure.", "No hay lugar para sentarse."},
+      {"Seiem a taula.", "Nos sentamos a la mesa."},
+      {"Seurem a la primera fila.", "Nos sentaremos a la primera fila."},
+      {"Ella seu sempre al mateix lloc.", "Ella se sienta siempre al mismo lugar."},
+      {"Seieu, si us plau.", "Sentaos, por favor."},
+      {"No seguis a terra.", "No te sientes a tierra."},
+      {"El seient del cotxe.", "El asiento del coche."},  // the noun
+      {"Li agrada explicar contes.", "Le gusta contar cuentos."},
+      {"Explica'm un conte.", U8(u8"Cuéntame un cuento.")},
+      {"Ens va explicar un acudit molt divertit.", U8(u8"Nos contó un chiste muy divertido.")},
+      {U8(u8"El meu avi explicava històries de quan era jove."), "Mi abuelo contaba historias de cuando era joven."},
+      {"Ens van explicar el problema.", "Nos explicaron el problema."},
+      {"Em dic Joan.", "Me llamo Joan."},
+      {"Em dic que no.", "Me digo que no."},
+  });
+}
+
+}  // namespace
