@@ -276,11 +276,14 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
   // A source-language word: recognised, and reported later.  A word that
   // reads as a name is none (Príncipe, the acronym ID, a word of code: git
   // commit %s), nor is a technical loan spelt as a Spanish word (els
-  // locales, la ref), nor the first word of a name of several words that
-  // is no conjunction (Todo Galik; not Pero Windows).
+  // locales, la ref), nor a figure with the letters of an ordinal, which the
+  // Spanish dictionary holds as words (el 1r de maig), nor the first word
+  // of a name of several words that is no conjunction (Todo Galik; not Pero
+  // Windows).
   RSet& origen = Shared(zungl.roriflex);
   origen.Open(zungl.bd_oriflex_VeuOri);
-  if (!SeLeeComoNombre() && !PrestamoTecnico(pal) && SeekPalabra(origen, pal, "VeuOri")) {
+  const bool cifra = std::ranges::any_of(pal, [](char c) { return c >= '0' && c <= '9'; });
+  if (!cifra && !SeLeeComoNombre() && !PrestamoTecnico(pal) && SeekPalabra(origen, pal, "VeuOri")) {
     std::string mensaje = "Castellanisme";
     const host::Value id_ori = origen("IdOri");
     zungen::KeptRSet kept_lema("CoPalReconocida lema", zungl.bd_metabas_IdOri);

@@ -76,6 +76,8 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Ha de tenir el format [vendor, product, serial].\n"), ""},
       // Words without a vowel, commands cited and lines of usage.
       {U8(u8"Executeu el dpkg o zstd sobre el fd.\n"), ""},
+      // Ordinals in figures, which the Spanish dictionary also holds.
+      {U8(u8"El 1r de maig va quedar 1r, i la 2a el 3r any.\n"), ""},
       {U8(u8"Podeu executar «git add -N» o «git help gc» ara.\n"), ""},
       {U8(u8"git merge-base [-a | --all] <comissió>\n"), ""},
       {U8(u8"if ORDRES; then ORDRES; [ elif ORDRES; then ORDRES; ]... [ else ORDRES; ] fi\n"
