@@ -9,6 +9,7 @@
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zuntrad/doubtful_steps.h"
@@ -58,6 +59,9 @@ constexpr std::string_view kArticles[] = {"el", "els", "la", "les"};
 // Pronouns after which rule 7 takes its second reading.
 constexpr std::string_view kPronouns7[] = {"ell", "els", "em", "ens", "es", "et", "ho", "jo", "les", "li", "me", "se",
                                            "te"};
+// The forms of mateix, an adverb first in the tables and the adjective of a
+// noun phrase after a determiner (el mateix feix).
+constexpr std::string_view kAdverbsAlsoAdjectives[] = {"mateix", "mateixa", "mateixes", "mateixos"};
 // Copulas: an adjective follows them (és sec).
 constexpr std::string_view kCopulas[] = {"estar", "paréixer", "semblar", "ser"};
 // The verbs a gerund follows (està operant, continua operant), where a word
@@ -69,6 +73,7 @@ static_assert(std::ranges::is_sorted(kPronounsJo) && std::ranges::is_sorted(kPro
 static_assert(std::ranges::is_sorted(kPluralArticles) && std::ranges::is_sorted(kSingularArticles));
 static_assert(std::ranges::is_sorted(kPronounsEll3b) && std::ranges::is_sorted(kPronounsTu3c) &&
               std::ranges::is_sorted(kPronounsTu3d));
+static_assert(std::ranges::is_sorted(kAdverbsAlsoAdjectives));
 static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPronouns7) &&
               std::ranges::is_sorted(kCopulas) && std::ranges::is_sorted(kProgressive));
 
@@ -291,13 +296,30 @@ bool SourceObjectAfter() {
   return !host::LineEndAfter(0) && IsDeterminer(TrPart(zungl.paldic(1), 0).part);
 }
 
+// The word opens its sentence and the Spanish word after it opens an
+// object: the courteous command (Cierre la puerta al salir: Tanqui la porta
+// en sortir), where a label stands alone or before de (Cierre de sesión).
+// Not a word in capitals, a heading's or a placeholder's (NOMBRE), nor one
+// set apart from the words after it by a wider gap (a term and its
+// description), nor one in small letters after a colon, which goes on the
+// words before it (Git: parte dos).
+bool CommandBeforeSourceObject() {
+  if (!SentenceOpensAt(0) || !SourceObjectAfter()) return false;
+  const int letters = zungl.infcomplact.tipoletra;
+  if (letters == host::TL_TODOMAYUS) return false;
+  if (zungen::Palabra(-1) == ":" && letters != host::TL_PRIMERAMAYUS) return false;
+  const long at = host::lspals.ipa;
+  return at < 0 || host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) != host::Gap::kWide;
+}
+
 // What the two-way rules of this direction read and say: the words before
 // are Catalan, the glosses Spanish, a verb reading goes through its verb's
 // rule, and the Spanish article before the word is read for its gender and
 // its place in the clause.
 constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProgressive, "substantivo", "adjetivo",
                           "verbo", WriteVerb, WriteAnswer, SourceArticleOfTheOtherGender,
-                          SourcePronounHeadingItsClause, SubjectAndSourceObject, HeadsASourceLabel, SourceObjectAfter};
+                          SourcePronounHeadingItsClause, SubjectAndSourceObject, HeadsASourceLabel, SourceObjectAfter,
+                          CommandBeforeSourceObject, kAdverbsAlsoAdjectives};
 
 }  // namespace
 

@@ -128,6 +128,14 @@ struct TwoWay {
   // an article or another determiner (que coja el archivo); null where the
   // direction does not ask.
   bool (*object_after)() = nullptr;
+  // Whether the word opens its sentence (nothing before it on its line but
+  // a sentence mark) and the word after opens its object: a command (Cierre
+  // la puerta); null where the direction does not ask.
+  bool (*command_before_object)() = nullptr;
+  // Words that the tables read first as adverbs and that are adjectives
+  // too, which between a determiner and the word belong to its noun phrase
+  // (el mismo haz: el mateix feix).
+  WordList adverbs_also_adjectives = {};
 };
 // Both rules take the noun or the adjective after an adverb of `degree`,
 // and a verb reading that is a gerund after a form of `progressive`.
@@ -144,7 +152,11 @@ struct TwoWay {
 // pronoun of `pronouns`, and between a subject and an object by
 // `subject_and_object` (el usuario firma el documento: l'usuari signa el
 // document); the noun at the head of a label by `heads_a_label` (Carga de
-// datos: Càrrega de dades); else asked, the verb first when AltCanviar.
+// datos: Càrrega de dades); the verb, a command, at the head of a sentence
+// before its object by `command_before_object` (Cierre la puerta: Tanqui la
+// porta); else asked, the verb first when AltCanviar.  A word of
+// `adverbs_also_adjectives` between a determiner and the word is an
+// adjective of the noun phrase (el mismo haz: el mateix feix).
 struct NounOrVerbCode {
   bool contractions;
   WordList pronouns;

@@ -81,6 +81,15 @@ bool HeadsALabel(const TwoWay& way) { return way.heads_a_label != nullptr && way
 
 bool ObjectAfter(const TwoWay& way) { return way.object_after != nullptr && way.object_after(); }
 
+bool CommandBeforeObject(const TwoWay& way) {
+  return way.command_before_object != nullptr && way.command_before_object();
+}
+
+// The word before is one the direction names as an adverb that is an
+// adjective too (mateix): after a determiner it is the adjective of the noun
+// phrase (el mateix feix).
+bool AdjectiveReadAsAdverb(const TwoWay& way) { return In(way.adverbs_also_adjectives, zungl.paldic(-1)); }
+
 }  // namespace
 
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
@@ -102,11 +111,13 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   // between.  A participle the dictionary holds as a noun there is the noun
   // the word follows (la sortida pot: la salida puede).
   if (marks_noun(two_before, zungl.paldic(-2)) &&
-      (before == host::PART_ADJ || (participle_before && !Masked(before, host::PART_SUBS))))
+      (before == host::PART_ADJ || (participle_before && !Masked(before, host::PART_SUBS)) ||
+       AdjectiveReadAsAdverb(way)))
     return Write(alt1);
   if (In(code.pronouns, zungl.paldic(-1)) || VerbAfterNegation()) return way.write_verb(alt2);  // ell crida, no crida
   if (SubjectAndObject(way)) return way.write_verb(alt2);  // l'usuari signa el document
   if (HeadsALabel(way)) return Write(alt1);                 // Càrrega de dades
+  if (CommandBeforeObject(way)) return way.write_verb(alt2);  // Tanqui la porta
   return way.write_answer(AskOrdered(way, alt1, way.noun, alt2, AltCanviar), alt2);
 }
 

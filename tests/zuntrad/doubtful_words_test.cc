@@ -323,13 +323,25 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsAround) {
       {"el gos [llama] el gos", "", "el gos crida el gos", NO},
       {"el gos [llama] las casa", "", "el gos crida las casa", NO},
       {"el gos [llama] el gos", "  n  ", "el gos flama el gos", SI},  // the object on the next line
-      {"el gos [llama] el gos", " n   ", "el gos flama el gos", SI},  // the subject on the line before
+      // The subject on the line before is none; opening its line before
+      // an object the word is the command.
+      {"el gos [llama] el gos", " n   ", "el gos crida el gos", NO},
       {"el gos [llama] de casa", "", "el gos flama de casa", SI},     // no noun phrase after
       {"[llama] de casa", "", "flama de casa", NO},
       {"[llama] de llamar", "", "flama de llamar", SI},  // de before an infinitive follows a verb
       {"el gos [llama] de casa", " n   ", "el gos flama de casa", NO},
       {"ara [llama] de casa", "", "ara flama de casa", SI},  // a word before it on its line
-      {"[llama] el gos", "", "flama el gos", SI},
+      // Opening its sentence before an object: the command (Cierre la
+      // puerta); not in capitals, nor set apart by a wider gap, nor in small
+      // letters after a colon.
+      {"[llama] el gos", "", "crida el gos", NO},
+      {". [Llama] el gos", "", ". Crida el gos", NO},
+      {"[LLAMA] el gos", "", "FLAMA el gos", SI},
+      {"[llama] el gos", "w  ", "flama el gos", SI},
+      {"casa : [llama] el gos", "", "casa : flama el gos", SI},
+      {"casa : [Llama] el gos", "", "casa : Crida el gos", NO},
+      // mateix between the article and the word is the noun phrase's
+      {"el mateix [llama]", "", "el mateix flama", NO},
       // A capital letter set apart before it is a key's name (A  escriba),
       // no preposition that makes it the noun.
       {"A [llama] casa", "", "A flama casa", NO},
