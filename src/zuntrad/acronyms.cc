@@ -32,12 +32,12 @@ bool IsSmall(char c) { return IsLetter(c) && c == host::LCaseChar(c); }
 // A mark that ends a sentence.
 bool EndsSentence(std::string_view w) { return w == "." || w == "?" || w == "!" || w == "..."; }
 
-// Whether a word of the current word's sentence, on the side `step` (-1 or
-// 1) of it, holds a small letter.
-bool SmallLetterOnSide(long step) {
+// Whether a word of the sentence of the word at index `at`, on the side
+// `step` (-1 or 1) of it, holds a small letter.
+bool SmallLetterOnSide(long at, long step) {
   const auto count = static_cast<long>(lspals.colTx.size());
   for (long k = 1; k <= kSentenceReach; ++k) {
-    const long i = lspals.ipa + step * k;
+    const long i = at + step * k;
     if (i < 0 || i >= count) return false;
     const std::string& w = lspals.colTx[static_cast<std::size_t>(i)].paltext;
     if (EndsSentence(w)) return false;
@@ -66,6 +66,13 @@ bool CapitalWordBeside(long step) {
   return TrPart(lower, 0, true).part != 0 || TrEsVb(lower, reading.a({"", 0, 0, 0, ""}));
 }
 
+// `pal`, the word at index `at`, reads as an acronym.
+bool AcronymAt(std::string_view pal, long at) {
+  const auto letters = static_cast<std::size_t>(std::ranges::count_if(pal, IsLetter));
+  if (letters < kFewestLetters || letters > kMostLetters || std::ranges::any_of(pal, IsSmall)) return false;
+  return SmallLetterOnSide(at, -1) || SmallLetterOnSide(at, 1);
+}
+
 }  // namespace
 
 bool KeptAcronym() {
@@ -73,11 +80,8 @@ bool KeptAcronym() {
   return !CapitalWordBeside(-1) && !CapitalWordBeside(1);
 }
 
-bool ReadsAsAcronym() {
-  const std::string& pal = host::zungl.paltext(0);
-  const auto letters = static_cast<std::size_t>(std::ranges::count_if(pal, IsLetter));
-  if (letters < kFewestLetters || letters > kMostLetters || std::ranges::any_of(pal, IsSmall)) return false;
-  return SmallLetterOnSide(-1) || SmallLetterOnSide(1);
-}
+bool ReadsAsAcronym() { return AcronymAt(host::zungl.paltext(0), lspals.ipa); }
+
+bool ReadsAsAcronymAt(long offset) { return AcronymAt(zungen::Palabra(offset), lspals.ipa + offset); }
 
 }  // namespace zuntrad

@@ -9,6 +9,8 @@ namespace zuntrad {
 // letters, none small, in a sentence that holds a word with small letters
 // (in a heading all in capitals every word is a plain word).
 bool ReadsAsAcronym();
+// The same for the word `offset` places from the cursor.
+bool ReadsAsAcronymAt(long offset);
 
 // Whether the current word is an acronym that spells the Spanish weak
 // pronouns le, os, ti or the preposition so (Error del SO, OS Specific,

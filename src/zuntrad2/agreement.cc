@@ -22,6 +22,7 @@
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
+#include "zuntrad/acronyms.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/placeholders.h"
@@ -246,12 +247,50 @@ bool Apposed(long first) {
          !ReadVerb(Cut(first), verb);
 }
 
+// The word `k` places from the cursor reads as an acronym and stands as the
+// Spanish wrote it (GOT, GP): no word in capitals that was translated
+// (TAMAÑO: MIDA, a noun of its own).
+bool KeptAcronymAt(long k) {
+  return zuntrad::ReadsAsAcronymAt(k) && zungen::Palabra(k) == zungen::PalabraOri(k);
+}
+
+// The Catalan possessives after their article (el seu), which the tables
+// hold as adjectives and some as nouns too (la seu).
+constexpr std::string_view kPossessives[] = {"meu",   "meus",  "meva",    "meves",  "nostra",  "nostre",
+                                             "nostres", "seu", "seus",    "seva",   "seves",   "teu",
+                                             "teus",  "teva",  "teves",   "vostra", "vostre",  "vostres"};
+static_assert(std::ranges::is_sorted(kPossessives));
+
+// The word `k` places from the cursor is a determiner or a possessive: an
+// acronym after it is the noun itself (el seu ID fotogràfic), no label of a
+// noun before.
+bool DeterminerAt(long k) {
+  constexpr int kDeterminers[] = {host::PART_DET};
+  return FormHeldAs(Cut(k), kDeterminers) || host::InList(host::LCase(Cut(k)), kPossessives);
+}
+
+// The word `k` places from the cursor, on the same line, is written in
+// capitals: a run of them is code or a name (ON INSERT, GOT PLT), which no
+// agreement reaches into.
+bool CapitalsAfter(long k) {
+  if (host::LineEndAfter(k)) return false;
+  const std::string word = zungen::Palabra(k + 1);
+  return host::LCase(word) != word && host::UCase(word) == word;
+}
+
 // The word at the cursor is a capital letter after a noun, on one line: a
 // label of that noun (el usuari X, l'identificador C), no head of a phrase
-// of its own (la X, the letter, is feminine).
+// of its own (la X, the letter, is feminine).  So is an acronym after a
+// noun or after the adjective of one (la reubicació relativa GP emprada,
+// not emprat as if of GP).
 bool LabelOfNounBefore() {
   constexpr int kNouns[] = {host::PART_SUBS, host::PART_SUBSADJ};
-  return IsLabel(0) && JoinedAt(-1) == Joined::kBlank && FormHeldAs(Cut(-1), kNouns) && !TranslatedAsVerb(Cut(-1));
+  constexpr int kNounsAndAdjectives[] = {host::PART_SUBS, host::PART_SUBSADJ, host::PART_ADJ};
+  if (JoinedAt(-1) != Joined::kBlank || TranslatedAsVerb(Cut(-1))) return false;
+  if (IsLabel(0)) return FormHeldAs(Cut(-1), kNouns);
+  if (!KeptAcronymAt(0) || CapitalsAfter(0) || DeterminerAt(-1)) return false;
+  const int before = zuntrad::TrPartVal(Cut(-1), 0).part & 255;
+  return std::ranges::find(kNounsAndAdjectives, before) != std::end(kNounsAndAdjectives);
 }
 
 }  // namespace
@@ -505,6 +544,16 @@ class NounPhrase {
       // and number: the words after it agree with the head (la memòria cau
       // generada).
       if (pos == 1 && Apposed(0)) {
+        Append(e.written);
+        continue;
+      }
+      // A word in capitals among words in small letters is an acronym that
+      // labels the noun, whatever Catalan word it spells: it keeps its
+      // letters, and the words after it agree with the head (la reubicació
+      // GOT, not GODA; la reubicació relativa GP emprada); one before another
+      // word in capitals ends the phrase.
+      if (KeptAcronymAt(pos)) {
+        if (CapitalsAfter(pos) || DeterminerAt(pos - 1)) return;
         Append(e.written);
         continue;
       }
@@ -931,7 +980,8 @@ bool Tr3Concord() {
     if (elided != "d'" && (elided != "l'" || FormHeldAs(Cut(-1), kArticleBefore))) phrase.WalkLeft();
     phrase.WalkRight();
     changed = phrase.changed();
-  } else if ((head.part & 255) == host::PART_ADJ) {
+  } else if ((head.part & 255) == host::PART_ADJ && !KeptAcronymAt(0)) {
+    // An acronym spelling an adjective (GOT, got) takes no inflection.
     changed = AgreeAdjective();
   }
   if (!changed) return SI;

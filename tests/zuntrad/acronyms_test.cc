@@ -39,5 +39,30 @@ TEST(AcronymsTest, ACapitalWordOfFewLettersInProseIsAnAcronym) {
   }
 }
 
+// The same reading of a word beside the cursor, by its own sentence.
+TEST(AcronymsTest, AWordBesideTheCursorReadsAsAnAcronymByItsSentence) {
+  const struct {
+    std::string text;  // "[word]" marks the current word
+    long offset;
+    bool acronym;
+  } kCases[] = {
+      {"la [reubicación] GOT en", 1, true},
+      {"la reubicación [GOT] en", 0, true},
+      {"la reubicación GOT [en]", -1, true},
+      {"[la] reubicación GOT en", 1, false},  // a word in small letters
+      {"LA [TABLA] GOT", 1, false},           // a heading
+      {"la [tabla] GOTICA", 1, false},        // six letters
+      {"la [tabla]", 1, false},               // no word there
+      {"[la] tabla", -1, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    testing_host::TestHost host;
+    host.Load(c.text);
+    zungen::DamePalabra(0);
+    EXPECT_EQ(c.acronym, ReadsAsAcronymAt(c.offset));
+  }
+}
+
 }  // namespace
 }  // namespace zuntrad
