@@ -121,11 +121,28 @@ bool StepInicio() {
   return SI;
 }
 
+// Deletes the inverted mark at index `mark`, before the phrase that ends at
+// the cursor; the cursor comes back to the phrase's end.
+void DeleteInvertedMarkAt(long mark) {
+  const long back = lspals.ipa - mark;
+  if (back <= 0 || !IsInvertedMark(zungen::Palabra(-back))) return;
+  zungen::DamePalabra(-back);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the phrase's first word
+  zungen::DamePalabra(back - 1);
+}
+
+// A set phrase replaces the words from the cursor on; an inverted mark
+// before it goes, however many words the phrase has (¿Te apetece venir?: Et
+// ve de gust venir?), where the closing step reaches only the two words
+// before the last.
 void StepFrHechas() {
   const bool tried =
       zungl.ctvnivel == host::CTV_QUALITAT && late.TrLocCarga.bound() && late.TrLocAnalisis.bound();
   if (tried) late.TrLocCarga();
-  _TrTrad_estado = tried && late.TrLocAnalisis() ? host::TR_OTRAPAL : host::TR_REGLAS;
+  const long mark = IsInvertedMark(zungen::Palabra(-1)) ? lspals.ipa - 1 : -1;
+  const bool replaced = tried && late.TrLocAnalisis();
+  if (replaced && mark >= 0) DeleteInvertedMarkAt(mark);
+  _TrTrad_estado = replaced ? host::TR_OTRAPAL : host::TR_REGLAS;
 }
 
 void StepReglas() {

@@ -316,6 +316,44 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
   }
 }
 
+// Words of everyday Spanish whose Catalan the open dictionaries lack or
+// give in another sense or number, and acronyms that spell Catalan words.
+TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      // renombrar is reanomenar, whose participle after ha is no
+      // existential haver (not Hi ha renomenat)
+      {"Ha renombrado el archivo.", "Ha reanomenat el fitxer.\n"},
+      {"No se puede renombrar la rama.", "No es pot reanomenar la branca.\n"},
+      // apetecer with its dative is venir de gust; the inverted mark before
+      // the phrase goes however long the phrase is
+      {U8(u8"Me apetece un café."), U8(u8"Em ve de gust un cafè.\n")},
+      {"No me apetece salir.", "No em ve de gust sortir.\n"},
+      {U8(u8"¿Te apetece venir?"), "Et ve de gust venir?\n"},
+      {U8(u8"Nos apetecería ir al cine."), "Ens vindria de gust anar al cinema.\n"},
+      {U8(u8"¿Lleva a cabo la tarea?"), "Duu a terme la tasca?\n"},
+      // dinero is the plural diners, with the words that count or point to it
+      {"No tengo el dinero.", "No tinc els diners.\n"},
+      {"No tengo dinero.", "No tinc diners.\n"},
+      {"Tengo mucho dinero.", "Tinc molts diners.\n"},
+      {U8(u8"¿Cuánto dinero tienes?"), "Quants diners tens?\n"},
+      {"Juego usando dinero real", "Joc usant diners reals\n"},
+      // an acronym after a noun keeps its letters, and the words after it
+      // agree with the noun
+      {U8(u8"%B: reubicación GOT en %#Lx no esperada"), U8(u8"%B: reubicació GOT en %#Lx no esperada\n")},
+      {U8(u8"Reubicación relativa GP empleada cuando GP no estaba definido"),
+       U8(u8"Reubicació relativa GP emprada quan GP no estava definit\n")},
+      {"la tabla GOT usada", "la taula GOT usada\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The terms of computing that the translation lists, the set phrases and
 // the doubtful words give, and the word's own sense where it keeps one.
 TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
@@ -1065,6 +1103,19 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // Lee opening a sentence before a noun in small letters is the verb.
       {U8(u8"Lee líneas de un fichero."), "", U8(u8"Llegeix línies d'un fitxer.")},
       {U8(u8"Lee órdenes pero no las ejecuta."), "", "Llegeix ordres"},
+      // cierre, a noun of labels, is the courteous command where it opens
+      // its sentence before its object.
+      {"Cierre la puerta al salir.", "", "Tanqui la porta en sortir."},
+      {"Cierre todas las ventanas.", "", "Tanqui totes les finestres."},
+      {U8(u8"Cierre de sesión"), "", U8(u8"Tancament de sessió")},
+      {"Cierre", "", "Tancament"},
+      {"El cierre de la tienda", "", "El tancament de la botiga"},
+      {"Al cierre del ejercicio", "", "Al tancament"},
+      // mismo between the article and the word is the noun phrase's
+      // adjective: the noun after it, not the command of hacer.
+      {"Dos instrucciones en el mismo haz.", "", "en el mateix feix."},
+      {"en el mismo haz de luz", "", "el mateix feix de llum"},
+      {U8(u8"Haz clic aquí."), "", "Fes clic"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
