@@ -487,7 +487,8 @@ TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
 // The places of a house, a town and a journey where something is take en
 // after a verb of being or doing, as the places of programs' messages do;
 // after a verb of going they keep a.  A parc is a park, not the adjective
-// of few words; una mica is un poco.
+// of few words; una mica is un poco.  Bon dia a tothom greets in the plural,
+// and tothom stays a todo el mundo, no place.
 TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
   ExpectCatalanTranslations({
       {U8(u8"Sóc a la feina."), "Estoy en el trabajo."},
@@ -505,6 +506,10 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {"Un parc natural.", "Un parque natural."},
       {"Afegiu-hi una mica de sal.", U8(u8"Añadid un poco de sal.")},
       {"Estic una mica cansat.", "Estoy un poco cansado."},
+      {"Bon dia a tothom.", U8(u8"Buenos días a todos.")},
+      {"Bona tarda a tothom.", "Buenas tardes a todos."},
+      {"Que tinguis un bon dia.", U8(u8"Que tengas un buen día.")},
+      {"Hola a tothom.", "Hola a todo el mundo."},
   });
 }
 
