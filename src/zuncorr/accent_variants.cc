@@ -38,6 +38,19 @@ constexpr Grafia kGrafiasDeEleGeminada[] = {{"l-l", "l·l"}, {"ll", "l·l"}, {"l
 // mark nor geminate l makes the word known.
 constexpr Grafia kGrafiasCastellanas[] = {{"b", "v"}, {"v", "b"}, {"ñ", "ny"}};
 
+// The letters the stem of a verb or a word changes to before an e or an i,
+// to keep its sound (menjar: mengés, començar: comencés, tocar: toqués,
+// pagar: pagués, averiguar: averigüés, adequar: adeqüi), and back before an
+// a, an o or a u (començo, menjo): a writer keeps the stem's letters as the
+// infinitive spells them.  Tried with the Spanish spellings.
+struct GrafiaAnte {
+  std::string_view escrita, por, ante;  // `escrita` becomes `por` before one of `ante`
+};
+constexpr GrafiaAnte kGrafiasDeRaiz[] = {
+    {"c", "qu", "eéèií"}, {"c", "ç", "aàouóòú"}, {"g", "gu", "eéèií"}, {"g", "j", "aàouóòú"},
+    {"gu", "gü", "eéèií"}, {"j", "g", "eéèií"},   {"qu", "qü", "eéèií"}, {"ç", "c", "eéèií"},
+};
+
 bool Conocida(const std::string& pal) { return !Lecturas(pal).empty() || EsFormaVerbal(pal); }
 
 // Adds `base` with the spelling `g` put right at `at`, when that is known and
@@ -75,6 +88,13 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal) {
   for (const Grafia& g : kGrafiasCastellanas)
     for (std::size_t at = base.find(g.escrita); at != std::string::npos; at = base.find(g.escrita, at + 1))
       Corregir(base, at, g, out);
+  for (const GrafiaAnte& g : kGrafiasDeRaiz) {
+    for (std::size_t at = base.find(g.escrita); at != std::string::npos; at = base.find(g.escrita, at + 1)) {
+      const std::size_t tras = at + g.escrita.size();
+      if (tras < base.size() && g.ante.find(base[tras]) != std::string_view::npos)
+        Corregir(base, at, {g.escrita, g.por}, out);
+    }
+  }
   return out;
 }
 

@@ -3,7 +3,9 @@
 // perquè, informacio -> informació, mès -> més), or with its geminate l
 // written without the middle dot (parallel, col-lecció, colecció ->
 // paral·lel, col·lecció), or, when neither makes it known, with a letter of
-// Spanish spelling (habia -> havia, compañia -> companyia).
+// Spanish spelling (habia -> havia, compañia -> companyia) or a stem spelt
+// as its infinitive before an e or an i (menjés -> mengés, començi ->
+// comenci, averigués -> averigüés).
 #pragma once
 
 #include <string>
@@ -16,7 +18,9 @@ namespace zuncorr {
 // becomes when one of its vowels takes, changes or loses its accent mark or
 // diaeresis, the first letters first, then when one of its l-l, ll or l
 // becomes l·l; when none of these is known, those it becomes when one b
-// is v, one v is b or its ñ is ny; in lower case.  None for a word of one
+// is v, one v is b, its ñ is ny or a letter of the stem takes the spelling
+// of the vowel after it (j: g, ç: c, c: qu, g: gu, gu: gü, qu: qü before e
+// or i; c: ç, g: j before a, o or u); in lower case.  None for a word of one
 // letter or more than 30.
 std::vector<std::string> VariantesDeAcento(std::string_view pal);
 

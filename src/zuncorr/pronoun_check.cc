@@ -16,6 +16,7 @@
 #include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
@@ -238,6 +239,47 @@ bool GrupoEnOtroMensaje(int k) {
   return false;
 }
 
+// The verbs whose object a Spanish speaker writes as lo where Catalan says
+// the neuter ho: what one knows, says, thinks or feels is a thing said (lo
+// sé, lo siento, te lo dije: ho sé, ho sento, t'ho vaig dir).
+constexpr std::string_view kVerbosDeLoNeutro[] = {"creure", "dir", "entendre", "explicar", "fer",
+                                                  "pensar", "saber", "sentir"};
+static_assert(std::ranges::is_sorted(kVerbosDeLoNeutro));
+
+// The corrections of a group written with the Spanish lo, and the neuter
+// group that stands for each (el: ho, me'l: m'ho, li'l: li ho).
+struct LoNeutro {
+  std::string_view masculino, neutro;
+};
+constexpr LoNeutro kLoNeutro[] = {
+    {"el", "ho"},      {"l'", "ho"},      {"l'hi", "li ho"}, {"li'l", "li ho"}, {"me l'", "m'ho"},
+    {"me'l", "m'ho"}, {"se l'", "s'ho"}, {"se'l", "s'ho"},  {"te l'", "t'ho"},  {"te'l", "t'ho"},
+};
+static_assert(std::ranges::is_sorted(kLoNeutro, {}, &LoNeutro::masculino));
+
+// The verb the group goes with is one of kVerbosDeLoNeutro; after the
+// auxiliary of the periphrastic past, the infinitive after it (lo va dir).
+bool VerboDeLoNeutro(const std::string& verbo) {
+  if (host::InList(host::LCase(verbo), kPastAuxiliaries))
+    return host::InList(PalabraDic(1), kVerbosDeLoNeutro);
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l)) return false;
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
+    if (host::InList(host::LCase(l.raiz[i] + l.terminf[i]), kVerbosDeLoNeutro)) return true;
+  return false;
+}
+
+// The correction of the group `grupo` written before `verbo`: for the
+// Spanish lo before a verb of kVerbosDeLoNeutro, the neuter group in place
+// of the one with the masculine el.
+std::string CorreccionAntes(const std::string& grupo, const std::string& corr, const std::string& verbo) {
+  const std::string escrito = host::LCase(grupo);
+  if (escrito != "lo" && !escrito.ends_with(" lo")) return corr;
+  const auto neutro = std::ranges::find(kLoNeutro, host::LCase(corr), &LoNeutro::masculino);
+  if (neutro == std::end(kLoNeutro) || !VerboDeLoNeutro(verbo)) return corr;
+  return std::string(neutro->neutro);
+}
+
 std::string Unir(const std::string& grupo, const std::string& verbo) {
   return !grupo.empty() && grupo.back() == '\'' ? grupo + verbo : grupo + " " + verbo;
 }
@@ -282,17 +324,25 @@ int CoPronoms(int palrec) {
     zungl.prpron.clear();
     if (host::Trimmed(zungl.paltext(k)).empty() || GrupoEnOtroMensaje(k)) continue;
     if (k < 0 && CapitalesTrasMinusculas(k)) continue;  // Troff ME: a name, no pronoun
+    // A word in capitals before a verb in small letters is a name or a piece
+    // of code (the_insn.LO estan), no group of that verb.
+    if (k == -1 && zungl.paltext(k).size() > 1 && VerMayuscula(zungl.paltext(k)) == host::TL_TODOMAYUS &&
+        VerMayuscula(zungl.paltext(0)) != host::TL_TODOMAYUS)
+      continue;
     std::string grupo;
     for (int j = k; j < 0; ++j) grupo += " " + zungl.paltext(j);
     zungl.prpron = host::Trim(grupo + prefijo);
     if (otra_clase && k == -1 && prefijo.empty() && host::InList(host::LCase(zungl.prpron), kArticuloOPreposicion))
       continue;
-    const Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
+    Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
+    // The Spanish lo before a vowel, which the tables leave out for the
+    // translation's sake, is the elided l' (lo obro: l'obro).
+    if (r.r == PR_NO && host::LCase(zungl.prpron) == "lo" && zungl.prpos == host::PR_PRVOCHVB) r = {PR_ERR, "l'"};
     if (r.r != PR_NO && FormaNoPersonal(verbo)) break;  // the pronouns go after it
     if (r.r == PR_CORR) return PR_CORR;
     if (r.r == PR_ERR) {
-      zungl.prpronok = r.corr;
-      const std::string alternativa = PonMayuscula(Unir(r.corr, verbo), act.tipoletra);
+      zungl.prpronok = CorreccionAntes(zungl.prpron, r.corr, verbo);
+      const std::string alternativa = PonMayuscula(Unir(zungl.prpronok, verbo), act.tipoletra);
       return Error(Unir(zungl.prpron, verbo), alternativa, verbo);
     }
   }

@@ -237,6 +237,35 @@ bool CompuestoDeCodigo(std::string_view pal) {
   return ajenas >= 2;
 }
 
+// The Spanish entry of a written Spanish form that a Castilianism is
+// reported with, and its inflection.
+struct EntradaDeOrigen {
+  host::Value id_ori;
+  int flexio = 0;
+};
+
+// A Spanish interrogative that is also an adverb or a determiner (qué,
+// cuánto) asks as the pronoun before a verb, the weak pronouns before it,
+// or a closing mark: Qué vols? is Què vols?, no sé qué fer is no sé què fer,
+// per qué? is per què?; before an adjective it stays the adverb (qué bonic:
+// que bonic).  The entry of that pronoun among the rows of the form `pal`
+// from the row `origen` stands on, when the words after ask for it.
+std::optional<EntradaDeOrigen> PronombreQuePregunta(RSet& origen, const std::string& pal) {
+  long k = 1;
+  while (k < 4 && PronombreDebil(PalabraDic(k))) ++k;
+  const std::string siguiente = PalabraDic(k);
+  const bool pregunta =
+      k == 1 && SignoOFin(1) ? zungl.paltext(1) != "," : EsFormaVerbal(siguiente) && !EsParticipio(siguiente);
+  if (!pregunta) return std::nullopt;
+  zungen::KeptRSet kept_lema("PronombreQuePregunta lema", zungl.bd_metabas_IdOri);
+  for (; !origen.eof && host::EqualIgnoringCase(origen("VeuOri").TextOr(), pal); origen.MoveNext()) {
+    kept_lema->Seek({origen("IdOri")});
+    if (!kept_lema->noesta && (zungen::Int(*kept_lema, "Part") & 255) == host::PART_PRON)
+      return EntradaDeOrigen{origen("IdOri"), static_cast<int>(zungen::Int(origen, "Flexio"))};
+  }
+  return std::nullopt;
+}
+
 PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
   zungl.funcorract = host::CORR_PAL_NO_RECONOCIDA;
   PalRec out{host::PALREC_NO, std::string(ivb), std::string(pvb), tvb};
@@ -301,9 +330,11 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
       if (part == host::PART_MOTESTR) mensaje = "Estrangerisme";
     }
     if (VerSiEnDicVorn()) return out;
+    EntradaDeOrigen entrada{id_ori, static_cast<int>(zungen::Int(origen, "Flexio"))};
+    if (mensaje == "Castellanisme")
+      if (const std::optional<EntradaDeOrigen> pronombre = PronombreQuePregunta(origen, pal)) entrada = *pronombre;
     MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
-    zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", id_ori.IntOr(0),
-                      static_cast<int>(zungen::Int(origen, "Flexio")));
+    zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", entrada.id_ori.IntOr(0), entrada.flexio);
     out.palrec = host::PALREC_SI_CASTERR;
     return out;
   }

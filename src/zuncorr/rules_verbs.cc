@@ -124,12 +124,23 @@ bool CoReCompte() {
   return AvisoRegla("CoReCompte");
 }
 
+// The infinitives after deure de that tell what is likely, not what is due
+// (deu de ser tard: deu ser tard, it is probably late).
+constexpr std::string_view kInfinitivosDeProbabilidad[] = {"estar", "haver", "ser", "ésser"};
+static_assert(std::ranges::is_sorted(kInfinitivosDeProbabilidad));
+
 bool CoReDeure(std::string_view pvb) {
   InicioRegla();
   if (EsClase(zungl.paldic(-1), host::PART_DET) || zungl.paldic(-1) == "el") return SI;  // el deure de
   const bool de_verbo = zungl.paldic(1) == "de" && EsVerbo(zungl.paldic(2));
   const bool elidido = host::LCase(host::Left(zungl.paltext(1), 2)) == "d'" && EsVerbo(zungl.paldic(1));
-  if (de_verbo || elidido) Proponer(0, 1, late.TrDamePersVb("haver", PersonaSimple(pvb)));
+  if (!de_verbo && !elidido) return AvisoRegla("CoReDeure");
+  // The infinitive without its elided d' (d'estar: estar).
+  const std::string infinitivo = de_verbo ? zungl.paltext(2) : host::Mid(zungl.paltext(1), 3);
+  if (InList(host::LCase(infinitivo), kInfinitivosDeProbabilidad))
+    Proponer(1, 2, zungl.paltext(0) + (de_verbo ? "" : " " + infinitivo));  // deu de, deu d'estar
+  else
+    Proponer(0, 1, late.TrDamePersVb("haver", PersonaSimple(pvb)));
   return AvisoRegla("CoReDeure");
 }
 

@@ -21,8 +21,10 @@ bool CoReCompte();
 
 // A form of deure before "de" and a verb, or before a verb with an elided
 // "d'": the form of haver (deu de fer -> ha de fer; deu d'anar -> ha
-// d'anar); the run is the form of deure alone.  Nothing after a determiner
-// or "el" (el deure de, a noun), nor when haver has no form for the person.
+// d'anar); the run is the form of deure alone.  Before ser, estar or haver
+// deure tells what is likely, and only the "de" goes (deu de ser tard ->
+// deu ser tard; deu d'estar -> deu estar).  Nothing after a determiner or
+// "el" (el deure de, a noun), nor when haver has no form for the person.
 bool CoReDeure(std::string_view pvb);
 
 // A form of tenir or tindre before "que" and a verb: the form of haver and

@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/errors.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/capitals.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
@@ -295,6 +297,27 @@ bool CheckingClassHolds(const host::locfrase& e, long n) {
   return ClassHolds(e.condicion2, part);
 }
 
+// The words from the cursor open a sentence that ends with a question mark
+// (Per que ho dius?); the sentence ends at a point, an exclamation mark or
+// the end of its line.
+constexpr long kLongestQuestion = 40;
+bool AbrePregunta() {
+  if (!zuncorr::EmpiezaFrase()) return false;
+  for (long k = 0; k < kLongestQuestion; ++k) {
+    const std::string w = zungen::Palabra(k);
+    if (w == "?") return true;
+    if (w.empty() || w == "." || w == "!" || host::LineEndAfter(k)) return false;
+  }
+  return false;
+}
+
+// Catalan opens no question with ¿: in checking, a pattern's leading ¿ also
+// holds at the head of a sentence that ends with a question mark.
+bool CheckingMarksHold(const Source& s, long n, bool flag) {
+  if (s.leading == "¿" && s.trailing.empty() && AbrePregunta()) return true;
+  return MarksHold(s, n, flag);
+}
+
 // A match ends the search; `kept` tells a row that keeps the phrase as it is
 // written from one that reports it.
 bool TryChecking(const host::locfrase& e, Readings& readings, std::string& message, std::string_view first,
@@ -308,7 +331,7 @@ bool TryChecking(const host::locfrase& e, Readings& readings, std::string& messa
   if (!condition.empty() && readings.HasInfinitive(zungl.tbvbmodval, zungl.locantpalcast, condition))
     flag = true;
   if (e.condicion2 != 0 && CheckingClassHolds(e, span.n)) flag = true;
-  flag = MarksHold(source, span.n, flag);
+  flag = CheckingMarksHold(source, span.n, flag);
   if ((NoCondition(e, source) || flag) && e.condicion3 != 0) {
     flag = e.condicion3 == zungl.optnformal && !zungl.optnfcorrnodetectar;
     if (flag) message = "Locució inadequada al registre";

@@ -1,0 +1,117 @@
+// The errors of learners and of Spanish speakers writing Catalan, checked end
+// to end on the imported dictionaries: what the checker proposes for each
+// must be the Catalan the sentence asks for, not only a Catalan word.
+// Skipped when the imported dictionaries have not been built
+// (scripts/build-dictionaries.sh).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "run_zun.h"
+#include "temp_dir.h"
+#include "utf8.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_host::U8;
+
+struct Case {
+  std::string text, findings;  // the findings of `zun check` on the text
+};
+
+void ExpectFindings(std::span<const Case> cases) {
+  testing_host::TempDir tmp;
+  const std::vector<std::string> args = {"check", "--data", ZUN_IMPORTED_DATA};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing_host::ZunOptions options;
+    options.piped = c.text;
+    const testing_host::ZunRun r = testing_host::RunZun(tmp.path(), args, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.findings, r.out);
+  }
+}
+
+bool Imported() { return fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"); }
+
+TEST(LearnerErrorsTest, ASpanishInterrogativeIsProposedAsTheOneTheWordsAfterItAsk) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // before a verb, a weak pronoun or a closing mark: the pronoun què
+      {U8(u8"Qué vols?\n"), U8(u8"-:1:1: Castellanisme [Qué] -> Què\n")},
+      {U8(u8"No sé qué fer.\n"), U8(u8"-:1:7: Castellanisme [qué] -> què\n")},
+      {U8(u8"Qué et passa?\n"), U8(u8"-:1:1: Castellanisme [Qué] -> Què\n")},
+      {U8(u8"I ara qué?\n"), U8(u8"-:1:7: Castellanisme [qué] -> què\n")},
+      // before an adjective or a participle, the adverb que
+      {U8(u8"Qué bonic!\n"), U8(u8"-:1:1: Castellanisme [Qué] -> Que\n")},
+      {U8(u8"Qué cansat estic!\n"), U8(u8"-:1:1: Castellanisme [Qué] -> Que\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, PerQueIsPerQueAccentedWhereItAsksAndPerqueElsewhere) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // at the head of a question, with or without its opening mark
+      {"Per que ho dius?\n", U8(u8"-:1:1: Locució incorrecta [Per que] -> Per què\n")},
+      {U8(u8"¿Per que ho dius?\n"), U8(u8"-:1:2: Locució incorrecta [Per que] -> Per què\n")},
+      {"Ho sento. Per que no vens?\n", U8(u8"-:1:11: Locució incorrecta [Per que] -> Per què\n")},
+      // the question asked of saber, entendre, preguntar
+      {U8(u8"No sé per que ho fa.\n"), U8(u8"-:1:7: Locució incorrecta [per que] -> per què\n")},
+      // a cause, also in a question that it does not open
+      {"Ho faig per que vull.\n", U8(u8"-:1:9: Locució incorrecta [per que] -> perquè\n")},
+      {U8(u8"Per que ho vol, ho farà.\n"), U8(u8"-:1:1: Locució incorrecta [Per que] -> Perquè\n")},
+      {"Vens per que vols?\n", U8(u8"-:1:6: Locució incorrecta [per que] -> perquè\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, TheSpanishLoBeforeAVerbOfSayingOrKnowingIsHo) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Lo sento molt.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo sento] -> Ho sento\n")},
+      {"Ja lo sabia.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:4: ús incorrecte de pronoms [lo sabia] -> ho sabia\n")},
+      {"Lo entenc.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo entenc] -> Ho entenc\n")},
+      // with the pronoun of a person before it, and before the periphrastic
+      // past, whose infinitive is the verb
+      {"Te lo dic.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:1: ús incorrecte de pronoms [Te lo dic] -> T'ho dic\n")},
+      {"Me lo va dir.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:1: ús incorrecte de pronoms [Me lo va] -> M'ho va\n")},
+      // another verb keeps the masculine el
+      {"Lo compro.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo compro] -> El compro\n")},
+      {"Me lo compra.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:1: ús incorrecte de pronoms [Me lo compra] -> Me'l compra\n")},
+      {"Lo obro.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo obro] -> L'obro\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, AStemSpeltAsItsInfinitiveIsOfferedItsSpellingBeforeTheVowel) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Volia que menjés.\n"), U8(u8"-:1:11: Paraula no reconeguda [menjés] -> mengés\n")},
+      {U8(u8"Volia que ho començés.\n"), U8(u8"-:1:14: Paraula no reconeguda [començés] -> comencés\n")},
+      {U8(u8"No vull que ho tocés.\n"), U8(u8"-:1:16: Paraula no reconeguda [tocés] -> toqués\n")},
+      {"Vull que ho pagi.\n", "-:1:13: Paraula no reconeguda [pagi] -> pagui\n"},
+      {U8(u8"Volia que el castigés.\n"), U8(u8"-:1:14: Paraula no reconeguda [castigés] -> castigués\n")},
+      {U8(u8"Volia que ho adequés.\n"), U8(u8"-:1:14: Paraula no reconeguda [adequés] -> adeqüés\n")},
+      {U8(u8"Demà comenco.\n"), U8(u8"-:1:6: Paraula no reconeguda [comenco] -> començo\n")},
+      {"Diumenje plou.\n", "-:1:1: Paraula no reconeguda [Diumenje] -> Diumenge\n"},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, DeureDeBeforeSerTellsWhatIsLikely) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Deu de ser tard.\n", "-:1:1: Error de sintaxi [Deu de] -> Deu\n"},
+      {"Deu d'estar cansat.\n", "-:1:1: Error de sintaxi [Deu d'estar] -> Deu estar\n"},
+      // what is due is haver de
+      {"Deu de fer els deures.\n", "-:1:1: Error de sintaxi [Deu] -> Ha\n"},
+  };
+  ExpectFindings(kCases);
+}
+
+}  // namespace
