@@ -3,11 +3,13 @@
 // (abaixar, baixar), cruzar (encreuar, creuar) and dormir (adormir,
 // dormir).  The words before the verb are Catalan, those after it Spanish.
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
 #include "host/zungl.h"
+#include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rules_verbs.h"
@@ -127,6 +129,21 @@ bool IsSourceParticiple(std::string_view word) {
   return TrVerTipoVbCas(word, 0, "", "", host::VB_PRT, SI, 0, 0, host::TIPOVB_NORMAL) == SI;
 }
 
+// The Catalan verbs whose own object a pronoun before them is, with the
+// infinitive its complement: no em deixen dormir (they do not let me
+// sleep), te veo dormir; the pronoun puts no one to sleep there.
+constexpr std::string_view kObjectOfTheVerbBefore[] = {"ajudar", "deixar", "escoltar", "mirar",
+                                                       "permetre", "sentir", "veure"};
+static_assert(std::ranges::is_sorted(kObjectOfTheVerbBefore));
+
+bool ObjectOfTheVerbBefore() {
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), vb) != SI) return false;
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
+    if (std::ranges::binary_search(kObjectOfTheVerbBefore, std::string_view(vb.raiz[i] + vb.terminf[i]))) return true;
+  return false;
+}
+
 }  // namespace
 
 // A pronoun or a direct object makes the verb "adormir", putting someone to
@@ -149,7 +166,8 @@ bool TrReDormir(std::string_view persona, std::string_view pro) {
   enum class Edit { kNone, kAlToEl, kDropA };
   Edit edit = Edit::kNone;
   bool put_to_sleep = IsWeakPronounBefore(zungl.paldic(-1)) || !pro.empty() ||
-                      (IsWeakPronounBefore(zungl.paldic(-2)) && IsCatalanVerbForm(zungl.paldic(-1)));
+                      (IsWeakPronounBefore(zungl.paldic(-2)) && IsCatalanVerbForm(zungl.paldic(-1)) &&
+                       !ObjectOfTheVerbBefore());
   if (!put_to_sleep && next == "al" && noun_from2) {
     put_to_sleep = true;
     edit = Edit::kAlToEl;

@@ -66,6 +66,8 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // the verb reading of a doubtful word, in the variety's forms
       {"No me importa lo que pase.", "--variety valencian", {"passi"}, {"passe"}},
       {"Escriba su nombre.", "--variety valencian", {"Escrigui"}, {"Escriga"}},
+      // a proverb's verb, which the phrase leaves to the translation
+      {"No hay mal que por bien no venga.", "--variety valencian", {"no vingui"}, {"no vinga"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.option);
@@ -126,6 +128,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Te echamos mucho de menos.", {"Et trobem molt a faltar."}},
       {"Te echamos tanto de menos.", {"Et trobem tant a faltar."}},  // tanto, a quantifier
       {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
+      {"No hay mal que por bien no venga.", {U8(u8"No hi ha mal que per bé no vingui.")}},
+      // The pronoun before deixar or veure is their object, and dormir
+      // puts no one to sleep; before a modal it is dormir's (adormir-se).
+      {"No me dejan dormir.", {"No em deixen dormir."}},
+      {"Te veo dormir.", {"Et veig dormir."}},
+      {"Me quiero dormir.", {"Em vull adormir."}},
       {"Yo canto bien.", {U8(u8"Jo canto bé.")}},
       // ir a + infinitive: the future or the conditional of the verb.
       {"Vamos a ver la casa.", {"Veurem la casa."}},
