@@ -121,9 +121,12 @@ bool TriReQual();
 
 // The pronoun "hi" at the cursor, which Spanish does without: it is removed;
 // before "ha" that word becomes "hay", in the letter case of "hi", and
-// stays current (Hi ha: Hay); otherwise the cursor steps back onto the word
-// before, or before the first word when "hi" began the text, so that the
-// word that followed "hi" is translated next.  Always SI.
+// stays current (Hi ha: Hay); a word after it that the dictionary holds
+// first as an adjective and that spells a finite verb form is translated
+// as that verb and stays current (no hi viu: no vive); otherwise the cursor
+// steps back onto the word before, or before the first word when "hi"
+// began the text, so that the word that followed "hi" is translated next.
+// Always SI.
 bool TriReHi();
 
 // The possessive at the cursor (meu, meva, meua, teus, seves ...) after

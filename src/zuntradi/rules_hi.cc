@@ -9,6 +9,7 @@
 // singular (hi poden haver: puede haber).
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_verbs.h"
+#include "zuntradi/tradmeci.h"
 #include "zuntradi/verb_person.h"
 
 namespace zuntradi {
@@ -140,6 +142,15 @@ constexpr std::string_view kTimeNouns[] = {"any",   "anys",  "cop",     "cops", 
                                            "vegades"};
 static_assert(std::ranges::is_sorted(kQuantities) && std::ranges::is_sorted(kTimeNouns));
 
+// The Catalan `pal` is held first as an adjective and reads as a finite
+// verb form (viu: of viure).
+bool FiniteVerbAfterPronoun(const std::string& pal) {
+  if ((CatalanClass(pal) & 255) != host::PART_ADJ) return false;
+  const VerbReading verb = CatalanVerb(pal);
+  return verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
+         verb.persona != host::VB_GER;
+}
+
 // The Catalan word `k` places from the cursor, in small letters.
 std::string LowerAt(long k) { return host::LCase(zungen::Palabra(k)); }
 
@@ -196,6 +207,16 @@ bool TriReHi() {
     return host::SI;
   }
   if (CatalanVerb(zungl.paldic(1)).infinitive == kHaver && before_estat) _TriReHi_auxiliar = host::lspals.ipa;
+  // A word the dictionary holds first as an adjective is the finite verb
+  // form it spells after hi, which no adjective follows (Ja no hi viu: Ya
+  // no vive, not vivo): it is translated here as that verb.
+  if (FiniteVerbAfterPronoun(zungl.paldic(1))) {
+    PassCapitalOn(tipoletra);
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    TradMeci(std::nullopt, true);
+    return host::SI;
+  }
   PassCapitalOn(tipoletra);
   if (!zungen::DamePalabra(-1)) {
     // hi began the text: the cursor stands before the first word, so that

@@ -669,12 +669,14 @@ struct Subject {
   char digit = 0;
   bool noun = false;
 };
-Subject SubjectBefore() {
-  const std::string before = SpanishBefore();
+// `skip` words before the cursor are adverbs that stand between the
+// subject and its verb (el fill ja no viu aquí).
+Subject SubjectBefore(long skip) {
+  const std::string before = host::LCase(zungen::Palabra(-1 - skip));
   const auto pronoun = std::ranges::lower_bound(kSubjectPronouns, before, {}, &SubjectPronoun::pronoun);
   if (pronoun != std::end(kSubjectPronouns) && pronoun->pronoun == before) return {pronoun->digit, false};
-  if (!In(kDefiniteDeterminers, host::LCase(zungen::Palabra(-2))) || !OpensClauseAt(-2)) return {};
-  const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-1)), 0);
+  if (!In(kDefiniteDeterminers, host::LCase(zungen::Palabra(-2 - skip))) || !OpensClauseAt(-2 - skip)) return {};
+  const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-1 - skip)), 0);
   if (Low(noun.part) != host::PART_SUBS && Low(noun.part) != host::PART_SUBSADJ) return {};
   return {Plural(noun.flexio) ? '6' : '3', true};
 }
@@ -703,19 +705,37 @@ bool FiniteOfPerson(char digit) {
   return false;
 }
 
+// The Spanish adverbs of negation and of time that stand between a subject
+// or the start of a clause and its verb (el fill ja no viu aquí; ja no viu
+// aquí): no adjective follows them there.
+constexpr std::string_view kBeforeTheVerb[] = {"aún",   "casi",     "no",      "nunca",  "siempre",
+                                               "también", "tampoco", "todavía", "ya"};
+static_assert(std::ranges::is_sorted(kBeforeTheVerb));
+// How many such adverbs may stand together (ja no, encara no).
+constexpr long kAdverbsBeforeTheVerb = 2;
+
+// How many of those adverbs stand right before the cursor.
+long AdverbsBeforeTheVerb() {
+  long n = 0;
+  while (n < kAdverbsBeforeTheVerb && In(kBeforeTheVerb, host::LCase(zungen::Palabra(-n - 1)))) ++n;
+  return n;
+}
+
 // An adjective that spells a finite verb form of the subject before it is
 // that verb: after a subject pronoun wherever it stands (Ell viu aquí: Él
 // vive aquí), after a definite noun phrase that opens the clause where the
 // adjective does not agree with the noun (La gent viu: La gente vive) or an
 // adverb, a preposition or an article follows (El meu germà viu lluny: Mi
-// hermano vive lejos).  Not after a noun whose phrase another word opens
-// (he vist un peix viu), nor at the end of a noun phrase that agrees (el
-// peix viu.).
+// hermano vive lejos), and after either with adverbs of negation or time
+// between (El fill ja no viu aquí: El hijo ya no vive aquí).  Not after a
+// noun whose phrase another word opens (he vist un peix viu), nor at the
+// end of a noun phrase that agrees (el peix viu.).
 bool AdjectiveAfterSubjectAsVerb(int next) {
-  const Subject subject = SubjectBefore();
+  const long skip = AdverbsBeforeTheVerb();
+  const Subject subject = SubjectBefore(skip);
   if (subject.digit == 0 || Low(CatalanClass(zungl.paldic(0))) != host::PART_ADJ || !FiniteOfPerson(subject.digit))
     return false;
-  if (!subject.noun) return true;
+  if (!subject.noun || skip > 0) return true;
   return DisagreesWithNounBefore() || next == host::PART_ADV || next == host::PART_PREP || next == host::PART_ART ||
          next == host::PART_CONTR;
 }
@@ -728,6 +748,11 @@ bool AdjectiveOpensClauseAsVerb() {
   const bool after_option = zungl.paltext(-1).starts_with('-');
   const int next = Low(CatalanWord(1).part);
   if (AdjectiveAfterSubjectAsVerb(next)) return true;
+  // Adverbs of negation or time that open the clause before it (Ja no viu
+  // aquí: Ya no vive aquí).
+  if (const long skip = AdverbsBeforeTheVerb(); skip > 0 && OpensClauseAt(-skip) &&
+      Low(CatalanClass(zungl.paldic(0))) == host::PART_ADJ && FiniteOfPerson('3'))
+    return true;
   if (!OpensClause() && !In(kClauseOpeners, SpanishBefore()) && !NameAt(-1) && !after_option) return false;
   const int part = Low(CatalanClass(zungl.paldic(0)));
   // An adverb that spells a finite verb form is the verb before an article

@@ -30,6 +30,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // opening its clause before an adverb, a finite form is the verb
       {"Viu sempre a Girona.", "Vive siempre en Girona."},
       {U8(u8"Fa dos anys que viu aquí."), U8(u8"Hace dos años que vive aquí.")},
+      // after hi, and after adverbs of negation or time that follow the
+      // subject or open the clause
+      {"Ja no hi viu.", "Ya no vive."},
+      {"Hi viu molta gent.", "Vive mucha gente."},
+      {U8(u8"El fill ja no viu aquí."), U8(u8"El hijo ya no vive aquí.")},
+      {U8(u8"Ja no viu aquí."), U8(u8"Ya no vive aquí.")},
       {U8(u8"El meu germà viu lluny."), "Mi hermano vive lejos."},
       {"El peix viu.", "El pescado vivo."},  // it agrees, at the end: the adjective
       {"He vist un peix viu.", "He visto un pescado vivo."},  // no subject before it
