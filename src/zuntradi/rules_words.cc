@@ -132,6 +132,14 @@ constexpr std::string_view kAfterClosingMark[] = {"!", "\"", "'",    ")",    ","
                                                   "?", "]",  "}", "\x85", "\x92", "\x94", "\xBB"};
 static_assert(std::ranges::is_sorted(kAfterClosingMark));
 constexpr std::string_view kDashes[] = {"-", "–", "—"};
+// The quotation marks that open a quotation (« “) and that close one (» ”).
+constexpr std::string_view kOpeningQuotes[] = {"\x93", "\xAB"};
+constexpr std::string_view kClosingQuotes[] = {"\x94", "\xBB"};
+static_assert(std::ranges::is_sorted(kOpeningQuotes) && std::ranges::is_sorted(kClosingQuotes));
+// The marks that end the sentence of a line, after which the next line
+// opens one of its own.
+constexpr std::string_view kEndsALine[] = {"!", ".", ":", "?"};
+static_assert(std::ranges::is_sorted(kEndsALine));
 
 // A word, a name or a figure rather than a mark: a letter or a figure in it.
 bool HasLetterOrFigure(std::string_view word) {
@@ -155,6 +163,17 @@ host::Gap GapAfterWord(long k) {
   const long at = host::lspals.ipa + k;
   if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return host::Gap::kBlank;
   return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori);
+}
+
+// What separates the word at the cursor from the source word before it,
+// read from its own source word: the Spanish word before it may stand for
+// a phrase of several source words, filed under the first (si us plau!:
+// por favor!, whose gap is the one after si).
+host::Gap GapBeforeCursor() {
+  const long at = host::lspals.ipa;
+  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return host::Gap::kBlank;
+  const long source = host::lspals.colTx[static_cast<std::size_t>(at)].nordori;
+  return source > 1 ? host::GapAfter(source - 1) : host::Gap::kBlank;
 }
 
 // The word `k` places from the cursor is a dash with blanks on both sides.
@@ -250,45 +269,67 @@ bool OpensOnQuestionWord(std::string_view mark) {
 // The sentence's first word, `first` places back, ends a program's
 // placeholder (%s s'ha tornat penjant!): the opening `mark` goes before its
 // percent sign as a word of its own, the placeholder left whole (¡%s se ha
-// vuelto colgando!).  Whether it went there.
-bool OpensBeforePlaceholder(std::string_view mark, long first) {
+// vuelto colgando!), and before the quotation it opens when that closes
+// before the mark (`quote_closed`).  Whether it went there.
+bool OpensBeforePlaceholder(std::string_view mark, long first, bool quote_closed) {
   if (!zuntrad::EndsFormatConversion(host::lspals.ipa - first)) return false;
   long percent = first;
   while (zungen::Palabra(-percent) != "%") {
     if (zungen::Palabra(-percent - 1).empty() || GapAfterWord(-percent - 1) != host::Gap::kNone) return false;
     ++percent;
   }
+  // A quotation that opens the sentence and closes before the mark is
+  // inside the question («%s»?: ¿«%s»?).
+  if (quote_closed && In(kOpeningQuotes, zungen::Palabra(-percent - 1)) &&
+      GapAfterWord(-percent - 1) == host::Gap::kNone)
+    ++percent;
   zungen::DamePalabra(-percent);
   host::lspals.InsertarAnt(mark);  // the cursor now names the mark
   zungen::DamePalabra(percent + 1);
   return true;
 }
 
+// The word `k` places from the cursor, which opens an exclamation, is
+// "que" before an adjective or an adverb: the exclamative qué (Que bonic!:
+// ¡Qué bonito!; Que tard!: ¡Qué tarde!).
+// The adverbs of negation and time stand before the verb of a wish (Que no
+// vingui!: ¡Que no venga!).
+constexpr std::string_view kBeforeAWish[] = {"aún", "no", "nunca", "siempre", "también", "tampoco", "todavía", "ya"};
+static_assert(std::ranges::is_sorted(kBeforeAWish));
+
+bool ExclamativeQue(long k) {
+  if (host::LCase(zungen::Palabra(k)) != "que") return false;
+  const std::string next = host::LCase(zungen::Palabra(k + 1));
+  if (In(kBeforeAWish, next)) return false;
+  const int part = zuntrad::TrPartVal(next, 0).part & 255;
+  return part == host::PART_ADJ || part == host::PART_SUBSADJ || part == host::PART_ADV;
+}
+
 // A question or exclamation that is its whole sentence takes the opening
-// `mark` on the sentence's first word.
+// `mark` on the sentence's first word; an exclamative que takes its accent.
 void OpensOnSentenceStart(std::string_view mark) {
   // A mark set apart from the word before is no closing one (Teclegeu ?
   // per a l'ajuda: the key to press), nor one written against what follows
   // it unless that is a mark that may follow a closing one.
-  if (GapAfterWord(-1) != host::Gap::kNone) return;
+  if (GapBeforeCursor() != host::Gap::kNone) return;
   if (GapAfterWord(0) == host::Gap::kNone) {
     const std::string next = zungen::Palabra(1);
     if (!next.empty() && (HasLetterOrFigure(next) || !In(kAfterClosingMark, next))) return;
   }
   long first = 0;  // the first word of the sentence so far, counted back
+  bool quote_closed = false;  // a quotation closes between it and the mark
   for (long n = 1;; ++n) {
     const std::string written = zungen::Palabra(-n);
     if (written.empty()) break;  // the start of the text
+    quote_closed = quote_closed || In(kClosingQuotes, written);
     if (written.starts_with(mark)) return;  // the question is open already
     // Two closing marks written together (reconèixer-se!?) close one
     // sentence, which opens with both marks (¿¡La opción ...!?).
     if (n == 1 && (written == "?" || written == "!") && GapAfterWord(-1) == host::Gap::kNone) continue;
     if (Label(-n)) break;
-    if (In(kOpensAfter, written)) {
-      // A mark written against the next word is part of a code (a:b).
-      if (GapAfterWord(-n) == host::Gap::kNone) return;
-      break;
-    }
+    // A mark written against the next word is part of a code (a:b), which
+    // the walk passes over (volíeu dir «%s:%s»?: ¿queríais decir...?).
+    if (In(kOpensAfter, written) && GapAfterWord(-n) != host::Gap::kNone) break;
     if (written == kComma && HasFiniteVerb(-n + 1)) break;
     if (EndsSentenceBefore(-n) || SpacedDash(-n)) break;
     if (written == ")") {
@@ -303,16 +344,26 @@ void OpensOnSentenceStart(std::string_view mark) {
     }
     // A line of its own: a program's messages, one to a line, often end
     // with no mark.  A line that opens in small letters may go on from the
-    // line before, where the words do not tell.
+    // line before, where the words do not tell, unless that line ends its
+    // sentence (...demà. / voleu afegir el grup?: ¿queréis añadir...?).
     if (GapAfterWord(-n - 1) == host::Gap::kLine && !zungen::Palabra(-n - 1).empty()) {
-      if (first != 0 && !SmallInitial(zungen::Palabra(-first))) break;
+      if (first != 0 && (!SmallInitial(zungen::Palabra(-first)) || In(kEndsALine, zungen::Palabra(-n - 1)))) break;
       return;
     }
   }
   if (first == 0) return;
-  if (OpensBeforePlaceholder(mark, first)) return;
+  // A quotation that opens the sentence and closes before the mark is
+  // inside the question («%s»? Què...: ¿«%s»? ¿Qué...); one that goes on
+  // past the mark holds it («Vienes?»: «¿Vienes?»).
+  if (quote_closed && In(kOpeningQuotes, zungen::Palabra(-first - 1)) &&
+      GapAfterWord(-first - 1) == host::Gap::kNone)
+    ++first;
+  if (OpensBeforePlaceholder(mark, first, quote_closed)) return;
+  const bool exclamative = mark == "¡" && ExclamativeQue(-first);
   zungen::DamePalabra(-first);
-  zungen::ModificaPalabra(std::string(mark) + Interrogative(zungl.paltext(0)), host::MODO_MODIFICAR);
+  const std::string word = exclamative ? zuncorr::PonMayuscula("qué", zuncorr::VerMayuscula(zungl.paltext(0)))
+                                       : Interrogative(zungl.paltext(0));
+  zungen::ModificaPalabra(std::string(mark) + word, host::MODO_MODIFICAR);
   zungen::DamePalabra(first);
 }
 

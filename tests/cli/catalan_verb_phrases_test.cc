@@ -218,4 +218,22 @@ TEST(CatalanVerbPhrasesTest, ACommandBeforeTheCommaOfAQuestion) {
   });
 }
 
+TEST(CatalanVerbPhrasesTest, TheOpeningMarkOfAnExclamationOrAQuestion) {
+  ExpectCatalanTranslations({
+      // after a set phrase of several words that ends the sentence
+      {"Porta el vi, si us plau!", U8(u8"¡Lleva el vino, por favor!")},
+      {"Si us plau!", U8(u8"¡Por favor!")},
+      {"Porta el vi, de pressa!", U8(u8"¡Lleva el vino, deprisa!")},
+      // que before an adjective or an adverb exclaims; before a verb it
+      // wishes
+      {"Que bonic!", U8(u8"¡Qué bonito!")},
+      {"Que tard!", U8(u8"¡Qué tarde!")},
+      {"Que vingui!", U8(u8"¡Que venga!")},
+      {"Que no vingui!", U8(u8"¡Que no venga!")},
+      // a colon inside a code, and a quotation closed before the mark
+      {U8(u8"consell: volíeu dir «a:b»?"), U8(u8"consejo: ¿queríais decir «a:b»?")},
+      {U8(u8"«%s»? Què voleu dir?"), U8(u8"¿«%s»? ¿Qué queréis decir?")},
+  });
+}
+
 }  // namespace

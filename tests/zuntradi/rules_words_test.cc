@@ -99,6 +99,16 @@ TEST_F(WordRulesTest, AQuestionThatIsTheWholeSentenceOpensOnItsFirstWord) {
       {"AVISO : Esta clave [!]", "_  _ ", "AVISO : ¡Esta clave [!]"},  // a label
       {"casa . AVISO : esta clave [!]", "_ _  _ ", "casa . AVISO : ¡esta clave [!]"},
       {"Casa « Vienes [?]", "L__ ", "Casa « ¿Vienes [?]"},
+      // a colon inside a code (a:vienes) is passed over
+      {"casa a : vienes [?]", " ___ ", "¿casa a : vienes [?]"},
+      {"casa : dir a : b [?]", "_  ___ ", "casa : ¿dir a : b [?]"},
+      // a line in small letters after one that ends its sentence
+      {"casa . vienes [?]", "_L_ ", "casa . ¿vienes [?]"},
+      {"casa : vienes [?]", "_L_ ", "casa : ¿vienes [?]"},
+      // a quotation that opens the sentence and closes before the mark is
+      // inside the question
+      {"« Fichero » existe [?]", "__ _ ", "¿« Fichero » existe [?]"},
+      {"« % s » [?]", "____ ", "¿ « % s » [?]"},
       // After a colon or a semicolon it opens on the next word; after a
       // comma where a finite verb follows it, else the comma is inside it.
       {"casa : vienes [?]", "_ _ ", "casa : ¿vienes [?]"},
@@ -112,7 +122,6 @@ TEST_F(WordRulesTest, AQuestionThatIsTheWholeSentenceOpensOnItsFirstWord) {
       {"Canta , cantar [?]", "_ _ ", "¿Canta , cantar [?]"},  // no finite verb after the comma
       {"casa . Cantado , casa [?]", "_ _ _ ", "casa . ¿Cantado , casa [?]"},
       // No mark where the question may begin inside its sentence.
-      {"casa a : vienes [?]", " ___ ", "casa a : vienes [?]"},  // a colon inside a code (a:vienes)
       {"casa vienes [?]", "L_ ", "casa vienes [?]"},  // the line may go on from the one before
       {"Pulsa [?] casa", "   ", "Pulsa [?] casa"},   // set apart: the key to press
       {"Abrid x . php [?] id", " ____ ", "Abrid x . php [?] id"},  // inside an address
