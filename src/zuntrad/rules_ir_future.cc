@@ -156,6 +156,63 @@ std::string_view ReflexiveWithEn(std::string_view before, const std::string& tar
 // The number of words after the cursor.
 long WordsAfterCursor() { return static_cast<long>(host::lspals.colTx.size()) - 1 - host::lspals.ipa; }
 
+// The second pass on the word at the cursor, which the closing step of
+// the word being translated would not reach (it elides a pronoun before
+// it, queues it for the agreement); the cursor stays on that word, whatever
+// words the pass joined before it.
+void SecondPassHere() {
+  if (!late.Trad2.bound()) return;
+  const long from_end = WordsAfterCursor();
+  late.Trad2();
+  host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - from_end;
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
+// The Spanish conjunctions that join a second infinitive to the one of the
+// periphrasis (voy a comer y descansar).
+constexpr std::string_view kCoordinating[] = {"e", "ni", "o", "u", "y"};
+static_assert(std::ranges::is_sorted(kCoordinating));
+
+// With the cursor on the form the periphrasis became: a conjunction and
+// another Spanish infinitive after it are ir's too, and that infinitive
+// takes the same tense (vamos a comer y descansar -> menjarem i
+// descansarem; voy a devolverlo y pedir otro -> ho retornaré i demanaré un
+// altre).  The conjunction and the infinitive are translated in place and
+// the cursor ends on the last word written; nothing changes without them,
+// and the infinitive stays one when the Catalan verb has no such form.
+void CoordinatedInfinitive(const std::string& target) {
+  if (!host::InList(zungl.paldic(1), kCoordinating)) return;
+  if (!TrVerTipoVbCas(zungl.paldic(2), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) &&
+      !IsSourceInfinitive(zungl.paldic(2)))
+    return;
+  SecondPassHere();  // the form, before the cursor leaves it (es extrauran: s'extrauran)
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  late.TradMec(host::VBMissingArgument, host::VBMissingArgument);
+  SecondPassHere();
+  const long infinitive_index = host::lspals.ipa + 1;
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  if (!TryAttachedLo()) late.TradMec(host::VBMissingArgument, true);
+  const long last_from_end = WordsAfterCursor();
+  host::lspals.ipa = infinitive_index;
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  const std::string form =
+      zuncorr::PonMayuscula(FormOf(zungl.paltext(0), zungl.paldic(0), target), zuncorr::VerMayuscula(zungl.paltext(0)));
+  if (form.empty()) {
+    host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - last_from_end;
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    return;
+  }
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 1;
+  zungl.sustfrcorr = form;
+  ReplaceRun(form, true);
+}
+
 }  // namespace
 
 bool TrReIr2() {
@@ -212,6 +269,7 @@ bool TrReIr2() {
     zungl.sustfrnumpals = 4;
     zungl.sustfrcorr = text;
     ReplaceRun(zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(run)), true);
+    CoordinatedInfinitive(target);
     return SI;
   }
   const std::string run = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
@@ -219,6 +277,7 @@ bool TrReIr2() {
   zungl.sustfrnumpals = 3;
   zungl.sustfrcorr = form;
   ReplaceRun(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(run)), true);
+  CoordinatedInfinitive(target);
   return SI;
 }
 

@@ -572,6 +572,9 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
                                      host::TIPOVB_NORMAL) == SI ||
                       zungen::VerReglaVbOriId(verb, "le1");
   const bool by_telephone = next == kByTelephone[0] && after_next == kByTelephone[1];
+  // A verb whose only object is a person has its subject after it (le
+  // atenderá un agente: l'atendrà un agent).
+  if (zungen::VerReglaVbOriId(verb, "le3")) return true;
   return direct && !(by_telephone && zungen::VerReglaVbOriId(verb, "le2")) && !host::InList(next, kObjectOpeners);
 }
 

@@ -36,7 +36,9 @@ bool TrReSelo2();
 // vaig veure, veure'l): the verb is of group 9, option 1, or listed under
 // le1, but for one listed under le2 before "por teléfono" (li vaig trucar
 // per telèfon), and `next` opens no noun phrase of its own, which would be
-// the direct object (le vi la cara: li vaig veure la cara).
+// the direct object (le vi la cara: li vaig veure la cara); or the verb is
+// listed under le3, whose only object is a person, whatever follows it (le
+// atenderá un agente: l'atendrà un agent).
 bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::string_view after_next = "");
 
 // "le" -> "el" before a verb whose person object is direct in Catalan (group

@@ -1340,6 +1340,8 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // The imperative with its pronoun, which also reads as datar and desar.
       {"translate es-ca", "Date cuenta de que es tarde.", {U8(u8"Adona't que és tard.")}},
       {"translate es-ca", U8(u8"Además, dese cuenta de que es mejor."), {U8(u8"A més, adoni's que és millor.")}},
+      {"translate es-ca", "Date prisa. Dese prisa, por favor. Daos prisa.",
+       {"Afanya't. Afanyi's, si us plau. Afanyeu-vos."}},
       {"check --fix", U8(u8"Va nàixer l'any 1.999."), {U8(u8"Va nàixer l'any 1999.")}},
       {"check --fix", "Ho farem en base a l'informe.", {"Ho farem sobre la base de l'informe."}},
       // per que giving a cause, es before a word no weak pronoun goes before.
@@ -2259,6 +2261,11 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {U8(u8"Le llamaré mañana."), U8(u8"El cridaré demà.")},
       {U8(u8"Voy a llamarle mañana."), U8(u8"El cridaré demà.")},
       {"Le gusta.", "Li agrada."},
+      // A verb whose only object is a person keeps it direct before its
+      // subject.
+      {U8(u8"Le atenderá un agente."), U8(u8"L'atendrà un agent.")},
+      {U8(u8"Le atenderemos pronto."), "L'atendrem aviat."},
+      {U8(u8"Le ayudó un vecino."), U8(u8"El va ajudar un veí.")},
       // written onto an infinitive, a gerund or an imperative
       {"No puedo verle ahora.", "No puc veure'l ara."},  // ver, a doubtful verb of its own
       {"Vamos a verle.", "El veurem."},                  // moved before the future

@@ -58,6 +58,26 @@ TEST_F(IrFutureTest, IrAAndAnInfinitiveBecomeOneFormOfTheTranslatedVerb) {
   }
 }
 
+// A second infinitive joined to the periphrasis by a conjunction is ir's
+// too, and takes the same tense; anything else after the conjunction is
+// left to the next steps.
+TEST_F(IrFutureTest, ACoordinatedInfinitiveTakesTheSameTense) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"va a comer y bajar", "menjarà i baixarà"},
+      {"iba a comer o bajar", "menjaria o baixaria"},
+      {"vamos a comer y bajarlo", "menjarem i l'abaixarem"},
+      {"va a comer y salir", "menjarà i sortir"},  // no future of sortir: the infinitive stays
+      {"va a comer y casa", "menjarà i casa"},
+      {"va a comer casa y bajar", "menjarà casa i baixar"},  // not right after the form
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text));
+  }
+}
+
 TEST_F(IrFutureTest, IrsOwnReflexiveKeepsTheRuleOut) {
   // se va a comer: before an infinitive of what one goes off to do (comer,
   // of the rule class ir1) the pronoun, already Catalan, is ir's.
