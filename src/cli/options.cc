@@ -24,7 +24,7 @@ constexpr Choice kChoiceRows[] = {
     {"variety", "central", [](Zungl& z) { z.modalitat = "c"; z.tbvbmodval = zungen::kVbModCentral; }, true,
      "the forms of Catalan written (valencian: also --inchoative ix, --subjunctive ara, --accents acute and "
      "--level dialectal unless given, and check --demonstratives este; "
-     "balearic: the central forms, and check takes es for the article too)"},
+     "balearic: the central forms, and check takes es for the article and jo cant for jo canto too)"},
     {"variety", "valencian", [](Zungl& z) { z.modalitat = "v"; z.tbvbmodval = zungen::kVbModValencia; }, false, ""},
     {"variety", "balearic", [](Zungl& z) { z.modalitat = "b"; z.tbvbmodval = zungen::kVbModCentral; }, false, ""},
     {"level", "standard", [](Zungl& z) { z.optnoptimo = host::optstandard; }, true, "the language level aimed at"},

@@ -263,6 +263,15 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
         return {host::PALREC_SI, inf, l.pers[i], zungen::Int(*zungl.rmetabas, "TipoVb")};
     }
   }
+  // Balearic writes the first person of the present without the ending o
+  // of the central forms (jo cant, jo pens, jo dorm: canto, penso, dormo).
+  if (zungl.modalitat == "b" && CoAnalizaVb(zungl.tbvbmodval, pal + "o", l)) {
+    for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+      const std::string inf = l.raiz[i] + l.terminf[i];
+      if (host::UCase(l.pers[i]).starts_with("PRI1") && BuscaPalVal(inf))
+        return {host::PALREC_SI, inf, l.pers[i], zungen::Int(*zungl.rmetabas, "TipoVb")};
+    }
+  }
 
   // A Spanish conjugation of a verb of the source dictionary; a word that
   // reads as a name is none (the acronym ID, not id of ir), nor a technical

@@ -343,6 +343,25 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
                                  "--option-checks", "yes"});
 }
 
+// Balearic text writes the first person of the present without its ending
+// (jo cant, jo pens, jo dorm) and nin for nen; the central variety reports
+// those forms, and a misspelling is reported in both.
+TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kBalearic[] = {
+      {U8(u8"Jo cant i jo parl amb es nins.\n"), ""},
+      {U8(u8"Jo pens que sí, i jo dorm poc.\n"), ""},
+      {U8(u8"Jo parlx amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parlx]\n")},
+  };
+  ExpectFindings(kBalearic, {"--variety", "balearic"});
+  const Case kCentral[] = {
+      {U8(u8"Jo parl amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parl]\n")},
+      {U8(u8"Jo parlx amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parlx]\n")},
+  };
+  ExpectFindings(kCentral);
+}
+
 // A finding over several words speaks for all of them: a word inside the
 // reported phrase is not reported again on its own, a word after it is.
 TEST(CorrectTextTest, AWordInsideAReportedPhraseIsNotReportedAgain) {
