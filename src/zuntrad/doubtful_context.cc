@@ -363,7 +363,19 @@ bool TrRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
 // tarde: la tarda, de tarda, em tardi, arriba tard.  After a verb form the
 // word is no noun but the adverb or pronoun of the third reading (arriba
 // tard, no sé res, ha vist).
+// The words of rule 6 that after que or no are the subjunctive of their
+// verb (es probable que tarde un poco: que trigui una mica; no tarde: no
+// trigui), where another word of the rule is no verb (más que nada: més que
+// res).
+constexpr std::string_view kSubjunctivesAfterQue[] = {"tarde"};
+static_assert(std::ranges::is_sorted(kSubjunctivesAfterQue));
+constexpr std::string_view kBeforeSubjunctive[] = {"no", "que"};
+static_assert(std::ranges::is_sorted(kBeforeSubjunctive));
+
 bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view alt3) {
+  if (In(kSubjunctivesAfterQue, host::LCase(zungen::PalabraOri(0))) && !host::LineEndAfter(-1) &&
+      In(kBeforeSubjunctive, host::LCase(zungen::PalabraOri(-1))))
+    return Write(alt2);
   const int before = ClassBefore();
   const int two_before = TrPartVal(zungl.paldic(-2), 0).part;
   const bool verb_before = CatalanVerb(zungl.paldic(-1)).verb;

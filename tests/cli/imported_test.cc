@@ -1124,6 +1124,15 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Dos instrucciones en el mismo haz.", "", "en el mateix feix."},
       {"en el mismo haz de luz", "", "el mateix feix de llum"},
       {U8(u8"Haz clic aquí."), "", "Fes clic"},
+      // fría before its object is the subjunctive of freír, the adjective
+      // after a noun or a copula
+      {U8(u8"Caliente el aceite y fría las patatas."), "", "i fregeixi les patates."},
+      {U8(u8"El agua fría."), "", "L'aigua freda."},
+      {U8(u8"La sopa está fría."), "", U8(u8"La sopa està freda.")},
+      // tarde after que or no is the verb, trigar
+      {"Es probable que tarde un poco.", "", U8(u8"És probable que trigui una mica.")},
+      {"No tarde mucho.", "", "No trigui gaire."},
+      {"Llega tarde.", "", "Arriba tard."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);

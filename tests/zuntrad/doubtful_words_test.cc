@@ -697,6 +697,26 @@ TEST_F(DoubtfulTest, ThreeReadingsByTheWordsBefore) {
   }
 }
 
+// tarde after que or no is its verb's subjunctive; nada there stays the
+// pronoun (más que nada: més que res).
+TEST_F(DoubtfulTest, TardeAfterQueOrNoIsTheSubjunctive) {
+  const struct {
+    std::string_view text, alt1, alt2, alt3, want;
+  } kCases[] = {
+      {"que [tarde]", "tarda", "trigui", "tard", "que trigui"},
+      {"no [tarde]", "tarda", "trigui", "tard", "no trigui"},
+      {"és [tarde]", "tarda", "trigui", "tard", "és tard"},  // a verb form before: the adverb
+      {"que [nada]", "res", "neda", "res", "que res"},
+      {"no [nada]", "res", "neda", "res", "no res"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(SI, TrRePalDu6(c.alt1, c.alt2, c.alt3));
+    EXPECT_EQ(c.want, host_.Render());
+  }
+}
+
 // --- By the options ---
 
 TEST_F(DoubtfulTest, TheOptionThatTheEntryNamesChooses) {
