@@ -114,9 +114,10 @@ struct Readings {
   zuncorr::VbSlots<std::string> pers, raiz, term, terminf;
 
   // True when one reading of `pal` in the verb models `table` has the
-  // infinitive `infinitive` (both in lower case).
+  // infinitive `infinitive`, letter case aside: a verb that opens its
+  // sentence is written with a capital (Juega en el equipo, Ho fa aposta).
   bool HasInfinitive(std::string_view table, std::string_view pal, std::string_view infinitive) {
-    if (zuncorr::CoAnalizaVb(table, pal, modelo, pers, raiz, term, terminf) != SI) return false;
+    if (zuncorr::CoAnalizaVb(table, host::LCase(pal), modelo, pers, raiz, term, terminf) != SI) return false;
     const std::string wanted = host::LCase(infinitive);
     for (std::size_t i = 0; i < modelo.size(); ++i)
       if (modelo[i] != 0 && host::LCase(raiz[i] + terminf[i]) == wanted) return true;

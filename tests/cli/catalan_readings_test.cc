@@ -462,6 +462,7 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       {"Ho ha fet aposta.", U8(u8"Lo ha hecho a propósito.")},
       {"Ho has fet a posta?", U8(u8"¿Lo has hecho a propósito?")},
       {"Ho fa aposta.", U8(u8"Lo hace a propósito.")},
+      {"Fa aposta.", U8(u8"Hace a propósito.")},  // fa with its capital
       {"Van fer una aposta.", "Hicieron una apuesta."},
   });
 }

@@ -127,6 +127,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El campo debe estar vacío."), {"ha d'estar"}},
       {"Te echamos mucho de menos.", {"Et trobem molt a faltar."}},
       {"Te echamos tanto de menos.", {"Et trobem tant a faltar."}},  // tanto, a quantifier
+      // equipo: the computer of programs' messages, a team where its
+      // complement, a game or work in it tell one
+      {U8(u8"Un equipo de fútbol."), {"Un equip de futbol."}},
+      {"El equipo de desarrollo.", {"L'equip de desenvolupament."}},
+      {"Juega en el equipo del colegio.", {"Juga a l'equip"}},  // jugar with its capital
+      {"Trabajamos en equipo.", {"Treballem en equip."}},
+      {"Reinicie el equipo.", {U8(u8"Reiniciï l'ordinador.")}},
+      {"El nombre del equipo.", {"El nom de l'ordinador."}},
       {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
       {"No hay mal que por bien no venga.", {U8(u8"No hi ha mal que per bé no vingui.")}},
       // The pronoun before deixar or veure is their object, and dormir
