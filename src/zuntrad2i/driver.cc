@@ -66,6 +66,7 @@ void Trad2i() {
   if (recognition != host::PALREC_SI && !verb) return;
 
   Tr2iCuantificadorDe();
+  Tr2iDoler();
   Tr2iConcordArticulo();
   Tr2iConcordAdjetivo();
   Tr2iContraccion();

@@ -41,6 +41,15 @@ void Tr2iCuantificadorDe();
 // word must agree.  The word keeps its letter case; the cursor stays on it.
 void Tr2iConcordAdjetivo();
 
+// "daño" at the cursor after a finite form of hacer and a dative, before a
+// Catalan noun phrase (the subject, what hurts): the two words become the
+// form of doler in that person and hacer's letter case (em fa mal el cap:
+// me duele la cabeza; li feien mal els peus: le dolían los pies).  Not
+// before anything else (em fa mal que ho diguis), after se (es fa mal: se
+// hace daño) or after an infinitive (no li vull fer mal: no le quiero hacer
+// daño).  The cursor ends on the verb.
+void Tr2iDoler();
+
 // de el, a el before the current word become del, al, in the letter case of
 // the preposition (De el libro: Del libro).  The cursor stays on the current
 // word, one place lower; paldic is not reloaded.

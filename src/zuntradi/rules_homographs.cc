@@ -339,6 +339,12 @@ bool TriReCap() {
   std::string_view text;
   if (NounPhraseBefore() && Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) != host::PART_PREP) {
     const std::string before = SpanishBefore();
+    // The head that hurts, after doler (em fa mal el cap: me duele la
+    // cabeza), which the article before it then agrees with.
+    if (SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == "doler") {
+      WriteInCase("cabeza", tipoletra);
+      return SI;
+    }
     if ((before != "al" && before != "del") || next != "de") return NO;  // el cap: the noun, the dictionary's
     text = "cabo";
   } else if (host::MessageBreakAfter(0)) {

@@ -16,6 +16,7 @@
 #include "zuntrad/placeholders.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/tradmeci.h"
 #include "zuntradi/verb_person.h"
 
 namespace zuntradi {
@@ -130,7 +131,41 @@ void RewriteBefore(long k, std::string_view text) {
   zuncorr::CoInfCompl();
 }
 
+// The Catalan words that make a clau the key of a door: what it opens and
+// where it is kept.
+constexpr std::string_view kDoorWords[] = {"butxaca", "casa", "cotxe", "moto", "pany", "pis", "porta", "portal",
+                                           "portes"};
+static_assert(std::ranges::is_sorted(kDoorWords));
+
+// The Catalan words that keep the key of data (la clau pública, el servidor
+// de claus, la clau del registre).
+constexpr std::string_view kKeyDataWords[] = {"GPG",     "PGP",      "SSH",       "fitxer",   "privada",
+                                              "pública", "registre", "servidor",  "signatura", "valor",
+                                              "xifratge"};
+static_assert(std::ranges::is_sorted(kKeyDataWords));
+
+bool DoorWordAt(long k) { return In(kDoorWords, CatalanAt(k)); }
+
+bool KeyDataWordAt(long k) {
+  const std::string word = k < 0 ? zungen::PalabraOri(k) : zungen::Palabra(k);
+  return In(kKeyDataWords, word) || In(kKeyDataWords, host::LCase(word)) || word.starts_with("--") ||
+         zuntrad::EndsFormatConversion(host::lspals.ipa + k);
+}
+
 }  // namespace
+
+bool TriReClau() {
+  if (OnTheLine(KeyDataWordAt) || !OnTheLine(DoorWordAt)) return TriRePalDu();
+  const bool plural = host::LCase(zungl.paldic(0)) == "claus";
+  WriteInCase(plural ? "llaves" : "llave", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReDeus() {
+  if (CatalanVerb(host::LCase(zungl.paldic(1))).persona != "INF") return TriRePalDu();
+  TradMeci(host::VBMissingArgument, true);
+  return SI;
+}
 
 bool TriReTaula() {
   const bool plural = host::LCase(zungl.paldic(0)) == "taules";

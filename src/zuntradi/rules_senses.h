@@ -19,4 +19,19 @@ namespace zuntradi {
 // without a rule.
 bool TriReTaula();
 
+// "clau" and "claus" at the cursor are the Spanish "llave" and "llaves",
+// the key of a door, where a word of what it opens or where it is kept
+// stands on their line (les claus de casa: las llaves de casa; porto la
+// clau a la butxaca: llevo la llave en el bolsillo) and no word of data
+// does (la clau pública; el fitxer de claus), where dictionary
+// translation's clave stays.  SI when it wrote llave; otherwise the
+// doubtful words decide.
+bool TriReClau();
+
+// "deus" at the cursor before an infinitive is the second person of deure
+// (les deus haver deixat aquí: las debes de haber dejado aquí), not the
+// plural of the noun deu, a spring, whatever the word before it: written
+// by the verb readings, SI.  Elsewhere the doubtful words decide.
+bool TriReDeus();
+
 }  // namespace zuntradi

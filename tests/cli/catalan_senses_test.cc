@@ -94,4 +94,43 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
   });
 }
 
+// clau is the llave of a door where what it opens or where it is kept
+// stands on its line, and the clave of data elsewhere.
+TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
+  ExpectCatalanTranslations({
+      {"He perdut les claus de casa.", "He perdido las llaves de casa."},
+      {"La clau del cotxe.", "La llave del coche."},
+      {"Obre la porta amb la clau.", "Abre la puerta con la llave."},
+      {U8(u8"La clau pública ja existeix."), U8(u8"La clave pública ya existe.")},
+      {U8(u8"Aquesta clau és obsoleta."), U8(u8"Esta clave está obsoleta.")},
+      {"La paraula clau.", "La palabra clave."},
+      {"La clau del fitxer de la porta.", "La clave del fichero de la puerta."},  // data outweighs the door
+  });
+}
+
+// fer mal with a dative and what hurts after it is doler, and the cap that
+// hurts the cabeza; hurting someone stays hacer daño.  deus before an
+// infinitive is deber; passada after its noun is pasada, and so is the
+// noun; the elder of brothers and children is mayor.
+TEST(CatalanSensesTest, PainDutyAndAge) {
+  ExpectCatalanTranslations({
+      {"Em fa mal la panxa.", "Me duele la barriga."},
+      {"Li fan mal els peus.", "Le duelen los pies."},
+      {"Em feia mal l'esquena.", U8(u8"Me dolía la espalda.")},
+      {"Em fa mal el cap.", "Me duele la cabeza."},
+      {U8(u8"Et fa mal la meva mà?"), U8(u8"¿Te duele mi mano?")},
+      {"No li vull fer mal.", U8(u8"No le quiero hacer daño.")},
+      {U8(u8"Em fa mal que diguis això."), U8(u8"Me hace daño que digas esto.")},
+      {"El cap de la colla.", "El jefe de la pandilla."},
+      {"Les deus haver deixat a la butxaca.", "Las debes haber dejado en el bolsillo."},
+      {"Deus estar cansat.", "Debes estar cansado."},
+      {"La setmana passada.", "La semana pasada."},
+      {"les setmanes passades", "las semanas pasadas"},
+      {"%s: passada %lu/%lu", "%s: pasada %lu/%lu"},
+      {U8(u8"Tinc un germà més gran i una germana petita."), U8(u8"Tengo un hermano mayor y una hermana pequeña.")},
+      {"El fill gran estudia medicina.", "El hijo mayor estudia medicina."},
+      {"Les meves filles grans.", "Mis hijas mayores."},
+  });
+}
+
 }  // namespace

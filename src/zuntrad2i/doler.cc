@@ -1,0 +1,64 @@
+// Catalan says the pain with fer mal and a dative, what hurts the subject
+// after it (em fa mal el cap); Spanish says it with doler (me duele la
+// cabeza), where the set phrase fer mal wrote hacer daño, which Spanish
+// keeps for hurting someone (no li vull fer mal: no le quiero hacer daño).
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad2i/rules.h"
+#include "zuntradi/rule_context.h"
+#include "zuntradi/verb_person.h"
+
+namespace zuntrad2i {
+namespace {
+
+using host::zungl;
+
+// The Spanish datives, the one it hurts (se is the reflexive: es va fer
+// mal, se hizo daño).
+constexpr std::string_view kDatives[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kDatives));
+
+// The person codes of the forms that say no person: doler after them is
+// someone's hurting too (li pot fer mal: le puede hacer daño).
+constexpr std::string_view kImpersonal[] = {"GER", "INF", "PART"};
+
+bool Finite(std::string_view persona) {
+  return std::ranges::none_of(kImpersonal, [&](std::string_view p) { return persona.starts_with(p); });
+}
+
+// The Catalan word after the cursor opens a noun phrase: an article or a
+// possessive, or a word with its article elided onto it (l'esquena).
+bool NounPhraseAhead() {
+  if (host::LCase(zungl.paltext(1)).starts_with("l'")) return true;
+  return zuntradi::IsDeterminer(zuntradi::CatalanWord(1).part);
+}
+
+}  // namespace
+
+void Tr2iDoler() {
+  if (host::LCase(zungl.paldic(0)) != "daño") return;
+  const zuntradi::VerbReading hacer = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-1)));
+  if (!hacer.verb || hacer.infinitive != "hacer" || !Finite(hacer.persona)) return;
+  if (!std::ranges::binary_search(kDatives, std::string_view(host::LCase(zungl.paldic(-2))))) return;
+  if (!NounPhraseAhead()) return;
+  const std::string doler = zuntradi::TriDamePersVb("doler", hacer.persona);
+  if (doler.empty()) return;
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+  const std::string text = zuncorr::PonMayuscula(doler, zungl.infcomplact.tipoletra);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // hacer's form; daño is current
+  zungen::ModificaPalabra(text, host::MODO_MODIFICAR);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
+}  // namespace zuntrad2i
