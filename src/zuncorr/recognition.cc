@@ -244,24 +244,34 @@ struct EntradaDeOrigen {
   int flexio = 0;
 };
 
-// A Spanish interrogative that is also an adverb or a determiner (qué,
-// cuánto) asks as the pronoun before a verb, the weak pronouns before it,
-// or a closing mark: Qué vols? is Què vols?, no sé qué fer is no sé què fer,
-// per qué? is per què?; before an adjective it stays the adverb (qué bonic:
-// que bonic).  The entry of that pronoun among the rows of the form `pal`
-// from the row `origen` stands on, when the words after ask for it.
-std::optional<EntradaDeOrigen> PronombreQuePregunta(RSet& origen, const std::string& pal) {
+// A Spanish interrogative that is also an adverb (qué, cuánto) reads as
+// the words after it ask: before a verb, the weak pronouns before it or a
+// closing mark, the pronoun (Qué vols? is Què vols?, no sé qué fer is no sé
+// què fer, per qué? is per què?); before a noun, the determiner in the
+// noun's gender and number (qué hora és? is quina hora és?); before an
+// adjective it stays the adverb (qué bonic: que bonic).  The entry of that
+// reading among the rows of the form `pal` from the row `origen` stands on,
+// when the words after ask for one.
+std::optional<EntradaDeOrigen> LecturaQuePregunta(RSet& origen, const std::string& pal) {
   long k = 1;
   while (k < 4 && PronombreDebil(PalabraDic(k))) ++k;
   const std::string siguiente = PalabraDic(k);
-  const bool pregunta =
-      k == 1 && SignoOFin(1) ? zungl.paltext(1) != "," : EsFormaVerbal(siguiente) && !EsParticipio(siguiente);
-  if (!pregunta) return std::nullopt;
-  zungen::KeptRSet kept_lema("PronombreQuePregunta lema", zungl.bd_metabas_IdOri);
+  int clase = 0;
+  int flexio = -1;  // the inflection asked for; -1 any
+  if (k == 1 && SignoOFin(1) ? zungl.paltext(1) != "," : EsFormaVerbal(siguiente) && !EsParticipio(siguiente)) {
+    clase = host::PART_PRON;
+  } else if (k == 1 && EsClase(siguiente, host::PART_SUBS) && !TieneLectura(siguiente, host::PART_ADJ)) {
+    clase = host::PART_ADJ;
+    flexio = Lecturas(siguiente).front().flexio;
+  }
+  if (clase == 0) return std::nullopt;
+  zungen::KeptRSet kept_lema("LecturaQuePregunta lema", zungl.bd_metabas_IdOri);
   for (; !origen.eof && host::EqualIgnoringCase(origen("VeuOri").TextOr(), pal); origen.MoveNext()) {
+    const int flexio_fila = static_cast<int>(zungen::Int(origen, "Flexio"));
+    if (flexio != -1 && flexio_fila != flexio) continue;
     kept_lema->Seek({origen("IdOri")});
-    if (!kept_lema->noesta && (zungen::Int(*kept_lema, "Part") & 255) == host::PART_PRON)
-      return EntradaDeOrigen{origen("IdOri"), static_cast<int>(zungen::Int(origen, "Flexio"))};
+    if (!kept_lema->noesta && (zungen::Int(*kept_lema, "Part") & 255) == clase)
+      return EntradaDeOrigen{origen("IdOri"), flexio_fila};
   }
   return std::nullopt;
 }
@@ -332,7 +342,7 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     if (VerSiEnDicVorn()) return out;
     EntradaDeOrigen entrada{id_ori, static_cast<int>(zungen::Int(origen, "Flexio"))};
     if (mensaje == "Castellanisme")
-      if (const std::optional<EntradaDeOrigen> pronombre = PronombreQuePregunta(origen, pal)) entrada = *pronombre;
+      if (const std::optional<EntradaDeOrigen> lectura = LecturaQuePregunta(origen, pal)) entrada = *lectura;
     MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
     zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", entrada.id_ori.IntOr(0), entrada.flexio);
     out.palrec = host::PALREC_SI_CASTERR;

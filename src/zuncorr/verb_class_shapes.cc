@@ -50,8 +50,10 @@ constexpr std::string_view kClauseEnd = ".,:;?!";
 // The words that bring the object of the verb before it: a relative (el que
 // veig, la casa que veig), a question word (què sents?, quin veus?) or the
 // com of a clause of manner, whose object is what was said before it (com
-// hem vist, com podeu veure).
-constexpr std::string_view kObjectBefore = ":com:que:què:qui:quin:quina:quins:quines:";
+// hem vist, com podeu veure); and the Spanish object pronouns lo and los
+// written for el and els, which the pronoun check reports (lo sento: ho
+// sento, not hi sento).
+constexpr std::string_view kObjectBefore = ":com:lo:los:que:què:qui:quin:quina:quins:quines:";
 
 // veure used absolutely, meaning to find out or to understand rather than
 // the faculty of sight, takes no hi: ja veuràs (wait and see), veieu? and

@@ -46,6 +46,9 @@ TEST(LearnerErrorsTest, ASpanishInterrogativeIsProposedAsTheOneTheWordsAfterItAs
       {U8(u8"No sé qué fer.\n"), U8(u8"-:1:7: Castellanisme [qué] -> què\n")},
       {U8(u8"Qué et passa?\n"), U8(u8"-:1:1: Castellanisme [Qué] -> Què\n")},
       {U8(u8"I ara qué?\n"), U8(u8"-:1:7: Castellanisme [qué] -> què\n")},
+      // before a noun, the determiner in the noun's gender and number
+      {U8(u8"Qué hora és?\n"), U8(u8"-:1:1: Castellanisme [Qué] -> Quina\n")},
+      {U8(u8"Qué llibres vols?\n"), U8(u8"-:1:1: Castellanisme [Qué] -> Quins\n")},
       // before an adjective or a participle, the adverb que
       {U8(u8"Qué bonic!\n"), U8(u8"-:1:1: Castellanisme [Qué] -> Que\n")},
       {U8(u8"Qué cansat estic!\n"), U8(u8"-:1:1: Castellanisme [Qué] -> Que\n")},
@@ -84,6 +87,35 @@ TEST(LearnerErrorsTest, TheSpanishLoBeforeAVerbOfSayingOrKnowingIsHo) {
       {"Lo compro.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo compro] -> El compro\n")},
       {"Me lo compra.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:1: ús incorrecte de pronoms [Me lo compra] -> Me'l compra\n")},
       {"Lo obro.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo obro] -> L'obro\n")},
+      // at the end of its clause: an object, no verb of perception wanting hi
+      {"Ja lo sento.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:4: ús incorrecte de pronoms [lo sento] -> ho sento\n")},
+      {"No lo veig.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:4: ús incorrecte de pronoms [lo veig] -> el veig\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, AnElidedPronounBeforeEnIsWrittenWhole) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"No m'en recordo.\n", U8(u8"-:1:4: ús incorrecte de pronoms [m'en recordo] -> me'n recordo\n")},
+      {"S'en va.\n", U8(u8"-:1:1: ús incorrecte de pronoms [S'en va] -> Se'n va\n")},
+      {"M'en adono.\n", U8(u8"-:1:1: ús incorrecte de pronoms [M'en adono] -> Me n'adono\n")},
+      {"No me'n recordo.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, SpanishTurnsInCatalanWordsTakeTheCatalanPhrase) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Això no té res que veure.\n"), U8(u8"-:1:12: Locució incorrecta [res que veure] -> res a veure\n")},
+      {"No em dona la gana.\n", U8(u8"-:1:7: Locució incorrecta [dona la gana] -> ve de gust\n")},
+      // the pronoun elided before és
+      {"Em dona igual.\n", U8(u8"-:1:1: Locució incorrecta [Em dona igual] -> M'és igual\n")},
+      {U8(u8"Li dóna igual.\n"), U8(u8"-:1:1: Locució incorrecta [Li dóna igual] -> Li és igual\n")},
+      {"Hay que esperar.\n", U8(u8"-:1:1: Locució incorrecta [Hay que] -> Cal\n")},
+      {U8(u8"Això no té res a veure.\n"), ""},
+      {U8(u8"M'és igual.\n"), ""},
   };
   ExpectFindings(kCases);
 }
