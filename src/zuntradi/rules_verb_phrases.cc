@@ -56,12 +56,14 @@ void WriteAfter(std::string_view text) {
   zungen::DamePalabra(1);
 }
 
-// recordar-se: after me, te, nos, os, and after se before "de" (es recorda
-// de tu: se acuerda de ti); se alone is as often the passive (es
+// recordar-se: after me, te, nos, os, and after se before "de" or written
+// with en, which stands for that de (es recorda de tu: se acuerda de ti;
+// se'n recorda: se acuerda); se alone is as often the passive (es
 // recordaran: se recordarán).
 bool Remembers() {
   if (!AfterWeakPronoun()) return false;
-  return host::LCase(zungl.paldic(-1)) != "se" || zungl.paldic(1) == "de";
+  return host::LCase(zungl.paldic(-1)) != "se" || zungl.paldic(1) == "de" ||
+         host::LCase(zungen::PalabraOri(-1)).ends_with("'n");
 }
 
 // tornar with an object pronoun before it gives something back, devolver

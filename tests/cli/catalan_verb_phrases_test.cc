@@ -236,4 +236,15 @@ TEST(CatalanVerbPhrasesTest, TheOpeningMarkOfAnExclamationOrAQuestion) {
   });
 }
 
+// recordar-se with en, which stands for its de, is acordarse, as before de;
+// se alone is the passive.
+TEST(CatalanVerbPhrasesTest, RecordarSeWithEnIsAcordarse) {
+  ExpectCatalanTranslations({
+      {U8(u8"Se'n recorda bé."), "Se acuerda bien."},
+      {"Me'n recordo.", "Me acuerdo."},
+      {"Es recorda de tu.", "Se acuerda de ti."},
+      {"Es recordaran els noms.", U8(u8"Se recordarán los nombres.")},
+  });
+}
+
 }  // namespace
