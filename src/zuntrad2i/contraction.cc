@@ -120,6 +120,7 @@ void Tr2iDeInfinitivo() {
   const bool obligation = host::LCase(zungl.paldic(-2)) == kHay;
   const bool goes = obligation || zuntradi::Marked(verb, kDeGoes);
   if (!goes && !zuntradi::Marked(verb, kDeIsA)) return;
+  if (!obligation && zuntradi::PronominalKeepsDe(-2)) return;  // no os olvidéis de ir
   if (obligation) {
     zungen::DamePalabra(-2);  // onto hay
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(kDebe, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);

@@ -55,9 +55,11 @@ void Tr2iDoler();
 // word, one place lower; paldic is not reloaded.
 void Tr2iContraccion();
 // "de" before the infinitive at the cursor, after a verb of the rule class
-// de1, goes (decidió de ir: decidió ir), the infinitive current; after one
-// of de2 it is "a" (probad de salir: probad a salir); after "hay" it goes and
-// hay is "debe" (hay de haber: debe haber).
+// de1, goes (decidió de ir: decidió ir), the infinitive current, but for
+// the pronominal form of one of de6 (no os olvidéis de ir:
+// zuntradi::PronominalKeepsDe); after one of de2 it is "a" (probad de
+// salir: probad a salir); after "hay" it goes and hay is "debe" (hay de
+// haber: debe haber).
 void Tr2iDeInfinitivo();
 // "hay" before the participle at the cursor is the "ha" of a compound tense
 // that the Catalan hi ha stood for (hi ha hagut problemes: ha habido

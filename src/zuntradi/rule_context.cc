@@ -276,8 +276,22 @@ bool OpensTheSentenceWhere(long noun) {
   return !zungen::VerReglaPalId(host::LCase(zungl.paldic(noun)), "a5") && !DativeAhead() && FramesTheSentence();
 }
 
+namespace {
+// The Spanish reflexive pronouns that make a verb pronominal.
+constexpr std::string_view kReflexives[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kReflexives));
+}  // namespace
+
+bool PronominalKeepsDe(long k) {
+  if (!Marked(SpanishVerb(host::LCase(zungen::Palabra(k))), "de6")) return false;
+  long at = k - 1;
+  if (SpanishVerb(host::LCase(zungen::Palabra(at))).infinitive == "haber") --at;
+  return std::ranges::binary_search(kReflexives, std::string_view(host::LCase(zungen::Palabra(at))));
+}
+
 bool TakesInfinitiveWithoutDe(std::string_view word) {
-  return Marked(SpanishVerb(zungl.paldic(-1)), "de1") && !NounAfterDeterminer(-1) && zuntrad::TrEsVbInf(word);
+  return Marked(SpanishVerb(zungl.paldic(-1)), "de1") && !NounAfterDeterminer(-1) && !PronominalKeepsDe(-1) &&
+         zuntrad::TrEsVbInf(word);
 }
 
 bool KeepsData(std::string_view pal) { return zungen::VerReglaPalId(host::LCase(pal), "a4"); }

@@ -99,8 +99,15 @@ bool AfterDeterminer(long k);
 // The Spanish word before the cursor is a verb that takes its infinitive
 // with no "de" (rule class "de1": va decidir de marxar: decidió marchar),
 // not the noun it spells after a determiner (l'intent de fer-ho: el intento
-// de hacerlo), and the Catalan `word` is an infinitive.
+// de hacerlo) nor a pronominal form that keeps it (PronominalKeepsDe), and
+// the Catalan `word` is an infinitive.
 bool TakesInfinitiveWithoutDe(std::string_view word);
+// The Spanish verb `k` places from the cursor is of the rule class "de6"
+// and has a reflexive pronoun before it, or before the form of haber of its
+// compound tense: its pronominal form, which keeps the "de" of an
+// infinitive (no us oblideu de fer-ho: no os olvidéis de hacerlo; but heu
+// oblidat de fer-ho: habéis olvidado hacerlo).
+bool PronominalKeepsDe(long k);
 
 // The Catalan word `pal` is a place where programs keep and show data (rule
 // class "a4": fitxer, directori, línia), by its letters in lower case.

@@ -129,10 +129,11 @@ std::string_view ElReading() {
   // as Catalan wrote it (el PNG, el desxifratge).
   if (word.part == 0) return "el";
   // Past the words between the article and its noun (el primer dia), within
-  // the clause.
+  // the clause and its line: the next line is a message of its own (el
+  // selector / mostra els noms: not the feminine of mostra).
   for (long k = 2; k <= 4; ++k) {
     const std::string ahead_word = zungen::Palabra(k);
-    if (IsStop(ahead_word)) break;
+    if (IsStop(ahead_word) || host::LineEndAfter(k - 1)) break;
     const zuntrad::PartFlexio ahead = zuntrad::TrPart(host::LCase(ahead_word), 0);
     if ((ahead.part & 255) == host::PART_SUBS) return ArticleOf(ahead.flexio);
   }
@@ -182,7 +183,7 @@ bool TriReEls() {
     std::string last_verb = verb;
     for (long k = at_verb + 1; k <= at_verb + 4 && choice != "les"; ++k) {
       const std::string word = zungen::Palabra(k);
-      if (IsStop(word)) break;
+      if (IsStop(word) || host::LineEndAfter(k - 1)) break;
       const int word_class = zuntrad::TrPart(word, 0).part & 255;
       if (IsNoun(word_class) ||
           (std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&

@@ -148,9 +148,12 @@ static_assert(std::ranges::is_sorted(kWhere));
 // adjective or a participle follows, which ser says of the place (on sigui
 // possible: donde sea posible; on és utilitzat: donde es usado), or "de"
 // stands before "on", which asks for the origin (d'on ets: de dónde eres).
+// A noun after the elided article is the subject (on és l'estació?:
+// ¿dónde está la estación?).
 bool AfterWhere() {
   if (!InList(host::LCase(zungl.paltext(-1)), kWhere) || host::LCase(zungl.paltext(-2)) == "de") return false;
   const std::string& next = zungl.paldic(1);
+  if (host::LCase(zungl.paltext(1)).starts_with("l'")) return true;
   return next.empty() || (!NounOrAdjective(CatalanWord(1).part) && !CatalanVerb(next).persona.starts_with("PART"));
 }
 

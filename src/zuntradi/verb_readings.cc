@@ -538,6 +538,20 @@ bool ReadsAsFuture(std::string_view pal) {
   return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kFuture); });
 }
 
+// The Catalan `word` is an imperative with its weak pronouns written after
+// it (telefona'm, digues-li, fes-ho), of any person: no other verb form
+// carries them after it but the infinitive and the gerund.
+bool ImperativeWithItsPronouns(std::string_view word) {
+  const std::size_t hyphen = word.find('-');
+  const std::size_t apostrophe = word.find('\'');
+  const std::size_t end = std::min(hyphen, apostrophe);
+  if (end == std::string_view::npos || end == 0 || !host::IsPronounTail(word.substr(end + 1)))
+    return false;
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, word.substr(0, end), vb) != host::SI) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative); });
+}
+
 }  // namespace
 
 bool NounAfterDeterminer(long k) {
@@ -572,7 +586,8 @@ bool TimeClauseBeforeCommand() {
     if (w == "," && !after_comma) {
       // The verb may carry its pronouns (informeu-ne).
       const std::string next = host::LCase(zungen::Palabra(n + 1));
-      if (ReadsAsPluralImperative(next.substr(0, next.find('-')))) return !QuestionAhead();
+      if (ReadsAsPluralImperative(next.substr(0, next.find('-'))) || ImperativeWithItsPronouns(next))
+        return !QuestionAhead();
       after_comma = true;
       continue;
     }

@@ -130,7 +130,9 @@ bool Forbids();
 // Whether the word at the cursor is the verb of a clause of time that
 // "cuando" opens (weak pronouns may stand between), in a sentence that is
 // no question whose main clause, after the comma, opens with an imperative
-// of the second person plural, or, with no comma, has one that no
+// of the second person plural or one of any person with its weak pronouns
+// after it (Quan arribes, telefona'm: Cuando llegues, telefonéame), or, with
+// no comma, has one that no
 // conjunction, relative or weak pronoun joins to the clause of time, or
 // whose words after the clause's own verb have a future that none of those
 // joins to it: the time is to come, and Spanish says it in the subjunctive

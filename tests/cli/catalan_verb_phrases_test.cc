@@ -218,6 +218,22 @@ TEST(CatalanVerbPhrasesTest, ACommandBeforeTheCommaOfAQuestion) {
   });
 }
 
+TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
+  ExpectCatalanTranslations({
+      // a clause of time before a command with its pronouns after it
+      {"Quan arribes, telefona'm.", U8(u8"Cuando llegues, telefonéame.")},
+      {"Quan arribes, digues-m'ho.", U8(u8"Cuando llegues, dímelo.")},
+      // ser after on asks where the subject after the elided article is
+      {U8(u8"On és l'estació?"), U8(u8"¿Dónde está la estación?")},
+      {U8(u8"Perdoni, on és l'estació?"), U8(u8"Perdone, ¿dónde está la estación?")},
+      // olvidar takes its infinitive with no de, olvidarse with it
+      {U8(u8"Heu oblidat de fer «git add»?"), U8(u8"¿Habéis olvidado hacer «git add»?")},
+      {"No oblideu de portar el passaport.", U8(u8"No olvidéis llevar el pasaporte.")},
+      {"No us oblideu de portar el passaport.", U8(u8"No os olvidéis de llevar el pasaporte.")},
+      {"Us heu oblidat de tancar la porta.", U8(u8"Os habéis olvidado de cerrar la puerta.")},
+  });
+}
+
 TEST(CatalanVerbPhrasesTest, TheOpeningMarkOfAnExclamationOrAQuestion) {
   ExpectCatalanTranslations({
       // after a set phrase of several words that ends the sentence

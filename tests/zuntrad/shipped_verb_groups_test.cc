@@ -226,7 +226,7 @@ constexpr ClassOf kClasses[] = {
     {"a1", true, Side::kTarget},  {"a2", false, Side::kTarget}, {"a3", true, Side::kTarget},
     {"a4", false, Side::kSource}, {"a5", false, Side::kSource},
     {"de1", true, Side::kTarget}, {"de2", true, Side::kTarget}, {"de3", true, Side::kTarget},
-    {"de4", true, Side::kTarget}, {"de5", false, Side::kTarget},
+    {"de4", true, Side::kTarget}, {"de5", false, Side::kTarget}, {"de6", true, Side::kTarget},
     {"vpa", true, Side::kTarget},
     {"vi1", true, Side::kTarget},  {"iq", true, Side::kTarget},
     {"est", false, Side::kSource}, {"lf", false, Side::kSource}, {"na", false, Side::kTarget},

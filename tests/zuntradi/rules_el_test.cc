@@ -107,12 +107,35 @@ TEST_F(ArticleOrPronounTest, ElsBeforeAVerbAndANounIsTheIndirectObject) {
       {"[Els] n'ajudar", "[Les] n'ajudar"},
       {"[els] homes", "[los] homes"},  // no verb after it
       {"[ELS] homes", "[LOS] homes"},
+      // the els hi of spoken Catalan: the verb after hi decides
+      {"[els] hi dono pa", "[les] hi dono pa"},
+      {"[els] hi cal", "[les] hi cal"},
+      {"[els] hi dono", "[los] hi dono"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     const auto [handled, out] = Apply(TriReEls, c.text);
     EXPECT_TRUE(handled);
     EXPECT_EQ(c.want, out);
+  }
+}
+
+TEST_F(ArticleOrPronounTest, TheWordsThatDecideStandOnTheLineOfTheArticle) {
+  const struct {
+    bool (*rule)();
+    std::string_view text, gaps, want;  // gaps: after each word, blank or L a line end
+  } kCases[] = {
+      {TriReEl, "[el] ràpid casa", "   ", "[la] ràpid casa"},
+      {TriReEl, "[el] ràpid casa", " L ", "[el] ràpid casa"},  // the next line is a message of its own
+      {TriReEls, "[els] dono pa", "   ", "[les] dono pa"},
+      {TriReEls, "[els] dono pa", " L ", "[los] dono pa"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << c.text << " | " << c.gaps);
+    Load(c.text);
+    host_.Gaps(c.gaps);
+    EXPECT_TRUE(c.rule());
+    EXPECT_EQ(c.want, host_.Render(true));
   }
 }
 
