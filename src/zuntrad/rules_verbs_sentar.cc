@@ -1,6 +1,8 @@
-// The verb rule on sentar whose forms sienta, sientan are also the present
-// subjunctive of sentir: se sienta en la silla (s'asseu a la cadira) against
-// hasta que se sienta cómodo (fins que es senti còmode).
+// The verb rules on sentar and sentir, which share forms: sienta, sientan
+// are also the present subjunctive of sentir (se sienta en la silla:
+// s'asseu a la cadira; hasta que se sienta cómodo: fins que es senti
+// còmode), and siente, sienten that of sentar (que se siente a negociar:
+// que s'assegui a negociar; se siente bien: es sent bé).
 #include "zuntrad/rules_verbs_sentar.h"
 
 #include <algorithm>
@@ -45,6 +47,14 @@ bool SaysHow(std::string_view next) {
   return TrPart(word, 0).part == host::PART_ADJ;
 }
 
+// The forms of sentir that are also a present subjunctive of sentar, with
+// its person code there.
+constexpr SharedForm kSentarForms[] = {{"siente", "PRS3"}, {"sienten", "PRS6"}};
+static_assert(std::ranges::is_sorted(kSentarForms, {}, &SharedForm::form));
+
+// The preposition before what one sits down to do (se siente a comer).
+constexpr std::string_view kToDo = "a";
+
 }  // namespace
 
 bool TrReSentar(std::string_view persona, std::string_view pro) {
@@ -54,6 +64,17 @@ bool TrReSentar(std::string_view persona, std::string_view pro) {
   if (row == std::end(kSharedForms) || row->form != form) return NO;
   if (!InWords(host::LCase(zungl.paldic(-1)), kSe) || !SaysHow(zungl.paldic(1))) return NO;
   return WriteChosenVerb({{"sentir", ""}, {"", ""}}, row->sentir_person, pro);
+}
+
+bool TrReSentir(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string form = host::LCase(zungl.paltext(0));
+  const auto row = std::ranges::lower_bound(kSentarForms, form, {}, &SharedForm::form);
+  if (row == std::end(kSentarForms) || row->form != form) return NO;
+  if (!InWords(host::LCase(zungl.paldic(-1)), kSe) || host::LCase(zungl.paldic(1)) != kToDo ||
+      !IsSourceInfinitive(zungl.paldic(2)))
+    return NO;
+  return WriteChosenVerb({{"asseure", ""}, {"", ""}}, row->sentir_person, pro);
 }
 
 }  // namespace zuntrad

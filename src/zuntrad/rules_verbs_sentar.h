@@ -1,5 +1,5 @@
-// The verb rule on Spanish sentar, some of whose forms are also forms of
-// sentir.
+// The verb rules on Spanish sentar and sentir, which share some of their
+// forms.
 #pragma once
 
 #include <string_view>
@@ -12,5 +12,12 @@ namespace zuntrad {
 // written, for any other form or context (se sienta en la silla: s'asseu),
 // which dictionary translation gives as sentar.
 bool TrReSentar(std::string_view persona, std::string_view pro);
+
+// siente, sienten after the reflexive se and before "a" and an infinitive:
+// the present subjunctive of sentar, sentarse a and what one sits down to
+// do (que el asistente se siente a negociar: que l'assistent s'assegui a
+// negociar); NO, nothing written, for any other form or context (se siente
+// a gusto, se siente bien), which dictionary translation gives as sentir.
+bool TrReSentir(std::string_view persona, std::string_view pro);
 
 }  // namespace zuntrad

@@ -55,6 +55,7 @@ constexpr VerbRule kVerbRules[] = {
     {"saltar", TrReSaltar, EncliticPro::kNoRow},
     {"seguir", TrReSeguir, EncliticPro::kCatalanForm},
     {"sentar", TrReSentar},
+    {"sentir", TrReSentir},
     {"ser", TrReSer, EncliticPro::kNoRow},
     {"soltar", TrReSoltar, EncliticPro::kNoRow},
     {"surtir", TrReSurtir},
@@ -63,6 +64,7 @@ constexpr VerbRule kVerbRules[] = {
     {"torcer", TrReTorcer},
     {"traer", TrReTraer, EncliticPro::kNoRow},
     {"ver", TrReVer},
+    {"vestir", TrReVestir},
 };
 static_assert(IsVerbRuleTable(kVerbRules));
 

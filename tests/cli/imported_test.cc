@@ -610,6 +610,32 @@ TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
   }
 }
 
+// siente and sienten are forms of sentir and the present subjunctive of
+// sentar: after se and before a and an infinitive, the subject sits down
+// to do it; before a word of how, or a and a noun, the subject feels.
+// viste is the present of vestir and the past of ver: after an object
+// pronoun or near a word of a past day, the subject saw.
+TEST(ImportedTablesTest, SharedFormsOfSentirAndVestirByTheirContext) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Espera que el asistente se siente a negociar.", "Espera que l'assistent s'assegui a negociar.\n"},
+      {"Se siente bien.", U8(u8"Es sent bé.\n")},
+      {"Se siente a gusto.", "Es sent a gust.\n"},
+      {"Las viste ayer en la tienda.", "Les vas veure ahir en la botiga.\n"},
+      {"Ayer la viste.", "Ahir la vas veure.\n"},
+      {"Me viste ayer.", "Em vas veure ahir.\n"},
+      {"Se viste de negro.", "Es vesteix de negre.\n"},
+      {"Viste muy bien.", U8(u8"Vesteix molt bé.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Running prose as a translator meets it, whole: a past narrative with a
 // periphrastic past, an obligation, the existential haber, a possessive and
 // para before a noun; and the checker on the same kind of text, each common
