@@ -81,6 +81,18 @@ bool TrasSignoJunto() {
   return host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori) == host::Gap::kNone;
 }
 
+// The word before the cursor is the point of an abbreviation that the
+// dictionary holds with it (la pàg. de la dreta, el núm. de sèrie, aprox. i
+// no abans, un id. de dipòsit): a word in small letters after it goes on
+// with the sentence.  The dictionary holds some with a capital (Id., Sr.).
+bool TrasAbreviatura() {
+  if (zungl.paltext(-1) != "." || lspals.ipa < 2) return false;
+  const std::string abreviatura = host::LCase(zungl.paltext(-2)) + ".";
+  for (const std::string& forma : {abreviatura, PonMayuscula(abreviatura, host::TL_PRIMERAMAYUS)})
+    if (late.TrPartVal(forma, 0, host::VBMissingArgument).part != 0) return true;
+  return false;
+}
+
 // The current word is a term of one or two words cited between quotation
 // marks («alias», «patience diff»): the name of a command, an option or a
 // value, written as the program writes it.
@@ -165,7 +177,7 @@ bool CoUsoMayuscula(int palrec) {
   }
 
   std::string propuesta;
-  if (inicio && EmpiezaEnMinuscula(pal)) {
+  if (inicio && EmpiezaEnMinuscula(pal) && !TrasAbreviatura()) {
     propuesta = PonMayuscula(pal, host::TL_PRIMERAMAYUS);  // the rest as written: l'ONU -> L'ONU
   } else if (palrec == host::PALREC_SI) {
     const std::size_t apo = pal.find('\'');

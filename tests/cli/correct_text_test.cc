@@ -453,6 +453,11 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Vindré el Dilluns, el 3 de Gener.\n"),
        U8(u8"-:1:11: ús incorrecte de majúscules [Dilluns] -> dilluns\n-:1:28: ús incorrecte de majúscules [Gener] -> gener\n")},
       {U8(u8"Dilluns, 3 de gener.\n"), ""},
+      // The point of an abbreviation ends no sentence before a word in small
+      // letters; one after another word does.
+      {U8(u8"Vegeu la pàg. de la dreta i el núm. de sèrie, aprox. i no abans.\n"), ""},
+      {U8(u8"Es requereix un id. de dipòsit.\n"), ""},
+      {U8(u8"Ho sap. la casa és gran.\n"), U8(u8"-:1:9: ús incorrecte de majúscules [la] -> La\n")},
   };
   ExpectFindings(kCapitals, {"--capitals", "yes"});
 }
