@@ -299,6 +299,12 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"es-ca", U8(u8"Las ramas del árbol."), "Les branques de l'arbre.\n"},
       {"es-ca", "El fabricante del dispositivo.", "El fabricant del dispositiu.\n"},
       {"es-ca", "Reinicie el equipo.", U8(u8"Reiniciï l'ordinador.\n")},  // the computer, not a team
+      // the linkers' relocating type and the mapping of a file into memory
+      {"es-ca", U8(u8"%B: tipo reubicante inválido exportado: %d"), U8(u8"%B: tipus reubicant invàlid exportat: %d\n")},
+      {"es-ca", "No se pudo mapear el fichero.", U8(u8"No s'ha pogut mapar el fitxer.\n")},
+      {"es-ca", U8(u8"La región mapeada."), U8(u8"La regió mapada.\n")},
+      {"es-ca", U8(u8"Alt está mapeado en las teclas Windows."), U8(u8"Alt està mapat en les tecles Windows.\n")},
+      {"es-ca", "Desactiva el mapeado.", "Desactiva el mapatge.\n"},
       // The truth value of a test is cert; before its noun veritable.
       {"es-ca", "-a FICHERO     Verdadero si el fichero existe.", "-a FITXER     Cert si el fitxer existeix.\n"},
       {"es-ca", U8(u8"la EXPRESIÓN es verdadera"), U8(u8"l'EXPRESSIÓ és certa\n")},
