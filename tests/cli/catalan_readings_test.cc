@@ -520,6 +520,19 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
   });
 }
 
+// An outing told: xop after a verb is soaked, not the poplar; de bon matí
+// is muy temprano; thanks given beforehand are por adelantado.
+TEST(CatalanReadingsTest, AnOutingToldAndThanksBeforehand) {
+  ExpectCatalanTranslations({
+      {"Vam arribar xops al cotxe.", "Llegamos empapados al coche."},
+      {"Estava xopa.", "Estaba empapada."},
+      {"Un xop molt alt.", "Un chopo muy alto."},
+      {U8(u8"Vam sortir de bon matí."), "Salimos muy temprano."},
+      {U8(u8"Moltes gràcies per endavant."), "Muchas gracias por adelantado."},
+      {U8(u8"Gràcies per venir."), "Gracias por venir."},
+  });
+}
+
 TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
   ExpectCatalanTranslations({
       {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},

@@ -136,6 +136,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Reinicie el equipo.", {U8(u8"Reiniciï l'ordinador.")}},
       {"El nombre del equipo.", {"El nom de l'ordinador."}},
       {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
+      {U8(u8"No las encuentro por ningún lado."), {"No les trobo enlloc."}},
+      {"Dale recuerdos de mi parte.", {"records de part meva."}},
       {"No hay mal que por bien no venga.", {U8(u8"No hi ha mal que per bé no vingui.")}},
       // The pronoun before deixar or veure is their object, and dormir
       // puts no one to sleep; before a modal it is dormir's (adormir-se).
