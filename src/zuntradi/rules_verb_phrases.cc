@@ -18,9 +18,11 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/enclitics.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/rules.h"
 #include "zuntradi/rules_verbs.h"
 #include "zuntradi/verb_person.h"
 
@@ -278,6 +280,9 @@ char GoverningPerson() {
 
 bool TriReSeure(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
+  // After a determiner the word is the noun seu, a seat or the see of an
+  // institution (la seu de l'empresa: la sede de la empresa).
+  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part)) return NO;
   const std::string person = TriPersonaMeta(persona);
   if (person.empty()) return NO;
   const std::string sentar = TriDamePersVb("sentar", person);
@@ -298,6 +303,33 @@ bool TriReSeure(std::string_view persona, std::string_view pro) {
   }
   WriteCurrent(std::string(ReflexiveOf(person.back())) + " " + sentar);
   return SI;
+}
+
+namespace {
+
+// The words after which "seu" opening a sentence is the command to sit
+// down: a place (seu aquí; seu a taula) or the sentence's end (Seu!).
+constexpr std::string_view kAfterSitDown[] = {"!", ",", ".", "a", "ací", "al", "allà", "allí", "aquí", "damunt",
+                                              "i", "sobre"};
+static_assert(std::ranges::is_sorted(kAfterSitDown));
+
+// The Spanish feminine determiners, before which seu is the noun, the see
+// or headquarters (la seu de l'empresa: la sede de la empresa), which the
+// possessive, masculine, never follows.
+constexpr std::string_view kFeminineDeterminers[] = {"aquella", "cada", "esa", "esta", "la", "nuestra", "otra",
+                                                     "su",      "una"};
+static_assert(std::ranges::is_sorted(kFeminineDeterminers));
+
+}  // namespace
+
+bool TriReSeu() {
+  if (std::ranges::binary_search(kFeminineDeterminers, std::string_view(host::LCase(zungl.paldic(-1))))) {
+    WriteInCase("sede", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  if (OpensSentence() && std::ranges::binary_search(kAfterSitDown, std::string_view(host::LCase(zungl.paltext(1)))))
+    return TriReSeure("IMP2", "");
+  return TriReElSeuEtc();
 }
 
 namespace {

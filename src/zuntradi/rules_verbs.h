@@ -92,6 +92,12 @@ bool TriReDic();
 // attached pronouns.
 bool TriReSeure(std::string_view persona, std::string_view pro);
 
+// "seu" after a feminine determiner is the noun, "sede" (la seu de
+// l'empresa: la sede de la empresa); opening a sentence before a place or
+// the sentence's end it is the command of seure (Seu aquí: Siéntate aquí;
+// Seu!: ¡Siéntate!); elsewhere the possessive, as TriReElSeuEtc reads it.
+bool TriReSeu();
+
 // explicar at the cursor before a noun of what is told (un conte, una
 // història, un acudit, past determiners and adjectives), which Spanish
 // tells with contar (li agrada explicar contes: le gusta contar cuentos;

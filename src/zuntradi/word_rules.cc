@@ -93,7 +93,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"següents", TriReSeguent},
     {"servir", TriReServir},
     {"set", TriReSet},
-    {"seu", TriReElSeuEtc},
+    {"seu", TriReSeu},
     {"seua", TriReElSeuEtc},
     {"seues", TriReElSeuEtc},
     {"seus", TriReElSeuEtc},

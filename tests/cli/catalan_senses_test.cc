@@ -133,4 +133,27 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
   });
 }
 
+// Homographs a noun reads otherwise after its noun or determiner: vaga is
+// the strike but after its noun, mans the hands but after its noun, seu
+// the sede after a feminine determiner, the command to sit down opening a
+// sentence before a place, and the possessive elsewhere; tomb is a vuelta,
+// which fer gives as dar.
+TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
+  ExpectCatalanTranslations({
+      {U8(u8"Demà hi ha vaga de transports."), U8(u8"Mañana hay huelga de transportes.")},
+      {"La vaga general.", "La huelga general."},
+      {"Una idea vaga.", "Una idea vaga."},
+      {"T'has de rentar les mans abans de dinar.", "Te debes lavar las manos antes de comer."},
+      {"Amb les dues mans.", "Con las dos manos."},
+      {"Uns gossos mans.", "Unos perros mansos."},
+      {"La seu de l'empresa.", "La sede de la empresa."},
+      {"Una seu nova.", "Una sede nueva."},
+      {U8(u8"Seu aquí i escolta'm bé."), U8(u8"Siéntate aquí y escúchame bien.")},
+      {U8(u8"És el seu."), "Es el suyo."},
+      {"El seu cotxe.", "Su coche."},
+      {"Anem a fer un tomb pel parc?", U8(u8"¿Vamos a dar una vuelta por el parque?")},
+      {U8(u8"A cada tomb del camí."), "A cada vuelta de la ruta."},
+  });
+}
+
 }  // namespace
