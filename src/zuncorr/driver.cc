@@ -12,6 +12,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/records.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -110,6 +111,20 @@ bool Reportable() {
   return zungen::PalDescoDetectar(pal);
 }
 
+// The Spanish neuter article lo before a relative or an adjective, which
+// Catalan writes el (lo que vull: el que vull; lo millor: el millor).  Lo
+// before a verb is the pronoun, which the pronoun check reports; before a
+// vowel or an h the article is elided into the next word (lo altre:
+// l'altre), which one word put in place of lo cannot give.
+constexpr std::string_view kVocalesOH = "aàáeèéiíïoòóuúüh";
+bool ArticuloNeutroCastellano() {
+  if (host::LCase(zungl.paltext(0)) != "lo") return false;
+  const std::string siguiente = PalabraDic(1);
+  if (siguiente.empty() || kVocalesOH.find(siguiente.front()) != std::string_view::npos) return false;
+  if (siguiente == "que") return true;
+  return TieneLectura(siguiente, host::PART_ADJ) && !EsFormaVerbal(siguiente);
+}
+
 // Steps 6 to 9 for a word that is neither a punctuation mark nor a number.
 bool CaminoPrincipal(CheckState& w) {
   w.recognition = host::PALREC_SI;
@@ -134,6 +149,7 @@ bool CaminoPrincipal(CheckState& w) {
       const std::string particula = pal.substr(0, pal.size() - sin_particula.size());
       for (const std::string& variante : VariantesDeAcento(sin_particula))
         CoAltPalabra(sin_particula, particula + variante);
+      if (ArticuloNeutroCastellano()) CoAltPalabra(pal, "el");
       AvisoGeneral(pal, kMensajeNoReconocida, "");
       return NO;
     }

@@ -94,6 +94,19 @@ TEST(LearnerErrorsTest, TheSpanishLoBeforeAVerbOfSayingOrKnowingIsHo) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, TheSpanishNeuterLoBeforeARelativeOrAnAdjectiveIsOfferedEl) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Això és lo que vull.\n"), "-:1:9: Paraula no reconeguda [lo] -> el\n"},
+      {U8(u8"Lo millor és esperar.\n"), "-:1:1: Paraula no reconeguda [Lo] -> El\n"},
+      // before a vowel the article is elided into the next word: no word to offer
+      {U8(u8"És lo altre.\n"), "-:1:4: Paraula no reconeguda [lo]\n"},
+      // before a verb it is the pronoun, which the pronoun check puts right
+      {"Lo sento.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo sento] -> Ho sento\n")},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnElidedPronounBeforeEnIsWrittenWhole) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
