@@ -81,10 +81,30 @@ bool IsPersonalVerb(std::string_view w, zungen::ByRef& cell) {
   return zuntrad::TrEsVbVal(w, cell) && zungen::VerReglaPalId(cell.Unpack<5>()[4].TextOr(), kPersonalClass);
 }
 
+// The Spanish object pronouns that may stand before a verb: with one there
+// the noun phrase after the verb is its subject (em va trucar la Maria: me
+// llamó María).  Not se, whose impersonal verb takes the a (es busca el
+// culpable: se busca al culpable).
+constexpr std::string_view kObjectPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kObjectPronouns));
+
+// An object pronoun stands before the verb `k` places back, or before the
+// form of haber of its compound tense (me ha ayudado).
+bool ObjectPronounBefore(long k) {
+  long before = k + 1;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (zuntrad::TrEsVbVal(host::LCase(zungen::Palabra(-before)), cell) &&
+      cell.Unpack<5>()[4].TextOr() == "haber")
+    ++before;
+  return host::InList(host::LCase(zungen::Palabra(-before)), kObjectPronouns);
+}
+
 // Walks back over at most three words before the determiner, over adverbs,
 // nouns, adjectives (noted in `adjective`) and verbs of another class, to a
 // verb of the class "vi1".  A preposition, an a already there, or a copula
-// ends it.
+// ends it, and an object pronoun before that verb makes the noun phrase its
+// subject (me ayudó mi padre).
 // A noun or an adjective spelt like a form of such a verb is the verb: no
 // determiner follows a noun or an adjective without a preposition (ayuda su
 // madre, ha conocido la niña).
@@ -110,7 +130,7 @@ bool FollowsPersonalVerb(bool& adjective) {
     const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
     if (part == host::PART_ADV) continue;
     if (part == host::PART_PREP) return false;
-    if (IsPersonalVerb(w, cell)) return true;
+    if (IsPersonalVerb(w, cell)) return !ObjectPronounBefore(k);
     if (part == host::PART_ADJ || part == host::PART_SUBSADJ) adjective = true;
   }
   return false;
@@ -119,8 +139,31 @@ bool FollowsPersonalVerb(bool& adjective) {
 // The a before the determiner at the cursor; `noun_translated` when the
 // rule has stepped back onto it from its noun, which is Spanish already (an
 // elided article: veig l'alumne, veo al alumno).
+// "todo el mundo" just written, for tothom, with the cursor on mundo: the a
+// goes before todo after a verb of persons (saluda tothom: saluda a todo el
+// mundo).  The cursor ends on mundo again.
+void InsertABeforeEverybody() {
+  zungen::DamePalabra(-2);  // onto todo
+  zuncorr::CoInfCompl();
+  bool adjective = false;
+  if (!FollowsPersonalVerb(adjective) || adjective) {
+    zungen::DamePalabra(2);
+    zuncorr::CoInfCompl();
+    return;
+  }
+  const int pattern = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
+  zungen::DamePalabra(-1);
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula("a", pattern), host::MODO_INSERTAR);
+  zungen::DamePalabra(4);
+  zuncorr::CoInfCompl();
+}
+
 void InsertA(bool noun_translated) {
   if (host::InList(zungl.paldic(0), kPrepositionA)) return;
+  if (zungl.paldic(0) == "mundo" && host::LCase(zungl.paltext(-1)) == "el" && host::LCase(zungl.paltext(-2)) == "todo") {
+    InsertABeforeEverybody();
+    return;
+  }
   if (host::InList(zungl.paldic(0), kPersonPronouns)) {
     bool adjective = false;
     if (!FollowsPersonalVerb(adjective) || adjective) return;

@@ -106,7 +106,9 @@ void Tr2iPronoms();
 // "el" becomes "al", any other determiner gets a word "a" before it (veo el
 // niño: veo al niño; ayudó la niña: ayudó a la niña).  A preposition in
 // between stops it.  Over an "el" or "la" just before the current word the
-// rule runs on that article instead.
+// rule runs on that article instead.  So alguien and nadie, with no
+// determiner (no veo a nadie), and "todo el mundo" (saluda a todo el
+// mundo).
 void Tr2iInsertarA();
 
 // A first name (the rule class "ant", written with a capital) just

@@ -125,6 +125,11 @@ constexpr long kPronounsBeforeVerb = 2;
 // The Spanish preposition whose phrase is about an indirect question
 // (información sobre cómo configurarlo).
 constexpr std::string_view kAbout = "sobre";
+// The Spanish prepositions that may stand between a verb that asks and its
+// interrogative (no sé amb qui parlar: no sé con quién hablar).
+constexpr std::string_view kBeforeAskedInterrogative[] = {"a",     "con",   "de",   "desde", "en",
+                                                          "hacia", "hasta", "para", "por",   "sin"};
+static_assert(std::ranges::is_sorted(kBeforeAskedInterrogative));
 // The reflexive pronoun after a preposition, and "con" with it.
 constexpr std::string_view kSi = "sí";
 constexpr std::string_view kCon = "con";
@@ -969,7 +974,12 @@ bool TriReInterrogativa() {
   if (word == "com" && In(kAfterComAs, host::LCase(zungl.paldic(1)))) return NO;
   if (!ClauseAhead() || SubjunctiveAhead()) return NO;
   const std::string before = host::LCase(zungen::Palabra(-1));
-  if (before != kAbout && !AsksIndirectly(before)) return NO;
+  // A preposition may stand between the verb that asks and the
+  // interrogative (no sé amb qui parlar: no sé con quién hablar; no sé d'on
+  // ve: no sé de dónde viene).
+  const bool after_preposition =
+      In(kBeforeAskedInterrogative, before) && AsksIndirectly(host::LCase(zungen::Palabra(-2)));
+  if (before != kAbout && !AsksIndirectly(before) && !after_preposition) return NO;
   WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
   return SI;
 }

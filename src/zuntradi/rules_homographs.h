@@ -100,7 +100,8 @@ bool TriReQuin();
 
 // "com", "on", "quan" or "qui" after a Spanish verb of knowing, asking,
 // telling or showing (rule class "iq"; weak pronouns may be written against
-// it) or after "sobre" opens an indirect question: the accented
+// it), also with a preposition between (no sé amb qui parlar: no sé con
+// quién hablar), or after "sobre" opens an indirect question: the accented
 // interrogative (No sé on vas: No sé dónde vas; mireu com ha quedat: mirad
 // cómo ha quedado; digueu-me qui: decidme quién; informació sobre com
 // configurar-lo: sobre cómo configurarlo).  "com a" and "com ara" say what

@@ -665,10 +665,20 @@ bool QuestionAfterComma() {
   return Finite(CatalanVerb(w.substr(0, w.find('-'))));
 }
 
+// The word at the cursor heads the second column of a program's help, a
+// wide gap after the option before it: the description of what the option
+// does (--use-temp-file      Useu un fitxer temporari: Usad un fichero).
+bool DescribesAnOption() {
+  const long at = host::lspals.ipa;
+  if (at < 1 || !zungen::Palabra(-1).starts_with('-')) return false;
+  return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at - 1)].nordori) == host::Gap::kWide;
+}
+
 }  // namespace
 
 bool GivesCommand() {
-  return (OpensClauseAfterAdverb() || CoordinatedWithCommand() || AfterCompoundTimeClause() || AfterOpeningPhrase()) &&
+  return (OpensClauseAfterAdverb() || CoordinatedWithCommand() || AfterCompoundTimeClause() || AfterOpeningPhrase() ||
+          DescribesAnOption()) &&
          (!QuestionAhead() || QuestionAfterComma());
 }
 

@@ -107,7 +107,9 @@ bool OpensClauseAfterAdverb();
 // time or condition whose
 // verb is of the second person plural (Per a moure el cursor premeu: Para
 // mover el cursor pulsad; Si us equivoqueu premeu: Si os equivocáis
-// pulsad), in a sentence that is no question, or where the word stands
+// pulsad), or heads the description of an option, after a wide gap (-o
+// FITXER      Poseu: Poned), in a sentence that is no question, or where
+// the word stands
 // alone before a comma and a question of its own follows it (Perdoneu,
 // podeu tancar?: Perdonad, ¿podéis cerrar?).
 bool GivesCommand();

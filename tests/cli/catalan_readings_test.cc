@@ -546,6 +546,9 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       {U8(u8"Marca els paquets com instal·lats."), "Marca los paquetes como instalados."},
       {U8(u8"El directori on és el fitxer."), U8(u8"El directorio donde está el fichero.")},
       {"Error: com es fa?", U8(u8"Error: ¿cómo se hace?")},
+      // a preposition between the verb that asks and the interrogative
+      {U8(u8"No sé amb qui parlar."), U8(u8"No sé con quién hablar.")},
+      {"No sap d'on ve.", U8(u8"No sabe de dónde viene.")},
       // quant before a noun asks how much, in its own gender and number;
       // as a relative it is cuanto
       {U8(u8"No sé quants fitxers hi ha."), U8(u8"No sé cuántos ficheros hay.")},

@@ -206,6 +206,14 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Vaig veure en Pere ahir.", "Vi a Pere ayer."},
       {"Busca en Google.", "Busca en Google."},
       {"Penso en Joan.", "Pienso en Joan."},
+      {"Saluda tothom.", "Saluda a todo el mundo."},
+      {"Ho sap tothom.", "Lo sabe todo el mundo."},
+      // with an object pronoun before the verb the noun phrase after it is
+      // its subject
+      {"Em va trucar la Maria.", U8(u8"Me llamó María.")},
+      {"Em va ajudar el meu pare.", U8(u8"Me ayudó mi padre.")},
+      {"La va veure el metge.", U8(u8"La vio el médico.")},
+      {"Va ajudar el seu pare.", U8(u8"Ayudó a su padre.")},
   });
 }
 
@@ -231,6 +239,12 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {"No oblideu de portar el passaport.", U8(u8"No olvidéis llevar el pasaporte.")},
       {"No us oblideu de portar el passaport.", U8(u8"No os olvidéis de llevar el pasaporte.")},
       {"Us heu oblidat de tancar la porta.", U8(u8"Os habéis olvidado de cerrar la puerta.")},
+      // the description of an option in a program's help, after a wide gap,
+      // commands
+      {"--use-temp-file           Useu un fitxer temporari",
+       "--use-temp-file           Usad un fichero temporal"},
+      {U8(u8"--yydebug                 Engegueu la depuració"),
+       U8(u8"--yydebug                 Poned en marcha la depuración")},
   });
 }
 

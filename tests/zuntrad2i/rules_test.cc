@@ -180,6 +180,13 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
       {"mira [alguien]", "mira [alguien]"},      // a verb of no personal object
       {"que ve [alguien]", "que ve [alguien]"},  // the subject of ve
       {"ve a [alguien]", "ve a [alguien]"},
+      // an object pronoun before the verb: the noun phrase is its subject
+      {"me ve [el] nen", "me ve [el] nen"},
+      {"la ve [la] nena", "la ve [la] nena"},
+      {"se ve [el] nen", "se ve [al] nen"},  // the impersonal se takes it
+      // todo el mundo, the cursor on mundo
+      {"ve todo el [mundo]", "ve a todo el [mundo]"},
+      {"que ve todo el [mundo]", "que ve todo el [mundo]"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
