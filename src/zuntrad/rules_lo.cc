@@ -464,6 +464,26 @@ bool NeuterJustBefore() {
   return false;
 }
 
+// The forms of ir that make the periphrasis of the future or the
+// conditional with "a" and an infinitive (lo vas a comprar: el compraràs).
+constexpr std::string_view kIrOfPeriphrasis[] = {"iba", "ibais", "iban", "ibas", "va", "vais",
+                                                 "vamos", "van", "vas", "voy", "íbamos"};
+static_assert(std::ranges::is_sorted(kIrOfPeriphrasis));
+
+// "lo" before the periphrasis of ir is the object of its infinitive, whose
+// group tells el or ho as it does before the verb itself (lo vas a comprar:
+// el compraràs; lo voy a pensar: ho pensaré), and "el" first after a
+// masculine noun where the group leaves it open; the periphrasis is then
+// ir's rule.  "" when no periphrasis follows.
+std::string PronounBeforePeriphrasis() {
+  if (!host::InList(host::LCase(zungl.paldic(1)), kIrOfPeriphrasis) || zungl.paldic(2) != "a") return "";
+  if (!TrVerTipoVbCas(host::LCase(zungen::Palabra(3)), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL))
+    return "";
+  if (LastHasGroup2(host::VB_OP1)) return "el";
+  if (LastHasGroup2(host::VB_OP2)) return "ho";
+  return MasculineNounBefore(-1) ? "el" : "ho";
+}
+
 bool LoPronoun(const Facts& f, Replacement& r) {
   const auto proclitic = [&](std::string_view pronoun) {
     r.txorig = zungl.paltext(0);
@@ -471,6 +491,10 @@ bool LoPronoun(const Facts& f, Replacement& r) {
     return SI;
   };
   if (f.eslo && f.vb1 && NeuterJustBefore()) return proclitic("ho");  // esto no lo configura -> ho configura
+  if (f.eslo) {
+    // lo vas a comprar -> el compraràs: ir's rule writes the future after it
+    if (const std::string pronoun = PronounBeforePeriphrasis(); !pronoun.empty()) return proclitic(pronoun);
+  }
   if (f.eslo && (f.vb1op1 || (f.vb1 && f.vb2op1))) return proclitic("el");  // lo compro -> el compro
   if (f.vbraizop1) {
     EncliticByOption("el", SI, r);  // comprarlo -> comprar-lo

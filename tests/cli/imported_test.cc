@@ -2353,6 +2353,25 @@ TEST(ImportedTablesTest, LoAfterANeuterPronounIsHo) {
   }
 }
 
+// lo before the periphrasis of ir is the object of its infinitive, and
+// goes before the future that the periphrasis becomes.
+TEST(ImportedTablesTest, LoBeforeThePeriphrasisOfIrGoesBeforeTheFuture) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"¿Lo vas a comprar o no?"), U8(u8"El compraràs o no?")},
+      {"Te lo voy a explicar despacio.", U8(u8"T'ho explicaré a poc a poc.")},
+      {"Lo vamos a ver.", "Ho veurem."},
+      {"Lo va a hacer.", U8(u8"Ho farà.")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
 // Two adjectives joined by a conjunction after a noun agree with it both,
 // the second one too where it also spells a noun (verd, the colour).
 TEST(ImportedTablesTest, CoordinatedAdjectivesAgreeWithTheirNoun) {
