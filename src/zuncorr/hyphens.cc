@@ -106,6 +106,12 @@ bool CoGuion() {
     if (miembros.empty()) return SI;
     unida = miembros + std::string(final);
   }
+  // A compound of a verb and a noun that begins with r, s or x keeps its
+  // hyphen where the dictionary writes it so (para-sol, para-xocs): joined,
+  // the letter would read otherwise.  The dictionary's vice-president is no
+  // such compound.
+  const char inicial = host::LCaseChar(final.front());
+  if ((inicial == 'r' || inicial == 's' || inicial == 'x') && BuscaPalVal(host::LCase(examinada)) == SI) return SI;
   MarkFinding("CoGuion", host::CORR_GUION);
   AvisoGeneral(pal, "ús incorrecte del guionet", PonMayuscula(elidida + unida, tipoletra));
   return NO;

@@ -39,6 +39,9 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 13, 'Part': PART_SUBS}
 {'IdMeta': 14, 'Part': PART_VERB}
 {'IdMeta': 15, 'Part': PART_SUBS}
+{'IdMeta': 16, 'Part': PART_SUBS}
+{'IdMeta': 17, 'Part': PART_SUBS}
+{'IdMeta': 18, 'Part': PART_SUBS}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'president'}
@@ -56,6 +59,9 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 13, 'Flexio': FLX_MSIN, 'Veu': 'tac'}
 {'IdMeta': 14, 'Flexio': 0, 'Veu': 'fer'}
 {'IdMeta': 15, 'Flexio': FLX_MSIN, 'Veu': 'acord'}
+{'IdMeta': 16, 'Flexio': FLX_MSIN, 'Veu': 'sol'}
+{'IdMeta': 17, 'Flexio': FLX_MSIN, 'Veu': 'para-sol'}
+{'IdMeta': 18, 'Flexio': FLX_MSIN, 'Veu': 'vice-president'}
 )";
 
 class HyphensTest : public testing::CheckerTest {
@@ -92,6 +98,10 @@ TEST_F(HyphensTest, PrefixesAndCompoundAdjectivesAreWrittenAsOneWord) {
       {"[-social]", ""},
       {"[anti-d'acord]", "", "the apostrophe after the hyphen: nothing after it is hyphenated"},
       {"[social]", ""},
+      {"[para-sol]", "", "the dictionary writes it with its hyphen"},
+      {"[Para-sol]", ""},
+      {"[para-social]", "parasocial"},
+      {"[vice-president]", "vicepresident", "the hyphen keeps no r, s or x apart"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing_host::Shown(c.text) + " " + std::string(c.why));
