@@ -24,9 +24,14 @@ bool IsIU(char c) {
 
 // Words that keep "la" whole although their first vowel is stressed: the
 // names of letters, una, ira, host, and the Haia, the Catalan name of the
-// Dutch city, whose article is part of it (el tribunal de la Haia).
-constexpr std::string_view kKeepLa[] = {"efa", "ela",  "ema", "ena", "erra", "essa",
-                                        "hac", "haia", "host", "ira", "una"};
+// Dutch city, whose article is part of it (el tribunal de la Haia); and the
+// nouns of the negative prefix a-, which keep it heard (la asimetria, la
+// anormalitat; but l'aspiració).
+constexpr std::string_view kKeepLa[] = {
+    "aconfessionalitat", "ahistoricitat", "amoralitat", "anormalitat", "apoliticitat", "asexualitat",
+    "asimetria",         "asincronia",    "atipicitat", "atonia",      "atonicitat",   "efa",
+    "ela",               "ema",           "ena",        "erra",        "essa",         "hac",
+    "haia",              "host",          "ira",        "una"};
 static_assert(std::ranges::is_sorted(kKeepLa));
 
 // The position of each syllable nucleus: a vowel, except an "i" or "u" after

@@ -233,6 +233,9 @@ TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
       {U8(u8"El repositori de git es massa gran.\n"), U8(u8"-:1:22: Error de sintaxi [es] -> és\n")},
       {U8(u8"No es pot obrir la aplicació de tar.\n"),
        U8(u8"-:1:17: ús incorrecte de l'apòstrof [la aplicació] -> l'aplicació\n")},
+      // The negative prefix a- keeps the article whole.
+      {U8(u8"La asimetria de l'arbre i la anormalitat de l'aspiració.\n"), ""},
+      {U8(u8"L'asimetria de l'arbre.\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [L'asimetria] -> La asimetria\n")},
       {U8(u8"Ho he enviat a els usuaris de git.\n"), U8(u8"-:1:14: Error de sintaxi [a els] -> als\n")},
       // A weak pronoun written together with its verb, a Spanish accent, a
       // misspelling and a calque.

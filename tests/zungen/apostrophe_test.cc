@@ -18,6 +18,8 @@ TEST(ApostropheTest, FollowsTheCatalanSpellingRules) {
       {"humitat", true, false},     {"iogurt", false, false},    // consonant i
       {"hiena", false, false},      {"una", true, false},        // kept whole
       {"Haia", true, false},  // the article of la Haia is part of the name
+      {"asimetria", true, false},   {"anormalitat", true, false},  // the negative prefix a-
+      {"aspiració", true, true},    {"ira", true, false},
       {"casa", false, false},       {"Europa", true, true},      {"úter", true, true},
       {"hardware", false, false},   {"hacker", false, false},    // a sounded h
       {"script", true, true},       {"Stuttgart", true, true},   // s and a consonant
