@@ -307,6 +307,10 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"es-ca", U8(u8"La región mapeada."), U8(u8"La regió mapada.\n")},
       {"es-ca", U8(u8"Alt está mapeado en las teclas Windows."), U8(u8"Alt està mapat en les tecles Windows.\n")},
       {"es-ca", "Desactiva el mapeado.", "Desactiva el mapatge.\n"},
+      // nombrar, of a file or a pipe, gives it a name: anomenar
+      {"es-ca", "Nombra el fichero de entrada", "Anomena el fitxer d'entrada\n"},
+      {"es-ca", U8(u8"Verdadero si el fichero es una tubería nombrada."),
+       U8(u8"Cert si el fitxer és una canonada anomenada.\n")},
       // The truth value of a test is cert; before its noun veritable.
       {"es-ca", "-a FICHERO     Verdadero si el fichero existe.", "-a FITXER     Cert si el fitxer existeix.\n"},
       {"es-ca", U8(u8"la EXPRESIÓN es verdadera"), U8(u8"l'EXPRESSIÓ és certa\n")},
