@@ -142,6 +142,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // The pronoun before deixar or veure is their object, and dormir
       // puts no one to sleep; before a modal it is dormir's (adormir-se).
       {"No me dejan dormir.", {"No em deixen dormir."}},
+      // afectar, beneficiar and perjudicar take no "a" before their object
+      {U8(u8"Afectará a más de diez mil compañías."), {U8(u8"Afectarà més de deu mil companyies.")}},
+      {"Esto perjudica a los usuarios.", {U8(u8"Això perjudica els usuaris.")}},
       {"Te veo dormir.", {"Et veig dormir."}},
       {"Me quiero dormir.", {"Em vull adormir."}},
       {"Yo canto bien.", {U8(u8"Jo canto bé.")}},
@@ -1828,6 +1831,10 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
       {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
       {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
+      // afectar and perjudicar take a direct object of any kind.
+      {U8(u8"Això afecta a la salut."), U8(u8"1:6: Error de sintaxi [afecta a] -> afecta"),
+       U8(u8"Això afecta la salut.")},
+      {U8(u8"Això afecta la salut."), "", U8(u8"Això afecta la salut.")},
       // A preposition that opens a question: que there is què.
       {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
       {"De que parles?", U8(u8"1:1: Error de sintaxi [De que] -> De què"), U8(u8"De què parles?")},
