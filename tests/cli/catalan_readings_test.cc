@@ -533,6 +533,17 @@ TEST(CatalanReadingsTest, AnOutingToldAndThanksBeforehand) {
   });
 }
 
+// The words of a recipe: calent after a verb is hot, not the gerund of
+// caldre; a raig of a liquid poured is a chorro, of light a rayo.
+TEST(CatalanReadingsTest, TheWordsOfARecipe) {
+  ExpectCatalanTranslations({
+      {"Serviu-ho calent.", "Servidlo caliente."},
+      {"Un plat calent.", "Un plato caliente."},
+      {"Un raig d'oli d'oliva.", "Un chorro de aceite de oliva."},
+      {"Un raig de llum.", "Un rayo de luz."},
+  });
+}
+
 TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
   ExpectCatalanTranslations({
       {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},
