@@ -167,6 +167,26 @@ bool TriReDeus() {
   return SI;
 }
 
+namespace {
+
+// The Catalan numerals that cent counts on with (cent vint: ciento veinte);
+// a hyphenated one by its first word (cent trenta-dos: ciento treinta y dos).
+constexpr std::string_view kNumeralsAfterCent[] = {
+    "catorze", "cinc",  "cinquanta", "deu",    "dinou",  "disset",   "divuit", "dos",     "dotze", "dues",
+    "noranta", "nou",   "onze",      "quaranta", "quatre", "quinze", "seixanta", "set",    "setanta", "setze",
+    "sis",     "trenta", "tres",     "tretze",   "u",      "un",     "una",      "vint",   "vuit",    "vuitanta"};
+static_assert(std::ranges::is_sorted(kNumeralsAfterCent));
+
+}  // namespace
+
+bool TriReCent() {
+  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string first = next.substr(0, next.find('-'));
+  if (!In(kNumeralsAfterCent, first)) return TriRePalDu();
+  WriteInCase("ciento", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReTaula() {
   const bool plural = host::LCase(zungl.paldic(0)) == "taules";
   const std::string mesa = plural ? "mesas" : "mesa";

@@ -34,4 +34,11 @@ bool TriReClau();
 // by the verb readings, SI.  Elsewhere the doubtful words decide.
 bool TriReDeus();
 
+// "cent" at the cursor before another numeral is the Spanish "ciento" (cent
+// vint euros: ciento veinte euros; cent trenta-dos: ciento treinta y dos),
+// where dictionary translation's "cien" stays before a noun and alone (cent
+// persones: cien personas; el cent per cent).  SI when it wrote ciento;
+// otherwise the doubtful words decide.
+bool TriReCent();
+
 }  // namespace zuntradi

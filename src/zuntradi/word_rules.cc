@@ -25,6 +25,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"baix", TriReBaix},
     {"bon", TriRePrimer},
     {"cap", TriReCap},
+    {"cent", TriReCent},
     {"clau", TriReClau},
     {"claus", TriReClau},
     {"com", TriReInterrogativa},

@@ -156,4 +156,19 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
   });
 }
 
+// cent before another numeral is ciento, cien before a noun and alone;
+// ulleres are the gafas, and el menjar the food, la comida.
+TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
+  ExpectCatalanTranslations({
+      {"Cent vint euros.", "Ciento veinte euros."},
+      {"Cent trenta-dos.", "Ciento treinta y dos."},
+      {"Es posa al forn a cent vuitanta graus.", "Se pone al horno a ciento ochenta grados."},
+      {"Cent persones.", "Cien personas."},
+      {"El cent per cent.", "El cien por cien."},
+      {"No trobo les ulleres enlloc.", "No encuentro las gafas en ninguna parte."},
+      {U8(u8"El menjar era boníssim."), U8(u8"La comida era buenísima.")},
+      {"Vull menjar.", "Quiero comer."},
+  });
+}
+
 }  // namespace
