@@ -258,25 +258,19 @@ bool TrReIr2() {
     return SI;
   }
   // me voy a ir: the reflexive before ir is anar-se'n's, which takes en
-  // (me n'aniré, se n'aniran).
+  // (me n'aniré, se n'aniran), and goes into the run.
   const std::string_view with_en =
       zungl.paldic(0) == "anar" ? ReflexiveWithEn(host::LCase(zungen::Palabra(-3)), target) : "";
+  std::string run = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
+  std::string text = form;
   if (!with_en.empty()) {
-    const std::string run = zungen::Palabra(-3) + " " + zungl.paltext(-2) + " " + zungl.paltext(-1) + " " +
-                            zungl.paltext(0);
-    const std::string text = std::string(with_en) + host::LCase(form);
-    zungl.sustfrfin = 0;
-    zungl.sustfrnumpals = 4;
-    zungl.sustfrcorr = text;
-    ReplaceRun(zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(run)), true);
-    CoordinatedInfinitive(target);
-    return SI;
+    run = zungen::Palabra(-3) + " " + run;
+    text = std::string(with_en) + host::LCase(form);
   }
-  const std::string run = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
   zungl.sustfrfin = 0;
-  zungl.sustfrnumpals = 3;
-  zungl.sustfrcorr = form;
-  ReplaceRun(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(run)), true);
+  zungl.sustfrnumpals = with_en.empty() ? 3 : 4;
+  zungl.sustfrcorr = text;
+  ReplaceRun(zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(run)), true);
   CoordinatedInfinitive(target);
   return SI;
 }

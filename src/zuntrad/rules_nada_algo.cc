@@ -13,6 +13,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_choice.h"
 
 namespace zuntrad {
 namespace {
@@ -39,16 +40,6 @@ static_assert(std::ranges::is_sorted(kDegreeVerbs));
 // hay nada aquí).
 constexpr std::string_view kNotGraded[] = {"acá", "ahora", "ahí", "allá", "allí", "aquí", "hoy", "menos", "más", "ya"};
 static_assert(std::ranges::is_sorted(kNotGraded));
-
-// Whether the word just before the cursor, already Catalan, is a form of
-// one of `verbs` (m'agrada: agradar).
-bool VerbBeforeIsOneOf(std::span<const std::string_view> verbs) {
-  zuncorr::VbLecturas vb;
-  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), vb) != SI) return false;
-  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
-    if (std::ranges::binary_search(verbs, std::string_view(vb.raiz[i] + vb.terminf[i]))) return true;
-  return false;
-}
 
 // The Catalan forms of ser, after which algo too grades a word of quality
 // (es algo difícil: és una mica difícil).

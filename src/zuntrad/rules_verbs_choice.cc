@@ -3,13 +3,11 @@
 // (abaixar, baixar), cruzar (encreuar, creuar) and dormir (adormir,
 // dormir).  The words before the verb are Catalan, those after it Spanish.
 #include <algorithm>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
 #include "host/zungl.h"
-#include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rules_verbs.h"
@@ -136,14 +134,6 @@ constexpr std::string_view kObjectOfTheVerbBefore[] = {"ajudar", "deixar", "esco
                                                        "permetre", "sentir", "veure"};
 static_assert(std::ranges::is_sorted(kObjectOfTheVerbBefore));
 
-bool ObjectOfTheVerbBefore() {
-  zuncorr::VbLecturas vb;
-  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), vb) != SI) return false;
-  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
-    if (std::ranges::binary_search(kObjectOfTheVerbBefore, std::string_view(vb.raiz[i] + vb.terminf[i]))) return true;
-  return false;
-}
-
 }  // namespace
 
 // A pronoun or a direct object makes the verb "adormir", putting someone to
@@ -167,7 +157,7 @@ bool TrReDormir(std::string_view persona, std::string_view pro) {
   Edit edit = Edit::kNone;
   bool put_to_sleep = IsWeakPronounBefore(zungl.paldic(-1)) || !pro.empty() ||
                       (IsWeakPronounBefore(zungl.paldic(-2)) && IsCatalanVerbForm(zungl.paldic(-1)) &&
-                       !ObjectOfTheVerbBefore());
+                       !VerbBeforeIsOneOf(kObjectOfTheVerbBefore));
   if (!put_to_sleep && next == "al" && noun_from2) {
     put_to_sleep = true;
     edit = Edit::kAlToEl;

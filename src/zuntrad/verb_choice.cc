@@ -8,6 +8,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
@@ -88,6 +89,14 @@ bool IsWeakPronounBefore(std::string_view word) {
 
 bool IsCatalanVerbForm(std::string_view word) {
   return TrVerTipoVbVal(word, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) == SI;
+}
+
+bool VerbBeforeIsOneOf(std::span<const std::string_view> verbs) {
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), vb) != SI) return false;
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
+    if (std::ranges::binary_search(verbs, std::string_view(vb.raiz[i] + vb.terminf[i]))) return true;
+  return false;
 }
 
 std::string EncliticSuffix(std::string_view pro) {

@@ -40,6 +40,11 @@ bool IsWeakPronounBefore(std::string_view word);
 // The word is a Catalan verb form (TrVerTipoVbVal with no filter).
 bool IsCatalanVerbForm(std::string_view word);
 
+// The word just before the cursor, already Catalan, is a form of one of
+// `verbs` (a sorted list of infinitives) by one of its readings (m'agrada:
+// agradar; em deixen: deixar).
+bool VerbBeforeIsOneOf(std::span<const std::string_view> verbs);
+
 // The Catalan form of the Spanish enclitic text `pro`: `roriflex` is placed
 // on its source form and `rmetabas` on the first target lemma of its entry;
 // when that lemma is a pronoun its form in the inflection of the source form

@@ -1,12 +1,12 @@
 #include "zuntradi/rules_senses.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -25,10 +25,6 @@ namespace {
 using host::NO;
 using host::SI;
 using host::zungl;
-
-bool In(std::span<const std::string_view> list, std::string_view word) {
-  return std::ranges::binary_search(list, word);
-}
 
 // The Catalan words that set a taula in a room or at a meal: the things laid
 // on it and around it, what it is made of, the rooms it stands in, and the
@@ -78,14 +74,15 @@ std::string InfinitiveOf(std::string_view word) {
 // The word `k` places from the cursor tells a room or a meal.
 bool FurnitureWordAt(long k) {
   const std::string word = CatalanAt(k);
-  return In(kFurnitureWords, word) || In(kFurnitureWords, InfinitiveOf(word));
+  return host::InList(word, kFurnitureWords) || host::InList(InfinitiveOf(word), kFurnitureWords);
 }
 
 // The word `k` places from the cursor tells data: one of those words, or
 // what a program's message holds, a placeholder or an option.
 bool DataWordAt(long k) {
   const std::string word = CatalanAt(k);
-  return In(kDataWords, word) || word.starts_with("--") || zuntrad::EndsFormatConversion(host::lspals.ipa + k);
+  return host::InList(word, kDataWords) || word.starts_with("--") ||
+         zuntrad::EndsFormatConversion(host::lspals.ipa + k);
 }
 
 // Some word on the line of the cursor, within kTableReach of it, satisfies
@@ -107,9 +104,9 @@ bool OnOrUnderIt() {
   // encima de la, debajo de la: the set phrases' Spanish words, whose
   // source is the phrase.
   for (long k = -2; k >= -3; --k)
-    if (In(kOnOrUnderInSpanish, host::LCase(zungen::Palabra(k)))) return true;
+    if (host::InList(host::LCase(zungen::Palabra(k)), kOnOrUnderInSpanish)) return true;
   const std::string preposition = CatalanAt(-2);
-  if (!In(kOnOrUnder, preposition)) return false;
+  if (!host::InList(preposition, kOnOrUnder)) return false;
   if (preposition != "sobre") return true;
   const std::string next = host::LCase(zungen::Palabra(1));
   return next != "de" && !next.starts_with("d'");
@@ -144,11 +141,12 @@ constexpr std::string_view kKeyDataWords[] = {"GPG",     "PGP",      "SSH",     
                                               "xifratge"};
 static_assert(std::ranges::is_sorted(kKeyDataWords));
 
-bool DoorWordAt(long k) { return In(kDoorWords, CatalanAt(k)); }
+bool DoorWordAt(long k) { return host::InList(CatalanAt(k), kDoorWords); }
 
 bool KeyDataWordAt(long k) {
   const std::string word = k < 0 ? zungen::PalabraOri(k) : zungen::Palabra(k);
-  return In(kKeyDataWords, word) || In(kKeyDataWords, host::LCase(word)) || word.starts_with("--") ||
+  return host::InList(word, kKeyDataWords) || host::InList(host::LCase(word), kKeyDataWords) ||
+         word.starts_with("--") ||
          zuntrad::EndsFormatConversion(host::lspals.ipa + k);
 }
 
@@ -182,7 +180,7 @@ static_assert(std::ranges::is_sorted(kNumeralsAfterCent));
 bool TriReCent() {
   const std::string next = host::LCase(zungen::Palabra(1));
   const std::string first = next.substr(0, next.find('-'));
-  if (!In(kNumeralsAfterCent, first)) return TriRePalDu();
+  if (!host::InList(first, kNumeralsAfterCent)) return TriRePalDu();
   WriteInCase("ciento", zungl.infcomplact.tipoletra);
   return SI;
 }
@@ -203,7 +201,7 @@ bool TriReTaula() {
   // parar taula): poner la mesa.
   const bool article = SpanishArticleAt(-1);
   const std::string verb_at = CatalanAt(article ? -2 : -1);
-  if (In(kLayingVerbs, InfinitiveOf(verb_at))) {
+  if (host::InList(InfinitiveOf(verb_at), kLayingVerbs)) {
     const long verb = article ? -2 : -1;
     const VerbReading spanish = SpanishVerb(host::LCase(zungl.paldic(verb)));
     if (spanish.verb && spanish.infinitive != "poner") {
