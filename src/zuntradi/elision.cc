@@ -153,6 +153,10 @@ bool HasLetters(std::string_view word) {
 
 int ElidedCase(std::string_view written, std::string_view next, std::string_view before) {
   const int whole = zuncorr::VerMayuscula(written);
+  // A capital after the apostrophe is the noun's own (L'Ajuntament): the
+  // elided word takes the case of its own first letter.
+  if (whole == host::TL_MAYUSMINUS)
+    return written.front() == host::UCaseChar(written.front()) ? host::TL_PRIMERAMAYUS : host::TL_TODOMINUS;
   if (whole != host::TL_TODOMAYUS) return whole;
   // The nearest word of letters tells whether the text is in capitals.
   const std::string_view beside = HasLetters(next) ? next : before;

@@ -111,6 +111,19 @@ void NounAfterArticle(RSet& forms, std::string_view pal) {
   PlaceOnReading(forms, pal, IsNoun);
 }
 
+void NounOfAnInfinitiveAfterArticle(RSet& forms, std::string_view pal) {
+  if (forms.noesta || Low(TargetClass(forms("IdOri"))) != host::PART_VERB) return;
+  const auto opens_phrase = [](int part) { return IsDeterminer(part) || Low(part) == host::PART_CONTR; };
+  // al before an infinitive says when (en parlar: al hablar).
+  if (host::LCase(zungl.paldic(-1)) == "al") return;
+  const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  // An adjective may stand between (un bon esmorzar: un buen desayuno).
+  if (!opens_phrase(before) &&
+      !(IsAdjective(Low(before)) && opens_phrase(zuntrad::TrPartVal(zungl.paldic(-2), 0).part)))
+    return;
+  PlaceOnReading(forms, pal, IsNoun);
+}
+
 void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
   if (forms.noesta || TargetClass(forms("IdOri")) != host::PART_SUBS || NounPhraseOpensBefore()) return;
   PlaceOnReading(forms, pal, IsAdjective);

@@ -40,6 +40,14 @@ void NounWherePrepositionGovernsNothing(zungen::RSet& forms, std::string_view pa
 // `forms` stays where it is.
 void NounAfterArticle(zungen::RSet& forms, std::string_view pal);
 
+// Places `forms` on the noun's row of an infinitive that the dictionary
+// also holds as a noun when a Spanish article, a determiner or a
+// contraction of an article stands right before it, or before an
+// adjective right before it (l'esmorzar: el desayuno, not el desayunar;
+// del sopar: de la cena; un bon dinar: una buena comida).  Otherwise, or when
+// the form has no noun's row, `forms` stays where it is.
+void NounOfAnInfinitiveAfterArticle(zungen::RSet& forms, std::string_view pal);
+
 // Places `forms` on the abbreviation's row of the word as written when it
 // is written all in capitals, among words that are not, and the row found
 // is no abbreviation's: the abbreviation, which the dictionary writes so

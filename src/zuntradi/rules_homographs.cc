@@ -393,12 +393,15 @@ bool TriReFins() {
 }
 
 bool TriRePrimer() {
-  if (!NounOrAdjectiveAt(1)) return NO;
+  // The noun may be an infinitive's homograph (un bon esmorzar: un buen
+  // desayuno).
+  const bool noun_after = NounAt(1) || (!NounOrAdjectiveAt(1) && HasNounReading(host::LCase(zungl.paltext(1))));
+  if (!noun_after && !NounOrAdjectiveAt(1)) return NO;
   const std::string word = host::LCase(zungl.paldic(0));
   // gran is short before its noun on its line only, and not graded (és
   // massa gran: es demasiado grande; el més gran possible: el más grande
   // posible).
-  if (word == kGran && (!NounAt(1) || host::LineEndAfter(0) || In(kGrading, SpanishBefore()))) return NO;
+  if (word == kGran && (!noun_after || host::LineEndAfter(0) || In(kGrading, SpanishBefore()))) return NO;
   const auto it = std::ranges::lower_bound(kShortForms, std::string_view(word), {}, &ShortForm::catalan);
   if (it == std::end(kShortForms) || it->catalan != word) return NO;
   WriteInCase(it->spanish, zungl.infcomplact.tipoletra);

@@ -544,6 +544,27 @@ TEST(CatalanReadingsTest, TheWordsOfARecipe) {
   });
 }
 
+// A school notice: the meals after an article are nouns, not their verbs;
+// fem is the verb, not the manure it spells; an outing to a place keeps its
+// a; and the article elided before a noun with a capital takes the capital
+// of its own letter.
+TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
+  ExpectCatalanTranslations({
+      {"Porteu l'esmorzar.", "Llevad el desayuno."},
+      {U8(u8"Després del sopar."), U8(u8"Después de la cena.")},
+      {"Vam fer un bon dinar.", "Hicimos una buena comida."},
+      {"Un bon esmorzar.", "Un buen desayuno."},
+      {"Vull esmorzar.", "Quiero desayunar."},
+      {"Error en parlar amb el servidor.", "Error al hablar con el servidor."},
+      {"Nosaltres fem pa.", "Nosotros hacemos pan."},
+      {"Fem una festa.", "Hacemos una fiesta."},
+      {U8(u8"Farem una sortida al museu."), "Haremos una salida al museo."},
+      {"Treballa al museu.", "Trabaja en el museo."},
+      {U8(u8"L'Ajuntament informa."), "El Ayuntamiento informa."},
+      {U8(u8"Ara l'Ajuntament informa."), "Ahora el Ayuntamiento informa."},
+  });
+}
+
 TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
   ExpectCatalanTranslations({
       {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},

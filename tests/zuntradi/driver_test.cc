@@ -77,6 +77,8 @@ TEST_F(TriTradTest, ARunTranslatesEveryWord) {
   } kCases[] = {
       {"L'àvia canta", "La abuela canta"},    // the article split off in the word's letter case
       {"L'HOME", "EL HOMBRE"},
+      {"L'Home canta", "El Hombre canta"},  // the noun's own capital leaves the article's
+      {"casa , l'Home", "casa , el Hombre"},
       {"l'home dóna-m'ho", "el hombre dámelo"},
       {"casa de l'home", "casa del hombre"},  // de and a join the article el
       {"De l'home", "Del hombre"},
