@@ -19,6 +19,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
+#include "zuntradi/rule_context.h"
 
 namespace zuntrad2i {
 namespace {
@@ -88,6 +89,22 @@ bool IsPersonalVerb(std::string_view w, zungen::ByRef& cell) {
 constexpr std::string_view kObjectPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "te"};
 static_assert(std::ranges::is_sorted(kObjectPronouns));
 
+// The Catalan verbs whose person takes the preposition a where the
+// Spanish verb they become takes a direct object: without that a the noun
+// phrase after them is their subject (va trucar la meva mare: llamó mi
+// madre; va trucar a la mare: llamó a la madre).
+constexpr std::string_view kCatalanVerbsOfAPerson[] = {"telefonar", "trucar"};
+static_assert(std::ranges::is_sorted(kCatalanVerbsOfAPerson));
+
+// The Spanish verb `k` places back was written in the source as one of
+// those Catalan verbs (trucava, ha trucat).
+bool FromCatalanVerbOfAPerson(long k) {
+  std::string source = host::LCase(zungen::PalabraOri(-k));
+  if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos) source.erase(0, apostrophe + 1);
+  const zuntradi::VerbReading verb = zuntradi::CatalanVerb(source);
+  return verb.verb && host::InList(verb.infinitive, kCatalanVerbsOfAPerson);
+}
+
 // An object pronoun stands before the verb `k` places back, or before the
 // form of haber of its compound tense (me ha ayudado).
 bool ObjectPronounBefore(long k) {
@@ -104,7 +121,8 @@ bool ObjectPronounBefore(long k) {
 // nouns, adjectives (noted in `adjective`) and verbs of another class, to a
 // verb of the class "vi1".  A preposition, an a already there, or a copula
 // ends it, and an object pronoun before that verb makes the noun phrase its
-// subject (me ayudó mi padre).
+// subject (me ayudó mi padre), as a Catalan verb whose person takes a does
+// (va trucar la meva mare: llamó mi madre).
 // A noun or an adjective spelt like a form of such a verb is the verb: no
 // determiner follows a noun or an adjective without a preposition (ayuda su
 // madre, ha conocido la niña).
@@ -130,7 +148,7 @@ bool FollowsPersonalVerb(bool& adjective) {
     const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
     if (part == host::PART_ADV) continue;
     if (part == host::PART_PREP) return false;
-    if (IsPersonalVerb(w, cell)) return !ObjectPronounBefore(k);
+    if (IsPersonalVerb(w, cell)) return !ObjectPronounBefore(k) && !FromCatalanVerbOfAPerson(k);
     if (part == host::PART_ADJ || part == host::PART_SUBSADJ) adjective = true;
   }
   return false;

@@ -252,8 +252,12 @@ bool WhereSomethingIs(bool in_a_container) {
   // form it spells (arriba tard a classe: tarde, not tardar's; llega tarde a
   // clase).
   if (before.verb && FromCatalanAdverb(-1)) before = VerbReading{};
-  if (before.verb && !GoingSomewhere(before, -1))
-    return !before.persona.starts_with(kParticiple) || !PhraseOfAVerbOfGoing();
+  // A finite Spanish form translated from a Catalan participle is an
+  // adjective as that participle is (vam anar plegades al mercat: juntas,
+  // not juntar's; fuimos juntas al mercado).
+  const bool participle = before.verb && (before.persona.starts_with(kParticiple) ||
+                                          CatalanVerb(VerbOfTheSource(-1)).persona.starts_with(kParticiple));
+  if (before.verb && !GoingSomewhere(before, -1)) return !participle || !PhraseOfAVerbOfGoing();
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   // A verb and an adverb before "a": the verb says whether it goes there
   // (arriba tard a la feina: llega tarde al trabajo) or is there.

@@ -285,6 +285,11 @@ bool TriReSeure(std::string_view persona, std::string_view pro) {
   if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part)) return NO;
   const std::string person = TriPersonaMeta(persona);
   if (person.empty()) return NO;
+  // After a preposition only the infinitive is the verb: a finite form there
+  // is another word (imatge de Sega: a name, which the Valencian sega of
+  // seure spells).
+  if (person != "INF" && (zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part & 255) == host::PART_PREP)
+    return NO;
   const std::string sentar = TriDamePersVb("sentar", person);
   if (sentar.empty()) return NO;
   // The pronoun is written already (es seu: se sienta).

@@ -149,8 +149,9 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   const bool command = GivesCommand();
   const bool asked = TimeClauseBeforeCommand() || SubjunctiveAfterQue();
   // A sentence that a verb opens and "!" closes commands the reader as tu
-  // where the form is the imperative too (Surt d'aquí!: ¡Sal de aquí!), but
-  // for a noun phrase after the verb, as often its subject (Surt el sol!).
+  // where the form is the imperative too (Surt d'aquí!: ¡Sal de aquí!), or
+  // exhorts us (Mengem!: ¡Comamos!), but for a noun phrase after the verb,
+  // as often its subject (Surt el sol!).
   const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
   OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(), CommandsTu() || exclaims,
                 asked);

@@ -18,10 +18,16 @@ using zungen::RSet;
 
 std::string Ending(const RSet& rs) { return host::Trim(rs("Termin").TextOr()); }
 
+// The marks after a person code of a further form of the person (the
+// Valencian recorde, PRI1#, beside recordo): Spanish has the one form.
+constexpr std::string_view kFurtherFormMarks = "#";
+
 // The codes tried, in order, for `persona`.
 std::vector<std::string> CodesFor(std::string_view persona) {
   std::vector<std::string> codes{std::string(persona)};
   if (persona.ends_with('%') || persona.ends_with('&')) codes.emplace_back(persona.substr(0, persona.size() - 1));
+  if (const std::size_t end = persona.find_last_not_of(kFurtherFormMarks) + 1; end < persona.size())
+    codes.emplace_back(persona.substr(0, end));
   codes.push_back(std::string(persona) + (zungl.optacc ? "%2" : "%"));
   std::string first(persona);
   std::ranges::replace(first, '3', '1');

@@ -85,12 +85,17 @@ bool AlsoSubjunctivePresent(const zuncorr::VbLecturas& vb, int i, int n, bool an
 }
 
 // Another reading of a verb that the form reads as the imperative of the
-// second person singular too (surt: sortir's IMP2, beside its PRI1, PRI3).
+// second person singular too (surt: sortir's IMP2, beside its PRI1, PRI3),
+// or the present indicative of nosaltres of a verb that the form reads as
+// the imperative of nosaltres too (mengem: menjar's PRI4 beside its IMP4;
+// Mengem!: ¡Comamos!).
 bool ImperativeOfTheVerbBesides(const zuncorr::VbLecturas& vb, int i, int n) {
   if (vb.pers[i].starts_with(kImperative) && Person(vb.pers[i]) == '2') return false;
-  for (int j = 0; j < n; ++j)
-    if (vb.pers[j].starts_with(kImperative) && Person(vb.pers[j]) == '2' && Infinitive(vb, j) == Infinitive(vb, i))
-      return true;
+  const bool we_state = vb.pers[i].starts_with(kPresentIndicative) && Person(vb.pers[i]) == '4';
+  for (int j = 0; j < n; ++j) {
+    if (!vb.pers[j].starts_with(kImperative) || Infinitive(vb, j) != Infinitive(vb, i)) continue;
+    if (Person(vb.pers[j]) == '2' || (we_state && Person(vb.pers[j]) == '4')) return true;
+  }
   return false;
 }
 

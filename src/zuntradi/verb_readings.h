@@ -43,7 +43,8 @@ namespace zuntradi {
 // - where the form begins the main clause after a clause that addresses
 //   the reader as tu (`singular_command`), the imperative of the second
 //   person singular comes before the verb's other readings (Quan hagis
-//   acabat, surt: sal, not sale).
+//   acabat, surt: sal, not sale), and so does the one of nosaltres before
+//   the present indicative it is spelled like (Mengem!: ¡Comamos!).
 // - ser's simple past comes before the old conditional and subjunctive of
 //   the same spelling (foren: fueron, not serían).
 void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = false, bool subjunctive = false,

@@ -63,6 +63,13 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Surt ara mateix!", U8(u8"¡Sal ahora mismo!")},
       {"Surt el sol!", U8(u8"¡Sale el sol!")},
       {"Surt el sol.", "Sale el sol."},
+      // ... and exhorts us where the present of nosaltres is the
+      // imperative too; a statement where no ! closes it
+      {"Mengem!", U8(u8"¡Comamos!")},
+      {"Comencem ara!", U8(u8"¡Empecemos ahora!")},
+      {"Anem!", U8(u8"¡Vamos!")},
+      {"Mengem pa cada dia.", U8(u8"Comemos pan cada día.")},
+      {"Tenim un problema!", U8(u8"¡Tenemos un problema!")},  // tinguem commands
       // abans que and després que compare with que alone where no clause
       // follows
       {U8(u8"Ha d'estar abans que l'adreça final."), U8(u8"Debe estar antes que la dirección final.")},
@@ -464,6 +471,11 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       {"Ho fa aposta.", U8(u8"Lo hace a propósito.")},
       {"Fa aposta.", U8(u8"Hace a propósito.")},  // fa with its capital
       {"Van fer una aposta.", "Hicieron una apuesta."},
+      // after a verb of going and an adjective, or a participle that a
+      // Spanish verb form spells, a still says where to
+      {"Vam anar plegades al mercat.", "Fuimos juntas al mercado."},
+      {"Van arribar cansats a casa.", "Llegaron cansados a casa."},
+      {"Treballen plegades a la botiga.", "Trabajan juntas en la tienda."},
   });
 }
 

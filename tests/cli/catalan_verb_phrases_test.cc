@@ -214,6 +214,11 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Em va ajudar el meu pare.", U8(u8"Me ayudó mi padre.")},
       {"La va veure el metge.", U8(u8"La vio el médico.")},
       {"Va ajudar el seu pare.", U8(u8"Ayudó a su padre.")},
+      // trucar takes its person with a: without it the noun phrase after
+      // the verb is its subject
+      {U8(u8"Mentre sopàvem, va trucar la meva mare."), U8(u8"Mientras cenábamos, llamó mi madre.")},
+      {"Ha trucat el director.", "Ha llamado el director."},
+      {"Va trucar a la seva mare.", U8(u8"Llamó a su madre.")},
   });
 }
 
@@ -272,6 +277,8 @@ TEST(CatalanVerbPhrasesTest, RecordarSeWithEnIsAcordarse) {
   ExpectCatalanTranslations({
       {U8(u8"Se'n recorda bé."), "Se acuerda bien."},
       {"Me'n recordo.", "Me acuerdo."},
+      {U8(u8"Me'n recorde molt bé."), "Me acuerdo muy bien."},  // the Valencian first person
+      {"Em recorde de tu.", "Me acuerdo de ti."},
       {"Es recorda de tu.", "Se acuerda de ti."},
       {"Es recordaran els noms.", U8(u8"Se recordarán los nombres.")},
   });
