@@ -176,9 +176,12 @@ bool ForEachEntry(Fn try_entry) {
 
 // The class condition of a translation entry, with its sub-condition.  The
 // word before is already Catalan (its dictionary form, target look-ups); the
-// word after the span is still Spanish (source look-ups).
+// word after the span is still Spanish (source look-ups).  A word after a
+// line end opens another line, in a list of messages another message: no
+// word after the span (el equipo local, then a line that opens with a verb).
 bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
   const bool before = e.condicion2ini;
+  if (!before && host::LineEndAfter(n - 1)) return false;
   const std::string word = before ? zungl.paldic(-1) : zungen::Palabra(n);
   const auto verb = [&](zungen::ByRef& cell) { return before ? zuntrad::TrEsVbVal(word, cell) : zuntrad::TrEsVb(word, cell); };
   const zuntrad::PartFlexio pf =

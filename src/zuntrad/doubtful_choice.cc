@@ -104,13 +104,29 @@ bool VerbOpensSentence() {
          SpanishVerb(zungl.paldic(2)).verb;
 }
 
+// A name the dictionary writes in capitals throughout (ECHO, a program's) is
+// no reading of the word written otherwise (Echo de menos a mi madre, echo
+// la sal: of echar).
+bool NameOnlyInCapitals(std::string_view name) {
+  const std::string& pal = zungl.paltext(0);
+  return name.size() > 1 && name == host::UCase(name) && name != host::LCase(name) && pal != host::UCase(pal);
+}
+
+// The common reading `alt2`; a verb's goes through its verb's rule, which
+// reads the words around it (echo mucho de menos: trobo molt a faltar).
+bool WriteCommon(std::string_view alt2) {
+  if (SpanishVerb(zungl.paldic(0)).verb && VerbRuleReading()) return SI;
+  return Write(Cased(alt2));
+}
+
 // --- Four readings ---
 
 }  // namespace
 
 bool TrRePalDu2(std::string_view alt1, std::string_view alt2) {
-  if (!CapitalTellsNothing()) return Write(CapitalInitial() ? alt1 : alt2);
-  if (VerbOpensSentence()) return Write(Cased(alt2));
+  if (NameOnlyInCapitals(alt1)) return WriteCommon(alt2);
+  if (!CapitalTellsNothing()) return CapitalInitial() ? Write(alt1) : WriteCommon(alt2);
+  if (VerbOpensSentence()) return WriteCommon(alt2);
   return Write(AskProperOrCommon(alt1, alt2, "nombre propio", "nombre común"));
 }
 

@@ -296,15 +296,31 @@ bool SourceObjectAfter() {
   return !host::LineEndAfter(0) && IsDeterminer(TrPart(zungl.paldic(1), 0).part);
 }
 
-// The word opens its sentence and the Spanish word after it opens an
-// object: the courteous command (Cierre la puerta al salir: Tanqui la porta
-// en sortir), where a label stands alone or before de (Cierre de sesión).
+// The words of courtesy that open a request, Spanish as written and Catalan
+// as the phrase's translation wrote them: after them and a comma the
+// request's courteous command follows (Por favor, cierre la puerta: Si us
+// plau, tanqui la porta).
+constexpr std::string_view kCourtesyOpenings[] = {"favor", "plau", "por favor", "si us plau", "sisplau"};
+static_assert(std::ranges::is_sorted(kCourtesyOpenings));
+
+// The word follows a comma after the words of courtesy that open a request.
+bool AfterCourtesy() {
+  if (zungen::Palabra(-1) != "," || host::LineEndAfter(-2)) return false;
+  return In(kCourtesyOpenings, host::LCase(zungen::Palabra(-2))) ||
+         In(kCourtesyOpenings, host::LCase(zungen::PalabraOri(-2)));
+}
+
+// The word opens its sentence, or follows the words of courtesy of a
+// request, and the Spanish word after it opens an object: the courteous
+// command (Cierre la puerta al salir: Tanqui la porta en sortir; Por favor,
+// cierre la puerta: Si us plau, tanqui la porta), where a label stands
+// alone or before de (Cierre de sesión).
 // Not a word in capitals, a heading's or a placeholder's (NOMBRE), nor one
 // set apart from the words after it by a wider gap (a term and its
 // description), nor one in small letters after a colon, which goes on the
 // words before it (Git: parte dos).
 bool CommandBeforeSourceObject() {
-  if (!SentenceOpensAt(0) || !SourceObjectAfter()) return false;
+  if (!(SentenceOpensAt(0) || AfterCourtesy()) || !SourceObjectAfter()) return false;
   const int letters = zungl.infcomplact.tipoletra;
   if (letters == host::TL_TODOMAYUS) return false;
   if (zungen::Palabra(-1) == ":" && letters != host::TL_PRIMERAMAYUS) return false;

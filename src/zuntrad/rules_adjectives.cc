@@ -5,12 +5,14 @@
 // before an adjective is a degree adverb ("força").
 #include "zuntrad/rules_adjectives.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
@@ -59,6 +61,17 @@ constexpr BadForm kBadForms[] = {
     {"malos", "mals", "dolents", "roïns"},
 };
 
+// The Spanish words after which mal is the noun, harm or pain, whatever
+// word stands before it in Catalan: the forms of haber that say there is
+// (no hay mal en ello: no hi ha mal en això; no hubo mal: no hi va haver
+// mal) and the quantifiers that are no adverbs of degree (hace mucho mal: fa
+// molt mal; tanto mal; but muy mal, tan mal, bastante mal: molt malament).
+constexpr std::string_view kBeforeTheNounMal[] = {
+    "haber", "habrá", "habría", "había", "hay", "haya",
+    "hubiera", "hubiese", "hubo", "mucho", "poco", "tanto",
+};
+static_assert(std::ranges::is_sorted(kBeforeTheNounMal));
+
 // Writes `word` and answers SI when a place name follows.
 bool BeforePlaceName(std::string_view word) {
   if ((TrPart(zungl.paldic(1), 0).part & host::PART_TOP) != host::PART_TOP) return NO;
@@ -75,6 +88,7 @@ bool TrReMal() {
   const int next = next_line ? 0 : NextNounOrAdjective() & 255;
   if (next == host::PART_SUBS || next == host::PART_VERB) return SI;  // mal humor
   if (!next_line && IsSpanishVerb(zungl.paldic(1))) return SI;         // mal hecho
+  if (std::ranges::binary_search(kBeforeTheNounMal, host::LCase(zungen::PalabraOri(-1)))) return SI;
   const int before = TrPartVal(zungl.paldic(-1), 0).part;
   // An adjective after an article or a determiner opens a noun phrase that
   // mal stands in, whatever word it goes before (el primer mal commit).

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -184,6 +185,64 @@ bool Tells(std::string_view persona, std::string_view pro) {
   return InWords(zungl.paldic(next == "la" || next == "una" || next == "un" || next == "sus" || next == "las" ? 2 : 1), kStories);
 }
 
+// llamar of a call by telephone or a knock at the door is trucar: a person
+// of the speaker's or the listener's, joined after it or before it, then
+// when the call is to come or the end of the sentence (llámame mañana:
+// truca'm demà; te llamo luego: et truco després; llámame si quieres: truca'm
+// si vols), and a la puerta, al timbre after it (llaman a la puerta: truquen
+// a la porta).  A pronoun of the subject's own person is llamarse's, which
+// names (me llamo Juan), and a word after the pronoun that is none of those
+// may be the name it gives (llámame Juan); the third person is left to the
+// dictionary's cridar.
+constexpr std::string_view kCalledJoined[] = {"me", "nos", "os", "te"};
+constexpr std::string_view kCalledBefore[] = {"em", "ens", "et", "m'", "me", "nos", "os", "t'", "te", "us"};
+constexpr std::string_view kWhenCalled[] = {
+    ",", ".", "?", "ahora", "cuando", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más", "pronto", "si",
+};
+constexpr std::string_view kDoors[] = {"puerta", "timbre"};
+static_assert(std::ranges::is_sorted(kCalledJoined) && std::ranges::is_sorted(kCalledBefore));
+static_assert(std::ranges::is_sorted(kWhenCalled) && std::ranges::is_sorted(kDoors));
+
+// The person digit a weak pronoun of the speaker or the listener stands for.
+char PronounPerson(std::string_view pronoun) {
+  if (pronoun.starts_with("m") || pronoun == "em") return '1';
+  if (pronoun.starts_with("t") || pronoun == "et") return '2';
+  if (pronoun == "nos" || pronoun == "ens") return '4';
+  return '5';
+}
+
+bool CallsByTelephone(std::string_view persona, std::string_view pro) {
+  std::string pronoun;
+  if (!pro.empty()) {
+    if (!InWords(pro, kCalledJoined)) return false;
+    pronoun = pro;
+  } else {
+    const std::string before = WordAt(-1 - AuxiliaryBefore(persona));
+    if (!InWords(before, kCalledBefore)) return false;
+    pronoun = before;
+  }
+  if (PersonDigit(persona) == PronounPerson(pronoun)) return false;
+  const std::string after = host::LineEndAfter(0) ? std::string(".") : zungen::Palabra(1);
+  return after.empty() || after == "!" || InWords(host::LCase(after), kWhenCalled);
+}
+
+// llamarse of the speaker or the listener gives a name, dir-se (me llamo
+// Juan: em dic Joan; ¿cómo te llamas?: com et dius?); the third person is
+// left alone, the impersonal of calling in programs' messages (se llama a
+// la función).
+bool GivesOwnName(std::string_view persona, std::string_view pro) {
+  const char digit = PersonDigit(persona);
+  if (!pro.empty() || (digit != '1' && digit != '2')) return false;
+  const std::string before = WordAt(-1);
+  return InWords(before, kCalledBefore) && PronounPerson(before) == digit;
+}
+
+bool KnocksAtTheDoor() {
+  const std::string& next = zungl.paldic(1);
+  if (next == "al") return zungl.paldic(2) == "timbre";
+  return next == "a" && zungl.paldic(2) == "la" && InWords(host::LCase(zungen::Palabra(3)), kDoors);
+}
+
 }  // namespace
 
 bool TrReContar(std::string_view persona, std::string_view pro) {
@@ -191,6 +250,17 @@ bool TrReContar(std::string_view persona, std::string_view pro) {
   if (!Tells(persona, pro)) return NO;
   const std::string form = FormWithPronoun("explicar", persona, pro);
   return form.empty() ? NO : WriteVerb(form);
+}
+
+bool TrReLlamar(std::string_view persona, std::string_view pro) {
+  if (GivesOwnName(persona, pro)) return WriteVerb(ConjugateCandidate("dir", persona, ""));
+  if (!CallsByTelephone(persona, pro) && !KnocksAtTheDoor()) return NO;
+  std::string suffix;
+  if (!pro.empty()) {
+    suffix = EncliticSuffix(pro);
+    if (suffix.empty()) return NO;
+  }
+  return WriteVerb(ConjugateCandidate("trucar", persona, suffix));
 }
 
 bool TrRePegar(std::string_view persona, std::string_view pro) {

@@ -21,6 +21,10 @@ namespace zuntrad {
 // for a verb with enclitic pronouns.
 bool TrReContar(std::string_view persona, std::string_view pro);
 
+// llamar of a call by telephone or a knock at the door: "trucar" (llámame
+// mañana: truca'm demà; llaman a la puerta: truquen a la porta).
+bool TrReLlamar(std::string_view persona, std::string_view pro);
+
 // pegar a, pegar al: "pegar" (le pega a su hermano: li pega al seu germà);
 // not for a verb with enclitic pronouns.
 bool TrRePegar(std::string_view persona, std::string_view pro);

@@ -41,6 +41,7 @@ constexpr VerbRule kVerbRules[] = {
     {"existir", TrReExistir, EncliticPro::kNoRow},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
     {"hacer", TrReHacer},
+    {"llamar", TrReLlamar},
     {"llevar", TrReLlevar},
     {"necesitar", TrReExceder},
     {"ocurrir", TrReOcurrir, EncliticPro::kNoRow},

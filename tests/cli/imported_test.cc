@@ -135,6 +135,25 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Trabajamos en equipo.", {"Treballem en equip."}},
       {"Reinicie el equipo.", {U8(u8"Reiniciï l'ordinador.")}},
       {"El nombre del equipo.", {"El nom de l'ordinador."}},
+      // equipo is the team of a match where the game tells it; the computer
+      // of messages stays
+      {U8(u8"El equipo local jugó bien."), {U8(u8"L'equip local va jugar bé.")}},
+      {U8(u8"Ganó el equipo local."), {"Va guanyar l'equip local."}},
+      {"El equipo visitante.", {"L'equip visitant."}},
+      {"Se abre en el equipo local.", {"en l'ordinador local."}},
+      // llamar of a call by telephone or a knock at the door is trucar; a
+      // name given or a call to come is still cridar
+      {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
+      {"Te llamo luego.", {U8(u8"Et truco després.")}},
+      {U8(u8"Llamó a la puerta."), {"Va trucar a la porta."}},
+      {"Me llamo Juan.", {"Em dic"}},
+      // mal after hay or a quantifier is the noun
+      {"No hay mal en ello.", {U8(u8"No hi ha mal en això.")}},
+      {"Le hace mucho mal.", {"Li fa molt mal."}},
+      {"Lo hizo muy mal.", {"Ho va fer molt malament."}},
+      // a name the dictionary writes in capitals is no reading of the verb
+      {"Echo mucho de menos a mi madre.", {"Trobo molt a faltar"}},
+      {"Yo echo mucho de menos a mi madre.", {"Jo trobo molt a faltar"}},
       {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
       {U8(u8"No las encuentro por ningún lado."), {"No les trobo enlloc."}},
       {"Dale recuerdos de mi parte.", {"records de part meva."}},
@@ -1164,6 +1183,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // its sentence before its object.
       {"Cierre la puerta al salir.", "", "Tanqui la porta en sortir."},
       {"Cierre todas las ventanas.", "", "Tanqui totes les finestres."},
+      {"Por favor, cierre la puerta.", "", "Si us plau, tanqui la porta."},  // after the words of courtesy
       {U8(u8"Cierre de sesión"), "", U8(u8"Tancament de sessió")},
       {"Cierre", "", "Tancament"},
       {"El cierre de la tienda", "", "El tancament de la botiga"},

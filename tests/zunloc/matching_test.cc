@@ -125,6 +125,28 @@ TEST_F(TranslationMatchTest, ClassConditionsOnTheWordsAround) {
       });
 }
 
+// In a list of messages the word that opens the next line is no word after
+// the phrase.
+TEST_F(TranslationMatchTest, AClassConditionAfterTheWordsStopsAtTheLineEnd) {
+  Build("{'Clau': 'vez', 'FrOri': 'una vez [v]', 'FrMeta': 'una vegada', 'TradCorr': LOC_TRAD}\n");
+  const struct {
+    std::string_view gaps, want;
+    bool matched;
+  } kCases[] = {
+      {"  ", "una [vegada] andar", true},
+      {" L", "[una] vez andar", false},  // andar opens the next line
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.gaps);
+    zungl.EmptyLocutions();
+    LoadUpTo("[una] vez andar");
+    host_.Gaps(c.gaps);
+    zuntrad2::tr3ListaPals.clear();
+    EXPECT_EQ(c.matched ? SI : NO, TrLocAnalisis());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 TEST_F(TranslationMatchTest, PunctuationMarksAroundAndInsideTheWords) {
   Run(R"(
 {'Clau': 'embargo', 'FrOri': ',sin embargo', 'FrMeta': 'tanmateix', 'TradCorr': LOC_TRAD}

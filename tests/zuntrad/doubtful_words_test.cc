@@ -492,6 +492,36 @@ TEST_F(DoubtfulTest, AChosenVerbReadingGoesThroughTheRuleOfItsVerb) {
   verb_rules = VerbRules();
 }
 
+// A name the dictionary writes in capitals throughout (ECHO) is no reading
+// of the word written otherwise, wherever it stands; the common reading of
+// a verb form goes through the rule of its verb, which reads the words
+// around it (Echo mucho de menos).
+TEST_F(DoubtfulTest, ANameInCapitalsOnlyIsNoReadingOfAWordWrittenOtherwise) {
+  constexpr VerbRule kTable[] = {{"llamar", LlamarRule::Rule}};
+  verb_rules = kTable;
+  const struct {
+    std::string_view text;
+    bool rule_applies;
+    std::string_view want;
+    bool asked;
+  } kCases[] = {
+      {"[Llama] de", SI, "REGLAPRI3 de", NO},      // first in its sentence, before no object
+      {"una [Llama] de", SI, "una REGLAPRI3 de", NO},  // a capital mid-sentence
+      {"[Llama] de", NO, "Crida de", NO},          // no rule applies: the row's reading
+      {"[llama]", NO, "crida", NO},
+      {"[LLAMA] de", SI, "LLAMA de", SI},          // capitals throughout tell nothing
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + (c.rule_applies ? " with its rule" : ""));
+    LlamarRule::answer = c.rule_applies;
+    Load(c.text);
+    EXPECT_EQ(SI, TrRePalDu2("LLAMA", "crida"));
+    EXPECT_EQ(c.want, host_.Render());
+    EXPECT_EQ(c.asked, !Shown().empty());
+  }
+  verb_rules = VerbRules();
+}
+
 TEST_F(DoubtfulTest, TheUnaskedNounOrVerbRule) {
   const struct {
     std::string_view text, want;
