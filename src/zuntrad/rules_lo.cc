@@ -32,6 +32,7 @@
 #include "zuntrad/realign.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/rules_verbs.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -470,15 +471,22 @@ constexpr std::string_view kIrOfPeriphrasis[] = {"iba", "ibais", "iban", "ibas",
                                                  "vamos", "van", "vas", "voy", "íbamos"};
 static_assert(std::ranges::is_sorted(kIrOfPeriphrasis));
 
+}  // namespace
+
+bool IrPeriphrasisAhead() {
+  return host::InList(host::LCase(zungl.paldic(1)), kIrOfPeriphrasis) && zungl.paldic(2) == "a" &&
+         TrVerTipoVbCas(host::LCase(zungen::Palabra(3)), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL);
+}
+
+namespace {
+
 // "lo" before the periphrasis of ir is the object of its infinitive, whose
 // group tells el or ho as it does before the verb itself (lo vas a comprar:
 // el compraràs; lo voy a pensar: ho pensaré), and "el" first after a
 // masculine noun where the group leaves it open; the periphrasis is then
 // ir's rule.  "" when no periphrasis follows.
 std::string PronounBeforePeriphrasis() {
-  if (!host::InList(host::LCase(zungl.paldic(1)), kIrOfPeriphrasis) || zungl.paldic(2) != "a") return "";
-  if (!TrVerTipoVbCas(host::LCase(zungen::Palabra(3)), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL))
-    return "";
+  if (!IrPeriphrasisAhead()) return "";
   if (LastHasGroup2(host::VB_OP1)) return "el";
   if (LastHasGroup2(host::VB_OP2)) return "ho";
   return MasculineNounBefore(-1) ? "el" : "ho";
@@ -491,6 +499,7 @@ bool LoPronoun(const Facts& f, Replacement& r) {
     return SI;
   };
   if (f.eslo && f.vb1 && NeuterJustBefore()) return proclitic("ho");  // esto no lo configura -> ho configura
+  if (f.eslo && OpensMissIdiom(1)) return proclitic("el");  // lo echamos de menos -> el trobem a faltar
   if (f.eslo) {
     // lo vas a comprar -> el compraràs: ir's rule writes the future after it
     if (const std::string pronoun = PronounBeforePeriphrasis(); !pronoun.empty()) return proclitic(pronoun);

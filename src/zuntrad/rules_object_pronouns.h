@@ -22,6 +22,12 @@ bool TrReLo();
 // nothing changed, when no verb follows or the user gives no answer.
 bool TrReSelo1();
 
+// The word after the cursor is a form of ir that opens the periphrasis of
+// the future or the conditional, with "a" and an infinitive after it (lo
+// vas a comprar, se lo voy a decir): the weak pronouns before it are the
+// infinitive's, read by its groups (el compraràs, li ho diré).
+bool IrPeriphrasisAhead();
+
 // A Spanish verb with "selo" written onto it (dárselo, cómpraselo, the
 // cursor on it) -> the Catalan verb with one group attached: -se'l, -s'ho,
 // -li'l or -l'hi, -li-ho, read from the verb's groups 3 and 2 as for

@@ -14,6 +14,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
@@ -111,6 +112,37 @@ bool IsSpanishVerb(std::string_view pal) {
   return TrVerTipoVbCas(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL);
 }
 
+// A group of Groups() whose "se" is the reflexive (se'l, s'ho): the dative
+// groups begin otherwise (l'hi, li'l, li ho).
+bool Reflexive(const Group& g) { return g.text.starts_with('s'); }
+
+// The Spanish verb form `verb` is of the first or the second person in all
+// its readings (compré, vamos, cómpra): "se" before it or written onto it is
+// no reflexive, which would be me, te, nos or os, but the dative (se lo
+// compré: l'hi vaig comprar).  An infinitive or a gerund has no person.
+bool NeverThirdPerson(std::string_view verb) {
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, verb, readings) &&
+      !zuncorr::CoAnalizaVb(zungl.tbvbmodori, TrQuitaAcentos(verb), readings))
+    return false;
+  bool any = false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i) {
+    const char person = readings.pers[i].back();
+    if (person != '1' && person != '2' && person != '4' && person != '5') return false;
+    any = true;
+  }
+  return any;
+}
+
+// The groups left when the verb `verb` that "se" goes with is of the first
+// or the second person: the dative ones, where the verb allows one.
+void DativeOutsideThirdPerson(std::vector<Group>& groups, std::string_view verb) {
+  if (!NeverThirdPerson(verb) || std::ranges::all_of(groups, Reflexive)) return;
+  std::erase_if(groups, Reflexive);
+  // A group left alone is not offered among others.
+  if (groups.size() == 1) groups[0].gloss.clear();
+}
+
 // A group of Groups() as it is written onto the verb: se'l -> -se'l,
 // li ho -> -li-ho.
 std::string Enclitic(std::string_view group) { return "-" + host::ReplaceAll(std::string(group), " ", "-"); }
@@ -130,6 +162,7 @@ bool TrReSelo2() {
   const std::string verb = host::Left(pal, static_cast<long>(pal.size()) - 4);
   if (!IsSpanishVerb(verb) && !IsSpanishVerb(TrQuitaAcentos(verb))) return NO;
   std::vector<Group> groups = InNeuterIdiom(verb, 1) ? kNeuterGroup : Groups();
+  DativeOutsideThirdPerson(groups, verb);
   for (Group& g : groups) g.text = Enclitic(g.text);
 
   late.TradMec(true, host::VBMissingArgument);
@@ -178,8 +211,41 @@ std::string ParticipleAfterHaber(std::string_view verb, std::string_view next) {
   return host::UCase(persona).starts_with(host::VB_PRT) ? std::string(next) : std::string();
 }
 
+namespace {
+
+// se lo before the periphrasis of ir (the cursor on "lo"): both pronouns
+// are the infinitive's, whose groups tell the Catalan group (se lo voy a
+// decir: li ho diré; se lo va a comer: se'l menjarà).  The group is written
+// over "se lo", the user choosing where the groups leave it open, and ir's
+// rule then writes the future after it.
+bool GroupBeforePeriphrasis() {
+  const std::string infinitive = host::LCase(zungen::Palabra(3));
+  // Groups() reads the verb analysed last: the infinitive, which
+  // IrPeriphrasisAhead has analysed.
+  std::vector<Group> groups = InNeuterIdiom(infinitive, 4) ? kNeuterGroup : Groups();
+  DativeOutsideThirdPerson(groups, zungl.paldic(1));  // se lo voy a comprar: l'hi compraré
+  const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));
+  const std::string source = zungl.paltext(-1) + " " + zungl.paltext(0);
+  std::string chosen = groups[0].text;
+  if (groups.size() > 1) {
+    zungl.ls_alt.clear();
+    for (const Group& g : groups) zuncorr::CoAltDobleteSemantico(g.text, g.gloss);
+    chosen = TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)), source);
+    zungl.ls_alt.clear();
+  }
+  if (host::Trim(chosen).empty()) return NO;
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 2;
+  zungl.sustfrcorr = zuncorr::PonMayuscula(chosen, se_case);
+  ReplaceRun(zungl.sustfrcorr, SI);
+  return SI;
+}
+
+}  // namespace
+
 bool TrReSelo1() {
   zungl.sustfrcorr.clear();
+  if (IrPeriphrasisAhead()) return GroupBeforePeriphrasis();
   const std::string verb = zungl.paldic(1);
   if (!IsSpanishVerb(verb) && !IsSpanishVerb(TrQuitaAcentos(verb))) return NO;
   // Groups() reads the verb analysed last.
@@ -188,6 +254,7 @@ bool TrReSelo1() {
   const bool neuter = participle.empty() ? InNeuterIdiom(verb, 2) : InNeuterIdiom(participle, 3);
   const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));
   std::vector<Group> groups = neuter ? kNeuterGroup : Groups();
+  DativeOutsideThirdPerson(groups, verb);  // se lo compré: l'hi vaig comprar
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);
 
   zungen::DamePalabra(1);

@@ -28,6 +28,12 @@ bool TrReDeber(std::string_view persona);
 // (echarte de menos: trobar-te a faltar).
 bool TrReEcharDeMenos(std::string_view persona, std::string_view pro);
 
+// The Spanish word `at` places from the cursor is a form of echar that
+// opens echar de menos or echar en falta, straight after it or after an
+// adverb (lo echamos mucho de menos).  What one misses is a person or a
+// thing, never a clause: a "lo" before it is el (el trobem molt a faltar).
+bool OpensMissIdiom(long at);
+
 // haber: "haver" in the same person, the enclitic `pro` (here its Catalan
 // form) joined after it; the form is queued for the third pass, which adds
 // the "hi" of "hi ha".

@@ -10,12 +10,14 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
 namespace {
@@ -35,11 +37,20 @@ static_assert(std::ranges::is_sorted(kPronounsBefore));
 // menos (et trobem tant a faltar).
 constexpr std::string_view kDegreeWords[] = {"bastante", "mucho", "muchísimo", "poco", "tanto"};
 
+// The word `k` places from the cursor: its dictionary form near it, the
+// text as written further on.
+std::string WordAt(long k) { return k >= -2 && k <= 2 ? zungl.paldic(k) : zungen::Palabra(k); }
+
 // de menos, en falta after the word `at` places on.
 bool MissIdiomAt(long at) {
-  const std::string second = at == 1 ? zungl.paldic(2) : zungen::Palabra(3);
-  const std::string& first = at == 1 ? zungl.paldic(1) : zungl.paldic(2);
+  const std::string first = WordAt(at), second = WordAt(at + 1);
   return (first == "de" && second == "menos") || (first == "en" && second == "falta");
+}
+
+// The word `at` places on stands between the verb and de menos as an adverb.
+bool DegreeAt(long at) {
+  const std::string word = WordAt(at);
+  return TrPart(word, 0).part == host::PART_ADV || InWords(word, kDegreeWords);
 }
 
 // echar a correr: the verb, "a" and "correr" (and a pronoun before them)
@@ -65,8 +76,7 @@ bool RunAway(std::string_view persona) {
 
 bool TrReEcharDeMenos(std::string_view persona, std::string_view pro) {
   if (zungl.paldic(1) == "a" && zungl.paldic(2) == "correr") return RunAway(persona);
-  const bool degree = TrPart(zungl.paldic(1), 0).part == host::PART_ADV || InWords(zungl.paldic(1), kDegreeWords);
-  const bool adverb_between = !MissIdiomAt(1) && degree && MissIdiomAt(2);
+  const bool adverb_between = !MissIdiomAt(1) && DegreeAt(1) && MissIdiomAt(2);
   if (!MissIdiomAt(1) && !adverb_between) return NO;
   // The attached pronoun is the object of missing: echarte de menos ->
   // trobar-te a faltar.
@@ -86,6 +96,13 @@ bool TrReEcharDeMenos(std::string_view persona, std::string_view pro) {
   WriteNextWord("a");       // over "de" or "en"
   WriteNextWord("faltar");  // over "menos" or "falta"
   return SI;
+}
+
+bool OpensMissIdiom(long at) {
+  zungen::ByRef reading;
+  if (TrEsVb(WordAt(at), reading.a({"", 0, 0, 0, ""})) != SI || reading.Unpack<5>()[4].TextOr() != "echar")
+    return NO;
+  return MissIdiomAt(at + 1) || (DegreeAt(at + 1) && MissIdiomAt(at + 2));
 }
 
 }  // namespace zuntrad
