@@ -46,7 +46,10 @@ bool AttributeAhead() {
   if (next.empty()) return false;
   if (host::InList(next, kDegreeAdverbs)) return true;
   const int part = TrPart(next, 0).part & 255;
-  if (part == host::PART_ADJ || part == host::PART_ART || part == host::PART_DET) return true;
+  // A noun-or-adjective is the attribute too (fue verde: va ser verd): ir
+  // takes no bare noun after it.
+  if (part == host::PART_ADJ || part == host::PART_SUBSADJ || part == host::PART_ART || part == host::PART_DET)
+    return true;
   return Participle(next);
 }
 

@@ -174,23 +174,45 @@ void SecondPassHere() {
 constexpr std::string_view kCoordinating[] = {"e", "ni", "o", "u", "y"};
 static_assert(std::ranges::is_sorted(kCoordinating));
 
+// The adverbs that may stand between the conjunction and the second
+// infinitive (voy a comer y después descansar: menjaré i després
+// descansaré).
+constexpr std::string_view kBeforeSecondInfinitive[] = {"además", "después", "entonces", "finalmente",
+                                                        "luego",  "no",      "también"};
+static_assert(std::ranges::is_sorted(kBeforeSecondInfinitive));
+
+bool SourceInfinitive(const std::string& pal) {
+  return TrVerTipoVbCas(pal, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) || IsSourceInfinitive(pal);
+}
+
+// The word at the cursor, translated in place, and the second pass on it.
+void TranslateHere() {
+  late.TradMec(host::VBMissingArgument, host::VBMissingArgument);
+  SecondPassHere();
+}
+
 // With the cursor on the form the periphrasis became: a conjunction and
-// another Spanish infinitive after it are ir's too, and that infinitive
-// takes the same tense (vamos a comer y descansar -> menjarem i
-// descansarem; voy a devolverlo y pedir otro -> ho retornaré i demanaré un
-// altre).  The conjunction and the infinitive are translated in place and
-// the cursor ends on the last word written; nothing changes without them,
-// and the infinitive stays one when the Catalan verb has no such form.
+// another Spanish infinitive after it, or an adverb and the infinitive,
+// are ir's too, and that infinitive takes the same tense (vamos a comer y
+// descansar -> menjarem i descansarem; voy a devolverlo y pedir otro -> ho
+// retornaré i demanaré un altre; voy a comer y luego descansar ->
+// menjaré i després descansaré).  The conjunction, the adverb and the
+// infinitive are translated in place and the cursor ends on the last word
+// written; nothing changes without them, and the infinitive stays one when
+// the Catalan verb has no such form.
 void CoordinatedInfinitive(const std::string& target) {
   if (!host::InList(zungl.paldic(1), kCoordinating)) return;
-  if (!TrVerTipoVbCas(zungl.paldic(2), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) &&
-      !IsSourceInfinitive(zungl.paldic(2)))
-    return;
+  const bool adverb = host::InList(host::LCase(zungl.paldic(2)), kBeforeSecondInfinitive);
+  if (!SourceInfinitive(adverb ? host::LCase(zungen::Palabra(3)) : zungl.paldic(2))) return;
   SecondPassHere();  // the form, before the cursor leaves it (es extrauran: s'extrauran)
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
-  late.TradMec(host::VBMissingArgument, host::VBMissingArgument);
-  SecondPassHere();
+  TranslateHere();
+  if (adverb) {
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    TranslateHere();
+  }
   const long infinitive_index = host::lspals.ipa + 1;
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();

@@ -14,6 +14,7 @@
 #include "host/zungl.h"
 #include "zuncorr/agreement.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zuncorr/word_forms.h"
 #include "zuncorr/word_keys.h"
@@ -295,6 +296,27 @@ bool LabelOfNounBefore() {
 
 }  // namespace
 
+namespace {
+
+// The Spanish word that the word `pos` places from the cursor translates is
+// a verb form of a person in all its readings, no participle: a Catalan
+// participle written for it is that verb's form of the same spelling (que
+// fuese grande: que fos gran, of ser, not the participle of fondre).
+bool TranslatesAPersonalForm(long pos) {
+  const std::string source = host::LCase(zungen::PalabraOri(pos));
+  zuncorr::VbLecturas readings;
+  if (source.empty() || !zuncorr::CoAnalizaVb(zungl.tbvbmodori, source, readings) || readings.pers[0].empty())
+    return false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i) {
+    const std::string person = host::UCase(readings.pers[i]);
+    if (person.starts_with(host::VB_PRT) || person.starts_with(host::VB_INF) || person.starts_with(host::VB_GER))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool TranslatedAsVerb(std::string_view pal) {
   // The run keeps a conjugated verb under its form with the row of its
   // infinitive, which the look-up by form does not take.
@@ -567,6 +589,7 @@ class NounPhrase {
       switch (e.part & 255) {
         case host::PART_VERB:
           if (IsParticiple(e.verb.person)) {
+            if (TranslatesAPersonalForm(pos)) return;  // fos, of fuese: no participle
             // A participle before an adjective is no predicate of the noun.
             const int next = zuntrad::TrPartVal(zungen::Palabra(pos + 1), 0).part;
             if (next == host::PART_ADJ || next == host::PART_SUBSADJ) return;

@@ -43,6 +43,9 @@ struct Frame {
   std::string dic_m1, dic_m2;  // the dictionary forms at -1 and -2, for the article test
   std::string lower_m3;        // the word at -3, lower-cased
   bool compound_copula = false;  // -2 and -1 are an auxiliary and a copula: va ser, ha estat
+  // -3 and -2 are an auxiliary and a copula, -1 an adverb or a quantifier:
+  // va ser molt, ha estat tan
+  bool compound_copula_degree = false;
 
   const zuntrad::PartFlexio& operator[](long pos) const { return at[pos > 0 ? 5 : -pos - 1]; }
   bool Exactly(long pos, int part) const { return (*this)[pos].part == part; }
@@ -92,6 +95,10 @@ Frame Classify() {
   VerbData copula, auxiliary;
   f.compound_copula = ReadVerb(f.dic_m1, copula) && IsCopular(copula.infinitive) &&
                       ReadVerb(f.dic_m2, auxiliary) && host::InList(auxiliary.infinitive, kAuxiliaries);
+  VerbData copula_before, auxiliary_before;
+  f.compound_copula_degree = f.AdverbOrQuantifier(-1) && ReadVerb(f.dic_m2, copula_before) &&
+                             IsCopular(copula_before.infinitive) && ReadVerb(f.lower_m3, auxiliary_before) &&
+                             host::InList(auxiliary_before.infinitive, kAuxiliaries);
   return f;
 }
 
@@ -116,6 +123,9 @@ long Governor(const Frame& f, bool copular) {
   // activat
   if (f.compound_copula && f.Class(-3, host::PART_SUBS)) return -3;
   if (f.compound_copula && f.Exactly(-3, host::PART_ADV) && f.Class(-4, host::PART_SUBS)) return -4;
+  // noun + auxiliary + copula + (adverb or quantifier) + adjective: la nit
+  // va ser molt trista, la caiguda ha estat tan forta
+  if (f.compound_copula_degree && f.Class(-4, host::PART_SUBS)) return -4;
   // (noun, article or determiner) + (adverb or quantifier) + adjective
   if ((f.Class(-2, host::PART_SUBS) || f.Article(-2) || f.Class(-2, host::PART_DET)) &&
       f.AdverbOrQuantifier(-1))

@@ -601,6 +601,55 @@ TEST(ImportedTablesTest, PronounsBeforeHaverAndOnTheInfinitiveOfAnObligation) {
   }
 }
 
+// What one misses is a person or a thing, so lo before echar de menos is
+// el; se lo before the periphrasis of ir is read by the infinitive, and
+// before a verb of the first or second person se is the dative.
+TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Lo echamos mucho de menos.", "El trobem molt a faltar.\n"},
+      {"Lo echo de menos.", "El trobo a faltar.\n"},
+      {"Lo echo en falta.", "El trobo a faltar.\n"},
+      {U8(u8"Se lo voy a decir mañana."), U8(u8"Li ho diré demà.\n")},
+      {"Se lo iba a decir.", "Li ho diria.\n"},
+      {U8(u8"Se lo voy a comprar."), U8(u8"L'hi compraré.\n")},
+      {"Se lo va a comer.", U8(u8"Se'l menjarà.\n")},  // the third person: the reflexive may stand
+      {U8(u8"Se lo compré ayer."), "L'hi vaig comprar ahir.\n"},
+      {"Se lo compramos ayer.", "L'hi vam comprar ahir.\n"},
+      {"Se lo he dicho.", "Li ho he dit.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// A second infinitive after the conjunction and an adverb takes the tense
+// of the periphrasis too; a predicate after a copula of two words and an
+// adverb agrees with the subject, and fos of ser is no participle that
+// agrees.
+TEST(ImportedTablesTest, TheSecondInfinitiveAfterAnAdverbAndPredicatesOfSer) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Vamos a comer y luego descansar.", U8(u8"Menjarem i després descansarem.\n")},
+      {U8(u8"Voy a comer y después dormir un rato."), U8(u8"Menjaré i després dormiré una estona.\n")},
+      {"La noche ha sido muy triste.", "La nit ha estat molt trista.\n"},
+      {"La luz fue muy verde.", "La llum va ser molt verda.\n"},
+      {"La luz fue verde.", "La llum va ser verda.\n"},  // ser, not ir, before the noun-or-adjective
+      {"Esperaba que la casa fuese grande.", "Esperava que la casa fos gran.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // caure is not pronominal in Catalan: the reflexive Spanish gives it goes,
 // the person it happens to stays.  Spanish lo before an adjective that
 // singles out one thing is that thing, before any other adjective and que
