@@ -939,6 +939,36 @@ TEST(ImportRankingTest, HandMadeTranslationsComeFirstAndANamedGenderIsKept) {
   }
 }
 
+// A hand-made translation whose word or tags the source dictionary lacks
+// translates nothing: it is counted on a line of its own, apart from the
+// dictionary's unused pairs, so that the row does not go unseen (a word to
+// add to the hand-made words first).
+TEST(ImportRankingTest, AHandMadeTranslationOfNoSourceEntryIsReported) {
+  DumpTexts d = SmallDumps();
+  d.es_analyser += "--\n" + AttOf({{"comando", "comando<n><m><sg>"}});
+  d.ca_analyser += "--\n" + AttOf({{"ordre", "ordre<n><f><sg>"}});
+  d.ca_generator += "--\n" + AttOf({{"ordre<n><f><sg>", "ordre"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"comando<n>", "comando<n>"}});
+  const std::string kUnused = "d set: hand-made translation whose source the source dictionary lacks, unused";
+  const struct {
+    std::string_view hand_made;
+    std::size_t unused;
+  } kCases[] = {
+      {"comando<n><m>  ordre<n><f>\n", 0},
+      {"zumbido<n><m>  ordre<n><f>\n", 1},                                    // no such Spanish word
+      {"comando<vblex>  ordenar<vblex>\n", 1},                                // no such reading of it
+      {"comando<n><m>  ordre<n><f>\nzumbido<n><m>  ordre<n><f>\n", 1},       // one of two
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.hand_made);
+    d.es_ca_translations = std::string(c.hand_made);
+    TempDir dir;
+    const ImportReport report = Import(d, dir.path(), 2);
+    const auto it = report.problems.items().find(kUnused);
+    EXPECT_EQ(c.unused, it == report.problems.items().end() ? 0u : it->second.count);
+  }
+}
+
 // Per source row of the Spanish form `form` in the tables of `dir`: its
 // inflection code, the source entry it is of (numbered from 0 in the order
 // met) and its first target's form of that code.

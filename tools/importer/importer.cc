@@ -153,16 +153,20 @@ class Bilingual {
   bool Translates(const std::string& lemma, const std::string& target) const {
     return reverse_.contains(target + '\x01' + lemma);
   }
-  std::size_t Unused() const {
+  // The pairs no source entry used, of the hand-made rows or of the
+  // dictionary's own: a hand-made row whose word or tags the source
+  // dictionary lacks translates nothing until the word is one of its own
+  // (data/words), and is counted apart so that it shows.
+  std::size_t Unused(bool hand_made) const {
     std::size_t n = 0;
     for (const auto& [lemma, pairs] : pairs_)
-      for (const BilPair& p : pairs) n += p.used ? 0 : 1;
+      for (const BilPair& p : pairs) n += p.used || p.hand_made != hand_made ? 0 : 1;
     return n;
   }
-  std::string UnusedExample() const {
+  std::string UnusedExample(bool hand_made) const {
     for (const auto& [lemma, pairs] : pairs_)
       for (const BilPair& p : pairs)
-        if (!p.used) return host::ToUtf8(lemma + p.source_tags);
+        if (!p.used && p.hand_made == hand_made) return host::ToUtf8(lemma + p.source_tags);
     return "";
   }
 
@@ -448,9 +452,13 @@ class DirectionBuilder {
       problems_.Add(rows_.oriflex.name.substr(0, 1) +
                         " set: source entry without a translation whose forms another entry translates, left out",
                     hidden_example, hidden);
-    if (const std::size_t unused = bilingual_.Unused(); unused > 0)
+    if (const std::size_t unused = bilingual_.Unused(false); unused > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual pair whose source the source dictionary lacks",
-                    bilingual_.UnusedExample(), unused);
+                    bilingual_.UnusedExample(false), unused);
+    if (const std::size_t unused = bilingual_.Unused(true); unused > 0)
+      problems_.Add(rows_.oriflex.name.substr(0, 1) +
+                        " set: hand-made translation whose source the source dictionary lacks, unused",
+                    bilingual_.UnusedExample(true), unused);
     rows_.translations = std::move(translations);
     rows_.hand_made_sources = hand_made_sources_;
     return std::move(rows_);
