@@ -626,10 +626,12 @@ long HeadPastComplement(long noun) {
 
 // The Catalan word at the cursor is a noun in the gender and number of the
 // determiner `det` before it, as the first pass wrote that in the Catalan
-// noun's gender.
+// noun's gender; a noun of both genders in that number may be either (molta
+// son: mucho sueño, la son and el son).
 bool WrittenForSourceNoun(const Determiner& det) {
   bool plural = false;
-  return SourceGender(SourceWord(0), IsNounClass, plural) == det.gender && plural == det.plural;
+  const Gender gender = SourceGender(SourceWord(0), IsNounClass, plural);
+  return (gender == det.gender || gender == Gender::kBoth) && plural == det.plural;
 }
 
 // The word `offset` places from the cursor, then current, written as the

@@ -130,11 +130,14 @@ std::string_view ElReading() {
   if (word.part == 0) return "el";
   // Past the words between the article and its noun (el primer dia), within
   // the clause and its line: the next line is a message of its own (el
-  // selector / mostra els noms: not the feminine of mostra).
+  // selector / mostra els noms: not the feminine of mostra).  A preposition
+  // opens a complement, whose noun is not the article's (el cap de setmana:
+  // el fin de semana, not the feminine of setmana).
   for (long k = 2; k <= 4; ++k) {
     const std::string ahead_word = zungen::Palabra(k);
     if (IsStop(ahead_word) || host::LineEndAfter(k - 1)) break;
     const zuntrad::PartFlexio ahead = zuntrad::TrPart(host::LCase(ahead_word), 0);
+    if ((ahead.part & 255) == host::PART_PREP || (ahead.part & 255) == host::PART_CONTR) break;
     if ((ahead.part & 255) == host::PART_SUBS) return ArticleOf(ahead.flexio);
   }
   return ArticleOf(word.flexio);

@@ -1,7 +1,8 @@
 // Catalan verbs that Spanish renders by another verb or a verb phrase:
 // esdevenir (pasar a ser, tener lugar), recordar (acordarse), engegar
-// (poner en marcha), picar de mans (aplaudir), tornar with an object
-// (devolver), dir-se of a name (llamarse).
+// (poner en marcha), picar de mans (aplaudir), agafar of the rain and of
+// an illness (pillar, coger), tornar with an object (devolver), dir-se of a
+// name (llamarse).
 //
 // recordar, engegar and picar with attached pronouns (recordar-te,
 // engegar-lo) are left to ordinary translation, which keeps the pronoun;
@@ -349,13 +350,23 @@ static_assert(std::ranges::is_sorted(kToldThings));
 // determiners and adjectives before it (explicar-li una bona història).
 constexpr long kToldReach = 4;
 
+// The word class of the Catalan word `k` places after the cursor: its
+// reading as the window holds it up to two places on, as the word list
+// writes it further (explicar totes les coses reads coses, four places on);
+// 0 past the text's end.
+int ClassAhead(long k) {
+  if (k <= 2) return CatalanWord(k).part & 255;
+  const std::string word = host::LCase(zungen::Palabra(k));
+  return word.empty() ? 0 : zuntrad::TrPart(word, 0).part & 255;
+}
+
 // A noun of what is told follows the verb at the cursor, past determiners,
 // numerals and adjectives.
 bool TellsAStory() {
   for (long k = 1; k <= kToldReach; ++k) {
     const std::string word = host::LCase(zungen::Palabra(k));
     if (std::ranges::binary_search(kToldThings, std::string_view(word))) return true;
-    const int part = CatalanWord(k).part & 255;
+    const int part = ClassAhead(k);
     if (!IsDeterminer(part) && part != host::PART_ADJ && part != host::PART_DETQUAN) return false;
   }
   return false;
@@ -374,6 +385,50 @@ bool TriReExplicar(std::string_view persona, std::string_view pro) {
   const std::string pronouns = SpanishPronouns(pro);
   if (pronouns.empty()) return NO;
   WriteCurrent(TriJuntaVbPron(contar, pronouns, persona));
+  return SI;
+}
+
+namespace {
+
+// The Catalan nouns that agafar takes in another sense than tomar: the
+// weather that catches one out, Spanish pillar (ens va agafar la pluja: nos
+// pilló la lluvia), and an illness one catches, coger (he agafat la grip:
+// he cogido la gripe), each with its Spanish verb.
+struct CaughtThing {
+  std::string_view noun;
+  std::string_view verb;
+};
+constexpr CaughtThing kCaughtThings[] = {
+    {"aiguat", "pillar"},    {"calamarsada", "pillar"}, {"constipat", "coger"},  {"constipats", "coger"},
+    {"grip", "coger"},       {"infecció", "coger"},     {"insolació", "coger"},  {"nevada", "pillar"},
+    {"pluja", "pillar"},     {"pulmonia", "coger"},     {"refredat", "coger"},   {"refredats", "coger"},
+    {"ruixat", "pillar"},    {"tamborinada", "pillar"}, {"tempesta", "pillar"},  {"virus", "coger"},
+    {"xàfec", "pillar"}};
+static_assert(std::ranges::is_sorted(kCaughtThings, {}, &CaughtThing::noun));
+
+// The Spanish verb of the weather or illness that follows the verb at the
+// cursor, past determiners and adjectives (un bon refredat); "" when none
+// does.
+std::string_view VerbOfCaughtThing() {
+  for (long k = 1; k <= kToldReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    const auto thing = std::ranges::lower_bound(kCaughtThings, std::string_view(word), {}, &CaughtThing::noun);
+    if (thing != std::end(kCaughtThings) && thing->noun == word) return thing->verb;
+    const int part = ClassAhead(k);
+    if (!IsDeterminer(part) && part != host::PART_ADJ) return "";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool TriReAgafar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string_view verb = VerbOfCaughtThing();
+  if (verb.empty()) return NO;
+  const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
+  if (form.empty()) return NO;
+  WriteCurrent(form);
   return SI;
 }
 

@@ -105,6 +105,13 @@ bool TriReSeu();
 // before anything else (ens va explicar el problema: nos explicó).
 bool TriReExplicar(std::string_view persona, std::string_view pro);
 
+// agafar at the cursor before the weather that catches one out, Spanish
+// pillar (ens va agafar la pluja: nos pilló la lluvia), or an illness one
+// catches, coger (he agafat un refredat: he cogido un resfriado), past
+// determiners and adjectives.  NO, and nothing changed, before anything
+// else (agafa el llibre) and with attached pronouns.
+bool TriReAgafar(std::string_view persona, std::string_view pro);
+
 // engegar at the cursor: the form of poner and "en marcha" (engega: pone en
 // marcha), the cursor on "marcha".  NO with attached pronouns.
 bool TriReEngegar(std::string_view persona, std::string_view pro);

@@ -134,11 +134,48 @@ bool IsAddressScheme() {
          Text(colon + 1).starts_with("/");
 }
 
+// The titles that go before a person's name (el senyor Puig, la Sra.
+// Roca, el doctor Pons), their abbreviations without the point, in lower
+// case.
+constexpr std::string_view kTitles[] = {"doctor", "doctora", "dr", "dra", "mossèn", "senyor", "senyora",
+                                        "senyoreta", "sr", "sra", "srta"};
+static_assert(std::ranges::is_sorted(kTitles));
+// The capitalised words between a title and a word that still belongs to
+// the name, at the most (el senyor Joan Puig Roca).
+constexpr int kMaxNameWords = 2;
+
+// The word at `k` is a title as the Catalan text wrote it (the words
+// before the cursor are Spanish already), its abbreviation read with or
+// without its point.
+bool IsTitle(long k) {
+  if (!Exists(k)) return false;
+  std::string title = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].palori);
+  if (title.size() > 1 && title.back() == '.') title.pop_back();
+  return std::ranges::binary_search(kTitles, std::string_view(title));
+}
+
+// A word with its first letter alone in capitals after a title (the point
+// of its abbreviation written against it), or after the capitalised words
+// of a name after one: a surname or a given name, written as it stands (el
+// senyor Puig: el señor Puig, not Monte; la Sra. Roca), though it spells a
+// Catalan word.
+bool IsNameAfterTitle() {
+  if (host::CasePattern(host::zungl.paltext(0)) != host::TL_PRIMERAMAYUS) return false;
+  long k = lspals.ipa - 1;
+  for (int names = 0; names <= kMaxNameWords; ++names, --k) {
+    if (Exists(k) && Text(k) == "." && Joined(k - 1) && !Joined(k)) --k;
+    if (IsTitle(k)) return true;
+    if (!Exists(k) || host::CasePattern(Text(k)) != host::TL_PRIMERAMAYUS || Joined(k)) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool StaysAsWritten() {
   return IsCommandAt(0) || IsKeySetApart() || IsVariableName() || IsFormatConversion() || IsExpandedVariable() ||
-         IsProgramCommand() || IsAddressScheme() || zuntrad::InDottedName() || zuntrad::NamesAFunction();
+         IsProgramCommand() || IsAddressScheme() || IsNameAfterTitle() || zuntrad::InDottedName() ||
+         zuntrad::NamesAFunction();
 }
 
 }  // namespace zuntradi

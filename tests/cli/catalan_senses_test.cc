@@ -94,6 +94,66 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
   });
 }
 
+// agafar with the weather that catches one out is pillar, with an illness
+// coger, with anything else tomar; explicar looks past determiners to the
+// end of the text without running off it.  saber greu is sentir, nou
+// correu the mail come in.
+TEST(CatalanSensesTest, VerbsAndPhrasesOfWeatherIllnessAndRegret) {
+  ExpectCatalanTranslations({
+      {"Ens va agafar la pluja.", U8(u8"Nos pilló la lluvia.")},
+      {"Ens va agafar una bona tempesta.", U8(u8"Nos pilló una buena tormenta.")},
+      {"Vaig agafar la grip.", U8(u8"Cogí la gripe.")},
+      {"Agafeu el tren de les nou.", "Tomad el tren de las nueve."},
+      {"Vull explicar-les totes les coses.", "Quiero explicarlas todas las cosas."},
+      {"explicar totes un tutor", "explicar todas un tutor"},
+      {"Em sap greu.", "Lo siento."},
+      {"Em sap molt de greu.", "Lo siento mucho."},
+      {"Em sap greu que no puguis venir.", "Siento que no puedas venir."},
+      {"Ens sap greu.", "Lo sentimos."},
+      {U8(u8"Em va saber greu no veure't."), U8(u8"Lo sentí no verte.")},
+      {"Teniu nou correu.", U8(u8"Tenéis correo nuevo.")},
+      {"Envia un correu nou.", U8(u8"Envía un correo nuevo.")},
+  });
+}
+
+// A Spanish noun of another gender than the Catalan one takes the article
+// and the quantifier its own way: la son is el sueño, and el cap de setmana
+// keeps its article, the noun after de being no noun of the article's.
+// Words of our own list: tornada, escumós and tip, noun and adjective.
+TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
+  ExpectCatalanTranslations({
+      {"Tinc molta son.", U8(u8"Tengo mucho sueño.")},
+      {"Tenia molta son.", U8(u8"Tenía mucho sueño.")},
+      {"Tinc molta set.", "Tengo mucha sed."},
+      {"El cap de setmana anirem a la platja.", "El fin de semana iremos a la playa."},
+      {"Els caps de setmana.", "Los fines de semana."},
+      {"El cap del grup ha arribat.", "El jefe del grupo ha llegado."},
+      {"El primer dia de la setmana.", U8(u8"El primer día de la semana.")},
+      {"El bitllet de tornada.", "El billete de vuelta."},
+      {"Un bitllet d'anada i tornada.", "Un billete de ida y vuelta."},
+      {"L'he tornada a veure.", "La he vuelto a ver."},  // the participle
+      {U8(u8"Un vi escumós i uns vins escumosos."), "Un vino espumoso y unos vinos espumosos."},
+      {"Ja n'estic tip.", "Ya estoy harto."},
+      {"Estem tips de tu.", "Estamos hartos de ti."},
+      {U8(u8"Posició  Info  Tips"), U8(u8"Posición  Info  Tips")},  // a heading's English word
+      {"Un bon tip.", U8(u8"Un buen atracón.")},
+      {"Un tip de riure.", U8(u8"Una panzada de reír.")},
+  });
+}
+
+// A capitalised word after a title, or after the names that follow one, is
+// a name and stays as written; the same word without a title is translated.
+TEST(CatalanSensesTest, NamesAfterATitleStayAsWritten) {
+  ExpectCatalanTranslations({
+      {"El senyor Puig ha vingut.", U8(u8"El señor Puig ha venido.")},
+      {U8(u8"El Sr. Puig no hi és."), U8(u8"El Sr. Puig no está.")},
+      {"La senyora Puig i el senyor Roca.", U8(u8"La señora Puig y el señor Roca.")},
+      {"El senyor Joan Puig Roca.", U8(u8"El señor Joan Puig Roca.")},
+      {"Van pujar al puig.", "Subieron al monte."},
+      {"El senyor de la casa.", U8(u8"El señor de la casa.")},
+  });
+}
+
 // clau is the llave of a door where what it opens or where it is kept
 // stands on its line, and the clave of data elsewhere.
 TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
