@@ -206,6 +206,31 @@ static_assert(std::ranges::is_sorted(kCierresDeClausula));
 constexpr std::string_view kAntesDeSiConjuncion[] = {"com", "per"};
 static_assert(std::ranges::is_sorted(kAntesDeSiConjuncion));
 
+// The verb forms after which a "que" opening a question asks for a thing
+// (Què és això?, Què passa?, Què dius?) when nothing but a demonstrative
+// pronoun stands between them and the question mark.  With more words the
+// "que" may be the one that opens a question of yes or no (Que ve en Pere?,
+// Que fa fred?).
+constexpr std::string_view kVerbosDePreguntaPorCosa[] = {"dieu", "diu", "dius", "era", "fa", "fan", "fas",
+                                                          "feu", "passa", "passava", "serà", "significa",
+                                                          "són", "és"};
+static_assert(std::ranges::is_sorted(kVerbosDePreguntaPorCosa));
+constexpr std::string_view kDemostrativosPronombre[] = {"això",  "allò",    "aquell",   "aquella",
+                                                         "aquelles", "aquells", "aquest", "aquesta",
+                                                         "aquestes", "aquests", "açò"};
+static_assert(std::ranges::is_sorted(kDemostrativosPronombre));
+
+// The current "que" opens a question that asks for a thing: a mark or the
+// start of the text before it, one verb of kVerbosDePreguntaPorCosa after
+// it, and the question mark next or after one demonstrative pronoun.
+bool PreguntaPorCosa() {
+  if (!SignoOFin(-1) || SignoOFin(1) || !InList(host::LCase(zungl.paltext(1)), kVerbosDePreguntaPorCosa))
+    return false;
+  long k = 2;
+  if (!SignoOFin(k) && InList(host::LCase(zungl.paltext(k)), kDemostrativosPronombre)) ++k;
+  return SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;
+}
+
 // The four forms of the quantifiers that agree with the noun after them:
 // masculine and feminine singular, masculine and feminine plural.
 struct FormasCuantificador {
@@ -460,7 +485,12 @@ bool CoReQui() {
 
 bool CoReQue() {
   InicioRegla();
-  if (EnTraduccion() || zungl.modalitat == "v" || !TrasConjuncionDeSubjuntivo() || SignoOFin(1)) return SI;
+  if (EnTraduccion()) return SI;
+  if (PreguntaPorCosa()) {
+    Proponer(0, 1, PonMayuscula("què", zungl.infcomplact.tipoletra));  // Que és això? -> Què és això?
+    return AvisoRegla("CoReQue");
+  }
+  if (zungl.modalitat == "v" || !TrasConjuncionDeSubjuntivo() || SignoOFin(1)) return SI;
   const std::string verbo = PalabraDic(1);
   if (verbo.size() < 4 || !verbo.ends_with("es")) return SI;
   const std::string subjuntivo = verbo.substr(0, verbo.size() - 2) + "és";

@@ -111,6 +111,11 @@ bool CoReSino();
 // nor at the end of its clause.
 bool CoReQui();
 
+// "que" opening a question before a verb that asks for a thing, with
+// nothing but a demonstrative pronoun after the verb, is the interrogative
+// què (Que és això? -> Què és això?, Que passa? -> Què passa?); with more
+// words it may open a question of yes or no (Que ve en Pere?) and stays.
+//
 // "que" after "abans", "fins", "sense", "a fi" or "per tal", before a form
 // in -es that is also the imperfect subjunctive in -és of the same verb and
 // before a subject of the third person: the form is the subjunctive without

@@ -183,6 +183,24 @@ TEST_F(RulesWordsTest, QuiRightAfterANounIsQue) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesWordsTest, QueOpeningAQuestionForAThingIsTheInterrogative) {
+  const RuleCase kCases[] = {
+      {"[Que] és això ?", CoReQue, "Que ", "Què", 0, 1, "Què és això ?"},
+      {"[Que] passa ?", CoReQue, "Que ", "Què", 0, 1, "Què passa ?"},
+      {"no ho sé . [que] dius ?", CoReQue, "que ", "què", 0, 1, "no ho sé . què dius ?"},
+      {"[QUE] SÓN AQUESTS ?", CoReQue, "QUE ", "QUÈ", 0, 1, "QUÈ SÓN AQUESTS ?"},
+      // A question of yes or no, a verb that asks for no thing, more words,
+      // no question, "que" inside the sentence.
+      {"[Que] ve ?", CoReQue, "", "", 0, 0, ""},
+      {"[Que] fa fred ?", CoReQue, "", "", 0, 0, ""},
+      {"[Que] és tard ?", CoReQue, "", "", 0, 0, ""},
+      {"[Que] és això .", CoReQue, "", "", 0, 0, ""},
+      {"saps [que] és això ?", CoReQue, "", "", 0, 0, ""},
+      {"[Que] és", CoReQue, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(RulesWordsTest, SiClosingItsClauseIsTheAffirmative) {
   const RuleCase kCases[] = {
       {"que [si] .", CoReSiAfirmativo, "si ", "sí", 0, 1, "que sí ."},
