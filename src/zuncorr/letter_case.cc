@@ -105,6 +105,22 @@ bool CapitalesTrasMinusculas(long k) {
          std::ranges::any_of(antes, [](char c) { return EsLetra(c) && c == host::LCaseChar(c); });
 }
 
+namespace {
+
+// The most words in capitals that a run of them names in a row.
+constexpr long kSerieMax = 8;
+
+// The current word in capitals is one of a run of words in capitals that a
+// word with a small letter opens on its line: the names of the values that
+// a usage line takes (substr CADENA POS LONGITUD), no heading's words.
+bool EnSerieTrasMinusculas() {
+  long k = 0;
+  while (k > -kSerieMax && EnMayusculas(zungen::Palabra(k - 1)) && !host::LineEndAfter(k - 1)) --k;
+  return CapitalesTrasMinusculas(k);
+}
+
+}  // namespace
+
 bool SeLeeComoNombre() {
   const std::string_view pal = SinParticulaElidida();
   if (pal.empty()) return false;
@@ -115,7 +131,7 @@ bool SeLeeComoNombre() {
     case host::TL_MAYUSMINUS:
       return true;
     case host::TL_TODOMAYUS:
-      if (EnMayusculas(pal)) return EsSigla();
+      if (EnMayusculas(pal)) return EsSigla() || EnSerieTrasMinusculas();
       break;
     default:
       break;

@@ -70,7 +70,9 @@ bool EsTerminoCitado();
 // a capital after an elided particle (l'ID, d'Ubuntu) or after a word of the
 // sentence (eix Y, São Tomé i Príncipe), where no sentence starts; an
 // acronym in capitals (ID, MIME) with no neighbour in capitals, which would
-// make it a heading; a capital letter alone before no word (Y:).
+// make it a heading, or one of a run of words in capitals after a word with
+// a small letter of its line (substr CADENA POS LONGITUD: the values a usage
+// line names); a capital letter alone before no word (Y:).
 bool SeLeeComoNombre();
 
 // The checker's name for zungen's ModificaPalabra: MODO_MODIFICAR rewrites

@@ -111,6 +111,10 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       // letters before the same verb is judged.
       {U8(u8"document d'entrada Troff ME cancel·la l'efecte\n"), ""},
       {U8(u8"Això me cancel·la tot.\n"), U8(u8"-:1:6: Error de sintaxi [me cancel·la] -> em cancel·la\n")},
+      // The values a usage line names in capitals after its command, and
+      // where its explanation cites them; a heading in capitals is judged.
+      {U8(u8"substr CADENA POS LONGITUD    Subcadena de CADENA, comptant POS des d'1.\n"), ""},
+      {U8(u8"ERROR POS\n"), U8(u8"-:1:7: Castellanisme [POS] -> POST\n")},
       // The first column of a table, and a misspelling in what explains it.
       {U8(u8"  allexport    igual que -a\n  help         Mostra aquesta informacio\n"),
        U8(u8"-:2:31: Paraula no reconeguda [informacio] -> informació\n")},
@@ -330,6 +334,10 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
   const Case kValencian[] = {
       {U8(u8"Este café és anglés i vosté ho sap.\n"), ""},
       {U8(u8"Eixa casa i estos xiquets.\n"), ""},
+      // vullga beside vulga, and the imperfect subjunctive in -esses, -éssem.
+      {U8(u8"No crec que ell vullga vindre, però si tu vingueres ens agradaria que parlàrem.\n"), ""},
+      {U8(u8"Voldria que vosaltres ho cantésseu i que ells no ho oblidessen.\n"), ""},
+      {U8(u8"Si tu ho sabesses, potser no vullgues que ho fessen.\n"), ""},
       {U8(u8"Aquest cafè.\n"), U8(u8"-:1:1: Opcions de configuració [Aquest] -> Este\n"
                                u8"-:1:8: Accentuació no ajustada a les opcions de configuració [cafè] -> café\n")},
   };
@@ -355,6 +363,7 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
   const Case kBalearic[] = {
       {U8(u8"Jo cant i jo parl amb es nins.\n"), ""},
       {U8(u8"Jo pens que sí, i jo dorm poc.\n"), ""},
+      {U8(u8"Si fóssem a Palma, voldria que vosaltres ho cantàsseu i que ells ho sabessen.\n"), ""},
       {U8(u8"Jo parlx amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parlx]\n")},
   };
   ExpectFindings(kBalearic, {"--variety", "balearic"});
