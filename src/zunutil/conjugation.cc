@@ -23,6 +23,19 @@ bool IsSpanish(std::string_view cv) {
   return cv.front() == 'c';
 }
 
+// The Catalan tenses, whose imperfect subjunctive, simple and compound, is
+// of the second series when the options choose it (--subjunctive ara, the
+// Valencian default): cantara, haguera cantat.
+std::array<Tiempo, tiemposval.size()> TiemposCatalanes(bool segunda_serie) {
+  std::array<Tiempo, tiemposval.size()> out = tiemposval;
+  if (!segunda_serie) return out;
+  for (Tiempo& t : out) {
+    if (t.code == "PIS") t.code = "PISS";
+    if (t.code == "KPIS") t.code = "KPISS";
+  }
+  return out;
+}
+
 }  // namespace
 
 VerbResult Verb(std::string_view inf, std::string_view cv) {
@@ -32,7 +45,8 @@ VerbResult Verb(std::string_view inf, std::string_view cv) {
   }
   RSet rmod;
   const bool spanish = IsSpanish(cv);
-  const std::span<const Tiempo> tiempos = spanish ? std::span<const Tiempo>(tiemposcas) : tiemposval;
+  const std::array<Tiempo, tiemposval.size()> catalanes = TiemposCatalanes(zungl.optpis);
+  const std::span<const Tiempo> tiempos = spanish ? std::span<const Tiempo>(tiemposcas) : catalanes;
   const std::string_view haber = spanish ? "haber" : "haver";
   const Model modelhaber = ModelInf(haber, spanish ? "c" : "v");
   rmod.Open(spanish ? zungl.bd_d_vbmodcas_ModelPersona : zungl.bd_d_vbmodval_ModelPersona);

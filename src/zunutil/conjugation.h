@@ -108,9 +108,11 @@ using VerbResult = std::variant<Conjugation, std::string>;
 // tense (its label, then its forms), 46 for Spanish and 42 for Catalan
 // whatever the verb.  The Catalan forms are those of the Catalan verb-model
 // table that AbrirBd opened (bd_d_vbmodval_ModelPersona: the one the host
-// chose with tbvbmodval).  `inf` exactly "_lista" copies the verb list
-// of the language (zungl.tb_v_auxvbscas or tb_v_auxvbsval) to tmp_verbs_cas or
-// tmp_verbs_val and gives that path.  An empty `cv` throws host::ValueError.
+// chose with tbvbmodval); its imperfect subjunctive is of the series that
+// optpis chooses (cantés, or cantara).  `inf` exactly "_lista" copies the
+// verb list of the language (zungl.tb_v_auxvbscas or tb_v_auxvbsval) to
+// tmp_verbs_cas or tmp_verbs_val and gives that path.  An empty `cv` throws
+// host::ValueError.
 VerbResult Verb(std::string_view inf, std::string_view cv);
 
 // The conjugation list of `inf` of model `modelvb` along `tiempos`, the

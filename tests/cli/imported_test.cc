@@ -1711,6 +1711,10 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   } kCases[] = {
       {"conjugate servir", {"  Present             serveixo, ", "he servit, has servit", "vaig servir"}},
       {"conjugate servir --variety valencian", {"  Present             servisc, "}},
+      // The Valencian default is the subjunctive in -ara, simple and compound.
+      {"conjugate cantar --variety valencian",
+       {"  Imperfet            cantara, cantares, cantara, ", "haguera cantat, hagueres cantat"}},
+      {"conjugate cantar --variety valencian --subjunctive es", {U8(u8"  Imperfet            cantés, ")}},
       {"conjugate tener --lang es", {"tengo, tienes, tiene", "he tenido", "tuviera"}},
       {"conjugate --list", {"\nservir\n"}},
       {"dict --bilingual es-ca casa", {"casa  s f\n  casa  s f\n"}},

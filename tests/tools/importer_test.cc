@@ -631,6 +631,51 @@ TEST(ImportFoldedVerbsTest, HayIsASecondFormOfHaber) {
   EXPECT_EQ(1u, folded->second.count);
 }
 
+// The Valencian and Balearic forms the generators lack are further forms of
+// their persons in both tables of Catalan models: the imperfect subjunctive
+// in -esses, -éssem beside -essis, -éssim, and vullga beside vulga.
+TEST(ImportRegionalFormsTest, TheFormsTheGeneratorsLackAreFurtherForms) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"querer", "querer<vblex><inf>"}});
+  d.es_generator = AttOf({{"querer<vblex><inf>", "querer"}});
+  d.ca_analyser = AttOf({{"voler", "voler<vbmod><inf>"}, {"cantar", "cantar<vblex><inf>"}});
+  d.ca_generator = AttOf({{"voler<vbmod><inf>", "voler"},
+                          {"voler<vbmod><prs><p1><sg>", "vulgui"},
+                          {"cantar<vblex><inf>", "cantar"},
+                          {"cantar<vblex><pis><p1><sg>", "cant" E_ACUTE "s"},
+                          {"cantar<vblex><pis><p2><sg>", "cantessis"},
+                          {"cantar<vblex><pis><p1><pl>", "cant" E_ACUTE "ssim"},
+                          {"cantar<vblex><pis><p3><pl>", "cantessin"}});
+  d.ca_valencian_generator = AttOf({{"voler<vbmod><prs><p1><sg>", "vulga"}});
+  d.es_ca_bilingual = AttOf({{"querer<vblex>", "voler<vbmod>"}});
+  d.ca_es_bilingual = AttOf({{"voler<vbmod>", "querer<vblex>"}});
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
+  const auto endings_of = [&](std::string_view table) {
+    std::vector<std::string> endings;
+    for (const TableRows& r : rows) {
+      if (r.name != table) continue;
+      table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
+        const Row row = zungen::ParseRecordText(line);
+        endings.push_back(std::string(row.At("Persona").TextOr()) + "=" + std::string(row.At("Termin").TextOr()));
+      });
+    }
+    std::ranges::sort(endings);
+    return endings;
+  };
+  const std::vector<std::string> central = endings_of("d_vbmodval");
+  const std::vector<std::string> valencian = endings_of("d_vbmodvalv");
+  for (const std::string& want :
+       {"PIS2=essis", "PIS2#=esses", "PIS4=\xE9ssim", "PIS4#=\xE9ssem", "PIS6=essin", "PIS6#=essen",
+        "PIS1=\xE9s", "PRS1=ulgui", "PRS1#=ullga"}) {
+    EXPECT_NE(central.end(), std::ranges::find(central, want)) << want;
+  }
+  for (const std::string& want : {"PIS2#=esses", "PRS1=ulga", "PRS1#=ulgui", "PRS1##=ullga"}) {
+    EXPECT_NE(valencian.end(), std::ranges::find(valencian, want)) << want;
+  }
+  EXPECT_EQ(central.end(), std::ranges::find(central, "PIS1#=\xE9s"));  // persons 1 and 3 have no other form
+}
+
 // A Catalan verb whose Spanish translation is a phrase that a verb rule of
 // the first pass writes (caldre: hacer falta ...) is an entry of the
 // Catalan-to-Spanish set, translated by the phrase's verb; any other verb

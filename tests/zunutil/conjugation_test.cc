@@ -189,6 +189,19 @@ TEST_F(ConjugationTest, CatalanVerbHasFourHeadingsAndNineteenTenses) {
   EXPECT_EQ("[cantant]", shape[41]);
 }
 
+// The Catalan imperfect subjunctive is of the series the options choose
+// (cantara with --subjunctive ara, the Valencian default); the Spanish
+// conjugation shows both series whatever they choose.
+TEST_F(ConjugationTest, TheCatalanSubjunctiveIsOfTheChosenSeries) {
+  host::zungl.optpis = true;
+  const Conjugation ca = Conj("cantar", "v");
+  const Conjugation es = Conj("haber", "c");
+  host::zungl.optpis = false;
+  EXPECT_EQ((Forms{"cantara"}), FormsOf(ca, "Imperfet", 2));  // the subjunctive's, after the indicative's
+  EXPECT_EQ((Forms{"hubiera"}), FormsOf(es, "Pretérito imperfecto I"));
+  EXPECT_EQ((Forms{"cantés"}), FormsOf(Conj("cantar", "v"), "Imperfet", 2));
+}
+
 TEST_F(ConjugationTest, SpanishVerbHasFourHeadingsAndTwentyOneTenses) {
   const Conjugation c = Conj("haber", "c");
   ASSERT_EQ(46u, c.size());

@@ -468,6 +468,57 @@ void Lexicon::TakeVariants() {
 
 namespace {
 
+// The Valencian and Balearic endings of persons 2, 4, 5 and 6 of the
+// imperfect subjunctive in -és (and -às) beside the central ones, which the
+// generators give alone: cantessis, cantesses; cantéssim, cantéssem;
+// cantéssiu, cantésseu; cantessin, cantessen (fossis, fosses).
+struct EndingPair {
+  std::string_view person, central, regional;
+};
+constexpr EndingPair kSubjunctiveEndings[] = {
+    {"2", "ssis", "sses"}, {"4", "ssim", "ssem"}, {"5", "ssiu", "sseu"}, {"6", "ssin", "ssen"}};
+
+// Forms of the Valencian standard that the generators lack, each of the
+// verbs whose infinitive ends in the row's (voler, benvoler, malvoler): the
+// present subjunctive vullga beside vulga.
+struct ExtraForm {
+  std::string_view infinitive, code, form;
+};
+constexpr ExtraForm kExtraForms[] = {
+    {"voler", "PRS1", "vullga"},   {"voler", "PRS2", "vullgues"}, {"voler", "PRS3", "vullga"},
+    {"voler", "PRS4", "vullguem"}, {"voler", "PRS5", "vullgueu"}, {"voler", "PRS6", "vullguen"}};
+
+}  // namespace
+
+void Lexicon::AddRegionalForms() {
+  for (Entry& e : entries_) {
+    if (!e.verb) continue;
+    for (const auto& [person, central, regional] : kSubjunctiveEndings) {
+      const auto it = e.paradigm.find("PIS" + std::string(person));
+      if (it == e.paradigm.end()) continue;
+      // Each regional form right after the central one it comes from, so
+      // that a person with more forms than rows keeps it before the rarer
+      // ones.
+      std::vector<std::string> forms;
+      for (const std::string& f : it->second) {
+        AddUnique(forms, f);
+        if (f.ends_with(central)) AddUnique(forms, f.substr(0, f.size() - central.size()) + std::string(regional));
+      }
+      it->second = std::move(forms);
+    }
+    const auto inf = e.paradigm.find(std::string(VB_INF));
+    if (inf == e.paradigm.end() || inf->second.empty()) continue;
+    const std::string infinitive = inf->second.front();
+    for (const auto& [ending, code, form] : kExtraForms) {
+      const auto person = e.paradigm.find(std::string(code));
+      if (!infinitive.ends_with(ending) || person == e.paradigm.end()) continue;
+      AddUnique(person->second, infinitive.substr(0, infinitive.size() - ending.size()) + std::string(form));
+    }
+  }
+}
+
+namespace {
+
 // The persons whose inchoative forms the options choose (serveix / servix).
 constexpr std::string_view kInchoativeCodes[] = {"IMP2", "PRI2", "PRI3", "PRI6"};
 static_assert(std::ranges::is_sorted(kInchoativeCodes));
@@ -696,6 +747,7 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
   if (dumps.variant_generator != nullptr) ReadGenerator(*dumps.variant_generator, /*variant=*/true, problems);
   if (subjunctive_by_ending_) SplitSubjunctives();
   if (dumps.variant_generator != nullptr) TakeVariants();
+  if (variant_rows_) AddRegionalForms();
   if (const std::size_t folded = FoldVerbForms(entries_); folded > 0)
     kept_.Add(name_ + ": verb forms filed as verbs of their own, folded into their verb", "", folded);
   // Entries in key order, so that numbering follows the text and not the dumps.

@@ -145,6 +145,10 @@ class Lexicon {
   void SplitNominals();
   void SplitSubjunctives();
   void TakeVariants();
+  // Adds to the verbs the Valencian and Balearic forms that the generators
+  // lack (cantesses beside cantessis, vullga beside vulga), as further forms
+  // of their persons, which the checker reads.
+  void AddRegionalForms();
   void DeriveModels(Problems& problems);
 
   std::string name_;
