@@ -267,6 +267,16 @@ bool WhereSomethingIs(bool in_a_container) {
   return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb(in_a_container);
 }
 
+// The noun and the verb of a press of the mouse button.
+constexpr std::string_view kClicks[] = {"clic", "clicar"};
+static_assert(std::ranges::is_sorted(kClicks));
+
+bool AfterAClick() {
+  const std::string before = host::LCase(zungl.paldic(-1));
+  return std::ranges::binary_search(kClicks, std::string_view(before)) ||
+         std::ranges::binary_search(kClicks, std::string_view(SpanishVerb(before).infinitive));
+}
+
 bool OpensSentence() {
   const std::string& before = zungl.paltext(-1);
   return before.empty() || host::LineEndAfter(-1) ||

@@ -73,6 +73,11 @@ bool FromCatalanAdverb(long k);
 // no verb before "a" says where too (error de sintaxis en el fichero).
 bool WhereSomethingIs(bool in_a_container = false);
 
+// The Spanish word before the cursor is clic or a form of clicar, whose
+// "a" names the place pressed, which Spanish says with "en" (feu clic al
+// botó: haced clic en el botón; es clica a l'àrea: se clica en el área).
+bool AfterAClick();
+
 // The word at the cursor opens the text, a line or a sentence (after "!",
 // "." or "?").
 bool OpensSentence();

@@ -180,8 +180,8 @@ bool TriReA() {
   const VerbReading before = FromCatalanAdverb(-1) ? VerbReading{} : SpanishVerb(zungl.paldic(-1));
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   // After a verb that takes "en" (tardó en venir, vive en la ciudad), also
-  // with an adverb between.
-  if (TakesEn(before) || (TakesEn(two_before) && AdverbBefore())) {
+  // with an adverb between, and after a click (haced clic en la barra).
+  if (TakesEn(before) || (TakesEn(two_before) && AdverbBefore()) || AfterAClick()) {
     WriteInCase("en", tipoletra);
     return SI;
   }

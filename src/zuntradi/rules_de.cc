@@ -45,7 +45,7 @@ bool TriReAl() {
   const zuntrad::PartFlexio next = CatalanWord(1);
   const bool container = KeepsData(zungl.paldic(1));
   const bool of_place = container || IsNounOfPlace(next.part) || (next.part & 255) == host::PART_TOP;
-  if ((!of_place || !WhereSomethingIs(container)) && !OpensTheSentenceWhere(1)) return NO;
+  if ((!of_place || !WhereSomethingIs(container)) && !OpensTheSentenceWhere(1) && !AfterAClick()) return NO;
   WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
   return SI;
 }

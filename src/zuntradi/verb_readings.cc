@@ -71,12 +71,12 @@ bool AlsoImperative(const zuncorr::VbLecturas& vb, int i, int n) {
   return false;
 }
 
-// A present indicative of the second person plural, or with
-// `any_person` of any person, that the same verb reads as its present
-// subjunctive of the same person too (modifiqueu; fem, acabe).
+// A present indicative of the second person, or with `any_person` of any
+// person, that the same verb reads as its present subjunctive of the same
+// person too (modifiqueu; the Valencian oblides; fem, acabe).
 bool AlsoSubjunctivePresent(const zuncorr::VbLecturas& vb, int i, int n, bool any_person = false) {
   const char person = Person(vb.pers[i]);
-  if (!vb.pers[i].starts_with(kPresentIndicative) || (person != '5' && !any_person)) return false;
+  if (!vb.pers[i].starts_with(kPresentIndicative) || (person != '2' && person != '5' && !any_person)) return false;
   for (int j = 0; j < n; ++j)
     if (vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == person &&
         Infinitive(vb, j) == Infinitive(vb, i))

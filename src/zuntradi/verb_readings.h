@@ -31,9 +31,10 @@ namespace zuntradi {
 //   not a question (Sabeu on és?: Sabéis).
 // - where the form forbids ("no" opens its clause before it) or stands in a
 //   clause of time before a command (`subjunctive`), the present
-//   subjunctive of the second person plural comes before the present
-//   indicative it is spelled like (No modifiqueu la línia: No modifiquéis
-//   la línea; Quan us trobeu còmodes, aneu: Cuando os encontréis).
+//   subjunctive of the second person comes before the present indicative
+//   it is spelled like (No modifiqueu la línia: No modifiquéis la línea;
+//   the Valencian No t'oblides: No te olvides; Quan us trobeu còmodes,
+//   aneu: Cuando os encontréis).
 // - where the form stands in a clause whose time is to come or after a
 //   "que" that asks for the subjunctive (`asked`: TimeClauseBeforeCommand,
 //   SubjunctiveAfterQue), the present subjunctive of any person comes

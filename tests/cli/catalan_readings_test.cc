@@ -194,6 +194,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"No modifiqueu ni elimineu la línia."), U8(u8"No modifiquéis ni eliminéis la línea.")},
       {"No feu res.", U8(u8"No hagáis nada.")},
       {"Si no modifiqueu el fitxer.", U8(u8"Si no modificáis el fichero.")},
+      // so does the Valencian present of tu, which is the subjunctive too
+      {U8(u8"No t'oblides de tancar la porta."), U8(u8"No te olvides de cerrar la puerta.")},
+      {U8(u8"Només comprova, no canvies res."), U8(u8"Solo comprueba, no cambies nada.")},
+      {U8(u8"No parles anglès?"), U8(u8"¿No hablas inglés?")},
+      {"Si no parles, no t'entendran.", U8(u8"Si no hablas, no te entenderán.")},
       // a line of its own that opens with no, in small letters, forbids,
       // and a command joined to it commands
       {U8(u8"Mostra la llista\nno cloneu cap etiqueta, i feu que segueixi"),
@@ -252,6 +257,14 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Ara premeu  u  per a desfer.", "Ahora pulsad  u  para deshacer."},
       {"Premeu la tecla  i  i escriviu el text.", "Pulsad la tecla  i  y escribid el texto."},
       {"Premeu i mantingueu la tecla.", "Pulsad y mantened la tecla."},
+      // the a of the place clicked is en, also joined to the article; an
+      // adverb or a side keeps its own phrase
+      {"Feu doble clic a la icona.", "Haced doble clic en el icono."},
+      {"Feu clic al selector de color.", "Haced clic en el selector de color."},
+      {"Es fa clic als botons.", "Se hace clic en los botones."},
+      {U8(u8"Si es clica a l'àrea del client."), U8(u8"Si se clica en el área del cliente.")},
+      {"Feu clic a sobre.", "Haced clic encima."},
+      {"Feu clic a la dreta de la finestra.", "Haced clic a la derecha de la ventana."},
       // a Catalan form of both genders takes the gender of its noun, or the
       // masculine where none is named
       {"Hi ha altres coses.", "Hay otras cosas."},
