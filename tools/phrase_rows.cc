@@ -51,11 +51,20 @@ FiledPhrases FilePhrases(std::string_view text, std::string_view source, const F
   FiledPhrases filed;
   ForEachLine(text, [&](std::string_view line, std::size_t number) {
     const host::Row row = Parse(line, source, number, constants);
+    // Only a translation replaces the set's own (translation) row; a
+    // checker's row of the same letters is of the other language.
+    const host::Value* pattern = row.Find("FrOri");
+    const host::Value* use = row.Find("TradCorr");
+    const auto keep_pattern = [&] {
+      if (pattern != nullptr && pattern->IsText() && use != nullptr && use->IsInt() && use->Int() == host::LOC_TRAD)
+        filed.patterns.insert(pattern->Text());
+    };
     const host::Value* clau = row.Find("Clau");
     if (clau == nullptr) {
       if (row.Find("IdOri") == nullptr) Fail(source, number, "a set phrase names neither its Clau nor its IdOri");
       filed.text += zungen::RecordText(row) + "\n";
       ++filed.rows;
+      keep_pattern();
       return;
     }
     if (!clau->IsText()) Fail(source, number, "Clau is not a text");
@@ -69,6 +78,7 @@ FiledPhrases FilePhrases(std::string_view text, std::string_view source, const F
       if (column != "Clau" && column != "IdOri") out.Set(column, value);
     filed.text += zungen::RecordText(out) + "\n";
     ++filed.rows;
+    keep_pattern();
   });
   return filed;
 }

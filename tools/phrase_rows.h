@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct FiledPhrases {
   std::size_t rows = 0;       // rows written
   std::size_t unfiled = 0;    // rows whose Clau is no form of the set, left out
   std::string first_unfiled;  // the first such form, for a message
+  // The patterns (FrOri) of the translation rows written (LOC_TRAD): a
+  // set's own row of the same pattern gives way to the hand-made one.
+  std::unordered_set<std::string> patterns;
 };
 
 // The rows of `text` with each Clau turned into its form's entry; a row that

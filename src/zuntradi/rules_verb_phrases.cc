@@ -8,6 +8,7 @@
 // engegar-lo) are left to ordinary translation, which keeps the pronoun;
 // so is a verb whose Spanish verb has no form for the person.
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -59,12 +60,29 @@ void WriteAfter(std::string_view text) {
   zungen::DamePalabra(1);
 }
 
-// recordar-se: after me, te, nos, os, and after se before "de" or written
-// with en, which stands for that de (es recorda de tu: se acuerda de ti;
-// se'n recorda: se acuerda); se alone is as often the passive (es
-// recordaran: se recordarán).
-bool Remembers() {
+// The Spanish reflexive pronoun of each person digit, which dir-se takes.
+struct Reflexive {
+  char digit;
+  std::string_view pronoun;
+};
+constexpr Reflexive kReflexives[] = {{'1', "me"}, {'2', "te"}, {'3', "se"}, {'4', "nos"}, {'5', "os"}, {'6', "se"}};
+
+// The word before the cursor is the reflexive pronoun of the person
+// `digit`.
+bool OwnReflexiveBefore(char digit) {
+  const std::string before = host::LCase(zungl.paldic(-1));
+  return std::ranges::any_of(kReflexives, [&](const Reflexive& r) { return r.digit == digit && r.pronoun == before; });
+}
+
+// recordar-se: after me, te, nos, os of the verb's own person, and after se
+// before "de" or written with en, which stands for that de (es recorda de
+// tu: se acuerda de ti; se'n recorda: se acuerda); se alone is as often the
+// passive (es recordaran: se recordarán).  A pronoun of another person is
+// the one reminded (et recordo que: te recuerdo que).
+bool Remembers(std::string_view person) {
   if (!AfterWeakPronoun()) return false;
+  if (!person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) && !OwnReflexiveBefore(person.back()))
+    return false;
   return host::LCase(zungl.paldic(-1)) != "se" || zungl.paldic(1) == "de" ||
          host::LCase(zungen::PalabraOri(-1)).ends_with("'n");
 }
@@ -193,27 +211,14 @@ bool TriReTornar(std::string_view persona, std::string_view pro) {
 
 bool TriReRecordar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
-  const std::string form = TriDamePersVb(Remembers() ? "acordar" : "recordar", TriPersonaMeta(persona));
+  const std::string person = TriPersonaMeta(persona);
+  const std::string form = TriDamePersVb(Remembers(person) ? "acordar" : "recordar", person);
   if (form.empty()) return NO;
   WriteCurrent(form);
   return SI;
 }
 
 namespace {
-
-// The Spanish reflexive pronoun of each person digit, which dir-se takes.
-struct Reflexive {
-  char digit;
-  std::string_view pronoun;
-};
-constexpr Reflexive kReflexives[] = {{'1', "me"}, {'2', "te"}, {'3', "se"}, {'4', "nos"}, {'5', "os"}, {'6', "se"}};
-
-// The word before the cursor is the reflexive pronoun of the person
-// `digit`.
-bool OwnReflexiveBefore(char digit) {
-  const std::string before = host::LCase(zungl.paldic(-1));
-  return std::ranges::any_of(kReflexives, [&](const Reflexive& r) { return r.digit == digit && r.pronoun == before; });
-}
 
 // dir-se says a name: before a name, a capital initial and small letters
 // after it (es diu Maria, em dic Joan), or, with the pronoun of a person

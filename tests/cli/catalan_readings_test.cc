@@ -590,6 +590,24 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
   });
 }
 
+// recordar with a weak pronoun of another person than its own reminds that
+// person (us recordem que: os recordamos que); of its own person it
+// remembers (us recordeu de mi: os acordáis de mí).  Two set phrases whose
+// open-data rows are mended by hand: a les sis, ahir a la nit.
+TEST(CatalanReadingsTest, RemindingSomeoneAndTheHoursOfLastNight) {
+  ExpectCatalanTranslations({
+      {U8(u8"Us recordem que demà és festa."), U8(u8"Os recordamos que mañana es fiesta.")},
+      {"Et recordo que plou.", "Te recuerdo que llueve."},
+      {"Em recordes la teva mare.", "Me recuerdas tu madre."},
+      {U8(u8"Us recordeu de mi?"), U8(u8"¿Os acordáis de mí?")},
+      {"Em recordo de tu.", "Me acuerdo de ti."},
+      {"Es recorda de tu.", "Se acuerda de ti."},
+      {"Vine a les sis.", "Ven a las seis."},
+      {"Vine a les sis i mitja.", "Ven a las seis y media."},
+      {"Ahir a la nit va ploure.", U8(u8"Anoche llovió.")},
+  });
+}
+
 TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
   ExpectCatalanTranslations({
       {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},

@@ -1773,7 +1773,11 @@ TEST(ImportPhrasesTest, MultiWordEntriesBecomeSetPhrasesFiledUnderTheirRarestWor
       "{'IdOri': 13, 'Flexio': 0, 'VeuOri': 'el'}\n{'IdOri': 14, 'Flexio': 0, 'VeuOri': 'debe'}\n";
   const std::string hand =
       "{'Clau': 'base', 'FrOri': 'en base a', 'FrMeta': 'sobre la base de', 'TradCorr': LOC_CORR}\n"
-      "{'Clau': 'nivell', 'FrOri': 'a nivell de', 'FrMeta': 'pel que fa a', 'TradCorr': LOC_CORR}\n";
+      "{'Clau': 'nivell', 'FrOri': 'a nivell de', 'FrMeta': 'pel que fa a', 'TradCorr': LOC_CORR}\n"
+      // the same phrase as the dictionary's: the hand-made translation
+      // replaces it; a checker's row of the same letters does not
+      "{'Clau': 'pie', 'FrOri': 'a pie de página', 'FrMeta': 'a peu de plana', 'TradCorr': LOC_TRAD}\n"
+      "{'Clau': 'embargo', 'FrOri': 'sin embargo', 'FrMeta': 'tanmateix', 'TradCorr': LOC_CORR}\n";
   Problems kept, problems;
   const TableRows rows = PhraseRows({'d', &analyser, &bilingual, &reverse, &generator, true, oriflex, hand}, kept, problems);
 
@@ -1784,10 +1788,12 @@ TEST(ImportPhrasesTest, MultiWordEntriesBecomeSetPhrasesFiledUnderTheirRarestWor
     return Row{{"IdOri", id}, {"FrOri", ori}, {"FrMeta", meta}, {"TradCorr", use}};
   };
   ASSERT_FALSE(got.empty());
+  ASSERT_GE(got.size(), 3u);
   EXPECT_EQ(row(7, "en base a", "sobre la base de", host::LOC_CORR), got[0]) << "the hand-made rows come first";
-  const std::vector<Row> imported(got.begin() + 1, got.end());
+  EXPECT_EQ(row(1, "a pie de página", "a peu de plana"), got[1]);
+  EXPECT_EQ(row(3, "sin embargo", "tanmateix", host::LOC_CORR), got[2]);
+  const std::vector<Row> imported(got.begin() + 3, got.end());
   const std::vector<Row> want = {
-      row(2, "a pie de página", "a peu de pàgina"),  // página is longer than pie
       row(3, "sin embargo", "tanmateix"),
       row(4, "echo de menos", "trobo a faltar"),
       row(4, "echamos de menos", "trobem a faltar"),
@@ -1811,9 +1817,10 @@ TEST(ImportPhrasesTest, MultiWordEntriesBecomeSetPhrasesFiledUnderTheirRarestWor
     const auto it = p.items().find(reason);
     return it == p.items().end() ? 0u : it->second.count;
   };
-  EXPECT_EQ(7u, count(kept, "d set: multi-word source entries translated as set phrases"));
-  EXPECT_EQ(9u, count(kept, "d set: set-phrase rows, one for each form of those entries"));
-  EXPECT_EQ(1u, count(kept, "d set: hand-made set phrases"));
+  EXPECT_EQ(6u, count(kept, "d set: multi-word source entries translated as set phrases"));
+  EXPECT_EQ(8u, count(kept, "d set: set-phrase rows, one for each form of those entries"));
+  EXPECT_EQ(3u, count(kept, "d set: hand-made set phrases"));
+  EXPECT_EQ(1u, count(kept, "d set: set phrase whose hand-made row replaces it"));
   EXPECT_EQ(1u, count(problems, "d set: multi-word relative or conjunction, left to the word rules"));
   EXPECT_EQ(1u, count(problems, "d set: multi-word verb whose idiom a verb rule translates, left to the rule"));
   EXPECT_EQ(1u, count(problems, "d set: set phrase none of whose first words is a source form"));  // Caja Madrid

@@ -78,7 +78,8 @@ TEST_F(VerbPhraseTest, RecordarEngegarPicar) {
     Rule rule;
     VerbCase c;
   } kCases[] = {
-      {TriReRecordar, {"me [recorda]", "PRI3", "", true, "me [acorda]"}},
+      // me of a third person is the one reminded (em recorda: me recuerda)
+      {TriReRecordar, {"me [recorda]", "PRI3", "", true, "me [recorda]"}},
       {TriReRecordar, {"se [recorda] de", "PRI3", "", true, "se [acorda] de"}},
       {TriReRecordar, {"se [recorda] casa", "PRI3", "", true, "se [recorda] casa"}},  // a passive
       {TriReRecordar, {"le [recorda]", "PRI3", "", true, "le [recorda]"}},  // an object: le recuerda

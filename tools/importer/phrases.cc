@@ -154,8 +154,9 @@ class PhraseBuilder {
     TableRows rows;
     rows.name = std::string(1, s_.set) + "_frfetes";
     const table_builder::FormEntries entries = table_builder::FormEntriesOf(s_.oriflex, rows.name);
+    table_builder::FiledPhrases hand;
     if (!s_.hand.empty()) {
-      const table_builder::FiledPhrases hand = table_builder::FilePhrases(s_.hand, "hand-made set phrases", entries, host::ConstantValue);
+      hand = table_builder::FilePhrases(s_.hand, "hand-made set phrases", entries, host::ConstantValue);
       rows.text += hand.text;
       rows.rows += hand.rows;
       if (hand.rows > 0) kept_.Add(prefix_ + "hand-made set phrases", "", hand.rows);
@@ -202,6 +203,12 @@ class PhraseBuilder {
       }
       std::string pattern = r.c->form;
       if (r.c->modal) pattern += " [" + std::string(host::PART_VERB_L) + "]";
+      // A hand-made row of the same phrase mends the dictionary's (a les
+      // sis: a las séis in the open data).
+      if (hand.patterns.contains(pattern)) {
+        kept_.Add(prefix_ + "set phrase whose hand-made row replaces it", FromCp1252(pattern));
+        continue;
+      }
       if (!written.emplace(id, pattern).second) continue;
       zungen::AppendRecordText(rows.text, host::Row{{"IdOri", id}, {"FrOri", pattern}, {"FrMeta", r.meta},
                                                     {"TradCorr", host::LOC_TRAD}});
