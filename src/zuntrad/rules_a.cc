@@ -187,9 +187,29 @@ bool TranslatesNoVerb(long k) {
   return !source.empty() && TrEsVb(source, reading.a({"", 0, 0, 0, ""})) == NO;
 }
 
+// The Spanish strong pronouns, which keep their a after any verb (te echo
+// de menos a ti: et trobo a faltar a tu).
+constexpr std::string_view kStrongPronouns[] = {
+    "ella", "ellas", "ellos", "mí", "nosotras", "nosotros", "ti", "usted", "ustedes", "vosotras", "vosotros", "él",
+};
+static_assert(std::ranges::is_sorted(kStrongPronouns));
+
+// trobar a faltar, which echar de menos and echar en falta became, just
+// before the trigger: its object takes no a, a person's neither (echo de
+// menos a mi madre: trobo a faltar la meva mare; al perro: el gos), but a
+// strong pronoun.
+bool MissingBefore() {
+  if (zungl.paldic(-1) != "faltar" || zungl.paldic(-2) != "a") return NO;
+  if (std::ranges::binary_search(kStrongPronouns, zungl.paldic(1))) return NO;
+  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  return source == "menos" || source == "falta";
+}
+
 // A Catalan verb of rule class "v1" just before the trigger, or two words
-// before with an adverb between (estima molt a, estima sincerament a).
+// before with an adverb between (estima molt a, estima sincerament a), or
+// the idiom trobar a faltar.
 bool V1VerbBefore() {
+  if (MissingBefore()) return SI;
   if (TrVerTipoVbValTabla(zungl.paldic(-1), "v1") == SI) return !TranslatesNoVerb(-1);
   if (TrVerTipoVbValTabla(zungl.paldic(-2), "v1") != SI || TranslatesNoVerb(-2)) return NO;
   return TrPartVal(zungl.paldic(-1), 0).part == host::PART_ADV || host::Right(zungl.paldic(-1), 4) == "ment";

@@ -1,11 +1,15 @@
 #include "zuntrad/rules_noun_choice.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/word_forms.h"
 #include "zungen/cursor.h"
@@ -88,7 +92,57 @@ bool ChooseSense(const NounSenses& m) {
   return SI;
 }
 
+// The words of a match or a game that tell a team (equipo) from a computer:
+// nouns of the game and the infinitives of playing and winning it.
+constexpr std::string_view kWordsOfAGame[] = {
+    "afición", "baloncesto", "balonmano", "campeonato", "delantero", "derrota", "empate", "entrenador",
+    "estadio", "fútbol",     "gol",       "goles",      "jugador",   "jugadores", "liga", "partido",
+    "partidos", "rival",     "torneo",    "victoria",   "visitante", "árbitro",
+};
+constexpr std::string_view kVerbsOfAGame[] = {"empatar", "entrenar", "ganar", "golear", "jugar"};
+static_assert(std::ranges::is_sorted(kWordsOfAGame) && std::ranges::is_sorted(kVerbsOfAGame));
+
+// How many words on each side of the cursor the search for a word of a game
+// reaches within the sentence.
+constexpr long kSentenceReach = 20;
+
+bool EndsSentence(std::string_view word) { return word == "." || word == "!" || word == "?" || word == ";"; }
+
+// `word`, a Spanish word in small letters, is a word of a game, a noun or a
+// form of one of its verbs.
+bool OfAGame(const std::string& word) {
+  if (word.empty()) return false;
+  if (std::ranges::binary_search(kWordsOfAGame, word)) return true;
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings)) return false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    if (std::ranges::binary_search(kVerbsOfAGame, readings.raiz[i] + readings.terminf[i])) return true;
+  return false;
+}
+
+// A word of a game stands in the sentence of the cursor, on its line: the
+// Spanish words before (as the source wrote them) and after it.
+bool GameInTheSentence() {
+  for (long k = -1; k >= -kSentenceReach; --k) {
+    const std::string written = zungen::Palabra(k);
+    if (written.empty() || EndsSentence(written) || host::LineEndAfter(k)) break;
+    if (OfAGame(host::LCase(zungen::PalabraOri(k)))) return true;
+  }
+  for (long k = 1; k <= kSentenceReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || EndsSentence(word) || host::LineEndAfter(k - 1)) break;
+    if (OfAGame(word)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool TrReEquipo() {
+  if (!GameInTheSentence()) return NO;
+  WriteCurrent(zungl.paldic(0) == "equipos" ? "equips" : "equip");
+  return SI;
+}
 
 bool TrReFin() { return ChooseSense(kFin); }
 

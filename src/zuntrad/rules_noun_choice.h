@@ -13,6 +13,12 @@
 
 namespace zuntrad {
 
+// equipo, equipos: "equip", "equips", the team, where a word of a match or a
+// game stands in the sentence (El equipo ganó el partido: L'equip va guanyar
+// el partit; los jugadores del equipo); elsewhere NO, and the dictionary's
+// computer of programs' messages (reinicie el equipo: reiniciï l'ordinador).
+bool TrReEquipo();
+
 bool TrReFin();     // fin
 bool TrReReglas();  // reglas
 bool TrReSueno();   // sueño

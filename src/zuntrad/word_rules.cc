@@ -70,7 +70,7 @@ constexpr WordRule kWordRules[] = {
     {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc},
     {"domingo", TrReLunesEtc}, {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE}, {"ee", TrReEEUU}, {"ello", TrReEllo},
-    {"en", TrReEn}, {"entre", TrReEntre}, {"es", TrReEs}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
+    {"en", TrReEn}, {"entre", TrReEntre}, {"equipo", TrReEquipo, true}, {"equipos", TrReEquipo, true}, {"es", TrReEs}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"ex", TrReEx}, {"existe", TrReExiste}, {"existen", TrReExiste},
     {"fin", TrReFin}, {"firmas", TrReFirmas}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},

@@ -141,6 +141,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Ganó el equipo local."), {"Va guanyar l'equip local."}},
       {"El equipo visitante.", {"L'equip visitant."}},
       {"Se abre en el equipo local.", {"en l'ordinador local."}},
+      {U8(u8"El equipo ganó el partido."), {"L'equip va guanyar el partit."}},
+      {U8(u8"Los jugadores del equipo están cansados."), {"Els jugadors de l'equip"}},
+      {U8(u8"El equipo perdió la conexión."), {"L'ordinador va perdre"}},
+      {"Reinicie el equipo. El partido de hoy.", {U8(u8"Reiniciï l'ordinador.")}},  // another sentence's
       // llamar of a call by telephone or a knock at the door is trucar; a
       // name given or a call to come is still cridar
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
@@ -152,8 +156,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Le hace mucho mal.", {"Li fa molt mal."}},
       {"Lo hizo muy mal.", {"Ho va fer molt malament."}},
       // a name the dictionary writes in capitals is no reading of the verb
-      {"Echo mucho de menos a mi madre.", {"Trobo molt a faltar"}},
-      {"Yo echo mucho de menos a mi madre.", {"Jo trobo molt a faltar"}},
+      {"Echo mucho de menos a mi madre.", {"Trobo molt a faltar la meva mare."}},
+      {"Yo echo mucho de menos a mi madre.", {"Jo trobo molt a faltar la meva mare."}},
+      // the object of trobar a faltar takes no a, but a strong pronoun
+      {"Echo de menos al perro.", {"Trobo a faltar el gos."}},
+      {"Te echamos de menos a ti.", {"Et trobem a faltar a tu."}},
       {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
       {U8(u8"No las encuentro por ningún lado."), {"No les trobo enlloc."}},
       {"Dale recuerdos de mi parte.", {"records de part meva."}},
