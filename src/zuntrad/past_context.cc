@@ -25,6 +25,26 @@ static_assert(std::ranges::is_sorted(kPastWords));
 // which no present of anar shares (vam anar; anem is the present).
 constexpr std::string_view kPastMarkers[] = {"ahir", "vam", "vau"};
 static_assert(std::ranges::is_sorted(kPastMarkers));
+// The nouns of a time that "pasado" or "passat" after them sets in the past
+// (el sábado pasado, la semana pasada; el dissabte passat), Spanish and
+// Catalan, in the byte order of the code page.
+constexpr std::string_view kSpanishTimes[] = {"año", "domingo", "invierno", "jueves", "lunes", "martes", "mes",
+                                              "miércoles", "noche", "otoño", "primavera", "semana",
+                                              "sábado", "verano", "viernes"};
+static_assert(std::ranges::is_sorted(kSpanishTimes));
+constexpr std::string_view kCatalanTimes[] = {"any",      "dijous",   "dilluns",   "dimarts", "dimecres",
+                                              "dissabte", "diumenge", "divendres", "estiu",   "hivern",
+                                              "mes",      "nit",      "primavera", "setmana", "tardor"};
+static_assert(std::ranges::is_sorted(kCatalanTimes));
+constexpr std::string_view kSpanishPast[] = {"pasada", "pasado"};
+constexpr std::string_view kCatalanPast[] = {"passada", "passat"};
+
+// The word `k` of the list, in small letters, or nothing out of it.
+std::string WordAt(long k) {
+  if (k < 0 || k >= static_cast<long>(lspals.colTx.size())) return {};
+  return host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
+}
+
 // The marks that end the sentence.
 constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
@@ -55,12 +75,23 @@ bool SpanishPastWord(std::string_view word) { return std::ranges::binary_search(
 
 bool CatalanPastMarker(std::string_view word) { return std::ranges::binary_search(kPastMarkers, word); }
 
+bool PastTimeAt(long k, bool catalan) {
+  const std::string word = WordAt(k);
+  const auto& past = catalan ? kCatalanPast : kSpanishPast;
+  if (std::ranges::find(past, std::string_view(word)) == std::end(past)) return false;
+  std::string noun = WordAt(k - 1);
+  // An elided article written against the noun (l'any passat).
+  if (const std::size_t apostrophe = noun.rfind('\''); apostrophe != std::string::npos) noun.erase(0, apostrophe + 1);
+  return catalan ? std::ranges::binary_search(kCatalanTimes, std::string_view(noun))
+                 : std::ranges::binary_search(kSpanishTimes, std::string_view(noun));
+}
+
 bool PastAhead() {
   const auto count = static_cast<long>(lspals.colTx.size());
   for (long k = lspals.ipa + 1; k < count; ++k) {
     const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
-    if (SpanishPastWord(word)) return true;
+    if (SpanishPastWord(word) || PastTimeAt(k, false)) return true;
     if (PastOnly(word)) return true;
   }
   return false;

@@ -8,7 +8,7 @@
 namespace zuntrad {
 
 // The words after the cursor up to the end of its sentence (still Spanish)
-// hold a word of past time (ayer, anoche, anteayer) or a verb form that only
+// hold a word of past time (ayer, anoche, anteayer, el lunes pasado) or a verb form that only
 // reads as a simple past or an imperfect of a dictionary verb (comimos,
 // estaba): cuando llegamos a casa, comimos is quan vam arribar a casa, vam
 // menjar.
@@ -19,6 +19,11 @@ bool PastAhead();
 // present of salir, nor nada, a present of nadar); the word is no form the
 // dictionary holds in another class (vino, the noun).
 bool PastOnly(std::string_view word);
+
+// The word `k` of the word list, in small letters, is pasado or pasada
+// (`catalan`: passat, passada) after a noun of a time: el sábado pasado, la
+// semana pasada, l'any passat.
+bool PastTimeAt(long k, bool catalan);
 
 // A Spanish adverb of past time (ayer, anoche, anteayer), in small letters.
 bool SpanishPastWord(std::string_view word);

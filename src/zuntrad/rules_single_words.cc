@@ -173,9 +173,11 @@ bool DatesTheVerbAfter() {
   if (!before.empty() && !std::ranges::binary_search(kClauseOpeners, host::LCase(before))) return false;
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(1), reading.a({"", 0, 0, 0, ""}))) return false;
+  // The person is the figure that ends the code (PRI4, FS4: the future;
+  // none in INF).
   const std::string person(reading.Unpack<5>()[0].TextOr());
-  if (person.size() < 4 || !std::isdigit(static_cast<unsigned char>(person[3]))) return false;  // PRI4, not INF
-  return person[3] != '3';
+  if (person.empty() || !std::isdigit(static_cast<unsigned char>(person.back()))) return false;
+  return person.back() != '3';
 }
 
 }  // namespace

@@ -280,10 +280,11 @@ bool PastSentence() {
       went_on = true;
       continue;
     }
-    if (CatalanPastMarker(word)) return true;
+    if (CatalanPastMarker(word) || PastTimeAt(k, true)) return true;
     // A past of the source text before the cursor, whatever its Catalan
-    // (estaba: estava, no marker of its own).
-    if (PastOnly(host::LCase(lspals.colTx[at].palori))) return true;
+    // (estaba: estava, no marker of its own; anoche: anit).
+    const std::string source = host::LCase(lspals.colTx[at].palori);
+    if (SpanishPastWord(source) || PastOnly(source)) return true;
   }
   return false;
 }

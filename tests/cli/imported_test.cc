@@ -164,6 +164,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
       {U8(u8"No las encuentro por ningún lado."), {"No les trobo enlloc."}},
       {"Dale recuerdos de mi parte.", {"records de part meva."}},
+      {U8(u8"Aunque todavía no puede caminar."), {"Tot i que encara no pot caminar."}},
+      {U8(u8"Aunque aún es pronto."), {U8(u8"Tot i que encara és aviat.")}},
       {"No hay mal que por bien no venga.", {U8(u8"No hi ha mal que per bé no vingui.")}},
       // The pronoun before deixar or veure is their object, and dormir
       // puts no one to sleep; before a modal it is dormir's (adormir-se).
@@ -1382,6 +1384,12 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       // Two forms that read both ways tell nothing: the present.
       {"Cuando llegamos a casa, cenamos.", "Quan arribem a casa, sopem."},
       {"Llegamos. Ayer no.", "Arribem."},  // a past time in the next sentence
+      // A past day, week or year named with pasado, and anoche before.
+      {U8(u8"El sábado pasado salimos temprano."), "Dissabte passat vam sortir d'hora."},
+      {U8(u8"Salimos temprano la semana pasada."), "Vam sortir d'hora la setmana passada."},
+      {U8(u8"El año pasado viajamos a Roma."), "L'any passat vam viatjar a Roma."},
+      {"Anoche cenamos en casa.", "Anit vam sopar a casa."},
+      {U8(u8"Hemos pasado el día y cenamos aquí."), U8(u8"Hem passat el dia i sopem aquí.")},
       // A past further on in the sentence, or one before the cursor in the
       // source text, sets it in the past; a word that is also a noun (vino)
       // does not.
@@ -2330,6 +2338,9 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {U8(u8"El sábado celebramos el cumpleaños."), "Dissabte celebrem l'aniversari."},
       {U8(u8"Te escribo porque el sábado vamos al cine."), U8(u8"T'escric perquè dissabte anem al cinema.")},
       {"El lunes vienen mis padres.", U8(u8"Dilluns vénen els meus pares.")},  // no subject of a plural
+      {"El domingo iremos a comer.", "Diumenge anirem a menjar."},  // a future, or a conditional
+      {U8(u8"El martes comeríamos juntos."), U8(u8"Dimarts menjaríem junts.")},
+      {U8(u8"El lunes llegará tarde."), U8(u8"El dilluns arribarà tard.")},  // may be the subject
       {"El lunes es festivo.", U8(u8"El dilluns és festiu.")},
       {U8(u8"Trabajó todo el lunes."), "Va treballar tot el dilluns."},
       {"Desde el lunes no funciona.", "Des del dilluns no funciona."},
