@@ -745,11 +745,21 @@ void Tr2iCuantificadorDe() {
   // un poco de tiempo keeps its de, as the noun un poco is.
   if (q == nullptr || FindDeterminer(zungen::Palabra(-3)) != nullptr) return;
   if (host::InList(host::LCase(VerbReading(host::LCase(zungen::Palabra(-3))).second), kVerbsOfDe)) return;
+  // A noun that is an adjective too counts, read first as either (molt de
+  // fred: mucho frío); the gender is that of its noun rows.
   const std::string noun = zungl.paldic(0);
-  if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return;
+  const int part = zuntrad::TrPartVal(noun, 0).part & 255;
+  if (!IsNounClass(part) && part != host::PART_ADJ) return;
   bool plural = false;
   Gender gender = NounGender(noun, plural);
   if (gender == Gender::kBoth) gender = TranslationGender(SourceWord(0), noun);
+  // A Spanish form of a lemma that is a noun and an adjective (frío) is of
+  // the gender and number its form has.
+  if (gender == Gender::kNone) {
+    const Agreeing word = AgreeingWord(host::LCase(noun));
+    gender = word.gender;
+    plural = word.plural;
+  }
   if (gender != Gender::kMasculine && gender != Gender::kFeminine) return;
   const bool feminine = gender == Gender::kFeminine;
   const std::string_view form = plural ? (feminine ? q->feminine_plural : q->masculine_plural)

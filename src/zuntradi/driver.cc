@@ -18,6 +18,7 @@
 #include "zungen/run_cache.h"
 #include "zuntrad/address.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/doubtful_verbs.h"
 #include "zuntrad/metavariables.h"
 #include "zuntrad/record_sets.h"
 #include "zunloc/matching.h"
@@ -33,6 +34,7 @@
 #include "zuntradi/phrase_mood.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/tradmeci.h"
+#include "zuntradi/tradmeci_stages.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_words.h"
 #include "zuntradi/word_rules.h"
@@ -232,6 +234,9 @@ void StepFrHechas() {
 bool FallbackRules() {
   if (TriRePalDu()) return true;
   if (!zuntrad::late.TrReVbDu.bound()) return false;
+  // A doubtful verb whose rule reads the words around it is written by the
+  // rule first (agafa un refredat: coge un resfriado, not toma).
+  if (zuntrad::IsDoubtfulVerb() && VerbRuleReading()) return true;
   const long at = lspals.ipa;
   const std::string verb = zungl.paldic(0);
   if (!zuntrad::late.TrReVbDu()) return false;

@@ -408,6 +408,22 @@ bool TriRePrimer() {
   return SI;
 }
 
+namespace {
+
+// The saints whose Spanish name keeps the whole santo (sant Tomàs: santo
+// Tomás; sant Domènec: santo Domingo), which goes before Do- and To-.
+constexpr std::string_view kSaintsOfSanto[] = {"domènec", "tomàs", "tomé", "toribio"};
+static_assert(std::ranges::is_sorted(kSaintsOfSanto));
+
+}  // namespace
+
+bool TriReSant() {
+  if (!NameAt(1)) return TriRePalDu();
+  const bool santo = In(kSaintsOfSanto, host::LCase(zungl.paltext(1)));
+  WriteInCase(santo ? "santo" : "san", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReBaix() {
   const bool adverb = In(kBeforeAbajo, SpanishBefore()) && !NounPhraseAt(1);
   if (adverb) {

@@ -144,6 +144,12 @@ bool TriReFins();
 // SI then; NO, and the dictionary translates it, otherwise.
 bool TriRePrimer();
 
+// "sant" before a name, a word with a first capital, is the shortened
+// Spanish san (Sant Esteve: San Esteve; la festa de sant Joan: la fiesta de
+// san Joan), santo before Tomàs and Domènec.  SI then; elsewhere the
+// doubtful words decide (un sant home: un santo hombre).
+bool TriReSant();
+
 // "baix" or "sota" after a preposition and before no noun phrase is the
 // adverb "abajo" (la línia de sota: la línea de abajo; cap a baix: hacia
 // abajo).  SI then; otherwise "baix" goes to the doubtful word's own rule

@@ -46,6 +46,12 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others);
 void InfinitiveRule(TriTranslation& t);
 // `pal` read as a conjugated Catalan verb, reading by reading.
 void ConjugatedVerb(TriTranslation& t, std::string_view pal);
+// The current word read as a conjugated Catalan verb whose infinitive has a
+// verb rule, for a doubtful verb, whose row knows the form alone (agafa:
+// toma), while the rule reads the words after it (agafa un refredat: coge
+// un resfriado).  The readings go to the rules of their infinitives in
+// order; SI when one of them wrote the word.
+bool VerbRuleReading();
 // A verb with attached pronouns: the verb part `verb` and the pronoun part
 // `pronoun` of the written word.
 void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::string& pronoun);

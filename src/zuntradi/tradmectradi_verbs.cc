@@ -139,6 +139,18 @@ bool Analyse(std::string_view verb, zuncorr::VbLecturas& vb) {
 
 }  // namespace
 
+bool VerbRuleReading() {
+  const std::string pal = zungl.paldic(0);  // a copy: a rule refills the window
+  zuncorr::VbLecturas vb;
+  if (!Analyse(pal, vb)) return NO;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
+    const std::string infinitive = vb.raiz[i] + vb.terminf[i];
+    SeekVerb(infinitive);  // a rule reads the verb's rows
+    if (zuntrad::CallVerbRule(tri_verb_rules, infinitive, zuntrad::VerbPlace::kConjugated, vb.pers[i], "")) return SI;
+  }
+  return NO;
+}
+
 void InfinitiveRule(TriTranslation& t) {
   const std::string infinitive(SharedRSet(zungl.roriflex, "roriflex")("VeuOri").TextOr());
   VerbRules(t, infinitive, host::VB_INF, zuntrad::VerbPlace::kInfinitive, "");

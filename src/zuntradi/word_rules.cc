@@ -90,6 +90,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"quins", TriReQuin},
     {"què", TriReQue_3},
     {"r", TriReAbrNum},
+    {"sant", TriReSant},
     {"següent", TriReSeguent},
     {"següents", TriReSeguent},
     {"servir", TriReServir},

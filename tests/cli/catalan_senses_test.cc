@@ -154,6 +154,33 @@ TEST(CatalanSensesTest, NamesAfterATitleStayAsWritten) {
   });
 }
 
+// Speech of the house, the kitchen and the weather: set phrases Spanish
+// says with other words, molt de before a noun that is an adjective too,
+// sant before a name, and agafar's rule before its doubtful forms.
+TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
+  ExpectCatalanTranslations({
+      {"Tinc molt de fred.", U8(u8"Tengo mucho frío.")},
+      {"Fa molt de temps.", "Hace mucho tiempo."},
+      {"Plovia a bots i barrals.", U8(u8"Llovía a cántaros.")},
+      {"La cuina fa olor de pa.", "La cocina huele a pan."},
+      {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
+      {"Juguen fins que es fa fosc.", "Juegan hasta que oscurece."},
+      {U8(u8"Vine a sopar demà al vespre."), U8(u8"Ven a cenar mañana por la noche.")},
+      {"A les vuit del vespre.", "A las ocho de la tarde."},
+      {"Bon vespre a tothom.", "Buenas noches a todos."},
+      {"Talla les patates a daus.", "Corta las patatas en dados."},
+      {U8(u8"Vam trobar el camí de tornada."), "Encontramos el camino de vuelta."},
+      {"Per Sant Esteve.", "Por San Esteve."},
+      {"La festa de sant Joan.", "La fiesta de san Joan."},
+      {U8(u8"Sant Tomàs."), U8(u8"Santo Tomàs.")},
+      {"Un sant home.", "Un santo hombre."},
+      {"Agafa un refredat cada hivern.", "Coge un resfriado cada invierno."},
+      {"Ens ha agafat la pluja.", "Nos ha pillado la lluvia."},
+      {"Agafa el llibre.", "Toma el libro."},
+      {"He agafat el tren.", "He tomado el tren."},
+  });
+}
+
 // clau is the llave of a door where what it opens or where it is kept
 // stands on its line, and the clave of data elsewhere.
 TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
