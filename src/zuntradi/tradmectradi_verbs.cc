@@ -165,8 +165,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // exhorts us (Mengem!: ¡Comamos!), but for a noun phrase after the verb,
   // as often its subject (Surt el sol!).
   const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
-  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(), CommandsTu() || exclaims,
-                asked);
+  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(),
+                CommandsTu() || exclaims || JoinedToCommandOfTu(), asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause());
   TriLecturaPerifrastica(t.vb);

@@ -627,6 +627,43 @@ bool CommandsTu() {
   return false;
 }
 
+namespace {
+
+// The Catalan source of the Spanish word `k` places from the cursor is an
+// imperative of tu: a form that reads as nothing else (vine, digues), or
+// one that reads so with weak pronouns written after it (escolta'm,
+// porta-ho), which no other finite form takes.  Pronouns elided before it
+// (m'escolta) leave it a form of many readings.
+bool SingularImperativeSource(long k) {
+  std::string source = host::LCase(zungen::PalabraOri(k));
+  if (const std::size_t elided = source.find('\''); elided != std::string::npos && elided <= 1)
+    source.erase(0, elided + 1);
+  const std::size_t attached = source.find_first_of("-'");
+  const bool pronouns_after = attached != std::string::npos;
+  if (pronouns_after) source.erase(attached);
+  zuncorr::VbLecturas vb;
+  if (source.empty() || !zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, source, vb)) return false;
+  bool imperative = false, other = false;
+  for (const std::string& p : vb.pers) {
+    if (p.empty()) break;
+    (p.starts_with(kImperative) && Person(p) == '2' ? imperative : other) = true;
+  }
+  return imperative && (pronouns_after || !other);
+}
+
+}  // namespace
+
+bool JoinedToCommandOfTu() {
+  if (!std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(-1)))))
+    return false;
+  for (long n = 2; n <= kCommandReach; ++n) {
+    const std::string w = zungen::Palabra(-n);
+    if (w.empty() || SentenceEnd(w)) return false;
+    if (SingularImperativeSource(-n)) return !QuestionAhead();
+  }
+  return false;
+}
+
 bool Forbids() {
   const auto opening_no = [](long k) {
     return host::LCase(zungen::Palabra(k)) == "no" &&

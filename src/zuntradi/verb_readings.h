@@ -163,6 +163,13 @@ bool SubjunctiveAfterQue();
 // programa: sal del programa).
 bool CommandsTu();
 
+// Whether the word at the cursor follows "y", "e", "o" or "u" in a sentence
+// that is no question, after a word translated from a Catalan imperative
+// of tu that reads as nothing else (vine) or has its weak pronouns after
+// it (escolta'm): it commands too (Vine aquí i seu: Ven aquí y siéntate;
+// Escolta'm i digues: Escúchame y di).
+bool JoinedToCommandOfTu();
+
 // Whether one of the verb readings of the Catalan `pal` is the imperative
 // of the second person plural (feu, premeu).
 bool ReadsAsPluralImperative(std::string_view pal);

@@ -70,6 +70,14 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Anem!", U8(u8"¡Vamos!")},
       {"Mengem pa cada dia.", U8(u8"Comemos pan cada día.")},
       {"Tenim un problema!", U8(u8"¡Tenemos un problema!")},  // tinguem commands
+      // a verb joined by i or o to an imperative of tu that reads as
+      // nothing else, or has its pronouns after it, commands too
+      {U8(u8"Vine aquí i seu amb nosaltres."), U8(u8"Ven aquí y siéntate con nosotros.")},
+      {U8(u8"Vine aquí i digues la veritat."), U8(u8"Ven aquí y di la verdad.")},
+      {U8(u8"Escolta'm i digues la veritat."), U8(u8"Escúchame y di la verdad.")},
+      {"Agafa-ho i surt.", U8(u8"Tómalo y sal.")},
+      {U8(u8"Vine i veuràs."), U8(u8"Ven y verás.")},
+      {"Obre la porta i surt.", "Abre la puerta y sale."},  // obre states as well
       // abans que and després que compare with que alone where no clause
       // follows
       {U8(u8"Ha d'estar abans que l'adreça final."), U8(u8"Debe estar antes que la dirección final.")},
