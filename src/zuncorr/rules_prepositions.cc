@@ -44,14 +44,27 @@ static_assert(std::ranges::is_sorted(kTiemposRelativo));
 constexpr std::string_view kTiemposRelativoDos[] = {"CS", "FS"};
 static_assert(std::ranges::is_sorted(kTiemposRelativoDos));
 
+// A form of a verb of the rule class `regla`: of the verb the tables read it
+// as, or, for a participle that they read as another word first (vist, also
+// the adjective of ben vist), of the verb the checker's analysis finds.
+bool VerboDeRegla(std::string_view pal, std::string_view regla) {
+  if (late.TrVerTipoVbValTabla(pal, regla) == SI) return true;
+  VbLecturas l;
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]).starts_with(host::VB_PRT) && zungen::VerReglaPalId(l.raiz[i] + l.terminf[i], regla))
+      return true;
+  return false;
+}
+
 // A form of a verb whose object is a person (estimar, felicitar).
-bool EsVerboVc1(std::string_view pal) { return late.TrVerTipoVbValTabla(pal, "vc1") == SI; }
+bool EsVerboVc1(std::string_view pal) { return VerboDeRegla(pal, "vc1"); }
 
 // A form of a verb whose object is a person or a thing (veure, conèixer,
 // esperar): "a" after it marks the object only before the name of a person
 // (vaig veure a la Maria), and is a preposition before anything else (ho
 // vaig veure a la televisió, el vaig conèixer a Girona).
-bool EsVerboVc1n(std::string_view pal) { return late.TrVerTipoVbValTabla(pal, "vc1n") == SI; }
+bool EsVerboVc1n(std::string_view pal) { return VerboDeRegla(pal, "vc1n"); }
 
 // The personal articles before a name (la Maria, en Joan, na Joana) and the
 // others that may stand there (el Pere).

@@ -1917,12 +1917,18 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Vaig conèixer a l'Andreu."), U8(u8"1:6: Error de sintaxi [conèixer a] -> conèixer"),
        U8(u8"Vaig conèixer l'Andreu.")},
       {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
+      // a participle that is also an adjective
+      {"He vist a la Maria.", "1:4: Error de sintaxi [vist a] -> vist", "He vist la Maria."},
+      {"L'he vist a la platja.", "", "L'he vist a la platja."},
       {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
       {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
       // afectar and perjudicar take a direct object of any kind.
       {U8(u8"Això afecta a la salut."), U8(u8"1:6: Error de sintaxi [afecta a] -> afecta"),
        U8(u8"Això afecta la salut.")},
       {U8(u8"Això afecta la salut."), "", U8(u8"Això afecta la salut.")},
+      // A que opening a question for a thing is què; one of yes or no stays.
+      {U8(u8"Que és això?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què és això?")},
+      {"Que ve avui?", "", "Que ve avui?"},
       // A preposition that opens a question: que there is què.
       {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
       {"De que parles?", U8(u8"1:1: Error de sintaxi [De que] -> De què"), U8(u8"De què parles?")},
