@@ -1,5 +1,6 @@
 #include "zuncorr/rules_pronouns.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,11 +16,13 @@
 #include "zuncorr/li_analysis.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zungen/cursor.h"
 
 namespace zuncorr {
 
+using host::InList;
 using host::NO;
 using host::SI;
 using host::zungl;
@@ -77,7 +80,106 @@ std::string Escritas(long desde, long hasta) {
   return out;
 }
 
+// --- en and a complement with de, both ---
+
+// The words after de that open a complement of the verb: an article, a
+// determiner, a demonstrative, an indefinite or a stressed pronoun (de la
+// casa, de tu, d'això, de res).
+constexpr std::string_view kInicioDeComplemento[] = {
+    "això", "algun", "alguna", "algunes", "alguns", "algú", "allò", "aquell", "aquella", "aquelles", "aquells",
+    "aquest", "aquesta", "aquestes", "aquests", "açò", "cada", "el", "ell", "ella", "elles", "ells", "els",
+    "en", "la", "les", "mi", "na", "ningú", "nosaltres", "res", "tot", "tota", "totes", "tothom", "tots",
+    "tu", "un", "una", "unes", "uns", "vosaltres", "vostè", "vostès"};
+static_assert(std::ranges::is_sorted(kInicioDeComplemento));
+
+// The auxiliaries of the compound tenses that a weak pronoun goes before (me
+// n'he adonat, se n'havia oblidat).
+constexpr std::string_view kAuxiliaresHaver[] = {"ha",     "han",    "has", "havia", "havien", "havies",
+                                                  "havíem", "havíeu", "he",  "hem",   "heu"};
+static_assert(std::ranges::is_sorted(kAuxiliaresHaver));
+
+// The forms me'n, te'n, se'n and the weak pronouns that go apart before en
+// (ens en, us en), with each one's form without en.
+struct SinEn {
+  std::string_view con, sin;
+};
+constexpr SinEn kPronombresConEn[] = {{"me'n", "em"}, {"se'n", "es"}, {"te'n", "et"}};
+constexpr std::string_view kPronombresAparte[] = {"ens", "us", "vos"};
+static_assert(std::ranges::is_sorted(kPronombresAparte));
+
+// A complement with de follows the current word: del, dels, or de or d'
+// before a word of kInicioDeComplemento, an elided article, a name or an
+// infinitive (me'n recordo de tu, d'ella, de l'error, de Girona, de tancar).
+// de before anything else may open no complement of the verb (me'n vaig
+// adonar de seguida, de sobte).
+bool ComplementoConDe() {
+  const std::string siguiente = host::LCase(zungl.paltext(1));
+  if (siguiente == "del" || siguiente == "dels") return true;
+  std::string escrito;
+  long k = 2;
+  if (siguiente == "de" && !SignoOFin(2)) {
+    escrito = zungl.paltext(2);
+  } else if (siguiente.starts_with("d'") && siguiente.size() > 2) {
+    escrito = zungl.paltext(1).substr(2);
+    k = 1;
+  } else {
+    return false;
+  }
+  const std::string pal = host::LCase(escrito);
+  if (pal.starts_with("l'") || InList(pal, kInicioDeComplemento)) return true;
+  if (host::LCaseChar(escrito.front()) != escrito.front()) return true;  // a name: de Girona
+  VbLecturas l;
+  if (TieneLectura(zungl.paldic(k), host::PART_SUBS) || CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(k), l) == NO)
+    return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]) == host::VB_INF) return true;  // de tancar
+  return false;
+}
+
 }  // namespace
+
+bool CoReEnDe() {
+  InicioRegla();
+  if (EnTraduccion() || !ComplementoConDe()) return SI;
+  const auto texto = [](long k) { return host::LCase(zungl.paltext(k)); };
+  // An infinitive or gerund with the pronouns after it: recordar-se'n de
+  // tu, adonant-se'n de l'error.
+  const std::string verbo = texto(0);
+  for (const std::string_view final : {"-me'n", "-se'n", "-te'n"}) {
+    if (!verbo.ends_with(final) || verbo.size() < final.size() + 2) continue;
+    const std::string_view antes = std::string_view(verbo).substr(0, verbo.size() - final.size());
+    if (!antes.ends_with('r') && !antes.ends_with("re") && !antes.ends_with("nt")) return SI;
+    Proponer(0, 1, zungl.paltext(0).substr(0, zungl.paltext(0).size() - 2));
+    return AvisoRegla("CoReEnDe");
+  }
+  // The pronouns go before the verb, or before the auxiliary of its past or
+  // its compound tense: se'n va adonar, me n'he oblidat.
+  const long v = InList(texto(-1), kPastAuxiliaries) || InList(texto(-1), kAuxiliaresHaver) ||
+                         (texto(-1).starts_with("n'") && InList(texto(-1).substr(2), kAuxiliaresHaver))
+                     ? -1
+                     : 0;
+  const std::string& escrito = zungl.paltext(v);
+  const std::string antes = texto(v - 1);
+  const std::string& escrito_antes = zungl.paltext(v - 1);
+  std::string corr;
+  for (const auto& [con, sin] : kPronombresConEn)
+    if (antes == con) corr = PonMayuscula(sin, VerMayuscula(escrito_antes)) + " " + escrito;  // me'n recordo
+  if (corr.empty() && texto(v).starts_with("n'") && texto(v).size() > 2) {
+    const std::string resto = escrito.substr(2);
+    if (antes == "me" || antes == "te" || antes == "se")
+      corr = escrito_antes.substr(0, 1) + "'" + resto;  // me n'adono -> m'adono
+    else if (InList(antes, kPronombresAparte))
+      corr = escrito_antes + " " + resto;  // ens n'adonem -> ens adonem
+  }
+  if (corr.empty() && antes == "en" && InList(texto(v - 2), kPronombresAparte) && v == 0) {
+    Proponer(0, 3, zungl.paltext(-2) + " " + escrito);  // ens en recordem -> ens recordem
+    return AvisoRegla("CoReEnDe");
+  }
+  if (corr.empty()) return SI;
+  if (v == -1) corr += " " + zungl.paltext(0);
+  Proponer(0, 2 - static_cast<int>(v), corr);
+  return AvisoRegla("CoReEnDe");
+}
 
 bool CoReLi() {
   zungl.sustfrcorr.clear();

@@ -26,6 +26,17 @@ bool CoReLi();
 // stays before s, ce and ci (se sap), where es would be heard as one word.
 bool CoReMeTeSe();
 
+// A verb whose complement with de the pronoun en stands for, with both:
+// en before the verb and a complement with de after it says the complement
+// twice, and loses the en (me'n recordo de tu -> em recordo de tu; se'n va
+// adonar de l'error -> es va adonar; me n'he oblidat de tancar -> m'he
+// oblidat; ens en recordem de tu -> ens recordem; recordar-se'n de tu ->
+// recordar-se).  A complement is del, dels, or de or d' before an article,
+// a determiner, a stressed pronoun, a name or an infinitive: de before
+// anything else may open no complement of the verb (me'n vaig adonar de
+// seguida), nor does it after a comma (me'n recordo, de tu).
+bool CoReEnDe();
+
 // lo as a word of its own, which standard Catalan does not write: the
 // neuter lo + adjective, adverb or participle + que + one or two verbs (a
 // weak pronoun may come first) becomes com ... de ... (lo bonic que és ->

@@ -98,6 +98,23 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver", [](std::string_view pvb) { return CoReHaver(pvb); }},
     {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir", [](std::string_view pvb) { return CoReTenir(pvb); }},
     {Trigger::kInfinitive, "tindre", 0, 0, "CoReTenir", [](std::string_view pvb) { return CoReTenir(pvb); }},
+    // The verbs whose complement with de the pronoun en stands for, which a
+    // writer may give both (me'n recordo de tu), by both spellings of their
+    // infinitive.
+    {Trigger::kVerbWithEn, "adonar", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "adonar-se", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "alegrar", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "alegrar-se", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "assabentar", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "assabentar-se", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "oblidar", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "oblidar-se", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "penedir", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "penedir-se", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "queixar", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "queixar-se", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "recordar", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    {Trigger::kVerbWithEn, "recordar-se", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
     // Of the quantifying determiners only the hundreds have a rule of their
     // class (molt, tanta have rows of their words); a foreign word gets the
     // check of how it is set off.
@@ -158,6 +175,36 @@ const SyntaxRule* FilaInfinitivo(std::string_view ivb, std::string_view pvb, std
   return nullptr;
 }
 
+// A form of the pronoun en stands next to the current word: on it (n'adono,
+// recordar-se'n), or on one of the two words before it (me'n recordo, ens
+// en recordem, se'n va adonar, me n'he oblidat).
+bool EnAlLado() {
+  const auto con_en = [](long k) {
+    const std::string w = host::LCase(zungl.paltext(k));
+    return w == "en" || w.ends_with("'n") || w.starts_with("n'");
+  };
+  return con_en(0) || con_en(-1) || con_en(-2);
+}
+
+// The kVerbWithEn row of the current word and the person code to give it:
+// the recognised verb's; for a word recognised as another word that is also
+// a verb form, the first reading of the form whose infinitive has a row.
+// None without a form of en next to the word.
+const SyntaxRule* FilaVerboConEn(std::string_view ivb, std::string_view pvb, std::string& persona) {
+  persona = pvb;
+  if (!EnAlLado()) return nullptr;
+  if (!ivb.empty()) return Fila(Trigger::kVerbWithEn, host::LCase(ivb));
+  VbLecturas l;
+  if (zungl.paldic(0).empty() || CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(0), l) == NO) return nullptr;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    if (const SyntaxRule* r = Fila(Trigger::kVerbWithEn, l.raiz[i] + l.terminf[i])) {
+      persona = l.pers[i];
+      return r;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const SyntaxRule> core_rules = kRules;
@@ -168,6 +215,7 @@ bool CoRe(std::string_view ivb, std::string_view pvb) {
   if (const SyntaxRule* r = Fila(Trigger::kEnclitic, host::Trim(zungl.infcomplact.pal2))) return r->run(pvb);
   std::string persona;
   if (const SyntaxRule* r = FilaInfinitivo(ivb, pvb, persona)) return r->run(persona);
+  if (const SyntaxRule* r = FilaVerboConEn(ivb, pvb, persona); r != nullptr && r->run(persona) == NO) return NO;
   if (zungl.ctvnivel != host::CTV_QUALITAT) return SI;
 
   const std::span<const SyntaxRule> clases = Filas(Trigger::kWordClass);

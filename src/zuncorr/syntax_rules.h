@@ -40,6 +40,9 @@ enum class Trigger : std::uint8_t {
   kWord,        // the dictionary form paldic(0), exactly (accents included)
   kEnclitic,    // the attached part infcomplact.pal2, blanks trimmed
   kInfinitive,  // the verb's infinitive, in lower case
+  kVerbWithEn,  // the infinitive, in lower case, of a verb with a form of the
+                // pronoun en next to it; a row that reports nothing lets the
+                // rows after it run
   kWordClass,   // at the quality level: the whole word class of paldic(0)
   kVerbClass,   // at the quality level, for a verb: TipoVb & mask == value
 };
@@ -71,10 +74,15 @@ extern std::span<const SyntaxRule> core_rules;
 // 3. a row of its infinitive; a word recognised as no verb (dona, a noun)
 //    is tried as a Catalan verb form, and its first reading whose
 //    infinitive has a row runs that row with the reading's person code;
+// 4. for a verb form with a form of en before it, on it or before its
+//    auxiliary (me'n, n', en, -se'n), a kVerbWithEn row of its infinitive
+//    (a word recognised as another word tried as a Catalan verb form, as in
+//    3): when it reports, it decides; when it answers SI the steps below go
+//    on;
 // then, only at the quality level (ctvnivel CTV_QUALITAT):
-// 4. a row of its word class (a quantifying determiner: the hundreds'
+// 5. a row of its word class (a quantifying determiner: the hundreds'
 //    agreement; a foreign word: its check);
-// 5. for a verb form, the verb-class rows in table order, each while the
+// 6. for a verb form, the verb-class rows in table order, each while the
 //    ones before answered SI and only when the word, analysed afresh as a
 //    Catalan verb form before each test, is of the row's group and option.
 // Answers what the rule that ran last answered, SI when none ran.  Sets

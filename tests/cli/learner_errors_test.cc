@@ -118,6 +118,23 @@ TEST(LearnerErrorsTest, AnElidedPronounBeforeEnIsWrittenWhole) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, EnAndAComplementWithDeSayItTwice) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Me'n recordo de tu.\n", "-:1:1: Error de sintaxi [Me'n recordo] -> Em recordo\n"},
+      {"Se'n va adonar de l'error.\n", "-:1:1: Error de sintaxi [Se'n va adonar] -> Es va adonar\n"},
+      {"Me n'he oblidat de tancar la porta.\n", "-:1:1: Error de sintaxi [Me n'he oblidat] -> M'he oblidat\n"},
+      {"No vol recordar-se'n de res.\n", "-:1:8: Error de sintaxi [recordar-se'n] -> recordar-se\n"},
+      // en alone, de alone, a comma between, de opening no complement
+      {"Me'n recordo molt.\n", ""},
+      {"Em recordo de tu.\n", ""},
+      {"Me'n recordo, de tu.\n", ""},
+      {"Me'n vaig adonar de seguida.\n", ""},
+      {"Se'n va de casa.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, SpanishTurnsInCatalanWordsTakeTheCatalanPhrase) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {

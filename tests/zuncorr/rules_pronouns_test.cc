@@ -279,6 +279,29 @@ TEST_F(PronounRulesTest, MeTeSeBeforeAVerbTakeTheFormOfTheirPlace) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(PronounRulesTest, EnAndAComplementWithDeBothLoseTheEn) {
+  const RuleCase kCases[] = {
+      {"me'n [recordo] de la casa", CoReEnDe, "me'n recordo ", "em recordo", 0, 2, "em recordo de la casa"},
+      {"Te'n [recordes] de tu", CoReEnDe, "Te'n recordes ", "Et recordes", 0, 2, "Et recordes de tu"},
+      {"se'n [recorda] d'ella", CoReEnDe, "se'n recorda ", "es recorda", 0, 2, "es recorda d'ella"},
+      {"se'n [recorda] del llibre", CoReEnDe, "se'n recorda ", "es recorda", 0, 2, "es recorda del llibre"},
+      {"se'n va [trobar] de l'home", CoReEnDe, "se'n va trobar ", "es va trobar", 0, 3,
+       "es va trobar de l'home"},
+      {"Me n'ha [trobat] de Pere", CoReEnDe, "Me n'ha trobat ", "M'ha trobat", 0, 3, "M'ha trobat de Pere"},
+      {"me [n'adono] del llibre", CoReEnDe, "me n'adono ", "m'adono", 0, 2, "m'adono del llibre"},
+      {"ens [n'adonem] de tot", CoReEnDe, "ens n'adonem ", "ens adonem", 0, 2, "ens adonem de tot"},
+      {"ens en [recordem] de tu", CoReEnDe, "ens en recordem ", "ens recordem", 0, 3, "ens recordem de tu"},
+      {"[recordar-se'n] de tu", CoReEnDe, "recordar-se'n ", "recordar-se", 0, 1, "recordar-se de tu"},
+      // de opening no complement, a comma, no de, no en, an imperative.
+      {"me'n [recordo] de bonic", CoReEnDe, "", "", 0, 0, ""},
+      {"me'n [recordo] , de tu", CoReEnDe, "", "", 0, 0, ""},
+      {"me'n [recordo] bé", CoReEnDe, "", "", 0, 0, ""},
+      {"em [recordo] de tu", CoReEnDe, "", "", 0, 0, ""},
+      {"[recorda-te'n] de tu", CoReEnDe, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(PronounRulesTest, LoIsTheConstructionWithComOrTheArticle) {
   const RuleCase kCases[] = {
       {"[lo] bonic que és .", CoReLo, "lo bonic que és ", "com és de bonic", 3, 4, "com és de bonic ."},

@@ -297,6 +297,7 @@ constexpr SyntaxRule kFalsas[] = {
     {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view p) { return Registrar("CoReDonar", p); }},
     {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir", [](std::string_view p) { return Registrar("CoReTenir", p); }},
     {Trigger::kInfinitive, "tindre", 0, 0, "CoReTenir", [](std::string_view p) { return Registrar("CoReTenir", p); }},
+    {Trigger::kVerbWithEn, "recordar", 0, 0, "CoReEnDe", [](std::string_view p) { return Registrar("CoReEnDe", p); }},
     {Trigger::kWordClass, "", 0, host::PART_DETQUAN, "", nullptr},
     {Trigger::kWordClass, "", 0, host::PART_MOTESTR, "CoReMotsEstr",
      [](std::string_view p) { return Registrar("CoReMotsEstr", p); }},
@@ -341,6 +342,12 @@ TEST_F(DispatcherTest, PicksTheRuleOfTheWordItsPronounItsInfinitiveOrItsClass) {
       {"[mira]", "mirar", "PRI3", {{"CoReVbsPronom", NO}}, NO, {"CoReVbsPercep(PRI3)", "CoReVbsPronom(PRI3)"}},
       {"[mira]", "mirar", "PRI3", {{"CoReVbsPercep", NO}}, NO, {"CoReVbsPercep(PRI3)"}},
       {"[canta]", "cantar", "PRI3", {}, SI, {"CoReVbsDat(PRI3)"}},
+      // The row of a verb with en next to it before the classes: its report
+      // decides, SI goes on to them; without en it does not run.
+      {"se'n [canta]", "recordar", "PRI3", {}, SI, {"CoReEnDe(PRI3)", "CoReVbsDat(PRI3)"}},
+      {"me'n [canta]", "RECORDAR", "PRI3", {{"CoReEnDe", NO}}, NO, {"CoReEnDe(PRI3)"}},
+      {"se [n'canta]", "recordar", "PRI3", {{"CoReEnDe", NO}}, NO, {"CoReEnDe(PRI3)"}},
+      {"es [canta]", "recordar", "PRI3", {}, SI, {"CoReVbsDat(PRI3)"}},
       {"[mirx]", "mirar", "PRI3", {}, SI, {}},  // not a Catalan verb form
   };
   for (const auto& c : kCases) {
