@@ -25,6 +25,7 @@
 #include "zunfr/infopal.h"
 
 class Db;     // Berkeley DB table
+class Dbc;    // Berkeley DB cursor
 class DbEnv;  // Berkeley DB environment
 
 namespace zungen {
@@ -369,6 +370,15 @@ struct Zungl {
     bool in_use = false;
   };
   std::vector<KeptRecordSet> kept_rsets;
+  // Handles of their own on the files of dictionary indexes, each with a
+  // cursor, by the index's own handle (zungen::IndexLacksKey); closed with
+  // the tables.  A null cursor: the file could not be opened so.
+  struct KeyProbe {
+    const Db* index = nullptr;
+    Db* db = nullptr;
+    Dbc* cursor = nullptr;
+  };
+  std::vector<KeyProbe> key_probes;
   // Time spent per step-machine state; index 9 for a whole run.
   std::array<double, 10> _t{};
 };

@@ -59,9 +59,22 @@ std::string Reemplaza(std::string_view s, std::string_view de, std::string_view 
   return out;
 }
 
+// Whether the form index `formas` surely holds no form `inf`, asked of the
+// index's keys alone: most candidates are no word at all (configuracionar,
+// configuraciar), and a search of the index would read, besides the entry
+// where it stands, that entry's form row.  A word longer than the key is
+// left to the search, which tells the words of a cut key apart.
+bool SinForma(Db* formas, std::string_view inf) {
+  if (inf.size() > zungen::kKeyTextWidth) return false;
+  std::string clave;
+  zungen::AppendClave(clave, {host::Value(inf)}, nullptr);
+  return zungen::IndexLacksKey(formas, clave);
+}
+
 // What the source side knows of an infinitive: its first form row, and the
 // models of the verb rows among that form's lemma rows.
 host::VerbInfinitive InfinitivoOrigen(std::string_view inf) {
+  if (SinForma(zungl.bd_oriflex_VeuOri, inf)) return {};
   zungen::KeptRSet kept_formas("InfinitivoOrigen formas", zungl.bd_oriflex_VeuOri);
   zungen::RSet& formas = *kept_formas;
   host::VerbInfinitive v;
@@ -79,6 +92,7 @@ host::VerbInfinitive InfinitivoOrigen(std::string_view inf) {
 // What the target side knows of an infinitive: the models of the verb
 // lemmas of its form rows.
 host::VerbInfinitive InfinitivoDestino(std::string_view inf) {
+  if (SinForma(zungl.bd_metaflex_Veu, inf)) return {};
   zungen::KeptRSet kept_formas("InfinitivoDestino formas", zungl.bd_metaflex_Veu);
   zungen::RSet& formas = *kept_formas;
   zungen::KeptRSet kept_lemas("InfinitivoDestino lemas", zungl.bd_metabas_IdMeta);

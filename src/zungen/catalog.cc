@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "host/errors.h"
+#include "host/text.h"
 #include "zungen/kept_rset.h"
 #include "zungen/table_files.h"
 
@@ -250,7 +251,67 @@ void OpenTable(const TableEntry& e) {
   }
 }
 
+// Closes the handles of IndexLacksKey: the tables are about to close.  They
+// are only read, so a failure to close one loses nothing.
+void CloseKeyProbes() {
+  for (host::Zungl::KeyProbe& p : host::zungl.key_probes) {
+    try {
+      if (p.cursor != nullptr && IsOpen(p.db)) p.cursor->close();
+    } catch (const DbException&) {
+    }
+    Discard(p.db);
+    delete p.db;
+  }
+  host::zungl.key_probes.clear();
+}
+
+// The handle of IndexLacksKey on the file of `index`, opened at the first
+// question; null when `index` is no open dictionary index.
+const host::Zungl::KeyProbe* ProbeOf(Db* index) {
+  host::Zungl& z = host::zungl;
+  if (!IsOpen(index) || !z.caches.seekable.contains(index)) return nullptr;
+  auto& probes = z.key_probes;
+  if (const auto it = std::ranges::find(probes, index, &host::Zungl::KeyProbe::index); it != probes.end())
+    return &*it;
+  const auto entry = std::ranges::find_if(
+      kTables, [&](const TableEntry& e) { return e.role == kSecondary && z.*e.handle == index; });
+  if (entry == kTables.end()) return nullptr;
+  host::Zungl::KeyProbe& p = probes.emplace_back();
+  p.index = index;
+  const std::string& path = z.*entry->path;
+  p.db = new Db(nullptr, 0);
+  try {
+    p.db->set_errcall(DropLibraryMessage);
+    if (const std::uint32_t cache = CacheBytes(*entry, path); cache != 0) p.db->set_cachesize(0, cache, 1);
+    p.db->open(nullptr, path.c_str(), nullptr, DB_BTREE, DB_RDONLY, 0);
+    p.db->cursor(nullptr, &p.cursor, 0);
+  } catch (const DbException&) {
+    p.cursor = nullptr;  // the searches answer instead
+  }
+  return &p;
+}
+
 }  // namespace
+
+bool IndexLacksKey(Db* index, std::string_view key) {
+  const host::Zungl::KeyProbe* p = ProbeOf(index);
+  if (p == nullptr || p->cursor == nullptr) return false;
+  Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+  Dbt d;  // the entry's data (a primary key) is not wanted
+  d.set_flags(DB_DBT_PARTIAL);
+  d.set_doff(0);
+  d.set_dlen(0);
+  int r;
+  try {
+    r = p->cursor->get(&k, &d, DB_SET_RANGE);
+  } catch (const DbException&) {
+    return false;
+  }
+  if (r == DB_NOTFOUND) return true;
+  if (r != 0) return false;
+  const std::string_view found(static_cast<const char*>(k.get_data()), k.get_size());
+  return found != key && !host::EqualIgnoringCase(key, found);
+}
 
 const TableEntry* FindTable(std::string_view name) {
   const auto it = std::ranges::find(kTables, name, &TableEntry::name);
@@ -292,6 +353,7 @@ void AbrirBd() {
   host::Zungl& z = host::zungl;
   z.caches.Clear();  // of the tables about to be closed
   ForgetKeptRSets();
+  CloseKeyProbes();
   const bool reopening = std::ranges::any_of(kTables, [&](const TableEntry& e) { return z.*e.handle != nullptr; });
   if (reopening) {
     CloseTables();
@@ -324,6 +386,7 @@ void CerrarBd() {
   host::Zungl& z = host::zungl;
   z.caches.Clear();
   ForgetKeptRSets();
+  CloseKeyProbes();
   CloseTables();
   if (z.env == nullptr || z.env->get_DB_ENV() == nullptr) return;
   try {

@@ -130,6 +130,17 @@ void CreateEmptyTable(const TableEntry& e, const std::string& path);
 // bound to their closed objects.
 void CerrarBd();
 
+// Whether a search of the dictionary index `index` (a secondary index,
+// opened read only) for the key text `key` surely stands on no entry under
+// that key, exactly or but for letter case: the first entry not below it
+// holds another key, or there is none.  Asked of the index's own file
+// through a handle of its own, opened at the first question and closed with
+// the tables, so that the row of the primary table that a search of the
+// index reads with each entry is not read: a look-up that mostly misses
+// asks this first.  False when it cannot tell (not such a table, a read
+// that fails): the search itself then answers.
+bool IndexLacksKey(Db* index, std::string_view key);
+
 // For a process that ends right after: closes only the tables opened for
 // writing (the user's), in CerrarBd's order, so that what a run wrote to
 // them reaches their files.  The dictionary tables are only read: leaving

@@ -24,6 +24,24 @@ void BM_CoAnalizaVb(benchmark::State& state) {
 }
 BENCHMARK(BM_CoAnalizaVb);
 
+// Words met for the first time in a run: every cut looked up and each
+// candidate infinitive confirmed, most of them no word at all
+// (cansonetar, cansonetir), with nothing kept of an earlier analysis.
+void BM_CoAnalizaVbFirstMeeting(benchmark::State& state, const char* word) {
+  VerbFixture fixture;
+  zuncorr::VbLecturas l;
+  host::Caches& caches = host::zungl.caches;
+  for (auto _ : state) {
+    caches.ForgetDirection();
+    caches.seeks.clear();
+    caches.seek_entries = 0;
+    ++caches.seeks_emptied;
+    benchmark::DoNotOptimize(zuncorr::CoAnalizaVb("vbmodval", word, l));
+  }
+}
+BENCHMARK_CAPTURE(BM_CoAnalizaVbFirstMeeting, verb, "cantaven");
+BENCHMARK_CAPTURE(BM_CoAnalizaVbFirstMeeting, no_verb, "cansonetes");
+
 // A known word, an unknown one (every step tried) and a Spanish verb form.
 void BM_Recognise(benchmark::State& state, const char* word, bool verb) {
   Bind();

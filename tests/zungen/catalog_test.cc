@@ -198,6 +198,45 @@ TEST(CatalogTest, SecondaryIndexesYieldThePrimaryRecords) {
   }
 }
 
+TEST(CatalogTest, AnIndexLacksAKeyWhereASearchOfItMisses) {
+  FixtureTables tables({
+      {"d_metaflex_IdMetaFlex",
+       "{'Veu': 'cantar', 'IdMeta': 1, 'Flexio': 1}\n"
+       "{'Veu': 'Cases', 'IdMeta': 2, 'Flexio': 1}\n"
+       "{'Veu': 'dormir', 'IdMeta': 3, 'Flexio': 1}\n"},
+  });
+  Db* index = host::zungl.bd_d_metaflex_Veu;
+  const struct {
+    std::string_view word;
+    bool lacks;
+  } kCases[] = {
+      {"cantar", false},
+      {"CASES", false},   // the entry it stands on is Cases: the same but for letter case
+      {"cases", true},    // stands on dormir, after Cases
+      {"cantara", true},  // between two words
+      {"a", true},        // before the first
+      {"zurcir", true},   // past the last: on no entry
+      {"dormir", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    const std::string key = Clave({c.word});
+    EXPECT_EQ(c.lacks, IndexLacksKey(index, key));
+    RSet rs(index);
+    rs.Seek({c.word});
+    EXPECT_EQ(c.lacks, rs.noesta);  // as the search itself answers
+  }
+  // Only a dictionary index is asked: of a primary table, a table of the
+  // user's and no table at all it cannot tell.
+  EXPECT_FALSE(IndexLacksKey(host::zungl.bd_d_metaflex_IdMetaFlex, Clave({"gat"})));
+  EXPECT_FALSE(IndexLacksKey(host::zungl.bd_p_personal_VeuPersonal, Clave({"gat"})));
+  EXPECT_FALSE(IndexLacksKey(nullptr, Clave({"gat"})));
+  // Opened again, the tables are new handles, asked afresh.
+  AbrirBd();
+  EXPECT_TRUE(IndexLacksKey(host::zungl.bd_d_metaflex_Veu, Clave({"gat"})));
+  EXPECT_FALSE(IndexLacksKey(host::zungl.bd_d_metaflex_Veu, Clave({"dormir"})));
+}
+
 TEST(CatalogTest, IndexKeysOfStoredRecords) {
   // A writer of a primary table keeps its attached index through the
   // catalogue's key callbacks.
