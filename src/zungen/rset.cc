@@ -297,15 +297,28 @@ RSet RSet::Clone() const {
   copy.idx = idx;
   Dbc* c = nullptr;
   int r;
-  Place();
+  // On a kept answer whose cursor was never moved there, the copy takes the
+  // same place on the answer and a cursor of its own that it moves there
+  // only when one of its reads needs it, as this one would: most copies
+  // (the lemma and form of a word chosen earlier) are only read.
+  const bool on_answer = on_answer_ && !placed_;
+  if (!on_answer) Place();
   try {
-    r = LiveCursor().dup(&c, DB_POSITION);
+    r = LiveCursor().dup(&c, on_answer ? 0 : DB_POSITION);
   } catch (const DbException& e) {
     ThrowDamaged(bdatos, e.get_errno());
   }
   if (r != 0) ThrowDamaged(bdatos, r);
   copy.cur = c;
   copy.unplaced_ = unplaced_;
+  if (on_answer) {
+    copy.on_answer_ = true;
+    copy.placed_ = false;
+    copy.at_ = at_;
+    copy.answer_ = answer_;
+    copy.kept_ = kept_;
+    copy.kept_while_ = kept_while_;
+  }
   copy.t = t;
   copy.f = f;
   copy.eof = eof;

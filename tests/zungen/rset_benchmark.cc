@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/zungl.h"
 #include "temp_dir.h"
 #include "test_tables.h"
 #include "zungen/rset.h"
@@ -92,6 +93,22 @@ void MoveNextAndParse(benchmark::State& state, Fixture& fx) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// A copy of a record set that a kept search answer stands on, then read,
+// as the translation copies the lemma and form rows it chose for a word.
+void CloneOfAKeptAnswer(benchmark::State& state, Fixture& fx) {
+  host::zungl.caches.seekable.insert(fx.cached->get());
+  RSet rs(fx.cached->get());
+  std::size_t i = 0;
+  for (auto _ : state) {
+    rs.Seek({fx.keys[i % 64]});  // answered from the kept answers once read
+    RSet copy = rs.Clone();
+    benchmark::DoNotOptimize(copy("Part"));
+    ++i;
+  }
+  host::zungl.caches.Clear();
+  state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +118,7 @@ int main(int argc, char** argv) {
                                fx.cached->get());
   benchmark::RegisterBenchmark("RSet/SeekNextKey", SeekMiss, std::ref(fx));
   benchmark::RegisterBenchmark("RSet/MoveNextAndParse", MoveNextAndParse, std::ref(fx));
+  benchmark::RegisterBenchmark("RSet/CloneOfAKeptAnswer", CloneOfAKeptAnswer, std::ref(fx));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

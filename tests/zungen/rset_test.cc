@@ -569,7 +569,8 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
   } registered(kept);
 
   // Steps: seek:KEY, select:KEY, next, prev, last, rewind, clone (the copies
-  // are moved on, then the originals go on).
+  // are moved on, then the originals go on), cloneback (the copies move back
+  // first, then on twice) and cloneclone (copies of the copies, moved on).
   const std::vector<std::string> kScripts = {
       "seek:casa next next next next next next next",
       "seek:casa next prev next",
@@ -594,6 +595,14 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
       "select:casa clone next",
       "select:mucho next prev",
       "seek:mucho next select:mucho select:perro",
+      "seek:casa cloneback next",
+      "seek:casa next next cloneback next",
+      "seek:mucho next next next cloneback clone next",
+      "seek:cosa cloneclone prev",
+      "seek:casa next cloneclone next next",
+      "select:mucho cloneback next",
+      "seek:zzz cloneback next",
+      "seek:perro next cloneback",
   };
   auto run = [&](const std::string& script) {
     SCOPED_TRACE(script);
@@ -620,6 +629,27 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
       } else if (step == "rewind") {
         p.Rewind();
         k.Rewind();
+      } else if (step == "cloneback") {
+        RSet pc = p.Clone(), kc = k.Clone();
+        EXPECT_EQ(At(pc), At(kc));
+        pc.MovePrev();
+        kc.MovePrev();
+        EXPECT_EQ(At(pc), At(kc));
+        for (int i = 0; i < 2; ++i) {
+          pc.MoveNext();
+          kc.MoveNext();
+          EXPECT_EQ(At(pc), At(kc));
+        }
+      } else if (step == "cloneclone") {
+        RSet pc = p.Clone(), kc = k.Clone();
+        RSet pcc = pc.Clone(), kcc = kc.Clone();
+        EXPECT_EQ(At(pcc), At(kcc));
+        pcc.MoveNext();
+        kcc.MoveNext();
+        EXPECT_EQ(At(pcc), At(kcc));
+        pc.MovePrev();
+        kc.MovePrev();
+        EXPECT_EQ(At(pc), At(kc));
       } else {
         ASSERT_EQ("clone", step);
         RSet pc = p.Clone(), kc = k.Clone();
