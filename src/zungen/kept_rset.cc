@@ -29,12 +29,15 @@ KeptRSet::KeptRSet(std::string_view caller, Db* table) {
   it->in_use = true;
   kept_ = it->rs;
   rs_ = kept_.get();
+  slot_ = static_cast<std::size_t>(it - kept.begin());
 }
 
 KeptRSet::~KeptRSet() {
   if (!kept_) return;
-  for (auto& k : host::zungl.kept_rsets)
-    if (k.rs == kept_) k.in_use = false;
+  // Slots are only added at the end, or all dropped with the tables: the
+  // record set is where it was taken, or no longer kept.
+  auto& kept = host::zungl.kept_rsets;
+  if (slot_ < kept.size() && kept[slot_].rs == kept_) kept[slot_].in_use = false;
 }
 
 void ForgetKeptRSets() { host::zungl.kept_rsets.clear(); }

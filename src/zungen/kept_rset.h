@@ -32,6 +32,7 @@ class KeptRSet {
 
  private:
   std::shared_ptr<RSet> kept_;  // the kept one, while this call holds it
+  std::size_t slot_ = 0;        // its place in zungl.kept_rsets when it was taken
   std::optional<RSet> own_;     // the call's own, while the kept one is in use
   RSet* rs_ = nullptr;
 };
