@@ -72,6 +72,12 @@ constexpr std::string_view kBeforeTheNounMal[] = {
 };
 static_assert(std::ranges::is_sorted(kBeforeTheNounMal));
 
+// The Spanish pronouns of a thing done after which mal is the adverb, though
+// Catalan says them with a noun (escribió algo mal: va escriure alguna cosa
+// malament; no hizo nada mal: no va fer res malament).
+constexpr std::string_view kBeforeTheAdverbMal[] = {"algo", "nada"};
+static_assert(std::ranges::is_sorted(kBeforeTheAdverbMal));
+
 // Writes `word` and answers SI when a place name follows.
 bool BeforePlaceName(std::string_view word) {
   if ((TrPart(zungl.paldic(1), 0).part & host::PART_TOP) != host::PART_TOP) return NO;
@@ -88,7 +94,12 @@ bool TrReMal() {
   const int next = next_line ? 0 : NextNounOrAdjective() & 255;
   if (next == host::PART_SUBS || next == host::PART_VERB) return SI;  // mal humor
   if (!next_line && IsSpanishVerb(zungl.paldic(1))) return SI;         // mal hecho
-  if (std::ranges::binary_search(kBeforeTheNounMal, host::LCase(zungen::PalabraOri(-1)))) return SI;
+  const std::string source_before = host::LCase(zungen::PalabraOri(-1));
+  if (std::ranges::binary_search(kBeforeTheNounMal, source_before)) return SI;
+  if (std::ranges::binary_search(kBeforeTheAdverbMal, source_before)) {
+    WriteCurrent("malament");
+    return SI;
+  }
   const int before = TrPartVal(zungl.paldic(-1), 0).part;
   // An adjective after an article or a determiner opens a noun phrase that
   // mal stands in, whatever word it goes before (el primer mal commit).

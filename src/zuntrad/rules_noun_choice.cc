@@ -1,6 +1,7 @@
 #include "zuntrad/rules_noun_choice.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -102,45 +103,70 @@ constexpr std::string_view kWordsOfAGame[] = {
 constexpr std::string_view kVerbsOfAGame[] = {"empatar", "entrenar", "ganar", "golear", "jugar"};
 static_assert(std::ranges::is_sorted(kWordsOfAGame) && std::ranges::is_sorted(kVerbsOfAGame));
 
-// How many words on each side of the cursor the search for a word of a game
+// The words of the stock market that tell the exchange (bolsa) from a bag.
+constexpr std::string_view kWordsOfTheMarket[] = {
+    "acciones", "accionistas", "bursátil", "bursátiles", "cotizaciones", "cotización", "ganancias",
+    "ibex",     "inversores",  "parqué",   "pérdidas",   "valores",      "índice",
+};
+constexpr std::string_view kVerbsOfTheMarket[] = {"cotizar", "invertir"};
+static_assert(std::ranges::is_sorted(kWordsOfTheMarket) && std::ranges::is_sorted(kVerbsOfTheMarket));
+
+// A noun whose sense the words of its sentence tell: `catalan` where one of
+// `words` or a form of one of `verbs` (Spanish, in small letters) stands in
+// the sentence, the dictionary's translation elsewhere.
+struct SenseBySentence {
+  std::string_view word, catalan;
+  std::span<const std::string_view> words, verbs;
+};
+constexpr SenseBySentence kSensesBySentence[] = {
+    {"bolsa", "borsa", kWordsOfTheMarket, kVerbsOfTheMarket},
+    {"bolsas", "borses", kWordsOfTheMarket, kVerbsOfTheMarket},
+    {"equipo", "equip", kWordsOfAGame, kVerbsOfAGame},
+    {"equipos", "equips", kWordsOfAGame, kVerbsOfAGame},
+};
+static_assert(std::ranges::is_sorted(kSensesBySentence, {}, &SenseBySentence::word));
+
+// How many words on each side of the cursor the search for a telling word
 // reaches within the sentence.
 constexpr long kSentenceReach = 20;
 
 bool EndsSentence(std::string_view word) { return word == "." || word == "!" || word == "?" || word == ";"; }
 
-// `word`, a Spanish word in small letters, is a word of a game, a noun or a
+// `word`, a Spanish word in small letters, is one of the sense's words or a
 // form of one of its verbs.
-bool OfAGame(const std::string& word) {
+bool Tells(const SenseBySentence& sense, const std::string& word) {
   if (word.empty()) return false;
-  if (std::ranges::binary_search(kWordsOfAGame, word)) return true;
+  if (std::ranges::binary_search(sense.words, word)) return true;
   zuncorr::VbLecturas readings;
   if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings)) return false;
   for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
-    if (std::ranges::binary_search(kVerbsOfAGame, readings.raiz[i] + readings.terminf[i])) return true;
+    if (std::ranges::binary_search(sense.verbs, readings.raiz[i] + readings.terminf[i])) return true;
   return false;
 }
 
-// A word of a game stands in the sentence of the cursor, on its line: the
-// Spanish words before (as the source wrote them) and after it.
-bool GameInTheSentence() {
+// A word that tells the sense stands in the sentence of the cursor, on its
+// line: the Spanish words before (as the source wrote them) and after it.
+bool ToldInTheSentence(const SenseBySentence& sense) {
   for (long k = -1; k >= -kSentenceReach; --k) {
     const std::string written = zungen::Palabra(k);
     if (written.empty() || EndsSentence(written) || host::LineEndAfter(k)) break;
-    if (OfAGame(host::LCase(zungen::PalabraOri(k)))) return true;
+    if (Tells(sense, host::LCase(zungen::PalabraOri(k)))) return true;
   }
   for (long k = 1; k <= kSentenceReach; ++k) {
     const std::string word = host::LCase(zungen::Palabra(k));
     if (word.empty() || EndsSentence(word) || host::LineEndAfter(k - 1)) break;
-    if (OfAGame(word)) return true;
+    if (Tells(sense, word)) return true;
   }
   return false;
 }
 
 }  // namespace
 
-bool TrReEquipo() {
-  if (!GameInTheSentence()) return NO;
-  WriteCurrent(zungl.paldic(0) == "equipos" ? "equips" : "equip");
+bool TrReSenseBySentence() {
+  const std::string& pal = zungl.paldic(0);
+  const auto it = std::ranges::lower_bound(kSensesBySentence, pal, {}, &SenseBySentence::word);
+  if (it == std::end(kSensesBySentence) || it->word != pal || !ToldInTheSentence(*it)) return NO;
+  WriteCurrent(it->catalan);
   return SI;
 }
 

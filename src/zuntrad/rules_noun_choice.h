@@ -13,11 +13,14 @@
 
 namespace zuntrad {
 
-// equipo, equipos: "equip", "equips", the team, where a word of a match or a
-// game stands in the sentence (El equipo ganó el partido: L'equip va guanyar
-// el partit; los jugadores del equipo); elsewhere NO, and the dictionary's
-// computer of programs' messages (reinicie el equipo: reiniciï l'ordinador).
-bool TrReEquipo();
+// Nouns whose sense a word of their sentence tells: equipo, equipos the team
+// where a word of a match or a game stands in it (El equipo ganó el partido:
+// L'equip va guanyar el partit; los jugadores del equipo), bolsa, bolsas the
+// stock exchange where a word of the market does (la bolsa cerró con
+// pérdidas: la borsa va tancar amb pèrdues); elsewhere NO, and the
+// dictionary's computer of programs' messages (reinicie el equipo: reiniciï
+// l'ordinador) or bag (una bolsa de plástico: una bossa de plàstic).
+bool TrReSenseBySentence();
 
 bool TrReFin();     // fin
 bool TrReReglas();  // reglas

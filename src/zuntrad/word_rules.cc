@@ -60,7 +60,7 @@ bool back_on_translated_word = false;
 constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"al", TrReAl}, {"algo", TrReAlgo}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
     {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"atención", TrReAtencion}, {"bajo", TrReBajo},
-    {"bien", TrReBien}, {"boletín", TrReBOE}, {"bueno", TrReBueno}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"cabo", TrReCabo}, {"carteo", TrReCarteo},
+    {"bien", TrReBien}, {"boletín", TrReBOE}, {"bolsa", TrReSenseBySentence, true}, {"bolsas", TrReSenseBySentence, true}, {"bueno", TrReBueno}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"cabo", TrReCabo}, {"carteo", TrReCarteo},
     {"celestes", TrRePluralEsp}, {"cierto", TrReOi}, {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cualesquiera", TrReCualquiera}, {"cualquiera", TrReCualquiera}, {"cuantas", TrReCuantos},
     {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos},
@@ -70,7 +70,7 @@ constexpr WordRule kWordRules[] = {
     {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc},
     {"domingo", TrReLunesEtc}, {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE}, {"ee", TrReEEUU}, {"ello", TrReEllo},
-    {"en", TrReEn}, {"entre", TrReEntre}, {"equipo", TrReEquipo, true}, {"equipos", TrReEquipo, true}, {"es", TrReEs}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
+    {"en", TrReEn}, {"entre", TrReEntre}, {"equipo", TrReSenseBySentence, true}, {"equipos", TrReSenseBySentence, true}, {"es", TrReEs}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"ex", TrReEx}, {"existe", TrReExiste}, {"existen", TrReExiste},
     {"fin", TrReFin}, {"firmas", TrReFirmas}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},

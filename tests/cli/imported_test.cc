@@ -145,6 +145,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Los jugadores del equipo están cansados."), {"Els jugadors de l'equip"}},
       {U8(u8"El equipo perdió la conexión."), {"L'ordinador va perdre"}},
       {"Reinicie el equipo. El partido de hoy.", {U8(u8"Reiniciï l'ordinador.")}},  // another sentence's
+      // bolsa is the stock exchange where a word of the market tells it
+      {U8(u8"La bolsa cerró con pérdidas."), {U8(u8"La borsa va tancar amb pèrdues.")}},
+      {"Las acciones cayeron en bolsa.", {"en borsa."}},
+      {U8(u8"Una bolsa de plástico."), {U8(u8"Una bossa de plàstic.")}},
       // llamar of a call by telephone or a knock at the door is trucar; a
       // name given or a call to come is still cridar
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},

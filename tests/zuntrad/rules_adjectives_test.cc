@@ -48,6 +48,8 @@ TEST_F(AdjectiveRulesTest, MalIsMalamentAfterAVerbAnAdjectiveOrAnAdverb) {
       {"porta [mal] casa", SI, "porta mal casa"},        // a noun after: the adjective
       {"porta [mal] llevado", SI, "porta mal llevado"},  // a verb form after
       {"el [mal]", SI, "el mal"},                // neither: the noun, left as written
+      {"algo [mal]", SI, "algo malament"},       // after a pronoun of a thing done
+      {"nada [mal] .", SI, "nada malament ."},
       {"[mal]", SI, "mal"},
   };
   for (const Case& c : kCases) Check(TrReMal, c);
