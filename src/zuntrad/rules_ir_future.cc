@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -235,6 +236,35 @@ void CoordinatedInfinitive(const std::string& target) {
   ReplaceRun(form, true);
 }
 
+// The Spanish words before the imperfect of ir that tell a habit (todos los
+// veranos, cada día, siempre, a menudo, los domingos): the periphrasis is
+// then where one went to do something, no conditional (todos los veranos
+// íbamos a pescar: tots els estius anàvem a pescar).  todos and todas count
+// before an article only (todos íbamos a comer: menjaríem).
+constexpr std::string_view kHabitWords[] = {"cada",   "domingos",    "frecuencia", "habitualmente",
+                                            "menudo", "normalmente", "siempre",    "sábados"};
+static_assert(std::ranges::is_sorted(kHabitWords));
+constexpr std::string_view kAll[] = {"todas", "todos"};
+constexpr std::string_view kPluralArticles[] = {"las", "los"};
+constexpr std::string_view kSentenceMarks[] = {"!", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kSentenceMarks));
+
+bool HabitBefore() {
+  const long ipa = host::lspals.ipa;
+  // A line of its own is a sentence of its own (one message a line).
+  for (long k = ipa - 1; k >= 0 && !host::LineEndAfter(k - ipa); --k) {
+    const std::string word = host::LCase(host::lspals.colTx[static_cast<std::size_t>(k)].palori);
+    if (host::InList(word, kSentenceMarks)) return false;
+    if (host::InList(word, kHabitWords)) return true;
+    if (std::ranges::find(kAll, word) != std::end(kAll) && k + 1 < host::lspals.ipa &&
+        std::ranges::find(kPluralArticles,
+                          host::LCase(host::lspals.colTx[static_cast<std::size_t>(k + 1)].palori)) !=
+            std::end(kPluralArticles))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TrReIr2() {
@@ -242,6 +272,7 @@ bool TrReIr2() {
   if (zungl.paldic(1) != "a" || !InfinitiveAhead()) return NO;
   const std::string target = TargetPersonOf(zungl.paldic(0));
   if (target.empty()) return NO;
+  if (target.starts_with("CS") && HabitBefore()) return NO;
   // The word before is already Catalan: ir's own reflexive there makes it
   // pronominal (se'n va a dormir); another weak pronoun goes before the
   // future (la voy a borrar: l'esborraré).

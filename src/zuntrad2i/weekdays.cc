@@ -113,10 +113,33 @@ bool ArticleOpensSentence() {
   return true;
 }
 
+// The Catalan weak pronouns that stand before a verb, written apart or
+// elided against it (dilluns ens veiem, dilluns m'ho dius).
+constexpr std::string_view kWeakPronouns[] = {"em", "en", "ens", "es", "et", "hi", "ho", "li", "us"};
+static_assert(std::ranges::is_sorted(kWeakPronouns));
+constexpr std::string_view kElidedPronouns[] = {"m'", "n'", "s'", "t'"};
+
+// The weekday opens its sentence before a finite Catalan verb or the weak
+// pronouns of one: the day dates what the sentence tells (Dilluns treballo:
+// El lunes trabajo; Dissabte ens veiem: El sábado nos vemos).
+bool OpensSentenceBeforeItsVerb() {
+  if (!zuntradi::OpensSentence() || host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (std::ranges::binary_search(kWeakPronouns, std::string_view(next))) return true;
+  if (std::ranges::any_of(kElidedPronouns, [&](std::string_view p) { return next.starts_with(p); })) return true;
+  const zuntradi::VerbReading verb = zuntradi::CatalanVerb(next);
+  return verb.verb && !verb.persona.starts_with(host::VB_INF) && !verb.persona.starts_with(host::VB_GER) &&
+         !verb.persona.starts_with(host::VB_PRT);
+}
+
 }  // namespace
 
 void Tr2iLunesEtc() {
   if (!std::ranges::binary_search(kWeekdays, std::string_view(host::LCase(zungl.paldic(0))))) return;
+  if (OpensSentenceBeforeItsVerb()) {
+    ArticleOpensSentence();
+    return;
+  }
   if (!DayTold() || OfBeforeOrAfter()) return;
   if (ArticleOpensSentence() || !DatesWhatComesBefore()) return;
   // The article in small letters, but in a text in capitals (TORNAREM

@@ -590,6 +590,11 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {"Vull esmorzar.", "Quiero desayunar."},
       {"Error en parlar amb el servidor.", "Error al hablar con el servidor."},
       {"Nosaltres fem pa.", "Nosotros hacemos pan."},
+      // a weekday opening its sentence before its verb takes the article
+      {"Dilluns teletreballo.", "El lunes teletrabajo."},
+      {"Dissabte ens veiem.", U8(u8"El sábado nos vemos.")},
+      {"Dilluns, dimarts i dimecres.", U8(u8"Lunes, martes y miércoles.")},
+      {"Me'n vaig a gitar.", "Me voy a acostar."},
       {"Fem una festa.", "Hacemos una fiesta."},
       {U8(u8"Farem una sortida al museu."), "Haremos una salida al museo."},
       {"Treballa al museu.", "Trabaja en el museo."},

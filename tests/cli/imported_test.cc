@@ -184,6 +184,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Vamos a ver la casa.", {"Veurem la casa."}},
       {U8(u8"Mañana va a llover."), {U8(u8"Demà plourà.")}},
       {"Iban a tener que salir.", {"Haurien de sortir."}},
+      // after a habit, the imperfect of ir is where one went to do it
+      {U8(u8"Todos los veranos íbamos a pescar."), {U8(u8"Tots els estius anàvem a pescar.")}},
+      {U8(u8"Siempre iba a trabajar en bici."), {"Sempre anava a treballar"}},
+      {U8(u8"Todos íbamos a comer juntos."), {U8(u8"Tots menjaríem junts.")}},
+      {U8(u8"Cada día\nLa fila iba a estar en la partición."), {U8(u8"La fila estaria en la partició.")}},
+      {U8(u8"Podemos teletrabajar dos días."), {"Podem teletreballar dos dies."}},
+      {"El teletrabajo es una ventaja.", {"El teletreball"}},
       // contar tells with a dative or before what is told.
       {U8(u8"Me contó que estaba enfermo."), {"Em va explicar que"}},
       {"Me lo ha contado mi vecina.", {"M'ho ha explicat"}},
