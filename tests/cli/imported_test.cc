@@ -169,6 +169,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"No las encuentro por ningún lado."), {"No les trobo enlloc."}},
       {"Dale recuerdos de mi parte.", {"records de part meva."}},
       {U8(u8"Aunque todavía no puede caminar."), {"Tot i que encara no pot caminar."}},
+      // encuentro is trobo but after a determiner; trabajo is la feina in
+      // the phrases of daily life, treball in those of programs
+      {"No encuentro las llaves.", {"No trobo les claus."}},
+      {"El encuentro de amigos.", {"L'encontre d'amics."}},
+      {"Tengo mucho trabajo.", {"Tinc molta feina."}},
+      {U8(u8"Está cerca del trabajo."), {U8(u8"Està prop de la feina.")}},
+      {U8(u8"Después del trabajo."), {U8(u8"Després de la feina.")}},
+      {"El directorio de trabajo.", {"El directori de treball."}},
       {U8(u8"Aunque aún es pronto."), {U8(u8"Tot i que encara és aviat.")}},
       {"No hay mal que por bien no venga.", {U8(u8"No hi ha mal que per bé no vingui.")}},
       // The pronoun before deixar or veure is their object, and dormir
