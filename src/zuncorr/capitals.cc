@@ -14,6 +14,7 @@
 #include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -133,6 +134,17 @@ bool EmpiezaFraseTrasApertura() {
   return InicioDeFrase(zungen::Palabra(k), antes2, clase2);
 }
 
+// The current word opens a line after the first in a checking run: in a
+// list of a program's messages each line is a message of its own, which may
+// begin in small letters (no s'ha pogut obrir el fitxer), whatever the line
+// before ends with.  The document's first word is judged, and translation
+// puts the capital there as the source has it.
+bool AbreLineaAlRevisar() {
+  if (EnTraduccion() || lspals.ipa < 0 || lspals.ipa >= static_cast<long>(lspals.colTx.size())) return false;
+  const long nordori = lspals.colTx[static_cast<std::size_t>(lspals.ipa)].nordori;
+  return nordori > 1 && host::GapAfter(nordori - 1) == host::Gap::kLine;
+}
+
 }  // namespace
 
 bool MayusculaDeInicio() {
@@ -177,7 +189,7 @@ bool CoUsoMayuscula(int palrec) {
   }
 
   std::string propuesta;
-  if (inicio && EmpiezaEnMinuscula(pal) && !TrasAbreviatura()) {
+  if (inicio && EmpiezaEnMinuscula(pal) && !TrasAbreviatura() && !AbreLineaAlRevisar()) {
     propuesta = PonMayuscula(pal, host::TL_PRIMERAMAYUS);  // the rest as written: l'ONU -> L'ONU
   } else if (palrec == host::PALREC_SI) {
     const std::size_t apo = pal.find('\'');

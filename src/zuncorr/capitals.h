@@ -38,7 +38,9 @@ bool MayusculaDeInicio();
 //   capitalised only because it starts the sentence counts as in small
 //   letters;
 // - a word starting a sentence in small letters: its first letter in
-//   capitals, the rest as written (la -> La, l'ONU -> L'ONU);
+//   capitals, the rest as written (la -> La, l'ONU -> L'ONU); but in a
+//   checking run not a word that opens a line after the first, which in a
+//   list of messages opens one (no s'ha pogut obrir el fitxer);
 // - for a recognised word (`palrec` PALREC_SI), the lexicon's rule of the
 //   lemma recognition left (rmetabas's Majuscula): MAJ_SEMPRE gives a
 //   capital to a word written small (d'europa -> d'Europa), MAJ_MAI takes it

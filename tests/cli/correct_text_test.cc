@@ -470,6 +470,9 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Vegeu la pàg. de la dreta i el núm. de sèrie, aprox. i no abans.\n"), ""},
       {U8(u8"Es requereix un id. de dipòsit.\n"), ""},
       {U8(u8"Ho sap. la casa és gran.\n"), U8(u8"-:1:9: ús incorrecte de majúscules [la] -> La\n")},
+      // A line after the first may be a message of its own, in small letters.
+      {U8(u8"El pedaç és buit.\nno s'ha pogut obrir el fitxer. la casa és gran.\n"),
+       U8(u8"-:2:32: ús incorrecte de majúscules [la] -> La\n")},
   };
   ExpectFindings(kCapitals, {"--capitals", "yes"});
 }
