@@ -276,6 +276,25 @@ bool CoReDel() {
   return SI;
 }
 
+namespace {
+
+// The verbs after which "de que" opens an indirect question, whose que is
+// the interrogative què (no sé de què parles, pregunta de què va).
+constexpr std::string_view kVerbosDePreguntaIndirecta[] = {"entendre", "explicar", "imaginar", "preguntar",
+                                                           "saber"};
+static_assert(std::ranges::is_sorted(kVerbosDePreguntaIndirecta));
+
+// The word before the current one is a form of a verb of
+// kVerbosDePreguntaIndirecta.
+bool TrasVerboDePreguntaIndirecta() {
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  if (SignoOFin(-1) || late.TrEsVbVal(zungl.paldic(-1), celda) == NO) return false;
+  return InList(host::LCase(celda.Unpack<5>()[4].TextOr()), kVerbosDePreguntaIndirecta);
+}
+
+}  // namespace
+
 bool CoReDe() {
   InicioRegla();
   // Only "de que" is looked at (de la que, de les que are right as written).
@@ -290,8 +309,8 @@ bool CoReDe() {
   const bool pronombre = Clase(zungl.paldic(2)) == host::PART_PRFEBLE;
   if (NombreODetAntes() && ((verbo2 && w3 != "de") || (pronombre && verbo3 && w4 != "de"))) {
     Proponer(1, 2, "de què");  // la manera de que parlava
-  } else if (AbrePregunta()) {
-    Proponer(1, 2, "de què");  // de que parles?
+  } else if (AbrePregunta() || TrasVerboDePreguntaIndirecta()) {
+    Proponer(1, 2, "de què");  // de que parles?, no sé de que parles
   } else {
     Proponer(1, 2, "que");  // segur de que vindrà
   }

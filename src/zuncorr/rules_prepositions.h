@@ -50,7 +50,10 @@ bool CoReDel();
 // 2) follows "que" (or a weak pronoun after "que") in the present, imperfect
 // or simple past indicative, the imperfect future or the conditional, and
 // the word after that verb is not "de": "de què" (la manera de que parlava);
-// otherwise "que" (segur de que vindrà -> segur que vindrà).
+// opening a question, or after a verb of an indirect question (saber,
+// preguntar, entendre, explicar, imaginar): "de què" (de que parles?, no sé
+// de que parles -> no sé de què parles); otherwise "que" (segur de que
+// vindrà -> segur que vindrà).
 bool CoReDe();
 
 // "darrere", "després" after a noun, before an article and "que", or "de",

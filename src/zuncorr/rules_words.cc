@@ -500,6 +500,17 @@ bool CoReQue() {
   return AvisoRegla("CoReQue");
 }
 
+bool CoRePues() {
+  InicioRegla();
+  if (EnTraduccion()) return SI;
+  // The noun comes after a determiner, a number, an adjective or a
+  // preposition (les pues de la pinta, dues pues, amb pues).
+  const std::string& antes = zungl.paldic(-1);
+  if (!SignoOFin(-1) && (VaAntesDeNombre(antes) || EsCifra(antes) || TieneLectura(antes, host::PART_ADJ))) return SI;
+  Proponer(0, 1, PonMayuscula("doncs", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoRePues");
+}
+
 bool CoReSonMes() {
   InicioRegla();
   // Translation writes són and més with their accent, and son and mes only

@@ -111,6 +111,12 @@ bool CoReSino();
 // nor at the end of its clause.
 bool CoReQui();
 
+// "pues", the plural of pua (les pues de la pinta), anywhere but after a
+// determiner, a number, an adjective or a preposition is the Spanish
+// conjunction, which Catalan says doncs (Pues no ho sé -> Doncs no ho sé; i
+// pues? -> i doncs?).
+bool CoRePues();
+
 // "que" opening a question before a verb that asks for a thing, with
 // nothing but a demonstrative pronoun after the verb, is the interrogative
 // què (Que és això? -> Què és això?, Que passa? -> Què passa?); with more

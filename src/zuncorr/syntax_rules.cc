@@ -73,6 +73,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "poca", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "pocs", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "poques", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
+    {Trigger::kWord, "pues", 0, 0, "CoRePues", [](std::string_view) { return CoRePues(); }},
     {Trigger::kWord, "quan", 0, 0, "CoReQuan", [](std::string_view) { return CoReQuan(); }},
     {Trigger::kWord, "quant", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "quanta", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},

@@ -1952,6 +1952,11 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
       {"De que parles?", U8(u8"1:1: Error de sintaxi [De que] -> De què"), U8(u8"De què parles?")},
       {U8(u8"Estic segur de que vindrà."), "1:13: Error de sintaxi [de que] -> que", U8(u8"Estic segur que vindrà.")},
+      // after a verb of an indirect question, què
+      {U8(u8"No sé de que parles."), U8(u8"1:7: Error de sintaxi [de que] -> de què"), U8(u8"No sé de què parles.")},
+      // pues opening a clause is doncs; the plural of pua stays
+      {"Pues no ho sap.", "1:1: Error de sintaxi [Pues] -> Doncs", "Doncs no ho sap."},
+      {"Les pues de la pinta.", "", "Les pues de la pinta."},
       // se before an infinitive is sé.
       {"Jo no se nedar.", U8(u8"1:7: Error de sintaxi [se] -> sé"), U8(u8"Jo no sé nedar.")},
   };

@@ -201,6 +201,18 @@ TEST_F(RulesWordsTest, QueOpeningAQuestionForAThingIsTheInterrogative) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesWordsTest, PuesOutsideANounPhraseIsDoncs) {
+  const RuleCase kCases[] = {
+      {"[Pues] no ho sé", CoRePues, "Pues ", "Doncs", 0, 1, "Doncs no ho sé"},
+      {"i [pues] ?", CoRePues, "pues ", "doncs", 0, 1, "i doncs ?"},
+      {"no ho sé , [pues] .", CoRePues, "pues ", "doncs", 0, 1, "no ho sé , doncs ."},
+      // The plural of pua after a determiner, a number or an adjective.
+      {"les [pues] de la pinta", CoRePues, "", "", 0, 0, ""},
+      {"3 [pues]", CoRePues, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(RulesWordsTest, SiClosingItsClauseIsTheAffirmative) {
   const RuleCase kCases[] = {
       {"que [si] .", CoReSiAfirmativo, "si ", "sí", 0, 1, "que sí ."},
