@@ -477,8 +477,13 @@ long SubjectOfCopula(long k) {
 bool OpensClauseWithDeterminer(long noun) {
   const Opening opening = OpeningOf(noun);
   if (opening.at == 0) return false;
+  // A determiner that stands before the article opens the phrase with it
+  // (todas las señales son rojas).
+  long start = opening.at;
+  if (const Determiner* outer = FindDeterminer(zungen::Palabra(start - 1)); outer != nullptr && outer->before_article)
+    --start;
   return (opening.det == nullptr || (opening.det->form != "al" && opening.det->form != "del")) &&
-         ClauseStartsAt(opening.at);
+         ClauseStartsAt(start);
 }
 
 // The noun at `noun` ends a complement of a noun before it, a preposition

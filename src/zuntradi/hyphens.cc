@@ -41,14 +41,20 @@ bool IsLetterOrDigit(char c) { return host::LCaseChar(c) != host::UCaseChar(c) |
 // words give (Maj: Mayús), else its translation in its letter case
 // (esquerra: izquierda; Retrocés: Retroceso), else as written (Ctrl, Win,
 // F4, C).
+// The name of a key written with a capital that the doubtful words give
+// (Maj: Mayús; Alt: Alt), in the key's letter case; "" when `key` is none.
+std::string KeyName(const std::string& key) {
+  const std::string lower = host::LCase(key);
+  if (lower == key) return "";
+  zungen::RSet entry(zungl.bd_padubt_PaClau);
+  if (!zuntrad::doubtful::SeekEntry(entry, lower) || entry("Regla").TextOr() != kProperOrCommon) return "";
+  return zuncorr::PonMayuscula(std::string(zuntrad::doubtful::Alt(entry.f, "Alt1")), zuncorr::VerMayuscula(key));
+}
+
 std::string KeyOfCombination(const std::string& key) {
   if (key.size() < 2 || (key[0] >= '0' && key[0] <= '9')) return key;
+  if (std::string name = KeyName(key); !name.empty()) return name;
   const std::string lower = host::LCase(key);
-  if (lower != key) {
-    zungen::RSet entry(zungl.bd_padubt_PaClau);
-    if (zuntrad::doubtful::SeekEntry(entry, lower) && entry("Regla").TextOr() == kProperOrCommon)
-      return zuncorr::PonMayuscula(std::string(zuntrad::doubtful::Alt(entry.f, "Alt1")), zuncorr::VerMayuscula(key));
-  }
   const std::string text = Translation(lower);
   return text.empty() ? key : zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(key));
 }
@@ -94,27 +100,28 @@ void TriGuion() {
     return;
   }
 
-  // Part by part, each in its written letter case.
+  // Part by part, each looked up in small letters and written in its own
+  // letter case (ORDRE-OBJECTE: ORDEN-OBJETO); a letter alone (Q of Alt-Q)
+  // and the name of a key (Alt) stay as they are.
   std::string result;
   bool missing = false;
+  const auto part_text = [&](const std::string& part) {
+    if (part.size() == 1) return part;
+    if (std::string name = KeyName(part); !name.empty()) return name;
+    const std::string text = Translation(host::LCase(part));
+    missing = missing || text.empty();
+    return zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(part));
+  };
   std::string_view rest = written;
   for (std::size_t cut; (cut = rest.find('-')) != std::string_view::npos;) {
     const std::string part(rest.substr(0, cut));
     rest.remove_prefix(cut + 1);
-    std::string piece;
-    if (const TriPrefix* prefix = FindTriPrefix(part)) {
-      piece = prefix->spanish;  // joined to the next piece
-    } else {
-      piece = Translation(part);
-      missing = missing || piece.empty();
-      piece += '-';
-    }
-    result += zuncorr::PonMayuscula(piece, zuncorr::VerMayuscula(part));
+    if (const TriPrefix* prefix = FindTriPrefix(part))
+      result += zuncorr::PonMayuscula(prefix->spanish, zuncorr::VerMayuscula(part));  // joined to the next piece
+    else
+      result += part_text(part) + '-';
   }
-  const std::string last(rest);
-  const std::string text = Translation(last);
-  missing = missing || text.empty();
-  result += zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(last));
+  result += part_text(std::string(rest));
 
   if (missing) {
     const std::string answer = zuntrad::TrPidePal(written, "");

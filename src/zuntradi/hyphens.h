@@ -10,11 +10,12 @@ namespace zuntradi {
 // stays as written.  Otherwise:
 //   1. the word in small letters without its first hyphen (exministre);
 //   2. the word in small letters with its hyphens (nord-americà);
-//   3. part by part as written: a Catalan prefix is carried over (ex, anti,
-//      pre ...; arxi, sino, gal·lo and post in their Spanish form) and joined
-//      to what follows without hyphen, any other part is translated and
-//      followed by a hyphen, the last part is translated; each piece in its
-//      part's letter case.
+//   3. part by part, each looked up in small letters: a letter alone and
+//      the name of a key (Alt) stay, a Catalan prefix is carried over (ex,
+//      anti, pre ...; arxi, sino, gal·lo and post in their Spanish form)
+//      and joined to what follows without hyphen, any other part is
+//      translated and followed by a hyphen, the last part is translated;
+//      each piece in its part's letter case.
 // The translation found gets the current word's letter case.  When a part
 // of step 3 has none, the user gives the whole word (proposed as written),
 // once; a dismissed prompt keeps it as written.  A translation of several

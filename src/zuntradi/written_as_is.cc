@@ -63,6 +63,36 @@ bool IsKeySetApart() {
   return (Wide(before) && WideOrLine(after)) || (WideOrLine(before) && Wide(after));
 }
 
+// A word of one letter.
+bool IsOneLetter(long k) {
+  if (!Exists(k)) return false;
+  const std::string& w = Text(k);
+  return w.size() == 1 && host::LCaseChar(w[0]) != host::UCaseChar(w[0]);
+}
+
+// The letters of a word spaced out one blank apart, as a title writes it
+// (B e n v i n g u t s  a l  t u t o r): a run of this many one-letter
+// words at the least, each after the other with a plain blank between,
+// spells no Catalan words (not the conjunction i, nor the numeral u).
+constexpr int kMinSpacedLetters = 3;
+// The conjunctions that join two letters named apart (H i L, a o b): a run
+// of three with one of these in small letters between is no spaced word.
+constexpr std::string_view kLetterConjunctions[] = {"i", "o"};
+static_assert(std::ranges::is_sorted(kLetterConjunctions));
+
+// The current word is a letter of such a run.
+bool IsSpacedLetter() {
+  const long at = lspals.ipa;
+  if (!IsOneLetter(at)) return false;
+  long first = at, last = at;
+  while (IsOneLetter(first - 1) && GapAfter(first - 1) == host::Gap::kBlank) --first;
+  while (IsOneLetter(last + 1) && GapAfter(last) == host::Gap::kBlank) ++last;
+  if (last - first + 1 == kMinSpacedLetters &&
+      std::ranges::binary_search(kLetterConjunctions, std::string_view(Text(first + 1))))
+    return false;
+  return last - first + 1 >= kMinSpacedLetters;
+}
+
 // The words that name a variable of the environment before its name; the
 // words before the current one are Spanish already (la variable d'entorn
 // HOME: la variable de entorno HOME).
@@ -173,7 +203,7 @@ bool IsNameAfterTitle() {
 }  // namespace
 
 bool StaysAsWritten() {
-  return IsCommandAt(0) || IsKeySetApart() || IsVariableName() || IsFormatConversion() || IsExpandedVariable() ||
+  return IsCommandAt(0) || IsKeySetApart() || IsSpacedLetter() || IsVariableName() || IsFormatConversion() || IsExpandedVariable() ||
          IsProgramCommand() || IsAddressScheme() || IsNameAfterTitle() || zuntrad::InDottedName() ||
          zuntrad::NamesAFunction();
 }

@@ -8,7 +8,8 @@ namespace zuntradi {
 
 // Whether the current word stays as written: a command written against the
 // colon or the exclamation mark that opens it (:!dir, :w), a letter set
-// apart by wide gaps, the key to press (premeu  U  per a restaurar), a
+// apart by wide gaps, the key to press (premeu  U  per a restaurar), the
+// letters of a word spaced out one blank apart (t u t o r), a
 // word in capitals after the word variable, the variable's name (la
 // variable HOME), the conversion of a format after its percent sign
 // (%u, %i), the name of a variable written against "$(" or "${" ($(unit)),

@@ -181,6 +181,30 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
   });
 }
 
+// The letters of a title spaced out stay as written, a word of a hyphenated
+// pair in capitals is translated as in small letters, the hour a les sis is
+// a las seis, corrent after its noun is corriente, and a predicate after
+// todos and the article agrees with the Spanish noun.
+TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
+  ExpectCatalanTranslations({
+      {"B e n v i n g u t s   a l   t u t o r   d e l   V I M",
+       "B e n v i n g u t s   a l   t u t o r   d e l   V I M"},
+      {"Premeu la tecla  i  per a inserir.", "Pulsad la tecla  i  para insertar."},
+      {"Vols pa i vi?", U8(u8"¿Quieres pan y vino?")},
+      {"Amb punt baix H i L.", "Con punto bajo H y L."},  // two letters joined by i
+      {U8(u8"UNA EXCEPCIÓ A 'ORDRE-OBJECTE'"), U8(u8"UNA EXCEPCIÓN A 'ORDEN-OBJETO'")},
+      {"recordeu nombre-ordre-objecte", U8(u8"recordad número-orden-objeto")},
+      {"Executa ORDRE-INTERNA amb ARG.", "Ejecuta ORDEN-INTERNA con ARG."},
+      {"Turc Alt-Q.", "Turco Alt-Q."},  // the key's name and a letter stay
+      {"A les sis.", "A las seis."},
+      {"A les sis i quart.", "A las seis y cuarto."},
+      {"El compte corrent.", "La cuenta corriente."},
+      {"Aigua corrent.", "Agua corriente."},
+      {"Va sortir corrent.", U8(u8"Salió corriendo.")},
+      {"Tots els senyals eren vermells.", U8(u8"Todas las señales eran rojas.")},
+  });
+}
+
 // clau is the llave of a door where what it opens or where it is kept
 // stands on its line, and the clave of data elsewhere.
 TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
