@@ -1,7 +1,7 @@
 // Catalan verbs that Spanish renders by another verb or a verb phrase:
 // esdevenir (pasar a ser, tener lugar), recordar (acordarse), engegar
 // (poner en marcha), picar de mans (aplaudir), agafar of the rain and of
-// an illness (pillar, coger), tornar with an object (devolver), dir-se of a
+// an illness (pillar, coger), fer of a gesture (dar un beso), tornar with an object (devolver), dir-se of a
 // name (llamarse).
 //
 // recordar, engegar and picar with attached pronouns (recordar-te,
@@ -434,6 +434,52 @@ bool TriReAgafar(std::string_view persona, std::string_view pro) {
   const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
   if (form.empty()) return NO;
   WriteCurrent(form);
+  return SI;
+}
+
+namespace {
+
+// The Catalan nouns of a gesture or a short act that fer makes and Spanish
+// gives with another verb (fer un petó: dar un beso; fer una ullada: echar
+// un vistazo), each with that verb; in byte order of the code page (petó
+// after petons).
+struct ActDone {
+  std::string_view noun;
+  std::string_view verb;
+};
+constexpr ActDone kActsDone[] = {
+    {"abraçada", "dar"}, {"abraçades", "dar"}, {"crit", "dar"},      {"crits", "dar"},  {"glop", "echar"},
+    {"passejada", "dar"}, {"petons", "dar"},   {"petó", "dar"},      {"salt", "dar"},   {"salts", "dar"},
+    {"ullada", "echar"},  {"volta", "dar"}};
+static_assert(std::ranges::is_sorted(kActsDone, {}, &ActDone::noun));
+
+// The Spanish verb of the act that follows the verb at the cursor, past
+// determiners and adjectives (una bona abraçada); "" when none does.
+std::string_view VerbOfActDone() {
+  for (long k = 1; k <= kToldReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    const auto act = std::ranges::lower_bound(kActsDone, std::string_view(word), {}, &ActDone::noun);
+    if (act != std::end(kActsDone) && act->noun == word) return act->verb;
+    const int part = ClassAhead(k);
+    if (!IsDeterminer(part) && part != host::PART_ADJ) return "";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool TriReFer(std::string_view persona, std::string_view pro) {
+  const std::string_view verb = VerbOfActDone();
+  if (verb.empty()) return NO;
+  const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
+  if (form.empty()) return NO;
+  if (pro.empty()) {
+    WriteCurrent(form);
+    return SI;
+  }
+  const std::string pronouns = SpanishPronouns(pro);
+  if (pronouns.empty()) return NO;
+  WriteCurrent(TriJuntaVbPron(form, pronouns, persona));
   return SI;
 }
 

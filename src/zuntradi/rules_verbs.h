@@ -112,6 +112,13 @@ bool TriReExplicar(std::string_view persona, std::string_view pro);
 // else (agafa el llibre) and with attached pronouns.
 bool TriReAgafar(std::string_view persona, std::string_view pro);
 
+// fer at the cursor before the noun of a gesture or a short act that
+// Spanish gives with dar or echar (fes-me un petó: dame un beso; vam fer
+// una passejada: dimos un paseo; va fer un salt: dio un salto), past
+// determiners and adjectives, its attached pronouns kept.  NO, and nothing
+// changed, before anything else (fer un pastís: hacer un pastel).
+bool TriReFer(std::string_view persona, std::string_view pro);
+
 // engegar at the cursor: the form of poner and "en marcha" (engega: pone en
 // marcha), the cursor on "marcha".  NO with attached pronouns.
 bool TriReEngegar(std::string_view persona, std::string_view pro);

@@ -15,6 +15,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"engegar", TriReEngegar},
     {"esdevenir", TriReEsdevenir},
     {"explicar", TriReExplicar},
+    {"fer", TriReFer},
     {"haver", TriReHaver},
     {"picar", TriRePicar},
     {"poder", TriReCarrierOfHaverHi},

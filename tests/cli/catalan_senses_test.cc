@@ -205,6 +205,19 @@ TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
   });
 }
 
+// fer a gesture or a short act is dar or echar in Spanish, its pronouns
+// kept; fer anything else is hacer.
+TEST(CatalanSensesTest, FerOfAGestureIsDarOrEchar) {
+  ExpectCatalanTranslations({
+      {U8(u8"Fes-me un petó."), "Dame un beso."},
+      {U8(u8"Li va fer una abraçada."), U8(u8"Le dio un abrazo.")},
+      {"Vam fer una passejada pel parc.", "Dimos un paseo por el parque."},
+      {"L'he passejada per la platja.", "La he paseado por la playa."},  // the participle
+      {"Va fer un salt.", "Dio un salto."},
+      {U8(u8"Vull fer un pastís."), "Quiero hacer un pastel."},
+  });
+}
+
 // clau is the llave of a door where what it opens or where it is kept
 // stands on its line, and the clave of data elsewhere.
 TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
