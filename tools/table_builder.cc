@@ -54,15 +54,6 @@ std::optional<long long> ParseNumber(std::string_view s) {
   return negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
 }
 
-// The page size of every table file.  A run reads a dictionary page by
-// page as its searches need them and verifies each page's checksum as it
-// reads it, which costs as much as the page is long: a search wants one row
-// of a leaf, so small pages check far fewer bytes per row read (translating
-// 1,000 words: 8% fewer instructions at 1 KB than at the library's 4 KB,
-// 10,000 words 1%; at 512 bytes the deeper trees cost more than the checks
-// spare).
-constexpr std::uint32_t kPageBytes = 1024;
-
 // A B-tree file written under a temporary name beside its own; removed unless
 // it was renamed into place.
 class PendingFile {
@@ -73,7 +64,6 @@ class PendingFile {
     std::error_code ec;
     std::filesystem::remove(temp_, ec);
     Check(db_->set_cachesize(0, cache_bytes, 1));
-    Check(db_->set_pagesize(kPageBytes));
     // Every page carries a checksum, which the library verifies as it reads
     // the page: a damaged file is an error, never wrong rows.
     Check(db_->set_flags(DB_CHKSUM | (duplicates ? DB_DUP : 0)));
