@@ -1,11 +1,15 @@
 // The verb rule of echar in its idioms: echar a correr (arrencar a córrer),
 // echar de menos and echar en falta (trobar a faltar), also with an adverb
-// between (te echamos mucho de menos: et trobem molt a faltar).
+// between (te echamos mucho de menos: et trobem molt a faltar), and those
+// of donar, fer and posar (echar una mano: donar un cop de mà; echar sal:
+// posar sal; echarse a reír: posar-se a riure).
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
@@ -72,10 +76,75 @@ bool RunAway(std::string_view persona) {
   return SI;
 }
 
+// echar + the words after it that take another Catalan verb: the verb and
+// the words written over the phrase's (none: the dictionary translates them):
+// échame una mano: dona'm un cop de mà; le echó la culpa: li va donar la
+// culpa; echamos una siesta: fem una migdiada.
+struct PhraseIdiom {
+  std::string_view phrase, verb;
+  std::array<std::string_view, 2> words;
+};
+constexpr PhraseIdiom kPhraseIdioms[] = {
+    {"la culpa", "donar", {}},
+    {"una mano", "donar", {"un", "cop de mà"}},
+    {"una ojeada", "fer", {"una", "ullada"}},
+    {"una siesta", "fer", {}},
+};
+static_assert(std::ranges::is_sorted(kPhraseIdioms, {}, &PhraseIdiom::phrase));
+
+// What one puts into a dish or a tank, which echar puts with posar (echa sal
+// a la sopa: posa sal a la sopa; echa un poco de aceite: posa una mica
+// d'oli), and the words of quantity and the articles that may stand before
+// it.
+constexpr std::string_view kPutIn[] = {"aceite", "agua", "azúcar", "gasolina", "gasóleo", "harina",
+                                       "leche",  "pimienta", "sal", "vinagre"};
+constexpr std::string_view kBeforePutIn[] = {"chorrito", "chorro", "cucharada", "de",  "el",  "gotas",
+                                             "la",       "las",    "los",       "más", "pellizco", "pizca",
+                                             "poco",     "un",     "una",       "unas", "unos"};
+static_assert(std::ranges::is_sorted(kPutIn) && std::ranges::is_sorted(kBeforePutIn));
+
+// The infinitive echar takes for the words after it; "" for none.
+std::string_view IdiomVerb() {
+  const std::string two = zungl.paldic(1) + " " + zungl.paldic(2);
+  const auto row = std::ranges::lower_bound(kPhraseIdioms, two, {}, &PhraseIdiom::phrase);
+  if (row != std::end(kPhraseIdioms) && row->phrase == two) return row->verb;
+  for (long k = 1; k <= 4; ++k) {
+    const std::string word = k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k));
+    if (InWords(word, kPutIn)) return "posar";
+    if (!InWords(word, kBeforePutIn)) break;
+  }
+  // echarse a + an infinitive, beginning to do it: posar-se a (se echó a
+  // reír: es va posar a riure).
+  if (zungl.paldic(1) == "a" && InWords(zungl.paldic(-1), kPronounsBefore) && IsSourceInfinitive(zungl.paldic(2)))
+    return "posar";
+  return {};
+}
+
+// echar in an idiom of another Catalan verb, its words written after it.
+bool IdiomRule(std::string_view persona, std::string_view pro) {
+  const std::string_view verb = IdiomVerb();
+  if (verb.empty()) return NO;
+  std::string suffix;
+  if (!pro.empty()) {
+    suffix = EncliticSuffix(pro);
+    if (suffix.empty()) return NO;
+  }
+  const std::string form = ConjugateCandidate(verb, persona, suffix);
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  const std::string two = zungl.paldic(1) + " " + zungl.paldic(2);
+  const auto row = std::ranges::lower_bound(kPhraseIdioms, two, {}, &PhraseIdiom::phrase);
+  if (row == std::end(kPhraseIdioms) || row->phrase != two) return SI;
+  for (const std::string_view word : row->words)
+    if (!word.empty()) WriteNextWord(word);
+  return SI;
+}
+
 }  // namespace
 
 bool TrReEcharDeMenos(std::string_view persona, std::string_view pro) {
   if (zungl.paldic(1) == "a" && zungl.paldic(2) == "correr") return RunAway(persona);
+  if (IdiomRule(persona, pro)) return SI;
   const bool adverb_between = !MissIdiomAt(1) && DegreeAt(1) && MissIdiomAt(2);
   if (!MissIdiomAt(1) && !adverb_between) return NO;
   // The attached pronoun is the object of missing: echarte de menos ->

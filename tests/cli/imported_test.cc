@@ -165,6 +165,18 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // the object of trobar a faltar takes no a, but a strong pronoun
       {"Echo de menos al perro.", {"Trobo a faltar el gos."}},
       {"Te echamos de menos a ti.", {"Et trobem a faltar a tu."}},
+      // echar in the idioms of donar, fer and posar
+      {U8(u8"Échame una mano."), {U8(u8"Dóna'm un cop de mà.")}},
+      {U8(u8"Le echó la culpa a su hermano."), {"Li va donar la culpa"}},
+      {"Echa sal a la sopa.", {"Posa sal a la sopa."}},
+      {U8(u8"Echa un poco de aceite en la sartén."), {"Posa una mica d'oli"}},
+      {U8(u8"Se echó a reír."), {"Es va posar a riure."}},
+      {"Echamos una siesta.", {"Fem una migdiada."}},
+      {U8(u8"Echa la carta al buzón."), {"Tira la carta"}},  // no idiom: the dictionary's
+      // desayunar and el desayuno are esmorzar; la merienda is el berenar
+      {U8(u8"El desayuno está listo."), {U8(u8"L'esmorzar està llest.")}},
+      {U8(u8"Yo desayuno café."), {U8(u8"Jo esmorzo cafè.")}},
+      {"La merienda.", {"El berenar."}},
       {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
       {U8(u8"No las encuentro por ningún lado."), {"No les trobo enlloc."}},
       {"Dale recuerdos de mi parte.", {"records de part meva."}},
