@@ -5,6 +5,7 @@
 // "ho" as the verb's group 2 says, or the user chooses.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -471,14 +472,13 @@ constexpr std::string_view kIrOfPeriphrasis[] = {"iba", "ibais", "iban", "ibas",
                                                  "vamos", "van", "vas", "voy", "íbamos"};
 static_assert(std::ranges::is_sorted(kIrOfPeriphrasis));
 
-}  // namespace
-
+// The word after the cursor is a form of ir that opens the periphrasis of
+// the future or the conditional, with "a" and an infinitive after it (lo
+// vas a comprar).
 bool IrPeriphrasisAhead() {
   return host::InList(host::LCase(zungl.paldic(1)), kIrOfPeriphrasis) && zungl.paldic(2) == "a" &&
          TrVerTipoVbCas(host::LCase(zungen::Palabra(3)), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL);
 }
-
-namespace {
 
 // "lo" before the periphrasis of ir is the object of its infinitive, whose
 // group tells el or ho as it does before the verb itself (lo vas a comprar:
@@ -492,6 +492,81 @@ std::string PronounBeforePeriphrasis() {
   return MasculineNounBefore(-1) ? "el" : "ho";
 }
 
+// Spanish verbs that carry the weak pronoun of the verb after them: "le"
+// before one of them is the object of that verb (le quiere ayudar, le ha
+// visto, le va a llamar).  The word in brackets after the verb, if any,
+// comes between it and the verb that takes the object.
+struct LeCarrier {
+  std::string_view infinitive;
+  std::string_view link;
+};
+constexpr LeCarrier kLeCarriers[] = {
+    {"acabar", "de"}, {"deber", ""}, {"empezar", "a"}, {"haber", ""}, {"ir", "a"}, {"poder", ""},
+    {"querer", ""},   {"saber", ""}, {"soler", ""},    {"tener", "que"}, {"volver", "a"},
+};
+
+// The word `k` places after the cursor, in the form of the dictionary.
+std::string LeWord(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
+
+// The place of the verb whose object "le" is: the first verb after it, or
+// the verb a carrier of the pronoun leads to.  0 when no verb follows.
+long LeVerb() {
+  long k = 1;
+  for (int steps = 0; steps < 3; ++steps) {
+    if (TrVerTipoVbCas(LeWord(k), 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) != SI) return k == 1 ? 0 : k;
+    const std::string infinitive = _TrVerTipoVbCas_infpal;
+    const auto carrier = std::ranges::find(kLeCarriers, infinitive, &LeCarrier::infinitive);
+    if (carrier == std::end(kLeCarriers)) return k;
+    const long next = carrier->link.empty() ? k + 1 : k + 2;
+    if (!carrier->link.empty() && LeWord(k + 1) != carrier->link) return k;
+    const std::string_view form = infinitive == "haber" ? host::VB_PRT : host::VB_INF;
+    if (TrVerTipoVbCas(LeWord(next), 0, form, "", "", SI, 0, 0, host::TIPOVB_NORMAL) != SI) return k;
+    k = next;
+  }
+  return k;
+}
+
+}  // namespace
+
+long CarriedInfinitiveAt() {
+  const long verb = LeVerb();
+  if (verb <= 1) return 0;
+  const std::string infinitive = LeWord(verb);
+  if (!TrVerTipoVbCas(infinitive, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL)) return 0;
+  // The analysis the groups are read from: the verb's, of all its readings.
+  IsVerb(infinitive);
+  return verb;
+}
+
+namespace {
+
+// "lo" before a verb that carries the weak pronoun of the infinitive after
+// it is that infinitive's object, whose group tells el or ho (lo tengo que
+// comprar: l'he de comprar; lo acabo de comprar: l'acabo de comprar; lo sé
+// hacer: ho sé fer); where it leaves it open, the carrier's group does (`f`
+// holds it), and else the user chooses, "el" first after a masculine noun.
+// The carrier's own rule then writes the verbs after it (tener que: haver
+// de).  nullopt when no carrier and infinitive follow, and before haber,
+// whose participle reads as the verb itself does; "" when the user gives
+// no answer.
+std::optional<std::string> PronounOfCarriedInfinitive(const Facts& f) {
+  if (CarriedInfinitiveAt() == 0) return std::nullopt;
+  if (LastHasGroup2(host::VB_OP1)) return "el";
+  if (LastHasGroup2(host::VB_OP2)) return "ho";
+  if (f.vb1op1) return "el";
+  if (f.vb1op2) return "ho";
+  const bool masculine_first = MasculineNounBefore(-1);
+  zungl.ls_alt.clear();
+  const std::string el = CasedLikeCurrent("el");
+  if (masculine_first) zuncorr::CoAltDobleteSemantico(el, std::string(kMasculine));
+  zuncorr::CoAltDobleteSemantico(CasedLikeCurrent("ho"), std::string(kNeuter));
+  if (!masculine_first) zuncorr::CoAltDobleteSemantico(el, std::string(kMasculine));
+  const std::string chosen = TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)),
+                                       zungl.paltext(0) + " " + zungl.paltext(1));
+  zungl.ls_alt.clear();
+  return host::Trim(chosen);
+}
+
 bool LoPronoun(const Facts& f, Replacement& r) {
   const auto proclitic = [&](std::string_view pronoun) {
     r.txorig = zungl.paltext(0);
@@ -503,6 +578,14 @@ bool LoPronoun(const Facts& f, Replacement& r) {
   if (f.eslo) {
     // lo vas a comprar -> el compraràs: ir's rule writes the future after it
     if (const std::string pronoun = PronounBeforePeriphrasis(); !pronoun.empty()) return proclitic(pronoun);
+    // lo tengo que comprar -> l'he de comprar: tener's rule writes haver de after it
+    if (const std::optional<std::string> pronoun = PronounOfCarriedInfinitive(f)) {
+      if (pronoun->empty()) {
+        r.given_up = SI;  // no answer: "lo" goes on, untouched
+        return SI;
+      }
+      return proclitic(*pronoun);
+    }
   }
   if (f.eslo && (f.vb1op1 || (f.vb1 && f.vb2op1))) return proclitic("el");  // lo compro -> el compro
   if (f.vbraizop1) {
@@ -549,19 +632,6 @@ bool TrReLo() {
 
 namespace {
 
-// Spanish verbs that carry the weak pronoun of the verb after them: "le"
-// before one of them is the object of that verb (le quiere ayudar, le ha
-// visto, le va a llamar).  The word in brackets after the verb, if any,
-// comes between it and the verb that takes the object.
-struct LeCarrier {
-  std::string_view infinitive;
-  std::string_view link;
-};
-constexpr LeCarrier kLeCarriers[] = {
-    {"acabar", "de"}, {"deber", ""}, {"empezar", "a"}, {"haber", ""}, {"ir", "a"}, {"poder", ""},
-    {"querer", ""},   {"saber", ""}, {"soler", ""},    {"tener", "que"}, {"volver", "a"},
-};
-
 // Spanish words that open a noun phrase: one right after the verb is its
 // direct object, and "le" is then the dative (le vi la cara: li vaig veure
 // la cara; le trajo un libro: li va portar un llibre).
@@ -577,26 +647,6 @@ constexpr std::string_view kObjectOpeners[] = {
 // direct object (le llamaré mañana: el cridaré demà).
 constexpr std::string_view kByTelephone[] = {"por", "teléfono"};
 
-// The word `k` places after the cursor, in the form of the dictionary.
-std::string LeWord(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
-
-// The place of the verb whose object "le" is: the first verb after it, or
-// the verb a carrier of the pronoun leads to.  0 when no verb follows.
-long LeVerb() {
-  long k = 1;
-  for (int steps = 0; steps < 3; ++steps) {
-    if (TrVerTipoVbCas(LeWord(k), 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) != SI) return k == 1 ? 0 : k;
-    const std::string infinitive = _TrVerTipoVbCas_infpal;
-    const auto carrier = std::ranges::find(kLeCarriers, infinitive, &LeCarrier::infinitive);
-    if (carrier == std::end(kLeCarriers)) return k;
-    const long next = carrier->link.empty() ? k + 1 : k + 2;
-    if (!carrier->link.empty() && LeWord(k + 1) != carrier->link) return k;
-    const std::string_view form = infinitive == "haber" ? host::VB_PRT : host::VB_INF;
-    if (TrVerTipoVbCas(LeWord(next), 0, form, "", "", SI, 0, 0, host::TIPOVB_NORMAL) != SI) return k;
-    k = next;
-  }
-  return k;
-}
 
 }  // namespace
 

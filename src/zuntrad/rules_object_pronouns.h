@@ -22,11 +22,14 @@ bool TrReLo();
 // nothing changed, when no verb follows or the user gives no answer.
 bool TrReSelo1();
 
-// The word after the cursor is a form of ir that opens the periphrasis of
-// the future or the conditional, with "a" and an infinitive after it (lo
-// vas a comprar, se lo voy a decir): the weak pronouns before it are the
-// infinitive's, read by its groups (el compraràs, li ho diré).
-bool IrPeriphrasisAhead();
+// The place of the Spanish infinitive after the cursor whose weak pronouns
+// stand before the verb that carries them (lo tengo que comprar, se lo voy
+// a decir, se lo quiero regalar: the infinitive 3, 3 and 2 places on), the
+// infinitive analysed last; 0 when the word after the cursor is no such
+// carrier (acabar de, deber, empezar a, ir a, poder, querer, saber, soler,
+// tener que, volver a) before an infinitive.  The pronouns are read by the
+// infinitive's groups (l'he de comprar, li ho diré).
+long CarriedInfinitiveAt();
 
 // A Spanish verb with "selo" written onto it (dárselo, cómpraselo, the
 // cursor on it) -> the Catalan verb with one group attached: -se'l, -s'ho,

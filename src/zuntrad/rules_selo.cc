@@ -213,16 +213,17 @@ std::string ParticipleAfterHaber(std::string_view verb, std::string_view next) {
 
 namespace {
 
-// se lo before the periphrasis of ir (the cursor on "lo"): both pronouns
-// are the infinitive's, whose groups tell the Catalan group (se lo voy a
-// decir: li ho diré; se lo va a comer: se'l menjarà).  The group is written
-// over "se lo", the user choosing where the groups leave it open, and ir's
-// rule then writes the future after it.
-bool GroupBeforePeriphrasis() {
-  const std::string infinitive = host::LCase(zungen::Palabra(3));
+// se lo before a verb that carries the pronouns of the infinitive `at`
+// places on (the cursor on "lo"): both pronouns are the infinitive's, whose
+// groups tell the Catalan group (se lo voy a decir: li ho diré; se lo va a
+// comer: se'l menjarà; se lo tienes que decir: li ho has de dir).  The
+// group is written over "se lo", the user choosing where the groups leave
+// it open, and the carrier's rule then writes the verbs after it.
+bool GroupBeforeCarrier(long at) {
+  const std::string infinitive = at <= 2 ? zungl.paldic(at) : host::LCase(zungen::Palabra(at));
   // Groups() reads the verb analysed last: the infinitive, which
-  // IrPeriphrasisAhead has analysed.
-  std::vector<Group> groups = InNeuterIdiom(infinitive, 4) ? kNeuterGroup : Groups();
+  // CarriedInfinitiveAt has analysed.
+  std::vector<Group> groups = InNeuterIdiom(infinitive, at + 1) ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, zungl.paldic(1));  // se lo voy a comprar: l'hi compraré
   const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));
   const std::string source = zungl.paltext(-1) + " " + zungl.paltext(0);
@@ -245,7 +246,7 @@ bool GroupBeforePeriphrasis() {
 
 bool TrReSelo1() {
   zungl.sustfrcorr.clear();
-  if (IrPeriphrasisAhead()) return GroupBeforePeriphrasis();
+  if (const long at = CarriedInfinitiveAt(); at > 0) return GroupBeforeCarrier(at);
   const std::string verb = zungl.paldic(1);
   if (!IsSpanishVerb(verb) && !IsSpanishVerb(TrQuitaAcentos(verb))) return NO;
   // Groups() reads the verb analysed last.
