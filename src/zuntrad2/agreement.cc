@@ -315,6 +315,25 @@ bool TranslatesAPersonalForm(long pos) {
   return true;
 }
 
+// The Spanish copulas whose Catalan forms may spell another word first.
+constexpr std::string_view kSpanishCopulas[] = {"estar", "ser"};
+static_assert(std::ranges::is_sorted(kSpanishCopulas));
+
+// The word `pos` places from the cursor is a Catalan verb form that
+// translates a form of ser or estar, though the forms read it as another
+// word first (fos, of fuese, is also the participle of fondre, which the
+// verb reading leaves out before an adjective).
+bool TranslatesSpanishCopula(long pos) {
+  zungen::ByRef cell;
+  if (zuntrad::TrEsVbVal(zungl.paldic(pos), cell.a({"", 0, 0, 0, ""})) != SI) return false;
+  const std::string source = host::LCase(zungen::PalabraOri(pos));
+  zuncorr::VbLecturas readings;
+  if (source.empty() || !zuncorr::CoAnalizaVb(zungl.tbvbmodori, source, readings)) return false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    if (host::InList(readings.raiz[i] + readings.terminf[i], kSpanishCopulas)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool TranslatedAsVerb(std::string_view pal) {
@@ -525,6 +544,7 @@ class NounPhrase {
           break;
         case host::PART_VERB:
           if (IsParticiple(e.verb.person)) {
+            if (TranslatesAPersonalForm(pos)) return;  // fos, of fuese: no participle
             e.form = zuncorr::VerFlexionParti(e.word, before, e.verb.infinitive, target_, e.word);
             Prepend(Cased(e, e.form), e.form != e.word);
           } else if (e.part == host::PART_VERBCOPU) {
@@ -822,6 +842,7 @@ bool AfterWeakPronoun() {
 // there is the predicate, an adjective, where a noun would take a
 // determiner (és un bon home).
 bool AfterCopula() {
+  if (TranslatesSpanishCopula(-1)) return true;  // que la casa fos verda, not fos of fondre
   VerbData verb;
   if (ReadVerb(zungl.paldic(-1), verb)) return IsCopular(verb.infinitive);
   const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;

@@ -334,6 +334,21 @@ std::optional<long> NounBeforeAgent() {
   return pos - 1;
 }
 
+// The adjectives with a form of their own before a noun, and the form that
+// stands anywhere else: a predicate is never before its noun (el menjar va
+// ser molt bo, not bon).
+struct BeforeNounForm {
+  std::string_view before_noun, elsewhere;
+};
+constexpr BeforeNounForm kBeforeNounForms[] = {{"bon", "bo"}};
+static_assert(std::ranges::is_sorted(kBeforeNounForms, {}, &BeforeNounForm::before_noun));
+
+// `form` as a predicate writes it.
+std::string Predicative(const std::string& form) {
+  const auto found = std::ranges::lower_bound(kBeforeNounForms, form, {}, &BeforeNounForm::before_noun);
+  return found != std::end(kBeforeNounForms) && found->before_noun == form ? std::string(found->elsewhere) : form;
+}
+
 // The queued word, an adjective or a participle, takes the inflection of the
 // noun `subject` places from the cursor, as AgreePredicate tells.
 bool AgreeWithNoun(long subject) {
@@ -359,9 +374,9 @@ bool AgreeWithNoun(long subject) {
       OfAnotherSourceGender(0, subject, participle) || OfAnotherNumber(0, subject, participle))
     return false;
   const std::string& adjective = zungl.paldic(0);
-  return WriteForm(participle
-                       ? zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, flexio, adjective)
-                       : zuncorr::VerFlexion(adjective, 0, 0, host::NO, flexio, "").npal);
+  if (participle)
+    return WriteForm(zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, flexio, adjective));
+  return WriteForm(Predicative(zuncorr::VerFlexion(adjective, 0, 0, host::NO, flexio, "").npal));
 }
 
 }  // namespace

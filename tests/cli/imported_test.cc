@@ -660,6 +660,15 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Se lo compré ayer."), "L'hi vaig comprar ahir.\n"},
       {"Se lo compramos ayer.", "L'hi vam comprar ahir.\n"},
       {"Se lo he dicho.", "Li ho he dit.\n"},
+      // Before a verb that carries the infinitive's pronouns, the
+      // infinitive's reading; tener que is haver de all the same.
+      {"Lo tengo que comprar.", "L'he de comprar.\n"},
+      {"Lo tienes que comprar.", "L'has de comprar.\n"},
+      {"Lo tengo que hacer.", "Ho he de fer.\n"},
+      {"Lo acabo de comprar.", "L'acabo de comprar.\n"},
+      {"Te lo tengo que decir.", "T'ho he de dir.\n"},
+      {"Se lo tienes que decir.", "Li ho has de dir.\n"},
+      {"Se lo quiero regalar.", "L'hi vull regalar.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -683,6 +692,8 @@ TEST(ImportedTablesTest, TheSecondInfinitiveAfterAnAdverbAndPredicatesOfSer) {
       {"La luz fue muy verde.", "La llum va ser molt verda.\n"},
       {"La luz fue verde.", "La llum va ser verda.\n"},  // ser, not ir, before the noun-or-adjective
       {"Esperaba que la casa fuese grande.", "Esperava que la casa fos gran.\n"},
+      {"Esperaba que la casa fuese verde.", "Esperava que la casa fos verda.\n"},  // fos is ser's here
+      {"La comida fue muy buena.", "El menjar va ser molt bo.\n"},  // bon only before a noun
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
