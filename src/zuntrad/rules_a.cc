@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -26,6 +28,7 @@
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_a_de.h"
+#include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_slash.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
@@ -278,10 +281,58 @@ void WriteRelativeAfter(std::string_view relative) {
   WriteCurrent(relative);
 }
 
+// The Spanish words that may stand between a relative and its verb.
+constexpr std::string_view kBeforeRelativeVerb[] = {"no", "nunca", "ya"};
+static_assert(std::ranges::is_sorted(kBeforeRelativeVerb));
+
+// The relative clause whose first word stands `at` places on has a verb
+// (after "no" and the like) whose Catalan takes the person as its direct
+// object, which Catalan sets no "a" before (la persona a la que vi: la
+// persona que vaig veure; a quien ayudé: que vaig ajudar).  A weak pronoun
+// before the verb is an object of its own (a la que le di el libro: a qui
+// vaig donar el llibre), and a verb before a noun phrase has that as its
+// object.  The clause ends at the line end (the next line is another
+// message).
+bool DirectObjectRelative(long at) {
+  long k = at;
+  while (host::InList(host::LCase(zungen::Palabra(k)), kBeforeRelativeVerb)) ++k;
+  for (long j = 0; j < k; ++j)
+    if (host::LineEndAfter(j)) return false;
+  const std::string verb = host::LCase(zungen::Palabra(k));
+  if (!TrVerTipoVbCas(verb, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL)) return false;
+  return LeIsDirectObjectOf(verb, host::LCase(zungen::Palabra(k + 1)), host::LCase(zungen::Palabra(k + 2)));
+}
+
+// The relative of a person's direct object: "a", and the article after it
+// when `article`, go, and the relative (que, quien) is que; the cursor ends
+// on it.
+void DirectObjectQue(bool article) {
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // a
+  zuncorr::CoInfCompl();
+  if (article) {
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zuncorr::CoInfCompl();
+  }
+  WriteCurrent("que");
+}
+
+// The Spanish relatives of a person after "a" that need no article.
+constexpr std::string_view kPersonRelatives[] = {"quien", "quienes"};
+static_assert(std::ranges::is_sorted(kPersonRelatives));
+
 // "a" and "que" with the relative reading; NO when none applies.
 bool RelativeAfterA() {
+  const bool person_before = PersonBefore(ClassBefore1(), ClassBefore2(host::LCase(zungen::Palabra(-3))));
+  if (person_before && host::InList(zungl.paldic(1), kPersonRelatives) && DirectObjectRelative(2)) {
+    DirectObjectQue(false);  // a quien ayudé -> que vaig ajudar
+    return SI;
+  }
   if (ArticleAndQue()) {
-    if (PersonBefore(ClassBefore1(), ClassBefore2(host::LCase(zungen::Palabra(-3))))) {
+    if (person_before && DirectObjectRelative(3)) {
+      DirectObjectQue(true);  // a la que vi -> que vaig veure
+      return SI;
+    }
+    if (person_before) {
       DropArticleWriteRelative("qui");
       return SI;
     }
@@ -343,6 +394,10 @@ bool TrReAl() {
   if (zungl.paldic(1) == "que") {
     const int before1 = ClassBefore1();
     const int before2 = ClassBefore2(host::LCase(zungen::Palabra(-3)));
+    if (PersonBefore(before1, before2) && DirectObjectRelative(2)) {
+      DirectObjectQue(false);  // el hombre al que conocí -> l'home que vaig conèixer
+      return SI;
+    }
     const std::string_view relative = PersonBefore(before1, before2) ? "qui" : "què";
     WriteCurrent("a");
     WriteRelativeAfter(relative);

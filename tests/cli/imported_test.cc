@@ -701,6 +701,29 @@ TEST(ImportedTablesTest, TheSecondInfinitiveAfterAnAdverbAndPredicatesOfSer) {
   }
 }
 
+// A relative of a person after a, whose verb takes the person as its
+// direct object in Catalan, is que with no a; an indirect object keeps a
+// qui, and a thing a què.
+TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"La persona a quien ayudé."), "La persona que vaig ajudar.\n"},
+      {U8(u8"Los niños a los que vi ayer."), "Els nens que vaig veure ahir.\n"},
+      {U8(u8"El hombre al que conocí."), U8(u8"L'home que vaig conèixer.\n")},
+      {"Las personas a las que ayudamos.", "Les persones que ajudem.\n"},
+      {U8(u8"Los amigos a los que escribí."), "Els amics a qui vaig escriure.\n"},
+      {U8(u8"La mujer a la que le escribí."), "La dona a qui li vaig escriure.\n"},  // the dative pronoun
+      {"El libro al que me refiero.", U8(u8"El llibre a què em refereixo.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // caure is not pronominal in Catalan: the reflexive Spanish gives it goes,
 // the person it happens to stays.  Spanish lo before an adjective that
 // singles out one thing is that thing, before any other adjective and que
