@@ -14,6 +14,7 @@
 #include "zungen/rule_tables.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
@@ -184,6 +185,7 @@ bool TrReIr() {
 
 bool TrReMeTeSeNosOs() {
   zungl.sustfrcorr.clear();
+  if (TrReSeDative()) return SI;  // se la compré: la hi vaig comprar
   const std::string second_plural = zungl.optdemostra ? "vos " : "us ";
   // Each of words 2 to 4 may be the infinitive or gerund that the pronoun
   // belongs to (me voy a comer).  All three are analysed, whatever follows.

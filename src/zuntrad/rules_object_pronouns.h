@@ -31,6 +31,13 @@ bool TrReSelo1();
 // infinitive's groups (l'he de comprar, li ho diré).
 long CarriedInfinitiveAt();
 
+// "se" (the cursor on it) + la, las or los + a verb of the first or the
+// second person in all its readings: se is the dative, and the two become
+// the dative group in the form the options ask for (se la compré: la hi
+// vaig comprar, li la in the Valencian forms; se los enviamos: li'ls vam
+// enviar).  NO, with nothing changed, elsewhere.
+bool TrReSeDative();
+
 // A Spanish verb with "selo" written onto it (dárselo, cómpraselo, the
 // cursor on it) -> the Catalan verb with one group attached: -se'l, -s'ho,
 // -li'l or -l'hi, -li-ho, read from the verb's groups 3 and 2 as for

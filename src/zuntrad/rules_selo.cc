@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -23,6 +24,7 @@
 #include "zungen/warnings.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/dative_groups.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
@@ -148,6 +150,33 @@ void DativeOutsideThirdPerson(std::vector<Group>& groups, std::string_view verb)
 std::string Enclitic(std::string_view group) { return "-" + host::ReplaceAll(std::string(group), " ", "-"); }
 
 }  // namespace
+
+namespace {
+
+// The Spanish object pronouns after se that the rule of lo does not take,
+// and their Catalan forms.
+struct ObjectAfterSe {
+  std::string_view spanish, catalan;
+};
+constexpr ObjectAfterSe kObjectsAfterSe[] = {{"la", "la"}, {"las", "les"}, {"los", "els"}};
+
+}  // namespace
+
+bool TrReSeDative() {
+  if (zungl.paldic(0) != "se" || host::LineEndAfter(0) || host::LineEndAfter(1)) return NO;  // one line, one message
+  const auto object = std::ranges::find(kObjectsAfterSe, zungl.paldic(1), &ObjectAfterSe::spanish);
+  if (object == std::end(kObjectsAfterSe)) return NO;
+  const std::string& verb = zungl.paldic(2);
+  if (!IsSpanishVerb(verb) || !NeverThirdPerson(verb)) return NO;
+  std::string group = "li " + std::string(object->catalan);
+  for (const DativeGroup& g : kDativeGroups)
+    if (g.written == group && (g.every_variety || StandardCentralDative())) group = g.standard;
+  zungl.sustfrfin = 1;
+  zungl.sustfrnumpals = 2;
+  zungl.sustfrcorr = zuncorr::PonMayuscula(group, zuncorr::VerMayuscula(zungl.paltext(0)));
+  ReplaceRun(zungl.sustfrcorr, SI);
+  return SI;
+}
 
 bool TrReSelo2() {
   zungl.sustfrcorr.clear();

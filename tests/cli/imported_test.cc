@@ -660,6 +660,9 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Se lo compré ayer."), "L'hi vaig comprar ahir.\n"},
       {"Se lo compramos ayer.", "L'hi vam comprar ahir.\n"},
       {"Se lo he dicho.", "Li ho he dit.\n"},
+      // se before la, las, los and a verb of the first or second person
+      {U8(u8"Se la compré ayer."), "La hi vaig comprar ahir.\n"},
+      {"Se las compraste.", "Les hi vas comprar.\n"},
       // Before a verb that carries the infinitive's pronouns, the
       // infinitive's reading; tener que is haver de all the same.
       {"Lo tengo que comprar.", "L'he de comprar.\n"},
