@@ -141,6 +141,38 @@ bool BeginsWithA(std::string_view noun) {
   return low.starts_with("a") || low.starts_with("á") || low.starts_with("ha") || low.starts_with("há");
 }
 
+// Spanish vowels, in the code page: the strong ones (a, e, o and any
+// accented vowel) and the weak i, u, ü, which make one syllable with a
+// vowel beside them.
+constexpr std::string_view kStrongVowels = "aeoáéíóú";
+constexpr std::string_view kWeakVowels = "iuü";
+
+// A feminine noun in a or ha whose first syllable may carry the stress,
+// which may then take el (el hambre): the written accent tells where it is;
+// without one, a word ending in a vowel, n or s stresses its last syllable
+// but one, and any other word its last.  So la almohada, la alarma, la
+// abuela take their own article.
+bool MayStressItsFirstA(std::string_view noun) {
+  if (!BeginsWithA(noun)) return false;
+  const std::string low = host::LCase(noun);
+  const auto strong = [](char c) { return kStrongVowels.find(c) != std::string_view::npos; };
+  const auto vowel = [&](char c) { return strong(c) || kWeakVowels.find(c) != std::string_view::npos; };
+  const auto accented = [](char c) { return std::string_view("áéíóú").find(c) != std::string_view::npos; };
+  int syllables = 0;
+  int accented_syllable = 0;
+  for (std::size_t i = 0; i < low.size(); ++i) {
+    if (!vowel(low[i])) continue;
+    // A vowel opens a syllable after a consonant, and after a strong vowel
+    // when it is strong too (a-e-ro, not ai-re).
+    if (i == 0 || !vowel(low[i - 1]) || (strong(low[i - 1]) && strong(low[i]))) ++syllables;
+    if (accented(low[i]) && accented_syllable == 0) accented_syllable = syllables;
+  }
+  if (accented_syllable != 0) return accented_syllable == 1;
+  const char last = low.empty() ? ' ' : low.back();
+  const bool stress_last_but_one = vowel(last) || last == 'n' || last == 's';
+  return stress_last_but_one ? syllables <= 2 : syllables <= 1;
+}
+
 // The feminine nouns in a stressed a or ha, before which the singular
 // article and un, algún, ningún are the masculine forms (el área, del área,
 // un aula); the plural and other determiners keep the feminine (las áreas,
@@ -800,7 +832,7 @@ void Tr2iConcordArticulo() {
       AgreeBeforeArticle(*det);
       return;
     }
-    if (gender == Gender::kFeminine && !plural && BeginsWithA(noun)) return;
+    if (gender == Gender::kFeminine && !plural && MayStressItsFirstA(noun)) return;
   }
   // The determiner before one that follows another, in the same gender and
   // number, agrees too (la misma medida: el mismo tamaño).

@@ -621,6 +621,17 @@ TEST(CatalanReadingsTest, RemindingSomeoneAndTheHoursOfLastNight) {
   });
 }
 
+// A feminine Spanish noun in a takes la but where its first syllable may
+// be stressed (el agua): coixí is la almohada, not el almohada.  ramat is a
+// flock, rebaño.
+TEST(CatalanReadingsTest, TheArticleOfAFeminineNounInA) {
+  ExpectCatalanTranslations({
+      {U8(u8"El coixí és blanc."), "La almohada es blanca."},
+      {"Beu l'aigua.", "Bebe el agua."},
+      {"Un ramat d'ovelles.", U8(u8"Un rebaño de ovejas.")},
+  });
+}
+
 TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
   ExpectCatalanTranslations({
       {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},
