@@ -85,9 +85,11 @@ constexpr std::string_view kMasa = "masa";
 // demasiado antigua).
 constexpr std::string_view kCopulas[] = {"estar", "parecer", "resultar", "ser"};
 static_assert(std::ranges::is_sorted(kCopulas));
-// The Spanish words that make the clause of "cap" negative before it: cap
-// is then ningún (si no hi ha cap error: si no hay ningún error).
-constexpr std::string_view kNegatives[] = {"jamás", "ni", "no", "nunca", "sin", "tampoco"};
+// The Spanish words that make the clause of "cap" or "res" negative before
+// it: cap is then ningún (si no hi ha cap error: si no hay ningún error),
+// res nada; so does antes, which leaves aside whether there is any (si
+// abans de fer res: si antes de hacer nada).
+constexpr std::string_view kNegatives[] = {"antes", "jamás", "ni", "no", "nunca", "sin", "tampoco"};
 static_assert(std::ranges::is_sorted(kNegatives));
 // How far back the clause of "cap" is looked over for "si" or a negative.
 constexpr long kClauseReach = 12;
@@ -374,6 +376,14 @@ bool TriReCap() {
       any != std::end(kAnyForms) && any->none == text && AsksForAny())
     text = any->any;
   WriteInCase(text, tipoletra);
+  return SI;
+}
+
+bool TriReRes() {
+  const std::string& before = zungl.paltext(-1);
+  if (before.empty() || std::ranges::none_of(before, host::IsLetter) || host::LineEndAfter(-1)) return NO;
+  if (!AsksForAny()) return NO;
+  WriteInCase("algo", zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -128,6 +128,14 @@ bool TriReArticuloPersonal();
 // determiner (el cap).
 bool TriReCap();
 
+// "res" at the cursor after a word of its clause, in a question or in a
+// clause that "si" opens with no negative word before it (as for "cap"),
+// asks whether there is anything: it becomes algo (Vols res?: ¿Quieres
+// algo?; Si necessites res: Si necesitas algo), SI.  NO, and the dictionary
+// gives nada, elsewhere (No vols res?; Res més?: ¿Nada más?; abans de fer
+// res: antes de hacer nada).
+bool TriReRes();
+
 // "fins" or "cap" before "al" or "als": Spanish hasta and hacia take no
 // preposition a, so the contraction becomes the article it holds (fins al
 // final: hasta el final); the article's rule translates it next.

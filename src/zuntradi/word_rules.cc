@@ -90,6 +90,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"quins", TriReQuin},
     {"què", TriReQue_3},
     {"r", TriReAbrNum},
+    {"res", TriReRes},
     {"sant", TriReSant},
     {"següent", TriReSeguent},
     {"següents", TriReSeguent},

@@ -590,6 +590,8 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {"Vull esmorzar.", "Quiero desayunar."},
       {"Error en parlar amb el servidor.", "Error al hablar con el servidor."},
       {"Nosaltres fem pa.", "Nosotros hacemos pan."},
+      {"Sempre dic que no.", "Siempre digo que no."},  // dic after an adverb: dir, not the dike
+      {U8(u8"Solc llevar-me aviat."), "Suelo levantarme pronto."},  // solc before an infinitive: soler
       // a weekday opening its sentence before its verb takes the article
       {"Dilluns teletreballo.", "El lunes teletrabajo."},
       {"Dissabte ens veiem.", U8(u8"El sábado nos vemos.")},
@@ -1073,6 +1075,14 @@ TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
   ExpectCatalanTranslations({
       {"Tinc moltes coses per comprar.", "Tengo muchas cosas que comprar."},
       {"No hi ha res per fer.", "No hay nada que hacer."},
+      // res asks whether there is anything in a question or a condition
+      // that nothing denies
+      {"Vols res?", U8(u8"¿Quieres algo?")},
+      {U8(u8"Hi ha res més?"), U8(u8"¿Hay algo más?")},
+      {U8(u8"Si necessites res, digues-m'ho."), U8(u8"Si necesitas algo, dímelo.")},
+      {"No vols res?", U8(u8"¿No quieres nada?")},
+      {U8(u8"Res més?"), U8(u8"¿Nada más?")},
+      {"Sense dir res.", "Sin decir nada."},
       {"Tenim moltes coses per a fer.", "Tenemos muchas cosas que hacer."},
       {"Queda molt per fer.", "Queda mucho por hacer."},
       {"Tinc molt temps per fer-ho.", "Tengo mucho tiempo para hacerlo."},
