@@ -226,14 +226,27 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   return after.empty() || after == "!" || InWords(host::LCase(after), kWhenCalled);
 }
 
+// The reflexive se of the third person, as the first pass leaves it.
+constexpr std::string_view kThirdReflexive[] = {"es", "s'", "se"};
+static_assert(std::ranges::is_sorted(kThirdReflexive));
+
 // llamarse of the speaker or the listener gives a name, dir-se (me llamo
-// Juan: em dic Joan; ¿cómo te llamas?: com et dius?); the third person is
-// left alone, the impersonal of calling in programs' messages (se llama a
-// la función).
+// Juan: em dic Joan; ¿cómo te llamas?: com et dius?).  The third person
+// gives one only before a name written with a capital inside its line or
+// after cómo (mi perro se llama Toby: el meu gos es diu Toby; ¿cómo se
+// llama?: com es diu?); elsewhere it is the impersonal of calling in
+// programs' messages (se llama a la función, se llama sin opciones).
 bool GivesOwnName(std::string_view persona, std::string_view pro) {
   const char digit = PersonDigit(persona);
-  if (!pro.empty() || (digit != '1' && digit != '2')) return false;
+  if (!pro.empty()) return false;
   const std::string before = WordAt(-1);
+  if (digit == '3' || digit == '6') {
+    if (!InWords(host::LCase(before), kThirdReflexive)) return false;
+    const std::string next = host::LineEndAfter(0) ? std::string() : zungen::Palabra(1);
+    if (!next.empty() && zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS) return true;
+    return host::LCase(zungen::PalabraOri(-2)) == "cómo";
+  }
+  if (digit != '1' && digit != '2') return false;
   return InWords(before, kCalledBefore) && PronounPerson(before) == digit;
 }
 

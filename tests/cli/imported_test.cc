@@ -155,6 +155,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Te llamo luego.", {U8(u8"Et truco després.")}},
       {U8(u8"Llamó a la puerta."), {"Va trucar a la porta."}},
       {"Me llamo Juan.", {"Em dic"}},
+      // the third person names before a name or after cómo; it calls a
+      // function elsewhere
+      {"Mi perro se llama Toby.", {"El meu gos es diu Toby."}},
+      {U8(u8"¿Cómo se llama?"), {"Com es diu?"}},
+      {U8(u8"La función se llama desde el programa."), {U8(u8"La funció es crida des del programa.")}},
+      {"cuando se llama sin opciones", {"quan es crida sense opcions"}},
       // mal after hay or a quantifier is the noun
       {"No hay mal en ello.", {U8(u8"No hi ha mal en això.")}},
       {"Le hace mucho mal.", {"Li fa molt mal."}},
