@@ -79,13 +79,15 @@ bool RunAway(std::string_view persona) {
 // echar + the words after it that take another Catalan verb: the verb and
 // the words written over the phrase's (none: the dictionary translates them):
 // échame una mano: dona'm un cop de mà; le echó la culpa: li va donar la
-// culpa; echamos una siesta: fem una migdiada.
+// culpa; échale un vistazo: dóna-li un cop d'ull; echamos una siesta: fem
+// una migdiada.
 struct PhraseIdiom {
   std::string_view phrase, verb;
   std::array<std::string_view, 2> words;
 };
 constexpr PhraseIdiom kPhraseIdioms[] = {
     {"la culpa", "donar", {}},
+    {"un vistazo", "donar", {"un", "cop d'ull"}},
     {"una mano", "donar", {"un", "cop de mà"}},
     {"una ojeada", "fer", {"una", "ullada"}},
     {"una siesta", "fer", {}},

@@ -127,6 +127,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El campo debe estar vacío."), {"ha d'estar"}},
       {"Te echamos mucho de menos.", {"Et trobem molt a faltar."}},
       {"Te echamos tanto de menos.", {"Et trobem tant a faltar."}},  // tanto, a quantifier
+      // echar un vistazo with its pronouns attached, which the set phrase
+      // cannot take
+      {U8(u8"Échale un vistazo al informe."), {U8(u8"Dóna-li un cop d'ull a l'informe.")}},
+      {U8(u8"¿Puedes echarle un vistazo?"), {U8(u8"Pots donar-li un cop d'ull?")}},
+      {"Echa un vistazo.", {U8(u8"Dóna un cop d'ull.")}},
       // equipo: the computer of programs' messages, a team where its
       // complement, a game or work in it tell one
       {U8(u8"Un equipo de fútbol."), {"Un equip de futbol."}},
