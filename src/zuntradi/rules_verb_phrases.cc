@@ -9,6 +9,7 @@
 // so is a verb whose Spanish verb has no form for the person.
 #include <algorithm>
 #include <cctype>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -367,6 +368,41 @@ int ClassAhead(long k) {
 
 // A noun of what is told follows the verb at the cursor, past determiners,
 // numerals and adjectives.
+// A Catalan noun and the Spanish verb that a Catalan verb becomes before
+// it (ens va agafar la pluja: pillar; fer un petó: dar).
+struct NounVerb {
+  std::string_view noun;
+  std::string_view verb;
+};
+
+// The Spanish verb of the first noun of `table` (sorted by noun) after the
+// verb at the cursor, past determiners and adjectives (un bon refredat, una
+// bona abraçada); "" when none follows.
+std::string_view VerbOfNounAhead(std::span<const NounVerb> table) {
+  for (long k = 1; k <= kToldReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    const auto row = std::ranges::lower_bound(table, std::string_view(word), {}, &NounVerb::noun);
+    if (row != table.end() && row->noun == word) return row->verb;
+    const int part = ClassAhead(k);
+    if (!IsDeterminer(part) && part != host::PART_ADJ) return "";
+  }
+  return "";
+}
+
+// The Spanish verb form `form` over the cursor with the Spanish of the
+// Catalan pronouns `pro` attached to it (explica-m'ho: cuéntamelo); NO,
+// nothing written, when the pronouns have no Spanish.
+bool WriteWithPronouns(const std::string& form, std::string_view persona, std::string_view pro) {
+  if (pro.empty()) {
+    WriteCurrent(form);
+    return SI;
+  }
+  const std::string pronouns = SpanishPronouns(pro);
+  if (pronouns.empty()) return NO;
+  WriteCurrent(TriJuntaVbPron(form, pronouns, persona));
+  return SI;
+}
+
 bool TellsAStory() {
   for (long k = 1; k <= kToldReach; ++k) {
     const std::string word = host::LCase(zungen::Palabra(k));
@@ -383,14 +419,7 @@ bool TriReExplicar(std::string_view persona, std::string_view pro) {
   if (!TellsAStory()) return NO;
   const std::string contar = TriDamePersVb("contar", TriPersonaMeta(persona));
   if (contar.empty()) return NO;
-  if (pro.empty()) {
-    WriteCurrent(contar);
-    return SI;
-  }
-  const std::string pronouns = SpanishPronouns(pro);
-  if (pronouns.empty()) return NO;
-  WriteCurrent(TriJuntaVbPron(contar, pronouns, persona));
-  return SI;
+  return WriteWithPronouns(contar, persona, pro);
 }
 
 namespace {
@@ -399,37 +428,19 @@ namespace {
 // weather that catches one out, Spanish pillar (ens va agafar la pluja: nos
 // pilló la lluvia), and an illness one catches, coger (he agafat la grip:
 // he cogido la gripe), each with its Spanish verb.
-struct CaughtThing {
-  std::string_view noun;
-  std::string_view verb;
-};
-constexpr CaughtThing kCaughtThings[] = {
+constexpr NounVerb kCaughtThings[] = {
     {"aiguat", "pillar"},    {"calamarsada", "pillar"}, {"constipat", "coger"},  {"constipats", "coger"},
     {"grip", "coger"},       {"infecció", "coger"},     {"insolació", "coger"},  {"nevada", "pillar"},
     {"pluja", "pillar"},     {"pulmonia", "coger"},     {"refredat", "coger"},   {"refredats", "coger"},
     {"ruixat", "pillar"},    {"tamborinada", "pillar"}, {"tempesta", "pillar"},  {"virus", "coger"},
     {"xàfec", "pillar"}};
-static_assert(std::ranges::is_sorted(kCaughtThings, {}, &CaughtThing::noun));
-
-// The Spanish verb of the weather or illness that follows the verb at the
-// cursor, past determiners and adjectives (un bon refredat); "" when none
-// does.
-std::string_view VerbOfCaughtThing() {
-  for (long k = 1; k <= kToldReach; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
-    const auto thing = std::ranges::lower_bound(kCaughtThings, std::string_view(word), {}, &CaughtThing::noun);
-    if (thing != std::end(kCaughtThings) && thing->noun == word) return thing->verb;
-    const int part = ClassAhead(k);
-    if (!IsDeterminer(part) && part != host::PART_ADJ) return "";
-  }
-  return "";
-}
+static_assert(std::ranges::is_sorted(kCaughtThings, {}, &NounVerb::noun));
 
 }  // namespace
 
 bool TriReAgafar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
-  const std::string_view verb = VerbOfCaughtThing();
+  const std::string_view verb = VerbOfNounAhead(kCaughtThings);
   if (verb.empty()) return NO;
   const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
   if (form.empty()) return NO;
@@ -443,44 +454,20 @@ namespace {
 // gives with another verb (fer un petó: dar un beso; fer una ullada: echar
 // un vistazo), each with that verb; in byte order of the code page (petó
 // after petons).
-struct ActDone {
-  std::string_view noun;
-  std::string_view verb;
-};
-constexpr ActDone kActsDone[] = {
+constexpr NounVerb kActsDone[] = {
     {"abraçada", "dar"}, {"abraçades", "dar"}, {"crit", "dar"},      {"crits", "dar"},  {"glop", "echar"},
     {"passejada", "dar"}, {"petons", "dar"},   {"petó", "dar"},      {"salt", "dar"},   {"salts", "dar"},
     {"ullada", "echar"},  {"volta", "dar"}};
-static_assert(std::ranges::is_sorted(kActsDone, {}, &ActDone::noun));
-
-// The Spanish verb of the act that follows the verb at the cursor, past
-// determiners and adjectives (una bona abraçada); "" when none does.
-std::string_view VerbOfActDone() {
-  for (long k = 1; k <= kToldReach; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
-    const auto act = std::ranges::lower_bound(kActsDone, std::string_view(word), {}, &ActDone::noun);
-    if (act != std::end(kActsDone) && act->noun == word) return act->verb;
-    const int part = ClassAhead(k);
-    if (!IsDeterminer(part) && part != host::PART_ADJ) return "";
-  }
-  return "";
-}
+static_assert(std::ranges::is_sorted(kActsDone, {}, &NounVerb::noun));
 
 }  // namespace
 
 bool TriReFer(std::string_view persona, std::string_view pro) {
-  const std::string_view verb = VerbOfActDone();
+  const std::string_view verb = VerbOfNounAhead(kActsDone);
   if (verb.empty()) return NO;
   const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
   if (form.empty()) return NO;
-  if (pro.empty()) {
-    WriteCurrent(form);
-    return SI;
-  }
-  const std::string pronouns = SpanishPronouns(pro);
-  if (pronouns.empty()) return NO;
-  WriteCurrent(TriJuntaVbPron(form, pronouns, persona));
-  return SI;
+  return WriteWithPronouns(form, persona, pro);
 }
 
 bool TriReEngegar(std::string_view persona, std::string_view pro) {
