@@ -126,6 +126,11 @@ inline constexpr std::string_view VB_INF = "INF";
 inline constexpr std::string_view VB_GER = "GER";
 inline constexpr std::string_view VB_PRT = "PART";
 inline constexpr std::string_view VB_IMP = "IMP";
+// The code of an infinitive, a gerund or a participle: a form that names no
+// person (INF, GER, PART2), in capitals as the tables write it.
+constexpr bool IsNonFinitePerson(std::string_view code) {
+  return code.starts_with(VB_INF) || code.starts_with(VB_GER) || code.starts_with(VB_PRT);
+}
 // How many alternative analyses of one verb form are kept.
 inline constexpr int VB_NTREP = 10;
 

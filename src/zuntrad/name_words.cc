@@ -29,10 +29,6 @@ constexpr int kLongestName = 4;
 bool IsLetter(char c) { return host::LCaseChar(c) != host::UCaseChar(c); }
 bool IsFigure(char c) { return c >= '0' && c <= '9'; }
 
-// The person codes of the verb forms that follow a preposition (de comer,
-// al salir, sin dormir): every other form is finite.
-constexpr std::string_view kNonFinite[] = {host::VB_GER, host::VB_INF, host::VB_PRT};
-
 bool InitialCapitalOnly(std::string_view word) {
   return word.size() > 1 && IsLetter(word[0]) && zuncorr::VerMayuscula(word) == host::TL_PRIMERAMAYUS;
 }
@@ -159,7 +155,7 @@ bool NameAfterPreposition() {
   cell.a({"", 0, 0, 0, ""});
   if (!TrEsVb(word, cell)) return false;
   const std::string person = host::UCase(cell.Unpack<5>()[0].TextOr());
-  return !std::ranges::any_of(kNonFinite, [&](std::string_view code) { return person.starts_with(code); });
+  return !host::IsNonFinitePerson(person);
 }
 
 }  // namespace zuntrad

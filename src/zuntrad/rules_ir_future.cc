@@ -107,12 +107,14 @@ std::string FormOf(std::string_view written, const std::string& dic, const std::
   return group.ends_with('\'') ? group + form : group + " " + form;
 }
 
-// The word two places ahead is a Spanish infinitive, alone or with its
-// pronouns attached (hacer, hacerlo, tratarse, decírselo).
-bool InfinitiveAhead() {
-  return TrVerTipoVbCas(zungl.paldic(2), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) ||
-         IsSourceInfinitive(zungl.paldic(2));
+// `pal` is a Spanish infinitive, alone or with its pronouns attached
+// (hacer, hacerlo, tratarse, decírselo).
+bool ReadsAsInfinitive(const std::string& pal) {
+  return TrVerTipoVbCas(pal, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) || IsSourceInfinitive(pal);
 }
+
+// The word two places ahead is one.
+bool InfinitiveAhead() { return ReadsAsInfinitive(zungl.paldic(2)); }
 
 // The weak pronouns that can be the reflexive of ir (me voy, se va), as the
 // first pass wrote them before the verb, with the persons of ir they go with.
@@ -182,10 +184,6 @@ constexpr std::string_view kBeforeSecondInfinitive[] = {"además", "después", "
                                                         "luego",  "no",      "también"};
 static_assert(std::ranges::is_sorted(kBeforeSecondInfinitive));
 
-bool SourceInfinitive(const std::string& pal) {
-  return TrVerTipoVbCas(pal, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) || IsSourceInfinitive(pal);
-}
-
 // The word at the cursor, translated in place, and the second pass on it.
 void TranslateHere() {
   late.TradMec(host::VBMissingArgument, host::VBMissingArgument);
@@ -204,7 +202,7 @@ void TranslateHere() {
 void CoordinatedInfinitive(const std::string& target) {
   if (!host::InList(zungl.paldic(1), kCoordinating)) return;
   const bool adverb = host::InList(host::LCase(zungl.paldic(2)), kBeforeSecondInfinitive);
-  if (!SourceInfinitive(adverb ? host::LCase(zungen::Palabra(3)) : zungl.paldic(2))) return;
+  if (!ReadsAsInfinitive(adverb ? host::LCase(zungen::Palabra(3)) : zungl.paldic(2))) return;
   SecondPassHere();  // the form, before the cursor leaves it (es extrauran: s'extrauran)
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
@@ -246,6 +244,7 @@ constexpr std::string_view kHabitWords[] = {"cada",   "domingos",    "frecuencia
 static_assert(std::ranges::is_sorted(kHabitWords));
 constexpr std::string_view kAll[] = {"todas", "todos"};
 constexpr std::string_view kPluralArticles[] = {"las", "los"};
+static_assert(std::ranges::is_sorted(kAll) && std::ranges::is_sorted(kPluralArticles));
 constexpr std::string_view kSentenceMarks[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSentenceMarks));
 
@@ -256,10 +255,8 @@ bool HabitBefore() {
     const std::string word = host::LCase(host::lspals.colTx[static_cast<std::size_t>(k)].palori);
     if (host::InList(word, kSentenceMarks)) return false;
     if (host::InList(word, kHabitWords)) return true;
-    if (std::ranges::find(kAll, word) != std::end(kAll) && k + 1 < host::lspals.ipa &&
-        std::ranges::find(kPluralArticles,
-                          host::LCase(host::lspals.colTx[static_cast<std::size_t>(k + 1)].palori)) !=
-            std::end(kPluralArticles))
+    if (host::InList(word, kAll) && k + 1 < ipa &&
+        host::InList(host::LCase(host::lspals.colTx[static_cast<std::size_t>(k + 1)].palori), kPluralArticles))
       return true;
   }
   return false;

@@ -193,7 +193,7 @@ bool Tells(std::string_view persona, std::string_view pro) {
 // a la porta).  A pronoun of the subject's own person is llamarse's, which
 // names (me llamo Juan), and a word after the pronoun that is none of those
 // may be the name it gives (llámame Juan); the third person is left to the
-// dictionary's cridar.
+// dictionary's cridar but where it gives a name (GivesOwnName).
 constexpr std::string_view kCalledJoined[] = {"me", "nos", "os", "te"};
 constexpr std::string_view kCalledBefore[] = {"em", "ens", "et", "m'", "me", "nos", "os", "t'", "te", "us"};
 constexpr std::string_view kWhenCalled[] = {

@@ -75,10 +75,7 @@ std::optional<std::string> VerbPerson(const std::string& pal) {
 
 // A person code of a form that takes no weak pronoun before it: the
 // infinitive and the gerund take them after, the participle none.
-bool NonFinite(std::string_view person) {
-  const std::string code = host::UCase(person);
-  return code.starts_with(host::VB_INF) || code.starts_with(host::VB_GER) || code.starts_with(host::VB_PRT);
-}
+bool NonFinite(std::string_view person) { return host::IsNonFinitePerson(host::UCase(person)); }
 
 // The group at the position; with optdemostra a group with "vos" that is
 // not right is taken in its "us" form, whose answer stands.

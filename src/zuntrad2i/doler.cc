@@ -27,14 +27,6 @@ using host::zungl;
 constexpr std::string_view kDatives[] = {"le", "les", "me", "nos", "os", "te"};
 static_assert(std::ranges::is_sorted(kDatives));
 
-// The person codes of the forms that say no person: doler after them is
-// someone's hurting too (li pot fer mal: le puede hacer daño).
-constexpr std::string_view kImpersonal[] = {"GER", "INF", "PART"};
-
-bool Finite(std::string_view persona) {
-  return std::ranges::none_of(kImpersonal, [&](std::string_view p) { return persona.starts_with(p); });
-}
-
 // The Catalan word after the cursor opens a noun phrase: an article or a
 // possessive, or a word with its article elided onto it (l'esquena).
 bool NounPhraseAhead() {
@@ -47,7 +39,9 @@ bool NounPhraseAhead() {
 void Tr2iDoler() {
   if (host::LCase(zungl.paldic(0)) != "daño") return;
   const zuntradi::VerbReading hacer = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-1)));
-  if (!hacer.verb || hacer.infinitive != "hacer" || !Finite(hacer.persona)) return;
+  // A form that names no person is someone's hurting too (li pot fer mal:
+  // le puede hacer daño).
+  if (!hacer.verb || hacer.infinitive != "hacer" || host::IsNonFinitePerson(hacer.persona)) return;
   if (!std::ranges::binary_search(kDatives, std::string_view(host::LCase(zungl.paldic(-2))))) return;
   if (!NounPhraseAhead()) return;
   const std::string doler = zuntradi::TriDamePersVb("doler", hacer.persona);

@@ -128,8 +128,7 @@ bool OpensSentenceBeforeItsVerb() {
   if (std::ranges::binary_search(kWeakPronouns, std::string_view(next))) return true;
   if (std::ranges::any_of(kElidedPronouns, [&](std::string_view p) { return next.starts_with(p); })) return true;
   const zuntradi::VerbReading verb = zuntradi::CatalanVerb(next);
-  return verb.verb && !verb.persona.starts_with(host::VB_INF) && !verb.persona.starts_with(host::VB_GER) &&
-         !verb.persona.starts_with(host::VB_PRT);
+  return verb.verb && !host::IsNonFinitePerson(verb.persona);
 }
 
 }  // namespace

@@ -42,11 +42,15 @@ int TargetClass(const host::Value& id_ori) {
 
 bool IsAdjective(int word_class) { return word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ; }
 
+// A Spanish determiner, article or contraction of an article (el, un, del):
+// the word after it is the noun it determines.
+bool DeterminerOrContraction(int part) { return IsDeterminer(part) || Low(part) == host::PART_CONTR; }
+
 // A Spanish determiner, article, contraction or preposition before the
 // cursor opens a noun phrase.
 bool NounPhraseOpensBefore() {
   const int part = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
-  return IsDeterminer(part) || Low(part) == host::PART_CONTR || Low(part) == host::PART_PREP;
+  return DeterminerOrContraction(part) || Low(part) == host::PART_PREP;
 }
 
 bool IsNoun(int word_class) { return word_class == host::PART_SUBS; }
@@ -106,20 +110,18 @@ void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {
 
 void NounAfterArticle(RSet& forms, std::string_view pal) {
   if (forms.noesta || !IsDeterminer(TargetClass(forms("IdOri")))) return;
-  const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
-  if (!IsDeterminer(before) && Low(before) != host::PART_CONTR) return;
+  if (!DeterminerOrContraction(zuntrad::TrPartVal(zungl.paldic(-1), 0).part)) return;
   PlaceOnReading(forms, pal, IsNoun);
 }
 
 void NounOfAnInfinitiveAfterArticle(RSet& forms, std::string_view pal) {
   if (forms.noesta || Low(TargetClass(forms("IdOri"))) != host::PART_VERB) return;
-  const auto opens_phrase = [](int part) { return IsDeterminer(part) || Low(part) == host::PART_CONTR; };
   // al before an infinitive says when (en parlar: al hablar).
   if (host::LCase(zungl.paldic(-1)) == "al") return;
   const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
   // An adjective may stand between (un bon esmorzar: un buen desayuno).
-  if (!opens_phrase(before) &&
-      !(IsAdjective(Low(before)) && opens_phrase(zuntrad::TrPartVal(zungl.paldic(-2), 0).part)))
+  if (!DeterminerOrContraction(before) &&
+      !(IsAdjective(Low(before)) && DeterminerOrContraction(zuntrad::TrPartVal(zungl.paldic(-2), 0).part)))
     return;
   PlaceOnReading(forms, pal, IsNoun);
 }
@@ -223,23 +225,14 @@ void AbbreviationInCapitals(RSet& forms, std::string_view pal) {
   forms.Seek({pal});  // no abbreviation: back on the form sought
 }
 
-namespace {
-
-// An infinitive, a gerund or a participle: a person code that names none.
-bool NonFinite(std::string_view persona) {
-  return persona.starts_with(host::VB_INF) || persona.starts_with(host::VB_GER) || persona.starts_with(host::VB_PRT);
-}
-
-}  // namespace
-
 bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
   if (std::ranges::binary_search(pronouns, std::string_view(zungl.paldic(-1))) || host::LineEndAfter(-1)) return false;
   const int before_class = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
   if (before_class != 0 && Low(before_class) != host::PART_VERB) return false;
   const VerbReading before = CatalanVerb(host::LCase(zungen::PalabraOri(-1)));
-  if (!before.verb || NonFinite(before.persona)) return false;
+  if (!before.verb || host::IsNonFinitePerson(before.persona)) return false;
   const VerbReading word = CatalanVerb(zungl.paldic(0));
-  if (!word.verb || NonFinite(word.persona)) return false;
+  if (!word.verb || host::IsNonFinitePerson(word.persona)) return false;
   // An infinitive after it makes it a modal verb (és pot esmenar, for es
   // pot: se puede enmendar).
   const VerbReading after = CatalanVerb(zungl.paldic(1));

@@ -405,8 +405,9 @@ bool TriReFins() {
 bool TriRePrimer() {
   // The noun may be an infinitive's homograph (un bon esmorzar: un buen
   // desayuno).
-  const bool noun_after = NounAt(1) || (!NounOrAdjectiveAt(1) && HasNounReading(host::LCase(zungl.paltext(1))));
-  if (!noun_after && !NounOrAdjectiveAt(1)) return NO;
+  const bool noun_or_adjective = NounOrAdjectiveAt(1);
+  const bool noun_after = NounAt(1) || (!noun_or_adjective && HasNounReading(host::LCase(zungl.paltext(1))));
+  if (!noun_after && !noun_or_adjective) return NO;
   const std::string word = host::LCase(zungl.paldic(0));
   // gran is short before its noun on its line only, and not graded (és
   // massa gran: es demasiado grande; el més gran possible: el más grande
