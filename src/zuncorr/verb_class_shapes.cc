@@ -55,6 +55,10 @@ constexpr std::string_view kClauseEnd = ".,:;?!";
 // sento, not hi sento).
 constexpr std::string_view kObjectBefore = ":com:lo:los:que:què:qui:quin:quina:quins:quines:";
 
+// The words that link a verb to the infinitive it governs (acabar de,
+// haver de, tornar a).
+constexpr std::string_view kInfinitiveLinks = ":a:de:";
+
 // veure used absolutely, meaning to find out or to understand rather than
 // the faculty of sight, takes no hi: ja veuràs (wait and see), veieu? and
 // has vist? (you see?), vols veure? (do you want to see?), a veure (let us
@@ -353,11 +357,17 @@ std::optional<Proposal> PercepProposal() {
       finite && late.TrVerTipoVbVal(D(0), 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_COMPR);
   if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0)) return {};
   const bool governed = participle || (!finite && IsVerb(D(-1)));
+  // An infinitive after a verb and the word that links them (acabo de
+  // veure, he de veure, torna a veure) has that verb as its governor, whose
+  // weak pronoun is the infinitive's object (ho acabo de veure, l'he de
+  // veure: no hi).
+  const bool linked = !finite && InColonList(kInfinitiveLinks, D(-1)) && IsVerb(D(-2));
+  if (linked && zungen::InStr(T(-2), "'") > 0) return {};
   // The infinitive of the periphrastic past takes hi before its auxiliary,
   // as a finite form does (no vaig veure: no hi vaig veure, not vaig
   // veure-hi).
   const bool past = !finite && host::InList(D(-1), kPastAuxiliaries);
-  const std::string& before = governed ? D(-2) : D(-1);
+  const std::string before = linked ? host::LCase(zungen::Palabra(-3)) : governed ? D(-2) : D(-1);
   if (PronombreDebil(before) || InColonList(kObjectBefore, before)) return {};
   if (zungen::InStr(kClauseEnd, D(1)) == 0) return {};
   if (!tail.empty()) return {};

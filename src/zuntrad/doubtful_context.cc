@@ -310,8 +310,39 @@ bool AfterCourtesy() {
          In(kCourtesyOpenings, host::LCase(zungen::PalabraOri(-2)));
 }
 
+// The words that join a command to the one before it (Abra la caja y saque
+// el aparato), in Catalan as the first pass wrote them.
+constexpr std::string_view kCommandLinks[] = {",", "i", "o"};
+static_assert(std::ranges::is_sorted(kCommandLinks));
+// How many words back the command that opens the sentence is sought.
+constexpr long kCommandReach = 12;
+
+// The person code, in capitals, of the Spanish verb reading of `word`; ""
+// when it reads as no verb.
+std::string SourceVerbPerson(const std::string& word) {
+  zungen::ByRef reading;
+  if (!TrEsVb(word, reading.a({"", 0, 0, 0, ""}))) return "";
+  return host::UCase(reading.Unpack<5>()[0].TextOr());
+}
+
+// The word follows i, o or a comma in a sentence that a courteous command
+// of the word's own person opens, on one line: coordinated commands keep
+// the mood (Abra la caja y saque el aparato: Obri la caixa i tregui
+// l'aparell).
+bool CoordinatedCommand() {
+  if (host::LineEndAfter(-1) || !In(kCommandLinks, host::LCase(zungen::Palabra(-1)))) return false;
+  const std::string person = SourceVerbPerson(zungl.paldic(0));
+  if (!person.starts_with("PRS")) return false;
+  for (long k = -2; k >= -kCommandReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    if (SentenceOpensAt(k)) return SourceVerbPerson(host::LCase(zungen::PalabraOri(k))) == person;
+  }
+  return false;
+}
+
 // The word opens its sentence, or follows the words of courtesy of a
-// request, and the Spanish word after it opens an object: the courteous
+// request, or a command before it that opens its sentence (Abra la caja y
+// saque el aparato), and the Spanish word after it opens an object: the courteous
 // command (Cierre la puerta al salir: Tanqui la porta en sortir; Por favor,
 // cierre la puerta: Si us plau, tanqui la porta), where a label stands
 // alone or before de (Cierre de sesión).
@@ -320,7 +351,7 @@ bool AfterCourtesy() {
 // description), nor one in small letters after a colon, which goes on the
 // words before it (Git: parte dos).
 bool CommandBeforeSourceObject() {
-  if (!(SentenceOpensAt(0) || AfterCourtesy()) || !SourceObjectAfter()) return false;
+  if (!(SentenceOpensAt(0) || AfterCourtesy() || CoordinatedCommand()) || !SourceObjectAfter()) return false;
   const int letters = zungl.infcomplact.tipoletra;
   if (letters == host::TL_TODOMAYUS) return false;
   if (zungen::Palabra(-1) == ":" && letters != host::TL_PRIMERAMAYUS) return false;

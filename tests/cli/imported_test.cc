@@ -1321,6 +1321,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Cierre la puerta al salir.", "", "Tanqui la porta en sortir."},
       {"Cierre todas las ventanas.", "", "Tanqui totes les finestres."},
       {"Por favor, cierre la puerta.", "", "Si us plau, tanqui la porta."},  // after the words of courtesy
+      // saque after i, o or a comma in a sentence a command of its person
+      // opens is the next command, no noun.
+      {"Abra la caja y saque el aparato.", "", "Obri la caixa i tregui l'aparell."},
+      {"Abra la caja, saque el aparato y guarde la caja.", "", "Obri la caixa, tregui l'aparell i desi la caixa."},
       {U8(u8"Cierre de sesión"), "", U8(u8"Tancament de sessió")},
       {"Cierre", "", "Tancament"},
       {"El cierre de la tienda", "", "El tancament de la botiga"},

@@ -54,6 +54,12 @@ TEST_F(VerbComplementsTest, PerceptionVerbsClosingAClauseTakeHi) {
       {"no puc [veure-hi] .", "no puc [veure-hi] ."},
       {"la [veig] .", "la [veig] ."},
       {"la puc [veure] .", "la puc [veure] ."},
+      // An infinitive linked to its verb by de or a: the pronoun before
+      // that verb is its object (ho acabo de veure, l'he de veure).
+      {"ho ha de [veure] .", "ho ha de [veure] ."},
+      {"L'ha de [veure] .", "L'ha de [veure] ."},
+      {"no ha de [veure] .", "no ha de [veure-hi] ."},
+      {"la va a [veure] .", "la va a [veure] ."},
       {"no [veig] casa", "no [veig] casa"},
       {"no [veig] ...", "no [veig] ..."},
       {"no puc [veure'l] .", "no puc [veure'l] ."},
