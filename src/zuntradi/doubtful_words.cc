@@ -17,6 +17,7 @@
 #include "zuntrad/doubtful_steps.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/tradmeci.h"
+#include "zuntradi/tradmeci_stages.h"
 #include "zuntradi/verb_readings.h"
 
 namespace zuntradi {
@@ -77,8 +78,15 @@ bool VerbOf(std::string_view pal, WordList infinitives) {
   return r.verb && In(infinitives, r.infinitive);
 }
 
-bool WriteVerb(std::string_view verb) { return Write(verb); }
-bool WriteAnswer(const std::string& answer, std::string_view /*verb*/) { return Write(answer); }
+// The verb reading chosen: a verb whose rule reads the words around it
+// writes the word through that rule (em fa por: me da miedo, where the row
+// gives the plain hace); any other is written as the row gives it.
+bool WriteVerb(std::string_view verb) { return VerbRuleReading() || Write(verb); }
+// The answer to a two-way question: the verb reading as offered goes
+// through the verb's rule like one chosen unasked.
+bool WriteAnswer(const std::string& answer, std::string_view verb) {
+  return answer == Cased(verb) ? WriteVerb(verb) : Write(answer);
+}
 
 // What the two-way rules of this direction read and say: the words before
 // are Spanish, the glosses Catalan.
@@ -94,6 +102,20 @@ constexpr AdjectiveOrVerbCode k3a{true, true, kPronouns3a, true};
 constexpr AdjectiveOrVerbCode k3b{false, false, kPronouns3b, true};
 constexpr AdjectiveOrVerbCode k3c{true, false, kPronouns3c, false};  // always proposes the adjective
 constexpr AdjectiveOrVerbCode k3d{true, false, kPronouns3d, true};
+
+// The Catalan verb forms far commoner than the noun each spells (fa and
+// fan, the note; fem, manure; dic, a dike): after a finite verb such a form
+// is no object of it but the verb of a clause that ends there or begins
+// there unmarked (Qui treballa fa diners: Quien trabaja hace dinero;
+// Treballa fa dies: Trabaja hace días).
+constexpr std::string_view kVerbFarCommoner[] = {"dic", "fa", "fan", "fem"};
+static_assert(std::ranges::is_sorted(kVerbFarCommoner));
+
+// The word at the cursor is the object of the verb before it, whose noun
+// reading it then takes.
+bool ObjectOfTheVerbBefore(WordList pronouns) {
+  return !In(kVerbFarCommoner, zungl.paldic(0)) && ObjectOfVerbBefore(pronouns);
+}
 
 // The Spanish articles, which are weak pronouns too (la, los, las): a word
 // after one is its noun (que los centros: not centrar's subjunctive).
@@ -177,19 +199,19 @@ bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
 }
 
 bool TriRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (ObjectOfVerbBefore(k1a.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (ObjectOfTheVerbBefore(k1a.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   return NounOrVerb(kSpanish, k1a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (ObjectOfVerbBefore(k1b.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (ObjectOfTheVerbBefore(k1b.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   return NounOrVerb(kSpanish, k1b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (ObjectOfVerbBefore(k1c.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (ObjectOfTheVerbBefore(k1c.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   return NounOrVerb(kSpanish, k1c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (ObjectOfVerbBefore(k1d.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (ObjectOfTheVerbBefore(k1d.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   return NounOrVerb(kSpanish, k1d, alt1, alt2, AltCanviar);
 }
 

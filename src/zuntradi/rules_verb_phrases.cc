@@ -383,8 +383,13 @@ std::string_view VerbOfNounAhead(std::span<const NounVerb> table) {
     const std::string word = host::LCase(zungen::Palabra(k));
     const auto row = std::ranges::lower_bound(table, std::string_view(word), {}, &NounVerb::noun);
     if (row != table.end() && row->noun == word) return row->verb;
+    // A quantity may stand before the noun too (molta por, una mica de por).
+    if (word == "mica" && host::LCase(zungen::Palabra(k + 1)) == "de") {
+      ++k;
+      continue;
+    }
     const int part = ClassAhead(k);
-    if (!IsDeterminer(part) && part != host::PART_ADJ) return "";
+    if (!IsDeterminer(part) && part != host::PART_ADJ && part != host::PART_DETQUAN) return "";
   }
   return "";
 }
@@ -454,10 +459,14 @@ namespace {
 // gives with another verb (fer un petó: dar un beso; fer una ullada: echar
 // un vistazo), each with that verb; in byte order of the code page (petó
 // after petons).
+// The feelings that fer gives one are given in Spanish (em fa por: me da
+// miedo; em fa molta pena: me da mucha pena).
 constexpr NounVerb kActsDone[] = {
-    {"abraçada", "dar"}, {"abraçades", "dar"}, {"crit", "dar"},      {"crits", "dar"},  {"glop", "echar"},
-    {"passejada", "dar"}, {"petons", "dar"},   {"petó", "dar"},      {"salt", "dar"},   {"salts", "dar"},
-    {"ullada", "echar"},  {"volta", "dar"}};
+    {"abraçada", "dar"}, {"abraçades", "dar"}, {"angúnia", "dar"},  {"crit", "dar"},     {"crits", "dar"},
+    {"enveja", "dar"},   {"fàstic", "dar"},    {"glop", "echar"},   {"llàstima", "dar"}, {"mandra", "dar"},
+    {"passejada", "dar"}, {"pena", "dar"},     {"petons", "dar"},   {"petó", "dar"},     {"por", "dar"},
+    {"ràbia", "dar"},    {"salt", "dar"},      {"salts", "dar"},    {"ullada", "echar"}, {"vergonya", "dar"},
+    {"volta", "dar"}};
 static_assert(std::ranges::is_sorted(kActsDone, {}, &NounVerb::noun));
 
 }  // namespace

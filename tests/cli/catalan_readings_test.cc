@@ -605,6 +605,33 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
   });
 }
 
+// fa and fan after a finite verb are fer, not the note they spell: the
+// clause of the verb before ends there unmarked (a saying: qui matina fa
+// farina; a time ago after the verb it dates); the note after its article.
+TEST(CatalanReadingsTest, FerAfterAFiniteVerbIsNoNote) {
+  ExpectCatalanTranslations({
+      {"Qui treballa fa diners.", "Quien trabaja hace dinero."},
+      {U8(u8"Treballa fa dies."), U8(u8"Trabaja hace días.")},
+      {"Ell fa farina.", U8(u8"Él hace harina.")},
+      {"Toca un fa.", "Toca un fa."},
+  });
+}
+
+// A feeling that fer gives one is given in Spanish, a quantity between or
+// not; a doubtful form of a verb with a rule of its own goes through that
+// rule (sou en: estáis en, of ser's rule), as the same forms not doubtful do.
+TEST(CatalanReadingsTest, AFeelingThatFerGivesIsGiven) {
+  ExpectCatalanTranslations({
+      {"Em fa pena.", "Me da pena."},
+      {"Em fa molta por.", "Me da mucho miedo."},
+      {"Em fa una mica de vergonya.", U8(u8"Me da un poco de vergüenza.")},
+      {U8(u8"Això fa llàstima."), U8(u8"Esto da lástima.")},
+      {"Fa un crit.", "Da un grito."},
+      {"La pena que fa.", "La pena que hace."},
+      {"Actualment no sou en cap branca.", U8(u8"Actualmente no estáis en ninguna rama.")},
+  });
+}
+
 // recordar with a weak pronoun of another person than its own reminds that
 // person (us recordem que: os recordamos que); of its own person it
 // remembers (us recordeu de mi: os acordáis de mí).  Two set phrases whose
