@@ -2,6 +2,7 @@
 // and inclusive ranges, as the rule code expects them.  Texts are 8-bit.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,9 +26,46 @@ std::string Mid(std::string_view s, long start);
 std::string Mid(std::string_view s, long start, long length);
 
 // Lower and upper case of the 8-bit code page: A-Z and the accented letters
-// of Latin-1 (À-Þ but × and ß), plus Š, Œ, Ž and Ÿ of code page 1252.
-char LCaseChar(char c);
-char UCaseChar(char c);
+// of Latin-1 (À-Þ but × and ß), plus Š, Œ, Ž and Ÿ of code page 1252.  Each
+// is a look-up in a table of the 256 characters, made once by the compiler:
+// the rules fold letter case at nearly every comparison of words.
+namespace case_fold {
+
+struct Tables {
+  std::array<char, 256> lower{};
+  std::array<char, 256> upper{};
+};
+
+consteval Tables Make() {
+  Tables t;
+  for (int u = 0; u < 256; ++u) {
+    t.lower[u] = static_cast<char>(u);
+    t.upper[u] = static_cast<char>(u);
+  }
+  for (int u = 'A'; u <= 'Z'; ++u) {
+    t.lower[u] = static_cast<char>(u + 32);
+    t.upper[u + 32] = static_cast<char>(u);
+  }
+  for (int u = 0xC0; u <= 0xDE; ++u) {
+    if (u == 0xD7) continue;  // × is no letter, nor ÷ its place in the small ones
+    t.lower[u] = static_cast<char>(u + 32);
+    t.upper[u + 32] = static_cast<char>(u);
+  }
+  // Š, Œ, Ž and Ÿ with their small letters.
+  constexpr int kPairs[][2] = {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
+  for (const auto& [capital, small] : kPairs) {
+    t.lower[capital] = static_cast<char>(small);
+    t.upper[small] = static_cast<char>(capital);
+  }
+  return t;
+}
+
+inline constexpr Tables kTables = Make();
+
+}  // namespace case_fold
+
+inline char LCaseChar(char c) { return case_fold::kTables.lower[static_cast<unsigned char>(c)]; }
+inline char UCaseChar(char c) { return case_fold::kTables.upper[static_cast<unsigned char>(c)]; }
 std::string LCase(std::string_view s);
 std::string UCase(std::string_view s);
 

@@ -1,5 +1,7 @@
 #include "zunloc/phrase_text.h"
 
+#include <algorithm>
+
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
@@ -138,8 +140,11 @@ std::string TrLocPonMayusculaIgual(std::string_view FrOr, std::string_view FrDes
 
 bool TrLocCompara(std::string_view frdoc, std::string_view frbd) {
   if (frdoc.empty() && frbd.empty()) return false;
-  const std::string stored = host::Trim(frbd);
-  if (stored == host::LCase(stored)) return host::LCase(frdoc) == stored;
+  const std::string_view stored = host::Trimmed(frbd);
+  // A phrase stored in small letters matches the text whatever its case.
+  if (std::ranges::all_of(stored, [](char c) { return host::LCaseChar(c) == c; }))
+    return frdoc.size() == stored.size() &&
+           std::ranges::equal(frdoc, stored, {}, [](char c) { return host::LCaseChar(c); });
   return frdoc == stored;
 }
 

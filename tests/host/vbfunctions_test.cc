@@ -35,6 +35,22 @@ TEST(VbFunctionsTest, CaseOfAccentedLetters) {
   EXPECT_EQ("ß", UCase("ß"));  // no capital in the code page
 }
 
+// Every one of the 256 characters: the letters of the code page change to
+// their other case, each in its own place, and nothing else changes (× and ÷,
+// ß, µ, ª and º, the digits and signs stay as they are).
+TEST(VbFunctionsTest, CaseOfEveryCharacter) {
+  const std::string_view capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŠŒŽŸ";
+  const std::string_view smalls = "abcdefghijklmnopqrstuvwxyzàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþšœžÿ";
+  ASSERT_EQ(capitals.size(), smalls.size());
+  for (int u = 0; u < 256; ++u) {
+    const char c = static_cast<char>(u);
+    SCOPED_TRACE(u);
+    const std::size_t capital = capitals.find(c), small = smalls.find(c);
+    EXPECT_EQ(capital != std::string_view::npos ? smalls[capital] : c, LCaseChar(c));
+    EXPECT_EQ(small != std::string_view::npos ? capitals[small] : c, UCaseChar(c));
+  }
+}
+
 TEST(VbFunctionsTest, NumbersAndPatterns) {
   EXPECT_TRUE(IsNumeric("1984"));
   EXPECT_TRUE(IsNumeric(" -3.5 "));
