@@ -15,6 +15,13 @@ namespace zuntrad {
 // at once.
 bool TrReLo();
 
+// "la", "las" or "los" before a Spanish word that is only a verb form, the
+// nearest noun before them in the sentence being of their gender and
+// number in the Spanish and of the other gender in the Catalan: the pronoun
+// takes the Catalan noun's gender (las sábanas ... las encontré: els
+// llençols ... els vaig trobar).  NO, with nothing changed, elsewhere.
+bool TrReLaLasLos();
+
 // "se" + "lo" (the cursor on "lo") + verb -> one Catalan pronoun group and
 // the verb: se'l, s'ho, li'l or l'hi, li ho, by the verb's groups 3 (se
 // reflexive or dative) and 2 (lo masculine or neuter); the user chooses

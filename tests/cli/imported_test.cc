@@ -2568,6 +2568,32 @@ TEST(ImportedTablesTest, LoBeforeThePeriphrasisOfIrGoesBeforeTheFuture) {
   }
 }
 
+// la, las and los before a verb stand for the noun before them, and take
+// the gender of its Catalan translation where that is the other one.
+TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Las sábanas estaban sucias, pero las encontré."), U8(u8"Els llençols estaven bruts, però els vaig trobar.")},
+      {U8(u8"La señal era débil, pero la vi."), U8(u8"El senyal era feble, però el vaig veure.")},
+      {"La costumbre es mala, pero la tengo.", U8(u8"El costum és dolent, però el tinc.")},
+      {U8(u8"Las sábanas de la cama las lavé."), U8(u8"Els llençols del llit els vaig rentar.")},  // not the noun after de
+      // A noun of the same gender in both, or one of another gender in the
+      // Spanish: the pronoun as it is.
+      {U8(u8"La leche estaba fría y la tiré."), U8(u8"La llet estava freda i la vaig tirar.")},
+      {U8(u8"Los coches eran viejos y los vendí."), U8(u8"Els cotxes eren vells i els vaig vendre.")},
+      {U8(u8"Compré el coche y la vendí."), "Vaig comprar el cotxe i la vaig vendre."},
+      // An article before a noun that is a verb form too: no pronoun.
+      {"Las pruebas las hice ayer.", "Les proves les vaig fer ahir."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
 // Two adjectives joined by a conjunction after a noun agree with it both,
 // the second one too where it also spells a noun (verd, the colour).
 TEST(ImportedTablesTest, CoordinatedAdjectivesAgreeWithTheirNoun) {

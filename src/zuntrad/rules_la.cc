@@ -1,0 +1,129 @@
+// The Spanish object pronouns la, las and los before a verb take the gender
+// of the Catalan noun they stand for: a noun whose translation is of the
+// other gender turns the pronoun too (las sábanas ... las encontré: els
+// llençols ... els vaig trobar; la señal ... la vi: el senyal ... el vaig
+// veure).
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zungen/cursor.h"
+#include "zungen/rset.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/verb_types.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// Each Spanish pronoun, the inflection of the nouns it stands for, and its
+// Catalan form for a noun of the other gender.
+struct TurnedPronoun {
+  std::string_view spanish;
+  int flexio;
+  std::string_view turned;
+};
+constexpr TurnedPronoun kTurnedPronouns[] = {
+    {"la", host::FLX_FSIN, "el"},
+    {"las", host::FLX_FPLU, "els"},
+    {"los", host::FLX_MPLU, "les"},
+};
+static_assert(std::ranges::is_sorted(kTurnedPronouns, {}, &TurnedPronoun::spanish));
+
+// The inflection of the other gender, in the same number.
+int OtherGender(int flexio) {
+  switch (flexio) {
+    case host::FLX_FSIN: return host::FLX_MSIN;
+    case host::FLX_FPLU: return host::FLX_MPLU;
+    case host::FLX_MPLU: return host::FLX_FPLU;
+    default: return host::FLX_NO;
+  }
+}
+
+// How many words back the noun the pronoun stands for is sought.
+constexpr long kReferentReach = 12;
+
+// The Spanish word `pal` is a verb form and no noun's or adjective's in any
+// row of the forms (encontré, vi, vendí; not pruebas, limpia): after it la,
+// las and los can only be its pronoun.
+bool OnlyAVerb(const std::string& pal) {
+  if (TrVerTipoVbCas(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) != SI) return false;
+  zungen::RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Seek({pal});
+  for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext()) {
+    zungen::RSet lemma(zungl.bd_metabas_IdOri);
+    lemma.Seek({forms("IdOri")});
+    if (lemma.noesta) continue;
+    const auto part = lemma("Part").IntOr() & 255;
+    if (part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ ||
+        part == host::PART_NOMPR)
+      return false;
+  }
+  return true;
+}
+
+// The words that open the complement of a noun, and the articles that may
+// stand between de and its noun (la tapa de la caja: la tapa de la caixa).
+constexpr std::string_view kComplementOpeners[] = {"de", "del", "dels"};
+constexpr std::string_view kArticles[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kComplementOpeners) && std::ranges::is_sorted(kArticles));
+
+// The word at the place `at` of the list is the noun of a complement with
+// de, an article between or none.
+bool ComplementOfANoun(long at) {
+  const auto& words = host::lspals.colTx;
+  const auto word = [&](long k) { return k >= 0 ? host::LCase(words[static_cast<std::size_t>(k)].paltext) : ""; };
+  const auto opener = [](const std::string& w) { return std::ranges::binary_search(kComplementOpeners, w); };
+  if (opener(word(at - 1))) return true;
+  return std::ranges::binary_search(kArticles, word(at - 1)) && word(at - 2) == "de";
+}
+
+// The nearest noun before the cursor, in the same sentence and line, but a
+// noun after de, which is the complement of the noun before it (las sábanas
+// de la cama ... las encontré): its Catalan inflection when its Spanish word
+// has the inflection `spanish`, else FLX_NO.  The words there are already
+// Catalan.
+int ReferentInflection(int spanish) {
+  const auto& words = host::lspals.colTx;
+  const long start = host::lspals.ipa - 1;
+  for (long at = start; at >= 0 && at > start - kReferentReach; --at) {
+    if (host::LineEndAfter(at - host::lspals.ipa)) return host::FLX_NO;  // the line before
+    const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
+    const std::string word = host::LCase(record.paltext);
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return host::FLX_NO;
+    const PartFlexio reading = TrPartVal(word, 0);
+    if (LowClass(reading) == host::PART_NOMPR) return host::FLX_NO;  // a name: a person, most likely
+    if (LowClass(reading) != host::PART_SUBS) continue;
+    // A Catalan noun that translates no Spanish noun (feble of débil, dol
+    // of duele) is another reading of the word.
+    const PartFlexio source = TrPart(host::LCase(record.palori), 0);
+    if (LowClass(source) != host::PART_SUBS) continue;
+    if (ComplementOfANoun(at)) continue;
+    if (source.flexio != spanish) return host::FLX_NO;
+    return static_cast<int>(reading.flexio);
+  }
+  return host::FLX_NO;
+}
+
+}  // namespace
+
+bool TrReLaLasLos() {
+  const TurnedPronoun* row = FindSorted(kTurnedPronouns, host::LCase(zungl.paldic(0)), &TurnedPronoun::spanish);
+  if (row == nullptr || host::LineEndAfter(0)) return NO;
+  if (!OnlyAVerb(host::LCase(zungl.paldic(1)))) return NO;
+  if (ReferentInflection(row->flexio) != OtherGender(row->flexio)) return NO;
+  WriteCurrent(row->turned);
+  return SI;
+}
+
+}  // namespace zuntrad
