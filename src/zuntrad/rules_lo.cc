@@ -359,6 +359,30 @@ bool MasculineNounBefore(long from) {
   return false;
 }
 
+// Spanish adjectives and participles of the state a thing is kept or
+// served in, masculine singular: after a verb with "lo" they agree with it,
+// which then stands for a thing, not for a clause (sírvalo frío: serveixi'l
+// fred; déjelo abierto: deixi'l obert).  Adjectives of a judgement are left
+// out: lo veo claro, lo tengo difícil speak of a clause (ho veig clar).
+constexpr std::string_view kStatesOfAThing[] = {
+    "abierto",   "apagado",      "caliente", "cerrado", "conectado", "congelado", "crudo",  "cubierto",
+    "desconectado", "encendido", "frío",     "húmedo",  "limpio",    "lleno",     "mojado", "roto",
+    "seco",      "sucio",        "tapado",   "templado", "vacío",
+};
+static_assert(std::ranges::is_sorted(kStatesOfAThing));
+// The adverbs that may stand before such an adjective (sírvalo muy frío).
+constexpr std::string_view kDegreeBeforeState[] = {"bien", "muy"};
+static_assert(std::ranges::is_sorted(kDegreeBeforeState));
+
+// The Spanish word `at` places from the cursor, or the one after it past an
+// adverb of degree, is an adjective of the state of a thing.
+bool StateOfAThingAt(long at) {
+  if (host::LineEndAfter(at - 1)) return false;
+  std::string word = host::LCase(zungen::Palabra(at));
+  if (host::InList(word, kDegreeBeforeState) && !host::LineEndAfter(at)) word = host::LCase(zungen::Palabra(at + 1));
+  return host::InList(word, kStatesOfAThing);
+}
+
 // How many words after the cursor's translate the same source word as it.
 long WordsOfTheCurrentSourceWordAfter() {
   const auto& words = host::lspals.colTx;
@@ -369,14 +393,16 @@ long WordsOfTheCurrentSourceWordAfter() {
 }
 
 // lo + a verb of either reading: "ho" + verb and "el" + verb for each
-// translation of the verb, asked; "el" first after a masculine noun.
+// translation of the verb, asked; "el" first after a masculine noun or
+// before an adjective of the state of a thing.
 bool ProcliticAsked(Replacement& r) {
   const int lo_case = zungl.infcomplact.tipoletra;
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
   late.TradMec(true, true);
   TradMecAjustar("lo", -1);
-  const bool masculine_first = MasculineNounBefore(-2);
+  const bool masculine_first =
+      MasculineNounBefore(-2) || StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter());
   zungl.ls_alt.clear();
   for (long i = host::LBound(zungl.arralt, 1); i <= host::UBound(zungl.arralt, 1); ++i) {
     const std::string verb = CasedLikeCurrent(zungl.arralt(i, 0));
@@ -409,9 +435,10 @@ bool ProcliticAsked(Replacement& r) {
 }
 
 // A verb with "lo" attached of either reading: verb + "ho" and verb + "el"
-// for each translation, asked; "el" first after a masculine noun.
+// for each translation, asked; "el" first after a masculine noun or before
+// an adjective of the state of a thing.
 bool EncliticAsked(Replacement& r) {
-  const bool masculine_first = MasculineNounBefore(-1);
+  const bool masculine_first = MasculineNounBefore(-1) || StateOfAThingAt(1);
   const std::string source = zungl.paltext(0);
   late.TradMec(true, true);
   zungl.ls_alt.clear();

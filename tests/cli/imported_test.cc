@@ -683,6 +683,12 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Te lo tengo que decir.", "T'ho he de dir.\n"},
       {"Se lo tienes que decir.", "Li ho has de dir.\n"},
       {"Se lo quiero regalar.", "L'hi vull regalar.\n"},
+      // An adjective of the state of a thing after the verb agrees with
+      // lo, a thing's pronoun; one of a judgement speaks of a clause.
+      {U8(u8"Sírvalo frío."), "Serveixi'l fred.\n"},
+      {U8(u8"Sírvalo muy frío."), "Serveixi'l molt fred.\n"},
+      {"Lo quiero caliente.", "El vull calent.\n"},
+      {"Lo veo claro.", "Ho veig clar.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
