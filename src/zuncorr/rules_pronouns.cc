@@ -136,6 +136,74 @@ bool ComplementoConDe() {
   return false;
 }
 
+// --- en that such a verb wants when its complement is left out ---
+
+// The auxiliaries that carry the weak pronouns of an infinitive or a
+// participle after them, with the persons each may be (digits of the person
+// codes): the periphrastic past (em vaig adonar) and the compound tenses of
+// haver (m'he adonat).
+struct AuxiliarConPersona {
+  std::string_view forma, personas;
+};
+constexpr AuxiliarConPersona kAuxiliaresConPersona[] = {
+    {"ha", "3"},     {"han", "6"},   {"has", "2"},   {"havia", "13"}, {"havien", "6"}, {"havies", "2"},
+    {"havíem", "4"}, {"havíeu", "5"}, {"he", "1"},    {"hem", "4"},    {"heu", "5"},    {"va", "3"},
+    {"vaig", "1"},   {"vam", "4"},   {"van", "6"},   {"varen", "6"},  {"vares", "2"},  {"vas", "2"},
+    {"vau", "5"},    {"vàrem", "4"}, {"vàreu", "5"},
+};
+static_assert(std::ranges::is_sorted(kAuxiliaresConPersona, {}, &AuxiliarConPersona::forma));
+
+// The reflexive weak pronouns before a verb, the persons each stands for,
+// and how each is written with en: before a consonant, and before a vowel
+// or h, where en is elided onto the verb (me'n recordo, me n'adono; ens en
+// recordem, ens n'adonem).  The elided forms (m'adono) are the first letter
+// of em and et.  es is left out: of the third person it is also the
+// pronoun of the passive, which takes no en (les ordres que s'han recordat,
+// no es recordaran els fitxers).
+struct ReflexivoConEn {
+  std::string_view pronombre, personas, ante_consonante, ante_vocal;
+};
+constexpr ReflexivoConEn kReflexivosConEn[] = {
+    {"em", "1", "me'n", "me n'"}, {"ens", "4", "ens en", "ens n'"}, {"et", "2", "te'n", "te n'"},
+    {"us", "5", "us en", "us n'"}, {"vos", "5", "vos en", "vos n'"},
+};
+static_assert(std::ranges::is_sorted(kReflexivosConEn, {}, &ReflexivoConEn::pronombre));
+
+// No complement of the verb follows it: a mark or the end of the text
+// comes first, or up to three adverbs or quantifiers (em recordo molt bé.).
+// A complement with de or a clause with que (em recordo de tu, m'adono que
+// plou), or any other word, may say what en would stand for.
+bool SinComplementoDespues() {
+  for (long k = 1; k <= 3; ++k) {
+    if (SignoOFin(k)) return true;
+    const std::string w = PalabraDic(k);
+    const int part = Clase(w) & 255;
+    if (part != host::PART_ADV && part != host::PART_DETQUAN) return false;
+  }
+  return true;
+}
+
+// The reflexive pronoun written before or elided onto the verb form at
+// `k`, when it stands for one of `personas`: nullptr otherwise.  `elidido`
+// tells which.
+const ReflexivoConEn* ReflexivoDelVerbo(long k, std::string_view personas, bool& elidido) {
+  const std::string verbo = host::LCase(zungl.paltext(k));
+  std::string pronombre;
+  elidido = verbo.size() > 2 && verbo[1] == '\'';
+  if (elidido) {
+    if (verbo[0] != 'm' && verbo[0] != 't') return nullptr;
+    pronombre = "e" + verbo.substr(0, 1);  // m'adono: em
+  } else {
+    if (SignoOFin(k - 1)) return nullptr;
+    pronombre = host::LCase(zungl.paltext(k - 1));
+  }
+  const auto fila = std::ranges::lower_bound(kReflexivosConEn, pronombre, {}, &ReflexivoConEn::pronombre);
+  if (fila == std::end(kReflexivosConEn) || fila->pronombre != pronombre) return nullptr;
+  if (std::ranges::none_of(fila->personas, [&](char p) { return personas.find(p) != std::string_view::npos; }))
+    return nullptr;  // em recordes: em is the object
+  return &*fila;
+}
+
 }  // namespace
 
 bool CoReEnDe() {
@@ -279,6 +347,46 @@ bool CoReMeTeSe() {
   corr += escrito;
   zungl.sustfrcorr = std::move(corr);
   return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
+}
+
+bool CoReFaltaEn(std::string_view pvb) {
+  InicioRegla();
+  if (EnTraduccion() || !SinComplementoDespues()) return SI;
+  // The form that tells the person: the verb itself, or the auxiliary
+  // before its infinitive or participle.
+  const std::string persona = host::UCase(PersonaSimple(pvb));
+  long v = 0;
+  std::string personas;
+  if (persona.starts_with(host::VB_IMP)) return SI;  // its pronouns go after it
+  if (!persona.empty() && !host::IsNonFinitePerson(persona)) {
+    personas = persona.substr(persona.size() - 1);
+  } else {
+    std::string aux = host::LCase(zungl.paltext(-1));
+    if (aux.size() > 2 && aux[1] == '\'') aux.erase(0, 2);
+    const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
+    if (fila == std::end(kAuxiliaresConPersona) || fila->forma != aux) return SI;
+    v = -1;
+    personas = fila->personas;
+  }
+  bool elidido = false;
+  const ReflexivoConEn* r = ReflexivoDelVerbo(v, personas, elidido);
+  if (r == nullptr) return SI;
+  const std::string& verbo = zungl.paltext(v);
+  std::string corr;
+  int palabras = 0;
+  if (elidido) {
+    corr = PonMayuscula(r->ante_vocal, VerMayuscula(verbo)) + verbo.substr(2);  // m'adono -> me n'adono
+    palabras = 1;
+  } else {
+    const std::string& pronombre = zungl.paltext(v - 1);
+    const bool vocal = !verbo.empty() && kVocalesElision.find(host::LCaseChar(verbo.front())) != std::string_view::npos;
+    const std::string grupo = PonMayuscula(vocal ? r->ante_vocal : r->ante_consonante, VerMayuscula(pronombre));
+    corr = grupo + (grupo.ends_with('\'') ? "" : " ") + verbo;  // em recordo -> me'n recordo
+    palabras = 2;
+  }
+  if (v == -1) corr += " " + zungl.paltext(0);
+  Proponer(0, palabras - static_cast<int>(v), corr);
+  return AvisoRegla("CoReFaltaEn");
 }
 
 bool CoReLo() {

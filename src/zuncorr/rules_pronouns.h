@@ -3,6 +3,8 @@
 // exceptions told at each.
 #pragma once
 
+#include <string_view>
+
 namespace zuncorr {
 
 // li standing for the direct object el next to a verb that takes a person
@@ -36,6 +38,17 @@ bool CoReMeTeSe();
 // anything else may open no complement of the verb (me'n vaig adonar de
 // seguida), nor does it after a comma (me'n recordo, de tu).
 bool CoReEnDe();
+
+// Such a verb with its reflexive pronoun and no complement after it, a
+// mark or the end of the text after it (up to three adverbs between):
+// en stands for the complement left out and goes with the pronoun (Em
+// recordo. -> Me'n recordo.; No m'he adonat. -> No me n'he adonat.; ens
+// vam adonar. -> ens en vam adonar.).  The pronoun goes before the verb or
+// before the auxiliary of its past or compound tense, and stands for the
+// verb's person (em recordes?: em is the object of recordar).  Not es,
+// which is also the passive's (les ordres que s'han recordat).  `pvb` is
+// the verb's person code.
+bool CoReFaltaEn(std::string_view pvb);
 
 // lo as a word of its own, which standard Catalan does not write: the
 // neuter lo + adjective, adverb or participle + que + one or two verbs (a

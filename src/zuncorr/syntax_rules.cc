@@ -34,6 +34,8 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "al", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
     {Trigger::kWord, "als", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
     {Trigger::kWord, "amb", 0, 0, "CoReAmb", [](std::string_view) { return CoReAmb(); }},
+    {Trigger::kWord, "apart", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
+    {Trigger::kWord, "apunt", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
     {Trigger::kWord, "aquestes", 0, 0, "CoReSujetoPospuesto", [](std::string_view) { return CoReSujetoPospuesto(); }},
     {Trigger::kWord, "aquests", 0, 0, "CoReSujetoPospuesto", [](std::string_view) { return CoReSujetoPospuesto(); }},
     {Trigger::kWord, "be", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
@@ -56,6 +58,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "dues", 0, 0, "CoReDos", [](std::string_view) { return CoReDos(); }},
     {Trigger::kWord, "els", 0, 0, "CoReSujetoPospuesto", [](std::string_view) { return CoReSujetoPospuesto(); }},
     {Trigger::kWord, "en", 0, 0, "CoReEn", [](std::string_view) { return CoReEn(); }},
+    {Trigger::kWord, "enlloc", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
     {Trigger::kWord, "es", 0, 0, "CoReEs", [](std::string_view) { return CoReEs(); }},
     {Trigger::kWord, "esta", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
     {Trigger::kWord, "les", 0, 0, "CoReSujetoPospuesto", [](std::string_view) { return CoReSujetoPospuesto(); }},
@@ -94,6 +97,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "te", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "tota", 0, 0, "CoReTotaEtc", [](std::string_view) { return CoReTotaEtc(); }},
     {Trigger::kEnclitic, "li", 0, 0, "CoReLi", [](std::string_view) { return CoReLi(); }},
+    {Trigger::kInfinitive, "anar", 0, 0, "CoReAnarA", [](std::string_view pvb) { return CoReAnarA(pvb); }},
     {Trigger::kInfinitive, "deure", 0, 0, "CoReDeure", [](std::string_view pvb) { return CoReDeure(pvb); }},
     {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view pvb) { return CoReDonar(pvb); }},
     {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver", [](std::string_view pvb) { return CoReHaver(pvb); }},
@@ -116,6 +120,13 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kVerbWithEn, "queixar-se", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
     {Trigger::kVerbWithEn, "recordar", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
     {Trigger::kVerbWithEn, "recordar-se", 0, 0, "CoReEnDe", [](std::string_view) { return CoReEnDe(); }},
+    // The same verbs with their reflexive pronoun and no complement after
+    // them, where en stands for it (em recordo. -> me'n recordo.).
+    {Trigger::kVerbWithoutEn, "adonar", 0, 0, "CoReFaltaEn", [](std::string_view pvb) { return CoReFaltaEn(pvb); }},
+    {Trigger::kVerbWithoutEn, "adonar-se", 0, 0, "CoReFaltaEn", [](std::string_view pvb) { return CoReFaltaEn(pvb); }},
+    {Trigger::kVerbWithoutEn, "recordar", 0, 0, "CoReFaltaEn", [](std::string_view pvb) { return CoReFaltaEn(pvb); }},
+    {Trigger::kVerbWithoutEn, "recordar-se", 0, 0, "CoReFaltaEn",
+     [](std::string_view pvb) { return CoReFaltaEn(pvb); }},
     // Of the quantifying determiners only the hundreds have a rule of their
     // class (molt, tanta have rows of their words); a foreign word gets the
     // check of how it is set off.
@@ -149,6 +160,12 @@ const SyntaxRule* Fila(Trigger trigger, std::string_view word) {
   return it != filas.end() && it->word == word ? &*it : nullptr;
 }
 
+// The forms of the verbs of the rows that begin with another letter than
+// their infinitive and are also words of another class, recognised so: the
+// present of anar (va, the adjective; vas, the noun).
+constexpr std::string_view kFormasDeOtraInicial[] = {"va", "van", "vas"};
+static_assert(std::ranges::is_sorted(kFormasDeOtraInicial));
+
 // The row of the current word's infinitive and the person code to give it:
 // the recognised verb's; for a word recognised as another class that is
 // also a verb form (dona, a noun and a form of donar; té, a noun and a form
@@ -159,11 +176,12 @@ const SyntaxRule* FilaInfinitivo(std::string_view ivb, std::string_view pvb, std
   // The analysis is dear, and every word recognised as no verb comes here:
   // it is asked only of a word that begins as an infinitive of the rows
   // does, as every form of the verbs they name does (haver: ha, hagués;
-  // tenir: tinc, té; deure: dec; donar: dóna).  A row for a verb whose forms
-  // change their first letter (anar: vaig) answers to recognised forms only.
+  // tenir: tinc, té; deure: dec; donar: dóna), and of the forms that change
+  // it (kFormasDeOtraInicial).
   const std::string& pal = zungl.paldic(0);
   const std::span<const SyntaxRule> filas = Filas(Trigger::kInfinitive);
-  if (pal.empty() || std::ranges::none_of(filas, [&](const SyntaxRule& r) { return r.word.front() == pal.front(); }))
+  if (pal.empty() || (std::ranges::none_of(filas, [&](const SyntaxRule& r) { return r.word.front() == pal.front(); }) &&
+                      !host::InList(pal, kFormasDeOtraInicial)))
     return nullptr;
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return nullptr;
@@ -187,18 +205,18 @@ bool EnAlLado() {
   return con_en(0) || con_en(-1) || con_en(-2);
 }
 
-// The kVerbWithEn row of the current word and the person code to give it:
+// The kVerbWithEn row of the current word, with a form of en next to it,
+// or its kVerbWithoutEn row, without one, and the person code to give it:
 // the recognised verb's; for a word recognised as another word that is also
 // a verb form, the first reading of the form whose infinitive has a row.
-// None without a form of en next to the word.
-const SyntaxRule* FilaVerboConEn(std::string_view ivb, std::string_view pvb, std::string& persona) {
+const SyntaxRule* FilaVerboEn(std::string_view ivb, std::string_view pvb, std::string& persona) {
   persona = pvb;
-  if (!EnAlLado()) return nullptr;
-  if (!ivb.empty()) return Fila(Trigger::kVerbWithEn, host::LCase(ivb));
+  const Trigger trigger = EnAlLado() ? Trigger::kVerbWithEn : Trigger::kVerbWithoutEn;
+  if (!ivb.empty()) return Fila(trigger, host::LCase(ivb));
   VbLecturas l;
   if (zungl.paldic(0).empty() || CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(0), l) == NO) return nullptr;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
-    if (const SyntaxRule* r = Fila(Trigger::kVerbWithEn, l.raiz[i] + l.terminf[i])) {
+    if (const SyntaxRule* r = Fila(trigger, l.raiz[i] + l.terminf[i])) {
       persona = l.pers[i];
       return r;
     }
@@ -216,7 +234,7 @@ bool CoRe(std::string_view ivb, std::string_view pvb) {
   if (const SyntaxRule* r = Fila(Trigger::kEnclitic, host::Trim(zungl.infcomplact.pal2))) return r->run(pvb);
   std::string persona;
   if (const SyntaxRule* r = FilaInfinitivo(ivb, pvb, persona)) return r->run(persona);
-  if (const SyntaxRule* r = FilaVerboConEn(ivb, pvb, persona); r != nullptr && r->run(persona) == NO) return NO;
+  if (const SyntaxRule* r = FilaVerboEn(ivb, pvb, persona); r != nullptr && r->run(persona) == NO) return NO;
   if (zungl.ctvnivel != host::CTV_QUALITAT) return SI;
 
   const std::span<const SyntaxRule> clases = Filas(Trigger::kWordClass);

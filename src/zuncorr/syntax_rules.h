@@ -43,6 +43,8 @@ enum class Trigger : std::uint8_t {
   kVerbWithEn,  // the infinitive, in lower case, of a verb with a form of the
                 // pronoun en next to it; a row that reports nothing lets the
                 // rows after it run
+  kVerbWithoutEn,  // the infinitive, in lower case, of a verb with no form of
+                   // en next to it
   kWordClass,   // at the quality level: the whole word class of paldic(0)
   kVerbClass,   // at the quality level, for a verb: TipoVb & mask == value
 };
@@ -79,6 +81,8 @@ extern std::span<const SyntaxRule> core_rules;
 //    (a word recognised as another word tried as a Catalan verb form, as in
 //    3): when it reports, it decides; when it answers SI the steps below go
 //    on;
+// 4b. for a verb form with no form of en there, a kVerbWithoutEn row of
+//    its infinitive, found and deciding the same way;
 // then, only at the quality level (ctvnivel CTV_QUALITAT):
 // 5. a row of its word class (a quantifying determiner: the hundreds'
 //    agreement; a foreign word: its check);

@@ -430,7 +430,8 @@ TEST_F(ZunTest, EachErrorOfTheSyntaxAndSpellingChecksIsReportedAtItsPlace) {
   EXPECT_EQ(std::string::npos, plain.out.find(U8(u8"majúscules"))) << plain.out;
   EXPECT_NE(std::string::npos, plain.out.find(U8(u8"[cas-ament]"))) << plain.out;
   // --fix writes every proposal; the line break of the divided word stays.
-  // (Without its quotation marks "email" takes the article elided.)
+  // (Without its quotation marks "email" takes the article elided; adonar-se
+  // with no complement after it then takes en.)
   ASSERT_EQ(0, Zun("check --fix --capitals yes " + DataArg() + f).status);
   EXPECT_EQ(U8(u8"La casa és gran.\n\n"
                u8"El Consell Comarcal és gran.\n\n"
@@ -441,7 +442,7 @@ TEST_F(ZunTest, EachErrorOfTheSyntaxAndSpellingChecksIsReportedAtItsPlace) {
                u8"El camí economicosocial és llarg.\n\n"
                u8"Girona, 15 de maig.\n\n"
                u8"La casa a què vaig anar és gran.\n\n"
-               u8"Et vas adonar.\n"),
+               u8"Te'n vas adonar.\n"),
             Read("ca.txt"));
 }
 

@@ -222,7 +222,10 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"aquella [darrere] els que", CoReDarrereEtc, "", "", 0, 0, ""},  // after a determiner
       {"la paret [davant] la que", CoReDavant, "davant la que ", "davant la qual", 2, 3, "la paret davant la qual"},
       {"la paret [davant] de la que", CoReDavant, "", "", 0, 0, ""},
-      // Never a finding.
+      // per suposat, the Spanish por supuesto word for word.
+      {"[per] suposat .", CoRePer, "per suposat ", "per descomptat", 1, 2, "per descomptat ."},
+      {"[Per] suposat que sí", CoRePer, "Per suposat ", "Per descomptat", 1, 2, "Per descomptat que sí"},
+      // No finding.
       {"la casa [al] que", CoReAl, "", "", 0, 0, ""},
       {"la casa [del] que", CoReDel, "", "", 0, 0, ""},
       {"la casa [per] que", CoRePer, "", "", 0, 0, ""},
@@ -298,6 +301,8 @@ constexpr SyntaxRule kFalsas[] = {
     {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir", [](std::string_view p) { return Registrar("CoReTenir", p); }},
     {Trigger::kInfinitive, "tindre", 0, 0, "CoReTenir", [](std::string_view p) { return Registrar("CoReTenir", p); }},
     {Trigger::kVerbWithEn, "recordar", 0, 0, "CoReEnDe", [](std::string_view p) { return Registrar("CoReEnDe", p); }},
+    {Trigger::kVerbWithoutEn, "adonar", 0, 0, "CoReFaltaEn",
+     [](std::string_view p) { return Registrar("CoReFaltaEn", p); }},
     {Trigger::kWordClass, "", 0, host::PART_DETQUAN, "", nullptr},
     {Trigger::kWordClass, "", 0, host::PART_MOTESTR, "CoReMotsEstr",
      [](std::string_view p) { return Registrar("CoReMotsEstr", p); }},
@@ -348,6 +353,12 @@ TEST_F(DispatcherTest, PicksTheRuleOfTheWordItsPronounItsInfinitiveOrItsClass) {
       {"me'n [canta]", "RECORDAR", "PRI3", {{"CoReEnDe", NO}}, NO, {"CoReEnDe(PRI3)"}},
       {"se [n'canta]", "recordar", "PRI3", {{"CoReEnDe", NO}}, NO, {"CoReEnDe(PRI3)"}},
       {"es [canta]", "recordar", "PRI3", {}, SI, {"CoReVbsDat(PRI3)"}},
+      // The row of a verb without en next to it, the same way; with en it
+      // does not run.
+      {"es [canta]", "adonar", "PRI3", {}, SI, {"CoReFaltaEn(PRI3)", "CoReVbsDat(PRI3)"}},
+      {"em [canta]", "ADONAR", "PRI1", {{"CoReFaltaEn", NO}}, NO, {"CoReFaltaEn(PRI1)"}},
+      {"se'n [canta]", "adonar", "PRI3", {}, SI, {"CoReVbsDat(PRI3)"}},
+      {"[n'canta]", "adonar", "PRI3", {}, SI, {"CoReVbsDat(PRI3)"}},
       {"[mirx]", "mirar", "PRI3", {}, SI, {}},  // not a Catalan verb form
   };
   for (const auto& c : kCases) {
