@@ -341,7 +341,9 @@ bool CoReDavant() {
 
 bool CoRePer() {
   InicioRegla();
-  return SI;
+  if (EnTraduccion() || host::LCase(zungl.paltext(1)) != "suposat") return SI;
+  Proponer(1, 2, PonMayuscula("per descomptat", zungl.infcomplact.tipoletra));  // per suposat
+  return AvisoRegla("CoRePer");
 }
 
 bool CoReEn() {

@@ -64,7 +64,8 @@ bool CoReDarrereEtc();
 // "davant" after a noun, before an article and "que": davant la qual.
 bool CoReDavant();
 
-// "per": no pattern, never a finding.
+// "per" before "suposat", the Spanish por supuesto word for word: "per
+// descomptat" (Per suposat, vindré -> Per descomptat, vindré).
 bool CoRePer();
 
 // "en" (CoRe's trigger "en"), the first that applies:

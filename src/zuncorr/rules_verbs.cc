@@ -78,6 +78,15 @@ const ClauDonar* BuscaClauDonar(int paraules, std::string_view clau) {
 
 bool EsVerbo(std::string_view pal) { return EsClase(pal, host::PART_VERB); }
 
+// The infinitives after anar a that tell no aim of a movement: states,
+// abilities and what happens to one (va a ser tard, no vas a poder, va a
+// ploure, em vaig a morir).
+constexpr std::string_view kInfinitivosSinFinalidad[] = {
+    "agradar", "caldre", "caure", "costar", "durar", "haver", "morir", "nevar",
+    "ploure",  "poder",  "saber", "semblar", "ser",  "tenir", "valer", "ésser",
+};
+static_assert(std::ranges::is_sorted(kInfinitivosSinFinalidad));
+
 }  // namespace
 
 bool CoReCompte() {
@@ -170,6 +179,23 @@ bool CoReDonar(std::string_view pvb) {
   const std::string_view verb = clau->cop && zungl.modalitat != "c" ? "pegar" : "fer";
   Proponer(0, 1, late.TrDamePersVb(verb, PersonaSimple(pvb)));
   return AvisoRegla("CoReDonar");
+}
+
+bool CoReAnarA(std::string_view pvb) {
+  InicioRegla();
+  if (EnTraduccion()) return SI;
+  const std::string persona = PersonaSimple(host::UCase(pvb));
+  if (!persona.starts_with("PRI") || persona.size() != 4) return SI;
+  if (host::LCase(zungl.paltext(1)) != "a" || SignoOFin(2)) return SI;
+  const std::string& infinitivo = zungl.paltext(2);
+  if (infinitivo.find_first_of("-'") != std::string::npos) return SI;  // va a haver-hi
+  const std::string inf = host::LCase(infinitivo);
+  if (!InList(inf, kInfinitivosSinFinalidad) || late.TrEsVbValInf(inf) != SI) return SI;
+  const std::string futuro = late.TrDamePersVb(inf, "FS" + persona.substr(3));
+  // A verb of the third person alone (ploure) gives that form for all.
+  if (futuro.empty() || (persona.back() != '3' && futuro == late.TrDamePersVb(inf, "FS3"))) return SI;
+  Proponer(2, 3, PonMayuscula(futuro, VerMayuscula(zungl.paltext(0))));
+  return AvisoRegla("CoReAnarA");
 }
 
 }  // namespace zuncorr

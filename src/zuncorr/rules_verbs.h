@@ -27,6 +27,15 @@ bool CoReCompte();
 // "el" (el deure de, a noun), nor when haver has no form for the person.
 bool CoReDeure(std::string_view pvb);
 
+// A present of anar before "a" and an infinitive that names no aim a
+// movement may have (ser, poder, saber, ploure, caure, morir...): the
+// periphrasis of the future that Spanish makes with ir a, which Catalan
+// says with the future (va a ploure -> plourà; vas a caure -> cauràs; em
+// vaig a morir -> em moriré).  The run is anar, "a" and the infinitive.
+// Not an infinitive with pronouns attached (va a haver-hi), nor any other
+// infinitive, which may be the aim of a movement (vaig a comprar pa).
+bool CoReAnarA(std::string_view pvb);
+
 // A form of tenir or tindre before "que" and a verb: the form of haver and
 // "de" replace it and "que" (tinc que fer -> he de fer).  "que veure amb"
 // is the idiom tenir a veure amb: "a" replaces "que" (té que veure amb ->

@@ -162,11 +162,13 @@ bool FormaDe(long k, std::span<const std::string_view> infinitivos) {
   return false;
 }
 
-// A noun that is no adjective, adverb nor participle (pare, casa; not
-// vàlids, bé, executades).
+// A noun that is no adjective, adverb, conjunction, preposition nor
+// participle (pare, casa; not vàlids, bé, executades, nor the names of the
+// letters i, o and a, which are the conjunctions and the preposition).
 bool NombreSolo(std::string_view pal) {
   return TieneLectura(pal, host::PART_SUBS) && !TieneLectura(pal, host::PART_ADJ) &&
-         !TieneLectura(pal, host::PART_SUBSADJ) && !TieneLectura(pal, host::PART_ADV) && !EsParticipio(pal);
+         !TieneLectura(pal, host::PART_SUBSADJ) && !TieneLectura(pal, host::PART_ADV) &&
+         !TieneLectura(pal, host::PART_CONJ) && !TieneLectura(pal, host::PART_PREP) && !EsParticipio(pal);
 }
 
 // The units of a date or a time that a list names beside the month.
@@ -483,12 +485,125 @@ bool CoReQui() {
   return AvisoRegla("CoReQui");
 }
 
+namespace {
+
+// Locutions that a writer joins into one word, with the words they are and
+// whether a form of estar before the word makes it the locution without de
+// (Ja estic apunt).
+struct LocucionJunta {
+  std::string_view junta, separada;
+  bool tras_estar;
+};
+constexpr LocucionJunta kLocucionesJuntas[] = {
+    {"apart", "a part", false},
+    {"apunt", "a punt", true},
+    {"enlloc", "en lloc", false},
+};
+static_assert(std::ranges::is_sorted(kLocucionesJuntas, {}, &LocucionJunta::junta));
+
+constexpr std::string_view kEstar[] = {"estar"};
+
+// A complement with de follows the current word: de, del, dels, or d'.
+bool DeDespues() {
+  const std::string siguiente = host::LCase(zungl.paltext(1));
+  return siguiente == "de" || siguiente == "del" || siguiente == "dels" ||
+         (siguiente.starts_with("d'") && siguiente.size() > 2);
+}
+
+}  // namespace
+
+bool CoReLocucionJunta() {
+  InicioRegla();
+  if (EnTraduccion()) return SI;
+  const std::string& pal = zungl.paldic(0);
+  const auto fila = std::ranges::lower_bound(kLocucionesJuntas, pal, {}, &LocucionJunta::junta);
+  if (fila == std::end(kLocucionesJuntas) || fila->junta != pal) return SI;
+  if (host::LCase(zungl.paltext(0)) != pal) return SI;  // l'apunt: the noun
+  const bool tras_estar = fila->tras_estar && !SignoOFin(-1) && FormaDe(-1, kEstar);
+  if (!tras_estar) {
+    if (!DeDespues()) return SI;
+    const std::string antes = PalabraDic(-1);
+    if (!SignoOFin(-1) && (VaAntesDeNombre(antes) || EsCifra(antes))) return SI;  // un apunt de
+  }
+  Proponer(0, 1, PonMayuscula(fila->separada, zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReLocucionJunta");
+}
+
+namespace {
+
+constexpr std::string_view kSaber[] = {"saber"};
+
+// "que" after a form of saber, before an infinitive and nothing after it
+// but its own words, up to a mark: the question of what to do (No sé que
+// fer. -> què fer; no sabia que dir-te).  A conjugated verb after the
+// infinitive makes the infinitive the subject of a clause that que opens
+// (sé que dir-ho és difícil).
+bool InterrogativoAnteInfinitivo() {
+  if (SignoOFin(-1) || SignoOFin(1) || !FormaDe(-1, kSaber)) return false;
+  if (late.TrEsVbValInf(PalabraDic(1)) != SI) return false;
+  for (long k = 2; k <= 5 && !SignoOFin(k); ++k)
+    if (EsFormaVerbal(PalabraDic(k)) && late.TrEsVbValInf(PalabraDic(k)) != SI) return false;
+  return true;
+}
+
+// The verbs of wish and hope whose clause with que is in the subjunctive
+// (espero que vinguis, vull que ho facis).
+constexpr std::string_view kVerbosDeDeseo[] = {"desitjar", "esperar", "voler"};
+static_assert(std::ranges::is_sorted(kVerbosDeDeseo));
+
+// The commonest verbs, which a form they share with a rarer verb mostly
+// is a form of (vens: venir, not vendre).
+constexpr std::string_view kVerbosComunes[] = {"anar", "dir", "fer", "poder", "saber", "ser", "tenir", "venir", "voler"};
+static_assert(std::ranges::is_sorted(kVerbosComunes));
+
+// The present subjunctive of the verb form `pal` in the person it has,
+// when every reading of it is of the present indicative in one person (vens,
+// fas, va, és) or the imperative that is written so (canta), none also a
+// subjunctive (cantem, canteu) nor of another word: "" otherwise.  Of a
+// form of two verbs, the commoner one's.
+std::string SubjuntivoDelPresente(std::string_view pal) {
+  VbLecturas l;
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return "";
+  if (!std::ranges::all_of(Lecturas(pal), [](const Lectura& r) { return (r.part & 255) == host::PART_VERB; }))
+    return "";
+  std::string infinitivo, persona;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string p = PersonaSimple(host::UCase(l.pers[i]));
+    if (p.starts_with(host::VB_IMP)) continue;
+    if (!p.starts_with("PRI") || p.size() != 4 || (!persona.empty() && p != persona)) return "";
+    const std::string inf = l.raiz[i] + l.terminf[i];
+    if (persona.empty() || InList(inf, kVerbosComunes)) infinitivo = inf;
+    persona = p;
+  }
+  if (persona.empty()) return "";
+  return late.TrDamePersVb(infinitivo, "PRS" + persona.substr(3));
+}
+
+}  // namespace
+
 bool CoReQue() {
   InicioRegla();
   if (EnTraduccion()) return SI;
-  if (PreguntaPorCosa()) {
+  if (PreguntaPorCosa() || InterrogativoAnteInfinitivo()) {
     Proponer(0, 1, PonMayuscula("què", zungl.infcomplact.tipoletra));  // Que és això? -> Què és això?
     return AvisoRegla("CoReQue");
+  }
+  // Espero que vens -> Espero que vinguis: the present indicative after a
+  // verb of wish, right after que or after one weak pronoun (vull que ho
+  // fas -> ho facis), elided onto it or not (espero que t'agrada ->
+  // t'agradi).
+  if (!SignoOFin(-1) && FormaDe(-1, kVerbosDeDeseo)) {
+    const long k = !SignoOFin(1) && PronombreDebil(PalabraDic(1)) ? 2 : 1;
+    if (!SignoOFin(k)) {
+      const std::string& escrito = zungl.paltext(k);
+      const std::size_t apostrofo = escrito.find('\'');
+      const std::string elidido = apostrofo == 1 ? escrito.substr(0, 2) : "";
+      const std::string subjuntivo = SubjuntivoDelPresente(PalabraDic(k));
+      if (!subjuntivo.empty()) {
+        Proponer(static_cast<int>(k), 1, elidido + PonMayuscula(subjuntivo, VerMayuscula(escrito.substr(elidido.size()))));
+        return AvisoRegla("CoReQue");
+      }
+    }
   }
   if (zungl.modalitat == "v" || !TrasConjuncionDeSubjuntivo() || SignoOFin(1)) return SI;
   const std::string verbo = PalabraDic(1);

@@ -117,6 +117,15 @@ bool CoReQui();
 // pues? -> i doncs?).
 bool CoRePues();
 
+// "apart", "apunt" and "enlloc" before a complement with de (de, del,
+// dels, d'): the locutions "a part de", "a punt de", "en lloc de", written
+// as one word (Apart d'això -> A part d'això; Estic apunt de sortir -> a
+// punt de; Enlloc de venir -> En lloc de venir).  "apunt" after a form of
+// estar is "a punt" too (Ja estic apunt).  Not after an article, a
+// determiner or a preposition, whose word is the noun (un apunt de
+// comptabilitat), nor elided (l'apunt).
+bool CoReLocucionJunta();
+
 // "que" opening a question before a verb that asks for a thing, with
 // nothing but a demonstrative pronoun after the verb, is the interrogative
 // què (Que és això? -> Què és això?, Que passa? -> Què passa?); with more

@@ -135,6 +135,91 @@ TEST(LearnerErrorsTest, EnAndAComplementWithDeSayItTwice) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, AReflexiveVerbWhoseComplementIsLeftOutTakesEn) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Em recordo.\n", "-:1:1: Error de sintaxi [Em recordo] -> Me'n recordo\n"},
+      {"No m'he adonat.\n", "-:1:4: Error de sintaxi [m'he adonat] -> me n'he adonat\n"},
+      {U8(u8"Ens recordem molt bé.\n"), "-:1:1: Error de sintaxi [Ens recordem] -> Ens en recordem\n"},
+      {"No em vaig adonar.\n", "-:1:4: Error de sintaxi [em vaig adonar] -> me'n vaig adonar\n"},
+      {"Us heu adonat?\n", "-:1:1: Error de sintaxi [Us heu adonat] -> Us n'heu adonat\n"},
+      {"Ens adonem.\n", "-:1:1: Error de sintaxi [Ens adonem] -> Ens n'adonem\n"},
+      // the complement after it, en already there, em the object of
+      // another person, es that may be the passive's
+      {"Em recordo de tu.\n", ""},
+      {"Ja m'he adonat que plou.\n", ""},
+      {"No me'n recordo.\n", ""},
+      {"Em recordes?\n", ""},
+      {"Les ordres que s'han recordat.\n", ""},
+      {"No es recordaran.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, ALocutionWrittenAsOneWordIsWrittenApart) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Estic apunt de sortir.\n", "-:1:7: Error de sintaxi [apunt] -> a punt\n"},
+      {"Estava apunt d'acabar.\n", "-:1:8: Error de sintaxi [apunt] -> a punt\n"},
+      {"Ja estic apunt.\n", "-:1:10: Error de sintaxi [apunt] -> a punt\n"},
+      {U8(u8"Apart d'això, res.\n"), "-:1:1: Error de sintaxi [Apart] -> A part\n"},
+      {"Enlloc de venir, va trucar.\n", "-:1:1: Error de sintaxi [Enlloc] -> En lloc\n"},
+      // the noun, the adverbs alone
+      {"He pres un apunt de la classe.\n", ""},
+      {"No ho trobo enlloc.\n", ""},
+      {"Ho deixo apart.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // a verb of wish wants the subjunctive: of a form of two verbs, the
+      // commoner one's (vens: venir, not vendre)
+      {"Espero que vens aviat.\n", "-:1:12: Error de sintaxi [vens] -> vinguis\n"},
+      {U8(u8"Espero que ho fas bé.\n"), "-:1:15: Error de sintaxi [fas] -> facis\n"},
+      {"Espero que t'agrada.\n", "-:1:12: Error de sintaxi [t'agrada] -> t'agradi\n"},
+      {U8(u8"Esperem que és veritat.\n"), U8(u8"-:1:13: Error de sintaxi [és] -> sigui\n")},
+      {U8(u8"Espero que vindràs.\n"), ""},
+      {"Espero que vinguis.\n", ""},
+      {"Vull que cantem.\n", ""},
+      // que before an infinitive after saber asks what to do
+      {U8(u8"No sé que fer.\n"), U8(u8"-:1:7: Error de sintaxi [que] -> què\n")},
+      {U8(u8"No sé que dir-te.\n"), U8(u8"-:1:7: Error de sintaxi [que] -> què\n")},
+      {"Saps que fer?\n", U8(u8"-:1:6: Error de sintaxi [que] -> què\n")},
+      {U8(u8"Sé que dir-ho és difícil.\n"), ""},
+      {U8(u8"No sé que vols.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, AnarABeforeAStateIsTheFuture) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Va a ploure.\n", U8(u8"-:1:1: Error de sintaxi [Va a ploure] -> Plourà\n")},
+      {"Vaig a ser clar.\n", U8(u8"-:1:1: Error de sintaxi [Vaig a ser] -> Seré\n")},
+      {"No vas a poder.\n", U8(u8"-:1:4: Error de sintaxi [vas a poder] -> podràs\n")},
+      {"Em vaig a morir de riure.\n", U8(u8"-:1:4: Error de sintaxi [vaig a morir] -> moriré\n")},
+      // an aim of the movement, a place, the past, pronouns attached
+      {"Vaig a comprar pa.\n", ""},
+      {"Va a casa.\n", ""},
+      {"Va anar a comprar.\n", ""},
+      {"Va a haver-hi problemes.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, SpanishTurnsWordForWord) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Per suposat, vindré.\n"), "-:1:1: Error de sintaxi [Per suposat] -> Per descomptat\n"},
+      {"A la millor plou.\n", U8(u8"-:1:1: Locució incorrecta [A la millor] -> Potser\n")},
+      {U8(u8"Per descomptat, vindré.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, SpanishTurnsInCatalanWordsTakeTheCatalanPhrase) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
