@@ -176,6 +176,16 @@ bool ArticuloDeNombre() {
   return VerMayuscula(pal) == host::TL_PRIMERAMAYUS && host::InList(host::LCase(pal), kArticulosConVocal);
 }
 
+// de before the conjunctions i and o or the preposition a, in small
+// letters, whose complement the writer leaves to the words after them (des
+// de i cap a la carpeta; en lloc de a l'entrada): de keeps its form before
+// a word that joins or opens another complement.
+constexpr std::string_view kEnlacesTrasDe[] = {"a", "i", "o"};
+static_assert(std::ranges::is_sorted(kEnlacesTrasDe));
+bool EnlaceTrasDe() {
+  return host::LCase(zungl.paltext(-1)) == "de" && host::InList(zungl.paltext(0), kEnlacesTrasDe);
+}
+
 // The al before is the Spanish turn of al and an infinitive, which the
 // syntax rules report with en (al arribar -> en arribar): a l' would keep
 // it.
@@ -206,7 +216,7 @@ bool CoApostrofe() {
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
     if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna() || LetrasSeguidas() || AlDeInfinitivo() ||
-        ParticulaAFinDeLinea() || MayusculaSolaEnFrase() || ParticulaEnMayusculas())
+        ParticulaAFinDeLinea() || MayusculaSolaEnFrase() || ParticulaEnMayusculas() || EnlaceTrasDe())
       return SI;
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;

@@ -412,6 +412,24 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
   ExpectFindings(kCases);
 }
 
+// The conjunctions i and o and the preposition a are no nouns (the names of
+// the letters) after a quantifier, and de keeps its form before them when
+// its complement is left to the words after them.
+TEST(CorrectTextTest, TheConjunctionsAndAAfterDeOrAQuantifier) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      {"Importa des de i envia a repositoris.\n", ""},
+      {"Llegeix les dades en lloc de a la pantalla.\n", ""},
+      {"Aquests dies plou molt i fa fred.\n", ""},
+      {"Treballa poc o gens.\n", ""},
+      // the article and a vowel still elided, the quantifier before a noun
+      {"Es tracta de un error.\n", U8(u8"-:1:11: ús incorrecte de l'apòstrof [de un] -> d'un\n")},
+      {"Fa molt calor.\n", "-:1:4: Error de sintaxi [molt] -> molta\n"},
+  };
+  ExpectFindings(kCases);
+}
+
 // The common errors of written Catalan, one or two of each kind, found on
 // the imported dictionaries beside right text.
 TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
