@@ -15,8 +15,11 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/rset.h"
+#include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_types.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 
@@ -104,12 +107,60 @@ bool NeuterRelative() {
   return adverb && CatalanVerb(host::LCase(zungen::PalabraOri(-2))).verb;
 }
 
+// The doubtful words' rules of a word that is a noun and a verb's form
+// (vol: vuelo, quiere; pot: tarro, puede): 1a to 1d, by the article the
+// noun takes.
+constexpr std::string_view kNounOrVerbRule = "1";
+
+// `word` has a doubtful word's row of a noun and a verb's form, which the
+// source dictionary may hold as the verb's alone (vol, pot, regle).
+bool NounOrVerbWord(const std::string& word) {
+  zungen::RSet entry(zungl.bd_padubt_PaClau);
+  if (!zuntrad::doubtful::SeekEntry(entry, word)) return false;
+  const std::string_view code = entry("Regla").TextOr();
+  return code.size() == 2 && code.starts_with(kNounOrVerbRule);
+}
+
+// The Catalan words before "el" that make it the object pronoun of a
+// verb after it (ja el vol: ya lo quiere; no el pot: no lo puede): a
+// subject pronoun, the negation and the adverbs that stand before a verb.
+constexpr std::string_view kBeforeAPronoun[] = {"ell",  "ella",  "elles", "ells", "encara", "ja",
+                                                "jo",   "mai",   "no",    "nosaltres", "sempre", "també",
+                                                "tu",   "vosaltres"};
+static_assert(std::ranges::is_sorted(kBeforeAPronoun));
+
+// The word after "el" is a noun that also spells a verb's form, and the
+// words around them make it the noun: after "el" a verb would take an
+// infinitive or an object (el pot fer: lo puede hacer), where the noun
+// is followed by its complement with de, a relative que, an adjective, a
+// finite verb of its clause or the end of the clause (el vol de Barcelona surt: el vuelo;
+// el pot de mel: el tarro; el regle és llarg: la regla).  A subject
+// pronoun, the negation or an adverb before "el" keeps the pronoun (ja el
+// vol: ya lo quiere).
+bool NounAfterEl(const std::string& next) {
+  if (!HasNounReading(next) && !NounOrVerbWord(next)) return false;
+  if (std::ranges::binary_search(kBeforeAPronoun, std::string_view(host::LCase(zungen::PalabraOri(-1))))) return false;
+  const std::string after = host::LCase(zungen::Palabra(2));
+  if (IsStop(after) || host::LineEndAfter(1)) {
+    // At the end of its clause the noun follows what governs it (ha arribat
+    // el vol: ha llegado el vuelo); at the start of a clause or after a
+    // word that opens one, the pronoun (si el vol, que el prengui).
+    const std::string before = host::LCase(zungen::PalabraOri(-1));
+    return !before.empty() && !host::LineEndAfter(-1) && !IsStop(zungl.paltext(-1)) &&
+           !std::ranges::binary_search(kClauseOpeners, std::string_view(before));
+  }
+  if (after == "de" || after == "del" || after == "dels" || after.starts_with("d'") || after == "que") return true;
+  const VerbReading verb = CatalanVerb(after);
+  if (verb.verb) return !host::IsNonFinitePerson(verb.persona) && !HasNounReading(after);
+  return (CatalanClass(after) & 255) == host::PART_ADJ;
+}
+
 // The choice between the article and the object pronoun for "el" at the
 // cursor.
 std::string_view ElReading() {
   if (NeuterRelative()) return "lo";
   const std::string& next = zungl.paldic(1);
-  const bool may_be_verb = MayBeVerb(next);
+  const bool may_be_verb = MayBeVerb(next) && !NounAfterEl(next);
   if (may_be_verb) {
     const VerbReading verb = CatalanVerb(next);
     if (verb.verb) {

@@ -78,6 +78,10 @@ constexpr std::string_view kMucho = "mucho";
 constexpr std::string_view kSol = "sol";
 constexpr std::string_view kSolo = "solo";
 constexpr std::string_view kFuerza = "fuerza";
+// The nouns after "de" that make an adverb with it, which massa grades (va
+// massa de pressa: va demasiado deprisa).
+constexpr std::string_view kAdverbialNouns[] = {"debò", "pressa", "veres"};
+static_assert(std::ranges::is_sorted(kAdverbialNouns));
 // The noun massa: la massa d'aire, la masa de aire.
 constexpr std::string_view kMasa = "masa";
 // The Spanish verbs that link a subject to what is said of it: after them a
@@ -262,10 +266,27 @@ bool ForcaQuantifies() {
 // NO, and the dictionary gives the adverb (massa gran: demasiado grande),
 // otherwise.
 bool MassaQuantifies() {
-  const zuntrad::PartFlexio word = CatalanWord(1);
+  // Spoken Catalan puts de between massa and its noun, which Spanish says
+  // without it (hi ha massa de soroll: hay demasiado ruido; massa d'aigua:
+  // demasiada agua); de pressa is an adverb of its own (massa de pressa:
+  // demasiado deprisa).
+  const std::string written = zungl.paltext(1);
+  const std::string next = host::LCase(written);
+  const bool de = next == "de" && !In(kAdverbialNouns, host::LCase(zungen::Palabra(2)));
+  const bool elided = next.starts_with("d'") || next.starts_with("d\x92");
+  const zuntrad::PartFlexio word = CatalanWord(de ? 2 : 1);
   const int part = Low(word.part);
   if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return NO;
   if (part == host::PART_SUBSADJ && In(kCopulas, SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive)) return NO;
+  if (de || elided) {
+    zungen::DamePalabra(1);
+    if (de)
+      zungen::ModificaPalabra("", host::MODO_BORRAR);
+    else
+      zungen::ModificaPalabra(written.substr(2), host::MODO_MODIFICAR);
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+  }
   const bool feminine = Feminine(word.flexio);
   const std::string_view text = Plural(word.flexio) ? (feminine ? "demasiadas" : "demasiados")
                                                     : (feminine ? "demasiada" : "demasiado");

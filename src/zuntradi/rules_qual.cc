@@ -102,6 +102,18 @@ bool TriReQual() {
     WriteInCase("que", tipoletra);
     return SI;
   }
+  // "la qual cosa" sums up what was said: lo cual (va arribar tard, la qual
+  // cosa ens va molestar: llegó tarde, lo cual nos molestó; amb la qual
+  // cosa: con lo cual).
+  if (zungl.paldic(-1) == "la" && host::LCase(zungen::Palabra(1)) == "cosa") {
+    zungen::DamePalabra(-1);
+    zungen::ModificaPalabra(zuncorr::PonMayuscula("lo", zuncorr::VerMayuscula(zungl.paltext(0))),
+                            host::MODO_MODIFICAR);
+    zungen::DamePalabra(1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    WriteInCase("cual", tipoletra);
+    return SI;
+  }
   if (zungl.paldic(-2) == "por" || zungl.paldic(-2) == "en" || zungl.paldic(-1) == "al" || zungl.paldic(-2) == "a") {
     WriteInCase("que", tipoletra);
     return SI;

@@ -130,9 +130,19 @@ void RewriteBefore(long k, std::string_view text) {
 
 // The Catalan words that make a clau the key of a door: what it opens and
 // where it is kept.
-constexpr std::string_view kDoorWords[] = {"butxaca", "casa", "cotxe", "moto", "pany", "pis", "porta", "portal",
-                                           "portes"};
+// The curly brackets are claus too, Spanish llaves (la clau o el parèntesi
+// corresponent; manca la clau de tancament: falta la llave de cierre).
+constexpr std::string_view kDoorWords[] = {
+    "armari",    "bossa",      "butxaca", "calaix", "casa",   "claudàtor", "claudàtors", "clauer",
+    "cotxe",     "despatx",    "garatge", "habitació", "hotel", "manyà", "moto",       "pany",
+    "parèntesi", "parèntesis", "pis",     "porta",  "portal", "portes",    "tancament"};
 static_assert(std::ranges::is_sorted(kDoorWords));
+
+// The Catalan verbs of what one does with the keys of a door, read back to
+// their infinitives (he perdut les claus: he perdido las llaves; gira la
+// clau: gira la llave).
+constexpr std::string_view kDoorVerbs[] = {"girar", "oblidar", "perdre", "portar", "robar"};
+static_assert(std::ranges::is_sorted(kDoorVerbs));
 
 // The Catalan words that keep the key of data (la clau pública, el servidor
 // de claus, la clau del registre).
@@ -141,7 +151,10 @@ constexpr std::string_view kKeyDataWords[] = {"GPG",     "PGP",      "SSH",     
                                               "xifratge"};
 static_assert(std::ranges::is_sorted(kKeyDataWords));
 
-bool DoorWordAt(long k) { return host::InList(CatalanAt(k), kDoorWords); }
+bool DoorWordAt(long k) {
+  const std::string word = CatalanAt(k);
+  return host::InList(word, kDoorWords) || host::InList(InfinitiveOf(word), kDoorVerbs);
+}
 
 bool KeyDataWordAt(long k) {
   const std::string word = k < 0 ? zungen::PalabraOri(k) : zungen::Palabra(k);
@@ -156,6 +169,39 @@ bool TriReClau() {
   if (OnTheLine(KeyDataWordAt) || !OnTheLine(DoorWordAt)) return TriRePalDu();
   const bool plural = host::LCase(zungl.paldic(0)) == "claus";
   WriteInCase(plural ? "llaves" : "llave", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
+// The Catalan words that set a camí in the country: the places it goes
+// through and to, its turns, and the going (as infinitives, which the
+// verbs' forms are read back to).  Not anar, whose forms make the past of
+// other verbs (es van deixar), nor camp, a field of data too.
+constexpr std::string_view kWayWords[] = {
+    "arribar", "bosc",  "bosquet", "caminar",  "carretera", "córrer", "drecera", "escola", "font",
+    "mar",     "masia", "mig",     "muntanya", "muntanyes", "passejar", "poble",  "pobles", "prat",
+    "revolt",  "riera", "riu",     "rius",     "tomb",      "vall",     "viatge"};
+static_assert(std::ranges::is_sorted(kWayWords));
+
+// The Catalan words that keep the path of a file on its line.
+constexpr std::string_view kPathWords[] = {"absolut", "directori", "directoris", "fitxer", "fitxers",
+                                           "nom",     "noms",      "relatiu",    "repositori"};
+static_assert(std::ranges::is_sorted(kPathWords));
+
+bool WayWordAt(long k) {
+  const std::string word = CatalanAt(k);
+  return host::InList(word, kWayWords) || host::InList(InfinitiveOf(word), kWayWords);
+}
+
+bool PathWordAt(long k) { return host::InList(CatalanAt(k), kPathWords) || DataWordAt(k); }
+
+}  // namespace
+
+bool TriReCami() {
+  if (OnTheLine(PathWordAt) || !OnTheLine(WayWordAt)) return TriRePalDu();
+  const bool plural = host::LCase(zungl.paldic(0)) == "camins";
+  WriteInCase(plural ? "caminos" : "camino", zungl.infcomplact.tipoletra);
   return SI;
 }
 

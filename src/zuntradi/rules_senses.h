@@ -20,13 +20,25 @@ namespace zuntradi {
 bool TriReTaula();
 
 // "clau" and "claus" at the cursor are the Spanish "llave" and "llaves",
-// the key of a door, where a word of what it opens or where it is kept
-// stands on their line (les claus de casa: las llaves de casa; porto la
-// clau a la butxaca: llevo la llave en el bolsillo) and no word of data
+// the key of a door, where a word of what it opens or where it is kept, or
+// a verb of what one does with it, stands on their line (les claus de
+// casa: las llaves de casa; porto la clau a la butxaca: llevo la llave en
+// el bolsillo; he perdut les claus: he perdido las llaves), and the curly
+// bracket beside a word of the other brackets (la clau o el parèntesi
+// corresponent: la llave o el paréntesis), and no word of data
 // does (la clau pública; el fitxer de claus), where dictionary
 // translation's clave stays.  SI when it wrote llave; otherwise the
 // doubtful words decide.
 bool TriReClau();
+
+// "camí" and "camins" at the cursor are the Spanish "camino" and
+// "caminos", the way one walks, where a word of the country or of going
+// somewhere stands on their line (el camí del riu: el camino del río; vam
+// caminar pel camí: anduvimos por el camino) and no word of data does,
+// where dictionary translation's ruta, the path of a file, stays (el camí
+// complet del fitxer: la ruta completa del fichero).  SI when it wrote
+// camino; otherwise the doubtful words decide.
+bool TriReCami();
 
 // "deus" at the cursor before an infinitive is the second person of deure
 // (les deus haver deixat aquí: las debes de haber dejado aquí), not the

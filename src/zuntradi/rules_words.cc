@@ -22,6 +22,7 @@
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/tradmeci.h"
+#include "zuntradi/written_as_is.h"
 
 namespace zuntradi {
 namespace {
@@ -372,6 +373,10 @@ void OpensOnSentenceStart(std::string_view mark) {
 bool TriReSignoInt() {
   const std::string_view mark = zungl.paltext(0) == "?" ? "¿" : zungl.paltext(0) == "!" ? "¡" : "";
   if (mark.empty()) return SI;
+  // A mark that ends a command written against its colon is part of what
+  // the reader types, and closes nothing (Teclegeu :q! <ENTRAR>: Teclead :q!
+  // <ENTRAR>; :wq!).
+  if (GapBeforeCursor() == host::Gap::kNone && IsCommandAt(-1)) return SI;
   // The question or exclamation is the whole sentence: it opens on its
   // first word (Vols desar-ho?: ¿Quieres guardarlo?).
   if (!OpensOnQuestionWord(mark)) OpensOnSentenceStart(mark);

@@ -24,6 +24,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"alt", TriReAbreviatura},
     {"baix", TriReBaix},
     {"bon", TriRePrimer},
+    {"camins", TriReCami},
+    {"camí", TriReCami},
     {"cap", TriReCap},
     {"cent", TriReCent},
     {"clau", TriReClau},

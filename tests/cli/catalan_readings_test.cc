@@ -730,6 +730,11 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
   ExpectCatalanTranslations({
       {"Escriviu :!dir per veure el directori.", "Escribid :!dir para ver el directorio."},
       {"Teclegeu :wq per sortir.", "Teclead :wq para salir."},
+      // an exclamation mark that ends a command opens no exclamation
+      {"Teclegeu :q! <ENTRAR>.", "Teclead :q! <ENTRAR>."},
+      {U8(u8"Premeu <ESC> :q! <ENTRAR> per a descartar els canvis."),
+       U8(u8"Pulsad <ESC> :q! <ENTRAR> para descartar los cambios.")},
+      {U8(u8"Què feu? Escriviu :wq! ara."), U8(u8"¿Qué hacéis? Escribid :wq! ahora.")},
       {"!dir", "!dir"},
       {"Nota:dir", "Nota:decir"},  // a colon written against a word opens no command
       {U8(u8"Ara premeu  u  unes quantes vegades per a desfer  U  i les ordres anteriors."),

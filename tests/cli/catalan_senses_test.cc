@@ -229,6 +229,64 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {U8(u8"Aquesta clau és obsoleta."), U8(u8"Esta clave está obsoleta.")},
       {"La paraula clau.", "La palabra clave."},
       {"La clau del fitxer de la porta.", "La clave del fichero de la puerta."},  // data outweighs the door
+      {"He perdut les claus.", "He perdido las llaves."},  // a verb of what one does with a key
+      {"Gira la clau a poc a poc.", "Gira la llave despacio."},
+      {U8(u8"No s'ha trobat la clau."), U8(u8"No se ha encontrado la clave.")},
+      // the curly bracket, beside the other brackets
+      {U8(u8"El cursor anirà a la clau o parèntesi corresponent."),
+       U8(u8"El cursor irá a la llave o paréntesis correspondiente.")},
+      {"manca la clau de tancament", "falta la llave de cierre"},
+  });
+}
+
+// A noun that also spells a verb's form after el is the noun before its
+// complement, an adjective, a verb of its clause or the end of the clause;
+// before an infinitive, and after a subject, the negation or an adverb, el
+// is the pronoun of the verb.
+TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
+  ExpectCatalanTranslations({
+      {U8(u8"El vol de Barcelona surt a les deu."), "El vuelo de Barcelona sale a las diez."},
+      {"Ha arribat el vol.", "Ha llegado el vuelo."},
+      {"El vol surt ara.", "El vuelo sale ahora."},
+      {"El vol que surt ara.", "El vuelo que sale ahora."},
+      {"el vol directe", "el vuelo directo"},
+      {"El pot de mel.", "El tarro de miel."},
+      {"Hi ha un pot de vidre.", "Hay un tarro de cristal."},
+      {"Tinc un regle.", "Tengo una regla."},
+      {"Ja el pot fer.", "Ya lo puede hacer."},  // the pronoun of the verb
+      {"El pot fer ell.", U8(u8"Lo puede hacer él.")},
+      {"Ja el vol.", "Ya lo quiere."},
+      {"No el vol.", "No lo quiere."},
+      {"Si el vol, que el prengui.", "Si lo quiere, que lo tome."},
+      {"No pots sortir.", "No puedes salir."},
+  });
+}
+
+// camí is the camino one walks where a word of the country or of going
+// somewhere stands on its line, and the ruta of a file elsewhere; pallissa
+// the pajar, and the paliza given or taken; la qual cosa sums up as lo
+// cual; massa de before a noun is demasiado without de; d'hora after a
+// verb is temprano.
+TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
+  ExpectCatalanTranslations({
+      {U8(u8"Vam caminar pel camí del bosc."), "Anduvimos por el camino del bosque."},
+      {U8(u8"Els camins del poble."), "Los caminos del pueblo."},
+      {U8(u8"El camí complet del fitxer."), "La ruta completa del fichero."},
+      {U8(u8"camí no vàlid"), U8(u8"ruta no válida")},
+      {U8(u8"La pallissa és plena de palla."), U8(u8"El pajar está lleno de paja.")},
+      {"Li van donar una pallissa.", "Le dieron una paliza."},
+      {U8(u8"Va arribar tard, la qual cosa em va molestar."), U8(u8"Llegó tarde, lo cual me molestó.")},
+      {U8(u8"Amb la qual cosa, ja està."), U8(u8"Con lo cual, ya está.")},
+      {U8(u8"Per la qual cosa ho fem."), "Por lo que lo hacemos."},
+      {"Hi ha massa de soroll.", "Hay demasiado ruido."},
+      {"Hi ha massa de gent.", "Hay demasiada gente."},
+      {"Hi ha massa d'aigua.", "Hay demasiada agua."},
+      {"Vas massa de pressa.", "Vas demasiado deprisa."},  // de pressa, an adverb
+      {"Hi ha massa soroll.", "Hay demasiado ruido."},
+      {"Va sortir d'hora.", U8(u8"Salió temprano.")},
+      {U8(u8"És d'hora."), "Es temprano."},
+      {"Falta un quart d'hora.", "Falta un cuarto de hora."},
+      {"format d'hora", "formato de hora"},
   });
 }
 
@@ -276,7 +334,7 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
       {U8(u8"És el seu."), "Es el suyo."},
       {"El seu cotxe.", "Su coche."},
       {"Anem a fer un tomb pel parc?", U8(u8"¿Vamos a dar una vuelta por el parque?")},
-      {U8(u8"A cada tomb del camí."), "A cada vuelta de la ruta."},
+      {U8(u8"A cada tomb del camí."), "A cada vuelta del camino."},
   });
 }
 
