@@ -76,9 +76,12 @@ int NextWordClass(bool spanish) {
   return zuntrad::TrPart(zungl.paltext(1), 0).part;
 }
 
-// A form of a verb of the class "vi1"; the cell keeps the reading for the
-// next word's analysis.
-bool IsPersonalVerb(std::string_view w, zungen::ByRef& cell) {
+// A form of a verb of the class "vi1".  Each word is read with a fresh
+// cell: a cell that holds an infinitive lets a word the run translated as
+// a noun (ajuda la mare: ayuda, the noun's form) be no other lemma's form.
+bool IsPersonalVerb(std::string_view w) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
   return zuntrad::TrEsVbVal(w, cell) && zungen::VerReglaPalId(cell.Unpack<5>()[4].TextOr(), kPersonalClass);
 }
 
@@ -127,8 +130,6 @@ bool ObjectPronounBefore(long k) {
 // determiner follows a noun or an adjective without a preposition (ayuda su
 // madre, ha conocido la niña).
 bool FollowsPersonalVerb(bool& adjective) {
-  zungen::ByRef cell;
-  cell.a({"", 0, 0, 0, ""});
   for (long k = 1; k <= 3; ++k) {
     // A message of a list of its own ends the walk: the verb that closes the
     // line before governs nothing on this one (s'ha rebut %s / La família
@@ -141,14 +142,14 @@ bool FollowsPersonalVerb(bool& adjective) {
     // usuario); a verb right after it has the noun for its subject (los
     // ficheros que ve el usuario).
     if (w == kQue) return false;
-    if (IsPersonalVerb(w, cell) && host::LCase(zungen::Palabra(-k - 1)) == kQue) return false;
+    if (IsPersonalVerb(w) && host::LCase(zungen::Palabra(-k - 1)) == kQue) return false;
     // After a copula the noun phrase says what the subject is, no object
     // (el hombre a quien saludé es mi vecino).
     if (IsCopula(w)) return false;
     const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
     if (part == host::PART_ADV) continue;
     if (part == host::PART_PREP) return false;
-    if (IsPersonalVerb(w, cell)) return !ObjectPronounBefore(k) && !FromCatalanVerbOfAPerson(k);
+    if (IsPersonalVerb(w)) return !ObjectPronounBefore(k) && !FromCatalanVerbOfAPerson(k);
     if (part == host::PART_ADJ || part == host::PART_SUBSADJ) adjective = true;
   }
   return false;

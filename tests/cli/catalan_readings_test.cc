@@ -216,7 +216,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // after "que no" where que asks for the subjunctive
       {"Ara no toqueu res.", U8(u8"Ahora no toquéis nada.")},
       {U8(u8"Però no tracteu de fer-ho."), U8(u8"Pero no tratéis de hacerlo.")},
-      {U8(u8"Us demanem que no tracteu així la gent."), U8(u8"Os pedimos que no tratéis así la gente.")},
+      {U8(u8"Us demanem que no tracteu així la gent."), U8(u8"Os pedimos que no tratéis así a la gente.")},
       {U8(u8"Però no el tanqueu?"), U8(u8"¿Pero no lo cerráis?")},  // a question asks
       // after such a que, a present of any person that is the subjunctive
       // too is the subjunctive

@@ -3,6 +3,7 @@
 // Catalan.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <span>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/zungl.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/rset.h"
 #include "spanish_fixture.h"
 #include "zuntrad2i/rules.h"
 
@@ -192,6 +194,27 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.want, Apply(Tr2iInsertarA, c.text));
   }
+}
+
+// A verb form that the run translated as a noun elsewhere (ajuda: the noun
+// ayuda) is still the verb before a determiner and a person.
+TEST_F(RuleTest, PersonalAAfterAVerbTheRunAlsoTranslatedAsANoun) {
+  auto rbas = std::make_shared<zungen::RSet>(zungl.bd_metabas_IdMeta);
+  rbas->f = {{"IdMeta", 76}};
+  auto rval = std::make_shared<zungen::RSet>(zungl.bd_metaflex_Veu);
+  rval->f = {{"IdMeta", 76}, {"Veu", "ayuda"}};
+  zungl.colval.insert_or_assign(std::string("ayuda"), std::pair(std::move(rbas), std::move(rval)));
+  const Case kCases[] = {
+      {"ayuda [la] nena", "ayuda a [la] nena"},
+      {"ayuda [el] nen", "ayuda [al] nen"},
+      {"ayuda mucho [la] nena", "ayuda mucho a [la] nena"},
+      {"ayuda [el] parc", "ayuda [el] parc"},  // no person
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iInsertarA, c.text));
+  }
+  zungl.colval.clear();
 }
 
 TEST_F(RuleTest, TheDeterminerTakesTheGenderOfTheSpanishNoun) {
