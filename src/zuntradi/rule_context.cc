@@ -4,6 +4,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -51,6 +52,7 @@ namespace {
 // The Spanish weak pronouns written against an infinitive, a gerund or an
 // imperative, longest first where one ends another.
 constexpr std::string_view kEnclitics[] = {"nos", "los", "las", "les", "lo", "la", "le", "se", "me", "te", "os"};
+constexpr std::string_view kOs = "os";
 // How many pronouns a verb form carries at the most (dárselo).
 constexpr int kMostPronouns = 2;
 
@@ -65,6 +67,8 @@ SpanishVerbForm SpanishVerbAndPronouns(std::string_view pal) {
     out.pronouns.insert(0, *ending);
     form.resize(form.size() - ending->size());
     out.verb = SpanishVerb(zuntrad::TrQuitaAcentos(form));
+    // The imperative of vosotros drops its d before os (sentaos: sentad).
+    if (!out.verb.verb && *ending == kOs) out.verb = SpanishVerb(zuntrad::TrQuitaAcentos(form) + "d");
   }
   return out;
 }
@@ -119,8 +123,10 @@ bool GoingSomewhere(const VerbReading& verb, long k) {
 
 bool ClauseEnds(const std::string& written) { return written.empty() || zungen::InStr(kClauseMarks, written) > 0; }
 
-// The marks after which a sentence starts.
-constexpr std::string_view kSentenceEnds[] = {"!", ".", "?"};
+// The marks after which a sentence starts: those that end one, the em dash
+// that opens a turn of a dialogue (—Seu aquí: —Siéntate aquí) and the
+// opening quotes (« “).
+constexpr std::string_view kSentenceEnds[] = {"!", ".", "?", "\x93", "\x97", "\xAB"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
 
 // The person codes of a participle begin with it.
@@ -275,6 +281,45 @@ bool AfterAClick() {
   const std::string before = host::LCase(zungl.paldic(-1));
   return std::ranges::binary_search(kClicks, std::string_view(before)) ||
          std::ranges::binary_search(kClicks, std::string_view(SpanishVerb(before).infinitive));
+}
+
+namespace {
+
+// The Catalan nouns at which sentarse keeps the "a" of seure a: the table
+// of a meal, the sun and the shade (seu a taula: siéntate a la mesa; es va
+// asseure al sol: se sentó al sol).
+constexpr std::string_view kSeatsWithA[] = {"ombra", "sol", "taula"};
+static_assert(std::ranges::is_sorted(kSeatsWithA));
+constexpr std::string_view kSentar = "sentar";
+// The Catalan verbs of sitting down: sienta spells the present
+// subjunctive of sentir too, which the Spanish reading may take.
+constexpr std::string_view kSitDown[] = {"asseure", "seure"};
+static_assert(std::ranges::is_sorted(kSitDown));
+// How many determiners may stand before the seat (a la meva cadira).
+constexpr long kSeatReach = 3;
+
+}  // namespace
+
+namespace {
+
+// The Spanish word `k` places from the cursor is a form of sentar, or was
+// translated from one of seure or asseure's.
+bool SitsDown(long k) {
+  if (SpanishVerbBeforeItsPronouns(host::LCase(zungen::Palabra(k))).infinitive == kSentar) return true;
+  std::string source = SourceWord(k);
+  if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos) source.erase(0, apostrophe + 1);
+  return host::InList(CatalanVerb(source).infinitive, kSitDown);
+}
+
+}  // namespace
+
+bool AfterSitting() { return SitsDown(-1) || (AdverbBefore() && SitsDown(-2)); }
+
+bool OnTheSeatAhead() {
+  long k = 1;
+  while (k < kSeatReach && IsDeterminer(CatalanWord(k).part)) ++k;
+  const std::string seat = host::LCase(zungl.paldic(k));
+  return !seat.empty() && !host::InList(seat, kSeatsWithA) && !zungen::VerReglaPalId(seat, "a5");
 }
 
 bool OpensSentence() {

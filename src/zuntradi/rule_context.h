@@ -78,8 +78,18 @@ bool WhereSomethingIs(bool in_a_container = false);
 // botó: haced clic en el botón; es clica a l'àrea: se clica en el área).
 bool AfterAClick();
 
+// The Spanish word before the cursor, or the one before an adverb there, is
+// a form of sentar (se sienta, sentaos, sentarse, se sienta siempre), of
+// Catalan seure or asseure's.
+bool AfterSitting();
+// The Catalan noun ahead, past its determiners, is a seat, which sentarse
+// takes with "en" (s'asseu a la cadira: se sienta en la silla), not the
+// table of a meal, the sun or the shade (seu a taula: siéntate a la mesa)
+// nor a set phrase of place (rule class "a5": seu al meu costat).
+bool OnTheSeatAhead();
+
 // The word at the cursor opens the text, a line or a sentence (after "!",
-// "." or "?").
+// "." or "?"), a turn of a dialogue (after an em dash) or a quotation.
 bool OpensSentence();
 
 // "a" or "al" at the cursor opens the text, a line or a sentence, and the

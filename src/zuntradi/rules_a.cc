@@ -99,6 +99,10 @@ bool TakesEn(const VerbReading& verb) {
 }
 
 
+// The Catalan floor, which Spanish calls suelo where one sits on it.
+constexpr std::string_view kGround = "terra";
+constexpr std::string_view kOnTheGround = "en el suelo";
+
 // How many words back the preposition of the first member is looked for.
 constexpr long kFirstMemberReach = 8;
 constexpr std::string_view kClauseMarks = ",;.:";
@@ -173,6 +177,20 @@ bool TriReA() {
   if (const std::string_view first = FirstMemberPreposition(); !first.empty()) {
     if (first == "a") return JoinsTheArticle(tipoletra);
     WriteInCase(first, tipoletra);
+    return SI;
+  }
+  // The seat of sentarse takes "en", the table of a meal keeps "a" (s'asseu
+  // a la cadira: se sienta en la silla; seu a taula: siéntate a la mesa).
+  if (AfterSitting()) {
+    if (!OnTheSeatAhead()) return JoinsTheArticle(tipoletra);
+    // a terra, with no article, is the floor (seu a terra: siéntate en el
+    // suelo).
+    if (host::LCase(zungl.paldic(1)) == kGround) {
+      zungen::ModificaPalabra("", host::MODO_BORRAR);
+      zungen::ModificaPalabra(zuncorr::PonMayuscula(kOnTheGround, tipoletra), host::MODO_MODIFICAR);
+      return SI;
+    }
+    WriteInCase("en", tipoletra);
     return SI;
   }
   // A word translated from a Catalan adverb is no verb, whatever it spells

@@ -43,6 +43,13 @@ std::string_view ArticleOf(int flexio) {
 
 bool TriReAl() {
   const zuntrad::PartFlexio next = CatalanWord(1);
+  // The seat of sentarse (seieu al sofà: sentaos en el sofá; but seu al
+  // sol: siéntate al sol).
+  if (AfterSitting()) {
+    if (!OnTheSeatAhead()) return NO;
+    WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
+    return SI;
+  }
   const bool container = KeepsData(zungl.paldic(1));
   const bool of_place = container || IsNounOfPlace(next.part) || (next.part & 255) == host::PART_TOP;
   if ((!of_place || !WhereSomethingIs(container)) && !OpensTheSentenceWhere(1) && !AfterAClick()) return NO;

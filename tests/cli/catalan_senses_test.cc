@@ -79,10 +79,10 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {U8(u8"Podeu seure on vulgueu."), U8(u8"Podéis sentaros donde queráis.")},
       {"No hi ha lloc per seure.", "No hay lugar para sentarse."},
       {"Seiem a taula.", "Nos sentamos a la mesa."},
-      {"Seurem a la primera fila.", "Nos sentaremos a la primera fila."},
-      {"Ella seu sempre al mateix lloc.", "Ella se sienta siempre al mismo lugar."},
+      {"Seurem a la primera fila.", "Nos sentaremos en la primera fila."},
+      {"Ella seu sempre al mateix lloc.", "Ella se sienta siempre en el mismo lugar."},
       {"Seieu, si us plau.", "Sentaos, por favor."},
-      {"No seguis a terra.", "No te sientes a tierra."},
+      {"No seguis a terra.", "No te sientes en el suelo."},
       {"El seient del cotxe.", "El asiento del coche."},  // the noun
       {"Li agrada explicar contes.", "Le gusta contar cuentos."},
       {"Explica'm un conte.", U8(u8"Cuéntame un cuento.")},

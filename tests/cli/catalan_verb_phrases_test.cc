@@ -219,6 +219,32 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Mentre sopàvem, va trucar la meva mare."), U8(u8"Mientras cenábamos, llamó mi madre.")},
       {"Ha trucat el director.", "Ha llamado el director."},
       {"Va trucar a la seva mare.", U8(u8"Llamó a su madre.")},
+      // portar, deixar and necessitar take the a of a person as ajudar does
+      {"Porteu les nenes a l'escola.", U8(u8"Llevad a las niñas a la escuela.")},
+      {"Vaig portar el meu fill al metge.", U8(u8"Llevé a mi hijo al médico.")},
+      {"Deixa els nens a casa.", U8(u8"Deja a los niños en casa.")},
+      {U8(u8"Necessito el meu germà."), "Necesito a mi hermano."},
+      {"Porta el llibre a casa.", "Lleva el libro a casa."},  // no person
+      // a verb form that spells a noun too (ajuda, mira) is the verb
+      {"Ajuda la teva germana.", "Ayuda a tu hermana."},
+      {"Ell mira la mare.", U8(u8"Él mira a la madre.")},
+  });
+}
+
+// seure and asseure's a, sentarse: en the seat, a the table of a meal, the
+// sun, the shade and a side; the command to sit down opens a turn of a
+// dialogue as it opens a sentence.
+TEST(CatalanVerbPhrasesTest, SentarseEnTheSeat) {
+  ExpectCatalanTranslations({
+      {"Es seu a la cadira.", "Se sienta en la silla."},
+      {"S'asseu a la butaca.", "Se sienta en la butaca."},
+      {U8(u8"Seieu al sofà."), U8(u8"Sentaos en el sofá.")},
+      {"Em vaig asseure al banc del parc.", U8(u8"Me senté en el banco del parque.")},
+      {"Ens vam asseure a la taula per sopar.", "Nos sentamos a la mesa para cenar."},
+      {"Es va asseure al sol.", U8(u8"Se sentó al sol.")},
+      {"Seu al meu costat.", U8(u8"Siéntate a mi lado.")},
+      {U8(u8"—Seu aquí, que et portaré un cafè."), U8(u8"—Siéntate aquí, que te llevaré un café.")},
+      {U8(u8"«Seu aquí», li va dir."), U8(u8"«Siéntate aquí», le dijo.")},
   });
 }
 

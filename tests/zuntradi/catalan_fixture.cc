@@ -220,6 +220,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 64, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 65, 'IdOri': 136, 'Part': PART_VERB, 'ModelVb': 9, 'ModelVbOri': 8, 'TipoVb': 0}
 {'IdMeta': 66, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 67, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 70, 'IdOri': 150, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
 {'IdMeta': 71, 'IdOri': 151, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
 {'IdMeta': 72, 'IdOri': 152, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1, 'TipoVb': 0}
@@ -294,6 +295,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 60, 'Flexio': 0, 'Veu': 'tener'}
 {'IdMeta': 65, 'Flexio': 0, 'Veu': 'tener'}
 {'IdMeta': 66, 'Flexio': 0, 'Veu': 'usar'}
+{'IdMeta': 67, 'Flexio': 0, 'Veu': 'sentar'}
 {'IdMeta': 61, 'Flexio': 0, 'Veu': 'acordar'}
 {'IdMeta': 62, 'Flexio': 0, 'Veu': 'poner'}
 {'IdMeta': 63, 'Flexio': 0, 'Veu': 'aplaudir'}

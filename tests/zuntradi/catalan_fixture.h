@@ -55,7 +55,8 @@
 // preposition class with a bit above the low eight set), virus (a noun
 // without gender and number), two verbs whose stem cannot be built
 // (ir of the model of haber, and one with no infinitive, only cantada),
-// deber, hacer, ser, pasar, tener, acordar, poner, aplaudir, estar, usar (-ar).
+// deber, hacer, ser, pasar, tener, acordar, poner, aplaudir, estar, usar and
+// sentar (-ar).
 // Weak pronouns: -los (los, les), -m'ho (melo), -lo (lo), 'm (me), -li (le),
 // li (le), els (los, les); "em" has no Spanish reading.
 // Weak-pronoun groups before a verb: li ho (se lo), me l' (me lo), en la

@@ -107,6 +107,14 @@ TEST_F(PrepositionATest, ABecomesEnOrAl) {
       // at the head of a sentence, before an article and a noun
       {"[A] la casa , canta", "[En] la casa , canta"},
       {"casa . [a] la àvia :", "casa . [en] la àvia :"},
+      // the seat of sentarse, past its determiners, also after the
+      // imperative of vosotros with its pronoun
+      {"senta [a] la cadira", "senta [en] la cadira"},
+      {"senta [a] cadira", "senta [en] cadira"},
+      {"sentaos [a] la cadira", "sentaos [en] la cadira"},
+      {"senta [a] el home", "senta [en] el home"},  // no al before a seat
+      {"senta ayer [a] la cadira", "senta ayer [en] la cadira"},  // an adverb between
+      {"senta [a] terra", "senta en el [suelo]"},  // the floor
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -141,6 +149,9 @@ TEST_F(PrepositionATest, OtherwiseAStaysA) {
       {"[A] la ràpida , canta", "an adjective after the article"},
       {"[A] la casa canta", "no comma or colon closes the phrase: where it goes as well"},
       {"casa [a] la casa", "not at the head of a sentence"},
+      {"senta [a] taula", "the table of a meal after sentarse"},
+      {"senta [a] la ombra", "the shade after sentarse"},
+      {"senta [a] la final", "a noun of a set phrase of place after sentarse"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);

@@ -29,6 +29,7 @@ TEST_F(PrepositionDeTest, AlWhereSomethingIsBecomesEnAndTheArticle) {
       {"casa , [al] Japó", "casa , en [el] Japó"},
       {"casa . [al] mercat", "casa . en [el] mercat"},
       {"[Al] home , canta", "En [el] home , canta"},  // any noun at the head of a sentence
+      {"senta [al] café", "senta en [el] café"},  // the seat of sentarse, whatever noun
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -53,6 +54,8 @@ TEST_F(PrepositionDeTest, AlStaysOtherwise) {
       {"canta [al] home", "a noun that is no noun of place"},
       {"[al]", "nothing after it"},
       {"[Al] final , canta", "a noun of a set phrase of time or place"},
+      {"senta [al] sol", "the sun after sentarse"},
+      {"senta [al] final", "a noun of a set phrase of place after sentarse"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
