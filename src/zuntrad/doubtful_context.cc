@@ -204,6 +204,50 @@ bool ModalBeforeSourceInfinitive() {
   return !host::LineEndAfter(0) && TrEsVbInf(host::LCase(zungen::PalabraOri(1)));
 }
 
+// The Spanish words that open a clause, before its verb: the conjunctions
+// and relatives (cuando paso por aquí: quan passo per aquí; ¿dónde paso la
+// noche?: on passo la nit?; una URL que apunte: que apunti).  The
+// interrogative qué is left out: qué paso sigue asks for a noun.
+constexpr std::string_view kClauseOpeners[] = {"cuando", "cuándo", "donde", "dónde", "que"};
+static_assert(std::ranges::is_sorted(kClauseOpeners));
+// The words after which que compares (mejor que nombres: millor que noms).
+constexpr std::string_view kComparatives[] = {"antes", "mayor", "mejor", "menor", "menos", "más", "peor"};
+static_assert(std::ranges::is_sorted(kComparatives));
+// The adverbs that stand before the verb where they head their clause
+// (siempre paso: sempre passo; no paso: no passo; ya paso), and after a
+// verb before its object (utiliza siempre colores, un valor no vacío).
+constexpr std::string_view kAdverbsBeforeAVerb[] = {"ahora", "jamás", "luego", "no", "nunca", "si",
+                                                    "siempre", "también", "tampoco", "ya"};
+static_assert(std::ranges::is_sorted(kAdverbsBeforeAVerb));
+// The Spanish words after which such an adverb heads its clause: the
+// conjunctions and the subject pronouns (y siempre paso, yo nunca paso).
+constexpr std::string_view kBeforeAClause[] = {"e",     "ella", "ellas", "ellos", "nosotros", "o",   "pero",
+                                               "tú",    "u",    "usted", "ustedes", "vosotros", "y", "yo",
+                                               "él"};
+static_assert(std::ranges::is_sorted(kBeforeAClause));
+
+// The Spanish word before, on the same line, opens a clause, or is such an
+// adverb heading one, and the word, not written in capitals (a
+// placeholder's: que NOMBRE), reads as a finite form of a Spanish verb.
+bool VerbAfterClauseWord() {
+  if (host::LineEndAfter(-1) || zungl.infcomplact.tipoletra == host::TL_TODOMAYUS) return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  const std::string two_before = host::LCase(zungen::PalabraOri(-2));
+  if (In(kClauseOpeners, before)) {
+    if (before == "que" && In(kComparatives, two_before)) return false;
+  } else if (In(kAdverbsBeforeAVerb, before)) {
+    const bool heads = SentenceOpensAt(-1) || zungen::Palabra(-2) == "," ||
+                       (!host::LineEndAfter(-2) && In(kBeforeAClause, two_before));
+    if (!heads) return false;
+  } else {
+    return false;
+  }
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
+  const std::string person(reading.Unpack<5>()[0].TextOr());
+  return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
+}
+
 constexpr NounOrVerbCode k1a{true, kPronounsJo, kPluralArticles};
 constexpr NounOrVerbCode k1b{false, kPronounsEll1b, kPluralArticles};
 constexpr NounOrVerbCode k1c{false, kPronounsTuEls, kSingularArticles};
@@ -371,22 +415,22 @@ constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProg
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || ModalBeforeSourceInfinitive()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || ModalBeforeSourceInfinitive() || VerbAfterClauseWord()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1a)) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || ModalBeforeSourceInfinitive()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || ModalBeforeSourceInfinitive() || VerbAfterClauseWord()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1b)) return Write(alt1);
   return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || ModalBeforeSourceInfinitive()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || ModalBeforeSourceInfinitive() || VerbAfterClauseWord()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1c)) return Write(alt1);
   return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || ModalBeforeSourceInfinitive()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || ModalBeforeSourceInfinitive() || VerbAfterClauseWord()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1d)) return Write(alt1);
   return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);
 }

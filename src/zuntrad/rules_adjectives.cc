@@ -11,6 +11,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -133,6 +134,34 @@ bool TrReHarto() {
   const bool participle = ParticipleNext();  // asked on every call: it refills the kept analysis
   if (next != host::PART_ADJ && (next & 255) != host::PART_SUBSADJ && !participle) return NO;
   WriteCurrent(Central() ? "força" : "molt");
+  return SI;
+}
+
+namespace {
+
+// The Spanish verbs after which lista is the adjective listo, ready (la
+// cena está lista: el sopar està llest; ¿estás lista?: estàs llesta), and
+// the adverbs that may stand between (ya está lista, está casi lista).
+constexpr std::string_view kVerbsOfReady[] = {"estar", "quedar"};
+constexpr std::string_view kAdverbsBeforeReady[] = {"casi", "muy", "todavía", "todo", "ya"};
+static_assert(std::ranges::is_sorted(kVerbsOfReady) && std::ranges::is_sorted(kAdverbsBeforeReady));
+
+// The Spanish word `offset` places from the cursor is a form of one of
+// those verbs, on the cursor's line.
+bool VerbOfReadyAt(long offset) {
+  if (host::LineEndAfter(offset)) return false;
+  zungen::ByRef reading;
+  if (TrEsVb(host::LCase(zungen::PalabraOri(offset)), reading.a({"", 0, 0, 0, ""})) != SI) return false;
+  return std::ranges::binary_search(kVerbsOfReady, host::LCase(reading.Unpack<5>()[4].TextOr()));
+}
+
+}  // namespace
+
+bool TrReLista() {
+  const bool adverb_between =
+      std::ranges::binary_search(kAdverbsBeforeReady, host::LCase(zungen::PalabraOri(-1))) && !host::LineEndAfter(-1);
+  if (!VerbOfReadyAt(-1) && !(adverb_between && VerbOfReadyAt(-2))) return NO;
+  WriteCurrent(zungl.paldic(0) == "listas" ? "llestes" : "llesta");
   return SI;
 }
 

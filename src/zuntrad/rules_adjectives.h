@@ -25,6 +25,11 @@ bool TrReMuy();
 // in the central variety, "molt" in the others (harto difícil: força
 // difícil), SI.  NO elsewhere (estoy harto), for the dictionary.
 bool TrReHarto();
+// "lista", "listas" after a form of estar or quedar, or after one and an
+// adverb (ya, muy, casi): the adjective "llesta", "llestes" (la cena ya
+// está lista: el sopar ja està llest, as the agreement then writes it), SI.
+// NO elsewhere, for the dictionary's noun "llista".
+bool TrReLista();
 // "media" before a place name: "mig" (media España: mig Espanya), SI; NO
 // elsewhere.  No trigger word leads to it.
 bool TrReMedia();

@@ -111,6 +111,16 @@ constexpr std::string_view kWordsOfTheMarket[] = {
 constexpr std::string_view kVerbsOfTheMarket[] = {"cotizar", "invertir"};
 static_assert(std::ranges::is_sorted(kWordsOfTheMarket) && std::ranges::is_sorted(kVerbsOfTheMarket));
 
+// The words of light, of a cake and of lighting or blowing that tell a
+// candle (vela: espelma) from a sail, which a boat, the wind or the sea
+// keep (las velas del barco: les veles del vaixell).
+constexpr std::string_view kWordsOfACandle[] = {
+    "altar", "aromática", "aromáticas", "candelabro", "cera",  "cumpleaños", "iglesia",
+    "luz",   "mecha",     "pastel",     "romántica",  "tarta", "velón",
+};
+constexpr std::string_view kVerbsOfACandle[] = {"apagar", "encender", "prender", "soplar"};
+static_assert(std::ranges::is_sorted(kWordsOfACandle) && std::ranges::is_sorted(kVerbsOfACandle));
+
 // A noun whose sense the words of its sentence tell: `catalan` where one of
 // `words` or a form of one of `verbs` (Spanish, in small letters) stands in
 // the sentence, the dictionary's translation elsewhere.
@@ -123,6 +133,8 @@ constexpr SenseBySentence kSensesBySentence[] = {
     {"bolsas", "borses", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"equipo", "equip", kWordsOfAGame, kVerbsOfAGame},
     {"equipos", "equips", kWordsOfAGame, kVerbsOfAGame},
+    {"vela", "espelma", kWordsOfACandle, kVerbsOfACandle},
+    {"velas", "espelmes", kWordsOfACandle, kVerbsOfACandle},
 };
 static_assert(std::ranges::is_sorted(kSensesBySentence, {}, &SenseBySentence::word));
 

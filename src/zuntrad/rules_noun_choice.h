@@ -17,9 +17,12 @@ namespace zuntrad {
 // where a word of a match or a game stands in it (El equipo ganó el partido:
 // L'equip va guanyar el partit; los jugadores del equipo), bolsa, bolsas the
 // stock exchange where a word of the market does (la bolsa cerró con
-// pérdidas: la borsa va tancar amb pèrdues); elsewhere NO, and the
-// dictionary's computer of programs' messages (reinicie el equipo: reiniciï
-// l'ordinador) or bag (una bolsa de plástico: una bossa de plàstic).
+// pérdidas: la borsa va tancar amb pèrdues), vela, velas the candle where a
+// word of light, of a cake or of lighting one does (a la luz de las velas: a
+// la llum de les espelmes; sopla las velas: bufa les espelmes); elsewhere
+// NO, and the dictionary's computer of programs' messages (reinicie el
+// equipo: reiniciï l'ordinador), bag (una bolsa de plástico: una bossa de
+// plàstic) or sail (las velas del barco: les veles del vaixell).
 bool TrReSenseBySentence();
 
 bool TrReFin();     // fin

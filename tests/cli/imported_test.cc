@@ -154,6 +154,18 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"La bolsa cerró con pérdidas."), {U8(u8"La borsa va tancar amb pèrdues.")}},
       {"Las acciones cayeron en bolsa.", {"en borsa."}},
       {U8(u8"Una bolsa de plástico."), {U8(u8"Una bossa de plàstic.")}},
+      // velas are candles where light, a cake or lighting them tell it,
+      // sails elsewhere
+      {"Cenamos a la luz de las velas.", {"a la llum de les espelmes."}},
+      {"Sopla las velas del pastel.", {"Bufa les espelmes del"}},
+      {U8(u8"Encendió una vela."), {"una espelma."}},
+      {"El barco iba con las velas desplegadas.", {"amb les veles desplegades."}},
+      // lista after estar or quedar is the adjective, ready; the noun
+      // elsewhere
+      {U8(u8"La cena está lista."), {U8(u8"El sopar està llest.")}},
+      {U8(u8"¿Estás lista?"), {U8(u8"Estàs llesta?")}},
+      {U8(u8"Las maletas ya están listas."), {"Les maletes ja estan llestes."}},
+      {U8(u8"Está en la lista."), {"la llista."}},
       // llamar of a call by telephone or a knock at the door is trucar; a
       // name given or a call to come is still cridar
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
@@ -1334,6 +1346,23 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Cierre de sesión"), "", U8(u8"Tancament de sessió")},
       {"Cierre", "", "Tancament"},
       {"El cierre de la tienda", "", "El tancament de la botiga"},
+      // and after y when a command opens the sentence: the second command
+      {U8(u8"Pulse el botón y cierre la ventana."), "", U8(u8"Premi el botó i tanqui la finestra.")},
+      {"Por favor, pulse Aceptar y cierre el programa.", "", "i tanqui el programa."},
+      {U8(u8"El botón y el cierre de la tapa."), "", "i el tancament"},
+      // a noun-or-verb word after a word that stands before verbs alone
+      // (cuando, donde, siempre, no, que) is the verb
+      {U8(u8"¿Dónde paso la noche?"), "", "On passo la nit?"},
+      {U8(u8"Cuando paso por aquí, siempre paso a verte."), "", U8(u8"Quan passo per aquí, sempre passo")},
+      {"No paso.", "", "No passo."},
+      {U8(u8"¿Qué paso sigue?"), "", "pas"},
+      // but not after a comparative, before a placeholder in capitals, nor
+      // after an adverb that follows a verb or a noun
+      {U8(u8"Escribe registro numérico, mejor que nombres ABI."), "", "millor que noms ABI."},
+      {"Supone que ARCHIVO es muy viejo.", "", "Suposa que FITXER"},
+      {"Utiliza siempre colores.", "", "sempre colors."},
+      {U8(u8"Un repositorio no vacío."), "", "no buit."},
+      {U8(u8"Un paso más."), "", "Un pas"},
       {"Al cierre del ejercicio", "", "Al tancament"},
       // mismo between the article and the word is the noun phrase's
       // adjective: the noun after it, not the command of hacer.
