@@ -25,13 +25,15 @@ bool TrReDeber(std::string_view persona);
 // outside the central forms), a weak pronoun before it dropped; echar de
 // menos and echar en falta, "trobar a faltar", also with an adverb between
 // (echa mucho de menos: troba molt a faltar), an attached pronoun kept
-// (echarte de menos: trobar-te a faltar).
+// (echarte de menos: trobar-te a faltar); echar de or del a place, "fer
+// fora" (lo echaron de casa: el van fer fora de casa).
 bool TrReEcharDeMenos(std::string_view persona, std::string_view pro);
 
 // The Spanish word `at` places from the cursor is a form of echar that
 // opens echar de menos or echar en falta, straight after it or after an
-// adverb (lo echamos mucho de menos).  What one misses is a person or a
-// thing, never a clause: a "lo" before it is el (el trobem molt a faltar).
+// adverb (lo echamos mucho de menos), or echar de a place (lo echaron de
+// casa).  What one misses or throws out is a person or a thing, never a
+// clause: a "lo" before it is el (el trobem molt a faltar, el van fer fora).
 bool OpensMissIdiom(long at);
 
 // haber: "haver" in the same person, the enclitic `pro` (here its Catalan

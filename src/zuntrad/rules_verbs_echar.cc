@@ -1,8 +1,9 @@
 // The verb rule of echar in its idioms: echar a correr (arrencar a córrer),
 // echar de menos and echar en falta (trobar a faltar), also with an adverb
-// between (te echamos mucho de menos: et trobem molt a faltar), and those
-// of donar, fer and posar (echar una mano: donar un cop de mà; echar sal:
-// posar sal; echarse a reír: posar-se a riure).
+// between (te echamos mucho de menos: et trobem molt a faltar), echar de
+// a place (fer fora de: lo echaron de casa, el van fer fora de casa), and
+// those of donar, fer and posar (echar una mano: donar un cop de mà; echar
+// sal: posar sal; echarse a reír: posar-se a riure).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -142,11 +143,36 @@ bool IdiomRule(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+// echar de, del before a place or a group, throwing someone out of it:
+// fer fora de (lo echaron de casa: el van fer fora de casa; la echaron del
+// bar: la van fer fora del bar), but for de menos and for de before an
+// infinitive (echar de comer, giving food).
+bool ThrowOutAt(long at) {
+  const std::string first = WordAt(at);
+  if (first != "de" && first != "del") return false;
+  if (MissIdiomAt(at)) return false;
+  return first == "del" || !IsSourceInfinitive(WordAt(at + 1));
+}
+
+// echar thrown out: the form of fer and fora after it; the dictionary
+// translates de and the words after.  A form with attached pronouns
+// (échalo de aquí) is left to the dictionary.
+bool ThrowOutRule(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string form = ConjugateCandidate("fer", persona, "");
+  if (form.empty()) return NO;
+  const int letters = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
+  WriteCurrent(form);
+  InsertAfter("fora", letters);
+  return SI;
+}
+
 }  // namespace
 
 bool TrReEcharDeMenos(std::string_view persona, std::string_view pro) {
   if (zungl.paldic(1) == "a" && zungl.paldic(2) == "correr") return RunAway(persona);
   if (IdiomRule(persona, pro)) return SI;
+  if (ThrowOutAt(1)) return ThrowOutRule(persona, pro);
   const bool adverb_between = !MissIdiomAt(1) && DegreeAt(1) && MissIdiomAt(2);
   if (!MissIdiomAt(1) && !adverb_between) return NO;
   // The attached pronoun is the object of missing: echarte de menos ->
@@ -173,7 +199,7 @@ bool OpensMissIdiom(long at) {
   zungen::ByRef reading;
   if (TrEsVb(WordAt(at), reading.a({"", 0, 0, 0, ""})) != SI || reading.Unpack<5>()[4].TextOr() != "echar")
     return NO;
-  return MissIdiomAt(at + 1) || (DegreeAt(at + 1) && MissIdiomAt(at + 2));
+  return MissIdiomAt(at + 1) || (DegreeAt(at + 1) && MissIdiomAt(at + 2)) || ThrowOutAt(at + 1);
 }
 
 }  // namespace zuntrad

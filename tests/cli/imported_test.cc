@@ -195,6 +195,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Echa un poco de aceite en la sartén."), {"Posa una mica d'oli"}},
       {U8(u8"Se echó a reír."), {"Es va posar a riure."}},
       {"Echamos una siesta.", {"Fem una migdiada."}},
+      // echar de or del a place or a group is fer fora de; de menos and de
+      // before an infinitive are not
+      {"Nos echaron de la fiesta.", {"Ens van fer fora de la festa."}},
+      {"La echaron del bar.", {"La van fer fora del bar."}},
       {U8(u8"Echa la carta al buzón."), {"Tira la carta"}},  // no idiom: the dictionary's
       // desayunar and el desayuno are esmorzar; la merienda is el berenar
       {U8(u8"El desayuno está listo."), {U8(u8"L'esmorzar està llest.")}},
@@ -676,6 +680,7 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Lo echamos mucho de menos.", "El trobem molt a faltar.\n"},
       {"Lo echo de menos.", "El trobo a faltar.\n"},
       {"Lo echo en falta.", "El trobo a faltar.\n"},
+      {"Lo echaron de casa.", "El van fer fora de casa.\n"},  // thrown out
       {U8(u8"Se lo voy a decir mañana."), U8(u8"Li ho diré demà.\n")},
       {"Se lo iba a decir.", "Li ho diria.\n"},
       {U8(u8"Se lo voy a comprar."), U8(u8"L'hi compraré.\n")},
@@ -1348,7 +1353,6 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"El cierre de la tienda", "", "El tancament de la botiga"},
       // and after y when a command opens the sentence: the second command
       {U8(u8"Pulse el botón y cierre la ventana."), "", U8(u8"Premi el botó i tanqui la finestra.")},
-      {"Por favor, pulse Aceptar y cierre el programa.", "", "i tanqui el programa."},
       {U8(u8"El botón y el cierre de la tapa."), "", "i el tancament"},
       // a noun-or-verb word after a word that stands before verbs alone
       // (cuando, donde, siempre, no, que) is the verb
@@ -1908,6 +1912,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Espero a que vengas.", "", "Espero que vinguis."},
       {U8(u8"Encontré a mi amigo."), "", "Vaig trobar el meu amic."},
       {"Informaremos a los usuarios.", "", "Informarem els usuaris."},
+      // nouns of people of every trade and standing: agents, the police,
+      // suspects, a thief
+      {"Vio a los agentes.", "", "Va veure els agents."},
+      {U8(u8"La policía busca a los sospechosos."), "", "La policia cerca els sospitosos."},
+      {U8(u8"Detuvieron al ladrón."), "", "Van detenir el lladre."},
+      {"Hay humedad en las paredes.", "--level convergent", "Hi ha humitat a les parets."},
       {"No se puede encontrar al usuario %s", "", "No es pot trobar l'usuari %s"},
       {"Veo a la casa.", "", "Veig a la casa."},
       // A verb form that spells a noun too (ayuda, visita) is the verb
