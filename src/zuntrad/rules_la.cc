@@ -1,8 +1,8 @@
-// The Spanish object pronouns la, las and los before a verb take the gender
-// of the Catalan noun they stand for: a noun whose translation is of the
-// other gender turns the pronoun too (las sábanas ... las encontré: els
-// llençols ... els vaig trobar; la señal ... la vi: el senyal ... el vaig
-// veure).
+// The Spanish object pronouns la, las and los, before a verb or written
+// onto it, take the gender of the Catalan noun they stand for: a noun whose
+// translation is of the other gender turns the pronoun too (las sábanas ...
+// las encontré: els llençols ... els vaig trobar; la señal ... la vi: el
+// senyal ... el vaig veure).
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -117,12 +117,17 @@ int ReferentInflection(int spanish) {
 
 }  // namespace
 
+std::string_view TurnedObjectPronoun(std::string_view spanish) {
+  const TurnedPronoun* row = FindSorted(kTurnedPronouns, spanish, &TurnedPronoun::spanish);
+  if (row == nullptr || ReferentInflection(row->flexio) != OtherGender(row->flexio)) return "";
+  return row->turned;
+}
+
 bool TrReLaLasLos() {
-  const TurnedPronoun* row = FindSorted(kTurnedPronouns, host::LCase(zungl.paldic(0)), &TurnedPronoun::spanish);
-  if (row == nullptr || host::LineEndAfter(0)) return NO;
-  if (!OnlyAVerb(host::LCase(zungl.paldic(1)))) return NO;
-  if (ReferentInflection(row->flexio) != OtherGender(row->flexio)) return NO;
-  WriteCurrent(row->turned);
+  if (host::LineEndAfter(0) || !OnlyAVerb(host::LCase(zungl.paldic(1)))) return NO;
+  const std::string_view turned = TurnedObjectPronoun(host::LCase(zungl.paldic(0)));
+  if (turned.empty()) return NO;
+  WriteCurrent(turned);
   return SI;
 }
 

@@ -34,6 +34,7 @@
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_verbs.h"
+#include "zuntrad/rules_verbs_idioms.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -77,6 +78,15 @@ bool LastHasGroup2(int option) {
   return TrVerTipoVbCas("", 0, "", "", "", NO, host::VB_GR2_MASK, host::VB_GR2 * option, host::TIPOVB_COMPR);
 }
 
+// The word `k` places after the cursor stands on the cursor's line: a word
+// of the next line, another message, is no verb of this one's (lo impide,
+// then Apagar el sistema on the line after).
+bool OnTheLine(long k) {
+  for (long j = 0; j < k; ++j)
+    if (host::LineEndAfter(j)) return false;
+  return true;
+}
+
 Facts ReadFacts() {
   Facts f;
   const std::string pal = zungl.paldic(0);
@@ -91,13 +101,15 @@ Facts ReadFacts() {
   f.vb1op1 = LastHasGroup2(host::VB_OP1);
   f.vb1op2 = LastHasGroup2(host::VB_OP2);
   f.vb1op0 = LastHasGroup2(host::VB_OP0);
-  f.vb2 = IsVerb(zungl.paldic(2));
-  f.vb2op1 = LastHasGroup2(host::VB_OP1);
-  f.vb2op2 = LastHasGroup2(host::VB_OP2);
-  f.vb2op0 = LastHasGroup2(host::VB_OP0);
+  if (OnTheLine(2)) {
+    f.vb2 = IsVerb(zungl.paldic(2));
+    f.vb2op1 = LastHasGroup2(host::VB_OP1);
+    f.vb2op2 = LastHasGroup2(host::VB_OP2);
+    f.vb2op0 = LastHasGroup2(host::VB_OP0);
+  }
   // The words further on as written, in small letters as the dictionary
   // forms are (LO BIEN QUE CANTA).
-  for (long k = 3; k <= 7; ++k) f.vb[k] = IsVerb(host::LCase(zungen::Palabra(k)));
+  for (long k = 3; k <= 7; ++k) f.vb[k] = OnTheLine(k) && IsVerb(host::LCase(zungen::Palabra(k)));
   if (host::Right(pal, 2) == "lo") {
     // hacerlo: hacer; dígalo: diga, without the accent; the "selo" forms
     // go elsewhere, but a cut of four letters finds the verb of "melo".
@@ -262,7 +274,7 @@ bool LoParticiple(const Facts& f, Replacement& r) {
     return LoElQue(v, Conjugated(v.infinitive, code), 3, r);
   }
   if (f.prt1 != SI) return NO;
-  if (zungl.paldic(2) == "," || f.part2 == host::PART_PREP || f.vb2 ||
+  if (zungl.paldic(2) == "," || !OnTheLine(2) || f.part2 == host::PART_PREP || f.vb2 ||
       (f.vb[3] && ((f.part2 & 255) == host::PART_PRON || f.part2 == host::PART_ADV))) {
     r.txorig = zungl.paltext(0);
     SetRun(0, 1, CasedLikeCurrent("allò que s'ha"));
@@ -670,8 +682,10 @@ constexpr std::string_view kObjectOpeners[] = {
 
 // The words after a verb of the class le2 that name a call by telephone,
 // whose Catalan verb takes the person as a dative (le llamé por teléfono:
-// li vaig trucar per telèfon); elsewhere the verb is the dictionary's, of a
-// direct object (le llamaré mañana: el cridaré demà).
+// li vaig trucar per telèfon), as does a word of when the call is to come
+// (le llamaré mañana: li trucaré demà); elsewhere
+// the verb is the dictionary's, of a direct object (le llamaron Juan: el
+// van cridar Joan).
 constexpr std::string_view kByTelephone[] = {"por", "teléfono"};
 
 
@@ -681,7 +695,7 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
   const bool direct = TrVerTipoVbCas(verb, 0, "", "", "", NO, host::VB_GR9_MASK, host::VB_GR9 * host::VB_OP1,
                                      host::TIPOVB_NORMAL) == SI ||
                       zungen::VerReglaVbOriId(verb, "le1");
-  const bool by_telephone = next == kByTelephone[0] && after_next == kByTelephone[1];
+  const bool by_telephone = (next == kByTelephone[0] && after_next == kByTelephone[1]) || CallToCome(next);
   // A verb whose only object is a person has its subject after it (le
   // atenderá un agente: l'atendrà un agent).
   if (zungen::VerReglaVbOriId(verb, "le3")) return true;

@@ -22,6 +22,13 @@ bool TrReLo();
 // llençols ... els vaig trobar).  NO, with nothing changed, elsewhere.
 bool TrReLaLasLos();
 
+// The Catalan pronoun of the other gender for the Spanish pronoun `spanish`
+// (la, las, los) at the cursor, or written onto the verb there, when the
+// nearest noun before it in the sentence is of its gender and number in
+// the Spanish and of the other gender in the Catalan (los datos ...
+// serializarlos: les dades ... serialitzar-les); "" elsewhere.
+std::string_view TurnedObjectPronoun(std::string_view spanish);
+
 // "se" + "lo" (the cursor on "lo") + verb -> one Catalan pronoun group and
 // the verb: se'l, s'ho, li'l or l'hi, li ho, by the verb's groups 3 (se
 // reflexive or dative) and 2 (lo masculine or neuter); the user chooses
@@ -58,7 +65,8 @@ bool TrReSelo2();
 // verb, stands for a person the Catalan verb takes as its direct object (el
 // vaig veure, veure'l): the verb is of group 9, option 1, or listed under
 // le1, but for one listed under le2 before "por teléfono" (li vaig trucar
-// per telèfon), and `next` opens no noun phrase of its own, which would be
+// per telèfon) or a word of when a call is to come (le llamaré mañana: li
+// trucaré demà), and `next` opens no noun phrase of its own, which would be
 // the direct object (le vi la cara: li vaig veure la cara); or the verb is
 // listed under le3, whose only object is a person, whatever follows it (le
 // atenderá un agente: l'atendrà un agent).

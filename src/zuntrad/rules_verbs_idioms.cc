@@ -193,7 +193,10 @@ bool Tells(std::string_view persona, std::string_view pro) {
 // a la porta).  A pronoun of the subject's own person is llamarse's, which
 // names (me llamo Juan), and a word after the pronoun that is none of those
 // may be the name it gives (llámame Juan); the third person is left to the
-// dictionary's cridar but where it gives a name (GivesOwnName).
+// dictionary's cridar but where it gives a name (GivesOwnName), and for the
+// Spanish le, les, whose person the call is to as well (le llamaré mañana:
+// li trucaré demà; llámele luego: truqui-li després), where the first pass
+// wrote li or els for them.
 constexpr std::string_view kCalledJoined[] = {"me", "nos", "os", "te"};
 constexpr std::string_view kCalledBefore[] = {"em", "ens", "et", "m'", "me", "nos", "os", "t'", "te", "us"};
 constexpr std::string_view kWhenCalled[] = {
@@ -211,7 +214,32 @@ char PronounPerson(std::string_view pronoun) {
   return '5';
 }
 
+// The Spanish dative le, les, joined after the verb or before it (or its
+// auxiliary) as the first pass wrote it, li or els; not after cómo, which
+// asks the name it is called by (¿cómo le llaman?).
+constexpr std::string_view kSpanishDatives[] = {"le", "les"};
+static_assert(std::ranges::is_sorted(kSpanishDatives));
+
+bool CalledDative(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return InWords(pro, kSpanishDatives);
+  const long at = -1 - AuxiliaryBefore(persona);
+  const std::string before = WordAt(at);
+  if (before != "li" && before != "els") return false;
+  return InWords(host::LCase(zungen::PalabraOri(at)), kSpanishDatives) &&
+         host::LCase(zungen::PalabraOri(at - 1)) != "cómo";
+}
+
+}  // namespace
+
+bool CallToCome(std::string_view next) {
+  return !next.empty() && host::IsLetter(next.front()) && InWords(next, kWhenCalled);
+}
+
+namespace {
+
 bool CallsByTelephone(std::string_view persona, std::string_view pro) {
+  const std::string after = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::Palabra(1));
+  if (CalledDative(persona, pro)) return CallToCome(after);
   std::string pronoun;
   if (!pro.empty()) {
     if (!InWords(pro, kCalledJoined)) return false;
@@ -222,8 +250,7 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
     pronoun = before;
   }
   if (PersonDigit(persona) == PronounPerson(pronoun)) return false;
-  const std::string after = host::LineEndAfter(0) ? std::string(".") : zungen::Palabra(1);
-  return after.empty() || after == "!" || InWords(host::LCase(after), kWhenCalled);
+  return after.empty() || after == "!" || InWords(after, kWhenCalled);
 }
 
 // The reflexive se of the third person, as the first pass leaves it.

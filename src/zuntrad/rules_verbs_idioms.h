@@ -25,6 +25,10 @@ bool TrReContar(std::string_view persona, std::string_view pro);
 // mañana: truca'm demà; llaman a la puerta: truquen a la porta).
 bool TrReLlamar(std::string_view persona, std::string_view pro);
 
+// The Spanish word after llamar, `next` in lower case, is a word of when a
+// call by telephone is to come (mañana, luego, cuando, si).
+bool CallToCome(std::string_view next);
+
 // pegar a, pegar al: "pegar" (le pega a su hermano: li pega al seu germà);
 // not for a verb with enclitic pronouns.
 bool TrRePegar(std::string_view persona, std::string_view pro);

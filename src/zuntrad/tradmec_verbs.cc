@@ -405,6 +405,9 @@ std::string CatalanOfEnclitic(std::string_view verb, std::string_view pronoun) {
   // Spanish le for a person the Catalan verb takes as its direct object is
   // el, as before the verb (verle: veure'l, like le vi: el vaig veure).
   if (pronoun == kSpanishLe && LeIsDirectObjectOf(TrQuitaAcentos(verb), zungl.paldic(1))) return "el";
+  // la, las, los of a noun whose translation is of the other gender take
+  // its gender (los datos ... serializarlos: les dades ... serialitzar-les).
+  if (const std::string_view turned = TurnedObjectPronoun(pronoun); !turned.empty()) return std::string(turned);
   return catalan;
 }
 

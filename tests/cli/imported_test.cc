@@ -706,6 +706,12 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Sírvalo muy frío."), "Serveixi'l molt fred.\n"},
       {"Lo quiero caliente.", "El vull calent.\n"},
       {"Lo veo claro.", "Ho veig clar.\n"},
+      // Verbs of handling a thing: lo is the thing's.
+      {U8(u8"Sáquelo de la caja."), "Tregui'l de la caixa.\n"},
+      {U8(u8"Enciéndalo ahora."), "Encengui'l ara.\n"},
+      {"Lo apago.", "L'apago.\n"},
+      // A verb on the next line, another message, tells nothing of lo.
+      {U8(u8"Una aplicación lo impide\nApagar el sistema"), U8(u8"Una aplicació ho impedeix\nApagar el sistema\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -1569,6 +1575,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // media before the noun it halves, a medias.
       {"translate es-ca", "Falta media hora y lo hicimos a medias.", {"Falta mitja hora", "a mitges."}},
       {"translate es-ca", "Media docena.", {"Mitja dotzena."}},
+      // A comparison with what was expected or foreseen.
+      {"translate es-ca", U8(u8"Un archivo más pequeño de lo esperado."), {U8(u8"més petit del que s'esperava.")}},
+      {"translate es-ca", U8(u8"Llegó antes de lo previsto."), {"abans del previst."}},
       // At home: a casa, also before a complement.
       {"translate es-ca", "Estoy en casa.", {"Estic a casa."}},
       {"translate es-ca", "Trabaja en casa de su madre.", {"a casa de"}},
@@ -2549,9 +2558,13 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {"Le vi la cara.", "Li vaig veure la cara."},
       {"Le quiere decir algo.", "Li vol dir alguna cosa."},
       {U8(u8"Le llamé por teléfono."), U8(u8"Li vaig trucar per telèfon.")},
-      // llamar is trucar, of a dative, by telephone only: elsewhere cridar
-      {U8(u8"Le llamaré mañana."), U8(u8"El cridaré demà.")},
-      {U8(u8"Voy a llamarle mañana."), U8(u8"El cridaré demà.")},
+      // llamar is trucar, of a dative, by telephone: before a word of when
+      // the call is to come or at the end of its clause; elsewhere cridar
+      {U8(u8"Le llamaré mañana."), U8(u8"Li trucaré demà.")},
+      {U8(u8"Voy a llamarle mañana."), U8(u8"Li trucaré demà.")},
+      {U8(u8"Llámele mañana."), U8(u8"Truqui-li demà.")},
+      {U8(u8"Le he llamado esta mañana."), U8(u8"Li he trucat aquest matí.")},
+      {"La madre les llama para cenar.", "La mare els crida per sopar."},
       {"Le gusta.", "Li agrada."},
       // A verb whose only object is a person keeps it direct before its
       // subject.
@@ -2632,6 +2645,10 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
       {U8(u8"Compré el coche y la vendí."), "Vaig comprar el cotxe i la vaig vendre."},
       // An article before a noun that is a verb form too: no pronoun.
       {"Las pruebas las hice ayer.", "Les proves les vaig fer ahir."},
+      // Written onto the verb.
+      {U8(u8"Busqué las sábanas para lavarlas."), U8(u8"Vaig buscar els llençols per rentar-los.")},
+      {U8(u8"Datos arbitrarios de la aplicación para serializarlos"), U8(u8"Dades arbitràries de l'aplicació per serialitzar-les")},
+      {U8(u8"Compré las gafas para romperlas."), "Vaig comprar les ulleres per trencar-les."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
