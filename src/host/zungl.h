@@ -335,8 +335,7 @@ struct Zungl {
   // Per-run cache of chosen translations: a translated word's dictionary form
   // to clones of the record sets that stood on its target lemma and target
   // form, (lemma, form).  Emptied when a translation run starts.
-  std::map<std::string, std::pair<std::shared_ptr<zungen::RSet>, std::shared_ptr<zungen::RSet>>, std::less<>>
-      colval;
+  TextMap<std::pair<std::shared_ptr<zungen::RSet>, std::shared_ptr<zungen::RSet>>> colval;
   // The dictionary forms that this run translated under two lemmas or more
   // (estat: a noun and a participle); colval keeps the last.
   std::set<std::string, std::less<>> colval_mixed;

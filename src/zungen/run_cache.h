@@ -39,4 +39,16 @@ struct DicValResult {
 // themselves, unmoved.
 DicValResult DicValBuscar(std::string_view pal, std::shared_ptr<RSet> rbas, std::shared_ptr<RSet> rval);
 
+// The same look-up for a caller that only reads the two rows: on a hit, the
+// kept record sets themselves, shared and not copied (a copy opens a cursor
+// of its own), the lemma one replaced as DicValBuscar re-positions it.
+// Nothing on a miss.  The translator asks this of nearly every word, most
+// of all for its class.
+struct ChosenRows {
+  bool found = false;
+  std::shared_ptr<const RSet> rbas;  // the lemma record set
+  std::shared_ptr<const RSet> rval;  // the form record set
+};
+ChosenRows DicValRows(std::string_view pal);
+
 }  // namespace zungen

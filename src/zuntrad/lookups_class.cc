@@ -108,7 +108,7 @@ PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada)
 }
 
 PartFlexio TrPartVal(std::string_view pal, int flex, std::optional<bool> Rellamada) {
-  if (const auto cached = zungen::DicValBuscar(pal, nullptr, nullptr); cached.found)
+  if (const auto cached = zungen::DicValRows(pal); cached.found)
     return Reading(*cached.rbas, *cached.rval);
 
   zungen::KeptRSet kept_forms("TrPartVal forms", zungl.bd_metaflex_Veu);
@@ -156,7 +156,7 @@ PartFlexio TrPartValSubsAdj(std::string_view pal, std::string_view pant, std::st
   // The lemma and form rows: those this run chose for the word, else the
   // first stored reading.
   PartFlexio reading;
-  if (const auto cached = zungen::DicValBuscar(pal, nullptr, nullptr); cached.found) {
+  if (const auto cached = zungen::DicValRows(pal); cached.found) {
     reading = Reading(*cached.rbas, *cached.rval);
   } else {
     zungen::KeptRSet kept_forms("TrPartValSubsAdj forms", zungl.bd_metaflex_Veu);

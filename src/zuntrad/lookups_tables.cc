@@ -95,7 +95,7 @@ bool TrEsVbValParti(std::string_view pal) {
   if (InRules(pal, "vs")) return host::SI;
   if ((TrPartVal(pal, 0).part & 255) != host::PART_VERB) return host::NO;
 
-  if (const auto cached = zungen::DicValBuscar(pal, nullptr, nullptr);
+  if (const auto cached = zungen::DicValRows(pal);
       cached.found && zungen::ChosenUnderOneLemma(pal)) {
     // A word this run translated (under one lemma): the participle endings
     // of its own model.

@@ -98,7 +98,7 @@ constexpr int kNounMarkers[] = {host::PART_ADJ, host::PART_ART, host::PART_DET, 
 // word before it lets it be the verb (ayuda a Juan, el programa ayuda a los
 // usuarios: ajuda the verb; la ayuda a Juan, pide ayuda a Juan: the noun).
 bool NounSpellingAPersonalObjectVerb(const std::string& pal, const std::string& before) {
-  const zungen::DicValResult chosen = zungen::DicValBuscar(pal, nullptr, nullptr);
+  const zungen::ChosenRows chosen = zungen::DicValRows(pal);
   if (!chosen.found || !zungen::ChosenUnderOneLemma(pal) || zungen::IsVerb(*chosen.rbas)) return NO;
   // The analysis asked with no reading given weighs every verb the word is
   // a form of, not only the lemma translation chose.
@@ -114,7 +114,7 @@ bool NounSpellingAPersonalObjectVerb(const std::string& pal, const std::string& 
   // A verb before it, as translation read that word or else as any form
   // the word spells (a noun subject is read as translation chose it: el
   // programa ayuda).
-  const zungen::DicValResult before_chosen = zungen::DicValBuscar(before, nullptr, nullptr);
+  const zungen::ChosenRows before_chosen = zungen::DicValRows(before);
   const bool verb_before = before_chosen.found ? zungen::IsVerb(*before_chosen.rbas) : CatalanVerb(before).verb;
   return !verb_before && std::ranges::find(kNounMarkers, LowClass(TrPartVal(before, 0))) == std::end(kNounMarkers)
              ? SI

@@ -78,7 +78,7 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
   // only one: else the dictionary answers).
   bool en_cache = false;
   Value elegido;
-  if (const zungen::DicValResult hit = zungen::DicValBuscar(pal, nullptr, nullptr);
+  if (const zungen::ChosenRows hit = zungen::DicValRows(pal);
       hit.found && zungen::ChosenUnderOneLemma(pal)) {
     en_cache = true;
     elegido = (*hit.rbas)("IdMeta");

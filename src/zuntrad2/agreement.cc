@@ -198,7 +198,7 @@ constexpr int kDeterminerClasses[] = {host::PART_ADJ, host::PART_DET};
 // The first pass chose a lemma other than a verb for the word: nou, the
 // translation of nueva, is no form of noure.
 bool TranslatedAsNoVerb(std::string_view pal) {
-  const zungen::DicValResult chosen = zungen::DicValBuscar(pal, nullptr, nullptr);
+  const zungen::ChosenRows chosen = zungen::DicValRows(pal);
   return chosen.found && !zungen::IsVerb(*chosen.rbas);
 }
 

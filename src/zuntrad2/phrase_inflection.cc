@@ -261,7 +261,7 @@ bool OfAnotherSourceGender(long word, long noun, bool participle) {
 // as cap, the head, is masculine, though cap is also the feminine of la
 // cap, the woman in charge.  0 when the cache has no noun for the word.
 unsigned ChosenNounInflections(std::string_view word) {
-  const zungen::DicValResult cached = zungen::DicValBuscar(word, nullptr, nullptr);
+  const zungen::ChosenRows cached = zungen::DicValRows(word);
   if (!cached.found || cached.rbas == nullptr || cached.rbas->noesta) return 0;
   const int part = static_cast<int>(zungen::Int(*cached.rbas, "Part")) & 255;
   if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return 0;
