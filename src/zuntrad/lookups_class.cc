@@ -38,6 +38,13 @@ std::string GraveToAcuteE(std::string_view pal) {
   return out;
 }
 
+// The spellings TrPart seeks in turn after the word as written.  A proper
+// noun is stored as written (Barcelona, Madrid) and the keys sort by their
+// bytes, so the seek of the dictionary form, in small letters, cannot land
+// on it: the form with an initial capital is sought last.
+using Spelling = std::string (*)(std::string_view);
+constexpr Spelling kRetries[] = {GraveToAcuteE, host::LCase, host::InitialCapital};
+
 // The first lemma of the source entry of the form where `forms` stands.
 PartFlexio SourceReading(const RSet& forms, RSet& lemmas) {
   PartFlexio out{0, static_cast<int>(Int(forms, "Flexio"))};
@@ -93,12 +100,16 @@ PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada)
   zungen::KeptRSet kept_lemmas("TrPart lemmas", zungl.bd_metabas_IdOri);
   zungen::RSet& lemmas = *kept_lemmas;
   forms.Seek({pal});
-  if (!Found(forms)) forms.Seek({GraveToAcuteE(pal)});
-  if (!Found(forms)) forms.Seek({host::LCase(pal)});
-  // A proper noun is stored as written (Barcelona, Madrid) and the keys sort
-  // by their bytes, so the seek of the dictionary form, in small letters,
-  // cannot land on it: the form with an initial capital is sought too.
-  if (!Found(forms)) forms.Seek({host::InitialCapital(pal)});
+  // A retry spelled as the spelling sought just before it would find the
+  // same, and is passed over (a word in small letters without è).
+  std::string sought(pal);
+  for (const Spelling retry : kRetries) {
+    if (Found(forms)) break;
+    std::string spelling = retry(pal);
+    if (spelling == sought) continue;
+    forms.Seek({spelling});
+    sought = std::move(spelling);
+  }
   if (Found(forms)) return SourceReading(forms, lemmas);
 
   if (!host::IsMissing(Rellamada) && *Rellamada) return {};
@@ -107,7 +118,12 @@ PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada)
   return {};
 }
 
-PartFlexio TrPartVal(std::string_view pal, int flex, std::optional<bool> Rellamada) {
+namespace {
+
+// TrPartVal's answer as far as the target side gives it: the reading the run
+// chose, the form as written, the adverb endings; nullopt where TrPartVal
+// asks the source side whether the word is a proper noun.
+std::optional<PartFlexio> TargetClass(std::string_view pal, std::optional<bool> Rellamada) {
   if (const auto cached = zungen::DicValRows(pal); cached.found)
     return Reading(*cached.rbas, *cached.rval);
 
@@ -123,10 +139,22 @@ PartFlexio TrPartVal(std::string_view pal, int flex, std::optional<bool> Rellama
     return out;
   }
 
-  if (!host::IsMissing(Rellamada) && *Rellamada) return {};
-  if (HasAdverbEnding(pal)) return {host::PART_ADV, 0};
+  if (!host::IsMissing(Rellamada) && *Rellamada) return PartFlexio{};
+  if (HasAdverbEnding(pal)) return PartFlexio{host::PART_ADV, 0};
+  return std::nullopt;
+}
+
+}  // namespace
+
+PartFlexio TrPartVal(std::string_view pal, int, std::optional<bool> Rellamada) {
+  if (const std::optional<PartFlexio> known = TargetClass(pal, Rellamada)) return *known;
   if (TrPart(pal, 0).part == host::PART_NOMPR) return {host::PART_NOMPR, 0};
   return {};
+}
+
+bool ReadsAsAdverb(std::string_view pal) {
+  const std::optional<PartFlexio> known = TargetClass(pal, host::VBMissingArgument);
+  return known && (known->part & 255) == host::PART_ADV;
 }
 
 PartFlexio TrPartSubsAdj(std::string_view pal, std::string_view pant, std::string_view psig,

@@ -27,6 +27,10 @@ PartFlexio TrPart(std::string_view pal, int flex,
 // as for TrPart, the proper noun asked of the source side.
 PartFlexio TrPartVal(std::string_view pal, int flex,
                      std::optional<bool> Rellamada = host::VBMissingArgument);
+// TrPartVal(pal, 0) is an adverb (PART_ADV in the low 8 bits), found without
+// the source-side look-up of a proper noun, which gives no adverb: a test
+// made of every word after a noun.
+bool ReadsAsAdverb(std::string_view pal);
 
 // As TrPart (one look-up, no retries, no proper-noun fallback), and a
 // noun-or-adjective word is decided by its neighbours `pant` and `psig`: an

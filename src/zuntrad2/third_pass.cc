@@ -118,7 +118,7 @@ bool NounWaitsForItsPhrase(long n) {
     if (host::LineEndAfter(k - 1)) return false;
   if (host::LineEndAfter(-n)) return false;
   for (long k = 1; k <= -n; ++k)
-    if ((zuntrad::TrPartVal(host::LCase(zungen::Palabra(k)), 0).part & 255) != host::PART_ADV) return false;
+    if (!zuntrad::ReadsAsAdverb(host::LCase(zungen::Palabra(k)))) return false;
   const int part = zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255;
   return part == host::PART_SUBS && OfOneSourceGender(0);
 }
