@@ -54,6 +54,9 @@ std::optional<long long> ParseNumber(std::string_view s) {
   return negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
 }
 
+// The page size of every table file.
+constexpr std::uint32_t kPageBytes = 1024;
+
 // A B-tree file written under a temporary name beside its own; removed unless
 // it was renamed into place.
 class PendingFile {
@@ -67,6 +70,11 @@ class PendingFile {
     // Every page carries a checksum, which the library verifies as it reads
     // the page: a damaged file is an error, never wrong rows.
     Check(db_->set_flags(DB_CHKSUM | (duplicates ? DB_DUP : 0)));
+    // The checksum is taken over the whole page the first time a run reads
+    // it, and a look-up reads one leaf page of each tree it searches: small
+    // pages spare a short text most of that work (translating 1,000 words
+    // read and checked some 5,000 pages of 4,096 bytes, the file system's).
+    Check(db_->set_pagesize(kPageBytes));
     Check(db_->open(nullptr, temp_.c_str(), nullptr, DB_BTREE, DB_CREATE | DB_EXCL, 0644));
   }
   ~PendingFile() {
