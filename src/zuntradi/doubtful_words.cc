@@ -9,11 +9,13 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/value.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/rset.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/tradmeci.h"
@@ -124,6 +126,27 @@ static_assert(std::ranges::is_sorted(kArticles));
 
 bool ArticleBefore() { return In(kArticles, host::LCase(zungl.paltext(-1))); }
 
+// A noun-or-verb word at the cursor right after a noun that an article or
+// determiner opens, reading as a finite form of the third person in the
+// noun's number, is the verb of that subject where a word of its clause
+// follows it other than de (el gos borda cada vegada: el perro ladra cada
+// vez).  Before de, a placeholder, a mark or the line's end it may name
+// the noun's kind (la finestra pare: la ventana padre; la comissió pare
+// %s; el giny pare d'aquest giny).
+bool VerbOfTheSubjectBefore() {
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (next.empty() || host::LineEndAfter(0) || next == "de" || next == "del" || next == "dels" ||
+      next.starts_with("d'") || !std::ranges::any_of(next, host::IsLetter))
+    return false;
+  const zuntrad::PartFlexio noun = zuntrad::TrPartVal(zungl.paldic(-1), 0);
+  if ((noun.part & 255) != host::PART_SUBS || noun.flexio == host::FLX_NO) return false;
+  if (!zuntrad::doubtful::IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-2), 0).part)) return false;
+  const VerbReading verb = CatalanVerb(zungl.paldic(0));
+  const bool plural = noun.flexio >= host::FLX_MPLU;
+  // The third person of the present, which the imperative of tu spells.
+  return verb.verb && (plural ? verb.code == "PRI6" : verb.code == "PRI3" || verb.code == "IMP2");
+}
+
 // --- The table ---
 
 // One row per code of `Regla`; each reads the columns its procedure takes.
@@ -200,18 +223,22 @@ bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
 
 bool TriRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (ObjectOfTheVerbBefore(k1a.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (ObjectOfTheVerbBefore(k1b.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (ObjectOfTheVerbBefore(k1c.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (ObjectOfTheVerbBefore(k1d.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1d, alt1, alt2, AltCanviar);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -524,6 +525,63 @@ bool TriReForca() {
 bool TriReMassa() {
   if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return MassaQuantifies();
   WriteInCase(kMasa, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
+// The Catalan nouns of kin, and the house, after which sa and ses are the
+// possessive of the standard language (sa mare: su madre; ses germanes:
+// sus hermanas; ses cases: sus casas).
+constexpr std::string_view kKinNouns[] = {
+    "casa",    "cases",   "cosina",  "cosines", "cunyada",  "cunyades", "dona",    "esposa",
+    "filla",   "filles",  "germana", "germanes", "mare",    "neboda",   "nebodes", "nora",
+    "néta",    "nétes",   "padrina", "padrines", "sogra",   "tia",      "ties",    "àvia",
+    "àvies"};
+static_assert(std::ranges::is_sorted(kKinNouns));
+
+// The Catalan word after the cursor is a noun (of a noun or adjective too:
+// nin) of the gender given (feminine or masculine), and plural or not as
+// asked, and no verb's form as well.
+bool NounOfGenderAfter(bool feminine, std::optional<bool> plural) {
+  const zuntrad::PartFlexio word = CatalanWord(1);
+  if (!NounAt(1) || word.flexio == host::FLX_NO) return false;
+  if (Feminine(word.flexio) != feminine || (plural && Plural(word.flexio) != *plural)) return false;
+  return !CatalanVerb(host::LCase(zungl.paltext(1))).verb;
+}
+
+// The same for sa and ses, which no verb follows: a noun that spells a
+// verb's form as well is the noun (sa pilota, not pilotar's), and a noun
+// of both genders takes them (sa mar).
+bool FeminineNounAfter(bool plural) {
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (CatalanVerb(next).verb && HasNounReading(next)) return true;
+  const zuntrad::PartFlexio word = CatalanWord(1);
+  return NounAt(1) && word.flexio != host::FLX_NO && Plural(word.flexio) == plural;
+}
+
+}  // namespace
+
+bool TriReSa() {
+  const bool plural = host::LCase(zungl.paldic(0)) == "ses";
+  if (!FeminineNounAfter(plural)) return TriRePalDu();
+  const bool kin = In(kKinNouns, host::LCase(zungl.paltext(1)));
+  const std::string_view text = kin ? (plural ? "sus" : "su") : (plural ? "las" : "la");
+  WriteInCase(text, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReEsArticle() {
+  if (!NounOfGenderAfter(false, std::nullopt)) return TriRePalDu();
+  // A noun that is an adjective too may be what "és" written without its
+  // accent says of a noun before it (el camp es present: el campo está
+  // presente): the article only after a verb or a preposition, or opening
+  // the sentence (va venir es nin; Es nin juga).
+  const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
+  const bool verb_before = before == host::PART_VERB || SpanishVerb(host::LCase(zungl.paldic(-1))).verb;
+  if (Low(CatalanWord(1).part) != host::PART_SUBS && !verb_before && before != host::PART_PREP && !OpensSentence())
+    return TriRePalDu();
+  WriteInCase(Plural(CatalanWord(1).flexio) ? "los" : "el", zungl.infcomplact.tipoletra);
   return SI;
 }
 

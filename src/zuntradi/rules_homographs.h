@@ -57,6 +57,21 @@ bool TriReForca();
 // grande), otherwise.
 bool TriReMassa();
 
+// "sa" and "ses" before a feminine noun, no verb's form as well, of their
+// number: the possessive before a noun of kin or the house (sa mare: su
+// madre; ses germanes: sus hermanas; ses cases: sus casas), and elsewhere the article of the Balearic
+// islands (sa platja: la playa; ses al·lotes: las muchachas), where the
+// dictionary gives the adjective sa, healthy (sano).  SI then;
+// otherwise the doubtful words decide (un home sa).
+bool TriReSa();
+
+// "es" before a masculine noun that spells no verb's form is the article
+// of the Balearic islands, in the noun's number (es nin: el niño; es
+// cotxe: el coche; es nins: los niños).  SI then; otherwise the doubtful
+// words decide, and es is the weak pronoun before its verb (es fa: se
+// hace).
+bool TriReEsArticle();
+
 // "prou" before a noun is the determiner "suficiente" in the noun's number
 // (no hi ha prou espai: no hay suficiente espacio; prou arguments:
 // suficientes argumentos).  SI then; NO, and the dictionary gives the

@@ -221,6 +221,77 @@ bool TriReRecordar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The forms of the present that voler and volar share (volen: quieren or
+// vuelan).
+constexpr std::string_view kFormsOfVolar[] = {"volem", "volen", "voleu"};
+static_assert(std::ranges::is_sorted(kFormsOfVolar));
+// The Catalan words of a way or a height that follow a verb of flying (els
+// ocells volen cap al sud; volen per sobre dels núvols; volen molt alt).
+// cap is one before a word of direction, the determiner elsewhere (no
+// volen cap canvi: no quieren ningún cambio).
+constexpr std::string_view kWhereOneFlies[] = {"alt", "amunt", "avall", "baix", "cap", "damunt", "lluny",
+                                               "pel", "pels",  "sobre"};
+constexpr std::string_view kTowards[] = {"a", "al", "allà", "als", "amunt", "avall", "on"};
+static_assert(std::ranges::is_sorted(kWhereOneFlies) && std::ranges::is_sorted(kTowards));
+
+}  // namespace
+
+bool TriReVoler(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || !std::ranges::binary_search(kFormsOfVolar, std::string_view(host::LCase(zungl.paldic(0)))))
+    return NO;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (!std::ranges::binary_search(kWhereOneFlies, std::string_view(next))) return NO;
+  if (next == "cap" && !std::ranges::binary_search(kTowards, std::string_view(host::LCase(zungen::Palabra(2)))))
+    return NO;
+  const std::string volar = TriDamePersVb("volar", TriPersonaMeta(persona));
+  if (volar.empty()) return NO;
+  WriteCurrent(volar);
+  return SI;
+}
+
+namespace {
+
+// The Spanish object pronouns of a person spoken to or speaking, which
+// estimar loves (t'estimo: te quiero; us estimem: os queremos).
+constexpr std::string_view kLovedPersons[] = {"me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kLovedPersons));
+
+}  // namespace
+
+bool TriReEstimar(std::string_view persona, std::string_view pro) {
+  const std::string person = TriPersonaMeta(persona);
+  if (!pro.empty()) {
+    const std::string pronouns = SpanishPronouns(pro);
+    if (!std::ranges::binary_search(kLovedPersons, std::string_view(pronouns))) return NO;
+    const std::string querer = TriDamePersVb("querer", person);
+    if (querer.empty()) return NO;
+    WriteCurrent(TriJuntaVbPron(querer, pronouns, persona));
+    return SI;
+  }
+  const std::string before = host::LCase(zungl.paldic(-1));
+  if (!std::ranges::binary_search(kLovedPersons, std::string_view(before))) return NO;
+  const char digit = person.empty() ? 0 : person.back();
+  // estimar-se més, with the pronoun of its own person, prefers (m'estimo
+  // més anar-hi a peu: prefiero ir a pie); the pronoun and més go.
+  if (OwnPerson(before, digit) && host::LCase(zungen::Palabra(1)) == "més") {
+    const std::string preferir = TriDamePersVb("preferir", person);
+    if (preferir.empty()) return NO;
+    const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
+    zungen::DamePalabra(-1);
+    zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the pronoun; the cursor on the verb
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the verb; the cursor on més
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(preferir, tipoletra), host::MODO_MODIFICAR);
+    return SI;
+  }
+  const std::string querer = TriDamePersVb("querer", person);
+  if (querer.empty()) return NO;
+  WriteCurrent(querer);
+  return SI;
+}
+
+namespace {
+
 // dir-se says a name: before a name, a capital initial and small letters
 // after it (es diu Maria, em dic Joan), or, with the pronoun of a person
 // who speaks or is spoken to, after "cómo" (com et dius?: ¿cómo te llamas?).

@@ -53,6 +53,21 @@ namespace zuntradi {
 // "a" and "ser" (esdevé: pasa a ser), the cursor on "ser".
 bool TriReEsdevenir(std::string_view persona, std::string_view pro);
 
+// estimar at the cursor, with a pronoun of a person spoken to or speaking
+// before it (already Spanish) or attached to it, loves: the form of querer
+// (t'estimo: te quiero; ens estimem: nos queremos; estimar-te: quererte).
+// With the pronoun of its own person before més it prefers: the form of
+// preferir over the pronoun, the verb and més (m'estimo més quedar-me:
+// prefiero quedarme).  NO, and nothing changed, elsewhere (s'estima que:
+// se estima que).
+bool TriReEstimar(std::string_view persona, std::string_view pro);
+
+// A form of voler at the cursor that is volar's too (volem, volen, voleu)
+// before a word of a way or a height flies: the form of volar (els ocells
+// volen cap al sud: los pájaros vuelan hacia el sur).  NO, and nothing
+// changed, elsewhere (volen dir: quieren decir) and with attached pronouns.
+bool TriReVoler(std::string_view persona, std::string_view pro);
+
 // recordar at the cursor: after me, te, nos, os, and after se before "de",
 // the form of acordar (em recordo: me acuerdo), otherwise that of recordar
 // (es recordaran: se recordarán).  NO, and nothing

@@ -14,6 +14,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"dir", TriReDir},
     {"engegar", TriReEngegar},
     {"esdevenir", TriReEsdevenir},
+    {"estimar", TriReEstimar},
     {"explicar", TriReExplicar},
     {"fer", TriReFer},
     {"haver", TriReHaver},
@@ -24,6 +25,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"seure", TriReSeure},
     {"soler", TriReCarrierOfHaverHi},
     {"tornar", TriReTornar},
+    {"voler", TriReVoler},
     {"ésser", TriReSer},
 };
 static_assert(zuntrad::IsVerbRuleTable(kVerbRules));

@@ -290,6 +290,48 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
   });
 }
 
+// The article of the Balearic islands, sa, ses and es, before its noun,
+// and the possessive sa and ses before a noun of kin; sa after its noun
+// stays the adjective and es before a verb the pronoun.
+TEST(CatalanSensesTest, TheArticleOfTheIslands) {
+  ExpectCatalanTranslations({
+      {"Es nin juga amb sa pilota.", U8(u8"El niño juega con la pelota.")},
+      {"Va venir es nin.", U8(u8"Vino el niño.")},
+      {U8(u8"Ses al·lotes han anat a sa platja amb es cotxe."), "Las muchachas han ido a la playa con el coche."},
+      {U8(u8"Sa mare és metgessa."), U8(u8"Su madre es médica.")},
+      {"Ses germanes.", "Sus hermanas."},
+      {"Un home sa.", "Un hombre sano."},
+      {"Es fa tard.", "Se hace tarde."},
+      {"Es menja una poma.", "Se come una manzana."},
+  });
+}
+
+// estimar a person spoken to is querer, and estimar-se més preferir;
+// volen before a way or a height flies; a noun-or-verb word after its
+// subject and before more of its clause is the verb; set phrases of the
+// kitchen, the hour and regret.
+TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
+  ExpectCatalanTranslations({
+      {"T'estimo molt.", "Te quiero mucho."},
+      {"Us estimo a tots.", "Os quiero a todos."},
+      {U8(u8"Estimar-te és fàcil."), U8(u8"Quererte es fácil.")},
+      {U8(u8"M'estimo més anar-hi a peu."), "Prefiero ir a pie."},
+      {"S'estima que hi ha 200 fitxers.", "Se estima que hay 200 ficheros."},
+      {"Els ocells volen cap al sud.", U8(u8"Los pájaros vuelan hacia el sur.")},
+      {"No volen cap canvi.", U8(u8"No quieren ningún cambio.")},
+      {U8(u8"Volen dir això."), "Quieren decir esto."},
+      {U8(u8"El gos borda cada vegada que passa algú."), "El perro ladra cada vez que pasa alguien."},
+      {"La finestra pare", "La ventana padre"},  // the noun's kind, at the line's end
+      {"Tinc massa feina.", "Tengo demasiado trabajo."},  // the Spanish noun's gender
+      {"Vam fer una volta pel poble.", "Dimos una vuelta por el pueblo."},
+      {"Fregiu-ho a la paella.", U8(u8"Freídlo en la sartén.")},
+      {"Farem paella.", "Haremos paella."},
+      {"Em vaig despertar a mitjanit.", U8(u8"Me desperté a medianoche.")},
+      {"Em sap greu no haver vingut.", "Siento no haber venido."},
+      {U8(u8"Em sap greu."), "Lo siento."},
+  });
+}
+
 // fer mal with a dative and what hurts after it is doler, and the cap that
 // hurts the cabeza; hurting someone stays hacer daño.  deus before an
 // infinitive is deber; passada after its noun is pasada, and so is the

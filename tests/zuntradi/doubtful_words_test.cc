@@ -234,7 +234,7 @@ TEST_F(DoubtfulTest, TheFirstPassOffersAWordWithoutARuleOfItsOwn) {
   } kCases[] = {
       {"el vol", "el vuelo"},
       {"lo vol", "lo quiere"},
-      {"es llibre", "es llibre"},  // no entry: left to dictionary translation
+      {"es llibre", "el llibre"},  // no entry: left to dictionary translation, es before its noun the article
       {"es molt", "es mucho"},   // molt ending its clause: its own rule's adverb of quantity
   };
   for (const auto& c : kCases) {
