@@ -14,6 +14,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
 #include "zungen/rset.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/doubtful_steps.h"
@@ -198,10 +199,14 @@ bool TriRePalDu() {
   // After ser or estar a participle that is also a noun is the participle
   // (sigui passada: sea pasada), which the verb readings write too; and so
   // is a present subjunctive of any person after such a "que" (Cal que ho
-  // fem avui: Es necesario que lo hagamos hoy, not the noun fem).
+  // fem avui: Es necesario que lo hagamos hoy, not the noun fem).  So is a
+  // verb form after an article it does not agree with, which is its object
+  // pronoun (si la veus: si la ves, not the voces), and a past subjunctive
+  // after que or si (que no ho fes: que no lo hiciera, not the noun fes).
   if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
        !NounBeforeItsAdjective()) ||
-      (SubjunctiveAfterQue() && !ArticleBefore() && ReadsAsPresentSubjunctive(key)) || ParticipleAfterCopula()) {
+      (SubjunctiveAfterQue() && !ArticleBefore() && ReadsAsPresentSubjunctive(key)) || ParticipleAfterCopula() ||
+      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi()) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

@@ -12,6 +12,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/verb_readings.h"
@@ -92,7 +93,64 @@ std::optional<int> InflectionOf(std::string_view form, bool (*of_class)(int),
 // `of_class` accepts.
 bool HasReading(std::string_view form, bool (*of_class)(int)) { return InflectionOf(form, of_class).has_value(); }
 
+// The Catalan articles and the inflections of the words each goes before
+// (a word without inflection goes with any); `plural` their number.
+struct ArticleInflection {
+  std::string_view article;
+  int flexio, plural_alternative;
+  bool plural;
+};
+constexpr ArticleInflection kArticleInflections[] = {
+    {"el", host::FLX_MSIN, host::FLX_MSIN, false},
+    {"els", host::FLX_MPLU, host::FLX_MPLUALT, true},
+    {"la", host::FLX_FSIN, host::FLX_FSIN, false},
+};
+static_assert(std::ranges::is_sorted(kArticleInflections, {}, &ArticleInflection::article));
+
+bool IsPlural(int flexio) {
+  return flexio == host::FLX_MPLU || flexio == host::FLX_FPLU || flexio == host::FLX_MPLUALT ||
+         flexio == host::FLX_FPLUALT;
+}
+
+// The source form `form` has readings and none of them goes after the
+// article of `row`: no row of the form has its inflection, or, for a form
+// the dictionary leaves to the doubtful words (creu, veus), the Spanish
+// noun of its entry has another number (the genders of the two languages
+// may differ: el dubte, la duda).
+bool DisagreesWithArticle(const std::string& form, const ArticleInflection& row) {
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Seek({form});
+  if (!forms.noesta) {
+    for (; !forms.eof && host::Trim(forms("VeuOri").TextOr()) == form; forms.MoveNext()) {
+      const int found = static_cast<int>(forms("Flexio").IntOr());
+      if (found == host::FLX_NO || found == row.flexio || found == row.plural_alternative) return false;
+    }
+    return true;
+  }
+  RSet entry(zungl.bd_padubt_PaClau);
+  if (!zuntrad::doubtful::SeekEntry(entry, form)) return false;
+  const std::string_view noun = zuntrad::doubtful::Alt(entry.f, "Alt1");
+  const zuntrad::PartFlexio spanish = zuntrad::TrPartVal(noun, 0);
+  if ((spanish.part & 255) != host::PART_SUBS || spanish.flexio == host::FLX_NO) return false;
+  return IsPlural(spanish.flexio) != row.plural;
+}
+
+// The person codes of the forms that are no finite verb.
+constexpr std::string_view kNonFinite[] = {"GER", "INF", "PART"};
+
 }  // namespace
+
+bool PronounBeforeVerb(std::string_view article, long k) {
+  const std::string lower = host::LCase(article);
+  const auto row = std::ranges::lower_bound(kArticleInflections, std::string_view(lower), {},
+                                            &ArticleInflection::article);
+  if (row == std::end(kArticleInflections) || row->article != lower) return false;
+  const std::string word = host::LCase(zungen::Palabra(k));
+  const VerbReading verb = CatalanVerb(word);
+  if (!verb.verb || std::ranges::any_of(kNonFinite, [&](std::string_view c) { return verb.persona.starts_with(c); }))
+    return false;
+  return DisagreesWithArticle(word, *row);
+}
 
 void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {
   if (forms.noesta || !IsAdjective(TargetClass(forms("IdOri"))) || !DeAfter()) return;

@@ -55,6 +55,15 @@ void NounOfAnInfinitiveAfterArticle(zungen::RSet& forms, std::string_view pal);
 // when the form has no abbreviation's row, `forms` stays where it is.
 void AbbreviationInCapitals(zungen::RSet& forms, std::string_view pal);
 
+// The Catalan word `k` places from the cursor reads as a finite verb form
+// and follows the Catalan article `article` (el, la, els) with no reading
+// of that article's gender and number: the article is the verb's object
+// pronoun (si el veus: si lo ves, not the voces; el porta a casa: lo lleva
+// a casa; si la veus: si la ves).  A noun that agrees keeps the article
+// (el guia, la creu); les before a singular is more likely a slip of its
+// noun's number (les barra) and is left alone.
+bool PronounBeforeVerb(std::string_view article, long k);
+
 // A noun-or-verb word at the cursor right after a finite verb of its line
 // is the verb's object or predicate, a noun, where its own verb reading
 // would be a finite form: no finite verb follows another one with nothing

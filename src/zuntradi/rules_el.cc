@@ -160,7 +160,9 @@ bool NounAfterEl(const std::string& next) {
 std::string_view ElReading() {
   if (NeuterRelative()) return "lo";
   const std::string& next = zungl.paldic(1);
-  const bool may_be_verb = MayBeVerb(next) && !NounAfterEl(next);
+  // So is a verb form that no noun reading makes the article's noun (el
+  // veus: lo ves).
+  const bool may_be_verb = (MayBeVerb(next) && !NounAfterEl(next)) || PronounBeforeVerb("el", 1);
   if (may_be_verb) {
     const VerbReading verb = CatalanVerb(next);
     if (verb.verb) {

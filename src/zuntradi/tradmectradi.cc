@@ -10,6 +10,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rset.h"
 #include "zungen/warnings.h"
@@ -28,6 +29,7 @@
 #include "zuntradi/rules_homographs.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/tradmeci_stages.h"
+#include "zuntradi/verb_readings.h"
 #include "zuntradi/word_forms.h"
 
 namespace zuntradi {
@@ -204,7 +206,10 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // it is, not by another entry of its spelling (viu: vio, not vivo).
     // So is an adjective that opens a clause before a preposition or an
     // article (Viu a Girona: Vive en Girona, not Vivo).
-    const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula();
+    // So is a verb form after an article it does not agree with, which is
+    // its object pronoun (si el veus: si lo ves).
+    const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() ||
+                      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi();
     const SourceForm stage = Found(forms) && !verb && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
                                                                                      : SourceForm::kNoTranslation;
     if (stage == SourceForm::kKeptName) {

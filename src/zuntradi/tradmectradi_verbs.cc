@@ -169,6 +169,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
                 CommandsTu() || exclaims || JoinedToCommandOfTu(), asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause());
+  NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   TriLecturaPerifrastica(t.vb);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];

@@ -34,6 +34,7 @@ constexpr std::string_view kImperative = "IMP";
 // The rule class of the verbs whose present of vosaltres gives no command.
 constexpr std::string_view kStatesOnly = "ind";
 constexpr std::string_view kPresentSubjunctive = "PRS";
+constexpr std::string_view kPastSubjunctive = "PIS";
 constexpr std::string_view kPresentIndicative = "PRI";
 constexpr std::string_view kSimplePast = "PPS";
 constexpr std::string_view kFuture = "FS";
@@ -247,7 +248,22 @@ void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que) {
   for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
 }
 
+void NoCommandAfterQue(zuncorr::VbLecturas& vb, bool after_que) {
+  if (!after_que) return;
+  int n = 0;
+  while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
+  std::array<int, host::VB_NTREP> order{};
+  for (int i = 0; i < n; ++i) order[i] = i;
+  std::stable_partition(order.begin(), order.begin() + n, [&](int i) { return !vb.pers[i].starts_with(kImperative); });
+  const zuncorr::VbLecturas was = vb;
+  for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
+}
+
 bool QueEarlierInClause() {
+  // A word that opens its line goes on from a que that ends the line before
+  // (en cas que / tingueu), but from no other word of that line, whose
+  // message is its own.
+  if (host::LineEndAfter(-1)) return host::LCase(zungen::Palabra(-1)) == "que";
   for (long k = 1; k <= kQueReach; ++k) {
     const std::string w = zungen::Palabra(-k);
     // A placeholder of a message (%s, %1) stands for a word of the clause.
@@ -728,6 +744,16 @@ bool ReadsAsPresentSubjunctive(std::string_view pal) {
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
   return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kPresentSubjunctive); });
+}
+
+bool PastSubjunctiveAfterQueOrSi() {
+  long before = BeforePronouns(-1);
+  if (host::LCase(zungen::Palabra(before)) == "no") before = BeforePronouns(before - 1);
+  const std::string opener = host::LCase(zungen::Palabra(before));
+  if (opener != "que" && opener != "si") return false;
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb)) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kPastSubjunctive); });
 }
 
 bool ReadsAsPluralImperative(std::string_view pal) {

@@ -72,9 +72,17 @@ void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb);
 // (jo acabe la feina: acabo).
 void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que);
 
+// After "que" in its clause (`after_que`: QueEarlierInClause, or
+// PastSubjunctiveAfterQueOrSi) no form gives a command: the imperative
+// readings come after the others (li vaig dir que no ho fes: que no lo
+// hiciera, the past subjunctive, not haz; diu que calla: que calla; si ho
+// fes: si lo hiciera).  Elsewhere the order is left alone.
+void NoCommandAfterQue(zuncorr::VbLecturas& vb, bool after_que);
+
 // Whether a Spanish "que" stands before the word at the cursor in its
 // clause, a few words back, with no mark between (es necesario que la
 // plantilla %s [acabe]; but que no, [acabe]: the mark ends that clause).
+// A word that opens a line counts only the que that ends the line before.
 bool QueEarlierInClause();
 
 // Whether the sentence of the word at the cursor closes with "?": the first
@@ -177,5 +185,11 @@ bool ReadsAsPluralImperative(std::string_view pal);
 // Whether one of the verb readings of the Catalan `pal` is a present
 // subjunctive (fem, of fer; faci).
 bool ReadsAsPresentSubjunctive(std::string_view pal);
+
+// The word at the cursor reads as a Catalan past subjunctive and follows
+// the Spanish que or si of its clause, "no" and weak pronouns between: the
+// verb, not a noun it spells (li vaig dir que no ho fes: que no lo
+// hiciera, not the noun fes; si ho fes: si lo hiciera).
+bool PastSubjunctiveAfterQueOrSi();
 
 }  // namespace zuntradi

@@ -243,6 +243,34 @@ TEST(VerbReadingsTest, AnIndicativeWithNoSubjunctiveOfItsOwnIsReadAsOne) {
   }
 }
 
+TEST(VerbReadingsTest, AfterQueNoReadingGivesACommand) {
+  const struct {
+    const char* name;
+    std::vector<Reading> readings;
+    bool after_que;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"que no ho fes: the past subjunctive first",
+       {{"f", "er", "IMP2"}, {"f", "er", "PIS1"}, {"f", "er", "PIS3"}},
+       true,
+       {"fer PIS1", "fer PIS3", "fer IMP2"}},
+      {"diu que calla: the present",
+       {{"call", "ar", "IMP2"}, {"call", "ar", "PRI3"}},
+       true,
+       {"callar PRI3", "callar IMP2"}},
+      {"fes-ho: no que, the order stays",
+       {{"f", "er", "IMP2"}, {"f", "er", "PIS1"}},
+       false,
+       {"fer IMP2", "fer PIS1"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    zuncorr::VbLecturas vb = Readings(c.readings);
+    NoCommandAfterQue(vb, c.after_que);
+    EXPECT_EQ(c.want, Order(vb));
+  }
+}
+
 TEST(VerbReadingsTest, AfterQueTheValencianFirstPersonComesAfterTheSubjunctive) {
   const struct {
     const char* name;
@@ -290,6 +318,25 @@ TEST_F(VerbContextTest, QueEarlierInTheClause) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     Load(c.text);
+    EXPECT_EQ(c.want, QueEarlierInClause());
+  }
+}
+
+// A word that opens its line goes on only from a que that ends the line
+// before: a program's messages stand one to a line.
+TEST_F(VerbContextTest, AQueOfTheLineBeforeCountsWhereItEndsThatLine) {
+  const struct {
+    std::string_view text, gaps;  // gaps: ' ' a blank, 'n' a line end after each word
+    bool want;
+  } kCases[] = {
+      {"casa que [canteu]", " n", true},
+      {"que casa [canteu]", " n", false},
+      {"que casa [canteu]", "  ", true},  // the same line
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    host_.Gaps(c.gaps);
     EXPECT_EQ(c.want, QueEarlierInClause());
   }
 }
