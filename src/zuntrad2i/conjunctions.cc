@@ -1,7 +1,9 @@
 // Spanish writes the conjunction y as e before a word that begins with the
 // sound i (e iglesia, e historia), and o as u before one that begins with o
 // (u otro, u hombre); antes and después compare with que alone where no
-// clause follows (abans que l'adreça final: antes que la dirección final).
+// clause follows (abans que l'adreça final: antes que la dirección final);
+// the que that opens a Catalan question asks nothing Spanish says (Que
+// vens?: ¿Vienes?).
 #include <algorithm>
 #include <cctype>
 #include <span>
@@ -10,13 +12,16 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/verb_readings.h"
 #include "zuntrad2i/rules.h"
 
 namespace zuntrad2i {
@@ -88,7 +93,42 @@ bool FiniteVerbAhead() {
   return false;
 }
 
+// The Spanish words that may stand between the que that opens a question
+// and its verb: no and the weak pronouns (Que no ho saps?: ¿No lo sabes?).
+constexpr std::string_view kBeforeTheVerb[] = {"la", "las", "le",  "les", "lo", "los",
+                                               "me", "no",  "nos", "os",  "se", "te"};
+static_assert(std::ranges::is_sorted(kBeforeTheVerb));
+// How many of them may stand there (que no te lo dije).
+constexpr long kMostBeforeTheVerb = 3;
+// The marks after which a sentence opens: those that end one, the em dash
+// of a dialogue and the opening quotes (« “).
+constexpr std::string_view kSentenceOpeners[] = {"!", ".", "?", "\x93", "\x97", "\xAB"};
+static_assert(std::ranges::is_sorted(kSentenceOpeners));
+
+// The word `k` places from the cursor opens its sentence or its line.
+bool OpensSentenceAt(long k) {
+  const std::string before = zungen::Palabra(k - 1);
+  return before.empty() || host::LineEndAfter(k - 1) || host::InList(before, kSentenceOpeners);
+}
+
 }  // namespace
+
+void Tr2iQuePregunta() {
+  long k = 1;
+  while (k <= kMostBeforeTheVerb && host::InList(host::LCase(zungen::Palabra(-k)), kBeforeTheVerb)) ++k;
+  // que written so in the Catalan: què is qué, which asks.
+  if (host::LCase(zungen::Palabra(-k)) != "que" || host::LCase(zungen::PalabraOri(-k)) != "que") return;
+  if (!OpensSentenceAt(-k) || !zuntradi::QuestionAhead()) return;
+  const int pattern = host::CasePattern(zungen::Palabra(-k));
+  zungen::DamePalabra(-k);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  // The capital of que goes to the word after it.
+  zungen::DamePalabra(0);
+  if (pattern == host::TL_PRIMERAMAYUS && host::CasePattern(zungl.paltext(0)) == host::TL_TODOMINUS)
+    zungen::ModificaPalabra(zuncorr::PonMayuscula(zungl.paltext(0), host::TL_PRIMERAMAYUS), host::MODO_MODIFICAR);
+  zungen::DamePalabra(k - 1);
+  zuncorr::CoInfCompl();
+}
 
 void Tr2iAntesQue() {
   if (host::LCase(zungl.paltext(0)) != "que" || host::LCase(zungl.paltext(-1)) != "de") return;

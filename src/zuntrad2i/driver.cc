@@ -75,6 +75,7 @@ void Trad2i() {
   if (verb) Tr2iParaInfinitivo();
   if (verb) Tr2iHayParticipio();
   if (verb) Tr2iPronoms();
+  if (verb) Tr2iQuePregunta();
   Tr2iInsertarA();
   Tr2iArticuloPersonal();
   Tr2iLunesEtc();

@@ -108,6 +108,16 @@ bool FromCatalanVerbOfAPerson(long k) {
   return verb.verb && host::InList(verb.infinitive, kCatalanVerbsOfAPerson);
 }
 
+// The words `k` places back end echar de menos, to miss someone, whose
+// person takes the a (trobo a faltar la meva mare: echo de menos a mi
+// madre).
+bool MissesSomeone(long k) {
+  if (host::LCase(zungen::Palabra(-k)) != "menos" || host::LCase(zungen::Palabra(-k - 1)) != "de") return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVbVal(host::LCase(zungen::Palabra(-k - 2)), cell) && cell.Unpack<5>()[4].TextOr() == "echar";
+}
+
 // An object pronoun stands before the verb `k` places back, or before the
 // form of haber of its compound tense (me ha ayudado).
 bool ObjectPronounBefore(long k) {
@@ -146,6 +156,7 @@ bool FollowsPersonalVerb(bool& adjective) {
     // After a copula the noun phrase says what the subject is, no object
     // (el hombre a quien saludé es mi vecino).
     if (IsCopula(w)) return false;
+    if (MissesSomeone(k)) return true;
     const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
     if (part == host::PART_ADV) continue;
     if (part == host::PART_PREP) return false;

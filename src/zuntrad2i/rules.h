@@ -49,6 +49,13 @@ void Tr2iConcordAdjetivo();
 // hace daño) or after an infinitive (no li vull fer mal: no le quiero hacer
 // daño).  The cursor ends on the verb.
 void Tr2iDoler();
+// "que" that opens a sentence which "?" closes, before the Spanish finite
+// verb at the cursor, with no and weak pronouns between, goes: the Catalan
+// que that opens a question, which Spanish does not write (Que vens amb
+// nosaltres?: ¿Vienes con nosotros?; Que no ho saps?: ¿No lo sabes?).  Its
+// capital goes to the word after it; the cursor stays on the verb.  Not the
+// que of a Catalan què (Què vols?: ¿Qué quieres?).
+void Tr2iQuePregunta();
 
 // de el, a el before the current word become del, al, in the letter case of
 // the preposition (De el libro: Del libro).  The cursor stays on the current

@@ -14,6 +14,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
 #include "zuntradi/rule_context.h"
@@ -53,14 +54,35 @@ bool DayTold() {
   return next == "per" && after == "la";
 }
 
+// How far back in its clause the verb that the weekday dates is looked for,
+// over its object (visitem els avis diumenge).
+constexpr long kVerbReach = 8;
+
+bool IsVerbForm(const std::string& word) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return !word.empty() && zuntrad::TrEsVbVal(word, cell);
+}
+
 // The Spanish word before the weekday is a verb form (volveremos, volver),
-// or a preposition of kPrepositions.
+// or a preposition of kPrepositions; or a noun phrase or an adverb that a
+// verb of its clause opens stands between them (visitamos a los abuelos el
+// domingo; vino a casa el martes), though no preposition or determiner
+// just before the day, whose phrase it completes (la misa de domingo).
 bool DatesWhatComesBefore() {
   const std::string before = host::LCase(zungl.paldic(-1));
   if (std::ranges::binary_search(kPrepositions, std::string_view(before))) return true;
-  zungen::ByRef cell;
-  cell.a({"", 0, 0, 0, ""});
-  return !before.empty() && zuntrad::TrEsVbVal(before, cell);
+  if (IsVerbForm(before)) return true;
+  const int part = zuntrad::TrPartVal(before, 0).part & 255;
+  if (before.empty() || part == host::PART_PREP || part == host::PART_CONTR || zuntradi::IsDeterminer(part))
+    return false;
+  for (long k = 2; k <= kVerbReach; ++k) {
+    if (host::LineEndAfter(-k)) return false;
+    const std::string word = host::LCase(zungen::Palabra(-k));
+    if (word.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(word))) return false;
+    if (IsVerbForm(word)) return true;
+  }
+  return false;
 }
 
 // The Spanish adverbs of time that take de before a day they date (abans de

@@ -248,6 +248,32 @@ TEST(CatalanVerbPhrasesTest, SentarseEnTheSeat) {
   });
 }
 
+// el, la, els before a verb form that none of its noun readings agrees with
+// is the verb's object (si el veus: si lo ves, not the voces); a past
+// subjunctive after que or si is the verb (que no ho fes: que no lo
+// hiciera, not the noun fes); the que that opens a question goes.
+TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
+  ExpectCatalanTranslations({
+      {"Si el veus, saluda'l.", U8(u8"Si lo ves, salúdalo.")},
+      {"Si la veus, saluda-la.", U8(u8"Si la ves, salúdala.")},
+      {"Si els veus, saluda'ls.", U8(u8"Si los ves, salúdalos.")},
+      {"El porta a casa.", "Lo lleva a casa."},
+      {"Les veus dels nens.", U8(u8"Las voces de los niños.")},  // a noun that agrees
+      {"El guia ens va portar al museu.", U8(u8"El guía nos llevó al museo.")},
+      {"Li vaig dir que no ho fes.", "Le dije que no lo hiciera."},
+      {"Volia que ho fes ell.", U8(u8"Quería que lo hiciera él.")},
+      {"Si ho fes, t'ajudaria.", U8(u8"Si lo hiciera, te ayudaría.")},
+      {"Fes-ho ara.", "Hazlo ahora."},
+      {"Que vens amb nosaltres?", U8(u8"¿Vienes con nosotros?")},
+      {"Que no ho saps?", U8(u8"¿No lo sabes?")},
+      {"Que em passes la sal?", U8(u8"¿Me pasas la sal?")},
+      {U8(u8"—Que has vist el Joan?"), U8(u8"—¿Has visto a Joan?")},
+      {U8(u8"Què vols?"), U8(u8"¿Qué quieres?")},
+      {"Que vingui!", U8(u8"¡Que venga!")},
+      {"Visitem els avis diumenge.", "Visitamos a los abuelos el domingo."},
+  });
+}
+
 TEST(CatalanVerbPhrasesTest, ACommandBeforeTheCommaOfAQuestion) {
   ExpectCatalanTranslations({
       {"Perdoneu, podeu tancar la porta?", U8(u8"Perdonad, ¿podéis cerrar la puerta?")},

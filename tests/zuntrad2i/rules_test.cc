@@ -186,6 +186,9 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
       {"me ve [el] nen", "me ve [el] nen"},
       {"la ve [la] nena", "la ve [la] nena"},
       {"se ve [el] nen", "se ve [al] nen"},  // the impersonal se takes it
+      // echar de menos takes it as a verb of persons does
+      {"echo de menos [la] nena", "echo de menos a [la] nena"},
+      {"echo de más [la] nena", "echo de más [la] nena"},
       // todo el mundo, the cursor on mundo
       {"ve todo el [mundo]", "ve a todo el [mundo]"},
       {"que ve todo el [mundo]", "que ve todo el [mundo]"},
@@ -390,6 +393,22 @@ TEST_F(RuleTest, TheFirstOfTwoCoordinatedAdverbsLosesItsEnding) {
   }
 }
 
+// The Catalan que that opens a question goes before its verb, its capital
+// to the word after it; the qué of què stays.
+TEST_F(RuleTest, TheQueThatOpensAQuestionGoes) {
+  const SourceCase kCases[] = {
+      {"Que [ve] el nen ?", "Que veu el nen ?", "[Ve] el nen ?"},
+      {"que [ve] el nen ?", "que veu el nen ?", "[ve] el nen ?"},
+      {"Que lo [ve] el nen ?", "Que el veu el nen ?", "Lo [ve] el nen ?"},
+      {"Que no lo [ve] el nen ?", "Que no el veu el nen ?", "No lo [ve] el nen ?"},
+      {"casa . Que [ve] el nen ?", "casa . Que veu el nen ?", "casa . [Ve] el nen ?"},
+      {"Que [ve] el nen .", "Que veu el nen .", "Que [ve] el nen ."},  // no question
+      {"Qué [ve] el nen ?", "Què veu el nen ?", "Qué [ve] el nen ?"},  // què asks
+      {"casa que [ve] el nen ?", "casa que veu el nen ?", "casa que [ve] el nen ?"},  // inside the sentence
+  };
+  ExpectSourced(kCases, Tr2iQuePregunta);
+}
+
 TEST_F(RuleTest, AWeekdayThatDatesAVerbTakesTheArticle) {
   const Case kCases[] = {
       {"veo [lunes] .", "veo el [lunes] ."},
@@ -402,6 +421,12 @@ TEST_F(RuleTest, AWeekdayThatDatesAVerbTakesTheArticle) {
       {"veo [viernes] que ve", "veo el [viernes] que ve"},
       {"veo [sábado] a la tarda", "veo el [sábado] a la tarda"},
       {"veo [domingo] al matí", "veo el [domingo] al matí"},
+      // over the object of the verb, in its clause
+      {"veo la casa [lunes] .", "veo la casa el [lunes] ."},
+      {"veo al niño [martes]", "veo al niño el [martes]"},
+      {"la casa [lunes] .", "la casa [lunes] ."},            // no verb
+      {"veo , casa [lunes] .", "veo , casa [lunes] ."},      // another clause
+      {"veo la casa de [lunes] .", "veo la casa de [lunes] ."},  // completes a noun
       // de after antes or después takes the article instead
       {"antes de [miércoles] .", "antes del [miércoles] ."},
       {"ANTES DE [MIÉRCOLES] .", "ANTES DEL [MIÉRCOLES] ."},

@@ -64,6 +64,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 14, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 2, 'TipoVb': 0}
 {'IdMeta': 15, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 16, 'IdOri': 0, 'Part': PART_VERBCOPU, 'ModelVb': 5, 'TipoVb': 0}
+{'IdMeta': 17, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 20, 'IdOri': 200, 'Part': PART_SUBSPERS}
 {'IdMeta': 21, 'IdOri': 201, 'Part': PART_SUBSPERS}
 {'IdMeta': 22, 'IdOri': 202, 'Part': PART_NOMPR}
@@ -126,6 +127,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 14, 'Flexio': 0, 'Veu': 'escribir'}
 {'IdMeta': 15, 'Flexio': 0, 'Veu': 'imitar'}
 {'IdMeta': 16, 'Flexio': 0, 'Veu': 'estar'}
+{'IdMeta': 17, 'Flexio': 0, 'Veu': 'echar'}
 {'IdMeta': 20, 'Flexio': FLX_MSIN, 'Veu': 'niño'}
 {'IdMeta': 20, 'Flexio': FLX_MPLU, 'Veu': 'niños'}
 {'IdMeta': 21, 'Flexio': FLX_FSIN, 'Veu': 'niña'}

@@ -7,7 +7,7 @@
 // PRI3 e), 4 ver (INF er, PRI1 eo, PRI3 e, PPS1 i), 5 estar (INF ar, PRI3 á);
 // the participles of model 1 in -ado and -ada.
 // Spanish verbs: ver, ayudar (both of the rule class vi1), mirar, dar, imitar,
-// escribir, estar (a copula).  First names (the rule class ant): juan.
+// escribir, estar (a copula), echar.  First names (the rule class ant): juan.
 // Spanish words: the articles el, la, los, las; este (a determiner); niño,
 // niña (person nouns), Juan, Isabel (proper nouns); parque, libro, cine,
 // casa, iglesia, historia, hielo, hiato, ídolo, hígado, hombre, hotel,
