@@ -179,6 +179,10 @@ bool TriReA() {
     WriteInCase(first, tipoletra);
     return SI;
   }
+  // A noun repeated on both sides keeps "a": one after another (octet a
+  // octet: byte a byte; pas a pas: paso a paso).
+  if (!zungen::PalabraOri(-1).empty() && host::LCase(zungen::PalabraOri(-1)) == host::LCase(zungl.paltext(1)))
+    return NO;
   // The seat of sentarse takes "en", the table of a meal keeps "a" (s'asseu
   // a la cadira: se sienta en la silla; seu a taula: siéntate a la mesa).
   if (AfterSitting()) {

@@ -68,6 +68,10 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {U8(u8"Llegeix una línia a l'entrada estàndard."), U8(u8"Lee una línea en la entrada estándar.")},
       {U8(u8"Hi ha un error a l'adreça «%s»."), U8(u8"Hay un error en la dirección «%s».")},
       {U8(u8"Error de sintaxi a la definició %s."), U8(u8"Error de sintaxis en la definición %s.")},
+      // an offset and a byte of a file, but a noun repeated on both sides
+      {U8(u8"%s: error en escriure al desplaçament %s"), "%s: error al escribir en el desplazamiento %s"},
+      {U8(u8"S'ha produït un error de lectura a l'octet %s."), "Se ha producido un error de lectura en el byte %s."},
+      {"Compara dos fitxers octet a octet.", "Compara dos ficheros byte a byte."},
       // after a word whose complement with a is what it points at: a stays
       {U8(u8"El valor corresponent a la sortida."), U8(u8"El valor correspondiente a la salida.")},
       // an infinitive after a noun spelt as a participle: no verb that takes en

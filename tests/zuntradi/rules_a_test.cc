@@ -149,6 +149,7 @@ TEST_F(PrepositionATest, OtherwiseAStaysA) {
       {"[A] la ràpida , canta", "an adjective after the article"},
       {"[A] la casa canta", "no comma or colon closes the phrase: where it goes as well"},
       {"casa [a] la casa", "not at the head of a sentence"},
+      {"canta escola [a] escola", "a noun repeated on both sides: one after another"},
       {"senta [a] taula", "the table of a meal after sentarse"},
       {"senta [a] la ombra", "the shade after sentarse"},
       {"senta [a] la final", "a noun of a set phrase of place after sentarse"},
