@@ -633,7 +633,8 @@ TEST(ImportFoldedVerbsTest, HayIsASecondFormOfHaber) {
 
 // The Valencian and Balearic forms the generators lack are further forms of
 // their persons in both tables of Catalan models: the imperfect subjunctive
-// in -esses, -éssem beside -essis, -éssim, and vullga beside vulga.
+// in -esses, -éssem beside -essis, -éssim, and vullga beside vulga.  The
+// Valencian table gives its own subjunctive first, the central one after.
 TEST(ImportRegionalFormsTest, TheFormsTheGeneratorsLackAreFurtherForms) {
   DumpTexts d;
   d.es_analyser = AttOf({{"querer", "querer<vblex><inf>"}});
@@ -670,7 +671,8 @@ TEST(ImportRegionalFormsTest, TheFormsTheGeneratorsLackAreFurtherForms) {
         "PIS1=\xE9s", "PRS1=ulgui", "PRS1#=ullga"}) {
     EXPECT_NE(central.end(), std::ranges::find(central, want)) << want;
   }
-  for (const std::string& want : {"PIS2#=esses", "PRS1=ulga", "PRS1#=ulgui", "PRS1##=ullga"}) {
+  for (const std::string& want :
+       {"PIS2=esses", "PIS4=\xE9ssem", "PIS6=essen", "PIS1=\xE9s", "PRS1=ulga", "PRS1#=ulgui", "PRS1##=ullga"}) {
     EXPECT_NE(valencian.end(), std::ranges::find(valencian, want)) << want;
   }
   EXPECT_EQ(central.end(), std::ranges::find(central, "PIS1#=\xE9s"));  // persons 1 and 3 have no other form

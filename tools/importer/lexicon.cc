@@ -478,6 +478,20 @@ struct EndingPair {
 constexpr EndingPair kSubjunctiveEndings[] = {
     {"2", "ssis", "sses"}, {"4", "ssim", "ssem"}, {"5", "ssiu", "sseu"}, {"6", "ssin", "ssen"}};
 
+// The form of a person of the imperfect subjunctive in -és (or of the
+// future one written so) that the Valencian standard gives first: the
+// regional one of kSubjunctiveEndings when the person has it (cantesses,
+// cantéssem, fosses), else its first form (cantés).
+std::string RegionalSubjunctive(std::string_view code, const std::vector<std::string>& forms) {
+  const std::string_view person = code.substr(3, 1);
+  for (const auto& [p, central, regional] : kSubjunctiveEndings) {
+    if (p != person) continue;
+    for (const std::string& f : forms)
+      if (f.ends_with(regional)) return f;
+  }
+  return forms.front();
+}
+
 // Forms of the Valencian standard that the generators lack, each of the
 // verbs whose infinitive ends in the row's (voler, benvoler, malvoler): the
 // present subjunctive vullga beside vulga.
@@ -624,6 +638,8 @@ void Lexicon::DeriveModels(Problems& problems) {
       if (v != e.variant_paradigm.end() && code != VB_INF && !IsSubjunctiveSeries(code)) {
         own = v->second;
         if (std::ranges::find(all, own) == all.end()) all.push_back(own);
+      } else if (IsSubjunctiveSeries(code) && !IsSecondSeries(code)) {
+        own = RegionalSubjunctive(code, forms);
       }
       PlaceForms(code, own, all, elsewhere, variant[code]);
     }
