@@ -33,10 +33,28 @@ struct Grafia {
 constexpr Grafia kGrafiasDeEleGeminada[] = {{"l-l", "l·l"}, {"ll", "l·l"}, {"l", "l·l"}};
 
 // The letters a writer used to Spanish spelling puts for Catalan ones: b
-// and v, which most speakers sound alike (habia, debem: havia, devem), and
-// the Spanish ñ for ny (compañia: companyia).  Tried only when no accent
-// mark nor geminate l makes the word known.
-constexpr Grafia kGrafiasCastellanas[] = {{"b", "v"}, {"v", "b"}, {"ñ", "ny"}};
+// and v, which most speakers sound alike (habia, debem: havia, devem), the
+// Spanish ñ for ny (compañia: companyia), and the l·l put for one l
+// (compil·lar: compilar).  Tried only when no accent mark nor geminate l
+// makes the word known.
+constexpr Grafia kGrafiasCastellanas[] = {{"b", "v"}, {"v", "b"}, {"ñ", "ny"}, {"l·l", "l"}};
+
+// The same between two vowels: one s for the ss of the voiceless sound
+// (interesant, vinguesis: interessant, vinguessis), ss for the s of the
+// voiced one (permissos: permisos), z for tz (organizació: organització).
+constexpr Grafia kGrafiasEntreVocales[] = {{"s", "ss"}, {"ss", "s"}, {"z", "tz"}};
+constexpr std::string_view kVocalesPlanasYMarcadas = "aàáeèéiíïoòóuúü";
+
+// Words that a writer joins into one (aprop, dacord) or takes from Spanish
+// with a Catalan look (ademés, bussó, tamany), which no change of a letter
+// makes known, with the words they stand for.
+constexpr Grafia kPalabrasPorOtras[] = {
+    {"ademes", "a més"},          {"ademés", "a més"},    {"afavor", "a favor"},  {"apellit", "cognom"},
+    {"aprop", "a prop"},          {"apropòsit", "a propòsit"}, {"averia", "avaria"}, {"bassura", "escombraries"},
+    {"bussó", "bústia"},          {"bussón", "bústia"},   {"cumpleanys", "aniversari"}, {"dacord", "d'acord"},
+    {"pertant", "per tant"},      {"tamany", "mida"},     {"todavia", "encara"},  {"tonteria", "ximpleria"},
+};
+static_assert(std::ranges::is_sorted(kPalabrasPorOtras, {}, &Grafia::escrita));
 
 // The letters the stem of a verb or a word changes to before an e or an i,
 // to keep its sound (menjar: mengés, començar: comencés, tocar: toqués,
@@ -61,12 +79,9 @@ void Corregir(const std::string& base, std::size_t at, const Grafia& g, std::vec
   if (std::ranges::find(out, variante) == out.end() && Conocida(variante)) out.push_back(std::move(variante));
 }
 
-}  // namespace
-
-std::vector<std::string> VariantesDeAcento(std::string_view pal) {
-  std::vector<std::string> out;
-  if (pal.size() < 2 || pal.size() > 30) return out;
-  const std::string base = host::LCase(pal);
+// Adds the known words that `base` becomes when one of its vowels takes,
+// changes or loses its accent mark or diaeresis, the first letters first.
+void Acentos(const std::string& base, std::vector<std::string>& out) {
   for (std::size_t i = 0; i < base.size(); ++i) {
     const auto vocal = std::ranges::find(kVocales, base[i], &Vocal::letra);
     if (vocal == std::end(kVocales)) continue;
@@ -76,18 +91,42 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal) {
       if (std::ranges::find(out, variante) == out.end() && Conocida(variante)) out.push_back(std::move(variante));
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::string> VariantesDeAcento(std::string_view pal) {
+  std::vector<std::string> out;
+  if (pal.size() < 2 || pal.size() > 30) return out;
+  const std::string base = host::LCase(pal);
+  const auto otras = std::ranges::lower_bound(kPalabrasPorOtras, base, {}, &Grafia::escrita);
+  if (otras != std::end(kPalabrasPorOtras) && otras->escrita == base) return {std::string(otras->por)};
+  Acentos(base, out);
+  // The words with the geminate l put right, known or not yet.
+  std::vector<std::string> geminadas;
   for (const Grafia& g : kGrafiasDeEleGeminada) {
     for (std::size_t at = base.find(g.escrita); at != std::string::npos; at = base.find(g.escrita, at + 1)) {
       // A single l already beside another is the ll above.
       if (g.escrita == "l" && ((at > 0 && base[at - 1] == 'l') || (at + 1 < base.size() && base[at + 1] == 'l')))
         continue;
       Corregir(base, at, g, out);
+      geminadas.push_back(base);
+      geminadas.back().replace(at, g.escrita.size(), g.por);
     }
   }
+  if (!out.empty()) return out;
+  // The geminate l and an accent mark both (pelicula: pel·lícula).
+  for (const std::string& g : geminadas) Acentos(g, out);
   if (!out.empty()) return out;
   for (const Grafia& g : kGrafiasCastellanas)
     for (std::size_t at = base.find(g.escrita); at != std::string::npos; at = base.find(g.escrita, at + 1))
       Corregir(base, at, g, out);
+  const auto vocal = [&](std::size_t i) {
+    return i < base.size() && kVocalesPlanasYMarcadas.find(base[i]) != std::string_view::npos;
+  };
+  for (const Grafia& g : kGrafiasEntreVocales)
+    for (std::size_t at = base.find(g.escrita); at != std::string::npos; at = base.find(g.escrita, at + 1))
+      if (at > 0 && vocal(at - 1) && vocal(at + g.escrita.size())) Corregir(base, at, g, out);
   for (const GrafiaAnte& g : kGrafiasDeRaiz) {
     for (std::size_t at = base.find(g.escrita); at != std::string::npos; at = base.find(g.escrita, at + 1)) {
       const std::size_t tras = at + g.escrita.size();

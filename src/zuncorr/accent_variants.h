@@ -2,10 +2,13 @@
 // one accent mark missing, wrong or misplaced (despres -> després, perque ->
 // perquè, informacio -> informació, mès -> més), or with its geminate l
 // written without the middle dot (parallel, col-lecció, colecció ->
-// paral·lel, col·lecció), or, when neither makes it known, with a letter of
-// Spanish spelling (habia -> havia, compañia -> companyia) or a stem spelt
-// as its infinitive before an e or an i (menjés -> mengés, començi ->
-// comenci, averigués -> averigüés).
+// paral·lel, col·lecció), or both (pelicula -> pel·lícula), or, when none
+// of these makes it known, with a letter of Spanish spelling (habia ->
+// havia, compañia -> companyia, interesant -> interessant, organizació ->
+// organització, compil·lar -> compilar) or a stem spelt as its infinitive
+// before an e or an i (menjés -> mengés, començi -> comenci, averigués ->
+// averigüés); and the words a writer joins into one or takes from Spanish
+// that stand for others (aprop -> a prop, bussó -> bústia).
 #pragma once
 
 #include <string>
@@ -17,11 +20,13 @@ namespace zuncorr {
 // The known forms (dictionary forms and Catalan verb forms) that `pal`
 // becomes when one of its vowels takes, changes or loses its accent mark or
 // diaeresis, the first letters first, then when one of its l-l, ll or l
-// becomes l·l; when none of these is known, those it becomes when one b
-// is v, one v is b, its ñ is ny or a letter of the stem takes the spelling
-// of the vowel after it (j: g, ç: c, c: qu, g: gu, gu: gü, qu: qü before e
-// or i; c: ç, g: j before a, o or u); in lower case.  None for a word of one
-// letter or more than 30.
+// becomes l·l, then when both change; when none of these is known, those it
+// becomes when one b is v, one v is b, its ñ is ny, l·l is l, between two
+// vowels one s is ss, ss is s or z is tz, or a letter of the stem takes the
+// spelling of the vowel after it (j: g, ç: c, c: qu, g: gu, gu: gü, qu: qü
+// before e or i; c: ç, g: j before a, o or u); in lower case.  A word of a
+// short list that stands for other words gives those alone (aprop: "a
+// prop").  None for a word of one letter or more than 30.
 std::vector<std::string> VariantesDeAcento(std::string_view pal);
 
 }  // namespace zuncorr

@@ -1085,19 +1085,19 @@ TEST(ImportedTablesTest, AnUnknownWordIsOfferedTheWordsAnAccentMarkMakesOfIt) {
 
 // A sentence's first word keeps its capital from there after the mark of a
 // list's item, an arrow or a bracket that open it: misspelt, it is found as
-// it is at the start of a line; within a sentence a capital still makes a
-// name.
+// it is at the start of a line (and offered the words it stands for, in its
+// letter case); within a sentence a capital still makes a name.
 TEST(ImportedTablesTest, AMisspeltFirstWordAfterAListMarkOrABracketIsFound) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const struct {
     std::string text, found;
   } kCases[] = {
-      {U8(u8"Ademés, no."), U8(u8"-:1:1: Paraula no reconeguda [Ademés]\n")},
-      {U8(u8"- Ademés, no."), U8(u8"-:1:3: Paraula no reconeguda [Ademés]\n")},
-      {U8(u8"* Ademés, no."), U8(u8"-:1:3: Paraula no reconeguda [Ademés]\n")},
+      {U8(u8"Ademés, no."), U8(u8"-:1:1: Paraula no reconeguda [Ademés] -> A més\n")},
+      {U8(u8"- Ademés, no."), U8(u8"-:1:3: Paraula no reconeguda [Ademés] -> A més\n")},
+      {U8(u8"* Ademés, no."), U8(u8"-:1:3: Paraula no reconeguda [Ademés] -> A més\n")},
       {"---> Correegiu els errors.", "-:1:6: Paraula no reconeguda [Correegiu]\n"},
-      {U8(u8"Text.\n(Ademés, no.)"), U8(u8"-:2:2: Paraula no reconeguda [Ademés]\n")},
+      {U8(u8"Text.\n(Ademés, no.)"), U8(u8"-:2:2: Paraula no reconeguda [Ademés] -> A més\n")},
       {U8(u8"Viu a Girona (Catalunya) i a Vilaür."), ""},
       {"- Logitech Cordless.", ""},
   };
@@ -1130,7 +1130,7 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"caràcter incomplet al final del búfer"), ""},
       {"es pot combinar amb tags", ""},
       {U8(u8"Els simbols de compil·lar."),
-       U8(u8"-:1:5: Paraula no reconeguda [simbols] -> símbols\n-:1:16: Paraula no reconeguda [compil·lar]\n")},
+       U8(u8"-:1:5: Paraula no reconeguda [simbols] -> símbols\n-:1:16: Paraula no reconeguda [compil·lar] -> compilar\n")},
       {U8(u8"Cal emmig del camí."), "-:1:5: Paraula no reconeguda [emmig]\n"},
       {"La casa doname.", U8(u8"-:1:9: ús incorrecte de pronoms [doname] -> dona'm\n")},
   };
@@ -1860,7 +1860,12 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
       // The Valencian default is the subjunctive in -ara, simple and compound.
       {"conjugate cantar --variety valencian",
        {"  Imperfet            cantara, cantares, cantara, ", "haguera cantat, hagueres cantat"}},
-      {"conjugate cantar --variety valencian --subjunctive es", {U8(u8"  Imperfet            cantés, ")}},
+      // The Valencian subjunctive in -és: cantesses, cantéssem (not the
+      // central cantessis, cantéssim), simple and compound.
+      {"conjugate cantar --variety valencian --subjunctive es",
+       {U8(u8"  Imperfet            cantés, cantesses, cantés, cantéssem, cantésseu, cantessen\n"),
+        U8(u8"hagués cantat, haguesses cantat")}},
+      {"conjugate cantar --subjunctive es", {U8(u8"  Imperfet            cantés, cantessis, cantés, cantéssim, ")}},
       {"conjugate tener --lang es", {"tengo, tienes, tiene", "he tenido", "tuviera"}},
       {"conjugate --list", {"\nservir\n"}},
       {"dict --bilingual es-ca casa", {"casa  s f\n  casa  s f\n"}},
