@@ -164,6 +164,13 @@ bool CoReHaver(std::string_view pvb) {
 
   // ha molta gent -> hi ha molta gent
   if (!InList(dic, kFormasSimples)) return SI;
+  // No ni ha -> No n'hi ha: ni written for n'hi, after no or opening its
+  // clause, where it joins nothing; the conjunction ni keeps its place (pa
+  // ni ha vi -> pa ni hi ha vi).
+  if (host::LCase(zungl.paltext(-1)) == "ni" && (SignoOFin(-2) || PalabraDic(-2) == "no")) {
+    Proponer(0, 2, PonMayuscula("n'hi", VerMayuscula(zungl.paltext(-1))) + " " + texto);
+    return AvisoRegla("CoReHaver");
+  }
   if (SignoOFin(1)) return SI;  // ha, ha!
   if (PronombreDebil(zungl.paldic(-1)) || EsCifra(zungl.paldic(-1))) return SI;  // li ha, 10 ha
   const std::string elidido = ElididoDelante(texto);

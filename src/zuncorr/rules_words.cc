@@ -79,6 +79,44 @@ std::string InfinitivoEn(std::string_view pal, std::span<const std::string_view>
   return "";
 }
 
+// The commonest verbs, which a form they share with a rarer verb mostly
+// is a form of (vens: venir, not vendre).
+constexpr std::string_view kVerbosComunes[] = {"anar", "dir", "fer", "poder", "saber", "ser", "tenir", "venir", "voler"};
+static_assert(std::ranges::is_sorted(kVerbosComunes));
+
+// The form of the tense `subjuntivo` (PRS, PIS) in the person of the verb
+// form `pal`, when every reading of it is of the tense `indicativo` (PRI,
+// CS) (vens, fas, va, és; tindria) or the imperative that is written so
+// (canta), none also of another tense (cantem, canteu: PRS too) nor of
+// another word, and its readings give one form (tindria, of the first and
+// the third person: tingués): "" otherwise.  Of a form of two verbs in one
+// person, the commoner verb's.
+std::string SubjuntivoDe(std::string_view pal, std::string_view indicativo, std::string_view subjuntivo) {
+  VbLecturas l;
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return "";
+  if (!std::ranges::all_of(Lecturas(pal), [](const Lectura& r) { return (r.part & 255) == host::PART_VERB; }))
+    return "";
+  struct Forma {
+    std::string persona, forma;
+    bool comun;
+  };
+  std::vector<Forma> formas;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string p = PersonaSimple(host::UCase(l.pers[i]));
+    if (p.starts_with(host::VB_IMP)) continue;
+    if (!p.starts_with(indicativo) || p.size() != indicativo.size() + 1) return "";
+    const std::string inf = l.raiz[i] + l.terminf[i];
+    std::string f = late.TrDamePersVb(inf, std::string(subjuntivo) + p.back());
+    if (f.empty()) return "";
+    formas.push_back({p, std::move(f), InList(inf, kVerbosComunes)});
+  }
+  if (formas.empty()) return "";
+  if (std::ranges::all_of(formas, [&](const Forma& f) { return f.forma == formas[0].forma; })) return formas[0].forma;
+  if (!std::ranges::all_of(formas, [&](const Forma& f) { return f.persona == formas[0].persona; })) return "";
+  const auto comun = std::ranges::find_if(formas, &Forma::comun);
+  return comun != formas.end() ? comun->forma : formas[0].forma;
+}
+
 // The verbs a participle follows: the auxiliary and the verbs of being.
 constexpr std::string_view kAntesDeParticipio[] = {"estar", "haver", "ser", "ésser"};
 static_assert(std::ranges::is_sorted(kAntesDeParticipio));
@@ -207,6 +245,30 @@ static_assert(std::ranges::is_sorted(kCierresDeClausula));
 // follow (com si, per si).
 constexpr std::string_view kAntesDeSiConjuncion[] = {"com", "per"};
 static_assert(std::ranges::is_sorted(kAntesDeSiConjuncion));
+
+// si opening its sentence or clause, after a mark or at the start, before
+// a conditional, after weak pronouns or not, and a comma after it that
+// closes the condition before the clause it conditions: the condition
+// wants the imperfect subjunctive (Si tindria temps, vindria -> Si tingués
+// temps; si ho sabria, t'ho diria -> si ho sabés), of the series the
+// options choose.  The si of a question (no sé si vindria; Si s'hauria
+// d'utilitzar una paleta, a message that tells whether) is left alone.
+// Names the run when it applies.
+bool CondicionalTrasSi() {
+  if (!SignoOFin(-1)) return false;
+  long k = 1;
+  while (k < 3 && !SignoOFin(k) && PronombreDebil(PalabraDic(k))) ++k;
+  if (SignoOFin(k)) return false;
+  long coma = k + 1;
+  while (coma < k + 6 && !SignoOFin(coma)) ++coma;
+  if (zungen::Palabra(coma) != "," || SignoOFin(coma + 1)) return false;
+  const std::string& escrito = zungl.paltext(k);
+  const std::string elidido = escrito.find('\'') == 1 ? escrito.substr(0, 2) : "";
+  const std::string subjuntivo = SubjuntivoDe(PalabraDic(k), "CS", zungl.optpis ? "PISS" : "PIS");
+  if (subjuntivo.empty()) return false;
+  Proponer(static_cast<int>(k), 1, elidido + PonMayuscula(subjuntivo, VerMayuscula(escrito.substr(elidido.size()))));
+  return true;
+}
 
 // The verb forms after which a "que" opening a question asks for a thing
 // (Què és això?, Què passa?, Què dius?) when nothing but a demonstrative
@@ -408,6 +470,7 @@ bool CoReSiAfirmativo() {
   InicioRegla();
   // Translation writes the affirmative with its accent.
   if (EnTraduccion()) return SI;
+  if (CondicionalTrasSi()) return AvisoRegla("CoReSiAfirmativo");
   const bool cierre = SignoOFin(1) && InList(zungl.paltext(1), kCierresDeClausula);
   // As a conjunction it opens the clause of a condition after com and per
   // (com si res, per si de cas), which never closes with it.
@@ -551,34 +614,6 @@ bool InterrogativoAnteInfinitivo() {
 constexpr std::string_view kVerbosDeDeseo[] = {"desitjar", "esperar", "voler"};
 static_assert(std::ranges::is_sorted(kVerbosDeDeseo));
 
-// The commonest verbs, which a form they share with a rarer verb mostly
-// is a form of (vens: venir, not vendre).
-constexpr std::string_view kVerbosComunes[] = {"anar", "dir", "fer", "poder", "saber", "ser", "tenir", "venir", "voler"};
-static_assert(std::ranges::is_sorted(kVerbosComunes));
-
-// The present subjunctive of the verb form `pal` in the person it has,
-// when every reading of it is of the present indicative in one person (vens,
-// fas, va, és) or the imperative that is written so (canta), none also a
-// subjunctive (cantem, canteu) nor of another word: "" otherwise.  Of a
-// form of two verbs, the commoner one's.
-std::string SubjuntivoDelPresente(std::string_view pal) {
-  VbLecturas l;
-  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return "";
-  if (!std::ranges::all_of(Lecturas(pal), [](const Lectura& r) { return (r.part & 255) == host::PART_VERB; }))
-    return "";
-  std::string infinitivo, persona;
-  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
-    const std::string p = PersonaSimple(host::UCase(l.pers[i]));
-    if (p.starts_with(host::VB_IMP)) continue;
-    if (!p.starts_with("PRI") || p.size() != 4 || (!persona.empty() && p != persona)) return "";
-    const std::string inf = l.raiz[i] + l.terminf[i];
-    if (persona.empty() || InList(inf, kVerbosComunes)) infinitivo = inf;
-    persona = p;
-  }
-  if (persona.empty()) return "";
-  return late.TrDamePersVb(infinitivo, "PRS" + persona.substr(3));
-}
-
 }  // namespace
 
 bool CoReQue() {
@@ -598,7 +633,7 @@ bool CoReQue() {
       const std::string& escrito = zungl.paltext(k);
       const std::size_t apostrofo = escrito.find('\'');
       const std::string elidido = apostrofo == 1 ? escrito.substr(0, 2) : "";
-      const std::string subjuntivo = SubjuntivoDelPresente(PalabraDic(k));
+      const std::string subjuntivo = SubjuntivoDe(PalabraDic(k), "PRI", "PRS");
       if (!subjuntivo.empty()) {
         Proponer(static_cast<int>(k), 1, elidido + PonMayuscula(subjuntivo, VerMayuscula(escrito.substr(elidido.size()))));
         return AvisoRegla("CoReQue");
@@ -613,6 +648,19 @@ bool CoReQue() {
   if (infinitivo.empty() || InfinitivoEn(verbo, kPresentes) != infinitivo || !SujetoDeTercera(2)) return SI;
   Proponer(1, 1, PonMayuscula(subjuntivo, VerMayuscula(zungl.paltext(1))));
   return AvisoRegla("CoReQue");
+}
+
+bool CoReVaris() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::vector<int> flexiones = FlexionesDeNombreSolo(PalabraDic(1), false);
+  const auto de = [&](int flexio) { return std::ranges::find(flexiones, flexio) != flexiones.end(); };
+  std::string_view forma;
+  if (de(host::FLX_FPLU) && !de(host::FLX_MPLU)) forma = "diverses";
+  if (de(host::FLX_MPLU) && !de(host::FLX_FPLU)) forma = "diversos";
+  if (forma.empty()) return SI;
+  Proponer(0, 1, PonMayuscula(forma, zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReVaris");
 }
 
 bool CoRePues() {

@@ -74,7 +74,9 @@ bool CoReSi();
 // "si" closing its clause, before a point, a question or exclamation mark
 // or a semicolon, or before "que": the affirmative "sí" (Crec que si. ->
 // sí; Vols venir? Si. -> Sí; si que ho vull -> sí que).  Not after com or
-// per, whose si is the conjunction (com si., per si.).
+// per, whose si is the conjunction (com si., per si.).  Before that, "si"
+// opening its sentence or clause before a conditional: the condition's
+// imperfect subjunctive (Si tindria temps, vindria -> Si tingués temps).
 bool CoReSiAfirmativo();
 
 // "desprès", the participle of desprendre, where it is no participle: not
@@ -110,6 +112,13 @@ bool CoReSino();
 // qui ve), a determiner or a pronoun (els qui vulguin, tothom qui vingui),
 // nor at the end of its clause.
 bool CoReQui();
+
+// "varis", "vàries", and "varies", also a form of variar, before a plural
+// noun alone: the Spanish varios, varias, which Catalan says "diversos",
+// "diverses" in the noun's gender (varies vegades -> diverses vegades;
+// varis problemes -> diversos problemes).  After its noun the adjective
+// vari stays (colors varis).
+bool CoReVaris();
 
 // "pues", the plural of pua (les pues de la pinta), anywhere but after a
 // determiner, a number, an adjective or a preposition is the Spanish

@@ -190,6 +190,11 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       {"Saps que fer?\n", U8(u8"-:1:6: Error de sintaxi [que] -> què\n")},
       {U8(u8"Sé que dir-ho és difícil.\n"), ""},
       {U8(u8"No sé que vols.\n"), ""},
+      // a condition wants the imperfect subjunctive, not the conditional
+      {"Si tindria temps, vindria.\n", U8(u8"-:1:4: Error de sintaxi [tindria] -> tingués\n")},
+      {"Estic segur que, si ho sabria, t'ho diria.\n", U8(u8"-:1:24: Error de sintaxi [sabria] -> sabés\n")},
+      {U8(u8"No sé si vindria.\n"), ""},
+      {U8(u8"Si tingués temps, vindria.\n"), ""},
   };
   ExpectFindings(kCases);
 }
@@ -216,6 +221,11 @@ TEST(LearnerErrorsTest, SpanishTurnsWordForWord) {
       {U8(u8"Per suposat, vindré.\n"), "-:1:1: Error de sintaxi [Per suposat] -> Per descomptat\n"},
       {"A la millor plou.\n", U8(u8"-:1:1: Locució incorrecta [A la millor] -> Potser\n")},
       {U8(u8"Per descomptat, vindré.\n"), ""},
+      // varios, varias before a noun
+      {"L'he vist varies vegades.\n", "-:1:11: Error de sintaxi [varies] -> diverses\n"},
+      {"Hi ha varis problemes.\n", "-:1:7: Error de sintaxi [varis] -> diversos\n"},
+      {"Colors varis.\n", ""},
+      {U8(u8"Hi ha diverses opcions.\n"), ""},
   };
   ExpectFindings(kCases);
 }
@@ -246,6 +256,27 @@ TEST(LearnerErrorsTest, AStemSpeltAsItsInfinitiveIsOfferedItsSpellingBeforeTheVo
       {U8(u8"Volia que ho adequés.\n"), U8(u8"-:1:14: Paraula no reconeguda [adequés] -> adeqüés\n")},
       {U8(u8"Demà comenco.\n"), U8(u8"-:1:6: Paraula no reconeguda [comenco] -> començo\n")},
       {"Diumenje plou.\n", "-:1:1: Paraula no reconeguda [Diumenje] -> Diumenge\n"},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWords) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // the geminate l and an accent mark both
+      {U8(u8"Vaig veure una pelicula.\n"), U8(u8"-:1:16: Paraula no reconeguda [pelicula] -> pel·lícula\n")},
+      // one s for ss and ss for one s, z for tz, l·l for one l
+      {"Falten permissos.\n", "-:1:8: Paraula no reconeguda [permissos] -> permisos\n"},
+      {U8(u8"No es pot compil·lar.\n"), U8(u8"-:1:11: Paraula no reconeguda [compil·lar] -> compilar\n")},
+      {U8(u8"És molt interesant.\n"), "-:1:9: Paraula no reconeguda [interesant] -> interessant\n"},
+      {"Volia que vinguesis.\n", "-:1:11: Paraula no reconeguda [vinguesis] -> vinguessis\n"},
+      {U8(u8"L'organizació és bona.\n"), U8(u8"-:1:1: Paraula no reconeguda [L'organizació] -> L'organització\n")},
+      // a locution joined, a Spanish word with a Catalan look
+      {"Viu aprop de casa.\n", "-:1:5: Paraula no reconeguda [aprop] -> a prop\n"},
+      {"Estic dacord.\n", "-:1:7: Paraula no reconeguda [dacord] -> d'acord\n"},
+      {U8(u8"Ademés, és tard.\n"), U8(u8"-:1:1: Paraula no reconeguda [Ademés] -> A més\n")},
+      {U8(u8"La carta és a la bussó.\n"), U8(u8"-:1:18: Paraula no reconeguda [bussó] -> bústia\n")},
+      {U8(u8"Quin tamany té?\n"), "-:1:6: Paraula no reconeguda [tamany] -> mida\n"},
   };
   ExpectFindings(kCases);
 }

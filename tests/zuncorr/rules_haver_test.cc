@@ -37,6 +37,12 @@ TEST_F(RulesHaverTest, ExistentialHaverTakesHi) {
       {"[Ha] molta gent", Pri3, "Ha ", "Hi ha", 0, 1, "Hi ha molta gent"},
       {"[n'ha] molta", Pri3, "n'ha ", "n'hi ha", 0, 1, "n'hi ha molta"},
       {"[ha] que casa", Pri3, "ha ", "hi ha", 0, 1, "hi ha que casa"},  // no infinitive after que
+      // ni written for n'hi after no or opening the clause; the conjunction
+      // ni after a noun.
+      {"no ni [ha] molta gent", Pri3, "ni ha ", "n'hi ha", 0, 2, "no n'hi ha molta gent"},
+      {"Ni [ha] molta", Pri3, "Ni ha ", "N'hi ha", 0, 2, "N'hi ha molta"},
+      {"de pa , no ni [ha] .", Pri3, "ni ha ", "n'hi ha", 0, 2, "de pa , no n'hi ha ."},
+      {"pa ni [ha] gent", Pri3, "ha ", "hi ha", 0, 1, "pa ni hi ha gent"},
       // An auxiliary: a participle after it, also after an adverb.
       {"[ha] acabat", Pri3, "", "", 0, 0, ""},
       {"[ha] ja acabat", Pri3, "", "", 0, 0, ""},
