@@ -204,6 +204,23 @@ const ReflexivoConEn* ReflexivoDelVerbo(long k, std::string_view personas, bool&
   return &*fila;
 }
 
+// --- la and les for the indirect object ---
+
+// The verbs of saying and asking whose clause with que is their direct
+// object, so that a weak pronoun beside them is the indirect one.
+constexpr std::string_view kVerbosDeDecir[] = {"contestar", "demanar", "dir", "explicar", "respondre"};
+static_assert(std::ranges::is_sorted(kVerbosDeDecir));
+
+// The word `k` places from the cursor is a form of one of kVerbosDeDecir.
+bool FormaDeDecir(long k) {
+  VbLecturas l;
+  const std::string pal = PalabraDic(k);
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (InList(l.raiz[i] + l.terminf[i], kVerbosDeDecir)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool CoReEnDe() {
@@ -387,6 +404,28 @@ bool CoReFaltaEn(std::string_view pvb) {
   if (v == -1) corr += " " + zungl.paltext(0);
   Proponer(0, palabras - static_cast<int>(v), corr);
   return AvisoRegla("CoReFaltaEn");
+}
+
+bool CoReLaLesDativo() {
+  InicioRegla();
+  if (EnTraduccion()) return SI;
+  const std::string pronombre = host::LCase(zungl.paltext(0));
+  const std::string_view dativo = pronombre == "la" ? "li" : pronombre == "les" ? "els" : "";
+  if (dativo.empty() || SignoOFin(1)) return SI;
+  // The verb, after the auxiliary of its past or compound tense (les vaig
+  // dir, les he dit); alone, a form that is also a noun or an adjective
+  // may be one after the article (la pregunta que, les respostes que).
+  const std::string aux = host::LCase(zungl.paltext(1));
+  const bool auxiliar = InList(aux, kPastAuxiliaries) ||
+                        std::ranges::binary_search(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
+  const long v = auxiliar ? 2 : 1;
+  if (SignoOFin(v) || !FormaDeDecir(v) || PalabraDic(v + 1) != "que") return SI;
+  if (!auxiliar && std::ranges::any_of(Lecturas(PalabraDic(v)), [](const Lectura& r) {
+        return (r.part & 255) != host::PART_VERB;
+      }))
+    return SI;
+  Proponer(0, 1, PonMayuscula(dativo, zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReLaLesDativo");
 }
 
 bool CoReLo() {

@@ -50,6 +50,15 @@ bool CoReEnDe();
 // the verb's person code.
 bool CoReFaltaEn(std::string_view pvb);
 
+// "la" and "les" before a verb of saying or asking (dir, demanar,
+// explicar, contestar, respondre), or its auxiliary, and "que" after it:
+// the clause is the direct object, and the pronoun the indirect one of the
+// Spanish la, les, which Catalan says li, els (les he dit que vinguin ->
+// els he dit; la vaig demanar que vingués -> li vaig demanar).  A form that
+// is also a noun, with no auxiliary before it, may be one after the
+// article (la pregunta que em fas).
+bool CoReLaLesDativo();
+
 // lo as a word of its own, which standard Catalan does not write: the
 // neuter lo + adjective, adverb or participle + que + one or two verbs (a
 // weak pronoun may come first) becomes com ... de ... (lo bonic que és ->

@@ -609,9 +609,11 @@ bool InterrogativoAnteInfinitivo() {
   return true;
 }
 
-// The verbs of wish and hope whose clause with que is in the subjunctive
-// (espero que vinguis, vull que ho facis).
-constexpr std::string_view kVerbosDeDeseo[] = {"desitjar", "esperar", "voler"};
+// The verbs of wish, hope, need and request whose clause with que is in
+// the subjunctive (espero que vinguis, vull que ho facis, necessito que
+// vinguis, et demano que ho facis).
+constexpr std::string_view kVerbosDeDeseo[] = {"demanar", "desitjar",  "esperar", "exigir",
+                                               "necessitar", "preferir", "voler"};
 static_assert(std::ranges::is_sorted(kVerbosDeDeseo));
 
 }  // namespace

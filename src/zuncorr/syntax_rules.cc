@@ -61,7 +61,11 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "enlloc", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
     {Trigger::kWord, "es", 0, 0, "CoReEs", [](std::string_view) { return CoReEs(); }},
     {Trigger::kWord, "esta", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
-    {Trigger::kWord, "les", 0, 0, "CoReSujetoPospuesto", [](std::string_view) { return CoReSujetoPospuesto(); }},
+    {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo", [](std::string_view) { return CoReLaLesDativo(); }},
+    // les is both the indirect object of Spanish and an article of a
+    // subject after its verb: each rule in turn.
+    {Trigger::kWord, "les", 0, 0, "CoReLaLesDativo",
+     [](std::string_view) { return CoReLaLesDativo() == NO ? NO : CoReSujetoPospuesto(); }},
     {Trigger::kWord, "li", 0, 0, "CoReLi", [](std::string_view) { return CoReLi(); }},
     {Trigger::kWord, "lo", 0, 0, "CoReLo", [](std::string_view) { return CoReLo(); }},
     {Trigger::kWord, "me", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},

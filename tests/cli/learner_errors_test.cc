@@ -181,6 +181,8 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       {U8(u8"Espero que ho fas bé.\n"), "-:1:15: Error de sintaxi [fas] -> facis\n"},
       {"Espero que t'agrada.\n", "-:1:12: Error de sintaxi [t'agrada] -> t'agradi\n"},
       {U8(u8"Esperem que és veritat.\n"), U8(u8"-:1:13: Error de sintaxi [és] -> sigui\n")},
+      {"Necessito que vens.\n", "-:1:15: Error de sintaxi [vens] -> vinguis\n"},
+      {U8(u8"Et demano que ho fas.\n"), "-:1:18: Error de sintaxi [fas] -> facis\n"},
       {U8(u8"Espero que vindràs.\n"), ""},
       {"Espero que vinguis.\n", ""},
       {"Vull que cantem.\n", ""},
@@ -226,6 +228,20 @@ TEST(LearnerErrorsTest, SpanishTurnsWordForWord) {
       {"Hi ha varis problemes.\n", "-:1:7: Error de sintaxi [varis] -> diversos\n"},
       {"Colors varis.\n", ""},
       {U8(u8"Hi ha diverses opcions.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, TheSpanishLaAndLesOfTheIndirectObjectAreLiAndEls) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Les he dit que vinguin.\n", "-:1:1: Error de sintaxi [Les] -> Els\n"},
+      {U8(u8"La vaig demanar que vingués.\n"), "-:1:1: Error de sintaxi [La] -> Li\n"},
+      {"No les diuen que vinguin.\n", "-:1:4: Error de sintaxi [les] -> els\n"},
+      // the direct object, the article before a noun
+      {"Les he vistes.\n", ""},
+      {U8(u8"La pregunta que em fas és difícil.\n"), ""},
+      {"Els he dit que vinguin.\n", ""},
   };
   ExpectFindings(kCases);
 }
