@@ -21,6 +21,7 @@
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
 
 namespace zuntrad {
 namespace {
@@ -248,6 +249,21 @@ bool VerbAfterClauseWord() {
   return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
 }
 
+// The word is a form of haber and the Spanish word after it, on the same
+// line, a participle: the auxiliary of a compound tense (que hayas venido:
+// que hagis vingut), no noun (las hayas, the beeches).
+bool AuxiliaryBeforeSourceParticiple() {
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
+  if (host::LCase(reading.Unpack<5>()[4].TextOr()) != "haber" || host::LineEndAfter(0)) return false;
+  return TrVerTipoVbCas(host::LCase(zungen::PalabraOri(1)), 0, host::VB_PRT, "", "", host::SI, 0, 0,
+                        host::TIPOVB_NORMAL) == host::SI;
+}
+
+// The Spanish word after tells the verb reading: an infinitive after a
+// modal, a participle after haber.
+bool VerbBySourceNext() { return ModalBeforeSourceInfinitive() || AuxiliaryBeforeSourceParticiple(); }
+
 constexpr NounOrVerbCode k1a{true, kPronounsJo, kPluralArticles};
 constexpr NounOrVerbCode k1b{false, kPronounsEll1b, kPluralArticles};
 constexpr NounOrVerbCode k1c{false, kPronounsTuEls, kSingularArticles};
@@ -260,7 +276,7 @@ bool QueQue(std::string_view word, long back) {
 }
 
 bool NounOrVerbUnasked(std::string_view alt1, std::string_view alt2) {
-  if (WeakPronounInSource() || ModalBeforeSourceInfinitive()) return Write(alt2);
+  if (WeakPronounInSource() || VerbBySourceNext()) return Write(alt2);
   const int before = ClassBefore();
   const int two_before = ClassTwoBefore();
   // The words of the message before, on a line of its own, tell nothing.
@@ -415,22 +431,22 @@ constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProg
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || ModalBeforeSourceInfinitive() || VerbAfterClauseWord()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1a)) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || ModalBeforeSourceInfinitive() || VerbAfterClauseWord()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1b)) return Write(alt1);
   return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || ModalBeforeSourceInfinitive() || VerbAfterClauseWord()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1c)) return Write(alt1);
   return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || ModalBeforeSourceInfinitive() || VerbAfterClauseWord()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord()) return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1d)) return Write(alt1);
   return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);
 }

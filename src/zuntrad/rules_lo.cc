@@ -362,9 +362,12 @@ bool MasculineNounBefore(long from) {
     if (host::LineEndAfter(at - host::lspals.ipa)) return false;  // the line before
     const std::string word = host::LCase(record.paltext);
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
-    const PartFlexio reading = TrPartVal(word, 0);
-    if (LowClass(reading) != host::PART_SUBS) continue;
     const std::string before = at > 0 ? host::LCase(words[static_cast<std::size_t>(at - 1)].paltext) : "";
+    const std::string after = host::LCase(words[static_cast<std::size_t>(at + 1)].paltext);
+    // A word that is a noun and an adjective is read by its neighbours
+    // (un informe: the noun).
+    const PartFlexio reading = TrPartValSubsAdj(word, before, after, 0);
+    if (LowClass(reading) != host::PART_SUBS) continue;
     if (before == "de" || before == "del" || before == "dels") continue;
     return reading.flexio == host::FLX_MSIN;
   }

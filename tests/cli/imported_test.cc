@@ -710,6 +710,8 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Sáquelo de la caja."), "Tregui'l de la caixa.\n"},
       {U8(u8"Enciéndalo ahora."), "Encengui'l ara.\n"},
       {"Lo apago.", "L'apago.\n"},
+      // A noun that is an adjective too is read by its neighbours.
+      {"Tengo un informe y lo he terminado.", "Tinc un informe i l'he acabat.\n"},
       // A verb on the next line, another message, tells nothing of lo.
       {U8(u8"Una aplicación lo impide\nApagar el sistema"), U8(u8"Una aplicació ho impedeix\nApagar el sistema\n")},
   };
@@ -1575,6 +1577,8 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // media before the noun it halves, a medias.
       {"translate es-ca", "Falta media hora y lo hicimos a medias.", {"Falta mitja hora", "a mitges."}},
       {"translate es-ca", "Media docena.", {"Mitja dotzena."}},
+      // hayas before a participle is the auxiliary, no noun.
+      {"translate es-ca", "Me alegro de que hayas venido.", {"que hagis vingut."}},
       // A comparison with what was expected or foreseen.
       {"translate es-ca", U8(u8"Un archivo más pequeño de lo esperado."), {U8(u8"més petit del que s'esperava.")}},
       {"translate es-ca", U8(u8"Llegó antes de lo previsto."), {"abans del previst."}},
