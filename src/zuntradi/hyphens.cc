@@ -59,6 +59,21 @@ std::string KeyOfCombination(const std::string& key) {
   return text.empty() ? key : zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(key));
 }
 
+// A part of the hyphenated `written`, of two letters or more, is all in
+// capitals (Mac-OS: OS).
+bool HasAcronymPart(std::string_view written) {
+  for (std::string_view rest = written; !rest.empty();) {
+    const std::size_t cut = rest.find('-');
+    const std::string_view part = rest.substr(0, cut);
+    if (part.size() >= 2 && std::ranges::all_of(part, [](char c) { return host::UCaseChar(c) == c; }) &&
+        std::ranges::any_of(part, [](char c) { return host::LCaseChar(c) != c; }))
+      return true;
+    if (cut == std::string_view::npos) break;
+    rest.remove_prefix(cut + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TranslateKeyCombination() {
@@ -86,6 +101,10 @@ void TriGuion() {
   // A hyphen before the letters names an option of a command (-f, -n,
   // -name), which no part translates: the word stays as written.
   if (written.starts_with('-')) return;
+  // So does a name that joins an acronym to a word (Mac-OS), whose letters
+  // joined may spell another word (macos: guapos); a word all in capitals
+  // is a heading's, translated as in small letters.
+  if (tipoletra != host::TL_TODOMAYUS && HasAcronymPart(written)) return;
 
   // nord-americà: norteamericano; ex-ministre: exministro.
   const std::size_t hyphen = lower.find('-');

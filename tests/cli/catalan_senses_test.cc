@@ -196,6 +196,7 @@ TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
       {"recordeu nombre-ordre-objecte", U8(u8"recordad número-orden-objeto")},
       {"Executa ORDRE-INTERNA amb ARG.", "Ejecuta ORDEN-INTERNA con ARG."},
       {"Turc Alt-Q.", "Turco Alt-Q."},  // the key's name and a letter stay
+      {"Amb Mac-OS funciona.", "Con Mac-OS funciona."},  // an acronym's name: not macos, guapos
       {"A les sis.", "A las seis."},
       {"A les sis i quart.", "A las seis y cuarto."},
       {"El compte corrent.", "La cuenta corriente."},
