@@ -644,8 +644,12 @@ class NounPhrase {
           // argument), nor one after an adverb (el número de sección no
           // válido: no vàlid, of número).  Nor is a word that is also a
           // noun (NounToo).
+          // The Spanish word's number is read by its ending too where its
+          // forms lack it (cansadas, held as a participle of cansar): an
+          // adjective of another number than the noun is none of its (los
+          // niños llegaron a casa cansados: cansats, not of casa).
           if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0) ||
-              OfAnotherNumber(pos, head_))
+              OfAnotherNumber(pos, head_, true))
             return;
           if (OfAnotherSourceGender(pos, head_, true) &&
               (NoneOfTheHeads(e, pos, false) || after_copula || after_adverb || NounToo(e.word)))

@@ -58,10 +58,32 @@ bool DayTold() {
 // over its object (visitem els avis diumenge).
 constexpr long kVerbReach = 8;
 
-bool IsVerbForm(const std::string& word) {
+// The Spanish words of a day that ser says is a weekday (avui és dilluns:
+// hoy es lunes), which names the day and dates nothing.
+constexpr std::string_view kDaysNamed[] = {"anteayer", "ayer", "hoy", "mañana"};
+static_assert(std::ranges::is_sorted(kDaysNamed));
+// How far back before ser that day is looked for (hoy ya es viernes).
+constexpr long kDayNamedReach = 3;
+
+// The Spanish verb form `before`, read; its infinitive, "" when it is none.
+std::string InfinitiveOf(const std::string& before) {
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
-  return !word.empty() && zuntrad::TrEsVbVal(word, cell);
+  if (before.empty() || !zuntrad::TrEsVbVal(before, cell)) return "";
+  return host::LCase(cell.Unpack<5>()[4].TextOr());
+}
+
+bool IsVerbForm(const std::string& word) { return !InfinitiveOf(word).empty(); }
+
+// ser before the weekday says what day hoy, mañana or ayer is (hoy es
+// lunes; mañana es sábado): no date, no article.
+bool NamesTheDay() {
+  if (InfinitiveOf(host::LCase(zungl.paldic(-1))) != "ser") return false;
+  for (long k = 2; k <= kDayNamedReach + 1; ++k) {
+    if (host::LineEndAfter(-k)) return false;
+    if (std::ranges::binary_search(kDaysNamed, std::string_view(host::LCase(zungen::Palabra(-k))))) return true;
+  }
+  return false;
 }
 
 // The Spanish word before the weekday is a verb form (volveremos, volver),
@@ -72,7 +94,7 @@ bool IsVerbForm(const std::string& word) {
 bool DatesWhatComesBefore() {
   const std::string before = host::LCase(zungl.paldic(-1));
   if (std::ranges::binary_search(kPrepositions, std::string_view(before))) return true;
-  if (IsVerbForm(before)) return true;
+  if (IsVerbForm(before)) return !NamesTheDay();
   const int part = zuntrad::TrPartVal(before, 0).part & 255;
   if (before.empty() || part == host::PART_PREP || part == host::PART_CONTR || zuntradi::IsDeterminer(part))
     return false;
@@ -83,6 +105,14 @@ bool DatesWhatComesBefore() {
     if (IsVerbForm(word)) return true;
   }
   return false;
+}
+
+// After a verb form the weekday dates what the verb tells whatever follows
+// it (vindrà dissabte a dinar: vendrá el sábado a comer; ens veurem dijous
+// i parlarem), but de, which may open a span of days.
+bool DatedByTheVerbBefore() {
+  if (host::LineEndAfter(0) || host::LCase(zungen::Palabra(1)) == "de") return false;
+  return IsVerbForm(host::LCase(zungl.paldic(-1)));
 }
 
 // The Spanish adverbs of time that take de before a day they date (abans de
@@ -161,7 +191,7 @@ void Tr2iLunesEtc() {
     ArticleOpensSentence();
     return;
   }
-  if (!DayTold() || OfBeforeOrAfter()) return;
+  if ((!DayTold() && !DatedByTheVerbBefore()) || OfBeforeOrAfter()) return;
   if (ArticleOpensSentence() || !DatesWhatComesBefore()) return;
   // The article in small letters, but in a text in capitals (TORNAREM
   // DILLUNS: VOLVEREMOS EL LUNES).

@@ -632,6 +632,22 @@ TEST(CatalanReadingsTest, AFeelingThatFerGivesIsGiven) {
   });
 }
 
+// After a verb form a weekday dates what the verb tells, whatever follows
+// it; ser after hoy, mañana or ayer names the day, which goes bare, but a
+// thing's day is dated.
+TEST(CatalanReadingsTest, AWeekdayAfterItsVerbTakesTheArticle) {
+  ExpectCatalanTranslations({
+      {U8(u8"Vindrà dissabte amb els nens."), U8(u8"Vendrá el sábado con los niños.")},
+      {"Va venir divendres a dinar.", "Vino el viernes a comer."},
+      {"Ens veurem dijous i parlarem.", "Nos veremos el jueves y hablaremos."},
+      {U8(u8"Avui és dilluns."), "Hoy es lunes."},
+      {U8(u8"Demà és dissabte."), U8(u8"Mañana es sábado.")},
+      {U8(u8"Avui ja és divendres."), "Hoy ya es viernes."},
+      {U8(u8"La festa és dissabte."), U8(u8"La fiesta es el sábado.")},
+      {"Treballo de dilluns a divendres.", "Trabajo de lunes a viernes."},
+  });
+}
+
 // recordar with a weak pronoun of another person than its own reminds that
 // person (us recordem que: os recordamos que); of its own person it
 // remembers (us recordeu de mi: os acordáis de mí).  Two set phrases whose

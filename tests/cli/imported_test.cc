@@ -2475,6 +2475,27 @@ TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
   }
 }
 
+// An adjective after a noun of another number is none of that noun's: it
+// keeps the number of its Spanish word, whose forms may hold it only as a
+// participle (cansados), and belongs to a subject further back.
+TEST(ImportedTablesTest, AnAdjectiveOfAnotherNumberThanTheNounBeforeKeepsItsOwn) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Los niños llegaron a casa cansados."), "Els nens van arribar a casa cansats."},
+      {U8(u8"Los jugadores salieron del campo muy cansados."), "Els jugadors van sortir del camp molt cansats."},
+      {"Llegaron al hotel cansadas.", "Van arribar a l'hotel cansades."},
+      {"Las casas blancas.", "Les cases blanques."},
+      {U8(u8"La señal es clara."), U8(u8"El senyal és clar.")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
 // A weekday that dates what the verb before it tells, or that heads its
 // clause before a verb it cannot be the subject of, goes without the
 // article; one that is the subject, a habit, the whole day or follows a
