@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -40,11 +41,34 @@ bool Participle(const std::string& pal) {
   return false;
 }
 
+// The subject pronouns, which a form of ser stresses before them (fue él:
+// va ser ell; fue ella quien lo dijo), where ir would take a place after
+// them (fue él al mercado).
+constexpr std::string_view kSubjectPronouns[] = {"ella",    "ellas",    "ellos",    "nosotras", "nosotros", "tú",
+                                                 "usted",   "ustedes",  "vosotras", "vosotros", "yo",       "él"};
+static_assert(std::ranges::is_sorted(kSubjectPronouns));
+// The words that open the place or company of a going after such a pronoun.
+constexpr std::string_view kWhereGoing[] = {"a", "al", "con", "de", "del", "en", "hacia", "hasta", "por"};
+static_assert(std::ranges::is_sorted(kWhereGoing));
+// The adverbs of a time, a place or a manner that ser sets apart before
+// the clause that says what happened there or then (fue entonces cuando lo
+// supe; fue allí donde nos conocimos; fue así como empezó); alone after the
+// form, all but así name where one went.
+constexpr std::string_view kSetApart[] = {"ahí", "allá", "allí", "aquí", "así", "entonces"};
+static_assert(std::ranges::is_sorted(kSetApart));
+constexpr std::string_view kClauseOfTheSetApart[] = {"como", "cuando", "donde", "que"};
+static_assert(std::ranges::is_sorted(kClauseOfTheSetApart));
+
 // The word after the form opens what follows ser rather than ir.
 bool AttributeAhead() {
   const std::string next = host::LCase(zungl.paldic(1));
   if (next.empty()) return false;
   if (host::InList(next, kDegreeAdverbs)) return true;
+  const std::string after = host::LineEndAfter(1) ? std::string() : host::LCase(zungl.paldic(2));
+  if (host::InList(next, kSubjectPronouns)) return !host::InList(after, kWhereGoing);
+  if (host::InList(next, kSetApart)) return next == "así" || host::InList(after, kClauseOfTheSetApart);
+  // lo before what ser says it was (fue lo mejor, fue lo que pasó).
+  if (next == "lo") return true;
   const int part = TrPart(next, 0).part & 255;
   // A noun-or-adjective is the attribute too (fue verde: va ser verd): ir
   // takes no bare noun after it.

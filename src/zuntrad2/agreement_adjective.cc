@@ -65,6 +65,12 @@ struct Frame {
   bool Article(long pos) const { return host::InList(pos == -1 ? dic_m1 : dic_m2, kArticles); }
 };
 
+// The word `at` places from the cursor translates a Spanish preposition.
+bool TranslatesPreposition(long at) {
+  const std::string source = host::LCase(zungen::PalabraOri(at));
+  return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) == host::PART_PREP;
+}
+
 Frame Classify() {
   // The words at -3 and -4 as the dictionary holds them: in small letters,
   // without an elided article (l'abraçada és molt vermella: abraçada).  An
@@ -135,8 +141,10 @@ long Governor(const Frame& f, bool copular) {
   // (noun, article or determiner) + adjective
   if (f.Class(-1, host::PART_SUBS) || f.Article(-1) || f.Class(-1, host::PART_DET)) return -1;
   // adjective + noun: les antigues cases; not the noun that opens the
-  // next line, nor a capital letter, the label of a noun (l'usuari X)
-  if (f.Class(1, host::PART_SUBS) && !host::LineEndAfter(0) && !IsLabel(1)) return 1;
+  // next line, nor a capital letter, the label of a noun (l'usuari X), nor
+  // a word that translates a Spanish preposition, whatever noun it also
+  // spells (cerrado hasta nuevo aviso: tancat fins a, not of the noun fins)
+  if (f.Class(1, host::PART_SUBS) && !host::LineEndAfter(0) && !IsLabel(1) && !TranslatesPreposition(1)) return 1;
   // noun + adjective + adjective
   if (f.Class(-2, host::PART_SUBS) && f.Class(-1, host::PART_ADJ)) return -2;
   // noun + adjective + conjunction + adjective: una casa blanca i verda

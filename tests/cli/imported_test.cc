@@ -2496,6 +2496,25 @@ TEST(ImportedTablesTest, AnAdjectiveOfAnotherNumberThanTheNounBeforeKeepsItsOwn)
   }
 }
 
+// A participle before a word that translates a Spanish preposition is none
+// of the noun that word also spells (fins, the plural of fi); hasta nuevo
+// aviso is fins a nou avís.
+TEST(ImportedTablesTest, AParticipleBeforeAPrepositionKeepsItsForm) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Cerrado hasta nuevo aviso.", U8(u8"Tancat fins a nou avís.")},
+      {"Abierto hasta las diez.", "Obert fins a les deu."},
+      {"Las antiguas casas.", "Les antigues cases."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
 // A weekday that dates what the verb before it tells, or that heads its
 // clause before a verb it cannot be the subject of, goes without the
 // article; one that is the subject, a habit, the whole day or follows a

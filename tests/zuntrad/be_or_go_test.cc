@@ -47,6 +47,17 @@ TEST_F(BeOrGoTest, SerComesFirstBeforeWhatFollowsSer) {
       {"[fue] a casa", {"ir", "ser"}, {"ir", "ser"}},
       {"[fue] casa", {"ir", "ser"}, {"ir", "ser"}},
       {"[fue]", {"ir", "ser"}, {"ir", "ser"}},
+      // A subject pronoun that ser stresses, but before the place of a
+      // going (fue él al mercado).
+      {"[fue] él", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] ella quien", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] él al mercado", {"ir", "ser"}, {"ir", "ser"}},
+      // An adverb set apart before its clause, así alone, and lo.
+      {"[fue] entonces cuando", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] allí donde", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] allí", {"ir", "ser"}, {"ir", "ser"}},
+      {"[fue] así", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] lo mejor", {"ir", "ser"}, {"ser", "ir"}},
       // A form of one verb only is left alone.
       {"[fue] llevado", {"ir"}, {"ir"}},
       {"[fue] llevado", {"ir", "llevar"}, {"ir", "llevar"}},
