@@ -1029,6 +1029,20 @@ TEST(CatalanReadingsTest, MarxarIsIrseAndDHoraIsEarly) {
   });
 }
 
+// Where something is, behind a possessive too: en (és a la teva
+// habitació: está en tu habitación), but after a verb of going; al cap de
+// before an article elided against de is al cabo de.
+TEST(CatalanReadingsTest, WhereSomethingIsBehindAPossessiveAndAlCapDe) {
+  ExpectCatalanTranslations({
+      {U8(u8"És a la teva habitació."), U8(u8"Está en tu habitación.")},
+      {U8(u8"Treballa a la nostra fàbrica."), U8(u8"Trabaja en nuestra fábrica.")},
+      {U8(u8"Vaig a la meva habitació."), U8(u8"Voy a mi habitación.")},
+      {"Al cap d'uns segons.", "Al cabo de unos segundos."},
+      {U8(u8"Al cap d'una hora va tornar."), U8(u8"Al cabo de una hora volvió.")},
+      {"Al cap de dos dies.", U8(u8"Al cabo de dos días.")},
+  });
+}
+
 // A weekday that dates what a verb or fins tells takes the Spanish article;
 // the weekday of every week, a span of days and a subject keep theirs.
 // roba is the clothes but after its subject pronoun; subordre is a
