@@ -318,6 +318,11 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   flex.Seek({id_meta, 0});
   if (flex.eof || flex("IdMeta") != id_meta) return out;
   std::string propuesta = host::Trim(zungen::Text(flex, "Veu"));
+  // A Spanish verb that Catalan spells alike but renders by another (pujar,
+  // to bid: licitar; the Catalan pujar goes up) tells a slip in the spelling
+  // of the Catalan verb (pujen for pugen), which the speller proposes, not a
+  // Castilianism to translate (licitin).
+  if (propuesta != out.ivb && BuscaPalVal(out.ivb)) return {host::PALREC_NO, "", "", tvb};
   zungen::KeptRSet kept_modelos("CoVbReconocido modelos", zungl.bd_vbmodmeta_ModelPersona);
   zungen::RSet& modelos = *kept_modelos;
   modelos.Index(kModelPersona);

@@ -272,6 +272,12 @@ TEST(LearnerErrorsTest, AStemSpeltAsItsInfinitiveIsOfferedItsSpellingBeforeTheVo
       {U8(u8"Volia que ho adequés.\n"), U8(u8"-:1:14: Paraula no reconeguda [adequés] -> adeqüés\n")},
       {U8(u8"Demà comenco.\n"), U8(u8"-:1:6: Paraula no reconeguda [comenco] -> començo\n")},
       {"Diumenje plou.\n", "-:1:1: Paraula no reconeguda [Diumenje] -> Diumenge\n"},
+      // a Spanish form too, of a verb Catalan spells alike but renders by
+      // another (pujar, to bid: licitar): the Catalan verb's spelling
+      {"Els preus pujen.\n", "-:1:11: Paraula no reconeguda [pujen] -> pugen\n"},
+      {"Tu pujes.\n", "-:1:4: Paraula no reconeguda [pujes] -> puges\n"},
+      // one Catalan renders by the verb of its spelling stays a Castilianism
+      {"Miramos la tele.\n", "-:1:1: Castellanisme [Miramos] -> Mirem\n"},
   };
   ExpectFindings(kCases);
 }
