@@ -1,6 +1,7 @@
 // The two-way and three-way doubtful-word rules, one design for both
 // directions: each direction gives its word lists, glosses and the way it
 // writes a verb reading (doubtful_steps.h, TwoWay).
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "host/wordlist.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/verb_predicates.h"
@@ -43,6 +45,25 @@ bool VerbAfterNegation() {
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
   return host::UCase(reading.Unpack<5>()[0].TextOr()) != "PRI1";
+}
+
+// The word follows a "no" that opens its clause, or follows a
+// conjunction, an adverb or a pronoun there, and reads as the first person
+// of the present, whose spelling a noun in -o shares (recibo, cambio,
+// pago): the verb too, as running text has it (no recibo nada: no rebo res;
+// si no recibo respuesta), where the words before no noun phrase stand
+// whose noun or adjective the word would qualify (un valor no vacío, el no
+// pago, stack SPI no vacío).
+bool FirstPersonAfterNegation() {
+  if (zungl.paldic(-1) != "no" || host::MessageBreakAfter(-1)) return false;
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
+  if (host::UCase(reading.Unpack<5>()[0].TextOr()) != "PRI1") return false;
+  const std::string before = zungen::Palabra(-2);
+  if (host::MessageBreakAfter(-2) || std::ranges::none_of(before, [](char c) { return host::IsLetter(c); }))
+    return true;
+  const int part = ClassTwoBefore() & 255;
+  return part == host::PART_CONJ || part == host::PART_ADV || part == host::PART_PRON;
 }
 
 bool IsCopula(const TwoWay& way, std::string_view pal) {
@@ -114,7 +135,8 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
       (before == host::PART_ADJ || (participle_before && !Masked(before, host::PART_SUBS)) ||
        AdjectiveReadAsAdverb(way)))
     return Write(alt1);
-  if (In(code.pronouns, zungl.paldic(-1)) || VerbAfterNegation()) return way.write_verb(alt2);  // ell crida, no crida
+  if (In(code.pronouns, zungl.paldic(-1)) || VerbAfterNegation() || FirstPersonAfterNegation())
+    return way.write_verb(alt2);  // ell crida, no crida, no rebo
   if (SubjectAndObject(way)) return way.write_verb(alt2);  // l'usuari signa el document
   if (HeadsALabel(way)) return Write(alt1);                 // Càrrega de dades
   if (CommandBeforeObject(way)) return way.write_verb(alt2);  // Tanqui la porta

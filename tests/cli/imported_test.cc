@@ -2496,6 +2496,29 @@ TEST(ImportedTablesTest, AnAdjectiveOfAnotherNumberThanTheNounBeforeKeepsItsOwn)
   }
 }
 
+// A first person of the present that a noun in -o spells is the verb after
+// a "no" that opens its clause or follows a conjunction, an adverb or a
+// pronoun; after a determiner or a noun "no" negates the noun or the
+// adjective.
+TEST(ImportedTablesTest, AFirstPersonAfterNoIsTheVerb) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Si no recibo respuesta.", "Si no rebo resposta."},
+      {"No cambio nada.", "No canvio res."},
+      {U8(u8"Ya no trabajo allí."), U8(u8"Ja no treballo allí.")},
+      {"Yo no pago.", "Jo no pago."},
+      {"El no pago de la deuda.", "El no pagament del deute."},
+      {U8(u8"Un valor no vacío."), "Un valor no buit."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
 // A participle before a word that translates a Spanish preposition is none
 // of the noun that word also spells (fins, the plural of fi); hasta nuevo
 // aviso is fins a nou avís.
