@@ -111,6 +111,15 @@ bool CommandBeforeObject(const TwoWay& way) {
 // phrase (el mateix feix).
 bool AdjectiveReadAsAdverb(const TwoWay& way) { return In(way.adverbs_also_adjectives, zungl.paldic(-1)); }
 
+// The ordinal that is also the noun of a second of time, in both
+// languages: after a determiner it is the ordinal of the noun phrase (la
+// segunda parte: la segona part), not a noun the word would be the verb of.
+constexpr std::string_view kOrdinalsAlsoNouns[] = {"segon",    "segona",    "segones", "segons",
+                                                   "segunda",  "segundas",  "segundo", "segundos"};
+static_assert(std::ranges::is_sorted(kOrdinalsAlsoNouns));
+
+bool OrdinalBefore() { return In(kOrdinalsAlsoNouns, host::LCase(zungl.paldic(-1))); }
+
 }  // namespace
 
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
@@ -132,7 +141,7 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   // between.  A participle the dictionary holds as a noun there is the noun
   // the word follows (la sortida pot: la salida puede).
   if (marks_noun(two_before, zungl.paldic(-2)) &&
-      (before == host::PART_ADJ || (participle_before && !Masked(before, host::PART_SUBS)) ||
+      (before == host::PART_ADJ || OrdinalBefore() || (participle_before && !Masked(before, host::PART_SUBS)) ||
        AdjectiveReadAsAdverb(way)))
     return Write(alt1);
   if (In(code.pronouns, zungl.paldic(-1)) || VerbAfterNegation() || FirstPersonAfterNegation())

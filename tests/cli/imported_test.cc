@@ -2499,8 +2499,9 @@ TEST(ImportedTablesTest, AnAdjectiveOfAnotherNumberThanTheNounBeforeKeepsItsOwn)
 // A first person of the present that a noun in -o spells is the verb after
 // a "no" that opens its clause or follows a conjunction, an adverb or a
 // pronoun; after a determiner or a noun "no" negates the noun or the
-// adjective.
-TEST(ImportedTablesTest, AFirstPersonAfterNoIsTheVerb) {
+// adjective.  After an article and segundo, the ordinal that is also a
+// noun, a noun-or-verb word is the noun, whatever follows it.
+TEST(ImportedTablesTest, AFirstPersonAfterNoIsTheVerbAndAWordAfterAnOrdinalTheNoun) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const struct {
@@ -2512,6 +2513,7 @@ TEST(ImportedTablesTest, AFirstPersonAfterNoIsTheVerb) {
       {"Yo no pago.", "Jo no pago."},
       {"El no pago de la deuda.", "El no pagament del deute."},
       {U8(u8"Un valor no vacío."), "Un valor no buit."},
+      {U8(u8"En la segunda parte el juego mejoró."), "En la segona part el joc va millorar."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
