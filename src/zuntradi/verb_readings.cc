@@ -100,6 +100,40 @@ bool ImperativeOfTheVerbBesides(const zuncorr::VbLecturas& vb, int i, int n) {
   return false;
 }
 
+// The imperfect subjunctive, whose Valencian forms of the persons but the
+// first and third singular spell the simple past's (arribàrem, vingueren).
+constexpr std::string_view kImperfectSubjunctive = "PIS";
+
+// A reading of the imperfect subjunctive that the same verb reads as the
+// simple past of the same person too.
+bool AlsoSimplePast(const zuncorr::VbLecturas& vb, int i, int n) {
+  if (!vb.pers[i].starts_with(kImperfectSubjunctive)) return false;
+  return std::ranges::any_of(std::views::iota(0, n), [&](int j) {
+    return vb.pers[j].starts_with(kSimplePast) && Person(vb.pers[j]) == Person(vb.pers[i]) &&
+           Infinitive(vb, j) == Infinitive(vb, i);
+  });
+}
+
+// The Catalan words that ask for a subjunctive after them in their clause:
+// que, si of a condition, and tant de bo (si arribàrem a temps: si
+// llegáramos; volia que vingueren: que vinieran).
+constexpr std::string_view kBeforeSubjunctive[] = {"bo", "que", "si"};
+static_assert(std::ranges::is_sorted(kBeforeSubjunctive));
+
+bool HasLetters(std::string_view word);
+
+// Such a word stands earlier in the clause of the cursor.
+bool SubjunctiveAskedEarlier() {
+  for (long k = 1; k <= kQueReach; ++k) {
+    const std::string w = zungen::Palabra(-k);
+    if (w.starts_with('%')) continue;
+    if (!HasLetters(w)) return false;
+    if (std::ranges::binary_search(kBeforeSubjunctive, std::string_view(host::LCase(w)))) return true;
+    if (host::LineEndAfter(-k - 1)) return false;
+  }
+  return false;
+}
+
 // The marks that end a sentence, as the search for its closing mark meets
 // them.
 constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
@@ -188,6 +222,10 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
   while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
   if (n < 2) return;
   const bool sells = SellsEverything() || SoldAfterSe();
+  // A Valencian form of both the simple past and the imperfect subjunctive
+  // tells a past where nothing asks for the subjunctive (Quan arribàrem a la
+  // platja: Cuando llegamos, not llegásemos).
+  const bool past_not_subjunctive = !SubjunctiveAskedEarlier();
   std::array<int, host::VB_NTREP> rank{};
   for (int i = 0; i < n; ++i) {
     if (sells && Infinitive(vb, i) == kSell) {
@@ -208,7 +246,8 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
                        : (commoner ? 0 : 2) + (past ? 2 : 0) + (!clause_start && AlsoSubjunctive(vb, i, n) ? 1 : 0) +
                              (command && AlsoImperative(vb, i, n) ? 1 : 0) +
                              ((subjunctive || asked) && AlsoSubjunctivePresent(vb, i, n, asked) ? 1 : 0) +
-                             (singular_command && ImperativeOfTheVerbBesides(vb, i, n) ? 1 : 0);
+                             (singular_command && ImperativeOfTheVerbBesides(vb, i, n) ? 1 : 0) +
+                             (past_not_subjunctive && AlsoSimplePast(vb, i, n) ? 8 : 0);
   }
   std::array<int, host::VB_NTREP> order{};
   for (int i = 0; i < n; ++i) order[i] = i;

@@ -1043,6 +1043,20 @@ TEST(CatalanReadingsTest, WhereSomethingIsBehindAPossessiveAndAlCapDe) {
   });
 }
 
+// The Valencian imperfect subjunctive spells the simple past in all persons
+// but the first and third singular: a past where nothing in its clause asks
+// for the subjunctive (que, si, tant de bo).
+TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
+  ExpectCatalanTranslations({
+      {U8(u8"Quan arribàrem a la platja, el sol ja estava alt."),
+       U8(u8"Cuando llegamos a la playa, el sol ya estaba alto.")},
+      {U8(u8"Els xiquets es llançaren a l'aigua."), U8(u8"Los niños se lanzaron al agua.")},
+      {"Vingueren tard.", "Vinieron tarde."},
+      {"Volia que vingueren.", U8(u8"Quería que viniesen.")},
+      {U8(u8"Si arribàrem a temps, ho veuríem."), U8(u8"Si llegásemos a tiempo, lo veríamos.")},
+  });
+}
+
 // A weekday that dates what a verb or fins tells takes the Spanish article;
 // the weekday of every week, a span of days and a subject keep theirs.
 // roba is the clothes but after its subject pronoun; subordre is a
