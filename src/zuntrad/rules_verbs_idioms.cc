@@ -277,6 +277,23 @@ bool GivesOwnName(std::string_view persona, std::string_view pro) {
   return InWords(before, kCalledBefore) && PronounPerson(before) == digit;
 }
 
+// The Spanish nouns of the telephone, which say a call after llamar is one
+// made on it (llamé a mi madre por teléfono: vaig trucar a la meva mare per
+// telèfon), and how far on in the sentence they are looked for.
+constexpr std::string_view kTelephones[] = {"fijo", "móvil", "teléfono"};
+static_assert(std::ranges::is_sorted(kTelephones));
+constexpr long kTelephoneReach = 8;
+
+bool ByTelephone() {
+  for (long k = 1; k <= kTelephoneReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || word == "." || word == "?" || word == "!" || word == ";") return false;
+    if (InWords(word, kTelephones)) return true;
+  }
+  return false;
+}
+
 bool KnocksAtTheDoor() {
   const std::string& next = zungl.paldic(1);
   if (next == "al") return zungl.paldic(2) == "timbre";
@@ -294,7 +311,7 @@ bool TrReContar(std::string_view persona, std::string_view pro) {
 
 bool TrReLlamar(std::string_view persona, std::string_view pro) {
   if (GivesOwnName(persona, pro)) return WriteVerb(ConjugateCandidate("dir", persona, ""));
-  if (!CallsByTelephone(persona, pro) && !KnocksAtTheDoor()) return NO;
+  if (!CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !ByTelephone()) return NO;
   std::string suffix;
   if (!pro.empty()) {
     suffix = EncliticSuffix(pro);

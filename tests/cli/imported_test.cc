@@ -171,6 +171,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
       {"Te llamo luego.", {U8(u8"Et truco després.")}},
       {U8(u8"Llamó a la puerta."), {"Va trucar a la porta."}},
+      {U8(u8"Llamé a mi madre por teléfono."), {U8(u8"Vaig trucar a la meva mare per telèfon.")}},
+      {U8(u8"Llamó a la policía desde el móvil."), {U8(u8"Va trucar a la policia des del mòbil.")}},
+      {U8(u8"Llamé a mi madre para cenar."), {"Vaig cridar la meva mare per sopar."}},
       {"Me llamo Juan.", {"Em dic"}},
       // the third person names before a name or after cómo; it calls a
       // function elsewhere
