@@ -432,12 +432,16 @@ TEST_F(RuleTest, AWeekdayThatDatesAVerbTakesTheArticle) {
       {"ANTES DE [MIÉRCOLES] .", "ANTES DEL [MIÉRCOLES] ."},
       {"después de [lunes] a la tarda", "después del [lunes] a la tarda"},
       {"antes de [lunes] i dimarts", "antes de [lunes] i dimarts"},  // no day told
+      // after a verb form the day is dated whatever follows it
+      {"veo [lunes] i dimarts", "veo el [lunes] i dimarts"},
+      {"veo [sábado] a casa", "veo el [sábado] a casa"},
+      // but de, which may open a span of days, and ser after a day that it
+      // names (hoy es lunes)
+      {"veo [lunes] de matí", "veo [lunes] de matí"},
+      {"hoy es [lunes] .", "hoy es [lunes] ."},
       // the weekday of every week, a span of days, no day told
       {"los [lunes] .", "los [lunes] ."},
       {"de [lunes] a divendres", "de [lunes] a divendres"},
-      {"veo [lunes] i dimarts", "veo [lunes] i dimarts"},
-      {"veo [viernes] que vull", "veo [viernes] que vull"},
-      {"veo [sábado] a casa", "veo [sábado] a casa"},
       {"veo [casa] .", "veo [casa] ."},
       // a weekday that opens a sentence: the article takes the capital
       {"[Sábado] al matí", "El [sábado] al matí"},

@@ -85,14 +85,16 @@ TEST_F(PeriphrasticPastTest, TheSimplePastIsTranslatedInTheAuxiliarysPerson) {
 }
 
 // cantàrem is also the -ra subjunctive, and the user chooses between the
-// two; after vam the past is the reading proposed.
+// two; after vam the past is the reading proposed, and so it is where
+// nothing in the clause asks for the subjunctive.
 TEST_F(PeriphrasticPastTest, ThePastIsTheReadingProposed) {
   const struct {
     std::string_view text, proposed;
   } kCases[] = {
       {"vam cantar", "cantamos"},
-      {"cantàrem", "cantáramos"},  // the reading the analysis gives first
-      {"vam cantar cantàrem", "cantáramos"},  // only the word the rule wrote
+      {"cantàrem", "cantamos"},
+      {"que cantàrem", "cantáramos"},  // que asks for the subjunctive
+      {"vam cantar cantàrem", "cantamos"},  // only the word the rule wrote
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
