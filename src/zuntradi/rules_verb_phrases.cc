@@ -550,6 +550,26 @@ bool TriReFer(std::string_view persona, std::string_view pro) {
   return WriteWithPronouns(form, persona, pro);
 }
 
+namespace {
+
+// The Catalan words that open the indirect question demanar asks: si and the
+// interrogatives, which the question's words after them leave unaccented in
+// Catalan (on, com, quan) and Spanish accents (dónde, cómo, cuándo).
+constexpr std::string_view kQuestionOpeners[] = {"com",   "on",   "quan",  "quant",  "quanta", "quantes", "quants",
+                                                 "qui",   "quin", "quina", "quines", "quins",  "què",     "si"};
+static_assert(std::ranges::is_sorted(kQuestionOpeners));
+
+}  // namespace
+
+bool TriReDemanar(std::string_view persona, std::string_view pro) {
+  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::Palabra(1));
+  const bool why = next == "per" && host::LCase(zungen::Palabra(2)) == "què";
+  if (!why && !std::ranges::binary_search(kQuestionOpeners, std::string_view(next))) return NO;
+  const std::string preguntar = TriDamePersVb("preguntar", TriPersonaMeta(persona));
+  if (preguntar.empty()) return NO;
+  return WriteWithPronouns(preguntar, persona, pro);
+}
+
 bool TriReEngegar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
   const std::string poner = TriDamePersVb("poner", TriPersonaMeta(persona));

@@ -134,6 +134,13 @@ bool TriReAgafar(std::string_view persona, std::string_view pro);
 // changed, before anything else (fer un pastís: hacer un pastel).
 bool TriReFer(std::string_view persona, std::string_view pro);
 
+// demanar at the cursor before the question it asks, an indirect question
+// that si or an interrogative opens (em va demanar si podia venir: me
+// preguntó si podía venir; demana-li on viu: pregúntale dónde vive): the
+// form of preguntar, its attached pronouns kept.  NO, and nothing changed,
+// before anything else (em va demanar un favor: me pidió un favor).
+bool TriReDemanar(std::string_view persona, std::string_view pro);
+
 // engegar at the cursor: the form of poner and "en marcha" (engega: pone en
 // marcha), the cursor on "marcha".  NO with attached pronouns.
 bool TriReEngegar(std::string_view persona, std::string_view pro);

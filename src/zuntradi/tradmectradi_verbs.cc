@@ -140,6 +140,9 @@ bool Analyse(std::string_view verb, zuncorr::VbLecturas& vb) {
 }  // namespace
 
 bool VerbRuleReading() {
+  // A verb with its pronouns attached (demana-li) is dictionary
+  // translation's, whose verb readings run the rule with the pronouns.
+  if (TriEsVbPron(host::LCase(zungl.paltext(0)), "", "").flag) return NO;
   const std::string pal = zungl.paldic(0);  // a copy: a rule refills the window
   zuncorr::VbLecturas vb;
   if (!Analyse(pal, vb)) return NO;

@@ -283,6 +283,19 @@ TEST(CatalanVerbPhrasesTest, ACommandBeforeTheCommaOfAQuestion) {
   });
 }
 
+// demanar before the indirect question it asks is preguntar, its pronouns
+// kept; before what is asked for it stays pedir.
+TEST(CatalanVerbPhrasesTest, DemanarAQuestionIsPreguntar) {
+  ExpectCatalanTranslations({
+      {"Em va demanar si podia venir.", U8(u8"Me preguntó si podía venir.")},
+      {U8(u8"Li vaig demanar què volia."), U8(u8"Le pregunté qué quería.")},
+      {"Demana-li si vol venir.", U8(u8"Pregúntale si quiere venir.")},
+      {U8(u8"Li demanaré per què ho va fer."), U8(u8"Le preguntaré por qué lo hizo.")},
+      {"Em va demanar un favor.", U8(u8"Me pidió un favor.")},
+      {U8(u8"Em va demanar que vingués."), U8(u8"Me pidió que viniera.")},
+  });
+}
+
 TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
   ExpectCatalanTranslations({
       // a clause of time before a command with its pronouns after it
