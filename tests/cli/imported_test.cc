@@ -631,6 +631,8 @@ TEST(ImportedTablesTest, ParticiplesThatAreNounsAndQuantifiersOfAnotherGender) {
   } kCases[] = {
       {U8(u8"La carne está dorada."), U8(u8"La carn està daurada.\n")},
       {"Una dorada a la plancha.", "Una orada a la planxa.\n"},
+      {U8(u8"Fríe las patatas hasta que estén doradas."), "Fregeix les patates fins que estiguin daurades.\n"},
+      {"Las doradas a la plancha.", "Les orades a la planxa.\n"},
       {U8(u8"La máquina está parada."), U8(u8"La màquina està aturada.\n")},
       {U8(u8"La parada del autobús."), U8(u8"La parada de l'autobús.\n")},
       {U8(u8"La técnica fue empleada ayer."), U8(u8"La tècnica va ser emprada ahir.\n")},
