@@ -78,6 +78,9 @@ std::string CatalanVerbPerson(std::string_view word) {
 // "se"); nothing otherwise.
 void ByOwnPronoun(std::string_view pronoun, char digit, VerbChoice& choice) {
   const OwnPronoun* own = FindOwnPronoun(pronoun);
+  // se never goes with the first person: a form read so is the third of the
+  // same spelling (el niño se llevaba los juguetes: s'emportava).
+  if (own != nullptr && own->ask && digit == '1') digit = '3';
   if (own == nullptr || own->digits.find(digit) == std::string_view::npos) return;
   choice.verbs[0] = "emportar";
   if (own->ask) choice.verbs[1] = "portar";
@@ -109,12 +112,23 @@ void ForEncliticForms(std::string_view persona, const EncliticSplit& split, Verb
   }
 }
 
+// The Catalan word `word` before the pronoun is a noun or a name, which
+// stands as the subject of the verb after the pronoun.
+bool SubjectNounBefore(std::string_view word) {
+  if (word.empty()) return false;
+  const int part = TrPartVal(word, 0).part;
+  return (part & 255) == host::PART_SUBS || (part & 255) == host::PART_NOMPR;
+}
+
 // The conjugated forms: the pronoun just before the verb, or before its
 // auxiliary, whose person is then the auxiliary's.
 void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
   std::string near, far;
   char digit = persona.empty() ? ' ' : persona.back();
-  const std::string auxiliary = CatalanVerbPerson(zungl.paldic(-1));
+  // A weak pronoun that spells a verb form too (es, of ésser) is the
+  // pronoun before the verb, no auxiliary.
+  const std::string auxiliary =
+      FindOwnPronoun(zungl.paldic(-1)) != nullptr ? std::string() : CatalanVerbPerson(zungl.paldic(-1));
   if (!auxiliary.empty()) {
     near = zungl.paldic(-2);
     far = host::LCase(zungen::Palabra(-3));
@@ -133,6 +147,14 @@ void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
     return;
   }
   if (FindOwnPronoun(near) != nullptr) {
+    // A form of the first and the third person alike (llevaba, llevaría)
+    // after a noun or a name that is its subject is the third: the pronoun of
+    // the first person is its object (mi abuela me llevaba al parque: la
+    // meva àvia em portava).
+    if (digit == '1' && SubjectNounBefore(far)) {
+      choice.verbs[0] = "portar";
+      return;
+    }
     ByOwnPronoun(near, digit, choice);
     return;
   }

@@ -175,6 +175,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llamó a la policía desde el móvil."), {U8(u8"Va trucar a la policia des del mòbil.")}},
       {U8(u8"Llamé a mi madre para cenar."), {"Vaig cridar la meva mare per sopar."}},
       {"Me llamo Juan.", {"Em dic"}},
+      // llevar with a pronoun of the first person after a subject noun: the
+      // form of the third that spells the first's too takes someone along
+      {"Mi abuela me llevaba al parque.", {U8(u8"La meva àvia em portava al parc.")}},
+      {"Me llevo el libro.", {"M'emporto el llibre."}},
       // the third person names before a name or after cómo; it calls a
       // function elsewhere
       {"Mi perro se llama Toby.", {"El meu gos es diu Toby."}},
