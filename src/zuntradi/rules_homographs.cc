@@ -495,7 +495,12 @@ bool TriReMolt() {
     WriteInCase(kMucho, zungl.infcomplact.tipoletra);
     return SI;
   }
-  if (!GradableAfter()) return TriRePalDu();
+  // After a copula a word that is an adjective too is the adjective molt
+  // grades, whatever verb it also spells (ha estat molt dur: ha sido muy
+  // duro, not the infinitive dur).
+  const bool adjective_after_copula = In(kCopulas, SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive) &&
+                                      HasAdjectiveReading(host::LCase(zungl.paldic(1)));
+  if (!GradableAfter() && !adjective_after_copula) return TriRePalDu();
   WriteInCase(kMuy, zungl.infcomplact.tipoletra);
   return SI;
 }

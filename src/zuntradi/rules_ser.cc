@@ -17,6 +17,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_verbs.h"
@@ -136,7 +137,9 @@ bool SaysWhatSerSays() {
   // estat el sistema en marxa: ha estado).
   if (IsIndefiniteArticle(next)) return true;
   const int part = CatalanWord(k).part;
-  return !IsDeterminer(part) && NounOrAdjective(part);
+  // An adjective that spells an infinitive too (dur) is the adjective here
+  // (ha estat molt dur: ha sido muy duro).
+  return (!IsDeterminer(part) && NounOrAdjective(part)) || HasAdjectiveReading(host::LCase(next));
 }
 
 // The Spanish words of "on" before the verb, which are Spanish already.

@@ -1057,6 +1057,17 @@ TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
   });
 }
 
+// After a copula a word that spells an adjective and an infinitive (dur)
+// is the adjective: molt grades it and ha estat is ser's.
+TEST(CatalanReadingsTest, AnAdjectiveThatSpellsAnInfinitiveAfterACopula) {
+  ExpectCatalanTranslations({
+      {"L'hivern ha estat molt dur.", "El invierno ha sido muy duro."},
+      {U8(u8"És molt dur."), "Es muy duro."},
+      {"Ha estat malalt.", "Ha estado enfermo."},
+      {"M'agrada molt llegir.", "Me gusta mucho leer."},
+  });
+}
+
 // A weekday that dates what a verb or fins tells takes the Spanish article;
 // the weekday of every week, a span of days and a subject keep theirs.
 // roba is the clothes but after its subject pronoun; subordre is a
