@@ -196,7 +196,9 @@ bool Tells(std::string_view persona, std::string_view pro) {
 // dictionary's cridar but where it gives a name (GivesOwnName), and for the
 // Spanish le, les, whose person the call is to as well (le llamaré mañana:
 // li trucaré demà; llámele luego: truqui-li després), where the first pass
-// wrote li or els for them.
+// wrote li or els for them.  A call to a service or a number is by
+// telephone too (CallsAService), and so is one a telephone named later in
+// the sentence makes (ByTelephone).
 constexpr std::string_view kCalledJoined[] = {"me", "nos", "os", "te"};
 constexpr std::string_view kCalledBefore[] = {"em", "ens", "et", "m'", "me", "nos", "os", "t'", "te", "us"};
 constexpr std::string_view kWhenCalled[] = {
@@ -300,6 +302,25 @@ bool KnocksAtTheDoor() {
   return next == "a" && zungl.paldic(2) == "la" && InWords(host::LCase(zungen::Palabra(3)), kDoors);
 }
 
+// The services one calls by telephone, after llamar a (llamé a la policía:
+// vaig trucar a la policia; llama a los bomberos: truca als bombers), and a
+// number (llama al 112: truca al 112).
+constexpr std::string_view kServicesCalled[] = {"ambulancia", "bomberos", "emergencias", "grúa", "médico",
+                                                "policía",    "taxi",     "urgencias"};
+constexpr std::string_view kArticlesOfACall[] = {"el", "la", "las", "los", "un", "una"};
+static_assert(std::ranges::is_sorted(kServicesCalled) && std::ranges::is_sorted(kArticlesOfACall));
+
+bool CallsAService() {
+  const std::string& next = zungl.paldic(1);
+  if (next != "a" && next != "al") return false;
+  long at = 2;
+  if (next == "a" && InWords(zungl.paldic(2), kArticlesOfACall)) at = 3;
+  if (host::LineEndAfter(at - 1)) return false;
+  const std::string word = host::LCase(zungen::Palabra(at));
+  if (InWords(word, kServicesCalled)) return true;
+  return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 bool TrReContar(std::string_view persona, std::string_view pro) {
@@ -311,7 +332,7 @@ bool TrReContar(std::string_view persona, std::string_view pro) {
 
 bool TrReLlamar(std::string_view persona, std::string_view pro) {
   if (GivesOwnName(persona, pro)) return WriteVerb(ConjugateCandidate("dir", persona, ""));
-  if (!CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !ByTelephone()) return NO;
+  if (!CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone()) return NO;
   std::string suffix;
   if (!pro.empty()) {
     suffix = EncliticSuffix(pro);

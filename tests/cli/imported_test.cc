@@ -170,6 +170,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // name given or a call to come is still cridar
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
       {"Te llamo luego.", {U8(u8"Et truco després.")}},
+      {U8(u8"Llamé a la policía."), {"Vaig trucar a la policia."}},  // a service, a number
+      {"Llamaron a los bomberos.", {"Van trucar als bombers."}},
+      {"Llama al 112.", {"Truca al 112."}},
+      {"Llama a su hermano.", {U8(u8"Crida el seu germà.")}},
       {U8(u8"Llamó a la puerta."), {"Va trucar a la porta."}},
       {U8(u8"Llamé a mi madre por teléfono."), {U8(u8"Vaig trucar a la meva mare per telèfon.")}},
       {U8(u8"Llamó a la policía desde el móvil."), {U8(u8"Va trucar a la policia des del mòbil.")}},
