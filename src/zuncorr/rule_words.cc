@@ -9,6 +9,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/cursor.h"
@@ -107,6 +108,15 @@ bool SignoOFin(long k) {
   const long i = host::lspals.ipa + k;
   if (i < 0 || i >= static_cast<long>(host::lspals.colTx.size())) return true;
   return host::lspals.colTx[static_cast<std::size_t>(i)].signopunt == SI;
+}
+
+bool FormaDe(long k, std::span<const std::string_view> infinitivos) {
+  VbLecturas l;
+  const std::string pal = PalabraDic(k);
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::InList(l.raiz[i] + l.terminf[i], infinitivos)) return true;
+  return false;
 }
 
 bool EsCifra(std::string_view pal) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,10 @@ bool EnTraduccion();
 
 // No word stands `k` places from the cursor, or a punctuation mark does.
 bool SignoOFin(long k);
+
+// The word `k` places from the cursor is a form of one of `infinitivos`
+// (the Catalan verbs, sorted).
+bool FormaDe(long k, std::span<const std::string_view> infinitivos);
 
 // A number written in figures (15, 2024).
 bool EsCifra(std::string_view pal);

@@ -211,15 +211,6 @@ const ReflexivoConEn* ReflexivoDelVerbo(long k, std::string_view personas, bool&
 constexpr std::string_view kVerbosDeDecir[] = {"contestar", "demanar", "dir", "explicar", "respondre"};
 static_assert(std::ranges::is_sorted(kVerbosDeDecir));
 
-// The word `k` places from the cursor is a form of one of kVerbosDeDecir.
-bool FormaDeDecir(long k) {
-  VbLecturas l;
-  const std::string pal = PalabraDic(k);
-  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
-  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
-    if (InList(l.raiz[i] + l.terminf[i], kVerbosDeDecir)) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -419,7 +410,7 @@ bool CoReLaLesDativo() {
   const bool auxiliar = InList(aux, kPastAuxiliaries) ||
                         std::ranges::binary_search(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
   const long v = auxiliar ? 2 : 1;
-  if (SignoOFin(v) || !FormaDeDecir(v) || PalabraDic(v + 1) != "que") return SI;
+  if (SignoOFin(v) || !FormaDe(v, kVerbosDeDecir) || PalabraDic(v + 1) != "que") return SI;
   if (!auxiliar && std::ranges::any_of(Lecturas(PalabraDic(v)), [](const Lectura& r) {
         return (r.part & 255) != host::PART_VERB;
       }))

@@ -190,15 +190,6 @@ bool AntesDeNombreSingular(std::string_view pal, bool femenino, bool sin_cuantif
 constexpr std::string_view kVerbosDeSon[] = {"fer", "tenir"};
 static_assert(std::ranges::is_sorted(kVerbosDeSon));
 
-// The word `k` places from the cursor is a form of one of `infinitivos`.
-bool FormaDe(long k, std::span<const std::string_view> infinitivos) {
-  VbLecturas l;
-  const std::string pal = PalabraDic(k);
-  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
-  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
-    if (InList(l.raiz[i] + l.terminf[i], infinitivos)) return true;
-  return false;
-}
 
 // A noun that is no adjective, adverb, conjunction, preposition nor
 // participle (pare, casa; not vàlids, bé, executades, nor the names of the

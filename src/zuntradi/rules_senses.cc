@@ -163,14 +163,19 @@ bool KeyDataWordAt(long k) {
          zuntrad::EndsFormatConversion(host::lspals.ipa + k);
 }
 
-}  // namespace
-
-bool TriReClau() {
-  if (OnTheLine(KeyDataWordAt) || !OnTheLine(DoorWordAt)) return TriRePalDu();
-  const bool plural = host::LCase(zungl.paldic(0)) == "claus";
-  WriteInCase(plural ? "llaves" : "llave", zungl.infcomplact.tipoletra);
+// The sense of the word at the cursor that a word on its line `tells`, where
+// none `keeps` the dictionary's, which the doubtful-word rule writes
+// otherwise: `singular`, or `plural` where the word is `plural_written`.
+bool SenseOnTheLine(bool (*keeps)(long), bool (*tells)(long), std::string_view plural_written,
+                    std::string_view singular, std::string_view plural) {
+  if (OnTheLine(keeps) || !OnTheLine(tells)) return TriRePalDu();
+  WriteInCase(host::LCase(zungl.paldic(0)) == plural_written ? plural : singular, zungl.infcomplact.tipoletra);
   return SI;
 }
+
+}  // namespace
+
+bool TriReClau() { return SenseOnTheLine(KeyDataWordAt, DoorWordAt, "claus", "llave", "llaves"); }
 
 namespace {
 
@@ -198,12 +203,7 @@ bool PathWordAt(long k) { return host::InList(CatalanAt(k), kPathWords) || DataW
 
 }  // namespace
 
-bool TriReCami() {
-  if (OnTheLine(PathWordAt) || !OnTheLine(WayWordAt)) return TriRePalDu();
-  const bool plural = host::LCase(zungl.paldic(0)) == "camins";
-  WriteInCase(plural ? "caminos" : "camino", zungl.infcomplact.tipoletra);
-  return SI;
-}
+bool TriReCami() { return SenseOnTheLine(PathWordAt, WayWordAt, "camins", "camino", "caminos"); }
 
 bool TriReDeus() {
   if (CatalanVerb(host::LCase(zungl.paldic(1))).persona != "INF") return TriRePalDu();
