@@ -27,6 +27,7 @@
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_verbs.h"
+#include "zuntradi/verb_readings.h"
 #include "zuntradi/verb_person.h"
 
 namespace zuntradi {
@@ -410,7 +411,10 @@ bool TriReSeu() {
     WriteInCase("sede", zungl.infcomplact.tipoletra);
     return SI;
   }
-  if (OpensSentence() && std::ranges::binary_search(kAfterSitDown, std::string_view(host::LCase(zungl.paltext(1)))))
+  // The command to sit down opens its sentence or joins a command of tu
+  // before it (Vine aquí i seu.: Ven aquí y siéntate).
+  if ((OpensSentence() || JoinedToCommandOfTu()) &&
+      std::ranges::binary_search(kAfterSitDown, std::string_view(host::LCase(zungl.paltext(1)))))
     return TriReSeure("IMP2", "");
   return TriReElSeuEtc();
 }

@@ -73,6 +73,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // a verb joined by i or o to an imperative of tu that reads as
       // nothing else, or has its pronouns after it, commands too
       {U8(u8"Vine aquí i seu amb nosaltres."), U8(u8"Ven aquí y siéntate con nosotros.")},
+      {U8(u8"Vine aquí i seu."), U8(u8"Ven aquí y siéntate.")},  // seu, the possessive too, at the end
+      {"Agafa el teu i el seu.", "Toma el tuyo y el suyo."},
       {U8(u8"Vine aquí i digues la veritat."), U8(u8"Ven aquí y di la verdad.")},
       {U8(u8"Escolta'm i digues la veritat."), U8(u8"Escúchame y di la verdad.")},
       {"Agafa-ho i surt.", U8(u8"Tómalo y sal.")},
