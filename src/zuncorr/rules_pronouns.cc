@@ -211,7 +211,6 @@ const ReflexivoConEn* ReflexivoDelVerbo(long k, std::string_view personas, bool&
 constexpr std::string_view kVerbosDeDecir[] = {"contestar", "demanar", "dir", "explicar", "respondre"};
 static_assert(std::ranges::is_sorted(kVerbosDeDecir));
 
-
 }  // namespace
 
 bool CoReEnDe() {
