@@ -117,7 +117,7 @@ constexpr std::string_view kNounOrVerbRule = "1";
 bool NounOrVerbWord(const std::string& word) {
   zungen::RSet entry(zungl.bd_padubt_PaClau);
   if (!zuntrad::doubtful::SeekEntry(entry, word)) return false;
-  const std::string_view code = entry("Regla").TextOr();
+  const std::string code(entry("Regla").TextOr());  // a copy: the column value is a temporary
   return code.size() == 2 && code.starts_with(kNounOrVerbRule);
 }
 
