@@ -267,6 +267,22 @@ void Substitute(const Span& span, const std::string& translation) {
   zungen::DamePalabra(first + taken - 1 - host::lspals.ipa);
 }
 
+// The articles of either language, as words of their own.
+constexpr std::string_view kArticles[] = {"el", "els", "la", "las", "les", "los"};
+static_assert(std::ranges::is_sorted(kArticles));
+
+bool IsArticle(std::string_view w) { return std::ranges::binary_search(kArticles, host::LCase(w)); }
+
+// A translation that opens with its own article after an article of the
+// text gives up its own (el dijous vinent: el próximo jueves, not el el
+// próximo jueves).
+void DropArticleAfterArticle(std::string& translation) {
+  const std::size_t blank = translation.find(' ');
+  if (blank == std::string::npos || !IsArticle(translation.substr(0, blank)) || !IsArticle(zungen::Palabra(-1)))
+    return;
+  translation = host::Trim(translation.substr(blank + 1));
+}
+
 bool TryTranslation(const host::locfrase& e, Readings& readings, std::string_view first) {
   if (!MayBegin(e.frasecast, kTranslationMarks, first)) return false;
   const Span span = TakeSpan(e.numpals);
@@ -282,8 +298,9 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, std::string_vie
   if (e.condicion2 != 0) flag = TranslationClassHolds(e, span.n, flag);
   flag = MarksHold(source, span.n, flag);
   if (!flag && !NoCondition(e, source)) return false;
-  const std::string translation = host::Trim(e.fraseval);
+  std::string translation = host::Trim(e.fraseval);
   if (translation.empty()) return false;
+  DropArticleAfterArticle(translation);
   Substitute(span, Recase(span.text, translation, host::Trim(source.words)));
   return true;
 }

@@ -72,6 +72,10 @@ int NextWordClass(bool spanish) {
   if (const int translated = zuntrad::TrPartVal(zungl.paldic(1), 0).part; spanish && IsPersonObject(translated))
     return translated;
   const int part = zuntrad::TrPart(zungl.paldic(1), 0).part;
+  // A name's reading of a word written in small letters belongs to the
+  // name spelt like it, not to the word (veig la vall, vull la pau: the
+  // place Vall and the name Pau are no object here).
+  if (LowByte(part) == host::PART_NOMPR && zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_TODOMINUS) return 0;
   if (part != 0 || zungl.paltext(1) == zungl.paldic(1)) return part;
   return zuntrad::TrPart(zungl.paltext(1), 0).part;
 }

@@ -183,10 +183,17 @@ bool OpensSentenceBeforeItsVerb() {
   return verb.verb && !host::IsNonFinitePerson(verb.persona);
 }
 
+// The Spanish adjectives the first pass sets before the weekday with its
+// article (dijous vinent: el próximo jueves; dilluns passat: el pasado
+// lunes): the day has its article already, and pasado is no verb there.
+constexpr std::string_view kDayAdjectives[] = {"pasado", "próximo"};
+static_assert(std::ranges::is_sorted(kDayAdjectives));
+
 }  // namespace
 
 void Tr2iLunesEtc() {
   if (!std::ranges::binary_search(kWeekdays, std::string_view(host::LCase(zungl.paldic(0))))) return;
+  if (std::ranges::binary_search(kDayAdjectives, std::string_view(host::LCase(zungl.paldic(-1))))) return;
   if (OpensSentenceBeforeItsVerb()) {
     ArticleOpensSentence();
     return;

@@ -650,6 +650,19 @@ TEST(CatalanReadingsTest, AWeekdayAfterItsVerbTakesTheArticle) {
   });
 }
 
+// A weekday with passat or vinent is one set phrase with its article and
+// the adjective before the day; an article of the text before it is the
+// phrase's own (el dijous vinent: el próximo jueves).
+TEST(CatalanReadingsTest, APastOrComingWeekdayHasOneArticle) {
+  ExpectCatalanTranslations({
+      {"Dissabte passat vam anar a la platja.", U8(u8"El pasado sábado fuimos a la playa.")},
+      {"El dissabte passat va ploure.", U8(u8"El pasado sábado llovió.")},
+      {"Vam arribar dilluns passat.", "Llegamos el pasado lunes."},
+      {U8(u8"El dijous vinent plourà."), U8(u8"El próximo jueves lloverá.")},
+      {U8(u8"Dijous vinent plourà."), U8(u8"El próximo jueves lloverá.")},
+  });
+}
+
 // recordar with a weak pronoun of another person than its own reminds that
 // person (us recordem que: os recordamos que); of its own person it
 // remembers (us recordeu de mi: os acordáis de mí).  Two set phrases whose

@@ -228,6 +228,12 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       // a verb form that spells a noun too (ajuda, mira) is the verb
       {"Ajuda la teva germana.", "Ayuda a tu hermana."},
       {"Ell mira la mare.", U8(u8"Él mira a la madre.")},
+      // a word in small letters that a place or a first name spells is
+      // the word: no person
+      {"Veig la vall.", "Veo el valle."},
+      {"Vull la pau.", "Quiero la paz."},
+      {"Veig el prat.", "Veo el prado."},
+      {"Veig la serra.", "Veo la sierra."},
   });
 }
 
