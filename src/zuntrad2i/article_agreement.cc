@@ -179,8 +179,10 @@ bool MayStressItsFirstA(std::string_view noun) {
 // article and un, algún, ningún are the masculine forms (el área, del área,
 // un aula); the plural and other determiners keep the feminine (las áreas,
 // esta área).
-constexpr std::string_view kStressedA[] = {"agua", "ala",    "alma",  "ancla",  "arma", "aula",
-                                           "hacha", "hada", "hambre", "águila", "área"};
+constexpr std::string_view kStressedA[] = {
+    "acta", "agua",  "ala",   "alba",  "alma",  "alza",   "ancla", "arca",    "arma",   "arpa",  "asa",  "asma",
+    "aspa", "aula",  "ave",   "haba",  "habla", "hacha",  "hada",  "hambre",  "hampa",  "águila", "álgebra",
+    "ánfora", "ánima", "área"};
 // In byte order of the code page (á after the plain letters).
 static_assert(std::ranges::is_sorted(kStressedA));
 // The feminine singular determiners that take the masculine form there.

@@ -189,6 +189,18 @@ bool OpensSentenceBeforeItsVerb() {
 constexpr std::string_view kDayAdjectives[] = {"pasado", "próximo"};
 static_assert(std::ranges::is_sorted(kDayAdjectives));
 
+// The Catalan weekdays, still to be translated after the cursor.
+constexpr std::string_view kCatalanWeekdays[] = {"dijous", "dilluns", "dimarts", "dimecres",
+                                                 "dissabte", "diumenge", "divendres"};
+static_assert(std::ranges::is_sorted(kCatalanWeekdays));
+
+// i or o joins another weekday to the one at the cursor (dilluns i dimarts).
+bool JoinedToAnotherDay() {
+  const std::string next = host::LCase(zungen::Palabra(1));
+  return (next == "i" || next == "o") &&
+         std::ranges::binary_search(kCatalanWeekdays, std::string_view(host::LCase(zungen::Palabra(2))));
+}
+
 }  // namespace
 
 void Tr2iLunesEtc() {
@@ -198,7 +210,10 @@ void Tr2iLunesEtc() {
     ArticleOpensSentence();
     return;
   }
-  if ((!DayTold() && !DatedByTheVerbBefore()) || OfBeforeOrAfter()) return;
+  // antes de and después de date the day whatever follows it (abans de
+  // dimecres i li enviaré: antes del miércoles), but another day joined to
+  // it (abans de dilluns i dimarts).
+  if ((!JoinedToAnotherDay() && OfBeforeOrAfter()) || (!DayTold() && !DatedByTheVerbBefore())) return;
   if (ArticleOpensSentence() || !DatesWhatComesBefore()) return;
   // The article in small letters, but in a text in capitals (TORNAREM
   // DILLUNS: VOLVEREMOS EL LUNES).

@@ -650,6 +650,19 @@ TEST(CatalanReadingsTest, AWeekdayAfterItsVerbTakesTheArticle) {
   });
 }
 
+// A feminine noun in a stressed a takes the masculine singular article and
+// un; its plural and the other determiners keep the feminine.
+TEST(CatalanReadingsTest, AFeminineNounInAStressedATakesEl) {
+  ExpectCatalanTranslations({
+      {U8(u8"L'aigua és freda."), U8(u8"El agua es fría.")},
+      {U8(u8"L'acta de la reunió."), U8(u8"El acta de la reunión.")},
+      {"Vull una acta.", "Quiero un acta."},
+      {"Les actes.", "Las actas."},
+      {U8(u8"Aquesta aula és gran."), "Esta aula es grande."},
+      {"Abans de l'alba.", "Antes del alba."},
+  });
+}
+
 // A weekday with passat or vinent is one set phrase with its article and
 // the adjective before the day; an article of the text before it is the
 // phrase's own (el dijous vinent: el próximo jueves).
@@ -660,6 +673,8 @@ TEST(CatalanReadingsTest, APastOrComingWeekdayHasOneArticle) {
       {"Vam arribar dilluns passat.", "Llegamos el pasado lunes."},
       {U8(u8"El dijous vinent plourà."), U8(u8"El próximo jueves lloverá.")},
       {U8(u8"Dijous vinent plourà."), U8(u8"El próximo jueves lloverá.")},
+      // antes de dates the day whatever follows it
+      {U8(u8"Digues-m'ho abans de dimecres i t'ho enviaré."), U8(u8"Dímelo antes del miércoles y te lo enviaré.")},
   });
 }
 

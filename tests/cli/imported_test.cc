@@ -1320,6 +1320,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Me acuerdo de aquel verano.", "", "Em recordo"},  // through the rule of acordar
       {"Yo canto en un coro.", "", "Jo canto"},         // a noun that is also a proper noun
       {"Vivo en Madrid.", "", "Visc a Madrid"},         // a before a place name
+      // quedo and quedas, the verb and not the rare adjective
+      {"Quedo a la espera de su respuesta.", "", U8(u8"Quedo a l'espera de la seva resposta.")},
+      {"Si quedo con ella, te aviso.", "", "Si quedo amb ella"},
+      {"Quedas muy bien.", "", U8(u8"Quedes molt bé.")},
       {U8(u8"Resumen de la lección"), "", "Resum de"},  // a heading's noun
       {U8(u8"Pase ahora a la lección siguiente."), "", "Passi ara"},  // a courteous command
       {"Siempre llega tarde.", "", "arriba tard"},      // an adverb after a verb
