@@ -189,9 +189,11 @@ bool WeakPronounInSource() {
          In(kSourcePronounsOnly, host::LCase(zungen::PalabraOri(-2)));
 }
 
-// The Spanish verbs of an obligation or a likelihood whose forms are nouns
-// too (el debe, los deberes): before an infinitive they are the verb.
-constexpr std::string_view kModalsBeforeInfinitive[] = {"deber"};
+// The Spanish verbs of an obligation, a likelihood or an achievement whose
+// forms are nouns or pronouns too (el debe, los deberes; consigo, amb si):
+// before an infinitive they are the verb (consigo abrirla: aconsegueixo
+// obrir-la).
+constexpr std::string_view kModalsBeforeInfinitive[] = {"conseguir", "deber"};
 static_assert(std::ranges::is_sorted(kModalsBeforeInfinitive));
 
 // The word is a form of such a verb and the Spanish word after it, on the

@@ -4,6 +4,7 @@
 // object (se lo dio: li'l va donar; dárselo: donar-l'hi); the verb's groups
 // 3 and 2 say which, or the user chooses.
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
@@ -291,7 +293,14 @@ bool TrReSelo1() {
   zuncorr::CoInfCompl();
   const std::string source = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
   // Translated as the verb it is here: pasa is passa, not the noun pansa.
+  // A verb rule writes the verb itself, and a form of several words (the
+  // periphrastic past: se lo llevó, va portar) stands as several words, the
+  // cursor on the last: the run replaced takes them all, or the words before
+  // the verb would stay beside the group (es l'hi va portar).
+  const std::size_t words_before = host::lspals.colTx.size();
   late.TradMec(true, SI);
+  const long verb_words =
+      1 + std::max(0L, static_cast<long>(host::lspals.colTx.size()) - static_cast<long>(words_before));
   const long first = host::LBound(zungl.arralt, 1), last = host::UBound(zungl.arralt, 1);
   std::string chosen;
   if (last > first || groups.size() > 1) {
@@ -317,13 +326,13 @@ bool TrReSelo1() {
     if (neuter) zungl.yavisto = ":" + source + "::" + chosen + ":";
   }
   zungl.sustfrfin = 0;
-  zungl.sustfrnumpals = 3;
+  zungl.sustfrnumpals = 2 + verb_words;
   zungl.sustfrcorr = chosen;
   if (host::Trim(chosen).empty()) {
     // No answer: back onto "lo", which goes on, untouched, to dictionary
     // translation like the verb after it.
     zungl.sustfrcorr.clear();
-    zungen::DamePalabra(-1);
+    zungen::DamePalabra(-verb_words);
     zuncorr::CoInfCompl();
     return NO;
   }

@@ -265,18 +265,36 @@ static_assert(std::ranges::is_sorted(kThirdReflexive));
 // after cómo (mi perro se llama Toby: el meu gos es diu Toby; ¿cómo se
 // llama?: com es diu?); elsewhere it is the impersonal of calling in
 // programs' messages (se llama a la función, se llama sin opciones).
+// The Spanish form at the cursor reads as the third person singular too:
+// the first and the third persons of the subjunctive, the imperfect and the
+// conditional are spelt alike (llame, llamaba, llamaría).
+bool SpellsTheThirdPersonToo() {
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, zungl.paldic(0), readings)) return false;
+  return std::ranges::any_of(readings.pers, [](const std::string& p) { return !p.empty() && p.back() == '3'; });
+}
+
+// The Spanish word after the verb, on its line, is a name: written with a
+// capital initial.
+bool NameAfter() {
+  const std::string next = host::LineEndAfter(0) ? std::string() : zungen::Palabra(1);
+  return !next.empty() && zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS;
+}
+
 bool GivesOwnName(std::string_view persona, std::string_view pro) {
   const char digit = PersonDigit(persona);
   if (!pro.empty()) return false;
   const std::string before = WordAt(-1);
   if (digit == '3' || digit == '6') {
     if (!InWords(host::LCase(before), kThirdReflexive)) return false;
-    const std::string next = host::LineEndAfter(0) ? std::string() : zungen::Palabra(1);
-    if (!next.empty() && zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS) return true;
-    return host::LCase(zungen::PalabraOri(-2)) == "cómo";
+    return NameAfter() || host::LCase(zungen::PalabraOri(-2)) == "cómo";
   }
   if (digit != '1' && digit != '2') return false;
-  return InWords(before, kCalledBefore) && PronounPerson(before) == digit;
+  if (!InWords(before, kCalledBefore) || PronounPerson(before) != digit) return false;
+  // me before a form of the third person too is the object of a call more
+  // often than the speaker's name, which a name after tells (dile que me
+  // llame: digues-li que em truqui; de niño me llamaba Pepe: em deia Pepe).
+  return digit != '1' || !SpellsTheThirdPersonToo() || NameAfter();
 }
 
 // The Spanish nouns of the telephone, which say a call after llamar is one

@@ -179,6 +179,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llamó a la policía desde el móvil."), {U8(u8"Va trucar a la policia des del mòbil.")}},
       {U8(u8"Llamé a mi madre para cenar."), {"Vaig cridar la meva mare per sopar."}},
       {"Me llamo Juan.", {"Em dic"}},
+      // a form of the first person that spells the third's too is the call
+      // made to me but before a name
+      {"Dile que me llame cuando pueda.", {"que em truqui quan pugui."}},
+      {"Quiero que me llame.", {"Vull que em truqui."}},
+      {"De joven me llamaba Pepe.", {"em deia Pepe."}},
       // llevar with a pronoun of the first person after a subject noun: the
       // form of the third that spells the first's too takes someone along
       {"Mi abuela me llevaba al parque.", {U8(u8"La meva àvia em portava al parc.")}},
@@ -699,6 +704,10 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Se lo voy a comprar."), U8(u8"L'hi compraré.\n")},
       {"Se lo va a comer.", U8(u8"Se'l menjarà.\n")},  // the third person: the reflexive may stand
       {U8(u8"Se lo compré ayer."), "L'hi vaig comprar ahir.\n"},
+      // A verb rule that writes the periphrastic past, two words, has both
+      // replaced with the group (not Es l'hi va portar).
+      {U8(u8"Se lo llevó a casa."), "L'hi va portar a casa.\n"},
+      {U8(u8"Se lo bajó del armario."), "Se'l va abaixar de l'armari.\n"},
       {"Se lo compramos ayer.", "L'hi vam comprar ahir.\n"},
       {"Se lo he dicho.", "Li ho he dit.\n"},
       // se before la, las, los and a verb of the first or second person
@@ -1279,6 +1288,13 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
   } kCases[] = {
       {"el hombre que vino ayer", "", "va venir"},   // not the noun vi
       {"Pienso que", "", "Penso que"},               // not pinso
+      // consigo, the verb where the words around say one, else the pronoun
+      {"No consigo dormir.", "", "No aconsegueixo dormir."},
+      {"Lo consigo siempre.", "", "Ho aconsegueixo sempre."},
+      {"Yo consigo lo que quiero.", "", "Jo aconsegueixo"},
+      {"Consigo abrir la puerta.", "", "Aconsegueixo obrir"},
+      {"Habla consigo mismo.", "", "Parla amb si mateix."},
+      {"Lleva el dinero consigo.", "", "amb si."},
       {"Escriba a su madre.", "", "Escrigui a"},     // a courteous command, not the scribe
       {"El escriba lo sabe.", "", "L'escriba"},      // but the noun after its article
       // After a clause of an infinitive opening the sentence, the command
@@ -1611,6 +1627,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // bon punt; before a noun the open dictionaries' com a stays.
       {"translate es-ca", "En cuanto llegue, te llamo.", {"Tan bon punt arribi, et"}},
       {"translate es-ca", "Se cierra en cuanto se inicie el programa.", {"Es tanca tan bon punt s'inici"}},
+      {"translate es-ca", U8(u8"En cuanto lo sepa, te lo diré."), {U8(u8"Tan bon punt ho sàpiga, t'ho")}},
+      {"translate es-ca", "En cuanto la vea.", {"Tan bon punt la vegi."}},
+      {"translate es-ca", "En cuanto les llegue el aviso.", {"Tan bon punt els arribi"}},
       {"translate es-ca", "En cuanto ciudadano, voto.", {U8(u8"Com a ciutadà, vot.")}},
       {"translate es-ca", "En cuanto a la casa, no.", {"Quant a la casa, no."}},
       // ven opening a sentence, the command of venir; ellos ven, of ver.
