@@ -24,6 +24,21 @@ inline constexpr std::string_view kPastAuxiliaries[] = {"va",  "vaig", "vam", "v
                                                         "vares", "vas", "vau", "vàrem", "vàreu"};
 static_assert(std::ranges::is_sorted(kPastAuxiliaries));
 
+// The auxiliaries that carry the weak pronouns of an infinitive or a
+// participle after them, with the persons each may be (digits of the person
+// codes): the periphrastic past (em vaig adonar) and the compound tenses of
+// haver (m'he adonat).
+struct AuxiliarConPersona {
+  std::string_view forma, personas;
+};
+inline constexpr AuxiliarConPersona kAuxiliaresConPersona[] = {
+    {"ha", "3"},     {"han", "6"},   {"has", "2"},   {"havia", "13"}, {"havien", "6"}, {"havies", "2"},
+    {"havíem", "4"}, {"havíeu", "5"}, {"he", "1"},    {"hem", "4"},    {"heu", "5"},    {"va", "3"},
+    {"vaig", "1"},   {"vam", "4"},   {"van", "6"},   {"varen", "6"},  {"vares", "2"},  {"vas", "2"},
+    {"vau", "5"},    {"vàrem", "4"}, {"vàreu", "5"},
+};
+static_assert(std::ranges::is_sorted(kAuxiliaresConPersona, {}, &AuxiliarConPersona::forma));
+
 // The whole word class of a Catalan word (TrPartVal), 0 when unknown.
 int Clase(std::string_view pal);
 // Its class in the low 8 bits is `part` (PART_VERB, PART_DET...).

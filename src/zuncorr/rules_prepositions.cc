@@ -254,10 +254,50 @@ bool TrasAdjetivo() {
 
 }  // namespace
 
+namespace {
+
+// The inflections of a noun that each definite article but el agrees with.
+// el is left out: after a noun el que is also the neuter "what" (d'acord amb
+// el que dius, perdó pel que et vaig dir).
+struct ArticuloDeRelativo {
+  std::string_view articulo;
+  int flexio, flexio_alt;
+};
+constexpr ArticuloDeRelativo kArticulosDeRelativo[] = {
+    {"els", host::FLX_MPLU, host::FLX_MPLUALT},
+    {"la", host::FLX_FSIN, host::FLX_FSIN},
+    {"les", host::FLX_FPLU, host::FLX_FPLUALT},
+};
+static_assert(std::ranges::is_sorted(kArticulosDeRelativo, {}, &ArticuloDeRelativo::articulo));
+
+// The preposition at the cursor, the article and que after it, after a noun
+// the article agrees with: a relative whose antecedent is that noun, which
+// takes el qual after a preposition (la raó per la que: per la qual).
+bool RelativoConArticuloTrasNombre() {
+  if (zungl.paldic(2) != "que") return false;
+  const auto art = std::ranges::find(kArticulosDeRelativo, zungl.paldic(1), &ArticuloDeRelativo::articulo);
+  if (art == std::end(kArticulosDeRelativo) || !NombreAntes()) return false;
+  return std::ranges::any_of(Lecturas(zungl.paldic(-1)), [&](const Lectura& r) {
+    return (r.part & 255) == host::PART_SUBS && (r.flexio == art->flexio || r.flexio == art->flexio_alt);
+  });
+}
+
+// The run preposition, article, que with el qual in place of el que, as
+// written but for the relative.
+void ProponerQual() {
+  Proponer(2, 3, zungl.paltext(0) + " " + zungl.paltext(1) + " " + late.TrDameQual(zungl.paldic(1)));
+}
+
+}  // namespace
+
 bool CoReAmb() {
   InicioRegla();
   const std::string& seguent = zungl.paldic(1);
   const bool nombre = NombreODetAntes();
+  if (!EnTraduccion() && RelativoConArticuloTrasNombre()) {
+    ProponerQual();  // la noia amb la que parlava: amb la qual
+    return AvisoRegla("CoReAmb");
+  }
   if (nombre && InList(seguent, kArticulosDefinidos) && zungl.paldic(2) == "que") return SI;  // amb el que
   if (nombre && seguent == "que") {
     Proponer(1, 2, "amb què");
@@ -341,8 +381,11 @@ bool CoReDavant() {
 
 bool CoRePer() {
   InicioRegla();
-  if (EnTraduccion() || host::LCase(zungl.paltext(1)) != "suposat") return SI;
-  Proponer(1, 2, PonMayuscula("per descomptat", zungl.infcomplact.tipoletra));  // per suposat
+  if (EnTraduccion()) return SI;
+  if (host::LCase(zungl.paltext(1)) == "suposat")
+    Proponer(1, 2, PonMayuscula("per descomptat", zungl.infcomplact.tipoletra));  // per suposat
+  else if (RelativoConArticuloTrasNombre())
+    ProponerQual();  // la raó per la que: per la qual
   return AvisoRegla("CoRePer");
 }
 

@@ -35,8 +35,10 @@ bool AlAnteInfinitivo(long k);
 // the two words).  "als": no pattern, never a finding.
 bool CoReAl();
 
-// "amb", the first that applies: after a noun or a determiner, before an
-// article and "que": nothing; after a noun or a determiner, before "que":
+// "amb", the first that applies: after a noun, before la, els or les
+// agreeing with it and "que": el qual (la noia amb la que parlava -> amb la
+// qual); after a noun or a determiner, before an article and "que":
+// nothing (d'acord amb el que dius); after a noun or a determiner, before "que":
 // "amb què"; before a verb: "a" (amb anar -> a anar); before "que", unless
 // after "prou": "que".
 bool CoReAmb();
@@ -65,7 +67,10 @@ bool CoReDarrereEtc();
 bool CoReDavant();
 
 // "per" before "suposat", the Spanish por supuesto word for word: "per
-// descomptat" (Per suposat, vindré -> Per descomptat, vindré).
+// descomptat" (Per suposat, vindré -> Per descomptat, vindré); after a
+// noun, before la, els or les agreeing with it and "que": el qual (la raó
+// per la que -> per la qual).  el que after a noun is left: it may be the
+// neuter "what" (perdó pel que et vaig dir).
 bool CoRePer();
 
 // "en" (CoRe's trigger "en"), the first that applies:

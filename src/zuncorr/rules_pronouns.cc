@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 
 namespace zuncorr {
@@ -138,21 +140,6 @@ bool ComplementoConDe() {
 
 // --- en that such a verb wants when its complement is left out ---
 
-// The auxiliaries that carry the weak pronouns of an infinitive or a
-// participle after them, with the persons each may be (digits of the person
-// codes): the periphrastic past (em vaig adonar) and the compound tenses of
-// haver (m'he adonat).
-struct AuxiliarConPersona {
-  std::string_view forma, personas;
-};
-constexpr AuxiliarConPersona kAuxiliaresConPersona[] = {
-    {"ha", "3"},     {"han", "6"},   {"has", "2"},   {"havia", "13"}, {"havien", "6"}, {"havies", "2"},
-    {"havíem", "4"}, {"havíeu", "5"}, {"he", "1"},    {"hem", "4"},    {"heu", "5"},    {"va", "3"},
-    {"vaig", "1"},   {"vam", "4"},   {"van", "6"},   {"varen", "6"},  {"vares", "2"},  {"vas", "2"},
-    {"vau", "5"},    {"vàrem", "4"}, {"vàreu", "5"},
-};
-static_assert(std::ranges::is_sorted(kAuxiliaresConPersona, {}, &AuxiliarConPersona::forma));
-
 // The reflexive weak pronouns before a verb, the persons each stands for,
 // and how each is written with en: before a consonant, and before a vowel
 // or h, where en is elided onto the verb (me'n recordo, me n'adono; ens en
@@ -210,6 +197,62 @@ const ReflexivoConEn* ReflexivoDelVerbo(long k, std::string_view personas, bool&
 // object, so that a weak pronoun beside them is the indirect one.
 constexpr std::string_view kVerbosDeDecir[] = {"contestar", "demanar", "dir", "explicar", "respondre"};
 static_assert(std::ranges::is_sorted(kVerbosDeDecir));
+
+// The full form before a verb of each single weak pronoun attached after
+// one (dir-li: li, fer-ho: ho, veure'l: el), and its other full form where
+// it has one (me beside em): the ways it is written in a group before the
+// verb (li ho, me la, ens el).
+struct EncliticoSimple {
+  std::string_view enclitico, antes, otra;
+};
+constexpr EncliticoSimple kEncliticosSimples[] = {
+    {"'l", "el", "el"},    {"'ls", "els", "els"}, {"'m", "em", "me"},    {"'n", "en", "en"},
+    {"'ns", "ens", "ens"}, {"'s", "es", "se"},    {"'t", "et", "te"},    {"-hi", "hi", "hi"},
+    {"-ho", "ho", "ho"},   {"-la", "la", "la"},   {"-les", "les", "les"}, {"-li", "li", "li"},
+    {"-lo", "el", "el"},   {"-los", "els", "els"}, {"-me", "em", "me"},   {"-ne", "en", "en"},
+    {"-nos", "ens", "ens"}, {"-se", "es", "se"},  {"-te", "et", "te"},   {"-us", "us", "us"},
+    {"-vos", "us", "vos"},
+};
+static_assert(std::ranges::is_sorted(kEncliticosSimples, {}, &EncliticoSimple::enclitico));
+
+// The single weak pronouns that stand before a verb as a word of their own,
+// with their other full form (em: me).
+constexpr EncliticoSimple kProcliticosSimples[] = {
+    {"el", "el", "el"}, {"els", "els", "els"}, {"em", "em", "me"}, {"en", "en", "en"}, {"ens", "ens", "ens"},
+    {"es", "es", "se"}, {"et", "et", "te"},    {"hi", "hi", "hi"}, {"ho", "ho", "ho"}, {"la", "la", "la"},
+    {"les", "les", "les"}, {"li", "li", "li"}, {"me", "em", "me"}, {"se", "es", "se"}, {"te", "et", "te"},
+    {"us", "us", "us"}, {"vos", "us", "vos"},
+};
+static_assert(std::ranges::is_sorted(kProcliticosSimples, {}, &EncliticoSimple::enclitico));
+
+const EncliticoSimple* BuscaSimple(std::span<const EncliticoSimple> tabla, std::string_view pal) {
+  const auto it = std::ranges::lower_bound(tabla, pal, {}, &EncliticoSimple::enclitico);
+  return it != tabla.end() && it->enclitico == pal ? &*it : nullptr;
+}
+
+// The group two single pronouns make before the word `pal`, in
+// whichever order and form the pronoun tables hold right: a right group
+// first, else the correction of a wrong one that keeps both; "" when the
+// tables hold neither (el la: two direct objects).
+std::string GrupoDeDos(const EncliticoSimple& a, const EncliticoSimple& b, std::string_view pal) {
+  const int pos = PronPosition("a", pal);
+  std::string corregido;
+  for (const auto& [x, y] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+    for (const std::string_view fx : {x->antes, x->otra}) {
+      for (const std::string_view fy : {y->antes, y->otra}) {
+        const std::string grupo = std::string(fx) + " " + std::string(fy);
+        const int r = BuscaPron(grupo, pos);
+        if (r == host::PR_CORR) return grupo;
+        if (r != host::PR_ERR || !corregido.empty()) continue;
+        // A correction that keeps one pronoun (els hi: els) is of another
+        // error; the two must both stay (me ho: m'ho).
+        const std::string corr = host::Trim(PonPronCorr(grupo, "a", pal));
+        if (corr.find_first_of(" '") != std::string::npos && !corr.ends_with('\'')) corregido = corr;
+      }
+    }
+  }
+  return corregido;
+}
 
 }  // namespace
 
@@ -454,6 +497,28 @@ bool CoReLo() {
   zungl.sustfrnumpals = static_cast<int>(fin + 1);
   zungl.sustfrcorr = fin == 0 ? std::string("el") : "com " + Escritas(3, fin) + " de " + zungl.paltext(1);
   return Avisar("CoReLo", zungl.sustfrcorr);
+}
+
+bool CoRePronomsDoblats() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
+  const std::string& infinitivo = zungl.paltext(1);
+  const std::string enclitico = host::LCase(DamePron(infinitivo));
+  const EncliticoSimple* despues = BuscaSimple(kEncliticosSimples, enclitico);
+  const EncliticoSimple* antes = BuscaSimple(kProcliticosSimples, host::LCase(zungl.paltext(-1)));
+  if (despues == nullptr || antes == nullptr) return SI;
+  const std::string verbo = infinitivo.substr(0, infinitivo.size() - enclitico.size());
+  if (!Infinitivo(host::LCase(verbo))) return SI;
+  // The same pronoun twice (hi va anar-hi) is written once, before; two
+  // of them (ho vaig dir-li) make one group before the auxiliary.
+  std::string grupo(antes->antes);
+  if (despues->antes != antes->antes) {
+    grupo = GrupoDeDos(*antes, *despues, host::LCase(zungl.paltext(0)));
+    if (grupo.empty()) return SI;
+  }
+  const std::string delante = PonMayuscula(grupo, VerMayuscula(zungl.paltext(-1)));
+  Proponer(1, 3, (delante.ends_with('\'') ? delante : delante + " ") + zungl.paltext(0) + " " + verbo);
+  return AvisoRegla("CoRePronomsDoblats");
 }
 
 }  // namespace zuncorr

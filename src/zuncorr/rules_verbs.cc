@@ -1,6 +1,8 @@
 #include "zuncorr/rules_verbs.h"
 
 #include <algorithm>
+#include <cctype>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,13 +28,44 @@ using host::zungl;
 
 namespace {
 
-// The reflexive pronouns of donar-se compte that adonar-se takes: first and
-// second person singular and third person, before the verb and attached to
-// it.  The plural ones (ens, us) are left alone.
-constexpr std::string_view kPronombresAntes[] = {"em", "es", "et", "m'", "me", "s'", "se", "t'", "te"};
-constexpr std::string_view kPronombresDespues[] = {"'m", "'s", "'t", "-me", "-se", "-te"};
-static_assert(std::ranges::is_sorted(kPronombresAntes));
-static_assert(std::ranges::is_sorted(kPronombresDespues));
+// The reflexive pronouns of donar-se compte that adonar-se takes, before
+// the verb and attached to it, with the persons each stands for (digits of
+// the person codes).  One of another person than the verb's is its indirect
+// object: em va donar compte de la reunió, he gave me an account of it.
+struct ReflexivoCompte {
+  std::string_view pronombre, personas;
+};
+constexpr ReflexivoCompte kPronombresAntes[] = {
+    {"em", "1"}, {"ens", "4"}, {"es", "36"}, {"et", "2"},  {"m'", "1"},  {"me", "1"},
+    {"s'", "36"}, {"se", "36"}, {"t'", "2"}, {"te", "2"}, {"us", "5"}, {"vos", "5"},
+};
+constexpr ReflexivoCompte kPronombresDespues[] = {
+    {"'m", "1"},  {"'ns", "4"}, {"'s", "36"}, {"'t", "2"},  {"-me", "1"},
+    {"-nos", "4"}, {"-se", "36"}, {"-te", "2"}, {"-us", "5"}, {"-vos", "5"},
+};
+static_assert(std::ranges::is_sorted(kPronombresAntes, {}, &ReflexivoCompte::pronombre));
+static_assert(std::ranges::is_sorted(kPronombresDespues, {}, &ReflexivoCompte::pronombre));
+
+// The persons of a form that tells none (an infinitive or a gerund with no
+// auxiliary before it: per donar-se compte): the singular ones and the
+// third person, whose pronouns are reflexive there; a plural one may be the
+// indirect object of the account given (venia a donar-nos compte).
+constexpr std::string_view kPersonasSinPersona = "1236";
+
+// The pronoun `pronombre` of `tabla` stands for one of `personas`.
+bool ReflexivoDe(std::span<const ReflexivoCompte> tabla, std::string_view pronombre, std::string_view personas) {
+  const auto it = std::ranges::lower_bound(tabla, pronombre, {}, &ReflexivoCompte::pronombre);
+  return it != tabla.end() && it->pronombre == pronombre &&
+         std::ranges::any_of(it->personas, [&](char p) { return personas.find(p) != std::string_view::npos; });
+}
+
+// The reflexive pronoun of a group with en, en left out (me'n: me,
+// -se'n: -se, -nos-en: -nos); any other text as it is.
+std::string SinEn(std::string pronombre) {
+  if (pronombre.size() > 2 && pronombre.ends_with("'n")) pronombre.resize(pronombre.size() - 2);
+  else if (pronombre.size() > 3 && pronombre.ends_with("-en")) pronombre.resize(pronombre.size() - 3);
+  return pronombre;
+}
 
 // The weak pronoun of a written form that precedes the word it leans on:
 // the text up to and including the first apostrophe (s'ha -> s').
@@ -99,20 +132,46 @@ bool CoReCompte() {
   const std::string persona(valores[0].TextOr());
 
   // An auxiliary before the form of donar (s'ha donat, es va donar) carries
-  // the pronoun, or the word before it is the pronoun.
+  // the pronoun, or the word before it is the pronoun.  The pronoun en may
+  // stand between them, elided onto the auxiliary (me n'he donat compte) or
+  // joined to the pronoun (me'n vaig donar compte).
   valores[0] = host::Value(std::string());
   celda.a(std::vector<host::Value>(valores.begin(), valores.end()));
   const bool sin_auxiliar = late.TrEsVbVal(zungl.paldic(-2), celda) == NO;
   std::string antes;
+  long k_antes = -2;  // where the pronoun before stands
   if (sin_auxiliar) {
-    antes = zungl.paldic(-2);
+    // A group with en keeps it (me'n dono compte: me n'adono).
+    const std::string escrito = host::LCase(zungl.paltext(-2));
+    antes = escrito.ends_with("'n") ? escrito : zungl.paldic(-2);
   } else if (zungl.paltext(-2).find('\'') != std::string::npos) {
     antes = ElididoDelante(zungl.paltext(-2));
   } else {
     antes = host::LCase(zungen::Palabra(-3));
+    k_antes = -3;
+  }
+  if (antes == "n'" || antes == "en") {
+    if (sin_auxiliar) return SI;  // ens en donem compte: the run would hold four words
+    antes = host::LCase(zungen::Palabra(k_antes - 1));
   }
   const std::string despues = Enclitico(zungl.paltext(-1));
-  if (!InList(antes, kPronombresAntes) && !InList(despues, kPronombresDespues)) return SI;
+
+  // The persons the verb may be: its own form's, or its auxiliary's.
+  std::string personas;
+  const std::string codigo = host::UCase(PersonaSimple(persona));
+  if (sin_auxiliar) {
+    if (!codigo.empty() && !host::IsNonFinitePerson(codigo) && std::isdigit(static_cast<unsigned char>(codigo.back())))
+      personas = codigo.substr(codigo.size() - 1);
+  } else {
+    std::string aux = host::LCase(zungl.paltext(-2));
+    if (const std::size_t at = aux.find('\''); at != std::string::npos) aux.erase(0, at + 1);
+    const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
+    if (fila != std::end(kAuxiliaresConPersona) && fila->forma == aux) personas = fila->personas;
+  }
+  if (personas.empty()) personas = kPersonasSinPersona;
+  if (!ReflexivoDe(kPronombresAntes, SinEn(antes), personas) &&
+      !ReflexivoDe(kPronombresDespues, SinEn(despues), personas))
+    return SI;
 
   // Without a form of adonar there is nothing to propose: a pronoun alone
   // would replace the verb.

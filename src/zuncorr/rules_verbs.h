@@ -9,14 +9,17 @@
 
 namespace zuncorr {
 
-// "compte" after a form of donar with a reflexive pronoun of the first or
-// second person singular or of the third person, before it (es donà compte,
-// es va donar compte, s'ha donat compte) or attached (donar-se compte, dona't
-// compte): the form of adonar in the same person and tense, its pronoun in
-// the shape the new form needs (es donà compte -> s'adonà; donar-se compte
-// -> adonar-se).  The run is the form of donar and "compte", and also the
-// pronoun when it stands alone right before the form (es donà).  Nothing
-// when the verb tables give no form of adonar for that person.
+// "compte" after a form of donar with a reflexive pronoun of the verb's own
+// person, before it (es donà compte, es va donar compte, s'ha donat compte,
+// ens vam donar compte; with en: me n'he donat compte, me'n dono compte) or
+// attached (donar-se compte, dona't compte): the form of adonar in the same
+// person and tense, its pronoun in the shape the new form needs (es donà
+// compte -> s'adonà; donar-se compte -> adonar-se).  A pronoun of another
+// person is the indirect object (em va donar compte de la reunió); on a form
+// of no person only the singular ones and es count.  The run is the form of
+// donar and "compte", and also the pronoun when it stands alone right
+// before the form (es donà).  Nothing when the verb tables give no form of
+// adonar for that person.
 bool CoReCompte();
 
 // A form of deure before "de" and a verb, or before a verb with an elided

@@ -11,6 +11,7 @@
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/foreign_words.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/rules_es.h"
 #include "zuncorr/rules_haver.h"
 #include "zuncorr/rules_prepositions.h"
@@ -148,6 +149,7 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view pvb) { return CoReVbsDesPronom(pvb); }},
     {Trigger::kVerbClass, "", host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2, "CoReVbsDat",
      [](std::string_view) { return CoReVbsDat(); }},
+    {Trigger::kPastAuxiliary, "", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
 };
 
 constexpr auto kOrden = [](const SyntaxRule& r) { return std::pair(r.trigger, r.word); };
@@ -237,6 +239,10 @@ std::span<const SyntaxRule> core_rules = kRules;
 
 bool CoRe(std::string_view ivb, std::string_view pvb) {
   zungl.funcorract = host::CORR_REGLAS;
+  if (host::InList(host::LCase(zungl.paltext(0)), kPastAuxiliaries)) {
+    for (const SyntaxRule& r : Filas(Trigger::kPastAuxiliary))
+      if (r.run(pvb) == NO) return NO;
+  }
   if (const SyntaxRule* r = Fila(Trigger::kWord, zungl.paldic(0))) return r->run(pvb);
   if (const SyntaxRule* r = Fila(Trigger::kEnclitic, host::Trim(zungl.infcomplact.pal2))) return r->run(pvb);
   std::string persona;

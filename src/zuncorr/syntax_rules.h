@@ -47,6 +47,9 @@ enum class Trigger : std::uint8_t {
                    // en next to it
   kWordClass,   // at the quality level: the whole word class of paldic(0)
   kVerbClass,   // at the quality level, for a verb: TipoVb & mask == value
+  kPastAuxiliary,  // an auxiliary of the periphrastic past (kPastAuxiliaries):
+                   // tried before every other row; one that reports nothing
+                   // lets the dispatch go on
 };
 
 struct SyntaxRule {
@@ -69,8 +72,9 @@ extern std::span<const SyntaxRule> core_rules;
 
 // The syntax rules for the current word, with its window and record loaded.
 // `ivb` is the infinitive of a verb form ("" for no verb) and `pvb` its
-// person code ("INF", "PRI3"; "" for no verb).  In order, the first that
-// applies decides:
+// person code ("INF", "PRI3"; "" for no verb).  At an auxiliary of the
+// periphrastic past the kPastAuxiliary rows run first, and the first that
+// reports decides.  Then, in order, the first that applies decides:
 // 1. a row of the word's dictionary form;
 // 2. a row of its attached part (donar-li);
 // 3. a row of its infinitive; a word recognised as no verb (dona, a noun)

@@ -314,4 +314,55 @@ TEST(LearnerErrorsTest, DeureDeBeforeSerTellsWhatIsLikely) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, DonarseCompteIsAdonarseWhereThePronounIsTheVerbsOwn) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // en stays with the pronoun, elided onto the auxiliary or joined to it
+      {"Me n'he donat compte tard.\n", "-:1:9: Error de sintaxi [donat compte] -> adonat\n"},
+      {"Me'n dono compte.\n", "-:1:1: Error de sintaxi [Me'n dono compte] -> Me n'adono\n"},
+      // the plural pronouns of the verb's own person
+      {"Ens vam donar compte de l'error.\n", "-:1:9: Error de sintaxi [donar compte] -> adonar\n"},
+      // a pronoun of another person is the one given the account
+      {U8(u8"El director em va donar compte de la reunió.\n"), ""},
+      {"Ens va donar compte de tot.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, PronounsBothBeforeTheAuxiliaryAndOnTheInfinitiveMakeOneGroup) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Ho vaig dir-li ahir.\n", "-:1:1: Error de sintaxi [Ho vaig dir-li] -> Li ho vaig dir\n"},
+      {"Li vaig dir-ho ahir.\n", "-:1:1: Error de sintaxi [Li vaig dir-ho] -> Li ho vaig dir\n"},
+      // the group in its written shape: elided, contracted
+      {"Em va dir-ho.\n", "-:1:1: Error de sintaxi [Em va dir-ho] -> M'ho va dir\n"},
+      {"Li vaig donar-lo.\n", "-:1:1: Error de sintaxi [Li vaig donar-lo] -> Li'l vaig donar\n"},
+      // the same pronoun twice is written once
+      {"Hi va anar-hi.\n", "-:1:1: Error de sintaxi [Hi va anar-hi] -> Hi va anar\n"},
+      // no group of the two, or a correction that drops one: nothing proposed
+      {"El vaig veure-la.\n", ""},
+      {"Els van anar-hi.\n", ""},
+      // the pronouns all on one side
+      {"Li ho vaig dir ahir.\n", ""},
+      {"Vaig dir-li-ho ahir.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, ARelativeAfterAPrepositionAndTheArticleOfItsNounIsElQual) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"La raó per la que t'ho dic és senzilla.\n"), "-:1:8: Error de sintaxi [per la que] -> per la qual\n"},
+      {U8(u8"Les cases per les que passem són velles.\n"),
+       "-:1:11: Error de sintaxi [per les que] -> per les quals\n"},
+      {"La noia amb la que parlava.\n", "-:1:9: Error de sintaxi [amb la que] -> amb la qual\n"},
+      {"Els nens amb els que jugava.\n", "-:1:10: Error de sintaxi [amb els que] -> amb els quals\n"},
+      // el que after a noun may be the neuter "what"; an article of another
+      // gender or number than the noun's has no antecedent there
+      {"D'acord amb el que dius.\n", ""},
+      {U8(u8"Gràcies per la que em vas fer.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 }  // namespace

@@ -241,7 +241,15 @@ TEST_F(SyntaxRulesTest, DonarseCompteBecomesAdonarse) {
       {"dona't [compte]", CoReCompte, "dona't compte ", "adona't", 0, 2, "adona't"},
       {"s'ha donat [compte]", CoReCompte, "donat compte ", "adonat", 0, 2, "s'ha adonat"},
       {"es va donar [compte]", CoReCompte, "donar compte ", "adonar", 0, 2, "es va adonar"},
-      {"ens vam donar [compte]", CoReCompte, "", "", 0, 0, ""},  // plural pronouns stay
+      {"ens vam donar [compte]", CoReCompte, "donar compte ", "adonar", 0, 2, "ens vam adonar"},
+      // en between the pronoun and the auxiliary stays with them.
+      {"se n'ha donat [compte]", CoReCompte, "donat compte ", "adonat", 0, 2, "se n'ha adonat"},
+      {"se'n va donar [compte]", CoReCompte, "donar compte ", "adonar", 0, 2, "se'n va adonar"},
+      // A pronoun of another person than the verb's is its indirect object:
+      // an account given to someone.
+      {"em va donar [compte]", CoReCompte, "", "", 0, 0, ""},
+      {"ens va donar [compte]", CoReCompte, "", "", 0, 0, ""},
+      // A plural pronoun on a form of no person may be the indirect object.
       {"donar-nos [compte]", CoReCompte, "", "", 0, 0, ""},
       {"va donar [compte]", CoReCompte, "", "", 0, 0, ""},       // no pronoun
       {"la [compte]", CoReCompte, "", "", 0, 0, ""},             // no donar
@@ -312,6 +320,8 @@ constexpr SyntaxRule kFalsas[] = {
      [](std::string_view p) { return Registrar("CoReVbsPronom", p); }},
     {Trigger::kVerbClass, "", host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2, "CoReVbsDat",
      [](std::string_view p) { return Registrar("CoReVbsDat", p); }},
+    {Trigger::kPastAuxiliary, "", 0, 0, "CoRePronomsDoblats",
+     [](std::string_view p) { return Registrar("CoRePronomsDoblats", p); }},
 };
 
 class DispatcherTest : public SyntaxRulesTest {
@@ -360,6 +370,11 @@ TEST_F(DispatcherTest, PicksTheRuleOfTheWordItsPronounItsInfinitiveOrItsClass) {
       {"se'n [canta]", "adonar", "PRI3", {}, SI, {"CoReVbsDat(PRI3)"}},
       {"[n'canta]", "adonar", "PRI3", {}, SI, {"CoReVbsDat(PRI3)"}},
       {"[mirx]", "mirar", "PRI3", {}, SI, {}},  // not a Catalan verb form
+      // At an auxiliary of the past its rows run first: a report decides,
+      // SI goes on to the rows of the word.
+      {"ho [va]", "anar", "PRI3", {}, SI, {"CoRePronomsDoblats(PRI3)"}},
+      {"ho [Vam]", "anar", "PRI4", {{"CoRePronomsDoblats", NO}}, NO, {"CoRePronomsDoblats(PRI4)"}},
+      {"[va] donar", "donar", "PRI3", {}, SI, {"CoRePronomsDoblats(PRI3)", "CoReDonar(PRI3)"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
