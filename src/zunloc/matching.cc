@@ -174,6 +174,30 @@ bool ForEachEntry(Fn try_entry) {
 
 // --- translation ---
 
+// The class `part` is a noun's or an adjective's.
+bool IsNominal(long part) {
+  const long cls = part & 255;
+  return cls == host::PART_SUBS || cls == host::PART_ADJ || cls == host::PART_SUBSADJ;
+}
+
+// Whether the source `word` also reads as a conjugated verb of the third
+// person, whose person code it writes to `person`.
+bool ThirdPersonOfANoun(const std::string& word, std::string& person) {
+  zungen::ByRef cell = FreshCell();
+  if (!zuntrad::TrEsVb(word, cell)) return false;
+  std::string code(cell.r()[0].TextOr());
+  // The marks of a variant ending (PRI3#, PRI3%2) say nothing of the
+  // person; the command of tu is the third person of the present (gana,
+  // marca, cuenta).
+  code = code.substr(0, code.find_first_of("#%&$"));
+  if (code == "IMP2") code = "PRI3";
+  if (code.size() < 4 || code.starts_with("IMP") || code.starts_with("PART") ||
+      (code.back() != '3' && code.back() != '6'))
+    return false;
+  person = code;
+  return true;
+}
+
 // The class condition of a translation entry, with its sub-condition.  The
 // word before is already Catalan (its dictionary form, target look-ups); the
 // word after the span is still Spanish (source look-ups).  A word after a
@@ -195,6 +219,15 @@ bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
       part = cell.r()[2].IntOr(0);
       person = std::string(cell.r()[0].TextOr());
     }
+    person_known = true;
+  } else if (!before && (e.condicion2 & 255) == host::PART_VERB &&
+             IsNominal(zuntrad::TrPart(zungen::Palabra(n - 1), 0).part) && IsNominal(part) &&
+             ThirdPersonOfANoun(word, person)) {
+    // After a span that ends in a noun or an adjective, its subject, a noun
+    // or an adjective that also reads as a verb of the third person is that
+    // verb (el equipo local gana el partido, dominó el juego: l'equip
+    // local); after a preposition it stays the noun (per manca de).
+    part = host::PART_VERB;
     person_known = true;
   }
   if (ClassHolds(e.condicion2, part)) flag = true;

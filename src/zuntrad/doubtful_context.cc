@@ -365,11 +365,12 @@ bool SourceObjectAfter() {
 constexpr std::string_view kCourtesyOpenings[] = {"favor", "plau", "por favor", "si us plau", "sisplau"};
 static_assert(std::ranges::is_sorted(kCourtesyOpenings));
 
-// The word follows a comma after the words of courtesy that open a request.
-bool AfterCourtesy() {
-  if (zungen::Palabra(-1) != "," || host::LineEndAfter(-2)) return false;
-  return In(kCourtesyOpenings, host::LCase(zungen::Palabra(-2))) ||
-         In(kCourtesyOpenings, host::LCase(zungen::PalabraOri(-2)));
+// The word `offset` places from the cursor follows a comma after the words
+// of courtesy that open a request.
+bool AfterCourtesy(long offset = 0) {
+  if (zungen::Palabra(offset - 1) != "," || host::LineEndAfter(offset - 2)) return false;
+  return In(kCourtesyOpenings, host::LCase(zungen::Palabra(offset - 2))) ||
+         In(kCourtesyOpenings, host::LCase(zungen::PalabraOri(offset - 2)));
 }
 
 // The words that join a command to the one before it (Abra la caja y saque
@@ -388,16 +389,21 @@ std::string SourceVerbPerson(const std::string& word) {
 }
 
 // The word follows i, o or a comma in a sentence that a courteous command
-// of the word's own person opens, on one line: coordinated commands keep
-// the mood (Abra la caja y saque el aparato: Obri la caixa i tregui
-// l'aparell).
+// of the word's own person opens, on one line, alone or after the words of
+// courtesy: coordinated commands keep the mood (Abra la caja y saque el
+// aparato: Obri la caixa i tregui l'aparell; Por favor, pulse Aceptar y
+// cierre la ventana: Si us plau, premi Acceptar i tanqui la finestra).
 bool CoordinatedCommand() {
   if (host::LineEndAfter(-1) || !In(kCommandLinks, host::LCase(zungen::Palabra(-1)))) return false;
   const std::string person = SourceVerbPerson(zungl.paldic(0));
   if (!person.starts_with("PRS")) return false;
   for (long k = -2; k >= -kCommandReach; --k) {
     if (host::LineEndAfter(k)) return false;
-    if (SentenceOpensAt(k)) return SourceVerbPerson(host::LCase(zungen::PalabraOri(k))) == person;
+    const bool opens = SentenceOpensAt(k);
+    if (opens || AfterCourtesy(k)) {
+      if (SourceVerbPerson(host::LCase(zungen::PalabraOri(k))) == person) return true;
+      if (opens) return false;
+    }
   }
   return false;
 }

@@ -200,6 +200,9 @@ TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
       {"Sol dur roba.", "Suele llevar ropa."},
       {"No pot ser dur.", "No puede ser duro."},
       {"per dur a terme la tasca", "para llevar a cabo la tarea"},
+      // per before a noun that also spells a verb form is por, no purpose
+      {"Bits per mostra", "Bits por muestra"},
+      {"per manca de permisos", "por falta de permisos"},
       {"dues regles per al mateix instant", "dos reglas para el mismo instante"},
       {U8(u8"Mida màxima del regle"), U8(u8"Tamaño máximo de la regla")},
       {U8(u8"El pa és molt moll."), "El pan es muy blando."},

@@ -144,6 +144,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // of messages stays
       {U8(u8"El equipo local jugó bien."), {U8(u8"L'equip local va jugar bé.")}},
       {U8(u8"Ganó el equipo local."), {"Va guanyar l'equip local."}},
+      // a verb after it that is also a noun (dominó, gana, marca)
+      {U8(u8"El equipo local dominó el juego."), {U8(u8"L'equip local va dominar el joc.")}},
+      {"El equipo local gana el partido.", {"L'equip local guanya el partit."}},
+      {"El equipo local marca un gol.", {"L'equip local marca un gol."}},
+      {"Reinicie el equipo local.", {U8(u8"Reiniciï l'ordinador local.")}},
       {"El equipo visitante.", {"L'equip visitant."}},
       {"Se abre en el equipo local.", {"en l'ordinador local."}},
       {U8(u8"El equipo ganó el partido."), {"L'equip va guanyar el partit."}},
@@ -1394,6 +1399,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"El cierre de la tienda", "", "El tancament de la botiga"},
       // and after y when a command opens the sentence: the second command
       {U8(u8"Pulse el botón y cierre la ventana."), "", U8(u8"Premi el botó i tanqui la finestra.")},
+      // a first command after the words of courtesy opens the series too
+      {"Por favor, pulse Aceptar y cierre la ventana.", "", "Si us plau, premi Acceptar i tanqui la finestra."},
+      {"Por favor, el cierre de la tapa.", "", "el tancament de la tapa."},
       {U8(u8"El botón y el cierre de la tapa."), "", "i el tancament"},
       // a noun-or-verb word after a word that stands before verbs alone
       // (cuando, donde, siempre, no, que) is the verb
