@@ -320,19 +320,32 @@ bool KnocksAtTheDoor() {
   return next == "a" && zungl.paldic(2) == "la" && InWords(host::LCase(zungen::Palabra(3)), kDoors);
 }
 
-// The services one calls by telephone, after llamar a (llamé a la policía:
-// vaig trucar a la policia; llama a los bomberos: truca als bombers), and a
-// number (llama al 112: truca al 112).
-constexpr std::string_view kServicesCalled[] = {"ambulancia", "bomberos", "emergencias", "grúa", "médico",
-                                                "policía",    "taxi",     "urgencias"};
+// The services and trades one calls by telephone, after llamar a (llamé a
+// la policía: vaig trucar a la policia; llama a los bomberos: truca als
+// bombers; he llamado al servicio técnico: he trucat al servei tècnic), and
+// a number (llama al 112: truca al 112).
+constexpr std::string_view kServicesCalled[] = {
+    "ambulancia", "aseguradora", "banco",    "bomberos",  "cerrajero", "compañía",    "dentista",
+    "electricista", "emergencias", "empresa", "farmacia", "fontanero", "grúa",        "hospital",
+    "hotel",      "médico",      "oficina",  "policía",   "restaurante", "servicio",  "taxi",
+    "tienda",     "técnico",     "urgencias", "veterinario"};
 constexpr std::string_view kArticlesOfACall[] = {"el", "la", "las", "los", "un", "una"};
 static_assert(std::ranges::is_sorted(kServicesCalled) && std::ranges::is_sorted(kArticlesOfACall));
 
+// How often, between llamar and what it calls (he llamado dos veces al
+// servicio, llamé otra vez a la empresa).
+constexpr std::string_view kTimes[] = {"veces", "vez"};
+static_assert(std::ranges::is_sorted(kTimes));
+
 bool CallsAService() {
-  const std::string& next = zungl.paldic(1);
+  // The words of how often are skipped; past the window the words are
+  // read as written.
+  const long skip = InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1) ? 2 : 0;
+  const auto word_at = [](long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); };
+  const std::string next = word_at(1 + skip);
   if (next != "a" && next != "al") return false;
-  long at = 2;
-  if (next == "a" && InWords(zungl.paldic(2), kArticlesOfACall)) at = 3;
+  long at = 2 + skip;
+  if (next == "a" && InWords(word_at(2 + skip), kArticlesOfACall)) at = 3 + skip;
   if (host::LineEndAfter(at - 1)) return false;
   const std::string word = host::LCase(zungen::Palabra(at));
   if (InWords(word, kServicesCalled)) return true;

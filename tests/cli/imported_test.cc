@@ -178,6 +178,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llamé a la policía."), {"Vaig trucar a la policia."}},  // a service, a number
       {"Llamaron a los bomberos.", {"Van trucar als bombers."}},
       {"Llama al 112.", {"Truca al 112."}},
+      {U8(u8"He llamado dos veces al servicio técnico."), {U8(u8"He trucat dues vegades al servei tècnic.")}},
+      {U8(u8"Llamé otra vez a la empresa."), {U8(u8"Vaig trucar una altra vegada a l'empresa.")}},
+      {U8(u8"Llamó dos veces."), {"Va cridar dues vegades."}},  // nothing called by telephone
       {"Llama a su hermano.", {U8(u8"Crida el seu germà.")}},
       {U8(u8"Llamó a la puerta."), {"Va trucar a la porta."}},
       {U8(u8"Llamé a mi madre por teléfono."), {U8(u8"Vaig trucar a la meva mare per telèfon.")}},
@@ -473,6 +476,10 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"¿Te apetece venir?"), "Et ve de gust venir?\n"},
       {U8(u8"Nos apetecería ir al cine."), "Ens vindria de gust anar al cinema.\n"},
       {U8(u8"¿Lleva a cabo la tarea?"), "Duu a terme la tasca?\n"},
+      // words of the kitchen the open dictionaries lack
+      {"Ralla el queso.", "Ratlla el formatge.\n"},
+      {"Pon el tomate rallado.", U8(u8"Posa el tomàquet ratllat.\n")},
+      {"Pon las lentejas en remojo.", "Posa les llenties en remull.\n"},
       // dinero is the plural diners, with the words that count or point to it
       {"No tengo el dinero.", "No tinc els diners.\n"},
       {"No tengo dinero.", "No tinc diners.\n"},
