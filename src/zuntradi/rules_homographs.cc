@@ -576,6 +576,25 @@ bool TriReSa() {
   return SI;
 }
 
+namespace {
+
+// The Catalan nouns of kin after which son and sons are the possessive of
+// Valencian and Balearic speech (son pare: su padre; sons germans: sus
+// hermanos), not the noun son, sleep.
+constexpr std::string_view kMasculineKinNouns[] = {
+    "avi",   "avis",   "cosins", "cosí",  "cunyat", "cunyats", "fill",    "fillol", "fills",
+    "germans", "germà", "home",  "marit", "nebot",  "nebots",  "nét",     "néts",   "oncle",
+    "oncles", "padrins", "padrí", "pare", "pares",  "sogre",   "sogres"};
+static_assert(std::ranges::is_sorted(kMasculineKinNouns));
+
+}  // namespace
+
+bool TriReSon() {
+  if (!In(kMasculineKinNouns, host::LCase(zungl.paltext(1)))) return NO;
+  WriteInCase(host::LCase(zungl.paldic(0)) == "sons" ? "sus" : "su", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReEsArticle() {
   if (!NounOfGenderAfter(false, std::nullopt)) return TriRePalDu();
   // A noun that is an adjective too may be what "és" written without its

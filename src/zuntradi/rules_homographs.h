@@ -64,6 +64,9 @@ bool TriReMassa();
 // dictionary gives the adjective sa, healthy (sano).  SI then;
 // otherwise the doubtful words decide (un home sa).
 bool TriReSa();
+// son and sons before a noun of kin: the possessive su, sus (son pare: su
+// padre).
+bool TriReSon();
 
 // "es" before a masculine noun that spells no verb's form is the article
 // of the Balearic islands, in the noun's number (es nin: el niño; es

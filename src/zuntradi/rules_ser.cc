@@ -17,6 +17,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
@@ -120,6 +121,11 @@ bool BeforePlaceAdverb() {
 // adjective that is no state (ha estat possible: ha sido posible); past one
 // adverb or word of degree (ha estat completament eliminat).  A state or a
 // place stays estar (ha estat malalt, ha estat a la cua).
+// The Catalan class of the word `k` places on, within the window or past it.
+int WordClassAt(long k) {
+  return k <= 2 ? CatalanWord(k).part : zuntrad::TrPart(host::LCase(zungen::Palabra(k)), 0).part;
+}
+
 bool SaysWhatSerSays() {
   if (BeforeStateAdjective() || BeforePlace() || BeforePlaceAdverb()) return false;
   if (SpanishVerb(host::LCase(zungl.paltext(-1))).infinitive != "haber") return false;
@@ -131,7 +137,16 @@ bool SaysWhatSerSays() {
   if ((CatalanClass(first) & 255) == host::PART_ADV || InList(first, kDegreeWords)) k = 2;
   const std::string& next = zungl.paldic(k);
   if (next.empty()) return false;
-  if (CatalanVerb(next).persona.starts_with("PART")) return true;
+  // A gerund is estar's (hem estat parlant: hemos estado hablando), also
+  // where it spells a noun (parlant, a speaker) or takes an object after it
+  // (hem estat mirant la tele); an adjective it spells is what ser says (ha
+  // estat interessant: ha sido interesante).
+  const std::string persona = CatalanVerb(next).persona;
+  if (persona.starts_with("GER") &&
+      (!HasAdjectiveReading(host::LCase(next)) || HasNounReading(host::LCase(next)) ||
+       IsDeterminer(WordClassAt(k + 1))))
+    return false;
+  if (persona.starts_with("PART")) return true;
   // Of the determiners only the indefinite article: after a definite one
   // the noun is as often the subject put after its verb (quant temps ha
   // estat el sistema en marxa: ha estado).

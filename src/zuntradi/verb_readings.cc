@@ -261,6 +261,9 @@ void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb) {
   while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
   for (int i = 0; i < n; ++i) {
     if (!vb.pers[i].starts_with(kPresentIndicative)) continue;
+    // The perfect tells what has happened, which the indicative tells in
+    // Spanish too (fins que s'ha fet fosc: hasta que se ha hecho de noche).
+    if (Infinitive(vb, i) == "haver") continue;
     const bool subjunctive_too = std::ranges::any_of(std::views::iota(0, n), [&](int j) {
       return vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == Person(vb.pers[i]) &&
              Infinitive(vb, j) == Infinitive(vb, i);

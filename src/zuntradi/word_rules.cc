@@ -108,6 +108,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"seva", TriReElSeuEtc},
     {"seves", TriReElSeuEtc},
     {"sol", TriReSol},
+    {"son", TriReSon},
+    {"sons", TriReSon},
     {"sota", TriReBaix},
     {"t", TriReAbrNum},
     {"taula", TriReTaula},

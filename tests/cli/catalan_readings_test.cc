@@ -301,6 +301,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
       // so does a verb of two senses, which its own table gives one form of
       {U8(u8"Espereu fins que us sentiu bé."), U8(u8"Esperad hasta que os sintáis bien.")},
+      // but the perfect, which tells what has happened
+      {"Ha plogut fins que ha sortit el sol.", "Ha llovido hasta que ha salido el sol."},
       {"Quan sentiu el so, premeu Intro.", U8(u8"Cuando sintáis el sonido, pulsad Intro.")},
       {"Sentiu el so.", "Sentid el sonido."},
       {"Si sentiu el so.", U8(u8"Si sentís el sonido.")},
@@ -1183,6 +1185,12 @@ TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
       {"La porta ha estat oberta tot el dia.", U8(u8"La puerta ha estado abierta todo el día.")},
       {U8(u8"Ha estat aquí."), U8(u8"Ha estado aquí.")},
       {"He estat treballant.", "He estado trabajando."},
+      // a gerund that spells a noun too, or takes its object, is estar's; an
+      // adjective it spells is what ser says
+      {"Hem estat parlant amb ella.", "Hemos estado hablando con ella."},
+      {"Hem estat mirant la tele.", "Hemos estado mirando la tele."},
+      {"Ha estat interessant.", "Ha sido interesante."},
+      {"Ha estat molt emocionant.", "Ha sido muy emocionante."},
       {"L'estat del fitxer.", "El estado del fichero."},
       {"quant temps ha estat el sistema en marxa", U8(u8"cuánto tiempo ha estado el sistema en marcha")},
   });

@@ -165,6 +165,7 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"La cuina fa olor de pa.", "La cocina huele a pan."},
       {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
       {"Juguen fins que es fa fosc.", "Juegan hasta que oscurece."},
+      {"Hem parlat fins que s'ha fet fosc.", "Hemos hablado hasta que se ha oscurecido."},
       {U8(u8"Vine a sopar demà al vespre."), U8(u8"Ven a cenar mañana por la noche.")},
       {"A les vuit del vespre.", "A las ocho de la tarde."},
       {"Bon vespre a tothom.", "Buenas noches a todos."},
@@ -301,6 +302,10 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {U8(u8"Ses al·lotes han anat a sa platja amb es cotxe."), "Las muchachas han ido a la playa con el coche."},
       {U8(u8"Sa mare és metgessa."), U8(u8"Su madre es médica.")},
       {"Ses germanes.", "Sus hermanas."},
+      // son, sons before a noun of kin: the possessive, not sleep
+      {"Treballava al camp amb son pare.", "Trabajaba en el campo con su padre."},
+      {U8(u8"Sons germans són metges."), U8(u8"Sus hermanos son médicos.")},
+      {"Els nens tenen son.", U8(u8"Los niños tienen sueño.")},
       {"Un home sa.", "Un hombre sano."},
       {"Es fa tard.", "Se hace tarde."},
       {"Es menja una poma.", "Se come una manzana."},
