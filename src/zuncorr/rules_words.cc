@@ -700,6 +700,9 @@ bool CoReCuantificador() {
     return FlexionDe(f, pal) != host::FLX_NO;
   });
   if (fila == std::end(kCuantificadores)) return SI;
+  // The de of molt de, tant de written elided before its noun (molt d'aigua)
+  // or in a set phrase (molt d'hora): the quantifier agrees with nothing.
+  if (host::LCase(zungl.paltext(1)).starts_with("d'")) return SI;
   // tant ... com joins two terms, and tant is the adverb there (tant homes
   // com dones).
   if (fila->ms == "tant")

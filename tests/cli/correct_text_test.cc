@@ -423,6 +423,9 @@ TEST(CorrectTextTest, TheConjunctionsAndAAfterDeOrAQuantifier) {
       {"Llegeix les dades en lloc de a la pantalla.\n", ""},
       {"Aquests dies plou molt i fa fred.\n", ""},
       {"Treballa poc o gens.\n", ""},
+      // molt de with its de elided, and the set phrase d'hora
+      {"Hem de sortir molt d'hora.\n", ""},
+      {"Tinc molt d'aigua i tant d'espai.\n", ""},
       // the article and a vowel still elided, the quantifier before a noun
       {"Es tracta de un error.\n", U8(u8"-:1:11: ús incorrecte de l'apòstrof [de un] -> d'un\n")},
       {"Fa molt calor.\n", "-:1:4: Error de sintaxi [molt] -> molta\n"},
