@@ -48,6 +48,13 @@ static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPerso
 
 bool IsPersonObject(int part) { return std::ranges::binary_search(kPersonObjects, part); }
 
+// The Spanish possessives of the first and second persons plural, which
+// the dictionary holds as adjectives: they open the object as a
+// determiner does (veig la nostra mare: veo a nuestra madre).
+constexpr std::string_view kPluralPossessives[] = {"nuestra", "nuestras", "nuestro", "nuestros",
+                                                   "vuestra", "vuestras", "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kPluralPossessives));
+
 // The Spanish verbs that link a subject to what it is.
 constexpr std::string_view kCopulas[] = {"estar", "parecer", "ser"};
 static_assert(std::ranges::is_sorted(kCopulas));
@@ -217,7 +224,9 @@ void InsertA(bool noun_translated) {
   }
   const int next_part = NextWordClass(noun_translated);
   const int part = zuntrad::TrPartVal(zungl.paldic(0), 0).part;
-  if (!host::InList(zungl.paldic(0), kArticles) && LowByte(part) != host::PART_DET) return;
+  if (!host::InList(zungl.paldic(0), kArticles) && LowByte(part) != host::PART_DET &&
+      !host::InList(zungl.paldic(0), kPluralPossessives))
+    return;
   if (!IsPersonObject(next_part)) return;
   bool adjective = false;
   if (!FollowsPersonalVerb(adjective)) return;

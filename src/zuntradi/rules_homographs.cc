@@ -521,14 +521,30 @@ bool TriReSol() {
   return SI;
 }
 
+namespace {
+
+// The Spanish determiners of a feminine singular noun, and those of either
+// gender before one: after one of them força and massa are the feminine
+// nouns they spell, whatever follows (una massa fina: una masa fina; la
+// força bruta; molta força: mucha fuerza), as the adverb never stands
+// there (una mica massa gran: un poco demasiado grande).
+constexpr std::string_view kFeminineDeterminers[] = {
+    "alguna", "aquella", "cada", "cierta", "cualquier", "esa",   "esta", "la", "mi",  "mucha",
+    "ninguna", "nuestra", "otra", "poca",   "su",        "tanta", "toda", "tu", "una", "vuestra"};
+static_assert(std::ranges::is_sorted(kFeminineDeterminers));
+
+bool AfterFeminineDeterminer() { return In(kFeminineDeterminers, host::LCase(zungl.paldic(-1))); }
+
+}  // namespace
+
 bool TriReForca() {
-  if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return ForcaQuantifies();
+  if (!AfterFeminineDeterminer() && (!NounPhraseBefore() || NounOrAdjectiveAfter())) return ForcaQuantifies();
   WriteInCase(kFuerza, zungl.infcomplact.tipoletra);
   return SI;
 }
 
 bool TriReMassa() {
-  if (!NounPhraseBefore() || NounOrAdjectiveAfter()) return MassaQuantifies();
+  if (!AfterFeminineDeterminer() && (!NounPhraseBefore() || NounOrAdjectiveAfter())) return MassaQuantifies();
   WriteInCase(kMasa, zungl.infcomplact.tipoletra);
   return SI;
 }
@@ -849,6 +865,18 @@ bool FiniteOfPerson(char digit) {
   return false;
 }
 
+// The Spanish words of where, when and how that open a clause; "como" is
+// left out, which compares too (tan ferm com viu: as firm as alive).
+constexpr std::string_view kWhereWhenHow[] = {"adonde", "adónde", "cuando", "cuándo", "cómo", "donde", "dónde"};
+static_assert(std::ranges::is_sorted(kWhereWhenHow));
+
+// The Catalan word `pal` reads as a finite verb form.
+bool FiniteVerb(std::string_view pal) {
+  const VerbReading verb = CatalanVerb(pal);
+  return verb.verb && !verb.persona.starts_with(kParticiple) && verb.persona != host::VB_INF &&
+         verb.persona != host::VB_GER;
+}
+
 // The Spanish adverbs of negation and of time that stand between a subject
 // or the start of a clause and its verb (el fill ja no viu aquí; ja no viu
 // aquí): no adjective follows them there.
@@ -892,6 +920,12 @@ bool AdjectiveOpensClauseAsVerb() {
   const bool after_option = zungl.paltext(-1).starts_with('-');
   const int next = Low(CatalanWord(1).part);
   if (AdjectiveAfterSubjectAsVerb(next)) return true;
+  // Where, when and how open a clause of their own, whose verb follows
+  // them, whatever comes after it (Demana-li on viu.: Pregúntale dónde
+  // vive.; quan viu sol: cuando vive solo).
+  if (In(kWhereWhenHow, SpanishBefore()) && Low(CatalanClass(zungl.paldic(0))) == host::PART_ADJ &&
+      FiniteVerb(zungl.paldic(0)))
+    return true;
   // Adverbs of negation or time that open the clause before it (Ja no viu
   // aquí: Ya no vive aquí).
   if (const long skip = AdverbsBeforeTheVerb(); skip > 0 && OpensClauseAt(-skip) &&

@@ -43,7 +43,9 @@ bool TriReSol();
 // and before no noun or adjective, is the noun "fuerza" (la força del vent:
 // la fuerza del viento; amb força: con fuerza), which the adverb (força
 // gran: bastante grande) and the determiner (amb força gent: con bastante
-// gente) leave aside.  Before a plural noun, or "altres" and a noun, it is
+// gente) leave aside; after a determiner of a feminine singular noun it is
+// the noun whatever follows (la força bruta: la fuerza bruta; molta força:
+// mucha fuerza).  Before a plural noun, or "altres" and a noun, it is
 // the determiner in their gender and number (força fitxers: bastantes
 // ficheros; força altres coses: muchas otras cosas).  SI then; NO, and the
 // dictionary translates it, otherwise.
@@ -51,7 +53,8 @@ bool TriReForca();
 
 // "massa" likewise: the noun "masa" after a determiner, an article, a
 // contraction or a preposition and before no noun or adjective (la massa:
-// la masa); before a noun the determiner in its gender and number (massa
+// la masa), and after a determiner of a feminine singular noun whatever
+// follows (una massa fina: una masa fina); before a noun the determiner in its gender and number (massa
 // errors: demasiados errores; massa opcions: demasiadas opciones).  SI
 // then; NO, and the dictionary gives the adverb (massa gran: demasiado
 // grande), otherwise.
@@ -193,7 +196,8 @@ bool TriReBaix();
 // Vive en Girona; que viu al poble: que vive en el pueblo), or, written in
 // small letters, before an adverb where it spells a finite form of the
 // third person (Viu sempre a Girona: Vive siempre en Girona; que viu aquí:
-// que vive aquí).  So is a word the dictionary holds as an
+// que vive aquí); after where, when or how wherever it spells a finite
+// form (Demana-li on viu.: Pregúntale dónde vive.).  So is a word the dictionary holds as an
 // adverb that spells a finite verb form, there and before an article only
 // (Força una actualització: Fuerza una actualización).
 bool AdjectiveOpensClauseAsVerb();

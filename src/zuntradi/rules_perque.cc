@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/verb_types.h"
@@ -37,6 +39,9 @@ constexpr Mood kMoods[] = {
 };
 static_assert(std::ranges::is_sorted(kMoods, {}, &Mood::tense));
 constexpr std::string_view kCause = "porque";
+constexpr std::string_view kPurpose = "para que";
+// The marks after a person code of a variant or of a further form.
+constexpr std::string_view kFormMarks = "#&%$";
 
 // The punctuation that closes the clause of "perquè" before its verb: it is
 // the cause (perquè, diu, ...).
@@ -59,6 +64,38 @@ std::string_view ConjunctionFor(std::string_view code) {
   for (const Mood& mood : kMoods)
     if (code.starts_with(mood.tense)) return mood.conjunction;
   return kCause;
+}
+
+// The conjunction the verb form `word` asks for, read as `verb`.  A form
+// that two verbs spell is read by the verb that spells it in one mood
+// alone: volem, of voler, is only the indicative, while volar spells it in
+// both moods (perquè volem: porque queremos).  Where no verb or more than
+// one decides, the reading `verb` does.
+std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& verb) {
+  zuncorr::VbLecturas readings;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings) != SI) return ConjunctionFor(verb.persona);
+  struct Verb {
+    std::string infinitive;
+    bool cause = false, purpose = false;
+  };
+  std::vector<Verb> verbs;
+  for (int i = 0; i < host::VB_NTREP && !readings.pers[i].empty(); ++i) {
+    std::string infinitive = readings.raiz[i] + readings.terminf[i];
+    if (!CatalanVerb(infinitive).verb) continue;
+    auto at = std::ranges::find(verbs, infinitive, &Verb::infinitive);
+    if (at == verbs.end()) at = verbs.insert(verbs.end(), Verb{std::move(infinitive)});
+    std::string code = readings.pers[i];
+    code.erase(code.find_last_not_of(kFormMarks) + 1);
+    (ConjunctionFor(code) == kCause ? at->cause : at->purpose) = true;
+  }
+  std::string_view decided;
+  for (const Verb& v : verbs) {
+    if (v.cause == v.purpose) continue;
+    const std::string_view choice = v.cause ? kCause : kPurpose;
+    if (!decided.empty() && decided != choice) return ConjunctionFor(verb.persona);
+    decided = choice;
+  }
+  return decided.empty() ? ConjunctionFor(verb.persona) : decided;
 }
 
 // The word `k` places after "perquè": the dictionary form of the next two,
@@ -123,7 +160,7 @@ bool TriRePerque() {
       relative = true;
       continue;
     } else if (const VerbReading verb = CatalanVerb(word); verb.verb) {
-      choice = ConjunctionFor(verb.persona);
+      choice = ConjunctionForVerb(word, verb);
       if (relative && relative_choice.empty()) {
         relative_choice = choice;
         continue;

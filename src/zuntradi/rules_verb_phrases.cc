@@ -4,9 +4,10 @@
 // an illness (pillar, coger), fer of a gesture (dar un beso), tornar with an object (devolver), dir-se of a
 // name (llamarse).
 //
-// recordar, engegar and picar with attached pronouns (recordar-te,
-// engegar-lo) are left to ordinary translation, which keeps the pronoun;
-// so is a verb whose Spanish verb has no form for the person.
+// engegar and picar with attached pronouns (engegar-lo) are left to
+// ordinary translation, which keeps the pronoun, and so is recordar unless
+// its own reflexive pronoun is attached (recorda't: acuérdate); so is a
+// verb whose Spanish verb has no form for the person.
 #include <algorithm>
 #include <cctype>
 #include <span>
@@ -211,8 +212,39 @@ bool TriReTornar(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+namespace {
+
+// recordar-se with its reflexive pronoun attached: the pronoun of the
+// verb's own person (recorda't de trucar: acuérdate de llamar), and se
+// after an infinitive or a gerund (recordar-se de tot: acordarse de todo);
+// the first Spanish pronoun of `pronouns` is it.  The pronoun of another
+// person is the one reminded (recorda'm demà: recuérdame mañana), and one
+// of the first or second person after an infinitive is so too unless en or
+// de follows (vull recordar-te que: quiero recordarte que; recordar-te'n:
+// acordarte).
+bool RemembersWithAttached(std::string_view pronouns, std::string_view pro, const std::string& person) {
+  const auto it = std::ranges::find_if(kGroupPronouns, [&](std::string_view p) { return pronouns.starts_with(p); });
+  if (it == std::end(kGroupPronouns) || !std::ranges::binary_search(kReflexivePronouns, *it)) return false;
+  const std::string catalan = host::LCase(std::string(pro));
+  const bool en = catalan.ends_with("'n") || catalan.ends_with("-ne") || catalan.ends_with("\x92n");
+  if (!person.empty() && std::isdigit(static_cast<unsigned char>(person.back())))
+    return std::ranges::any_of(kReflexives,
+                               [&](const Reflexive& r) { return r.digit == person.back() && r.pronoun == *it; });
+  return *it == "se" || en || zungl.paldic(1) == "de";
+}
+
+}  // namespace
+
 bool TriReRecordar(std::string_view persona, std::string_view pro) {
-  if (!pro.empty()) return NO;
+  if (!pro.empty()) {
+    const std::string pronouns = SpanishPronouns(pro);
+    const std::string person = TriPersonaMeta(persona);
+    if (pronouns.empty() || !RemembersWithAttached(pronouns, pro, person)) return NO;
+    const std::string acordar = TriDamePersVb("acordar", person);
+    if (acordar.empty()) return NO;
+    WriteCurrent(TriJuntaVbPron(acordar, pronouns, persona));
+    return SI;
+  }
   const std::string person = TriPersonaMeta(persona);
   const std::string form = TriDamePersVb(Remembers(person) ? "acordar" : "recordar", person);
   if (form.empty()) return NO;
@@ -257,6 +289,38 @@ namespace {
 constexpr std::string_view kLovedPersons[] = {"me", "nos", "os", "te"};
 static_assert(std::ranges::is_sorted(kLovedPersons));
 
+// How many determiners may open the noun phrase after estimar (la meva,
+// tots els).
+constexpr long kDeterminersOfTheLoved = 2;
+
+// The Catalan possessives, which the dictionary holds as adjectives, and
+// the Valencian ones.
+constexpr std::string_view kPossessives[] = {
+    "llur",   "llurs",  "meu",   "meua",  "meues", "meus",  "meva",  "meves", "nostra", "nostre", "nostres",
+    "seu",    "seua",   "seues", "seus",  "seva",  "seves", "teu",   "teua",  "teues",  "teus",   "teva",
+    "teves",  "vostra", "vostre", "vostres"};
+static_assert(std::ranges::is_sorted(kPossessives));
+
+// The Catalan word `k` places after the cursor in lower case: its
+// dictionary form in the window's reach, as written beyond it.
+std::string CatalanAt(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
+
+// The Catalan words after the cursor are a person, after determiners or
+// the personal article (estima la seva dona, estimo els meus fills,
+// estimava la Maria): estimar loves the person, querer.
+bool PersonAfter() {
+  long k = 1;
+  while (k <= kDeterminersOfTheLoved) {
+    const std::string word = CatalanAt(k);
+    if (!IsDeterminer(zuntrad::TrPart(word, 0).part) && !std::ranges::binary_search(kPossessives, word)) break;
+    ++k;
+  }
+  if (k == 1) return false;
+  const int part = k <= 2 ? CatalanWord(k).part : zuntrad::TrPart(CatalanAt(k), 0).part;
+  const int person = part & (255 | (host::PART_SUBSPERS & ~255));
+  return person == host::PART_SUBSPERS || person == host::PART_SADJPERS || (part & 255) == host::PART_NOMPR;
+}
+
 }  // namespace
 
 bool TriReEstimar(std::string_view persona, std::string_view pro) {
@@ -270,7 +334,13 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
     return SI;
   }
   const std::string before = host::LCase(zungl.paldic(-1));
-  if (!std::ranges::binary_search(kLovedPersons, std::string_view(before))) return NO;
+  if (!std::ranges::binary_search(kLovedPersons, std::string_view(before))) {
+    if (!PersonAfter()) return NO;
+    const std::string querer = TriDamePersVb("querer", person);
+    if (querer.empty()) return NO;
+    WriteCurrent(querer);
+    return SI;
+  }
   const char digit = person.empty() ? 0 : person.back();
   // estimar-se més, with the pronoun of its own person, prefers (m'estimo
   // més anar-hi a peu: prefiero ir a pie); the pronoun and més go.

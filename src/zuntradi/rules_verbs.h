@@ -58,8 +58,9 @@ bool TriReEsdevenir(std::string_view persona, std::string_view pro);
 // (t'estimo: te quiero; ens estimem: nos queremos; estimar-te: quererte).
 // With the pronoun of its own person before més it prefers: the form of
 // preferir over the pronoun, the verb and més (m'estimo més quedar-me:
-// prefiero quedarme).  NO, and nothing changed, elsewhere (s'estima que:
-// se estima que).
+// prefiero quedarme).  Before a person after its determiners it loves too
+// (estimo la meva dona: quiero a mi mujer).  NO, and nothing changed,
+// elsewhere (s'estima que: se estima que).
 bool TriReEstimar(std::string_view persona, std::string_view pro);
 
 // A form of voler at the cursor that is volar's too (volem, volen, voleu)
@@ -70,9 +71,11 @@ bool TriReVoler(std::string_view persona, std::string_view pro);
 
 // recordar at the cursor: after me, te, nos, os, and after se before "de",
 // the form of acordar (em recordo: me acuerdo), otherwise that of recordar
-// (es recordaran: se recordarán).  NO, and nothing
-// changed, with attached pronouns (recordar-te), which ordinary translation
-// keeps.
+// (es recordaran: se recordarán).  With attached pronouns, the form of
+// acordar with them where the first is the verb's own reflexive
+// (recorda't: acuérdate; recorda-te'n: acuérdate; recordar-se de tot:
+// acordarse de todo); else NO, and nothing changed (recorda'm:
+// recuérdame), which ordinary translation keeps.
 bool TriReRecordar(std::string_view persona, std::string_view pro);
 
 // tornar at the cursor after an accusative pronoun, or after a dative one

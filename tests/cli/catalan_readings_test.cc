@@ -1286,4 +1286,38 @@ TEST(CatalanReadingsTest, WordsOfMessagesInTheirSense) {
   });
 }
 
+// A letter home: an adjective that spells a verb after where, when or how
+// is the verb; faig is the verb but after a determiner; força and massa
+// after a feminine determiner are the nouns whatever follows; perquè
+// before volem, which only voler spells in one mood, is the cause.
+TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
+  ExpectCatalanTranslations({
+      {"Demana-li on viu.", U8(u8"Pregúntale dónde vive.")},
+      {U8(u8"No sé on viu ara."), U8(u8"No sé dónde vive ahora.")},
+      {"On viu?", U8(u8"¿Dónde vive?")},
+      {"Un home viu.", "Un hombre vivo."},
+      {"Ja faig el sopar.", "Ya hago la cena."},
+      {U8(u8"No sé què faig aquí."), U8(u8"No sé qué hago aquí.")},
+      {U8(u8"El faig és un arbre."), U8(u8"El haya es un árbol.")},
+      {"Remena-ho fins que quedi una massa fina.", U8(u8"Remuévelo hasta que quede una masa fina.")},
+      {U8(u8"Cal molta força."), "Hace falta mucha fuerza."},
+      {U8(u8"És una mica massa gran."), "Es un poco demasiado grande."},
+      {U8(u8"Amb força gent."), "Con bastante gente."},
+      {U8(u8"Ho fem perquè volem."), "Lo hacemos porque queremos."},
+      {U8(u8"Estudia perquè aprovi l'examen."), "Estudia para que apruebe el examen."},
+  });
+}
+
+// The Valencian imperative dis and spoken future ixirem, and the Balearic
+// first persons tenc and faç, are the forms of their verbs.
+TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
+  ExpectCatalanTranslations({
+      {"Dis-li que vinga.", "Dile que venga."},
+      {U8(u8"Demà ixirem a les vuit."), U8(u8"Mañana saldremos a las ocho.")},
+      {"Jo tenc molta feina.", "Yo tengo mucho trabajo."},
+      {U8(u8"Jo ho faç així."), U8(u8"Yo lo hago así.")},
+      {"Decidiu-ho vosaltres.", "Decididlo vosotros."},
+  });
+}
+
 }  // namespace

@@ -355,4 +355,34 @@ TEST(CatalanVerbPhrasesTest, RecordarSeWithEnIsAcordarse) {
   });
 }
 
+// recordar with its own reflexive pronoun attached remembers, acordarse;
+// with the pronoun of another person, or one of the first or second person
+// after an infinitive with nothing of de or en after it, it reminds.
+TEST(CatalanVerbPhrasesTest, RecordarWithItsOwnReflexiveAttachedIsAcordarse) {
+  ExpectCatalanTranslations({
+      {"Recorda-te'n.", U8(u8"Acuérdate.")},
+      {"Recorda't de trucar-me.", U8(u8"Acuérdate de llamarme.")},
+      {"Recordeu-vos de tancar la porta.", "Acordaos de cerrar la puerta."},
+      {"Cal recordar-se de tot.", "Hay que acordarse de todo."},
+      {U8(u8"Recorda'm demà."), U8(u8"Recuérdame mañana.")},
+      {"Recorda-ho.", U8(u8"Recuérdalo.")},
+      {"Vull recordar-te que plou.", "Quiero recordarte que llueve."},
+  });
+}
+
+// estimar loves a person after its determiners, querer, whose object takes
+// the personal a; a thing it esteems.  The possessives nuestro and vuestro
+// open a person object as the other determiners do.
+TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
+  ExpectCatalanTranslations({
+      {"Estimo la meva dona.", "Quiero a mi mujer."},
+      {"Estime la meua dona.", "Quiero a mi mujer."},  // the Valencian forms
+      {"Estima els seus fills.", "Quiere a sus hijos."},
+      {"Estimo la meva feina.", "Estimo mi trabajo."},
+      {"Veig la nostra mare.", "Veo a nuestra madre."},
+      {"Conec el vostre pare.", "Conozco a vuestro padre."},
+      {U8(u8"Vam visitar els nostres avis diumenge."), "Visitamos a nuestros abuelos el domingo."},
+  });
+}
+
 }  // namespace

@@ -678,6 +678,54 @@ TEST(ImportRegionalFormsTest, TheFormsTheGeneratorsLackAreFurtherForms) {
   EXPECT_EQ(central.end(), std::ranges::find(central, "PIS1#=\xE9s"));  // persons 1 and 3 have no other form
 }
 
+// The Valencian and Balearic forms of a few verbs are further forms of
+// their persons, of each verb conjugated like them only: dis beside digues
+// for dir, not for decidir, whose infinitive ends alike; tenc beside tinc;
+// the spoken future ixirem beside eixirem.
+TEST(ImportRegionalFormsTest, RegionalFormsGoToTheVerbsConjugatedSo) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"decir", "decir<vblex><inf>"}});
+  d.es_generator = AttOf({{"decir<vblex><inf>", "decir"}});
+  d.ca_analyser = AttOf({{"dir", "dir<vblex><inf>"},
+                         {"decidir", "decidir<vblex><inf>"},
+                         {"tenir", "tenir<vblex><inf>"},
+                         {"eixir", "eixir<vblex><inf>"}});
+  d.ca_generator = AttOf({{"dir<vblex><inf>", "dir"},
+                          {"dir<vblex><pri><p1><sg>", "dic"},
+                          {"dir<vblex><imp><p2><sg>", "digues"},
+                          {"decidir<vblex><inf>", "decidir"},
+                          {"decidir<vblex><pri><p1><sg>", "decideixo"},
+                          {"decidir<vblex><imp><p2><sg>", "decideix"},
+                          {"tenir<vblex><inf>", "tenir"},
+                          {"tenir<vblex><pri><p1><sg>", "tinc"},
+                          {"eixir<vblex><inf>", "eixir"},
+                          {"eixir<vblex><pri><p1><sg>", "isc"},
+                          {"eixir<vblex><fti><p1><pl>", "eixirem"}});
+  d.ca_valencian_generator = AttOf({{"dir<vblex><imp><p2><sg>", "digues"}});
+  d.es_ca_bilingual = AttOf({{"decir<vblex>", "dir<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"dir<vblex>", "decir<vblex>"}});
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
+  // The endings of each model with its stem: the start all its verb's forms
+  // share (di of dir, decid of decidir, t of tenir, none for eixir).
+  std::vector<std::string> endings;
+  for (const TableRows& r : rows) {
+    if (r.name != "d_vbmodval") continue;
+    table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
+      const Row row = zungen::ParseRecordText(line);
+      endings.push_back(std::string(row.At("Persona").TextOr()) + "=" + std::string(row.At("Termin").TextOr()));
+    });
+  }
+  const struct {
+    std::string_view ending;
+    bool present;
+  } kCases[] = {{"IMP2#=s", true}, {"IMP2#=is", false}, {"PRI1#=enc", true}, {"FS4#=ixirem", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.ending);
+    EXPECT_EQ(c.present, std::ranges::find(endings, c.ending) != endings.end());
+  }
+}
+
 // A Catalan verb whose Spanish translation is a phrase that a verb rule of
 // the first pass writes (caldre: hacer falta ...) is an entry of the
 // Catalan-to-Spanish set, translated by the phrase's verb; any other verb

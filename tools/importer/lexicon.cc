@@ -492,15 +492,25 @@ std::string RegionalSubjunctive(std::string_view code, const std::vector<std::st
   return forms.front();
 }
 
-// Forms of the Valencian standard that the generators lack, each of the
-// verbs whose infinitive ends in the row's (voler, benvoler, malvoler): the
-// present subjunctive vullga beside vulga.
+// Valencian and Balearic forms that the generators lack, each of the verbs
+// whose infinitive ends in the row's (voler, benvoler, malvoler) and whose
+// first person of the present ends in the row's `first` where it names one
+// (dir, contradir: dic; not decidir): the present subjunctive vullga beside
+// vulga, the Valencian imperative dis beside digues, the spoken future and
+// conditional ixiré, ixiria beside eixiré, eixiria, and the Balearic first
+// persons tenc, venc and faç beside tinc, vinc and faig.
 struct ExtraForm {
-  std::string_view infinitive, code, form;
+  std::string_view infinitive, code, form, first = "";
 };
 constexpr ExtraForm kExtraForms[] = {
-    {"voler", "PRS1", "vullga"},   {"voler", "PRS2", "vullgues"}, {"voler", "PRS3", "vullga"},
-    {"voler", "PRS4", "vullguem"}, {"voler", "PRS5", "vullgueu"}, {"voler", "PRS6", "vullguen"}};
+    {"voler", "PRS1", "vullga"},      {"voler", "PRS2", "vullgues"},    {"voler", "PRS3", "vullga"},
+    {"voler", "PRS4", "vullguem"},    {"voler", "PRS5", "vullgueu"},    {"voler", "PRS6", "vullguen"},
+    {"dir", "IMP2", "dis", "dic"},    {"tenir", "PRI1", "tenc", "tinc"}, {"venir", "PRI1", "venc", "vinc"},
+    {"fer", "PRI1", "faç", "faig"},   {"eixir", "FS1", "ixiré", "isc"}, {"eixir", "FS2", "ixiràs", "isc"},
+    {"eixir", "FS3", "ixirà", "isc"}, {"eixir", "FS4", "ixirem", "isc"}, {"eixir", "FS5", "ixireu", "isc"},
+    {"eixir", "FS6", "ixiran", "isc"}, {"eixir", "CS1", "ixiria", "isc"}, {"eixir", "CS2", "ixiries", "isc"},
+    {"eixir", "CS3", "ixiria", "isc"}, {"eixir", "CS4", "ixiríem", "isc"}, {"eixir", "CS5", "ixiríeu", "isc"},
+    {"eixir", "CS6", "ixirien", "isc"}};
 
 }  // namespace
 
@@ -523,10 +533,17 @@ void Lexicon::AddRegionalForms() {
     const auto inf = e.paradigm.find(std::string(VB_INF));
     if (inf == e.paradigm.end() || inf->second.empty()) continue;
     const std::string infinitive = inf->second.front();
-    for (const auto& [ending, code, form] : kExtraForms) {
+    for (const auto& [ending, code, form, first] : kExtraForms) {
       const auto person = e.paradigm.find(std::string(code));
       if (!infinitive.ends_with(ending) || person == e.paradigm.end()) continue;
-      AddUnique(person->second, infinitive.substr(0, infinitive.size() - ending.size()) + std::string(form));
+      const std::string stem = infinitive.substr(0, infinitive.size() - ending.size());
+      if (!first.empty()) {
+        const auto present = e.paradigm.find("PRI1");
+        if (present == e.paradigm.end() || std::ranges::find(present->second, stem + std::string(first)) ==
+                                               present->second.end())
+          continue;
+      }
+      AddUnique(person->second, stem + std::string(form));
     }
   }
 }
