@@ -20,6 +20,8 @@ void Caches::ForgetDirection() {
   for (auto& by_side : verb_forms)
     for (auto& store : by_side) store.clear();
   target_verbs.clear();
+  phrase_entries.clear();
+  phrase_entry_count = 0;
 }
 
 }  // namespace host

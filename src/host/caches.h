@@ -91,6 +91,19 @@ struct SeekAnswer {
   bool last = false;  // the table ends after the last of `entries`
 };
 
+// One parsed multi-word expression of the locution pool.
+struct locfrase {
+  std::string condicion;      // infinitive the word before must have, "#" a number; "" none
+  int condicion2 = 0;         // word class required of a neighbouring word; 0 none
+  bool condicion2ini = false; // the class condition is on the word before (else after)
+  std::string condicion2b;    // sub-condition on that neighbour; "" none
+  int condicion3 = 0;         // register of the expression; 0 none
+  int numpals = 0;            // number of source words
+  std::string frasecast;      // the source words; "" marks a free entry
+  std::string fraseval;       // the target words
+  int siguientefrase = 0;     // pool index of the next candidate; 0 ends the chain
+};
+
 // What TrEsVbVal found for a word in the target language: whether it is a
 // verb form, and the reading it took (person, model, part, verb type and
 // infinitive), none when it took none and left its arguments as they were.
@@ -112,6 +125,8 @@ struct Caches {
   // it): a search read for its first few rows is answered whole, a scan
   // goes on reading.
   static constexpr std::size_t kMaxEntriesPerSeek = 32;
+  // Parsed set-phrase entries kept before their store is emptied.
+  static constexpr std::size_t kMaxPhraseEntries = 1 << 17;
 
   // Record texts read from the tables to the rows they hold: the same rows
   // are read again and again (the lemmas of the commonest words), and a row
@@ -151,6 +166,15 @@ struct Caches {
   // for it (if any) and whether the infinitive it was given was empty, the
   // two things besides the word and the tables its answer depends on.
   TextMap<TargetVerb> target_verbs;
+  // The set-phrase entries of a word, parsed: under the addresses of the
+  // form table and the phrase table (the first 2 * sizeof(Db*) characters),
+  // the use the rows are marked for (one character) and the word, the
+  // entries of the rows of its form marked for that use, in the order the
+  // phrase table holds them, those whose words come out empty among them.
+  // The entries of a word are loaded each time it comes into the window of
+  // expressions, and common words have dozens.
+  TextMap<std::vector<locfrase>> phrase_entries;
+  std::size_t phrase_entry_count = 0;  // the entries of all of `phrase_entries`
 
   // The tables are opened or closed: nothing kept of them is true any more.
   void Clear();

@@ -43,19 +43,6 @@ struct LocSlot {
   int primerafrase = 0;  // pool index of the chain's first entry; 0 for none
 };
 
-// One parsed multi-word expression of the locution pool.
-struct locfrase {
-  std::string condicion;      // infinitive the word before must have, "#" a number; "" none
-  int condicion2 = 0;         // word class required of a neighbouring word; 0 none
-  bool condicion2ini = false; // the class condition is on the word before (else after)
-  std::string condicion2b;    // sub-condition on that neighbour; "" none
-  int condicion3 = 0;         // register of the expression; 0 none
-  int numpals = 0;            // number of source words
-  std::string frasecast;      // the source words; "" marks a free entry
-  std::string fraseval;       // the target words
-  int siguientefrase = 0;     // pool index of the next candidate; 0 ends the chain
-};
-
 // Last index of the locution window (slots 0 to it).
 inline constexpr long kLocWindowLast = 9;
 

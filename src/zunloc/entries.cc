@@ -143,16 +143,27 @@ int CatGramaTxtAInt(std::string_view CatGrama) {
   return 0;
 }
 
-int TrLocNuevaFrase(const zungen::RSet& ff) {
-  const std::string& pattern = ff.f.At("FrOri").Text();
-  const std::string& target = ff.f.At("FrMeta").Text();
-  const int i = FreeEntry();
-  host::locfrase& e = zungl.locfrases(i);
+host::locfrase TrLocLeeFrase(std::string_view pattern, std::string_view target) {
+  host::locfrase e;
   std::string r = host::Trim(pattern);
   e.condicion = TakeCondition(r);
   TakeClass(e, r);
   e.condicion3 = TakeRegister(r);
   TakeWords(e, r, target);
+  return e;
+}
+
+int TrLocPonFrase(const host::locfrase& parsed) {
+  const int i = FreeEntry();
+  zungl.locfrases(i) = parsed;
+  return i;
+}
+
+int TrLocNuevaFrase(const zungen::RSet& ff) {
+  const std::string& pattern = ff.f.At("FrOri").Text();
+  const std::string& target = ff.f.At("FrMeta").Text();
+  const int i = FreeEntry();
+  zungl.locfrases(i) = TrLocLeeFrase(pattern, target);
   return i;
 }
 

@@ -14,6 +14,8 @@
 
 #include <string_view>
 
+#include "host/caches.h"
+
 namespace zungen {
 class RSet;
 }
@@ -37,6 +39,14 @@ int CatGramaTxtAInt(std::string_view CatGrama);
 // still free: the caller leaves it out of its chains.  A row without those
 // columns as texts fails with a key or type error.
 int TrLocNuevaFrase(const zungen::RSet& ff);
+
+// The record that TrLocNuevaFrase makes of a row whose pattern is `pattern`
+// and whose target words are `target`; it depends on those texts alone.
+host::locfrase TrLocLeeFrase(std::string_view pattern, std::string_view target);
+
+// Puts `parsed` into the first free record of the pool as TrLocNuevaFrase
+// does, and returns the record's index.
+int TrLocPonFrase(const host::locfrase& parsed);
 
 // The same from two texts, the pattern `locin` and the target words
 // `locout`, for the host; it reads a class condition only before the words

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -30,42 +31,75 @@ class Tables {
  public:
   // The chain of the rows marked `use` of the source entry of `word`, or 0.
   int Chain(std::string_view word, int use) {
-    if (!forms_) {
-      forms_ = &*kept_forms_.emplace("Load forms", zungl.bd_oriflex_VeuOri);
-      phrases_ = &*kept_phrases_.emplace("Load phrases", zungl.bd_frfetes_IdOri);
-    }
     // The word as written (a proper noun), else in lower case (a capital
     // that begins a sentence).
     const std::string written = host::Trim(word);
-    forms_->Seek({written});
-    if (!zungen::Found(*forms_)) {
-      const std::string lower = host::LCase(written);
-      if (lower == written) return 0;
-      forms_->Seek({lower});
-      if (!zungen::Found(*forms_)) return 0;
-    }
-    phrases_->Select({(*forms_)("IdOri")});
     int head = 0;
     int last = 0;
-    for (host::Row& row : phrases_->t) {
-      if (row.At("TradCorr") != host::Value(use)) continue;
-      phrases_->f = std::move(row);
-      const int i = TrLocNuevaFrase(*phrases_);
+    for (const host::locfrase& parsed : Entries(written, use)) {
+      const int i = TrLocPonFrase(parsed);
       // An entry whose words came out empty stays free and out of the
       // chain: the next entry parsed takes its record.
-      if (host::Trimmed(zungl.locfrases(i).frasecast).empty()) continue;
+      if (host::Trimmed(parsed.frasecast).empty()) continue;
       if (head == 0) head = i;
       else zungl.locfrases(last).siguientefrase = i;
       last = i;
     }
-    phrases_->t.clear();
     return head;
   }
 
  private:
+  // The parsed entries of the rows marked `use` of the source entry of
+  // `written`, kept in zungl.caches while both tables are only read.
+  const std::vector<host::locfrase>& Entries(const std::string& written, int use) {
+    host::Caches& caches = zungl.caches;
+    Db* const forms = zungl.bd_oriflex_VeuOri;
+    Db* const phrases = zungl.bd_frfetes_IdOri;
+    if (!caches.seekable.contains(forms) || !caches.seekable.contains(phrases)) {
+      read_ = Read(written, use);
+      return read_;
+    }
+    std::string key(reinterpret_cast<const char*>(&forms), sizeof forms);
+    key.append(reinterpret_cast<const char*>(&phrases), sizeof phrases);
+    key += static_cast<char>(use);
+    key += written;
+    if (const auto it = caches.phrase_entries.find(key); it != caches.phrase_entries.end()) return it->second;
+    std::vector<host::locfrase> entries = Read(written, use);
+    if (caches.phrase_entries.size() >= host::Caches::kMaxWords ||
+        caches.phrase_entry_count + entries.size() > host::Caches::kMaxPhraseEntries) {
+      caches.phrase_entries.clear();
+      caches.phrase_entry_count = 0;
+    }
+    caches.phrase_entry_count += entries.size();
+    return host::Keep(caches.phrase_entries, key, std::move(entries));
+  }
+
+  std::vector<host::locfrase> Read(const std::string& written, int use) {
+    if (!forms_) {
+      forms_ = &*kept_forms_.emplace("Load forms", zungl.bd_oriflex_VeuOri);
+      phrases_ = &*kept_phrases_.emplace("Load phrases", zungl.bd_frfetes_IdOri);
+    }
+    std::vector<host::locfrase> entries;
+    forms_->Seek({written});
+    if (!zungen::Found(*forms_)) {
+      const std::string lower = host::LCase(written);
+      if (lower == written) return entries;
+      forms_->Seek({lower});
+      if (!zungen::Found(*forms_)) return entries;
+    }
+    phrases_->Select({(*forms_)("IdOri")});
+    for (const host::Row& row : phrases_->t) {
+      if (row.At("TradCorr") != host::Value(use)) continue;
+      entries.push_back(TrLocLeeFrase(row.At("FrOri").Text(), row.At("FrMeta").Text()));
+    }
+    phrases_->t.clear();
+    return entries;
+  }
+
   std::optional<zungen::KeptRSet> kept_forms_, kept_phrases_;
   zungen::RSet* forms_ = nullptr;
   zungen::RSet* phrases_ = nullptr;
+  std::vector<host::locfrase> read_;  // the entries read when none are kept
 };
 
 void Load(int use) {

@@ -92,6 +92,28 @@ TEST_F(WindowTest, WordsAreLookedUpInLowerCase) {
   EXPECT_EQ("EN:; BASE: en base a; A:; :; :", Window());
 }
 
+TEST_F(WindowTest, AWordLoadedAgainGetsTheEntriesOfItsUseAndOfTheTablesOpen) {
+  Build(kPhrases);
+  Load("pie");
+  const auto load = [](void (*carga)()) {
+    zungl.EmptyLocutions();
+    carga();
+    return Window();
+  };
+  const std::string translating = "pie: a pie de página | a pie; :; :; :; :";
+  EXPECT_EQ(translating, load(TrLocCarga));
+  const long pool = zungl.locfrases.UBound();
+  EXPECT_EQ("pie: pie de rey; :; :; :; :", load(CoLocCarga));
+  EXPECT_EQ(translating, load(TrLocCarga));
+  EXPECT_EQ(translating, load(TrLocCarga));
+  EXPECT_EQ(pool, zungl.locfrases.UBound()) << "an entry met again takes the records it took the first time";
+  ExpectSoundChains();
+  // Tables opened anew answer for themselves.
+  Build("{'Clau': 'pie', 'FrOri': 'con pie', 'FrMeta': 'amb peu', 'TradCorr': LOC_TRAD}\n");
+  Load("pie");
+  EXPECT_EQ("pie: con pie; :; :; :; :", load(TrLocCarga));
+}
+
 TEST_F(WindowTest, ProperNounIsLookedUpAsWritten) {
   Build("{'Clau': 'Madrid', 'FrOri': 'Comunidad de Madrid', 'FrMeta': 'Comunitat de Madrid', 'TradCorr': LOC_TRAD}\n");
   Load("[la] Comunidad de Madrid");
