@@ -15,6 +15,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rules_verbs.h"
+#include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -86,9 +87,9 @@ void ByOwnPronoun(std::string_view pronoun, char digit, VerbChoice& choice) {
   if (own->ask) choice.verbs[1] = "portar";
 }
 
-// The forms that carry enclitics: llévatelo, llevarse, llevándoselo.
-void ForEncliticForms(std::string_view persona, const EncliticSplit& split, VerbChoice& choice) {
-  const bool imperative = host::Left(persona, host::VB_IMP.size()) == host::VB_IMP;
+// The forms that carry enclitics: llévatelo, llevarse, llevándoselo;
+// `imperative` for a command.
+void ForEncliticForms(bool imperative, const EncliticSplit& split, VerbChoice& choice) {
   if (InWords(split.first, kOwnPersons)) {
     choice.verbs[0] = "emportar";
   } else if (split.first == "se") {
@@ -171,6 +172,11 @@ bool TrReLlevar(std::string_view persona, std::string_view pro) {
   choice.glosses = {std::string(kWithOneself), std::string(kWithAnother)};
   const bool aparejado = host::Left(next, kAparejado.size()) == kAparejado;
   const bool carry_out = next == "a" && zungl.paldic(2) == "cabo";
+  // Pronouns written onto a form of the present are a command's: the tú
+  // imperative reads as the third person of the present (llévate el libro:
+  // emporta't el llibre; llévatelo: emporta-te'l).
+  const bool imperative = host::Left(persona, host::VB_IMP.size()) == host::VB_IMP ||
+                          (!pro.empty() && persona != host::VB_INF && persona != host::VB_GER);
   if (next == "razón") {
     choice.verbs[0] = zungl.opttener ? "tindre" : "tenir";  // the option asks for the second rendering
   } else if (InWords(next, kHowItGoes) ||
@@ -181,14 +187,20 @@ bool TrReLlevar(std::string_view persona, std::string_view pro) {
     choice.verbs[0] = "dur";
   } else if (aparejado) {
     choice.verbs[0] = "comportar";
-  } else if (host::Left(persona, host::VB_IMP.size()) == host::VB_IMP || persona == host::VB_INF ||
-             persona == host::VB_GER) {
-    ForEncliticForms(persona, split, choice);
+  } else if (imperative || persona == host::VB_INF || persona == host::VB_GER) {
+    ForEncliticForms(imperative, split, choice);
   } else {
     ForConjugatedForms(persona, choice);
   }
   if (choice.verbs[0].empty() && choice.verbs[1].empty()) choice.verbs[0] = "portar";
-  if (!WriteChosenVerb(choice, persona, pro)) return host::NO;
+  if (!WriteChosenVerb(choice, persona, pro)) {
+    // A group of two pronouns, the first of the subject's person, which the
+    // tables hold as no pronoun of its own: its Catalan group after the verb
+    // (llévatelo: emporta-te'l; llevármela: emportar-me-la).
+    if (!InWords(split.first, kOwnPersons) || !InWords(split.rest, kObjectPronouns)) return host::NO;
+    const std::string group = CatalanGroupAfter(pro, "r");
+    if (group.empty() || !WriteChosenVerbSuffixed(choice, persona, group)) return host::NO;
+  }
   if (aparejado) {
     // lleva aparejado: comporta, the participle goes.
     zungen::DamePalabra(1);

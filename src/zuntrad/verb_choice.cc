@@ -166,6 +166,10 @@ bool WriteChosenVerb(const VerbChoice& choice, std::string_view persona, std::st
     suffix = EncliticSuffix(pro);
     if (suffix.empty()) return NO;
   }
+  return WriteChosenVerbSuffixed(choice, persona, suffix);
+}
+
+bool WriteChosenVerbSuffixed(const VerbChoice& choice, std::string_view persona, std::string_view suffix) {
   const bool two = !choice.verbs[1].empty();
   std::array<std::optional<Built>, 2> built;
   for (std::size_t slot = 0; slot < 2; ++slot) {

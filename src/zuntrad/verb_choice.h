@@ -84,5 +84,8 @@ struct VerbChoice {
 // candidate gives a form.  Leaves `rmetabas` on the lemma of the verb
 // written, the one the user chose when asked.
 bool WriteChosenVerb(const VerbChoice& choice, std::string_view persona, std::string_view pro);
+// The same frame with the Catalan pronouns written after each candidate's
+// form given as `suffix` ("" for none), in its shape after that form.
+bool WriteChosenVerbSuffixed(const VerbChoice& choice, std::string_view persona, std::string_view suffix);
 
 }  // namespace zuntrad

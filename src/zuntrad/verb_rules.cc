@@ -5,6 +5,7 @@
 #include "host/constants.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/rules_verbs_caer_ser.h"
+#include "zuntrad/rules_verbs_crear.h"
 #include "zuntrad/rules_verbs_idioms.h"
 #include "zuntrad/rules_verbs_phrases.h"
 #include "zuntrad/rules_verbs_rewrite.h"
@@ -28,6 +29,7 @@ constexpr VerbRule kVerbRules[] = {
     {"chantajear", TrReChantajear},
     {"contar", TrReContar},
     {"correr", TrReCorrer},
+    {"crear", TrReCrear},
     {"cruzar", TrReCruzar},
     {"dar", TrReDar},
     {"deber", TrReDeber},

@@ -196,6 +196,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // form of the third that spells the first's too takes someone along
       {"Mi abuela me llevaba al parque.", {U8(u8"La meva àvia em portava al parc.")}},
       {"Me llevo el libro.", {"M'emporto el llibre."}},
+      // the command of tú, read as the present, with the pronoun of the
+      // person spoken to written onto it, alone or before an object's
+      {U8(u8"Llévate el libro."), {"Emporta't el llibre."}},
+      {U8(u8"Llévatelo."), {"Emporta-te'l."}},
+      {U8(u8"Llévatela a casa."), {"Emporta-te-la a casa."}},
+      {U8(u8"Quiero llevármela."), {"Vull emportar-me-la."}},
+      {U8(u8"Llévalo a casa."), {"Porta'l a casa."}},
       // the third person names before a name or after cómo; it calls a
       // function elsewhere
       {"Mi perro se llama Toby.", {"El meu gos es diu Toby."}},
@@ -748,6 +755,29 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Tengo un informe y lo he terminado.", "Tinc un informe i l'he acabat.\n"},
       // A verb on the next line, another message, tells nothing of lo.
       {U8(u8"Una aplicación lo impide\nApagar el sistema"), U8(u8"Una aplicació ho impedeix\nApagar el sistema\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// The forms of crear that spell the present subjunctive of creer are
+// creer's before que and at the end of a clause after an object's pronoun
+// with a negation or of the second person; crear's before an object.
+TEST(ImportedTablesTest, SharedFormsOfCrearAndCreerByTheirContext) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Aunque no lo creas, es verdad.", U8(u8"Encara que no ho creguis, és veritat.\n")},
+      {U8(u8"No creas que es fácil."), U8(u8"No creguis que és fàcil.\n")},
+      {"Quiero que me creas.", "Vull que em creguis.\n"},
+      {"No me lo creas.", "No m'ho creguis.\n"},
+      {"Si creas una cuenta, te aviso.", "Si crees un compte, t'aviso.\n"},
+      {"No crea el archivo.", "No crea el fitxer.\n"},
+      {"Se crea.", "Es crea.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
