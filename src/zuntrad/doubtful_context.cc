@@ -462,17 +462,30 @@ bool TrRePalDu1bb(std::string_view alt1, std::string_view alt2) { return NounOrV
 bool TrRePalDu1cc(std::string_view alt1, std::string_view alt2) { return NounOrVerbUnasked(alt1, alt2); }
 bool TrRePalDu1dd(std::string_view alt1, std::string_view alt2) { return NounOrVerbUnasked(alt1, alt2); }
 
+namespace {
+
+// The adjective reading, feminine after a verb whose weak pronoun la or las
+// it describes (sírvela caliente: serveix-la calenta), as the row gives it
+// elsewhere.
+std::string AdjectiveReading(std::string_view alt1) {
+  if (!AfterAFeminineObject()) return std::string(alt1);
+  const std::string feminine = FeminineAdjective(alt1);
+  return feminine.empty() ? std::string(alt1) : feminine;
+}
+
+}  // namespace
+
 bool TrRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(kCatalan, k3a, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kCatalan, k3a, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(kCatalan, k3b, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kCatalan, k3b, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(kCatalan, k3c, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kCatalan, k3c, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  return AdjectiveOrVerb(kCatalan, k3d, alt1, alt2, AltCanviar);
+  return AdjectiveOrVerb(kCatalan, k3d, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 
 // tarde: la tarda, de tarda, em tardi, arriba tard.  After a verb form the

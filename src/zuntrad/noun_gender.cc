@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
 namespace {
@@ -85,7 +89,85 @@ bool TargetIsNominal(const host::Value& id_ori) {
   return part == host::PART_SUBS || part == host::PART_ADJ;
 }
 
+// The target lemma of the source entry `id_ori` is an adjective's.
+bool TargetIsAdjective(const host::Value& id_ori) {
+  RSet lemmas(zungl.bd_metabas_IdOri);
+  lemmas.Seek({id_ori});
+  if (lemmas.noesta) return false;
+  const auto part = lemmas("Part").IntOr() & 255;
+  return part == host::PART_ADJ || part == host::PART_SUBSADJ;
+}
+
+// The Spanish adverbs of degree that may stand between a verb and the
+// adjective of its object (sírvela muy caliente).
+constexpr std::string_view kDegreeAdverbs[] = {"bastante", "bien", "demasiado", "muy", "tan"};
+// The Spanish weak pronouns of a feminine object.
+constexpr std::string_view kFeminineObjects[] = {"la", "las"};
+static_assert(std::ranges::is_sorted(kDegreeAdverbs) && std::ranges::is_sorted(kFeminineObjects));
+
+bool InList(std::string_view word, std::span<const std::string_view> list) {
+  return std::ranges::binary_search(list, word);
+}
+
+// The Spanish word `k` places from the cursor is a verb form with la or las
+// attached (sírvela, tómalas) or just before it (la encontré).  The words
+// the translation wrote for the verb's one (la vaig trobar) are stepped over.
+bool VerbOfAFeminineObject(long k) {
+  const std::string verb = host::LCase(zungen::PalabraOri(k));
+  if (verb.empty()) return false;
+  zungen::ByRef attached;
+  if ((verb.ends_with("la") || verb.ends_with("las")) && TrEsVbPron(verb, attached.a({""})))
+    return std::ranges::any_of(kFeminineObjects, [&](std::string_view p) { return verb.ends_with(p); });
+  zungen::ByRef reading;
+  if (!TrEsVb(verb, reading.a({"", 0, 0, 0, ""}))) return false;
+  long before = k - 1;
+  while (before > k - 4 && !host::LineEndAfter(before) &&
+         (zungen::PalabraOri(before).empty() || host::LCase(zungen::PalabraOri(before)) == verb))
+    --before;
+  return !host::LineEndAfter(before) && InList(host::LCase(zungen::PalabraOri(before)), kFeminineObjects);
+}
+
 }  // namespace
+
+bool AfterAFeminineObject() {
+  if (host::LineEndAfter(-1)) return false;
+  long verb = -1;
+  if (InList(host::LCase(zungen::PalabraOri(-1)), kDegreeAdverbs) && !host::LineEndAfter(-2)) verb = -2;
+  return VerbOfAFeminineObject(verb);
+}
+
+std::string FeminineAdjective(std::string_view adjective) {
+  const std::string form(adjective);
+  RSet forms(zungl.bd_metaflex_Veu);
+  forms.Seek({form});
+  for (; !forms.noesta && !forms.eof && host::Trim(forms("Veu").TextOr()) == form; forms.MoveNext()) {
+    const std::int64_t flexio = forms("Flexio").IntOr();
+    if (GenderOf(flexio) != Gender::kMasculine) continue;
+    const host::Value lemma = forms("IdMeta");
+    RSet lemmas(zungl.bd_metabas_IdMeta);
+    lemmas.Seek({lemma});
+    const auto part = lemmas.noesta ? 0 : lemmas("Part").IntOr() & 255;
+    if (part != host::PART_ADJ && part != host::PART_SUBSADJ) continue;
+    RSet feminine(zungl.bd_metaflex_IdMetaFlex);
+    feminine.Seek({lemma, flexio + 1});  // the feminine code is one above
+    if (!feminine.noesta && feminine("IdMeta") == lemma) return host::Trim(feminine("Veu").TextOr());
+  }
+  return "";
+}
+
+void AdjectiveOfAFeminineObject(RSet& forms, std::string_view pal) {
+  if (forms.noesta || GenderOf(forms("Flexio").IntOr()) != Gender::kMasculine) return;
+  if (!AfterAFeminineObject()) return;
+  const host::Value id_ori = forms("IdOri");
+  if (!TargetIsAdjective(id_ori)) return;
+  const std::int64_t feminine = forms("Flexio").IntOr() + 1;  // the feminine code is one above
+  for (forms.MoveNext(); !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())
+    if (forms("IdOri") == id_ori && forms("Flexio").IntOr() == feminine) {
+      forms.noesta = false;  // on the feminine row of the same form
+      return;
+    }
+  forms.Seek({pal});  // a form of one gender: back on the first row
+}
 
 bool ArticleOfTheOtherGender(std::string_view pal) {
   if (!std::ranges::binary_search(kArticlesAlsoPronouns, host::LCase(zungen::PalabraOri(-1)))) return false;

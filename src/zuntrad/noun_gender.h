@@ -4,6 +4,7 @@
 // tells which is meant.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "zungen/rset.h"
@@ -18,6 +19,22 @@ namespace zuntrad {
 // Otherwise, or when the form has no noun's row of that gender, `forms`
 // stays where it is.
 void NounOfTheDeterminersGender(zungen::RSet& forms, std::string_view pal);
+
+// Places `forms`, on the row that a search for `pal` found, on the
+// feminine row of the same form when that form is an adjective's of both
+// genders (caliente, triste) after a verb whose weak pronoun la or las,
+// attached or before it, stands for what the adjective describes (sírvela
+// caliente: serveix-la calenta; la encontré muy triste: la vaig trobar molt
+// trista).  Otherwise `forms` stays where it is.
+void AdjectiveOfAFeminineObject(zungen::RSet& forms, std::string_view pal);
+
+// Whether the source word at the cursor follows such a verb, or such a verb
+// and an adverb of degree (sírvela muy caliente).
+bool AfterAFeminineObject();
+
+// The feminine form, in the same number, of the target adjective form
+// `adjective` (calent: calenta; calents: calentes); "" when it has none.
+std::string FeminineAdjective(std::string_view adjective);
 
 // Whether the source word just before the cursor is "la", "las" or "los"
 // of a gender that none of the noun or adjective readings of `pal` has (la

@@ -164,9 +164,17 @@ int SpanishClass(long k, const std::string& pal, const std::string& before, cons
   return TrPartSubsAdj(pal, before, after, 0).part;
 }
 
+// The Spanish indefinite pronouns of a person: the object of a verb of a
+// person right after its a (vi a alguien: vaig veure algú; no conozco a
+// nadie: no conec ningú).
+constexpr std::string_view kPersonPronouns[] = {"alguien", "nadie"};
+static_assert(std::ranges::is_sorted(kPersonPronouns));
+
 // The forward half: a person noun or a proper noun at most four words on,
-// with articles, determiners, adjectives or participles between.
+// with articles, determiners, adjectives or participles between, or an
+// indefinite pronoun of a person right after the trigger.
 bool PersonAfter() {
+  if (host::InList(Word(1), kPersonPronouns)) return SI;
   for (long k = 1; k <= 4; ++k) {
     const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
     const Reading reading = SpanishVerb(pal);

@@ -707,6 +707,13 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
 
 bool TrReLe() {
   const long verb = LeVerb();
+  // After cómo the verb of the class le2 asks the name the person goes by,
+  // whose Catalan verb takes the person as a dative (¿cómo le llaman?: com
+  // li diuen?).
+  if (verb > 0 && host::LCase(zungen::PalabraOri(-1)) == "cómo" && zungen::VerReglaVbOriId(LeWord(verb), "le2")) {
+    WriteCurrent("li");
+    return SI;
+  }
   const bool direct = verb > 0 && LeIsDirectObjectOf(LeWord(verb), LeWord(verb + 1), LeWord(verb + 2));
   WriteCurrent(direct ? "el" : "li");
   return SI;

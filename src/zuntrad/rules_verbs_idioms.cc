@@ -297,6 +297,30 @@ bool GivesOwnName(std::string_view persona, std::string_view pro) {
   return digit != '1' || !SpellsTheThirdPersonToo() || NameAfter();
 }
 
+// The weak pronouns of the person a name is given to, as the first pass
+// wrote them before the verb: datives, which dir takes.
+constexpr std::string_view kNamedDatives[] = {"els", "em", "ens", "et", "li", "m'", "t'", "us"};
+static_assert(std::ranges::is_sorted(kNamedDatives));
+// The articles before a nickname (le llaman el Rubio).
+constexpr std::string_view kNicknameArticles[] = {"el", "la"};
+static_assert(std::ranges::is_sorted(kNicknameArticles));
+
+// llamar with a dative before it says the name someone goes by, dir: after
+// cómo, which asks it (¿cómo le llaman?: com li diuen?; ¿cómo te llamaban?:
+// com et deien?), and in the plural of no one in particular before the name,
+// with its article or without (le llaman el Rubio: li diuen el Ros; les
+// llamaban Pepe: els deien Pepe).
+bool NameItGoesBy(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return false;
+  const long at = -1 - AuxiliaryBefore(persona);
+  if (!InWords(WordAt(at), kNamedDatives)) return false;
+  if (host::LCase(zungen::PalabraOri(at - 1)) == "cómo") return true;
+  if (PersonDigit(persona) != '6' || host::LineEndAfter(0)) return false;
+  if (!InWords(host::LCase(zungen::Palabra(1)), kNicknameArticles)) return NameAfter();
+  const std::string name = host::LineEndAfter(1) ? std::string() : zungen::Palabra(2);
+  return !name.empty() && zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS;
+}
+
 // The Spanish nouns of the telephone, which say a call after llamar is one
 // made on it (llamé a mi madre por teléfono: vaig trucar a la meva mare per
 // telèfon), and how far on in the sentence they are looked for.
@@ -362,7 +386,8 @@ bool TrReContar(std::string_view persona, std::string_view pro) {
 }
 
 bool TrReLlamar(std::string_view persona, std::string_view pro) {
-  if (GivesOwnName(persona, pro)) return WriteVerb(ConjugateCandidate("dir", persona, ""));
+  if (GivesOwnName(persona, pro) || NameItGoesBy(persona, pro))
+    return WriteVerb(ConjugateCandidate("dir", persona, ""));
   if (!CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone()) return NO;
   std::string suffix;
   if (!pro.empty()) {

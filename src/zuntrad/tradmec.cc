@@ -176,6 +176,7 @@ TradMecResult TradMecTrad(bool EsRegla, std::optional<bool> LlDesdeRegla, std::o
   forms.Seek({pal});
   if (Found(forms) && !as_verb) {
     NounOfTheDeterminersGender(forms, pal);
+    AdjectiveOfAFeminineObject(forms, pal);
     if (SourceLemmaStage(t, written)) {
       // The name stays as written; a rule that asked gets it in row 0.
       if (from_rule) zungl.arralt(0, 0) = written;

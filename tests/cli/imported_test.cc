@@ -208,6 +208,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Mi perro se llama Toby.", {"El meu gos es diu Toby."}},
       {U8(u8"¿Cómo se llama?"), {"Com es diu?"}},
       {U8(u8"La función se llama desde el programa."), {U8(u8"La funció es crida des del programa.")}},
+      // llamar with a dative names after cómo and in the plural of no one
+      // in particular before a name; a call elsewhere
+      {U8(u8"¿Cómo le llaman?"), {"Com li diuen?"}},
+      {U8(u8"¿Cómo te llamaban de pequeño?"), {"Com et deien de petit?"}},
+      {"Le llaman el Rubio.", {"Li diuen el Ros."}},
+      {"Les llamaban Pepe y Juan.", {"Els deien Pepe i Juan."}},
+      {U8(u8"Le llamaron por teléfono."), {U8(u8"Li van trucar per telèfon.")}},
+      {"Le llamaron ayer.", {"van cridar ahir."}},
       {"cuando se llama sin opciones", {"quan es crida sense opcions"}},
       // mal after hay or a quantifier is the noun
       {"No hay mal en ello.", {U8(u8"No hi ha mal en això.")}},
@@ -747,6 +755,14 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Sírvalo muy frío."), "Serveixi'l molt fred.\n"},
       {"Lo quiero caliente.", "El vull calent.\n"},
       {"Lo veo claro.", "Ho veig clar.\n"},
+      // an adjective of both genders after a verb with la or las takes
+      // the pronoun's gender, a doubtful word's too (caliente: escalfi)
+      {U8(u8"Sírvela caliente."), "Serveix-la calenta.\n"},
+      {U8(u8"Sírvelas muy calientes."), "Serveix-les molt calentes.\n"},
+      {"La tomamos caliente.", "La prenem calenta.\n"},
+      {U8(u8"La encontré muy triste."), "La vaig trobar molt trista.\n"},
+      {U8(u8"Sírvelo caliente."), "Serveix-lo calent.\n"},
+      {"Vi la casa grande.", "Vaig veure la casa gran.\n"},
       // Verbs of handling a thing: lo is the thing's.
       {U8(u8"Sáquelo de la caja."), "Tregui'l de la caixa.\n"},
       {U8(u8"Enciéndalo ahora."), "Encengui'l ara.\n"},
@@ -2019,6 +2035,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Hay humedad en las paredes.", "--level convergent", "Hi ha humitat a les parets."},
       {"No se puede encontrar al usuario %s", "", "No es pot trobar l'usuari %s"},
       {"Veo a la casa.", "", "Veig a la casa."},
+      // alguien and nadie are persons: their a goes after such a verb, and
+      // stays before the dative of another
+      {"No conozco a nadie.", "", U8(u8"No conec ningú.")},
+      {U8(u8"Vi a alguien en el jardín."), "", U8(u8"Vaig veure algú en el jardí.")},
+      {"Se lo di a alguien.", "", U8(u8"Li ho vaig donar a algú.")},
+      {U8(u8"No se lo digas a nadie."), "", U8(u8"No li ho diguis a ningú.")},
       // A verb form that spells a noun too (ayuda, visita) is the verb
       // unless an article, a determiner, an adjective, a preposition or a
       // verb before it makes it the noun.
