@@ -670,6 +670,9 @@ long HeadPastComplement(long noun) {
 // noun's gender; a noun of both genders in that number may be either (molta
 // son: mucho sueño, la son and el son).
 bool WrittenForSourceNoun(const Determiner& det) {
+  // gaire, one form for both genders, was written as mucho whatever its
+  // noun (gaire gent: mucha gente).
+  if (SourceWord(-1) == "gaire") return !det.plural;
   bool plural = false;
   const Gender gender = SourceGender(SourceWord(0), IsNounClass, plural);
   return (gender == det.gender || gender == Gender::kBoth) && plural == det.plural;

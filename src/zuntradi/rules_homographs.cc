@@ -505,6 +505,15 @@ bool TriReMolt() {
   return SI;
 }
 
+bool TriReGaire() {
+  // Before what it grades, gaire is muy (no és gaire gran: no es muy
+  // grande); before a noun the dictionary's mucho, which the noun's gender
+  // in Spanish settles later (gaire gent: mucha gente).
+  if (!GradableAfter()) return NO;
+  WriteInCase(kMuy, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReSol() {
   if (!NounPhraseBefore() || NounOrAdjectiveAfter()) {
     // soler stands before its infinitive, one word at most between (sol

@@ -59,6 +59,9 @@ bool TriReForca();
 // then; NO, and the dictionary gives the adverb (massa gran: demasiado
 // grande), otherwise.
 bool TriReMassa();
+// gaire before an adjective, an adverb or a participle it grades: muy (no
+// és gaire gran: no es muy grande); SI then, NO elsewhere.
+bool TriReGaire();
 
 // "sa" and "ses" before a feminine noun, no verb's form as well, of their
 // number: the possessive before a noun of kin or the house (sa mare: su

@@ -51,6 +51,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"estat", TriReEstat},
     {"fins", TriReFins},
     {"força", TriReForca},
+    {"gaire", TriReGaire},
     {"gran", TriRePrimer},
     {"hi", TriReHi},
     {"hora", TriReHora},

@@ -665,6 +665,19 @@ TEST(CatalanReadingsTest, AFeminineNounInAStressedATakesEl) {
   });
 }
 
+// gaire grades an adjective or an adverb as muy, and counts a noun in the
+// Spanish noun's gender.
+TEST(CatalanReadingsTest, GaireIsMuyOrMuchoInTheNounsGender) {
+  ExpectCatalanTranslations({
+      {U8(u8"No és gaire gran."), "No es muy grande."},
+      {U8(u8"No està gaire bé."), U8(u8"No está muy bien.")},
+      {U8(u8"No és gaire més gran."), U8(u8"No es mucho más grande.")},
+      {"Encara no conec gaire gent.", U8(u8"Todavía no conozco mucha gente.")},
+      {"No tinc gaire feina.", "No tengo mucho trabajo."},
+      {U8(u8"No en sé gaire."), U8(u8"No sé mucho.")},
+  });
+}
+
 // A weekday with passat or vinent is one set phrase with its article and
 // the adjective before the day; an article of the text before it is the
 // phrase's own (el dijous vinent: el próximo jueves).
