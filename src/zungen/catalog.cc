@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "host/errors.h"
 #include "host/text.h"
@@ -251,9 +254,25 @@ void OpenTable(const TableEntry& e) {
   }
 }
 
+// What the searches of IndexLacksKey found in the index of each probe: under
+// a key asked for, the first key of the index not below it (none when the
+// index ends before it); under the key of the index before that first key,
+// the same.  The index holds no key between the two, so a key asked for
+// later that falls between them has the same first key not below it,
+// without a search: the candidate infinitives of a word (configuracionar,
+// configuracioner) mostly fall in one such gap.  Emptied with the probes.
+struct KeyGap {
+  std::optional<std::string> next;  // the first key of the index above the gap
+  bool at_key = false;              // the gap begins at a key of the index
+};
+using KeyGaps = std::map<std::string, KeyGap, std::less<>>;
+std::map<const Db*, KeyGaps> key_gaps;
+constexpr std::size_t kMaxKeyGaps = 1 << 16;  // per index, before its gaps are emptied
+
 // Closes the handles of IndexLacksKey: the tables are about to close.  They
 // are only read, so a failure to close one loses nothing.
 void CloseKeyProbes() {
+  key_gaps.clear();
   for (host::Zungl::KeyProbe& p : host::zungl.key_probes) {
     try {
       if (p.cursor != nullptr && IsOpen(p.db)) p.cursor->close();
@@ -296,6 +315,16 @@ const host::Zungl::KeyProbe* ProbeOf(Db* index) {
 bool IndexLacksKey(Db* index, std::string_view key) {
   const host::Zungl::KeyProbe* p = ProbeOf(index);
   if (p == nullptr || p->cursor == nullptr) return false;
+  const auto lacks = [key](std::string_view found) { return found != key && !host::EqualIgnoringCase(key, found); };
+  KeyGaps& gaps = key_gaps[p->index];
+  if (auto it = gaps.upper_bound(key); it != gaps.begin()) {
+    --it;  // the gap that begins last at or below `key`
+    const KeyGap& gap = it->second;
+    if (gap.at_key && it->first == key) return false;
+    if (!gap.next) return true;
+    if (key <= *gap.next) return lacks(*gap.next);
+  }
+  if (gaps.size() >= kMaxKeyGaps) gaps.clear();
   Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
   Dbt d;  // the entry's data (a primary key) is not wanted
   d.set_flags(DB_DBT_PARTIAL);
@@ -307,10 +336,25 @@ bool IndexLacksKey(Db* index, std::string_view key) {
   } catch (const DbException&) {
     return false;
   }
-  if (r == DB_NOTFOUND) return true;
+  if (r == DB_NOTFOUND) {
+    gaps.insert_or_assign(std::string(key), KeyGap{});
+    return true;
+  }
   if (r != 0) return false;
-  const std::string_view found(static_cast<const char*>(k.get_data()), k.get_size());
-  return found != key && !host::EqualIgnoringCase(key, found);
+  std::string found(static_cast<const char*>(k.get_data()), k.get_size());
+  const bool answer = lacks(found);
+  gaps.insert_or_assign(std::string(key), KeyGap{found, false});
+  // The key before it bounds the gap from below.
+  Dbt before;
+  try {
+    r = p->cursor->get(&before, &d, DB_PREV);
+  } catch (const DbException&) {
+    return answer;
+  }
+  if (r != 0) return answer;
+  const std::string_view previous(static_cast<const char*>(before.get_data()), before.get_size());
+  if (previous < key) gaps.insert_or_assign(std::string(previous), KeyGap{std::move(found), true});
+  return answer;
 }
 
 const TableEntry* FindTable(std::string_view name) {

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "fixture_tables.h"
 #include "host/errors.h"
@@ -235,6 +238,38 @@ TEST(CatalogTest, AnIndexLacksAKeyWhereASearchOfItMisses) {
   AbrirBd();
   EXPECT_TRUE(IndexLacksKey(host::zungl.bd_d_metaflex_Veu, Clave({"gat"})));
   EXPECT_FALSE(IndexLacksKey(host::zungl.bd_d_metaflex_Veu, Clave({"dormir"})));
+}
+
+TEST(CatalogTest, AKeyAskedAfterOthersIsAnsweredAsItsSearchWouldBe) {
+  // The answers of earlier questions tell where the index has no key: a key
+  // asked later between them must still be answered as its search would.
+  FixtureTables tables({
+      {"d_metaflex_IdMetaFlex",
+       "{'Veu': 'cantar', 'IdMeta': 1, 'Flexio': 1}\n"
+       "{'Veu': 'Cases', 'IdMeta': 2, 'Flexio': 1}\n"
+       "{'Veu': 'dormir', 'IdMeta': 3, 'Flexio': 1}\n"
+       "{'Veu': 'menjar', 'IdMeta': 4, 'Flexio': 1}\n"},
+  });
+  std::vector<std::string_view> words = {"cantara", "cases", "cantar", "CASEs", "CASES", "Cases", "a",
+                                         "dormi",   "dormir", "dormira", "menjar", "menjara", "zurcir", "Cantar"};
+  const auto ask_all = [&](std::string_view order) {
+    SCOPED_TRACE(order);
+    AbrirBd();  // new handles, asked afresh
+    Db* index = host::zungl.bd_d_metaflex_Veu;
+    for (std::string_view word : words) {
+      SCOPED_TRACE(word);
+      RSet rs(index);
+      rs.Seek({word});
+      EXPECT_EQ(rs.noesta, IndexLacksKey(index, Clave({word})));
+    }
+  };
+  ask_all("as listed");
+  std::ranges::reverse(words);
+  ask_all("reversed");
+  std::ranges::sort(words);
+  ask_all("in key order");
+  std::ranges::reverse(words);
+  ask_all("in reverse key order");
 }
 
 TEST(CatalogTest, IndexKeysOfStoredRecords) {
