@@ -68,8 +68,12 @@ bool DamePalabra(long offset) {
   const long j = lspals.ipa + offset;
   if (!Designates(j)) return host::NO;
   lspals.ipa = j;
+  // Copied into the texts the window holds, which keep their room.
   zungl.paltext(0) = Record(j).paltext;
-  for (const long k : {-2L, 2L, -1L, 1L}) zungl.paltext(k) = Palabra(k);
+  for (const long k : {-2L, 2L, -1L, 1L}) {
+    if (Designates(j + k)) zungl.paltext(k) = Record(j + k).paltext;
+    else zungl.paltext(k).clear();
+  }
   return host::SI;
 }
 
