@@ -248,7 +248,7 @@ host::SeekAnswer* RSet::KeptAnswer() const {
 void RSet::StandOnAnswer(host::SeekAnswer& answer) {
   on_answer_ = true;
   at_ = 0;
-  answer_.assign(asked_);
+  answer_.swap(asked_);  // asked_ is written anew at the next search
   kept_ = &answer;
   kept_while_ = host::zungl.caches.seeks_emptied;
 }
