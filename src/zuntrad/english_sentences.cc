@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -105,22 +107,42 @@ bool EndsSentence(long k) {
   return !english;
 }
 
-// Whether the words from `first` to `last` are a sentence in English.
-bool JudgeWords(long first, long last) {
+// What the judgement of a sentence reads of one of its words.
+struct WordFacts {
+  bool opens_quote = false, closes_quote = false, straight_quote = false, letter = false;
+  bool english = false, spanish = false;
+};
+
+WordFacts FactsOf(std::string_view w) {
+  return {std::ranges::binary_search(kOpeningQuotes, w), std::ranges::binary_search(kClosingQuotes, w),
+          w == "\"", HasLetter(w), IsEnglishWord(w), IsSpanishWord(w)};
+}
+
+// The facts of the words from `first` to `last`.
+std::vector<WordFacts> FactsOf(long first, long last) {
+  std::vector<WordFacts> facts;
+  for (long k = first; k <= last; ++k) facts.push_back(FactsOf(Source(k)));
+  return facts;
+}
+
+// Whether words of these facts, in this order, are a sentence in English.
+bool JudgeFacts(std::span<const WordFacts> facts) {
   long words = 0, english = 0, spanish = 0, quoted = 0;
   bool in_straight_quotes = false;
-  for (long k = first; k <= last; ++k) {
-    const std::string_view w = Source(k);
-    if (std::ranges::binary_search(kOpeningQuotes, w)) ++quoted;
-    if (std::ranges::binary_search(kClosingQuotes, w) && quoted > 0) --quoted;
-    if (w == "\"") in_straight_quotes = !in_straight_quotes;
-    if (!HasLetter(w) || quoted > 0 || in_straight_quotes) continue;
+  for (const WordFacts& f : facts) {
+    if (f.opens_quote) ++quoted;
+    if (f.closes_quote && quoted > 0) --quoted;
+    if (f.straight_quote) in_straight_quotes = !in_straight_quotes;
+    if (!f.letter || quoted > 0 || in_straight_quotes) continue;
     ++words;
-    if (IsEnglishWord(w)) ++english;
-    if (IsSpanishWord(w)) ++spanish;
+    if (f.english) ++english;
+    if (f.spanish) ++spanish;
   }
   return english >= kFewestEnglishWords && english * 4 >= words && english > spanish;
 }
+
+// Whether the words from `first` to `last` are a sentence in English.
+bool JudgeWords(long first, long last) { return JudgeFacts(FactsOf(first, last)); }
 
 // The words a word at `at` is judged by: those of its sentence, as far as
 // `kReach` on each side.
@@ -157,10 +179,21 @@ void JudgeEnglishSentences() {
     // Every word of a sentence no longer than the reach on either side is
     // judged by the whole sentence; in a longer one each by its own window.
     const bool whole = end - start <= kReach;
-    const bool english = whole && JudgeWords(start, end);
-    for (long k = start; k <= end; ++k)
-      judged.by_order[static_cast<std::size_t>(lspals.colTx[static_cast<std::size_t>(k)].nordori)] =
-          whole ? english : JudgeWord(k);
+    // The facts of each word are read once, for all the windows it is in.
+    const std::vector<WordFacts> facts = FactsOf(start, end);
+    const bool english = whole && JudgeFacts(facts);
+    for (long k = start; k <= end; ++k) {
+      bool in_english = english;
+      if (!whole) {
+        long first = 0, last = 0;
+        Window(k, first, last);  // within the sentence, which ends where a window does
+        in_english = first >= start && last <= end
+                         ? JudgeFacts(std::span(facts).subspan(static_cast<std::size_t>(first - start),
+                                                               static_cast<std::size_t>(last - first + 1)))
+                         : JudgeWords(first, last);
+      }
+      judged.by_order[static_cast<std::size_t>(lspals.colTx[static_cast<std::size_t>(k)].nordori)] = in_english;
+    }
     start = end + 1;
   }
   judged.judged = true;
