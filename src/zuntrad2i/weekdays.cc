@@ -171,16 +171,42 @@ constexpr std::string_view kWeakPronouns[] = {"em", "en", "ens", "es", "et", "hi
 static_assert(std::ranges::is_sorted(kWeakPronouns));
 constexpr std::string_view kElidedPronouns[] = {"m'", "n'", "s'", "t'"};
 
-// The weekday opens its sentence before a finite Catalan verb or the weak
-// pronouns of one: the day dates what the sentence tells (Dilluns treballo:
-// El lunes trabajo; Dissabte ens veiem: El sábado nos vemos).
-bool OpensSentenceBeforeItsVerb() {
-  if (!zuntradi::OpensSentence() || host::LineEndAfter(0)) return false;
-  const std::string next = host::LCase(zungen::Palabra(1));
+// A finite Catalan verb or the weak pronouns of one follow the weekday,
+// with "no" before them (dijous no plou).
+bool VerbAfter() {
+  if (host::LineEndAfter(0)) return false;
+  long k = 1;
+  if (host::LCase(zungen::Palabra(k)) == "no" && !host::LineEndAfter(k)) ++k;
+  const std::string next = host::LCase(zungen::Palabra(k));
   if (std::ranges::binary_search(kWeakPronouns, std::string_view(next))) return true;
   if (std::ranges::any_of(kElidedPronouns, [&](std::string_view p) { return next.starts_with(p); })) return true;
   const zuntradi::VerbReading verb = zuntradi::CatalanVerb(next);
   return verb.verb && !host::IsNonFinitePerson(verb.persona);
+}
+
+// The weekday opens its sentence before its verb: the day dates what the
+// sentence tells (Dilluns treballo: El lunes trabajo; Dissabte ens veiem:
+// El sábado nos vemos).
+bool OpensSentenceBeforeItsVerb() { return zuntradi::OpensSentence() && VerbAfter(); }
+
+// The Spanish conjunctions that open a clause, after which a weekday before
+// its verb dates what the clause tells (crec que divendres plourà: creo que
+// el viernes lloverá; si dijous no plou: si el jueves no llueve; ho faré
+// però dilluns ho enviaré: pero el lunes lo enviaré).  After one that
+// joins, the day opens a clause only where no weekday stands before the
+// conjunction, whose list it would end (dissabte i diumenge).
+constexpr std::string_view kClauseConjunctions[] = {"aunque", "cuando", "pero", "porque", "que", "si"};
+constexpr std::string_view kJoiningConjunctions[] = {"e", "ni", "o", "u", "y"};
+static_assert(std::ranges::is_sorted(kClauseConjunctions) && std::ranges::is_sorted(kJoiningConjunctions));
+
+bool OpensClauseBeforeItsVerb() {
+  const std::string before = host::LCase(zungl.paldic(-1));
+  if (std::ranges::binary_search(kJoiningConjunctions, std::string_view(before))) {
+    if (std::ranges::binary_search(kWeekdays, std::string_view(host::LCase(zungen::Palabra(-2))))) return false;
+  } else if (!std::ranges::binary_search(kClauseConjunctions, std::string_view(before))) {
+    return false;
+  }
+  return VerbAfter();
 }
 
 // The Spanish adjectives the first pass sets before the weekday with its
@@ -213,8 +239,10 @@ void Tr2iLunesEtc() {
   // antes de and después de date the day whatever follows it (abans de
   // dimecres i li enviaré: antes del miércoles), but another day joined to
   // it (abans de dilluns i dimarts).
-  if ((!JoinedToAnotherDay() && OfBeforeOrAfter()) || (!DayTold() && !DatedByTheVerbBefore())) return;
-  if (ArticleOpensSentence() || !DatesWhatComesBefore()) return;
+  if (!OpensClauseBeforeItsVerb()) {
+    if ((!JoinedToAnotherDay() && OfBeforeOrAfter()) || (!DayTold() && !DatedByTheVerbBefore())) return;
+    if (ArticleOpensSentence() || !DatesWhatComesBefore()) return;
+  }
   // The article in small letters, but in a text in capitals (TORNAREM
   // DILLUNS: VOLVEREMOS EL LUNES).
   const int pattern =

@@ -995,13 +995,16 @@ bool VerbAt(long k) {
          !IsDeterminer(CatalanWord(k).part);
 }
 
-// The person codes of the subjunctive, present and past.
-constexpr std::string_view kSubjunctives[] = {"PIS", "PRS"};
+// The person codes of the subjunctive, present and past, and of the
+// imperative, which the subjunctive spells where it is no indicative too
+// (sapigueu).
+constexpr std::string_view kSubjunctives[] = {"IMP", "PIS", "PRS"};
 static_assert(std::ranges::is_sorted(kSubjunctives));
 
 // Every reading of the Catalan verb form `pal` is a subjunctive (puguis,
-// vingui, fos), which a question never has: quan puguis, on vulguis, com
-// vulgueu say when, where, how it may be, not ask it.
+// vingui, fos) or an imperative spelt so (sapigueu), which a question never
+// has: quan puguis, on vulguis, com vulgueu, quan ho sapigueu say when,
+// where, how it may be, not ask it.
 bool OnlySubjunctive(std::string_view pal) {
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, pal, vb) != SI || vb.pers[0].empty()) return false;

@@ -13,6 +13,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/verb_analysis.h"
+#include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rset.h"
 #include "zuntrad/accents.h"
@@ -159,8 +160,46 @@ void InfinitiveRule(TriTranslation& t) {
   VerbRules(t, infinitive, host::VB_INF, zuntrad::VerbPlace::kInfinitive, "");
 }
 
+namespace {
+
+// The Spanish words that stand between a subject pronoun and its verb: the
+// negation and the weak pronouns (jo no ho trob: yo no lo encuentro).
+constexpr std::string_view kBeforeTheVerb[] = {"la", "las", "le", "les", "lo", "los", "me",
+                                               "no", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kBeforeTheVerb));
+// How many of them may stand there.
+constexpr long kWordsBeforeTheVerb = 3;
+
+// The subject jo, Spanish yo already, stands before the cursor.
+bool AfterYo() {
+  for (long k = 1; k <= kWordsBeforeTheVerb + 1; ++k) {
+    const std::string before = host::LCase(zungen::Palabra(-k));
+    if (before == "yo") return true;
+    if (!std::ranges::binary_search(kBeforeTheVerb, std::string_view(before))) return false;
+  }
+  return false;
+}
+
+// Balearic writes the first person of the present without the ending o of
+// the central forms (jo trob, jo pens: yo encuentro, yo pienso): after jo,
+// a word that no verb form spells is read with it, as that person alone.
+bool AnalyseBalearicFirstPerson(std::string_view pal, zuncorr::VbLecturas& vb) {
+  if (!AfterYo()) return false;
+  zuncorr::VbLecturas central;
+  if (!Analyse(std::string(pal) + "o", central)) return false;
+  zuncorr::VbLecturas first;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < host::VB_NTREP && !central.pers[i].empty(); ++i)
+    if (central.pers[i].starts_with("PRI1")) first.CopyReading(n++, central, i);
+  if (n == 0) return false;
+  vb = first;
+  return true;
+}
+
+}  // namespace
+
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
-  if (!Analyse(pal, t.vb)) return;
+  if (!Analyse(pal, t.vb) && !AnalyseBalearicFirstPerson(pal, t.vb)) return;
   const bool command = GivesCommand();
   const bool asked = TimeClauseBeforeCommand() || SubjunctiveAfterQue();
   // A sentence that a verb opens and "!" closes commands the reader as tu

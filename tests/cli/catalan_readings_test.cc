@@ -1322,14 +1322,37 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
 }
 
 // The Valencian imperative dis and spoken future ixirem, and the Balearic
-// first persons tenc and faç, are the forms of their verbs.
+// first persons tenc and faç, and those without the o of the central ones
+// after jo (pens, trob), are the forms of their verbs.
 TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
   ExpectCatalanTranslations({
       {"Dis-li que vinga.", "Dile que venga."},
       {U8(u8"Demà ixirem a les vuit."), U8(u8"Mañana saldremos a las ocho.")},
       {"Jo tenc molta feina.", "Yo tengo mucho trabajo."},
       {U8(u8"Jo ho faç així."), U8(u8"Yo lo hago así.")},
+      // the Balearic first person without its o, after jo
+      {U8(u8"Jo pens que sí."), U8(u8"Yo pienso que sí.")},
+      {"Jo no ho trob.", "Yo no lo encuentro."},
       {"Decidiu-ho vosaltres.", "Decididlo vosotros."},
+  });
+}
+
+// A weekday that opens a clause after its conjunction, before the verb,
+// dates what the clause tells and takes the article; after a conjunction
+// that joins it to a weekday before it, it ends a list of days.  An
+// imperative spelt as the subjunctive after quan says when, no question;
+// calling a place keeps its a.
+TEST(CatalanReadingsTest, ANoticeOfWhenAndWhereToCall) {
+  ExpectCatalanTranslations({
+      {U8(u8"Crec que divendres plourà."), U8(u8"Creo que el viernes lloverá.")},
+      {U8(u8"Si dijous no plou, anirem d'excursió."), U8(u8"Si el jueves no llueve, iremos de excursión.")},
+      {"Vaig treballar molt i dimarts vaig descansar.", U8(u8"Trabajé mucho y el martes descansé.")},
+      {U8(u8"Ho faré però dilluns ho enviaré."), U8(u8"Lo haré pero el lunes lo enviaré.")},
+      {U8(u8"Dissabte o diumenge vindré."), U8(u8"Sábado o domingo vendré.")},
+      {U8(u8"Digueu-me quan ho sapigueu."), U8(u8"Decidme cuando lo sepáis.")},
+      {U8(u8"Digueu-me quan vindreu."), U8(u8"Decidme cuándo vendréis.")},
+      {"Truqueu a l'ajuntament.", "Llamad al ayuntamiento."},
+      {U8(u8"Treballa a l'ajuntament."), "Trabaja en el ayuntamiento."},
   });
 }
 
