@@ -155,6 +155,9 @@ constexpr ReflexivoConEn kReflexivosConEn[] = {
     {"us", "5", "us en", "us n'"}, {"vos", "5", "vos en", "vos n'"},
 };
 static_assert(std::ranges::is_sorted(kReflexivosConEn, {}, &ReflexivoConEn::pronombre));
+// es as the reflexive of the third person plural, where no passive reading
+// is left (es van anar: se'n van anar).
+constexpr ReflexivoConEn kEsPlural = {"es", "6", "se'n", "se n'"};
 
 // No complement of the verb follows it: a mark or the end of the text
 // comes first, or up to three adverbs or quantifiers (em recordo molt bé.).
@@ -350,6 +353,13 @@ enum class TeAntesDeCantidad { kNo, kNombre, kVerbo };
 bool CantidadOAdverbio(std::string_view pal) {
   return TieneLectura(pal, host::PART_DET) || (TieneLectura(pal, host::PART_ADV) && !FormaVerbal(pal));
 }
+// te before que and an infinitive is the Spanish tener que with tenir
+// unaccented (te que venir): no weak pronoun goes before que.  After a word
+// that goes before a noun te is the noun (un te que prendre).
+bool TeQueAntesDeInfinitivo() {
+  return zungl.paldic(0) == "te" && zungl.paldic(1) == "que" && !SignoOFin(2) && Infinitivo(zungl.paldic(2)) &&
+         !VaAntesDeNombre(zungl.paldic(-1));
+}
 TeAntesDeCantidad LeerTeAntesDeCantidad() {
   if (zungl.paldic(0) != "te" || !CantidadOAdverbio(zungl.paldic(1))) return TeAntesDeCantidad::kNo;
   if (VaAntesDeNombre(zungl.paldic(-1))) return TeAntesDeCantidad::kNombre;
@@ -373,6 +383,15 @@ bool CoReMeTeSe() {
       return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
     case TeAntesDeCantidad::kNo:
       break;
+  }
+  if (TeQueAntesDeInfinitivo()) {
+    // te que fer: tenir without its accent, in the Spanish tener que; what
+    // is due is haver de, what has to do with something té a veure amb.
+    const bool veure_amb = zungl.paldic(2) == "veure" && host::LCase(zungen::Palabra(3)) == "amb";
+    zungl.sustfrfin = 1;
+    zungl.sustfrnumpals = 2;
+    zungl.sustfrcorr = veure_amb ? "té a" : "ha de";
+    return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
   }
   if (!FormaVerbal(zungl.paldic(1))) return SI;
   const std::string& pronombre = zungl.paldic(0);
@@ -519,6 +538,53 @@ bool CoRePronomsDoblats() {
   const std::string delante = PonMayuscula(grupo, VerMayuscula(zungl.paltext(-1)));
   Proponer(1, 3, (delante.ends_with('\'') ? delante : delante + " ") + zungl.paltext(0) + " " + verbo);
   return AvisoRegla("CoRePronomsDoblats");
+}
+
+bool CoReAnarseSinEn(std::string_view) {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(-1)) return SI;
+  // The infinitive after the auxiliary of the past, the participle after
+  // haver: the auxiliary tells the person.
+  const std::string forma = host::LCase(zungl.paltext(0));
+  if (forma != "anar" && forma != "anat") return SI;
+  const std::string& auxiliar = zungl.paltext(-1);
+  std::string aux = host::LCase(auxiliar);
+  if (aux.size() > 2 && aux[1] == '\'') aux.erase(0, 2);
+  const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
+  if (fila == std::end(kAuxiliaresConPersona) || fila->forma != aux) return SI;
+  if (aux.starts_with('h') != (forma == "anat")) return SI;
+  // a and an infinitive, or a gerund, after it may be the verb the pronoun
+  // goes with (em vaig anar a dutxar, es van anar fent grans).
+  if (!SignoOFin(1)) {
+    const std::string seguent = PalabraDic(1);
+    if (seguent == "a" && !SignoOFin(2) && Infinitivo(PalabraDic(2))) return SI;
+    if (FormaVerbal(seguent) &&
+        late.TrVerTipoVbVal(seguent, 0, host::VB_GER, "", "", SI, 0, 0, host::TIPOVB_COMPR) == SI)
+      return SI;
+  }
+  bool elidido = false;
+  const ReflexivoConEn* r = ReflexivoDelVerbo(-1, fila->personas, elidido);
+  // es, which the table leaves to the passive, is the reflexive of a
+  // plural auxiliary: anar has no passive (es van anar, s'han anat).
+  if (r == nullptr && fila->personas == "6") {
+    const std::string escrito = SignoOFin(-2) ? "" : host::LCase(zungl.paltext(-2));
+    if (host::LCase(auxiliar).starts_with("s'")) {
+      r = &kEsPlural;
+      elidido = true;
+    } else if (escrito == "es" || escrito == "se") {
+      r = &kEsPlural;
+    }
+  }
+  if (r == nullptr) return SI;
+  if (elidido) {
+    Proponer(0, 2, PonMayuscula(r->ante_vocal, VerMayuscula(auxiliar)) + auxiliar.substr(2) + " " + zungl.paltext(0));
+  } else {
+    const std::string& pronombre = zungl.paltext(-2);
+    const std::string_view grupo = aux.starts_with('h') ? r->ante_vocal : r->ante_consonante;
+    const std::string escrito = PonMayuscula(grupo, VerMayuscula(pronombre));
+    Proponer(0, 3, escrito + (escrito.ends_with('\'') ? "" : " ") + auxiliar + " " + zungl.paltext(0));
+  }
+  return AvisoRegla("CoReAnarseSinEn");
 }
 
 }  // namespace zuncorr

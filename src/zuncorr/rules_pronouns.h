@@ -26,6 +26,9 @@ bool CoReLi();
 // h the elided form joined to the verb (me agrada -> m'agrada), before
 // another sound the form with the vowel in front (te dic -> et dic); se
 // stays before s, ce and ci (se sap), where es would be heard as one word.
+// te before que and an infinitive is tenir unaccented, in the Spanish tener
+// que: haver de (te que venir -> ha de venir; te que veure amb -> té a
+// veure amb).
 bool CoReMeTeSe();
 
 // A verb whose complement with de the pronoun en stands for, with both:
@@ -75,5 +78,15 @@ bool CoReLo();
 // written once (hi va anar-hi -> hi va anar).  Nothing is reported where
 // the pronoun tables hold no group of the two (el vaig veure-la).
 bool CoRePronomsDoblats();
+
+// anar with a reflexive pronoun of its person and no en, in its past or
+// compound tense: leaving a place is anar-se'n, the en with the pronoun
+// (Em vaig anar a casa -> Me'n vaig anar; ens hem anat -> ens n'hem anat;
+// es van anar -> se'n van anar).  Not before a and an infinitive or before
+// a gerund, whose verb the pronoun may go with (em vaig anar a dutxar), nor
+// es of the third person singular, which may be the impersonal one.  The
+// run is the pronoun, the auxiliary and anar (the auxiliary and anar when
+// the pronoun is elided onto it).
+bool CoReAnarseSinEn(std::string_view pvb);
 
 }  // namespace zuncorr

@@ -247,8 +247,15 @@ bool CoReAnarA(std::string_view pvb) {
   if (!persona.starts_with("PRI") || persona.size() != 4) return SI;
   if (host::LCase(zungl.paltext(1)) != "a" || SignoOFin(2)) return SI;
   const std::string& infinitivo = zungl.paltext(2);
-  if (infinitivo.find_first_of("-'") != std::string::npos) return SI;  // va a haver-hi
   const std::string inf = host::LCase(infinitivo);
+  if (inf == "haver-hi") {
+    // va a haver-hi, of any person (van a haver-hi problemes): hi haurà.
+    const std::string haura = late.TrDamePersVb("haver", "FS3");
+    if (haura.empty()) return SI;
+    Proponer(2, 3, PonMayuscula("hi " + haura, VerMayuscula(zungl.paltext(0))));
+    return AvisoRegla("CoReAnarA");
+  }
+  if (infinitivo.find_first_of("-'") != std::string::npos) return SI;  // va a fer-ho: its pronouns
   if (!InList(inf, kInfinitivosSinFinalidad) || late.TrEsVbValInf(inf) != SI) return SI;
   const std::string futuro = late.TrDamePersVb(inf, "FS" + persona.substr(3));
   // A verb of the third person alone (ploure) gives that form for all.

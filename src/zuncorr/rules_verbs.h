@@ -34,9 +34,10 @@ bool CoReDeure(std::string_view pvb);
 // movement may have (ser, poder, saber, ploure, caure, morir...): the
 // periphrasis of the future that Spanish makes with ir a, which Catalan
 // says with the future (va a ploure -> plourà; vas a caure -> cauràs; em
-// vaig a morir -> em moriré).  The run is anar, "a" and the infinitive.
-// Not an infinitive with pronouns attached (va a haver-hi), nor any other
-// infinitive, which may be the aim of a movement (vaig a comprar pa).
+// vaig a morir -> em moriré; va a haver-hi -> hi haurà, in every person).
+// The run is anar, "a" and the infinitive.  Not another infinitive with
+// pronouns attached (vaig a fer-ho), nor any other infinitive, which may be
+// the aim of a movement (vaig a comprar pa).
 bool CoReAnarA(std::string_view pvb);
 
 // A form of tenir or tindre before "que" and a verb: the form of haver and

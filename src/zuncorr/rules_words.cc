@@ -457,10 +457,50 @@ bool CoReSi() {
   return AvisoRegla("CoReSi");
 }
 
+namespace {
+
+// The word may be a personal form of a verb: one of its verb readings is
+// no infinitive or gerund (casa, of casar; not dormir).
+bool PuedeSerFormaPersonal(const std::string& pal) {
+  VbLecturas l;
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string p = host::UCase(l.pers[i]);
+    if (!p.starts_with(host::VB_INF) && !p.starts_with(host::VB_GER)) return true;
+  }
+  return false;
+}
+
+// "si no" at the cursor after a negation in its sentence (a comma between
+// them or not), before a word that opens no clause of a condition: no
+// verb of a person, weak pronoun or adverb (no és blanc si no negre, no fa
+// si no plorar, no ho va fer ell si no que ho va fer ella): the
+// adversative sinó, written as one word.  A condition has its verb right
+// after the no (no vindré si no em criden).
+bool SiNoAdversativo() {
+  if (zungl.paldic(1) != "no" || SignoOFin(1) || SignoOFin(2)) return false;
+  const std::string despues = PalabraDic(2);
+  if (despues != "que" &&
+      (PronombreDebil(despues) || (Clase(despues) & 255) == host::PART_ADV || PuedeSerFormaPersonal(despues)))
+    return false;
+  for (long j = -1; j >= -10; --j) {
+    const std::string antes = PalabraDic(j);
+    if (antes.empty() || (SignoOFin(j) && antes != ",")) return false;
+    if (antes == "no") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool CoReSiAfirmativo() {
   InicioRegla();
   // Translation writes the affirmative with its accent.
   if (EnTraduccion()) return SI;
+  if (SiNoAdversativo()) {
+    Proponer(1, 2, PonMayuscula("sinó", zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReSiAfirmativo");
+  }
   if (CondicionalTrasSi()) return AvisoRegla("CoReSiAfirmativo");
   const bool cierre = SignoOFin(1) && InList(zungl.paltext(1), kCierresDeClausula);
   // As a conjunction it opens the clause of a condition after com and per

@@ -77,6 +77,10 @@ bool CoReSi();
 // per, whose si is the conjunction (com si., per si.).  Before that, "si"
 // opening its sentence or clause before a conditional: the condition's
 // imperfect subjunctive (Si tindria temps, vindria -> Si tingués temps).
+// First of all, "si no" after a negation in its sentence and before a word
+// that opens no condition (no verb of a person, weak pronoun or adverb):
+// the adversative "sinó" (No és blanc si no negre -> sinó negre; no fa si
+// no plorar -> sinó plorar).
 bool CoReSiAfirmativo();
 
 // "desprès", the participle of desprendre, where it is no participle: not

@@ -208,11 +208,14 @@ TEST(LearnerErrorsTest, AnarABeforeAStateIsTheFuture) {
       {"Vaig a ser clar.\n", U8(u8"-:1:1: Error de sintaxi [Vaig a ser] -> Seré\n")},
       {"No vas a poder.\n", U8(u8"-:1:4: Error de sintaxi [vas a poder] -> podràs\n")},
       {"Em vaig a morir de riure.\n", U8(u8"-:1:4: Error de sintaxi [vaig a morir] -> moriré\n")},
+      // haver-hi, in whatever person anar is written
+      {"Va a haver-hi problemes.\n", U8(u8"-:1:1: Error de sintaxi [Va a haver-hi] -> Hi haurà\n")},
+      {"No van a haver-hi eleccions.\n", U8(u8"-:1:4: Error de sintaxi [van a haver-hi] -> hi haurà\n")},
       // an aim of the movement, a place, the past, pronouns attached
       {"Vaig a comprar pa.\n", ""},
       {"Va a casa.\n", ""},
       {"Va anar a comprar.\n", ""},
-      {"Va a haver-hi problemes.\n", ""},
+      {"Vaig a fer-ho.\n", ""},
   };
   ExpectFindings(kCases);
 }
@@ -361,6 +364,50 @@ TEST(LearnerErrorsTest, ARelativeAfterAPrepositionAndTheArticleOfItsNounIsElQual
       // gender or number than the noun's has no antecedent there
       {"D'acord amb el que dius.\n", ""},
       {U8(u8"Gràcies per la que em vas fer.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, TeBeforeQueAndAnInfinitiveIsTenirQue) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Te que venir.\n", "-:1:1: Error de sintaxi [Te que] -> Ha de\n"},
+      {"Ell te que fer-ho.\n", "-:1:5: Error de sintaxi [te que] -> ha de\n"},
+      {"No te que veure amb tu.\n", U8(u8"-:1:4: Error de sintaxi [te que] -> té a\n")},
+      // the noun after an article
+      {"Un te que m'agrada molt.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, SiNoAfterANegationAndBeforeNoClauseIsSino) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"No és blanc si no negre.\n"), U8(u8"-:1:13: Error de sintaxi [si no] -> sinó\n")},
+      {"No fa si no plorar.\n", U8(u8"-:1:7: Error de sintaxi [si no] -> sinó\n")},
+      {"No ho va fer ell, si no que ho va fer ella.\n", U8(u8"-:1:19: Error de sintaxi [si no] -> sinó\n")},
+      // a condition: its verb, or the verb's pronoun, right after no
+      {U8(u8"No vindré si no em criden.\n"), ""},
+      {"No ho facis si no vols.\n", ""},
+      {"Si no vens, no anirem.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, AnarWithAReflexivePronounAndNoEnIsAnarSen) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Em vaig anar a casa.\n", "-:1:1: Error de sintaxi [Em vaig anar] -> Me'n vaig anar\n"},
+      {"Ens vam anar de vacances.\n", "-:1:1: Error de sintaxi [Ens vam anar] -> Ens en vam anar\n"},
+      {"M'he anat de casa.\n", "-:1:1: Error de sintaxi [M'he anat] -> Me n'he anat\n"},
+      {"Es van anar a casa seva.\n", "-:1:1: Error de sintaxi [Es van anar] -> Se'n van anar\n"},
+      // the pronoun of the verb after anar, of another person, or es that
+      // may be impersonal; en already there
+      {"Em vaig anar a dutxar.\n", ""},
+      {"Em vaig anar fent gran.\n", ""},
+      {"Ens va anar a buscar.\n", ""},
+      {"Es va anar a buscar el metge.\n", ""},
+      {"Me'n vaig anar a casa.\n", ""},
   };
   ExpectFindings(kCases);
 }
