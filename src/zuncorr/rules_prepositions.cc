@@ -275,6 +275,9 @@ static_assert(std::ranges::is_sorted(kArticulosDeRelativo, {}, &ArticuloDeRelati
 // takes el qual after a preposition (la raó per la que: per la qual).
 bool RelativoConArticuloTrasNombre() {
   if (zungl.paldic(2) != "que") return false;
+  // gràcies per: thanks for what follows, whatever its gender (gràcies per
+  // les que em vas enviar, the ones sent).
+  if (zungl.paldic(-1) == "gràcies") return false;
   const auto art = std::ranges::find(kArticulosDeRelativo, zungl.paldic(1), &ArticuloDeRelativo::articulo);
   if (art == std::end(kArticulosDeRelativo) || !NombreAntes()) return false;
   return std::ranges::any_of(Lecturas(zungl.paldic(-1)), [&](const Lectura& r) {

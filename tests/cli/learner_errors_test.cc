@@ -364,6 +364,7 @@ TEST(LearnerErrorsTest, ARelativeAfterAPrepositionAndTheArticleOfItsNounIsElQual
       // gender or number than the noun's has no antecedent there
       {"D'acord amb el que dius.\n", ""},
       {U8(u8"Gràcies per la que em vas fer.\n"), ""},
+      {U8(u8"Gràcies per les que em vas enviar.\n"), ""},
   };
   ExpectFindings(kCases);
 }
