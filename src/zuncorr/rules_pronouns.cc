@@ -526,6 +526,8 @@ bool CoRePronomsDoblats() {
   const EncliticoSimple* despues = BuscaSimple(kEncliticosSimples, enclitico);
   const EncliticoSimple* antes = BuscaSimple(kProcliticosSimples, host::LCase(zungl.paltext(-1)));
   if (despues == nullptr || antes == nullptr) return SI;
+  // A group of two before (ens ho vam dir-nos) would make three.
+  if (!SignoOFin(-2) && PronombreDebil(PalabraDic(-2))) return SI;
   const std::string verbo = infinitivo.substr(0, infinitivo.size() - enclitico.size());
   if (!Infinitivo(host::LCase(verbo))) return SI;
   // The same pronoun twice (hi va anar-hi) is written once, before; two

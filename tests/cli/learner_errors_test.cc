@@ -345,6 +345,8 @@ TEST(LearnerErrorsTest, PronounsBothBeforeTheAuxiliaryAndOnTheInfinitiveMakeOneG
       // no group of the two, or a correction that drops one: nothing proposed
       {"El vaig veure-la.\n", ""},
       {"Els van anar-hi.\n", ""},
+      // a group of two before: no group of three is proposed
+      {"Ens ho vam dir-nos tot.\n", ""},
       // the pronouns all on one side
       {"Li ho vaig dir ahir.\n", ""},
       {"Vaig dir-li-ho ahir.\n", ""},
