@@ -371,6 +371,12 @@ bool CoReMeTeSe() {
   if (zungl.paltext(0).find('\'') != std::string::npos || zungl.paltext(1).find('\'') != std::string::npos)
     return SI;  // m'agrada, se'n va: the pronoun has its form
   if (CapitalesTrasMinusculas(0)) return SI;  // document d'entrada Troff ME: a name, no pronoun
+  // A pronoun before it makes a group with it that the tables hold (me se
+  // va: se'm va): the check of the group before the verb reports it whole.
+  if (!SignoOFin(-1) && !SignoOFin(1) &&
+      BuscaPron(host::LCase(zungl.paltext(-1)) + " " + zungl.paldic(0),
+                PronPosition("a", host::LCase(zungl.paltext(1)))) != host::PR_NO)
+    return SI;
   // The run holds the word after té, which the weak-pronoun check would
   // read as its verb.
   switch (LeerTeAntesDeCantidad()) {

@@ -26,6 +26,8 @@ bool CoReLi();
 // h the elided form joined to the verb (me agrada -> m'agrada), before
 // another sound the form with the vowel in front (te dic -> et dic); se
 // stays before s, ce and ci (se sap), where es would be heard as one word.
+// Nothing after a pronoun that makes a group with it the pronoun tables
+// hold (me se va, se me va): the check of the group reports it whole.
 // te before que and an infinitive is tenir unaccented, in the Spanish tener
 // que: haver de (te que venir -> ha de venir; te que veure amb -> té a
 // veure amb).

@@ -415,4 +415,19 @@ TEST(LearnerErrorsTest, AnarWithAReflexivePronounAndNoEnIsAnarSen) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, SeAfterAnotherPronounInTheSpanishOrderGoesFirst) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Me se va oblidar.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me se va] -> Se'm va\n")},
+      {"Me se ha oblidat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me se ha] -> Se m'ha\n")},
+      {"Li se veu cansat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Li se veu] -> Se li veu\n")},
+      // the Spanish forms after se
+      {"Se me va oblidar.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Se me va] -> Se'm va\n")},
+      {"Se te nota.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Se te nota] -> Se't nota\n")},
+      // se alone before its verb is still es
+      {"Se va fer tard.\n", "-:1:1: Error de sintaxi [Se va] -> Es va\n"},
+  };
+  ExpectFindings(kCases);
+}
+
 }  // namespace
