@@ -361,7 +361,10 @@ bool TeQueAntesDeInfinitivo() {
          !VaAntesDeNombre(zungl.paldic(-1));
 }
 TeAntesDeCantidad LeerTeAntesDeCantidad() {
-  if (zungl.paldic(0) != "te" || !CantidadOAdverbio(zungl.paldic(1))) return TeAntesDeCantidad::kNo;
+  // que, also an adverb, is left to TeQueAntesDeInfinitivo: before any
+  // other word te que is the noun and a comparison (més te que cafè).
+  if (zungl.paldic(0) != "te" || zungl.paldic(1) == "que" || !CantidadOAdverbio(zungl.paldic(1)))
+    return TeAntesDeCantidad::kNo;
   if (VaAntesDeNombre(zungl.paldic(-1))) return TeAntesDeCantidad::kNombre;
   return Infinitivo(zungl.paldic(2)) ? TeAntesDeCantidad::kNo : TeAntesDeCantidad::kVerbo;
 }

@@ -377,8 +377,9 @@ TEST(LearnerErrorsTest, TeBeforeQueAndAnInfinitiveIsTenirQue) {
       {"Te que venir.\n", "-:1:1: Error de sintaxi [Te que] -> Ha de\n"},
       {"Ell te que fer-ho.\n", "-:1:5: Error de sintaxi [te que] -> ha de\n"},
       {"No te que veure amb tu.\n", U8(u8"-:1:4: Error de sintaxi [te que] -> té a\n")},
-      // the noun after an article
+      // the noun after an article, or compared with another
       {"Un te que m'agrada molt.\n", ""},
+      {U8(u8"Prefereixo te que cafè.\n"), ""},
   };
   ExpectFindings(kCases);
 }
