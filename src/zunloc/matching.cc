@@ -275,6 +275,10 @@ std::string Recase(const std::string& span, const std::string& translation, cons
   if (d == host::TL_TODOMAYUS || t == host::TL_TODOMAYUS) return TrLocPonMayuscula(translation, host::TL_TODOMAYUS);
   if (d == host::TL_PRIMERAMAYUS) return TrLocPonMayuscula(translation, host::TL_PRIMERAMAYUS);
   if (d == host::TL_MAYUSMINUS && t == host::TL_MAYUSMINUS) return translation;
+  // A capital inside a translation that the words in small letters do not
+  // write is a name's own (qui matina fa farina: a quien madruga, Dios le
+  // ayuda).
+  if (d == host::TL_TODOMINUS && t == host::TL_MAYUSMINUS && s == host::TL_TODOMINUS) return translation;
   if (s != host::TL_TODOMINUS) return translation;
   return TrLocPonMayuscula(translation, d);
 }

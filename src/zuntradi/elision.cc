@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 
 namespace zuntradi {
@@ -89,6 +91,25 @@ std::string ArticleOrPronoun(const std::string& bare) {
   return "el";
 }
 
+// The Spanish word for an elided s' before `bare`: the article of the
+// Balearic islands, es or sa elided, before a singular noun (a s'escola: a
+// la escuela; s'ordinador: el ordenador), where the noun spells no verb's
+// form, only a participle's (s'estat: el estado), or one after a
+// preposition (devora s'església); otherwise the weak pronoun before its
+// verb (s'eixuga: se enjuga; s'ha: se ha).
+std::string ArticleOrReflexive(const std::string& bare) {
+  const std::string lower = host::LCase(bare);
+  const std::optional<int> noun = NounInflection(lower);
+  if (!noun || (*noun != host::FLX_MSIN && *noun != host::FLX_FSIN)) return "se";
+  const VerbReading reading = CatalanVerb(lower);
+  if (reading.verb && !reading.persona.starts_with(host::VB_PRT)) {
+    if (reading.persona.starts_with(host::VB_INF)) return "se";
+    const int before = zuntrad::TrPartVal(host::LCase(zungen::Palabra(-1)), 0).part & 255;
+    if (before != host::PART_PREP) return "se";
+  }
+  return *noun == host::FLX_FSIN ? "la" : "el";
+}
+
 // The Spanish word for the partitive n' before "hi": "le" where the verb
 // after them, or the one its auxiliary or modal leads to, takes a dative,
 // which "hi" stands for (n'hi vaig donar dos: le di dos); nothing before
@@ -131,6 +152,8 @@ Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::st
   }
   if (left == "l") {
     left = ArticleOrPronoun(word);
+  } else if (left == "s") {
+    left = ArticleOrReflexive(word);
   } else if (left == "n" && host::LCase(word) == "hi") {
     left = PartitiveBeforeHi();
   } else if (!left.empty()) {

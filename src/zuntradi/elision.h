@@ -22,7 +22,10 @@ struct Elided {
 // elsewhere before weak pronouns cuts a right part off (porta'm), one ending
 // the word is cut off with nothing after it (casa').  An apostrophe before
 // anything else is part of the word (d'afr'ontar: de, afr'ontar).  The parts are lower-cased and given their Spanish form:
-// m me, t te, s se, d de; n has none (n'hi stays as written); l is "el" or
+// m me, t te, d de; s se, but "el" or "la" before a singular noun that
+// spells no verb's form but a participle's, or one after a preposition
+// (the article of the Balearic islands: a s'escola); n has none (n'hi
+// stays as written); l is "el" or
 // "la" by the gender of the word when the dictionary holds it as a
 // masculine or feminine singular, else "le" or "lo" by the group-1 class of
 // the verb it stands before (of the next word's verb after a form of

@@ -11,6 +11,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
@@ -283,6 +284,56 @@ void AbbreviationInCapitals(RSet& forms, std::string_view pal) {
   forms.Seek({pal});  // no abbreviation: back on the form sought
 }
 
+namespace {
+
+bool IsName(int word_class) { return word_class == host::PART_TOP || word_class == host::PART_NOMPR; }
+
+// `word` in small letters without the accents of its vowels (València:
+// valencia).
+std::string Folded(std::string_view word) {
+  constexpr std::string_view kAccented = "àáèéíïòóúü";
+  constexpr std::string_view kPlain = "aaeeiioouu";
+  std::string folded = host::LCase(word);
+  for (char& c : folded)
+    if (const std::size_t at = kAccented.find(c); at != std::string_view::npos) c = kPlain[at];
+  return folded;
+}
+
+// The Spanish form of the row `forms` is on, "" when it has none.
+std::string SpanishFormOf(const RSet& forms) {
+  RSet lemmas(zungl.bd_metabas_IdOri);
+  lemmas.Seek({forms("IdOri")});
+  if (lemmas.noesta) return "";
+  RSet target(zungl.bd_metaflex_IdMetaFlex);
+  target.Seek({lemmas("IdMeta"), forms("Flexio")});
+  return target.noesta ? "" : std::string(target("Veu").TextOr());
+}
+
+}  // namespace
+
+void NameWithItsCapital(RSet& forms, std::string_view pal) {
+  const std::string written = zungl.paltext(0);
+  // The form sought is the written word in small letters: not a part of it
+  // (cel of Excel, after its prefix ex).
+  if (forms.noesta || host::LCase(written) != pal || zuncorr::VerMayuscula(written) != host::TL_PRIMERAMAYUS) return;
+  if (OpensSentence() || IsName(TargetClass(forms("IdOri"))) || written.find('\'') != std::string::npos) return;
+  // Only after a preposition, where a place or a person is named (a Reus, de
+  // Maó): a label of a program's message has its capital too (Bloc d'E/S,
+  // Massa petit).
+  const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
+  if (before != host::PART_PREP && before != host::PART_CONTR) return;
+  // A word whose Spanish spells the name too gives it its Spanish spelling
+  // (València: Valencia, by valència; Maria: María).
+  if (Folded(SpanishFormOf(forms)) == Folded(written)) return;
+  // The dictionary files a name under its capital (Reus, Maó), apart from
+  // the word in small letters the form was sought by (reus, maó).
+  forms.Seek({written});
+  for (; !forms.noesta && !forms.eof && host::LCase(host::Trim(forms("VeuOri").TextOr())) == host::LCase(written);
+       forms.MoveNext())
+    if (host::Trim(forms("VeuOri").TextOr()) == written && IsName(TargetClass(forms("IdOri")))) return;
+  forms.Seek({pal});  // no name: back on the form sought
+}
+
 bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
   if (std::ranges::binary_search(pronouns, std::string_view(zungl.paldic(-1))) || host::LineEndAfter(-1)) return false;
   const int before_class = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
@@ -299,6 +350,10 @@ bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
 
 bool HasAdjectiveReading(std::string_view form) { return HasReading(form, IsAdjective); }
 bool HasNounReading(std::string_view form) { return HasReading(form, IsNoun); }
+// A noun, also one that is an adjective too (ordinador); the classes of
+// place are read in their low bits, as these.
+bool IsAnyNoun(int word_class) { return IsNoun(word_class) || word_class == host::PART_SUBSADJ; }
+std::optional<int> NounInflection(std::string_view form) { return InflectionOf(form, IsAnyNoun); }
 
 // The person codes of a masculine singular participle, the one a compound
 // tense of haver takes.

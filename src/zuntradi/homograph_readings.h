@@ -4,6 +4,7 @@
 // Spanish and those after it still Catalan.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -55,6 +56,14 @@ void NounOfAnInfinitiveAfterArticle(zungen::RSet& forms, std::string_view pal);
 // when the form has no abbreviation's row, `forms` stays where it is.
 void AbbreviationInCapitals(zungen::RSet& forms, std::string_view pal);
 
+// Places `forms` on the row of a name, of a place or a person, of the word
+// as written when it has a capital and small letters, opens no sentence
+// and follows a preposition:
+// the name the dictionary files under its capital (viu a Reus: vive en Reus,
+// not reos; el formatge de Maó: el queso de Maó, not ladrillo).  Otherwise,
+// or when the form written so names nothing, `forms` stays where it is.
+void NameWithItsCapital(zungen::RSet& forms, std::string_view pal);
+
 // The Catalan word `k` places from the cursor reads as a finite verb form
 // and follows the Catalan article `article` (el, la, els) with no reading
 // of that article's gender and number: the article is the verb's object
@@ -102,6 +111,9 @@ bool HasAdjectiveReading(std::string_view form);
 // The same for a noun's (entorn, first the adverb; cap, first the
 // determiner).
 bool HasNounReading(std::string_view form);
+// The inflection of the first row of `form` read as a noun (of a noun or
+// adjective too), nullopt when no row is a noun's.
+std::optional<int> NounInflection(std::string_view form);
 // The word `written`, of two letters or more all in capitals, is a source
 // form of its own, apart from the word its letters spell in small letters:
 // an acronym or a placeholder that the dictionary files so (eof CAR: not

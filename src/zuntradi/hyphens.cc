@@ -13,6 +13,7 @@
 #include "zungen/rset.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/prompt.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/prefixes.h"
 #include "zuntradi/tradmeci_stages.h"
 
@@ -101,6 +102,13 @@ void TriGuion() {
   // A hyphen before the letters names an option of a command (-f, -n,
   // -name), which no part translates: the word stays as written.
   if (written.starts_with('-')) return;
+  // A name in capitals that the dictionary files whole (MS-DOS) is its
+  // entry's: a look-up of each part would find the whole again for each
+  // (MS-DOS-MS-DOS).
+  if (FiledInCapitals(written)) {
+    if (std::string text = Translation(written); !text.empty()) Write(text);
+    return;
+  }
   // So does a name that joins an acronym to a word (Mac-OS), whose letters
   // joined may spell another word (macos: guapos); a word all in capitals
   // is a heading's, translated as in small letters.

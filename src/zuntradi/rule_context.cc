@@ -227,17 +227,27 @@ bool DativeAhead() {
   return false;
 }
 
+// The Catalan words that open a clause of its own inside the phrase, whose
+// hi is not the phrase's (A la posició on hi ha el cursor).
+constexpr std::string_view kOpenSubordinates[] = {"com", "on", "quan", "que", "si"};
+static_assert(std::ranges::is_sorted(kOpenSubordinates));
+
 // The marks that close a phrase set before its sentence.
 constexpr std::string_view kFrameEnds[] = {",", ":"};
 
 // The phrase that "a" opens is set before the sentence it frames: a comma or
 // a colon closes it on its line (A la directiva número 3, falta una coma; A
-// la vida real: ...).  A phrase that runs to the end is where something
-// goes as well as where it is (A la posició on hi ha el cursor).
+// la vida real: ...), or the hi of haver that stands for it follows it (A
+// la segona part hi ha més acció: En la segunda parte hay más acción).  A
+// phrase that runs to the end is where something goes as well as where it
+// is (A la posició on hi ha el cursor).
 bool FramesTheSentence() {
   for (long k = 1; k <= kClauseReach; ++k) {
     const std::string word = zungen::Palabra(k);
     if (std::ranges::find(kFrameEnds, std::string_view(word)) != std::end(kFrameEnds)) return true;
+    if (host::LCase(word) == "hi" && CatalanVerb(host::LCase(zungen::Palabra(k + 1))).infinitive == "haver" &&
+        !std::ranges::binary_search(kOpenSubordinates, std::string_view(host::LCase(zungen::Palabra(k - 1)))))
+      return true;
     if (word.empty() || host::LineEndAfter(k) || zungen::InStr(kClauseMarks, word) > 0) return false;
   }
   return false;
@@ -330,9 +340,16 @@ bool OpensSentence() {
 
 bool OpensTheSentenceWhere(long noun) {
   if (!OpensSentence()) return false;
-  const int part = CatalanWord(noun).part & 255;
-  if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return false;
-  return !zungen::VerReglaPalId(host::LCase(zungl.paldic(noun)), "a5") && !DativeAhead() && FramesTheSentence();
+  // An adjective before the noun (A la primera part: En la primera parte).
+  const auto is_noun = [](int part) { return part == host::PART_SUBS || part == host::PART_SUBSADJ; };
+  int part = CatalanWord(noun).part & 255;
+  std::string word = host::LCase(zungl.paldic(noun));
+  if (part == host::PART_ADJ) {
+    word = host::LCase(zungen::Palabra(noun + 1));
+    part = CatalanClass(word) & 255;
+  }
+  if (!is_noun(part)) return false;
+  return !zungen::VerReglaPalId(word, "a5") && !DativeAhead() && FramesTheSentence();
 }
 
 namespace {

@@ -93,8 +93,10 @@ bool OnTheSeatAhead();
 bool OpensSentence();
 
 // "a" or "al" at the cursor opens the text, a line or a sentence, and the
-// Catalan word `noun` places ahead, after the article, is a noun, and a
-// comma or a colon closes the phrase on its line: the phrase, set before
+// Catalan word `noun` places ahead, after the article, is a noun (or an
+// adjective before one: A la primera part), and a
+// comma or a colon closes the phrase on its line, or the hi of haver
+// follows it (A la segona part hi ha més acció): the phrase, set before
 // its sentence, says where what the sentence tells happens (A la directiva
 // número 3, falta una coma: En la directiva; A la vida real: En la vida
 // real), unless the clause has a dative that the phrase doubles (see

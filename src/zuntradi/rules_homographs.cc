@@ -514,7 +514,30 @@ bool TriReGaire() {
   return SI;
 }
 
+namespace {
+
+// The Spanish weak pronouns that make "sol" after hacer what someone does
+// alone (ho fa sol: lo hace solo), not the sunshine.
+constexpr std::string_view kObjectsOfHacer[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kObjectsOfHacer));
+
+// "sol" straight after hacer in the third person singular, with no weak
+// pronoun before it, is the sunshine of the weather (fa sol: hace sol; demà
+// farà sol: mañana hará sol); the infinitive is what someone does (ho pot
+// fer sol: lo puede hacer solo).
+bool SunshineAfterHacer() {
+  const VerbReading hacer = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  if (hacer.infinitive != "hacer" || !hacer.persona.ends_with('3')) return false;
+  return !In(kObjectsOfHacer, host::LCase(zungl.paldic(-2)));
+}
+
+}  // namespace
+
 bool TriReSol() {
+  if (SunshineAfterHacer() && !NounOrAdjectiveAfter()) {
+    WriteInCase(kSol, zungl.infcomplact.tipoletra);
+    return SI;
+  }
   if (!NounPhraseBefore() || NounOrAdjectiveAfter()) {
     // soler stands before its infinitive, one word at most between (sol
     // fallar; sol no fallar): with none after it, sol is the adjective (ho
@@ -595,7 +618,11 @@ bool FeminineNounAfter(bool plural) {
 bool TriReSa() {
   const bool plural = host::LCase(zungl.paldic(0)) == "ses";
   if (!FeminineNounAfter(plural)) return TriRePalDu();
-  const bool kin = In(kKinNouns, host::LCase(zungl.paltext(1)));
+  // A noun of kin that de completes takes the article (sa mare d'en Pere:
+  // la madre de Pere).
+  const std::string after = host::LCase(zungl.paltext(2));
+  const bool completed = after == "de" || after == "del" || after == "dels" || after.starts_with("d'");
+  const bool kin = In(kKinNouns, host::LCase(zungl.paltext(1))) && !completed;
   const std::string_view text = kin ? (plural ? "sus" : "su") : (plural ? "las" : "la");
   WriteInCase(text, zungl.infcomplact.tipoletra);
   return SI;
@@ -631,6 +658,34 @@ bool TriReEsArticle() {
   if (Low(CatalanWord(1).part) != host::PART_SUBS && !verb_before && before != host::PART_PREP && !OpensSentence())
     return TriRePalDu();
   WriteInCase(Plural(CatalanWord(1).flexio) ? "los" : "el", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
+// The words after which "devora" is the Balearic preposition beside, not
+// a form of devorar, whose object would take the article el or la or a
+// weak pronoun before it: the article of the islands and a strong pronoun.
+constexpr std::string_view kAfterDevora[] = {"ell",  "ella", "elles", "ells", "es",     "sa",
+                                             "ses",  "so",   "sos",   "vostè", "vostès"};
+static_assert(std::ranges::is_sorted(kAfterDevora));
+
+}  // namespace
+
+bool TriReDevora() {
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (!In(kAfterDevora, next) && !next.starts_with("s'")) return TriRePalDu();
+  WriteInCase("junto a", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReSo() {
+  // so and sos after amb are the article of the islands that amb takes
+  // (amb so cotxe: con el coche; amb sos amics: con los amigos); elsewhere
+  // so is the sound the dictionary gives.
+  const bool plural = host::LCase(zungl.paldic(0)) == "sos";
+  if (host::LCase(zungen::PalabraOri(-1)) != "amb" || !NounOfGenderAfter(false, plural)) return TriRePalDu();
+  WriteInCase(plural ? "los" : "el", zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -65,7 +65,8 @@ bool TriReGaire();
 
 // "sa" and "ses" before a feminine noun, no verb's form as well, of their
 // number: the possessive before a noun of kin or the house (sa mare: su
-// madre; ses germanes: sus hermanas; ses cases: sus casas), and elsewhere the article of the Balearic
+// madre; ses germanes: sus hermanas; ses cases: sus casas) that no de
+// completes, and elsewhere the article of the Balearic
 // islands (sa platja: la playa; ses al·lotes: las muchachas), where the
 // dictionary gives the adjective sa, healthy (sano).  SI then;
 // otherwise the doubtful words decide (un home sa).
@@ -80,6 +81,19 @@ bool TriReSon();
 // words decide, and es is the weak pronoun before its verb (es fa: se
 // hace).
 bool TriReEsArticle();
+
+// "devora" before the article of the Balearic islands (es, sa, ses, so,
+// s') or a strong pronoun is their preposition beside, "junto a" (seu
+// devora sa mare: se sienta junto a su madre; devora s'església: junto a
+// la iglesia; devora ell: junto a él).  SI then; otherwise the doubtful
+// words decide, and the dictionary gives the verb (el llop devora l'ovella).
+bool TriReDevora();
+
+// "so" and "sos" after "amb" and before a masculine noun of their number
+// are the article of the Balearic islands that amb takes, "el" and "los"
+// (amb so cotxe: con el coche).  SI then; otherwise the doubtful words
+// decide, and the dictionary gives the sound (el so: el sonido).
+bool TriReSo();
 
 // "prou" before a noun is the determiner "suficiente" in the noun's number
 // (no hi ha prou espai: no hay suficiente espacio; prou arguments:

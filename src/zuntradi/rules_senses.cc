@@ -205,6 +205,42 @@ bool PathWordAt(long k) { return host::InList(CatalanAt(k), kPathWords) || DataW
 
 bool TriReCami() { return SenseOnTheLine(PathWordAt, WayWordAt, "camins", "camino", "caminos"); }
 
+namespace {
+
+// The Catalan words that make an escala the stairs of a building: its
+// steps, landings and floors, the lift beside it, the going up, down or
+// sitting on it (as infinitives, which the verbs' forms are read back to),
+// and the stairs of a fire or moving ones (vam pujar l'escala fins al
+// tercer pis; l'escala d'incendis; l'escala mecànica).
+constexpr std::string_view kStairWords[] = {
+    "ascensor", "asseure", "baixada",   "baixar",   "barana",   "cargol",   "casa",     "caure",    "edifici",
+    "emergència", "entresòl", "esglaons", "esglaó",  "graons",   "graó",     "incendis", "mecànica", "mecàniques",
+    "pis",      "pisos",   "planta",    "portal",   "porter",   "pujada",   "pujar",    "replà",    "seure",
+    "soterrani", "terrat", "veí",       "veïns"};
+static_assert(std::ranges::is_sorted(kStairWords));
+
+// The Catalan words that keep the scale, of sizes, colours and values (el
+// factor d'escala; l'escala de grisos; a gran escala).
+constexpr std::string_view kScaleWords[] = {
+    "Richter", "colors", "factor",  "gran",   "gris",   "grisos",      "imatge", "lineal",
+    "lliscador", "logarítmica", "mapa", "mapes", "mesura", "mida", "musical", "nivell", "nivells",
+    "percentatge", "petita", "salari", "salarial", "temperatura", "valor", "valors", "zoom", "àmplia"};
+static_assert(std::ranges::is_sorted(kScaleWords));
+
+// An elided article or de written against the word is no part of it
+// (d'incendis, l'edifici).
+bool StairWordAt(long k) {
+  std::string word = CatalanAt(k);
+  if (word.size() > 2 && word[1] == '\'') word.erase(0, 2);
+  return host::InList(word, kStairWords) || host::InList(InfinitiveOf(word), kStairWords);
+}
+
+bool ScaleWordAt(long k) { return host::InList(CatalanAt(k), kScaleWords) || DataWordAt(k); }
+
+}  // namespace
+
+bool TriReEscala() { return SenseOnTheLine(ScaleWordAt, StairWordAt, "escales", "escalera", "escaleras"); }
+
 bool TriReDeus() {
   if (CatalanVerb(host::LCase(zungl.paldic(1))).persona != "INF") return TriRePalDu();
   TradMeci(host::VBMissingArgument, true);

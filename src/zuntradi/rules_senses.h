@@ -40,6 +40,16 @@ bool TriReClau();
 // camino; otherwise the doubtful words decide.
 bool TriReCami();
 
+// "escala" and "escales" at the cursor are the Spanish "escalera" and
+// "escaleras", the stairs of a building, where a word of its steps and
+// floors or of going up and down stands on their line (vam pujar l'escala
+// fins al tercer pis: subimos la escalera hasta el tercer piso; baixa les
+// escales: baja las escaleras) and no word of a scale or of data does,
+// where dictionary translation's escala stays (l'escala de grisos: la
+// escala de grises).  SI when it wrote escalera; otherwise the doubtful
+// words decide.
+bool TriReEscala();
+
 // "deus" at the cursor before an infinitive is the second person of deure
 // (les deus haver deixat aquí: las debes de haber dejado aquí), not the
 // plural of the noun deu, a spring, whatever the word before it: written

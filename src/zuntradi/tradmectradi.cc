@@ -198,6 +198,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     AdjectiveWhereNoNounPhrase(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounBetweenArticleAndDe(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     AbbreviationInCapitals(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
+    NameWithItsCapital(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounAfterArticle(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounOfAnInfinitiveAfterArticle(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     zuntrad::NounOfTheDeterminersGender(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));

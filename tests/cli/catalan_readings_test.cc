@@ -47,6 +47,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Sol sortir tard.", "Suele salir tarde."},
       {"Sol no fallar.", "Suele no fallar."},
       {"Ho fa sol.", "Lo hace solo."},  // no infinitive after it: the adjective
+      {U8(u8"Demà farà sol."), U8(u8"Mañana hará sol.")},  // the weather after hacer
+      {"Avui fa sol.", "Hoy hace sol."},
       {"Dubto que ho pugui fer sol.", "Dudo que lo pueda hacer solo."},
       // pas after a negated verb only stresses the negation
       {U8(u8"No ho sé pas."), U8(u8"No lo sé.")},
@@ -383,6 +385,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Si feu servir la tecla.", U8(u8"Si usáis la tecla.")},
       {"Tingueu en compte les opcions.", "Tened en cuenta las opciones."},
       {U8(u8"A la posició on hi ha el cursor."), U8(u8"En la posición donde está el cursor.")},
+      // the hi of haver after the phrase stands for it: where
+      {U8(u8"A la segona part hi ha més acció."), U8(u8"En la segunda parte hay más acción.")},
+      {"A la primera part del llibre hi havia un mapa.", U8(u8"En la primera parte del libro había un mapa.")},
       {U8(u8"S'insereix on hi hagi el cursor."), U8(u8"Se inserta donde esté el cursor.")},
       {U8(u8"Torneu on hi havia les línies."), U8(u8"Volved donde estaban las líneas.")},
       {U8(u8"On hi ha fitxers."), "Donde hay ficheros."},

@@ -154,6 +154,17 @@ TEST(CatalanSensesTest, NamesAfterATitleStayAsWritten) {
   });
 }
 
+// A word with its capital inside a sentence is the name the dictionary
+// files so, of a place or a person; in small letters it is the common word.
+TEST(CatalanSensesTest, ANameWithItsCapitalIsTheName) {
+  ExpectCatalanTranslations({
+      {U8(u8"El meu cosí viu a Reus."), "Mi primo vive en Reus."},
+      {U8(u8"El formatge de Maó."), U8(u8"El queso de Maó.")},
+      {"Els reus van declarar.", "Los reos declararon."},
+      {U8(u8"Un mur de maó."), "Un muro de ladrillo."},
+  });
+}
+
 // Speech of the house, the kitchen and the weather: set phrases Spanish
 // says with other words, molt de before a noun that is an adjective too,
 // sant before a name, and agafar's rule before its doubtful forms.
@@ -198,6 +209,8 @@ TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
       {"Executa ORDRE-INTERNA amb ARG.", "Ejecuta ORDEN-INTERNA con ARG."},
       {"Turc Alt-Q.", "Turco Alt-Q."},  // the key's name and a letter stay
       {"Amb Mac-OS funciona.", "Con Mac-OS funciona."},  // an acronym's name: not macos, guapos
+      {U8(u8"Instal·la el MS-DOS."), "Instala el MS-DOS."},  // a name the dictionary files whole, once
+      {"Porta el para-sol a la platja.", "Lleva el parasol a la playa."},  // not para + solo
       {"A les sis.", "A las seis."},
       {"A les sis i quart.", "A las seis y cuarto."},
       {"El compte corrent.", "La cuenta corriente."},
@@ -309,6 +322,66 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {"Un home sa.", "Un hombre sano."},
       {"Es fa tard.", "Se hace tarde."},
       {"Es menja una poma.", "Se come una manzana."},
+      // before a possessive, as the article is (not se mío, sano mía)
+      {U8(u8"Es meu padrí viu a Palma."), "Mi padrino vive en Palma."},
+      {"Sa meva mare fa bon menjar.", "Mi madre hace buena comida."},
+      {"Ses seves germanes.", "Sus hermanas."},
+      {"Es nostres fills.", "Nuestros hijos."},
+      // s' before a noun, where the weak pronoun stands before a verb
+      {U8(u8"Els nins van a s'escola."), U8(u8"Los niños van a la escuela.")},
+      {"S'ordinador no funciona.", "El ordenador no funciona."},
+      {"Vaig veure s'home.", "Vi al hombre."},
+      {"La roba s'eixuga.", "La ropa se enjuga."},
+      {"S'ha fet tard.", "Se ha hecho tarde."},
+      // devora, beside, before the article of the islands or a pronoun; the
+      // verb before another article
+      {U8(u8"Juguen devora s'església."), U8(u8"Juegan junto a la iglesia.")},
+      {"Dorm devora ell.", U8(u8"Duerme junto a él.")},
+      {"El llop devora l'ovella.", "El lobo devora la oveja."},
+      // so after amb is the article; elsewhere the sound
+      {"Anirem amb so cotxe.", "Iremos con el coche."},
+      {"El so del cotxe.", "El sonido del coche."},
+      // words of the islands
+      {"Jo tenc fam.", "Yo tengo hambre."},
+      {U8(u8"Idò, què hi farem?"), U8(u8"Pues, ¿qué haremos?")},
+      {U8(u8"Un al·lot molt xerrador."), U8(u8"Un muchacho muy charlatán.")},
+      {U8(u8"Es padrí m'ha duit un regal."), "El padrino me ha llevado un regalo."},
+      {"Aquest horabaixa farem una passejada.", "Esta tarde daremos un paseo."},
+      // ca before a possessive is the house
+      {U8(u8"Quan arribaràs a ca nostra?"), U8(u8"¿Cuándo llegarás a nuestra casa?")},
+      // a noun of kin that de completes takes the article
+      {U8(u8"Sa mare d'en Pere és mestra."), "La madre de Pere es maestra."},
+  });
+}
+
+// escala is the escalera of a building where its floors, its steps or the
+// going up and down it stand on its line, and the escala of sizes and
+// colours elsewhere and where a word of a scale does.
+TEST(CatalanSensesTest, EscalaIsTheEscaleraOfABuildingAndTheEscalaOfASize) {
+  ExpectCatalanTranslations({
+      {"Vam pujar l'escala fins al tercer pis.", "Subimos la escalera hasta el tercer piso."},
+      {U8(u8"Cal pujar les escales a peu perquè l'ascensor no funciona."),
+       "Hay que subir las escaleras a pie porque el ascensor no funciona."},
+      {U8(u8"Es va asseure a l'escala de casa."), U8(u8"Se sentó en la escalera de casa.")},
+      {U8(u8"L'escala d'incendis."), "La escalera de incendios."},
+      {U8(u8"L'escala mecànica de l'edifici."), U8(u8"La escalera mecánica del edificio.")},
+      {"L'escala de grisos.", "La escala de grises."},
+      {"El factor d'escala.", "El factor de escala."},
+      {"Una escala de grisos a la casa.", "Una escala de grises en la casa."},  // a word of a scale outweighs
+      {"La escala.", "La escala."},
+  });
+}
+
+// Proverbs are said with the Spanish ones, which keep their own capitals
+// inside a sentence.
+TEST(CatalanSensesTest, ProverbsAreTheSpanishOnes) {
+  ExpectCatalanTranslations({
+      {"Qui matina fa farina.", "A quien madruga, Dios le ayuda."},
+      {"Ja ho diu el refrany: qui matina fa farina.", U8(u8"Ya lo dice el refrán: a quien madruga, Dios le ayuda.")},
+      {U8(u8"Val més un boig conegut que un savi per conèixer."), U8(u8"Más vale malo conocido que bueno por conocer.")},
+      {"De mica en mica s'omple la pica.", "Poco a poco se va lejos."},
+      {"De mica en mica.", "Poco a poco."},
+      {"Qui no s'arrisca no pisa vellut.", "Quien no se arriesga no pasa la mar."},
   });
 }
 

@@ -497,8 +497,9 @@ std::string RegionalSubjunctive(std::string_view code, const std::vector<std::st
 // first person of the present ends in the row's `first` where it names one
 // (dir, contradir: dic; not decidir): the present subjunctive vullga beside
 // vulga, the Valencian imperative dis beside digues, the spoken future and
-// conditional ixiré, ixiria beside eixiré, eixiria, and the Balearic first
-// persons tenc, venc and faç beside tinc, vinc and faig.
+// conditional ixiré, ixiria beside eixiré, eixiria, the Balearic first
+// persons tenc, venc and faç beside tinc, vinc and faig, and the participle
+// duit of the islands and of Valencia beside dut (m'ha duit un regal).
 struct ExtraForm {
   std::string_view infinitive, code, form, first = "";
 };
@@ -510,7 +511,8 @@ constexpr ExtraForm kExtraForms[] = {
     {"eixir", "FS3", "ixirà", "isc"}, {"eixir", "FS4", "ixirem", "isc"}, {"eixir", "FS5", "ixireu", "isc"},
     {"eixir", "FS6", "ixiran", "isc"}, {"eixir", "CS1", "ixiria", "isc"}, {"eixir", "CS2", "ixiries", "isc"},
     {"eixir", "CS3", "ixiria", "isc"}, {"eixir", "CS4", "ixiríem", "isc"}, {"eixir", "CS5", "ixiríeu", "isc"},
-    {"eixir", "CS6", "ixirien", "isc"}};
+    {"eixir", "CS6", "ixirien", "isc"}, {"dur", "PART1", "duit", "duc"}, {"dur", "PART2", "duita", "duc"},
+    {"dur", "PART3", "duits", "duc"},  {"dur", "PART4", "duites", "duc"}};
 
 }  // namespace
 
