@@ -66,7 +66,9 @@ bool TriReAl();
 bool TriReDe();
 // "des de": one word "desde" in the letter case of "des"; "des d'ahir":
 // "desde" and the word without its "d'"; "des d'1": "desde" and the
-// figure.  SI then; NO otherwise.
+// figure.  "des" before a masculine noun is de with the article of the
+// Balearic islands: "del", "de los" (des poble: del pueblo).  SI then; NO
+// otherwise.
 bool TriReDes();
 // A word whose Spanish rendering takes in the "de" that Catalan writes after
 // it: the "de", or the elided "d'" of the next word, goes and `spanish` is

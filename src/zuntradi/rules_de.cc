@@ -107,7 +107,22 @@ bool TakesDeIn(std::string_view spanish) {
   return NO;
 }
 
-bool TriReDes() { return TakesDeIn("desde"); }
+bool TriReDes() {
+  // des before a masculine noun, with no de after it,
+  // is de and the article of the Balearic islands joined (a s'altra banda
+  // des poble: al otro lado del pueblo; des nins: de los niños).
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (next != "de" && next != "del" && next != "dels" && !next.starts_with("d'")) {
+    const zuntrad::PartFlexio word = CatalanWord(1);
+    const int part = word.part & 255;
+    if ((part == host::PART_SUBS || part == host::PART_SUBSADJ) &&
+        (word.flexio == host::FLX_MSIN || word.flexio == host::FLX_MPLU)) {
+      WriteInCase(word.flexio == host::FLX_MPLU ? "de los" : "del", zungl.infcomplact.tipoletra);
+      return SI;
+    }
+  }
+  return TakesDeIn("desde");
+}
 
 bool TriReDins() { return TakesDeIn("dentro de"); }
 

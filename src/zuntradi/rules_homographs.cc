@@ -621,7 +621,8 @@ bool TriReSa() {
   // A noun of kin that de completes takes the article (sa mare d'en Pere:
   // la madre de Pere).
   const std::string after = host::LCase(zungl.paltext(2));
-  const bool completed = after == "de" || after == "del" || after == "dels" || after.starts_with("d'");
+  const bool completed =
+      after == "de" || after == "del" || after == "dels" || after == "des" || after.starts_with("d'");
   const bool kin = In(kKinNouns, host::LCase(zungl.paltext(1))) && !completed;
   const std::string_view text = kin ? (plural ? "sus" : "su") : (plural ? "las" : "la");
   WriteInCase(text, zungl.infcomplact.tipoletra);

@@ -349,6 +349,10 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {"Aquest horabaixa farem una passejada.", "Esta tarde daremos un paseo."},
       // ca before a possessive is the house
       {U8(u8"Quan arribaràs a ca nostra?"), U8(u8"¿Cuándo llegarás a nuestra casa?")},
+      // des before a masculine noun joins de and the article
+      {U8(u8"Sa plaça des poble."), "La plaza del pueblo."},
+      {"Ses cases des nins.", U8(u8"Las casas de los niños.")},
+      {"Des de casa.", "Desde casa."},
       // a noun of kin that de completes takes the article
       {U8(u8"Sa mare d'en Pere és mestra."), "La madre de Pere es maestra."},
   });
