@@ -198,6 +198,17 @@ bool ThirdPersonOfANoun(const std::string& word, std::string& person) {
   return true;
 }
 
+// The source word of the word before the cursor is a conjugated verb form
+// that the dictionary holds in no other class.
+bool SourceVerbBefore() {
+  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  if (source.empty() || zuntrad::TrPart(source, 0, host::VBMissingArgument).part != 0) return false;
+  zungen::ByRef cell = FreshCell();
+  if (!zuntrad::TrEsVb(source, cell)) return false;
+  const std::string code(cell.r()[0].TextOr());
+  return !code.starts_with(host::VB_INF) && !code.starts_with("GER") && !code.starts_with("PART");
+}
+
 // The class condition of a translation entry, with its sub-condition.  The
 // word before is already Catalan (its dictionary form, target look-ups); the
 // word after the span is still Spanish (source look-ups).  A word after a
@@ -229,6 +240,11 @@ bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
     // local); after a preposition it stays the noun (per manca de).
     part = host::PART_VERB;
     person_known = true;
+  } else if (before && (e.condicion2 & 255) == host::PART_VERB && IsNominal(part) && SourceVerbBefore()) {
+    // The word before translates a source word that is a verb form only:
+    // it is the verb, whatever noun its translation spells too (echa la
+    // basura: tira, la tira; recoge: recull, el recull).
+    part = host::PART_VERB;
   }
   if (ClassHolds(e.condicion2, part)) flag = true;
   const std::string sub = host::Trim(e.condicion2b);

@@ -106,12 +106,16 @@ constexpr std::string_view kBeforePutIn[] = {"chorrito", "chorro", "cucharada", 
                                              "poco",     "un",     "una",       "unas", "unos"};
 static_assert(std::ranges::is_sorted(kPutIn) && std::ranges::is_sorted(kBeforePutIn));
 
+// How many words on the thing put in is sought: past a quantity of it (un
+// poco más de sal).
+constexpr long kPutInReach = 5;
+
 // The infinitive echar takes for the words after it; "" for none.
 std::string_view IdiomVerb() {
   const std::string two = zungl.paldic(1) + " " + zungl.paldic(2);
   const auto row = std::ranges::lower_bound(kPhraseIdioms, two, {}, &PhraseIdiom::phrase);
   if (row != std::end(kPhraseIdioms) && row->phrase == two) return row->verb;
-  for (long k = 1; k <= 4; ++k) {
+  for (long k = 1; k <= kPutInReach; ++k) {
     const std::string word = k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k));
     if (InWords(word, kPutIn)) return "posar";
     if (!InWords(word, kBeforePutIn)) break;

@@ -397,6 +397,41 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
   return WriteVerb(ConjugateCandidate("trucar", persona, suffix));
 }
 
+namespace {
+
+// The commands of oír and venir that open a sentence set apart by a comma
+// or an exclamation mark call the listener or urge them: the command of
+// escoltar in the person of the Spanish one, in the variety asked, and the
+// word vinga (—Oye, ¿vienes?: —Escolta, véns?; Oiga, por favor: Escolti, si
+// us plau; ¡Venga, vamos!: Vinga, anem!).
+struct CallingWord {
+  std::string_view form, verb;  // the verb whose command it is; "" for vinga
+};
+constexpr CallingWord kCallingWords[] = {
+    {"oiga", "escoltar"}, {"oigan", "escoltar"}, {"oye", "escoltar"}, {"venga", ""},
+};
+static_assert(std::ranges::is_sorted(kCallingWords, {}, &CallingWord::form));
+// The marks a calling word may follow at the start of a sentence: those
+// that end one, a dash of dialogue, an opening exclamation mark (in byte
+// order: the dash is 0x97, the mark 0xA1).
+constexpr std::string_view kBeforeCallingWord[] = {"!", ".", ":", "?", "—", "¡"};
+constexpr std::string_view kAfterCallingWord[] = {"!", ","};
+static_assert(std::ranges::is_sorted(kBeforeCallingWord) && std::ranges::is_sorted(kAfterCallingWord));
+
+bool WriteCallingWord(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::LineEndAfter(0)) return NO;
+  const auto row = FindSorted(kCallingWords, host::LCase(zungl.paltext(0)), &CallingWord::form);
+  if (row == nullptr || !InWords(zungen::Palabra(1), kAfterCallingWord)) return NO;
+  const std::string before = zungl.paltext(-1);
+  if (!before.empty() && !host::LineEndAfter(-1) && !InWords(before, kBeforeCallingWord)) return NO;
+  return WriteVerb(row->verb.empty() ? std::string("vinga") : ConjugateCandidate(row->verb, persona, ""));
+}
+
+}  // namespace
+
+bool TrReOir(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
+bool TrReVenir(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
+
 bool TrRePegar(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || (zungl.paldic(1) != "a" && zungl.paldic(1) != "al")) return NO;
   return WriteVerb(ConjugateCandidate("pegar", persona, ""));

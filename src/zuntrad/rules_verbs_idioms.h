@@ -29,6 +29,12 @@ bool TrReLlamar(std::string_view persona, std::string_view pro);
 // call by telephone is to come (mañana, luego, cuando, si).
 bool CallToCome(std::string_view next);
 
+// oír and venir in the commands that open a sentence as words of calling
+// or urging: "escolta", "escolti", "vinga" (Oye, ven: Escolta, vine;
+// ¡Venga, vamos!: Vinga, anem!).
+bool TrReOir(std::string_view persona, std::string_view pro);
+bool TrReVenir(std::string_view persona, std::string_view pro);
+
 // pegar a, pegar al: "pegar" (le pega a su hermano: li pega al seu germà);
 // not for a verb with enclitic pronouns.
 bool TrRePegar(std::string_view persona, std::string_view pro);

@@ -47,6 +47,7 @@ constexpr VerbRule kVerbRules[] = {
     {"llevar", TrReLlevar},
     {"necesitar", TrReExceder},
     {"ocurrir", TrReOcurrir, EncliticPro::kNoRow},
+    {"oír", TrReOir},
     {"parar", TrReParar},
     {"parecer", TrReParecer},
     {"pegar", TrRePegar},
@@ -66,6 +67,7 @@ constexpr VerbRule kVerbRules[] = {
     {"tirar", TrReTirar},
     {"torcer", TrReTorcer},
     {"traer", TrReTraer, EncliticPro::kNoRow},
+    {"venir", TrReVenir},
     {"ver", TrReVer},
     {"vestir", TrReVestir},
 };

@@ -68,6 +68,8 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Escriba su nombre.", "--variety valencian", {"Escrigui"}, {"Escriga"}},
       // a proverb's verb, which the phrase leaves to the translation
       {"No hay mal que por bien no venga.", "--variety valencian", {"no vingui"}, {"no vinga"}},
+      // the command of escoltar that calls the listener
+      {"Oiga, por favor.", "--variety valencian", {"Escolti,"}, {"Escolte,"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.option);
@@ -208,6 +210,19 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Mi perro se llama Toby.", {"El meu gos es diu Toby."}},
       {U8(u8"¿Cómo se llama?"), {"Com es diu?"}},
       {U8(u8"La función se llama desde el programa."), {U8(u8"La funció es crida des del programa.")}},
+      // oír and venir opening a sentence before a comma or an exclamation
+      // mark call the listener or urge them; the verbs elsewhere
+      {U8(u8"—Oye, ¿vienes?"), {U8(u8"—Escolta, véns?")}},
+      {U8(u8"Oigan, señores."), {"Escoltin, senyors."}},
+      {U8(u8"¡Venga, vamos!"), {"Vinga, anem!"}},
+      {"Nadie oye nada.", {U8(u8"Ningú sent res.")}},
+      {U8(u8"Que venga mañana."), {U8(u8"Que vingui demà.")}},
+      {U8(u8"Venga usted aquí."), {U8(u8"Vingui vostè aquí.")}},
+      // fin de año after a preposition of time is the end of the year; the
+      // last night of it elsewhere
+      {U8(u8"Antes de fin de año."), {"Abans de final d'any."}},
+      {U8(u8"A fin de año cobramos."), {"A final d'any cobrem."}},
+      {U8(u8"La cena de fin de año."), {"El sopar de cap d'any."}},
       // llamar with a dative names after cómo and in the plural of no one
       // in particular before a name; a call elsewhere
       {U8(u8"¿Cómo le llaman?"), {"Com li diuen?"}},
@@ -231,6 +246,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Échame una mano."), {U8(u8"Dóna'm un cop de mà.")}},
       {U8(u8"Le echó la culpa a su hermano."), {"Li va donar la culpa"}},
       {"Echa sal a la sopa.", {"Posa sal a la sopa."}},
+      {U8(u8"Echa un poco más de sal a la sopa."), {U8(u8"Posa una mica més de sal a la sopa.")}},
       {U8(u8"Echa un poco de aceite en la sartén."), {"Posa una mica d'oli"}},
       {U8(u8"Se echó a reír."), {"Es va posar a riure."}},
       {"Echamos una siesta.", {"Fem una migdiada."}},
@@ -255,6 +271,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Está cerca del trabajo."), {U8(u8"Està prop de la feina.")}},
       {U8(u8"Después del trabajo."), {U8(u8"Després de la feina.")}},
       {"El directorio de trabajo.", {"El directori de treball."}},
+      {U8(u8"Cambió de trabajo."), {"Va canviar de feina."}},
+      {"Busco trabajo.", {"Busco feina."}},
+      {U8(u8"Perdió el trabajo."), {"Va perdre la feina."}},
+      {U8(u8"El trabajo se ha completado."), {U8(u8"El treball s'ha completat.")}},
       {U8(u8"Aunque aún es pronto."), {U8(u8"Tot i que encara és aviat.")}},
       {"No hay mal que por bien no venga.", {U8(u8"No hi ha mal que per bé no vingui.")}},
       // The pronoun before deixar or veure is their object, and dormir
@@ -501,6 +521,12 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Tengo mucho dinero.", "Tinc molts diners.\n"},
       {U8(u8"¿Cuánto dinero tienes?"), "Quants diners tens?\n"},
       {"Juego usando dinero real", "Joc usant diners reals\n"},
+      {"Recoge el dinero.", "Recull els diners.\n"},  // recull the verb, though a noun too
+      // basura is the plural escombraries, its article too, never elided
+      {"Saca la basura.", "Treu les escombraries.\n"},
+      {"Echa la basura al contenedor.", "Tira les escombraries al contenidor.\n"},
+      {"Recoge toda la basura.", "Recull totes les escombraries.\n"},
+      {"El olor de la basura.", "L'olor de les escombraries.\n"},
       // an acronym after a noun keeps its letters, and the words after it
       // agree with the noun
       {U8(u8"%B: reubicación GOT en %#Lx no esperada"), U8(u8"%B: reubicació GOT en %#Lx no esperada\n")},
