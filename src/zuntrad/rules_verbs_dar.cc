@@ -102,7 +102,7 @@ constexpr PhraseIdiom kPhraseIdioms[] = {
     {"que hablar", "fer", {"parlar"}, true},
     {"que pensar", "fer", {"pensar"}, true},
     {"un abrazo", "fer", {"una", "abraçada"}},
-    {"un beso", "fer", {"una", "besada"}},
+    {"un beso", "fer", {"un", "petó"}},
     {"un dolor", "pegar", {"un", "dolor"}},
     {"un espectáculo", "fer", {"un", "espectacle"}},
     {"un grito", "fer", {"un", "crit"}},
@@ -262,8 +262,13 @@ bool TrReDar(std::string_view persona, std::string_view pro) {
     suffix = EncliticSuffix(pro);
     if (suffix.empty()) return NO;
   }
-  // The imperative is given the present's form (da asco: fa fàstic).
-  const std::string form = ConjugateCandidate(idiom.verb, persona == "IMP2" ? "PRI3" : persona, suffix);
+  // da is the present and the command of tu: the present without a
+  // pronoun (da asco: fa fàstic), the command with one attached, which only
+  // a command takes (dale un abrazo: fes-li una abraçada).
+  std::string_view person = persona;
+  if (persona == "IMP2" && pro.empty()) person = "PRI3";
+  if (persona == "PRI3" && !pro.empty()) person = "IMP2";
+  const std::string form = ConjugateCandidate(idiom.verb, person, suffix);
   if (form.empty()) return NO;
   const host::Value lemma = SharedRSet(zungl.rmetabas, "rmetabas")("IdMeta");
 

@@ -119,6 +119,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"No tengo muchos amigos.", {"No tinc gaires amics."}},
       {U8(u8"¿Qué hora es?"), {"Quina hora"}},
       {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
+      // with its pronoun attached the form of dar is the command
+      {"Dale un abrazo.", {U8(u8"Fes-li una abraçada.")}},
+      {"Dale un beso a la abuela.", {U8(u8"Fes-li un petó a l'àvia.")}},
+      {"Dame un beso.", {U8(u8"Fes-me un petó.")}},
       {"Dio un grito.", {"Va fer un crit."}},
       {"Me da asco.", {U8(u8"Em fa fàstic.")}},
       {"Dio un paseo.", {"Va fer una passejada."}},  // a set phrase before the rule
