@@ -185,12 +185,11 @@ void JudgeEnglishSentences() {
     for (long k = start; k <= end; ++k) {
       bool in_english = english;
       if (!whole) {
-        long first = 0, last = 0;
-        Window(k, first, last);  // within the sentence, which ends where a window does
-        in_english = first >= start && last <= end
-                         ? JudgeFacts(std::span(facts).subspan(static_cast<std::size_t>(first - start),
-                                                               static_cast<std::size_t>(last - first + 1)))
-                         : JudgeWords(first, last);
+        // The window of the word (Window): the sentence ends where a window does.
+        const long first = std::max(start, k - kReach);
+        const long last = std::min(end, k + kReach);
+        in_english = JudgeFacts(std::span(facts).subspan(static_cast<std::size_t>(first - start),
+                                                         static_cast<std::size_t>(last - first + 1)));
       }
       judged.by_order[static_cast<std::size_t>(lspals.colTx[static_cast<std::size_t>(k)].nordori)] = in_english;
     }

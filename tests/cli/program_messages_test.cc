@@ -659,7 +659,13 @@ TEST(ProgramMessagesTest, ALongSentenceIsJudgedAroundEachWord) {
   for (int i = 0; i < 3; ++i) want += "the casa is the gos and ";
   for (int i = 0; i < 15; ++i) want += "i el gos de la casa ";
   want.back() = '\n';
-  ExpectTranslations({{"es-ca", in, want}});
+  // A Spanish sentence before it is in none of its windows.
+  std::string before, before_want;
+  for (int i = 0; i < 10; ++i) before += "y el perro de la casa ";
+  for (int i = 0; i < 10; ++i) before_want += "i el gos de la casa ";
+  before.back() = '.';
+  before_want.back() = '.';
+  ExpectTranslations({{"es-ca", in, want}, {"es-ca", before + "\n" + in, before_want + "\n" + want}});
 }
 
 }  // namespace
