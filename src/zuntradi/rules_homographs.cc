@@ -165,16 +165,25 @@ int Low(int part) { return part & 255; }
 // The Spanish word before the cursor, in small letters.
 std::string SpanishBefore() { return host::LCase(zungl.paltext(-1)); }
 
-// The Catalan word after the cursor grades: an adjective (also one that is
-// a noun too), a participle, or an adverb that is no comparative.
 // The Spanish verbs of the weather and of what one feels, whose object is a
 // noun: hace frío, tengo frío, pasé frío.
 constexpr std::string_view kVerbsOfWeather[] = {"hacer", "pasar", "tener"};
 static_assert(std::ranges::is_sorted(kVerbsOfWeather));
 
+// The Catalan adverbs of time, of place and of affirming or denying, which
+// no degree grades: molt and gaire before them grade the verb (treballa
+// molt avui: trabaja mucho hoy).
+constexpr std::string_view kUngradedAdverbs[] = {"ací",   "ahir",    "allà", "allí", "aquí", "ara",
+                                                 "avui",  "demà",    "encara", "hui", "ja",  "llavors",
+                                                 "mai",   "no",      "sempre", "sí",  "també", "tampoc"};
+static_assert(std::ranges::is_sorted(kUngradedAdverbs));
+
+// The Catalan word after the cursor grades: an adjective (also one that is
+// a noun too), a participle, or an adverb that is no comparative nor one of
+// kUngradedAdverbs.
 bool GradableAfter() {
   const std::string& next = zungl.paldic(1);
-  if (next.empty() || In(kComparatives, host::LCase(next))) return false;
+  if (next.empty() || In(kComparatives, host::LCase(next)) || In(kUngradedAdverbs, host::LCase(next))) return false;
   const int part = Low(CatalanWord(1).part);
   if (part == host::PART_ADJ || part == host::PART_SUBSADJ || part == host::PART_ADV) return true;
   return CatalanVerb(next).persona.starts_with(kParticiple);
@@ -506,11 +515,22 @@ bool TriReMolt() {
 }
 
 bool TriReGaire() {
-  // Before what it grades, gaire is muy (no és gaire gran: no es muy
-  // grande); before a noun the dictionary's mucho, which the noun's gender
-  // in Spanish settles later (gaire gent: mucha gente).
-  if (!GradableAfter()) return NO;
-  WriteInCase(kMuy, zungl.infcomplact.tipoletra);
+  // Before what it grades, muy (no és gaire gran: no es muy grande; no està
+  // gaire bé: no está muy bien); gaires counts, and grades nothing (no tinc
+  // gaires amics: no tengo muchos amigos).
+  if (host::LCase(zungl.paldic(0)) == "gaire" && GradableAfter()) {
+    WriteInCase(kMuy, zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  // Before a noun, the determiner in its gender and number (no hi ha gaire
+  // gent: no hay mucha gente; no tinc gaires amics: no tengo muchos amigos).
+  const zuntrad::PartFlexio word = CatalanWord(1);
+  const int part = Low(word.part);
+  if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return NO;
+  const bool feminine = Feminine(word.flexio);
+  const std::string_view text =
+      Plural(word.flexio) ? (feminine ? "muchas" : "muchos") : (feminine ? "mucha" : kMucho);
+  WriteInCase(text, zungl.infcomplact.tipoletra);
   return SI;
 }
 
@@ -648,7 +668,22 @@ bool TriReSon() {
   return SI;
 }
 
+namespace {
+
+// The masculine Catalan possessives, before which and a noun es is the
+// article (es meu germà: mi hermano); seu before anything else is the verb
+// the pronoun es goes with (es seu a la cadira: se sienta en la silla).
+constexpr std::string_view kMasculinePossessives[] = {"meu",   "meus",   "nostre", "nostres", "seu",
+                                                      "seus",  "teu",    "teus",   "vostre",  "vostres"};
+static_assert(std::ranges::is_sorted(kMasculinePossessives));
+
+}  // namespace
+
 bool TriReEsArticle() {
+  if (const std::string next = host::LCase(zungl.paltext(1)); In(kMasculinePossessives, next) && NounAt(2)) {
+    WriteInCase(next.ends_with('s') ? "los" : "el", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   if (!NounOfGenderAfter(false, std::nullopt)) return TriRePalDu();
   // A noun that is an adjective too may be what "és" written without its
   // accent says of a noun before it (el camp es present: el campo está
@@ -1069,6 +1104,10 @@ bool OnlySubjunctive(std::string_view pal) {
   });
 }
 
+// The marks that close an aside that a comma opens.
+constexpr std::string_view kAsideEnds[] = {"!", ",", ".", ";", "?"};
+static_assert(std::ranges::is_sorted(kAsideEnds));
+
 // The words after the interrogative open the clause it asks about: a verb,
 // or weak pronouns before one (on vas; com es fa; qui ho ha fet; com
 // s'escriu), not a noun phrase (es mostra com una cadena: como).
@@ -1123,6 +1162,18 @@ bool RepositoryOnTheLine() {
 }
 
 }  // namespace
+
+bool TriRePero() {
+  if (zungl.paltext(-1) != "," || !In(kAsideEnds, zungen::Palabra(1))) return NO;
+  WriteInCase("sin embargo", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReMos() {
+  if (!ClauseAhead()) return NO;
+  WriteInCase("nos", zungl.infcomplact.tipoletra);
+  return SI;
+}
 
 bool TriReComissio() {
   if (RepositoryOnTheLine()) return NO;

@@ -39,6 +39,13 @@ bool TriReMolt();
 // decides.
 bool TriReSol();
 
+// "gaire" and "gaires" before an adjective, a participle or an adverb that
+// they grade are "muy" (no és gaire gran: no es muy grande), before a noun
+// the determiner in its gender and number (no hi ha gaire gent: no hay
+// mucha gente).  SI then; NO, and the dictionary gives mucho (no m'agrada
+// gaire: no me gusta mucho), otherwise.
+bool TriReGaire();
+
 // "força" after a determiner, an article, a contraction or a preposition,
 // and before no noun or adjective, is the noun "fuerza" (la força del vent:
 // la fuerza del viento; amb força: con fuerza), which the adverb (força
@@ -59,9 +66,6 @@ bool TriReForca();
 // then; NO, and the dictionary gives the adverb (massa gran: demasiado
 // grande), otherwise.
 bool TriReMassa();
-// gaire before an adjective, an adverb or a participle it grades: muy (no
-// és gaire gran: no es muy grande); SI then, NO elsewhere.
-bool TriReGaire();
 
 // "sa" and "ses" before a feminine noun, no verb's form as well, of their
 // number: the possessive before a noun of kin or the house (sa mare: su
@@ -77,7 +81,8 @@ bool TriReSon();
 
 // "es" before a masculine noun that spells no verb's form is the article
 // of the Balearic islands, in the noun's number (es nin: el niño; es
-// cotxe: el coche; es nins: los niños).  SI then; otherwise the doubtful
+// cotxe: el coche; es nins: los niños), and before a masculine possessive
+// and its noun (es meu germà: mi hermano).  SI then; otherwise the doubtful
 // words decide, and es is the weak pronoun before its verb (es fa: se
 // hace).
 bool TriReEsArticle();
@@ -234,6 +239,18 @@ bool TriReSet();
 // The Catalan word `k` places from the cursor is one of those numerals and
 // a plural noun or adjective follows it (deu minuts), so it counts.
 bool HomographNumeralCounts(long k);
+
+// "però" between commas, or after a comma at the end of its sentence, is
+// an aside, which Spanish says sin embargo (els veïns, però, no hi estan
+// d'acord: los vecinos, sin embargo, no están de acuerdo); pero joins
+// clauses alone.  SI then; NO otherwise.
+bool TriRePero();
+
+// "mos" before a verb, or before weak pronouns and a verb, is the weak
+// pronoun ens of Balearic and Valencian speech (mos veiem demà: nos vemos
+// mañana; mos n'anam: nos vamos; mos ho va dir: nos lo dijo), not the noun
+// mos, a bite (un mos de pa).  SI then; NO otherwise.
+bool TriReMos();
 
 // "comissió" and "comissions" are the Spanish "comisión" (a committee, a
 // fee: la comissió de festes: la comisión de fiestas) but on a line with a

@@ -196,10 +196,21 @@ bool AnalyseBalearicFirstPerson(std::string_view pal, zuncorr::VbLecturas& vb) {
   return true;
 }
 
+// Balearic says jo som, the first person of ser spelt as the plural's:
+// after jo, som is that person (jo som de Mallorca: yo soy de Mallorca).
+constexpr std::string_view kBalearicSom = "som";
+
+void BalearicSomAfterYo(std::string_view pal, zuncorr::VbLecturas& vb) {
+  if (host::LCase(std::string(pal)) != kBalearicSom || !AfterYo()) return;
+  for (std::size_t i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i)
+    if (vb.pers[i].starts_with("PRI4")) vb.pers[i].replace(0, 4, "PRI1");
+}
+
 }  // namespace
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (!Analyse(pal, t.vb) && !AnalyseBalearicFirstPerson(pal, t.vb)) return;
+  BalearicSomAfterYo(pal, t.vb);
   const bool command = GivesCommand();
   const bool asked = TimeClauseBeforeCommand() || SubjunctiveAfterQue();
   // A sentence that a verb opens and "!" closes commands the reader as tu

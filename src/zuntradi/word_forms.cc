@@ -206,8 +206,10 @@ bool SeekPersonCode(RSet& models, const host::Value& model, const std::string& c
     p += '%';
   models.Seek({model, p});
   if (Found(models)) return true;
+  // A further form of the person, the second to the fourth (the Valencian
+  // vullgues, PRS2##, beside vulguis): the person's one Spanish form.
   if (code.ends_with('#')) {
-    models.Seek({model, code.substr(0, code.size() - 1)});
+    models.Seek({model, code.substr(0, code.find_last_not_of('#') + 1)});
     if (Found(models)) return true;
   }
   if (code.ends_with('3')) {

@@ -90,7 +90,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"abans que l'intèrpret\nsurti"), U8(u8"antes de que el intérprete\nsalga")},  // the next line goes on
       {U8(u8"abans que la data"), "antes que la fecha"},  // a noun after its article, though a verb form too
       // molt before an adjective or an adverb, wherever it stands
-      {U8(u8"És, però, molt trivial."), U8(u8"Es, pero, muy trivial.")},
+      {U8(u8"És, però, molt trivial."), U8(u8"Es, sin embargo, muy trivial.")},
       {U8(u8"Això és, doncs, molt trivial."), U8(u8"Esto es, pues, muy trivial.")},
       {U8(u8"Treballa molt bé."), "Trabaja muy bien."},
       {U8(u8"Un estat molt dolent."), "Un estado muy malo."},  // not the gerund of doldre

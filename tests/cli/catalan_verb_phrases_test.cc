@@ -385,4 +385,43 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
   });
 }
 
+// Balearic and Valencian speech: mos before its verb is the pronoun nos,
+// es before a possessive the article, jo som the first person, and the
+// Valencian vullga, vullgues, a further form of the person, the one
+// Spanish form.
+TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
+  ExpectCatalanTranslations({
+      {U8(u8"Mos veiem demà."), U8(u8"Nos vemos mañana.")},
+      {"Mos n'anam a la platja.", "Nos vamos a la playa."},
+      {"Mos ho va dir ahir.", "Nos lo dijo ayer."},
+      {"Un mos de pa.", "Un bocado de pan."},
+      {U8(u8"Es meu germà viu a Palma."), "Mi hermano vive en Palma."},
+      {U8(u8"Es seus fills són aquí."), U8(u8"Sus hijos están aquí.")},
+      {"Jo som de Mallorca.", "Yo soy de Mallorca."},
+      {"Nosaltres som de Mallorca.", "Nosotros somos de Mallorca."},
+      {"Fes-ho com vullgues.", "Hazlo como quieras."},
+      {"No crec que ell vullga venir.", U8(u8"No creo que él quiera venir.")},
+  });
+}
+
+// gaire grades an adjective or an adverb, muy, and counts a noun in its
+// gender and number, mucho elsewhere; molt and gaire before an adverb of
+// time grade the verb.  però between commas, or closing its sentence, is
+// an aside: sin embargo.
+TEST(CatalanVerbPhrasesTest, GaireGradesOrCountsAndPeroAsAnAside) {
+  ExpectCatalanTranslations({
+      {U8(u8"No és gaire gran."), "No es muy grande."},
+      {U8(u8"No està gaire bé."), U8(u8"No está muy bien.")},
+      {"No hi ha gaire gent.", "No hay mucha gente."},
+      {"No tinc gaires amics.", "No tengo muchos amigos."},
+      {"No m'agrada gaire.", "No me gusta mucho."},
+      {U8(u8"No és gaire més gran."), U8(u8"No es mucho más grande.")},
+      {"No treballa gaire avui.", "No trabaja mucho hoy."},
+      {"Treballa molt avui.", "Trabaja mucho hoy."},
+      {U8(u8"Els veïns, però, no hi estan d'acord."), U8(u8"Los vecinos, sin embargo, no están de acuerdo.")},
+      {U8(u8"No ho sé, però."), U8(u8"No lo sé, sin embargo.")},
+      {U8(u8"Ho volia fer, però no he pogut."), U8(u8"Lo quería hacer, pero no he podido.")},
+  });
+}
+
 }  // namespace

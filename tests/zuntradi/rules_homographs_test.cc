@@ -25,7 +25,9 @@ TEST_F(HomographsTest, MoltGradesAnAdjectiveAParticipleOrAnAdverb) {
       {"[Molt] ràpid", "[Muy] ràpid", true},
       {"[MOLT] ràpid", "[MUY] ràpid", true},
       {"[molt] cantat", "[muy] cantat", true},   // a participle
-      {"[molt] ahir", "[muy] ahir", true},       // an adverb
+      // an adverb of time grades nothing: the doubtful word's rule (treballa
+      // molt avui: trabaja mucho hoy); molt bé is graded (Treballa molt bé)
+      {"[molt] ahir", "[molt] ahir", false},
       {"[molt] més ràpid", "[molt] més ràpid", false},  // a comparative: the doubtful word's rule
       {"[molt] casa", "[molt] casa", false},            // a noun
       // ending its clause it grades nothing: the adverb of quantity
