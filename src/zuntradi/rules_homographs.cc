@@ -1038,9 +1038,11 @@ bool AdjectiveOpensClauseAsVerb() {
   // stands before a preposition (Força de gent, Molt de temps).
   if (part == host::PART_ADV) {
     if (next != host::PART_ART && !IsIndefiniteArticle(zungl.paldic(1))) return false;
-    const VerbReading verb = CatalanVerb(zungl.paldic(0));
-    return verb.verb && !verb.persona.starts_with(kParticiple) && verb.persona != host::VB_INF &&
-           verb.persona != host::VB_GER;
+    // el, la, els, les before a finite verb are its object pronoun, which
+    // the adverb stands before (Encara el trobo a faltar: Todavía lo echo de
+    // menos).
+    if (next == host::PART_ART && FiniteVerb(zungl.paldic(2))) return false;
+    return FiniteVerb(zungl.paldic(0));
   }
   if (part != host::PART_ADJ) return false;
   // Before an adverb too, when it spells a finite form of the third person:

@@ -1307,7 +1307,8 @@ TEST(CatalanReadingsTest, WordsOfMessagesInTheirSense) {
 // A letter home: an adjective that spells a verb after where, when or how
 // is the verb; faig is the verb but after a determiner; força and massa
 // after a feminine determiner are the nouns whatever follows; perquè
-// before volem, which only voler spells in one mood, is the cause.
+// before volem, which only voler spells in one mood, is the cause; encara
+// before an object pronoun and its verb is the adverb.
 TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
   ExpectCatalanTranslations({
       {"Demana-li on viu.", U8(u8"Pregúntale dónde vive.")},
@@ -1323,6 +1324,10 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
       {U8(u8"Amb força gent."), "Con bastante gente."},
       {U8(u8"Ho fem perquè volem."), "Lo hacemos porque queremos."},
       {U8(u8"Estudia perquè aprovi l'examen."), "Estudia para que apruebe el examen."},
+      // an adverb that spells a verb is the adverb before the object
+      // pronoun of a verb, the verb before an article and its noun
+      {"Encara el trobo a faltar.", U8(u8"Todavía lo echo de menos.")},
+      {U8(u8"Encara la situació amb valentia."), U8(u8"Encara la situación con valentía.")},
   });
 }
 
