@@ -1362,6 +1362,7 @@ TEST(CatalanReadingsTest, ANoticeOfWhenAndWhereToCall) {
       {U8(u8"Digueu-me quan ho sapigueu."), U8(u8"Decidme cuando lo sepáis.")},
       {U8(u8"Digueu-me quan vindreu."), U8(u8"Decidme cuándo vendréis.")},
       {"Truqueu a l'ajuntament.", "Llamad al ayuntamiento."},
+      {U8(u8"Et trucaré tan bon punt pugui."), U8(u8"Te llamaré en cuanto pueda.")},
       {U8(u8"Treballa a l'ajuntament."), "Trabaja en el ayuntamiento."},
   });
 }
