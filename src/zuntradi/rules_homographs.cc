@@ -363,6 +363,36 @@ bool TriReHora() {
   return SI;
 }
 
+namespace {
+
+// The Spanish forms of haber that say what there is (n'hi ha d'altres: hay
+// otros).
+constexpr std::string_view kThereIs[] = {"habrá", "había", "hay", "hubo"};
+static_assert(std::ranges::is_sorted(kThereIs));
+
+}  // namespace
+
+bool TriReAltres() {
+  const long at = host::lspals.ipa;
+  if (at < 1 || host::LCase(zungl.paltext(-1)) != "de") return NO;
+  // de and altres stand for one source word: the elided d'altres.
+  const auto& words = host::lspals.colTx;
+  if (words[static_cast<std::size_t>(at - 1)].nordori != words[static_cast<std::size_t>(at)].nordori) return NO;
+  // The de is a partitive where nothing governs it: opening its clause or
+  // after what there is.
+  const std::string before = host::LCase(zungen::Palabra(-2));
+  const bool opens_clause =
+      before.empty() || !std::isalnum(static_cast<unsigned char>(before.back())) || host::LineEndAfter(-2);
+  if (!opens_clause && !In(kThereIs, before)) return NO;
+  const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
+  zungen::DamePalabra(-1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // de; altres is current again
+  const zuntrad::PartFlexio next = CatalanWord(1);
+  const bool feminine = NounAt(1) && Feminine(next.flexio);
+  WriteInCase(feminine ? "otras" : "otros", tipoletra);
+  return SI;
+}
+
 bool TriReVi() {
   const std::string before = zungl.paltext(-1);
   const bool capital_inside = NameAt(0) && !OpensSentence() && before != ":";
@@ -515,22 +545,11 @@ bool TriReMolt() {
 }
 
 bool TriReGaire() {
-  // Before what it grades, muy (no és gaire gran: no es muy grande; no està
-  // gaire bé: no está muy bien); gaires counts, and grades nothing (no tinc
-  // gaires amics: no tengo muchos amigos).
-  if (host::LCase(zungl.paldic(0)) == "gaire" && GradableAfter()) {
-    WriteInCase(kMuy, zungl.infcomplact.tipoletra);
-    return SI;
-  }
-  // Before a noun, the determiner in its gender and number (no hi ha gaire
-  // gent: no hay mucha gente; no tinc gaires amics: no tengo muchos amigos).
-  const zuntrad::PartFlexio word = CatalanWord(1);
-  const int part = Low(word.part);
-  if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return NO;
-  const bool feminine = Feminine(word.flexio);
-  const std::string_view text =
-      Plural(word.flexio) ? (feminine ? "muchas" : "muchos") : (feminine ? "mucha" : kMucho);
-  WriteInCase(text, zungl.infcomplact.tipoletra);
+  // Before what it grades, gaire is muy (no és gaire gran: no es muy
+  // grande); before a noun the dictionary's mucho, which the noun's gender
+  // in Spanish settles later (gaire gent: mucha gente).
+  if (!GradableAfter()) return NO;
+  WriteInCase(kMuy, zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -22,6 +22,14 @@ bool TriReVi();
 // d'hora: formato de hora).  SI then, the cursor on temprano; NO otherwise.
 bool TriReHora();
 
+// "altres" that the elided "de" before it was written against (d'altres),
+// where that de opens its clause or follows what there is, is the
+// partitive, which Spanish says without de: otros, otras before a
+// feminine noun (D'altres vegades: Otras veces; alguns sí, d'altres no:
+// algunos sí, otros no; n'hi ha d'altres: hay otros).  SI then, de taken
+// in; NO otherwise (parla d'altres coses: habla de otras cosas).
+bool TriReAltres();
+
 // "molt" before an adjective, a participle or an adverb other than a
 // comparative is the adverb of degree "muy", wherever it stands (és, però,
 // molt trivial: es, pero, muy trivial; molt bé: muy bien; but molt més:
@@ -38,13 +46,6 @@ bool TriReMolt();
 // sol: lo hace solo).  SI then; otherwise the doubtful word's own rule
 // decides.
 bool TriReSol();
-
-// "gaire" and "gaires" before an adjective, a participle or an adverb that
-// they grade are "muy" (no és gaire gran: no es muy grande), before a noun
-// the determiner in its gender and number (no hi ha gaire gent: no hay
-// mucha gente).  SI then; NO, and the dictionary gives mucho (no m'agrada
-// gaire: no me gusta mucho), otherwise.
-bool TriReGaire();
 
 // "força" after a determiner, an article, a contraction or a preposition,
 // and before no noun or adjective, is the noun "fuerza" (la força del vent:
@@ -66,6 +67,9 @@ bool TriReForca();
 // then; NO, and the dictionary gives the adverb (massa gran: demasiado
 // grande), otherwise.
 bool TriReMassa();
+// gaire before an adjective, an adverb or a participle it grades: muy (no
+// és gaire gran: no es muy grande); SI then, NO elsewhere.
+bool TriReGaire();
 
 // "sa" and "ses" before a feminine noun, no verb's form as well, of their
 // number: the possessive before a noun of kin or the house (sa mare: su

@@ -424,4 +424,16 @@ TEST(CatalanVerbPhrasesTest, GaireGradesOrCountsAndPeroAsAnAside) {
   });
 }
 
+// d'altres opening its clause or after what there is is the partitive,
+// otros without de; after a word that governs de it keeps it.
+TEST(CatalanVerbPhrasesTest, DAltresWithNothingToGovernItsDeIsOtros) {
+  ExpectCatalanTranslations({
+      {"D'altres vegades plou.", "Otras veces llueve."},
+      {U8(u8"Alguns diuen que sí, d'altres que no."), U8(u8"Algunos dicen que sí, otros que no.")},
+      {"N'hi ha d'altres.", "Hay otros."},
+      {"Hi ha d'altres opcions.", "Hay otras opciones."},
+      {"Parla d'altres coses.", "Habla de otras cosas."},
+  });
+}
+
 }  // namespace
