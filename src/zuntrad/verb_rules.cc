@@ -8,6 +8,7 @@
 #include "zuntrad/rules_verbs_crear.h"
 #include "zuntrad/rules_verbs_idioms.h"
 #include "zuntrad/rules_verbs_phrases.h"
+#include "zuntrad/rules_verbs_querer.h"
 #include "zuntrad/rules_verbs_rewrite.h"
 #include "zuntrad/rules_verbs_sentar.h"
 #include "zuntrad/rules_verbs_ver.h"
@@ -53,6 +54,7 @@ constexpr VerbRule kVerbRules[] = {
     {"pegar", TrRePegar},
     {"poner", TrRePoner},
     {"probar", TrReProbar},
+    {"querer", TrReQuerer},
     {"rendir", TrReRendir},
     {"sacar", TrReSacar, EncliticPro::kNoRow},
     {"salir", TrReSalir, EncliticPro::kNoRow},

@@ -125,6 +125,21 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Dame un beso.", {U8(u8"Fes-me un petó.")}},
       {"Dio un grito.", {"Va fer un crit."}},
       {"Me da asco.", {U8(u8"Em fa fàstic.")}},
+      {"Da asco.", {U8(u8"Fa fàstic.")}},  // the present, no command
+      // a pronoun written onto the command: the command's own form
+      {"Dame un abrazo.", {U8(u8"Fes-me una abraçada.")}},
+      // querer of a person loved: estimar; of a thing or before an
+      // infinitive: voler
+      {"Te quiero.", {"T'estimo."}},
+      {U8(u8"¿Me quieres?"), {"M'estimes?"}},
+      {"Os quiero mucho.", {"Us estimo molt."}},
+      {"Quiero a mi madre.", {"Estimo la meva mare."}},
+      {"Te quiero decir algo.", {"Et vull dir"}},
+      {U8(u8"Te quiero aquí."), {U8(u8"Et vull aquí.")}},
+      {U8(u8"Quiero un café."), {U8(u8"Vull un cafè.")}},
+      // alguien, nadie after a verb whose object is a person take no a
+      {"Busco a alguien que sepa hablar.", {U8(u8"Busco algú que")}},
+      {"No veo a nadie.", {U8(u8"No veig ningú.")}},
       {"Dio un paseo.", {"Va fer una passejada."}},  // a set phrase before the rule
       {"Quiero bajar la persiana.", {"abaixar la persiana"}},
       {"Bajamos las escaleras.", {"Baixem les escales."}},

@@ -1,0 +1,86 @@
+#include "zuntrad/rules_verbs_querer.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_choice.h"
+
+namespace zuntrad {
+
+using host::NO;
+using host::zungl;
+
+namespace {
+
+// The Spanish weak pronouns of the speaker and the listener: the person
+// loved (te quiero); lo, la, le may be a thing wanted (lo quiero).
+constexpr std::string_view kPersonPronouns[] = {"me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kPersonPronouns));
+
+// The words after the verb that end its clause or say how much one loves
+// (te quiero mucho, te quiero tanto); any other word may be what is wanted
+// (te quiero aquí) or an infinitive whose object the pronoun is (te quiero
+// decir).
+constexpr std::string_view kAfterLove[] = {"!",     ")",         ",",   ".",       ":",       ";",     "?",
+                                           "aún",   "igual",     "mucho", "muchísimo", "más", "también", "tampoco",
+                                           "tanto", "todavía",   "y"};
+static_assert(std::ranges::is_sorted(kAfterLove));
+
+// The words after "a" that name a person: the possessives before a noun,
+// the strong pronouns and the words of everyone and no one.
+constexpr std::string_view kPersonAfterA[] = {
+    "alguien", "ella",    "ellas",    "ellos",    "mi",      "mis",      "mí",      "nadie",    "nosotras", "nosotros",
+    "nuestra", "nuestras", "nuestro", "nuestros", "su",      "sus",      "ti",      "todas",    "todos",    "tu",
+    "tus",     "usted",   "ustedes",  "vosotras", "vosotros", "vuestra", "vuestras", "vuestro", "vuestros", "él"};
+static_assert(std::ranges::is_sorted(kPersonAfterA));
+
+// The Spanish word `offset` places from the cursor, in small letters, ""
+// when a line end stands between.
+std::string SourceWord(long offset) {
+  if (offset < 0) {
+    for (long k = offset; k < 0; ++k)
+      if (host::LineEndAfter(k)) return {};
+  } else {
+    for (long k = 0; k < offset; ++k)
+      if (host::LineEndAfter(k)) return {};
+  }
+  return host::LCase(zungen::PalabraOri(offset));
+}
+
+bool LovedPronoun(std::string_view pro) {
+  if (!pro.empty()) return InWords(host::LCase(pro), kPersonPronouns);
+  return InWords(SourceWord(-1), kPersonPronouns);
+}
+
+bool ClauseEndsOrHowMuch() {
+  const std::string after = SourceWord(1);
+  return after.empty() || InWords(after, kAfterLove);
+}
+
+// "a" and a person after the verb: a word of kPersonAfterA, or a name with a
+// capital initial inside its sentence.
+bool PersonAfterA() {
+  if (SourceWord(1) != "a") return false;
+  const std::string person = SourceWord(2);
+  if (person.empty()) return false;
+  if (InWords(person, kPersonAfterA)) return true;
+  return zuncorr::VerMayuscula(zungen::PalabraOri(2)) == host::TL_PRIMERAMAYUS;
+}
+
+}  // namespace
+
+bool TrReQuerer(std::string_view persona, std::string_view pro) {
+  const bool loved = (LovedPronoun(pro) && ClauseEndsOrHowMuch()) || (pro.empty() && PersonAfterA());
+  if (!loved) return NO;
+  return WriteChosenVerb({{"estimar", ""}, {"", ""}}, persona, pro);
+}
+
+}  // namespace zuntrad
