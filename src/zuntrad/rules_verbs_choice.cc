@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
@@ -35,6 +36,17 @@ static_assert(std::ranges::is_sorted(kAcordarPronouns));
 constexpr std::string_view kSe[] = {"es", "s'", "se"};
 static_assert(std::ranges::is_sorted(kSe));
 
+// The weak pronoun elided onto the verb before, which the window holds as
+// one word with it (t'has acordat: has, written t'has), with its
+// apostrophe; "" when none is.
+std::string ElidedOntoVerbBefore() {
+  const std::string written = host::LCase(zungl.paltext(-1));
+  const std::size_t apostrophe = written.find('\'');
+  if (apostrophe == std::string::npos || apostrophe + 1 == written.size() || !IsCatalanVerbForm(zungl.paldic(-1)))
+    return {};
+  return written.substr(0, apostrophe + 1);
+}
+
 }  // namespace
 
 bool TrReAcordar(std::string_view persona, std::string_view pro) {
@@ -47,9 +59,11 @@ bool TrReAcordar(std::string_view persona, std::string_view pro) {
   const std::string& two_before = zungl.paldic(-2);
   bool remember = InWords(before, kAcordarPronouns) ||
                   (InWords(two_before, kAcordarPronouns) && IsCatalanVerbForm(before)) ||  // me quiero acordar
-                  InWords(pro, kAcordarPronouns);
+                  InWords(pro, kAcordarPronouns) ||
+                  InWords(ElidedOntoVerbBefore(), kAcordarPronouns);  // t'has acordat
   if (!remember && de_ahead)
-    remember = InWords(before, kSe) || (InWords(two_before, kSe) && IsCatalanVerbForm(before)) || pro == "se";
+    remember = InWords(before, kSe) || (InWords(two_before, kSe) && IsCatalanVerbForm(before)) || pro == "se" ||
+               InWords(ElidedOntoVerbBefore(), kSe);  // s'ha acordat de
   return Write(remember ? "recordar" : "acordar", persona, pro);
 }
 

@@ -125,6 +125,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Dame un beso.", {U8(u8"Fes-me un petó.")}},
       {"Dio un grito.", {"Va fer un crit."}},
       {"Me da asco.", {U8(u8"Em fa fàstic.")}},
+      // acordarse in a compound tense, its pronoun elided onto haver
+      {U8(u8"¿Te has acordado de comprar pan?"), {"T'has recordat de comprar pa?"}},
+      {"Se ha acordado de todo.", {"S'ha recordat de tot."}},
+      {"Se ha acordado la fecha.", {"S'ha acordat la data."}},
+      {"Hemos acordado el precio.", {"Hem acordat el preu."}},
       {"Da asco.", {U8(u8"Fa fàstic.")}},  // the present, no command
       // a pronoun written onto the command: the command's own form
       {"Dame un abrazo.", {U8(u8"Fes-me una abraçada.")}},
