@@ -508,6 +508,22 @@ bool NeuterJustBefore() {
   return false;
 }
 
+// "todo" stands right after the verb, or after the participle of a compound
+// tense, on the same line: "lo" is the neuter that todo restates (lo sabe
+// todo: ho sap tot; lo he perdido todo: ho he perdut tot).
+bool TodoAfterVerb() {
+  const auto word = [](long k) {
+    for (long j = 0; j < k; ++j)
+      if (host::LineEndAfter(j)) return std::string();
+    return host::LCase(zungen::Palabra(k));
+  };
+  if (word(2) == "todo") return true;
+  if (word(3) != "todo") return false;
+  zungen::ByRef reading;
+  return TrEsVb(word(2), reading.a({"", 0, 0, 0, ""})) &&
+         host::UCase(reading.Unpack<5>()[0].TextOr()).starts_with(host::UCase(host::VB_PRT));
+}
+
 // The forms of ir that make the periphrasis of the future or the
 // conditional with "a" and an infinitive (lo vas a comprar: el compraràs).
 constexpr std::string_view kIrOfPeriphrasis[] = {"iba", "ibais", "iban", "ibas", "va", "vais",
@@ -616,6 +632,7 @@ bool LoPronoun(const Facts& f, Replacement& r) {
     return SI;
   };
   if (f.eslo && f.vb1 && NeuterJustBefore()) return proclitic("ho");  // esto no lo configura -> ho configura
+  if (f.eslo && f.vb1 && TodoAfterVerb()) return proclitic("ho");     // lo sabe todo -> ho sap tot
   if (f.eslo && OpensMissIdiom(1)) return proclitic("el");  // lo echamos de menos -> el trobem a faltar
   if (f.eslo) {
     // lo vas a comprar -> el compraràs: ir's rule writes the future after it

@@ -819,6 +819,10 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Sáquelo de la caja."), "Tregui'l de la caixa.\n"},
       {U8(u8"Enciéndalo ahora."), "Encengui'l ara.\n"},
       {"Lo apago.", "L'apago.\n"},
+      // todo after the verb restates a neuter lo, in a compound tense too.
+      {"Lo sabe todo.", "Ho sap tot.\n"},
+      {"Lo he perdido todo.", "Ho he perdut tot.\n"},
+      {"Lo tiene todo preparado.", U8(u8"Ho té tot preparat.\n")},
       // A noun that is an adjective too is read by its neighbours.
       {"Tengo un informe y lo he terminado.", "Tinc un informe i l'he acabat.\n"},
       // A verb on the next line, another message, tells nothing of lo.
