@@ -524,6 +524,16 @@ bool TodoAfterVerb() {
          host::UCase(reading.Unpack<5>()[0].TextOr()).starts_with(host::UCase(host::VB_PRT));
 }
 
+// The present of creer, which crear's present subjunctive spells too (creo,
+// cree): translation reads creer, a belief, whose lo is the neuter (no lo
+// creo: no ho crec; ¿lo crees?: ho creus?), not crear's thing made.
+constexpr std::string_view kPresentOfCreer[] = {"cree", "creemos", "creen", "crees", "creo", "creéis"};
+static_assert(std::ranges::is_sorted(kPresentOfCreer));
+
+bool PresentOfCreerAfter() {
+  return !host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kPresentOfCreer);
+}
+
 // The forms of ir that make the periphrasis of the future or the
 // conditional with "a" and an infinitive (lo vas a comprar: el compraràs).
 constexpr std::string_view kIrOfPeriphrasis[] = {"iba", "ibais", "iban", "ibas", "va", "vais",
@@ -633,6 +643,7 @@ bool LoPronoun(const Facts& f, Replacement& r) {
   };
   if (f.eslo && f.vb1 && NeuterJustBefore()) return proclitic("ho");  // esto no lo configura -> ho configura
   if (f.eslo && f.vb1 && TodoAfterVerb()) return proclitic("ho");     // lo sabe todo -> ho sap tot
+  if (f.eslo && PresentOfCreerAfter()) return proclitic("ho");         // no lo creo -> no ho crec
   if (f.eslo && OpensMissIdiom(1)) return proclitic("el");  // lo echamos de menos -> el trobem a faltar
   if (f.eslo) {
     // lo vas a comprar -> el compraràs: ir's rule writes the future after it

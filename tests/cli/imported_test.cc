@@ -823,6 +823,9 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Lo sabe todo.", "Ho sap tot.\n"},
       {"Lo he perdido todo.", "Ho he perdut tot.\n"},
       {"Lo tiene todo preparado.", U8(u8"Ho té tot preparat.\n")},
+      // The present of creer, which crear's spells too: a belief's neuter.
+      {"No lo creo.", "No ho crec.\n"},
+      {"No me lo creo.", "No m'ho crec.\n"},
       // A noun that is an adjective too is read by its neighbours.
       {"Tengo un informe y lo he terminado.", "Tinc un informe i l'he acabat.\n"},
       // A verb on the next line, another message, tells nothing of lo.
