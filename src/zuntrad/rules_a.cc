@@ -216,12 +216,23 @@ bool MissingBefore() {
   return source == "menos" || source == "falta";
 }
 
+// The Catalan word `k` places back, on the trigger's line, is an article or
+// a determiner: a form of a verb after it is the noun it spells (li va fer
+// una abraçada a, the participle of abraçar; un abrazo spells abrazar's
+// first person too).
+bool ArticleOrDeterminer(long k) {
+  for (long j = k; j < 0; ++j)
+    if (host::LineEndAfter(j)) return NO;
+  const int part = LowClass(TrPartVal(zungl.paldic(k), 0));
+  return part == host::PART_ART || part == host::PART_DET;
+}
+
 // A Catalan verb of rule class "v1" just before the trigger, or two words
 // before with an adverb between (estima molt a, estima sincerament a), or
 // the idiom trobar a faltar.
 bool V1VerbBefore() {
   if (MissingBefore()) return SI;
-  if (TrVerTipoVbValTabla(zungl.paldic(-1), "v1") == SI) return !TranslatesNoVerb(-1);
+  if (TrVerTipoVbValTabla(zungl.paldic(-1), "v1") == SI) return !TranslatesNoVerb(-1) && !ArticleOrDeterminer(-2);
   if (TrVerTipoVbValTabla(zungl.paldic(-2), "v1") != SI || TranslatesNoVerb(-2)) return NO;
   return TrPartVal(zungl.paldic(-1), 0).part == host::PART_ADV || host::Right(zungl.paldic(-1), 4) == "ment";
 }

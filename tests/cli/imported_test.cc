@@ -123,6 +123,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Dale un abrazo.", {U8(u8"Fes-li una abraçada.")}},
       {"Dale un beso a la abuela.", {U8(u8"Fes-li un petó a l'àvia.")}},
       {"Dame un beso.", {U8(u8"Fes-me un petó.")}},
+      // the noun after its article keeps the a of the person given to, though
+      // it spells a verb whose object is a person; the verb drops it
+      {"Le dio un abrazo a su hijo.", {U8(u8"Li va fer una abraçada al seu fill.")}},
+      {"La madre abraza a su hijo.", {U8(u8"La mare abraça el seu fill.")}},
       {"Dio un grito.", {"Va fer un crit."}},
       {"Me da asco.", {U8(u8"Em fa fàstic.")}},
       // acordarse in a compound tense, its pronoun elided onto haver
