@@ -25,6 +25,7 @@
 #include "zungen/rset.h"
 #include "zungen/warnings.h"
 #include "zuntrad/accents.h"
+#include "zuntrad/alternatives.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/dative_groups.h"
 #include "zuntrad/lookups_forms.h"
@@ -298,9 +299,20 @@ bool TrReSelo1() {
   // cursor on the last: the run replaced takes them all, or the words before
   // the verb would stay beside the group (es l'hi va portar).
   const std::size_t words_before = host::lspals.colTx.size();
+  const std::string verb_as_written = zungl.paltext(0);
   late.TradMec(true, SI);
   const long verb_words =
       1 + std::max(0L, static_cast<long>(host::lspals.colTx.size()) - static_cast<long>(words_before));
+  // What a verb rule wrote is the verb's one translation: the alternatives
+  // hold the dictionary's form of the lemma the record sets were left on,
+  // which need not be the rule's verb (se lo contó: va explicar, not the
+  // dictionary's va comptar).
+  if (verb_words > 1 || zungl.paltext(0) != verb_as_written) {
+    std::string written;
+    for (long k = 1 - verb_words; k <= 0; ++k) written += (written.empty() ? "" : " ") + zungen::Palabra(k);
+    zungl.arralt = EmptyArralt(1);
+    zungl.arralt(host::LBound(zungl.arralt, 1), 0) = written;
+  }
   const long first = host::LBound(zungl.arralt, 1), last = host::UBound(zungl.arralt, 1);
   std::string chosen;
   if (last > first || groups.size() > 1) {

@@ -791,6 +791,8 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // replaced with the group (not Es l'hi va portar).
       {U8(u8"Se lo llevó a casa."), "L'hi va portar a casa.\n"},
       {U8(u8"Se lo bajó del armario."), "Se'l va abaixar de l'armari.\n"},
+      // The verb a rule chose, not the dictionary's (comptar).
+      {U8(u8"Se lo contó a su madre."), "Li ho va explicar a la seva mare.\n"},
       {"Se lo compramos ayer.", "L'hi vam comprar ahir.\n"},
       {"Se lo he dicho.", "Li ho he dit.\n"},
       // se before la, las, los and a verb of the first or second person
