@@ -385,8 +385,18 @@ constexpr std::string_view kStatesOfAThing[] = {
     "seco",      "sucio",        "tapado",   "templado", "vacío",
 };
 static_assert(std::ranges::is_sorted(kStatesOfAThing));
-// The adverbs that may stand before such an adjective (sírvalo muy frío).
-constexpr std::string_view kDegreeBeforeState[] = {"bien", "muy"};
+// The adjectives of the state a person is seen or found in, masculine
+// singular: after a verb with "lo" they agree with it, which stands for
+// him (nunca lo había visto tan triste: mai l'havia vist tan trist; lo noté
+// nervioso: el vaig notar nerviós).
+constexpr std::string_view kStatesOfAPerson[] = {
+    "agotado", "alegre", "cansado", "contento", "enfadado", "enfermo", "feliz",
+    "nervioso", "preocupado", "serio", "tranquilo", "triste",
+};
+static_assert(std::ranges::is_sorted(kStatesOfAPerson));
+// The adverbs that may stand before such an adjective (sírvalo muy frío, lo
+// vi tan triste).
+constexpr std::string_view kDegreeBeforeState[] = {"bien", "muy", "más", "tan"};
 static_assert(std::ranges::is_sorted(kDegreeBeforeState));
 
 // The Spanish word `at` places from the cursor, or the one after it past an
@@ -394,8 +404,14 @@ static_assert(std::ranges::is_sorted(kDegreeBeforeState));
 bool StateOfAThingAt(long at) {
   if (host::LineEndAfter(at - 1)) return false;
   std::string word = host::LCase(zungen::Palabra(at));
+  // The participle of a compound tense stands between (lo había visto tan
+  // triste).
+  if (IsVerb(word) && LastIsPerson(host::VB_PRT) && !host::LineEndAfter(at)) {
+    ++at;
+    word = host::LCase(zungen::Palabra(at));
+  }
   if (host::InList(word, kDegreeBeforeState) && !host::LineEndAfter(at)) word = host::LCase(zungen::Palabra(at + 1));
-  return host::InList(word, kStatesOfAThing);
+  return host::InList(word, kStatesOfAThing) || host::InList(word, kStatesOfAPerson);
 }
 
 // How many words after the cursor's translate the same source word as it.

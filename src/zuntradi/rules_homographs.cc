@@ -1241,7 +1241,10 @@ bool TriReNumeral() {
   };
   const bool range_end = before == "a" && counts(-2);
   const bool range_start = before == "de" && host::LCase(zungl.paldic(1)) == "a" && counts(2);
-  if (!before_plural && !hour && !range_end && !range_start) return NO;
+  // Counted up to (compta fins a deu: cuenta hasta diez), but before a noun
+  // (fins a nou avís: hasta nuevo aviso).
+  const bool count_up_to = before == "hasta" && !NounOrAdjectiveAfter();
+  if (!before_plural && !hour && !range_end && !range_start && !count_up_to) return NO;
   // A weak pronoun before it makes it the verb (em deu diners: me debe).
   if (In(kPronounsBeforeDeu, host::LCase(zungl.paltext(-1)))) return NO;
   WriteInCase(row->spanish, zungl.infcomplact.tipoletra);

@@ -670,6 +670,15 @@ TEST(CatalanReadingsTest, AFeminineNounInAStressedATakesEl) {
   });
 }
 
+// A numeral counted up to after fins a; before a noun nou is new.
+TEST(CatalanReadingsTest, ANumeralCountedUpTo) {
+  ExpectCatalanTranslations({
+      {"Compta fins a deu.", "Cuenta hasta diez."},
+      {U8(u8"Va comptar fins a deu en anglès."), U8(u8"Contó hasta diez en inglés.")},
+      {U8(u8"Fins a nou avís."), "Hasta nuevo aviso."},
+  });
+}
+
 // gaire grades an adjective or an adverb as muy, and counts a noun in the
 // Spanish noun's gender.
 TEST(CatalanReadingsTest, GaireIsMuyOrMuchoInTheNounsGender) {

@@ -821,6 +821,12 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"La encontré muy triste."), "La vaig trobar molt trista.\n"},
       {U8(u8"Sírvelo caliente."), "Serveix-lo calent.\n"},
       {"Vi la casa grande.", "Vaig veure la casa gran.\n"},
+      // So does one of the state a person is seen in, past the participle
+      // of a compound tense.
+      {U8(u8"Nunca lo había visto tan triste."), "Mai l'havia vist tan trist.\n"},
+      {"Lo vi muy contento.", "El vaig veure molt content.\n"},
+      {"Lo he visto muy cansado.", "L'he vist molt cansat.\n"},
+      {"Lo vi ayer.", "Ho vaig veure ahir.\n"},
       // Verbs of handling a thing: lo is the thing's.
       {U8(u8"Sáquelo de la caja."), "Tregui'l de la caixa.\n"},
       {U8(u8"Enciéndalo ahora."), "Encengui'l ara.\n"},
