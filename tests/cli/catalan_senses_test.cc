@@ -176,6 +176,10 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"La cuina fa olor de pa.", "La cocina huele a pan."},
       {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
       {"Juguen fins que es fa fosc.", "Juegan hasta que oscurece."},
+      // dret after posar-se or estar is standing; the right keeps its word
+      {"Tothom es va posar dret per aplaudir.", "Todo el mundo se puso de pie para aplaudir."},
+      {"Estava dreta tota l'estona.", "Estaba de pie todo el rato."},
+      {"Tinc dret a saber-ho.", "Tengo derecho a saberlo."},
       {"Hem parlat fins que s'ha fet fosc.", "Hemos hablado hasta que se ha oscurecido."},
       {U8(u8"Vine a sopar demà al vespre."), U8(u8"Ven a cenar mañana por la noche.")},
       {"A les vuit del vespre.", "A las ocho de la tarde."},

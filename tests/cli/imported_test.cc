@@ -544,6 +544,7 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Pon el tomate rallado.", U8(u8"Posa el tomàquet ratllat.\n")},
       {"Pon las lentejas en remojo.", "Posa les llenties en remull.\n"},
       {"Huele a pan.", "Fa olor de pa.\n"},
+      {"Cientos de personas se acercaron.", "Centenars de persones es van acostar.\n"},
       {U8(u8"La cocina olía a café."), U8(u8"La cuina feia olor de cafè.\n")},
       // dinero is the plural diners, with the words that count or point to it
       {"No tengo el dinero.", "No tinc els diners.\n"},
