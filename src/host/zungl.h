@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -359,10 +360,20 @@ struct Zungl {
   // Handles of their own on the files of dictionary indexes, each with a
   // cursor, by the index's own handle (zungen::IndexLacksKey); closed with
   // the tables.  A null cursor: the file could not be opened so.
+  // What the searches of a probe found: under a key asked for, the first
+  // key of the index not below it (none when the index ends before it);
+  // under the key of the index before that first key, the same.  The index
+  // holds no key between the two, so a key asked for later that falls
+  // between them has the same first key not below it, without a search.
+  struct KeyGap {
+    std::optional<std::string> next;  // the first key of the index above the gap
+    bool at_key = false;              // the gap begins at a key of the index
+  };
   struct KeyProbe {
     const Db* index = nullptr;
     Db* db = nullptr;
     Dbc* cursor = nullptr;
+    std::map<std::string, KeyGap, std::less<>> gaps;
   };
   std::vector<KeyProbe> key_probes;
   // Time spent per step-machine state; index 9 for a whole run.

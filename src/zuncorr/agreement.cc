@@ -42,13 +42,6 @@ static_assert(std::ranges::is_sorted(kContracciones));
 constexpr std::string_view kFinDerecha[] = {"al",  "als", "de", "del", "dels", "el",  "els",
                                             "la",  "les", "pel", "pels", "per", "que"};
 static_assert(std::ranges::is_sorted(kFinDerecha));
-// The possessives, which the forms hold as adjectives, and which stand
-// before the noun as determiners do (la meva casa).
-constexpr std::string_view kPosesivos[] = {
-    "llur",  "llurs",  "meu",    "meua",    "meues",  "meus",   "meva",   "meves",  "nostra",
-    "nostre", "nostres", "seu",  "seua",    "seues",  "seus",   "seva",   "seves",  "teu",
-    "teua",  "teues",  "teus",   "teva",    "teves",  "vostra", "vostre", "vostres"};
-static_assert(std::ranges::is_sorted(kPosesivos));
 // The articles, definite and indefinite.
 constexpr std::string_view kArticulosTodos[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
 static_assert(std::ranges::is_sorted(kArticulosTodos));

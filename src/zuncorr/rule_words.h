@@ -18,6 +18,15 @@ namespace zuncorr {
 inline constexpr std::string_view kArticulosDefinidos[] = {"el", "els", "la", "les"};
 static_assert(std::ranges::is_sorted(kArticulosDefinidos));
 
+// The Catalan possessives, central and Valencian, which the forms hold as
+// adjectives, and which stand before the noun as determiners do (la meva
+// casa, la seua casa).
+inline constexpr std::string_view kPosesivos[] = {
+    "llur",  "llurs",  "meu",    "meua",    "meues",  "meus",   "meva",   "meves",  "nostra",
+    "nostre", "nostres", "seu",  "seua",    "seues",  "seus",   "seva",   "seves",  "teu",
+    "teua",  "teues",  "teus",   "teva",    "teves",  "vostra", "vostre", "vostres"};
+static_assert(std::ranges::is_sorted(kPosesivos));
+
 // The auxiliaries of the periphrastic past (va dir, vam veure, varen
 // venir), which a weak pronoun goes before: em ho va dir, no hi vaig veure.
 inline constexpr std::string_view kPastAuxiliaries[] = {"va",  "vaig", "vam", "van",   "varen",

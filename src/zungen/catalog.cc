@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -254,25 +253,14 @@ void OpenTable(const TableEntry& e) {
   }
 }
 
-// What the searches of IndexLacksKey found in the index of each probe: under
-// a key asked for, the first key of the index not below it (none when the
-// index ends before it); under the key of the index before that first key,
-// the same.  The index holds no key between the two, so a key asked for
-// later that falls between them has the same first key not below it,
-// without a search: the candidate infinitives of a word (configuracionar,
-// configuracioner) mostly fall in one such gap.  Emptied with the probes.
-struct KeyGap {
-  std::optional<std::string> next;  // the first key of the index above the gap
-  bool at_key = false;              // the gap begins at a key of the index
-};
-using KeyGaps = std::map<std::string, KeyGap, std::less<>>;
-std::map<const Db*, KeyGaps> key_gaps;
-constexpr std::size_t kMaxKeyGaps = 1 << 16;  // per index, before its gaps are emptied
+// The gaps a probe keeps (the candidate infinitives of a word,
+// configuracionar, configuracioner, mostly fall in one), before they are
+// emptied.
+constexpr std::size_t kMaxKeyGaps = 1 << 16;
 
 // Closes the handles of IndexLacksKey: the tables are about to close.  They
 // are only read, so a failure to close one loses nothing.
 void CloseKeyProbes() {
-  key_gaps.clear();
   for (host::Zungl::KeyProbe& p : host::zungl.key_probes) {
     try {
       if (p.cursor != nullptr && IsOpen(p.db)) p.cursor->close();
@@ -286,7 +274,7 @@ void CloseKeyProbes() {
 
 // The handle of IndexLacksKey on the file of `index`, opened at the first
 // question; null when `index` is no open dictionary index.
-const host::Zungl::KeyProbe* ProbeOf(Db* index) {
+host::Zungl::KeyProbe* ProbeOf(Db* index) {
   host::Zungl& z = host::zungl;
   if (!IsOpen(index) || !z.caches.seekable.contains(index)) return nullptr;
   auto& probes = z.key_probes;
@@ -313,13 +301,13 @@ const host::Zungl::KeyProbe* ProbeOf(Db* index) {
 }  // namespace
 
 bool IndexLacksKey(Db* index, std::string_view key) {
-  const host::Zungl::KeyProbe* p = ProbeOf(index);
+  host::Zungl::KeyProbe* p = ProbeOf(index);
   if (p == nullptr || p->cursor == nullptr) return false;
   const auto lacks = [key](std::string_view found) { return found != key && !host::EqualIgnoringCase(key, found); };
-  KeyGaps& gaps = key_gaps[p->index];
+  auto& gaps = p->gaps;
   if (auto it = gaps.upper_bound(key); it != gaps.begin()) {
     --it;  // the gap that begins last at or below `key`
-    const KeyGap& gap = it->second;
+    const host::Zungl::KeyGap& gap = it->second;
     if (gap.at_key && it->first == key) return false;
     if (!gap.next) return true;
     if (key <= *gap.next) return lacks(*gap.next);
@@ -337,13 +325,13 @@ bool IndexLacksKey(Db* index, std::string_view key) {
     return false;
   }
   if (r == DB_NOTFOUND) {
-    gaps.insert_or_assign(std::string(key), KeyGap{});
+    gaps.insert_or_assign(std::string(key), host::Zungl::KeyGap{});
     return true;
   }
   if (r != 0) return false;
   std::string found(static_cast<const char*>(k.get_data()), k.get_size());
   const bool answer = lacks(found);
-  gaps.insert_or_assign(std::string(key), KeyGap{found, false});
+  gaps.insert_or_assign(std::string(key), host::Zungl::KeyGap{found, false});
   // The key before it bounds the gap from below.
   Dbt before;
   try {
@@ -353,7 +341,7 @@ bool IndexLacksKey(Db* index, std::string_view key) {
   }
   if (r != 0) return answer;
   const std::string_view previous(static_cast<const char*>(before.get_data()), before.get_size());
-  if (previous < key) gaps.insert_or_assign(std::string(previous), KeyGap{std::move(found), true});
+  if (previous < key) gaps.insert_or_assign(std::string(previous), host::Zungl::KeyGap{std::move(found), true});
   return answer;
 }
 

@@ -21,6 +21,7 @@
 #include "zunloc/bindings.h"
 #include "zunloc/phrase_text.h"
 #include "zunloc/replacement.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -320,11 +321,8 @@ void Substitute(const Span& span, const std::string& translation) {
   zungen::DamePalabra(first + taken - 1 - host::lspals.ipa);
 }
 
-// The articles of either language, as words of their own.
-constexpr std::string_view kArticles[] = {"el", "els", "la", "las", "les", "los"};
-static_assert(std::ranges::is_sorted(kArticles));
-
-bool IsArticle(std::string_view w) { return std::ranges::binary_search(kArticles, host::LCase(w)); }
+// An article of either language, as a word of its own.
+bool IsArticle(std::string_view w) { return zuntrad::TrEsArtDet(w) || zuntrad::TrEsArtDetVal(w); }
 
 // A translation that opens with its own article after an article of the
 // text gives up its own (el dijous vinent: el próximo jueves, not el el

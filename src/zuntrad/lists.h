@@ -2,6 +2,7 @@
 // Every list compares the word in lower case with whole entries.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,14 @@ std::string TrDameQual(std::string_view art);
 // with the other pronouns.
 inline constexpr std::string_view kSpanishWeakPronouns[] = {"la", "las", "le", "les", "lo", "los",
                                                            "me", "nos", "os", "se", "te"};
+// The Spanish weak pronouns of the speaker and the listener, the first and
+// second persons (me, te, nos, os).
+inline constexpr std::string_view kSpanishFirstAndSecondPersons[] = {"me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kSpanishFirstAndSecondPersons));
+// The marks after which a word ends its clause (volveremos el lunes.), in
+// either language.
+inline constexpr std::string_view kClauseEnds[] = {"!", ")", ",", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kClauseEnds));
 // The Spanish conjunctions that join a second member, a phrase or a clause,
 // to the first (y, e, o, u).
 inline constexpr std::string_view kSpanishJoiningConjunctions[] = {"e", "o", "u", "y"};

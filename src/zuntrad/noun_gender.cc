@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -105,10 +104,6 @@ constexpr std::string_view kDegreeAdverbs[] = {"bastante", "bien", "demasiado", 
 constexpr std::string_view kFeminineObjects[] = {"la", "las"};
 static_assert(std::ranges::is_sorted(kDegreeAdverbs) && std::ranges::is_sorted(kFeminineObjects));
 
-bool InList(std::string_view word, std::span<const std::string_view> list) {
-  return std::ranges::binary_search(list, word);
-}
-
 // The Spanish word `k` places from the cursor is a verb form with la or las
 // attached (sírvela, tómalas) or just before it (la encontré).  The words
 // the translation wrote for the verb's one (la vaig trobar) are stepped over.
@@ -124,7 +119,7 @@ bool VerbOfAFeminineObject(long k) {
   while (before > k - 4 && !host::LineEndAfter(before) &&
          (zungen::PalabraOri(before).empty() || host::LCase(zungen::PalabraOri(before)) == verb))
     --before;
-  return !host::LineEndAfter(before) && InList(host::LCase(zungen::PalabraOri(before)), kFeminineObjects);
+  return !host::LineEndAfter(before) && host::InList(host::LCase(zungen::PalabraOri(before)), kFeminineObjects);
 }
 
 }  // namespace
@@ -132,7 +127,7 @@ bool VerbOfAFeminineObject(long k) {
 bool AfterAFeminineObject() {
   if (host::LineEndAfter(-1)) return false;
   long verb = -1;
-  if (InList(host::LCase(zungen::PalabraOri(-1)), kDegreeAdverbs) && !host::LineEndAfter(-2)) verb = -2;
+  if (host::InList(host::LCase(zungen::PalabraOri(-1)), kDegreeAdverbs) && !host::LineEndAfter(-2)) verb = -2;
   return VerbOfAFeminineObject(verb);
 }
 

@@ -12,6 +12,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_predicates.h"
@@ -140,10 +141,6 @@ constexpr Weekday kWeekdays[] = {
     {"miércoles", "dimecres"}, {"sábado", "dissabte"}, {"viernes", "divendres"},
 };
 static_assert(std::ranges::is_sorted(kWeekdays, {}, &Weekday::spanish));
-
-// The marks after which a weekday ends its clause (volveremos el lunes.).
-constexpr std::string_view kClauseEnds[] = {"!", ")", ",", ".", ":", ";", "?"};
-static_assert(std::ranges::is_sorted(kClauseEnds));
 
 // The Spanish words after the weekday that tell the day it names: a
 // coming or a past one (el lunes pasado, el martes próximo, el jueves que

@@ -10,6 +10,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_choice.h"
 
@@ -39,26 +40,15 @@ static_assert(std::ranges::is_sorted(kObjectPronouns));
 
 // Nothing but a mark that closes a clause stands after the verb on its line:
 // crear takes an object, creer need not.
-constexpr std::string_view kClauseEnds[] = {"!", ")", ",", ".", ":", ";", "?"};
-static_assert(std::ranges::is_sorted(kClauseEnds));
-
 bool ClauseEndsAfter() { return host::LineEndAfter(0) || InWords(zungen::Palabra(1), kClauseEnds); }
-
-// The Spanish word `offset` places from the cursor, on the cursor's line, in
-// small letters ("" past the line).
-std::string SourceWord(long offset) {
-  for (long k = offset; k < 0; ++k)
-    if (host::LineEndAfter(k)) return {};
-  return host::LCase(zungen::PalabraOri(offset));
-}
 
 // The weak pronouns before the verb, one or two (no me lo creas), are of an
 // object and, with `second` false, "no" stands before them.
 bool ObjectPronounsBefore(bool second) {
   long at = -1;
-  if (!InWords(SourceWord(at), kObjectPronouns)) return false;
-  if (InWords(SourceWord(at - 1), kObjectPronouns)) --at;
-  return second || SourceWord(at - 1) == "no";
+  if (!InWords(SourceWordOnLine(at), kObjectPronouns)) return false;
+  if (InWords(SourceWordOnLine(at - 1), kObjectPronouns)) --at;
+  return second || SourceWordOnLine(at - 1) == "no";
 }
 
 }  // namespace

@@ -17,11 +17,13 @@
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
@@ -199,13 +201,13 @@ bool Tells(std::string_view persona, std::string_view pro) {
 // wrote li or els for them.  A call to a service or a number is by
 // telephone too (CallsAService), and so is one a telephone named later in
 // the sentence makes (ByTelephone).
-constexpr std::string_view kCalledJoined[] = {"me", "nos", "os", "te"};
+constexpr const auto& kCalledJoined = kSpanishFirstAndSecondPersons;
 constexpr std::string_view kCalledBefore[] = {"em", "ens", "et", "m'", "me", "nos", "os", "t'", "te", "us"};
 constexpr std::string_view kWhenCalled[] = {
     ",", ".", "?", "ahora", "cuando", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más", "pronto", "si",
 };
 constexpr std::string_view kDoors[] = {"puerta", "timbre"};
-static_assert(std::ranges::is_sorted(kCalledJoined) && std::ranges::is_sorted(kCalledBefore));
+static_assert(std::ranges::is_sorted(kCalledBefore));
 static_assert(std::ranges::is_sorted(kWhenCalled) && std::ranges::is_sorted(kDoors));
 
 // The person digit a weak pronoun of the speaker or the listener stands for.
@@ -362,14 +364,12 @@ constexpr std::string_view kTimes[] = {"veces", "vez"};
 static_assert(std::ranges::is_sorted(kTimes));
 
 bool CallsAService() {
-  // The words of how often are skipped; past the window the words are
-  // read as written.
+  // The words of how often are skipped.
   const long skip = InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1) ? 2 : 0;
-  const auto word_at = [](long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); };
-  const std::string next = word_at(1 + skip);
+  const std::string next = zuncorr::PalabraDic(1 + skip);
   if (next != "a" && next != "al") return false;
   long at = 2 + skip;
-  if (next == "a" && InWords(word_at(2 + skip), kArticlesOfACall)) at = 3 + skip;
+  if (next == "a" && InWords(zuncorr::PalabraDic(2 + skip), kArticlesOfACall)) at = 3 + skip;
   if (host::LineEndAfter(at - 1)) return false;
   const std::string word = host::LCase(zungen::Palabra(at));
   if (InWords(word, kServicesCalled)) return true;

@@ -13,6 +13,7 @@
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/tradmec_stages.h"
@@ -37,8 +38,7 @@ constexpr std::string_view kAparejado = "aparejad";
 
 // Attached pronouns of the forms that take them (imperative, infinitive,
 // gerund) that make the verb emportar: llévatelo, llevárnoslo.
-constexpr std::string_view kOwnPersons[] = {"me", "nos", "os", "te"};
-static_assert(std::ranges::is_sorted(kOwnPersons));
+constexpr const auto& kOwnPersons = kSpanishFirstAndSecondPersons;
 // After "se", an object pronoun: se may be the subject's (emportar) or an
 // indirect object (portar): the user chooses.
 constexpr std::string_view kObjectPronouns[] = {"la", "las", "lo", "los"};

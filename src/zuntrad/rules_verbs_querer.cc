@@ -10,6 +10,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_choice.h"
 
@@ -22,8 +23,7 @@ namespace {
 
 // The Spanish weak pronouns of the speaker and the listener: the person
 // loved (te quiero); lo, la, le may be a thing wanted (lo quiero).
-constexpr std::string_view kPersonPronouns[] = {"me", "nos", "os", "te"};
-static_assert(std::ranges::is_sorted(kPersonPronouns));
+constexpr const auto& kPersonPronouns = kSpanishFirstAndSecondPersons;
 
 // The words after the verb that end its clause or say how much one loves
 // (te quiero mucho, te quiero tanto); any other word may be what is wanted
@@ -42,34 +42,21 @@ constexpr std::string_view kPersonAfterA[] = {
     "tus",     "usted",   "ustedes",  "vosotras", "vosotros", "vuestra", "vuestras", "vuestro", "vuestros", "él"};
 static_assert(std::ranges::is_sorted(kPersonAfterA));
 
-// The Spanish word `offset` places from the cursor, in small letters, ""
-// when a line end stands between.
-std::string SourceWord(long offset) {
-  if (offset < 0) {
-    for (long k = offset; k < 0; ++k)
-      if (host::LineEndAfter(k)) return {};
-  } else {
-    for (long k = 0; k < offset; ++k)
-      if (host::LineEndAfter(k)) return {};
-  }
-  return host::LCase(zungen::PalabraOri(offset));
-}
-
 bool LovedPronoun(std::string_view pro) {
   if (!pro.empty()) return InWords(host::LCase(pro), kPersonPronouns);
-  return InWords(SourceWord(-1), kPersonPronouns);
+  return InWords(SourceWordOnLine(-1), kPersonPronouns);
 }
 
 bool ClauseEndsOrHowMuch() {
-  const std::string after = SourceWord(1);
+  const std::string after = SourceWordOnLine(1);
   return after.empty() || InWords(after, kAfterLove);
 }
 
 // "a" and a person after the verb: a word of kPersonAfterA, or a name with a
 // capital initial inside its sentence.
 bool PersonAfterA() {
-  if (SourceWord(1) != "a") return false;
-  const std::string person = SourceWord(2);
+  if (SourceWordOnLine(1) != "a") return false;
+  const std::string person = SourceWordOnLine(2);
   if (person.empty()) return false;
   if (InWords(person, kPersonAfterA)) return true;
   return zuncorr::VerMayuscula(zungen::PalabraOri(2)) == host::TL_PRIMERAMAYUS;

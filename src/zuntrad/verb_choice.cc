@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -81,6 +82,12 @@ EncliticSplit SplitEnclitic(std::string_view pro, bool os_too) {
 
 bool InWords(std::string_view word, std::span<const std::string_view> list) {
   return !word.empty() && host::InList(word, list);
+}
+
+std::string SourceWordOnLine(long offset) {
+  for (long k = std::min(offset, 0L); k < std::max(offset, 0L); ++k)
+    if (host::LineEndAfter(k)) return {};
+  return host::LCase(zungen::PalabraOri(offset));
 }
 
 bool IsWeakPronounBefore(std::string_view word) {

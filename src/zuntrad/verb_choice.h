@@ -32,6 +32,10 @@ EncliticSplit SplitEnclitic(std::string_view pro, bool os_too = false);
 // `word` is one of `list` (a sorted list of whole words); "" never is.
 bool InWords(std::string_view word, std::span<const std::string_view> list);
 
+// The Spanish word `offset` places from the cursor, in small letters; ""
+// when a line end stands between it and the cursor.
+std::string SourceWordOnLine(long offset);
+
 // A Catalan weak pronoun standing before a verb, or a Spanish one the first
 // pass left there: em, es, la, li, ho, me, se, nos...  The preposition-like
 // "en" does not count.

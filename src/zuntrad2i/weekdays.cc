@@ -14,6 +14,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
@@ -35,9 +36,7 @@ static_assert(std::ranges::is_sorted(kWeekdays));
 constexpr std::string_view kPrepositions[] = {"desde", "hasta", "para"};
 static_assert(std::ranges::is_sorted(kPrepositions));
 
-// The marks after which the weekday ends its clause (tornarem dilluns.).
-constexpr std::string_view kClauseEnds[] = {"!", ")", ",", ".", ":", ";", "?"};
-static_assert(std::ranges::is_sorted(kClauseEnds));
+using zuntrad::kClauseEnds;  // after which the weekday ends its clause (tornarem dilluns.)
 
 // The Catalan words after the weekday that tell the day it names: the line
 // or the clause ends, or a word says which day (dilluns passat, dijous

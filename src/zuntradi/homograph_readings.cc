@@ -13,6 +13,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
+#include "zuntrad/accents.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
@@ -290,14 +291,7 @@ bool IsName(int word_class) { return word_class == host::PART_TOP || word_class 
 
 // `word` in small letters without the accents of its vowels (València:
 // valencia).
-std::string Folded(std::string_view word) {
-  constexpr std::string_view kAccented = "àáèéíïòóúü";
-  constexpr std::string_view kPlain = "aaeeiioouu";
-  std::string folded = host::LCase(word);
-  for (char& c : folded)
-    if (const std::size_t at = kAccented.find(c); at != std::string_view::npos) c = kPlain[at];
-  return folded;
-}
+std::string Folded(std::string_view word) { return zuntrad::TrQuitaAcentos(host::LCase(word)); }
 
 // The Spanish form of the row `forms` is on, "" when it has none.
 std::string SpanishFormOf(const RSet& forms) {

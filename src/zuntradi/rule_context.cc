@@ -380,6 +380,10 @@ zuntrad::PartFlexio CatalanWord(long k) {
   return zuntrad::TrPart(zungl.paltext(k), 0);
 }
 
+zuntrad::PartFlexio CatalanWordAt(long k) {
+  return k <= 2 ? CatalanWord(k) : zuntrad::TrPart(host::LCase(zungen::Palabra(k)), 0);
+}
+
 namespace {
 constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
 static_assert(std::ranges::is_sorted(kIndefiniteArticles));

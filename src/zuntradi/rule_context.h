@@ -136,6 +136,9 @@ int CatalanClass(std::string_view pal);
 // of its dictionary form, or, when the dictionary lacks that, of the word
 // as written (a place name keeps its capital there: Girona).
 zuntrad::PartFlexio CatalanWord(long k);
+// The same within the window; past it, of the word as written in lower
+// case.
+zuntrad::PartFlexio CatalanWordAt(long k);
 // `part` is a noun of place (la fàbrica, el fitxer), or a noun or adjective
 // of place (el directori), which after a preposition and an article stands
 // as the noun: the class data/wordclasses gives the places things are in.

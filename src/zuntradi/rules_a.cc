@@ -8,10 +8,12 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/wordlist.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
@@ -56,21 +58,14 @@ bool ApartFromTheNumber() {
   return host::BlankAfter(number.nordori);
 }
 
-// The Catalan possessives that stand between the article and its noun (a
-// la teva habitació), central and Valencian.
-constexpr std::string_view kPossessives[] = {"meu",  "meua", "meues", "meus", "meva",  "meves",  "nostra", "nostre",
-                                             "nostres", "seu", "seua", "seues", "seus", "seva", "seves", "teu",
-                                             "teua", "teues", "teus", "teva", "teves", "vostra", "vostre", "vostres"};
-static_assert(std::ranges::is_sorted(kPossessives));
-
 // The next word is a noun of the class `part`, or a determiner and then one,
 // or an article, a possessive and then one (és a la teva habitació: está
 // en tu habitación).
 bool PlaceAhead(bool (*of_class)(int)) {
   const int next = CatalanWord(1).part;
   if (of_class(next) || (of_class(CatalanWord(2).part) && IsDeterminer(next))) return true;
-  return IsDeterminer(next) && std::ranges::binary_search(kPossessives, std::string_view(host::LCase(zungl.paldic(2)))) &&
-         of_class(zuntrad::TrPart(host::LCase(zungen::Palabra(3)), 0).part);
+  return IsDeterminer(next) && host::InList(host::LCase(zungl.paldic(2)), zuncorr::kPosesivos) &&
+         of_class(CatalanWordAt(3).part);
 }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }
 

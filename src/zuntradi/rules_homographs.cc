@@ -18,6 +18,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/placeholders.h"
 #include "zuntradi/doubtful_words.h"
@@ -505,9 +506,7 @@ bool TriReBaix() {
   return host::LCase(zungl.paldic(0)) == "baix" ? TriRePalDu() : NO;
 }
 
-// The marks after which a word ends its clause.
-constexpr std::string_view kClauseEnds[] = {"!", ")", ",", ".", ":", ";", "?"};
-static_assert(std::ranges::is_sorted(kClauseEnds));
+using zuntrad::kClauseEnds;
 
 // The word at the cursor ends its clause: a mark, the end of its line or
 // of the text follows it.
@@ -557,8 +556,7 @@ namespace {
 
 // The Spanish weak pronouns that make "sol" after hacer what someone does
 // alone (ho fa sol: lo hace solo), not the sunshine.
-constexpr std::string_view kObjectsOfHacer[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
-static_assert(std::ranges::is_sorted(kObjectsOfHacer));
+constexpr const auto& kObjectsOfHacer = zuntrad::kSpanishWeakPronouns;
 
 // "sol" straight after hacer in the third person singular, with no weak
 // pronoun before it, is the sunshine of the weather (fa sol: hace sol; demà

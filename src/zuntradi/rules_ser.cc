@@ -17,7 +17,6 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
-#include "zuntrad/lookups_class.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
@@ -121,11 +120,6 @@ bool BeforePlaceAdverb() {
 // adjective that is no state (ha estat possible: ha sido posible); past one
 // adverb or word of degree (ha estat completament eliminat).  A state or a
 // place stays estar (ha estat malalt, ha estat a la cua).
-// The Catalan class of the word `k` places on, within the window or past it.
-int WordClassAt(long k) {
-  return k <= 2 ? CatalanWord(k).part : zuntrad::TrPart(host::LCase(zungen::Palabra(k)), 0).part;
-}
-
 bool SaysWhatSerSays() {
   if (BeforeStateAdjective() || BeforePlace() || BeforePlaceAdverb()) return false;
   if (SpanishVerb(host::LCase(zungl.paltext(-1))).infinitive != "haber") return false;
@@ -144,7 +138,7 @@ bool SaysWhatSerSays() {
   const std::string persona = CatalanVerb(next).persona;
   if (persona.starts_with("GER") &&
       (!HasAdjectiveReading(host::LCase(next)) || HasNounReading(host::LCase(next)) ||
-       IsDeterminer(WordClassAt(k + 1))))
+       IsDeterminer(CatalanWordAt(k + 1).part)))
     return false;
   if (persona.starts_with("PART")) return true;
   // Of the determiners only the indefinite article: after a definite one

@@ -16,12 +16,15 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/enclitics.h"
@@ -286,24 +289,13 @@ namespace {
 
 // The Spanish object pronouns of a person spoken to or speaking, which
 // estimar loves (t'estimo: te quiero; us estimem: os queremos).
-constexpr std::string_view kLovedPersons[] = {"me", "nos", "os", "te"};
-static_assert(std::ranges::is_sorted(kLovedPersons));
+constexpr const auto& kLovedPersons = zuntrad::kSpanishFirstAndSecondPersons;
 
 // How many determiners may open the noun phrase after estimar (la meva,
 // tots els).
 constexpr long kDeterminersOfTheLoved = 2;
 
-// The Catalan possessives, which the dictionary holds as adjectives, and
-// the Valencian ones.
-constexpr std::string_view kPossessives[] = {
-    "llur",   "llurs",  "meu",   "meua",  "meues", "meus",  "meva",  "meves", "nostra", "nostre", "nostres",
-    "seu",    "seua",   "seues", "seus",  "seva",  "seves", "teu",   "teua",  "teues",  "teus",   "teva",
-    "teves",  "vostra", "vostre", "vostres"};
-static_assert(std::ranges::is_sorted(kPossessives));
-
-// The Catalan word `k` places after the cursor in lower case: its
-// dictionary form in the window's reach, as written beyond it.
-std::string CatalanAt(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
+using zuncorr::kPosesivos;  // the Catalan possessives, which the dictionary holds as adjectives
 
 // The Catalan words after the cursor are a person, after determiners or
 // the personal article (estima la seva dona, estimo els meus fills,
@@ -311,12 +303,12 @@ std::string CatalanAt(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zu
 bool PersonAfter() {
   long k = 1;
   while (k <= kDeterminersOfTheLoved) {
-    const std::string word = CatalanAt(k);
-    if (!IsDeterminer(zuntrad::TrPart(word, 0).part) && !std::ranges::binary_search(kPossessives, word)) break;
+    const std::string word = zuncorr::PalabraDic(k);
+    if (!IsDeterminer(zuntrad::TrPart(word, 0).part) && !std::ranges::binary_search(kPosesivos, word)) break;
     ++k;
   }
   if (k == 1) return false;
-  const int part = k <= 2 ? CatalanWord(k).part : zuntrad::TrPart(CatalanAt(k), 0).part;
+  const int part = CatalanWordAt(k).part;
   const int person = part & (255 | (host::PART_SUBSPERS & ~255));
   return person == host::PART_SUBSPERS || person == host::PART_SADJPERS || (part & 255) == host::PART_NOMPR;
 }
