@@ -699,6 +699,24 @@ void AgreeBeforeArticle(const Determiner& article) {
   zuncorr::CoInfCompl();
 }
 
+// The Spanish adjectives shortened before a masculine singular noun (un
+// buen rato, un mal olor, el primer día), by their full masculine form.
+struct ShortenedForm {
+  std::string_view full, shortened;
+};
+constexpr ShortenedForm kShortenedBeforeNoun[] = {
+    {"alguno", "alg\xFAn"}, {"bueno", "buen"},       {"malo", "mal"},
+    {"ninguno", "ning\xFAn"}, {"primero", "primer"}, {"tercero", "tercer"},
+};
+static_assert(std::ranges::is_sorted(kShortenedBeforeNoun, {}, &ShortenedForm::full));
+
+// `form`, a masculine singular, as it stands before its noun.
+std::string BeforeNoun(const std::string& form) {
+  const std::string low = host::LCase(form);
+  const auto it = std::ranges::lower_bound(kShortenedBeforeNoun, std::string_view(low), {}, &ShortenedForm::full);
+  return it != std::end(kShortenedBeforeNoun) && it->full == low ? std::string(it->shortened) : form;
+}
+
 // A determiner and an adjective before the noun at the cursor, both written
 // in the Catalan noun's gender by the first pass, take the Spanish noun's
 // (el vostre nou compte: vuestra nueva cuenta; la gran senyal: la gran
@@ -709,7 +727,10 @@ void AgreeBeforeArticle(const Determiner& article) {
 void AgreeAcrossAdjective() {
   const Determiner* det = FindDeterminer(zungl.paltext(-2));
   const bool possessive = FindPossessive(zungl.paltext(-2)) != nullptr;
-  if ((det == nullptr && !possessive) || zuntradi::IsCommandAt(-2) || (ClassOf(-1) & 255) != host::PART_ADJ) return;
+  if ((det == nullptr && !possessive) || zuntradi::IsCommandAt(-2)) return;
+  // An adjective, also one whose first reading is another (mal, the adverb
+  // and the noun too).
+  if ((ClassOf(-1) & 255) != host::PART_ADJ && AgreeingWord(LowWord(-1)).gender == Gender::kNone) return;
   // One phrase on one line: a message on the next line opens with its own
   // noun (en el remot / camí a l'ordre).
   if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return;
@@ -724,12 +745,19 @@ void AgreeAcrossAdjective() {
   if (adjective_source != Gender::kBoth && adjective_source != source) return;
   const std::string adjective = host::LCase(zungl.paltext(-1));
   const Agreeing word = AgreeingWord(adjective);
-  if (word.gender != Gender::kNone && (word.gender != source || word.plural != source_plural)) return;
+  if (word.plural != source_plural && word.gender != Gender::kNone) return;
   bool plural = source_plural;
   Gender gender = NounGender(zungl.paldic(0), plural);
   if (gender == Gender::kBoth) gender = TranslationGender(SourceWord(0), zungl.paldic(0));
   if (gender == Gender::kNone || gender == Gender::kBoth || plural != source_plural || gender == source) return;
-  const std::string form = word.gender == Gender::kNone ? adjective : OtherGender(adjective, word, gender);
+  // The first pass may have written the adjective in the Spanish noun's
+  // gender already (una mala olor: mal olor); then the determiner alone
+  // changes.
+  if (word.gender != Gender::kNone && word.gender != source && word.gender != gender) return;
+  std::string form = word.gender == Gender::kNone || word.gender == gender ? adjective
+                                                                             : OtherGender(adjective, word, gender);
+  // Made masculine, it takes the short form (una bona estona: un buen rato).
+  if (gender == Gender::kMasculine && !source_plural) form = BeforeNoun(form);
   if (form.empty() || (det == nullptr && form == adjective)) return;
   if (det != nullptr) {
     WriteOtherGender(-2, *det);

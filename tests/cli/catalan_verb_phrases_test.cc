@@ -108,6 +108,12 @@ TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpani
       {"Els teus nous comptes.", "Tus nuevas cuentas."},
       {"Del nou compte.", "De la nueva cuenta."},
       {"Una nova icona.", "Un nuevo icono."},
+      // made masculine singular, the short form before the noun
+      {"Vam xerrar una bona estona.", "Charlamos un buen rato."},
+      {"La primera icona.", "El primer icono."},
+      {"Les bones estones.", "Los buenos ratos."},
+      {"Hi ha una mala olor.", "Hay un mal olor."},
+      {"Aquesta mala olor.", "Este mal olor."},
       {"La gran senyal.", U8(u8"La gran señal.")},  // an adjective of both genders
       {U8(u8"La nova versió."), U8(u8"La nueva versión.")},  // the same gender: nothing changes
       {"Aneu a la nova icona.", "Id al nuevo icono."},  // the article made masculine contracts
