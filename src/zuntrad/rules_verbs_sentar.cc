@@ -13,6 +13,7 @@
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/zungl.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_choice.h"
 
@@ -55,6 +56,32 @@ static_assert(std::ranges::is_sorted(kSentarForms, {}, &SharedForm::form));
 // The preposition before what one sits down to do (se siente a comer).
 constexpr std::string_view kToDo = "a";
 
+// siento, of sentir and of sentar alike, and sentar's person there.
+constexpr std::string_view kSiento = "siento";
+constexpr std::string_view kSientoPerson = "PRI1";
+// The reflexive me before the verb, as the first pass has left it.
+constexpr std::string_view kMe[] = {"em", "me"};
+static_assert(std::ranges::is_sorted(kMe));
+// The words after "me siento" that say where one sits (me siento en un
+// banco: m'assec en un banc; me siento junto a ella); "a" is left out, as
+// in me siento a gusto one feels.
+constexpr std::string_view kWhereOneSits[] = {"al",    "cerca",  "debajo", "delante", "detrás",
+                                              "en",    "encima", "enfrente", "frente", "junto", "sobre"};
+static_assert(std::ranges::is_sorted(kWhereOneSits));
+// After "en" a seat is a noun with its determiner (me siento en el sofá);
+// bare, a state (me siento en casa, en deuda: em sento a casa).
+constexpr std::string_view kIn = "en";
+constexpr std::string_view kSeatDeterminers[] = {"mi", "nuestra", "nuestro", "su", "tu", "un", "una"};
+static_assert(std::ranges::is_sorted(kSeatDeterminers));
+
+bool SaysWhereOneSits() {
+  const std::string next = host::LCase(zungl.paldic(1));
+  if (!InWords(next, kWhereOneSits)) return false;
+  if (next != kIn) return true;
+  const std::string seat = host::LCase(zungl.paldic(2));
+  return TrEsArtDet(seat) || TrEsDemostrativo(seat) || InWords(seat, kSeatDeterminers);
+}
+
 }  // namespace
 
 bool TrReSentar(std::string_view persona, std::string_view pro) {
@@ -69,6 +96,10 @@ bool TrReSentar(std::string_view persona, std::string_view pro) {
 bool TrReSentir(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
   const std::string form = host::LCase(zungl.paltext(0));
+  if (form == kSiento) {
+    if (!InWords(host::LCase(zungl.paldic(-1)), kMe) || !SaysWhereOneSits()) return NO;
+    return WriteChosenVerb({{"asseure", ""}, {"", ""}}, kSientoPerson, pro);
+  }
   const auto row = std::ranges::lower_bound(kSentarForms, form, {}, &SharedForm::form);
   if (row == std::end(kSentarForms) || row->form != form) return NO;
   if (!InWords(host::LCase(zungl.paldic(-1)), kSe) || host::LCase(zungl.paldic(1)) != kToDo ||

@@ -239,7 +239,14 @@ void Tr2iLunesEtc() {
   // dimecres i li enviaré: antes del miércoles), but another day joined to
   // it (abans de dilluns i dimarts).
   if (!OpensClauseBeforeItsVerb()) {
-    if ((!JoinedToAnotherDay() && OfBeforeOrAfter()) || (!DayTold() && !DatedByTheVerbBefore())) return;
+    // After hasta, desde or para the day is dated whatever follows it (fins
+    // dijous perquè: hasta el jueves porque), but in a list of days.
+    const bool after_preposition =
+        std::ranges::binary_search(kPrepositions, std::string_view(host::LCase(zungl.paldic(-1)))) &&
+        !JoinedToAnotherDay();
+    if ((!JoinedToAnotherDay() && OfBeforeOrAfter()) ||
+        (!DayTold() && !DatedByTheVerbBefore() && !after_preposition))
+      return;
     if (ArticleOpensSentence() || !DatesWhatComesBefore()) return;
   }
   // The article in small letters, but in a text in capitals (TORNAREM

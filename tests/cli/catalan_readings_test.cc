@@ -1137,6 +1137,8 @@ TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
       {"Hem de tornar dilluns.", "Debemos volver el lunes."},
       {"Ens veiem dijous a la tarda.", "Nos vemos el jueves por la tarde."},
       {"Fins dilluns!", U8(u8"¡Hasta el lunes!")},
+      {U8(u8"S'ha ajornat fins dijous perquè plou."), U8(u8"Se ha aplazado hasta el jueves porque llueve.")},
+      {"Des de dimarts no ha plogut.", "Desde el martes no ha llovido."},
       {"TORNAREM DIMARTS.", "VOLVEREMOS EL MARTES."},
       {"Els dilluns tanquem.", "Los lunes cerramos."},
       {"De dilluns a divendres.", "De lunes a viernes."},

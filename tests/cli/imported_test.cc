@@ -966,7 +966,8 @@ TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
 
 // siente and sienten are forms of sentir and the present subjunctive of
 // sentar: after se and before a and an infinitive, the subject sits down
-// to do it; before a word of how, or a and a noun, the subject feels.
+// to do it; before a word of how, or a and a noun, the subject feels.  So
+// with me siento and a place to sit after it.
 // viste is the present of vestir and the past of ver: after an object
 // pronoun or near a word of a past day, the subject saw.
 TEST(ImportedTablesTest, SharedFormsOfSentirAndVestirByTheirContext) {
@@ -978,6 +979,11 @@ TEST(ImportedTablesTest, SharedFormsOfSentirAndVestirByTheirContext) {
       {"Espera que el asistente se siente a negociar.", "Espera que l'assistent s'assegui a negociar.\n"},
       {"Se siente bien.", U8(u8"Es sent bé.\n")},
       {"Se siente a gusto.", "Es sent a gust.\n"},
+      // siento: before where one sits, of sentar; before a state, of sentir
+      {"Me siento en un banco a leer.", "M'assec en un banc a llegir.\n"},
+      {"Me siento junto a ella.", "M'assec al costat d'ella.\n"},
+      {"Me siento en casa.", "Em sento a casa.\n"},
+      {"Me siento cansado.", "Em sento cansat.\n"},
       {"Las viste ayer en la tienda.", "Les vas veure ahir en la botiga.\n"},
       {"Ayer la viste.", "Ahir la vas veure.\n"},
       {"Me viste ayer.", "Em vas veure ahir.\n"},
