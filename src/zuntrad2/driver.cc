@@ -20,6 +20,7 @@
 #include "zuntrad2/elision.h"
 #include "zuntrad2/foreign_words.h"
 #include "zuntrad2/hyphens.h"
+#include "zuntrad2/participle_agreement.h"
 #include "zuntrad2/pending.h"
 #include "zuntrad2/recognise.h"
 #include "zuntrad2/verb_complements.h"
@@ -142,6 +143,10 @@ constexpr Step kSteps[] = {
        return w.Recognised() && LemmaClass() == host::PART_VERB && zungl.optplu && IsParticiple(w);
      },
      [](WordState&) { Tr2PluralAltParticipi(); }},
+    // Only a word after haver: every form of haver begins with h.
+    {"participle after haver and a feminine object",
+     [](const WordState&) { return host::LCase(host::Left(zungl.paldic(-1), 1)) == "h"; },
+     [](WordState&) { Tr2ConcordParticipi(); }},
     {"demonstratives",
      [](const WordState& w) {
        return w.Recognised() &&

@@ -758,11 +758,41 @@ TEST(ImportedTablesTest, PronounsBeforeHaverAndOnTheInfinitiveOfAnObligation) {
   const struct {
     std::string text, want;
   } kCases[] = {
-      {"Las ha escrito.", "Les ha escrit.\n"},
+      {"Las ha escrito.", "Les ha escrites.\n"},  // the participle agrees with les
       {"Los ha escrito hoy.", "Els ha escrit avui.\n"},
       {"Hay gente.", "Hi ha gent.\n"},  // no pronoun: the existential hi ha
       {U8(u8"Tengo que decírtelo."), "He de dir-t'ho.\n"},
       {U8(u8"Tienes que dárselo."), "Has de donar-l'hi.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// A participle after haver agrees with la or les before it, elided onto
+// haver or not, and with the la or les of se la and se las; lo, le, a
+// participle of estar and one before an infinitive stay masculine.
+TEST(ImportedTablesTest, AParticipleAgreesWithAFeminineObjectPronoun) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"La he visto.", "L'he vista.\n"},
+      {"No la he visto.", "No l'he vista.\n"},
+      {"Las hemos comprado.", "Les hem comprades.\n"},
+      {U8(u8"Las había escrito ayer."), U8(u8"Les havia escrites ahir.\n")},
+      {U8(u8"La habrían abierto."), "L'haurien oberta.\n"},
+      {"Me la han robado.", "Me l'han robada.\n"},
+      {"Se la he dado.", "La hi he donada.\n"},
+      {"Se las he dado.", "Les hi he donades.\n"},
+      {"Lo he comprado.", "L'he comprat.\n"},
+      {"Les he dicho la verdad.", "Els he dit la veritat.\n"},
+      {"Ha visto la casa.", "Ha vist la casa.\n"},
+      {"La casa que he visto.", "La casa que he vist.\n"},
+      {"La he estado buscando.", "L'he estat buscant.\n"},
+      {"La he visto comer.", "L'he vist menjar.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -2180,7 +2210,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Se la comió."), "", "Se la va menjar."},
       {"No se las come.", "", "No se les menja."},
       {"Se los come.", "", "Se'ls menja."},
-      {"Se la ha puesto.", "", "Se l'ha posat."},
+      {"Se la ha puesto.", "", "Se l'ha posada."},  // the participle agrees with la
       {U8(u8"Se les olvidó."), "", "Se'ls va oblidar."},
       // li with la, les, els of a dative verb, as the standard language of
       // the central variety writes them; Valencian and the dialectal level
