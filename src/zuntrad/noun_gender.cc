@@ -74,6 +74,26 @@ Gender DeterminersGender() {
   return OfBothGenders(source) ? Gender::kNone : GenderOf(before.flexio);
 }
 
+// The target lemma of the source entry `id_ori` is a verb's.
+bool TargetIsVerb(const host::Value& id_ori) {
+  RSet lemmas(zungl.bd_metabas_IdOri);
+  lemmas.Seek({id_ori});
+  return !lemmas.noesta && (lemmas("Part").IntOr() & host::PART_VERB) == host::PART_VERB;
+}
+
+// The source word just before the cursor, on its line, is a determiner, an
+// article or a contraction of one other than al, and not of the feminine
+// (la, una before an infinitive are rather a weak pronoun of the clause).
+bool DeterminerOfANoun() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  if (source.empty() || source == "al") return false;
+  const PartFlexio before = TrPart(source, 0);
+  const int part = before.part & 255;
+  if (part != host::PART_DET && part != host::PART_ART && part != host::PART_CONTR) return false;
+  return GenderOf(before.flexio) != Gender::kFeminine;
+}
+
 // The Spanish articles that are weak pronouns too.
 constexpr std::string_view kArticlesAlsoPronouns[] = {"la", "las", "los"};
 static_assert(std::ranges::is_sorted(kArticlesAlsoPronouns));
@@ -178,6 +198,16 @@ bool ArticleOfTheOtherGender(std::string_view pal) {
     nominal = true;
   }
   return nominal;
+}
+
+void NounOfTheDeterminer(RSet& forms, std::string_view pal) {
+  if (forms.noesta || !TargetIsVerb(forms("IdOri")) || !DeterminerOfANoun()) return;
+  for (forms.MoveNext(); !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())
+    if (TargetIsNoun(forms("IdOri"))) {
+      forms.noesta = false;  // on a row of the form sought
+      return;
+    }
+  forms.Seek({pal});  // no noun's row: back on the first row
 }
 
 void NounOfTheDeterminersGender(RSet& forms, std::string_view pal) {

@@ -20,6 +20,16 @@ namespace zuntrad {
 // stays where it is.
 void NounOfTheDeterminersGender(zungen::RSet& forms, std::string_view pal);
 
+// Places `forms`, the source forms on the row that a search for `pal`
+// found, on the noun's row of the same form when the row found is a verb's
+// and a determiner, an article or the contraction del, not of the feminine,
+// stands just before the cursor: the infinitive that the dictionary holds
+// as a noun too is that noun there (el anochecer: el vespre, not el
+// fosquejar; su parecer: el seu parer; antes del amanecer: abans de
+// l'alba).  al keeps the verb (al salir: en sortir).  Otherwise, or when
+// the form has no noun's row, `forms` stays where it is.
+void NounOfTheDeterminer(zungen::RSet& forms, std::string_view pal);
+
 // Places `forms`, on the row that a search for `pal` found, on the
 // feminine row of the same form when that form is an adjective's of both
 // genders (caliente, triste) after a verb whose weak pronoun la or las,

@@ -175,6 +175,7 @@ TradMecResult TradMecTrad(bool EsRegla, std::optional<bool> LlDesdeRegla, std::o
 
   forms.Seek({pal});
   if (Found(forms) && !as_verb) {
+    NounOfTheDeterminer(forms, pal);
     NounOfTheDeterminersGender(forms, pal);
     AdjectiveOfAFeminineObject(forms, pal);
     if (SourceLemmaStage(t, written)) {

@@ -432,6 +432,37 @@ TEST(ImportedTablesTest, ANounOrParticipleAfterAPossessiveIsTheNoun) {
   }
 }
 
+// An infinitive that the dictionary holds as a noun too is the noun after
+// an article, a determiner or del, and the verb elsewhere; al before it
+// keeps the verb but for the times of day, which are set phrases.
+TEST(ImportedTablesTest, AnInfinitiveAfterADeterminerIsTheNounItIsToo) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"El anochecer llega pronto.", "El vespre arriba aviat.\n"},
+      {"Un anochecer de invierno.", "Un vespre d'hivern.\n"},
+      {"Este atardecer es bonito.", U8(u8"Aquest capvespre és bonic.\n")},
+      {U8(u8"Según el parecer de los expertos."), "Segons el parer dels experts.\n"},
+      {"Mi parecer es otro.", U8(u8"El meu parer és un altre.\n")},
+      {"El haber y el debe.", "L'haver i el deure.\n"},
+      {"Antes del amanecer.", "Abans de l'alba.\n"},
+      // the times of day after al
+      {"Volvimos al anochecer.", "Vam tornar al vespre.\n"},
+      {"Al atardecer, el cielo se vuelve rojo.", "Al capvespre, el cel es torna vermell.\n"},
+      // no determiner, or al of a time: the verb
+      {"Antes de anochecer, volvimos.", "Abans de fosquejar, vam tornar.\n"},
+      {"Quiere saber la verdad.", "Vol saber la veritat.\n"},
+      {U8(u8"Al saber la noticia, lloró."), U8(u8"En saber la notícia, va plorar.\n")},
+      {"Parece cansado.", "Sembla cansat.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Terms of computing that neither open dictionary has (or that only its
 // generator writes) are read and translated both ways by the hand-made
 // words and translations.
