@@ -18,6 +18,7 @@
 #include "zuncorr/syllable_division.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/wrong_words.h"
 
 namespace zuncorr {
 
@@ -36,6 +37,8 @@ constexpr Check kChecks[] = {
        late.CoLocCarga();
        return late.CoLocAnalisis() == host::SI ? host::NO : host::SI;
      }},
+    // A word the dictionary holds that Catalan does not write (mentres).
+    {"CoPalabraIncorrecta", Stage::kRecognised, nullptr, [](CheckState&) { return CoPalabraIncorrecta(); }},
     // The syntax rules of the word's form, infinitive and class.
     {"CoRe", Stage::kRecognised, nullptr, [](CheckState& w) { return CoRe(w.infinitive, w.person); }},
     // The user's style options (under --option-checks), the first that

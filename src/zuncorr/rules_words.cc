@@ -782,6 +782,9 @@ bool CoReQuan() {
   const std::string nombre = PalabraDic(1);
   // The verb of the clause quan opens, whatever person (quan pots, vine).
   if (InList(nombre, kNombresTrasQuan) || EsFormaVerbal(nombre)) return SI;
+  // A weak pronoun before that verb, which the dictionary may also hold as
+  // a noun (quan ens vegem: ens, a being; quan us truqui).
+  if (PronombreDebil(nombre)) return SI;
   // A noun with its article elided is no noun alone (quan l'eina torna); a
   // noun in capitals after quan in small letters, or all in capitals after
   // quan that is not, is a name (quan NOM s'invoca).

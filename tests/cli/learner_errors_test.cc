@@ -299,9 +299,44 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       // a locution joined, a Spanish word with a Catalan look
       {"Viu aprop de casa.\n", "-:1:5: Paraula no reconeguda [aprop] -> a prop\n"},
       {"Estic dacord.\n", "-:1:7: Paraula no reconeguda [dacord] -> d'acord\n"},
+      {U8(u8"Apartir de demà.\n"), "-:1:1: Paraula no reconeguda [Apartir] -> A partir\n"},
       {U8(u8"Ademés, és tard.\n"), U8(u8"-:1:1: Paraula no reconeguda [Ademés] -> A més\n")},
       {U8(u8"La carta és a la bussó.\n"), U8(u8"-:1:18: Paraula no reconeguda [bussó] -> bústia\n")},
       {U8(u8"Quin tamany té?\n"), "-:1:6: Paraula no reconeguda [tamany] -> mida\n"},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Mentres tu dormies, jo treballava.\n", "-:1:1: Paraula incorrecta [Mentres] -> Mentre\n"},
+      {"Ho va dir mentres menjava.\n", "-:1:11: Paraula incorrecta [mentres] -> mentre\n"},
+      {"Mentre tu dormies, jo treballava.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, SobreTotIsSobretotUnlessTotOpensANounPhrase) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Sobre tot, vine.\n", U8(u8"-:1:1: Locució incorrecta [Sobre tot] -> Sobretot\n")},
+      {U8(u8"Afecta sobre tot les famílies.\n"), U8(u8"-:1:8: Locució incorrecta [sobre tot] -> sobretot\n")},
+      // the preposition before the quantifier of an article or a demonstrative
+      {"Parlarem sobre tot el que vulguis.\n", ""},
+      {U8(u8"Sobre tot això no en sé res.\n"), ""},
+      {U8(u8"Opina sobre tot allò que llegeix.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // ens and us are also nouns of the dictionary
+      {U8(u8"Ja t'ho explicaré quan ens vegem.\n"), ""},
+      {U8(u8"Vindré quan us vagi bé.\n"), ""},
+      {"Quan gent hi havia?\n", "-:1:1: Error de sintaxi [Quan] -> Quanta\n"},
   };
   ExpectFindings(kCases);
 }

@@ -62,7 +62,7 @@ inline constexpr std::string_view kRuleVbModVal = R"(
 
 // One lemma a form, the verbs with their model; "grans" is the form of two
 // lemmas, so that it reads first as a feminine plural and then as a
-// masculine one.
+// masculine one; "ens" is the noun (a being) beside the weak pronoun.
 inline constexpr std::string_view kRuleMetabas = R"(
 {'IdMeta': 1, 'Part': PART_TOPOFI}
 {'IdMeta': 2, 'Part': PART_TOP}
@@ -106,6 +106,7 @@ inline constexpr std::string_view kRuleMetabas = R"(
 {'IdMeta': 40, 'Part': PART_SUBS}
 {'IdMeta': 41, 'Part': PART_SUBS}
 {'IdMeta': 42, 'Part': PART_SUBS}
+{'IdMeta': 43, 'Part': PART_SUBS}
 {'IdMeta': 100, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 101, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 102, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
@@ -169,6 +170,7 @@ inline constexpr std::string_view kRuleMetaflex = R"(
 {'IdMeta': 40, 'Flexio': FLX_MSIN, 'Veu': 'passeig'}
 {'IdMeta': 41, 'Flexio': FLX_FPLU, 'Veu': 'voltes'}
 {'IdMeta': 42, 'Flexio': FLX_MSIN, 'Veu': 'blanc'}
+{'IdMeta': 43, 'Flexio': FLX_MSIN, 'Veu': 'ens'}
 {'IdMeta': 100, 'Flexio': 0, 'Veu': 'acabar'}
 {'IdMeta': 101, 'Flexio': 0, 'Veu': 'començar'}
 {'IdMeta': 102, 'Flexio': 0, 'Veu': 'confiar'}

@@ -97,8 +97,10 @@ TEST_F(RulesWordsTest, QuanBeforeANounAloneIsTheQuantifier) {
       {"[Quan] llibres", CoReQuan, "Quan ", "Quants", 0, 1, "Quants llibres"},
       {"[quan] cases", CoReQuan, "quan ", "quantes", 0, 1, "quantes cases"},
       {"[quan] passeig", CoReQuan, "quan ", "quant", 0, 1, "quant passeig"},
-      // A verb, a weekday, an adjective, a name in capitals, nothing after.
+      // A verb, a weak pronoun that is also a noun, a weekday, an adjective,
+      // a name in capitals, nothing after.
       {"[quan] truca", CoReQuan, "", "", 0, 0, ""},
+      {"[quan] ens truca", CoReQuan, "", "", 0, 0, ""},
       {"[quan] dilluns", CoReQuan, "", "", 0, 0, ""},
       {"[quan] grans", CoReQuan, "", "", 0, 0, ""},
       {"[quan] Gent", CoReQuan, "", "", 0, 0, ""},

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/encoding.h"
@@ -36,6 +37,7 @@ TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
         host::ToCp1252(table_builder::ReadFile(std::string(ZUN_HAND_MADE_DATA) + "/phrases/" + std::string(f.file)));
     ASSERT_TRUE(text.kept.empty()) << "a character outside the code page 1252";
     std::set<std::tuple<std::string, std::string, long long>> seen;
+    std::vector<std::tuple<std::string, std::string, std::size_t>> exceptions;  // (Clau, phrase, line)
     std::size_t checked = 0, rows = 0;
     table_builder::ForEachLine(text.text, [&](std::string_view line, std::size_t number) {
       SCOPED_TRACE(std::to_string(number));
@@ -60,9 +62,15 @@ TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
       // A row whose correction is its own words keeps the phrase for the
       // checker where its condition holds (és degut a): without a condition
       // it would keep it everywhere, and translation has no use for it.
+      // Without a condition it keeps a longer phrase than a row after it
+      // that the checker reports (sobre tot el que: sobre tot is sobretot).
       if (e.frasecast == e.fraseval) {
         EXPECT_EQ(host::LOC_CORR, use) << "a translation that changes nothing";
-        EXPECT_TRUE(!e.condicion.empty() || e.condicion2 != 0) << "a phrase kept everywhere";
+        if (e.condicion.empty() && e.condicion2 == 0) exceptions.emplace_back(clau, e.frasecast, number);
+      } else if (use == host::LOC_CORR) {
+        std::erase_if(exceptions, [&](const auto& kept) {
+          return std::get<0>(kept) == clau && std::get<1>(kept).starts_with(e.frasecast + " ");
+        });
       }
       // Filed under one of its words: the window holds it whenever the
       // phrase begins at the cursor.
@@ -79,6 +87,8 @@ TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
       }
       ++checked;
     });
+    for (const auto& [clau, phrase, number] : exceptions)
+      ADD_FAILURE() << "line " << number << ": a phrase kept everywhere, no shorter row after it: " << phrase;
     EXPECT_EQ(rows, checked);
     EXPECT_GE(rows, f.at_least);
   }

@@ -1,0 +1,28 @@
+#include "zuncorr/wrong_words.h"
+
+#include <string>
+
+#include "host/constants.h"
+#include "host/text.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/warnings.h"
+#include "zungen/rset.h"
+
+namespace zuncorr {
+
+using host::zungl;
+
+bool CoPalabraIncorrecta() {
+  zungen::RSet erroneas(zungl.bd_motserr_VeuErr);
+  erroneas.Seek({host::LCase(zungl.paldic(0))});
+  if (erroneas.noesta) return host::SI;
+  const std::string correcta = host::Trim(erroneas("VeuCorr").TextOr(""));
+  if (correcta.empty()) return host::SI;
+  zungl.funcorract = host::CORR_CONFIG;
+  MarkFinding("CoPalabraIncorrecta", host::CORR_CONFIG);
+  AvisoGeneral(zungl.paltext(0), "Paraula incorrecta", MontarPalAlt(correcta));
+  return host::NO;
+}
+
+}  // namespace zuncorr

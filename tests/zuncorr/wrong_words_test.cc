@@ -1,0 +1,107 @@
+#include "zuncorr/wrong_words.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "checker_fixture.h"
+#include "fixture_tables.h"
+#include "host/constants.h"
+#include "host/encoding.h"
+#include "host/text.h"
+#include "host/zungl.h"
+#include "tools/table_builder.h"
+#include "zuncorr/apply_choice.h"
+#include "zuncorr/driver.h"
+#include "zungen/record_text.h"
+
+namespace zuncorr {
+namespace {
+
+using host::zungl;
+
+// mentres, which the dictionary holds as an adverb and the wrong-word table
+// lists; mentre, which it offers; tanmateix, listed without a word to offer.
+constexpr std::string_view kMetabas = R"(
+{'IdMeta': 1, 'IdOri': 1, 'Part': PART_ADV}
+{'IdMeta': 2, 'IdOri': 2, 'Part': PART_CONJ}
+{'IdMeta': 3, 'IdOri': 3, 'Part': PART_ADV}
+)";
+constexpr std::string_view kMetaflex = R"(
+{'IdMeta': 1, 'Flexio': 0, 'Veu': 'mentres'}
+{'IdMeta': 2, 'Flexio': 0, 'Veu': 'mentre'}
+{'IdMeta': 3, 'Flexio': 0, 'Veu': 'tanmateix'}
+)";
+constexpr std::string_view kWrongWords = R"(
+{'VeuErr': 'mentres', 'VeuCorr': 'mentre'}
+{'VeuErr': 'tanmateix', 'VeuCorr': ' '}
+)";
+
+class WrongWordsTest : public testing::CheckerTest {
+ protected:
+  WrongWordsTest()
+      : tables_({{"d_metabas_IdMeta", kMetabas},
+                 {"d_metaflex_IdMetaFlex", kMetaflex},
+                 {"d_motserr_VeuErr", kWrongWords}}) {}
+
+  // What the walk showed on the first word: "" for nothing, else the
+  // message and the alternatives, "message: 1.alt".
+  std::string Shown() {
+    if (host_.ui().shown().empty()) return "";
+    const auto& s = host_.ui().shown().front();
+    std::string out = s.lb_mens + ":";
+    for (const std::string& alt : s.ls_alt) out += " " + alt;
+    return out;
+  }
+
+  testing_host::FixtureTables tables_;
+};
+
+// The default walk, no option on, reports a listed word with the one it
+// offers in its letter case, and accepting it writes that word.
+TEST_F(WrongWordsTest, AListedWordIsReportedByTheDefaultWalk) {
+  const struct {
+    std::string_view text, shown, after;
+  } kCases[] = {
+      {"mentres", "Paraula incorrecta: 1.mentre", "mentre"},
+      {"Mentres", "Paraula incorrecta: 1.Mentre", "Mentre"},
+      {"MENTRES", "Paraula incorrecta: 1.MENTRE", "MENTRE"},
+      {"mentre", "", ""},
+      {"tanmateix", "", ""},  // nothing to offer: no finding
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text));
+    host_.Load(c.text);
+    host_.ui().Reset();
+    Corr1();
+    EXPECT_EQ(c.shown, Shown());
+    if (c.shown.empty()) continue;
+    EXPECT_EQ(host::CORR_CONFIG, zungl.funcorract);
+    SubstituirPalabra(host_.ui().shown().front().ls_alt.front().substr(2));
+    EXPECT_EQ(c.after, host_.Render());
+  }
+}
+
+// The shipped table: each row a lower-case form, once, with another word
+// to offer in its place.
+TEST(ShippedWrongWordsTest, EachRowOffersAnotherWord) {
+  const std::string text =
+      host::ToCp1252(testing_host::ReadShipped(std::string(ZUN_HAND_MADE_DATA) + "/wrongwords/d_motserr.txt")).text;
+  std::set<std::string> seen;
+  table_builder::ForEachLine(text, [&](std::string_view line, std::size_t number) {
+    SCOPED_TRACE("d_motserr.txt:" + std::to_string(number));
+    const host::Row row = zungen::ParseRecordText(line);
+    const std::string wrong(row.At("VeuErr").Text()), right(host::Trim(row.At("VeuCorr").Text()));
+    EXPECT_FALSE(wrong.empty());
+    EXPECT_EQ(host::LCase(wrong), wrong);
+    EXPECT_FALSE(right.empty());
+    EXPECT_NE(wrong, host::LCase(right));
+    EXPECT_TRUE(seen.insert(wrong).second) << "listed twice";
+  });
+  EXPECT_FALSE(seen.empty());
+}
+
+}  // namespace
+}  // namespace zuncorr
