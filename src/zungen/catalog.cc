@@ -286,10 +286,11 @@ host::Zungl::KeyProbe* ProbeOf(Db* index) {
   host::Zungl::KeyProbe& p = probes.emplace_back();
   p.index = index;
   const std::string& path = z.*entry->path;
-  p.db = new Db(nullptr, 0);
+  // Opened in the index's own environment, so that both handles share its
+  // cache: a page of the file is read, and its checksum checked, once for
+  // the two instead of once each.  The probe is closed before its index.
+  p.db = new Db(index->get_env(), 0);
   try {
-    p.db->set_errcall(DropLibraryMessage);
-    if (const std::uint32_t cache = CacheBytes(*entry, path); cache != 0) p.db->set_cachesize(0, cache, 1);
     p.db->open(nullptr, path.c_str(), nullptr, DB_BTREE, DB_RDONLY, 0);
     p.db->cursor(nullptr, &p.cursor, 0);
   } catch (const DbException&) {

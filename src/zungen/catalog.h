@@ -134,8 +134,8 @@ void CerrarBd();
 // opened read only) for the key text `key` surely stands on no entry under
 // that key, exactly or but for letter case: the first entry not below it
 // holds another key, or there is none.  Asked of the index's own file
-// through a handle of its own, opened at the first question and closed with
-// the tables, so that the row of the primary table that a search of the
+// through a handle of its own that shares the index's cache, opened at the
+// first question and closed with the tables, so that the row of the primary table that a search of the
 // index reads with each entry is not read: a look-up that mostly misses
 // asks this first.  False when it cannot tell (not such a table, a read
 // that fails): the search itself then answers.
