@@ -115,7 +115,11 @@ bool NounSpellingAPersonalObjectVerb(const std::string& pal, const std::string& 
   // the word spells (a noun subject is read as translation chose it: el
   // programa ayuda).
   const zungen::ChosenRows before_chosen = zungen::DicValRows(before);
-  const bool verb_before = before_chosen.found ? zungen::IsVerb(*before_chosen.rbas) : CatalanVerb(before).verb;
+  bool verb_before = before_chosen.found ? zungen::IsVerb(*before_chosen.rbas) : CatalanVerb(before).verb;
+  // A verb with its pronouns joined after it (demana-li ajuda al teu germà,
+  // demaneu-nos ajuda): the verb is the part before them.
+  const std::size_t joint = before.find_first_of("-'");
+  if (!verb_before && joint != std::string::npos && joint > 0) verb_before = CatalanVerb(before.substr(0, joint)).verb;
   return !verb_before && std::ranges::find(kNounMarkers, LowClass(TrPartVal(before, 0))) == std::end(kNounMarkers)
              ? SI
              : NO;

@@ -2182,13 +2182,15 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"No se lo digas a nadie."), "", U8(u8"No li ho diguis a ningú.")},
       // A verb form that spells a noun too (ayuda, visita) is the verb
       // unless an article, a determiner, an adjective, a preposition or a
-      // verb before it makes it the noun.
+      // verb before it makes it the noun, also a verb with its pronouns.
       {"Ayuda a Juan con los deberes.", "", "Ajuda Juan amb els deures."},
       {"Ella visita a su madre.", "", "Ella visita la seva mare."},
       {"El programa ayuda a los usuarios.", "", "El programa ajuda els usuaris."},
       {"La ayuda a Juan fue buena.", "", "L'ajuda a Juan va ser bona."},
       {U8(u8"Su ayuda a los niños."), "", "La seva ajuda als nens."},
       {"Pide ayuda a Juan.", "", "Demana ajuda a Juan."},
+      {U8(u8"Pídele ayuda a tu hermano."), "", U8(u8"Demana-li ajuda al teu germà.")},  // pronouns joined
+      {"Pedidle ayuda a vuestro padre.", "", "Demaneu-li ajuda al vostre pare."},
       // "de" goes before the conjunction "que", after a verb, an adjective
       // or an adverb; the relative after a noun or a pronoun keeps it.
       {"Estoy seguro de que viene.", "", "Estic segur que ve."},
