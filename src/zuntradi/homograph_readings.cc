@@ -303,6 +303,38 @@ std::string SpanishFormOf(const RSet& forms) {
   return target.noesta ? "" : std::string(target("Veu").TextOr());
 }
 
+// The Catalan verbs after which a word with a capital names a person: the
+// name one is called by (es diu Pau, s'anomena Font) or the subject that
+// follows a verb of saying or of coming (va dir Pau, ha vingut Pau).
+constexpr std::string_view kVerbsBeforeAName[] = {"anomenar", "arribar",   "contestar", "dir",
+                                                  "preguntar", "respondre", "venir"};
+static_assert(std::ranges::is_sorted(kVerbsBeforeAName));
+
+// The Catalan word before the cursor as written, without an elided
+// pronoun written against it (s'anomena: anomena).
+std::string CatalanBefore() {
+  std::string word = zungen::PalabraOri(-1);
+  if (const std::size_t apostrophe = word.rfind('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
+  return word;
+}
+
+// The Catalan word before the cursor is a form of one of those verbs.
+bool AfterVerbOfAName() {
+  const VerbReading verb = CatalanVerb(host::LCase(CatalanBefore()));
+  return verb.verb && std::ranges::binary_search(kVerbsBeforeAName, std::string_view(verb.infinitive));
+}
+
+// The Catalan word before the cursor is a name with its capital, which the
+// translation kept so (Jordi Serra, Joan Puig): the word at the cursor is a
+// surname.
+bool AfterAName() {
+  const std::string written = CatalanBefore();
+  if (zuncorr::VerMayuscula(written) != host::TL_PRIMERAMAYUS ||
+      zuncorr::VerMayuscula(zungl.paltext(-1)) != host::TL_PRIMERAMAYUS)
+    return false;
+  return IsName(Low(zuntrad::TrPart(written, 0).part));
+}
+
 }  // namespace
 
 void NameWithItsCapital(RSet& forms, std::string_view pal) {
@@ -312,10 +344,10 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   if (forms.noesta || host::LCase(written) != pal || zuncorr::VerMayuscula(written) != host::TL_PRIMERAMAYUS) return;
   if (OpensSentence() || IsName(TargetClass(forms("IdOri"))) || written.find('\'') != std::string::npos) return;
   // Only after a preposition, where a place or a person is named (a Reus, de
-  // Maó): a label of a program's message has its capital too (Bloc d'E/S,
-  // Massa petit).
+  // Maó), after a verb that names a person or after a name: a label of a
+  // program's message has its capital too (Bloc d'E/S, Massa petit).
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
-  if (before != host::PART_PREP && before != host::PART_CONTR) return;
+  if (before != host::PART_PREP && before != host::PART_CONTR && !AfterVerbOfAName() && !AfterAName()) return;
   // A word whose Spanish spells the name too gives it its Spanish spelling
   // (València: Valencia, by valència; Maria: María).
   if (Folded(SpanishFormOf(forms)) == Folded(written)) return;

@@ -1067,7 +1067,10 @@ bool AdjectiveOpensClauseAsVerb() {
   // a verb after it (Viu sempre a Girona: Vive siempre en Girona; que viu
   // aquí: que vive aquí).  Not a word in capitals, which names a value
   // (--lock-secs SEC després...), nor after an option.
-  if (next == host::PART_ADV)
+  // So before a quantifier or an adjective, which an adjective heading its
+  // clause has before it too (Viu molt bé: Vive muy bien; Viu sola: Vive
+  // sola; molt viu, sola i viva).
+  if (next == host::PART_ADV || next == host::PART_DET || next == host::PART_ADJ || next == host::PART_SUBSADJ)
     return !after_option && host::CasePattern(zungl.paltext(0)) != host::TL_TODOMAYUS && FiniteOfPerson('3');
   if (next != host::PART_PREP && next != host::PART_ART && next != host::PART_CONTR) return false;
   return CatalanVerb(zungl.paldic(0)).verb;

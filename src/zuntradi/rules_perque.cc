@@ -70,7 +70,8 @@ std::string_view ConjunctionFor(std::string_view code) {
 // that two verbs spell is read by the verb that spells it in one mood
 // alone: volem, of voler, is only the indicative, while volar spells it in
 // both moods (perquè volem: porque queremos).  Where no verb or more than
-// one decides, the reading `verb` does.
+// one decides, the reading `verb` does, or the cause where a verb spells
+// the form in both moods.
 std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& verb) {
   zuncorr::VbLecturas readings;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings) != SI) return ConjunctionFor(verb.persona);
@@ -89,13 +90,18 @@ std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& ve
     (ConjunctionFor(code) == kCause ? at->cause : at->purpose) = true;
   }
   std::string_view decided;
+  bool both = false;
   for (const Verb& v : verbs) {
+    both = both || (v.cause && v.purpose);
     if (v.cause == v.purpose) continue;
     const std::string_view choice = v.cause ? kCause : kPurpose;
     if (!decided.empty() && decided != choice) return ConjunctionFor(verb.persona);
     decided = choice;
   }
-  return decided.empty() ? ConjunctionFor(verb.persona) : decided;
+  if (!decided.empty()) return decided;
+  // A form one verb spells in both moods is the central indicative before
+  // it is the Valencian subjunctive (perquè molesten: porque molestan).
+  return both ? kCause : ConjunctionFor(verb.persona);
 }
 
 // The word `k` places after "perquè": the dictionary form of the next two,

@@ -576,10 +576,12 @@ constexpr std::string_view kSubjunctiveEs[] = {"importante", "imposible", "mejor
 constexpr std::string_view kSubjunctiveBeforeEs[] = {"mejor", "posible", "probable"};
 // The Spanish verbs of will, request and advice whose "que" asks for the
 // subjunctive (os recomendamos que uséis; se recomienda que hagáis;
-// ¿queréis que pulséis?).
-constexpr std::string_view kSubjunctiveVerbs[] = {"aconsejar", "desear",  "exigir",     "pedir",   "permitir",
-                                                  "preferir",  "querer",  "recomendar", "rogar",   "solicitar",
-                                                  "sugerir"};
+// ¿queréis que pulséis?), and of hope and need (espero que vens: espero
+// que vengas; necesito que m'ajudis: necesito que me ayudes).
+constexpr std::string_view kSubjunctiveVerbs[] = {
+    "aconsejar", "desear",   "esperar",  "exigir",     "mandar", "necesitar", "ordenar",
+    "pedir",     "permitir", "preferir", "prohibir",   "querer", "recomendar", "rogar",
+    "solicitar", "sugerir"};
 static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(kSubjunctiveQueDe) &&
               std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs) &&
               std::ranges::is_sorted(kSubjunctiveVerbs));

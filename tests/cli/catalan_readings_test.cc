@@ -29,6 +29,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"La meva germana viu a prop.", "Mi hermana vive cerca."},
       // opening its clause before an adverb, a finite form is the verb
       {"Viu sempre a Girona.", "Vive siempre en Girona."},
+      // and before a quantifier or an adjective, which an adjective that
+      // heads its clause puts before it
+      {"Viu sola a Barcelona.", "Vive sola en Barcelona."},
+      {U8(u8"Viu molt bé."), "Vive muy bien."},
+      {"Viu molts anys.", U8(u8"Vive muchos años.")},
+      {"Molt viu.", "Muy vivo."},
       {U8(u8"Fa dos anys que viu aquí."), U8(u8"Hace dos años que vive aquí.")},
       // after hi, and after adverbs of negation or time that follow the
       // subject or open the clause
@@ -519,6 +525,24 @@ TEST(CatalanReadingsTest, ThePersonalArticleAfterAVerbAndTheNameAfterIt) {
       {"La Maria i en Pau.", U8(u8"María y Pau.")},
       {"Treballa en Google.", "Trabaja en Google."},
       {"Penso en Joan.", "Pienso en Joan."},
+  });
+}
+
+// A word with a capital after a verb that names a person, or after a
+// name, is a name: the dictionary's name where it files one (Pau, Serra),
+// the Spanish spelling where the word's Spanish spells the name too
+// (Maria); a word in small letters there is the common word.
+TEST(CatalanReadingsTest, TheNameAfterAVerbOfNamingOrAFirstName) {
+  ExpectCatalanTranslations({
+      {"Es diu Pau.", "Se llama Pau."},
+      {"Em dic Pau.", "Me llamo Pau."},
+      {"Es deia Lluna.", "Se llamaba Lluna."},
+      {"Es diu Maria.", U8(u8"Se llama María.")},
+      {"Es diu Jordi Serra.", "Se llama Jordi Serra."},
+      {U8(u8"Jordi Font treballa aquí."), U8(u8"Jordi Font trabaja aquí.")},
+      {"Ahir vaig parlar amb Joan Puig.", U8(u8"Ayer hablé con Joan Puig.")},
+      {"Vull la pau.", "Quiero la paz."},
+      {"El Mar Mediterrani.", U8(u8"El Mar Mediterráneo.")},
   });
 }
 
@@ -1335,6 +1359,17 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
       {U8(u8"Amb força gent."), "Con bastante gente."},
       {U8(u8"Ho fem perquè volem."), "Lo hacemos porque queremos."},
       {U8(u8"Estudia perquè aprovi l'examen."), "Estudia para que apruebe el examen."},
+      // a form one verb spells in both moods, the central indicative and
+      // the Valencian subjunctive, is the cause; one mood alone decides
+      {U8(u8"No hi vull anar perquè molesten."), "No quiero ir porque molestan."},
+      {U8(u8"Parla fort perquè el senten."), "Habla fuerte porque lo sienten."},
+      {U8(u8"Ho guardo perquè no es perda."), "Lo guardo para que no se pierda."},
+      {U8(u8"Ho dic perquè ho sàpien."), "Lo digo para que lo sepan."},
+      // the present indicative after que of a verb of hope or need is the
+      // subjunctive; the future stays
+      {U8(u8"Espero que vens demà."), U8(u8"Espero que vengas mañana.")},
+      {U8(u8"Espero que estàs bé."), U8(u8"Espero que estés bien.")},
+      {U8(u8"Espero que vindràs."), U8(u8"Espero que vendrás.")},
       // an adverb that spells a verb is the adverb before the object
       // pronoun of a verb, the verb before an article and its noun
       {"Encara el trobo a faltar.", U8(u8"Todavía lo echo de menos.")},
