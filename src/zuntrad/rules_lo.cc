@@ -56,6 +56,7 @@ struct Facts {
   std::array<bool, 8> vb{};  // vb[k]: Palabra(k), k 3 to 7, is a verb form
   // The verb the word is made of ("hacer" of "hacerlo"): its group 2.
   bool vbraizop1 = NO, vbraizop2 = NO, vbraizop0 = NO;
+  std::string raizinf;  // and its infinitive, "" for none
 };
 
 // The replacement a case asks for: the source words it replaces (whose
@@ -85,6 +86,38 @@ bool OnTheLine(long k) {
   for (long j = 0; j < k; ++j)
     if (host::LineEndAfter(j)) return false;
   return true;
+}
+
+// The infinitive of the Spanish verb form `pal`, "" when it is none.
+std::string SpanishInfinitive(std::string_view pal) {
+  zungen::ByRef reading;
+  if (TrEsVb(pal, reading.a({"", 0, 0, 0, ""})) != SI) return {};
+  return std::string(reading.Unpack<5>()[4].TextOr());
+}
+
+// Spanish verbs of perceiving, letting and making, whose object is the
+// subject of the infinitive after them (lo vi venir, déjalo cocer).
+constexpr std::string_view kInfinitiveCarriers[] = {"dejar", "hacer", "mirar", "oír", "sentir", "ver"};
+static_assert(std::ranges::is_sorted(kInfinitiveCarriers));
+// Spanish infinitives of what a thing or a person does by itself, with no
+// object of its own: "lo" before such a carrier and one of them is their
+// subject, a thing or a person, never a clause (déjalo cocer: deixa'l coure;
+// lo vi venir: el vaig veure venir).  Not correr, estar or pasar: déjalo
+// correr, déjalo estar and déjalo pasar are letting a matter go (deixa-ho
+// córrer, deixa-ho estar).
+constexpr std::string_view kInfinitivesWithoutObject[] = {
+    "bajar",  "caer",   "caminar", "cocer",  "crecer", "descansar", "dormir", "enfriar", "entrar",
+    "escapar", "hervir", "huir",   "jugar",  "llegar", "llorar",    "marchar", "morir",  "nadar",
+    "reposar", "reír",  "salir",   "secar",  "sonar",  "subir",     "temblar", "venir",  "volar",
+};
+static_assert(std::ranges::is_sorted(kInfinitivesWithoutObject));
+
+// The verb of infinitive `infinitive` carries the infinitive of
+// kInfinitivesWithoutObject that stands `at` places after the cursor, on
+// its line.
+bool CarriesAnInfinitiveWithoutObject(std::string_view infinitive, long at) {
+  return host::InList(infinitive, kInfinitiveCarriers) && OnTheLine(at) &&
+         host::InList(host::LCase(zungen::Palabra(at)), kInfinitivesWithoutObject);
 }
 
 Facts ReadFacts() {
@@ -123,6 +156,8 @@ Facts ReadFacts() {
       f.vbraizop1 = LastHasGroup2(host::VB_OP1);
       f.vbraizop2 = LastHasGroup2(host::VB_OP2);
       f.vbraizop0 = LastHasGroup2(host::VB_OP0);
+      f.raizinf = SpanishInfinitive(raiz);
+      if (f.raizinf.empty()) f.raizinf = SpanishInfinitive(TrQuitaAcentos(raiz));
     }
   }
   return f;
@@ -672,6 +707,13 @@ bool LoPronoun(const Facts& f, Replacement& r) {
       }
       return proclitic(*pronoun);
     }
+  }
+  // lo vi venir -> el vaig veure venir; déjalo cocer -> deixa'l coure
+  if (f.eslo && f.vb1 && OnTheLine(1) && CarriesAnInfinitiveWithoutObject(SpanishInfinitive(zungl.paldic(1)), 2))
+    return proclitic("el");
+  if (!f.eslo && CarriesAnInfinitiveWithoutObject(f.raizinf, 1)) {
+    EncliticByOption("el", SI, r);
+    return SI;
   }
   if (f.eslo && (f.vb1op1 || (f.vb1 && f.vb2op1))) return proclitic("el");  // lo compro -> el compro
   if (f.vbraizop1) {

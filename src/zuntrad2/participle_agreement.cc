@@ -76,7 +76,7 @@ Reading ReadingWithCode(std::string_view table, std::string_view pal, std::strin
 
 // The participles of the verbs that take no direct object of their own:
 // with them the pronoun belongs to the verb after (l'he estat buscant).
-constexpr std::string_view kNoObjectVerbs[] = {"estar", "ser", "\xE9sser"};  // ésser
+constexpr std::string_view kNoObjectVerbs[] = {"estar", "ser", "ésser"};
 static_assert(std::ranges::is_sorted(kNoObjectVerbs));
 
 }  // namespace

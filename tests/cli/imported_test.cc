@@ -831,6 +831,33 @@ TEST(ImportedTablesTest, AParticipleAgreesWithAFeminineObjectPronoun) {
   }
 }
 
+// lo on a verb of perceiving, letting or making before an infinitive that
+// takes no object is that infinitive's subject, el, enclitic or not; before
+// an infinitive with an object of its own, and in déjalo estar or déjalo
+// correr (let the matter go), it stays the neuter ho.
+TEST(ImportedTablesTest, LoBeforeAnInfinitiveWithoutObjectIsItsSubject) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Déjalo cocer diez minutos."), "Deixa'l coure deu minuts.\n"},
+      {U8(u8"Déjelo reposar."), "Deixi'l reposar.\n"},
+      {"Hazlo hervir durante cinco minutos.", "Fes-lo bullir durant cinc minuts.\n"},
+      {"Lo vi venir desde lejos.", "El vaig veure venir des de lluny.\n"},
+      {"No lo dejes caer.", "No el deixis caure.\n"},
+      {U8(u8"Lo oí llegar."), "El vaig sentir arribar.\n"},
+      {U8(u8"Déjalo estar."), "Deixa-ho estar.\n"},
+      {U8(u8"Déjalo correr."), U8(u8"Deixa-ho córrer.\n")},
+      {"Lo hizo saber.", "Ho va fer saber.\n"},
+      {"Hazlo ya.", "Fes-ho ja.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // What one misses is a person or a thing, so lo before echar de menos is
 // el; se lo before the periphrasis of ir is read by the infinitive, and
 // before a verb of the first or second person se is the dative.
