@@ -1,12 +1,14 @@
 #include "zungen/sql_tables.h"
 
 #include <db_cxx.h>
+#include <dlfcn.h>
 #include <mysql.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "host/errors.h"
 #include "host/zungl.h"
@@ -77,11 +79,86 @@ std::string Identificador(std::string_view name) {
   return out;
 }
 
+// The functions of the MariaDB client library, loaded at the first
+// connection instead of linked: only the SQL variant of the tables uses
+// them, and a linked library, with the TLS libraries it needs, is loaded and
+// relocated at the start of every run (a third of the start-up of a run on
+// one paragraph).
+struct MariaDbClient {
+  decltype(&::mysql_autocommit) autocommit;
+  decltype(&::mysql_close) close;
+  decltype(&::mysql_error) error;
+  decltype(&::mysql_fetch_fields) fetch_fields;
+  decltype(&::mysql_free_result) free_result;
+  decltype(&::mysql_init) init;
+  decltype(&::mysql_num_fields) num_fields;
+  decltype(&::mysql_options) options;
+  decltype(&::mysql_real_connect) real_connect;
+  decltype(&::mysql_stmt_affected_rows) stmt_affected_rows;
+  decltype(&::mysql_stmt_attr_set) stmt_attr_set;
+  decltype(&::mysql_stmt_bind_param) stmt_bind_param;
+  decltype(&::mysql_stmt_bind_result) stmt_bind_result;
+  decltype(&::mysql_stmt_close) stmt_close;
+  decltype(&::mysql_stmt_error) stmt_error;
+  decltype(&::mysql_stmt_execute) stmt_execute;
+  decltype(&::mysql_stmt_fetch) stmt_fetch;
+  decltype(&::mysql_stmt_init) stmt_init;
+  decltype(&::mysql_stmt_param_count) stmt_param_count;
+  decltype(&::mysql_stmt_prepare) stmt_prepare;
+  decltype(&::mysql_stmt_result_metadata) stmt_result_metadata;
+  decltype(&::mysql_stmt_store_result) stmt_store_result;
+  decltype(&::mysql_thread_id) thread_id;
+};
+
+// The library's functions once loaded; the library stays loaded.
+std::optional<MariaDbClient> client;
+
+template <typename F>
+void Bind(void* library, F& function, const char* name) {
+  function = reinterpret_cast<F>(dlsym(library, name));
+  if (function == nullptr)
+    throw host::DatabaseError("the MariaDB client library " ZUN_MARIADB_LIBRARY " lacks " + std::string(name));
+}
+
+// The client library's functions, the library loaded at the first call;
+// fails when it cannot be loaded.
+const MariaDbClient& Client() {
+  if (client) return *client;
+  void* library = dlopen(ZUN_MARIADB_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr)
+    throw host::DatabaseError(std::string("cannot load the MariaDB client library: ") + dlerror());
+  MariaDbClient c{};
+  Bind(library, c.autocommit, "mysql_autocommit");
+  Bind(library, c.close, "mysql_close");
+  Bind(library, c.error, "mysql_error");
+  Bind(library, c.fetch_fields, "mysql_fetch_fields");
+  Bind(library, c.free_result, "mysql_free_result");
+  Bind(library, c.init, "mysql_init");
+  Bind(library, c.num_fields, "mysql_num_fields");
+  Bind(library, c.options, "mysql_options");
+  Bind(library, c.real_connect, "mysql_real_connect");
+  Bind(library, c.stmt_affected_rows, "mysql_stmt_affected_rows");
+  Bind(library, c.stmt_attr_set, "mysql_stmt_attr_set");
+  Bind(library, c.stmt_bind_param, "mysql_stmt_bind_param");
+  Bind(library, c.stmt_bind_result, "mysql_stmt_bind_result");
+  Bind(library, c.stmt_close, "mysql_stmt_close");
+  Bind(library, c.stmt_error, "mysql_stmt_error");
+  Bind(library, c.stmt_execute, "mysql_stmt_execute");
+  Bind(library, c.stmt_fetch, "mysql_stmt_fetch");
+  Bind(library, c.stmt_init, "mysql_stmt_init");
+  Bind(library, c.stmt_param_count, "mysql_stmt_param_count");
+  Bind(library, c.stmt_prepare, "mysql_stmt_prepare");
+  Bind(library, c.stmt_result_metadata, "mysql_stmt_result_metadata");
+  Bind(library, c.stmt_store_result, "mysql_stmt_store_result");
+  Bind(library, c.thread_id, "mysql_thread_id");
+  return client.emplace(c);
+}
+
 struct StmtCloser {
-  void operator()(MYSQL_STMT* s) const { mysql_stmt_close(s); }
+  void operator()(MYSQL_STMT* s) const { Client().stmt_close(s); }
 };
 struct ResultFreer {
-  void operator()(MYSQL_RES* r) const { mysql_free_result(r); }
+  void operator()(MYSQL_RES* r) const { Client().free_result(r); }
 };
 
 bool IsIntegerType(enum_field_types t) {
@@ -125,22 +202,22 @@ SqlConnection::SqlConnection(const SqlSettings& settings, std::string_view datab
   const std::string fail = "cannot connect to the database " + database_ + ": ";
   if (!settings.config_file.empty() && !std::ifstream(settings.config_file))
     throw host::DatabaseError(fail + "cannot read the settings file " + settings.config_file);
-  mysql_ = mysql_init(nullptr);
+  mysql_ = Client().init(nullptr);
   if (mysql_ == nullptr) throw host::DatabaseError(fail + "out of memory");
   const unsigned timeout = 10;
-  mysql_options(mysql_, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
-  mysql_options(mysql_, MYSQL_SET_CHARSET_NAME, "latin1");
+  Client().options(mysql_, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+  Client().options(mysql_, MYSQL_SET_CHARSET_NAME, "latin1");
   if (!settings.config_file.empty()) {
-    mysql_options(mysql_, MYSQL_READ_DEFAULT_FILE, settings.config_file.c_str());
-    mysql_options(mysql_, MYSQL_READ_DEFAULT_GROUP, "zun");
+    Client().options(mysql_, MYSQL_READ_DEFAULT_FILE, settings.config_file.c_str());
+    Client().options(mysql_, MYSQL_READ_DEFAULT_GROUP, "zun");
   }
   // No multi-statement flag: a text can hold one statement only.
-  if (mysql_real_connect(mysql_, OrNull(settings.host), OrNull(settings.user),
+  if (Client().real_connect(mysql_, OrNull(settings.host), OrNull(settings.user),
                          OrNull(settings.password), database_.c_str(), settings.port,
                          OrNull(settings.socket), 0) == nullptr ||
-      mysql_autocommit(mysql_, 1) != 0) {
-    const std::string why = mysql_error(mysql_);
-    mysql_close(mysql_);
+      Client().autocommit(mysql_, 1) != 0) {
+    const std::string why = Client().error(mysql_);
+    Client().close(mysql_);
     mysql_ = nullptr;
     throw host::DatabaseError(fail + why);
   }
@@ -149,11 +226,11 @@ SqlConnection::SqlConnection(const SqlSettings& settings, std::string_view datab
 SqlConnection::~SqlConnection() { Close(); }
 
 void SqlConnection::Close() {
-  if (mysql_ != nullptr) mysql_close(mysql_);
+  if (mysql_ != nullptr) Client().close(mysql_);
   mysql_ = nullptr;
 }
 
-unsigned long SqlConnection::Id() const { return mysql_thread_id(Handle()); }
+unsigned long SqlConnection::Id() const { return Client().thread_id(Handle()); }
 
 st_mysql* SqlConnection::Handle() const {
   if (mysql_ == nullptr)
@@ -175,15 +252,15 @@ std::uint64_t SqlCursor::Execute(std::string_view statement,
   next_ = 0;
   rowcount_ = 0;
   MYSQL* h = connection_->Handle();
-  const std::unique_ptr<MYSQL_STMT, StmtCloser> stmt(mysql_stmt_init(h));
-  if (!stmt) throw host::DatabaseError(mysql_error(h));
+  const std::unique_ptr<MYSQL_STMT, StmtCloser> stmt(Client().stmt_init(h));
+  if (!stmt) throw host::DatabaseError(Client().error(h));
   auto fail = [&] {
-    throw host::DatabaseError(std::string(mysql_stmt_error(stmt.get())) + " (database " +
+    throw host::DatabaseError(std::string(Client().stmt_error(stmt.get())) + " (database " +
                               connection_->database() + ")");
   };
-  if (mysql_stmt_prepare(stmt.get(), statement.data(), statement.size()) != 0) fail();
+  if (Client().stmt_prepare(stmt.get(), statement.data(), statement.size()) != 0) fail();
 
-  const unsigned long nparams = mysql_stmt_param_count(stmt.get());
+  const unsigned long nparams = Client().stmt_param_count(stmt.get());
   if (nparams != params.size())
     throw host::DatabaseError("the statement takes " + std::to_string(nparams) +
                               " parameters, " + std::to_string(params.size()) + " given");
@@ -203,19 +280,19 @@ std::uint64_t SqlCursor::Execute(std::string_view statement,
       in[i].buffer_length = v.Text().size();
     }
   }
-  if (!in.empty() && mysql_stmt_bind_param(stmt.get(), in.data()) != 0) fail();
+  if (!in.empty() && Client().stmt_bind_param(stmt.get(), in.data()) != 0) fail();
   const my_bool update_max_length = 1;
-  mysql_stmt_attr_set(stmt.get(), STMT_ATTR_UPDATE_MAX_LENGTH, &update_max_length);
-  if (mysql_stmt_execute(stmt.get()) != 0) fail();
+  Client().stmt_attr_set(stmt.get(), STMT_ATTR_UPDATE_MAX_LENGTH, &update_max_length);
+  if (Client().stmt_execute(stmt.get()) != 0) fail();
 
-  const std::unique_ptr<MYSQL_RES, ResultFreer> meta(mysql_stmt_result_metadata(stmt.get()));
+  const std::unique_ptr<MYSQL_RES, ResultFreer> meta(Client().stmt_result_metadata(stmt.get()));
   if (!meta) {
-    rowcount_ = mysql_stmt_affected_rows(stmt.get());
+    rowcount_ = Client().stmt_affected_rows(stmt.get());
     return rowcount_;
   }
-  if (mysql_stmt_store_result(stmt.get()) != 0) fail();
-  const unsigned ncols = mysql_num_fields(meta.get());
-  const MYSQL_FIELD* fields = mysql_fetch_fields(meta.get());
+  if (Client().stmt_store_result(stmt.get()) != 0) fail();
+  const unsigned ncols = Client().num_fields(meta.get());
+  const MYSQL_FIELD* fields = Client().fetch_fields(meta.get());
   std::vector<MYSQL_BIND> out(ncols);
   std::vector<std::string> texts(ncols);
   std::vector<long long> numbers(ncols);
@@ -236,9 +313,9 @@ std::uint64_t SqlCursor::Execute(std::string_view statement,
       out[c].buffer_length = texts[c].size();
     }
   }
-  if (ncols > 0 && mysql_stmt_bind_result(stmt.get(), out.data()) != 0) fail();
+  if (ncols > 0 && Client().stmt_bind_result(stmt.get(), out.data()) != 0) fail();
   for (;;) {
-    const int rc = mysql_stmt_fetch(stmt.get());
+    const int rc = Client().stmt_fetch(stmt.get());
     if (rc == MYSQL_NO_DATA) break;
     if (rc == 1) fail();
     if (rc == MYSQL_DATA_TRUNCATED)

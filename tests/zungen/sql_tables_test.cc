@@ -1,6 +1,7 @@
 #include "zungen/sql_tables.h"
 
 #include <db_cxx.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -35,6 +36,23 @@ bool HaveTestServer() {
 }
 constexpr const char* kNoServer =
     "no test MariaDB server: run under scripts/with-mariadb.sh (scripts/test.sh does)";
+
+// Whether the MariaDB client library is loaded in this process.
+bool ClientLoaded() {
+  void* library = dlopen(ZUN_MARIADB_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+  if (library != nullptr) dlclose(library);
+  return library != nullptr;
+}
+
+// The first test of this binary: nothing before it has connected.
+TEST(SqlClientTest, OnlyAConnectionLoadsTheClientLibrary) {
+  // A program that uses the keyed table files alone never loads it.
+  EXPECT_FALSE(ClientLoaded());
+  if (!HaveTestServer()) GTEST_SKIP() << kNoServer;
+  const SqlConnection connection(SqlSettingsFromEnvironment(), "vornbd");
+  EXPECT_TRUE(connection.IsOpen());
+  EXPECT_TRUE(ClientLoaded());
+}
 
 // Sets (or, with nullopt, unsets) an environment variable for the life of
 // the object.
