@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/weak_pronouns.h"
 
 namespace zuncorr {
 
@@ -49,11 +51,12 @@ constexpr std::string_view kVocalesPlanasYMarcadas = "aàáeèéiíïoòóuúü"
 // Spanish with a Catalan look (ademés, bussó, tamany), which no change of a
 // letter makes known, with the words they stand for.
 constexpr Grafia kPalabrasPorOtras[] = {
-    {"ademes", "a més"},     {"ademés", "a més"},         {"afavor", "a favor"},  {"apartir", "a partir"},
-    {"apellit", "cognom"},   {"aprop", "a prop"},         {"apropòsit", "a propòsit"}, {"averia", "avaria"},
-    {"bassura", "escombraries"}, {"bussó", "bústia"},     {"bussón", "bústia"},   {"cumpleanys", "aniversari"},
-    {"dacord", "d'acord"},   {"pertant", "per tant"},     {"tamany", "mida"},     {"todavia", "encara"},
-    {"tonteria", "ximpleria"},
+    {"ademes", "a més"}, {"ademés", "a més"}, {"afavor", "a favor"}, {"apartir", "a partir"},
+    {"apellit", "cognom"}, {"aprop", "a prop"}, {"apropòsit", "a propòsit"}, {"averia", "avaria"},
+    {"averiada", "avariada"}, {"averiades", "avariades"}, {"averiat", "avariat"}, {"averiats", "avariats"},
+    {"averies", "avaries"}, {"bassura", "escombraries"}, {"bussó", "bústia"}, {"bussón", "bústia"},
+    {"cumpleanys", "aniversari"}, {"dacord", "d'acord"}, {"pertant", "per tant"}, {"tamany", "mida"},
+    {"todavia", "encara"}, {"tonteria", "ximpleria"},
 };
 static_assert(std::ranges::is_sorted(kPalabrasPorOtras, {}, &Grafia::escrita));
 
@@ -102,6 +105,14 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal) {
   const std::string base = host::LCase(pal);
   const auto otras = std::ranges::lower_bound(kPalabrasPorOtras, base, {}, &Grafia::escrita);
   if (otras != std::end(kPalabrasPorOtras) && otras->escrita == base) return {std::string(otras->por)};
+  // A verb with its weak pronouns after a hyphen (coneixer-la): the verb's
+  // variants that are verb forms, with the pronouns as written.
+  const std::size_t guion = base.find('-');
+  if (guion != std::string::npos && guion > 0 && BuscaPron(std::string_view(base).substr(guion), 0) != host::PR_NO) {
+    for (const std::string& verbo : VariantesDeAcento(std::string_view(base).substr(0, guion)))
+      if (EsFormaVerbal(verbo)) out.push_back(verbo + base.substr(guion));
+    return out;
+  }
   Acentos(base, out);
   // The words with the geminate l put right, known or not yet.
   std::vector<std::string> geminadas;

@@ -8,7 +8,8 @@
 // organització, compil·lar -> compilar) or a stem spelt as its infinitive
 // before an e or an i (menjés -> mengés, començi -> comenci, averigués ->
 // averigüés); and the words a writer joins into one or takes from Spanish
-// that stand for others (aprop -> a prop, bussó -> bústia).
+// that stand for others (aprop -> a prop, bussó -> bústia); of a verb with
+// its weak pronouns after a hyphen, the verb's (coneixer-la -> conèixer-la).
 #pragma once
 
 #include <string>
@@ -26,7 +27,10 @@ namespace zuncorr {
 // spelling of the vowel after it (j: g, ç: c, c: qu, g: gu, gu: gü, qu: qü
 // before e or i; c: ç, g: j before a, o or u); in lower case.  A word of a
 // short list that stands for other words gives those alone (aprop: "a
-// prop").  None for a word of one letter or more than 30.
+// prop").  A word whose text from its first hyphen on is a weak-pronoun
+// group gives the verb forms among the variants of the text before it,
+// each with that group after it.  None for a word of one letter or more
+// than 30.
 std::vector<std::string> VariantesDeAcento(std::string_view pal);
 
 }  // namespace zuncorr

@@ -335,6 +335,7 @@ int CoPronoms(int palrec) {
     if (otra_clase && k == -1 && prefijo.empty() && host::InList(host::LCase(zungl.prpron), kArticuloOPreposicion))
       continue;
     Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
+    if (k == -1 && SeDeTantSeVal(-1)) return PR_CORR;
     // The Spanish lo before a vowel, which the tables leave out for the
     // translation's sake, is the elided l' (lo obro: l'obro).
     if (r.r == PR_NO && host::LCase(zungl.prpron) == "lo" && zungl.prpos == host::PR_PRVOCHVB) r = {PR_ERR, "l'"};

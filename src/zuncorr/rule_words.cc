@@ -85,6 +85,11 @@ bool PronombreDebil(std::string_view pal) {
   return Clase(pal) == host::PART_PRFEBLE || BuscaPron(pal, host::PR_PRVB) != host::PR_NO;
 }
 
+bool SeDeTantSeVal(long k) {
+  return host::LCase(zungl.paltext(k)) == "se" && host::LCase(zungl.paltext(k + 1)) == "val" &&
+         host::LCase(zungl.paltext(k - 1)) == "tant";
+}
+
 std::string PersonaSimple(std::string_view pvb) {
   const std::size_t digito = pvb.find_first_of("0123456789");
   return std::string(digito == std::string_view::npos ? pvb : pvb.substr(0, digito + 1));

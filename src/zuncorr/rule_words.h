@@ -83,6 +83,9 @@ bool PuedeSerParticipio(std::string_view pal);
 // A weak pronoun: classed so, or a group of the pronoun tables that may
 // stand before a verb (ens, en, m', se'n), right or wrong.
 bool PronombreDebil(std::string_view pal);
+// The word `k` places from the cursor is the se of the set phrase tant se
+// val, which keeps its full form before the verb.
+bool SeDeTantSeVal(long k);
 // The person code without the mark of a variant form (PRI3# -> PRI3,
 // PRI3& -> PRI3): the code under which another verb has its form.
 std::string PersonaSimple(std::string_view pvb);

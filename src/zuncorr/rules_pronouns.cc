@@ -417,6 +417,7 @@ bool CoReMeTeSe() {
   const bool elide = !verbo.empty() && kVocalesElision.find(verbo.front()) != std::string_view::npos;
   if (!elide && pronombre == "se" && (verbo.starts_with('s') || verbo.starts_with("ce") || verbo.starts_with("ci")))
     return SI;  // se sap, se cerca: es would join the s
+  if (SeDeTantSeVal(0)) return SI;
   const char inicial = pronombre.empty() ? 'e' : pronombre.front();
   zungl.sustfrfin = 1;
   zungl.sustfrnumpals = 2;

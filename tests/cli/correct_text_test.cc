@@ -264,6 +264,8 @@ TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
       {U8(u8"Text y imatge.\n"), U8(u8"-:1:6: Castellanisme [y] -> i\n")},
       // Standard turns beside caldre and tret que.
       {U8(u8"Fa falta un nom de fitxer, a no ser que s'especifiqui.\n"), ""},
+      // The set phrase tant se val keeps the full form of its pronoun.
+      {U8(u8"Tant se val el que diguis. Ens és igual: tant se val.\n"), ""},
   };
   ExpectFindings(kCases);
 }

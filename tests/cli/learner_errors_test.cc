@@ -300,6 +300,9 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       {"Viu aprop de casa.\n", "-:1:5: Paraula no reconeguda [aprop] -> a prop\n"},
       {"Estic dacord.\n", "-:1:7: Paraula no reconeguda [dacord] -> d'acord\n"},
       {U8(u8"Apartir de demà.\n"), "-:1:1: Paraula no reconeguda [Apartir] -> A partir\n"},
+      {U8(u8"El cotxe està averiat.\n"), U8(u8"-:1:15: Paraula no reconeguda [averiat] -> avariat\n")},
+      // a verb with its weak pronouns after it
+      {"Vaig coneixer-la ahir.\n", U8(u8"-:1:6: Paraula no reconeguda [coneixer-la] -> conéixer-la | conèixer-la\n")},
       {U8(u8"Ademés, és tard.\n"), U8(u8"-:1:1: Paraula no reconeguda [Ademés] -> A més\n")},
       {U8(u8"La carta és a la bussó.\n"), U8(u8"-:1:18: Paraula no reconeguda [bussó] -> bústia\n")},
       {U8(u8"Quin tamany té?\n"), "-:1:6: Paraula no reconeguda [tamany] -> mida\n"},
@@ -313,6 +316,29 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
       {"Mentres tu dormies, jo treballava.\n", "-:1:1: Paraula incorrecta [Mentres] -> Mentre\n"},
       {"Ho va dir mentres menjava.\n", "-:1:11: Paraula incorrecta [mentres] -> mentre\n"},
       {"Mentre tu dormies, jo treballava.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, DegutAQueOpensAClauseOfCause) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"No va venir degut a que plovia.\n", U8(u8"-:1:13: Locució incorrecta [degut a que] -> perquè\n")},
+      {U8(u8"Ha fallat degut a què no hi havia xarxa.\n"), U8(u8"-:1:11: Locució incorrecta [degut a què] -> perquè\n")},
+      {"No va venir degut a la pluja.\n", U8(u8"-:1:13: Locució incorrecta [degut a] -> a causa de\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, TheNextWeekOrMonthIsTheOneQueVe) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"La setmana que bé anirem al cine.\n"), U8(u8"-:1:4: Locució incorrecta [setmana que bé] -> setmana que ve\n")},
+      {U8(u8"Ho farem el mes que bé.\n"), U8(u8"-:1:10: Locució incorrecta [el mes que bé] -> el mes que ve\n")},
+      {"Dilluns que be plegarem.\n", U8(u8"-:1:1: Locució incorrecta [Dilluns que be] -> Dilluns que ve\n")},
+      {U8(u8"La setmana que ve anirem al cine.\n"), ""},
+      // més without its accent before que bé, more than fine, is no month
+      {U8(u8"Està mes que bé.\n"), U8(u8"-:1:6: Error de sintaxi [mes] -> més\n")},
   };
   ExpectFindings(kCases);
 }

@@ -26,7 +26,7 @@ using host::PR_NO;
 using host::zungl;
 
 // Catalan verbs: 1 agradar, arribar, cantar, citar, donar, imaginar, obrar (-ar),
-// 2 saber, 3 veure; the Spanish comer (model 2 of the Spanish table)
+// 2 saber, 3 veure, 4 valer; the Spanish comer (model 2 of the Spanish table)
 // translates menjar.  obra is also a noun.
 constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ant'}
@@ -39,6 +39,8 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'ap'}
 {'Model': 3, 'Persona': 'INF', 'Termin': 'eure'}
 {'Model': 3, 'Persona': 'PRI4', 'Termin': 'eiem'}
+{'Model': 4, 'Persona': 'INF', 'Termin': 'aler'}
+{'Model': 4, 'Persona': 'PRI3', 'Termin': 'al'}
 )";
 constexpr std::string_view kVbModCas = R"(
 {'Model': 2, 'Persona': 'INF', 'Termin': 'er'}
@@ -60,6 +62,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 10, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 11, 'IdOri': 0, 'Part': PART_SUBS, 'ApostrofLa': 1, 'ApostrofDe': 1}
 {'IdMeta': 12, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
+{'IdMeta': 13, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 4, 'TipoVb': 0}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': 0, 'Veu': 'agradar'}
@@ -74,6 +77,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 10, 'Flexio': 0, 'Veu': 'obrar'}
 {'IdMeta': 11, 'Flexio': FLX_FSIN, 'Veu': 'obra'}
 {'IdMeta': 12, 'Flexio': 0, 'Veu': 'citar'}
+{'IdMeta': 13, 'Flexio': 0, 'Veu': 'valer'}
 )";
 // Positions: 1 before a vowel or h, 2 before another letter, 12 after a
 // vowel but u, 20 after another letter, 32 before a verb.
@@ -201,6 +205,9 @@ TEST_F(PronounCheckTest, GroupsBeforeAndAfterARecognisedVerb) {
       {"ella se [cita]", {PR_CORR, kCons, -1, "se", kSin, "", ""}},
       {"ella es [cita]", {PR_CORR, kCons, -1, "es", kSin, "", ""}},
       {"se [canta]", {PR_ERR, kCons, -1, "se", "es", "se canta", "es canta"}},
+      // The set phrase tant se val keeps it whole.
+      {"tant se [val]", {PR_CORR, kCons, -1, "se", kSin, "", ""}},
+      {"se [val]", {PR_ERR, kCons, -1, "se", "es", "se val", "es val"}},
       // The widest group decides: the two words before, not "se" alone.
       {"me se [canta]", {PR_ERR, kCons, -2, "me se", "se'm", "me se canta", "se'm canta"}},
       // After la an initial i counts as a consonant: la imagina.

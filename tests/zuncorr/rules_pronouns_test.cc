@@ -22,7 +22,8 @@ using host::SI;
 using host::zungl;
 using testing::RuleCase;
 
-// Verb models: 1 the verbs in -ar, 2 anar, 3 haver, 4 ser, 5 dir, 6 saber.
+// Verb models: 1 the verbs in -ar, 2 anar, 3 haver, 4 ser, 5 dir, 6 saber,
+// 7 valer.
 constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}
@@ -38,6 +39,8 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 5, 'Persona': 'PRI1', 'Termin': 'ic'}
 {'Model': 6, 'Persona': 'INF', 'Termin': 'aber'}
 {'Model': 6, 'Persona': 'PRI3', 'Termin': 'ap'}
+{'Model': 7, 'Persona': 'INF', 'Termin': 'aler'}
+{'Model': 7, 'Persona': 'PRI3', 'Termin': 'al'}
 )";
 
 // ajudar and estimar take a person as their direct object (group 9,
@@ -58,6 +61,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 13, 'Part': PART_PREP}
 {'IdMeta': 14, 'Part': PART_CONTR}
 {'IdMeta': 15, 'Part': PART_DET}
+{'IdMeta': 16, 'Part': PART_ADV}
 {'IdMeta': 100, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': VB_GR9}
 {'IdMeta': 101, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': VB_GR9}
 {'IdMeta': 102, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
@@ -70,6 +74,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 109, 'Part': PART_VERB, 'ModelVb': 4, 'TipoVb': 0}
 {'IdMeta': 110, 'Part': PART_VERB, 'ModelVb': 5, 'TipoVb': 0}
 {'IdMeta': 111, 'Part': PART_VERB, 'ModelVb': 6, 'TipoVb': 0}
+{'IdMeta': 112, 'Part': PART_VERB, 'ModelVb': 7, 'TipoVb': 0}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
@@ -87,6 +92,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 13, 'Flexio': 0, 'Veu': 'a'}
 {'IdMeta': 14, 'Flexio': FLX_MSIN, 'Veu': 'al'}
 {'IdMeta': 15, 'Flexio': FLX_MSIN, 'Veu': 'aquest'}
+{'IdMeta': 16, 'Flexio': 0, 'Veu': 'tant'}
 {'IdMeta': 100, 'Flexio': 0, 'Veu': 'ajudar'}
 {'IdMeta': 101, 'Flexio': 0, 'Veu': 'estimar'}
 {'IdMeta': 102, 'Flexio': 0, 'Veu': 'pintar'}
@@ -99,6 +105,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 109, 'Flexio': 0, 'Veu': 'ser'}
 {'IdMeta': 110, 'Flexio': 0, 'Veu': 'dir'}
 {'IdMeta': 111, 'Flexio': 0, 'Veu': 'saber'}
+{'IdMeta': 112, 'Flexio': 0, 'Veu': 'valer'}
 )";
 
 // anar and haver carry the pronouns of the verb after them (li va ajudar);
@@ -257,6 +264,9 @@ TEST_F(PronounRulesTest, MeTeSeBeforeAVerbTakeTheFormOfTheirPlace) {
       {"[se] sap", CoReMeTeSe, "", "", 0, 0, ""},
       {"[se] cerca", CoReMeTeSe, "", "", 0, 0, ""},
       {"[me] cerca", CoReMeTeSe, "me cerca ", "em cerca", 1, 2, "em cerca"},
+      // and in the set phrase tant se val
+      {"tant [se] val", CoReMeTeSe, "", "", 0, 0, ""},
+      {"[se] val", CoReMeTeSe, "se val ", "es val", 1, 2, "es val"},
       // Before an infinitive se is the verb saber: no weak pronoun goes there.
       {"no [se] pintar", CoReMeTeSe, "se ", "sé", 0, 1, "no sé pintar"},
       {"[Se] estimar", CoReMeTeSe, "Se ", "Sé", 0, 1, "Sé estimar"},
