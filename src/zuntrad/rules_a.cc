@@ -273,8 +273,28 @@ bool PersonBefore(int before1, int before2) {
   return IsPerson(before1) || IsName(-1) || (comma && (IsPerson(before2) || IsName(-2)));
 }
 
+// The word just before spells a verb form (espera, fuerza) and has no
+// article, determiner, adjective or preposition before it, nor an article
+// or de elided onto it: it is the verb, whose "a que" opens a clause (espera
+// a que termine: espera que acabi; s'espera a que terminen), not a noun
+// with a relative after it (la espera a que ...).  Such a clause has a
+// finite verb: an infinitive after que, or after the article and que, makes
+// it a relative (tasa a la que transferir: taxa a què transferir).
+bool VerbSpelledJustBefore() {
+  if (!CatalanVerb(zungl.paldic(-1)).verb) return false;
+  for (long k = 2; k <= 3; ++k)
+    if (host::UCase(SpanishVerb(host::LCase(zungen::Palabra(k))).persona) == host::VB_INF) return false;
+  const std::string& written = zungl.paltext(-1);
+  if (const std::size_t apostrophe = written.find('\''); apostrophe != std::string::npos) {
+    const std::string prefix = host::LCase(written.substr(0, apostrophe + 1));
+    return prefix != "l'" && prefix != "d'";
+  }
+  return std::ranges::find(kNounMarkers, LowClass(TrPartVal(zungl.paldic(-2), 0))) == std::end(kNounMarkers);
+}
+
 // A noun or a determiner just before: la casa a la que, aquella a la que.
 bool ThingBefore() {
+  if (VerbSpelledJustBefore()) return false;
   return (ClassBefore1() & 255) == host::PART_SUBS || LowClass(TrPartVal(zungl.paldic(-1), 0)) == host::PART_DET;
 }
 

@@ -1009,6 +1009,28 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
   }
 }
 
+// "a que" after a verb that spells a noun too (espera, fuerza), with no
+// article or determiner before it, opens a clause: que, with no a; after
+// the noun, and after a noun that spells no verb, it is the relative a què.
+TEST(ImportedTablesTest, AQueAfterAVerbSpellingANounIsQue) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Espera a que se enfríe."), "Espera que es refredi.\n"},
+      {"Se espera a que terminen otras tareas.", "S'espera que acabin altres tasques.\n"},
+      {U8(u8"Fuerza a que la contraseña caduque."), U8(u8"Força que la contrasenya caduqui.\n")},
+      {"La espera a que nos sometieron fue larga.", U8(u8"L'espera a què ens van sotmetre va ser llarga.\n")},
+      {"La casa a que fuimos era grande.", U8(u8"La casa a què vam anar era gran.\n")},
+      {U8(u8"No hay más fragmentos a que ir."), U8(u8"No hi ha més fragments a què anar.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // caure is not pronominal in Catalan: the reflexive Spanish gives it goes,
 // the person it happens to stays.  Spanish lo before an adjective that
 // singles out one thing is that thing, before any other adjective and que
