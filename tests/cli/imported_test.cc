@@ -2223,6 +2223,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Hay humedad en las paredes.", "--level convergent", "Hi ha humitat a les parets."},
       {"No se puede encontrar al usuario %s", "", "No es pot trobar l'usuari %s"},
       {"Veo a la casa.", "", "Veig a la casa."},
+      // an animal takes the a of a person in Spanish, none in Catalan
+      {U8(u8"¿Has visto a mi gato?"), "", "Has vist el meu gat?"},
+      {"Busco a mi perro.", "", "Busco el meu gos."},
+      {"Vi a los caballos en el campo.", "", "Vaig veure els cavalls en el camp."},
       // alguien and nadie are persons: their a goes after such a verb, and
       // stays before the dative of another
       {"No conozco a nadie.", "", U8(u8"No conec ningú.")},
