@@ -306,8 +306,10 @@ bool TrReSelo1() {
   // What a verb rule wrote is the verb's one translation: the alternatives
   // hold the dictionary's form of the lemma the record sets were left on,
   // which need not be the rule's verb (se lo contó: va explicar, not the
-  // dictionary's va comptar).
-  if (verb_words > 1 || zungl.paltext(0) != verb_as_written) {
+  // dictionary's va comptar).  The word list tells what the rule wrote: the
+  // window is not reloaded after a word rewritten in place (no se lo
+  // cuentes: expliquis).
+  if (verb_words > 1 || zungen::Palabra(0) != verb_as_written) {
     std::string written;
     for (long k = 1 - verb_words; k <= 0; ++k) written += (written.empty() ? "" : " ") + zungen::Palabra(k);
     zungl.arralt = EmptyArralt(1);

@@ -882,6 +882,9 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Se lo bajó del armario."), "Se'l va abaixar de l'armari.\n"},
       // The verb a rule chose, not the dictionary's (comptar).
       {U8(u8"Se lo contó a su madre."), "Li ho va explicar a la seva mare.\n"},
+      // and a verb rule that rewrites the verb in place
+      {"No se lo cuentes.", "No li ho expliquis.\n"},
+      {U8(u8"Se lo contaré."), U8(u8"Li ho explicaré.\n")},
       {"Se lo compramos ayer.", "L'hi vam comprar ahir.\n"},
       {"Se lo he dicho.", "Li ho he dit.\n"},
       // se before la, las, los and a verb of the first or second person
