@@ -325,6 +325,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Cada día\nLa fila iba a estar en la partición."), {U8(u8"La fila estaria en la partició.")}},
       {U8(u8"Podemos teletrabajar dos días."), {"Podem teletreballar dos dies."}},
       {"El teletrabajo es una ventaja.", {"El teletreball"}},
+      // acostarse, whose forms words/es.txt gives, is colgar-se
+      {U8(u8"Dice que se acostará pronto."), {U8(u8"Diu que es colgarà aviat.")}},
+      {U8(u8"Me acosté tarde."), {"Em vaig colgar tard."}},
       // contar tells with a dative or before what is told.
       {U8(u8"Me contó que estaba enfermo."), {"Em va explicar que"}},
       {"Me lo ha contado mi vecina.", {"M'ho ha explicat"}},
