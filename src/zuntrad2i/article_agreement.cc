@@ -690,6 +690,9 @@ void WriteOtherGender(long offset, const Determiner& d) {
 // the noun at the cursor, as the first pass wrote it in the Catalan noun's
 // gender, takes the article's (totes les dades: todos los datos).
 void AgreeBeforeArticle(const Determiner& article) {
+  // todo of the adverb sobre todo agrees with nothing (sobretot la casa:
+  // sobre todo la casa).
+  if (SourceWord(-2) == "sobretot") return;
   const Determiner* head = FindDeterminer(zungl.paltext(-2));
   if (head == nullptr || !head->before_article || head->plural != article.plural || head->gender == article.gender ||
       zuntradi::IsCommandAt(-2))

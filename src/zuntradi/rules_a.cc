@@ -3,6 +3,7 @@
 // Girona; el primer a arribar: el primero en llegar), "al" for "a el", and
 // the ordinal indicators for the Catalan endings (1r: 1º, 1a: 1ª).
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -155,6 +156,20 @@ std::string_view FirstMemberPreposition() {
   return "";
 }
 
+// The hours of the clock in words, after la or les (a la una, a les deu).
+constexpr std::string_view kHours[] = {"cinc", "deu",  "dotze", "dues", "nou", "onze",
+                                       "quatre", "set", "sis",  "tres", "una", "vuit"};
+static_assert(std::ranges::is_sorted(kHours));
+
+// "a" before an hour of the clock tells when, and stays "a" after any verb
+// (ens trobarem a les deu: nos encontraremos a las diez; arriba a la una).
+bool AtAnHour() {
+  const std::string article = host::LCase(zungl.paldic(1));
+  if (article != "la" && article != "les") return false;
+  const std::string hour = host::LCase(zungl.paldic(2));
+  return host::InList(hour, kHours) || (!hour.empty() && std::isdigit(static_cast<unsigned char>(hour[0])));
+}
+
 // a el + a masculine singular word: al.
 bool JoinsTheArticle(int tipoletra) {
   if (zungl.paldic(1) != "el" || zuntrad::TrPart(zungl.paldic(2), 0).flexio != host::FLX_MSIN) return NO;
@@ -189,6 +204,7 @@ bool TriReA() {
   // octet: byte a byte; pas a pas: paso a paso).
   if (!zungen::PalabraOri(-1).empty() && host::LCase(zungen::PalabraOri(-1)) == host::LCase(zungl.paltext(1)))
     return NO;
+  if (AtAnHour()) return NO;
   // The seat of sentarse takes "en", the table of a meal keeps "a" (s'asseu
   // a la cadira: se sienta en la silla; seu a taula: siéntate a la mesa).
   if (AfterSitting()) {

@@ -482,4 +482,23 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
   });
 }
 
+// "a" before an hour tells when, after any verb; before a noun of place
+// after a verb of being somewhere it is "en", after one of going "a".
+// sobretot is sobre todo, whose todo agrees with nothing; descuidar-se is
+// olvidarse.
+TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
+  ExpectCatalanTranslations({
+      {"Ens trobarem a les deu.", "Nos encontraremos a las diez."},
+      {U8(u8"Ens trobarem a les 10 davant de l'ajuntament."), "Nos encontraremos a las 10 delante del ayuntamiento."},
+      {"Arriba a la una.", "Llega a la una."},
+      {U8(u8"Ens banyàvem al riu."), U8(u8"Nos bañábamos en el río.")},
+      {"Vam dinar a la masia.", U8(u8"Comimos en la masía.")},
+      {"Ho he llegit a la revista.", U8(u8"Lo he leído en la revista.")},
+      {"Vaig al riu.", U8(u8"Voy al río.")},
+      {"Va ser divertit, sobretot la part final.", "Fue divertido, sobre todo la parte final."},
+      {"Sobre tota la casa.", "Sobre toda la casa."},
+      {U8(u8"Em descuido de l'hora."), "Me olvido de la hora."},
+  });
+}
+
 }  // namespace
