@@ -94,6 +94,21 @@ TEST(LearnerErrorsTest, TheSpanishLoBeforeAVerbOfSayingOrKnowingIsHo) {
   ExpectFindings(kCases);
 }
 
+// The elided pronoun written before el and els, as it is before en: t'el
+// is te'l, and te l' before a vowel.
+TEST(LearnerErrorsTest, TheElidedPronounBeforeElIsWrittenInFull) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"T'el recomano.\n", U8(u8"-:1:1: ús incorrecte de pronoms [T'el recomano] -> Te'l recomano\n")},
+      {"M'el va donar.\n", U8(u8"-:1:1: ús incorrecte de pronoms [M'el va] -> Me'l va\n")},
+      {U8(u8"S'els va endur.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [S'els va] -> Se'ls va\n")},
+      {"T'el envio.\n", U8(u8"-:1:1: ús incorrecte de pronoms [T'el envio] -> Te l'envio\n")},
+      {"Te'l recomano.\n", ""},
+      {U8(u8"S'elegeix el president.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, TheSpanishNeuterLoBeforeARelativeOrAnAdjectiveIsOfferedEl) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
