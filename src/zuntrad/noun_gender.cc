@@ -142,13 +142,36 @@ bool VerbOfAFeminineObject(long k) {
   return !host::LineEndAfter(before) && host::InList(host::LCase(zungen::PalabraOri(before)), kFeminineObjects);
 }
 
+// The Spanish word `k` places from the cursor is a verb form after se and
+// a feminine noun with its article or determiner, the subject of the
+// passive that the adjective describes (la sopa se sirve caliente: la sopa
+// es serveix calenta).  The words the translation wrote for the verb's one
+// (es va servir) are stepped over.
+bool PassiveOfAFeminineSubject(long k) {
+  const std::string verb = host::LCase(zungen::PalabraOri(k));
+  if (verb.empty()) return false;
+  zungen::ByRef reading;
+  if (!TrEsVb(verb, reading.a({"", 0, 0, 0, ""}))) return false;
+  long before = k - 1;
+  while (before > k - 4 && !host::LineEndAfter(before) &&
+         (zungen::PalabraOri(before).empty() || host::LCase(zungen::PalabraOri(before)) == verb))
+    --before;
+  if (host::LineEndAfter(before) || host::LCase(zungen::PalabraOri(before)) != "se") return false;
+  const long noun = before - 1, determiner = before - 2;
+  if (host::LineEndAfter(noun) || host::LineEndAfter(determiner)) return false;
+  const PartFlexio subject = TrPart(host::LCase(zungen::PalabraOri(noun)), 0);
+  if ((subject.part & 255) != host::PART_SUBS || GenderOf(subject.flexio) != Gender::kFeminine) return false;
+  const int article = TrPart(host::LCase(zungen::PalabraOri(determiner)), 0).part & 255;
+  return article == host::PART_ART || article == host::PART_DET;
+}
+
 }  // namespace
 
 bool AfterAFeminineObject() {
   if (host::LineEndAfter(-1)) return false;
   long verb = -1;
   if (host::InList(host::LCase(zungen::PalabraOri(-1)), kDegreeAdverbs) && !host::LineEndAfter(-2)) verb = -2;
-  return VerbOfAFeminineObject(verb);
+  return VerbOfAFeminineObject(verb) || PassiveOfAFeminineSubject(verb);
 }
 
 std::string FeminineAdjective(std::string_view adjective) {

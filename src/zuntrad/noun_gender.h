@@ -35,11 +35,13 @@ void NounOfTheDeterminer(zungen::RSet& forms, std::string_view pal);
 // genders (caliente, triste) after a verb whose weak pronoun la or las,
 // attached or before it, stands for what the adjective describes (sírvela
 // caliente: serveix-la calenta; la encontré muy triste: la vaig trobar molt
-// trista).  Otherwise `forms` stays where it is.
+// trista), or after a verb of the passive with se whose subject before it is
+// a feminine noun (la sopa se sirve caliente: la sopa es serveix calenta).
+// Otherwise `forms` stays where it is.
 void AdjectiveOfAFeminineObject(zungen::RSet& forms, std::string_view pal);
 
 // Whether the source word at the cursor follows such a verb, or such a verb
-// and an adverb of degree (sírvela muy caliente).
+// and an adverb of degree (sírvela muy caliente, se sirve muy caliente).
 bool AfterAFeminineObject();
 
 // The feminine form, in the same number, of the target adjective form

@@ -81,19 +81,31 @@ bool RunAway(std::string_view persona) {
 // the words written over the phrase's (none: the dictionary translates them):
 // échame una mano: dona'm un cop de mà; le echó la culpa: li va donar la
 // culpa; échale un vistazo: dóna-li un cop d'ull; echamos una siesta: fem
-// una migdiada.
+// una migdiada.  A nap is taken with the Spanish verb's reflexive pronoun,
+// which the Catalan fer does without (se echaba la siesta: feia la
+// migdiada; échate una cabezada: fes una becaina).
 struct PhraseIdiom {
   std::string_view phrase, verb;
   std::array<std::string_view, 2> words;
+  bool reflexive_dropped = false;
 };
 constexpr PhraseIdiom kPhraseIdioms[] = {
     {"la culpa", "donar", {}},
+    {"la siesta", "fer", {}, true},
     {"un vistazo", "donar", {"un", "cop d'ull"}},
+    {"una cabezada", "fer", {"una", "becaina"}, true},
     {"una mano", "donar", {"un", "cop de mà"}},
     {"una ojeada", "fer", {"una", "ullada"}},
-    {"una siesta", "fer", {}},
+    {"una siesta", "fer", {}, true},
 };
 static_assert(std::ranges::is_sorted(kPhraseIdioms, {}, &PhraseIdiom::phrase));
+
+// The row of kPhraseIdioms of the two words after the cursor, or null.
+const PhraseIdiom* PhraseIdiomAfter() {
+  const std::string two = zungl.paldic(1) + " " + zungl.paldic(2);
+  const auto row = std::ranges::lower_bound(kPhraseIdioms, two, {}, &PhraseIdiom::phrase);
+  return row != std::end(kPhraseIdioms) && row->phrase == two ? &*row : nullptr;
+}
 
 // What one puts into a dish or a tank, which echar puts with posar (echa sal
 // a la sopa: posa sal a la sopa; echa un poco de aceite: posa una mica
@@ -112,9 +124,7 @@ constexpr long kPutInReach = 5;
 
 // The infinitive echar takes for the words after it; "" for none.
 std::string_view IdiomVerb() {
-  const std::string two = zungl.paldic(1) + " " + zungl.paldic(2);
-  const auto row = std::ranges::lower_bound(kPhraseIdioms, two, {}, &PhraseIdiom::phrase);
-  if (row != std::end(kPhraseIdioms) && row->phrase == two) return row->verb;
+  if (const PhraseIdiom* row = PhraseIdiomAfter()) return row->verb;
   for (long k = 1; k <= kPutInReach; ++k) {
     const std::string word = k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k));
     if (InWords(word, kPutIn)) return "posar";
@@ -131,17 +141,25 @@ std::string_view IdiomVerb() {
 bool IdiomRule(std::string_view persona, std::string_view pro) {
   const std::string_view verb = IdiomVerb();
   if (verb.empty()) return NO;
+  const PhraseIdiom* row = PhraseIdiomAfter();
+  const bool drop_reflexive = row != nullptr && row->reflexive_dropped;
   std::string suffix;
-  if (!pro.empty()) {
+  if (!pro.empty() && !drop_reflexive) {
     suffix = EncliticSuffix(pro);
     if (suffix.empty()) return NO;
   }
   const std::string form = ConjugateCandidate(verb, persona, suffix);
   if (form.empty()) return NO;
-  WriteCurrent(form);
-  const std::string two = zungl.paldic(1) + " " + zungl.paldic(2);
-  const auto row = std::ranges::lower_bound(kPhraseIdioms, two, {}, &PhraseIdiom::phrase);
-  if (row == std::end(kPhraseIdioms) || row->phrase != two) return SI;
+  if (drop_reflexive && InWords(zungl.paldic(-1), kPronounsBefore)) {
+    // The pronoun and the verb become the Catalan verb, in the pronoun's
+    // letter case; the cursor ends on the verb's last word.
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 2;
+    ReplaceRun(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(-1))), /*to_last_word=*/true);
+  } else {
+    WriteCurrent(form);
+  }
+  if (row == nullptr) return SI;
   for (const std::string_view word : row->words)
     if (!word.empty()) WriteNextWord(word);
   return SI;

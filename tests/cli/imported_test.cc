@@ -278,6 +278,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Echa un poco de aceite en la sartén."), {"Posa una mica d'oli"}},
       {U8(u8"Se echó a reír."), {"Es va posar a riure."}},
       {"Echamos una siesta.", {"Fem una migdiada."}},
+      // a nap takes the reflexive in Spanish, none in Catalan; the dative
+      // of another idiom stays
+      {"Se echaba la siesta.", {"Feia la migdiada."}},
+      {U8(u8"Se echó una siesta."), {"Va fer una migdiada."}},
+      {"Me echo una cabezada.", {"Faig una becaina."}},
+      {U8(u8"Me echó la culpa."), {"Em va donar la culpa."}},
       // echar de or del a place or a group is fer fora de; de menos and de
       // before an infinitive are not
       {"Nos echaron de la fiesta.", {"Ens van fer fora de la festa."}},
@@ -580,6 +586,11 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Huele a pan.", "Fa olor de pa.\n"},
       {"Cientos de personas se acercaron.", "Centenars de persones es van acostar.\n"},
       {U8(u8"La cocina olía a café."), U8(u8"La cuina feia olor de cafè.\n")},
+      // set phrases of daily life and of the news
+      {"El perro ladraba sin parar.", "El gos bordava sense parar.\n"},
+      {"Cuando rompa a hervir, echa la pasta.", "Quan arrenqui el bull, tira la pasta.\n"},
+      {"Aclararon lo ocurrido.", "Van aclarir el que ha passat.\n"},
+      {U8(u8"La policía ha abierto una investigación."), U8(u8"La policia ha obert una investigació.\n")},
       // dinero is the plural diners, with the words that count or point to it
       {"No tengo el dinero.", "No tinc els diners.\n"},
       {"No tengo dinero.", "No tinc diners.\n"},
@@ -915,6 +926,10 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"La tomamos caliente.", "La prenem calenta.\n"},
       {U8(u8"La encontré muy triste."), "La vaig trobar molt trista.\n"},
       {U8(u8"Sírvelo caliente."), "Serveix-lo calent.\n"},
+      // the feminine subject of a passive with se
+      {"La sopa se sirve caliente.", "La sopa es serveix calenta.\n"},
+      {"Las patatas se sirven muy calientes.", "Les patates es serveixen molt calentes.\n"},
+      {U8(u8"El café se sirve caliente."), U8(u8"El cafè es serveix calent.\n")},
       {"Vi la casa grande.", "Vaig veure la casa gran.\n"},
       // So does one of the state a person is seen in, past the participle
       // of a compound tense.
