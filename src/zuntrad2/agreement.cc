@@ -343,6 +343,21 @@ bool TranslatedAsVerb(std::string_view pal) {
   return chosen != zungl.colval.end() && zungen::IsVerb(*chosen->second.first);
 }
 
+bool WrittenForAVerbByAPhrase(long at) {
+  const std::string word = host::LCase(zungen::Palabra(at));
+  const std::string source = host::LCase(zungen::PalabraOri(at));
+  // The phrase wrote one of the three words after it too, which has no source
+  // word of its own.
+  const auto phrase_word = [](long k) { return !zungen::Palabra(k).empty() && zungen::PalabraOri(k).empty(); };
+  if (word.empty() || source.empty() || !(phrase_word(at + 1) || phrase_word(at + 2) || phrase_word(at + 3)) ||
+      zungl.colval.find(word) != zungl.colval.end())
+    return false;
+  if (!TranslatesVerbForm(at) && zuntrad::TrPart(source, 0).part != 0) return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVbVal(word, cell) == SI;
+}
+
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
 
 namespace {
@@ -907,6 +922,8 @@ zuntrad::PartFlexio Head() {
         ReadParticiple(zungl.paldic(0), verb) && (CopularBefore() || AfterAdverbOfNoun()) ? host::PART_ADJ : 0;
   } else if (word_class == host::PART_SUBS && TranslatesACardinal()) {
     head.part = 0;
+  } else if (word_class == host::PART_SUBS && WrittenForAVerbByAPhrase(0)) {
+    head.part = 0;  // fa bona olor: fer, not the note fa
   } else if (word_class == host::PART_SUBS && AuxiliaryOfThePast()) {
     head.part = 0;  // les vas deixar: the verb, not el vas, the glass
   } else if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {

@@ -88,9 +88,10 @@ Frame Classify() {
   f.at[3] = zuntrad::TrPartValSubsAdj(lower(-4), zungen::Palabra(-5), next(zungen::Palabra(-3)), 0);
   f.at[5] = zuntrad::TrPartValSubsAdj(zungl.paldic(1), zungl.paldic(0), next(zungl.paltext(2)), 0);
   // A word the first pass translated as a verb form is no noun the
-  // adjective belongs to (era petit: era, of ésser, not the era).
+  // adjective belongs to (era petit: era, of ésser, not the era), nor is
+  // the verb a set phrase wrote (fa bona olor).
   for (long pos : {-1L, -2L})
-    if (TranslatedAsVerb(zungl.paldic(pos))) f.at[-pos - 1].part = host::PART_VERB;
+    if (TranslatedAsVerb(zungl.paldic(pos)) || WrittenForAVerbByAPhrase(pos)) f.at[-pos - 1].part = host::PART_VERB;
   // The letter of a program's placeholder is no noun either (%s clau
   // secreta: the letter s is a noun of the dictionary's).
   for (long pos : {-1L, -2L, -3L, -4L})

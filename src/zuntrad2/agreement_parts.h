@@ -33,6 +33,14 @@ bool ReadParticiple(std::string_view pal, VerbData& verb);
 // ésser), whatever noun the form also spells (the jar; the era).
 bool TranslatedAsVerb(std::string_view pal);
 
+// The word `at` places from the cursor is a verb form that no word's
+// translation of the run wrote, so a set phrase did (with one of the three
+// words after it, which has no source word of its own), for a Spanish verb form
+// or a word the Spanish dictionary holds no forms of (huele bien: fa bona
+// olor, oler having none there): the verb, whatever noun it also spells
+// (the note fa), no noun an adjective after it belongs to.
+bool WrittenForAVerbByAPhrase(long at);
+
 // ésser, estar, semblar and the other verbs whose predicate agrees with the
 // subject.
 bool IsCopular(std::string_view infinitive);

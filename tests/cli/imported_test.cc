@@ -586,6 +586,11 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Huele a pan.", "Fa olor de pa.\n"},
       {"Cientos de personas se acercaron.", "Centenars de persones es van acostar.\n"},
       {U8(u8"La cocina olía a café."), U8(u8"La cuina feia olor de cafè.\n")},
+      // oler bien, oler mal: the feminine olor, fer the verb (not the note
+      // fa, which would make the adjective masculine)
+      {"Huele bien.", "Fa bona olor.\n"},
+      {"La casa huele mal.", "La casa fa mala olor.\n"},
+      {"Las flores huelen muy bien.", "Les flors fan molt bona olor.\n"},
       // set phrases of daily life and of the news
       {"El perro ladraba sin parar.", "El gos bordava sense parar.\n"},
       {"Cuando rompa a hervir, echa la pasta.", "Quan arrenqui el bull, tira la pasta.\n"},
