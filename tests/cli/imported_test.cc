@@ -593,6 +593,7 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Las flores huelen muy bien.", "Les flors fan molt bona olor.\n"},
       // set phrases of daily life and of the news
       {"El perro ladraba sin parar.", "El gos bordava sense parar.\n"},
+      {"Voy a por agua.", "Vaig a buscar aigua.\n"},
       {"Cuando rompa a hervir, echa la pasta.", "Quan arrenqui el bull, tira la pasta.\n"},
       {"Aclararon lo ocurrido.", "Van aclarir el que ha passat.\n"},
       {U8(u8"La policía ha abierto una investigación."), U8(u8"La policia ha obert una investigació.\n")},
