@@ -1971,6 +1971,30 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
                     {"1:10: " + U8(u8"Locució incorrecta [en base a] -> sobre la base de")}));
 }
 
+// The verbs that carry, wake, receive or treat someone as well as something
+// drop the a of a person after them, as the other verbs of a person do;
+// suelo is a verb where no article makes it the floor.
+TEST(ImportedTablesTest, MoreVerbsOfAPersonDropItsAAndSueloIsSoler) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Llevó al niño al colegio."), U8(u8"Va portar el nen al col·legi.\n")},
+      {U8(u8"Despertó a los niños."), "Va despertar els nens.\n"},
+      {"Recibimos a los invitados.", "Rebem els convidats.\n"},
+      {U8(u8"Llevó la maleta a casa."), "Va portar la maleta a casa.\n"},
+      // suelo before its infinitive is soler, after an article the floor
+      {"Suelo levantarme temprano.", "Solc aixecar-me d'hora.\n"},
+      {U8(u8"No suelo beber café."), U8(u8"No solc beure cafè.\n")},
+      {"Limpia el suelo.", U8(u8"Neteja el sòl.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The third pass puts each noun phrase in the gender and number of its noun
 // once the phrase stands in Catalan, and leaves alone the words that only
 // look like its adjectives (viu, molt are verb forms or adverbs here).
