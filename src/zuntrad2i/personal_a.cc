@@ -12,6 +12,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -110,13 +111,53 @@ static_assert(std::ranges::is_sorted(kObjectPronouns));
 constexpr std::string_view kCatalanVerbsOfAPerson[] = {"telefonar", "trucar"};
 static_assert(std::ranges::is_sorted(kCatalanVerbsOfAPerson));
 
+// The Catalan form the Spanish word `k` places back was written from,
+// without an elided word before it (l'ha: ha).
+std::string CatalanSource(long k) {
+  std::string source = host::LCase(zungen::PalabraOri(-k));
+  if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos) source.erase(0, apostrophe + 1);
+  return source;
+}
+
 // The Spanish verb `k` places back was written in the source as one of
 // those Catalan verbs (trucava, ha trucat).
 bool FromCatalanVerbOfAPerson(long k) {
-  std::string source = host::LCase(zungen::PalabraOri(-k));
-  if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos) source.erase(0, apostrophe + 1);
-  const zuntradi::VerbReading verb = zuntradi::CatalanVerb(source);
+  const zuntradi::VerbReading verb = zuntradi::CatalanVerb(CatalanSource(k));
   return verb.verb && host::InList(verb.infinitive, kCatalanVerbsOfAPerson);
+}
+
+constexpr std::string_view kParticiple = "PART";
+constexpr std::string_view kImperative = "IMP";
+// The person digits of the third persons, singular and plural.
+constexpr std::string_view kThirdPersons = "36";
+// The marks that end a sentence before the verb that opens the next.
+constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?", "¡", "¿"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+
+// The Catalan form written at `k` places back reads as an imperative.
+bool ReadsAsImperative(long k) {
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, CatalanSource(k), vb) != host::SI) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative); });
+}
+
+// The Spanish verb `k` places back may have the noun phrase after it for
+// its subject: a finite form of a third person (va trucar la meva mare:
+// llamó mi madre; ha trucat el director), its participle by its auxiliary.
+// Not an infinitive, nor a form of the first or second persons, whose
+// subject is no noun phrase (trucaré la meva mare: llamaré a mi madre; has
+// de trucar el metge: debes llamar al médico), nor an imperative that
+// opens its sentence (Truca la teva mare: Llama a tu madre).
+bool SubjectMayFollow(long k) {
+  long at = k;
+  zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-at)));
+  if (verb.verb && verb.persona.starts_with(kParticiple))
+    verb = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-++at)));
+  if (!verb.verb || verb.persona.empty() || kThirdPersons.find(verb.persona.back()) == std::string_view::npos)
+    return false;
+  const std::string before = zungen::Palabra(-at - 1);
+  const bool opens = before.empty() || host::InList(before, kSentenceEnds) || host::LineEndAfter(-at - 1);
+  return !(opens && at == k && ReadsAsImperative(k));
 }
 
 // The words `k` places back end echar de menos, to miss someone, whose
@@ -171,7 +212,7 @@ bool FollowsPersonalVerb(bool& adjective) {
     const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
     if (part == host::PART_ADV) continue;
     if (part == host::PART_PREP) return false;
-    if (IsPersonalVerb(w)) return !ObjectPronounBefore(k) && !FromCatalanVerbOfAPerson(k);
+    if (IsPersonalVerb(w)) return !ObjectPronounBefore(k) && !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
     if (part == host::PART_ADJ || part == host::PART_SUBSADJ) adjective = true;
   }
   return false;

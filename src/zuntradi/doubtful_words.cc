@@ -202,11 +202,12 @@ bool TriRePalDu() {
   // fem avui: Es necesario que lo hagamos hoy, not the noun fem).  So is a
   // verb form after an article it does not agree with, which is its object
   // pronoun (si la veus: si la ves, not the voces), and a past subjunctive
-  // after que or si (que no ho fes: que no lo hiciera, not the noun fes).
+  // after que or si (que no ho fes: que no lo hiciera, not the noun fes),
+  // and an indicative right after si (si veus: si ves).
   if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
        !NounBeforeItsAdjective()) ||
       (SubjunctiveAfterQue() && !ArticleBefore() && ReadsAsPresentSubjunctive(key)) || ParticipleAfterCopula() ||
-      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi()) {
+      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi()) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

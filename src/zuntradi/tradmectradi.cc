@@ -208,9 +208,11 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // So is an adjective that opens a clause before a preposition or an
     // article (Viu a Girona: Vive en Girona, not Vivo).
     // So is a verb form after an article it does not agree with, which is
-    // its object pronoun (si el veus: si lo ves).
+    // its object pronoun (si el veus: si lo ves), and an indicative right
+    // after si (si veus: si ves).
     const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() ||
-                      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi();
+                      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() ||
+                      IndicativeAfterSi();
     const SourceForm stage = Found(forms) && !verb && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
                                                                                      : SourceForm::kNoTranslation;
     if (stage == SourceForm::kKeptName) {

@@ -49,6 +49,29 @@ constexpr std::string_view kLos = "-los";
 constexpr std::string_view kPartitiveHi = "-n'hi";
 constexpr std::string_view kDative = "le";
 
+// The Catalan verbs whose hi written after them stands for a complement
+// that Spanish gives a weak pronoun of its own: the person spoken or
+// answered to (parla-hi: háblale; respon-hi: respóndele) and what one
+// thinks over (pensa-hi: piénsalo).  Elsewhere hi says where, which the
+// Spanish verb leaves unsaid (posa-hi sal: pon sal).
+constexpr std::string_view kHi = "-hi";
+struct HiPronoun {
+  std::string_view infinitive, spanish;
+};
+constexpr HiPronoun kHiPronouns[] = {
+    {"contestar", "le"}, {"parlar", "le"}, {"pensar", "lo"}, {"respondre", "le"}};
+static_assert(std::ranges::is_sorted(kHiPronouns, {}, &HiPronoun::infinitive));
+
+// The Spanish pronoun that `pronoun`, the group written after a form of
+// `infinitive`, gives where its own reading `first` gives none.
+std::string OwnPronoun(std::string_view pronoun, const std::string& first, std::string_view infinitive) {
+  if (!first.empty()) return first;
+  if (pronoun == kPartitiveHi && DativeVerb(infinitive)) return std::string(kDative);
+  if (pronoun != kHi) return first;
+  const auto row = std::ranges::lower_bound(kHiPronouns, infinitive, {}, &HiPronoun::infinitive);
+  return row != std::end(kHiPronouns) && row->infinitive == infinitive ? std::string(row->spanish) : first;
+}
+
 // The Catalan forms that take attached pronouns: the infinitive, the
 // gerund, the imperative and the present subjunctive that serves as one
 // (mireu-lo is mirad, not miráis).
@@ -240,10 +263,34 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   }
 }
 
-void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::string& pronoun) {
+namespace {
+
+// The pronouns whose e drops before ho and hi after the verb (-m'ho, -t'hi,
+// -s'ho), and what stands between the pronoun's letter and ho or hi when
+// it is written in full.
+constexpr std::string_view kElidingPronouns = "mst";
+constexpr std::string_view kFullBeforeH = "e-h";
+
+// The group as the table holds it where it is written with the full form
+// of such a pronoun before ho or hi (digues-me-ho: -m'ho; posa-te-hi:
+// -t'hi); any other group as written.
+std::string ElidedBeforeH(const std::string& group) {
+  if (group.size() < 5 || group[0] != '-' || kElidingPronouns.find(group[1]) == std::string_view::npos ||
+      group.compare(2, kFullBeforeH.size(), kFullBeforeH) != 0)
+    return group;
+  return group.substr(0, 2) + "'" + group.substr(4);
+}
+
+}  // namespace
+
+void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::string& written_pronoun) {
   zungen::ByRef cell;
   cell.a({"", ""});
-  if (!TriVerPron(pronoun, cell)) return;
+  std::string pronoun = written_pronoun;
+  if (!TriVerPron(pronoun, cell)) {
+    pronoun = ElidedBeforeH(written_pronoun);
+    if (pronoun == written_pronoun || !TriVerPron(pronoun, cell)) return;
+  }
   std::string first(cell.r()[0].TextOr()), second(cell.r()[1].TextOr());
   if (pronoun == kLos) std::tie(first, second) = TriReLos(first, second);
 
@@ -284,8 +331,7 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
     // A gerund is asked for with "#", which the model may have for the form
     // that takes pronouns; without it, the plain gerund.
     const std::string form = TriVozFlex(host::UCase(pers) == host::VB_GER ? pers + "#" : pers);
-    const std::string own =
-        pronoun == kPartitiveHi && first.empty() && DativeVerb(infinitive) ? std::string(kDative) : first;
+    const std::string own = OwnPronoun(pronoun, first, infinitive);
     t.Found(form.empty() ? form : WithPronouns(form, own, pers) + of_it);
     if (form.empty()) continue;
     zuntrad::TradMecDsVer(WithPronouns(form, own, pers) + of_it, zungl.ls_alt, pers, infinitive);

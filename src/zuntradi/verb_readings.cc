@@ -18,6 +18,7 @@
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
 
 namespace zuntradi {
@@ -798,6 +799,32 @@ bool PastSubjunctiveAfterQueOrSi() {
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb)) return false;
   return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kPastSubjunctive); });
+}
+
+namespace {
+
+// The indicative tenses a clause of condition takes.
+constexpr std::string_view kIndicativeOfSi[] = {"PII", "PRI"};
+static_assert(std::ranges::is_sorted(kIndicativeOfSi));
+
+}  // namespace
+
+bool IndicativeAfterSi() {
+  // si, the conjunction, which no determiner opens (el si de la família:
+  // the noun).
+  if (host::LCase(zungen::PalabraOri(-1)) != "si") return false;
+  if (IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(-2)), 0).part)) return false;
+  // The verb against a noun or an adjective it spells: an adverb stands
+  // after si too (si encara falla: todavía, not encarar's).
+  const int part = zuntrad::TrPart(host::zungl.paldic(0), 0).part & 255;
+  if (part != 0 && part != host::PART_SUBS && part != host::PART_ADJ && part != host::PART_SUBSADJ &&
+      part != host::PART_VERB)
+    return false;
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb)) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) {
+    return p.size() >= 3 && std::ranges::binary_search(kIndicativeOfSi, std::string_view(p).substr(0, 3));
+  });
 }
 
 bool ReadsAsPluralImperative(std::string_view pal) {

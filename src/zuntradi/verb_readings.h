@@ -191,5 +191,9 @@ bool ReadsAsPresentSubjunctive(std::string_view pal);
 // verb, not a noun it spells (li vaig dir que no ho fes: que no lo
 // hiciera, not the noun fes; si ho fes: si lo hiciera).
 bool PastSubjunctiveAfterQueOrSi();
+// The Catalan word at the cursor reads as a present or past indicative
+// and follows the conjunction si, whose clause it opens as its verb (si
+// veus el teu germà: si ves a tu hermano, not voces).
+bool IndicativeAfterSi();
 
 }  // namespace zuntradi

@@ -470,6 +470,37 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"Els en dono dos.", "Les doy dos."},
       {"Els n'ha donat tres.", "Les ha dado tres."},
       {"Els n'hi ha donat tres.", "Les ha dado tres."},
+      // me, te and se written in full before ho or hi read as elided
+      {"Digues-me-ho clar.", U8(u8"Dímelo claro.")},
+      {"Dona-me-ho.", U8(u8"Dámelo.")},
+      {"Emporta-te-ho.", U8(u8"Llévatelo.")},
+  });
+}
+
+// hi after a verb of speaking or answering stands for the person spoken
+// to, after pensar for what is thought over; after other verbs it says
+// where, which Spanish leaves unsaid.
+TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
+  ExpectCatalanTranslations({
+      {"Parla-hi.", U8(u8"Háblale.")},
+      {"Parleu-hi de les vacances.", "Habladle de las vacaciones."},
+      {"Vull parlar-hi.", "Quiero hablarle."},
+      {"Respon-hi.", U8(u8"Respóndele.")},
+      {U8(u8"Pensa-hi bé abans de decidir."), U8(u8"Piénsalo bien antes de decidir.")},
+      {"Posa-hi sal.", "Pon sal."},
+      {"Parla-n'hi.", "Habla de ello."},
+  });
+}
+
+// Right after the conjunction si a form that spells a verb and a noun is
+// the verb of the condition; an adverb stays the adverb, and si after an
+// article is the noun.
+TEST(CatalanReadingsTest, TheVerbOfAConditionAfterSi) {
+  ExpectCatalanTranslations({
+      {U8(u8"Si veus el teu germà, parla-hi."), U8(u8"Si ves a tu hermano, háblale.")},
+      {U8(u8"No sé si veus la diferència."), U8(u8"No sé si ves la diferencia.")},
+      {"Si encara falla, torna-ho a provar.", U8(u8"Si todavía falla, vuélvelo a probar.")},
+      {U8(u8"El si de la família."), "El si de la familia."},
   });
 }
 

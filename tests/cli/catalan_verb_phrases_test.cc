@@ -225,6 +225,15 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Mentre sopàvem, va trucar la meva mare."), U8(u8"Mientras cenábamos, llamó mi madre.")},
       {"Ha trucat el director.", "Ha llamado el director."},
       {"Va trucar a la seva mare.", U8(u8"Llamó a su madre.")},
+      // but a first or second person, an infinitive and an imperative that
+      // opens its sentence have no such subject: the noun phrase is the
+      // person called
+      {"Truca la teva mare.", "Llama a tu madre."},
+      {U8(u8"Trucaré la meva mare."), U8(u8"Llamaré a mi madre.")},
+      {"Truqueu el metge.", U8(u8"Llamad al médico.")},
+      {"Has de trucar la teva mare.", "Debes llamar a tu madre."},
+      {"He trucat la meva germana.", "He llamado a mi hermana."},
+      {U8(u8"Truca la teva mare cada dia."), U8(u8"Llama a tu madre cada día.")},
       // portar, deixar and necessitar take the a of a person as ajudar does
       {"Porteu les nenes a l'escola.", U8(u8"Llevad a las niñas a la escuela.")},
       {"Vaig portar el meu fill al metge.", U8(u8"Llevé a mi hijo al médico.")},
