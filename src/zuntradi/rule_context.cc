@@ -87,6 +87,25 @@ bool DativeVerb(std::string_view verb) {
                                  host::TIPOVB_NORMAL) == host::SI;
 }
 
+namespace {
+
+// The Spanish subject pronouns and the person digit of each.
+struct SubjectPronoun {
+  std::string_view pronoun;
+  char digit;
+};
+constexpr SubjectPronoun kSubjectPronouns[] = {
+    {"ella", '3'},     {"ellas", '6'},    {"ellos", '6'},    {"nosotras", '4'}, {"nosotros", '4'}, {"tú", '2'},
+    {"usted", '3'},    {"ustedes", '6'},  {"vosotras", '5'}, {"vosotros", '5'}, {"yo", '1'},       {"él", '3'}};
+static_assert(std::ranges::is_sorted(kSubjectPronouns, {}, &SubjectPronoun::pronoun));
+
+}  // namespace
+
+char SubjectPronounPerson(std::string_view word) {
+  const auto row = std::ranges::lower_bound(kSubjectPronouns, word, {}, &SubjectPronoun::pronoun);
+  return row != std::end(kSubjectPronouns) && row->pronoun == word ? row->digit : 0;
+}
+
 bool AdverbBefore() {
   const std::string& before = zungl.paldic(-1);
   return zuntrad::TrPartVal(before, 0).part == host::PART_ADV || host::LCase(before).ends_with(kAdverbEnding) ||

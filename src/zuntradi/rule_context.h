@@ -49,6 +49,10 @@ inline constexpr std::string_view kOfIt = "de ello";
 // doy dos, dale dos).
 bool DativeVerb(std::string_view verb);
 
+// The person digit of the Spanish subject pronoun `word` in small letters
+// (ella: '3', vosotros: '5'); 0 for any other word.
+char SubjectPronounPerson(std::string_view word);
+
 // The word before the cursor, Spanish already, is an adverb: its class is
 // PART_ADV, it ends in -mente, or it was translated from a Catalan adverb
 // (tard: tarde, which spells a form of tardar too).

@@ -908,18 +908,6 @@ bool TriReArticuloPersonal() {
 
 namespace {
 
-// The Spanish subject pronouns and the person digit of each: no adjective
-// stands right after one, whose verb follows it (ell viu aquí: él vive
-// aquí).
-struct SubjectPronoun {
-  std::string_view pronoun;
-  char digit;
-};
-constexpr SubjectPronoun kSubjectPronouns[] = {
-    {"ella", '3'},     {"ellas", '6'},    {"ellos", '6'}, {"nosotras", '4'}, {"nosotros", '4'}, {"tú", '2'},
-    {"usted", '3'},    {"ustedes", '6'},  {"vosotras", '5'}, {"vosotros", '5'}, {"yo", '1'},     {"él", '3'}};
-static_assert(std::ranges::is_sorted(kSubjectPronouns, {}, &SubjectPronoun::pronoun));
-
 // The Spanish determiners that open a noun phrase of a known thing or
 // person, the subject a clause opens with (la gent viu bé: la gente vive
 // bien; el meu germà viu lluny: mi hermano vive lejos).  An indefinite one
@@ -950,8 +938,9 @@ struct Subject {
 // subject and its verb (el fill ja no viu aquí).
 Subject SubjectBefore(long skip) {
   const std::string before = host::LCase(zungen::Palabra(-1 - skip));
-  const auto pronoun = std::ranges::lower_bound(kSubjectPronouns, before, {}, &SubjectPronoun::pronoun);
-  if (pronoun != std::end(kSubjectPronouns) && pronoun->pronoun == before) return {pronoun->digit, false};
+  // No adjective stands right after a subject pronoun, whose verb follows
+  // it (ell viu aquí: él vive aquí).
+  if (const char digit = SubjectPronounPerson(before); digit != 0) return {digit, false};
   if (!In(kDefiniteDeterminers, host::LCase(zungen::Palabra(-2 - skip))) || !OpensClauseAt(-2 - skip)) return {};
   const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-1 - skip)), 0);
   if (Low(noun.part) != host::PART_SUBS && Low(noun.part) != host::PART_SUBSADJ) return {};

@@ -4,6 +4,7 @@
 // infinitive, and only then translates it by its chosen Spanish verb in the
 // same person code.
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -203,6 +204,41 @@ bool AfterYo() {
   return false;
 }
 
+// The person of the subject pronoun before the cursor, Spanish already,
+// with the negation and weak pronouns between (ella no ho sentí); 0 where
+// none stands there.
+char SubjectPersonBefore() {
+  for (long k = 1; k <= kWordsBeforeTheVerb + 1; ++k) {
+    const std::string before = host::LCase(zungen::Palabra(-k));
+    if (const char digit = SubjectPronounPerson(before); digit != 0) return digit;
+    if (!std::ranges::binary_search(kBeforeTheVerb, std::string_view(before))) return 0;
+  }
+  return 0;
+}
+
+// The person digit of a reading's code (PPS3: '3'); 0 for the forms
+// without a person.
+char PersonOf(std::string_view code) {
+  if (code.starts_with("PART") || code.starts_with(host::VB_INF) || code.starts_with(host::VB_GER)) return 0;
+  const std::size_t digit = code.find_first_of("123456");
+  return digit == std::string_view::npos ? 0 : code[digit];
+}
+
+// A form that spells two persons of its verb (sentí, the first and the
+// third of the simple past) is read in the person of the subject pronoun
+// before it: ella sentí: ella sintió.
+void SubjectPersonFirst(zuncorr::VbLecturas& vb) {
+  const char subject = SubjectPersonBefore();
+  if (subject == 0) return;
+  int n = 0;
+  while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
+  std::array<int, host::VB_NTREP> order{};
+  for (int i = 0; i < n; ++i) order[i] = i;
+  std::stable_partition(order.begin(), order.begin() + n, [&](int i) { return PersonOf(vb.pers[i]) == subject; });
+  const zuncorr::VbLecturas was = vb;
+  for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
+}
+
 // Balearic writes the first person of the present without the ending o of
 // the central forms (jo trob, jo pens: yo encuentro, yo pienso): after jo,
 // a word that no verb form spells is read with it, as that person alone.
@@ -246,6 +282,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
+  SubjectPersonFirst(t.vb);
   TriLecturaPerifrastica(t.vb);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];

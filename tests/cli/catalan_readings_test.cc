@@ -492,6 +492,19 @@ TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
   });
 }
 
+// A form that spells two persons of its verb, as the simple past of the
+// verbs in -ir does the first and the third, takes the person of the
+// subject pronoun before it, the negation and weak pronouns between.
+TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
+  ExpectCatalanTranslations({
+      {U8(u8"Ella dormí tota la nit."), U8(u8"Ella durmió toda la noche.")},
+      {U8(u8"Ell sentí un soroll."), U8(u8"Él sintió un ruido.")},
+      {U8(u8"Ella no ho sentí."), U8(u8"Ella no lo sintió.")},
+      {U8(u8"Jo sentí un soroll."), U8(u8"Yo sentí un ruido.")},
+      {U8(u8"Vostè insistí molt."), U8(u8"Usted insistió mucho.")},
+  });
+}
+
 // Right after the conjunction si a form that spells a verb and a noun is
 // the verb of the condition; an adverb stays the adverb, and si after an
 // article is the noun.
