@@ -176,6 +176,9 @@ constexpr DoubtfulRule kDoubtfulRules[] = {
 };
 static_assert(std::ranges::is_sorted(kDoubtfulRules, {}, &DoubtfulRule::code));
 
+// The code of the rule that tells a name from the common word it spells.
+constexpr std::string_view kNameOrWord = "2";
+
 }  // namespace
 
 bool TriRePalDu() {
@@ -189,6 +192,9 @@ bool TriRePalDu() {
   zungen::RSet entry(zungl.bd_padubt_PaClau);
   const std::string key = zungl.paldic(0);  // a copy: the procedure rewrites the window
   if (!SeekEntry(entry, key)) return NO;
+  // So is a name inside a sentence (Vaig visitar Porto: Oporto, not llevo),
+  // but where the rule is the one that tells a name from a common word.
+  if (entry.f.At("Regla").TextOr() != kNameOrWord && NameInsideSentence()) return NO;
   // Opening a clause of a sentence that is no question, a second person
   // plural that is also the imperative gives a command (Feu una còpia: Haced
   // una copia) or, after "no", forbids (No feu res: No hagáis nada), and

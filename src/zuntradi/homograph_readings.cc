@@ -360,6 +360,17 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   forms.Seek({pal});  // no name: back on the form sought
 }
 
+bool NameInsideSentence() {
+  const std::string written = zungl.paltext(0);
+  if (zuncorr::VerMayuscula(written) != host::TL_PRIMERAMAYUS || OpensSentence()) return false;
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Seek({written});
+  for (; !forms.noesta && !forms.eof && host::LCase(host::Trim(forms("VeuOri").TextOr())) == host::LCase(written);
+       forms.MoveNext())
+    if (host::Trim(forms("VeuOri").TextOr()) == written && IsName(TargetClass(forms("IdOri")))) return true;
+  return false;
+}
+
 bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
   if (std::ranges::binary_search(pronouns, std::string_view(zungl.paldic(-1))) || host::LineEndAfter(-1)) return false;
   const int before_class = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;

@@ -64,6 +64,11 @@ void AbbreviationInCapitals(zungen::RSet& forms, std::string_view pal);
 // or when the form written so names nothing, `forms` stays where it is.
 void NameWithItsCapital(zungen::RSet& forms, std::string_view pal);
 
+// The word at the cursor is written with a capital and small letters
+// inside a sentence, and the dictionary files a name under it as written
+// (Vaig visitar Porto): a name, whatever common words it also spells.
+bool NameInsideSentence();
+
 // The Catalan word `k` places from the cursor reads as a finite verb form
 // and follows the Catalan article `article` (el, la, els) with no reading
 // of that article's gender and number: the article is the verb's object

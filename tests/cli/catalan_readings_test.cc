@@ -587,6 +587,13 @@ TEST(CatalanReadingsTest, TheNameAfterAVerbOfNamingOrAFirstName) {
       {"Ahir vaig parlar amb Joan Puig.", U8(u8"Ayer hablé con Joan Puig.")},
       {"Vull la pau.", "Quiero la paz."},
       {"El Mar Mediterrani.", U8(u8"El Mar Mediterráneo.")},
+      // a doubtful word with a capital inside a sentence is the name the
+      // dictionary files under it; opening the sentence, the rule decides
+      {"Vaig visitar Porto.", U8(u8"Visité Oporto.")},
+      {"Porto el llibre.", "Llevo el libro."},
+      {"Porto dues hores esperant.", "Llevo dos horas esperando."},
+      {"Sempre porto paraigua.", "Siempre llevo paraguas."},
+      {"Un porto, si us plau.", "Un oporto, por favor."},
   });
 }
 
