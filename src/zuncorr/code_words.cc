@@ -46,7 +46,10 @@ host::Gap Hueco(long k) {
 bool Juntas(long k) { return Hueco(k) == host::Gap::kNone; }
 // A line end or a column's gap follows the word at `k`: no citation nor
 // line of usage goes on past it.
-bool Corte(long k) { return Hueco(k) == host::Gap::kLine || Hueco(k) == host::Gap::kWide; }
+bool Corte(long k) {
+  const host::Gap gap = Hueco(k);
+  return gap == host::Gap::kLine || gap == host::Gap::kWide;
+}
 
 bool Signo(std::string_view w, std::string_view signos) {
   return w.size() == 1 && signos.find(w[0]) != std::string_view::npos;
