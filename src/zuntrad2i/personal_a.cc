@@ -182,6 +182,10 @@ bool ObjectPronounBefore(long k) {
   return host::InList(host::LCase(zungen::Palabra(-before)), kObjectPronouns);
 }
 
+// The forms of todo, which stand before the determiner of a noun phrase.
+constexpr std::string_view kAll[] = {"toda", "todas", "todo", "todos"};
+static_assert(std::ranges::is_sorted(kAll));
+
 // Walks back over at most three words before the determiner, over adverbs,
 // nouns, adjectives (noted in `adjective`) and verbs of another class, to a
 // verb of the class "vi1".  A preposition, an a already there, or a copula
@@ -213,7 +217,9 @@ bool FollowsPersonalVerb(bool& adjective) {
     if (part == host::PART_ADV) continue;
     if (part == host::PART_PREP) return false;
     if (IsPersonalVerb(w)) return !ObjectPronounBefore(k) && !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
-    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) adjective = true;
+    // todo before the determiner opens the noun phrase as an adjective
+    // does (convido tots els meus amics: invito a todos mis amigos).
+    if (part == host::PART_ADJ || part == host::PART_SUBSADJ || host::InList(w, kAll)) adjective = true;
   }
   return false;
 }

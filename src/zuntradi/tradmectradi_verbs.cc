@@ -283,6 +283,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SubjectPersonFirst(t.vb);
+  ConditionalAfterSiAsSubjunctive(t.vb);
   TriLecturaPerifrastica(t.vb);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];

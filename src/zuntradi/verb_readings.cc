@@ -291,6 +291,49 @@ void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que) {
   for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
 }
 
+namespace {
+
+constexpr std::string_view kConditional = "CS";
+// The Spanish weak pronouns that stand between si and its verb.
+constexpr std::string_view kPronounsBeforeTheVerb[] = {"la", "las", "le", "les", "lo", "los",
+                                                       "me", "nos", "os",  "se",  "te"};
+static_assert(std::ranges::is_sorted(kPronounsBeforeTheVerb));
+// How many of them may stand there, and how far the comma that closes the
+// condition is looked for.
+constexpr long kPronounsBeforeSi = 2;
+constexpr long kConditionReach = 6;
+
+// The Spanish word `k` places from the cursor opens its sentence or clause.
+bool OpensClauseAtWord(long k) {
+  const std::string before = zungen::Palabra(k - 1);
+  return before.empty() || !HasLetters(before) || host::LineEndAfter(k - 1);
+}
+
+// The si of a condition before the cursor: opening its clause, weak
+// pronouns between, a comma closing the condition ahead.
+bool ConditionOfSi() {
+  long si = -1;
+  while (si > -1 - kPronounsBeforeSi &&
+         std::ranges::binary_search(kPronounsBeforeTheVerb, std::string_view(host::LCase(zungen::Palabra(si)))))
+    --si;
+  if (host::LCase(zungen::Palabra(si)) != "si" || !OpensClauseAtWord(si)) return false;
+  for (long k = 1; k <= kConditionReach; ++k) {
+    const std::string w = zungen::Palabra(k);
+    if (w == ",") return HasLetters(zungen::Palabra(k + 1));
+    if (w.empty() || !HasLetters(w) || host::LineEndAfter(k)) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ConditionalAfterSiAsSubjunctive(zuncorr::VbLecturas& vb) {
+  if (!std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kConditional); })) return;
+  if (!ConditionOfSi()) return;
+  for (std::string& code : vb.pers)
+    if (code.starts_with(kConditional)) code.replace(0, kConditional.size(), kPastSubjunctive);
+}
+
 void NoCommandAfterQue(zuncorr::VbLecturas& vb, bool after_que) {
   if (!after_que) return;
   int n = 0;

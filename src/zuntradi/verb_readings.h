@@ -79,6 +79,13 @@ void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que);
 // fes: si lo hiciera).  Elsewhere the order is left alone.
 void NoCommandAfterQue(zuncorr::VbLecturas& vb, bool after_que);
 
+// A conditional right after si that opens its sentence or clause, weak
+// pronouns between, with a comma after it that closes the condition, is
+// read as the past subjunctive the condition wants (Si tindria temps,
+// vindria: Si tuviera tiempo); the si of a question (no sé si vindria) is
+// left alone.
+void ConditionalAfterSiAsSubjunctive(zuncorr::VbLecturas& vb);
+
 // Whether a Spanish "que" stands before the word at the cursor in its
 // clause, a few words back, with no mark between (es necesario que la
 // plantilla %s [acabe]; but que no, [acabe]: the mark ends that clause).

@@ -505,6 +505,24 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
   });
 }
 
+// A conditional after the si of a condition that opens its sentence, a
+// comma closing it, is the past subjunctive the condition wants; the si of
+// a question keeps it.  saber greu before an infinitive is sentir with no
+// lo.
+TEST(CatalanReadingsTest, TheConditionAfterSiAndBeingSorry) {
+  ExpectCatalanTranslations({
+      {"Si tindria diners, compraria una casa.", U8(u8"Si tuviera dinero, compraría una casa.")},
+      {"Si ho sabria, t'ho diria.", U8(u8"Si lo supiera, te lo diría.")},
+      {U8(u8"No sé si vindria."), U8(u8"No sé si vendría.")},
+      {U8(u8"Li vaig preguntar si vindria, però no va respondre."),
+       U8(u8"Le pregunté si vendría, pero no respondió.")},
+      {"Em sap greu.", "Lo siento."},
+      {"Em sap greu arribar tard.", "Siento llegar tarde."},
+      {"Li sap greu arribar tard.", "Siente llegar tarde."},
+      {"Em sap greu que no vinguis.", "Siento que no vengas."},
+  });
+}
+
 // Right after the conjunction si a form that spells a verb and a noun is
 // the verb of the condition; an adverb stays the adverb, and si after an
 // article is the noun.

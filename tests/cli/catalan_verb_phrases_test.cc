@@ -213,6 +213,10 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Busca en Google.", "Busca en Google."},
       {"Penso en Joan.", "Pienso en Joan."},
       {"Saluda tothom.", "Saluda a todo el mundo."},
+      // the a goes before todo that opens the noun phrase
+      {"Convido tots els meus amics.", "Invito a todos mis amigos."},
+      {U8(u8"Vaig ajudar tots els veïns."), U8(u8"Ayudé a todos los vecinos.")},
+      {"Vaig llegir tots els llibres.", U8(u8"Leí todos los libros.")},
       {"Ho sap tothom.", "Lo sabe todo el mundo."},
       // with an object pronoun before the verb the noun phrase after it is
       // its subject
