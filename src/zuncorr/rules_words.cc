@@ -800,6 +800,38 @@ bool CoReQuan() {
   return AvisoRegla("CoReQuan");
 }
 
+namespace {
+
+// The words that open the second term of a growing comparison (com més
+// llegeixes, més/menys/millor/pitjor ...).
+constexpr std::string_view kSegundoTermino[] = {"menys", "millor", "més", "pitjor"};
+static_assert(std::ranges::is_sorted(kSegundoTermino));
+
+// The conjunctions after which a clause opens as after a mark (i com més
+// hi penso, més...).
+constexpr std::string_view kConjuncionesDeClausula[] = {"i", "perquè", "però", "que"};
+static_assert(std::ranges::is_sorted(kConjuncionesDeClausula));
+
+}  // namespace
+
+bool CoReComMes() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string grado = PalabraDic(1);
+  if (grado != "més" && grado != "menys") return SI;
+  // The comparison opens its clause: contra after a verb is the preposition
+  // (lluiten contra més enemics, més forts que ells).
+  if (!SignoOFin(-1) && !InList(PalabraDic(-1), kConjuncionesDeClausula)) return SI;
+  // Its first clause ends at a comma a few words on.
+  for (long k = 2; k <= 10; ++k) {
+    if (!SignoOFin(k)) continue;
+    if (PalabraDic(k) != "," || SignoOFin(k + 1) || !InList(PalabraDic(k + 1), kSegundoTermino)) return SI;
+    Proponer(0, 1, PonMayuscula("com", zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReComMes");
+  }
+  return SI;
+}
+
 bool CoReCentenars() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1)) return SI;

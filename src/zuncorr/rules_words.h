@@ -45,6 +45,14 @@ bool CoReCuantificador();
 // quan mamà arribi), nor before a name in capitals.
 bool CoReQuan();
 
+// "quan", "quant" or "contra" before més or menys, when més, menys, millor
+// or pitjor opens the clause after the next comma of its sentence: the
+// comparison of two things that grow together is com més (Quan més
+// estudies, més aprens -> Com més; contra més hi penso, menys ho entenc ->
+// com més), after the Spanish cuanto más.  A clause of time stays (quan més
+// el necessitava, va marxar).
+bool CoReComMes();
+
 // The hundreds written with a hyphen before a noun of the other gender
 // alone, after mil too: the hundreds in the noun's (dues-centes grams ->
 // dos-cents grams, tres-cents persones -> tres-centes persones); dos-cents

@@ -316,6 +316,8 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       {"Estic dacord.\n", "-:1:7: Paraula no reconeguda [dacord] -> d'acord\n"},
       {U8(u8"Apartir de demà.\n"), "-:1:1: Paraula no reconeguda [Apartir] -> A partir\n"},
       {U8(u8"El cotxe està averiat.\n"), U8(u8"-:1:15: Paraula no reconeguda [averiat] -> avariat\n")},
+      {U8(u8"Els demés van arribar més tard.\n"), U8(u8"-:1:5: Paraula no reconeguda [demés] -> altres\n")},
+      {"No m'he enterat de res.\n", "-:1:9: Paraula no reconeguda [enterat] -> assabentat\n"},
       // a verb with its weak pronouns after it
       {"Vaig coneixer-la ahir.\n", U8(u8"-:1:6: Paraula no reconeguda [coneixer-la] -> conéixer-la | conèixer-la\n")},
       {U8(u8"Ademés, és tard.\n"), U8(u8"-:1:1: Paraula no reconeguda [Ademés] -> A més\n")},
@@ -354,6 +356,34 @@ TEST(LearnerErrorsTest, TheNextWeekOrMonthIsTheOneQueVe) {
       {U8(u8"La setmana que ve anirem al cine.\n"), ""},
       // més without its accent before que bé, more than fine, is no month
       {U8(u8"Està mes que bé.\n"), U8(u8"-:1:6: Error de sintaxi [mes] -> més\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, TwoThingsThatGrowTogetherAreComparedWithComMes) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Quan més estudies, més aprens.\n"), "-:1:1: Error de sintaxi [Quan] -> Com\n"},
+      {U8(u8"Contra més hi penso, menys ho entenc.\n"), "-:1:1: Error de sintaxi [Contra] -> Com\n"},
+      {U8(u8"Ho sé, i quant més ho penso, pitjor.\n"), "-:1:10: Error de sintaxi [quant] -> com\n"},
+      // a clause of time, the preposition after its verb, the right form
+      {U8(u8"Quan més el necessitava, va marxar.\n"), ""},
+      {U8(u8"Lluitem contra més enemics, més forts que nosaltres.\n"), ""},
+      {U8(u8"Com més estudies, més aprens.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, TheMovementOfCarsIsTransitNotTrafic) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Hi ha hagut un accident de tràfic.\n"),
+       U8(u8"-:1:16: Locució incorrecta [accident de tràfic] -> accident de trànsit\n")},
+      {U8(u8"Respecteu els senyals de tràfic.\n"),
+       U8(u8"-:1:15: Locució incorrecta [senyals de tràfic] -> senyals de trànsit\n")},
+      // trade, and the data of a network
+      {U8(u8"La policia persegueix el tràfic de drogues.\n"), ""},
+      {U8(u8"El tràfic de la xarxa ha crescut.\n"), ""},
   };
   ExpectFindings(kCases);
 }

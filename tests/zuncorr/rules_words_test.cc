@@ -111,6 +111,24 @@ TEST_F(RulesWordsTest, QuanBeforeANounAloneIsTheQuantifier) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesWordsTest, AComparisonThatGrowsWithAnotherIsComMes) {
+  const RuleCase kCases[] = {
+      {"[Quan] més truca , més treballa", CoReComMes, "Quan ", "Com", 0, 1, "Com més truca , més treballa"},
+      {"[contra] menys treballa , millor", CoReComMes, "contra ", "com", 0, 1, "com menys treballa , millor"},
+      {"[quant] més truca , menys treballa", CoReComMes, "quant ", "com", 0, 1, "com més truca , menys treballa"},
+      {"ho sé , i [quan] més truca , més treballa", CoReComMes, "quan ", "com", 0, 1,
+       "ho sé , i com més truca , més treballa"},
+      // A clause of time, no second term, a sentence that ends first, a
+      // preposition after a word of its clause.
+      {"truca [contra] més grans , més treballa", CoReComMes, "", "", 0, 0, ""},
+      {"[quan] més truca , treballa", CoReComMes, "", "", 0, 0, ""},
+      {"[quan] més truca", CoReComMes, "", "", 0, 0, ""},
+      {"[quan] truca , més treballa", CoReComMes, "", "", 0, 0, ""},
+      {"[quan] més truca . Més treballa", CoReComMes, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(RulesWordsTest, TheHundredsTakeTheGenderOfTheNounAfterThem) {
   const RuleCase kCases[] = {
       {"[dos-cents] cases", CoReCentenars, "dos-cents ", "dues-centes", 0, 1, "dues-centes cases"},
