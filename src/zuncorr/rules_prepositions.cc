@@ -173,6 +173,23 @@ bool NombreTrasDeterminante() {
          TieneLectura(antes, host::PART_CONTR);
 }
 
+// The verb `k` places off has the reflexive es before it, or before its
+// auxiliary, or after it (s'estima, s'ha detingut, es va detenir,
+// detenir-se): used so it takes no object, and its "a" is a preposition of
+// place or time unless a person's name follows (s'ha detingut a cap punt).
+bool ReflexivoDelVerbo(long k) {
+  const auto es = [](long j) {
+    const std::string pal = host::LCase(j >= -2 ? zungl.paltext(j) : zungen::Palabra(j));
+    return pal == "es" || pal == "se" || pal.starts_with("s'");
+  };
+  const std::string verbo = host::LCase(zungl.paltext(k));
+  if (verbo.starts_with("s'") || verbo.ends_with("-se") || verbo.ends_with("'s") || es(k - 1)) return true;
+  const std::string aux = zungl.paldic(k - 1);
+  const bool auxiliar = InList(aux, kPastAuxiliaries) ||
+                        std::ranges::binary_search(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
+  return auxiliar && es(k - 2);
+}
+
 }  // namespace
 
 bool CoReA() {
@@ -185,7 +202,7 @@ bool CoReA() {
     mostrado = p1 + " " + zungl.paltext(0) + " " + zungl.paltext(1);
   }
   if (!APuedeMarcarObjeto() || NombreTrasDeterminante()) {
-  } else if (EsVerboVc1(zungl.paldic(-1))) {  // estima a la mare
+  } else if (EsVerboVc1(zungl.paldic(-1)) && (!ReflexivoDelVerbo(-1) || NombreDePersonaTras())) {  // estima a la mare
     Proponer(0, 2, p1);
     mostrado = p1 + " " + zungl.paltext(0);
   } else if (EsVerboVc1(zungl.paldic(-2)) && SinParticula(-1) &&

@@ -265,6 +265,8 @@ TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
       {U8(u8"Text y imatge.\n"), U8(u8"-:1:6: Castellanisme [y] -> i\n")},
       // Standard turns beside caldre and tret que.
       {U8(u8"Fa falta un nom de fitxer, a no ser que s'especifiqui.\n"), ""},
+      // A verb with its reflexive takes no object: its "a" is of a place.
+      {U8(u8"No s'ha detingut a cap punt d'interrupció.\n"), ""},
       // The set phrase tant se val keeps the full form of its pronoun.
       {U8(u8"Tant se val el que diguis. Ens és igual: tant se val.\n"), ""},
   };

@@ -158,6 +158,12 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       // The noun the verb form also is, after its determiner (del matí a
       // dues: no form of matar).
       {"aquella estima [a] la mare", CoReA, "", "", 0, 0, ""},
+      // The verb with its reflexive takes no object but a person's name.
+      {"s'estima [a] la casa", CoReA, "", "", 0, 0, ""},
+      {"es va estimar [a] la casa", CoReA, "", "", 0, 0, ""},
+      {"ell es va estimar [a] la casa", CoReA, "", "", 0, 0, ""},
+      {"estimar-se [a] la casa", CoReA, "", "", 0, 0, ""},
+      {"s'estima [a] la Maria", CoReA, "s'estima a", "s'estima", 0, 2, "s'estima la Maria"},
       // After a verb whose object is a person or a thing, only before the
       // name of a person, with its article or without it.
       {"ell mira [a] la Maria", CoReA, "mira a", "mira", 0, 2, "ell mira la Maria"},
