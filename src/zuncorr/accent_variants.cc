@@ -48,8 +48,9 @@ constexpr Grafia kGrafiasEntreVocales[] = {{"s", "ss"}, {"ss", "s"}, {"z", "tz"}
 constexpr std::string_view kVocalesPlanasYMarcadas = "aàáeèéiíïoòóuúü";
 
 // Words that a writer joins into one (aprop, apartir, dacord) or takes from
-// Spanish with a Catalan look (ademés, bussó, demés, enterat, tamany), which
-// no change of a letter makes known, with the words they stand for.
+// Spanish with a Catalan look (ademés, bussó, demés, enterat, ojalà,
+// tamany), which no change of a letter makes known, with the words they
+// stand for.
 constexpr Grafia kPalabrasPorOtras[] = {
     {"ademes", "a més"}, {"ademés", "a més"}, {"afavor", "a favor"}, {"apartir", "a partir"},
     {"apellit", "cognom"}, {"aprop", "a prop"}, {"apropòsit", "a propòsit"}, {"averia", "avaria"},
@@ -57,7 +58,8 @@ constexpr Grafia kPalabrasPorOtras[] = {
     {"averies", "avaries"}, {"bassura", "escombraries"}, {"bussó", "bústia"}, {"bussón", "bústia"},
     {"cumpleanys", "aniversari"}, {"dacord", "d'acord"}, {"demés", "altres"}, {"enterada", "assabentada"},
     {"enterades", "assabentades"}, {"enterat", "assabentat"}, {"enterats", "assabentats"},
-    {"pertant", "per tant"}, {"tamany", "mida"}, {"todavia", "encara"}, {"tonteria", "ximpleria"},
+    {"ojala", "tant de bo"}, {"ojalà", "tant de bo"}, {"pertant", "per tant"}, {"tamany", "mida"},
+    {"todavia", "encara"}, {"tonteria", "ximpleria"},
 };
 static_assert(std::ranges::is_sorted(kPalabrasPorOtras, {}, &Grafia::escrita));
 

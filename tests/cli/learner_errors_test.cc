@@ -318,6 +318,7 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       {U8(u8"El cotxe està averiat.\n"), U8(u8"-:1:15: Paraula no reconeguda [averiat] -> avariat\n")},
       {U8(u8"Els demés van arribar més tard.\n"), U8(u8"-:1:5: Paraula no reconeguda [demés] -> altres\n")},
       {"No m'he enterat de res.\n", "-:1:9: Paraula no reconeguda [enterat] -> assabentat\n"},
+      {U8(u8"Ojalà plogui demà.\n"), U8(u8"-:1:1: Paraula no reconeguda [Ojalà] -> Tant de bo\n")},
       // a verb with its weak pronouns after it
       {"Vaig coneixer-la ahir.\n", U8(u8"-:1:6: Paraula no reconeguda [coneixer-la] -> conéixer-la | conèixer-la\n")},
       {U8(u8"Ademés, és tard.\n"), U8(u8"-:1:1: Paraula no reconeguda [Ademés] -> A més\n")},
@@ -332,6 +333,7 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
   const Case kCases[] = {
       {"Mentres tu dormies, jo treballava.\n", "-:1:1: Paraula incorrecta [Mentres] -> Mentre\n"},
       {"Ho va dir mentres menjava.\n", "-:1:11: Paraula incorrecta [mentres] -> mentre\n"},
+      {"No tinc ninguna pressa.\n", "-:1:9: Paraula incorrecta [ninguna] -> cap\n"},
       {"Mentre tu dormies, jo treballava.\n", ""},
   };
   ExpectFindings(kCases);
