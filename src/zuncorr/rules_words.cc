@@ -581,6 +581,42 @@ bool CoReQui() {
 
 namespace {
 
+// The units of time that portar counts before a gerund (porto tres anys
+// estudiant).
+constexpr std::string_view kUnidadesDeTiempo[] = {"anys", "dies", "hores", "mesos", "minuts", "setmanes"};
+static_assert(std::ranges::is_sorted(kUnidadesDeTiempo));
+constexpr std::string_view kGerundio[] = {"GER"};
+
+}  // namespace
+
+bool CoRePortarTiempo(std::string_view pvb) {
+  InicioRegla();
+  if (EnTraduccion()) return SI;
+  const std::string persona = PersonaSimple(host::UCase(pvb));
+  if (persona.size() != 4 || zungl.paltext(0).find_first_of("-'") != std::string::npos) return SI;
+  const std::string_view fa = persona.starts_with("PRI") ? "fa" : persona.starts_with("PII") ? "feia" : "";
+  if (fa.empty() || SignoOFin(1)) return SI;
+  // The quantity: a number, a quantifier, uns quants.
+  const std::string cantidad = PalabraDic(1);
+  if (!EsCifra(cantidad) && !TieneLectura(cantidad, host::PART_DET)) return SI;
+  long k = 2;
+  if ((cantidad == "uns" || cantidad == "unes") && (PalabraDic(2) == "quants" || PalabraDic(2) == "quantes")) k = 3;
+  if (SignoOFin(k) || !InList(PalabraDic(k), kUnidadesDeTiempo) || SignoOFin(k + 1)) return SI;
+  const std::string gerundio = k + 1 <= 2 ? zungl.paltext(k + 1) : zungen::Palabra(k + 1);
+  if (gerundio.find_first_of("-'") != std::string::npos) return SI;
+  const std::string infinitivo = InfinitivoEn(host::LCase(gerundio), kGerundio);
+  if (infinitivo.empty()) return SI;
+  const std::string forma = late.TrDamePersVb(infinitivo, persona);
+  if (forma.empty()) return SI;
+  std::string corr(fa);
+  for (long j = 1; j <= k; ++j) corr += " " + (j <= 2 ? zungl.paltext(j) : zungen::Palabra(j));
+  corr += " que " + forma;
+  Proponer(static_cast<int>(k + 1), static_cast<int>(k + 2), PonMayuscula(corr, zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoRePortarTiempo");
+}
+
+namespace {
+
 // Locutions that a writer joins into one word, with the words they are and
 // whether a form of estar before the word makes it the locution without de
 // (Ja estic apunt).

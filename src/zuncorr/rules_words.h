@@ -7,6 +7,8 @@
 // contract of the syntax rules (syntax_rules.h).
 #pragma once
 
+#include <string_view>
+
 namespace zuncorr {
 
 // A weekday (dilluns ... diumenge) after the article "el", when it dates a
@@ -137,6 +139,15 @@ bool CoReVaris();
 // conjunction, which Catalan says doncs (Pues no ho sé -> Doncs no ho sé; i
 // pues? -> i doncs?).
 bool CoRePues();
+
+// A form of portar in the present or the imperfect before a quantity of
+// time and a gerund: the Spanish llevar, which Catalan says with fer ...
+// que and the verb of the gerund in portar's person and tense (Porto tres
+// anys estudiant -> Fa tres anys que estudio; portàvem dues hores esperant
+// -> feia dues hores que esperàvem).  `pvb` is the person code of the form.
+// Not with a pronoun on the gerund, nor before anything but a number or a
+// quantifier, a unit of time and the gerund.
+bool CoRePortarTiempo(std::string_view pvb);
 
 // "apart", "apunt" and "enlloc" before a complement with de (de, del,
 // dels, d'): the locutions "a part de", "a punt de", "en lloc de", written

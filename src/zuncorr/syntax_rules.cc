@@ -113,6 +113,8 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kInfinitive, "deure", 0, 0, "CoReDeure", [](std::string_view pvb) { return CoReDeure(pvb); }},
     {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view pvb) { return CoReDonar(pvb); }},
     {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver", [](std::string_view pvb) { return CoReHaver(pvb); }},
+    {Trigger::kInfinitive, "portar", 0, 0, "CoRePortarTiempo",
+     [](std::string_view pvb) { return CoRePortarTiempo(pvb); }},
     {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir", [](std::string_view pvb) { return CoReTenir(pvb); }},
     {Trigger::kInfinitive, "tindre", 0, 0, "CoReTenir", [](std::string_view pvb) { return CoReTenir(pvb); }},
     // The verbs whose complement with de the pronoun en stands for, which a

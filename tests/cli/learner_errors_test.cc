@@ -376,6 +376,20 @@ TEST(LearnerErrorsTest, TwoThingsThatGrowTogetherAreComparedWithComMes) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, PortarATimeAndAGerundIsTheSpanishLlevar) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Porto tres anys estudiant català.\n"),
+       "-:1:1: Error de sintaxi [Porto tres anys estudiant] -> Fa tres anys que estudio\n"},
+      {U8(u8"Portàvem dues hores esperant.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Portàvem dues hores esperant] -> Feia dues hores que esperàvem\n")},
+      // carrying, and the compound tenses
+      {"Porto tres llibres a la bossa.\n", ""},
+      {"He portat tres anys estudiant.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, TheMovementOfCarsIsTransitNotTrafic) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {

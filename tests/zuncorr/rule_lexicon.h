@@ -11,8 +11,8 @@
 
 namespace zuncorr::testing {
 
-// Catalan verb models: 1 the verbs in -ar (with a simple past, a future and
-// a participle), 2 anar, 3 haver (it lacks the second person), 4 caldre (it
+// Catalan verb models: 1 the verbs in -ar (with a simple past, a future, a
+// participle and a gerund), 2 anar, 3 haver (it lacks the second person), 4 caldre (it
 // has the third person only), 5 deure and veure, 6 tenir, 7 tindre, 8 fer, 9
 // pegar, 10 moldre (whose participle molta is also the determiner).
 inline constexpr std::string_view kRuleVbModVal = R"(
@@ -26,6 +26,7 @@ inline constexpr std::string_view kRuleVbModVal = R"(
 {'Model': 1, 'Persona': 'FS4', 'Termin': 'arem'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'at'}
 {'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
+{'Model': 1, 'Persona': 'GER', 'Termin': 'ant'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'anar'}
 {'Model': 2, 'Persona': 'PRI1', 'Termin': 'vaig'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'va'}
@@ -107,6 +108,7 @@ inline constexpr std::string_view kRuleMetabas = R"(
 {'IdMeta': 41, 'Part': PART_SUBS}
 {'IdMeta': 42, 'Part': PART_SUBS}
 {'IdMeta': 43, 'Part': PART_SUBS}
+{'IdMeta': 44, 'Part': PART_SUBS}
 {'IdMeta': 100, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 101, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 102, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
@@ -125,6 +127,7 @@ inline constexpr std::string_view kRuleMetabas = R"(
 {'IdMeta': 115, 'Part': PART_VERB, 'ModelVb': 9, 'TipoVb': 0}
 {'IdMeta': 116, 'Part': PART_VERB, 'ModelVb': 10, 'TipoVb': 0}
 {'IdMeta': 117, 'Part': PART_TOP}
+{'IdMeta': 118, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 )";
 inline constexpr std::string_view kRuleMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'Girona'}
@@ -171,6 +174,7 @@ inline constexpr std::string_view kRuleMetaflex = R"(
 {'IdMeta': 41, 'Flexio': FLX_FPLU, 'Veu': 'voltes'}
 {'IdMeta': 42, 'Flexio': FLX_MSIN, 'Veu': 'blanc'}
 {'IdMeta': 43, 'Flexio': FLX_MSIN, 'Veu': 'ens'}
+{'IdMeta': 44, 'Flexio': FLX_MPLU, 'Veu': 'anys'}
 {'IdMeta': 100, 'Flexio': 0, 'Veu': 'acabar'}
 {'IdMeta': 101, 'Flexio': 0, 'Veu': 'començar'}
 {'IdMeta': 102, 'Flexio': 0, 'Veu': 'confiar'}
@@ -188,6 +192,7 @@ inline constexpr std::string_view kRuleMetaflex = R"(
 {'IdMeta': 114, 'Flexio': 0, 'Veu': 'fer'}
 {'IdMeta': 115, 'Flexio': 0, 'Veu': 'pegar'}
 {'IdMeta': 116, 'Flexio': 0, 'Veu': 'moldre'}
+{'IdMeta': 118, 'Flexio': 0, 'Veu': 'portar'}
 )";
 // confiar governs "en"; començar takes "a" before an infinitive, and so does
 // primer.

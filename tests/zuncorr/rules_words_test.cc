@@ -129,6 +129,24 @@ TEST_F(RulesWordsTest, AComparisonThatGrowsWithAnotherIsComMes) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesWordsTest, PortarATimeAndAGerundIsFerQue) {
+  const RuleCase kCases[] = {
+      {"[porto] tres anys treballant", [] { return CoRePortarTiempo("PRI1"); }, "porto tres anys treballant ",
+       "fa tres anys que treballo", 3, 4, "fa tres anys que treballo"},
+      {"[Porta] 3 anys treballant", [] { return CoRePortarTiempo("PRI3"); }, "Porta 3 anys treballant ",
+       "Fa 3 anys que treballa", 3, 4, "Fa 3 anys que treballa"},
+      {"[portava] tres anys treballant", [] { return CoRePortarTiempo("PII3"); }, "portava tres anys treballant ",
+       "feia tres anys que treballava", 3, 4, "feia tres anys que treballava"},
+      // Another tense, no unit of time, no gerund, a pronoun on the gerund.
+      {"[portaré] tres anys treballant", [] { return CoRePortarTiempo("FS1"); }, "", "", 0, 0, ""},
+      {"[porto] tres llibres treballant", [] { return CoRePortarTiempo("PRI1"); }, "", "", 0, 0, ""},
+      {"[porto] tres anys", [] { return CoRePortarTiempo("PRI1"); }, "", "", 0, 0, ""},
+      {"[porto] tres anys treballar", [] { return CoRePortarTiempo("PRI1"); }, "", "", 0, 0, ""},
+      {"[porto] tres anys treballant-hi", [] { return CoRePortarTiempo("PRI1"); }, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(RulesWordsTest, TheHundredsTakeTheGenderOfTheNounAfterThem) {
   const RuleCase kCases[] = {
       {"[dos-cents] cases", CoReCentenars, "dos-cents ", "dues-centes", 0, 1, "dues-centes cases"},
