@@ -66,6 +66,14 @@ bool PuntDAbreviatura(std::string_view antes2, std::string_view antes3) {
 // `clase2` the word class of that one; `antes3` is the word before that.
 bool InicioDeFrase(std::string_view antes, std::string_view antes2, int clase2, std::string_view antes3 = "") {
   if (antes == "." && PuntDAbreviatura(antes2, antes3)) return false;
+  // A dash after a word, or after the question or the exclamation of a
+  // dialogue, opens or closes an aside of the same sentence (la mare —va
+  // dir ell— no hi era; —On vas? —li va preguntar): only one at the start
+  // of a line or after a point opens a sentence.
+  if ((antes == "\x96" || antes == "\x97") && !antes2.empty() &&
+      (!host::InList(antes2, kFinesDeFrase) || antes2 == "?" || antes2 == "!" || antes2 == "\x96" ||
+       antes2 == "\x97"))
+    return false;
   return host::InList(antes, kFinesDeFrase) && clase2 != host::PART_ABR && !(antes == "." && antes2 == ".");
 }
 

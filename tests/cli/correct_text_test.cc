@@ -499,6 +499,12 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // A line after the first may be a message of its own, in small letters.
       {U8(u8"El pedaç és buit.\nno s'ha pogut obrir el fitxer. la casa és gran.\n"),
        U8(u8"-:2:32: ús incorrecte de majúscules [la] -> La\n")},
+      // A dash that sets off an aside, after a word or the question of a
+      // dialogue, opens no sentence; one that opens the line does.
+      {U8(u8"—On vas tan d'hora? —li va preguntar la seva mare.\n"), ""},
+      {U8(u8"La mare —va dir ell— no hi era.\n"), ""},
+      {U8(u8"Hi ha un error a l'adreça — l'atribut no està ben formatat.\n"), ""},
+      {U8(u8"—vine aquí.\n"), U8(u8"-:1:2: ús incorrecte de majúscules [vine] -> Vine\n")},
   };
   ExpectFindings(kCapitals, {"--capitals", "yes"});
 }

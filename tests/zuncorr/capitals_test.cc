@@ -68,12 +68,18 @@ TEST_F(CapitalsTest, SentenceStartsInstitutionsAndTheLexiconsRule) {
     std::string_view proposal;  // "" when the word passes
     int palrec = host::PALREC_SI;
   } kCases[] = {
-      // A sentence starts at the start of the text and after . ? ! and a dash.
+      // A sentence starts at the start of the text and after . ? ! and a
+      // dash that opens a line or follows a point; a dash after a word or
+      // after the question of a dialogue sets off an aside.
       {"[la] casa", "La"},
       {"Fi . [la] casa", "La"},
       {"Fi ? [la] casa", "La"},
       {"Fi ! [la] casa", "La"},
-      {"Fi \x97 [la] casa", "La"},
+      {"\x97 [la] casa", "La"},
+      {"Fi . \x97 [la] casa", "La"},
+      {"Fi \x97 [la] casa", ""},
+      {"Fi ? \x96 [la] casa", ""},
+      {"Fi ! \x97 [la] casa", ""},
       {"Fi , [la] casa", ""},
       {"etc . [la] casa", ""},  // after an abbreviation's point
       {"Fi . . [la] casa", ""},  // after two points
