@@ -390,6 +390,21 @@ TEST(LearnerErrorsTest, PortarATimeAndAGerundIsTheSpanishLlevar) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, PassatGoesAfterTheDayAndAViewpointIsTakenFromSomewhere) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"El passat dilluns vaig anar a Vic.\n",
+       U8(u8"-:1:1: Locució incorrecta [El passat dilluns] -> Dilluns passat\n")},
+      {"Ho vam fer el passat any.\n", U8(u8"-:1:12: Locució incorrecta [el passat any] -> l'any passat\n")},
+      {"La passada setmana va ploure.\n",
+       U8(u8"-:1:1: Locució incorrecta [La passada setmana] -> La setmana passada\n")},
+      {"Sota el meu punt de vista, no cal.\n",
+       U8(u8"-:1:1: Locució incorrecta [Sota el meu punt de vista] -> Des del meu punt de vista\n")},
+      {"Dilluns passat vaig anar a Vic. Des del meu punt de vista, no cal.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, TheMovementOfCarsIsTransitNotTrafic) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
