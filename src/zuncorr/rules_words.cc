@@ -839,8 +839,8 @@ bool CoReQuan() {
 namespace {
 
 // The words that open the second term of a growing comparison (com més
-// llegeixes, més/menys/millor/pitjor ...).
-constexpr std::string_view kSegundoTermino[] = {"menys", "millor", "més", "pitjor"};
+// llegeixes, més/menys/millor/pitjor ...), with the Balearic manco.
+constexpr std::string_view kSegundoTermino[] = {"manco", "menys", "millor", "més", "pitjor"};
 static_assert(std::ranges::is_sorted(kSegundoTermino));
 
 // The conjunctions after which a clause opens as after a mark (i com més
@@ -854,7 +854,7 @@ bool CoReComMes() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1)) return SI;
   const std::string grado = PalabraDic(1);
-  if (grado != "més" && grado != "menys") return SI;
+  if (grado != "més" && grado != "menys" && grado != "manco") return SI;
   // The comparison opens its clause: contra after a verb is the preposition
   // (lluiten contra més enemics, més forts que ells).
   if (!SignoOFin(-1) && !InList(PalabraDic(-1), kConjuncionesDeClausula)) return SI;

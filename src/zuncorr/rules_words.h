@@ -47,8 +47,8 @@ bool CoReCuantificador();
 // quan mamà arribi), nor before a name in capitals.
 bool CoReQuan();
 
-// "quan", "quant" or "contra" before més or menys, when més, menys, millor
-// or pitjor opens the clause after the next comma of its sentence: the
+// "quan", "quant" or "contra" before més or menys (manco), when més, menys,
+// millor or pitjor opens the clause after the next comma of its sentence: the
 // comparison of two things that grow together is com més (Quan més
 // estudies, més aprens -> Com més; contra més hi penso, menys ho entenc ->
 // com més), after the Spanish cuanto más.  A clause of time stays (quan més

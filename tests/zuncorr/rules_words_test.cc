@@ -116,6 +116,7 @@ TEST_F(RulesWordsTest, AComparisonThatGrowsWithAnotherIsComMes) {
       {"[Quan] més truca , més treballa", CoReComMes, "Quan ", "Com", 0, 1, "Com més truca , més treballa"},
       {"[contra] menys treballa , millor", CoReComMes, "contra ", "com", 0, 1, "com menys treballa , millor"},
       {"[quant] més truca , menys treballa", CoReComMes, "quant ", "com", 0, 1, "com més truca , menys treballa"},
+      {"[Quan] més truca , manco treballa", CoReComMes, "Quan ", "Com", 0, 1, "Com més truca , manco treballa"},
       {"ho sé , i [quan] més truca , més treballa", CoReComMes, "quan ", "com", 0, 1,
        "ho sé , i com més truca , més treballa"},
       // A clause of time, no second term, a sentence that ends first, a
