@@ -594,6 +594,12 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // set phrases of daily life and of the news
       {"El perro ladraba sin parar.", "El gos bordava sense parar.\n"},
       {"Voy a por agua.", "Vaig a buscar aigua.\n"},
+      // solo after a verb of being or feeling is alone, elsewhere only
+      {"Me siento solo.", "Em sento sol.\n"},
+      {"Estaba solo en casa.", "Estava sol a casa.\n"},
+      {"Lo hice yo solo.", "Ho vaig fer jo sol.\n"},
+      {"Solo quiero dormir.", U8(u8"Només vull dormir.\n")},
+      {U8(u8"Está solo disponible en Linux."), U8(u8"Està només disponible en Linux.\n")},
       {"Cuando rompa a hervir, echa la pasta.", "Quan arrenqui el bull, tira la pasta.\n"},
       {"Aclararon lo ocurrido.", "Van aclarir el que ha passat.\n"},
       {U8(u8"La policía ha abierto una investigación."), U8(u8"La policia ha obert una investigació.\n")},
