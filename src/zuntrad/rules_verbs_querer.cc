@@ -52,14 +52,20 @@ bool ClauseEndsOrHowMuch() {
   return after.empty() || InWords(after, kAfterLove);
 }
 
-// "a" and a person after the verb: a word of kPersonAfterA, or a name with a
-// capital initial inside its sentence.
+// How much one loves, which may stand between the verb and its "a" (quiero
+// mucho a mi madre).
+constexpr std::string_view kHowMuch[] = {"mucho", "muchísimo", "más", "tanto"};
+static_assert(std::ranges::is_sorted(kHowMuch));
+
+// "a" and a person after the verb, or after how much: a word of
+// kPersonAfterA, or a name with a capital initial inside its sentence.
 bool PersonAfterA() {
-  if (SourceWordOnLine(1) != "a") return false;
-  const std::string person = SourceWordOnLine(2);
+  const long at = InWords(SourceWordOnLine(1), kHowMuch) ? 2 : 1;
+  if (SourceWordOnLine(at) != "a") return false;
+  const std::string person = SourceWordOnLine(at + 1);
   if (person.empty()) return false;
   if (InWords(person, kPersonAfterA)) return true;
-  return zuncorr::VerMayuscula(zungen::PalabraOri(2)) == host::TL_PRIMERAMAYUS;
+  return zuncorr::VerMayuscula(zungen::PalabraOri(at + 1)) == host::TL_PRIMERAMAYUS;
 }
 
 }  // namespace

@@ -143,6 +143,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¿Me quieres?"), {"M'estimes?"}},
       {"Os quiero mucho.", {"Us estimo molt."}},
       {"Quiero a mi madre.", {"Estimo la meva mare."}},
+      {"Quiero mucho a mi madre.", {"Estimo molt la meva mare."}},  // how much between
+      {"Quiero mucho pan.", {"Vull molt pa."}},
+      // odio where no article makes it the noun is odiar
+      {"Odio a los mosquitos.", {"Odio els mosquits."}},
+      {"El odio no sirve de nada.", {"L'odi"}},
       {"Te quiero decir algo.", {"Et vull dir"}},
       {U8(u8"Te quiero aquí."), {U8(u8"Et vull aquí.")}},
       {U8(u8"Quiero un café."), {U8(u8"Vull un cafè.")}},
