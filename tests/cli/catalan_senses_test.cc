@@ -485,7 +485,7 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // "a" before an hour tells when, after any verb; before a noun of place
 // after a verb of being somewhere it is "en", after one of going "a".
 // sobretot is sobre todo, whose todo agrees with nothing; descuidar-se is
-// olvidarse.
+// olvidarse, and the Valencian bajoca a judía.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
   ExpectCatalanTranslations({
       {"Ens trobarem a les deu.", "Nos encontraremos a las diez."},
@@ -498,6 +498,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Va ser divertit, sobretot la part final.", "Fue divertido, sobre todo la parte final."},
       {"Sobre tota la casa.", "Sobre toda la casa."},
       {U8(u8"Em descuido de l'hora."), "Me olvido de la hora."},
+      {U8(u8"Hem comprat creïlles i bajoques."), U8(u8"Hemos comprado patatas y judías.")},
   });
 }
 

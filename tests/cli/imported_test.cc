@@ -339,6 +339,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // acostarse, whose forms words/es.txt gives, is colgar-se
       {U8(u8"Dice que se acostará pronto."), {U8(u8"Diu que es colgarà aviat.")}},
       {U8(u8"Me acosté tarde."), {"Em vaig colgar tard."}},
+      // amanecer, the verb words/es.txt adds, is clarejar; the noun is alba
+      {U8(u8"Salía antes de que amaneciera."), {U8(u8"Sortia abans que claregés.")}},
+      {"Ya ha amanecido.", {"Ja ha clarejat."}},
+      {"El amanecer fue precioso.", {"L'alba va ser preciosa."}},
       // contar tells with a dative or before what is told.
       {U8(u8"Me contó que estaba enfermo."), {"Em va explicar que"}},
       {"Me lo ha contado mi vecina.", {"M'ho ha explicat"}},
