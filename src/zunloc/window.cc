@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/constants.h"
@@ -115,18 +117,21 @@ void Load(int use) {
   for (long j = 0; j <= last; ++j) {
     Empty(slots(j));
     if (j + k <= last) {
-      slots(j) = slots(j + k);
+      slots(j) = std::move(slots(j + k));
       slots(j + k) = host::LocSlot{};
     }
   }
   // The slots that still hold the following words keep their chains; a slot
   // whose word no longer stands there is passed over.
+  // The word of slot `j`, blanks aside, read once at each step.
+  const auto word_of = [&slots](long j) { return host::Trimmed(slots(j).palclave); };
   long n = 0;
   std::string w = zungen::Palabra(0);
   long j = 0;
-  while (!w.empty() && j <= last && !host::Trimmed(slots(j).palclave).empty()) {
-    while (j <= last && !host::Trimmed(slots(j).palclave).empty() && host::Trimmed(slots(j).palclave) != w) ++j;
-    if (j > last || host::Trimmed(slots(j).palclave).empty()) break;
+  while (!w.empty() && j <= last && !word_of(j).empty()) {
+    std::string_view at;
+    while (j <= last && !(at = word_of(j)).empty() && at != w) ++j;
+    if (j > last || at.empty()) break;
     ++j;
     w = zungen::Palabra(++n);
   }
