@@ -603,6 +603,10 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // set phrases of daily life and of the news
       {"El perro ladraba sin parar.", "El gos bordava sense parar.\n"},
       {"Voy a por agua.", "Vaig a buscar aigua.\n"},
+      // darse prisa is afanyar-se in the infinitive and the past too
+      {"Hay que darse prisa.", "Cal afanyar-se.\n"},
+      {"Tengo que darme prisa.", "He d'afanyar-me.\n"},
+      {U8(u8"Se dio prisa en terminar."), "Es va afanyar a acabar.\n"},
       // solo after a verb of being or feeling is alone, elsewhere only
       {"Me siento solo.", "Em sento sol.\n"},
       {"Estaba solo en casa.", "Estava sol a casa.\n"},
