@@ -67,6 +67,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Els papers plegats.", "Los papeles plegados."},  // after its noun: the participle
       {U8(u8"No t'amoïnis."), "No te preocupes."},
       {U8(u8"M'amoïna molt."), "Me preocupa mucho."},
+      // benvolgut opens a letter as estimado does
+      {"Benvolgut senyor Puig:", U8(u8"Estimado señor Puig:")},
+      {U8(u8"Benvolgudes famílies: us informem."), "Estimadas familias: os informamos."},
   });
 }
 
