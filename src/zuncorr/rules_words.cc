@@ -596,6 +596,9 @@ bool CoRePortarTiempo(std::string_view pvb) {
   if (persona.size() != 4 || zungl.paltext(0).find_first_of("-'") != std::string::npos) return SI;
   const std::string_view fa = persona.starts_with("PRI") ? "fa" : persona.starts_with("PII") ? "feia" : "";
   if (fa.empty() || SignoOFin(1)) return SI;
+  // A weak pronoun before it belongs to the gerund's verb, which the
+  // proposal would leave before fa (ho porto tres dies pensant).
+  if (!SignoOFin(-1) && PronombreDebil(PalabraDic(-1))) return SI;
   // The quantity: a number, a quantifier, uns quants.
   const std::string cantidad = PalabraDic(1);
   if (!EsCifra(cantidad) && !TieneLectura(cantidad, host::PART_DET)) return SI;

@@ -145,8 +145,8 @@ bool CoRePues();
 // que and the verb of the gerund in portar's person and tense (Porto tres
 // anys estudiant -> Fa tres anys que estudio; portàvem dues hores esperant
 // -> feia dues hores que esperàvem).  `pvb` is the person code of the form.
-// Not with a pronoun on the gerund, nor before anything but a number or a
-// quantifier, a unit of time and the gerund.
+// Not with a weak pronoun before portar or on the gerund, nor before
+// anything but a number or a quantifier, a unit of time and the gerund.
 bool CoRePortarTiempo(std::string_view pvb);
 
 // "apart", "apunt" and "enlloc" before a complement with de (de, del,

@@ -383,9 +383,10 @@ TEST(LearnerErrorsTest, PortarATimeAndAGerundIsTheSpanishLlevar) {
        "-:1:1: Error de sintaxi [Porto tres anys estudiant] -> Fa tres anys que estudio\n"},
       {U8(u8"Portàvem dues hores esperant.\n"),
        U8(u8"-:1:1: Error de sintaxi [Portàvem dues hores esperant] -> Feia dues hores que esperàvem\n")},
-      // carrying, and the compound tenses
+      // carrying, the compound tenses, a pronoun of the gerund's verb
       {"Porto tres llibres a la bossa.\n", ""},
       {"He portat tres anys estudiant.\n", ""},
+      {"Ho porto tres dies pensant.\n", ""},
   };
   ExpectFindings(kCases);
 }

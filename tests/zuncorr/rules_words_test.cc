@@ -138,12 +138,14 @@ TEST_F(RulesWordsTest, PortarATimeAndAGerundIsFerQue) {
        "Fa 3 anys que treballa", 3, 4, "Fa 3 anys que treballa"},
       {"[portava] tres anys treballant", [] { return CoRePortarTiempo("PII3"); }, "portava tres anys treballant ",
        "feia tres anys que treballava", 3, 4, "feia tres anys que treballava"},
-      // Another tense, no unit of time, no gerund, a pronoun on the gerund.
+      // Another tense, no unit of time, no gerund, a pronoun on the gerund
+      // or before portar.
       {"[portaré] tres anys treballant", [] { return CoRePortarTiempo("FS1"); }, "", "", 0, 0, ""},
       {"[porto] tres llibres treballant", [] { return CoRePortarTiempo("PRI1"); }, "", "", 0, 0, ""},
       {"[porto] tres anys", [] { return CoRePortarTiempo("PRI1"); }, "", "", 0, 0, ""},
       {"[porto] tres anys treballar", [] { return CoRePortarTiempo("PRI1"); }, "", "", 0, 0, ""},
       {"[porto] tres anys treballant-hi", [] { return CoRePortarTiempo("PRI1"); }, "", "", 0, 0, ""},
+      {"hi [porto] tres anys treballant", [] { return CoRePortarTiempo("PRI1"); }, "", "", 0, 0, ""},
   };
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
