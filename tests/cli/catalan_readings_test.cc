@@ -523,6 +523,19 @@ TEST(CatalanReadingsTest, TheConditionAfterSiAndBeingSorry) {
   });
 }
 
+// The Valencian and Balearic parèixer is parecer, and fer feina trabajar.
+TEST(CatalanReadingsTest, SeemingAndWorkingAsTheIslandsAndValenciaSayIt) {
+  ExpectCatalanTranslations({
+      {U8(u8"Me pareix que plourà."), U8(u8"Me parece que lloverá.")},
+      {U8(u8"Pareix que sí."), U8(u8"Parece que sí.")},
+      {"Pareixen cansats.", "Parecen cansados."},
+      {"Sa meva mare fa feina a s'hospital.", "Mi madre trabaja en el hospital."},
+      {"Faig feina a una botiga.", "Trabajo en una tienda."},
+      {"Estan fent feina.", U8(u8"Están trabajando.")},
+      {"No tinc feina.", "No tengo trabajo."},
+  });
+}
+
 // Right after the conjunction si a form that spells a verb and a noun is
 // the verb of the condition; an adverb stays the adverb, and si after an
 // article is the noun.
