@@ -625,6 +625,8 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Recoge el dinero.", "Recull els diners.\n"},  // recull the verb, though a noun too
       // basura is the plural escombraries, its article too, never elided
       {"Saca la basura.", "Treu les escombraries.\n"},
+      {"Baja la basura.", "Baixa les escombraries.\n"},  // baja, tira: nouns too
+      {"Tira la basura.", "Tira les escombraries.\n"},
       {"Echa la basura al contenedor.", "Tira les escombraries al contenidor.\n"},
       {"Recoge toda la basura.", "Recull totes les escombraries.\n"},
       {"El olor de la basura.", "L'olor de les escombraries.\n"},
