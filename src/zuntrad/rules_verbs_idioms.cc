@@ -191,9 +191,10 @@ bool Tells(std::string_view persona, std::string_view pro) {
 // of the speaker's or the listener's, joined after it or before it, then
 // when the call is to come or the end of the sentence (llámame mañana:
 // truca'm demà; te llamo luego: et truco després; llámame si quieres: truca'm
-// si vols), and a la puerta, al timbre after it (llaman a la puerta: truquen
-// a la porta).  A pronoun of the subject's own person is llamarse's, which
-// names (me llamo Juan), and a word after the pronoun that is none of those
+// si vols; te llamo y quedamos: et truco i quedem), and a la puerta, al
+// timbre after it (llaman a la puerta: truquen a la porta).  A pronoun of
+// the subject's own person is llamarse's, which names (me llamo Juan), and
+// a word after the pronoun that is none of those
 // may be the name it gives (llámame Juan); the third person is left to the
 // dictionary's cridar but where it gives a name (GivesOwnName), and for the
 // Spanish le, les, whose person the call is to as well (le llamaré mañana:
@@ -205,6 +206,7 @@ constexpr const auto& kCalledJoined = kSpanishFirstAndSecondPersons;
 constexpr std::string_view kCalledBefore[] = {"em", "ens", "et", "m'", "me", "nos", "os", "t'", "te", "us"};
 constexpr std::string_view kWhenCalled[] = {
     ",", ".", "?", "ahora", "cuando", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más", "pronto", "si",
+    "y",
 };
 constexpr std::string_view kDoors[] = {"puerta", "timbre"};
 static_assert(std::ranges::is_sorted(kCalledBefore));

@@ -210,6 +210,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // name given or a call to come is still cridar
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
       {"Te llamo luego.", {U8(u8"Et truco després.")}},
+      {"Vale, te llamo y quedamos.", {"et truco i quedem."}},
       {U8(u8"Llamé a la policía."), {"Vaig trucar a la policia."}},  // a service, a number
       {"Llamaron a los bomberos.", {"Van trucar als bombers."}},
       {"Llama al 112.", {"Truca al 112."}},
