@@ -536,6 +536,15 @@ TEST(CatalanReadingsTest, SeemingAndWorkingAsTheIslandsAndValenciaSayIt) {
   });
 }
 
+// adonar-se, to realise, is the pronominal percatarse, its que taking de.
+TEST(CatalanReadingsTest, RealisingIsPercatarse) {
+  ExpectCatalanTranslations({
+      {"M'he adonat que no tenia les claus.", U8(u8"Me he percatado de que no tenía las claves.")},
+      {"No me n'havia adonat.", U8(u8"No me había percatado.")},
+      {"Es va adonar de l'error.", U8(u8"Se percató del error.")},
+  });
+}
+
 // Right after the conjunction si a form that spells a verb and a noun is
 // the verb of the condition; an adverb stays the adverb, and si after an
 // article is the noun.
