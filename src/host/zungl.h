@@ -340,6 +340,10 @@ struct Zungl {
   int sustfrfin = 0;        // offset of the run's last word from the current one
   int sustfrnumpals = 0;    // words in the run
   std::string sustfrcorr;   // replacement text, "" when none
+  // The word-list place of the first word of the set phrase of more than
+  // one word that translating from Catalan has just written, whose last
+  // word is the current one; -1 when the current word ends none.
+  long tri_phrase_first = -1;
   // Weak-pronoun registers, set by the pronoun check.
   int prpos = 0;            // position class of the group examined (a PR_ code)
   std::string prpron;       // the group examined, as written, trimmed

@@ -1,5 +1,7 @@
 #include "zunloc/window.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -31,14 +34,15 @@ void Empty(host::LocSlot& slot) {
 // The two record sets of a load, opened when the first slot is looked up.
 class Tables {
  public:
-  // The chain of the rows marked `use` of the source entry of `word`, or 0.
-  int Chain(std::string_view word, int use) {
+  // The chain of the rows marked `use` of the source entry of `word`, or 0;
+  // `opening` tells a word that opens its sentence.
+  int Chain(std::string_view word, int use, bool opening) {
     // The word as written (a proper noun), else in lower case (a capital
     // that begins a sentence).
     const std::string written = host::Trim(word);
     int head = 0;
     int last = 0;
-    for (const host::locfrase& parsed : Entries(written, use)) {
+    for (const host::locfrase& parsed : Entries(written, use, opening)) {
       const int i = TrLocPonFrase(parsed);
       // An entry whose words came out empty stays free and out of the
       // chain: the next entry parsed takes its record.
@@ -53,20 +57,21 @@ class Tables {
  private:
   // The parsed entries of the rows marked `use` of the source entry of
   // `written`, kept in zungl.caches while both tables are only read.
-  const std::vector<host::locfrase>& Entries(const std::string& written, int use) {
+  const std::vector<host::locfrase>& Entries(const std::string& written, int use, bool opening) {
     host::Caches& caches = zungl.caches;
     Db* const forms = zungl.bd_oriflex_VeuOri;
     Db* const phrases = zungl.bd_frfetes_IdOri;
     if (!caches.seekable.contains(forms) || !caches.seekable.contains(phrases)) {
-      read_ = Read(written, use);
+      read_ = Read(written, use, opening);
       return read_;
     }
     std::string key(reinterpret_cast<const char*>(&forms), sizeof forms);
     key.append(reinterpret_cast<const char*>(&phrases), sizeof phrases);
     key += static_cast<char>(use);
+    key += opening ? '1' : '0';
     key += written;
     if (const auto it = caches.phrase_entries.find(key); it != caches.phrase_entries.end()) return it->second;
-    std::vector<host::locfrase> entries = Read(written, use);
+    std::vector<host::locfrase> entries = Read(written, use, opening);
     if (caches.phrase_entries.size() >= host::Caches::kMaxWords ||
         caches.phrase_entry_count + entries.size() > host::Caches::kMaxPhraseEntries) {
       caches.phrase_entries.clear();
@@ -76,26 +81,38 @@ class Tables {
     return host::Keep(caches.phrase_entries, key, std::move(entries));
   }
 
-  std::vector<host::locfrase> Read(const std::string& written, int use) {
+  std::vector<host::locfrase> Read(const std::string& written, int use, bool opening) {
     if (!forms_) {
       forms_ = &*kept_forms_.emplace("Load forms", zungl.bd_oriflex_VeuOri);
       phrases_ = &*kept_phrases_.emplace("Load phrases", zungl.bd_frfetes_IdOri);
     }
     std::vector<host::locfrase> entries;
     forms_->Seek({written});
-    if (!zungen::Found(*forms_)) {
-      const std::string lower = host::LCase(written);
-      if (lower == written) return entries;
-      forms_->Seek({lower});
-      if (!zungen::Found(*forms_)) return entries;
-    }
-    phrases_->Select({(*forms_)("IdOri")});
+    const bool as_written = zungen::Found(*forms_);
+    const host::Value entry = as_written ? (*forms_)("IdOri") : host::Value();
+    if (as_written) Append(entry, use, entries);
+    // A word whose capital is its sentence's, or written all in capitals,
+    // is also the word in small letters, whose phrases follow those of a
+    // name it spells (Al capdavall: the phrases of al after those of the
+    // name Al); inside a sentence an initial capital is the name's (Python,
+    // Shell, Lisp).
+    const std::string lower = host::LCase(written);
+    const bool capitals = written.size() > 1 && host::UCase(written) == written;
+    if (lower == written || (as_written && !opening && !capitals)) return entries;
+    forms_->Seek({lower});
+    if (zungen::Found(*forms_) && (!as_written || (*forms_)("IdOri") != entry)) Append((*forms_)("IdOri"), use, entries);
+    return entries;
+  }
+
+  // The entries of the rows marked `use` of the source entry `entry`, after
+  // `entries`.
+  void Append(const host::Value& entry, int use, std::vector<host::locfrase>& entries) {
+    phrases_->Select({entry});
     for (const host::Row& row : phrases_->t) {
       if (row.At("TradCorr") != host::Value(use)) continue;
       entries.push_back(TrLocLeeFrase(row.At("FrOri").Text(), row.At("FrMeta").Text()));
     }
     phrases_->t.clear();
-    return entries;
   }
 
   std::optional<zungen::KeptRSet> kept_forms_, kept_phrases_;
@@ -103,6 +120,18 @@ class Tables {
   zungen::RSet* phrases_ = nullptr;
   std::vector<host::locfrase> read_;  // the entries read when none are kept
 };
+
+// The marks after which a word opens a sentence, as words of their own.
+constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?", "¡", "«", "¿"};
+
+// The word `n` places from the cursor opens its sentence: it opens the text
+// or its line, or a mark that ends a sentence, opens a question or an
+// exclamation or a quotation stands before it.
+bool OpensSentenceAt(long n) {
+  const std::string before = zungen::Palabra(n - 1);
+  return before.empty() || host::LineEndAfter(n - 1) ||
+         std::ranges::find(kSentenceEnds, std::string_view(before)) != std::end(kSentenceEnds);
+}
 
 void Load(int use) {
   host::BoundedArray<host::LocSlot>& slots = zungl.locpals;
@@ -140,7 +169,7 @@ void Load(int use) {
     host::LocSlot& slot = slots(j);
     Empty(slot);  // its chain would be lost otherwise
     slot.palclave = w;
-    if (!host::Trimmed(w).empty()) slot.primerafrase = tables.Chain(w, use);
+    if (!host::Trimmed(w).empty()) slot.primerafrase = tables.Chain(w, use, OpensSentenceAt(n));
     w = zungen::Palabra(++n);
   }
 }

@@ -835,6 +835,12 @@ void Tr2iCuantificadorDe() {
     gender = word.gender;
     plural = word.plural;
   }
+  // A noun of both genders (turista) keeps the gender the quantifier was
+  // written in (molts de turistes: muchos turistas).
+  if (gender == Gender::kBoth) {
+    const std::string written = host::LCase(zungl.paltext(-2));
+    gender = written == q->feminine || written == q->feminine_plural ? Gender::kFeminine : Gender::kMasculine;
+  }
   if (gender != Gender::kMasculine && gender != Gender::kFeminine) return;
   const bool feminine = gender == Gender::kFeminine;
   const std::string_view form = plural ? (feminine ? q->feminine_plural : q->masculine_plural)

@@ -5,6 +5,7 @@
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/verb_analysis.h"
@@ -52,9 +53,27 @@ bool BeforeCoordinatedAdverb() {
          Ending(zungl.paltext(0), 5) == "mente";
 }
 
+// A set phrase of more than one word just written, whose last word is the
+// current one, opens with a noun that the rules never reached: the
+// determiner before it takes its gender (el full de paper: la hoja de
+// papel, not el hoja).  The cursor ends where it stood.
+void AgreePhraseHead() {
+  const long first = zungl.tri_phrase_first;
+  zungl.tri_phrase_first = -1;
+  if (first < 0 || first >= host::lspals.ipa) return;
+  const long from_end = host::lspals.ipa - static_cast<long>(host::lspals.colTx.size());
+  zungen::DamePalabra(first - host::lspals.ipa);
+  zuncorr::CoInfCompl();
+  if (Recognition() == host::PALREC_SI) Tr2iConcordArticulo();
+  host::lspals.ipa = from_end + static_cast<long>(host::lspals.colTx.size());
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
 }  // namespace
 
 void Trad2i() {
+  AgreePhraseHead();
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
   // The checker's recognition reads a conjugated Spanish verb only where it

@@ -223,6 +223,7 @@ void StepFrHechas() {
   if (zunloc::TrLocAnalisis()) {
     _TriTrad_estado = host::TR_OTRAPAL;
     SetPhraseMood(first, verb);
+    if (first < lspals.ipa) zungl.tri_phrase_first = first;
   }
 }
 
@@ -311,6 +312,7 @@ bool StepOtraPal() {
   // is kept as its distance from the end of the list.
   const long from_end = lspals.ipa - (WordCount() - 1);
   if (late.Trad2i.bound()) late.Trad2i();
+  zungl.tri_phrase_first = -1;
   lspals.ipa = from_end + (WordCount() - 1);
   if (!zungen::DamePalabra(1)) return NO;
   TakeWord(true);
@@ -322,6 +324,7 @@ bool StepOtraPal() {
 bool TriTrad(int modo) {
   if (modo == host::TR_RESET) {
     _TriTrad_estado = host::TR_INICIO;
+    zungl.tri_phrase_first = -1;
     _TriReVaigEtc_pasado = {};
     _TriReHi_auxiliar = -1;
     return SI;

@@ -704,11 +704,13 @@ bool TriReEsArticle() {
   if (!NounOfGenderAfter(false, std::nullopt)) return TriRePalDu();
   // A noun that is an adjective too may be what "és" written without its
   // accent says of a noun before it (el camp es present: el campo está
-  // presente): the article only after a verb or a preposition, or opening
-  // the sentence (va venir es nin; Es nin juga).
+  // presente): the article only after a verb, a preposition or a
+  // conjunction, or opening the sentence (va venir es nin; Es nin juga; sa
+  // mare i es nins).
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
   const bool verb_before = before == host::PART_VERB || SpanishVerb(host::LCase(zungl.paldic(-1))).verb;
-  if (Low(CatalanWord(1).part) != host::PART_SUBS && !verb_before && before != host::PART_PREP && !OpensSentence())
+  if (Low(CatalanWord(1).part) != host::PART_SUBS && !verb_before && before != host::PART_PREP &&
+      before != host::PART_CONJ && !OpensSentence())
     return TriRePalDu();
   WriteInCase(Plural(CatalanWord(1).flexio) ? "los" : "el", zungl.infcomplact.tipoletra);
   return SI;

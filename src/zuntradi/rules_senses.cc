@@ -180,13 +180,15 @@ bool TriReClau() { return SenseOnTheLine(KeyDataWordAt, DoorWordAt, "claus", "ll
 namespace {
 
 // The Catalan words that set a camí in the country: the places it goes
-// through and to, its turns, and the going (as infinitives, which the
-// verbs' forms are read back to).  Not anar, whose forms make the past of
-// other verbs (es van deixar), nor camp, a field of data too.
+// through and to, its turns, the going (as infinitives, which the verbs'
+// forms are read back to) and the one who sees it (veig el camí).  Not
+// anar, whose forms make the past of other verbs (es van deixar), nor camp,
+// a field of data too.
 constexpr std::string_view kWayWords[] = {
-    "arribar", "bosc",  "bosquet", "caminar",  "carretera", "córrer", "drecera", "escola", "font",
-    "mar",     "masia", "mig",     "muntanya", "muntanyes", "passejar", "poble",  "pobles", "prat",
-    "revolt",  "riera", "riu",     "rius",     "tomb",      "vall",     "viatge"};
+    "arribar", "bosc", "bosquet", "caminar", "carretera", "casa", "ciutat", "cotxe", "córrer", "drecera",
+    "escola", "estació", "excursió", "font", "mar", "masia", "mig", "muntanya", "muntanyes", "passejar",
+    "platja", "poble", "pobles", "prat", "revolt", "riera", "riu", "rius", "sender", "tomb", "vall", "veig",
+    "viatge"};
 static_assert(std::ranges::is_sorted(kWayWords));
 
 // The Catalan words that keep the path of a file on its line.
@@ -195,7 +197,9 @@ constexpr std::string_view kPathWords[] = {"absolut", "directori", "directoris",
 static_assert(std::ranges::is_sorted(kPathWords));
 
 bool WayWordAt(long k) {
-  const std::string word = CatalanAt(k);
+  // Without the article elided before it (l'estació: estació).
+  std::string word = CatalanAt(k);
+  if (const auto apostrophe = word.find('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
   return host::InList(word, kWayWords) || host::InList(InfinitiveOf(word), kWayWords);
 }
 

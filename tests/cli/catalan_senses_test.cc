@@ -293,6 +293,9 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
   ExpectCatalanTranslations({
       {U8(u8"Vam caminar pel camí del bosc."), "Anduvimos por el camino del bosque."},
       {U8(u8"Els camins del poble."), "Los caminos del pueblo."},
+      {U8(u8"Veig el camí que puja a la muntanya."), U8(u8"Veo el camino que sube a la montaña.")},
+      {U8(u8"Veig el camí."), "Veo el camino."},
+      {U8(u8"No hi ha cap camí cap a l'estació."), U8(u8"No hay ningún camino hacia la estación.")},
       {U8(u8"El camí complet del fitxer."), "La ruta completa del fichero."},
       {U8(u8"camí no vàlid"), U8(u8"ruta no válida")},
       {U8(u8"La pallissa és plena de palla."), U8(u8"El pajar está lleno de paja.")},
@@ -352,7 +355,16 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {"Jo tenc fam.", "Yo tengo hambre."},
       {U8(u8"Idò, què hi farem?"), U8(u8"Pues, ¿qué haremos?")},
       {U8(u8"Un al·lot molt xerrador."), U8(u8"Un muchacho muy charlatán.")},
-      {U8(u8"Es padrí m'ha duit un regal."), "El padrino me ha llevado un regalo."},
+      // padrí and padrina after the article of the islands are the
+      // grandparents; with the possessive the dictionary's godparent stays
+      {U8(u8"Es padrí m'ha duit un regal."), "El abuelo me ha llevado un regalo."},
+      {"Sa padrina fa coca.", "La abuela hace coca."},
+      {U8(u8"Ses padrines xerren a la plaça."), "Las abuelas charlan en la plaza."},
+      {U8(u8"El meu padrí de bateig."), "Mi padrino de bautizo."},
+      // es after a conjunction, before a noun that is an adjective too
+      {"La mare i es nins han anat a la platja.", U8(u8"La madre y los niños han ido a la playa.")},
+      // molts de before a noun of both genders
+      {"Hi ha molts de turistes.", "Hay muchos turistas."},
       {"Aquest horabaixa farem una passejada.", "Esta tarde daremos un paseo."},
       // ca before a possessive is the house
       {U8(u8"Quan arribaràs a ca nostra?"), U8(u8"¿Cuándo llegarás a nuestra casa?")},
@@ -391,6 +403,7 @@ TEST(CatalanSensesTest, ProverbsAreTheSpanishOnes) {
       {"Ja ho diu el refrany: qui matina fa farina.", U8(u8"Ya lo dice el refrán: a quien madruga, Dios le ayuda.")},
       {U8(u8"Val més un boig conegut que un savi per conèixer."), U8(u8"Más vale malo conocido que bueno por conocer.")},
       {"De mica en mica s'omple la pica.", "Poco a poco se va lejos."},
+      {U8(u8"Val més tard que mai."), U8(u8"Más vale tarde que nunca.")},
       {"De mica en mica.", "Poco a poco."},
       {"Qui no s'arrisca no pisa vellut.", "Quien no se arriesga no pasa la mar."},
   });
@@ -502,6 +515,44 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Sobre tota la casa.", "Sobre toda la casa."},
       {U8(u8"Em descuido de l'hora."), "Me olvido de la hora."},
       {U8(u8"Hem comprat creïlles i bajoques."), U8(u8"Hemos comprado patatas y judías.")},
+  });
+}
+
+// A set phrase that opens with its noun gives the determiner before it the
+// Spanish noun's gender (el full de paper: la hoja de papel); set phrases
+// of speech Spanish says with other words than the Catalan ones: fer nosa
+// is estorbar in fer's person and tense, del costat closing its noun
+// phrase de al lado, banda a side or a part in its phrases, bon dia the
+// greeting but for a good day, tant se val da igual.
+TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
+  ExpectCatalanTranslations({
+      {U8(u8"El full de paper és blanc."), "La hoja de papel es blanca."},
+      {U8(u8"Dóna'm un full de paper."), "Dame una hoja de papel."},
+      {"Els fulls de paper.", "Las hojas de papel."},
+      {"Del full de paper.", "De la hoja de papel."},
+      {"Aquest moble fa nosa.", "Este mueble estorba."},
+      {"No vull fer nosa.", "No quiero estorbar."},
+      {"Aquelles caixes ens feien nosa.", "Aquellas cajas nos estorbaban."},
+      {"Ahir va fer nosa.", U8(u8"Ayer estorbó.")},
+      {"Vam anar a un bar del costat.", "Fuimos a un bar de al lado."},
+      {U8(u8"La casa del costat és buida."), U8(u8"La casa de al lado está vacía.")},
+      {"Del costat esquerre.", "Del lado izquierdo."},
+      {U8(u8"D'altra banda, no ho sé."), U8(u8"De otra parte, no lo sé.")},
+      {U8(u8"D'una banda, sí."), U8(u8"De una parte, sí.")},
+      {"Viu a l'altra banda del riu.", U8(u8"Vive al otro lado del río.")},
+      {U8(u8"A banda d'això, no hi ha res."), "Aparte de esto, no hay nada."},
+      {"Ho hem deixat de banda.", "Lo hemos dejado de lado."},
+      {U8(u8"Toca en una banda de música."), U8(u8"Toca en una banda de música.")},
+      {"Bon dia, Joan.", U8(u8"Buenos días, Joan.")},
+      {"Que tinguis un bon dia.", U8(u8"Que tengas un buen día.")},
+      {"Avui fa bon dia.", U8(u8"Hoy hace buen día.")},
+      {"Tant se val.", "Da igual."},
+      {"Tant me fa el que pensis.", "Me da igual lo que pienses."},
+      {U8(u8"Això no té ni cap ni peus."), "Esto no tiene ni pies ni cabeza."},
+      {U8(u8"Em fa l'efecte que plourà."), U8(u8"Me da la impresión de que lloverá.")},
+      {"Al capdavall, tothom hi guanya.", "Al fin y al cabo, todo el mundo gana."},
+      {"Estic mort de son.", U8(u8"Estoy muerto de sueño.")},
+      {"La mort de l'avi.", "La muerte del abuelo."},
   });
 }
 

@@ -24,7 +24,7 @@ constexpr std::string_view kVbModVal = R"(
 // The Spanish forms, in IdOri order.
 constexpr std::string_view kForms[] = {"andar", "pie",  "página", "sin",     "embargo", "vez",
                                        "cuando", "base", "a",      "de",      "ciento",  "nota",
-                                       "estados", "unidos", "más", "en", "doncs", "Madrid"};
+                                       "estados", "unidos", "más", "en", "doncs", "Madrid", "Base"};
 
 constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 1, 'IdOri': 1, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}

@@ -8,7 +8,8 @@
 //
 // Spanish forms (IdOri): andar 1 (a verb of model 1), pie 2, página 3, sin 4,
 // embargo 5, vez 6, cuando 7, base 8, a 9, de 10, ciento 11, nota 12,
-// estados 13, unidos 14, más 15, en 16, doncs 17, Madrid 18 (a proper noun).
+// estados 13, unidos 14, más 15, en 16, doncs 17, Madrid 18 (a proper noun),
+// Base 19 (a proper noun that base spells with a capital).
 // Catalan lemmas: caminar (verb, model 1: camina is PRI3, caminava IMI3),
 // home (PART_SUBSPERS), casa (PART_SUBS).
 #pragma once

@@ -121,6 +121,26 @@ TEST_F(WindowTest, ProperNounIsLookedUpAsWritten) {
   EXPECT_EQ("la:; Comunidad:; de:; Madrid: Comunidad de Madrid; :", Window());
 }
 
+// A word whose capital is its sentence's, or written all in capitals, is
+// also looked up in small letters, after the name it spells; inside a
+// sentence an initial capital is the name's.
+TEST_F(WindowTest, ACapitalThatOpensASentenceAlsoGivesTheWordInSmallLetters) {
+  Build("{'Clau': 'Base', 'FrOri': 'Base Aérea', 'FrMeta': 'Base Aèria', 'TradCorr': LOC_TRAD}\n"
+        "{'Clau': 'base', 'FrOri': 'base de datos', 'FrMeta': 'base de dades', 'TradCorr': LOC_TRAD}\n");
+  const auto window = [this](std::string_view text) {
+    zungl.EmptyLocutions();
+    Load(text);
+    TrLocCarga();
+    return Window();
+  };
+  const std::string both = "Base: Base Aérea | base de datos";
+  EXPECT_EQ(both + "; de:; :; :; :", window("[Base] de"));         // the text's first word
+  EXPECT_EQ("fin:; .:; " + both + "; de:; :", window("[fin] . Base de"));  // after a full stop
+  EXPECT_EQ("en:; Base: Base Aérea; de:; :; :", window("[en] Base de"));  // inside the sentence
+  EXPECT_EQ("en:; base: base de datos; de:; :; :", window("[en] base de"));
+  EXPECT_EQ("en:; BASE: Base Aérea | base de datos; DE:; :; :", window("[en] BASE DE"));  // capitals say nothing
+}
+
 TEST_F(WindowTest, TextRewrittenAheadIsPassedOver) {
   Build(kPhrases);
   Load("[nota] a pie de página");
