@@ -59,8 +59,11 @@ constexpr std::string_view kCopulas[] = {"estar", "parecer", "ser"};
 // The auxiliaries and copulas of rule 1.
 constexpr std::string_view kAuxiliaries[] = {"estar", "haber", "parecer", "ser"};
 // The adverbs of degree, which grade an adjective and never a verb form
-// (molt dolent: muy malo, not muy doliendo).
-constexpr std::string_view kDegree[] = {"muy", "tan"};
+// (molt dolent: muy malo, not muy doliendo), and the comparatives, which
+// before a word that is a noun and a participle count the noun (més
+// llibertat: más libertad, not más libertado).  In byte order of the code
+// page (más after muy).
+constexpr std::string_view kDegree[] = {"menos", "muy", "más", "tan"};
 // The verb of the progressive, which takes a gerund rather than an adjective
 // in -nte (s'està sortint: se está saliendo, not saliente).
 constexpr std::string_view kProgressive[] = {"estar"};

@@ -556,4 +556,31 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
   });
 }
 
+// Words that spell another word's form: cau is caure's but after a
+// determiner or a preposition, where it is the cache; a -tat noun that is
+// also a participle is the noun after més or menys; de nou before a plural
+// counts; vora before an article after a verb or a noun is beside; and set
+// phrases that the open ones lack in some forms (tenir ganes que, the
+// periphrastic past of trobar a faltar).
+TEST(CatalanSensesTest, WordsThatSpellAnotherWordsForm) {
+  ExpectCatalanTranslations({
+      {U8(u8"Aquell noi em cau molt bé."), "Aquel chico me cae muy bien."},
+      {"El got cau a terra.", "El vaso cae al suelo."},
+      {"Desbordament del cau temporal.", U8(u8"Desbordamiento del caché temporal.")},
+      {U8(u8"Amb més llibertat."), U8(u8"Con más libertad.")},
+      {U8(u8"Té menys capacitat."), "Tiene menos capacidad."},
+      {U8(u8"Els més utilitzats."), U8(u8"Los más utilizados.")},
+      {"Un castell de nou pisos.", "Un castillo de nueve pisos."},
+      {U8(u8"Definició de nou mapa."), U8(u8"Definición de nuevo mapa.")},
+      {"Ho farem de nou.", "Lo haremos de nuevo."},
+      {"Seiem vora el foc.", "Nos sentamos junto al fuego."},
+      {"Una casa vora el mar.", "Una casa junto al mar."},
+      {"La vora del riu.", U8(u8"El borde del río.")},
+      {U8(u8"Tinc ganes que arribi l'estiu."), "Tengo ganas de que llegue el verano."},
+      {U8(u8"Tenia ganes de veure't."), U8(u8"Tenía ganas de verte.")},
+      {U8(u8"Vaig trobar a faltar la meva família."), U8(u8"Eché de menos a mi familia.")},
+      {"Et trobo a faltar.", "Te echo de menos."},
+  });
+}
+
 }  // namespace
