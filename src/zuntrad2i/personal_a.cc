@@ -28,6 +28,8 @@ namespace {
 using host::zungl;
 
 constexpr std::string_view kPersonalClass = "vi1";
+// The rule class of the first names.
+constexpr std::string_view kFirstNameClass = "ant";
 constexpr std::string_view kQue = "que";
 // The articles the rule knows without a look-up (los and las are no
 // articles a look-up might miss: they are also pronouns).
@@ -84,6 +86,12 @@ int NextWordClass(bool spanish) {
   // name spelt like it, not to the word (veig la vall, vull la pau: the
   // place Vall and the name Pau are no object here).
   if (LowByte(part) == host::PART_NOMPR && zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_TODOMINUS) return 0;
+  // A place whose name is a first name too, written with its capital after
+  // the article, is the person (veig la Núria: veo a Nuria; the place is
+  // la vall de Núria).
+  if (LowByte(part) == host::PART_TOP && zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS &&
+      zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), kFirstNameClass))
+    return host::PART_NOMPR;
   if (part != 0 || zungl.paltext(1) == zungl.paldic(1)) return part;
   return zuntrad::TrPart(zungl.paltext(1), 0).part;
 }

@@ -213,6 +213,11 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Busca en Google.", "Busca en Google."},
       {"Penso en Joan.", "Pienso en Joan."},
       {"Saluda tothom.", "Saluda a todo el mundo."},
+      // a first name that also names a place, after the article, is the
+      // person
+      {U8(u8"Vaig veure la Núria ahir."), "Vi a Nuria ayer."},
+      {U8(u8"Visito la vall de Núria."), "Visito el valle de Nuria."},
+      {"Visito Girona.", "Visito Girona."},
       // the a goes before todo that opens the noun phrase
       {"Convido tots els meus amics.", "Invito a todos mis amigos."},
       {U8(u8"Vaig ajudar tots els veïns."), U8(u8"Ayudé a todos los vecinos.")},
