@@ -8,6 +8,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/frame.h"
@@ -272,12 +273,27 @@ bool FramesTheSentence() {
   return false;
 }
 
+// The Spanish verbs of going whose "a" before an infinitive makes the "a"
+// after that infinitive the going's too (se'n va a viure a Barcelona: se
+// va a vivir a Barcelona; ve a treballar a l'oficina: viene a trabajar a la
+// oficina).
+constexpr std::string_view kGoingVerbs[] = {"ir", "venir"};
+static_assert(std::ranges::is_sorted(kGoingVerbs));
+
 }  // namespace
+
+bool InfinitiveAfterGoing() {
+  const VerbReading before = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  if (!before.verb || before.persona != host::VB_INF || host::LCase(zungl.paldic(-2)) != "a") return false;
+  const VerbReading going = SpanishVerb(host::LCase(zuncorr::PalabraDic(-3)));
+  return going.verb && host::InList(host::LCase(going.infinitive), kGoingVerbs);
+}
 
 bool WhereSomethingIs(bool in_a_container) {
   // A program's messages stand one to a line, often with no mark at the
   // end: a line opens a clause whatever the line before ends with.
   if (host::LineEndAfter(-1)) return !DativeAhead();
+  if (InfinitiveAfterGoing()) return false;
   VerbReading before = SpanishVerb(zungl.paldic(-1));
   // A participle after a determiner is a noun too (el contenido: the
   // participle of contener).

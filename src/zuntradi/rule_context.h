@@ -61,6 +61,11 @@ bool AdverbBefore();
 // the Catalan dictionary holds as an adverb.
 bool FromCatalanAdverb(long k);
 
+// The Spanish word before the cursor's "a" is an infinitive after "a" and a
+// verb of going, ir or venir: the "a" says where one goes (se'n va a viure a
+// Barcelona: se va a vivir a Barcelona).
+bool InfinitiveAfterGoing();
+
 // "a" or "al" at the cursor may say where something is: after a verb that
 // is not one of going somewhere (marked "vpa"), also with an adverb
 // between, or at the start of the text, of a line or of a clause (after a

@@ -225,6 +225,7 @@ bool TriReA() {
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   // After a verb that takes "en" (tardó en venir, vive en la ciudad), also
   // with an adverb between, and after a click (haced clic en la barra).
+  if (InfinitiveAfterGoing()) return JoinsTheArticle(tipoletra);
   if (TakesEn(before) || (TakesEn(two_before) && AdverbBefore()) || AfterAClick()) {
     WriteInCase("en", tipoletra);
     return SI;

@@ -511,6 +511,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Vam dinar a la masia.", U8(u8"Comimos en la masía.")},
       {"Ho he llegit a la revista.", U8(u8"Lo he leído en la revista.")},
       {"Vaig al riu.", U8(u8"Voy al río.")},
+      // after an infinitive that a verb of going takes, where one goes
+      {U8(u8"Se'n va a viure a Barcelona."), "Se va a vivir a Barcelona."},
+      {"Va a viure al poble.", "Va a vivir al pueblo."},
+      {"Van a dinar al restaurant.", "Van a comer al restaurante."},
+      {U8(u8"Tornarà a viure a Girona."), U8(u8"Volverá a vivir en Girona.")},  // tornar a: again
       {"Va ser divertit, sobretot la part final.", "Fue divertido, sobre todo la parte final."},
       {"Sobre tota la casa.", "Sobre toda la casa."},
       {U8(u8"Em descuido de l'hora."), "Me olvido de la hora."},
