@@ -344,6 +344,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Salía antes de que amaneciera."), {U8(u8"Sortia abans que claregés.")}},
       {"Ya ha amanecido.", {"Ja ha clarejat."}},
       {"El amanecer fue precioso.", {"L'alba va ser preciosa."}},
+      // daño done to a thing is dany, a person's hurt mal; trasero is
+      // posterior
+      {U8(u8"Los daños materiales son graves."), {"Els danys materials"}},
+      {U8(u8"Me has hecho daño."), {"M'has fet mal."}},
+      {"Retire la tapa trasera.", {"Retiri la tapa posterior."}},
       // contar tells with a dative or before what is told.
       {U8(u8"Me contó que estaba enfermo."), {"Em va explicar que"}},
       {"Me lo ha contado mi vecina.", {"M'ho ha explicat"}},
