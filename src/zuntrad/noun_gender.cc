@@ -124,9 +124,19 @@ constexpr std::string_view kDegreeAdverbs[] = {"bastante", "bien", "demasiado", 
 constexpr std::string_view kFeminineObjects[] = {"la", "las"};
 static_assert(std::ranges::is_sorted(kDegreeAdverbs) && std::ranges::is_sorted(kFeminineObjects));
 
+// The place of the Spanish word before the verb `verb` at `k`, at most three
+// places back: the words the translation wrote for the verb's one (la vaig
+// trobar, es va servir) are stepped over.
+long BeforeTheVerb(long k, const std::string& verb) {
+  long before = k - 1;
+  while (before > k - 4 && !host::LineEndAfter(before) &&
+         (zungen::PalabraOri(before).empty() || host::LCase(zungen::PalabraOri(before)) == verb))
+    --before;
+  return before;
+}
+
 // The Spanish word `k` places from the cursor is a verb form with la or las
-// attached (sírvela, tómalas) or just before it (la encontré).  The words
-// the translation wrote for the verb's one (la vaig trobar) are stepped over.
+// attached (sírvela, tómalas) or just before it (la encontré).
 bool VerbOfAFeminineObject(long k) {
   const std::string verb = host::LCase(zungen::PalabraOri(k));
   if (verb.empty()) return false;
@@ -135,27 +145,20 @@ bool VerbOfAFeminineObject(long k) {
     return std::ranges::any_of(kFeminineObjects, [&](std::string_view p) { return verb.ends_with(p); });
   zungen::ByRef reading;
   if (!TrEsVb(verb, reading.a({"", 0, 0, 0, ""}))) return false;
-  long before = k - 1;
-  while (before > k - 4 && !host::LineEndAfter(before) &&
-         (zungen::PalabraOri(before).empty() || host::LCase(zungen::PalabraOri(before)) == verb))
-    --before;
+  const long before = BeforeTheVerb(k, verb);
   return !host::LineEndAfter(before) && host::InList(host::LCase(zungen::PalabraOri(before)), kFeminineObjects);
 }
 
 // The Spanish word `k` places from the cursor is a verb form after se and
 // a feminine noun with its article or determiner, the subject of the
 // passive that the adjective describes (la sopa se sirve caliente: la sopa
-// es serveix calenta).  The words the translation wrote for the verb's one
-// (es va servir) are stepped over.
+// es serveix calenta).
 bool PassiveOfAFeminineSubject(long k) {
   const std::string verb = host::LCase(zungen::PalabraOri(k));
   if (verb.empty()) return false;
   zungen::ByRef reading;
   if (!TrEsVb(verb, reading.a({"", 0, 0, 0, ""}))) return false;
-  long before = k - 1;
-  while (before > k - 4 && !host::LineEndAfter(before) &&
-         (zungen::PalabraOri(before).empty() || host::LCase(zungen::PalabraOri(before)) == verb))
-    --before;
+  const long before = BeforeTheVerb(k, verb);
   if (host::LineEndAfter(before) || host::LCase(zungen::PalabraOri(before)) != "se") return false;
   const long noun = before - 1, determiner = before - 2;
   if (host::LineEndAfter(noun) || host::LineEndAfter(determiner)) return false;

@@ -22,6 +22,9 @@
 #include "zuntradi/rule_context.h"
 
 namespace zuntradi {
+
+using zuntrad::kSpanishWeakPronouns;
+
 namespace {
 
 // The verbs far commoner than the other verbs some of whose forms they
@@ -294,12 +297,9 @@ void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que) {
 namespace {
 
 constexpr std::string_view kConditional = "CS";
-// The Spanish weak pronouns that stand between si and its verb.
-constexpr std::string_view kPronounsBeforeTheVerb[] = {"la", "las", "le", "les", "lo", "los",
-                                                       "me", "nos", "os",  "se",  "te"};
-static_assert(std::ranges::is_sorted(kPronounsBeforeTheVerb));
-// How many of them may stand there, and how far the comma that closes the
-// condition is looked for.
+// How many Spanish weak pronouns (kSpanishWeakPronouns) may stand between
+// si and its verb, and how far the comma that closes the condition is
+// looked for.
 constexpr long kPronounsBeforeSi = 2;
 constexpr long kConditionReach = 6;
 
@@ -314,7 +314,7 @@ bool OpensClauseAtWord(long k) {
 bool ConditionOfSi() {
   long si = -1;
   while (si > -1 - kPronounsBeforeSi &&
-         std::ranges::binary_search(kPronounsBeforeTheVerb, std::string_view(host::LCase(zungen::Palabra(si)))))
+         std::ranges::binary_search(kSpanishWeakPronouns, std::string_view(host::LCase(zungen::Palabra(si)))))
     --si;
   if (host::LCase(zungen::Palabra(si)) != "si" || !OpensClauseAtWord(si)) return false;
   for (long k = 1; k <= kConditionReach; ++k) {
@@ -445,11 +445,9 @@ bool CoordinatedWithCommand() {
 // The Spanish words that open a clause of time or condition before the main
 // clause of the sentence (Cuando hayas acabado, sal del programa).
 constexpr std::string_view kTimeOrCondition[] = {"cuando", "si"};
-// The Spanish weak pronouns that may stand between such a word and its verb
-// (Cuando os encontréis).
-constexpr std::string_view kWeakPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
-static_assert(std::ranges::is_sorted(kTimeOrCondition) && std::ranges::is_sorted(kWeakPronouns));
-// How many weak pronouns may stand together before a verb (se lo).
+static_assert(std::ranges::is_sorted(kTimeOrCondition));
+// How many weak pronouns may stand together between such a word and its
+// verb (Cuando os encontréis; cuando se lo des).
 constexpr long kPronounsBeforeVerb = 2;
 
 bool Lower(long k, std::span<const std::string_view> words) {
@@ -459,7 +457,7 @@ bool Lower(long k, std::span<const std::string_view> words) {
 // The place of the word before the weak pronouns that end at `k` (k itself
 // when it is no pronoun).
 long BeforePronouns(long k) {
-  for (long m = 0; m < kPronounsBeforeVerb && Lower(k, kWeakPronouns); ++m) --k;
+  for (long m = 0; m < kPronounsBeforeVerb && Lower(k, kSpanishWeakPronouns); ++m) --k;
   return k;
 }
 
