@@ -282,11 +282,23 @@ static_assert(std::ranges::is_sorted(kGoingVerbs));
 
 }  // namespace
 
+// How many words of the infinitive's object may stand between it and "a"
+// (anàvem a buscar llet a la masia: íbamos a buscar leche a la masía).
+constexpr long kObjectOfGoingReach = 3;
+
 bool InfinitiveAfterGoing() {
-  const VerbReading before = SpanishVerb(host::LCase(zungl.paldic(-1)));
-  if (!before.verb || before.persona != host::VB_INF || host::LCase(zungl.paldic(-2)) != "a") return false;
-  const VerbReading going = SpanishVerb(host::LCase(zuncorr::PalabraDic(-3)));
-  return going.verb && host::InList(host::LCase(going.infinitive), kGoingVerbs);
+  for (long k = -1; k >= -1 - kObjectOfGoingReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zuncorr::PalabraDic(k));
+    if (ClauseEnds(word)) return false;
+    const VerbReading verb = SpanishVerb(word);
+    if (!verb.verb) continue;
+    // Another verb form, or a word that spells one, ends the search.
+    if (verb.persona != host::VB_INF || host::LCase(zuncorr::PalabraDic(k - 1)) != "a") return false;
+    const VerbReading going = SpanishVerb(host::LCase(zuncorr::PalabraDic(k - 2)));
+    return going.verb && host::InList(host::LCase(going.infinitive), kGoingVerbs);
+  }
+  return false;
 }
 
 bool WhereSomethingIs(bool in_a_container) {

@@ -62,8 +62,10 @@ bool AdverbBefore();
 bool FromCatalanAdverb(long k);
 
 // The Spanish word before the cursor's "a" is an infinitive after "a" and a
-// verb of going, ir or venir: the "a" says where one goes (se'n va a viure a
-// Barcelona: se va a vivir a Barcelona).
+// verb of going, ir or venir, or its object is, with the infinitive before
+// it: the "a" says where one goes (se'n va a viure a Barcelona: se va a
+// vivir a Barcelona; anàvem a buscar llet a la masia: íbamos a buscar leche
+// a la masía).
 bool InfinitiveAfterGoing();
 
 // "a" or "al" at the cursor may say where something is: after a verb that
