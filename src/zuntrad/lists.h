@@ -31,6 +31,14 @@ static_assert(std::ranges::is_sorted(kClauseEnds));
 // The Spanish conjunctions that join a second member, a phrase or a clause,
 // to the first (y, e, o, u).
 inline constexpr std::string_view kSpanishJoiningConjunctions[] = {"e", "o", "u", "y"};
+// The same with ni, which joins a negated member (ni come ni duerme).
+inline constexpr std::string_view kSpanishCoordinatingConjunctions[] = {"e", "ni", "o", "u", "y"};
+static_assert(std::ranges::is_sorted(kSpanishCoordinatingConjunctions));
+// The Spanish words that may stand between a subject or a conjunction and
+// its verb: no and the weak pronouns (que no te lo dije; yo no lo encuentro).
+inline constexpr std::string_view kSpanishBeforeTheVerb[] = {"la", "las", "le", "les", "lo", "los",
+                                                             "me", "no",  "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kSpanishBeforeTheVerb));
 
 // Spanish place adverbs: aquí, allí, allá, arriba, abajo.
 bool TrEsAdvLugar(std::string_view pal);

@@ -18,6 +18,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_ir.h"
@@ -174,8 +175,7 @@ void SecondPassHere() {
 
 // The Spanish conjunctions that join a second infinitive to the one of the
 // periphrasis (voy a comer y descansar).
-constexpr std::string_view kCoordinating[] = {"e", "ni", "o", "u", "y"};
-static_assert(std::ranges::is_sorted(kCoordinating));
+constexpr const auto& kCoordinating = kSpanishCoordinatingConjunctions;
 
 // The adverbs that may stand between the conjunction and the second
 // infinitive (voy a comer y después descansar: menjaré i després

@@ -19,6 +19,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/verb_readings.h"
@@ -95,9 +96,7 @@ bool FiniteVerbAhead() {
 
 // The Spanish words that may stand between the que that opens a question
 // and its verb: no and the weak pronouns (Que no ho saps?: ¿No lo sabes?).
-constexpr std::string_view kBeforeTheVerb[] = {"la", "las", "le",  "les", "lo", "los",
-                                               "me", "no",  "nos", "os",  "se", "te"};
-static_assert(std::ranges::is_sorted(kBeforeTheVerb));
+constexpr const auto& kBeforeTheVerb = zuntrad::kSpanishBeforeTheVerb;
 // How many of them may stand there (que no te lo dije).
 constexpr long kMostBeforeTheVerb = 3;
 // The marks after which a sentence opens: those that end one, the em dash

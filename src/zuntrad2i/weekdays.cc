@@ -195,8 +195,8 @@ bool OpensSentenceBeforeItsVerb() { return zuntradi::OpensSentence() && VerbAfte
 // joins, the day opens a clause only where no weekday stands before the
 // conjunction, whose list it would end (dissabte i diumenge).
 constexpr std::string_view kClauseConjunctions[] = {"aunque", "cuando", "pero", "porque", "que", "si"};
-constexpr std::string_view kJoiningConjunctions[] = {"e", "ni", "o", "u", "y"};
-static_assert(std::ranges::is_sorted(kClauseConjunctions) && std::ranges::is_sorted(kJoiningConjunctions));
+static_assert(std::ranges::is_sorted(kClauseConjunctions));
+constexpr const auto& kJoiningConjunctions = zuntrad::kSpanishCoordinatingConjunctions;
 
 bool OpensClauseBeforeItsVerb() {
   const std::string before = host::LCase(zungl.paldic(-1));

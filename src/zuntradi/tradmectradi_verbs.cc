@@ -4,7 +4,6 @@
 // infinitive, and only then translates it by its chosen Spanish verb in the
 // same person code.
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "zungen/rset.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/alternatives.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/target_choice.h"
 #include "zuntradi/context.h"
@@ -188,9 +188,7 @@ namespace {
 
 // The Spanish words that stand between a subject pronoun and its verb: the
 // negation and the weak pronouns (jo no ho trob: yo no lo encuentro).
-constexpr std::string_view kBeforeTheVerb[] = {"la", "las", "le", "les", "lo", "los", "me",
-                                               "no", "nos", "os", "se", "te"};
-static_assert(std::ranges::is_sorted(kBeforeTheVerb));
+constexpr const auto& kBeforeTheVerb = zuntrad::kSpanishBeforeTheVerb;
 // How many of them may stand there.
 constexpr long kWordsBeforeTheVerb = 3;
 
@@ -230,13 +228,7 @@ char PersonOf(std::string_view code) {
 void SubjectPersonFirst(zuncorr::VbLecturas& vb) {
   const char subject = SubjectPersonBefore();
   if (subject == 0) return;
-  int n = 0;
-  while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
-  std::array<int, host::VB_NTREP> order{};
-  for (int i = 0; i < n; ++i) order[i] = i;
-  std::stable_partition(order.begin(), order.begin() + n, [&](int i) { return PersonOf(vb.pers[i]) == subject; });
-  const zuncorr::VbLecturas was = vb;
-  for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
+  PutFirst(vb, [&](int i) { return PersonOf(vb.pers[i]) == subject; });
 }
 
 // Balearic writes the first person of the present without the ending o of

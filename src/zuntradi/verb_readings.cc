@@ -220,10 +220,24 @@ bool SoldAfterSe() {
 
 }  // namespace
 
-void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, bool subjunctive,
-                   bool singular_command, bool asked) {
+int ReadingCount(const zuncorr::VbLecturas& vb) {
   int n = 0;
   while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
+  return n;
+}
+
+void PutFirst(zuncorr::VbLecturas& vb, const std::function<bool(int)>& first) {
+  const int n = ReadingCount(vb);
+  std::array<int, host::VB_NTREP> order{};
+  for (int i = 0; i < n; ++i) order[i] = i;
+  std::stable_partition(order.begin(), order.begin() + n, first);
+  const zuncorr::VbLecturas was = vb;
+  for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
+}
+
+void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, bool subjunctive,
+                   bool singular_command, bool asked) {
+  const int n = ReadingCount(vb);
   if (n < 2) return;
   const bool sells = SellsEverything() || SoldAfterSe();
   // A Valencian form of both the simple past and the imperfect subjunctive
@@ -261,8 +275,7 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
 }
 
 void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb) {
-  int n = 0;
-  while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
+  const int n = ReadingCount(vb);
   for (int i = 0; i < n; ++i) {
     if (!vb.pers[i].starts_with(kPresentIndicative)) continue;
     // The perfect tells what has happened, which the indicative tells in
@@ -278,8 +291,7 @@ void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb) {
 
 void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que) {
   if (!after_que) return;
-  int n = 0;
-  while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
+  const int n = ReadingCount(vb);
   const auto first_person_also_subjunctive = [&](int i) {
     if (!vb.pers[i].starts_with(kPresentIndicative) || Person(vb.pers[i]) != '1') return false;
     return std::ranges::any_of(std::views::iota(0, n), [&](int j) {
@@ -287,11 +299,7 @@ void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que) {
              Infinitive(vb, j) == Infinitive(vb, i);
     });
   };
-  std::array<int, host::VB_NTREP> order{};
-  for (int i = 0; i < n; ++i) order[i] = i;
-  std::stable_partition(order.begin(), order.begin() + n, [&](int i) { return !first_person_also_subjunctive(i); });
-  const zuncorr::VbLecturas was = vb;
-  for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
+  PutFirst(vb, [&](int i) { return !first_person_also_subjunctive(i); });
 }
 
 namespace {
@@ -336,13 +344,7 @@ void ConditionalAfterSiAsSubjunctive(zuncorr::VbLecturas& vb) {
 
 void NoCommandAfterQue(zuncorr::VbLecturas& vb, bool after_que) {
   if (!after_que) return;
-  int n = 0;
-  while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
-  std::array<int, host::VB_NTREP> order{};
-  for (int i = 0; i < n; ++i) order[i] = i;
-  std::stable_partition(order.begin(), order.begin() + n, [&](int i) { return !vb.pers[i].starts_with(kImperative); });
-  const zuncorr::VbLecturas was = vb;
-  for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
+  PutFirst(vb, [&](int i) { return !vb.pers[i].starts_with(kImperative); });
 }
 
 bool QueEarlierInClause() {

@@ -3,11 +3,20 @@
 // proposed unasked.
 #pragma once
 
+#include <functional>
+
 #include <string_view>
 
 #include "zuncorr/verb_analysis.h"
 
 namespace zuntradi {
+
+// How many readings `vb` holds: its slots up to the first empty one.
+int ReadingCount(const zuncorr::VbLecturas& vb);
+
+// The readings of `vb` for whose slot `first` holds put before the others,
+// each group in the order it had.
+void PutFirst(zuncorr::VbLecturas& vb, const std::function<bool(int)>& first);
 
 // Reorders the readings of `vb` (those before the first empty person code),
 // keeping the analysis's order otherwise:
