@@ -3,10 +3,12 @@
 #include "zuntrad/past_context.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuncorr/verb_analysis.h"
@@ -51,25 +53,40 @@ static_assert(std::ranges::is_sorted(kSentenceEnds));
 // The tenses that set a sentence in the past: the simple past and the
 // imperfect of the indicative.
 constexpr std::string_view kPastTenses[] = {"PII", "PPS"};
+// The tenses of a sentence set in the present: the imperative and the
+// present of the indicative and of the subjunctive.
+constexpr std::string_view kPresentTenses[] = {"IMP", "PRI", "PRS"};
+static_assert(std::ranges::is_sorted(kPresentTenses));
 
-}  // namespace
+// Spanish words of a present or future time: a sentence that names one is
+// no part of the story the sentence before it tells (ayer comimos. hoy no
+// encontramos nada: avui no trobem res; este año viajamos a París).
+constexpr std::string_view kPresentTimes[] = {"actualmente", "ahora", "cada", "esta", "estas", "este",
+                                              "estos", "generalmente", "hoy", "mañana", "normalmente",
+                                              "siempre"};
+static_assert(std::ranges::is_sorted(kPresentTimes));
 
-bool PastOnly(std::string_view word) {
-  // A word the dictionary holds in a class of its own is no verb form here
-  // (vino, the noun, beside the past of venir).
+// Every reading of `word` whose infinitive is a Spanish verb is of one of
+// `tenses`, and at least one is; the word is no form the dictionary holds
+// in another class (vino, the noun, beside the past of venir).
+bool OnlyOfTenses(std::string_view word, std::span<const std::string_view> tenses) {
   const int word_class = TrPart(word, 0).part & 255;
   if (word_class != 0 && word_class != host::PART_VERB) return false;
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb("vbmodcas", word, vb) != host::SI) return false;
-  bool past = false;
+  bool found = false;
   for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i) {
     if ((TrPart(vb.raiz[i] + vb.terminf[i], 0).part & 255) != host::PART_VERB) continue;
     const std::string tense = host::UCase(vb.pers[i]).substr(0, 3);
-    if (!std::ranges::binary_search(kPastTenses, std::string_view(tense))) return false;
-    past = true;
+    if (!std::ranges::binary_search(tenses, std::string_view(tense))) return false;
+    found = true;
   }
-  return past;
+  return found;
 }
+
+}  // namespace
+
+bool PastOnly(std::string_view word) { return OnlyOfTenses(word, kPastTenses); }
 
 bool SpanishPastWord(std::string_view word) { return std::ranges::binary_search(kPastWords, word); }
 
@@ -93,6 +110,21 @@ bool PastAhead() {
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
     if (SpanishPastWord(word) || PastTimeAt(k, false)) return true;
     if (PastOnly(word)) return true;
+  }
+  return false;
+}
+
+bool PresentSentenceFrom(long first) {
+  const auto count = static_cast<long>(lspals.colTx.size());
+  for (long k = first; k < count; ++k) {
+    // The source word: the words before the cursor are Catalan already.
+    const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].palori);
+    // A question or an exclamation speaks to someone now (¿Cenamos?).
+    if (word == "?" || word == "!" || word == "¿" || word == "¡") return true;
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
+    if (std::ranges::binary_search(kPresentTimes, std::string_view(word))) return true;
+    if (k != lspals.ipa && OnlyOfTenses(word, kPresentTenses)) return true;
+    if (host::LineEndAfter(k - lspals.ipa)) return false;
   }
   return false;
 }

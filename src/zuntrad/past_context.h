@@ -20,6 +20,14 @@ bool PastAhead();
 // dictionary holds in another class (vino, the noun).
 bool PastOnly(std::string_view word);
 
+// The sentence that starts at the word `first` of the word list, read in
+// the source text, names a present or future time (hoy, ahora, este año,
+// mañana) or holds a verb form, other than the cursor's, that only reads as
+// a present or an imperative (estamos, esperamos que os guste), or is a
+// question or an exclamation: its sentence is set in the present, not in
+// the story of the one before it.
+bool PresentSentenceFrom(long first);
+
 // The word `k` of the word list, in small letters, is pasado or pasada
 // (`catalan`: passat, passada) after a noun of a time: el sábado pasado, la
 // semana pasada, l'any passat.

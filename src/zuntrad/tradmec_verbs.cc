@@ -270,13 +270,24 @@ bool GoesOnFrom(long mark) {
   return std::ranges::binary_search(kNarrativeNext, std::string_view(first));
 }
 
+// Whether the sentence that ends with the full stop at `mark`, on the same
+// line, tells the story the cursor's sentence goes on with: the cursor's
+// names no present time and holds no verb that only reads as a present (se
+// escapó el perro. Lo buscamos por todo el barrio: el vam buscar; not ayer
+// comimos. Hoy no encontramos nada).
+bool StoryGoesOnFrom(long mark) {
+  if (lspals.colTx[static_cast<std::size_t>(mark)].paltext != "." || mark >= lspals.ipa) return false;
+  if (host::LineEndAfter(mark - lspals.ipa)) return false;
+  return !PresentSentenceFrom(mark + 1);
+}
+
 bool PastSentence() {
   bool went_on = false;  // the sentence before the cursor's is read too
   for (long k = lspals.ipa - 1; k >= 0; --k) {
     const auto at = static_cast<std::size_t>(k);
     const std::string word = host::LCase(lspals.colTx[at].paltext);
     if (std::ranges::binary_search(kSentenceMarks, std::string_view(word))) {
-      if (went_on || !GoesOnFrom(k)) return false;
+      if (went_on || (!GoesOnFrom(k) && !StoryGoesOnFrom(k))) return false;
       went_on = true;
       continue;
     }

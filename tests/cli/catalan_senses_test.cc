@@ -122,7 +122,8 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfWeatherIllnessAndRegret) {
 // A Spanish noun of another gender than the Catalan one takes the article
 // and the quantifier its own way: la son is el sueño, and el cap de setmana
 // keeps its article, the noun after de being no noun of the article's.
-// Words of our own list: tornada, escumós and tip, noun and adjective.
+// Words of our own list: tornada, escumós and tip, noun and adjective;
+// tiet, whose feminine is another Spanish word.
 TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
   ExpectCatalanTranslations({
       {"Tinc molta son.", U8(u8"Tengo mucho sueño.")},
@@ -141,6 +142,8 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {U8(u8"Posició  Info  Tips"), U8(u8"Posición  Info  Tips")},  // a heading's English word
       {"Un bon tip.", U8(u8"Un buen atracón.")},
       {"Un tip de riure.", U8(u8"Una panzada de reír.")},
+      {"Vaig veure la meva tieta i els meus tiets.", U8(u8"Vi a mi tía y mis tíos.")},
+      {U8(u8"El tiet Joan és simpàtic, i les tietes també."), U8(u8"El tío Joan es simpático, y las tías también.")},
   });
 }
 

@@ -978,6 +978,9 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Sáquelo de la caja."), "Tregui'l de la caixa.\n"},
       {U8(u8"Enciéndalo ahora."), "Encengui'l ara.\n"},
       {"Lo apago.", "L'apago.\n"},
+      {"Fui a recogerlo.", "Vaig anar a recollir-lo.\n"},
+      {U8(u8"Lo devolví a la tienda."), "El vaig retornar a la botiga.\n"},
+      {U8(u8"Súbelo al coche."), "Puja'l al cotxe.\n"},
       // todo after the verb restates a neuter lo, in a compound tense too.
       {"Lo sabe todo.", "Ho sap tot.\n"},
       {"Lo he perdido todo.", "Ho he perdut tot.\n"},
@@ -1890,6 +1893,15 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Después compramos pan."), U8(u8"Després comprem pa.")},
       {U8(u8"El tren salió. Hoy compramos pan."), "Avui comprem pa."},
       {U8(u8"El tren salió.\nDespués compramos pan."), U8(u8"Després comprem pa.")},
+      // Any sentence of the same line after one set in the past goes on
+      // with its story, unless it names a present time, holds a verb that
+      // is only a present, or asks.
+      {U8(u8"Se escapó el perro. Lo buscamos por todo el barrio. Pegamos carteles."),
+       "El vam buscar per tot el barri. Vam enganxar cartells."},
+      {U8(u8"El tren salió. Compramos pan."), "Vam comprar pa."},
+      {U8(u8"El año pasado visitamos Roma. Este año viajamos a París."), U8(u8"Enguany viatgem a París.")},
+      {"Ayer fuimos al cine. Esperamos que os guste.", "Esperem que us agradi."},
+      {U8(u8"Ayer fuimos al cine. ¿Cenamos?"), "Sopem?"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
