@@ -1,6 +1,7 @@
 #include "zungen/catalog.h"
 
 #include <db_cxx.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -109,6 +110,67 @@ constexpr std::array<TableEntry, kTableCount> kTables{{
 }};
 
 #undef ZUNGEN_TABLE
+
+namespace {
+
+// The page checksum taken 32 bytes at a time: after k blocks of 32 bytes
+// the sum is the sum of each byte times 33 to the power of the bytes after
+// it, so 32 lanes each keep the bytes of their place in the blocks (every
+// block multiplies them by 33^32), and the end weighs lane j by 33^(31-j).
+// The bytes after the last whole block go one at a time.
+constexpr std::size_t kChecksumLanes = 32;
+
+constexpr std::uint32_t PowerOf33(std::size_t e) {
+  std::uint32_t p = 1;
+  while (e-- > 0) p *= 33;
+  return p;
+}
+
+constexpr std::array<std::uint32_t, kChecksumLanes> kLaneWeights = [] {
+  std::array<std::uint32_t, kChecksumLanes> w{};
+  for (std::size_t j = 0; j < kChecksumLanes; ++j) w[j] = PowerOf33(kChecksumLanes - 1 - j);
+  return w;
+}();
+
+std::uint32_t ChecksumByBytes(const unsigned char* p, std::size_t n, std::uint32_t h) {
+  for (std::size_t i = 0; i < n; ++i) h = h * 33 + p[i];
+  return h;
+}
+
+__attribute__((target("avx2"))) __m256i EightBytes(const unsigned char* p) {
+  return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+
+__attribute__((target("avx2"))) __m256i EightWeights(std::size_t lane) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLaneWeights.data() + lane));
+}
+
+__attribute__((target("avx2"))) std::uint32_t ChecksumByBlocks(const unsigned char* p, std::size_t n) {
+  const __m256i step = _mm256_set1_epi32(static_cast<int>(PowerOf33(kChecksumLanes)));
+  __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0;
+  const unsigned char* const blocks_end = p + n / kChecksumLanes * kChecksumLanes;
+  for (; p != blocks_end; p += kChecksumLanes) {
+    a0 = _mm256_add_epi32(_mm256_mullo_epi32(a0, step), EightBytes(p));
+    a1 = _mm256_add_epi32(_mm256_mullo_epi32(a1, step), EightBytes(p + 8));
+    a2 = _mm256_add_epi32(_mm256_mullo_epi32(a2, step), EightBytes(p + 16));
+    a3 = _mm256_add_epi32(_mm256_mullo_epi32(a3, step), EightBytes(p + 24));
+  }
+  const __m256i s = _mm256_add_epi32(
+      _mm256_add_epi32(_mm256_mullo_epi32(a0, EightWeights(0)), _mm256_mullo_epi32(a1, EightWeights(8))),
+      _mm256_add_epi32(_mm256_mullo_epi32(a2, EightWeights(16)), _mm256_mullo_epi32(a3, EightWeights(24))));
+  __m128i q = _mm_add_epi32(_mm256_castsi256_si128(s), _mm256_extracti128_si256(s, 1));
+  q = _mm_add_epi32(q, _mm_shuffle_epi32(q, 0x4e));
+  q = _mm_add_epi32(q, _mm_shuffle_epi32(q, 0xb1));
+  return ChecksumByBytes(p, n % kChecksumLanes, static_cast<std::uint32_t>(_mm_cvtsi128_si32(q)));
+}
+
+}  // namespace
+
+std::uint32_t PageChecksum(const void* data, std::size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  if (__builtin_cpu_supports("avx2")) return ChecksumByBlocks(p, size);
+  return ChecksumByBytes(p, size, 0);
+}
 
 namespace {
 
@@ -430,3 +492,11 @@ void CerrarBd() {
 }
 
 }  // namespace zungen
+
+// The library's page checksum, which it calls through its symbol table: a
+// program that opens tables checks their pages with zungen::PageChecksum.
+// The first argument (the table, for the library's hashed tables) plays no
+// part in the sum.
+extern "C" std::uint32_t __ham_func4(void* /*table*/, const void* data, std::uint32_t size) {
+  return zungen::PageChecksum(data, size);
+}

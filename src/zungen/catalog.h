@@ -141,6 +141,16 @@ void CerrarBd();
 // that fails): the search itself then answers.
 bool IndexLacksKey(Db* index, std::string_view key);
 
+// The checksum the library keeps on every page of a table and checks on
+// every page it reads: h = 33 * h + byte over the page, from h = 0, modulo
+// 2^32.  The library reaches it through its symbol `__ham_func4`, which this
+// catalogue defines for the programs that open tables, so that the library
+// checks each page with this one: the same sum, taken 32 bytes at a time
+// where the processor has the vector instructions for it instead of one
+// byte at a time (a short run spends a tenth of its instructions checking
+// the pages it reads in).
+std::uint32_t PageChecksum(const void* data, std::size_t size);
+
 // For a process that ends right after: closes only the tables opened for
 // writing (the user's), in CerrarBd's order, so that what a run wrote to
 // them reaches their files.  The dictionary tables are only read: leaving

@@ -1,9 +1,11 @@
 #include "zungen/catalog.h"
 
 #include <db_cxx.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -472,6 +474,50 @@ TEST(CatalogTest, ClosingWithoutTablesClosesTheEnvironment) {
   EXPECT_EQ(1, env.closings);
   for (std::size_t i = 0; i < kTables.size(); ++i) host::zungl.*kTables[i].handle = saved[i];
   EXPECT_NO_THROW(CerrarBd());  // no environment: nothing to close
+}
+
+// The library's own page checksum, which zun's definition stands in for.
+using LibrarySum = std::uint32_t (*)(void*, const void*, std::uint32_t);
+
+LibrarySum LibrarysOwnSum() { return reinterpret_cast<LibrarySum>(dlsym(RTLD_NEXT, "__ham_func4")); }
+
+// Every page read is checked with PageChecksum: a sum that differed from
+// the one the table builder stored by a single bit would make every table
+// read as damaged, and one off at some lengths or bytes only some pages.
+TEST(PageChecksumTest, IsTheLibrarysSumAtEveryLengthAndByte) {
+  const LibrarySum library = LibrarysOwnSum();
+  ASSERT_NE(library, nullptr);
+  std::vector<unsigned char> bytes(8200);
+  std::uint32_t seed = 12345;
+  for (unsigned char& b : bytes) {
+    seed = seed * 1103515245u + 12345u;
+    b = static_cast<unsigned char>(seed >> 24);
+  }
+  // Short of a block, a block and a byte either side, pages of 1, 4 and 8
+  // KB, from an address not a multiple of the block.
+  for (const std::size_t size : {0, 1, 7, 31, 32, 33, 63, 64, 65, 100, 1024, 4095, 4096, 4097, 8192}) {
+    for (const std::size_t from : {0, 1, 5}) {
+      SCOPED_TRACE(std::to_string(size) + " bytes from " + std::to_string(from));
+      EXPECT_EQ(library(nullptr, bytes.data() + from, static_cast<std::uint32_t>(size)),
+                PageChecksum(bytes.data() + from, size));
+    }
+  }
+  // Bytes above 127 count as themselves, never as negative.
+  const std::vector<unsigned char> high(4096, 0xFF);
+  EXPECT_EQ(library(nullptr, high.data(), 4096), PageChecksum(high.data(), 4096));
+}
+
+// The library reaches the checksum through its symbol table: a program that
+// links the catalogue makes that symbol its own, or the pages are checked a
+// byte at a time again.
+TEST(PageChecksumTest, IsTheOneTheLibraryCalls) {
+  const LibrarySum library = LibrarysOwnSum();
+  ASSERT_NE(library, nullptr);
+  void* const called = dlsym(RTLD_DEFAULT, "__ham_func4");
+  ASSERT_NE(called, nullptr);
+  EXPECT_NE(called, reinterpret_cast<void*>(library));
+  const unsigned char page[] = "una pagina de prova";
+  EXPECT_EQ(reinterpret_cast<LibrarySum>(called)(nullptr, page, sizeof page), PageChecksum(page, sizeof page));
 }
 
 }  // namespace
