@@ -1,9 +1,58 @@
 #include "zuntrad/dative_groups.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/weak_pronouns.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/rules_numbers.h"
 
 namespace zuntrad {
+namespace {
+
+// The Spanish words after "a" that make the indirect object plural: the
+// plural determiners and pronouns of persons.
+constexpr std::string_view kPluralAfterA[] = {
+    "ambas",    "ambos",    "aquellas", "aquellos", "ellas",    "ellos",    "esas",     "esos",
+    "estas",    "estos",    "las",      "los",      "mis",      "muchas",   "muchos",   "nosotras",
+    "nosotros", "nuestras", "nuestros", "sus",      "todas",    "todos",    "tus",      "unas",
+    "unos",     "ustedes",  "varias",   "varios",   "vosotras", "vosotros", "vuestras", "vuestros"};
+static_assert(std::ranges::is_sorted(kPluralAfterA));
+// The articles after which a count (a las tres, a los dos días, a los pocos
+// minutos) tells a time, not a person.
+constexpr std::string_view kArticlesBeforeACount[] = {"las", "los"};
+constexpr std::string_view kCounts[] = {"cinco", "cuatro", "diez", "doce", "dos",   "nueve", "ocho",
+                                        "once",  "pocas",  "pocos", "seis", "siete", "tres"};
+static_assert(std::ranges::is_sorted(kCounts));
+// The Spanish words that open another clause, where the search ends.
+constexpr std::string_view kClauseOpeners[] = {"cuando", "pero", "porque", "que", "si"};
+static_assert(std::ranges::is_sorted(kClauseOpeners));
+// The farthest the indirect object is looked for after the verb.
+constexpr long kObjectReach = 6;
+
+// The dative groups of li and their plural, before the verb and after it;
+// after it "los" loses its vowel after a vowel (dona'ls-ho, donar-los-ho).
+struct PluralDative {
+  std::string_view singular, plural;
+};
+constexpr PluralDative kPluralDativesBefore[] = {
+    {"l'hi", "els el"},  {"la hi", "els la"},   {"les hi", "els les"}, {"li els", "els els"}, {"li ho", "els ho"},
+    {"li la", "els la"}, {"li les", "els les"}, {"li'l", "els el"},    {"li'ls", "els els"},
+};
+static_assert(std::ranges::is_sorted(kPluralDativesBefore, {}, &PluralDative::singular));
+constexpr PluralDative kPluralDativesAfter[] = {
+    {"-l'hi", "-el"}, {"-la-hi", "-la"},  {"-les-hi", "-les"}, {"-li'l", "-el"},
+    {"-li'ls", "-els"}, {"-li-ho", "-ho"}, {"-li-la", "-la"},  {"-li-les", "-les"},
+};
+static_assert(std::ranges::is_sorted(kPluralDativesAfter, {}, &PluralDative::singular));
+
+}  // namespace
 
 bool StandardCentralDative() {
   return host::zungl.modalitat == "c" && host::zungl.optnoptimo <= host::optconvergent;
@@ -14,6 +63,47 @@ std::string DativeGroupAfterVerb(std::string_view group) {
     for (const DativeGroup& g : kDativeGroups)
       if (!g.every_variety && g.standard.starts_with('-') && group == g.standard) return std::string(g.written);
   return std::string(group);
+}
+
+bool PluralIndirectObjectAfter(long from) {
+  for (long k = from; k < from + kObjectReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || host::InList(word, kClauseEnds) ||
+        std::ranges::binary_search(kClauseOpeners, std::string_view(word)))
+      return false;
+    if (word == "al") return false;  // a singular one (se lo di al niño)
+    if (word != "a" || host::LineEndAfter(k)) continue;
+    const std::string next = host::LCase(zungen::Palabra(k + 1));
+    if (!std::ranges::binary_search(kPluralAfterA, std::string_view(next))) return false;
+    if (!host::InList(next, kArticlesBeforeACount)) return true;
+    if (host::LineEndAfter(k + 1)) return false;
+    const std::string count = host::LCase(zungen::Palabra(k + 2));
+    return !IsNumberText(count) && !std::ranges::binary_search(kCounts, std::string_view(count));
+  }
+  return false;
+}
+
+std::string PluralDativeGroup(std::string_view group, std::string_view verb) {
+  const std::string lower = host::LCase(group);
+  const auto find = [&](const auto& table) -> const PluralDative* {
+    const auto row = std::ranges::lower_bound(table, std::string_view(lower), {}, &PluralDative::singular);
+    return row != std::end(table) && row->singular == lower ? &*row : nullptr;
+  };
+  std::string plural;
+  if (const PluralDative* row = find(kPluralDativesBefore)) {
+    plural = row->plural;
+    // el and la lose their vowel before a vowel or h (els l'he donat).
+    if ((plural == "els el" || plural == "els la") && !verb.empty() &&
+        zuncorr::PronPosition("a", verb) == host::PR_PRVOCHVB)
+      plural = "els l'";
+  } else if (const PluralDative* row = find(kPluralDativesAfter)) {
+    const bool after_vowel = !verb.empty() && zuncorr::PronPosition("p", verb) == host::PR_VBVOCNOUPR;
+    return (after_vowel ? "'ls" : "-los") + std::string(row->plural);
+  } else {
+    return std::string(group);
+  }
+  return zuncorr::PonMayuscula(plural, zuncorr::VerMayuscula(group));
 }
 
 }  // namespace zuntrad

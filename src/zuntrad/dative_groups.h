@@ -31,4 +31,17 @@ bool StandardCentralDative();
 // (-li-la); any other group, or the central standard, as it is.
 std::string DativeGroupAfterVerb(std::string_view group);
 
+// The words from `from` places after the cursor on, up to the end of the
+// clause, hold a plural indirect object: "a" and a plural determiner or
+// pronoun (se lo di a mis primos, dáselo a ellos, se lo he dicho a todos).
+// "a" before the time of day or a count of days is none (a las tres, a los
+// dos días).
+bool PluralIndirectObjectAfter(long from);
+
+// The dative group `group` with the plural els for li, before the verb
+// `verb` or written onto it (li ho: els ho; l'hi, li'l: els el, els l'
+// before a vowel; -li-ho: -los-ho, 'ls-ho after a vowel); any other group
+// as it is.
+std::string PluralDativeGroup(std::string_view group, std::string_view verb);
+
 }  // namespace zuntrad

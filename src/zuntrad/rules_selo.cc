@@ -148,6 +148,23 @@ void DativeOutsideThirdPerson(std::vector<Group>& groups, std::string_view verb)
   if (groups.size() == 1) groups[0].gloss.clear();
 }
 
+// The groups left when a plural indirect object follows, from the word
+// `from` places after the cursor on (se lo di a mis primos: els ho vaig
+// donar): the dative ones, where the verb allows one.  SI when it follows:
+// the groups are then written with els for li.
+bool PluralDativesOnly(std::vector<Group>& groups, long from) {
+  if (std::ranges::all_of(groups, Reflexive) || !PluralIndirectObjectAfter(from)) return NO;
+  std::erase_if(groups, Reflexive);
+  if (groups.size() == 1) groups[0].gloss.clear();
+  return SI;
+}
+
+// The group `g` as written before (`place` "a") or after ("p") the verb
+// form `verb`, with els for li when `plural`.
+std::string WrittenNextTo(const Group& g, bool plural, std::string_view place, std::string_view verb) {
+  return plural ? PluralDativeGroup(g.text, verb) : zuncorr::PonPronCorr(g.text, place, verb);
+}
+
 // A group of Groups() as it is written onto the verb: se'l -> -se'l,
 // li ho -> -li-ho.
 std::string Enclitic(std::string_view group) { return "-" + host::ReplaceAll(std::string(group), " ", "-"); }
@@ -174,6 +191,7 @@ bool TrReSeDative() {
   std::string group = "li " + std::string(object->catalan);
   for (const DativeGroup& g : kDativeGroups)
     if (g.written == group && (g.every_variety || StandardCentralDative())) group = g.standard;
+  if (PluralIndirectObjectAfter(3)) group = PluralDativeGroup(group, "");  // se las di a ellos: els les vaig donar
   zungl.sustfrfin = 1;
   zungl.sustfrnumpals = 2;
   zungl.sustfrcorr = zuncorr::PonMayuscula(group, zuncorr::VerMayuscula(zungl.paltext(0)));
@@ -195,6 +213,7 @@ bool TrReSelo2() {
   if (!IsSpanishVerb(verb) && !IsSpanishVerb(TrQuitaAcentos(verb))) return NO;
   std::vector<Group> groups = InNeuterIdiom(verb, 1) ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, verb);
+  const bool plural = PluralDativesOnly(groups, 1);  // dáselo a ellos: dona'ls-ho
   for (Group& g : groups) g.text = Enclitic(g.text);
 
   late.TradMec(true, host::VBMissingArgument);
@@ -212,13 +231,13 @@ bool TrReSelo2() {
       const std::string vb = verb_part(row);
       if (vb.empty()) continue;
       for (const Group& g : groups)
-        zuncorr::CoAltDobleteSemantico(vb + zuncorr::PonPronCorr(g.text, "p", vb),
+        zuncorr::CoAltDobleteSemantico(vb + WrittenNextTo(g, plural, "p", vb),
                                        zuncorr::CoAltAclara(zungl.arralt(row, 1), g.gloss));
     }
     if (!zungl.ls_alt.empty()) chosen = TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)), zungl.paltext(0));
     zungl.ls_alt.clear();
   } else if (const std::string vb = verb_part(first); !vb.empty()) {
-    chosen = vb + zuncorr::PonPronCorr(groups[0].text, "p", vb);
+    chosen = vb + WrittenNextTo(groups[0], plural, "p", vb);
   }
   zungl.sustfrfin = 0;
   zungl.sustfrnumpals = 1;
@@ -257,6 +276,8 @@ bool GroupBeforeCarrier(long at) {
   // CarriedInfinitiveAt has analysed.
   std::vector<Group> groups = InNeuterIdiom(infinitive, at + 1) ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, zungl.paldic(1));  // se lo voy a comprar: l'hi compraré
+  if (PluralDativesOnly(groups, at + 1))                 // se lo voy a dar a ellos: els el donaré
+    for (Group& g : groups) g.text = PluralDativeGroup(g.text, "");
   const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));
   const std::string source = zungl.paltext(-1) + " " + zungl.paltext(0);
   std::string chosen = groups[0].text;
@@ -288,6 +309,7 @@ bool TrReSelo1() {
   const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));
   std::vector<Group> groups = neuter ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, verb);  // se lo compré: l'hi vaig comprar
+  const bool plural = PluralDativesOnly(groups, 2);
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);
 
   zungen::DamePalabra(1);
@@ -322,7 +344,7 @@ bool TrReSelo1() {
     for (long row = first; row <= last; ++row) {
       const std::string verb_text = CasedLikeCurrent(zungl.arralt(row, 0));
       for (const Group& g : groups) {
-        const std::string form = zuncorr::PonPronCorr(g.text, "a", verb_text);
+        const std::string form = WrittenNextTo(g, plural, "a", verb_text);
         const std::string text = form + (form.ends_with('\'') ? "" : " ") + verb_text;
         zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(g.text)),
                                        zuncorr::CoAltAclara(zungl.arralt(row, 1), g.gloss));
@@ -335,7 +357,9 @@ bool TrReSelo1() {
   } else {
     // A verb kept as written (a proper noun) leaves no text: its own stands.
     const std::string& translated = zungl.arralt(first, 0);
-    chosen = groups[0].text + " " + CasedLikeCurrent(host::Trim(translated).empty() ? zungl.paltext(0) : translated);
+    const std::string verb_text = CasedLikeCurrent(host::Trim(translated).empty() ? zungl.paltext(0) : translated);
+    const std::string form = plural ? PluralDativeGroup(groups[0].text, verb_text) : groups[0].text;
+    chosen = form + (form.ends_with('\'') ? "" : " ") + verb_text;
     // The idiom settles the reading of se: the second pass does not ask it.
     if (neuter) zungl.yavisto = ":" + source + "::" + chosen + ":";
   }

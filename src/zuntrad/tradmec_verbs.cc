@@ -169,7 +169,11 @@ void WalkAnalyses(DictTranslation& t, VerbPlace place, std::string_view pronoun,
     } else {
       // A pronoun with no verb form to lean on is no translation.
       if (two && !form.empty()) {
-        const std::string group = CatalanGroupAfter(pronoun, form);
+        std::string group = CatalanGroupAfter(pronoun, form);
+        // A plural indirect object after it: dáselas a ellos, dona'ls-les.
+        // The rule of -selo writes its group itself onto the verb part.
+        if (pronoun.starts_with("se") && pronoun != "selo" && PluralIndirectObjectAfter(1))
+          group = PluralDativeGroup(group, form);
         form = group.empty() ? std::string() : form + group;
       } else if (!form.empty() && !catalan.empty()) {
         form += AfterVerb(catalan, form);

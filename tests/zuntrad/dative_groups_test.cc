@@ -6,6 +6,7 @@
 
 #include "host/constants.h"
 #include "host/zungl.h"
+#include "test_host.h"
 
 namespace {
 
@@ -38,6 +39,66 @@ TEST(DativeGroupsTest, AGroupAfterTheVerbTakesTheFormOfTheOptions) {
   }
   zungl.modalitat = modalitat;
   zungl.optnoptimo = level;
+}
+
+// "a" and a plural determiner or pronoun in the verb's clause is a plural
+// indirect object; a singular one, the time of day, a count of days, another
+// clause or another line stop the search.
+TEST(DativeGroupsTest, APluralIndirectObjectIsFoundAfterTheVerb) {
+  testing_host::TestHost host;
+  const struct {
+    std::string text;  // the cursor on the verb: the search starts after it
+    bool want;
+  } kCases[] = {
+      {"[di] a mis primos", true},
+      {"[di] ayer a los niños", true},
+      {"[dije] a ellos", true},
+      {"[dije] a todos", true},
+      {"[dije] a ustedes", true},
+      {"[di] a los que vinieron", true},
+      {"[di] a mi primo", false},
+      {"[di] al niño", false},
+      {"[di] a Juan y a sus hermanos", false},  // the first one is singular
+      {"[di] a las tres", false},
+      {"[di] a las 3", false},
+      {"[comí] a los dos días", false},
+      {"[comí] a los pocos días", false},
+      {"[dije] , a los niños", false},
+      {"[dije] que a los niños", false},
+      {"[di] los libros", false},
+      {"[di]", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host.Load(c.text);
+    EXPECT_EQ(c.want, zuntrad::PluralIndirectObjectAfter(1));
+  }
+  for (const std::string_view gaps : {"n   ", " n  ", "  n "}) {  // a line end after di, a or los
+    SCOPED_TRACE(gaps);
+    host.Load("[di] a los niños");
+    host.Gaps(gaps);
+    EXPECT_FALSE(zuntrad::PluralIndirectObjectAfter(1));
+  }
+}
+
+// The dative groups of li take els, before the verb (eliding el and la
+// before a vowel) and after it (los, 'ls after a vowel); other groups stay.
+TEST(DativeGroupsTest, ADativeGroupTakesThePluralEls) {
+  const struct {
+    std::string group, verb, want;
+  } kCases[] = {
+      {"li ho", "dono", "els ho"},     {"li ho", "he", "els ho"},      {"li'l", "dono", "els el"},
+      {"l'hi", "he", "els l'"},        {"Li'l", "dono", "Els el"},     {"la hi", "dono", "els la"},
+      {"li la", "ensenyo", "els l'"},  {"les hi", "dono", "els les"},  {"li'ls", "dono", "els els"},
+      {"li les", "", "els les"},       {"-li-ho", "explica", "'ls-ho"}, {"-li-ho", "donar", "-los-ho"},
+      {"-l'hi", "dona", "'ls-el"},     {"-la-hi", "donar", "-los-la"}, {"-li'ls", "dona", "'ls-els"},
+      {"-les-hi", "dona", "'ls-les"},  {"se'l", "dona", "se'l"},       {"-se-la", "dona", "-se-la"},
+      {"li", "dono", "li"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.group + " " + c.verb);
+    EXPECT_EQ(c.want, zuntrad::PluralDativeGroup(c.group, c.verb));
+  }
 }
 
 }  // namespace

@@ -197,6 +197,7 @@ TEST_F(LoRuleTest, SeLoBecomesOneCatalanGroup) {
     std::string text, modalitat, want;
     std::vector<std::string> ls_alt;  // empty: not asked
     std::vector<testing_host::Answer> answers;
+    std::string asked = {};  // the words shown when asked, if not the whole text
   } kCases[] = {
       {"se lo compra", "c", "se'l compra", {}, {}},      // reflexive, masculine
       {"Se lo compra", "c", "Se'l compra", {}, {}},
@@ -216,6 +217,16 @@ TEST_F(LoRuleTest, SeLoBecomesOneCatalanGroup) {
        {{"li ho passa"}}},  // not the idiom without its adverb
       // No verb after it: "lo" is the rule's no more.
       {"se lo casa", "c", "se el casa", {}, {}},
+      // A plural indirect object after the verb: els for li, and no reflexive.
+      {"se lo da a los coches", "c", "els el dona als cotxes", {}, {}},
+      {"Se lo da a los coches", "v", "Els el dona als cotxes", {}, {}},
+      {"se lo hace a los coches", "c", "els ho fa als cotxes", {}, {}},
+      {"se lo mira a los coches", "c", "els ho mira als cotxes",
+       {"1.els el mira [dativo con un referente masculino]", "2.els ho mira [dativo con un referente neutro]"},
+       {{"els ho mira"}},
+       "se lo mira"},
+      {"se lo da a las ocho", "c", "l'hi dona a les vuit", {}, {}},  // the time of day
+      {"se lo compra a los coches", "c", "se'l compra als cotxes", {}, {}},  // a reflexive verb stays so
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Shown(c.text) + " " + c.modalitat);
@@ -228,7 +239,7 @@ TEST_F(LoRuleTest, SeLoBecomesOneCatalanGroup) {
     } else {
       ASSERT_EQ(1u, host_.ui().shown().size());
       EXPECT_EQ(c.ls_alt, host_.ui().shown()[0].ls_alt);
-      EXPECT_EQ("se lo " + c.text.substr(6), host_.ui().shown()[0].tx_palerr);
+      EXPECT_EQ(c.asked.empty() ? "se lo " + c.text.substr(6) : c.asked, host_.ui().shown()[0].tx_palerr);
     }
   }
 }
@@ -263,6 +274,7 @@ TEST_F(LoRuleTest, SeloWrittenOntoTheVerbBecomesOneCatalanGroup) {
     std::string text, modalitat, want;
     std::vector<std::string> ls_alt;  // empty: not asked
     std::vector<testing_host::Answer> answers;
+    std::string asked = {};  // the word shown when asked, if not the whole text
   } kCases[] = {
       {"darselo", "c", "donar-l'hi", {}, {}},  // dative, masculine
       {"darselo", "v", "donar-li'l", {}, {}},
@@ -273,6 +285,12 @@ TEST_F(LoRuleTest, SeloWrittenOntoTheVerbBecomesOneCatalanGroup) {
       {"pasárselo bien", "c", "passar-s'ho bé", {}, {}},
       {"hacerselo", "c", "fer-li-ho", {"1.fer-s'ho [reflexivo]", "2.fer-li-ho [dativo]"}, {{"fer-li-ho"}}},
       {"xyzselo", "c", "xyzselo", {}, {}},  // no verb before the group
+      // A plural indirect object after it: els for li, and no reflexive.
+      {"darselo a los coches", "c", "donar-los-el als cotxes", {}, {}},
+      {"hacerselo a los coches", "c", "fer-los-ho als cotxes", {}, {}},
+      {"hacerselo a las ocho", "c", "fer-li-ho a les vuit", {"1.fer-s'ho [reflexivo]", "2.fer-li-ho [dativo]"},
+       {{"fer-li-ho"}},
+       "hacerselo"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.modalitat);
@@ -285,7 +303,7 @@ TEST_F(LoRuleTest, SeloWrittenOntoTheVerbBecomesOneCatalanGroup) {
     } else {
       ASSERT_EQ(1u, host_.ui().shown().size());
       EXPECT_EQ(c.ls_alt, host_.ui().shown()[0].ls_alt);
-      EXPECT_EQ(c.text, host_.ui().shown()[0].tx_palerr);
+      EXPECT_EQ(c.asked.empty() ? c.text : c.asked, host_.ui().shown()[0].tx_palerr);
     }
   }
 }
@@ -319,6 +337,9 @@ TEST_F(LoRuleTest, TwoPronounsWrittenOntoTheVerbKeepTheVerb) {
       {"hacermelo", "fer-m'ho"},    // neuter
       {"comprarnosla", "comprar-nos-la"},
       {"Darmelo", "Donar-me'l"},
+      {"darsela", "donar-la-hi"},
+      {"darsela a los coches", "donar-los-la als cotxes"},  // a plural indirect object
+      {"darsela a las ocho", "donar-la-hi a les vuit"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
