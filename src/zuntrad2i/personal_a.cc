@@ -138,7 +138,8 @@ constexpr std::string_view kParticiple = "PART";
 constexpr std::string_view kImperative = "IMP";
 // The person digits of the third persons, singular and plural.
 constexpr std::string_view kThirdPersons = "36";
-// The marks that end a sentence before the verb that opens the next.
+// The marks that end a sentence: before the verb that opens the next, and
+// after the verb of one, whose object is of its own sentence.
 constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?", "¡", "¿"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
 
@@ -211,6 +212,10 @@ bool FollowsPersonalVerb(bool& adjective) {
     if (host::MessageBreakAfter(-k)) return false;
     // The third word back is read as written.
     const std::string w = k < 3 ? zungl.paldic(-k) : host::LCase(zungen::Palabra(-3));
+    // A mark that ends a sentence ends the walk: the verb of the sentence
+    // before has its own object (demanen ajuts. L'alcalde ha dit: piden
+    // ayudas. El alcalde ha dicho).
+    if (host::InList(w, kSentenceEnds)) return false;
     if (host::InList(w, kPrepositionA)) return false;
     // que opens a clause of its own or a comparison (el mismo nombre que el
     // usuario); a verb right after it has the noun for its subject (los

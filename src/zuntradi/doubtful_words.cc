@@ -281,13 +281,33 @@ bool TriRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar)
   return AdjectiveOrVerb(kSpanish, k3d, alt1, alt2, AltCanviar);
 }
 
+namespace {
+
+// The noun before the cursor has another gender or number than the
+// adjective or participle at it spells with its ending (galetes plegats;
+// not papers plegats, una idea vaga): -a and -es feminine, -s plural.
+bool NounBeforeDisagrees() {
+  const int noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-1)), 0).flexio;
+  if (noun == host::FLX_NO) return false;
+  const bool noun_feminine = noun == host::FLX_FSIN || noun == host::FLX_FPLU || noun == host::FLX_FPLUALT;
+  const bool noun_plural = noun >= host::FLX_MPLU;
+  const std::string& word = zungl.paldic(0);
+  const bool plural = word.ends_with('s');
+  const bool feminine = word.ends_with('a') || word.ends_with("es");
+  return noun_feminine != feminine || noun_plural != plural;
+}
+
+}  // namespace
+
 bool TriRePalDu4(std::string_view alt1, std::string_view alt2) {
   // A word on the line before is no noun of its: a line of its own opens
   // with the noun (fi de fitxer inesperada: fin de fichero inesperado).
   if (host::LineEndAfter(-1)) return Write(alt2);
   // An adverb of degree grades the adjective (un fil molt fi: muy fino).
   if (In(kDegree, zungl.paldic(-1))) return Write(alt1);
-  return Write(Masked(ClassBefore(), host::PART_SUBS) ? alt1 : alt2);
+  // A noun of another gender or number is no noun of its (vam cuinar
+  // galetes plegats: cocinamos galletas juntos).
+  return Write(Masked(ClassBefore(), host::PART_SUBS) && !NounBeforeDisagrees() ? alt1 : alt2);
 }
 
 bool TriRePalDu5(std::string_view alt1, std::string_view alt2) {

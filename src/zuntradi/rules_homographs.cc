@@ -1205,9 +1205,14 @@ const Rendering* HomographNumeral(std::string_view catalan) {
 
 }  // namespace
 
+// Plural nouns that the dictionary reads first as another word: segons,
+// the seconds, is also the preposition (deu segons: diez segundos).
+constexpr std::string_view kCountedNounsOfAnotherReading[] = {"segons"};
+
 bool HomographNumeralCounts(long k) {
-  return HomographNumeral(zungl.paldic(k)) != nullptr && NounOrAdjectiveAt(k + 1) &&
-         Plural(CatalanWord(k + 1).flexio);
+  if (HomographNumeral(zungl.paldic(k)) == nullptr) return false;
+  if (In(kCountedNounsOfAnotherReading, host::LCase(zungl.paldic(k + 1)))) return true;
+  return NounOrAdjectiveAt(k + 1) && Plural(CatalanWord(k + 1).flexio);
 }
 
 bool TriReNumeral() {

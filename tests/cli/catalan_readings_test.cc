@@ -1070,6 +1070,7 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       // elsewhere
       {"deu fitxers", "diez ficheros"},
       {"en deu minuts", "en diez minutos"},
+      {"durant deu segons", "durante diez segundos"},  // segons, also the preposition
       {"Obre de deu a dues.", "Abre de diez a dos."},
       {"de set a nou", "de siete a nueve"},
       {"a les set", "a las siete"},

@@ -51,8 +51,8 @@ TEST(CatalanSensesTest, DavantDIsAnteBeforeADemonstrative) {
 }
 
 // Words and set phrases of speech: una mica is un poco, per sempre para
-// siempre, plegats together but after its noun, where it is folded, and
-// amoïnar preocupar.
+// siempre, plegats together but after its noun of its gender and number,
+// where it is folded, and amoïnar preocupar; jocs de taula, fer fresca.
 TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
   ExpectCatalanTranslations({
       {"Posa-hi una mica de sal.", "Pon un poco de sal."},
@@ -65,6 +65,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Ho vam fer plegats.", "Lo hicimos juntos."},
       {"Van venir plegats a casa.", "Vinieron juntos a casa."},
       {"Els papers plegats.", "Los papeles plegados."},  // after its noun: the participle
+      {"Vam cuinar galetes plegats.", "Cocinamos galletas juntos."},
+      {"Vam treure els jocs de taula.", "Sacamos los juegos de mesa."},
+      {U8(u8"Feia fresca, però demà farà calor."), U8(u8"Hacía fresco, pero mañana hará calor.")},
       {U8(u8"No t'amoïnis."), "No te preocupes."},
       {U8(u8"M'amoïna molt."), "Me preocupa mucho."},
       // benvolgut opens a letter as estimado does
@@ -123,7 +126,7 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfWeatherIllnessAndRegret) {
 // and the quantifier its own way: la son is el sueño, and el cap de setmana
 // keeps its article, the noun after de being no noun of the article's.
 // Words of our own list: tornada, escumós and tip, noun and adjective;
-// tiet, whose feminine is another Spanish word.
+// tiet, whose feminine is another Spanish word, and pastisset.
 TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
   ExpectCatalanTranslations({
       {"Tinc molta son.", U8(u8"Tengo mucho sueño.")},
@@ -143,6 +146,7 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Un bon tip.", U8(u8"Un buen atracón.")},
       {"Un tip de riure.", U8(u8"Una panzada de reír.")},
       {"Vaig veure la meva tieta i els meus tiets.", U8(u8"Vi a mi tía y mis tíos.")},
+      {"Vull tastar els pastissets.", "Quiero probar los pasteles."},
       {U8(u8"El tiet Joan és simpàtic, i les tietes també."), U8(u8"El tío Joan es simpático, y las tías también.")},
   });
 }

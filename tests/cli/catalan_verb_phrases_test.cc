@@ -396,7 +396,8 @@ TEST(CatalanVerbPhrasesTest, RecordarWithItsOwnReflexiveAttachedIsAcordarse) {
 
 // estimar loves a person after its determiners, querer, whose object takes
 // the personal a; a thing it esteems.  The possessives nuestro and vuestro
-// open a person object as the other determiners do.
+// open a person object as the other determiners do.  The verb of the
+// sentence before takes no object of the next (piden ayudas. El alcalde).
 TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
   ExpectCatalanTranslations({
       {"Estimo la meva dona.", "Quiero a mi mujer."},
@@ -406,6 +407,8 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
       {"Veig la nostra mare.", "Veo a nuestra madre."},
       {"Conec el vostre pare.", "Conozco a vuestro padre."},
       {U8(u8"Vam visitar els nostres avis diumenge."), "Visitamos a nuestros abuelos el domingo."},
+      {U8(u8"Demanen ajuts. L'alcalde ha dit que sí."), U8(u8"Piden ayudas. El alcalde ha dicho que sí.")},
+      {"Volen diners. El metge ha vingut.", U8(u8"Quieren dinero. El médico ha venido.")},
   });
 }
 
