@@ -136,6 +136,11 @@ struct TwoWay {
   // too, which between a determiner and the word belong to its noun phrase
   // (el mismo haz: el mateix feix).
   WordList adverbs_also_adjectives = {};
+  // Whether the adjective reading of a gerund, its verb reading `verb`,
+  // after the progressive verb says how something was (va estar
+  // impressionant: estuvo impresionante, not impresionando); null where the
+  // direction does not ask.
+  bool (*state_after_progressive)(std::string_view verb) = nullptr;
 };
 // Both rules take the noun or the adjective after an adverb of `degree`,
 // and a verb reading that is a gerund after a form of `progressive`.

@@ -154,7 +154,11 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
 
 bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::string_view alt1,
                      std::string_view alt2, bool AltCanviar) {
-  if (Progressive(way, alt2)) return way.write_verb(alt2);  // està sortint
+  if (Progressive(way, alt2)) {
+    if (way.state_after_progressive == nullptr || !way.state_after_progressive(alt2))
+      return way.write_verb(alt2);  // està sortint
+    return Write(alt1);             // va estar impressionant
+  }
   const int before = ClassBefore();
   const int two_before = ClassTwoBefore();
   const bool copula_before = IsCopula(way, zungl.paldic(-1));

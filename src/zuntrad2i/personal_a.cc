@@ -191,6 +191,11 @@ bool ObjectPronounBefore(long k) {
   return host::InList(host::LCase(zungen::Palabra(-before)), kObjectPronouns);
 }
 
+// The adverbs of degree that stand between a verb and its object, which
+// the dictionary holds as determiners too (quiero mucho a mi hermana).
+constexpr std::string_view kHowMuch[] = {"mucho", "muchísimo", "tanto"};
+static_assert(std::ranges::is_sorted(kHowMuch));
+
 // The forms of todo, which stand before the determiner of a noun phrase.
 constexpr std::string_view kAll[] = {"toda", "todas", "todo", "todos"};
 static_assert(std::ranges::is_sorted(kAll));
@@ -227,7 +232,7 @@ bool FollowsPersonalVerb(bool& adjective) {
     if (IsCopula(w)) return false;
     if (MissesSomeone(k)) return true;
     const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
-    if (part == host::PART_ADV) continue;
+    if (part == host::PART_ADV || host::InList(w, kHowMuch)) continue;
     if (part == host::PART_PREP) return false;
     if (IsPersonalVerb(w)) return !ObjectPronounBefore(k) && !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
     // todo before the determiner opens the noun phrase as an adjective

@@ -16,6 +16,8 @@
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
 #include "zungen/rset.h"
+#include "zungen/rule_tables.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntradi/homograph_readings.h"
@@ -94,10 +96,27 @@ bool WriteAnswer(const std::string& answer, std::string_view verb) {
   return answer == Cased(verb) ? WriteVerb(verb) : Write(answer);
 }
 
+// The simple past of estar before a gerund that ends its clause tells how
+// an event was, with the adjective (el concert va estar impressionant: el
+// concierto estuvo impresionante); in another tense, or with words after
+// it, the gerund is the progressive's (estava sortint: estaba saliendo; va
+// estar preocupant la seva mare: estuvo preocupando a su madre), and so is
+// the gerund of a verb of going somewhere (rule class "vpa"), which tells
+// what one did (va estar sortint: estuvo saliendo, not saliente).
+bool StateOfAnEvent(std::string_view verb) {
+  const VerbReading estar = CatalanVerb(zungl.paldic(-1));  // the target side's look-up: Spanish here
+  if (!host::UCase(estar.code).starts_with("PPS")) return false;
+  if (const VerbReading gerund = CatalanVerb(host::LCase(verb)); gerund.verb && zungen::VerReglaPalId(gerund.infinitive, "vpa"))
+    return false;
+  const std::string& next = zungl.paltext(1);
+  return next.empty() || In(zuntrad::kClauseEnds, next) || host::LineEndAfter(0);
+}
+
 // What the two-way rules of this direction read and say: the words before
 // are Spanish, the glosses Catalan.
-constexpr TwoWay kSpanish{kContractionsAndEl, kContractions, kCopulas, kDegree, kProgressive, "substantiu", "adjectiu", "verb",
-                          WriteVerb, WriteAnswer};
+constexpr TwoWay kSpanish{kContractionsAndEl, kContractions, kCopulas, kDegree, kProgressive, "substantiu", "adjectiu",
+                          "verb", WriteVerb, WriteAnswer, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {},
+                          StateOfAnEvent};
 
 constexpr NounOrVerbCode k1a{true, kPronouns1a};
 constexpr NounOrVerbCode k1b{false, kPronouns1b};

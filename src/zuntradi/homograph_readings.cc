@@ -13,6 +13,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
+#include "zungen/rule_tables.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
@@ -335,6 +336,14 @@ bool AfterAName() {
   return IsName(Low(zuntrad::TrPart(written, 0).part));
 }
 
+// The word at the cursor, written with its capital, is a first name (rule
+// class "ant") and a word with its capital follows it, the surname (Pau
+// Serra va arribar: Pau Serra llegó, not Paz Serra).
+bool FirstNameBeforeSurname(std::string_view written) {
+  return zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS &&
+         zungen::VerReglaPalId(host::LCase(written), "ant");
+}
+
 }  // namespace
 
 void NameWithItsCapital(RSet& forms, std::string_view pal) {
@@ -342,12 +351,17 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   // The form sought is the written word in small letters: not a part of it
   // (cel of Excel, after its prefix ex).
   if (forms.noesta || host::LCase(written) != pal || zuncorr::VerMayuscula(written) != host::TL_PRIMERAMAYUS) return;
-  if (OpensSentence() || IsName(TargetClass(forms("IdOri"))) || written.find('\'') != std::string::npos) return;
+  if (IsName(TargetClass(forms("IdOri"))) || written.find('\'') != std::string::npos) return;
+  // At the start of a sentence the capital tells nothing but before the
+  // surname of a first name.
+  const bool opens = OpensSentence();
+  if (opens && !FirstNameBeforeSurname(written)) return;
   // Only after a preposition, where a place or a person is named (a Reus, de
   // Maó), after a verb that names a person or after a name: a label of a
   // program's message has its capital too (Bloc d'E/S, Massa petit).
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
-  if (before != host::PART_PREP && before != host::PART_CONTR && !AfterVerbOfAName() && !AfterAName()) return;
+  if (!opens && before != host::PART_PREP && before != host::PART_CONTR && !AfterVerbOfAName() && !AfterAName())
+    return;
   // A word whose Spanish spells the name too gives it its Spanish spelling
   // (València: Valencia, by valència; Maria: María).
   if (Folded(SpanishFormOf(forms)) == Folded(written)) return;

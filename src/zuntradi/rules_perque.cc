@@ -14,8 +14,10 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_types.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
@@ -134,10 +136,38 @@ bool AdjectiveAfterEstarTakingDe() {
          SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == kEstar;
 }
 
+// The Spanish comparatives, which "del que" after them compares with what
+// a clause says (més del que creus: más de lo que crees).
+constexpr std::string_view kComparatives[] = {"antes", "mayor", "mejor", "menor", "menos", "más", "peor"};
+static_assert(std::ranges::is_sorted(kComparatives));
+
+// "del" before the cursor follows a comparative, or a comparative and the
+// adjective or adverb it grades (més difícil del que: más difícil).  A
+// noun between them is what "del que" takes up, masculine (més temps del
+// que pensàvem: más tiempo del que pensábamos).
+bool ComparisonBeforeDel() {
+  if (host::LCase(zungl.paldic(-1)) != "del") return false;
+  if (std::ranges::binary_search(kComparatives, std::string_view(host::LCase(zungl.paldic(-2))))) return true;
+  const int graded = zuntrad::TrPartVal(host::LCase(zungl.paldic(-2)), 0).part & 255;
+  return (graded == host::PART_ADJ || graded == host::PART_ADV) &&
+         std::ranges::binary_search(kComparatives, std::string_view(host::LCase(zungen::Palabra(-3))));
+}
+
 }  // namespace
 
 bool TriReQue() {
   const int tipoletra = zungl.infcomplact.tipoletra;
+  // After a comparison "del que" is the neuter "de lo que" (és més difícil
+  // del que creus: es más difícil de lo que crees).
+  if (ComparisonBeforeDel()) {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteInCase("de", zungl.infcomplact.tipoletra);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteInCase("lo que", tipoletra);
+    return SI;
+  }
   const VerbReading before = SpanishVerb(zungl.paldic(-1));
   if (Marked(before, "a3")) {
     WriteInCase("a que", tipoletra);

@@ -297,17 +297,24 @@ constexpr long kDeterminersOfTheLoved = 2;
 
 using zuncorr::kPosesivos;  // the Catalan possessives, which the dictionary holds as adjectives
 
+// The Catalan adverbs of degree that may stand between estimar and the
+// person it loves (estimo molt la meva germana: quiero mucho a mi hermana).
+constexpr std::string_view kHowMuchLoved[] = {"molt", "moltíssim", "tant"};
+static_assert(std::ranges::is_sorted(kHowMuchLoved));
+
 // The Catalan words after the cursor are a person, after determiners or
 // the personal article (estima la seva dona, estimo els meus fills,
-// estimava la Maria): estimar loves the person, querer.
+// estimava la Maria), past an adverb of degree (estimo molt els meus
+// pares): estimar loves the person, querer.
 bool PersonAfter() {
-  long k = 1;
-  while (k <= kDeterminersOfTheLoved) {
+  const long first = std::ranges::binary_search(kHowMuchLoved, std::string_view(zuncorr::PalabraDic(1))) ? 2 : 1;
+  long k = first;
+  while (k < first + kDeterminersOfTheLoved) {
     const std::string word = zuncorr::PalabraDic(k);
     if (!IsDeterminer(zuntrad::TrPart(word, 0).part) && !std::ranges::binary_search(kPosesivos, word)) break;
     ++k;
   }
-  if (k == 1) return false;
+  if (k == first) return false;
   const int part = CatalanWordAt(k).part;
   const int person = part & (255 | (host::PART_SUBSPERS & ~255));
   return person == host::PART_SUBSPERS || person == host::PART_SADJPERS || (part & 255) == host::PART_NOMPR;

@@ -463,4 +463,52 @@ TEST(CatalanVerbPhrasesTest, DAltresWithNothingToGovernItsDeIsOtros) {
   });
 }
 
+// "del que" after a comparison is the neuter de lo que; after a noun it
+// takes the noun up, and a relative keeps it.
+TEST(CatalanVerbPhrasesTest, DelQueAfterAComparisonIsDeLoQue) {
+  ExpectCatalanTranslations({
+      {U8(u8"És més difícil del que sembla."), U8(u8"Es más difícil de lo que parece.")},
+      {U8(u8"Ho ha fet millor del que esperàvem."), U8(u8"Lo ha hecho mejor de lo que esperábamos.")},
+      {"Ha arribat abans del que s'esperava.", U8(u8"Ha llegado antes de lo que se esperaba.")},
+      {U8(u8"Tenim més temps del que pensàvem."), U8(u8"Tenemos más tiempo del que pensábamos.")},
+      {"El llibre del que et vaig parlar.", U8(u8"El libro del que te hablé.")},
+  });
+}
+
+// estimar with an adverb of degree before the person still loves, and the
+// person takes the a past the adverb.
+TEST(CatalanVerbPhrasesTest, EstimarMoltAPersonIsQuererMuchoA) {
+  ExpectCatalanTranslations({
+      {"Estimo molt la meva germana.", "Quiero mucho a mi hermana."},
+      {"Estimo tant el meu fill!", U8(u8"¡Quiero tanto a mi hijo!")},
+      {"Estimo els meus avis.", "Quiero a mis abuelos."},
+  });
+}
+
+// What is cooked or raw is a state, said with estar; an evaluation with the
+// simple past of estar is the adjective, while the progressive keeps its
+// gerund.
+TEST(CatalanVerbPhrasesTest, StatesAndEvaluationsWithEstar) {
+  ExpectCatalanTranslations({
+      {"Quan sigui cuita, treu-la del foc.", U8(u8"Cuando esté cocida, sácala del fuego.")},
+      {U8(u8"La carn encara és crua."), U8(u8"La carne todavía está cruda.")},
+      {"El concert va estar impressionant.", "El concierto estuvo impresionante."},
+      {"El partit va estar emocionant.", "El partido estuvo emocionante."},
+      {"Va estar sortint amb ella.", "Estuvo saliendo con ella."},
+      {"Quan vas trucar, va estar sortint.", "Cuando llamaste, estuvo saliendo."},
+      {"Va estar preocupant la seva mare.", "Estuvo preocupando a su madre."},
+  });
+}
+
+// A first name before its surname at the start of a sentence is the name,
+// not the word it spells.
+TEST(CatalanVerbPhrasesTest, AFirstNameBeforeItsSurnameOpensASentence) {
+  ExpectCatalanTranslations({
+      {"Pau Serra va arribar ahir.", U8(u8"Pau Serra llegó ayer.")},
+      {"Ahir va arribar Pau Serra.", U8(u8"Ayer llegó Pau Serra.")},
+      {U8(u8"La pau és important."), "La paz es importante."},
+      {U8(u8"Maria Puig és la nostra veïna."), U8(u8"María Puig es nuestra vecina.")},
+  });
+}
+
 }  // namespace

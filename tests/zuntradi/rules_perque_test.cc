@@ -34,6 +34,37 @@ TEST_F(ConjunctionTest, QueTakesThePrepositionOfTheVerbBefore) {
   }
 }
 
+TEST_F(ConjunctionTest, DelQueAfterAComparisonIsDeLoQue) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"canta más del [que] canti", "canta más de lo [que] canti"},
+      {"canta mejor del [que] canti", "canta mejor de lo [que] canti"},
+      {"es menos bonito del [que] canti", "es menos bonito de lo [que] canti"},  // the adjective it grades
+      {"es peor DEL [QUE] canti", "es peor DE LO [QUE] canti"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto [handled, out] = Apply(TriReQue, c.text);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(c.want, out);
+  }
+  const struct {
+    std::string_view text, why;
+  } kLeft[] = {
+      {"más casa del [que] canti", "a noun between: del que takes it up"},
+      {"canta del [que] canti", "no comparison"},
+      {"bonito del [que] canti", "an adjective with no comparative before it"},
+      {"canta mejor de [que] canti", "no del"},
+  };
+  for (const auto& c : kLeft) {
+    SCOPED_TRACE(c.why);
+    const auto [handled, out] = Apply(TriReQue, c.text);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(c.text, out);
+  }
+}
+
 TEST_F(ConjunctionTest, OtherwiseQueIsLeftToTheDictionary) {
   const struct {
     std::string_view text, why;
