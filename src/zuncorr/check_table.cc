@@ -28,9 +28,15 @@ constexpr Check kChecks[] = {
     // A word written with a hyphen that Catalan writes as one word.
     {"CoGuion", Stage::kFirst, nullptr, [](CheckState&) { return CoGuion(); }},
     // Recognition: dictionary words, the user's words, source-language words
-    // and compounds, then verb forms.
+    // and compounds, then verb forms.  A source-language noun after a
+    // determiner is no Catalan verb form, whatever its spelling (un pago).
     {"CoPalReconocida", Stage::kFirst, nullptr,
-     [](CheckState& w) { return Reconocer(w, CoPalReconocida, CoVbReconocido); }},
+     [](CheckState& w) {
+       return Reconocer(w, CoPalReconocida, [](std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
+         if (NombreTrasDeterminante()) return PalRec{host::PALREC_NO, std::string(ivb), std::string(pvb), tvb};
+         return CoVbReconocido(ivb, pvb, tvb);
+       });
+     }},
     // Set phrases that are wrong, or out of place in the user's register,
     // beginning at a recognised word; the matcher answers SI when it reported.
     {"CoLocAnalisis", Stage::kRecognised, GateLocuciones, [](CheckState&) {

@@ -208,6 +208,21 @@ std::optional<Particion> Partir() {
   return std::nullopt;
 }
 
+// A verb with a wrong group after its hyphen that the word scanner does not
+// split off, since it is no group (dona-mel, anar-sen): the word is read
+// whole, as a compound of two words or as an unknown one.  The verb before
+// the hyphen and the group after it, when the group is a known wrong one
+// and the verb a form that takes its pronouns after it.
+std::optional<Particion> GrupoErradoTrasGuion() {
+  const zunfr::infopal& act = zungl.infcomplact;
+  const std::string tras = host::LCase(host::Trim(act.pal2));
+  if (zungl.paldic(0).find('-') == std::string::npos || tras.empty() || BuscaPron("-" + tras, 0) != PR_ERR)
+    return std::nullopt;
+  const std::string cabeza = host::LCase(host::Trim(act.pal1));
+  if (cabeza.empty() || !AdmiteEncliticos(cabeza)) return std::nullopt;
+  return Particion{cabeza, tras};
+}
+
 // The alternative of a group after the verb: the verb's elided prefix and
 // letter case as MontarPalAlt gives them, the new group in place of the
 // written one.
@@ -290,7 +305,12 @@ int CoPronoms(int palrec) {
   const zunfr::infopal& act = zungl.infcomplact;
   std::string verbo = zungl.paldic(0);
   std::string palabra, tras, apostrofo;  // the word, its group after a hyphen, after an apostrophe
-  if (palrec != host::PALREC_SI) {
+  if (const std::optional<Particion> p = GrupoErradoTrasGuion()) {
+    verbo = p->verbo;
+    palabra = zungl.paltext(0);
+    tras = p->pronombre;
+    apostrofo = host::Trim(act.post);
+  } else if (palrec != host::PALREC_SI) {
     if (EsTextoDePronombre()) return PR_CORR;
     const std::optional<Particion> p = Partir();
     if (!p) return PR_NO;

@@ -227,6 +227,66 @@ bool BuscaPalVal(std::string_view pal) {
 
 bool VerSiEnDicVorn() { return false; }
 
+namespace {
+
+// Determiners that stand before a noun and never before a conjugated verb:
+// not el, la, els and les, which are weak pronouns as well (el pago, I pay
+// it).
+constexpr std::string_view kDeterminantesDeNombre[] = {
+    "al",   "als",  "aquell", "aquella", "aquelles", "aquells", "aquest", "aquesta", "aquestes", "aquests",
+    "cada", "del",  "dels",   "eixa",    "eixe",     "eixes",   "eixos",  "esta",    "este",     "estes",
+    "estos", "pel", "pels",   "quin",    "quina",    "quines",  "quins",  "un",      "una",      "unes",
+    "uns"};
+static_assert(std::ranges::is_sorted(kDeterminantesDeNombre));
+
+// Possessives, which stand between a determiner and its noun (un descuido
+// meu is as wrong as el meu descuido).
+constexpr std::string_view kPosesivos[] = {"meu",   "meua",   "meva",  "nostra", "nostre", "seu", "seua",
+                                           "seva",  "teu",    "teua",  "teva",   "vostra", "vostre"};
+static_assert(std::ranges::is_sorted(kPosesivos));
+
+// The words before which a determiner or an article stands: el and la
+// count before a possessive (el meu, la seva).
+constexpr std::string_view kArticulos[] = {"el", "els", "la", "les", "un", "una", "uns", "unes"};
+
+bool DeterminanteAntes() {
+  const std::string antes = host::LCase(zungl.paltext(-1));
+  if (std::ranges::binary_search(kDeterminantesDeNombre, antes)) return true;
+  return std::ranges::binary_search(kPosesivos, antes) &&
+         std::ranges::find(kArticulos, host::LCase(zungl.paltext(-2))) != std::end(kArticulos);
+}
+
+// Whether every Catalan reading of `pal` as a verb is a conjugated person
+// (pago, descuido), which no determiner stands before.
+bool SoloFormasPersonales(const std::string& pal) {
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, pal, l)) return false;
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
+    if (host::IsNonFinitePerson(host::UCase(l.pers[i]))) return false;
+  return true;
+}
+
+// Whether one of the source-language entries of the form `pal` is a noun.
+bool NombreDeOrigen(const std::string& pal) {
+  RSet& origen = Shared(zungl.roriflex);
+  origen.Open(zungl.bd_oriflex_VeuOri);
+  if (!SeekPalabra(origen, pal, "VeuOri")) return false;
+  zungen::KeptRSet kept_lema("NombreTrasDeterminante lema", zungl.bd_metabas_IdOri);
+  for (; !origen.eof && host::EqualIgnoringCase(origen("VeuOri").TextOr(), pal); origen.MoveNext()) {
+    kept_lema->Seek({origen("IdOri")});
+    if (!kept_lema->noesta && (zungen::Int(*kept_lema, "Part") & 255) == host::PART_SUBS) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NombreTrasDeterminante() {
+  if (!DeterminanteAntes()) return false;
+  const std::string pal = zungl.paldic(0);
+  return SoloFormasPersonales(pal) && NombreDeOrigen(pal);
+}
+
 bool CompuestoDeCodigo(std::string_view pal) {
   if (pal.find('-') == std::string_view::npos) return false;
   int ajenas = 0;
@@ -274,6 +334,42 @@ std::optional<EntradaDeOrigen> LecturaQuePregunta(RSet& origen, const std::strin
       return EntradaDeOrigen{origen("IdOri"), flexio_fila};
   }
   return std::nullopt;
+}
+
+// The adverbs of degree that a quantity measures (algo tard, una mica
+// tard); after the others the quantity is a thing (he fet algo malament:
+// alguna cosa).
+constexpr std::string_view kAdverbiosDeGrado[] = {"aviat", "lluny", "millor", "pitjor", "prop", "tard"};
+static_assert(std::ranges::is_sorted(kAdverbiosDeGrado));
+
+// A Spanish word that is a pronoun and an adverb (algo) reads as the
+// adverb before an adjective or an adverb of degree, més or menys between
+// (algo cansat, algo més gran: una mica cansat, una mica més gran), and as
+// the pronoun elsewhere (vull algo, algo de menjar, algo més?, algo que:
+// alguna cosa).  The entry of that reading among the rows of the form
+// `pal`, when it has both.
+std::optional<EntradaDeOrigen> LecturaPronombreOAdverbio(const std::string& pal) {
+  RSet& origen = Shared(zungl.roriflex);
+  origen.Open(zungl.bd_oriflex_VeuOri);
+  if (!SeekPalabra(origen, pal, "VeuOri")) return std::nullopt;
+  std::optional<EntradaDeOrigen> pronombre, adverbio;
+  zungen::KeptRSet kept_lema("LecturaPronombreOAdverbio lema", zungl.bd_metabas_IdOri);
+  for (; !origen.eof && host::EqualIgnoringCase(origen("VeuOri").TextOr(), pal); origen.MoveNext()) {
+    kept_lema->Seek({origen("IdOri")});
+    if (kept_lema->noesta) continue;
+    const int part = static_cast<int>(zungen::Int(*kept_lema, "Part") & 255);
+    const EntradaDeOrigen entrada{origen("IdOri"), static_cast<int>(zungen::Int(origen, "Flexio"))};
+    if (part == host::PART_PRON && !pronombre) pronombre = entrada;
+    if (part == host::PART_ADV && !adverbio) adverbio = entrada;
+  }
+  if (!pronombre || !adverbio) return std::nullopt;
+  long k = 1;
+  if (const std::string p = PalabraDic(k); p == "més" || p == "menys") ++k;
+  const std::string siguiente = PalabraDic(k);
+  const bool grado = !SignoOFin(k) && !siguiente.empty() &&
+                     ((TieneLectura(siguiente, host::PART_ADJ) && !EsClase(siguiente, host::PART_SUBS)) ||
+                      std::ranges::binary_search(kAdverbiosDeGrado, siguiente));
+  return grado ? adverbio : pronombre;
 }
 
 PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
@@ -341,8 +437,12 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     }
     if (VerSiEnDicVorn()) return out;
     EntradaDeOrigen entrada{id_ori, static_cast<int>(zungen::Int(origen, "Flexio"))};
-    if (mensaje == "Castellanisme")
-      if (const std::optional<EntradaDeOrigen> lectura = LecturaQuePregunta(origen, pal)) entrada = *lectura;
+    if (mensaje == "Castellanisme") {
+      if (const std::optional<EntradaDeOrigen> lectura = LecturaQuePregunta(origen, pal))
+        entrada = *lectura;
+      else if (const std::optional<EntradaDeOrigen> lectura = LecturaPronombreOAdverbio(pal))
+        entrada = *lectura;
+    }
     MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
     zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", entrada.id_ori.IntOr(0), entrada.flexio);
     out.palrec = host::PALREC_SI_CASTERR;

@@ -39,6 +39,12 @@ long PalabraDelNombre();
 // part unknown.  Moves the shared record sets (BuscaPalVal).
 bool CompuestoDeCodigo(std::string_view pal);
 
+// Whether the current word, a source-language noun that is a conjugated
+// form of a Catalan verb and nothing else, stands after a determiner, which
+// makes it the noun: a Castilianism (un descuido, aquest pago: un descuit,
+// aquest pagament).  Moves the shared record sets.
+bool NombreTrasDeterminante();
+
 // Hook consulted before a word is reported; it answers false.
 bool VerSiEnDicVorn();
 

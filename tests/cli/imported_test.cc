@@ -1295,6 +1295,42 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
   }
 }
 
+// A verb with a wrong group glued after its hyphen, which reads as a
+// compound of two words (dona-mel) or as no word (anar-sen); a Spanish noun
+// that is a Catalan verb form after a determiner, where the verb cannot
+// stand (el before it is the pronoun); algo as a thing or as a degree.
+TEST(ImportedTablesTest, GluedPronounsSpanishNounsAndAlgoByTheirContext) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, found;
+  } kCases[] = {
+      {"Dona-mel, si us plau.", U8(u8"-:1:1: ús incorrecte de pronoms [Dona-mel] -> Dona-me'l\n")},
+      {"Vull anar-sen ara.", U8(u8"-:1:6: ús incorrecte de pronoms [anar-sen] -> anar-se'n\n")},
+      {"Fes-mho saber.", U8(u8"-:1:1: ús incorrecte de pronoms [Fes-mho] -> Fes-m'ho\n")},
+      {"Digues-li'ho tu.", U8(u8"-:1:1: ús incorrecte de pronoms [Digues-li'ho] -> Digues-li-ho\n")},
+      {U8(u8"Porta-mels demà."), U8(u8"-:1:1: ús incorrecte de pronoms [Porta-mels] -> Porta-me'ls\n")},
+      {"Dona-me'l, si us plau.", ""},
+      {"Anem-nos-en.", ""},
+      {"Digues-li-ho tu.", ""},
+      {"Vull pa amb mel.", ""},
+      {"Ha estat un descuido meu.", "-:1:13: Castellanisme [descuido] -> descuit\n"},
+      {"Va ser el meu descuido.", "-:1:15: Castellanisme [descuido] -> descuit\n"},
+      {U8(u8"Aquest pago és car."), "-:1:8: Castellanisme [pago] -> pagament\n"},
+      {"Cada intento compta.", "-:1:6: Castellanisme [intento] -> intent\n"},
+      {"Em descuido sovint de les claus.", ""},
+      {U8(u8"El pago demà."), ""},
+      {"Ho pago jo.", ""},
+      {"Vull algo de menjar.", "-:1:6: Castellanisme [algo] -> alguna cosa | una cosa\n"},
+      {"Hi ha algo que no entenc.", "-:1:7: Castellanisme [algo] -> alguna cosa | una cosa\n"},
+      {"Estic algo cansat.", "-:1:7: Castellanisme [algo] -> una mica\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.found, RunOn("check", c.text));
+  }
+}
+
 // The agreement that writers miss where no article stands between the words:
 // a quantifier or the hundreds before a noun, dues before a masculine, the
 // verb of liking or lacking before its plural subject; the words a time, an

@@ -104,6 +104,14 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"-se-lo", "p", "endur", "-se'l"},
       {"-nos-lo", "p", "dona", "'ns-el"},
       {"-nos-lo", "p", "donar", "-nos-el"},
+      // an elided pronoun glued to the next one, or an apostrophe where
+      // the hyphen goes (dona-mel, anar-sen, digues-li'ho)
+      {"-mel", "p", "dona", "-me'l"},
+      {"-tels", "p", "porta", "-te'ls"},
+      {"-sen", "p", "anar", "-se'n"},
+      {"-mho", "p", "fes", "-m'ho"},
+      {"-li'ho", "p", "digues", "-li-ho"},
+      {"-lin", "p", "dona", "-li'n"},
       // before the verb: elided before a vowel or h, full before the rest
       {"em", "a", "agrada", "m'"},
       {"em", "a", "diu", "em"},
