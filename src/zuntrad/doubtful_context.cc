@@ -427,6 +427,47 @@ bool CommandBeforeSourceObject() {
   return at < 0 || host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) != host::Gap::kWide;
 }
 
+// How many words on the end of the line is sought.
+constexpr long kLineEndReach = 60;
+
+// The line of the word ends with a full stop, a question or an exclamation
+// mark: the word stands in running text, not in a label.
+bool LineEndsASentence() {
+  for (long k = 0; k < kLineEndReach; ++k) {
+    // The last word of the text ends its line too.
+    if (!host::LineEndAfter(k) && !zungen::Palabra(k + 1).empty()) continue;
+    const std::string last = zungen::Palabra(k);
+    return last == "." || last == "!" || last == "?";
+  }
+  return false;
+}
+
+// The word opens its sentence with a capital and reads as the first person
+// of the present, whose spelling a noun in -o shares (trabajo, estudio,
+// camino), its line ends a sentence, and the Spanish words after it are
+// what a verb goes on with: an adverb other than no, not before de
+// (Trabajo mucho.: Treballo molt.), or a preposition other than de before
+// an article, a determiner, a name or casa (Trabajo en el hospital.:
+// Treballo en l'hospital.; Vivo en Madrid.; Trabajo desde casa.: Treballo
+// des de casa.).  A label keeps the noun: alone, before de (Cambio de
+// contraseña), before a preposition and a bare noun (Trabajo en equipo),
+// before no (Archivo no encontrado), before an adverb and de (Campo fuera
+// de límite.) or on a line that ends no sentence (Fallo en la asignación
+// de memoria).
+bool FirstPersonOpensSentence() {
+  if (zungl.infcomplact.tipoletra != host::TL_PRIMERAMAYUS || !SentenceOpensAt(0) || host::LineEndAfter(0))
+    return false;
+  if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence()) return false;
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  const int next_class = TrPart(next, 0).part;
+  if ((next_class & 255) == host::PART_ADV)
+    return next != "no" && host::LCase(zungen::PalabraOri(2)) != "de";
+  if (!IsPreposition(next_class) || next == "de" || next == "del" || host::LineEndAfter(1)) return false;
+  const std::string after = zungen::PalabraOri(2);
+  const int after_class = TrPart(host::LCase(after), 0).part;
+  return IsDeterminer(after_class) || (TrPart(after, 0).part & 255) == host::PART_NOMPR || after == "casa";
+}
+
 // What the two-way rules of this direction read and say: the words before
 // are Catalan, the glosses Spanish, a verb reading goes through its verb's
 // rule, and the Spanish article before the word is read for its gender and
@@ -439,7 +480,8 @@ constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProg
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || FirstPersonOpensSentence())
+    return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1a)) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }

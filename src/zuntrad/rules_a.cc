@@ -136,6 +136,9 @@ std::string Word(long k) {
 bool VerbBefore() {
   for (long k = -1; k >= -3; --k) {
     const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
+    // fer fora, throwing someone out, takes its object as a personal-object
+    // verb does (va fer fora a l'intrús: va fer fora l'intrús).
+    if (pal == "fora" && CatalanVerb(before).verb && CatalanVerb(before).infinitive == "fer") return SI;
     if (PersonalObjectVerb(pal, true)) {
       // ha felicitat a: the participle counts after a form of haver only
       // (é felicitat a is no object).
@@ -177,9 +180,9 @@ static_assert(std::ranges::is_sorted(kPersonPronouns));
 // The forward half: a person noun or a proper noun at most four words on,
 // with articles, determiners, adjectives or participles between, or an
 // indefinite pronoun of a person right after the trigger.
-bool PersonAfter() {
-  if (host::InList(Word(1), kPersonPronouns)) return SI;
-  for (long k = 1; k <= 4; ++k) {
+bool PersonAfter(long first = 1) {
+  if (host::InList(Word(first), kPersonPronouns)) return SI;
+  for (long k = first; k <= first + 3; ++k) {
     const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
     const Reading reading = SpanishVerb(pal);
     const int part = SpanishClass(k, pal, before, after);
@@ -400,6 +403,8 @@ bool RelativeAfterA() {
 }  // namespace
 
 bool TrReCDPers() { return VerbBefore() && PersonAfter(); }
+
+bool PersonFrom(long first) { return PersonAfter(first) == SI; }
 
 bool TrReA() {
   if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine

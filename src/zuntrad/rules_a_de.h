@@ -15,6 +15,12 @@ namespace zuntrad {
 // ha felicitado a los niños.  Reads only.
 bool TrReCDPers();
 
+// A person noun, a proper noun or an indefinite pronoun of a person stands
+// `first` Spanish words on, or within three words after it with only
+// articles, determiners and adjectives between (echó a los intrusos: from
+// the word after "a").  Reads only.
+bool PersonFrom(long first);
+
 // "a": dropped after a verb of rule class "v1" and before a personal direct
 // object (felicito a Juan -> felicito Juan); the relative after it, with or
 // without an article, becomes "qui" after a person and "què" after a thing

@@ -20,6 +20,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
@@ -176,6 +177,15 @@ bool ThrowOutAt(long at) {
   return first == "del" || !IsSourceInfinitive(WordAt(at + 1));
 }
 
+// echar a or al before a person is throwing them out: fer fora, whose
+// object the rule of "a" then writes without it (echó a los intrusos: va
+// fer fora els intrusos; echaron al portero: van fer fora el porter); not
+// before an infinitive (echar a perder, echar a correr).
+bool ThrowsOutAPerson() {
+  const std::string& next = zungl.paldic(1);
+  return (next == "a" || next == "al") && !IsSourceInfinitive(zungl.paldic(2)) && PersonFrom(2);
+}
+
 // echar thrown out: the form of fer and fora after it; the dictionary
 // translates de and the words after.  A form with attached pronouns
 // (échalo de aquí) is left to the dictionary.
@@ -194,7 +204,7 @@ bool ThrowOutRule(std::string_view persona, std::string_view pro) {
 bool TrReEcharDeMenos(std::string_view persona, std::string_view pro) {
   if (zungl.paldic(1) == "a" && zungl.paldic(2) == "correr") return RunAway(persona);
   if (IdiomRule(persona, pro)) return SI;
-  if (ThrowOutAt(1)) return ThrowOutRule(persona, pro);
+  if (ThrowOutAt(1) || ThrowsOutAPerson()) return ThrowOutRule(persona, pro);
   const bool adverb_between = !MissIdiomAt(1) && DegreeAt(1) && MissIdiomAt(2);
   if (!MissIdiomAt(1) && !adverb_between) return NO;
   // The attached pronoun is the object of missing: echarte de menos ->

@@ -405,33 +405,49 @@ namespace {
 // or an exclamation mark call the listener or urge them: the command of
 // escoltar in the person of the Spanish one, in the variety asked, and the
 // word vinga (—Oye, ¿vienes?: —Escolta, véns?; Oiga, por favor: Escolti, si
-// us plau; ¡Venga, vamos!: Vinga, anem!).
+// us plau; ¡Venga, vamos!: Vinga, anem!).  vale there, or alone before a
+// full stop or a question mark, agrees: d'acord (Vale, nos vemos mañana:
+// D'acord, ens veiem demà; —Vale.: —D'acord.; ¿vale?: d'acord?).
 struct CallingWord {
-  std::string_view form, verb;  // the verb whose command it is; "" for vinga
+  std::string_view form, verb;  // the verb whose command it is; "" for the word
+  std::string_view word;        // written unchanged where no verb is given
+  bool alone = false;           // also before a full stop or a question mark
 };
 constexpr CallingWord kCallingWords[] = {
-    {"oiga", "escoltar"}, {"oigan", "escoltar"}, {"oye", "escoltar"}, {"venga", ""},
+    {"oiga", "escoltar"},
+    {"oigan", "escoltar"},
+    {"oye", "escoltar"},
+    {"vale", "", "d'acord", true},
+    {"venga", "", "vinga"},
 };
 static_assert(std::ranges::is_sorted(kCallingWords, {}, &CallingWord::form));
 // The marks a calling word may follow at the start of a sentence: those
-// that end one, a dash of dialogue, an opening exclamation mark (in byte
-// order: the dash is 0x97, the mark 0xA1).
+// that end one, a dash of dialogue, an opening exclamation or question mark
+// (in byte order: the dash is 0x97, the marks 0xA1 and 0xBF).
 constexpr std::string_view kBeforeCallingWord[] = {"!", ".", ":", "?", "—", "¡"};
+constexpr std::string_view kBeforeWordAlone[] = {"!", ".", ":", "?", "—", "¡", "¿"};
 constexpr std::string_view kAfterCallingWord[] = {"!", ","};
-static_assert(std::ranges::is_sorted(kBeforeCallingWord) && std::ranges::is_sorted(kAfterCallingWord));
+constexpr std::string_view kAfterWordAlone[] = {"!", ",", ".", "?"};
+static_assert(std::ranges::is_sorted(kBeforeCallingWord) && std::ranges::is_sorted(kAfterCallingWord) &&
+              std::ranges::is_sorted(kBeforeWordAlone) && std::ranges::is_sorted(kAfterWordAlone));
 
 bool WriteCallingWord(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || host::LineEndAfter(0)) return NO;
   const auto row = FindSorted(kCallingWords, host::LCase(zungl.paltext(0)), &CallingWord::form);
-  if (row == nullptr || !InWords(zungen::Palabra(1), kAfterCallingWord)) return NO;
+  if (row == nullptr) return NO;
+  if (!(row->alone ? InWords(zungen::Palabra(1), kAfterWordAlone) : InWords(zungen::Palabra(1), kAfterCallingWord)))
+    return NO;
   const std::string before = zungl.paltext(-1);
-  if (!before.empty() && !host::LineEndAfter(-1) && !InWords(before, kBeforeCallingWord)) return NO;
-  return WriteVerb(row->verb.empty() ? std::string("vinga") : ConjugateCandidate(row->verb, persona, ""));
+  if (!before.empty() && !host::LineEndAfter(-1) &&
+      !(row->alone ? InWords(before, kBeforeWordAlone) : InWords(before, kBeforeCallingWord)))
+    return NO;
+  return WriteVerb(row->verb.empty() ? std::string(row->word) : ConjugateCandidate(row->verb, persona, ""));
 }
 
 }  // namespace
 
 bool TrReOir(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
+bool TrReVale() { return WriteCallingWord("", ""); }
 bool TrReVenir(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
 
 bool TrRePegar(std::string_view persona, std::string_view pro) {

@@ -35,6 +35,13 @@ bool CallToCome(std::string_view next);
 bool TrReOir(std::string_view persona, std::string_view pro);
 bool TrReVenir(std::string_view persona, std::string_view pro);
 
+// vale, a word rule, where it opens a sentence before a comma or an
+// exclamation mark, or stands alone before a full stop or a question mark:
+// the word of agreeing, "d'acord" (Vale, ya voy: D'acord, ja vinc; —Vale.:
+// —D'acord.; ¿vale?: d'acord?).  NO elsewhere (no vale, vale la pena), for
+// the dictionary.
+bool TrReVale();
+
 // pegar a, pegar al: "pegar" (le pega a su hermano: li pega al seu germà);
 // not for a verb with enclitic pronouns.
 bool TrRePegar(std::string_view persona, std::string_view pro);

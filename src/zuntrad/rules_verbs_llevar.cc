@@ -87,11 +87,42 @@ void ByOwnPronoun(std::string_view pronoun, char digit, VerbChoice& choice) {
   if (own->ask) choice.verbs[1] = "portar";
 }
 
+// The person digit of an attached pronoun of the first or second person.
+char PersonOfPronoun(std::string_view pronoun) {
+  if (pronoun == "me") return '1';
+  if (pronoun == "te") return '2';
+  return pronoun == "nos" ? '4' : '5';
+}
+
+// The person digit of the finite verb an infinitive or a gerund depends on,
+// right before it or before a preposition before it (quiere llevarnos, va a
+// llevarnos); ' ' for none.
+char PersonOfVerbBefore() {
+  std::string person = CatalanVerbPerson(zungl.paldic(-1));
+  if (person.empty() && TrEsPrepVal(zungl.paldic(-1))) person = CatalanVerbPerson(zungl.paldic(-2));
+  return person.empty() ? ' ' : person.back();
+}
+
+// An attached pronoun of the first or second person is the subject's own,
+// taking something along (llévate el libro, quiero llevarme el coche:
+// emportar), unless the person of the command or of the verb the infinitive
+// depends on is another: then it is the one taken somewhere (llévame a casa:
+// porta'm a casa; quiere llevarnos al campo: vol portar-nos al camp).  No
+// command has me as its own, and nos only that of the first plural
+// (llevémonoslo).
+bool OwnAttachedPronoun(bool imperative, std::string_view persona, std::string_view pronoun) {
+  const char digit = PersonOfPronoun(pronoun);
+  if (imperative) return digit != '1' && (digit != '4' || persona.ends_with('4'));
+  const char verb = PersonOfVerbBefore();
+  return verb == ' ' || verb == digit;
+}
+
 // The forms that carry enclitics: llévatelo, llevarse, llevándoselo;
 // `imperative` for a command.
-void ForEncliticForms(bool imperative, const EncliticSplit& split, VerbChoice& choice) {
+void ForEncliticForms(bool imperative, std::string_view persona, const EncliticSplit& split,
+                      VerbChoice& choice) {
   if (InWords(split.first, kOwnPersons)) {
-    choice.verbs[0] = "emportar";
+    choice.verbs[0] = OwnAttachedPronoun(imperative, persona, split.first) ? "emportar" : "portar";
   } else if (split.first == "se") {
     choice.verbs[0] = "emportar";
     if (InWords(split.rest, kObjectPronouns)) choice.verbs[1] = "portar";
@@ -188,7 +219,7 @@ bool TrReLlevar(std::string_view persona, std::string_view pro) {
   } else if (aparejado) {
     choice.verbs[0] = "comportar";
   } else if (imperative || persona == host::VB_INF || persona == host::VB_GER) {
-    ForEncliticForms(imperative, split, choice);
+    ForEncliticForms(imperative, persona, split, choice);
   } else {
     ForConjugatedForms(persona, choice);
   }

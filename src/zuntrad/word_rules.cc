@@ -42,6 +42,7 @@
 #include "zuntrad/rules_single_words.h"
 #include "zuntrad/rules_titles.h"
 #include "zuntrad/rules_verb_forms.h"
+#include "zuntrad/rules_verbs_idioms.h"
 #include "zuntrad/tradmec_stages.h"
 
 namespace zuntrad {
@@ -87,7 +88,7 @@ constexpr WordRule kWordRules[] = {
     {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sábado", TrReLunesEtc}, {"sí", TrReSi}, {"tanto", TrReCuantoTanto}, {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
-    {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"vela", TrReSenseBySentence, true}, {"velas", TrReSenseBySentence, true}, {"ven", TrReVen}, {"vente", TrReVeteEtc}, {"verdad", TrReOi}, {"vete", TrReVeteEtc}, {"viernes", TrReLunesEtc}, {"vol", TrReBOECod}, {"voy", TrReIr2},
+    {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vale", TrReVale}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"vela", TrReSenseBySentence, true}, {"velas", TrReSenseBySentence, true}, {"ven", TrReVen}, {"vente", TrReVeteEtc}, {"verdad", TrReOi}, {"vete", TrReVeteEtc}, {"viernes", TrReLunesEtc}, {"vol", TrReBOECod}, {"voy", TrReIr2},
     {"vámonos", TrReVeteEtc}, {"váyanse", TrReVeteEtc}, {"váyase", TrReVeteEtc},
     {"y", TrReLetra}, {"yéndome", TrReVeteEtc}, {"yéndonos", TrReVeteEtc}, {"yéndoos", TrReVeteEtc},
     {"yéndose", TrReVeteEtc}, {"yéndote", TrReVeteEtc},

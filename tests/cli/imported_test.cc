@@ -695,7 +695,7 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Aplicar los parches.", U8(u8"Aplicar els pedaços.\n")},
       {"El servidor no soporta --shallow-since.", "El servidor no admet --shallow-since.\n"},
       {"Formato de imagen no soportado.", U8(u8"Format d'imatge no admès.\n")},
-      {"El corte de pelo.", U8(u8"El tall de pèl.\n")},
+      {"El corte de pelo.", U8(u8"El tall de cabell.\n")},
       {U8(u8"Pulse Alt + Mayús."), "Premi Alt + Maj.\n"},  // the shift key
       {U8(u8"La configuración del proxy."), U8(u8"La configuració del servidor intermediari.\n")},
       {"El servidor proxy.", "El servidor intermediari.\n"},
@@ -2067,6 +2067,54 @@ TEST(ImportedTablesTest, MoreVerbsOfAPersonDropItsAAndSueloIsSoler) {
       {"Suelo levantarme temprano.", "Solc aixecar-me d'hora.\n"},
       {U8(u8"No suelo beber café."), U8(u8"No solc beure cafè.\n")},
       {"Limpia el suelo.", U8(u8"Neteja el sòl.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// Words of everyday prose in their Catalan sense, each beside the reading
+// it must not take away: pelo is cabell but in its set phrases, vale opening
+// a sentence agrees but stays valer elsewhere, the button that switches on
+// is d'engegada but the state stays encès, an attached pronoun of another
+// person than the verb's is taken somewhere (portar), a first person in -o
+// opening a sentence of running text is the verb but a label keeps the
+// noun, and echar, dejar and sacar drop the a of a person.
+TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Tiene el pelo largo.", U8(u8"Té el cabell llarg.\n")},
+      {U8(u8"Se salvó por los pelos."), U8(u8"Es va salvar pels pèls.\n")},
+      {U8(u8"Añada salpimienta al gusto."), "Afegeixi sal i pebre al gust.\n"},
+      {U8(u8"Vale, nos vemos mañana."), U8(u8"D'acord, ens veiem demà.\n")},
+      {U8(u8"—Vale."), U8(u8"—D'acord.\n")},
+      {U8(u8"¿Vale?"), "D'acord?\n"},
+      {U8(u8"Esto no vale, repítelo."), U8(u8"Això no val, repeteix-ho.\n")},
+      {"Vale la pena.", "Val la pena.\n"},
+      {U8(u8"Pulse el botón de encendido."), U8(u8"Premi el botó d'engegada.\n")},
+      {"Bloq Num encendido", U8(u8"Bloq Num encès\n")},
+      {"Mi padre quiere llevarnos al campo.", "El meu pare vol portar-nos al camp.\n"},
+      {U8(u8"Llévame a casa."), "Porta'm a casa.\n"},
+      {"Quiero llevarme el libro.", "Vull emportar-me el llibre.\n"},
+      {U8(u8"Llévate el paraguas."), "Emporta't el paraigua.\n"},
+      {"Trabajo en el hospital.", "Treballo en l'hospital.\n"},
+      {"Trabajo mucho.", "Treballo molt.\n"},
+      {"Trabajo desde casa.", "Treballo des de casa.\n"},
+      {"Trabajo", "Treball\n"},
+      {"Trabajo en equipo", "Treball en equip\n"},
+      {"Archivo no encontrado.", "Fitxer no trobat.\n"},
+      {U8(u8"Fallo en la asignación de memoria"), U8(u8"Fallada en l'assignació de memòria\n")},
+      {U8(u8"Campo fuera de límite."), U8(u8"Camp fora de límit.\n")},
+      {U8(u8"Echó a los intrusos."), "Va fer fora els intrusos.\n"},
+      {"Echaron al portero.", "Van fer fora el porter.\n"},
+      {U8(u8"Echó a perder la comida."), U8(u8"Va fer malbé el menjar.\n")},
+      {"Deja al perro en casa.", "Deixa el gos a casa.\n"},
+      {"Deja el libro a Juan.", "Deixa el llibre a Juan.\n"},
+      {U8(u8"Sacó a los niños del agua."), "Va treure els nens de l'aigua.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

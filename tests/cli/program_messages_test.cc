@@ -578,7 +578,7 @@ TEST(ProgramMessagesTest, SentencesInEnglishStayAsWritten) {
 // determiner's gender.
 TEST(ProgramMessagesTest, TheArticleChoosesTheNounOfItsGender) {
   const std::vector<Case> kCases = {
-      {"es-ca", "El corte de pelo.\n", U8(u8"El tall de pèl.\n"), true},
+      {"es-ca", "El corte de pelo.\n", U8(u8"El tall de cabell.\n"), true},
       {"es-ca", "Los cortes de luz.\n", "Els talls de llum.\n", true},
       {"es-ca", "El parte de guerra.\n", "El comunicat de guerra.\n", true},
       {"es-ca", "Las partes del cuerpo.\n", "Les parts del cos.\n", true},
