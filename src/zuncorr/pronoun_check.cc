@@ -17,6 +17,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
@@ -173,6 +174,7 @@ bool LecturasEn(const std::string& verbo, std::span<const std::string_view> pers
 // aturada".
 constexpr std::string_view kFormasNoPersonales[] = {host::VB_GER, host::VB_INF, host::VB_PRT};
 bool FormaNoPersonal(const std::string& verbo) { return LecturasEn(verbo, kFormasNoPersonales, true); }
+constexpr std::string_view kParticipio[] = {host::VB_PRT};
 
 // The forms that take the pronouns after them: the infinitive, the gerund
 // and the imperative (donar-se, donant-se, dona'm).  A verb written together
@@ -237,10 +239,11 @@ std::string AlternativaTras(const std::string& texto) {
 
 // Keeps the warning of a wrong group and leaves the verb in paldic(0) for the
 // correction.
-int Error(std::string_view palerr, std::string_view alternativa, const std::string& verbo) {
+int Error(std::string_view palerr, std::string_view alternativa, const std::string& verbo,
+          std::string_view mensaje = kMensaje) {
   // The group from its first word to the verb.
   MarkFinding("CoPronoms", host::CORR_USO_PRON, zungl.prnpals, 1 - zungl.prnpals);
-  zungen::PostAviso(host::NO, palerr, kMensaje, alternativa, "", 0, 0);
+  zungen::PostAviso(host::NO, palerr, mensaje, alternativa, "", 0, 0);
   zungl.paldic(0) = verbo;
   return PR_ERR;
 }
@@ -293,6 +296,23 @@ std::string CorreccionAntes(const std::string& grupo, const std::string& corr, c
   const auto neutro = std::ranges::find(kLoNeutro, host::LCase(corr), &LoNeutro::masculino);
   if (neutro == std::end(kLoNeutro) || !VerboDeLoNeutro(verbo)) return corr;
   return std::string(neutro->neutro);
+}
+
+// The auxiliary lost before a participle that an elided pronoun stands on
+// (m'agradat, s'acabat, m'enterat): speech fuses the vowel of ha or he with
+// the participle's first one, and the writer leaves the auxiliary out (m'ha
+// agradat, s'ha acabat, m'he enterat).  The auxiliary, or "" when the
+// pronoun is no m', t' or s' (l' is the article too: l'acabat), the word is
+// no participle alone, or its first vowel fuses with none (m'oblidat).
+// Balearic s' is the article as well (s'acabat, the finish).
+std::string AuxiliarPerdido(const std::string& prefijo, const std::string& verbo) {
+  const std::string pronombre = host::LCase(prefijo);
+  const bool se = pronombre == "s'";
+  if (pronombre != "m'" && pronombre != "t'" && !(se && zungl.modalitat != "b")) return "";
+  if (verbo.empty() || !LecturasEn(verbo, kParticipio, true)) return "";
+  if (Es(verbo.front(), "aà")) return "ha";
+  if (!se && Es(verbo.front(), "eèé")) return "he";
+  return "";
 }
 
 std::string Unir(const std::string& grupo, const std::string& verbo) {
@@ -359,6 +379,13 @@ int CoPronoms(int palrec) {
     // The Spanish lo before a vowel, which the tables leave out for the
     // translation's sake, is the elided l' (lo obro: l'obro).
     if (r.r == PR_NO && host::LCase(zungl.prpron) == "lo" && zungl.prpos == host::PR_PRVOCHVB) r = {PR_ERR, "l'"};
+    if (r.r == PR_CORR && !prefijo.empty()) {
+      if (const std::string aux = AuxiliarPerdido(prefijo, verbo); !aux.empty()) {
+        const std::string escrito = Unir(zungl.prpron, verbo);
+        const std::string alternativa = PonMayuscula(zungl.prpron + aux + " " + verbo, act.tipoletra);
+        return Error(escrito, alternativa, verbo, kMensajeSintaxi);
+      }
+    }
     if (r.r != PR_NO && FormaNoPersonal(verbo)) break;  // the pronouns go after it
     if (r.r == PR_CORR) return PR_CORR;
     if (r.r == PR_ERR) {

@@ -1331,6 +1331,31 @@ TEST(ImportedTablesTest, GluedPronounsSpanishNounsAndAlgoByTheirContext) {
   }
 }
 
+// An elided pronoun on a participle has lost the auxiliary whose vowel the
+// participle's fuses with (m'agradat: m'ha agradat); l' is the article too,
+// Balearic s' as well, and a participle whose vowel fuses with none is left
+// to the speller.
+TEST(ImportedTablesTest, AnElidedPronounOnAParticipleHasLostItsAuxiliary) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args, text, found;
+  } kCases[] = {
+      {"check", "M'agradat molt.", "-:1:1: Error de sintaxi [M'agradat] -> M'ha agradat\n"},
+      {"check", "S'acabat el pa.", "-:1:1: Error de sintaxi [S'acabat] -> S'ha acabat\n"},
+      {"check", U8(u8"Se m'acabat la paciència."), "-:1:4: Error de sintaxi [m'acabat] -> m'ha acabat\n"},
+      {"check", "T'estimat sempre.", "-:1:1: Error de sintaxi [T'estimat] -> T'he estimat\n"},
+      {"check", "M'ha agradat molt.", ""},
+      {"check", "M'agradaria venir.", ""},
+      {"check", U8(u8"L'acabat és bonic."), ""},
+      {"check --variety balearic", "S'acabat el pa.", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args + ": " + c.text);
+    EXPECT_EQ(c.found, RunOn(c.args, c.text));
+  }
+}
+
 // The agreement that writers miss where no article stands between the words:
 // a quantifier or the hundreds before a noun, dues before a masculine, the
 // verb of liking or lacking before its plural subject; the words a time, an
