@@ -11,8 +11,10 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/placeholders.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/rule_context.h"
@@ -268,6 +270,157 @@ bool TriReCent() {
   const std::string first = next.substr(0, next.find('-'));
   if (!host::InList(first, kNumeralsAfterCent)) return TriRePalDu();
   WriteInCase("ciento", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
+// The Spanish possessives before a noun: a birthday is someone's (el meu
+// aniversari: mi cumpleaños).
+constexpr std::string_view kSpanishPossessives[] = {"mi",      "mis",      "nuestra", "nuestras", "nuestro", "nuestros",
+                                                    "su",      "sus",      "tu",      "tus",      "vuestra", "vuestras",
+                                                    "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kSpanishPossessives));
+
+// The Spanish words before de that a birthday is had with (una festa
+// d'aniversari: una fiesta de cumpleaños; el pastís d'aniversari).
+constexpr std::string_view kBirthdayThings[] = {"fiesta", "fiestas", "pastel", "pasteles", "regalo", "regalos",
+                                                "tarjeta", "tarta", "tartas", "vela", "velas"};
+static_assert(std::ranges::is_sorted(kBirthdayThings));
+
+// The Catalan nouns after de that keep the anniversary of a couple (el
+// nostre aniversari de casament: nuestro aniversario de boda).
+constexpr std::string_view kCoupleWords[] = {"boda", "casament", "noces", "parella"};
+static_assert(std::ranges::is_sorted(kCoupleWords));
+
+// How many determiners and possessives may open the noun phrase after de
+// (de la meva filla).
+constexpr long kDeterminersOfTheOne = 2;
+
+// The Catalan words after the cursor are de and a person: a noun of a
+// person or a first name, after determiners, possessives or the personal
+// article (l'aniversari de la meva filla, d'en Pau, de la Maria, del pare).
+bool OfAPersonAfter() {
+  const std::string de = host::LCase(zungen::Palabra(1));
+  if (de != "de" && de != "del" && de != "dels" && de != "d'en") return false;
+  long k = 2;
+  for (; k < 2 + kDeterminersOfTheOne; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word != "en" && word != "na" && !IsDeterminer(zuntrad::TrPart(word, 0).part) &&
+        !std::ranges::binary_search(zuncorr::kPosesivos, word))
+      break;
+  }
+  const int part = CatalanWordAt(k).part;
+  const int person = part & (255 | (host::PART_SUBSPERS & ~255));
+  return person == host::PART_SUBSPERS || person == host::PART_SADJPERS || (part & 255) == host::PART_NOMPR;
+}
+
+}  // namespace
+
+bool TriReAniversari() {
+  const std::string before = host::LCase(zungl.paldic(-1));
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if ((next == "de" || next == "del") && host::InList(host::LCase(zungen::Palabra(2)), kCoupleWords)) return NO;
+  const bool birthday =
+      host::InList(before, kSpanishPossessives) || before == "feliz" || before == "felices" ||
+      (before == "de" && host::InList(host::LCase(zungl.paldic(-2)), kBirthdayThings)) ||
+      ((before == "el" || before == "del" || before == "al" || before == "un") && OfAPersonAfter());
+  if (!birthday) return NO;
+  WriteInCase("cumpleaños", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
+// The Catalan words of a quantity of time that d'aquí a counts up to (d'aquí
+// a una estona, d'aquí a dos dies, d'aquí a poc).
+constexpr std::string_view kTimeWords[] = {
+    "any",     "anys",   "dia",    "dies",   "estona",    "hora",  "hores",    "mes",      "mesos",
+    "minut",   "minuts", "moment", "poc",    "quinzena",  "segon", "segons",   "setmana",  "setmanes",
+    "temps"};
+static_assert(std::ranges::is_sorted(kTimeWords));
+
+// The Catalan words that count the time before its word: articles,
+// quantifiers and numerals, and the o and de between them (d'aquí a un
+// parell de dies; d'aquí a dos o tres setmanes; d'aquí a uns quants anys).
+// A hyphenated numeral counts by its first word (vint-i-cinc).
+constexpr std::string_view kTimeCounts[] = {
+    "algunes", "alguns", "catorze", "cent", "cinc", "cinquanta", "de", "deu", "dinou", "disset", "divuit",
+    "dos", "dotze", "dues", "i", "mig", "mil", "mitja", "molt", "nou", "o", "onze", "parell", "poca", "pocs",
+    "poques", "quantes", "quants", "quaranta", "quatre", "quinze", "seixanta", "set", "setze", "sis",
+    "trenta", "tres", "tretze", "un", "una", "unes", "uns", "vint", "vuit"};
+static_assert(std::ranges::is_sorted(kTimeCounts));
+
+// How far after a the word of time is looked for (d'aquí a dos o tres dies).
+constexpr long kTimeReach = 5;
+
+bool IsFigure(std::string_view word) {
+  return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+bool TriReAqui() {
+  // The elided de is a word of its own before the cursor, whose source is
+  // the whole written d'aquí.
+  if (host::LCase(zungl.paldic(-1)) != "de" || !host::LCase(zungen::PalabraOri(0)).starts_with("d'")) return NO;
+  if (host::LCase(zungen::Palabra(1)) != "a" || host::LineEndAfter(0)) return NO;
+  // The words after a count the time up to its word; any other word, a
+  // place (d'aquí a Girona), says where.
+  bool time = false;
+  for (long k = 2; k <= 1 + kTimeReach && !host::LineEndAfter(k - 1); ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (host::InList(word, kTimeWords)) {
+      time = true;
+      break;
+    }
+    if (!IsFigure(word) && !host::InList(word.substr(0, word.find('-')), kTimeCounts)) break;
+  }
+  if (!time) return NO;
+  RewriteBefore(-1, "dentro");
+  zuncorr::ModiPalabra("", host::MODO_BORRAR);  // aquí; the cursor on a
+  zuncorr::CoInfCompl();
+  WriteInCase("de", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
+// The articles of a person's name and of a noun after ca (a ca la Maria, a
+// ca sa padrina, a ca l'àvia, de ca en Pere): the standard, the Balearic and
+// the personal ones, and the elided l' and n'.
+constexpr std::string_view kArticlesOfTheOwner[] = {"el", "en", "es", "la", "na", "sa", "ses"};
+static_assert(std::ranges::is_sorted(kArticlesOfTheOwner));
+
+}  // namespace
+
+namespace {
+
+// ca before a year, with its point or without, is the circa of a date
+// (ca. 450-1100, ca 1400), and between brackets a code of the language
+// (clau[ca]), which both stay as written.
+bool CircaOrCode() {
+  const std::string& next = zungen::Palabra(1);
+  const auto figure_first = [](std::string_view word) { return !word.empty() && word[0] >= '0' && word[0] <= '9'; };
+  if (figure_first(next) || (next == "." && figure_first(zungen::Palabra(2)))) return true;
+  return zungen::Palabra(-1) == "[" || next == "]";
+}
+
+}  // namespace
+
+bool TriReCa() {
+  if (CircaOrCode()) {
+    WriteInCase("ca", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  const std::string before = CatalanAt(-1);
+  if (before != "a" && before != "de" && before != "cap" && before != "per") return NO;
+  const std::string next = zungen::Palabra(1);
+  const std::string lower = host::LCase(next);
+  const bool owner = host::InList(lower, kArticlesOfTheOwner) || lower.starts_with("l'") || lower.starts_with("n'") ||
+                     (zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS && !host::LineEndAfter(0));
+  if (!owner) return NO;
+  WriteInCase("casa de", zungl.infcomplact.tipoletra);
   return SI;
 }
 

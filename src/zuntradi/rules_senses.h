@@ -50,6 +50,31 @@ bool TriReCami();
 // words decide.
 bool TriReEscala();
 
+// "aniversari" and "aniversaris" at the cursor are the Spanish
+// "cumpleaños", a person's birthday, after a possessive (el meu aniversari:
+// mi cumpleaños), after feliç (feliç aniversari: feliz cumpleaños), after
+// de and a thing a birthday is had with (una festa d'aniversari: una
+// fiesta de cumpleaños) and, after the article, before de and a person
+// (l'aniversari de la meva filla: el cumpleaños de mi hija); a date counted
+// and what else has anniversaries keep the dictionary's aniversario (el
+// cinquantè aniversari de l'empresa; el nostre aniversari de casament).
+// SI when it wrote cumpleaños, NO otherwise.
+bool TriReAniversari();
+
+// "aquí" at the cursor after the elided d' and before "a" and a quantity
+// of time counts from now: "de aquí a" becomes the Spanish "dentro de"
+// (d'aquí a una estona: dentro de un rato; d'aquí a dos dies: dentro de dos
+// días), the cursor on its "de".  Before a place it stays (d'aquí a Girona:
+// de aquí a Girona): NO.
+bool TriReAqui();
+
+// "ca" at the cursor after "a", "de", "per" or "cap" and before the article or
+// the name of a person is the house of that person, the Spanish "casa de"
+// (a ca l'àvia: a casa de la abuela; de ca la Maria: de casa de la Maria;
+// a ca Joan: a casa de Joan).  Elsewhere it is the dog of the islands,
+// which dictionary translation gives: NO.
+bool TriReCa();
+
 // "deus" at the cursor before an infinitive is the second person of deure
 // (les deus haver deixat aquí: las debes de haber dejado aquí), not the
 // plural of the noun deu, a spring, whatever the word before it: written

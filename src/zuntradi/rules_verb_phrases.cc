@@ -333,17 +333,15 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
     return SI;
   }
   const std::string before = host::LCase(zungl.paldic(-1));
-  if (!std::ranges::binary_search(kLovedPersons, std::string_view(before))) {
-    if (!PersonAfter()) return NO;
-    const std::string querer = TriDamePersVb("querer", person);
-    if (querer.empty()) return NO;
-    WriteCurrent(querer);
-    return SI;
-  }
   const char digit = person.empty() ? 0 : person.back();
   // estimar-se més, with the pronoun of its own person, prefers (m'estimo
-  // més anar-hi a peu: prefiero ir a pie); the pronoun and més go.
-  if (OwnPerson(before, digit) && host::LCase(zungen::Palabra(1)) == "més") {
+  // més anar-hi a peu: prefiero ir a pie; s'estima més quedar-se a casa:
+  // prefiere quedarse en casa); the pronoun and més go.  After se, més que
+  // is the more of a love that each has for the other (s'estimen més que
+  // mai: se quieren más que nunca).
+  const bool own_se = before == "se" && (digit == '3' || digit == '6') &&
+                      host::LCase(zungen::Palabra(2)) != "que";
+  if ((OwnPerson(before, digit) || own_se) && host::LCase(zungen::Palabra(1)) == "més") {
     const std::string preferir = TriDamePersVb("preferir", person);
     if (preferir.empty()) return NO;
     const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
@@ -352,6 +350,13 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
     zuncorr::CoInfCompl();
     zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the verb; the cursor on més
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(preferir, tipoletra), host::MODO_MODIFICAR);
+    return SI;
+  }
+  if (!std::ranges::binary_search(kLovedPersons, std::string_view(before))) {
+    if (!PersonAfter()) return NO;
+    const std::string querer = TriDamePersVb("querer", person);
+    if (querer.empty()) return NO;
+    WriteCurrent(querer);
     return SI;
   }
   const std::string querer = TriDamePersVb("querer", person);

@@ -218,6 +218,24 @@ bool SoldAfterSe() {
   return next != "a" && next != "de" && !next.starts_with("d'");
 }
 
+// The nouns that come before a verb of motion rather than being sold: a
+// crowd comes (venen gent de fora: viene gente de fuera).
+constexpr std::string_view kComingNouns[] = {"gent", "públic"};
+static_assert(std::ranges::is_sorted(kComingNouns));
+
+// Before a noun with no determiner the form sells it, venir taking no
+// object (al mercat venen fruita: en el mercado venden fruta; venia roba:
+// vendía ropa; venen llibres vells: venden libros viejos); a noun of a
+// person after it is the one who comes (venen turistes: vienen turistas).
+bool SellsABareNoun() {
+  if (host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next.empty() || host::InList(next, kComingNouns)) return false;
+  const int part = CatalanWordAt(1).part;
+  if ((part & 255) != host::PART_SUBS) return false;
+  return (part & (255 | (host::PART_SUBSPERS & ~255))) != host::PART_SUBSPERS;
+}
+
 }  // namespace
 
 int ReadingCount(const zuncorr::VbLecturas& vb) {
@@ -239,7 +257,7 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
                    bool singular_command, bool asked) {
   const int n = ReadingCount(vb);
   if (n < 2) return;
-  const bool sells = SellsEverything() || SoldAfterSe();
+  const bool sells = SellsEverything() || SoldAfterSe() || SellsABareNoun();
   // A Valencian form of both the simple past and the imperfect subjunctive
   // tells a past where nothing asks for the subjunctive (Quan arribàrem a la
   // platja: Cuando llegamos, not llegásemos).

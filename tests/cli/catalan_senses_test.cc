@@ -429,6 +429,10 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       {U8(u8"Estimar-te és fàcil."), U8(u8"Quererte es fácil.")},
       {U8(u8"M'estimo més anar-hi a peu."), "Prefiero ir a pie."},
       {"S'estima que hi ha 200 fitxers.", "Se estima que hay 200 ficheros."},
+      // estimar-se més with se prefers too, but before que (each other)
+      {U8(u8"La Maria s'estima més quedar-se a casa."), U8(u8"María prefiere quedarse en casa.")},
+      {U8(u8"S'estimen més viure al camp."), "Prefieren vivir en el campo."},
+      {U8(u8"S'estimen més que mai."), U8(u8"Se quieren más que nunca.")},
       {"Els ocells volen cap al sud.", U8(u8"Los pájaros vuelan hacia el sur.")},
       {"No volen cap canvi.", U8(u8"No quieren ningún cambio.")},
       {U8(u8"Volen dir això."), "Quieren decir esto."},
@@ -599,6 +603,63 @@ TEST(CatalanSensesTest, WordsThatSpellAnotherWordsForm) {
       {U8(u8"Tenia ganes de veure't."), U8(u8"Tenía ganas de verte.")},
       {U8(u8"Vaig trobar a faltar la meva família."), U8(u8"Eché de menos a mi familia.")},
       {"Et trobo a faltar.", "Te echo de menos."},
+  });
+}
+
+// aniversari is a person's cumpleaños after a possessive, after feliç,
+// after de and a thing a birthday is had with, and after the article
+// before de and a person; a date counted and a wedding keep aniversario.
+TEST(CatalanSensesTest, AniversariIsTheCumpleanosOfAPerson) {
+  ExpectCatalanTranslations({
+      {"Vaig celebrar el meu aniversari amb els amics.", U8(u8"Celebré mi cumpleaños con los amigos.")},
+      {U8(u8"Avui és el teu aniversari?"), U8(u8"¿Hoy es tu cumpleaños?")},
+      {U8(u8"Feliç aniversari!"), U8(u8"¡Feliz cumpleaños!")},
+      {"Farem una festa d'aniversari.", U8(u8"Haremos una fiesta de cumpleaños.")},
+      {"Un regal d'aniversari.", U8(u8"Un regalo de cumpleaños.")},
+      {U8(u8"Demà és l'aniversari de la meva filla."), U8(u8"Mañana es el cumpleaños de mi hija.")},
+      {U8(u8"Celebrem el cinquantè aniversari de l'empresa."),
+       U8(u8"Celebramos el quincuagésimo aniversario de la empresa.")},
+      {"El nostre aniversari de casament.", "Nuestro aniversario de boda."},
+      {U8(u8"L'aniversari de la fundació."), U8(u8"El aniversario de la fundación.")},
+  });
+}
+
+// d'aquí a before a quantity of time is dentro de; before a place it stays.
+// ca after a, de or per and before the article or name of a person is the
+// house of that person, alone the dog of the islands, before a year circa.
+TEST(CatalanSensesTest, TimeFromNowAndTheHouseOfAPerson) {
+  ExpectCatalanTranslations({
+      {U8(u8"D'aquí a una estona vindrà el meu germà."), U8(u8"Dentro de un rato vendrá mi hermano.")},
+      {U8(u8"Tornaré d'aquí a una setmana."), U8(u8"Volveré dentro de una semana.")},
+      {U8(u8"D'aquí a dos o tres dies."), U8(u8"Dentro de dos o tres días.")},
+      {U8(u8"D'ací a mitja hora eixirem."), "Dentro de media hora saldremos."},
+      {U8(u8"D'aquí a Girona hi ha una hora de cotxe."), U8(u8"De aquí a Girona hay una hora de coche.")},
+      {U8(u8"Anem a ca l'àvia."), "Vamos a casa de la abuela."},
+      {U8(u8"Ahir vam anar a ca sa padrina."), "Ayer fuimos a casa de la abuela."},
+      {"Vine a ca la Maria.", U8(u8"Ven a casa de María.")},
+      {"Vaig passar per ca sa tia.", U8(u8"Pasé por casa de su tía.")},
+      {"Vine a ca nostra.", "Ven a nuestra casa."},
+      {"El ca borda cada nit.", "El perro ladra cada noche."},
+      {U8(u8"Es cans del veïnat lladren."), "Los perros del vecindario ladran."},
+      {U8(u8"Anglès antic (ca. 450-1100)"), U8(u8"Inglés antiguo (ca. 450-1100)")},
+  });
+}
+
+// Dishes, the wind and words and phrases of speech that Spanish says with
+// words of its own.
+TEST(CatalanSensesTest, DishesTheWindAndPhrasesOfSpeech) {
+  ExpectCatalanTranslations({
+      {U8(u8"Farem arròs brut."), "Haremos arroz brut."},
+      {"Un pa de pessic.", "Un bizcocho."},
+      {"L'arbre cau quan bufa el vent.", U8(u8"El árbol cae cuando sopla el viento.")},
+      {U8(u8"Vés a saber on és."), U8(u8"Quién sabe dónde está.")},
+      {U8(u8"Sóc molt feliç."), "Soy muy feliz."},
+      {"Un suc de taronja.", "Un zumo de naranja."},
+      {U8(u8"Tenc ganes de veure't, vine prest."), "Tengo ganas de verte, ven pronto."},
+      {"Avui horabaixa anirem al port.", U8(u8"Esta tarde iremos al puerto.")},
+      {"No facis tard!", U8(u8"¡No llegues tarde!")},
+      {U8(u8"Han fet tard a la reunió."), U8(u8"Han llegado tarde a la reunión.")},
+      {"Es va fer tard.", "Se hizo tarde."},  // it grew late
   });
 }
 
