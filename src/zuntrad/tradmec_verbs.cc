@@ -332,8 +332,9 @@ namespace {
 // Spanish verbs whose forms are also the forms of a far commoner verb (vengo,
 // venga, vengan: venir before vengar; miento: mentir before mentar;
 // podamos: poder's subjunctive before podar's present; vendamos: vender
-// before vendar): their readings come after the other verb's.
-constexpr std::string_view kRareVerbs[] = {"mentar", "podar", "vendar", "vengar"};
+// before vendar; entraba, entraban: entrar's imperfect before the present
+// of entrabar, to hinder): their readings come after the other verb's.
+constexpr std::string_view kRareVerbs[] = {"entrabar", "mentar", "podar", "vendar", "vengar"};
 static_assert(std::ranges::is_sorted(kRareVerbs));
 
 // The readings of the verbs of kRareVerbs are moved after the others, each

@@ -705,12 +705,13 @@ bool TriReEsArticle() {
   // A noun that is an adjective too may be what "és" written without its
   // accent says of a noun before it (el camp es present: el campo está
   // presente): the article only after a verb, a preposition or a
-  // conjunction, or opening the sentence (va venir es nin; Es nin juga; sa
-  // mare i es nins).
+  // conjunction, or opening the sentence or a clause after a comma (va
+  // venir es nin; Es nin juga; sa mare i es nins; després de dinar, es nins
+  // varen jugar).
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
   const bool verb_before = before == host::PART_VERB || SpanishVerb(host::LCase(zungl.paldic(-1))).verb;
   if (Low(CatalanWord(1).part) != host::PART_SUBS && !verb_before && before != host::PART_PREP &&
-      before != host::PART_CONJ && !OpensSentence())
+      before != host::PART_CONJ && zungl.paltext(-1) != "," && !OpensSentence())
     return TriRePalDu();
   WriteInCase(Plural(CatalanWord(1).flexio) ? "los" : "el", zungl.infcomplact.tipoletra);
   return SI;

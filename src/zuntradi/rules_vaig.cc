@@ -32,14 +32,15 @@ using host::zungl;
 using zungen::RSet;
 
 // The auxiliary of the periphrastic past and the simple-past person code it
-// stands for, in byte order; "vares", "vàrem", "vàreu" and "vàren" are the
-// longer forms of the second person and the plural.
+// stands for, in byte order; "vares", "vàrem", "vàreu" and "varen" (or
+// "vàren", as some write it) are the longer forms of the second person and
+// the plural.
 struct Auxiliary {
   std::string_view form;
   std::string_view person;
 };
 constexpr Auxiliary kAuxiliaries[] = {
-    {"va", "PPS3"},    {"vaig", "PPS1"},  {"vam", "PPS4"},   {"van", "PPS6"},   {"vares", "PPS2"},
+    {"va", "PPS3"},    {"vaig", "PPS1"},  {"vam", "PPS4"},   {"van", "PPS6"},   {"varen", "PPS6"}, {"vares", "PPS2"},
     {"vas", "PPS2"},   {"vau", "PPS5"},   {"vàrem", "PPS4"}, {"vàren", "PPS6"}, {"vàreu", "PPS5"},
 };
 static_assert(std::ranges::is_sorted(kAuxiliaries, {}, &Auxiliary::form));

@@ -143,6 +143,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"vaig", TriReVaigEtc},
     {"vam", TriReVaigEtc},
     {"van", TriReVaigEtc},
+    {"varen", TriReVaigEtc},
     {"vares", TriReVaigEtc},
     {"vas", TriReVaigEtc},
     {"vau", TriReVaigEtc},

@@ -433,12 +433,14 @@ TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
 }
 
 // The longer forms of the auxiliary of the periphrastic past (vàrem,
-// vàreu, vàren, vares) make the simple past, as vam, vau, van, vas do.
+// vàreu, varen, vares; vàren as some write it) make the simple past, as
+// vam, vau, van, vas do.
 TEST(CatalanReadingsTest, TheLongerAuxiliariesOfThePastMakeTheSimplePast) {
   ExpectCatalanTranslations({
       {U8(u8"Ahir vàrem arribar tard."), "Ayer llegamos tarde."},
       {U8(u8"Ahir vàreu arribar tard."), "Ayer llegasteis tarde."},
       {U8(u8"Ahir vàren arribar tard."), "Ayer llegaron tarde."},
+      {"Els meus amics varen arribar tard.", "Mis amigos llegaron tarde."},
       {"Ahir vares arribar tard.", "Ayer llegaste tarde."},
       {U8(u8"Vàrem dir-ho."), "Lo dijimos."},
       {"Les vares de fusta.", "Las varas de madera."},  // the noun: no infinitive after it

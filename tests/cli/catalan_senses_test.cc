@@ -372,6 +372,8 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {U8(u8"El meu padrí de bateig."), "Mi padrino de bautizo."},
       // es after a conjunction, before a noun that is an adjective too
       {"La mare i es nins han anat a la platja.", U8(u8"La madre y los niños han ido a la playa.")},
+      // and after a comma that opens a clause
+      {U8(u8"Després de dinar, es nins varen jugar."), U8(u8"Después de comer, los niños jugaron.")},
       // molts de before a noun of both genders
       {"Hi ha molts de turistes.", "Hay muchos turistas."},
       {"Aquest horabaixa farem una passejada.", "Esta tarde daremos un paseo."},

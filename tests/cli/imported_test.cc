@@ -1934,6 +1934,8 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Vengo mañana."), U8(u8"Vinc demà.")},
       {"Quiero que vengas.", "Vull que vinguis."},
       {"Vengaron su muerte.", "Van venjar la seva mort."},
+      // entrar's imperfect before entrabar's present, to hinder
+      {"Los ladrones entraban de noche.", "Els lladres entraven de nit."},
       // poder, vender and mentir before podar, vendar and mentar
       {"Lo hago para que podamos salir.", U8(u8"Ho faig perquè puguem sortir.")},
       {"Cuando podamos, iremos.", "Quan puguem, anirem."},
