@@ -182,9 +182,20 @@ static_assert(std::ranges::is_sorted(kUngradedAdverbs));
 // The Catalan word after the cursor grades: an adjective (also one that is
 // a noun too), a participle, or an adverb that is no comparative nor one of
 // kUngradedAdverbs.
+bool NounAt(long k);
+
+// The feminine articles of the islands, spelt like the adjective sa
+// (healthy) and its plural.
+constexpr std::string_view kIslandFeminineArticles[] = {"sa", "ses"};
+static_assert(std::ranges::is_sorted(kIslandFeminineArticles));
+
 bool GradableAfter() {
   const std::string& next = zungl.paldic(1);
   if (next.empty() || In(kComparatives, host::LCase(next)) || In(kUngradedAdverbs, host::LCase(next))) return false;
+  // sa before a noun is the article that opens a noun phrase, which is no
+  // adjective to grade (li agrada molt sa feina: le gusta mucho el
+  // trabajo).
+  if (In(kIslandFeminineArticles, host::LCase(next)) && NounAt(2)) return false;
   const int part = Low(CatalanWord(1).part);
   if (part == host::PART_ADJ || part == host::PART_SUBSADJ || part == host::PART_ADV) return true;
   return CatalanVerb(next).persona.starts_with(kParticiple);
@@ -740,7 +751,12 @@ bool TriReSo() {
   // (amb so cotxe: con el coche; amb sos amics: con los amigos); elsewhere
   // so is the sound the dictionary gives.
   const bool plural = host::LCase(zungl.paldic(0)) == "sos";
-  if (host::LCase(zungen::PalabraOri(-1)) != "amb" || !NounOfGenderAfter(false, plural)) return TriRePalDu();
+  // Before a possessive and its noun the article goes as el does (amb sos
+  // nostres amics: con nuestros amigos): the possessive's rule drops the
+  // article written here.
+  const bool possessive = In(kMasculinePossessives, host::LCase(zungl.paltext(1))) && NounAt(2);
+  if (host::LCase(zungen::PalabraOri(-1)) != "amb" || (!possessive && !NounOfGenderAfter(false, plural)))
+    return TriRePalDu();
   WriteInCase(plural ? "los" : "el", zungl.infcomplact.tipoletra);
   return SI;
 }

@@ -80,6 +80,7 @@ std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& ve
   struct Verb {
     std::string infinitive;
     bool cause = false, purpose = false;
+    bool imperative = false;  // read as an imperative of a second person
   };
   std::vector<Verb> verbs;
   for (int i = 0; i < host::VB_NTREP && !readings.pers[i].empty(); ++i) {
@@ -89,8 +90,18 @@ std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& ve
     if (at == verbs.end()) at = verbs.insert(verbs.end(), Verb{std::move(infinitive)});
     std::string code = readings.pers[i];
     code.erase(code.find_last_not_of(kFormMarks) + 1);
+    if (std::ranges::find(kIndicativeImperatives, code) != std::end(kIndicativeImperatives)) {
+      at->imperative = true;
+      continue;
+    }
     (ConjunctionFor(code) == kCause ? at->cause : at->purpose) = true;
   }
+  // An imperative of the second persons reads as the present indicative it
+  // is spelt as, where the verb spells that form; one spelt as the
+  // subjunctive alone is the subjunctive (perquè estigueu contents: para
+  // que estéis contentos; perquè teniu: porque tenéis).
+  for (Verb& v : verbs)
+    if (v.imperative && !v.purpose) v.cause = true;
   std::string_view decided;
   bool both = false;
   for (const Verb& v : verbs) {

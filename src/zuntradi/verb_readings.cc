@@ -631,22 +631,29 @@ constexpr std::string_view kSubjunctiveQue[] = {"hasta", "menos", "para", "sin"}
 // purposes en caso de que, a fin de que (en cas que la necessiteu: en caso
 // de que la necesitéis).
 constexpr std::string_view kSubjunctiveQueDe[] = {"antes", "caso", "después", "fin"};
-constexpr std::string_view kSubjunctiveEs[] = {"importante", "imposible", "mejor",    "necesario",
-                                               "posible",    "preciso",   "probable", "recomendable"};
+constexpr std::string_view kSubjunctiveEs[] = {
+    "conveniente", "difícil",  "esencial",  "extraño",   "fundamental", "fácil",     "importante", "imposible",
+    "inaceptable", "increíble", "injusto",   "lamentable", "lógico",      "mejor",     "natural",    "necesario",
+    "normal",      "posible",  "preciso",   "probable",  "raro",        "recomendable", "urgente"};
 // The adjectives of the same sense when they come first (lo mejor es que,
 // lo más probable es que), which the indicative never follows.
 constexpr std::string_view kSubjunctiveBeforeEs[] = {"mejor", "posible", "probable"};
 // The Spanish verbs of will, request and advice whose "que" asks for the
 // subjunctive (os recomendamos que uséis; se recomienda que hagáis;
 // ¿queréis que pulséis?), and of hope and need (espero que vens: espero
-// que vengas; necesito que m'ajudis: necesito que me ayudes).
+// que vengas; necesito que m'ajudis: necesito que me ayudes), and of
+// liking and minding (li agrada que la visitem: le gusta que la visitemos).
 constexpr std::string_view kSubjunctiveVerbs[] = {
-    "aconsejar", "desear",   "esperar",  "exigir",     "mandar", "necesitar", "ordenar",
-    "pedir",     "permitir", "preferir", "prohibir",   "querer", "recomendar", "rogar",
+    "aconsejar", "desear",    "encantar",  "esperar",  "exigir",     "gustar",
+    "importar",  "mandar",    "molestar",  "necesitar", "ordenar",   "pedir",
+    "permitir",  "preferir",  "prohibir",  "querer",   "recomendar", "rogar",
     "solicitar", "sugerir"};
+// The adverbs of degree between such a verb and its que (li agrada molt
+// que vinguis: le gusta mucho que vengas).
+constexpr std::string_view kDegreeBeforeQue[] = {"mucho", "muchísimo", "tanto"};
 static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(kSubjunctiveQueDe) &&
               std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs) &&
-              std::ranges::is_sorted(kSubjunctiveVerbs));
+              std::ranges::is_sorted(kSubjunctiveVerbs) && std::ranges::is_sorted(kDegreeBeforeQue));
 
 // The Catalan words after which a verb still belongs to the clause of time
 // that "quan" opens: joined to its verb (quan escriviu i premeu) or in a
@@ -688,20 +695,51 @@ bool NounAfterDeterminer(long k) {
 
 bool AfterDeterminer(long k) { return NounAfterDeterminer(k) || Lower(k - 2, kDeterminers); }
 
+namespace {
+
+// The "que" `que` places from the cursor follows a word that makes it ask
+// for the subjunctive.
+bool QueAsksSubjunctive(long que) {
+  if (Lower(que - 1, kSubjunctiveQue)) return true;
+  if (host::LCase(zungen::Palabra(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
+  if (Lower(que - 1, kSubjunctiveEs) && host::LCase(zungen::Palabra(que - 2)) == "es") return true;
+  const long verb_at = Lower(que - 1, kDegreeBeforeQue) ? que - 2 : que - 1;
+  if (const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(verb_at)));
+      Finite(verb) && std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
+    return true;
+  // The adjective before es: lo más probable es que las olvidéis.
+  return host::LCase(zungen::Palabra(que - 1)) == "es" && Lower(que - 2, kSubjunctiveBeforeEs);
+}
+
+// The conjunctions that join a second "que" to the first, whose mood it
+// keeps (espero que em respongueu i que em torneu els diners: espero que me
+// respondáis y que me devolváis el dinero).
+constexpr std::string_view kJoiningConjunctions[] = {"e", "ni", "o", "u", "y"};
+static_assert(std::ranges::is_sorted(kJoiningConjunctions));
+// How far back the first "que" is sought.
+constexpr long kFirstQueReach = 12;
+
+// The "que" at `que` joins a "que" earlier in its sentence that asks for
+// the subjunctive.
+bool JoinedToSubjunctiveQue(long que) {
+  if (!Lower(que - 1, kJoiningConjunctions)) return false;
+  for (long k = que - 2; k >= que - kFirstQueReach; --k) {
+    const std::string w = host::LCase(zungen::Palabra(k));
+    if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
+    if (w == "que") return QueAsksSubjunctive(k);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool SubjunctiveAfterQue() {
   // "no" stands between que and the pronouns (us demanem que no ho
   // toqueu: os pedimos que no lo toquéis).
   long que = BeforePronouns(-1);
   if (host::LCase(zungen::Palabra(que)) == "no") --que;
   if (host::LCase(zungen::Palabra(que)) != "que") return false;
-  if (Lower(que - 1, kSubjunctiveQue)) return true;
-  if (host::LCase(zungen::Palabra(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
-  if (Lower(que - 1, kSubjunctiveEs) && host::LCase(zungen::Palabra(que - 2)) == "es") return true;
-  if (const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(que - 1)));
-      Finite(verb) && std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
-    return true;
-  // The adjective before es: lo más probable es que las olvidéis.
-  return host::LCase(zungen::Palabra(que - 1)) == "es" && Lower(que - 2, kSubjunctiveBeforeEs);
+  return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que);
 }
 
 bool TimeClauseBeforeCommand() {

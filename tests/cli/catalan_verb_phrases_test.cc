@@ -518,4 +518,41 @@ TEST(CatalanVerbPhrasesTest, AFirstNameBeforeItsSurnameOpensASentence) {
   });
 }
 
+// The verb of a sentence before governs no object of the next: no personal
+// a there.
+TEST(CatalanVerbPhrasesTest, NoPersonalAAcrossASentenceEnd) {
+  ExpectCatalanTranslations({
+      {U8(u8"No les coneixem. Si algú té fotos, que les enviï."),
+       U8(u8"No las conocemos. Si alguien tiene fotos, que las envíe.")},
+      {"Les he vist. Els meus fills ho saben.", "Las he visto. Mis hijos lo saben."},
+      {"He vist els meus fills.", "He visto a mis hijos."},
+  });
+}
+
+// The articles of the islands before a noun or a possessive, where molt
+// counts and amb takes them.
+TEST(CatalanVerbPhrasesTest, TheBalearicArticleAfterMoltAndBeforeAPossessive) {
+  ExpectCatalanTranslations({
+      {"Li agrada molt sa feina.", "Le gusta mucho el trabajo."},
+      {"Vam anar amb sos nostres amics.", "Fuimos con nuestros amigos."},
+      {"Vam anar amb sos amics.", "Fuimos con los amigos."},
+      {U8(u8"És molt sa."), "Es muy sano."},
+  });
+}
+
+// A que after a verb of liking, after an adjective of judgement with es,
+// or joined to such a que asks for the subjunctive.
+TEST(CatalanVerbPhrasesTest, TheSubjunctiveAfterLikingJudgingAndAJoinedQue) {
+  ExpectCatalanTranslations({
+      {"Li agrada molt que la visitem.", "Le gusta mucho que la visitemos."},
+      {U8(u8"És inacceptable que tracteu així els mobles."), U8(u8"Es inaceptable que tratéis así los muebles.")},
+      {"Espero que em respongueu i que em torneu els diners.",
+       U8(u8"Espero que me respondáis y que me devolváis el dinero.")},
+      {U8(u8"Sabem que esteu bé i que torneu aviat."), U8(u8"Sabemos que estáis bien y que volvéis pronto.")},
+      // perquè before an imperative spelt as the subjunctive alone
+      {U8(u8"Ho faig perquè estigueu contents."), U8(u8"Lo hago para que estéis contentos.")},
+      {U8(u8"Ho dic perquè teniu raó."), U8(u8"Lo digo porque tenéis razón.")},
+  });
+}
+
 }  // namespace

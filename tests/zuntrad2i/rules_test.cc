@@ -159,6 +159,9 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
       {"ve [el] parc", "ve [el] parc"},   // no person
       {"mira [el] nen", "mira [el] nen"},  // a verb of no personal object
       {"ve en [el] nen", "ve en [el] nen"},  // a preposition in between
+      // the verb of the sentence before governs nothing in this one
+      {"ve . [La] nena", "ve . [La] nena"},
+      {"ve mucho ? [el] nen", "ve mucho ? [el] nen"},
       {"ve a [la] nena", "ve a [la] nena"},  // the a is there
       {"ve [a] nena", "ve [a] nena"},
       // over an article just before the current word, the rule runs on the

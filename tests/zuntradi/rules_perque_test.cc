@@ -94,6 +94,10 @@ TEST_F(ConjunctionTest, PerqueIsTheCauseOrThePurposeByTheVerbAfterIt) {
       {"[perquè] el home canti", "para [que] el home canti"},
       {"[perquè] casa casa m'ajudi", "para [que] casa casa m'ajudi"},  // an elided word further on
       {"[perquè] casa casa casa casa casa casa casa canti", "para [que] casa casa casa casa casa casa casa canti"},
+      // an imperative spelt as the indicative reads as it, one spelt as the
+      // subjunctive alone as the subjunctive
+      {"[perquè] canta", "[porque] canta"},
+      {"[perquè] tingues", "para [que] tingues"},
       {"[perquè] cantar", "[porque] cantar"},   // any other form: the cause
       {"[perquè] , canti", "[porque] , canti"},  // a comma, semicolon or full stop before the verb
       {"[perquè] ; canti", "[porque] ; canti"},
