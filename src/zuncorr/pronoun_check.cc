@@ -210,19 +210,26 @@ std::optional<Particion> Partir() {
   return std::nullopt;
 }
 
-// A verb with a wrong group after its hyphen that the word scanner does not
-// split off, since it is no group (dona-mel, anar-sen): the word is read
-// whole, as a compound of two words or as an unknown one.  The verb before
-// the hyphen and the group after it, when the group is a known wrong one
-// and the verb a form that takes its pronouns after it.
-std::optional<Particion> GrupoErradoTrasGuion() {
+// A verb with a wrong group after it that the word scanner does not split
+// off as written, since it is no group: glued (dona-mel, anar-sen), or with
+// its apostrophe in the wrong place (dona'm-ho, dona-m'el, vés-t'en).  The
+// word is read whole, as a compound of two words or as an unknown one, or
+// as the verb with only the end of the group.  The verb before the group
+// and the group from its first hyphen or apostrophe on, when the group is a
+// known wrong one and the verb a form that takes its pronouns after it.
+std::optional<Particion> GrupoErradoTras() {
   const zunfr::infopal& act = zungl.infcomplact;
-  const std::string tras = host::LCase(host::Trim(act.pal2));
-  if (zungl.paldic(0).find('-') == std::string::npos || tras.empty() || BuscaPron("-" + tras, 0) != PR_ERR)
-    return std::nullopt;
-  const std::string cabeza = host::LCase(host::Trim(act.pal1));
-  if (cabeza.empty() || !AdmiteEncliticos(cabeza)) return std::nullopt;
-  return Particion{cabeza, tras};
+  std::string texto = host::LCase(zungl.paltext(0));
+  if (!host::Trimmed(act.pre).empty()) {
+    const std::size_t elidido = texto.find('\'');
+    if (elidido == std::string::npos) return std::nullopt;
+    texto.erase(0, elidido + 1);
+  }
+  const std::size_t corte = texto.find_first_of("-'");
+  if (corte == std::string::npos || corte == 0) return std::nullopt;
+  Particion p{texto.substr(0, corte), texto.substr(corte)};
+  if (BuscaPron(p.pronombre, 0) != PR_ERR || !AdmiteEncliticos(p.verbo)) return std::nullopt;
+  return p;
 }
 
 // The alternative of a group after the verb: the verb's elided prefix and
@@ -325,11 +332,11 @@ int CoPronoms(int palrec) {
   const zunfr::infopal& act = zungl.infcomplact;
   std::string verbo = zungl.paldic(0);
   std::string palabra, tras, apostrofo;  // the word, its group after a hyphen, after an apostrophe
-  if (const std::optional<Particion> p = GrupoErradoTrasGuion()) {
+  std::string grupo_tras;                // a wrong group after the verb, whole as written
+  if (const std::optional<Particion> p = GrupoErradoTras()) {
     verbo = p->verbo;
     palabra = zungl.paltext(0);
-    tras = p->pronombre;
-    apostrofo = host::Trim(act.post);
+    grupo_tras = p->pronombre;
   } else if (palrec != host::PALREC_SI) {
     if (EsTextoDePronombre()) return PR_CORR;
     const std::optional<Particion> p = Partir();
@@ -348,7 +355,8 @@ int CoPronoms(int palrec) {
     // A word the lexicon gives another class may still be a verb form (casa,
     // of casar).  The verb analysis is the costly test, and a word with no
     // pronoun attached and no known group before it has nothing to check.
-    if (tras.empty() && apostrofo.empty() && host::Trimmed(act.pre).empty() && !HayGrupoAntes())
+    if (tras.empty() && apostrofo.empty() && grupo_tras.empty() && host::Trimmed(act.pre).empty() &&
+        !HayGrupoAntes())
       return PR_NO;
     if (!late.TrVerTipoVbVal(verbo, 0, "", "", "", false, 0, 0, host::TIPOVB_NORMAL)) return PR_NO;
   }
@@ -399,7 +407,9 @@ int CoPronoms(int palrec) {
   const char final = verbo.empty() ? ' ' : verbo.back();
   zungl.prpos = Es(final, kTrasVocalNoU) ? host::PR_VBVOCNOUPR : host::PR_VBCONSUPR;
   zungl.prnpals = 0;
-  if (!tras.empty())
+  if (!grupo_tras.empty())
+    zungl.prpron = grupo_tras;
+  else if (!tras.empty())
     // salta-te'ls: the group runs on past its apostrophe.
     zungl.prpron = (palabra.find('-') != std::string::npos ? "-" + tras : tras) +
                    (apostrofo.empty() ? "" : "'" + apostrofo);

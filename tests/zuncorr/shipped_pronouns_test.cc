@@ -112,6 +112,13 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"-mho", "p", "fes", "-m'ho"},
       {"-li'ho", "p", "digues", "-li-ho"},
       {"-lin", "p", "dona", "-li'n"},
+      // the apostrophe on the wrong pronoun of two (dona'm-ho, vés-t'en)
+      {"'m-ho", "p", "dona", "-m'ho"},
+      {"'m-la", "p", "porta", "-me-la"},
+      {"'t-els", "p", "compra", "-te'ls"},
+      {"-m'el", "p", "dona", "-me'l"},
+      {"-t'en", "p", "ves", "-te'n"},
+      {"-s'en", "p", "anar", "-se'n"},
       // before the verb: elided before a vowel or h, full before the rest
       {"em", "a", "agrada", "m'"},
       {"em", "a", "diu", "em"},
