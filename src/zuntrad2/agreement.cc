@@ -585,6 +585,10 @@ class NounPhrase {
   }
 
   void WalkRight() {
+    // una mica, a little, is a quantity that no adjective after it
+    // qualifies: the adjective is the subject's (estic una mica cansat, not
+    // cansada).
+    if (Cut(head_) == "mica" && Cut(head_ - 1) == "una") return;
     const bool further = zuncorr::CoConcordVerOtraPCC() == SI;
     bool after_copula = false;
     // An adverb stands between the noun and the word: a Spanish word of

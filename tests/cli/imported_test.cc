@@ -2156,6 +2156,35 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
   }
 }
 
+// solo before the mark that ends its clause and after un is the adjective
+// sol, before what it limits the adverb només; mayor after a noun of a
+// person is the age, gran, but major where it ranks; entraban is entrar's
+// imperfect, not entrabar; una mica leaves the adjective after it to the
+// subject.
+TEST(ImportedTablesTest, SoloMayorEntrabanAndUnPoco) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Prefiero ir solo.", "Prefereixo anar sol.\n"},
+      {U8(u8"Me tomo un café solo, sin azúcar."), U8(u8"Em prenc un cafè sol, sense sucre.\n")},
+      {"Hay un solo problema.", "Hi ha un sol problema.\n"},
+      {"Solo quiero dormir.", U8(u8"Només vull dormir.\n")},
+      {"Mi hermano mayor vive en Barcelona.", U8(u8"El meu germà gran viu a Barcelona.\n")},
+      {"Las personas mayores necesitan ayuda.", "Les persones grans necessiten ajuda.\n"},
+      {"La mayor parte de la gente.", "La major part de la gent.\n"},
+      {"Es mayor de edad.", U8(u8"És major d'edat.\n")},
+      {"Los ladrones entraban de noche.", "Els lladres entraven de nit.\n"},
+      {"Estoy un poco cansado.", "Estic una mica cansat.\n"},
+      {U8(u8"Ella está un poco cansada."), U8(u8"Ella està una mica cansada.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The third pass puts each noun phrase in the gender and number of its noun
 // once the phrase stands in Catalan, and leaves alone the words that only
 // look like its adjectives (viu, molt are verb forms or adverbs here).

@@ -76,7 +76,12 @@ TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
       // phrase begins at the cursor.
       // An abbreviation is filed under its letters, which the text writes
       // apart from its point (p. ej.: p).
-      const std::string words = " " + e.frasecast + " ";
+      // A trailing mark is a condition on the mark after the words (solo,:
+      // solo before a comma), no word of the phrase.
+      std::string phrase = e.frasecast;
+      if (phrase.size() > 1 && std::string_view(",!?;:").find(phrase.back()) != std::string_view::npos)
+        phrase.pop_back();
+      const std::string words = " " + phrase + " ";
       EXPECT_TRUE(words.find(" " + clau + " ") != std::string::npos ||
                   words.find(" " + clau + ". ") != std::string::npos)
           << clau;
