@@ -369,6 +369,13 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // pots: the verb, but after a determiner
       {"No pots sortir.", "No puedes salir."},
       {"Els pots de vidre.", "Los tarros de cristal."},
+      // creus and creu: what one believes, but the crosses after a determiner
+      {U8(u8"Què creus?"), U8(u8"¿Qué crees?")},
+      {U8(u8"No és el que creus."), "No es lo que crees."},
+      {U8(u8"Creus que vindrà?"), U8(u8"¿Crees que vendrá?")},
+      {U8(u8"Ell creu que sí."), U8(u8"Él cree que sí.")},
+      {"Les creus del cementiri.", "Las cruces del cementerio."},
+      {"Una creu vermella.", "Una cruz roja."},
       // a command joined across marks written against a word, or after a
       // continuación
       {U8(u8"Escriviu  :!ls  i mireu el contingut."), "Escribid  :!ls  y mirad el contenido."},
