@@ -14,6 +14,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -526,6 +527,10 @@ bool EndsClause() {
   return next.empty() || In(kClauseEnds, next) || host::LineEndAfter(0);
 }
 
+// The articles of the islands; sa also spells the adjective healthy.
+constexpr std::string_view kArticlesOfTheIslands[] = {"es", "sa", "ses"};
+static_assert(std::ranges::is_sorted(kArticlesOfTheIslands));
+
 bool TriReMolt() {
   // An adverb of degree stands before what it grades: at the end of its
   // clause molt is the adverb of quantity (m'ha fet riure molt: me ha
@@ -533,6 +538,15 @@ bool TriReMolt() {
   // Said twice, the first grades what the second does (molt, molt bé: muy,
   // muy bien).
   if (EndsClause() && host::LCase(zungl.paltext(2)) != "molt") {
+    WriteInCase(kMucho, zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  // Before the article of the islands and its noun molt is the adverb of
+  // quantity (m'agrada molt sa sobrassada: me gusta mucho la sobrasada;
+  // estima molt ses seves filles: quiere mucho a sus hijas), not muy before
+  // the adjective sa (és molt sa: es muy sano).
+  if (In(kArticlesOfTheIslands, host::LCase(zungl.paltext(1))) &&
+      (Low(CatalanWord(2).part) == host::PART_SUBS || In(zuncorr::kPosesivos, host::LCase(zungl.paltext(2))))) {
     WriteInCase(kMucho, zungl.infcomplact.tipoletra);
     return SI;
   }

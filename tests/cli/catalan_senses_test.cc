@@ -665,4 +665,36 @@ TEST(CatalanSensesTest, DishesTheWindAndPhrasesOfSpeech) {
   });
 }
 
+// The speech of the islands: dematí the morning, des before a possessive
+// de, damunt sa encima de la, and molt before the article sa and its noun
+// the adverb of quantity, where before the adjective sa it grades it.
+TEST(CatalanSensesTest, TheMorningTheContractionsAndMoltOfTheIslands) {
+  ExpectCatalanTranslations({
+      {U8(u8"Es dematí anam a fer sa compra."), U8(u8"Por la mañana vamos a hacer la compra.")},
+      {U8(u8"Aquest dematí ha plogut molt."), U8(u8"Esta mañana ha llovido mucho.")},
+      {U8(u8"Un dematí de primavera vaig sortir."), U8(u8"Una mañana de primavera salí.")},
+      {U8(u8"Sa casa des meu padrí és molt gran."), "La casa de mi padrino es muy grande."},
+      {U8(u8"Es fill des meu veí."), "El hijo de mi vecino."},
+      {"Deixa-ho damunt sa taula.", U8(u8"Déjalo encima de la mesa.")},
+      {"M'agrada molt sa sobrassada amb mel.", "Me gusta mucho la sobrasada con miel."},
+      {"Estima molt ses seves filles.", "Quiere mucho a sus hijas."},
+      {U8(u8"Aquest menjar és molt sa."), "Esta comida es muy sana."},
+  });
+}
+
+// Thirst, food without salt, the washing, a coffee together and grated
+// food, which Spanish says with words of its own.
+TEST(CatalanSensesTest, ThirstSaltWashingCoffeeAndGratedFood) {
+  ExpectCatalanTranslations({
+      {"Tenc fam i set.", "Tengo hambre y sed."},
+      {"Set dies a la setmana.", U8(u8"Siete días a la semana.")},
+      {U8(u8"Posa-hi sal, que està fat."), U8(u8"Pon sal, que está soso.")},
+      {U8(u8"La sopa està fada."), U8(u8"La sopa está sosa.")},
+      {"Recull la roba estesa.", "Recoge la ropa tendida."},
+      {U8(u8"Vam fer un cafè."), U8(u8"Tomamos un café.")},
+      {U8(u8"Afegiu-hi el tomàquet ratllat."), U8(u8"Añadid el tomate rallado.")},
+      {"Pa ratllat.", "Pan rallado."},
+  });
+}
+
 }  // namespace
