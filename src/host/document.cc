@@ -25,10 +25,14 @@ bool LineEndAfter(long offset) {
   const long here = lspals.colTx[static_cast<std::size_t>(at)].nordori;
   const long next = lspals.colTx[static_cast<std::size_t>(at + 1)].nordori;
   // A word that replaced several (a set phrase: a menudo, sovint) keeps the
-  // number of the first: the gap that counts is the one after the last,
-  // just before the next word.
-  const long last = next > here ? next - 1 : here;
-  return here != next && GapAfter(last) == Gap::kLine;
+  // number of the first, and a word dropped (the ¡ that opens a Spanish
+  // exclamation) leaves its number out: a line end after any of the words
+  // from this one's up to the next one's stands between them.
+  if (here == next) return false;
+  if (next < here) return GapAfter(here) == Gap::kLine;
+  for (long n = here; n < next; ++n)
+    if (GapAfter(n) == Gap::kLine) return true;
+  return false;
 }
 
 bool MessageBreakAfter(long offset) {

@@ -5,6 +5,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -89,29 +90,62 @@ bool IsYear(std::string_view w) {
          w <= "2099";
 }
 
-// A word of the cursor's sentence, and of its line, that sets it in the
-// past: a word of past time, a year in figures (en 1990 se encontro: a
-// story, not a message), or a form that only reads as a past, but for
-// another event told with se, which is a perfect too (No se pudo leer: no
-// se encontro).  In a list of messages each line is a message of its own,
-// whether or not it opens with a capital: falló fsync para %s is ha fallat
-// whatever failed on the line before.
+// The marks that end a sentence a story goes on after: a colon or a
+// semicolon joins the parts of one message.
+constexpr std::string_view kStoryEnds[] = {"!", ".", "?"};
+
+// The word `k` of the list is an auxiliary of the periphrastic past before
+// the infinitive of a Spanish past (va ser for fue, not va for the present
+// of ir).
+bool PeriphrasticAt(long k) {
+  const auto& words = host::lspals.colTx;
+  if (k + 1 >= static_cast<long>(words.size())) return false;
+  const std::string aux = host::LCase(words[static_cast<std::size_t>(k)].paltext);
+  if (std::ranges::find(kPastAuxiliaries, std::string_view(aux), &PastAuxiliary::aux) == std::end(kPastAuxiliaries))
+    return false;
+  return PastOnly(host::LCase(words[static_cast<std::size_t>(k)].palori)) ||
+         PastOnly(host::LCase(words[static_cast<std::size_t>(k + 1)].palori));
+}
+
+// A word of the cursor's line that sets its sentence in the past: a word
+// of past time (ayer, el lunes pasado, hace dos años), a year in figures (en
+// 1990 se encontro: a story, not a message), or a form that only reads as a
+// past, but for another event told with se, which is a perfect too (No se
+// pudo leer: no se encontro).  The sentences before the cursor's on its
+// line are read too, for a story told in the periphrastic past, which goes
+// on in it (El partido fue duro. El delantero falló un penalti: va ser, va
+// fallar).  In a list of messages each line is a
+// message of its own, whether or not it opens with a capital: falló fsync
+// para %s is ha fallat whatever failed on the line before.
 bool PastInMessage() {
   const long n = static_cast<long>(host::lspals.colTx.size());
   const auto record = [](long k) -> const zunfr::infopal& { return host::lspals.colTx[static_cast<std::size_t>(k)]; };
   const auto ends = [&](std::string_view w) { return w.size() == 1 && kSentenceEnds.find(w[0]) != std::string_view::npos; };
   const long ipa = host::lspals.ipa;
+  bool earlier = false;  // in a sentence before the cursor's
   for (long k = ipa - 1; k >= 0 && !host::LineEndAfter(k - ipa); --k) {
     const zunfr::infopal& r = record(k);
-    if (ends(r.paltext)) break;
+    if (ends(r.paltext)) {
+      if (!host::InList(r.paltext, kStoryEnds)) break;
+      earlier = true;
+      continue;
+    }
     // The words before are Catalan already, those after still Spanish.
+    const std::string source = host::LCase(r.palori);
+    if (earlier) {
+      // A sentence before tells a story in the periphrastic past (El
+      // partido fue duro: va ser), not in a message's perfect.
+      if (CatalanPastMarker(host::LCase(r.paltext)) || PeriphrasticAt(k)) return true;
+      continue;
+    }
     if (CatalanPastMarker(host::LCase(r.paltext)) || IsYear(r.palori)) return true;
-    if (!AfterSe(k) && PastOnly(host::LCase(r.palori))) return true;
+    if (SpanishPastWord(source) || PastTimeAt(k, true) || AgoTimeAt(k)) return true;
+    if (!AfterSe(k) && PastOnly(source)) return true;
   }
   for (long k = ipa + 1; k < n && !host::LineEndAfter(k - 1 - ipa); ++k) {
     const std::string w = host::LCase(record(k).paltext);
     if (ends(w)) break;
-    if (SpanishPastWord(w) || IsYear(w)) return true;
+    if (SpanishPastWord(w) || IsYear(w) || PastTimeAt(k, false) || AgoTimeAt(k)) return true;
     if (!AfterSe(k) && PastOnly(w)) return true;
   }
   return false;

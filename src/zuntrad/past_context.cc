@@ -39,12 +39,25 @@ constexpr std::string_view kCatalanTimes[] = {"any",      "dijous",   "dilluns",
                                               "mes",      "nit",      "primavera", "setmana", "tardor"};
 static_assert(std::ranges::is_sorted(kCatalanTimes));
 constexpr std::string_view kSpanishPast[] = {"pasada", "pasado"};
+// The Spanish spans after hace that set a sentence before today.
+constexpr std::string_view kAgoSpans[] = {"año",   "años",    "década", "décadas", "día",   "días",
+                                          "mes",   "meses",   "semana", "semanas", "siglo", "siglos",
+                                          "tiempo"};
+static_assert(std::ranges::is_sorted(kAgoSpans));
 constexpr std::string_view kCatalanPast[] = {"passada", "passat"};
 
 // The word `k` of the list, in small letters, or nothing out of it.
 std::string WordAt(long k) {
   if (k < 0 || k >= static_cast<long>(lspals.colTx.size())) return {};
   return host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
+}
+
+// The source word `k` of the list, in small letters, or nothing out of it:
+// the word as written where the translation put it in.
+std::string SourceAt(long k) {
+  if (k < 0 || k >= static_cast<long>(lspals.colTx.size())) return {};
+  const auto& record = lspals.colTx[static_cast<std::size_t>(k)];
+  return host::LCase(record.palori.empty() ? record.paltext : record.palori);
 }
 
 // The marks that end the sentence.
@@ -103,12 +116,19 @@ bool PastTimeAt(long k, bool catalan) {
                  : std::ranges::binary_search(kSpanishTimes, std::string_view(noun));
 }
 
+bool AgoTimeAt(long k) {
+  if (SourceAt(k) != "hace") return false;
+  for (long next = k + 1; next <= k + 2; ++next)
+    if (std::ranges::binary_search(kAgoSpans, std::string_view(SourceAt(next)))) return true;
+  return false;
+}
+
 bool PastAhead() {
   const auto count = static_cast<long>(lspals.colTx.size());
   for (long k = lspals.ipa + 1; k < count; ++k) {
     const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
-    if (SpanishPastWord(word) || PastTimeAt(k, false)) return true;
+    if (SpanishPastWord(word) || PastTimeAt(k, false) || AgoTimeAt(k)) return true;
     if (PastOnly(word)) return true;
   }
   return false;

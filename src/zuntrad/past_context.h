@@ -33,6 +33,11 @@ bool PresentSentenceFrom(long first);
 // semana pasada, l'any passat.
 bool PastTimeAt(long k, bool catalan);
 
+// The source word `k` of the word list is hace before a span of days or
+// longer, one or two words on (hace dos años, hace tiempo: fa dos anys, fa
+// temps); a span of hours or minutes is today's, which a perfect tells.
+bool AgoTimeAt(long k);
+
 // A Spanish adverb of past time (ayer, anoche, anteayer), in small letters.
 bool SpanishPastWord(std::string_view word);
 // A Catalan word that sets its sentence in the past, in small letters: ahir,

@@ -70,6 +70,10 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"No hay mal que por bien no venga.", "--variety valencian", {"no vingui"}, {"no vinga"}},
       // the command of escoltar that calls the listener
       {"Oiga, por favor.", "--variety valencian", {"Escolti,"}, {"Escolte,"}},
+      // a first person of the present the Valencian forms write otherwise
+      {"Recibo muchas cartas.", "--variety valencian --level standard", {"Rebo"}, {"Rep"}},
+      {"Levanto la mesa.", "--variety valencian --level standard", {"Aixeco"}, {"Aixeque"}},
+      {"Quiero que la levantes.", "--variety valencian --level standard", {"aixequis"}, {"aixeques"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.option);
@@ -1876,6 +1880,17 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {"No pudo abrir el fichero.", "No va poder obrir el fitxer."},  // no se: a person's act
       {U8(u8"falló al crear el directorio"), "ha fallat en crear el directori"},  // fallar needs no se
       {U8(u8"Ayer falló el motor."), "Ahir va fallar el motor."},
+      {U8(u8"El domingo pasado falló el motor."), "Diumenge passat va fallar el motor."},
+      {U8(u8"El motor falló la semana pasada."), "El motor va fallar la setmana passada."},
+      {U8(u8"Hace dos años se cerró la tienda."), "Fa dos anys es va tancar la botiga."},
+      {U8(u8"Hace dos minutos se cerró la conexión."), U8(u8"Fa dos minuts s'ha tancat la connexió.")},  // today
+      // a sentence before on the line, in the past, goes on in the past
+      {U8(u8"El viaje fue largo. El motor falló en la subida."),
+       "El viatge va ser llarg. El motor va fallar en la pujada."},
+      {U8(u8"El motor era viejo. Falló en la subida."), "El motor era vell. Ha fallat en la pujada."},  // no story
+      {U8(u8"Falló al abrir: open() falló."), "Ha fallat en obrir: open() ha fallat."},  // one message
+      {U8(u8"No se pudo leer el fichero. Falló la escritura."),
+       U8(u8"No s'ha pogut llegir el fitxer. Ha fallat l'escriptura.")},
       // each message of a list on its own: the one before tells nothing
       {"No se pudo leer el fichero\nNo se pudo escribir el fichero",
        "No s'ha pogut llegir el fitxer\nNo s'ha pogut escriure el fitxer"},
@@ -1885,6 +1900,10 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {U8(u8"falló al crear el directorio\nno se pudo leer el fichero"),
        "ha fallat en crear el directori\nno s'ha pogut llegir el fitxer"},
       {U8(u8"no se pudo leer el fichero\nfalló la escritura"), "no s'ha pogut llegir el fitxer\nha fallat l'escriptura"},
+      // a line that opens with ¡, or with an article written onto its noun, is a message of its own too
+      {U8(u8"ayer llegó el paquete\n¡No se especificaron parches!"),
+       U8(u8"ahir va arribar el paquet\nNo s'han especificat pedaços!")},
+      {U8(u8"el paquete llegó ayer\nla escritura falló"), "el paquet va arribar ahir\nl'escriptura ha fallat"},
       // any verb told with se, not only the commonest
       {U8(u8"No se especificó ninguna orden."), "No s'ha especificat cap ordre."},
       {U8(u8"La conexión se cerró prematuramente"), U8(u8"La connexió s'ha tancat prematurament")},
