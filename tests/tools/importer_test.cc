@@ -678,6 +678,79 @@ TEST(ImportRegionalFormsTest, TheFormsTheGeneratorsLackAreFurtherForms) {
   EXPECT_EQ(central.end(), std::ranges::find(central, "PIS1#=\xE9s"));  // persons 1 and 3 have no other form
 }
 
+// A verb whose present the Valencian generator does not conjugate, or
+// gives in the central first person, takes in the Valencian table the
+// Valencian forms, the central ones staying as its second forms: aixeque
+// for aixeco and aixequi, rep for rebo, sofrisc for sofreixo.  Another
+// person the generator gives stands, and with no Valencian dump the
+// Valencian table repeats the central rows.
+TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPresent) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"pensar", "pensar<vblex><inf>"}});
+  d.es_generator = AttOf({{"pensar<vblex><inf>", "pensar"}});
+  d.ca_analyser = AttOf({{"aixecar", "aixecar<vblex><inf>"}, {"rebre", "rebre<vblex><inf>"},
+                         {"sofrir", "sofrir<vblex><inf>"}, {"pensar", "pensar<vblex><inf>"}});
+  d.ca_generator = AttOf({{"aixecar<vblex><inf>", "aixecar"},
+                          {"aixecar<vblex><pri><p1><sg>", "aixeco"},
+                          {"aixecar<vblex><pri><p3><sg>", "aixeca"},
+                          {"aixecar<vblex><prs><p1><sg>", "aixequi"},
+                          {"aixecar<vblex><prs><p2><sg>", "aixequis"},
+                          {"aixecar<vblex><prs><p3><pl>", "aixequin"},
+                          {"rebre<vblex><inf>", "rebre"},
+                          {"rebre<vblex><pri><p1><sg>", "rebo"},
+                          {"rebre<vblex><pri><p3><sg>", "rep"},
+                          {"sofrir<vblex><inf>", "sofrir"},
+                          {"sofrir<vblex><pri><p1><sg>", "sofreixo"},
+                          {"pensar<vblex><inf>", "pensar"},
+                          {"pensar<vblex><pri><p1><sg>", "penso"},
+                          {"pensar<vblex><prs><p1><sg>", "pensi"},
+                          {"pensar<vblex><prs><p2><sg>", "pensis"}});
+  d.ca_valencian_generator = AttOf({{"pensar<vblex><pri><p1><sg>", "pense"}, {"rebre<vblex><pri><p1><sg>", "rebo"},
+                                     {"pensar<vblex><prs><p2><sg>", "pensis"}});
+  d.es_ca_bilingual = AttOf({{"pensar<vblex>", "pensar<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"pensar<vblex>", "pensar<vblex>"}});
+  // Each model's rows as its infinitive ending, person and ending.
+  const auto rows_of = [](const DumpTexts& dumps, std::string_view table) {
+    ImportReport report;
+    std::vector<std::string> out;
+    for (const TableRows& r : ConvertDumps(dumps, report, nullptr)) {
+      if (r.name != table) continue;
+      std::map<long, std::string> infinitive_endings;
+      std::vector<std::pair<long, std::string>> rows;
+      table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
+        const Row row = zungen::ParseRecordText(line);
+        const long model = row.At("Model").IntOr();
+        const std::string persona(row.At("Persona").TextOr()), ending(row.At("Termin").TextOr());
+        if (persona == "INF") infinitive_endings[model] = ending;
+        rows.emplace_back(model, persona + "=" + ending);
+      });
+      for (const auto& [model, row] : rows) out.push_back(infinitive_endings[model] + " " + row);
+    }
+    std::ranges::sort(out);
+    return out;
+  };
+  const std::vector<std::string> valencian = rows_of(d, "d_vbmodvalv");
+  const struct {
+    std::string_view row;
+    bool present;
+  } kCases[] = {
+      {"car PRI1=que", true},   {"car PRI1#=co", true},   {"car PRS1=que", true},   {"car PRS1#=qui", true},
+      {"car PRS2=ques", true},  {"car PRS6=quen", true},  {"car PRI3=ca", true},    {"bre PRI1=p", true},
+      {"bre PRI1#=bo", true},   {"ir PRI1=isc", true},    {"ir PRI1#=eixo", true},
+      {"ar PRI1=e", true},      {"ar PRI1#=o", true},     // the generator's
+      {"ar PRS1=e", true},      {"ar PRS1#=i", true},     {"ar PRS1=i", false},     // the generator has none
+      {"ar PRS2=is", true},     {"ar PRS2=es", false},    // the generator's, which stands
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(c.present, std::ranges::find(valencian, c.row) != valencian.end());
+  }
+  d.ca_valencian_generator.clear();
+  const std::vector<std::string> central_only = rows_of(d, "d_vbmodvalv");
+  EXPECT_NE(central_only.end(), std::ranges::find(central_only, "car PRI1=co"));
+  EXPECT_EQ(central_only.end(), std::ranges::find(central_only, "car PRI1=que"));
+}
+
 // The Valencian and Balearic forms of a few verbs are further forms of
 // their persons, of each verb conjugated like them only: dis beside digues
 // for dir, not for decidir, whose infinitive ends alike; tenc beside tinc;

@@ -552,6 +552,49 @@ void Lexicon::AddRegionalForms() {
 
 namespace {
 
+// The endings of the central present that Valencian writes otherwise, by
+// the infinitive's ending and the person, made from the central form of
+// the person `from`: -ar verbs take -e for the -i of the subjunctive, in
+// the first person of the indicative too (aixequi: aixeque for aixeco and
+// aixequi; aixequis: aixeques); -bre verbs take the third person's form for
+// the first (rep for rebo); inchoative verbs -isc for -eixo (sofrisc for
+// sofreixo).  A first person is made only for a central one in -o.
+struct ValencianEnding {
+  std::string_view infinitive, code, from, central, valencian;
+};
+constexpr ValencianEnding kValencianEndings[] = {
+    {"ar", "IMP3", "IMP3", "i", "e"},   {"ar", "IMP6", "IMP6", "in", "en"}, {"ar", "PRI1", "PRS1", "i", "e"},
+    {"ar", "PRS1", "PRS1", "i", "e"},   {"ar", "PRS2", "PRS2", "is", "es"}, {"ar", "PRS3", "PRS3", "i", "e"},
+    {"ar", "PRS6", "PRS6", "in", "en"}, {"bre", "PRI1", "PRI3", "", ""},     {"ir", "PRI1", "PRI1", "eixo", "isc"},
+};
+
+}  // namespace
+
+void Lexicon::AddValencianPresents() {
+  const auto first_form = [](const Entry& e, std::string_view code) -> std::string {
+    const auto it = e.paradigm.find(std::string(code));
+    return it == e.paradigm.end() || it->second.empty() ? std::string() : it->second.front();
+  };
+  for (Entry& e : entries_) {
+    if (!e.verb) continue;
+    const std::string infinitive = first_form(e, VB_INF);
+    if (infinitive.empty()) continue;
+    for (const auto& [ending, code, from, central, valencian] : kValencianEndings) {
+      const std::string own = first_form(e, code), source = first_form(e, from);
+      if (!infinitive.ends_with(ending) || own.empty() || source.empty() || !source.ends_with(central)) continue;
+      const auto given = e.variant_paradigm.find(std::string(code));
+      // A first person in -o is central wherever it comes from (rebo, which
+      // the generator gives too); another person the generator gives stands.
+      if (code == "PRI1" ? !(given == e.variant_paradigm.end() ? own : given->second).ends_with('o')
+                         : given != e.variant_paradigm.end())
+        continue;
+      e.variant_paradigm[std::string(code)] = source.substr(0, source.size() - central.size()) + std::string(valencian);
+    }
+  }
+}
+
+namespace {
+
 // The persons whose inchoative forms the options choose (serveix / servix).
 constexpr std::string_view kInchoativeCodes[] = {"IMP2", "PRI2", "PRI3", "PRI6"};
 static_assert(std::ranges::is_sorted(kInchoativeCodes));
@@ -782,6 +825,7 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
   if (dumps.variant_generator != nullptr) ReadGenerator(*dumps.variant_generator, /*variant=*/true, problems);
   if (subjunctive_by_ending_) SplitSubjunctives();
   if (dumps.variant_generator != nullptr) TakeVariants();
+  if (dumps.variant_generator != nullptr && variant_rows_) AddValencianPresents();
   if (variant_rows_) AddRegionalForms();
   if (const std::size_t folded = FoldVerbForms(entries_); folded > 0)
     kept_.Add(name_ + ": verb forms filed as verbs of their own, folded into their verb", "", folded);

@@ -149,6 +149,11 @@ class Lexicon {
   // lack (cantesses beside cantessis, vullga beside vulga), as further forms
   // of their persons, which the checker reads.
   void AddRegionalForms();
+  // Gives the verbs the Valencian generator conjugates in no person of the
+  // present the Valencian forms of the central ones, which take the
+  // first person in -o and, in -ar, the subjunctive in -i (aixeco: aixeque;
+  // que aixequi: que aixeque; rebo: rep; sofreixo: sofrisc).
+  void AddValencianPresents();
   void DeriveModels(Problems& problems);
 
   std::string name_;
