@@ -92,6 +92,13 @@ int NextWordClass(bool spanish) {
   if (LowByte(part) == host::PART_TOP && zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS &&
       zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), kFirstNameClass))
     return host::PART_NOMPR;
+  // So is a first name spelt like a noun or an adjective, written with its
+  // capital (veig la Marta, la Rosa: veo a Marta, a Rosa; not the marten
+  // or the rose).
+  if (part != 0 && LowByte(part) != host::PART_NOMPR &&
+      zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS &&
+      zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), kFirstNameClass))
+    return host::PART_NOMPR;
   if (part != 0 || zungl.paltext(1) == zungl.paldic(1)) return part;
   return zuntrad::TrPart(zungl.paltext(1), 0).part;
 }

@@ -338,10 +338,14 @@ bool AfterAName() {
 
 // The word at the cursor, written with its capital, is a first name (rule
 // class "ant") and a word with its capital follows it, the surname (Pau
-// Serra va arribar: Pau Serra llegó, not Paz Serra).
+// Serra va arribar: Pau Serra llegó, not Paz Serra), or i or o and another
+// first name (Pau i Marta: Pau y Marta).
 bool FirstNameBeforeSurname(std::string_view written) {
-  return zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS &&
-         zungen::VerReglaPalId(host::LCase(written), "ant");
+  if (!zungen::VerReglaPalId(host::LCase(written), "ant")) return false;
+  if (zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS) return true;
+  const std::string joined = host::LCase(zungl.paltext(1));
+  return (joined == "i" || joined == "o") && zuncorr::VerMayuscula(zungl.paltext(2)) == host::TL_PRIMERAMAYUS &&
+         zungen::VerReglaPalId(host::LCase(zungl.paltext(2)), "ant");
 }
 
 }  // namespace

@@ -515,6 +515,21 @@ TEST(CatalanVerbPhrasesTest, AFirstNameBeforeItsSurnameOpensASentence) {
       {"Ahir va arribar Pau Serra.", U8(u8"Ayer llegó Pau Serra.")},
       {U8(u8"La pau és important."), "La paz es importante."},
       {U8(u8"Maria Puig és la nostra veïna."), U8(u8"María Puig es nuestra vecina.")},
+      // or before i or o and another first name
+      {"Pau i Marta han vingut.", "Pau y Marta han venido."},
+      {"Pau o Jordi vindran.", U8(u8"Pau o Jordi vendrán.")},
+      {"Pau i pa per a tothom.", "Paz y pan para todo el mundo."},  // no name after i
+  });
+}
+
+// A first name spelt like a noun or an adjective, written with its capital
+// after the personal article, is the person the verb's a goes before.
+TEST(CatalanVerbPhrasesTest, APersonalAComesBeforeAFirstNameSpeltLikeAWord) {
+  ExpectCatalanTranslations({
+      {"Ahir vaig veure la Marta.", "Ayer vi a Marta."},
+      {"Ahir vaig veure la Rosa Puig.", "Ayer vi a Rosa Puig."},
+      {"Ahir vaig veure la rosa.", "Ayer vi la rosa."},
+      {"Ahir vaig veure la Maria.", U8(u8"Ayer vi a María.")},
   });
 }
 
