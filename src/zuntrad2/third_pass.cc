@@ -127,7 +127,8 @@ bool NounWaitsForItsPhrase(long n) {
 
 bool Trad3(long n) {
   if (!tr3ListaPals.HoldsWord()) return false;
-  zuncorr::CoInfCompl();
+  // The window is loaded once the cursor stands on the queued word: up to
+  // there only the word list is read.
   const long from_end = WordCount() - lspals.ipa;
   // The pending list holds texts: behind the end of a sentence stand words
   // the third pass has had their turn on, and one of them that is spelled
@@ -137,7 +138,8 @@ bool Trad3(long n) {
   // The word at the cursor was queued as it was translated: an entry of its
   // text is its own, and waits for it rather than going to a word behind
   // it spelled alike (hi ha aigua i ha vi).
-  const std::string at_cursor = zungl.paldic(0);
+  const bool on_word = lspals.ipa >= 0 && lspals.ipa < WordCount();
+  const std::string at_cursor = on_word ? lspals.colTx[static_cast<std::size_t>(lspals.ipa)].paldic : std::string();
   if (!zungen::DamePalabra(n)) return false;
   const CursorKeeper keeper(from_end);
   zuncorr::CoInfCompl();
