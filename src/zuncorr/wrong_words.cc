@@ -7,6 +7,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/warnings.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 
 namespace zuncorr {
@@ -14,7 +15,9 @@ namespace zuncorr {
 using host::zungl;
 
 bool CoPalabraIncorrecta() {
-  zungen::RSet erroneas(zungl.bd_motserr_VeuErr);
+  // Asked at every word: the record set is kept between the calls.
+  zungen::KeptRSet kept("CoPalabraIncorrecta", zungl.bd_motserr_VeuErr);
+  zungen::RSet& erroneas = *kept;
   erroneas.Seek({host::LCase(zungl.paldic(0))});
   if (erroneas.noesta) return host::SI;
   const std::string correcta = host::Trim(erroneas("VeuCorr").TextOr(""));
