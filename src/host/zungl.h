@@ -361,6 +361,13 @@ struct Zungl {
     bool in_use = false;
   };
   std::vector<KeptRecordSet> kept_rsets;
+  // Where the slot of a caller and table was found last, one plus its place
+  // in kept_rsets (0: none), under a hash of the caller's text and the
+  // table: a record set is taken some thirty times a word, and walking the
+  // slots to its own cost more than the search it then makes.  Only a hint:
+  // the slot it names is taken when it holds that caller and table.
+  static constexpr std::size_t kKeptRSetHints = 256;
+  std::array<std::size_t, kKeptRSetHints> kept_rset_hints{};
   // Handles of their own on the files of dictionary indexes, each with a
   // cursor, by the index's own handle (zungen::IndexLacksKey); closed with
   // the tables.  A null cursor: the file could not be opened so.

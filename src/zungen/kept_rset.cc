@@ -1,16 +1,31 @@
 #include "zungen/kept_rset.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "host/zungl.h"
 
 namespace zungen {
 
+namespace {
+
+// The place in zungl.kept_rset_hints of a caller and table: the caller's
+// name is a text of the program, one address at every call.
+std::size_t HintOf(std::string_view caller, Db* table) {
+  const auto text = reinterpret_cast<std::uintptr_t>(caller.data());
+  const auto db = reinterpret_cast<std::uintptr_t>(table);
+  const std::uint64_t mixed = (text ^ (db >> 4) ^ (db << 7)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(mixed >> 56) % host::Zungl::kKeptRSetHints;
+}
+
+}  // namespace
+
 KeptRSet::KeptRSet(std::string_view caller, Db* table) {
   auto& kept = host::zungl.kept_rsets;
-  auto it = std::ranges::find_if(kept, [&](const host::Zungl::KeptRecordSet& k) {
-    return k.table == table && k.caller == caller;
-  });
+  const auto holds = [&](const host::Zungl::KeptRecordSet& k) { return k.table == table && k.caller == caller; };
+  std::size_t& hint = host::zungl.kept_rset_hints[HintOf(caller, table)];
+  auto it = hint != 0 && hint <= kept.size() && holds(kept[hint - 1]) ? kept.begin() + static_cast<long>(hint - 1)
+                                                                       : std::ranges::find_if(kept, holds);
   // No table (none opened yet): a record set on none, as the caller would
   // make, whose searches find nothing.
   if (table == nullptr || (it != kept.end() && it->in_use)) {
@@ -30,6 +45,7 @@ KeptRSet::KeptRSet(std::string_view caller, Db* table) {
   kept_ = it->rs;
   rs_ = kept_.get();
   slot_ = static_cast<std::size_t>(it - kept.begin());
+  hint = slot_ + 1;
 }
 
 KeptRSet::~KeptRSet() {
@@ -40,6 +56,9 @@ KeptRSet::~KeptRSet() {
   if (slot_ < kept.size() && kept[slot_].rs == kept_) kept[slot_].in_use = false;
 }
 
-void ForgetKeptRSets() { host::zungl.kept_rsets.clear(); }
+void ForgetKeptRSets() {
+  host::zungl.kept_rsets.clear();
+  host::zungl.kept_rset_hints.fill(0);
+}
 
 }  // namespace zungen

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "fixture_tables.h"
 #include "host/zungl.h"
 #include "temp_dir.h"
@@ -58,6 +64,30 @@ TEST_F(KeptRSetTest, OnePerCallerAndTableStandingOnNoRow) {
     kept->MoveNext();  // the first row, as on a record set just made
     EXPECT_EQ(host::Value(c.table == words_.get() ? "casa" : "zorro"), (*kept)("Veu"));
   }
+}
+
+// Far more callers than record sets are looked up among at once, on two
+// tables, and each caller's name met again at another address: every caller
+// and table keeps one record set, its own, and finds it again.
+TEST_F(KeptRSetTest, EveryCallerAndTableKeepsItsOwnAmongMany) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 600; ++i) names.push_back("caller " + std::to_string(i));
+  std::map<std::pair<std::string, Db*>, const RSet*> kept_by;
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& name : names) {
+      for (Db* table : {words_.get(), other_.get()}) {
+        const std::string elsewhere = name;
+        KeptRSet kept(round == 0 ? std::string_view(name) : std::string_view(elsewhere), table);
+        const auto [it, added] = kept_by.try_emplace({name, table}, &*kept);
+        EXPECT_EQ(round == 0, added) << name;
+        EXPECT_EQ(it->second, &*kept) << name;
+        EXPECT_EQ(table, kept->bdatos) << name;
+      }
+    }
+  }
+  std::set<const RSet*> distinct;
+  for (const auto& [key, rs] : kept_by) distinct.insert(rs);
+  EXPECT_EQ(kept_by.size(), distinct.size());
 }
 
 TEST_F(KeptRSetTest, ACallReachedAgainGetsARecordSetOfItsOwn) {
