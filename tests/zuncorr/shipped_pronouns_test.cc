@@ -119,6 +119,9 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"-m'el", "p", "dona", "-me'l"},
       {"-t'en", "p", "ves", "-te'n"},
       {"-s'en", "p", "anar", "-se'n"},
+      // ho and hi are never elided (fes'ho, anem'hi)
+      {"'ho", "p", "fes", "-ho"},
+      {"'hi", "p", "porta", "-hi"},
       // before the verb: elided before a vowel or h, full before the rest
       {"em", "a", "agrada", "m'"},
       {"em", "a", "diu", "em"},
