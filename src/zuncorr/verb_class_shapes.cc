@@ -43,6 +43,25 @@ bool CarriesHi(std::string_view pal) {
   return false;
 }
 
+// Whether the pronouns attached to `verb` hold an object besides the
+// person: two of them, or the neuter ho (deixa-m'ho, fes-me-la, porta-ho).
+bool AttachedObject(std::string_view verb) {
+  const std::string tail = AttachedPronouns(verb);
+  if (tail.empty()) return false;
+  int pieces = 0;
+  std::size_t start = 0;
+  while (start <= tail.size()) {
+    const std::size_t end = tail.find_first_of("-'", start);
+    const std::size_t stop = end == std::string::npos ? tail.size() : end;
+    const std::string_view piece = std::string_view(tail).substr(start, stop - start);
+    if (piece == "ho") return true;
+    if (!piece.empty()) ++pieces;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return pieces >= 2;
+}
+
 // The marks after which a clause ends; an empty next word (the end of the
 // document) passes too.
 constexpr std::string_view kClauseEnd = ".,:;?!";
@@ -357,12 +376,16 @@ std::optional<Proposal> PercepProposal() {
       finite && late.TrVerTipoVbVal(D(0), 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_COMPR);
   if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0)) return {};
   const bool governed = participle || (!finite && IsVerb(D(-1)));
+  // The object of an infinitive may stand on the verb that governs it,
+  // beside the person who perceives (deixa-m'ho veure, fes-me-la sentir):
+  // there is no room for hi then.
+  if (governed && !participle && AttachedObject(T(-1))) return {};
   // An infinitive after a verb and the word that links them (acabo de
   // veure, he de veure, torna a veure) has that verb as its governor, whose
   // weak pronoun is the infinitive's object (ho acabo de veure, l'he de
   // veure: no hi).
   const bool linked = !finite && InColonList(kInfinitiveLinks, D(-1)) && IsVerb(D(-2));
-  if (linked && zungen::InStr(T(-2), "'") > 0) return {};
+  if (linked && (zungen::InStr(T(-2), "'") > 0 || AttachedObject(T(-2)))) return {};
   // The infinitive of the periphrastic past takes hi before its auxiliary,
   // as a finite form does (no vaig veure: no hi vaig veure, not vaig
   // veure-hi).

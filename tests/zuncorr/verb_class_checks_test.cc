@@ -133,6 +133,13 @@ TEST_F(VerbClassChecksTest, APerceptionVerbClosingItsClauseTakesHi) {
       {"no [veieu] ?", Percep, "veieu", "hi veieu", 0, 1, "no hi veieu ?"},
       {"ja [veieu] .", Percep, "veieu", "hi veieu", 0, 1, "ja hi veieu ."},
       {"sense [veure] .", Percep, "veure", "veure-hi", 0, 1, "sense veure-hi ."},
+      // The verb that governs the infinitive carries its object beside the
+      // person who perceives, or the neuter ho; the person alone leaves
+      // room for hi.
+      {"puc-ho [veure] .", Percep, "", "", 0, 0, ""},
+      {"puc-te-la [veure] .", Percep, "", "", 0, 0, ""},
+      {"puc-ho a [veure] .", Percep, "", "", 0, 0, ""},
+      {"puc-te [veure] .", Percep, "veure", "veure-hi", 0, 1, "puc-te veure-hi ."},
   };
   ExpectCases(kCases);
 }
