@@ -124,6 +124,28 @@ bool In(std::span<const std::string_view> list, std::string_view word) {
   return std::ranges::find(list, word) != list.end();
 }
 
+// The present of haber with the person digit of each form, and that of the
+// pronouns of one person: a form of another person than the pronoun's makes
+// the pronoun the dative of how things go (me ha ido fatal: m'ha anat
+// fatal; ¿qué tal te ha ido?: què tal t'ha anat?), not the pronoun of going
+// away (me he ido: me n'he anat).
+struct PersonForm {
+  std::string_view form;
+  char digit;
+};
+constexpr PersonForm kHaberPresent[] = {{"ha", '3'}, {"habéis", '5'}, {"han", '6'},
+                                        {"has", '2'}, {"he", '1'},     {"hemos", '4'}};
+constexpr PersonForm kPronounPersons[] = {{"me", '1'}, {"nos", '4'}, {"os", '5'}, {"te", '2'}};
+static_assert(std::ranges::is_sorted(kHaberPresent, {}, &PersonForm::form) &&
+              std::ranges::is_sorted(kPronounPersons, {}, &PersonForm::form));
+
+bool DativeBeforeHaber(std::string_view pronoun, std::string_view haber) {
+  const auto p = std::ranges::lower_bound(kPronounPersons, pronoun, {}, &PersonForm::form);
+  const auto h = std::ranges::lower_bound(kHaberPresent, haber, {}, &PersonForm::form);
+  if (p == std::end(kPronounPersons) || p->form != pronoun) return false;
+  return h != std::end(kHaberPresent) && h->form == haber && h->digit != p->digit;
+}
+
 // The Spanish forms in fu- that ir shares with ser, and the person code of
 // anar each stands for.
 struct FuForm {
@@ -202,6 +224,7 @@ bool TrReMeTeSeNosOs() {
   const auto forms = std::ranges::find(kIrForms, zungl.paldic(0), &IrForms::pronoun);
   if (forms == std::end(kIrForms)) return NO;
   const std::string& verb = zungl.paldic(1);
+  if (ido && DativeBeforeHaber(zungl.paldic(0), verb)) return NO;
   if (In(forms->present, verb)) {
     // me voy a comer: the pronoun is the infinitive's, and is translated as
     // any weak pronoun (em vaig a menjar).

@@ -14,6 +14,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_rules.h"
@@ -45,6 +46,12 @@ bool NoWord(std::string_view text) {
     return host::LCaseChar(c) != host::UCaseChar(c) || (u >= '0' && u <= '9');
   });
 }
+
+// The words after which fuera is the imperfect subjunctive of ser or ir,
+// not the adverb: the conjunctions that ask it, the subject pronouns, and
+// nada of como si nada fuera.
+constexpr std::string_view kBeforeSubjunctiveFuera[] = {"aunque", "ella", "nada", "que", "si", "usted", "yo", "él"};
+static_assert(std::ranges::is_sorted(kBeforeSubjunctiveFuera));
 
 }  // namespace
 
@@ -107,6 +114,17 @@ bool TrRePredeterminado() {
   const bool closes = after == ")" || after == "]" || after == ":" || after == ",";
   if (!opens || !closes) return NO;
   WriteCurrent("per defecte");
+  return SI;
+}
+
+bool TrReFuera() {
+  if (host::LineEndAfter(-1) || !host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeSubjunctiveFuera))
+    return NO;
+  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::PalabraOri(1));
+  if (next == "de" || next == "del") return NO;
+  const std::string form = TrDamePersVb(next == "a" || next == "al" ? "anar" : "ser", "PIS3");
+  if (form.empty()) return NO;
+  WriteCurrent(form);
   return SI;
 }
 

@@ -44,6 +44,14 @@ bool TrRePredeterminado();
 // bueno: és bo; muy bueno: molt bo).  Always SI.
 bool TrReBueno();
 
+// fuera after a word that asks the subjunctive or a subject pronoun (que,
+// si, aunque, yo, nada): the imperfect subjunctive of ser, "fos" (si fuera
+// necesario: si fos necessari; no creo que fuera él: no crec que fos ell),
+// or of ir before a or al, "anés" (le pidió que fuera a comprar pan: li va
+// demanar que anés a comprar pa).  NO elsewhere and before de (espera
+// fuera, fuera de casa), for the dictionary's adverb fora.
+bool TrReFuera();
+
 // Whether `pal` is one of the words (baja, bajas) that are read as a verb
 // form where the dictionary also has a noun.  Changes nothing.
 bool TrReTratarComoVb(std::string_view pal);

@@ -2207,6 +2207,36 @@ TEST(ImportedTablesTest, SoloMayorEntrabanAndUnPoco) {
   }
 }
 
+// fuera after que, si, aunque or a subject is the subjunctive of ser, of ir
+// before a, and stays the adverb elsewhere; a weak pronoun of another
+// person than haber's before ido says how things went, one of haber's
+// person is the pronoun of going away.
+TEST(ImportedTablesTest, FueraOfSerAndIrAndHowThingsWent) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Si fuera necesario, llámame."), "Si fos necessari, truca'm.\n"},
+      {U8(u8"No creo que fuera él."), "No crec que fos ell.\n"},
+      {U8(u8"Si yo fuera tú, no lo haría."), "Si jo fos tu, no ho faria.\n"},
+      {U8(u8"Le pidió que fuera a comprar pan."), U8(u8"Li va demanar que anés a comprar pa.\n")},
+      {"Espera fuera.", "Espera fora.\n"},
+      {U8(u8"Que fuera de aquí."), U8(u8"Que fora d'aquí.\n")},
+      {U8(u8"¿Qué tal te ha ido el examen?"), U8(u8"Què tal t'ha anat l'examen?\n")},
+      {"Me ha ido fatal.", "M'ha anat fatal.\n"},
+      {"Me he ido pronto.", "Me n'he anat aviat.\n"},
+      {"Se ha ido.", "Se n'ha anat.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+  // The Valencian subjunctive of ser
+  EXPECT_EQ(U8(u8"Si fóra necessari, truca'm.\n"),
+            Translate(U8(u8"Si fuera necesario, llámame."), "--variety valencian"));
+}
+
 // The third pass puts each noun phrase in the gender and number of its noun
 // once the phrase stands in Catalan, and leaves alone the words that only
 // look like its adjectives (viu, molt are verb forms or adverbs here).
