@@ -76,9 +76,9 @@ constexpr FullForm kFullForms[] = {
 static_assert(std::ranges::is_sorted(kFullForms, {}, &FullForm::after));
 
 // The group `attached` (as written after an infinitive: -ho, -se, 'l,
-// -li-ho) in the form it takes before the verb form `verb` (ho, es, el, li
-// ho; l' before a vowel), "" when the pronoun tables hold no such group
-// there.
+// -li-ho, -los-ho) in the form it takes before the verb form `verb` (ho,
+// es, el, li ho, els ho; l' before a vowel), "" when the pronoun tables
+// hold no such group there.
 std::string GroupBefore(std::string_view attached, std::string_view verb) {
   if (attached.size() < 2) return "";
   std::string group = host::LCase(attached.substr(1));
@@ -87,6 +87,9 @@ std::string GroupBefore(std::string_view attached, std::string_view verb) {
     group = full->before;
   } else {
     std::ranges::replace(group, '-', ' ');  // -li-ho: li ho
+    // The plural indirect object before another pronoun: -los-ho, 'ls-ho: els ho.
+    for (const std::string_view plural : {"los ", "ls "})
+      if (group.starts_with(plural)) group = "els " + group.substr(plural.size());
   }
   group = zuncorr::PonPronCorr(group, "a", verb);
   if (zuncorr::BuscaPron(group, zuncorr::PronPosition("a", verb)) != host::PR_CORR) return "";

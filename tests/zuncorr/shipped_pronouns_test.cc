@@ -131,6 +131,10 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"la", "a", "obre", "l'"},
       {"me", "a", "diu", "em"},
       {"me'l", "a", "envia", "me l'"},
+      {"els el", "a", "ensenyo", "els l'"},  // the plural indirect object els
+      {"els la", "a", "ensenyo", "els l'"},
+      {"els el", "a", "dono", "els el"},
+      {"els ho", "a", "ensenyo", "els ho"},
       // em, et before a third-person object, as a word-by-word translation
       // writes them (me lo dijo: em ho -> m'ho va dir)
       {"em ho", "a", "diu", "m'ho"},

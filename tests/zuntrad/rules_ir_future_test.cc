@@ -38,6 +38,8 @@ TEST_F(IrFutureTest, IrAAndAnInfinitiveBecomeOneFormOfTheTranslatedVerb) {
       {"va a comerse", "es menjarà"},
       {"va a comerme", "em menjarà"},
       {"va a comérselo", "l'hi menjarà"},  // two pronouns, the verb's accent written
+      {"va a comérsela a ellos", "els la menjarà a ellos"},  // a plural indirect object
+      {"va a bajársela a ellos", "els la baixarà a ellos"},
       // The infinitive's own rule writes several words: the form replaces
       // the first of them.
       {"va a tener que comer", "haurà de menjar"},
