@@ -175,10 +175,31 @@ void NounAfterArticle(RSet& forms, std::string_view pal) {
   PlaceOnReading(forms, pal, IsNoun);
 }
 
+namespace {
+
+// The Spanish verbs of liking, which take an infinitive for what one likes
+// doing, and the quantifiers that grade them there.
+constexpr std::string_view kVerbsOfLiking[] = {"apetecer", "encantar", "gustar"};
+constexpr std::string_view kDegreeOfLiking[] = {"mucho", "muchísimo", "tanto"};
+static_assert(std::ranges::is_sorted(kVerbsOfLiking) && std::ranges::is_sorted(kDegreeOfLiking));
+
+// The Spanish word before the cursor is such a quantifier after a verb of
+// liking: it grades the verb (li agrada molt parlar: le gusta mucho hablar,
+// not mucho habla; m'agrada molt menjar: me gusta mucho comer, not mucha
+// comida).
+bool GradesAVerbOfLiking() {
+  if (!std::ranges::binary_search(kDegreeOfLiking, std::string_view(host::LCase(zungl.paldic(-1))))) return false;
+  const VerbReading liking = SpanishVerb(host::LCase(zungl.paldic(-2)));
+  return liking.verb && std::ranges::binary_search(kVerbsOfLiking, std::string_view(liking.infinitive));
+}
+
+}  // namespace
+
 void NounOfAnInfinitiveAfterArticle(RSet& forms, std::string_view pal) {
   if (forms.noesta || Low(TargetClass(forms("IdOri"))) != host::PART_VERB) return;
   // al before an infinitive says when (en parlar: al hablar).
   if (host::LCase(zungl.paldic(-1)) == "al") return;
+  if (GradesAVerbOfLiking()) return;
   const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
   // An adjective may stand between (un bon esmorzar: un buen desayuno).
   if (!DeterminerOrContraction(before) &&

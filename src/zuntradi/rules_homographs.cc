@@ -952,6 +952,15 @@ constexpr std::string_view kDefiniteDeterminers[] = {
     "vuestras", "vuestro", "vuestros"};
 static_assert(std::ranges::is_sorted(kDefiniteDeterminers));
 
+// The Spanish possessives that stand after their noun (un amigo mío), and
+// the indefinite articles, which may open a noun phrase closed by one.
+constexpr std::string_view kPossessivesAfterTheNoun[] = {
+    "mía",     "mías",     "mío",      "míos",     "nuestra", "nuestras", "nuestro", "nuestros",
+    "suya",    "suyas",    "suyo",     "suyos",    "tuya",    "tuyas",    "tuyo",    "tuyos",
+    "vuestra", "vuestras", "vuestro",  "vuestros"};
+constexpr std::string_view kIndefiniteSpanishArticles[] = {"un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kPossessivesAfterTheNoun) && std::ranges::is_sorted(kIndefiniteSpanishArticles));
+
 // The word `k` places from the cursor opens its clause: the text's first
 // word, one after a mark, or one at the start of a line.
 bool OpensClauseAt(long k) {
@@ -974,6 +983,17 @@ Subject SubjectBefore(long skip) {
   // No adjective stands right after a subject pronoun, whose verb follows
   // it (ell viu aquí: él vive aquí).
   if (const char digit = SubjectPronounPerson(before); digit != 0) return {digit, false};
+  // A possessive after its noun closes the noun phrase, definite or not,
+  // that opens the clause (un amic meu viu aquí: un amigo mío vive aquí).
+  if (In(kPossessivesAfterTheNoun, before)) {
+    const std::string determiner = host::LCase(zungen::Palabra(-3 - skip));
+    if ((!In(kDefiniteDeterminers, determiner) && !In(kIndefiniteSpanishArticles, determiner)) ||
+        !OpensClauseAt(-3 - skip))
+      return {};
+    const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-2 - skip)), 0);
+    if (Low(noun.part) != host::PART_SUBS && Low(noun.part) != host::PART_SUBSADJ) return {};
+    return {Plural(noun.flexio) ? '6' : '3', true};
+  }
   if (!In(kDefiniteDeterminers, host::LCase(zungen::Palabra(-2 - skip))) || !OpensClauseAt(-2 - skip)) return {};
   const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-1 - skip)), 0);
   if (Low(noun.part) != host::PART_SUBS && Low(noun.part) != host::PART_SUBSADJ) return {};

@@ -570,4 +570,27 @@ TEST(CatalanVerbPhrasesTest, TheSubjunctiveAfterLikingJudgingAndAJoinedQue) {
   });
 }
 
+// A possessive after its noun closes the subject that opens the clause: the
+// word after it that spells an adjective and a verb is the verb.
+TEST(CatalanVerbPhrasesTest, AnAdjectiveAfterASubjectWithAPossessiveAfterItsNounIsTheVerb) {
+  ExpectCatalanTranslations({
+      {U8(u8"Un amic meu viu aquí."), U8(u8"Un amigo mío vive aquí.")},
+      {U8(u8"Uns amics nostres viuen a Girona."), U8(u8"Unos amigos nuestros viven en Girona.")},
+      {U8(u8"El meu germà viu lluny."), U8(u8"Mi hermano vive lejos.")},
+      {"Era un home viu.", "Era un hombre vivo."},  // no possessive: the adjective
+  });
+}
+
+// After a verb of liking and an adverb of degree an infinitive that spells
+// a noun too is what one likes doing.
+TEST(CatalanVerbPhrasesTest, AnInfinitiveAfterAVerbOfLikingAndMolt) {
+  ExpectCatalanTranslations({
+      {"Li agrada molt parlar amb els clients.", "Le gusta mucho hablar con los clientes."},
+      {"M'agrada molt menjar.", "Me gusta mucho comer."},
+      {"M'agrada tant parlar amb tu!", U8(u8"¡Me gusta tanto hablar contigo!")},
+      {"Hi ha molt menjar.", "Hay mucha comida."},
+      {U8(u8"El seu parlar és dolç."), "Su habla es dulce."},
+  });
+}
+
 }  // namespace
