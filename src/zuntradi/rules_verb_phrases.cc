@@ -217,6 +217,47 @@ bool TriReTornar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The Spanish pronouns of the one who speaks, to whom portar brings a thing.
+constexpr std::string_view kSpeakers[] = {"me", "nos"};
+static_assert(std::ranges::is_sorted(kSpeakers));
+
+// The Catalan words of how one behaves, after portar-se (es porta bé: se
+// porta bien).
+constexpr std::string_view kBehaviour[] = {"bé", "malament", "millor", "pitjor"};
+static_assert(std::ranges::is_sorted(kBehaviour));
+
+// `pronoun` is the dative of the one who speaks, not the subject's own, and
+// a noun phrase follows the verb: what is brought to them.
+bool BringsToTheSpeaker(std::string_view pronoun, char digit) {
+  if (!std::ranges::binary_search(kSpeakers, pronoun) || OwnPerson(pronoun, digit)) return false;
+  return IsDeterminer(CatalanWord(1).part);
+}
+
+}  // namespace
+
+bool TriRePortar(std::string_view persona, std::string_view pro) {
+  const std::string person = TriPersonaMeta(persona);
+  const char digit = person.empty() ? 0 : person.back();
+  // portar-se with a word of behaviour is portarse (el nen es porta molt
+  // bé: el niño se porta muy bien), where llevarse is to get on with.
+  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string graded = next == "molt" ? host::LCase(zungen::Palabra(2)) : next;
+  if (pro.empty() && OwnReflexiveBefore(digit) && host::InList(graded, kBehaviour)) {
+    const std::string portar = TriDamePersVb("portar", person);
+    if (portar.empty()) return NO;
+    WriteCurrent(portar);
+    return SI;
+  }
+  const std::string pronoun = pro.empty() ? host::LCase(zungl.paldic(-1)) : SpanishPronouns(pro);
+  if (!BringsToTheSpeaker(pronoun, digit)) return NO;
+  const std::string traer = TriDamePersVb("traer", person);
+  if (traer.empty()) return NO;
+  WriteCurrent(pro.empty() ? traer : TriJuntaVbPron(traer, pronoun, persona));
+  return SI;
+}
+
+namespace {
+
 // recordar-se with its reflexive pronoun attached: the pronoun of the
 // verb's own person (recorda't de trucar: acuérdate de llamar), and se
 // after an infinitive or a gerund (recordar-se de tot: acordarse de todo);

@@ -87,6 +87,16 @@ bool TriReRecordar(std::string_view persona, std::string_view pro);
 // (also attached: torna't: vuélvete).
 bool TriReTornar(std::string_view persona, std::string_view pro);
 
+// portar at the cursor after me or nos, the one who speaks (already
+// Spanish), or with that pronoun alone attached, and before a noun phrase brings the thing to them: the form of
+// traer (em portes el llibre?: ¿me traes el libro?; porta'm una barra de
+// pa: tráeme una barra de pan).  After the reflexive of its own person and
+// before a word of behaviour it is the form of portar (es porta molt bé: se
+// porta muy bien).  NO, and nothing changed, elsewhere: before anything
+// but a noun phrase it takes them somewhere (porta'm a casa: llévame a
+// casa).
+bool TriRePortar(std::string_view persona, std::string_view pro);
+
 // dir at the cursor after the reflexive pronoun of its own person (already
 // Spanish) and before a name, or after "cómo" and me, te, nos or os: the
 // form of llamar (es diu Maria: se llama María; com et dius?: ¿cómo te

@@ -21,6 +21,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"haver", TriReHaver},
     {"picar", TriRePicar},
     {"poder", TriReCarrierOfHaverHi},
+    {"portar", TriRePortar},
     {"recordar", TriReRecordar},
     {"ser", TriReSer},
     {"seure", TriReSeure},

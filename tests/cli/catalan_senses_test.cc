@@ -78,7 +78,8 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
 
 // seure, to sit down, is Spanish sentarse, its pronoun of the person of the
 // verb or of the verb its infinitive depends on; explicar tells a story as
-// contar, and explains anything else; em dic before a name is me llamo.
+// contar, and explains anything else; em dic before a name is me llamo;
+// portar to the one who speaks is traer; collir fruit recoger.
 TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
   ExpectCatalanTranslations({
       {U8(u8"Vull seure aquí."), U8(u8"Quiero sentarme aquí.")},
@@ -97,6 +98,15 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {"Ens van explicar el problema.", "Nos explicaron el problema."},
       {"Em dic Joan.", "Me llamo Joan."},
       {"Em dic que no.", "Me digo que no."},
+      // portar to the one who speaks brings the thing, traer; elsewhere
+      // it takes, llevar
+      {"Porta'm una barra de pa, si us plau.", U8(u8"Tráeme una barra de pan, por favor.")},
+      {"Em portes el llibre?", U8(u8"¿Me traes el libro?")},
+      {"Ens porten les cartes.", "Nos traen las cartas."},
+      {"Porta'm a casa.", U8(u8"Llévame a casa.")},
+      {U8(u8"El nen es porta molt bé a l'escola."), U8(u8"El niño se porta muy bien en la escuela.")},
+      {"Li porto un regal.", "Le llevo un regalo."},
+      {U8(u8"Vam collir cireres a l'hort."), "Recogimos cerezas en el huerto."},
   });
 }
 
