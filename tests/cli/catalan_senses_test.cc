@@ -692,8 +692,9 @@ TEST(CatalanSensesTest, TheMorningTheContractionsAndMoltOfTheIslands) {
   });
 }
 
-// Thirst, food without salt, the washing, a coffee together and grated
-// food, which Spanish says with words of its own.
+// Thirst, food without salt, the washing, a coffee together, grated food,
+// what does not bother, what is a pleasure to see, the superlative allò més
+// and el mateix for a thing, which Spanish says with words of its own.
 TEST(CatalanSensesTest, ThirstSaltWashingCoffeeAndGratedFood) {
   ExpectCatalanTranslations({
       {"Tenc fam i set.", "Tengo hambre y sed."},
@@ -702,6 +703,14 @@ TEST(CatalanSensesTest, ThirstSaltWashingCoffeeAndGratedFood) {
       {U8(u8"La sopa està fada."), U8(u8"La sopa está sosa.")},
       {"Recull la roba estesa.", "Recoge la ropa tendida."},
       {U8(u8"Vam fer un cafè."), U8(u8"Tomamos un café.")},
+      {U8(u8"No em fa res esperar una mica."), "No me importa esperar un poco."},
+      {"Et fa res si tanco la finestra?", U8(u8"¿Te importa si cierro la ventana?")},
+      {"No fa res.", "No hace nada."},
+      {"Fa goig veure tanta gent al carrer.", "Da gusto ver tanta gente en la calle."},
+      {U8(u8"Ens ho hem passat d'allò més bé."), U8(u8"Nos lo hemos pasado de lo más bien.")},
+      {U8(u8"Allò més important és la salut."), U8(u8"Lo más importante es la salud.")},
+      {"Estic tip de menjar sempre el mateix.", "Estoy harto de comer siempre lo mismo."},
+      {"El mateix dia.", U8(u8"El mismo día.")},  // before its noun
       {U8(u8"Afegiu-hi el tomàquet ratllat."), U8(u8"Añadid el tomate rallado.")},
       {"Pa ratllat.", "Pan rallado."},
   });
