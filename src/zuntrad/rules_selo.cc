@@ -216,7 +216,14 @@ bool TrReSelo2() {
   const bool plural = PluralDativesOnly(groups, 1);  // dáselo a ellos: dona'ls-ho
   for (Group& g : groups) g.text = Enclitic(g.text);
 
+  const std::string as_written = zungl.paltext(0);
   late.TradMec(true, host::VBMissingArgument);
+  // What a verb rule wrote over the word is the verb's one translation
+  // (cuéntaselo: explica-li-ho, not the dictionary's compta).
+  if (zungen::Palabra(0) != as_written) {
+    zungl.arralt = EmptyArralt(1);
+    zungl.arralt(host::LBound(zungl.arralt, 1), 0) = zungen::Palabra(0);
+  }
   const long first = host::LBound(zungl.arralt, 1), last = host::UBound(zungl.arralt, 1);
   // The verb part of a translation, the pronouns it carries dropped; ""
   // when the dictionaries gave none, which leaves no verb to write.

@@ -27,6 +27,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -380,9 +381,21 @@ bool CallsAService() {
 
 }  // namespace
 
+// The Spanish datives written onto a verb before lo (cuéntamelo, cuéntaselo).
+constexpr std::string_view kDativesBeforeLo[] = {"me", "nos", "os", "se", "te"};
+
 bool TrReContar(std::string_view persona, std::string_view pro) {
   if (pro.empty() && zungl.paldic(1) == "con") return WriteVerb(ConjugateCandidate("comptar", persona, ""));
   if (!Tells(persona, pro)) return NO;
+  if (pro.ends_with("lo") && InWords(pro.substr(0, pro.size() - 2), kDativesBeforeLo)) {
+    // What is told after the dative is neuter (cuéntamelo: explica-m'ho;
+    // cuéntaselo: explica-li-ho, which the rule of -selo makes plural
+    // before a plural indirect object).
+    const std::string form = TrDamePersVb("explicar", persona);
+    if (form.empty()) return NO;
+    const std::string group = NeuterGroupAfter(pro, form);
+    return group.empty() ? NO : WriteVerb(form + group);
+  }
   const std::string form = FormWithPronoun("explicar", persona, pro);
   return form.empty() ? NO : WriteVerb(form);
 }

@@ -61,6 +61,9 @@ std::string_view TwoPronounGroup(std::string_view pal);
 // after dóna: -me'l; noslo after porta: 'ns-el); "" when the weak-pronoun
 // table has none.
 std::string CatalanGroupAfter(std::string_view group, std::string_view verb);
+// The same group with the neuter ho for lo, the dative one for se (melo
+// after explica: -m'ho; selo: -li-ho); "" when the table has none.
+std::string NeuterGroupAfter(std::string_view group, std::string_view verb);
 
 // The current word read as a conjugated Spanish verb whose infinitive has a
 // verb rule, for a rule that has chosen the verb reading of a word that is

@@ -96,6 +96,31 @@ std::string CatalanGroupAfter(std::string_view group, std::string_view verb) {
   return DativeGroupAfterVerb(best);
 }
 
+std::string NeuterGroupAfter(std::string_view group, std::string_view verb) {
+  // The table's groups in ho whose Spanish reading is `group` and that fit
+  // after `verb`: one of a single indirect object first (-li-ho, not the
+  // reflexive -s'ho nor the plural 'ls-ho, -los-ho), written with a hyphen
+  // before one with an apostrophe.
+  const int asked = zuncorr::PronPosition("p", verb);
+  RSet rows(zungl.bd_pron_VeuPos);
+  rows.MoveFirst();
+  std::string best;
+  int best_rank = 3;
+  for (; !rows.eof && best_rank > 0; rows.MoveNext()) {
+    if (rows("VeuMeta").TextOr() != group) continue;
+    if (!zuncorr::PronPosFits(asked, static_cast<int>(rows("Pos").IntOr()))) continue;
+    const std::string veu(rows("Veu").TextOr());
+    if (!veu.ends_with("ho") || (veu[0] != '-' && veu[0] != '\'')) continue;
+    const bool other = veu == "-s'ho" || veu.starts_with("'ls") || veu.starts_with("-los");
+    const int rank = other ? 2 : veu[0] == '-' ? 0 : 1;
+    if (rank < best_rank) {
+      best = veu;
+      best_rank = rank;
+    }
+  }
+  return best;
+}
+
 namespace {
 
 // The two general verb rules; one not yet bound answers NO.

@@ -1858,6 +1858,10 @@ TEST(ImportedTablesTest, NoVerbIsReadWhereTheWordBeforeOrTheLettersRuleItOut) {
       {"Id a casa.", "Aneu a casa."},                     // an initial capital: the verb
       {"ID A CASA.", "ANEU A CASA."},                     // a heading in capitals: the verb
       {"Unos dicen que no.", "Uns diuen que no."},       // the pronoun uno
+      // contar tells, with two pronouns written onto it too: what is told is neuter
+      {U8(u8"Cuéntamelo todo."), "Explica-m'ho tot."},
+      {U8(u8"Cuéntaselo a tus hermanas."), "Explica'ls-ho a les teves germanes."},
+      {U8(u8"Tengo que contárselo."), "He d'explicar-li-ho."},
       {"Una dice que no.", "Una diu que no."},
   };
   for (const auto& c : kCases) {

@@ -129,6 +129,10 @@ TEST_F(VerbIdiomsTest, TheCursorEndsOnTheLastWordWritten) {
       {"me lo ha [contado]", TrReContar, "PART1", "", "me lo ha [explicat]", SI},  // before the auxiliary
       {"lo ha [contado]", TrReContar, "PART1", "", "lo ha [contado]", NO},
       {"[contar]", TrReContar, "INF", "me", "[explicar-me]", SI},
+      // two pronouns: what is told is neuter, se the dative
+      {"[contármelo]", TrReContar, "INF", "melo", "[explicar-m'ho]", SI},
+      {"[contárselo]", TrReContar, "INF", "selo", "[explicar-li-ho]", SI},
+      {"[contárnoslo]", TrReContar, "INF", "noslo", "[explicar-nos-ho]", SI},
       {"[cuenta] que", TrReContar, "PRI3", "", "[explica] que", SI},
       {"[cuenta] lo que", TrReContar, "PRI3", "", "[explica] lo que", SI},
       {"[contó] una historia", TrReContar, "PPS3", "", "va [explicar] una historia", SI},
