@@ -4,6 +4,8 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -165,6 +167,27 @@ __attribute__((target("avx2"))) std::uint32_t ChecksumByBlocks(const unsigned ch
 }
 
 }  // namespace
+
+int KeyOrder(std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // The lowest byte of a word is the first in memory: the lowest bit in
+    // which two words differ is in their first byte that differs.
+    for (; i + 8 <= common; i += 8) {
+      std::uint64_t x = 0, y = 0;
+      std::memcpy(&x, a.data() + i, 8);
+      std::memcpy(&y, b.data() + i, 8);
+      if (x != y) {
+        i += static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+        return static_cast<unsigned char>(a[i]) - static_cast<unsigned char>(b[i]);
+      }
+    }
+  }
+  for (; i < common; ++i)
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) - static_cast<unsigned char>(b[i]);
+  return static_cast<int>(static_cast<std::uint32_t>(a.size()) - static_cast<std::uint32_t>(b.size()));
+}
 
 std::uint32_t PageChecksum(const void* data, std::size_t size) {
   const auto* p = static_cast<const unsigned char*>(data);
@@ -499,4 +522,11 @@ void CerrarBd() {
 // part in the sum.
 extern "C" std::uint32_t __ham_func4(void* /*table*/, const void* data, std::uint32_t size) {
   return zungen::PageChecksum(data, size);
+}
+
+// The library's order of the keys of a table that sets none of its own,
+// which it takes through its symbol table: every table of ours compares its
+// keys with zungen::KeyOrder.
+extern "C" int __bam_defcmp(DB* /*table*/, const DBT* a, const DBT* b) {
+  return zungen::KeyOrder({static_cast<const char*>(a->data), a->size}, {static_cast<const char*>(b->data), b->size});
 }

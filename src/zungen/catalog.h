@@ -151,6 +151,15 @@ bool IndexLacksKey(Db* index, std::string_view key);
 // the pages it reads in).
 std::uint32_t PageChecksum(const void* data, std::size_t size);
 
+// The order of the keys of a table: byte by byte as unsigned numbers, the
+// shorter first where one begins the other.  Negative when `a` comes before
+// `b`, zero when they are the same, positive after: the difference of the
+// first two bytes that differ, else of the lengths.  The library reaches it
+// through its symbol `__bam_defcmp`, which this catalogue defines, so that
+// a search compares the keys on its way eight bytes at a time, not one (a
+// search compares a key some twenty times).
+int KeyOrder(std::string_view a, std::string_view b);
+
 // For a process that ends right after: closes only the tables opened for
 // writing (the user's), in CerrarBd's order, so that what a run wrote to
 // them reaches their files.  The dictionary tables are only read: leaving

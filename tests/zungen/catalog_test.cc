@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fixture_tables.h"
@@ -18,6 +19,7 @@
 #include "host/zungl.h"
 #include "temp_dir.h"
 #include "test_tables.h"
+#include "utf8.h"
 #include "zungen/direction.h"
 
 namespace zungen {
@@ -518,6 +520,56 @@ TEST(PageChecksumTest, IsTheOneTheLibraryCalls) {
   EXPECT_NE(called, reinterpret_cast<void*>(library));
   const unsigned char page[] = "una pagina de prova";
   EXPECT_EQ(reinterpret_cast<LibrarySum>(called)(nullptr, page, sizeof page), PageChecksum(page, sizeof page));
+}
+
+// The library's own order of keys, which zun's definition stands in for.
+using LibraryOrder = int (*)(DB*, const DBT*, const DBT*);
+
+LibraryOrder LibrarysOwnOrder() { return reinterpret_cast<LibraryOrder>(dlsym(RTLD_NEXT, "__bam_defcmp")); }
+
+int OrderBy(LibraryOrder order, std::string_view a, std::string_view b) {
+  DBT x{}, y{};
+  x.data = const_cast<char*>(a.data());
+  x.size = static_cast<u_int32_t>(a.size());
+  y.data = const_cast<char*>(b.data());
+  y.size = static_cast<u_int32_t>(b.size());
+  return order(nullptr, &x, &y);
+}
+
+// Every search of a table walks its tree with KeyOrder: a key it put on the
+// wrong side, or a difference of another size where a caller reads more
+// than its sign, loses rows that are there.
+TEST(KeyOrderTest, IsTheLibrarysOrderToTheValue) {
+  const LibraryOrder library = LibrarysOwnOrder();
+  ASSERT_NE(library, nullptr);
+  const std::string padded = "casa" + Blanks(21);
+  std::vector<std::pair<std::string, std::string>> pairs = {
+      {"", ""}, {"", "a"}, {"casa", "casa"}, {"casa", "casas"}, {"casas", "casa"}, {padded, padded},
+      {padded, "casa"}, {"cas\xE0", "casa"}, {"\xFF", "\x01"}, {"0000000012", "0000000021"},
+      {std::string("a\0b", 3), std::string("a\0c", 3)}};
+  // A key of 25 bytes against itself with one byte changed at each place,
+  // up and down, so that the difference falls in each byte of a word.
+  for (std::size_t at = 0; at < padded.size(); ++at) {
+    std::string up = padded, down = padded;
+    up[at] = static_cast<char>(up[at] + 1);
+    down[at] = static_cast<char>(0x80);
+    pairs.emplace_back(padded, up);
+    pairs.emplace_back(down, padded);
+  }
+  for (const auto& [a, b] : pairs) {
+    SCOPED_TRACE(testing_host::Shown(a) + " / " + testing_host::Shown(b));
+    EXPECT_EQ(OrderBy(library, a, b), KeyOrder(a, b));
+    EXPECT_EQ(OrderBy(library, b, a), KeyOrder(b, a));
+  }
+}
+
+TEST(KeyOrderTest, IsTheOneTheLibraryCalls) {
+  const LibraryOrder library = LibrarysOwnOrder();
+  ASSERT_NE(library, nullptr);
+  void* const called = dlsym(RTLD_DEFAULT, "__bam_defcmp");
+  ASSERT_NE(called, nullptr);
+  EXPECT_NE(called, reinterpret_cast<void*>(library));
+  EXPECT_GT(OrderBy(reinterpret_cast<LibraryOrder>(called), "gos", "gat"), 0);
 }
 
 }  // namespace
