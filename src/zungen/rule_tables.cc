@@ -6,6 +6,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/frame.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 
 namespace zungen {
@@ -23,9 +24,9 @@ static_assert(std::ranges::is_sorted(kPartErt));
 // Whether the rules table holds the key (word, rule class); the record set
 // lives for the call only.
 bool RuleKeyPresent(const host::Value& word, std::string_view rule_class) {
-  RSet rs(host::zungl.bd_regles_PaClauRegla);
-  rs.Seek({word, rule_class});
-  return !rs.noesta;
+  const KeptRSet kept("RuleKeyPresent", host::zungl.bd_regles_PaClauRegla);
+  kept->Seek({word, rule_class});
+  return !kept->noesta;
 }
 
 }  // namespace

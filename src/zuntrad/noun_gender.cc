@@ -10,6 +10,7 @@
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zungen/kept_rset.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -38,7 +39,8 @@ Gender GenderOf(std::int64_t flexio) {
 
 // The target lemma of the source entry `id_ori` is a noun's.
 bool TargetIsNoun(const host::Value& id_ori) {
-  RSet lemmas(zungl.bd_metabas_IdOri);
+  const zungen::KeptRSet kept("TargetIsNoun", zungl.bd_metabas_IdOri);
+  RSet& lemmas = *kept;
   lemmas.Seek({id_ori});
   return !lemmas.noesta && (lemmas("Part").IntOr() & 255) == host::PART_SUBS;
 }

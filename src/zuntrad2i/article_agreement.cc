@@ -16,6 +16,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuntrad/lookups_class.h"
@@ -354,8 +355,10 @@ bool IsParticiple(const std::string& person) { return person.starts_with(host::V
 // of both genders (útil, verde) or of no adjective or participle has kNone.
 Agreeing AgreeingWord(const std::string& low) {
   Agreeing word;
-  RSet forms(zungl.bd_metaflex_Veu);
-  RSet lemmas(zungl.bd_metabas_IdMeta);
+  const zungen::KeptRSet kept_forms("AgreeingWord forms", zungl.bd_metaflex_Veu);
+  const zungen::KeptRSet kept_lemmas("AgreeingWord lemmas", zungl.bd_metabas_IdMeta);
+  RSet& forms = *kept_forms;
+  RSet& lemmas = *kept_lemmas;
   bool number_seen = false;
   forms.Seek({low});
   for (; !forms.eof && forms("Veu").TextOr() == low; forms.MoveNext()) {

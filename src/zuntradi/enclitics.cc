@@ -5,6 +5,7 @@
 
 #include "host/constants.h"
 #include "host/zungl.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/verb_predicates.h"
@@ -144,7 +145,8 @@ VerbAndPronouns TriEsVbPron(std::string_view pal, std::string_view vb, std::stri
 
 bool TriVerPron(std::string_view VeuOri, zungen::ByRef& t) {
   const auto held = t.Unpack<2>();
-  zungen::RSet rs(zungl.bd_pron_VeuPos);
+  const zungen::KeptRSet kept("TriVerPron", zungl.bd_pron_VeuPos);
+  zungen::RSet& rs = *kept;
   rs.Seek({VeuOri, 0});
   // A row without a Spanish reading is a Catalan group only (the checker's).
   const host::Value* reading = rs.f.Find("VeuMeta");

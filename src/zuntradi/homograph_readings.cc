@@ -13,6 +13,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/doubtful_steps.h"
@@ -39,7 +40,8 @@ static_assert(std::ranges::is_sorted(kModals));
 
 // The class of the first Spanish lemma of the source entry `id_ori`.
 int TargetClass(const host::Value& id_ori) {
-  RSet lemmas(zungl.bd_metabas_IdOri);
+  const zungen::KeptRSet kept("TargetClass", zungl.bd_metabas_IdOri);
+  RSet& lemmas = *kept;
   lemmas.Seek({id_ori});
   return lemmas.noesta ? 0 : Low(static_cast<int>(lemmas("Part").IntOr()));
 }

@@ -10,6 +10,7 @@
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2/phrase.h"
@@ -45,8 +46,9 @@ std::string SpanishForm(const RSet& table, std::string_view written) {
 }  // namespace
 
 bool TriPronoms() {
-  RSet table(zungl.bd_pronerr_VeuPos);
   if (!IsCatalanVerb(zungl.paldic(1)) && !IsCatalanVerb(zungl.paldic(2))) return NO;
+  const zungen::KeptRSet kept("TriPronoms", zungl.bd_pronerr_VeuPos);
+  RSet& table = *kept;
   zungl.sustfrcorr = "";
 
   const std::string word = zungl.paltext(0);
