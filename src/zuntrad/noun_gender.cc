@@ -49,7 +49,8 @@ bool TargetIsNoun(const host::Value& id_ori) {
 // has it (tres, mis, cada; Catalan tres, cada): a determiner that tells no
 // gender.
 bool OfBothGenders(const std::string& form) {
-  RSet rows(zungl.bd_oriflex_VeuOri);
+  const zungen::KeptRSet kept("OfBothGenders", zungl.bd_oriflex_VeuOri);
+  RSet& rows = *kept;
   rows.Seek({form});
   if (rows.noesta) return false;
   const host::Value id_ori = rows("IdOri");
@@ -78,7 +79,8 @@ Gender DeterminersGender() {
 
 // The target lemma of the source entry `id_ori` is a verb's.
 bool TargetIsVerb(const host::Value& id_ori) {
-  RSet lemmas(zungl.bd_metabas_IdOri);
+  const zungen::KeptRSet kept("TargetIsVerb", zungl.bd_metabas_IdOri);
+  RSet& lemmas = *kept;
   lemmas.Seek({id_ori});
   return !lemmas.noesta && (lemmas("Part").IntOr() & host::PART_VERB) == host::PART_VERB;
 }

@@ -203,8 +203,10 @@ Gender Add(Gender seen, Gender g) { return seen == Gender::kNone || seen == g ? 
 // `plural` is the number looked for: a form of both numbers (el análisis,
 // los análisis) keeps it.
 Gender NounGender(const std::string& noun, bool& plural) {
-  RSet forms(zungl.bd_metaflex_Veu);
-  RSet lemmas(zungl.bd_metabas_IdMeta);
+  const zungen::KeptRSet kept_forms("NounGender forms", zungl.bd_metaflex_Veu);
+  const zungen::KeptRSet kept_lemmas("NounGender lemmas", zungl.bd_metabas_IdMeta);
+  RSet& forms = *kept_forms;
+  RSet& lemmas = *kept_lemmas;
   Gender seen = Gender::kNone;
   bool singular_seen = false;
   bool plural_seen = false;

@@ -15,6 +15,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/lists.h"
@@ -211,7 +212,8 @@ bool TriRePalDu() {
   // An acronym or a placeholder in capitals is its own word (eof CAR: eof
   // CAR), which dictionary translation writes.
   if (FiledInCapitals(written)) return NO;
-  zungen::RSet entry(zungl.bd_padubt_PaClau);
+  const zungen::KeptRSet kept("TriRePalDu", zungl.bd_padubt_PaClau);
+  zungen::RSet& entry = *kept;
   const std::string key = zungl.paldic(0);  // a copy: the procedure rewrites the window
   if (!SeekEntry(entry, key)) return NO;
   // So is a name inside a sentence (Vaig visitar Porto: Oporto, not llevo),

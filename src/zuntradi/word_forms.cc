@@ -8,6 +8,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zungen/catalog.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/prompt.h"
@@ -113,7 +114,8 @@ bool IsNoun(int part) {
 bool AlsoFormOf(const RSet& source, int (*other)(int)) {
   const int flexio = static_cast<int>(source("Flexio").IntOr());
   if (flexio < host::FLX_MSIN) return false;
-  RSet twin(zungl.bd_oriflex_IdOriFlex);
+  const zungen::KeptRSet kept("AlsoFormOf", zungl.bd_oriflex_IdOriFlex);
+  RSet& twin = *kept;
   twin.Seek({source("IdOri"), other(flexio)});
   return !twin.noesta && host::Trim(twin("VeuOri").TextOr()) == host::Trim(source("VeuOri").TextOr());
 }
