@@ -2175,6 +2175,17 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Deja al perro en casa.", "Deixa el gos a casa.\n"},
       {"Deja el libro a Juan.", "Deixa el llibre a Juan.\n"},
       {U8(u8"Sacó a los niños del agua."), "Va treure els nens de l'aigua.\n"},
+      // toma before a comma hands over, tomar nota is prendre nota, quitar
+      // la mesa desparar la taula; the noun toma stays presa
+      {"Toma, esto es para ti.", U8(u8"Té, això és per a tu.\n")},
+      {"Tome nota.", "Prengui nota.\n"},
+      {"Quita la mesa.", "Despara la taula.\n"},
+      {"La toma de decisiones.", "La presa de decisions.\n"},
+      // rabieta is rebequeria; the metro one goes by is metro, the measure
+      // metre
+      {U8(u8"El niño tiene rabietas."), U8(u8"El nen té rebequeries.\n")},
+      {"Voy en metro.", "Vaig amb metro.\n"},
+      {"Mide un metro de largo.", "Mesura un metre de llarg.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
