@@ -9,6 +9,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
 
@@ -58,6 +59,11 @@ constexpr std::string_view kSetApart[] = {"ahí", "allá", "allí", "aquí", "as
 static_assert(std::ranges::is_sorted(kSetApart));
 constexpr std::string_view kClauseOfTheSetApart[] = {"como", "cuando", "donde", "que"};
 static_assert(std::ranges::is_sorted(kClauseOfTheSetApart));
+// The words of where before the form, after which a determiner opens no
+// attribute but the time of the going (el bar donde fuimos la última vez:
+// on vam anar l'última vegada).
+constexpr std::string_view kWhere[] = {"adonde", "adónde", "donde", "dónde"};
+static_assert(std::ranges::is_sorted(kWhere));
 
 // The word after the form opens what follows ser rather than ir.
 bool AttributeAhead() {
@@ -72,8 +78,9 @@ bool AttributeAhead() {
   const int part = TrPart(next, 0).part & 255;
   // A noun-or-adjective is the attribute too (fue verde: va ser verd): ir
   // takes no bare noun after it.
-  if (part == host::PART_ADJ || part == host::PART_SUBSADJ || part == host::PART_ART || part == host::PART_DET)
-    return true;
+  if (part == host::PART_ADJ || part == host::PART_SUBSADJ) return true;
+  if (part == host::PART_ART || part == host::PART_DET)
+    return !host::InList(host::LCase(zungen::PalabraOri(-1)), kWhere);
   return Participle(next);
 }
 

@@ -70,6 +70,11 @@ bool PlaceAhead(bool (*of_class)(int)) {
 }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }
 
+// The Spanish verbs of being somewhere, after which "a" and a place name is
+// "en" (viu a València: vive en Valencia).
+constexpr std::string_view kBeingSomewhere[] = {"estar", "quedar", "residir", "trabajar", "vivir"};
+static_assert(std::ranges::is_sorted(kBeingSomewhere));
+
 // "tot" and its forms before the article of a whole (a tot el fitxer).
 constexpr std::string_view kWhole[] = {"tot", "tota", "totes", "tots"};
 static_assert(std::ranges::is_sorted(kWhole));
@@ -236,9 +241,15 @@ bool TriReA() {
     return SI;
   }
   // Where something is: a noun of place or a place name (treballa a la
-  // fàbrica: trabaja en la fábrica; A Girona: En Girona).
+  // fàbrica: trabaja en la fábrica; A Girona: En Girona), also, after a verb
+  // of being somewhere, one that the dictionary reads first as a common noun
+  // in small letters (seré a València: estaré en Valencia; valència is the
+  // valence; but escriu a Maria: escribe a María).
   const bool container = ContainerAhead();
-  if ((container || PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName)) && WhereSomethingIs(container)) {
+  const bool named = zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS &&
+                     host::InList(before.infinitive, kBeingSomewhere) &&
+                     IsPlaceName(zuntrad::TrPart(zungl.paltext(1), 0).part);
+  if ((container || named || PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName)) && WhereSomethingIs(container)) {
     WriteInCase("en", tipoletra);
     return SI;
   }

@@ -199,6 +199,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"La mare és aquí."), U8(u8"La madre está aquí.")},
       {U8(u8"Ets a casa?"), U8(u8"¿Estás en casa?")},
       {"Som a Barcelona.", "Estamos en Barcelona."},
+      // a place name that is a common noun in small letters (valència)
+      {U8(u8"Seré a València per feina."), U8(u8"Estaré en Valencia por trabajo.")},
+      {"Escriu a Maria.", U8(u8"Escribe a María.")},
       {U8(u8"És aquí on falla."), U8(u8"Es aquí donde falla.")},
       {U8(u8"És a dir, no."), "Es decir, no."},
       // a command: opening a clause, after an adverb that opens it, or

@@ -67,6 +67,8 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Els papers plegats.", "Los papeles plegados."},  // after its noun: the participle
       {"Vam cuinar galetes plegats.", "Cocinamos galletas juntos."},
       {"Vam treure els jocs de taula.", "Sacamos los juegos de mesa."},
+      {U8(u8"Em fa molt de mal l'esquena."), "Me duele mucho la espalda."},
+      {"Vam fer un tomb pel camp.", "Dimos una vuelta por el campo."},
       {U8(u8"Feia fresca, però demà farà calor."), U8(u8"Hacía fresco, pero mañana hará calor.")},
       {U8(u8"No t'amoïnis."), "No te preocupes."},
       {U8(u8"M'amoïna molt."), "Me preocupa mucho."},
@@ -536,6 +538,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Ens banyàvem al riu."), U8(u8"Nos bañábamos en el río.")},
       {"Vam dinar a la masia.", U8(u8"Comimos en la masía.")},
       {"Ho he llegit a la revista.", U8(u8"Lo he leído en la revista.")},
+      {U8(u8"Els conills que té al corral."), U8(u8"Los conejos que tiene en el corral.")},
+      {"Ho tinc a la motxilla.", "Lo tengo en la mochila."},
       {"Vaig al riu.", U8(u8"Voy al río.")},
       // after an infinitive that a verb of going takes, where one goes
       {U8(u8"Se'n va a viure a Barcelona."), "Se va a vivir a Barcelona."},
