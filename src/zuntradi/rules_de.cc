@@ -57,8 +57,30 @@ bool TriReAl() {
   return SI;
 }
 
+namespace {
+
+// The Catalan indefinites after which "de" goes before the adjective that
+// stands for the noun left out (en vull una de nova: quiero una nueva; n'hi
+// ha un de nou: hay uno nuevo), which Spanish does not write.  The words
+// before the cursor are read as the source wrote them.
+constexpr std::string_view kIndefinitesBeforeDe[] = {"un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kIndefinitesBeforeDe));
+
+bool AdjectiveForTheNounLeftOut() {
+  if (!host::InList(host::LCase(zungen::PalabraOri(-1)), kIndefinitesBeforeDe)) return false;
+  const int part = CatalanWord(1).part & 255;
+  return part == host::PART_ADJ || part == host::PART_SUBSADJ;
+}
+
+}  // namespace
+
 bool TriReDe() {
   const int tipoletra = zungl.infcomplact.tipoletra;
+  if (AdjectiveForTheNounLeftOut()) {
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(-1);  // the adjective is the next word translated
+    return SI;
+  }
   // A verb that takes its infinitive without "de" (decidió marchar).
   if (TakesInfinitiveWithoutDe(zungl.paldic(1))) {
     zungen::ModificaPalabra("", host::MODO_BORRAR);

@@ -52,7 +52,8 @@ TEST(CatalanSensesTest, DavantDIsAnteBeforeADemonstrative) {
 
 // Words and set phrases of speech: una mica is un poco, per sempre para
 // siempre, plegats together but after its noun of its gender and number,
-// where it is folded, and amoïnar preocupar; jocs de taula, fer fresca.
+// where it is folded, and amoïnar preocupar; jocs de taula, fer fresca,
+// fer una copa, and the adjective for a noun left out (una de nova).
 TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
   ExpectCatalanTranslations({
       {"Posa-hi una mica de sal.", "Pon un poco de sal."},
@@ -69,6 +70,12 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Vam treure els jocs de taula.", "Sacamos los juegos de mesa."},
       {U8(u8"Em fa molt de mal l'esquena."), "Me duele mucho la espalda."},
       {"Vam fer un tomb pel camp.", "Dimos una vuelta por el campo."},
+      {U8(u8"Podríem fer una copa."), U8(u8"Podríamos tomar una copa.")},
+      // de before the adjective that stands for a noun left out goes
+      {"En vull una de nova.", "Quiero una nueva."},
+      {"En tinc uns de vermells.", "Tengo unos rojos."},
+      {"Una de les cases.", "Una de las casas."},
+      {"Un de nosaltres.", "Uno de nosotros."},
       {U8(u8"Feia fresca, però demà farà calor."), U8(u8"Hacía fresco, pero mañana hará calor.")},
       {U8(u8"No t'amoïnis."), "No te preocupes."},
       {U8(u8"M'amoïna molt."), "Me preocupa mucho."},
