@@ -391,7 +391,11 @@ int CoPronoms(int palrec) {
       if (const std::string aux = AuxiliarPerdido(prefijo, verbo); !aux.empty()) {
         const std::string escrito = Unir(zungl.prpron, verbo);
         const std::string alternativa = PonMayuscula(zungl.prpron + aux + " " + verbo, act.tipoletra);
-        return Error(escrito, alternativa, verbo, kMensajeSintaxi);
+        // The proposal is two words written over the one (m'agradat: m'ha
+        // agradat), not a group of pronouns put before the verb.
+        const int resultado = Error(escrito, alternativa, verbo, kMensajeSintaxi);
+        zungl.funcorract = host::CORR_VB;
+        return resultado;
       }
     }
     if (r.r != PR_NO && FormaNoPersonal(verbo)) break;  // the pronouns go after it

@@ -1366,6 +1366,10 @@ TEST(ImportedTablesTest, AnElidedPronounOnAParticipleHasLostItsAuxiliary) {
       {"check", "M'agradaria venir.", ""},
       {"check", U8(u8"L'acabat és bonic."), ""},
       {"check --variety balearic", "S'acabat el pa.", ""},
+      // --fix writes the two words over the one (not M'agradat Agradat)
+      {"check --fix", "M'agradat molt.", "M'ha agradat molt.\n"},
+      {"check --fix", U8(u8"La pel·lícula m'agradat. Se m'acabat el pa."),
+       U8(u8"La pel·lícula m'ha agradat. Se m'ha acabat el pa.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);
