@@ -239,11 +239,8 @@ constexpr std::string_view kDeterminantesDeNombre[] = {
     "uns"};
 static_assert(std::ranges::is_sorted(kDeterminantesDeNombre));
 
-// Possessives, which stand between a determiner and its noun (un descuido
-// meu is as wrong as el meu descuido).
-constexpr std::string_view kPosesivos[] = {"meu",   "meua",   "meva",  "nostra", "nostre", "seu", "seua",
-                                           "seva",  "teu",    "teua",  "teva",   "vostra", "vostre"};
-static_assert(std::ranges::is_sorted(kPosesivos));
+// The possessives (kPosesivos) stand between a determiner and its noun (un
+// descuido meu is as wrong as el meu descuido).
 
 // The words before which a determiner or an article stands: el and la
 // count before a possessive (el meu, la seva).

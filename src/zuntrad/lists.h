@@ -39,6 +39,14 @@ static_assert(std::ranges::is_sorted(kSpanishCoordinatingConjunctions));
 inline constexpr std::string_view kSpanishBeforeTheVerb[] = {"la", "las", "le", "les", "lo", "los",
                                                              "me", "no",  "nos", "os", "se", "te"};
 static_assert(std::ranges::is_sorted(kSpanishBeforeTheVerb));
+// The Spanish weak pronouns that stand first in a group of two (me lo, se
+// la, nos los): the dative, the reflexive and the speaker's and listener's.
+inline constexpr std::string_view kSpanishFirstOfTwo[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kSpanishFirstOfTwo));
+// The Spanish adverbs of how much that stand between a verb and what it
+// governs (le gusta mucho hablar; quiero tanto a mi madre; te pido mucho que).
+inline constexpr std::string_view kSpanishMuch[] = {"mucho", "muchísimo", "tanto"};
+static_assert(std::ranges::is_sorted(kSpanishMuch));
 
 // Spanish place adverbs: aquí, allí, allá, arriba, abajo.
 bool TrEsAdvLugar(std::string_view pal);

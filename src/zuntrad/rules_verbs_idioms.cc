@@ -381,13 +381,13 @@ bool CallsAService() {
 
 }  // namespace
 
-// The Spanish datives written onto a verb before lo (cuéntamelo, cuéntaselo).
-constexpr std::string_view kDativesBeforeLo[] = {"me", "nos", "os", "se", "te"};
+// The Spanish datives written onto a verb before lo (cuéntamelo, cuéntaselo)
+// are the first of a group of two.
 
 bool TrReContar(std::string_view persona, std::string_view pro) {
   if (pro.empty() && zungl.paldic(1) == "con") return WriteVerb(ConjugateCandidate("comptar", persona, ""));
   if (!Tells(persona, pro)) return NO;
-  if (pro.ends_with("lo") && InWords(pro.substr(0, pro.size() - 2), kDativesBeforeLo)) {
+  if (pro.ends_with("lo") && InWords(pro.substr(0, pro.size() - 2), kSpanishFirstOfTwo)) {
     // What is told after the dative is neuter (cuéntamelo: explica-m'ho;
     // cuéntaselo: explica-li-ho, which the rule of -selo makes plural
     // before a plural indirect object).

@@ -52,8 +52,7 @@ constexpr std::size_t kLongestEnclitic =
 // indirect object or a reflexive and then a direct object (dámelo,
 // decírtela, comérnoslos); the verb part of such a word carries a written
 // accent that its own form has not (dá, decír).
-constexpr std::string_view kFirstOfTwo[] = {"me", "nos", "os", "se", "te"};
-static_assert(std::ranges::is_sorted(kFirstOfTwo));
+constexpr auto& kFirstOfTwo = kSpanishFirstOfTwo;
 constexpr std::string_view kSecondOfTwo[] = {"la", "las", "lo", "los"};
 static_assert(std::ranges::is_sorted(kSecondOfTwo));
 

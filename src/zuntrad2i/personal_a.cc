@@ -17,6 +17,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
@@ -200,8 +201,7 @@ bool ObjectPronounBefore(long k) {
 
 // The adverbs of degree that stand between a verb and its object, which
 // the dictionary holds as determiners too (quiero mucho a mi hermana).
-constexpr std::string_view kHowMuch[] = {"mucho", "muchísimo", "tanto"};
-static_assert(std::ranges::is_sorted(kHowMuch));
+constexpr auto& kHowMuch = zuntrad::kSpanishMuch;
 
 // The forms of todo, which stand before the determiner of a noun phrase.
 constexpr std::string_view kAll[] = {"toda", "todas", "todo", "todos"};

@@ -1,3 +1,4 @@
+#include "zuntrad/lists.h"
 #include "zuntradi/homograph_readings.h"
 
 #include <algorithm>
@@ -182,8 +183,8 @@ namespace {
 // The Spanish verbs of liking, which take an infinitive for what one likes
 // doing, and the quantifiers that grade them there.
 constexpr std::string_view kVerbsOfLiking[] = {"apetecer", "encantar", "gustar"};
-constexpr std::string_view kDegreeOfLiking[] = {"mucho", "muchísimo", "tanto"};
-static_assert(std::ranges::is_sorted(kVerbsOfLiking) && std::ranges::is_sorted(kDegreeOfLiking));
+constexpr auto& kDegreeOfLiking = zuntrad::kSpanishMuch;
+static_assert(std::ranges::is_sorted(kVerbsOfLiking));
 
 // The Spanish word before the cursor is such a quantifier after a verb of
 // liking: it grades the verb (li agrada molt parlar: le gusta mucho hablar,

@@ -59,15 +59,12 @@ bool TriReAl() {
 
 namespace {
 
-// The Catalan indefinites after which "de" goes before the adjective that
+// After the Catalan indefinite article "de" goes before the adjective that
 // stands for the noun left out (en vull una de nova: quiero una nueva; n'hi
-// ha un de nou: hay uno nuevo), which Spanish does not write.  The words
-// before the cursor are read as the source wrote them.
-constexpr std::string_view kIndefinitesBeforeDe[] = {"un", "una", "unes", "uns"};
-static_assert(std::ranges::is_sorted(kIndefinitesBeforeDe));
-
+// ha un de nou: hay uno nuevo), which Spanish does not write.  The word
+// before the cursor is read as the source wrote it.
 bool AdjectiveForTheNounLeftOut() {
-  if (!host::InList(host::LCase(zungen::PalabraOri(-1)), kIndefinitesBeforeDe)) return false;
+  if (!IsIndefiniteArticle(host::LCase(zungen::PalabraOri(-1)))) return false;
   const int part = CatalanWord(1).part & 255;
   return part == host::PART_ADJ || part == host::PART_SUBSADJ;
 }

@@ -650,10 +650,10 @@ constexpr std::string_view kSubjunctiveVerbs[] = {
     "solicitar", "sugerir"};
 // The adverbs of degree between such a verb and its que (li agrada molt
 // que vinguis: le gusta mucho que vengas).
-constexpr std::string_view kDegreeBeforeQue[] = {"mucho", "muchísimo", "tanto"};
+constexpr auto& kDegreeBeforeQue = zuntrad::kSpanishMuch;
 static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(kSubjunctiveQueDe) &&
               std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs) &&
-              std::ranges::is_sorted(kSubjunctiveVerbs) && std::ranges::is_sorted(kDegreeBeforeQue));
+              std::ranges::is_sorted(kSubjunctiveVerbs));
 
 // The Catalan words after which a verb still belongs to the clause of time
 // that "quan" opens: joined to its verb (quan escriviu i premeu) or in a
@@ -714,8 +714,7 @@ bool QueAsksSubjunctive(long que) {
 // The conjunctions that join a second "que" to the first, whose mood it
 // keeps (espero que em respongueu i que em torneu els diners: espero que me
 // respondáis y que me devolváis el dinero).
-constexpr std::string_view kJoiningConjunctions[] = {"e", "ni", "o", "u", "y"};
-static_assert(std::ranges::is_sorted(kJoiningConjunctions));
+constexpr auto& kJoiningConjunctions = zuntrad::kSpanishCoordinatingConjunctions;
 // How far back the first "que" is sought.
 constexpr long kFirstQueReach = 12;
 
