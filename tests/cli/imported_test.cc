@@ -617,8 +617,11 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Hay que darse prisa.", "Cal afanyar-se.\n"},
       {"Tengo que darme prisa.", "He d'afanyar-me.\n"},
       {U8(u8"Se dio prisa en terminar."), "Es va afanyar a acabar.\n"},
-      // the washing is hung out with estendre, the bell rung with tocar
+      // the washing is hung out with estendre and folded with plegar, the
+      // bell rung with tocar
       {U8(u8"Tengo que tender la ropa."), "He d'estendre la roba.\n"},
+      {U8(u8"Después dobló la ropa."), U8(u8"Després va plegar la roba.\n")},
+      {U8(u8"Ayúdame a doblar la ropa."), U8(u8"Ajuda'm a plegar la roba.\n")},
       {"La ropa tiende a encoger.", "La roba tendeix a encongir.\n"},
       {U8(u8"Alguien llamó al timbre."), U8(u8"Algú va tocar el timbre.\n")},
       // solo after a verb of being or feeling is alone, elsewhere only
