@@ -67,39 +67,13 @@ std::string_view TwoPronounGroup(std::string_view pal) {
   return {};
 }
 
-std::string CatalanGroupAfter(std::string_view group, std::string_view verb) {
-  // The table's Catalan groups whose Spanish reading is `group` and that fit
-  // after `verb`, the first of: a group written with a hyphen and not ending
-  // in the neuter ho (the rule of "lo" chooses ho where the verb asks it),
-  // one not ending in ho, any; a dative group in the form the options ask
-  // for (dásela: dona-la-hi, dona-li-la in Valencian, as se la da: la hi
-  // dona, li la dona).
-  const int asked = zuncorr::PronPosition("p", verb);
-  RSet rows(zungl.bd_pron_VeuPos);
-  rows.MoveFirst();
-  std::string best;
-  int best_rank = 3;
-  for (; !rows.eof && best_rank > 0; rows.MoveNext()) {
-    if (rows("VeuMeta").TextOr() != group) continue;
-    const int pos = static_cast<int>(rows("Pos").IntOr());
-    if (!zuncorr::PronPosFits(asked, pos)) continue;
-    const std::string veu(rows("Veu").TextOr());
-    if (veu.empty() || (veu[0] != '-' && veu[0] != '\'')) continue;  // a group before the verb
-    const bool neuter = veu.ends_with("ho");
-    const int rank = !neuter && veu[0] == '-' ? 0 : !neuter ? 1 : 2;
-    if (rank < best_rank) {
-      best = veu;
-      best_rank = rank;
-    }
-  }
-  return DativeGroupAfterVerb(best);
-}
+namespace {
 
-std::string NeuterGroupAfter(std::string_view group, std::string_view verb) {
-  // The table's groups in ho whose Spanish reading is `group` and that fit
-  // after `verb`: one of a single indirect object first (-li-ho, not the
-  // reflexive -s'ho nor the plural 'ls-ho, -los-ho), written with a hyphen
-  // before one with an apostrophe.
+// The group after the verb of the pronoun table whose Spanish reading is
+// `group` and that fits after `verb`, of the lowest rank `rank` gives it
+// (0 the best; below 0 a group left out); "" for none.
+template <typename Rank>
+std::string BestGroupAfter(std::string_view group, std::string_view verb, Rank rank) {
   const int asked = zuncorr::PronPosition("p", verb);
   RSet rows(zungl.bd_pron_VeuPos);
   rows.MoveFirst();
@@ -109,15 +83,39 @@ std::string NeuterGroupAfter(std::string_view group, std::string_view verb) {
     if (rows("VeuMeta").TextOr() != group) continue;
     if (!zuncorr::PronPosFits(asked, static_cast<int>(rows("Pos").IntOr()))) continue;
     const std::string veu(rows("Veu").TextOr());
-    if (!veu.ends_with("ho") || (veu[0] != '-' && veu[0] != '\'')) continue;
-    const bool other = veu == "-s'ho" || veu.starts_with("'ls") || veu.starts_with("-los");
-    const int rank = other ? 2 : veu[0] == '-' ? 0 : 1;
-    if (rank < best_rank) {
+    if (veu.empty() || (veu[0] != '-' && veu[0] != '\'')) continue;  // a group before the verb
+    const int r = rank(veu);
+    if (r >= 0 && r < best_rank) {
       best = veu;
-      best_rank = rank;
+      best_rank = r;
     }
   }
   return best;
+}
+
+}  // namespace
+
+std::string CatalanGroupAfter(std::string_view group, std::string_view verb) {
+  // The first of: a group written with a hyphen and not ending in the neuter
+  // ho (the rule of "lo" chooses ho where the verb asks it), one not ending
+  // in ho, any; a dative group in the form the options ask for (dásela:
+  // dona-la-hi, dona-li-la in Valencian, as se la da: la hi dona, li la
+  // dona).
+  return DativeGroupAfterVerb(BestGroupAfter(group, verb, [](const std::string& veu) {
+    const bool neuter = veu.ends_with("ho");
+    return !neuter && veu[0] == '-' ? 0 : !neuter ? 1 : 2;
+  }));
+}
+
+std::string NeuterGroupAfter(std::string_view group, std::string_view verb) {
+  // The groups in ho: one of a single indirect object first (-li-ho, not the
+  // reflexive -s'ho nor the plural 'ls-ho, -los-ho), written with a hyphen
+  // before one with an apostrophe.
+  return BestGroupAfter(group, verb, [](const std::string& veu) {
+    if (!veu.ends_with("ho")) return -1;
+    const bool other = veu == "-s'ho" || veu.starts_with("'ls") || veu.starts_with("-los");
+    return other ? 2 : veu[0] == '-' ? 0 : 1;
+  });
 }
 
 namespace {
