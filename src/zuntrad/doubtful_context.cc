@@ -468,6 +468,14 @@ bool FirstPersonOpensSentence() {
   return IsDeterminer(after_class) || (TrPart(after, 0).part & 255) == host::PART_NOMPR || after == "casa";
 }
 
+// The word reads as the Spanish participle and the Catalan word before it
+// is a form of haver, its auxiliary (hemos pescado: hem pescat; ha mapeado:
+// ha mapat).  Only the masculine singular participle follows haber.
+bool ParticipleAfterHaver() {
+  if (host::LineEndAfter(-1) || CatalanVerb(zungl.paldic(-1)).infinitive != "haver") return false;
+  return SpanishVerb(zungl.paldic(0)).participle();
+}
+
 // What the two-way rules of this direction read and say: the words before
 // are Catalan, the glosses Spanish, a verb reading goes through its verb's
 // rule, and the Spanish article before the word is read for its gender and
@@ -480,7 +488,8 @@ constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProg
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || FirstPersonOpensSentence())
+  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || FirstPersonOpensSentence() ||
+      ParticipleAfterHaver())
     return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1a)) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);

@@ -59,6 +59,11 @@ constexpr std::string_view kClauseMarks[] = {
 };
 static_assert(std::ranges::is_sorted(kClauseMarks));
 
+// The Catalan conjunctions that open a clause of its own, whose "no" does not
+// reach past them (no funciona y muchas mañanas: no funciona i molts matins).
+constexpr std::string_view kClauseOpeners[] = {"i", "però", "sinó"};
+static_assert(std::ranges::is_sorted(kClauseOpeners));
+
 using host::InList;
 
 std::string Lookup(std::string_view word, std::span<const WordMap> map) {
@@ -96,10 +101,11 @@ std::string TrPAux(std::string_view pal) {
 
 bool HaySiNo() {
   // Back through the clause for a "si" or "no" before the word.  A line end
-  // ends the clause: the line before is another message of a list.
+  // ends the clause: the line before is another message of a list.  The
+  // words there are already Catalan.
   for (long k = -1;; --k) {
     const std::string w = host::LCase(zungen::Palabra(k));
-    if (w.empty() || InList(w, kClauseMarks) || host::LineEndAfter(k)) break;
+    if (w.empty() || InList(w, kClauseMarks) || InList(w, kClauseOpeners) || host::LineEndAfter(k)) break;
     if (w == "si" || w == "no") return true;
   }
   // On through the clause for a closing "?".

@@ -70,6 +70,11 @@ constexpr std::string_view kPastTenses[] = {"PII", "PPS"};
 // present of the indicative and of the subjunctive.
 constexpr std::string_view kPresentTenses[] = {"IMP", "PRI", "PRS"};
 static_assert(std::ranges::is_sorted(kPresentTenses));
+// After "donde" the present of the indicative describes the place as it is
+// and sets nothing (cenamos en una casa donde sirven un guiso: vam sopar);
+// the subjunctive and the imperative still do.
+constexpr std::string_view kPresentTensesAfterWhere[] = {"IMP", "PRS"};
+static_assert(std::ranges::is_sorted(kPresentTensesAfterWhere));
 
 // Spanish words of a present or future time: a sentence that names one is
 // no part of the story the sentence before it tells (ayer comimos. hoy no
@@ -116,6 +121,8 @@ bool PastTimeAt(long k, bool catalan) {
                  : std::ranges::binary_search(kSpanishTimes, std::string_view(noun));
 }
 
+bool SinceThenAt(long k) { return SourceAt(k) == "desde" && SourceAt(k + 1) == "entonces"; }
+
 bool AgoTimeAt(long k) {
   if (SourceAt(k) != "hace") return false;
   for (long next = k + 1; next <= k + 2; ++next)
@@ -128,7 +135,7 @@ bool PastAhead() {
   for (long k = lspals.ipa + 1; k < count; ++k) {
     const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
-    if (SpanishPastWord(word) || PastTimeAt(k, false) || AgoTimeAt(k)) return true;
+    if (SpanishPastWord(word) || PastTimeAt(k, false) || AgoTimeAt(k) || SinceThenAt(k)) return true;
     if (PastOnly(word)) return true;
   }
   return false;
@@ -136,14 +143,18 @@ bool PastAhead() {
 
 bool PresentSentenceFrom(long first) {
   const auto count = static_cast<long>(lspals.colTx.size());
+  bool after_where = false;
   for (long k = first; k < count; ++k) {
     // The source word: the words before the cursor are Catalan already.
     const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].palori);
+    after_where = after_where || word == "donde";
     // A question or an exclamation speaks to someone now (¿Cenamos?).
     if (word == "?" || word == "!" || word == "¿" || word == "¡") return true;
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
     if (std::ranges::binary_search(kPresentTimes, std::string_view(word))) return true;
-    if (k != lspals.ipa && OnlyOfTenses(word, kPresentTenses)) return true;
+    if (k != lspals.ipa && OnlyOfTenses(word, after_where ? std::span<const std::string_view>(kPresentTensesAfterWhere)
+                                                          : std::span<const std::string_view>(kPresentTenses)))
+      return true;
     if (host::LineEndAfter(k - lspals.ipa)) return false;
   }
   return false;

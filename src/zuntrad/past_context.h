@@ -23,7 +23,8 @@ bool PastOnly(std::string_view word);
 // The sentence that starts at the word `first` of the word list, read in
 // the source text, names a present or future time (hoy, ahora, este año,
 // mañana) or holds a verb form, other than the cursor's, that only reads as
-// a present or an imperative (estamos, esperamos que os guste), or is a
+// a present or an imperative (estamos, esperamos que os guste; after
+// "donde", only a subjunctive or an imperative counts), or is a
 // question or an exclamation: its sentence is set in the present, not in
 // the story of the one before it.
 bool PresentSentenceFrom(long first);
@@ -37,6 +38,11 @@ bool PastTimeAt(long k, bool catalan);
 // longer, one or two words on (hace dos años, hace tiempo: fa dos anys, fa
 // temps); a span of hours or minutes is today's, which a perfect tells.
 bool AgoTimeAt(long k);
+
+// The source words `k` and `k + 1` of the word list are "desde entonces",
+// which looks back on a past event (llegamos el martes y desde entonces no
+// ha parado de llover: vam arribar).
+bool SinceThenAt(long k);
 
 // A Spanish adverb of past time (ayer, anoche, anteayer), in small letters.
 bool SpanishPastWord(std::string_view word);

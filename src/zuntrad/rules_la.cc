@@ -72,25 +72,30 @@ bool OnlyAVerb(const std::string& pal) {
   return true;
 }
 
-// The words that open the complement of a noun, and the articles that may
-// stand between de and its noun (la tapa de la caja: la tapa de la caixa).
-constexpr std::string_view kComplementOpeners[] = {"de", "del", "dels"};
+// The Catalan prepositions, and their contractions with the article, that
+// open a complement: of a noun (la tapa de la caja: la tapa de la caixa),
+// of place, purpose or company (en la nevera, para la comida, con mi
+// hermano). The noun after one is seldom what a pronoun further on stands
+// for (compró pescado para la comida y yo la acompañé: la, the mother), and
+// the articles that may stand between.
+constexpr std::string_view kComplementOpeners[] = {
+    "a", "al", "als", "amb", "contra", "de", "del", "dels", "en", "entre", "pel", "pels", "per", "sense", "sobre", "sota"};
 constexpr std::string_view kArticles[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
 static_assert(std::ranges::is_sorted(kComplementOpeners) && std::ranges::is_sorted(kArticles));
 
-// The word at the place `at` of the list is the noun of a complement with
-// de, an article between or none.
-bool ComplementOfANoun(long at) {
+// The word at the place `at` of the list is the noun of a complement
+// opened by a preposition, an article between or none.
+bool AComplement(long at) {
   const auto& words = host::lspals.colTx;
   const auto word = [&](long k) { return k >= 0 ? host::LCase(words[static_cast<std::size_t>(k)].paltext) : ""; };
   const auto opener = [](const std::string& w) { return std::ranges::binary_search(kComplementOpeners, w); };
   if (opener(word(at - 1))) return true;
-  return std::ranges::binary_search(kArticles, word(at - 1)) && word(at - 2) == "de";
+  return std::ranges::binary_search(kArticles, word(at - 1)) && opener(word(at - 2));
 }
 
 // The nearest noun before the cursor, in the same sentence and line, but a
-// noun after de, which is the complement of the noun before it (las sábanas
-// de la cama ... las encontré): its Catalan inflection when its Spanish word
+// noun after a preposition, which is the complement of the noun or verb
+// before it (las sábanas de la cama ... las encontré): its Catalan inflection when its Spanish word
 // has the inflection `spanish`, else FLX_NO.  The words there are already
 // Catalan.
 int ReferentInflection(int spanish) {
@@ -108,7 +113,7 @@ int ReferentInflection(int spanish) {
     // of duele) is another reading of the word.
     const PartFlexio source = TrPart(host::LCase(record.palori), 0);
     if (LowClass(source) != host::PART_SUBS) continue;
-    if (ComplementOfANoun(at)) continue;
+    if (AComplement(at)) continue;
     if (source.flexio != spanish) return host::FLX_NO;
     return static_cast<int>(reading.flexio);
   }

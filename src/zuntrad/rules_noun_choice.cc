@@ -139,8 +139,12 @@ constexpr SenseBySentence kSensesBySentence[] = {
 static_assert(std::ranges::is_sorted(kSensesBySentence, {}, &SenseBySentence::word));
 
 // How many words on each side of the cursor the search for a telling word
-// reaches within the sentence.
+// reaches: after it, within its sentence; before it, through the sentences
+// before it on its line too, a paragraph that tells the sense once (el
+// partido fue igualado. Ninguno de los dos equipos marcó: cap dels dos
+// equips).
 constexpr long kSentenceReach = 20;
+constexpr long kParagraphReach = 60;
 
 bool EndsSentence(std::string_view word) { return word == "." || word == "!" || word == "?" || word == ";"; }
 
@@ -156,12 +160,14 @@ bool Tells(const SenseBySentence& sense, const std::string& word) {
   return false;
 }
 
-// A word that tells the sense stands in the sentence of the cursor, on its
-// line: the Spanish words before (as the source wrote them) and after it.
-bool ToldInTheSentence(const SenseBySentence& sense) {
-  for (long k = -1; k >= -kSentenceReach; --k) {
+// A word that tells the sense stands in the sentence of the cursor or in a
+// sentence before it on its line: the Spanish words before (as the source
+// wrote them) and the words after it in its sentence.
+bool ToldInTheParagraph(const SenseBySentence& sense) {
+  for (long k = -1; k >= -kParagraphReach; --k) {
     const std::string written = zungen::Palabra(k);
-    if (written.empty() || EndsSentence(written) || host::LineEndAfter(k)) break;
+    if (written.empty() || host::LineEndAfter(k)) break;
+    if (EndsSentence(written)) continue;
     if (Tells(sense, host::LCase(zungen::PalabraOri(k)))) return true;
   }
   for (long k = 1; k <= kSentenceReach; ++k) {
@@ -177,7 +183,7 @@ bool ToldInTheSentence(const SenseBySentence& sense) {
 bool TrReSenseBySentence() {
   const std::string& pal = zungl.paldic(0);
   const auto it = std::ranges::lower_bound(kSensesBySentence, pal, {}, &SenseBySentence::word);
-  if (it == std::end(kSensesBySentence) || it->word != pal || !ToldInTheSentence(*it)) return NO;
+  if (it == std::end(kSensesBySentence) || it->word != pal || !ToldInTheParagraph(*it)) return NO;
   WriteCurrent(it->catalan);
   return SI;
 }

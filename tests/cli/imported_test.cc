@@ -194,6 +194,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Los jugadores del equipo están cansados."), {"Els jugadors de l'equip"}},
       {U8(u8"El equipo perdió la conexión."), {"L'ordinador va perdre"}},
       {"Reinicie el equipo. El partido de hoy.", {U8(u8"Reiniciï l'ordinador.")}},  // another sentence's
+      // a sentence before it on the line tells it too, not the line before
+      {U8(u8"El partido fue igualado. Ninguno de los dos equipos consiguió marcar."),
+       {"Cap dels dos equips va aconseguir marcar."}},
+      {"El partido de hoy.\nReinicie el equipo.", {U8(u8"Reiniciï l'ordinador.")}},
       // bolsa is the stock exchange where a word of the market tells it
       {U8(u8"La bolsa cerró con pérdidas."), {U8(u8"La borsa va tancar amb pèrdues.")}},
       {"Las acciones cayeron en bolsa.", {"en borsa."}},
@@ -542,6 +546,13 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"es-ca", U8(u8"La región mapeada."), U8(u8"La regió mapada.\n")},
       {"es-ca", U8(u8"Alt está mapeado en las teclas Windows."), U8(u8"Alt està mapat en les tecles Windows.\n")},
       {"es-ca", "Desactiva el mapeado.", "Desactiva el mapatge.\n"},
+      {"es-ca", "Ha mapeado las teclas.", "Ha mapat les tecles.\n"},  // after haber the participle
+      // pescado, the fish one buys and eats, and who sells it; the
+      // participle of pescar after haber
+      {"es-ca", U8(u8"Quería comprar pescado fresco."), "Volia comprar peix fresc.\n"},
+      {"es-ca", "Comemos pescado y los pescados del mar.", "Mengem peix i els peixos del mar.\n"},
+      {"es-ca", "Hemos pescado dos truchas.", "Hem pescat dues truites.\n"},
+      {"es-ca", U8(u8"La pescadera nos vendió sardinas."), "La peixatera ens va vendre sardines.\n"},
       // nombrar, of a file or a pipe, gives it a name: anomenar
       {"es-ca", "Nombra el fichero de entrada", "Anomena el fitxer d'entrada\n"},
       {"es-ca", U8(u8"Verdadero si el fichero es una tubería nombrada."),
@@ -2007,6 +2018,12 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"El tren salió. Compramos pan."), "Vam comprar pa."},
       {U8(u8"El año pasado visitamos Roma. Este año viajamos a París."), U8(u8"Enguany viatgem a París.")},
       {"Ayer fuimos al cine. Esperamos que os guste.", "Esperem que us agradi."},
+      // a present after donde describes the place
+      {U8(u8"Ayer subimos a un lago. Cenamos en una casa donde sirven un guiso."),
+       "Vam sopar en una casa on serveixen un guisat."},
+      {U8(u8"Ayer fuimos al pueblo. Buscamos una casa donde vivan niños."), "Busquem una casa on visquin nens."},
+      // desde entonces looks back on a past
+      {U8(u8"Te escribo desde el pueblo. Llegamos el martes y desde entonces llueve."), "Vam arribar el dimarts"},
       {U8(u8"Ayer fuimos al cine. ¿Cenamos?"), "Sopem?"},
   };
   for (const auto& c : kCases) {
@@ -3327,6 +3344,11 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
       {U8(u8"La señal era débil, pero la vi."), U8(u8"El senyal era feble, però el vaig veure.")},
       {"La costumbre es mala, pero la tengo.", U8(u8"El costum és dolent, però el tinc.")},
       {U8(u8"Las sábanas de la cama las lavé."), U8(u8"Els llençols del llit els vaig rentar.")},  // not the noun after de
+      // nor a noun after another preposition: the person, or the noun before
+      {U8(u8"Mi madre compró pescado para la comida, y yo la acompañé."),
+       U8(u8"La meva mare va comprar peix per al menjar, i jo la vaig acompanyar.")},
+      {U8(u8"Si se agregó esta ruta por error, puedes eliminarla."),
+       U8(u8"Si s'ha afegit aquest camí per error, pots eliminar-lo.")},
       // A noun of the same gender in both, or one of another gender in the
       // Spanish: the pronoun as it is.
       {U8(u8"La leche estaba fría y la tiré."), U8(u8"La llet estava freda i la vaig tirar.")},

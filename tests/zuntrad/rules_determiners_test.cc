@@ -71,6 +71,8 @@ TEST_F(DeterminerRulesTest, MuchoIsGaireInNegativeAndYesNoClausesOfTheCentralFor
       {"c", "sin mucha agua", "sense gaire aigua"},
       {"c", "tiene muchos amigos", "té molts amics"},     // no negation: the dictionary
       {"c", "no , muchos amigos", "no , molts amics"},    // the comma ends the clause
+      {"c", "no come y muchos amigos", "no menja i molts amics"},  // so does a clause's conjunction
+      {"c", "no come ni muchos amigos", "no menja ni gaires amics"},  // ni goes on with it
       {"c", "no tengo poco tiempo", "no tinc poc temps"},  // poco is never gaire
       {"v", "mucho dinero", "molt de diner"},
       {"v", "no tengo mucho dinero", "no tinc molt de diner"},  // no gaire in Valencian
