@@ -814,13 +814,29 @@ constexpr std::string_view kVerbsOfDe[] = {"acordar",  "disfrutar", "dudar",   "
                                            "preocupar", "quejar",   "saber",   "tratar"};
 static_assert(std::ranges::is_sorted(kVerbsOfDe));
 
+// The words after the noun that a comparison with tant de reaches its com
+// within (tant d'entrada com de sortida), at the most.
+constexpr long kComparisonReach = 4;
+
+// A com follows the noun at the cursor within its clause: the words after
+// the cursor are still the Catalan ones.
+bool ComparisonAhead() {
+  for (long k = 1; k <= kComparisonReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word == "com") return true;
+    if (word.empty() || IsPunctuation(word)) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Tr2iCuantificadorDe() {
   if (host::LCase(zungl.paltext(-1)) != "de") return;
   // tanto de ... como compares (tant d'entrada com de sortida: tanto de
-  // entrada como de salida).
-  if (host::LCase(zungl.paltext(-2)) == "tanto") return;
+  // entrada como de salida); with no com after it, tant de counts (tant de
+  // vent: tanto viento).
+  if (host::LCase(zungl.paltext(-2)) == "tanto" && ComparisonAhead()) return;
   const Quantifier* q = FindQuantifier(zungl.paltext(-2));
   // un poco de tiempo keeps its de, as the noun un poco is.
   if (q == nullptr || FindDeterminer(zungen::Palabra(-3)) != nullptr) return;

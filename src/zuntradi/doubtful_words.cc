@@ -154,18 +154,26 @@ bool ArticleBefore() { return In(kArticles, host::LCase(zungl.paltext(-1))); }
 // determiner opens, reading as a finite form of the third person in the
 // noun's number, is the verb of that subject where a word of its clause
 // follows it other than de (el gos borda cada vegada: el perro ladra cada
-// vez).  Before de, a placeholder, a mark or the line's end it may name
-// the noun's kind (la finestra pare: la ventana padre; la comissió pare
-// %s; el giny pare d'aquest giny).
+// vez; el nen fa un dibuix: el niño hace un dibujo).  Before de, a
+// placeholder, a mark or the line's end it may name the noun's kind (la
+// finestra pare: la ventana padre; la comissió pare %s; el giny pare
+// d'aquest giny).
 bool VerbOfTheSubjectBefore() {
   const std::string next = host::LCase(zungl.paltext(1));
   if (next.empty() || host::LineEndAfter(0) || next == "de" || next == "del" || next == "dels" ||
       next.starts_with("d'") || !std::ranges::any_of(next, host::IsLetter))
     return false;
+  // A noun that is an adjective too (el nen) is the subject as well, and so
+  // is an adjective that stands for its noun before a verb form far commoner
+  // than the noun it spells (el vell fa: el viejo hace; not the note fa).
   const zuntrad::PartFlexio noun = zuntrad::TrPartVal(zungl.paldic(-1), 0);
-  if ((noun.part & 255) != host::PART_SUBS || noun.flexio == host::FLX_NO) return false;
+  const int noun_part = noun.part & 255;
+  const bool subject = noun_part == host::PART_SUBS || noun_part == host::PART_SUBSADJ ||
+                       (noun_part == host::PART_ADJ && In(kVerbFarCommoner, zungl.paldic(0)));
+  if (!subject || noun.flexio == host::FLX_NO) return false;
   if (!zuntrad::doubtful::IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-2), 0).part)) return false;
-  const VerbReading verb = CatalanVerb(zungl.paldic(0));
+  // The word at the cursor is still Catalan: the source side's look-up.
+  const VerbReading verb = SpanishVerb(zungl.paldic(0));
   const bool plural = noun.flexio >= host::FLX_MPLU;
   // The third person of the present, which the imperative of tu spells.
   return verb.verb && (plural ? verb.code == "PRI6" : verb.code == "PRI3" || verb.code == "IMP2");

@@ -200,12 +200,33 @@ bool IsNameAfterTitle() {
   return false;
 }
 
+// The nouns that, written with their capital, open the name of a place of
+// the islands with a name of its own after them (Cala Millor, Cala Blava),
+// as the Catalan text wrote them.
+constexpr std::string_view kPlaceHeads[] = {"Cala"};
+static_assert(std::ranges::is_sorted(kPlaceHeads));
+
+// A word with its first letter alone in capitals after such a noun, or
+// after the capitalised words of the name after one: the name, written as
+// it stands though it spells a Catalan word (Cala Millor, not Cala Mejor).
+bool IsNameAfterPlaceHead() {
+  if (host::CasePattern(host::zungl.paltext(0)) != host::TL_PRIMERAMAYUS) return false;
+  long k = lspals.ipa - 1;
+  for (int names = 0; names <= kMaxNameWords; ++names, --k) {
+    if (!Exists(k)) return false;
+    if (std::ranges::binary_search(kPlaceHeads, std::string_view(lspals.colTx[static_cast<std::size_t>(k)].palori)))
+      return true;
+    if (host::CasePattern(Text(k)) != host::TL_PRIMERAMAYUS || Joined(k)) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool StaysAsWritten() {
   return IsCommandAt(0) || IsKeySetApart() || IsSpacedLetter() || IsVariableName() || IsFormatConversion() || IsExpandedVariable() ||
-         IsProgramCommand() || IsAddressScheme() || IsNameAfterTitle() || zuntrad::InDottedName() ||
-         zuntrad::NamesAFunction();
+         IsProgramCommand() || IsAddressScheme() || IsNameAfterTitle() || IsNameAfterPlaceHead() ||
+         zuntrad::InDottedName() || zuntrad::NamesAFunction();
 }
 
 }  // namespace zuntradi

@@ -727,4 +727,30 @@ TEST(CatalanSensesTest, ThirstSaltWashingCoffeeAndGratedFood) {
   });
 }
 
+// A verb far commoner than the note it spells after its subject, tant de
+// before a noun with no comparison, the weight that is no plural of a
+// letter, the name of a cove, the house of someone after a preposition, and
+// phrases of speech that Spanish says with words of its own.
+TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
+  ExpectCatalanTranslations({
+      {"El nen fa un dibuix.", U8(u8"El niño hace un dibujo.")},
+      {"Els nens fan molt de soroll.", U8(u8"Los niños hacen mucho ruido.")},
+      {"Un jove fa la compra.", "Un joven hace la compra."},
+      {"Fa tant de vent que no podem sortir.", "Hace tanto viento que no podemos salir."},
+      {"Tant d'entrada com de sortida.", "Tanto de entrada como de salida."},  // compares: de stays
+      {"Ha perdut pes.", "Ha perdido peso."},
+      {U8(u8"Ha agafat pes durant l'estiu."), "Ha ganado peso durante el verano."},
+      {"Vaig agafar pes.", U8(u8"Gané peso.")},
+      {"Vivim a Cala Millor.", "Vivimos en Cala Millor."},
+      {U8(u8"La cala és petita."), U8(u8"La cala es pequeña.")},  // no name after it
+      {"He anat a cal Joan a jugar.", "He ido a casa de Joan a jugar."},
+      {"Passarem per cal Pep.", "Pasaremos por casa de Pep."},
+      {"No cal que vinguis.", "No hace falta que vengas."},
+      {U8(u8"De debò que no ho sabies?"), U8(u8"¿De verdad que no lo sabías?")},
+      {"Tot d'una es va posar a ploure.", "De repente se puso a llover."},
+      {"Van entrar per la porta del darrere.", U8(u8"Entraron por la puerta de atrás.")},
+      {U8(u8"Vam tornar a l'hotel tot xops."), "Volvimos al hotel empapados."},
+  });
+}
+
 }  // namespace
