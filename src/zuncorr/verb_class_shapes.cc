@@ -1,5 +1,6 @@
 #include "zuncorr/verb_class_shapes.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -146,6 +147,58 @@ bool IsSe(std::string_view pal) { return pal == "se" || pal == "es"; }
 // of a verb Spanish makes pronominal (se me cae, se le olvidó).
 constexpr std::string_view kPersonsAffected = ":em:et:li:ens:us:els:";
 
+// The person digit of a reflexive of the first or second person as it
+// stands before a verb in Catalan, elided or whole.  Not es, se and s', the
+// third persons', nor nos, the Spanish pronoun carried over, which goes
+// whatever the verb's person.
+struct PronounPerson {
+  std::string_view pronoun;
+  char digit;
+};
+constexpr PronounPerson kPronounPersons[] = {
+    {"em", '1'}, {"ens", '4'}, {"et", '2'}, {"m'", '1'}, {"me", '1'},
+    {"t'", '2'}, {"te", '2'},  {"us", '5'}, {"vos", '5'},
+};
+static_assert(std::ranges::is_sorted(kPronounPersons, {}, &PronounPerson::pronoun));
+
+// A reflexive of the first or second person before a verb form of other
+// persons only (`verb`, the dictionary form of the verb or of its
+// auxiliary) is no reflexive but the dative of the person something
+// happens to, which the verb keeps: em cau el got, m'ha caigut el got, et
+// van caure les claus; em vaig caure and m'he caigut are reflexive.
+bool DativeOfAnotherPerson(std::string_view pronoun, std::string_view verb) {
+  const auto p = std::ranges::lower_bound(kPronounPersons, pronoun, {}, &PronounPerson::pronoun);
+  if (p == std::end(kPronounPersons) || p->pronoun != pronoun) return false;
+  VbLecturas readings;
+  if (!CoAnalizaVb(zungl.tbvbmodmeta, verb, readings)) return false;
+  bool finite = false;
+  for (int i = 0; i < host::VB_NTREP && !readings.pers[i].empty(); ++i) {
+    const std::string& person = readings.pers[i];
+    if (person.find(p->digit) != std::string::npos) return false;
+    finite = finite || person.find_first_of("123456") != std::string::npos;
+  }
+  return finite;
+}
+
+// se joined to the pronoun of the person something happens to, and that
+// pronoun alone before a verb (se'ns ha caigut: ens ha caigut).
+struct SeWithPerson {
+  std::string_view written, alone;
+};
+constexpr SeWithPerson kSeWithPersons[] = {{"se'ls", "els"}, {"se'm", "em"}, {"se'ns", "ens"}, {"se't", "et"}};
+static_assert(std::ranges::is_sorted(kSeWithPersons, {}, &SeWithPerson::written));
+
+// The pronoun of the person in the written word `word` when it is se
+// joined to one; "" otherwise.
+std::string_view PersonAfterSe(std::string_view word) {
+  const std::string low = host::LCase(word);
+  const auto it = std::ranges::lower_bound(kSeWithPersons, low, {}, &SeWithPerson::written);
+  return it != std::end(kSeWithPersons) && it->written == low ? it->alone : std::string_view();
+}
+
+// The elided pronoun that opens the written word `word`, in lower case.
+std::string ElidedOpening(std::string_view word) { return host::LCase(host::Left(word, 2)); }
+
 // The shapes in the order they are tried; the first that holds is taken.
 using PronomShape = std::optional<Proposal> (*)(const PronomWindow&);
 constexpr PronomShape kPronomShapes[] = {
@@ -161,6 +214,23 @@ constexpr PronomShape kPronomShapes[] = {
       if (!IsSe(host::LCase(back3)) || !InColonList(kPersonsAffected, D(-2)) || !w.verb || !w.aux) return {};
       return Proposal{Join({back3, T(-2), T(-1), T(0)}), 4, Join({Cased(D(-2), back3), T(-1), T(0)})};
     },
+    // es m'ha caigut -> m'ha caigut: the person it happens to, elided
+    // before the auxiliary, stays (se me ha caído: m'ha caigut).
+    [](const PronomWindow& w) -> std::optional<Proposal> {
+      if (!IsSe(D(-2)) || !w.verb || !w.aux) return {};
+      const std::string opening = ElidedOpening(T(-1));
+      if (opening != "m'" && opening != "t'") return {};
+      return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased(host::LCase(T(-1)), T(-2)), T(0)})};
+    },
+    // se'm cau -> em cau; se'ns ha caigut -> ens ha caigut
+    [](const PronomWindow& w) -> std::optional<Proposal> {
+      if (!w.verb) return {};
+      if (const std::string_view alone = PersonAfterSe(T(-1)); !alone.empty())
+        return Proposal{Join({T(-1), T(0)}), 2, Join({Cased(alone, T(-1)), T(0)})};
+      const std::string_view alone = PersonAfterSe(T(-2));
+      if (alone.empty() || !w.aux) return {};
+      return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased(alone, T(-2)), T(-1), T(0)})};
+    },
     // rentar-se -> rentar
     [](const PronomWindow& w) -> std::optional<Proposal> {
       if (w.tail.empty() || !InColonList(kAttachedReflexives, w.tail) || !w.verb) return {};
@@ -168,23 +238,26 @@ constexpr PronomShape kPronomShapes[] = {
     },
     // es cau -> cau
     [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (D(-1).empty() || !ReflexiveWord(D(-1)) || !w.verb) return {};
+      if (D(-1).empty() || !ReflexiveWord(D(-1)) || !w.verb || DativeOfAnotherPerson(D(-1), D(0))) return {};
       return Proposal{Join({T(-1), T(0)}), 2, Cased(D(0), T(0))};
     },
     // es va caure -> va caure
     [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (D(-2).empty() || !ReflexiveWord(D(-2)) || !w.verb || !w.aux) return {};
+      if (D(-2).empty() || !ReflexiveWord(D(-2)) || !w.verb || !w.aux || DativeOfAnotherPerson(D(-2), D(-1)))
+        return {};
       return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased(D(-1), T(-1)), T(0)})};
     },
     // s'adorm -> adorm
     [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (T(0).empty() || !InColonList(kElidedReflexives, host::LCase(host::Left(T(0), 2))) || !w.verb) return {};
+      if (T(0).empty() || !InColonList(kElidedReflexives, ElidedOpening(T(0))) || !w.verb ||
+          DativeOfAnotherPerson(ElidedOpening(T(0)), D(0)))
+        return {};
       return Proposal{T(0), 1, Cased(D(0), T(0))};
     },
     // s'ha adormit -> ha adormit
     [](const PronomWindow& w) -> std::optional<Proposal> {
-      if (T(-1).empty() || !InColonList(kElidedReflexives, host::LCase(host::Left(T(-1), 2))) || !w.verb ||
-          !w.aux)
+      if (T(-1).empty() || !InColonList(kElidedReflexives, ElidedOpening(T(-1))) || !w.verb || !w.aux ||
+          DativeOfAnotherPerson(ElidedOpening(T(-1)), D(-1)))
         return {};
       return Proposal{Join({T(-1), T(0)}), 2, Join({Cased(D(-1), T(-1)), T(0)})};
     },

@@ -124,26 +124,51 @@ bool In(std::span<const std::string_view> list, std::string_view word) {
   return std::ranges::find(list, word) != list.end();
 }
 
-// The present of haber with the person digit of each form, and that of the
-// pronouns of one person: a form of another person than the pronoun's makes
-// the pronoun the dative of how things go (me ha ido fatal: m'ha anat
-// fatal; ¿qué tal te ha ido?: què tal t'ha anat?), not the pronoun of going
-// away (me he ido: me n'he anat).
+// The forms of haber with the person digits of each, and those of the
+// pronouns of one person: a form of haber of no person of the pronoun's
+// makes the pronoun the dative of how things go (me ha ido fatal: m'ha anat
+// fatal; ¿qué tal te había ido?: què tal t'havia anat?), not the pronoun of
+// going away (me he ido: me n'he anat; ya te habías ido: ja te n'havies
+// anat).  había, habría, haya and hubiera are the first person's and the
+// third's: me había ido stays going away.
 struct PersonForm {
   std::string_view form;
-  char digit;
+  std::string_view digits;
 };
-constexpr PersonForm kHaberPresent[] = {{"ha", '3'}, {"habéis", '5'}, {"han", '6'},
-                                        {"has", '2'}, {"he", '1'},     {"hemos", '4'}};
-constexpr PersonForm kPronounPersons[] = {{"me", '1'}, {"nos", '4'}, {"os", '5'}, {"te", '2'}};
-static_assert(std::ranges::is_sorted(kHaberPresent, {}, &PersonForm::form) &&
+constexpr PersonForm kHaberForms[] = {
+    {"ha", "3"},          {"habremos", "4"},   {"habrá", "3"},     {"habrán", "6"},      {"habrás", "2"},
+    {"habré", "1"},       {"habréis", "5"},    {"habría", "13"},   {"habríais", "5"},    {"habríamos", "4"},
+    {"habrían", "6"},     {"habrías", "2"},    {"habéis", "5"},    {"había", "13"},      {"habíais", "5"},
+    {"habíamos", "4"},    {"habían", "6"},     {"habías", "2"},    {"han", "6"},         {"has", "2"},
+    {"haya", "13"},       {"hayamos", "4"},    {"hayan", "6"},     {"hayas", "2"},       {"hayáis", "5"},
+    {"he", "1"},          {"hemos", "4"},      {"hubiera", "13"},  {"hubierais", "5"},   {"hubieran", "6"},
+    {"hubieras", "2"},    {"hubiese", "13"},   {"hubieseis", "5"}, {"hubiesen", "6"},    {"hubieses", "2"},
+    {"hubiéramos", "4"},  {"hubiésemos", "4"},
+};
+constexpr PersonForm kPronounPersons[] = {{"me", "1"}, {"nos", "4"}, {"os", "5"}, {"te", "2"}};
+static_assert(std::ranges::is_sorted(kHaberForms, {}, &PersonForm::form) &&
               std::ranges::is_sorted(kPronounPersons, {}, &PersonForm::form));
 
 bool DativeBeforeHaber(std::string_view pronoun, std::string_view haber) {
   const auto p = std::ranges::lower_bound(kPronounPersons, pronoun, {}, &PersonForm::form);
-  const auto h = std::ranges::lower_bound(kHaberPresent, haber, {}, &PersonForm::form);
+  const auto h = std::ranges::lower_bound(kHaberForms, haber, {}, &PersonForm::form);
   if (p == std::end(kPronounPersons) || p->form != pronoun) return false;
-  return h != std::end(kHaberPresent) && h->form == haber && h->digit != p->digit;
+  return h != std::end(kHaberForms) && h->form == haber && h->digits.find(p->digits) == std::string_view::npos;
+}
+
+// How things go, after ir (me iba bien, te había ido fatal): the pronoun of
+// a person before ir is then the dative, whatever the person of the form (me
+// iba bien: m'anava bé, not me n'anava bé).  An intensifier may come first
+// (me iba muy mal).
+constexpr std::string_view kHowItGoes[] = {"bien", "fatal", "genial", "mal", "mejor", "peor", "regular"};
+constexpr std::string_view kIntensifiers[] = {"bastante", "muy", "tan"};
+static_assert(std::ranges::is_sorted(kHowItGoes) && std::ranges::is_sorted(kIntensifiers));
+
+// The words `at` and on after the cursor say how things go.
+bool HowItGoesAt(long at) {
+  std::string word = host::LCase(zungen::Palabra(at));
+  if (host::InList(word, kIntensifiers)) word = host::LCase(zungen::Palabra(at + 1));
+  return host::InList(word, kHowItGoes);
 }
 
 // The Spanish forms in fu- that ir shares with ser, and the person code of
@@ -225,6 +250,9 @@ bool TrReMeTeSeNosOs() {
   if (forms == std::end(kIrForms)) return NO;
   const std::string& verb = zungl.paldic(1);
   if (ido && DativeBeforeHaber(zungl.paldic(0), verb)) return NO;
+  // me iba bien: m'anava bé; not after the present (me voy bien abrigado:
+  // me'n vaig ben abrigat).
+  if (forms->pronoun != "se" && !In(forms->present, verb) && HowItGoesAt(ido ? 3 : 2)) return NO;
   if (In(forms->present, verb)) {
     // me voy a comer: the pronoun is the infinitive's, and is translated as
     // any weak pronoun (em vaig a menjar).

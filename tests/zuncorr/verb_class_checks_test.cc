@@ -150,13 +150,22 @@ TEST_F(VerbClassChecksTest, AVerbWithNoReflexiveUseLosesItsPronoun) {
       {"Es va [caure] .", Pronom, "Es va caure", "Va caure", 0, 3, "Va caure ."},
       {"[caure-se] .", Pronom, "caure-se", "caure", 0, 1, "caure ."},
       {"s'ha [caigut] .", Pronom, "s'ha caigut", "ha caigut", 0, 2, "ha caigut ."},
-      {"em [cau] .", Pronom, "em cau", "cau", 0, 2, "cau ."},
+      {"em vaig [caure] .", Pronom, "em vaig caure", "vaig caure", 0, 3, "vaig caure ."},
       {"nos [cau]", Pronom, "nos cau", "cau", 0, 2, "cau"},  // the Spanish form before the verb
       {"s'ho ha [cregut] .", Pronom, "s'ho ha cregut", "ho ha cregut", 0, 3, "ho ha cregut ."},
       {"ES VA [CAURE]", Pronom, "ES VA CAURE", "VA CAURE", 0, 3, "VA CAURE"},
       // The reflexive goes, the person it happens to stays.
       {"es et [cau] .", Pronom, "es et cau", "et cau", 0, 3, "et cau ."},
       {"Es li va [caure] .", Pronom, "Es li va caure", "Li va caure", 0, 4, "Li va caure ."},
+      {"Se m'ha [caigut] .", Pronom, "Se m'ha caigut", "M'ha caigut", 0, 3, "M'ha caigut ."},
+      {"se'm va [caure] .", Pronom, "se'm va caure", "em va caure", 0, 3, "em va caure ."},
+      {"Se'ns ha [caigut] .", Pronom, "Se'ns ha caigut", "Ens ha caigut", 0, 3, "Ens ha caigut ."},
+      {"se'm [cau] .", Pronom, "se'm cau", "em cau", 0, 2, "em cau ."},
+      // A pronoun of the first or second person before a verb of another
+      // person is that person's, not the verb's reflexive: it stays.
+      {"em [cau] .", Pronom, "", "", 0, 0, ""},
+      {"em va [caure] .", Pronom, "", "", 0, 0, ""},
+      {"m'ha [caigut] .", Pronom, "", "", 0, 0, ""},
       // No pronoun, or a pronoun that is no reflexive.
       {"[cau] .", Pronom, "", "", 0, 0, ""},
       {"ho [cau] .", Pronom, "", "", 0, 0, ""},

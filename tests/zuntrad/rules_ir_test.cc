@@ -48,6 +48,9 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 3, 'Persona': 'GER', 'Termin': 'iendo'}
 {'Model': 4, 'Persona': 'INF', 'Termin': 'haber'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'ha'}
+{'Model': 4, 'Persona': 'PII1', 'Termin': 'había'}
+{'Model': 4, 'Persona': 'PII2', 'Termin': 'habías'}
+{'Model': 4, 'Persona': 'PII3', 'Termin': 'había'}
 )";
 
 constexpr std::string_view kVbModVal = R"(
@@ -72,6 +75,9 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 3, 'Persona': 'GER', 'Termin': 'ant'}
 {'Model': 4, 'Persona': 'INF', 'Termin': 'haver'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'ha'}
+{'Model': 4, 'Persona': 'PII1', 'Termin': 'havia'}
+{'Model': 4, 'Persona': 'PII2', 'Termin': 'havies'}
+{'Model': 4, 'Persona': 'PII3', 'Termin': 'havia'}
 )";
 
 constexpr std::string_view kOriFlex = R"(
@@ -86,6 +92,8 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 14, 'Flexio': 0, 'VeuOri': 'os'}
 {'IdOri': 20, 'Flexio': 0, 'VeuOri': 'a'}
 {'IdOri': 21, 'Flexio': FLX_FSIN, 'VeuOri': 'casa'}
+{'IdOri': 22, 'Flexio': 0, 'VeuOri': 'bien'}
+{'IdOri': 23, 'Flexio': 0, 'VeuOri': 'muy'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -100,6 +108,8 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 114, 'IdOri': 14, 'Part': PART_PRFEBLE, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 120, 'IdOri': 20, 'Part': PART_PREP, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 {'IdMeta': 121, 'IdOri': 21, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 122, 'IdOri': 22, 'Part': PART_ADV, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
+{'IdMeta': 123, 'IdOri': 23, 'Part': PART_ADV, 'NivellDeLlenguatge': optstandard, 'Registre': optformal}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -114,6 +124,8 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 114, 'Flexio': 0, 'Veu': 'us'}
 {'IdMeta': 120, 'Flexio': 0, 'Veu': 'a'}
 {'IdMeta': 121, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
+{'IdMeta': 122, 'Flexio': 0, 'Veu': 'bé'}
+{'IdMeta': 123, 'Flexio': 0, 'Veu': 'molt'}
 )";
 
 class IrRulesTest : public ::testing::Test {
@@ -194,6 +206,16 @@ TEST_F(IrRulesTest, TranslatesGoingAwayWithAnarSeNThroughTheWholeRun) {
       {"se fue a comer", "se n'anà a menjar", false},
       {"se fue comiendo", "es va anar menjant"},  // a gerund straight after takes it
       {"se ha ido", "se n'ha anat"},
+      // A form of haber of no person of the pronoun's: the pronoun is the
+      // dative of how things went, in every tense of haber.
+      {"te había ido", "t'havia anat"},
+      {"te habías ido", "te n'havies anat"},
+      {"me había ido", "me n'havia anat"},  // había is the first person's too
+      // How things go after ir: the dative, whatever the person.
+      {"me iba bien", "m'anava bé"},
+      {"me iba muy bien", "m'anava molt bé"},
+      {"me había ido bien", "m'havia anat bé"},
+      {"me voy bien", "me'n vaig bé"},  // not after the present
       // Letter case of the words replaced.
       {"Me fui", "Me'n vaig anar"},
       {"ME FUI", "ME'N VAIG ANAR"},
