@@ -37,9 +37,13 @@ constexpr Grafia kGrafiasDeEleGeminada[] = {{"l-l", "l·l"}, {"ll", "l·l"}, {"l
 // The letters a writer used to Spanish spelling puts for Catalan ones: b
 // and v, which most speakers sound alike (habia, debem: havia, devem), the
 // Spanish ñ for ny (compañia: companyia), and the l·l put for one l
-// (compil·lar: compilar).  Tried only when no accent mark nor geminate l
-// makes the word known.
-constexpr Grafia kGrafiasCastellanas[] = {{"b", "v"}, {"v", "b"}, {"ñ", "ny"}, {"l·l", "l"}};
+// (compil·lar: compilar), the cu of Spanish for qu before a or o (cual,
+// cualsevol, cuan: qual, qualsevol, quan), and the r after p that speech
+// drops from prendre and its compounds (pendre, apendre, compendre:
+// prendre, aprendre, comprendre).  Tried only when no accent mark nor
+// geminate l makes the word known.
+constexpr Grafia kGrafiasCastellanas[] = {{"b", "v"},     {"v", "b"},     {"ñ", "ny"},        {"l·l", "l"},
+                                          {"cua", "qua"}, {"cuo", "quo"}, {"pendr", "prendr"}};
 
 // The same between two vowels: one s for the ss of the voiceless sound
 // (interesant, vinguesis: interessant, vinguessis), ss for the s of the
@@ -47,10 +51,10 @@ constexpr Grafia kGrafiasCastellanas[] = {{"b", "v"}, {"v", "b"}, {"ñ", "ny"}, 
 constexpr Grafia kGrafiasEntreVocales[] = {{"s", "ss"}, {"ss", "s"}, {"z", "tz"}};
 constexpr std::string_view kVocalesPlanasYMarcadas = "aàáeèéiíïoòóuúü";
 
-// Words that a writer joins into one (aprop, apartir, dacord) or takes from
+// Words that a writer joins into one (aprop, apartir, dacord), takes from
 // Spanish with a Catalan look (ademés, bussó, demés, enterat, ojalà,
-// tamany), which no change of a letter makes known, with the words they
-// stand for.
+// tamany) or writes as spoken (tamé), which no change of a letter makes
+// known, with the words they stand for.
 constexpr Grafia kPalabrasPorOtras[] = {
     {"ademes", "a més"}, {"ademés", "a més"}, {"afavor", "a favor"}, {"apartir", "a partir"},
     {"apellit", "cognom"}, {"aprop", "a prop"}, {"apropòsit", "a propòsit"}, {"averia", "avaria"},
@@ -59,7 +63,7 @@ constexpr Grafia kPalabrasPorOtras[] = {
     {"cumpleanys", "aniversari"}, {"dacord", "d'acord"}, {"demés", "altres"}, {"enterada", "assabentada"},
     {"enterades", "assabentades"}, {"enterat", "assabentat"}, {"enterats", "assabentats"},
     {"ojala", "tant de bo"}, {"ojalà", "tant de bo"}, {"pertant", "per tant"}, {"tamany", "mida"},
-    {"todavia", "encara"}, {"tonteria", "ximpleria"},
+    {"tamé", "també"}, {"todavia", "encara"}, {"tonteria", "ximpleria"},
 };
 static_assert(std::ranges::is_sorted(kPalabrasPorOtras, {}, &Grafia::escrita));
 

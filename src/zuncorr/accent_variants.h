@@ -5,7 +5,8 @@
 // paral·lel, col·lecció), or both (pelicula -> pel·lícula), or, when none
 // of these makes it known, with a letter of Spanish spelling (habia ->
 // havia, compañia -> companyia, interesant -> interessant, organizació ->
-// organització, compil·lar -> compilar) or a stem spelt as its infinitive
+// organització, compil·lar -> compilar, cualsevol -> qualsevol) or as
+// speech drops a letter (pendre -> prendre), or a stem spelt as its infinitive
 // before an e or an i (menjés -> mengés, començi -> comenci, averigués ->
 // averigüés); and the words a writer joins into one or takes from Spanish
 // that stand for others (aprop -> a prop, bussó -> bústia); of a verb with
@@ -22,7 +23,8 @@ namespace zuncorr {
 // becomes when one of its vowels takes, changes or loses its accent mark or
 // diaeresis, the first letters first, then when one of its l-l, ll or l
 // becomes l·l, then when both change; when none of these is known, those it
-// becomes when one b is v, one v is b, its ñ is ny, l·l is l, between two
+// becomes when one b is v, one v is b, its ñ is ny, l·l is l, cu before a
+// or o is qu, pendr is prendr, between two
 // vowels one s is ss, ss is s or z is tz, or a letter of the stem takes the
 // spelling of the vowel after it (j: g, ç: c, c: qu, g: gu, gu: gü, qu: qü
 // before e or i; c: ç, g: j before a, o or u); in lower case.  A word of a

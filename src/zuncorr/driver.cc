@@ -98,14 +98,7 @@ bool AntesDeNombre() {
 }
 bool Reportable() {
   const std::string_view pal = SinParticulaElidida();
-  const bool cifra = std::ranges::any_of(pal, [](char c) {
-    return (c >= '0' && c <= '9') || kSignosDeCodigo.find(c) != std::string_view::npos;
-  });
-  if (cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo() ||
-      NombreDeMensaje(lspals.ipa) || NombreDePrograma(pal) || PrestamoTecnico(pal) ||
-      EnCitaDePrograma(lspals.ipa) || PrimeraColumna(lspals.ipa) || OrdenTrasPrograma(lspals.ipa) ||
-      EnListaDeCodigo(lspals.ipa) || EnListaDeNombres(lspals.ipa) || CompuestoDeCodigo(pal))
-    return pal.size() > 1 && zungl.optnpdes;
+  if (ComoNombreOCodigo()) return pal.size() > 1 && zungl.optnpdes;
   if (MayusculaDeInicio() && !AntesDeNombre())
     return zungen::PalDescoDetectar(host::LCase(pal));
   return zungen::PalDescoDetectar(pal);
@@ -162,6 +155,17 @@ bool CaminoPrincipal(CheckState& w) {
 }
 
 }  // namespace
+
+bool ComoNombreOCodigo() {
+  const std::string_view pal = SinParticulaElidida();
+  const bool cifra = std::ranges::any_of(pal, [](char c) {
+    return (c >= '0' && c <= '9') || kSignosDeCodigo.find(c) != std::string_view::npos;
+  });
+  return cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo() ||
+         NombreDeMensaje(lspals.ipa) || NombreDePrograma(pal) || PrestamoTecnico(pal) ||
+         EnCitaDePrograma(lspals.ipa) || PrimeraColumna(lspals.ipa) || OrdenTrasPrograma(lspals.ipa) ||
+         EnListaDeCodigo(lspals.ipa) || EnListaDeNombres(lspals.ipa) || CompuestoDeCodigo(pal);
+}
 
 void Corr() {
   zungl.ctvmodocorrtrad = host::CTV_ESCORR;

@@ -84,6 +84,14 @@ void Corr();
 // cursor on the last word).
 bool Corr1();
 
+// Whether the current word goes with the names and the pieces of code, not
+// with the words of the prose, when nothing recognises it: a figure, a word
+// with capitals inside it, a term set apart, a piece of code or of a
+// notation, a program's name or message name, a technical loan, a word of
+// a list of names or of code, a compound of hyphens two of whose parts are
+// no words (driver.cc tells each).
+bool ComoNombreOCodigo();
+
 // Empties the user's temporary dictionary: the keyed table
 // bd_p_temporal_VeuTemporal that recognition reads (rtemporal then stands on
 // no row) and, when the host has connected its SQL user database, the table

@@ -139,6 +139,24 @@ bool FormaDeVerbo(std::string_view pal) {
   return false;
 }
 
+// The weak pronouns that stand before a verb and before no other word: em,
+// et, ens and us apart, m', t' and s' elided onto it.  Es apart is left
+// out: before a word that is no verb it is mostly és written without its
+// accent (la casa es entera), which the syntax rules report.  In Balearic
+// s' is the article as well (s'entera, the whole one).
+constexpr std::string_view kReflexivosApart[] = {"em", "ens", "et", "us"};
+static_assert(std::ranges::is_sorted(kReflexivosApart));
+constexpr std::string_view kReflexivosElididos[] = {"m", "s", "t"};
+static_assert(std::ranges::is_sorted(kReflexivosElididos));
+
+bool ReflexivoDelante() {
+  const std::string& pre = zungl.infcomplact.pre;
+  const std::string pronombre = host::LCase(pre.empty() ? zungl.paltext(-1) : pre);
+  if (zungl.modalitat == "b" && pronombre == "s") return false;
+  return pre.empty() ? std::ranges::binary_search(kReflexivosApart, pronombre)
+                     : std::ranges::binary_search(kReflexivosElididos, pronombre);
+}
+
 // The accented vowels a plain vowel stands for in a word written without
 // its accent.
 struct Acentos {
@@ -369,13 +387,32 @@ std::optional<EntradaDeOrigen> LecturaPronombreOAdverbio(const std::string& pal)
   return grado ? adverbio : pronombre;
 }
 
+// The Spanish vale of assent, alone between punctuation marks or line ends
+// (Vale, ho farem; D'acord, vale.), which Catalan says d'acord; within a
+// clause it is the verb (no vale res: no val res).
+bool AcuerdoSolo(std::string_view pal) {
+  return pal == "vale" && (SignoOFin(-1) || host::LineEndAfter(-1)) && (SignoOFin(1) || host::LineEndAfter(0));
+}
+
 PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
   zungl.funcorract = host::CORR_PAL_NO_RECONOCIDA;
   PalRec out{host::PALREC_NO, std::string(ivb), std::string(pvb), tvb};
   const std::string pal = zungl.paldic(0);
 
-  // The target dictionary.
-  if (BuscaPalVal(pal)) return PalabraDestino(pal, pal, std::move(out));
+  // The target dictionary.  A word of it that is no verb, after a weak
+  // pronoun, is the form of a Spanish verb that it reads as (s'entera,
+  // t'enteres: the adjective enter, the Spanish enterar), which verb
+  // recognition reports.
+  if (BuscaPalVal(pal)) {
+    if (ReflexivoDelante() && !FormaDeVerbo(pal)) {
+      const PalRec vb = CoVbReconocido(ivb, pvb, tvb);
+      zungl.papalerr.clear();  // verb recognition, called again, keeps it anew
+      zungl.funcorract = host::CORR_PAL_NO_RECONOCIDA;
+      if (vb.palrec == host::PALREC_SI_CASTERR) return out;
+      BuscaPalVal(pal);
+    }
+    return PalabraDestino(pal, pal, std::move(out));
+  }
   // The dictionary keeps a proper noun or an acronym with its capitals
   // (Java, PC), which the look-up in lower case misses: a word written with
   // capitals is also looked up so.
@@ -434,6 +471,12 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     }
     if (VerSiEnDicVorn()) return out;
     EntradaDeOrigen entrada{id_ori, static_cast<int>(zungen::Int(origen, "Flexio"))};
+    if (mensaje == "Castellanisme" && AcuerdoSolo(pal)) {
+      MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
+      zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "d'acord", "", 0, 0);
+      out.palrec = host::PALREC_SI_CASTERR;
+      return out;
+    }
     if (mensaje == "Castellanisme") {
       if (const std::optional<EntradaDeOrigen> lectura = LecturaQuePregunta(origen, pal))
         entrada = *lectura;

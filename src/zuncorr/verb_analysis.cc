@@ -4,11 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "host/document.h"
 #include "host/shared_seeks.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/accent_variants.h"
 #include "zuncorr/code_words.h"
+#include "zuncorr/driver.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/warnings.h"
@@ -263,6 +267,110 @@ std::pair<std::string, std::string> CoAnalizaVbElem(std::string_view s) {
   return {std::string(s.substr(0, at)), std::string(s.substr(at + 1))};
 }
 
+namespace {
+
+// A reading of `pal` as a Catalan ending after the stem of a Spanish verb
+// that Catalan lacks (olvid-at, enter-es: olvidar, enterar, which Catalan
+// says oblidar, assabentar): the stem with the ending's model's infinitive
+// ending is a Spanish infinitive of a verb lemma and no Catalan word (solar
+// and pujar are Catalan words: their forms are Catalan ones, or slips of
+// their spelling).  The persons of the present first, the shorter endings
+// first.  Fills the infinitive, the person and the verb type of `out` and
+// leaves `lema` on the verb's lemma.
+bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& lema, PalRec& out) {
+  host::VerbModelRows& filas =
+      VerbModels(kCatalanModels, zungl.bd_d_vbmodval_Termin, zungl.bd_d_vbmodval_ModelPersona);
+  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
+  std::string clave;
+  for (const bool presente : {true, false}) {
+    for (std::size_t corte = pal.size(); corte-- > (pal.size() > longest ? pal.size() - longest : 0);) {
+      if (corte < 3) break;  // a stem of two letters is no verb's
+      clave.clear();
+      zungen::AppendClave(clave, {host::Value(pal.substr(corte))}, &kTermin);
+      const auto* rows = EndingRows(filas, clave);
+      if (rows == nullptr) continue;
+      for (const host::VerbModelRows::Ending& e : *rows) {
+        if ((e.person.find("PRI") != std::string::npos) != presente || !ContextoAdmite(e.person)) continue;
+        const std::optional<std::string>& ti = InfinitiveEnding(filas, e.model);
+        if (!ti || ti->empty()) continue;
+        const std::string inf = pal.substr(0, corte) + *ti;
+        if (SinForma(zungl.bd_oriflex_VeuOri, inf) || BuscaPalVal(inf) || !SeekPalabra(formas, inf, "VeuOri"))
+          continue;
+        for (; !formas.eof && host::EqualIgnoringCase(formas("VeuOri").TextOr(), inf); formas.MoveNext()) {
+          lema.Seek({formas("IdOri")});
+          if (lema.noesta || !zungen::IsVerb(lema)) continue;
+          out.ivb = inf;
+          out.pvb = e.person;
+          out.tvb = zungen::Int(lema, "TipoVb");
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// Reports the current word as the Spanish verb of `lema` (in out.ivb,
+// out.pvb the person) written for the Catalan verb of its lemma in the same
+// person, with the word's weak pronoun in the shape it takes next to that
+// verb; the kept warning's answer, or `out` unreported when the tables
+// give no such form.  With `deletreo`, a Catalan form that the speller
+// offers for the word (interesant, necesites: interessant, necessites; the
+// list's enterat: assabentat) leaves the word to it: a slip of spelling,
+// not a word to translate.
+PalRec AvisoDeVerboCastellano(RSet& lema, PalRec out, std::int64_t tvb, bool deletreo) {
+  // The Catalan verb of the lemma in the same person.
+  const host::Value id_meta = lema("IdMeta");
+  zungen::KeptRSet kept_flex("CoVbReconocido flex", zungl.bd_metaflex_IdMetaFlex);
+  zungen::RSet& flex = *kept_flex;
+  flex.Seek({id_meta, 0});
+  if (flex.eof || flex("IdMeta") != id_meta) return out;
+  std::string propuesta = host::Trim(zungen::Text(flex, "Veu"));
+  // A Spanish verb that Catalan spells alike but renders by another (pujar,
+  // to bid: licitar; the Catalan pujar goes up) tells a slip in the spelling
+  // of the Catalan verb (pujen for pugen), which the speller proposes, not a
+  // Castilianism to translate (licitin).
+  if (propuesta != out.ivb && BuscaPalVal(out.ivb)) return {host::PALREC_NO, "", "", tvb};
+  zungen::KeptRSet kept_modelos("CoVbReconocido modelos", zungl.bd_vbmodmeta_ModelPersona);
+  zungen::RSet& modelos = *kept_modelos;
+  modelos.Index(kModelPersona);
+  const host::Value model_vb = lema("ModelVb");
+  modelos.Seek({model_vb, host::VB_INF});
+  if (modelos.noesta) return out;
+  const std::size_t corta = host::Trim(zungen::Text(modelos, "Termin")).size();
+  propuesta = propuesta.size() > corta ? propuesta.substr(0, propuesta.size() - corta) : "";
+  modelos.Seek({model_vb, out.pvb});
+  if (modelos.noesta) return out;
+  propuesta += host::Trim(zungen::Text(modelos, "Termin"));
+  if (deletreo) {
+    const std::vector<std::string> variantes = VariantesDeAcento(zungl.paldic(0));
+    if (std::ranges::find(variantes, propuesta) != variantes.end()) return {host::PALREC_NO, "", "", tvb};
+  }
+
+  // The word's weak pronoun goes with the proposal, before or after it as
+  // it stood in the word, in the form it takes next to the Catalan verb
+  // (m'cantaba: em cantava).
+  const zunfr::infopal& w = zungl.infcomplact;
+  std::string antes, despues;
+  if (Presente(w.pre))
+    antes = PonPronCorr(w.pre + "'", "a", propuesta);
+  else if (Presente(w.pal2))
+    despues = PonPronCorr("-" + w.pal2, "p", propuesta);
+  else if (Presente(w.post))
+    despues = PonPronCorr("'" + w.post, "p", propuesta);
+  if (!antes.empty())
+    propuesta = antes + (antes.find('\'') != std::string::npos ? "" : " ") + propuesta;
+  else if (!despues.empty())
+    propuesta += (despues.find_first_of("'-") != std::string::npos ? "" : " ") + despues;
+
+  MarkFinding("CoVbReconocido", host::CORR_VB);
+  zungen::PostAviso(host::NO, zungl.paltext(0), "Castellanisme", propuesta, "", 0, 0);
+  out.palrec = host::PALREC_SI_CASTERR;
+  return out;
+}
+
+}  // namespace
+
 PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
   zungl.funcorract = host::CORR_VB;
   PalRec out{host::PALREC_NO, "", "", tvb};
@@ -287,15 +395,30 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
     }
   }
 
-  // A Spanish conjugation of a verb of the source dictionary; a word that
-  // reads as a name is none (the acronym ID, not id of ir), nor a technical
-  // loan (el rebase, not rebasar), nor a reading that the word before rules
-  // out.
-  if (SeLeeComoNombre() || PrestamoTecnico(pal) || !CoAnalizaVb("vbmodcas", pal, l)) return out;
+  // A Spanish verb that Catalan lacks, conjugated as a Catalan verb (t'enteres,
+  // olvidat: enterar, olvidar): the writer's person is the Catalan one, so
+  // this reading goes before the Spanish conjugation (enteres is also a
+  // Spanish subjunctive).  A word that reads as a name is none (the acronym
+  // ID, not id of ir), nor a technical loan (el rebase, not rebasar), nor a
+  // reading that the word before rules out.
+  // The Catalan endings are read only on a word of the prose, in small
+  // letters or with the capital of a line's start: a name, an English word
+  // in capitals or a word of code reads as a Spanish stem too often (Dmitry
+  // V. Levin, HERE, «menu:minimize»).
+  if (SeLeeComoNombre() || PrestamoTecnico(pal)) return out;
   zungen::KeptRSet kept_formas("CoVbReconocido formas", zungl.bd_oriflex_VeuOri);
   zungen::RSet& formas = *kept_formas;
   zungen::KeptRSet kept_lema("CoVbReconocido lema", zungl.bd_metabas_IdOri);
   zungen::RSet& lema = *kept_lema;
+  const int mayus = VerMayuscula(SinParticulaElidida());
+  const bool inicio = host::lspals.ipa == 0 || host::LineEndAfter(-1);
+  const bool prosa = (mayus == host::TL_TODOMINUS || (mayus == host::TL_PRIMERAMAYUS && inicio)) &&
+                     !ComoNombreOCodigo();
+  if (prosa && LecturaConTerminacionCatalana(pal, formas, lema, out))
+    return AvisoDeVerboCastellano(lema, out, tvb, true);
+
+  // A Spanish conjugation of a verb of the source dictionary.
+  if (!CoAnalizaVb("vbmodcas", pal, l)) return out;
   bool tomada = false;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
     const std::string inf = l.raiz[i] + l.terminf[i];
@@ -310,51 +433,7 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
     break;
   }
   if (!tomada || !zungen::IsVerb(lema)) return out;
-
-  // The Catalan verb of the lemma in the same person.
-  const host::Value id_meta = lema("IdMeta");
-  zungen::KeptRSet kept_flex("CoVbReconocido flex", zungl.bd_metaflex_IdMetaFlex);
-  zungen::RSet& flex = *kept_flex;
-  flex.Seek({id_meta, 0});
-  if (flex.eof || flex("IdMeta") != id_meta) return out;
-  std::string propuesta = host::Trim(zungen::Text(flex, "Veu"));
-  // A Spanish verb that Catalan spells alike but renders by another (pujar,
-  // to bid: licitar; the Catalan pujar goes up) tells a slip in the spelling
-  // of the Catalan verb (pujen for pugen), which the speller proposes, not a
-  // Castilianism to translate (licitin).
-  if (propuesta != out.ivb && BuscaPalVal(out.ivb)) return {host::PALREC_NO, "", "", tvb};
-  zungen::KeptRSet kept_modelos("CoVbReconocido modelos", zungl.bd_vbmodmeta_ModelPersona);
-  zungen::RSet& modelos = *kept_modelos;
-  modelos.Index(kModelPersona);
-  const host::Value model_vb = lema("ModelVb");
-  modelos.Seek({model_vb, host::VB_INF});
-  if (modelos.noesta) return out;
-  const std::size_t corta = host::Trim(zungen::Text(modelos, "Termin")).size();
-  propuesta = propuesta.size() > corta ? propuesta.substr(0, propuesta.size() - corta) : "";
-  modelos.Seek({model_vb, out.pvb});
-  if (modelos.noesta) return out;
-  propuesta += host::Trim(zungen::Text(modelos, "Termin"));
-
-  // The word's weak pronoun goes with the proposal, before or after it as
-  // it stood in the word, in the form it takes next to the Catalan verb
-  // (m'cantaba: em cantava).
-  const zunfr::infopal& w = zungl.infcomplact;
-  std::string antes, despues;
-  if (Presente(w.pre))
-    antes = PonPronCorr(w.pre + "'", "a", propuesta);
-  else if (Presente(w.pal2))
-    despues = PonPronCorr("-" + w.pal2, "p", propuesta);
-  else if (Presente(w.post))
-    despues = PonPronCorr("'" + w.post, "p", propuesta);
-  if (!antes.empty())
-    propuesta = antes + (antes.find('\'') != std::string::npos ? "" : " ") + propuesta;
-  else if (!despues.empty())
-    propuesta += (despues.find_first_of("'-") != std::string::npos ? "" : " ") + despues;
-
-  MarkFinding("CoVbReconocido", host::CORR_VB);
-  zungen::PostAviso(host::NO, zungl.paltext(0), "Castellanisme", propuesta, "", 0, 0);
-  out.palrec = host::PALREC_SI_CASTERR;
-  return out;
+  return AvisoDeVerboCastellano(lema, out, tvb, false);
 }
 
 bool CoEsVbModal(std::string_view pal) {

@@ -324,6 +324,54 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       {U8(u8"Ademés, és tard.\n"), U8(u8"-:1:1: Paraula no reconeguda [Ademés] -> A més\n")},
       {U8(u8"La carta és a la bussó.\n"), U8(u8"-:1:18: Paraula no reconeguda [bussó] -> bústia\n")},
       {U8(u8"Quin tamany té?\n"), "-:1:6: Paraula no reconeguda [tamany] -> mida\n"},
+      {U8(u8"Tamé vindrà.\n"), U8(u8"-:1:1: Paraula no reconeguda [Tamé] -> També\n")},
+      // the cu of Spanish for qu before a or o
+      {"Pots venir cualsevol dia.\n", "-:1:12: Paraula no reconeguda [cualsevol] -> qualsevol\n"},
+      {"Cuantes vegades?\n", "-:1:1: Paraula no reconeguda [Cuantes] -> Quantes\n"},
+      // the r that speech drops from prendre and its compounds
+      {U8(u8"Vull pendre un cafè.\n"), "-:1:6: Paraula no reconeguda [pendre] -> prendre\n"},
+      {U8(u8"Vull apendre català.\n"), "-:1:6: Paraula no reconeguda [apendre] -> aprendre\n"},
+      {U8(u8"No ho compendrà.\n"), U8(u8"-:1:7: Paraula no reconeguda [compendrà] -> comprendrà\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsIsTheCatalanVerbInTheWritersPerson) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // a participle, a present, with its pronoun elided or apart
+      {"M'he olvidat les claus.\n", "-:1:6: Castellanisme [olvidat] -> oblidat\n"},
+      {"Ens hem olvidat de tu.\n", "-:1:9: Castellanisme [olvidat] -> oblidat\n"},
+      {"No t'olvidis de mi.\n", "-:1:4: Castellanisme [t'olvidis] -> t'oblidis\n"},
+      {"Ens enterem de tot.\n", "-:1:5: Castellanisme [enterem] -> assabentem\n"},
+      // the present of the writer's person, not the Spanish subjunctive
+      {"Quan t'olvides de mi.\n", "-:1:6: Castellanisme [t'olvides] -> t'oblides\n"},
+      // a Catalan verb that the speller tells from its spelling is a slip
+      // of spelling (necessitar, not the Spanish subjunctive necessitis)
+      {"Si necesites ajuda, avisa'm.\n", "-:1:4: Paraula no reconeguda [necesites] -> necessites\n"},
+      // a form that is a Catalan adjective (enter, entera) after a weak
+      // pronoun, before which it stands for no adjective
+      {"Sempre s'entera tard.\n", "-:1:8: Castellanisme [s'entera] -> s'assabenta\n"},
+      {"Tu t'enteres de tot.\n", "-:1:4: Castellanisme [t'enteres] -> t'assabentes\n"},
+      // the adjective where it is one; es apart is mostly the verb és
+      {U8(u8"Vaig llegir la novel·la entera.\n"), ""},
+      {"Em pots enviar la llista entera?\n", ""},
+      {"La casa es entera.\n", U8(u8"-:1:9: Error de sintaxi [es] -> és\n")},
+      // a Spanish verb that Catalan spells alike keeps its Catalan forms
+      {"Els preus pugen.\n", ""},
+      // a name or an English word in capitals is no verb form
+      {"Dmitry V. Levin\n", "-:1:11: Paraula no reconeguda [Levin]\n"},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, ValeAloneIsDacordAndValeInAClauseIsVal) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Vale, ho farem.\n", "-:1:1: Castellanisme [Vale] -> D'acord\n"},
+      {"No val la pena, vale?\n", "-:1:17: Castellanisme [vale] -> d'acord\n"},
+      {"Vale\n", "-:1:1: Castellanisme [Vale] -> D'acord\n"},
+      {U8(u8"Això no vale res.\n"), U8(u8"-:1:9: Castellanisme [vale] -> val\n")},
   };
   ExpectFindings(kCases);
 }
