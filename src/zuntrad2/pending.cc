@@ -28,6 +28,8 @@ bool PendingWords::Take(std::string_view word) {
   return true;
 }
 
+bool PendingWords::Holds(std::string_view word) const { return held_at_.contains(host::LCase(word)); }
+
 void PendingWords::clear() {
   words_.clear();
   taken_.clear();

@@ -26,6 +26,8 @@ class PendingWords {
   // was one.  In constant time: in a long paragraph the list keeps the words
   // no later word took out.
   bool Take(std::string_view word);
+  // An entry equal to `word` in lower case is there: Take would take one.
+  bool Holds(std::string_view word) const;
   bool HoldsWord() const { return !held_at_.empty(); }
   void clear();
 

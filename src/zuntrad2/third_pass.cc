@@ -97,10 +97,14 @@ void LateRules() {
 constexpr std::string_view kSentenceEnds[] = {".", "...", "?", "!", "\x85"};
 
 // A sentence ends between the cursor and the word `n` places behind it
-// (n < 0), that word included.
+// (n < 0, the word within the list or past its end), that word included.
 bool SentenceEndBehind(long n) {
-  for (long k = -1; k >= n; --k)
-    if (std::ranges::find(kSentenceEnds, zungen::Palabra(k)) != std::end(kSentenceEnds)) return true;
+  for (long k = -1; k >= n; --k) {
+    const long at = lspals.ipa + k;
+    if (at >= WordCount()) continue;
+    const std::string& text = lspals.colTx[static_cast<std::size_t>(at)].paltext;
+    if (std::ranges::find(kSentenceEnds, text) != std::end(kSentenceEnds)) return true;
+  }
   return false;
 }
 
@@ -139,6 +143,17 @@ bool Trad3(long n) {
   // text is its own, and waits for it rather than going to a word behind
   // it spelled alike (hi ha aigua i ha vi).
   const bool on_word = lspals.ipa >= 0 && lspals.ipa < WordCount();
+  const long examined = lspals.ipa + n;
+  if (examined < 0 || examined >= WordCount()) return false;
+  // A word the queue does not hold passes no gate, and whatever else its
+  // visit reads leaves nothing behind once the window is loaded again at
+  // the cursor: only that load is done.  (Off a word, the cursor's window
+  // keeps what the visit loaded, so the visit is made.)
+  if (on_word && !tr3ListaPals.Holds(lspals.colTx[static_cast<std::size_t>(examined)].paldic)) {
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    return true;
+  }
   const std::string at_cursor = on_word ? lspals.colTx[static_cast<std::size_t>(lspals.ipa)].paldic : std::string();
   if (!zungen::DamePalabra(n)) return false;
   const CursorKeeper keeper(from_end);

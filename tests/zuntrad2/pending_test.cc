@@ -47,6 +47,7 @@ TEST(PendingListTest, TakingOutRemovesTheFirstWholeEntry) {
     tr3ListaPals.clear();
     for (const std::string& w : c.queued) Tr3ALista(w);
     host::zungl.paldic(0) = c.word;
+    EXPECT_EQ(c.found, tr3ListaPals.Holds(c.word));  // asked before, it takes nothing
     EXPECT_EQ(c.found, Tr3VerLista());
     EXPECT_EQ(c.want, tr3ListaPals);
   }

@@ -73,6 +73,35 @@ TEST_F(Trad3Test, AQueuedWordGetsTheLateRulesAndTheCursorComesBack) {
   }
 }
 
+TEST_F(Trad3Test, AWordNotQueuedLeavesTheWindowLoadedAtTheCursor) {
+  const struct {
+    std::string_view text, queued;
+    long n;
+    std::string_view window[5];  // the texts from two words before the cursor to two after
+  } kCases[] = {
+      {"el [casa] antic .", "homes", -1, {"", "el", "casa", "antic", "."}},
+      {"el [casa] antic .", "Antic", -1, {"", "el", "casa", "antic", "."}},  // queued, but not behind
+      {"un el casa [antic] .", "homes", -3, {"el", "casa", "antic", ".", ""}},  // back on the first word
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << c.text << " " << c.queued << " " << c.n);
+    Load(c.text);
+    Queue(c.queued);
+    // A window left over from another word: the visit loads it again.
+    for (long k = -2; k <= 2; ++k) zungl.paltext(k) = zungl.paldic(k) = "x";
+    zungl.infcomplact.pal1 = "x";
+    const std::string left = tr3ListaPals.Text();
+    EXPECT_TRUE(Trad3(c.n));
+    EXPECT_EQ(c.text, Shown());
+    EXPECT_EQ(left, tr3ListaPals);
+    for (long k = -2; k <= 2; ++k) {
+      EXPECT_EQ(c.window[k + 2], zungl.paltext(k)) << k;
+      EXPECT_EQ(c.window[k + 2], zungl.paldic(k)) << k;
+    }
+    EXPECT_EQ(host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa)].pal1, zungl.infcomplact.pal1);
+  }
+}
+
 TEST_F(Trad3Test, AQueuedLiIsPutToTheUser) {
   Load("li ajuda [.]");
   Queue("li");
