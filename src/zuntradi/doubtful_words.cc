@@ -241,11 +241,14 @@ bool TriRePalDu() {
   // verb form after an article it does not agree with, which is its object
   // pronoun (si la veus: si la ves, not the voces), and a past subjunctive
   // after que or si (que no ho fes: que no lo hiciera, not the noun fes),
-  // and an indicative right after si (si veus: si ves).
+  // and an indicative right after si (si veus: si ves), and a command of tu
+  // before its object among other such commands (Fregeix-les. Posa l'oli:
+  // Pon el aceite, not the noun posa).
   if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
        !NounBeforeItsAdjective()) ||
       (SubjunctiveAfterQue() && !ArticleBefore() && ReadsAsPresentSubjunctive(key)) || ParticipleAfterCopula() ||
-      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi()) {
+      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi() ||
+      CommandOfTuBeforeItsObject(key)) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

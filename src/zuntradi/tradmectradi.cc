@@ -212,7 +212,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // after si (si veus: si ves).
     const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() ||
                       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() ||
-                      IndicativeAfterSi();
+                      IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal);
     const SourceForm stage = Found(forms) && !verb && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
                                                                                      : SourceForm::kNoTranslation;
     if (stage == SourceForm::kKeptName) {

@@ -118,6 +118,18 @@ bool AlsoSimplePast(const zuncorr::VbLecturas& vb, int i, int n) {
   });
 }
 
+// A reading of the imperfect subjunctive whose form another verb reads as
+// its present subjunctive of the same person: travessis is travessar's
+// present before it is the rare travar's past (que travessis el carrer: que
+// atravieses la calle, not trabaras).
+bool AnotherVerbsPresentSubjunctive(const zuncorr::VbLecturas& vb, int i, int n) {
+  if (!vb.pers[i].starts_with(kImperfectSubjunctive)) return false;
+  return std::ranges::any_of(std::views::iota(0, n), [&](int j) {
+    return vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == Person(vb.pers[i]) &&
+           Infinitive(vb, j) != Infinitive(vb, i);
+  });
+}
+
 // The Catalan words that ask for a subjunctive after them in their clause:
 // que, si of a condition, and tant de bo (si arribàrem a temps: si
 // llegáramos; volia que vingueren: que vinieran).
@@ -283,7 +295,8 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
                              (command && AlsoImperative(vb, i, n) ? 1 : 0) +
                              ((subjunctive || asked) && AlsoSubjunctivePresent(vb, i, n, asked) ? 1 : 0) +
                              (singular_command && ImperativeOfTheVerbBesides(vb, i, n) ? 1 : 0) +
-                             (past_not_subjunctive && AlsoSimplePast(vb, i, n) ? 8 : 0);
+                             (past_not_subjunctive && AlsoSimplePast(vb, i, n) ? 8 : 0) +
+                             (AnotherVerbsPresentSubjunctive(vb, i, n) ? 1 : 0);
   }
   std::array<int, host::VB_NTREP> order{};
   for (int i = 0; i < n; ++i) order[i] = i;
@@ -651,9 +664,16 @@ constexpr std::string_view kSubjunctiveVerbs[] = {
 // The adverbs of degree between such a verb and its que (li agrada molt
 // que vinguis: le gusta mucho que vengas).
 constexpr auto& kDegreeBeforeQue = zuntrad::kSpanishMuch;
+// The Spanish verbs that, with bien or mal, judge what their "que" says and
+// ask for the subjunctive (et va bé que quedem: te va bien que quedemos; em
+// sembla bé que vinguis: me parece bien que vengas; està bé que ho
+// digueu: está bien que lo digáis).
+constexpr std::string_view kJudgingVerbs[] = {"estar", "ir", "parecer", "sentar", "venir"};
+constexpr std::string_view kJudgingAdverbs[] = {"bien", "mal"};
 static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(kSubjunctiveQueDe) &&
               std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs) &&
-              std::ranges::is_sorted(kSubjunctiveVerbs));
+              std::ranges::is_sorted(kSubjunctiveVerbs) && std::ranges::is_sorted(kJudgingVerbs) &&
+              std::ranges::is_sorted(kJudgingAdverbs));
 
 // The Catalan words after which a verb still belongs to the clause of time
 // that "quan" opens: joined to its verb (quan escriviu i premeu) or in a
@@ -707,6 +727,11 @@ bool QueAsksSubjunctive(long que) {
   if (const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(verb_at)));
       Finite(verb) && std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
     return true;
+  if (Lower(que - 1, kJudgingAdverbs)) {
+    const VerbReading judging = SpanishVerb(host::LCase(zungen::Palabra(que - 2)));
+    if (Finite(judging) && std::ranges::binary_search(kJudgingVerbs, std::string_view(judging.infinitive)))
+      return true;
+  }
   // The adjective before es: lo más probable es que las olvidéis.
   return host::LCase(zungen::Palabra(que - 1)) == "es" && Lower(que - 2, kSubjunctiveBeforeEs);
 }
@@ -788,13 +813,12 @@ bool CommandsTu() {
 
 namespace {
 
-// The Catalan source of the Spanish word `k` places from the cursor is an
-// imperative of tu: a form that reads as nothing else (vine, digues), or
-// one that reads so with weak pronouns written after it (escolta'm,
-// porta-ho), which no other finite form takes.  Pronouns elided before it
-// (m'escolta) leave it a form of many readings.
-bool SingularImperativeSource(long k) {
-  std::string source = host::LCase(zungen::PalabraOri(k));
+// The Catalan word `source`, in small letters, is an imperative of tu: a
+// form that reads as nothing else (vine, digues), or one that reads so with
+// weak pronouns written after it (escolta'm, porta-ho), which no other
+// finite form takes.  Pronouns elided before it (m'escolta) leave it a form
+// of many readings.
+bool SingularImperative(std::string source) {
   if (const std::size_t elided = source.find('\''); elided != std::string::npos && elided <= 1)
     source.erase(0, elided + 1);
   const std::size_t attached = source.find_first_of("-'");
@@ -810,6 +834,14 @@ bool SingularImperativeSource(long k) {
   return imperative && (pronouns_after || !other);
 }
 
+// The Catalan source of the Spanish word `k` places from the cursor is such
+// an imperative.
+bool SingularImperativeSource(long k) { return SingularImperative(host::LCase(zungen::PalabraOri(k))); }
+
+// How far, in words, the sentences around a verb are searched for a command
+// of tu.
+constexpr long kCommandsAroundReach = 40;
+
 }  // namespace
 
 bool JoinedToCommandOfTu() {
@@ -821,6 +853,30 @@ bool JoinedToCommandOfTu() {
     if (SingularImperativeSource(-n)) return !QuestionAhead();
   }
   return false;
+}
+
+bool AmongCommandsOfTu() {
+  if (!OpensClause() || zungen::Palabra(-1) == "," || QuestionAhead()) return false;
+  // The line before is another paragraph, or another program message.
+  for (long n = 1; n <= kCommandsAroundReach; ++n) {
+    if (zungen::Palabra(-n).empty() || host::LineEndAfter(-n)) break;
+    if (SingularImperativeSource(-n)) return true;
+  }
+  for (long n = 1; n <= kCommandsAroundReach; ++n) {
+    const std::string w = zungen::Palabra(n);
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) break;
+    if (SingularImperative(host::LCase(w))) return true;
+  }
+  return false;
+}
+
+bool CommandOfTuBeforeItsObject(std::string_view pal) {
+  // The elided article stands against its noun (l'oli).
+  const bool determiner = IsDeterminer(CatalanWord(1).part) || host::LCase(zungen::Palabra(1)).starts_with("l'");
+  if (!determiner || !AmongCommandsOfTu()) return false;
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative) && Person(p) == '2'; });
 }
 
 bool Forbids() {

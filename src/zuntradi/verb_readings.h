@@ -55,6 +55,9 @@ void PutFirst(zuncorr::VbLecturas& vb, const std::function<bool(int)>& first);
 //   person singular comes before the verb's other readings (Quan hagis
 //   acabat, surt: sal, not sale), and so does the one of nosaltres before
 //   the present indicative it is spelled like (Mengem!: ¡Comamos!).
+// - a past subjunctive comes after another verb's present subjunctive of
+//   the same person and spelling (travessis: travessar's, not travar's;
+//   que travessis: que atravieses, not trabaras).
 // - ser's simple past comes before the old conditional and subjunctive of
 //   the same spelling (foren: fueron, not serían).
 void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = false, bool subjunctive = false,
@@ -193,6 +196,21 @@ bool CommandsTu();
 // it (escolta'm): it commands too (Vine aquí i seu: Ven aquí y siéntate;
 // Escolta'm i digues: Escúchame y di).
 bool JoinedToCommandOfTu();
+
+// Whether the word at the cursor opens a sentence that is no question, in a
+// paragraph that commands the reader as tu: the sentences before it in its
+// line, or the rest of its own, hold a Catalan imperative of tu that reads
+// as nothing else (digues, vine) or carries its weak pronouns after it
+// (fregeix-les).  A form that is the present too is then the command (Bat
+// els ous i afegeix-hi sal. Posa l'oli a la paella: Pon el aceite, not
+// Pone).
+bool AmongCommandsOfTu();
+
+// Whether the Catalan `pal` at the cursor reads as an imperative of tu, a
+// determiner after it opens its object and it stands among commands of tu
+// (AmongCommandsOfTu): the verb, before any noun it spells (Posa l'oli:
+// Pon el aceite, not the noun posa).
+bool CommandOfTuBeforeItsObject(std::string_view pal);
 
 // Whether one of the verb readings of the Catalan `pal` is the imperative
 // of the second person plural (feu, premeu).

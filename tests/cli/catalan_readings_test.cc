@@ -1517,4 +1517,29 @@ TEST(CatalanReadingsTest, ANoticeOfWhenAndWhereToCall) {
   });
 }
 
+// What a sentence asks of its verb: the subjunctive after a verb that judges
+// with bé or mal what its que says; the present subjunctive of a common verb
+// before the rare verb's past it spells; the command of tu, which Spanish
+// writes apart from the present, in a paragraph that gives such commands.
+TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
+  ExpectCatalanTranslations({
+      {U8(u8"Et va bé que quedem a les set?"), U8(u8"¿Te va bien que quedemos a las siete?")},
+      {U8(u8"Em sembla bé que ho fem avui."), U8(u8"Me parece bien que lo hagamos hoy.")},
+      {U8(u8"Li va bé que treballem junts."), U8(u8"Le va bien que trabajemos juntos.")},
+      {U8(u8"Ja sé bé que ho fem malament."), U8(u8"Ya sé bien que lo hacemos mal.")},  // saber states
+      {"Vull que travessis el carrer.", "Quiero que atravieses la calle."},
+      {"Quan travessin el pont, que truquin.", "Cuando atraviesen el puente, que llamen."},
+      {"Travessen el pont cada dia.", U8(u8"Atraviesan el puente cada día.")},
+      {U8(u8"Bat els ous i afegeix-hi sal. Posa l'oli a la paella."),
+       U8(u8"Bate los huevos y añade sal. Pon el aceite en la sartén.")},
+      {"Posa els plats a la taula i digues-me la veritat.", "Pon los platos en la mesa y dime la verdad."},
+      {U8(u8"Vine aquí. Surt del cotxe."), U8(u8"Ven aquí. Sal del coche.")},
+      // a subject told before it, a question, or another paragraph: the
+      // present
+      {"La Maria entra. Posa els plats a la taula.", U8(u8"María entra. Pone los platos en la mesa.")},
+      {"Digues-me una cosa. Posa els plats a la taula?", U8(u8"Dime una cosa. ¿Pone los platos en la mesa?")},
+      {"Digues-me la veritat.\nPosa els plats a la taula.", "Dime la verdad.\nPone los platos en la mesa."},
+  });
+}
+
 }  // namespace
