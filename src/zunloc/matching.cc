@@ -291,7 +291,17 @@ std::string Recase(const std::string& span, const std::string& translation, cons
     return TrLocPonMayusculaIgual(span, translation);
   if (d == host::TL_TODOMAYUS || t == host::TL_TODOMAYUS) return TrLocPonMayuscula(translation, host::TL_TODOMAYUS);
   if (d == host::TL_PRIMERAMAYUS) return TrLocPonMayuscula(translation, host::TL_PRIMERAMAYUS);
-  if (d == host::TL_MAYUSMINUS && t == host::TL_MAYUSMINUS) return translation;
+  // Both mixed: the translation's own capitals stand (a name's), and the
+  // span's first capital, a sentence's, goes on its first word (Per Nadal
+  // vindré: Por Navidad vendré).
+  if (d == host::TL_MAYUSMINUS && t == host::TL_MAYUSMINUS) {
+    const std::string first = host::Trim(span).substr(0, host::Trim(span).find(' '));
+    if (zuncorr::VerMayuscula(first) != host::TL_PRIMERAMAYUS) return translation;
+    const std::size_t at = translation.find_first_not_of(' ');
+    if (at == std::string::npos) return translation;
+    return translation.substr(0, at) + zuncorr::PonMayuscula(translation.substr(at, 1), host::TL_TODOMAYUS) +
+           translation.substr(at + 1);
+  }
   // A capital inside a translation that the words in small letters do not
   // write is a name's own (qui matina fa farina: a quien madruga, Dios le
   // ayuda).

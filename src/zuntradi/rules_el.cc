@@ -259,6 +259,10 @@ std::pair<std::string, std::string> TriReLos(std::string_view /*palpro*/, std::s
   for (long k = 1; k <= 3; ++k) {
     const std::string word = zungen::Palabra(k);
     if (IsStop(word)) break;
+    // A word straight after the verb that reads as an adjective too says
+    // what state the object is left in, not a second object (poseu-los
+    // sencers: ponedlos enteros; serviu-los freds: servidlos fríos).
+    if (k == 1 && HasAdjectiveReading(host::LCase(word))) break;
     const int word_class = zuntrad::TrPart(word, 0).part & 255;
     if (IsNoun(word_class)) return {"les", ""};
     if (!PassedOver(word_class, word)) break;

@@ -527,6 +527,10 @@ bool EndsClause() {
   return next.empty() || In(kClauseEnds, next) || host::LineEndAfter(0);
 }
 
+// The Catalan conjunctions that join a second member to the first.
+constexpr std::string_view kJoiningConjunctions[] = {"i", "ni", "o", "però"};
+static_assert(std::ranges::is_sorted(kJoiningConjunctions));
+
 // The articles of the islands; sa also spells the adjective healthy.
 constexpr std::string_view kArticlesOfTheIslands[] = {"es", "sa", "ses"};
 static_assert(std::ranges::is_sorted(kArticlesOfTheIslands));
@@ -537,7 +541,10 @@ bool TriReMolt() {
   // hecho reír mucho), whatever the word before.
   // Said twice, the first grades what the second does (molt, molt bé: muy,
   // muy bien).
-  if (EndsClause() && host::LCase(zungl.paltext(2)) != "molt") {
+  // So it is before a conjunction that joins another member (cuida't molt i
+  // menja bé: cuídate mucho y come bien; molt o poc: mucho o poco).
+  if ((EndsClause() || In(kJoiningConjunctions, host::LCase(zungl.paltext(1)))) &&
+      host::LCase(zungl.paltext(2)) != "molt") {
     WriteInCase(kMucho, zungl.infcomplact.tipoletra);
     return SI;
   }

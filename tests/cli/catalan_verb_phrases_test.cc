@@ -205,6 +205,11 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       // els the direct object: a verb of seeing, or nothing after the verb
       {"Els he vist que jugaven.", "Los he visto que jugaban."},
       {"Els vaig veure ahir.", "Los vi ayer."},
+      // -los after a command: a noun after it makes it the indirect
+      // object, an adjective the state the direct one is left in
+      {"Dona-los pa.", "Dales pan."},
+      {"Poseu-los sencers a la safata.", "Ponedlos enteros en la bandeja."},
+      {U8(u8"Serviu-los freds."), U8(u8"Servidlos fríos.")},
   });
 }
 
@@ -583,6 +588,19 @@ TEST(CatalanVerbPhrasesTest, AnAdjectiveAfterASubjectWithAPossessiveAfterItsNoun
 
 // After a verb of liking and an adverb of degree an infinitive that spells
 // a noun too is what one likes doing.
+// Nadal, the feast, is the feminine Navidad where the wish, the time or a
+// thing of the feast says it; the surname stays; the sentence's capital
+// goes on the first word.
+TEST(CatalanVerbPhrasesTest, NadalTheFeastIsNavidad) {
+  ExpectCatalanTranslations({
+      {"Bon Nadal a tothom!", U8(u8"¡Feliz Navidad a todo el mundo!")},
+      {U8(u8"Per Nadal vindré a veure't."), U8(u8"Por Navidad vendré a verte.")},
+      {U8(u8"Vindré per Nadal."), U8(u8"Vendré por Navidad.")},
+      {"El sopar de Nadal.", "La cena de Navidad."},
+      {"Rafael Nadal va guanyar.", U8(u8"Rafael Nadal ganó.")},
+  });
+}
+
 TEST(CatalanVerbPhrasesTest, AnInfinitiveAfterAVerbOfLikingAndMolt) {
   ExpectCatalanTranslations({
       {"Li agrada molt parlar amb els clients.", "Le gusta mucho hablar con los clientes."},
