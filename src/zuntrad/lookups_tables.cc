@@ -29,8 +29,9 @@ constexpr std::string_view kParticipleEndings[] = {
 static_assert(std::ranges::is_sorted(kParticipleEndings));
 
 // Infinitive endings of the source side, and those that still read as one
-// once the accents are gone.
-constexpr std::string_view kInfinitiveEndings[] = {"ar", "er", "ir", "re"};
+// once the accents are gone; -ur is that of dur and endur-se (vam dur: the
+// periphrastic past of dur).
+constexpr std::string_view kInfinitiveEndings[] = {"ar", "er", "ir", "re", "ur"};
 constexpr std::string_view kPlainInfinitiveEndings[] = {"ar", "er", "ir"};
 
 template <std::size_t N>

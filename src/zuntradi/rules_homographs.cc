@@ -983,6 +983,15 @@ struct Subject {
   char digit = 0;
   bool noun = false;
 };
+// The Catalan noun `at` places from the cursor after a definite determiner
+// that opens the clause, as a subject of the person of its number.
+Subject DefiniteNounAt(long at) {
+  if (!In(kDefiniteDeterminers, host::LCase(zungen::Palabra(at - 1))) || !OpensClauseAt(at - 1)) return {};
+  const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(at)), 0);
+  if (Low(noun.part) != host::PART_SUBS && Low(noun.part) != host::PART_SUBSADJ) return {};
+  return {Plural(noun.flexio) ? '6' : '3', true};
+}
+
 // `skip` words before the cursor are adverbs that stand between the
 // subject and its verb (el fill ja no viu aquí).
 Subject SubjectBefore(long skip) {
@@ -1001,10 +1010,12 @@ Subject SubjectBefore(long skip) {
     if (Low(noun.part) != host::PART_SUBS && Low(noun.part) != host::PART_SUBSADJ) return {};
     return {Plural(noun.flexio) ? '6' : '3', true};
   }
-  if (!In(kDefiniteDeterminers, host::LCase(zungen::Palabra(-2 - skip))) || !OpensClauseAt(-2 - skip)) return {};
-  const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-1 - skip)), 0);
-  if (Low(noun.part) != host::PART_SUBS && Low(noun.part) != host::PART_SUBSADJ) return {};
-  return {Plural(noun.flexio) ? '6' : '3', true};
+  if (const Subject noun = DefiniteNounAt(-1 - skip); noun.noun) return noun;
+  // An adjective after the noun closes its phrase too (el meu germà gran
+  // viu a Girona: mi hermano mayor vive en Girona; el gat negre viu a casa).
+  const int adjective = Low(zuntrad::TrPart(host::LCase(zungen::PalabraOri(-1 - skip)), 0).part);
+  if (adjective != host::PART_ADJ && adjective != host::PART_SUBSADJ) return {};
+  return DefiniteNounAt(-2 - skip);
 }
 
 // The Catalan noun before the cursor, which the Spanish word there was

@@ -95,7 +95,8 @@ bool Remembers(std::string_view person) {
 
 // tornar with an object pronoun before it gives something back, devolver
 // (te'l tornaré: te lo devolveré; li vaig tornar els diners: le devolví el
-// dinero), and so it does with one attached after it (torna'l: devuélvelo;
+// dinero; me l'ha tornat: me lo ha devuelto), and so it does with one
+// attached after it (torna'l: devuélvelo;
 // torna'm el llibre: devuélveme el libro); without one it comes back,
 // volver, the dictionary's verb.  The
 // words before are Spanish already.  An accusative pronoun before it is the
@@ -152,7 +153,10 @@ bool GivesBack(const std::string& person) {
   const std::string next = host::LCase(zungl.paldic(1));
   if (next == "a" || next == "al" || next == "als") return false;
   const char digit = person.empty() ? 0 : person.back();
-  const std::string before = host::LCase(zungl.paldic(-1));
+  // The participle of a compound tense has the pronouns before haber (me
+  // l'ha tornat: me lo ha devuelto).
+  const long at = SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive == "haber" ? -2 : -1;
+  const std::string before = host::LCase(zungl.paldic(at));
   if (std::ranges::binary_search(kAccusatives, std::string_view(before))) return true;
   if (!std::ranges::binary_search(kDatives, std::string_view(before))) return false;
   if (OwnPerson(before, digit)) return false;

@@ -753,4 +753,24 @@ TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
   });
 }
 
+// The periphrastic past of dur, a subject closed by an adjective before a
+// verb that spells one, the evening, bad weather, something tied and
+// something given back in a compound tense.
+TEST(CatalanSensesTest, DurTheEveningTheWeatherAndGivingBack) {
+  ExpectCatalanTranslations({
+      {"El vam dur a casa.", "Lo llevamos a casa."},
+      {"Va dur-ho a casa.", U8(u8"Lo llevó a casa.")},
+      {U8(u8"El meu germà gran viu a Girona."), "Mi hermano mayor vive en Girona."},
+      {"El gat negre viu a casa.", "El gato negro vive en casa."},
+      {"He vist el peix viu.", "He visto el pescado vivo."},  // no subject before it
+      {"Aquest vespre anirem al teatre.", "Esta noche iremos al teatro."},
+      {U8(u8"Cada vespre surt a córrer."), "Cada noche sale a correr."},
+      {U8(u8"Demà farà mal temps."), U8(u8"Mañana hará mal tiempo.")},
+      {"Em fa mal el cap.", "Me duele la cabeza."},
+      {"La corda estava ben lligada.", "La cuerda estaba bien atada."},
+      {U8(u8"Encara no me l'ha tornat."), U8(u8"Todavía no me lo ha devuelto.")},
+      {"Ha tornat a casa.", "Ha vuelto a casa."},
+  });
+}
+
 }  // namespace
