@@ -149,15 +149,30 @@ bool CommandAfterInfinitiveClause(std::string_view person) {
 // code's list, nor for a word that reads as a participle (ha llamado), nor
 // for a gerund after a verb that takes one (sigue operando: continua
 // operant).
+// The Spanish word before, on the same line, is a conjugated verb and no
+// word of another class (bebo, whose Catalan bec is a noun too).
+bool SourceFiniteVerbBefore() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  const int before_class = TrPart(before, 0).part;
+  if (before_class != 0 && !Masked(before_class, host::PART_VERB)) return false;
+  zungen::ByRef reading;
+  if (!TrEsVb(before, reading.a({"", 0, 0, 0, ""}))) return false;
+  const std::string person(reading.Unpack<5>()[0].TextOr());
+  return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
+}
+
 bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   // The tables hold few Catalan verb forms: a word they class as another
-  // part of speech (la casa llama) is taken for that.
+  // part of speech (la casa llama) is taken for that, unless its Spanish is
+  // a verb alone (Bebo agua: Bec aigua).
   const int before_class = ClassBefore();
-  if (host::MessageBreakAfter(-1) || In(code.pronouns, zungl.paldic(-1)) ||
-      (before_class != 0 && !Masked(before_class, host::PART_VERB)))
-    return false;
+  if (host::MessageBreakAfter(-1) || In(code.pronouns, zungl.paldic(-1))) return false;
+  const bool source_verb = SourceFiniteVerbBefore();
+  if (before_class != 0 && !Masked(before_class, host::PART_VERB) && !source_verb) return false;
   const VerbReading before = CatalanVerb(zungl.paldic(-1));
-  if (!before.verb || before.participle() || In(kAuxiliaries, before.infinitive)) return false;
+  if (!before.verb && !source_verb) return false;
+  if (before.verb && (before.participle() || In(kAuxiliaries, before.infinitive))) return false;
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
   const std::string person = host::UCase(reading.Unpack<5>()[0].TextOr());
@@ -447,13 +462,21 @@ bool LineEndsASentence() {
 // camino), its line ends a sentence, and the Spanish words after it are
 // what a verb goes on with: an adverb other than no, not before de
 // (Trabajo mucho.: Treballo molt.), or a preposition other than de before
-// an article, a determiner, a name or casa (Trabajo en el hospital.:
-// Treballo en l'hospital.; Vivo en Madrid.; Trabajo desde casa.: Treballo
-// des de casa.).  A label keeps the noun: alone, before de (Cambio de
+// an article, a determiner, a name, a place name or casa (Trabajo en el
+// hospital.: Treballo en l'hospital.; Vivo en Madrid.; Trabajo en
+// Barcelona.: Treballo a Barcelona.; Trabajo desde casa.: Treballo des de
+// casa.), "al" (Baño al perro.: Banyo el gos.) or a conjunction that
+// opens a clause.  A label keeps the noun: alone, before de (Cambio de
 // contraseña), before a preposition and a bare noun (Trabajo en equipo),
 // before no (Archivo no encontrado), before an adverb and de (Campo fuera
 // de límite.) or on a line that ends no sentence (Fallo en la asignación
 // de memoria).
+// The Spanish conjunctions that open a clause of time, cause or
+// concession after the verb (Río cuando me cuentas chistes.: Ric quan
+// m'expliques acudits.).
+constexpr std::string_view kClausesAfterTheVerb[] = {"aunque", "cuando", "mientras", "porque"};
+static_assert(std::ranges::is_sorted(kClausesAfterTheVerb));
+
 bool FirstPersonOpensSentence() {
   if (zungl.infcomplact.tipoletra != host::TL_PRIMERAMAYUS || !SentenceOpensAt(0) || host::LineEndAfter(0))
     return false;
@@ -462,10 +485,16 @@ bool FirstPersonOpensSentence() {
   const int next_class = TrPart(next, 0).part;
   if ((next_class & 255) == host::PART_ADV)
     return next != "no" && host::LCase(zungen::PalabraOri(2)) != "de";
+  if (In(kClausesAfterTheVerb, next)) return true;
+  // "al" holds the article (Baño al perro.: Banyo el gos.); before an
+  // infinitive it says when, after a noun (Fallo al abrir el archivo.).
+  if (next == "al") return !host::LineEndAfter(1) && TrEsVbInf(host::LCase(zungen::PalabraOri(2))) != host::SI;
   if (!IsPreposition(next_class) || next == "de" || next == "del" || host::LineEndAfter(1)) return false;
   const std::string after = zungen::PalabraOri(2);
   const int after_class = TrPart(host::LCase(after), 0).part;
-  return IsDeterminer(after_class) || (TrPart(after, 0).part & 255) == host::PART_NOMPR || after == "casa";
+  const int name_class = TrPart(after, 0).part & 255;
+  return IsDeterminer(after_class) || name_class == host::PART_NOMPR || name_class == host::PART_TOP ||
+         after == "casa";
 }
 
 // The word reads as the Spanish participle and the Catalan word before it

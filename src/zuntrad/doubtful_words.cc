@@ -20,7 +20,9 @@
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/name_words.h"
 #include "zuntrad/prompt.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
@@ -170,6 +172,9 @@ static_assert(std::ranges::is_sorted(kDoubtfulRules, {}, &DoubtfulRule::code));
 
 bool TrRePalDu() {
   if (zungl.paltext(0).find('-') != std::string::npos) return NO;
+  // A place name inside a sentence is no doubtful word (en Granada: a
+  // Granada; granada is the magrana or granar's participle).
+  if (CapitalInsideSentence() && LowClass(TrPart(zungl.paltext(0), 0)) == host::PART_TOP) return NO;
   zungen::KeptRSet kept_entry("TrRePalDu entry", zungl.bd_padubt_PaClau);
   zungen::RSet& entry = *kept_entry;
   const std::string key = zungl.paldic(0);  // a copy: the procedure rewrites the window

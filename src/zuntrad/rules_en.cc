@@ -160,12 +160,17 @@ bool IsYear(std::string_view pal) {
 
 }  // namespace
 
+bool PlaceNameAt(long k) {
+  if (LowClass(TrPart(zungl.paldic(k), 0)) == host::PART_TOP) return true;
+  const std::string& written = zungl.paltext(k);
+  return zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS && LowClass(TrPart(written, 0)) == host::PART_TOP;
+}
+
 bool TrReEn() {
   if (EnRelative() == SI) return SI;
-  // Before a place name or a month: a Barcelona, al gener (the month is
-  // translated, and contracted, by the next steps).
-  if (LowClass(TrPart(zungl.paldic(1), 0)) == host::PART_TOP || host::InList(zungl.paldic(1), kMonths) ||
-      UnitedStatesAt(1)) {
+  // Before a place name or a month: a Barcelona, a València, al gener (the
+  // month is translated, and contracted, by the next steps).
+  if (PlaceNameAt(1) || host::InList(zungl.paldic(1), kMonths) || UnitedStatesAt(1)) {
     WriteCurrent("a");
     return SI;
   }

@@ -164,7 +164,49 @@ bool TrReTras() {
 
 bool TrReEntre() { return PrepositionAndQual(false, ""); }
 bool TrReSin() { return PrepositionAndQual(true, "sense"); }
-bool TrReSobre() { return PrepositionAndQual(true, ""); }
+namespace {
+
+// The Spanish hours after "las", as words.
+constexpr std::string_view kHours[] = {"cinco", "cuatro", "diez", "doce", "dos",  "nueve",
+                                       "ocho",  "once",   "seis", "siete", "tres"};
+static_assert(std::ranges::is_sorted(kHours));
+
+// An hour of the clock written in figures: 1 to 24.
+bool HourFigure(std::string_view text) {
+  if (text.empty() || text.size() > 2) return false;
+  int hour = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    hour = hour * 10 + (c - '0');
+  }
+  return hour >= 1 && hour <= 24;
+}
+
+// The words after the cursor name an hour of the clock: la una, las cinco,
+// las 17 (horas), not followed by a noun they count (sobre las dos mesas).
+bool HourAfter() {
+  const std::string& article = zungl.paldic(1);
+  const std::string& hour = zungl.paldic(2);
+  const bool named = article == "la" ? hour == "una"
+                                     : article == "las" && (std::ranges::binary_search(kHours, hour) || HourFigure(hour));
+  if (!named) return false;
+  const std::string third = host::LCase(zungen::Palabra(3));
+  if (third == "horas" || third == "h") return true;  // las 17 horas
+  const int after = LowClass(TrPart(third, 0));
+  return after != host::PART_SUBS && after != host::PART_SUBSADJ;
+}
+
+}  // namespace
+
+// Before an hour sobre tells about when: cap a (llegaré sobre las cinco:
+// arribaré cap a les cinc).
+bool TrReSobre() {
+  if (HourAfter()) {
+    TwoWords("cap", "a", CaseAfterCap());
+    return SI;
+  }
+  return PrepositionAndQual(true, "");
+}
 
 // el motiu por el que -> el motiu per què: the article goes.
 bool TrRePor() {

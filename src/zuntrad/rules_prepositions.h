@@ -25,6 +25,12 @@ bool TrReEn();
 std::pair<std::string, std::string> TrReEnDameSuSus(std::string_view cas, std::string_view pal,
                                                     std::string frEn, std::string frA);
 
+// The Spanish word `k` places ahead (1 or 2) is a place name: classed so as
+// the dictionary writes it in small letters, or written with an initial
+// capital and a place name so where the small letters are a common noun
+// (en Valencia: valencia is the valence).
+bool PlaceNameAt(long k);
+
 // "hacia" -> "cap a" (or "cap" before a demonstrative or a place adverb),
 // "hasta" -> "fins a" (or "fins"), "tras" after a noun -> "rere" or
 // "darrere de"; before an article and "que" the Catalan relative
@@ -38,6 +44,8 @@ bool TrReTras();
 bool TrReEntre();
 bool TrRePor();
 bool TrReSin();
+// "sobre" also becomes "cap a" before an hour of the clock (sobre las cinco:
+// cap a les cinc).
 bool TrReSobre();
 
 // "para": per a, per before an infinitive in the central variety, or the

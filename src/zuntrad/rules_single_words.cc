@@ -195,11 +195,31 @@ bool DatesTheVerbAfter() {
   return person.back() != '3';
 }
 
+
+// The Catalan word before "del" and a weekday bounds a time: abans, després
+// (antes del viernes: abans de divendres).
+bool BoundsATime() {
+  const std::string& before = zungl.paldic(-2);
+  return before == "abans" || before == "després";
+}
+
 }  // namespace
 
 bool TrReLunesEtc() {
   const Weekday* day = FindSorted(kWeekdays, zungl.paldic(0), &Weekday::spanish);
-  if (day == nullptr || zungl.paldic(-1) != "el") return NO;
+  if (day == nullptr) return NO;
+  // The day a time is bounded by takes no article: "del" is "de" (antes del
+  // viernes: abans de divendres; después del lunes: després de dilluns).
+  if (zungl.paldic(-1) == "del" && !host::LineEndAfter(-2) && BoundsATime()) {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteCurrent("de");
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(day->catalan);
+    return SI;
+  }
+  if (zungl.paldic(-1) != "el") return NO;
   // The article goes after a Catalan verb form, where the day dates what
   // the verb tells, and at the head of a clause before a verb the day cannot
   // be the subject of; after a preposition (des de, per a) or "tot" (tot el

@@ -60,9 +60,10 @@ bool TrReTratarComoVb(std::string_view pal);
 // it tells, the day named by a clause end or by the words after it (pasado,
 // próximo, que viene, por la, a las), is written without the article:
 // volveremos el lunes: tornarem dilluns; llegó el viernes por la tarde: va
-// arribar divendres a la tarda.  The cursor ends on the weekday.  NO
-// elsewhere (el lunes es festivo, desde el lunes, todo el lunes), for the
-// dictionary.
+// arribar divendres a la tarda.  After abans or després, "del" before the
+// day is "de" (antes del viernes: abans de divendres).  The cursor ends on
+// the weekday.  NO elsewhere (el lunes es festivo, desde el lunes, todo el
+// lunes), for the dictionary.
 bool TrReLunesEtc();
 
 }  // namespace zuntrad

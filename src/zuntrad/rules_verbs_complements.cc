@@ -1,18 +1,25 @@
 // Verbs that Catalan builds otherwise before a de/del complement or a word
 // of civil state: carecer de (no tenir), exceder and necesitar de
 // (excedir, necessitar, the "de" dropped) and estar + casado, soltero,
-// viudo, vivo, muerto (ser: està casada -> és casada), and probar before an
+// viudo, vivo, muerto (ser: està casada -> és casada), estar of where
+// something is (ser: ¿dónde está? -> on és?), and probar before an
 // infinitive (provar de: pruebe a poner -> provi de posar).
 #include <algorithm>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_verbs_phrases.h"
 #include "zuntrad/verb_idiom_frame.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
 namespace {
@@ -43,6 +50,26 @@ struct DeVerb {
 };
 constexpr DeVerb kDeVerbs[] = {{"exceder", "excedir"}, {"necesitar", "necessitar"}};
 static_assert(std::ranges::is_sorted(kDeVerbs, {}, &DeVerb::spanish));
+
+// The Spanish words of where before a verb of being there.
+constexpr std::string_view kWhere[] = {"donde", "dónde"};
+static_assert(std::ranges::is_sorted(kWhere));
+
+// The finite form of estar says where something is: after donde or dónde
+// (¿Dónde está la farmacia?: On és la farmàcia?), or before en and a place
+// name (está en Londres: és a Londres).  Not before a gerund or a
+// participle, where estar is the auxiliary (¿dónde estás trabajando?: on
+// estàs treballant), nor with a pronoun on it.
+bool SaysWhere(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::IsNonFinitePerson(host::UCase(persona))) return false;
+  zungen::ByRef next;
+  if (TrEsVb(zungl.paldic(1), next.a({"", 0, 0, 0, ""})) &&
+      host::IsNonFinitePerson(host::UCase(next.Unpack<5>()[0].TextOr())))
+    return false;
+  if (!host::LineEndAfter(-1) && std::ranges::binary_search(kWhere, host::LCase(zungen::PalabraOri(-1))))
+    return true;
+  return zungl.paldic(1) == "en" && !host::LineEndAfter(1) && PlaceNameAt(2);
+}
 
 }  // namespace
 
@@ -86,10 +113,14 @@ bool TrReExceder(std::string_view persona, std::string_view) {
   return ReplaceVerbIdiom(persona, idiom);
 }
 
-bool TrReEstar(std::string_view persona, std::string_view) {
+bool TrReEstar(std::string_view persona, std::string_view pro) {
   StartVerbIdiom();
   const CivilState* state = FindSorted(kCivilStates, zungl.paldic(1), &CivilState::spanish);
-  if (state == nullptr) return NO;
+  if (state == nullptr) {
+    // Only the verb changes; the words after it are translated next.
+    if (!SaysWhere(persona, pro)) return NO;
+    return ReplaceVerbIdiom(persona, {.infinitive = "ser", .last = 0, .words = 1, .parts = {IdiomPart::Verb()}});
+  }
   const std::string_view word =
       zungl.modalitat != "c" && !state->valencian.empty() ? state->valencian : state->catalan;
   return ReplaceVerbIdiom(persona, {.infinitive = "ser",

@@ -38,7 +38,9 @@ bool TrReCarecer(std::string_view persona, std::string_view pro);
 // an adverb, drop the "de": necesitar del apoyo -> necessitar el apoyo.
 bool TrReExceder(std::string_view persona, std::string_view pro);
 // estar + a word of civil state, of life or death -> ser: está casada ->
-// és casada, estaban muertos -> eren morts.
+// és casada, estaban muertos -> eren morts; estar of where something is,
+// after donde or before en and a place name, is ser too: ¿dónde está? ->
+// on és?, está en Londres -> és a Londres.
 bool TrReEstar(std::string_view persona, std::string_view pro);
 // probar before an infinitive, directly or after "a", is provar de: pruebe
 // poner -> provi de posar, probó a salir -> va provar de sortir.  The cursor

@@ -94,6 +94,18 @@ bool SourceLemmaStage(DictTranslation& t, std::string_view written) {
   return false;
 }
 
+// A word written with an initial capital inside a sentence that the forms
+// hold so as a place name, whose small letters are a common noun (vive en
+// Granada: viu a Granada, not the magrana): `forms` is left on its row.
+bool PlaceNameAsWritten(RSet& forms, std::string_view pal, std::string_view written) {
+  if (written == pal || !CapitalInsideSentence()) return false;
+  forms.Seek({written});
+  if (!Found(forms)) return false;
+  RSet& lemmas = SharedRSet(zungl.rmetabas, "rmetabas");
+  lemmas.Seek({forms.f.At("IdOri")});
+  return Found(lemmas) && (static_cast<int>(lemmas("Part").IntOr()) & 255) == host::PART_TOP;
+}
+
 // casitas through casa: caseta.
 void SuffixStage(DictTranslation& t, std::string_view pal) {
   const SufSplit split = TrSufSepararCas(pal, "", "", "");
@@ -173,7 +185,7 @@ TradMecResult TradMecTrad(bool EsRegla, std::optional<bool> LlDesdeRegla, std::o
   Reopen(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdOri);
   zungl.ls_alt.clear();
 
-  forms.Seek({pal});
+  if (!PlaceNameAsWritten(forms, pal, written)) forms.Seek({pal});
   if (Found(forms) && !as_verb) {
     NounOfTheDeterminer(forms, pal);
     NounOfTheDeterminersGender(forms, pal);

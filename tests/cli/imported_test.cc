@@ -3412,6 +3412,51 @@ TEST(ImportedTablesTest, TheHoursKeepTheirArticleAndTheirPreposition) {
       {"La una y la otra.", "L'una i l'altra."},
       {U8(u8"De nueve de la mañana a ocho de la tarde."), U8(u8"De nou del matí a vuit de la tarda.")},
       {U8(u8"Mató a Juan."), "Va matar Juan."},
+      // sobre before an hour is about when, cap a; the "a" written in keeps
+      // the hour one whole
+      {U8(u8"Llegaré sobre las cinco."), U8(u8"Arribaré cap a les cinc.")},
+      {"Sobre las tres y media.", "Cap a dos quarts de quatre."},
+      {"Sobre las 17 horas.", "Cap a les 17 hores."},
+      {"Nos vemos sobre la una.", "Ens veiem cap a la una."},
+      {"Nos vemos hacia la una.", "Ens veiem cap a la una."},
+      {"Sobre las dos mesas.", "Sobre les dues taules."},  // things counted
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
+// Everyday words and turns: a first person of the present that a noun
+// spells, after it its object; what something costs; estar of where
+// something is; the day a time is bounded by; the place names the
+// dictionary reads as common nouns.
+TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      // bec is a noun too: agua after it is its object, not aguar's
+      {U8(u8"Bebo agua todos los días."), "Bec aigua tots els dies."},
+      {"Trabajo en Barcelona.", "Treballo a Barcelona."},
+      {U8(u8"Río cuando me cuenta chistes."), "Ric quan m'explica acudits."},
+      {U8(u8"Baño al perro."), "Banyo el gos."},
+      {"Fallo al abrir el archivo.", "Fallada en obrir el fitxer."},  // a label
+      {U8(u8"¿Cuánto vale?"), "Quant val?"},
+      {U8(u8"¿Cuánto valen las manzanas?"), "Quant valen les pomes?"},
+      {U8(u8"Dobló la esquina y desapareció."), U8(u8"Va girar la cantonada i va desaparèixer.")},
+      {"Dobla la esquina y sigue recto.", "Gira la cantonada i segueix recte."},
+      {U8(u8"¿Dónde está la farmacia?"), U8(u8"On és la farmàcia?")},
+      {U8(u8"No sé dónde está mi móvil."), U8(u8"No sé on és el meu mòbil.")},
+      {U8(u8"¿Dónde estás trabajando?"), U8(u8"On estàs treballant?")},  // the auxiliary
+      {U8(u8"Mi hermano está en Londres."), U8(u8"El meu germà és a Londres.")},
+      {U8(u8"El archivo está en uso."), U8(u8"El fitxer està en ús.")},
+      {U8(u8"Lo haré antes del lunes."), U8(u8"Ho faré abans de dilluns.")},
+      {U8(u8"Después del domingo iremos."), U8(u8"Després de diumenge anirem.")},
+      {"Vivo en Valencia.", U8(u8"Visc a València.")},
+      {"Vive en Granada.", "Viu a Granada."},
+      {"Una granada madura.", "Una magrana madura."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -88,6 +88,15 @@ TEST_F(PrepositionRulesTest, RulesLeaveTheCursorOnTheLastWordTheyHandled) {
       {"[por] el que", TrRePor, "[por] el que", NO},
       {"come [sin] la que", TrReSin, "come [sin] la que", NO},
       {"casa [sobre] lo que", TrReSobre, "casa [sobre] lo que", NO},  // "lo" is no article
+      // sobre before an hour: cap a, the hour translated next.
+      {"[sobre] las siete", TrReSobre, "cap [a] las siete", SI},
+      {"[Sobre] las ocho", TrReSobre, "Cap [a] las ocho", SI},
+      {"[sobre] las 17", TrReSobre, "cap [a] las 17", SI},
+      {"[sobre] las 24", TrReSobre, "cap [a] las 24", SI},
+      {"[sobre] las 25", TrReSobre, "[sobre] las 25", NO},
+      {"[sobre] las 0", TrReSobre, "[sobre] las 0", NO},
+      {"[sobre] la siete", TrReSobre, "[sobre] la siete", NO},  // la only before una
+      {"[sobre] las siete casas", TrReSobre, "[sobre] las siete casas", NO},  // things counted
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Shown(c.text));

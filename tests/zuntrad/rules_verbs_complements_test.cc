@@ -59,6 +59,12 @@ TEST_F(VerbComplementRulesTest, TheVerbsBuildTheirComplementTheCatalanWay) {
       {TrReEstar, "[Está] vivo", "PRI3", "c", "És [viu]", SI},
       {TrReEstar, "[está] cansado", "PRI3", "c", "[está] cansado", NO},
       {TrReEstar, "[estás] casado", "PRI2", "c", "[estás] casado", NO},
+      // estar of where something is: ser, the words after it translated next.
+      {TrReEstar, "dónde [está] la casa", "PRI3", "c", "dónde [és] la casa", SI},
+      {TrReEstar, "donde [está] la casa", "PRI3", "c", "donde [és] la casa", SI},
+      {TrReEstar, "[está] en la casa", "PRI3", "c", "[está] en la casa", NO},
+      {TrReEstar, "casa [está] la casa", "PRI3", "c", "casa [está] la casa", NO},
+      {TrReEstar, "dónde [estar]", "INF", "c", "dónde [estar]", NO},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
