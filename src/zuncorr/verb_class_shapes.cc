@@ -236,6 +236,16 @@ constexpr PronomShape kPronomShapes[] = {
       if (w.tail.empty() || !InColonList(kAttachedReflexives, w.tail) || !w.verb) return {};
       return Proposal{T(0), 1, Cased(D(0), T(0))};
     },
+    // haver-se marxat -> haver marxat: the pronoun attached to the
+    // auxiliary (después de haberse marchado: després d'haver marxat).
+    [](const PronomWindow& w) -> std::optional<Proposal> {
+      if (!w.verb || !w.aux) return {};
+      const long p = SeparatorAt(T(-1));
+      if (p <= 0 || !InColonList(kAttachedReflexives, host::LCase(host::Mid(T(-1), p)))) return {};
+      // The auxiliary as written up to its pronoun, with an article or a
+      // preposition joined before it (d'haver-se: d'haver).
+      return Proposal{Join({T(-1), T(0)}), 2, Join({host::Left(T(-1), p - 1), T(0)})};
+    },
     // es cau -> cau
     [](const PronomWindow& w) -> std::optional<Proposal> {
       if (D(-1).empty() || !ReflexiveWord(D(-1)) || !w.verb || DativeOfAnotherPerson(D(-1), D(0))) return {};
@@ -289,6 +299,10 @@ constexpr PronomShape kPronomShapes[] = {
 
 // The weak pronouns that show the verb has its pronoun already.
 constexpr std::string_view kWeakPronouns = ":me:te:se:nos:vos:em:et:es:ens:us:";
+// The object pronouns that stand between the reflexive and the verb or its
+// auxiliary (te el vas emportar, as translation writes te'l vas emportar
+// before it joins them).
+constexpr std::string_view kObjectsAfterReflexive = ":el:els:ho:la:les:";
 
 // The reflexive pronoun of a person as Catalan writes it before a verb, in
 // its full form.
@@ -496,6 +510,9 @@ std::optional<Proposal> DesPronomProposal(std::string_view pvb) {
   for (const long k : {0L, -1L, -2L}) {
     if (D(k).empty()) continue;
     if (InColonList(kWeakPronouns, D(k)) || zungen::InStr(T(k), "'") > 0) return {};
+    if (k < 0 && InColonList(kObjectsAfterReflexive, D(k)) &&
+        InColonList(kWeakPronouns, host::LCase(zungen::Palabra(k - 1))))
+      return {};
   }
   const bool finite =
       late.TrVerTipoVbVal(D(0), 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_COMPR);

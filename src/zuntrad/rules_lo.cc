@@ -383,20 +383,27 @@ constexpr std::string_view kMasculine = "con un referente masculino";
 constexpr long kReferentReach = 12;
 
 // The nearest noun before the word `from` places from the cursor, in the
-// same sentence and line, is a masculine singular: "lo" of a verb of either
-// reading is more likely to stand for it than for a clause (si no comprende
-// este parámetro, no lo necesita: no el necessita).  A noun after "de" is
+// same sentence and line or, when that sentence has none before it, in the
+// sentence before on the line, is a masculine singular: "lo" of a verb of
+// either reading is more likely to stand for it than for a clause (si no
+// comprende este parámetro, no lo necesita: no el necessita; he visto a tu
+// hermano. Lo vi en el parque: el vaig veure al parc).  A noun after "de" is
 // the complement of the noun before it, which is the one sought (el archivo
 // de configuración lo emplean: el fitxer... l'empren).  The words there are
 // already Catalan.
 bool MasculineNounBefore(long from) {
   const auto& words = host::lspals.colTx;
   const long start = host::lspals.ipa + from;
+  bool sentence_before = false;
   for (long at = start; at >= 0 && at > start - kReferentReach; --at) {
     const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
     if (host::LineEndAfter(at - host::lspals.ipa)) return false;  // the line before
     const std::string word = host::LCase(record.paltext);
-    if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) {
+      if (sentence_before) return false;
+      sentence_before = true;
+      continue;
+    }
     const std::string before = at > 0 ? host::LCase(words[static_cast<std::size_t>(at - 1)].paltext) : "";
     const std::string after = host::LCase(words[static_cast<std::size_t>(at + 1)].paltext);
     // A word that is a noun and an adjective is read by its neighbours
@@ -438,15 +445,19 @@ static_assert(std::ranges::is_sorted(kDegreeBeforeState));
 // adverb of degree, is an adjective of the state of a thing.
 bool StateOfAThingAt(long at) {
   if (host::LineEndAfter(at - 1)) return false;
+  const auto state = [](std::string_view w) {
+    return host::InList(w, kStatesOfAThing) || host::InList(w, kStatesOfAPerson);
+  };
   std::string word = host::LCase(zungen::Palabra(at));
   // The participle of a compound tense stands between (lo había visto tan
-  // triste).
-  if (IsVerb(word) && LastIsPerson(host::VB_PRT) && !host::LineEndAfter(at)) {
+  // triste); a participle of the list is the state itself (lo vi cansado:
+  // el vaig veure cansat).
+  if (!state(word) && IsVerb(word) && LastIsPerson(host::VB_PRT) && !host::LineEndAfter(at)) {
     ++at;
     word = host::LCase(zungen::Palabra(at));
   }
   if (host::InList(word, kDegreeBeforeState) && !host::LineEndAfter(at)) word = host::LCase(zungen::Palabra(at + 1));
-  return host::InList(word, kStatesOfAThing) || host::InList(word, kStatesOfAPerson);
+  return state(word);
 }
 
 // How many words after the cursor's translate the same source word as it.

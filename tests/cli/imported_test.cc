@@ -992,6 +992,11 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Lo vi muy contento.", "El vaig veure molt content.\n"},
       {"Lo he visto muy cansado.", "L'he vist molt cansat.\n"},
       {"Lo vi ayer.", "Ho vaig veure ahir.\n"},
+      // A participle of the list is the state itself, no compound tense.
+      {"Lo vi cansado.", "El vaig veure cansat.\n"},
+      // The noun lo stands for may be named in the sentence before.
+      {U8(u8"He visto a tu hermano. Lo vi en el parque."), U8(u8"He vist el teu germà. El vaig veure en el parc.\n")},
+      {U8(u8"Vi a Juan. Lo vi ayer."), U8(u8"Vaig veure Juan. Ho vaig veure ahir.\n")},  // a name tells no gender
       // Verbs of handling a thing: lo is the thing's.
       {U8(u8"Sáquelo de la caja."), "Tregui'l de la caixa.\n"},
       {U8(u8"Enciéndalo ahora."), "Encengui'l ara.\n"},
@@ -1084,6 +1089,10 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {U8(u8"Los amigos a los que escribí."), "Els amics a qui vaig escriure.\n"},
       {U8(u8"La mujer a la que le escribí."), "La dona a qui li vaig escriure.\n"},  // the dative pronoun
       {"El libro al que me refiero.", U8(u8"El llibre a què em refereixo.\n")},
+      // After any other preposition, and with no antecedent, quien is qui.
+      {U8(u8"Es la mujer con quien se casó."), U8(u8"És la dona amb qui es va casar.\n")},
+      {U8(u8"Es el chico de quien te hablé."), U8(u8"És el noi de qui et vaig parlar.\n")},
+      {"Hay quien dice que no.", "Hi ha qui diu que no.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

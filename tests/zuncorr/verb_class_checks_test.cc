@@ -161,6 +161,8 @@ TEST_F(VerbClassChecksTest, AVerbWithNoReflexiveUseLosesItsPronoun) {
       {"se'm va [caure] .", Pronom, "se'm va caure", "em va caure", 0, 3, "em va caure ."},
       {"Se'ns ha [caigut] .", Pronom, "Se'ns ha caigut", "Ens ha caigut", 0, 3, "Ens ha caigut ."},
       {"se'm [cau] .", Pronom, "se'm cau", "em cau", 0, 2, "em cau ."},
+      // The pronoun attached to the auxiliary, with what is joined before it.
+      {"d'haver-se [caigut] .", Pronom, "d'haver-se caigut", "d'haver caigut", 0, 2, "d'haver caigut ."},
       // A pronoun of the first or second person before a verb of another
       // person is that person's, not the verb's reflexive: it stays.
       {"em [cau] .", Pronom, "", "", 0, 0, ""},
@@ -194,6 +196,7 @@ TEST_F(VerbClassChecksTest, AnAlwaysPronominalVerbGetsThePronounOfItsPerson) {
       {"es va [queixar] .", DesPronom3, "", "", 0, 0, ""},
       {"[adonar-se] .", DesPronomInf, "", "", 0, 0, ""},
       {"l'home [queixa] .", DesPronom3, "", "", 0, 0, ""},  // an apostrophe next to it stops the check
+      {"em la vaig [queixar] .", DesPronom1, "", "", 0, 0, ""},  // the reflexive before an object pronoun
   };
   ExpectCases(kCases);
 }

@@ -111,8 +111,12 @@ TEST_F(LoRuleTest, EitherReadingIsAsked) {
        {"1.ho miro [con un referente neutro]", "2.el miro [con un referente masculino]"}},  // the nearest is feminine
       {"los coches lo miro", {}, "els cotxes el miro", "ho miro", "lo miro",
        {"1.ho miro [con un referente neutro]", "2.el miro [con un referente masculino]"}},  // or plural
-      {"el coche . lo miro", {}, "el cotxe . el miro", "ho miro", "lo miro",
-       {"1.ho miro [con un referente neutro]", "2.el miro [con un referente masculino]"}},  // another sentence
+      // The sentence before, when this one has no noun before lo; not the
+      // one before it.
+      {"el coche . lo miro", {}, "el cotxe . el miro", "el miro", "lo miro",
+       {"1.el miro [con un referente masculino]", "2.ho miro [con un referente neutro]"}},
+      {"el coche . miro . lo miro", {}, "el cotxe . miro . el miro", "ho miro", "lo miro",
+       {"1.ho miro [con un referente neutro]", "2.el miro [con un referente masculino]"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Shown(c.text));
