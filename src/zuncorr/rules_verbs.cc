@@ -120,7 +120,56 @@ constexpr std::string_view kInfinitivosSinFinalidad[] = {
 };
 static_assert(std::ranges::is_sorted(kInfinitivosSinFinalidad));
 
+// The words after es and a form of dormir that tell how one sleeps there,
+// es being impersonal (aquí es dorm bé, no s'hi dorm gens).
+constexpr std::string_view kComoSeDuerme[] = {"bé", "gens", "malament", "millor", "molt", "pitjor", "poc"};
+static_assert(std::ranges::is_sorted(kComoSeDuerme));
+
 }  // namespace
+
+bool CoReDormir(std::string_view pvb) {
+  InicioRegla();
+  const std::string persona = PersonaSimple(pvb);
+  const std::string codigo = host::UCase(persona);
+  const std::string despues = Enclitico(zungl.paltext(0));
+  const std::string aux = host::LCase(zungl.paltext(-1).substr(zungl.paltext(-1).find('\'') + 1));
+  const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
+  const bool auxiliar = host::IsNonFinitePerson(codigo) && fila != std::end(kAuxiliaresConPersona) && fila->forma == aux;
+
+  // The persons the form may be, and the pronoun before it or its
+  // auxiliary (elided onto the auxiliary: s'ha dormit).
+  std::string personas, antes;
+  if (auxiliar) {
+    personas = fila->personas;
+    antes = zungl.paltext(-1).find('\'') != std::string::npos ? ElididoDelante(zungl.paltext(-1))
+                                                               : host::LCase(zungen::Palabra(-2));
+  } else {
+    if (!codigo.empty() && !host::IsNonFinitePerson(codigo) && std::isdigit(static_cast<unsigned char>(codigo.back())))
+      personas = codigo.substr(codigo.size() - 1);
+    if (despues.empty()) antes = host::LCase(zungl.paltext(-1));
+  }
+  if (personas.empty()) personas = kPersonasSinPersona;
+  const bool reflexivo_antes = !antes.empty() && ReflexivoDe(kPronombresAntes, SinEn(antes), personas);
+  if (!reflexivo_antes && !(!despues.empty() && ReflexivoDe(kPronombresDespues, SinEn(despues), personas)))
+    return SI;
+  if (reflexivo_antes && (SinEn(antes) == "es" || SinEn(antes) == "s'" || SinEn(antes) == "se") &&
+      InList(PalabraDic(1), kComoSeDuerme))
+    return SI;
+
+  std::string adormir = late.TrDamePersVb("adormir", persona);
+  if (adormir.empty()) return SI;
+  if (!despues.empty()) adormir += PonPronCorr(despues, "p", host::LCase(adormir));
+  if (reflexivo_antes && !auxiliar) {
+    // es dorm -> s'adorm: the pronoun takes the shape it has before adormir.
+    const std::string pronombre =
+        PonMayuscula(PonPronCorr(antes, "a", host::LCase(adormir)), VerMayuscula(zungl.paltext(-1)));
+    adormir = pronombre.ends_with('\'') ? pronombre + adormir : pronombre + " " + adormir;
+    Proponer(0, 2, adormir);
+  } else {
+    Proponer(0, 1, PonMayuscula(adormir, VerMayuscula(zungl.paltext(0))));
+  }
+  return AvisoRegla("CoReDormir");
+}
 
 bool CoReCompte() {
   InicioRegla();

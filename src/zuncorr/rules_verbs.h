@@ -53,4 +53,14 @@ bool CoReTenir(std::string_view pvb);
 // after an article or a determiner (la dona marxa: dona is the noun).
 bool CoReDonar(std::string_view pvb);
 
+// A form of dormir with a reflexive pronoun of its own person, before it,
+// before its auxiliary or attached to it, is the Spanish dormirse, falling
+// asleep, which Catalan says adormir-se: the form of adormir replaces it (em
+// vaig dormir -> em vaig adormir, s'ha dormit -> s'ha adormit,
+// dormir-se -> adormir-se), and with the pronoun right before it both (es
+// dorm -> s'adorm).  Nothing for a pronoun of another person, the object
+// of another verb (em fa dormir), nor for es before bé, malament and the
+// like, where it says how one sleeps (aquí es dorm bé).
+bool CoReDormir(std::string_view pvb);
+
 }  // namespace zuncorr

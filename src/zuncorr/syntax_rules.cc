@@ -112,6 +112,7 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view pvb) { return CoReAnarA(pvb) == NO ? NO : CoReAnarseSinEn(pvb); }},
     {Trigger::kInfinitive, "deure", 0, 0, "CoReDeure", [](std::string_view pvb) { return CoReDeure(pvb); }},
     {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view pvb) { return CoReDonar(pvb); }},
+    {Trigger::kInfinitive, "dormir", 0, 0, "CoReDormir", [](std::string_view pvb) { return CoReDormir(pvb); }},
     {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver", [](std::string_view pvb) { return CoReHaver(pvb); }},
     {Trigger::kInfinitive, "portar", 0, 0, "CoRePortarTiempo",
      [](std::string_view pvb) { return CoRePortarTiempo(pvb); }},

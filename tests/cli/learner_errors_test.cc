@@ -365,6 +365,27 @@ TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsIsTheCatalanVerbInTheWrite
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, DormirWithAReflexivePronounOfItsPersonIsAdormir) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // the pronoun before the auxiliary, elided onto it, attached after
+      {U8(u8"Ahir em vaig dormir al sofà.\n"), "-:1:14: Error de sintaxi [dormir] -> adormir\n"},
+      {"El nen s'ha dormit de seguida.\n", "-:1:13: Error de sintaxi [dormit] -> adormit\n"},
+      {"Us heu dormit?\n", "-:1:8: Error de sintaxi [dormit] -> adormit\n"},
+      {"No puc dormir-me.\n", "-:1:8: Error de sintaxi [dormir-me] -> adormir-me\n"},
+      // right before the form: both, the pronoun in its shape before adormir
+      {"Em dormo sempre al cinema.\n", "-:1:1: Error de sintaxi [Em dormo] -> M'adormo\n"},
+      {"Es dorm en cinc minuts.\n", "-:1:1: Error de sintaxi [Es dorm] -> S'adorm\n"},
+      // a pronoun of another person, dormir without one, impersonal es
+      {U8(u8"Em fa dormir la música.\n"), ""},
+      {"El metge em va deixar dormir.\n", ""},
+      {"Em va dormir la cama.\n", ""},
+      {"Ahir vaig dormir molt poc.\n", ""},
+      {U8(u8"Aquí es dorm molt bé.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, ValeAloneIsDacordAndValeInAClauseIsVal) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
