@@ -165,7 +165,27 @@ bool TrReLista() {
   return SI;
 }
 
-bool TrReMedia() { return BeforePlaceName("mig"); }
+// The Spanish determiners of a feminine singular noun.
+constexpr std::string_view kDeterminersOfAFeminine[] = {"aquella", "cada", "esa",  "esta", "la", "mi",
+                                                         "nuestra", "otra", "su",  "tu",   "una", "vuestra"};
+static_assert(std::ranges::is_sorted(kDeterminersOfAFeminine));
+
+bool TrReMedia() {
+  if (BeforePlaceName("mig")) return SI;
+  // Before a feminine noun it halves, the adjective (media cebolla: mitja
+  // ceba; compré media sandía: mitja síndria), with no determiner before
+  // it, which makes it the average (una media aritmética: una mitjana
+  // aritmètica; la media anual).
+  if (host::LineEndAfter(0)) return NO;
+  const PartFlexio next = TrPart(zungl.paldic(1), 0);
+  if (next.flexio != host::FLX_FSIN) return NO;
+  const int next_class = next.part & 255;
+  const std::string before = host::LineEndAfter(-1) ? "" : host::LCase(zungen::PalabraOri(-1));
+  const bool determiner_before = std::ranges::binary_search(kDeterminersOfAFeminine, std::string_view(before));
+  if (determiner_before || (next_class != host::PART_SUBS && next_class != host::PART_SUBSADJ)) return NO;
+  WriteCurrent("mitja");
+  return SI;
+}
 
 bool TrReToda() { return BeforePlaceName("tot"); }
 

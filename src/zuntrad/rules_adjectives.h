@@ -30,8 +30,9 @@ bool TrReHarto();
 // está lista: el sopar ja està llest, as the agreement then writes it), SI.
 // NO elsewhere, for the dictionary's noun "llista".
 bool TrReLista();
-// "media" before a place name: "mig" (media España: mig Espanya), SI; NO
-// elsewhere.  No trigger word leads to it.
+// "media" before a place name: "mig" (media España: mig Espanya); before a
+// feminine noun it halves: "mitja" (media cebolla: mitja ceba), SI.  NO
+// elsewhere (la media de edad: la mitjana d'edat), for the dictionary.
 bool TrReMedia();
 // "toda" before a place name: "tot" (toda Barcelona: tot Barcelona), SI; NO
 // elsewhere.  No trigger word leads to it.

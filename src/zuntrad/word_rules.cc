@@ -81,7 +81,7 @@ constexpr WordRule kWordRules[] = {
     {"irte", TrReVeteEtc}, {"jefe", TrReJefe}, {"jueves", TrReLunesEtc},
     {"la", TrReLaLasLos, true}, {"las", TrReLaLasLos, true},
     {"le", TrReLe}, {"lista", TrReLista}, {"listas", TrReLista}, {"lo", TrReLo}, {"los", TrReLaLasLos, true}, {"lunes", TrReLunesEtc}, {"mal", TrReMal}, {"mala", TrReMalaEtc}, {"malas", TrReMalaEtc}, {"malos", TrReMalaEtc}, {"martes", TrReLunesEtc},
-    {"me", TrReMeTeSeNosOs}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"miércoles", TrReLunesEtc}, {"mucha", TrReMuchoPoco},
+    {"me", TrReMeTeSeNosOs}, {"media", TrReMedia, true}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"miércoles", TrReLunesEtc}, {"mucha", TrReMuchoPoco},
     {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"nada", TrReNada}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"otra", TrReOtro}, {"otro", TrReOtro}, {"para", TrRePara},
     {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"predeterminada", TrRePredeterminado}, {"predeterminado", TrRePredeterminado}, {"propia", TrRePropio},
     {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"que", TrReQueInf}, {"querida", TrReQuerido}, {"queridas", TrReQuerido}, {"querido", TrReQuerido}, {"queridos", TrReQuerido}, {"quien", TrReQuien}, {"quisiera", TrReQuisiera}, {"quisiéramos", TrReQuisiera}, {"qué", TrReQue_2}, {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas}, {"se", TrReMeTeSeNosOs},

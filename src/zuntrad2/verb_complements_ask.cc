@@ -121,6 +121,13 @@ bool Tr2ReVenir(std::string_view, std::string_view infvb) {
   const auto before = cell.Unpack<5>();
   const std::string_view inf = before[4].TextOr();
   if (inf != "venir" && inf != "vindre") return SI;
+  // In the past venir is the coming itself, the gerund how (vaig venir
+  // conduint, vingué corrent): the simple past, or the infinitive of the
+  // periphrastic one.
+  const std::string person = host::UCase(before[0].TextOr());
+  if (person.starts_with("PPS") ||
+      (person == host::VB_INF && host::InList(host::LCase(D(-2)), zuncorr::kPastAuxiliaries)))
+    return SI;
   const std::string form = zuntrad::TrDamePersVb(infvb, before[0].TextOr());
   if (form.empty()) return SI;
   zungl.sustfrcorr = zuncorr::PonMayuscula(form, zungl.infcomplact.tipoletra);

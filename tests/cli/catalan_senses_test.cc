@@ -773,4 +773,12 @@ TEST(CatalanSensesTest, DurTheEveningTheWeatherAndGivingBack) {
   });
 }
 
+// Words whose first sense in the dictionary is a rarer one: the counter of
+// an office, not the tile.
+TEST(CatalanSensesTest, TheCounterOfAnOffice) {
+  ExpectCatalanTranslations({
+      {U8(u8"Apunteu-vos al taulell d'informació."), U8(u8"Apuntaos al mostrador de información.")},
+  });
+}
+
 }  // namespace

@@ -2061,6 +2061,11 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // media before the noun it halves, a medias.
       {"translate es-ca", "Falta media hora y lo hicimos a medias.", {"Falta mitja hora", "a mitges."}},
       {"translate es-ca", "Media docena.", {"Mitja dotzena."}},
+      // and before any feminine noun, with no determiner that makes it the
+      // average
+      {"translate es-ca", "Necesitas media cebolla.", {"Necessites mitja ceba."}},
+      {"translate es-ca", U8(u8"Una media aritmética y la media de edad."),
+       {U8(u8"Una mitjana aritmètica i la mitjana d'edat.")}},
       // hayas before a participle is the auxiliary, no noun.
       {"translate es-ca", "Me alegro de que hayas venido.", {"que hagis vingut."}},
       // A comparison with what was expected or foreseen.

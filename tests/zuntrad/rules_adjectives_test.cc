@@ -119,7 +119,7 @@ TEST_F(AdjectiveRulesTest, TheTriggerWordsReachTheirRules) {
 // name; no trigger word leads to them.
 class PlaceNameRulesTest : public testing::RulesTest {};
 
-TEST_F(PlaceNameRulesTest, MediaAndTodaBeforeAPlaceName) {
+TEST_F(PlaceNameRulesTest, MediaAndTodaBeforeAPlaceNameAndMediaBeforeANoun) {
   const struct {
     bool (*rule)();
     std::string_view text;
@@ -130,7 +130,11 @@ TEST_F(PlaceNameRulesTest, MediaAndTodaBeforeAPlaceName) {
       {TrReMedia, "[Media] barcelona", SI, "[Mig] barcelona"},
       {TrReToda, "[toda] barcelona", SI, "[tot] barcelona"},
       {TrReToda, "[TODA] barcelona", SI, "[TOT] barcelona"},
-      {TrReMedia, "[media] hora", NO, "[media] hora"},  // a common noun
+      // media before a feminine noun it halves; the average after a
+      // determiner or before de
+      {TrReMedia, "[media] hora", SI, "[mitja] hora"},
+      {TrReMedia, "una [media] hora", NO, "una [media] hora"},
+      {TrReMedia, "la [media] de", NO, "la [media] de"},
       {TrReToda, "[toda] casa", NO, "[toda] casa"},
       {TrReToda, "[toda]", NO, "[toda]"},
   };

@@ -348,6 +348,9 @@ TEST_F(VerbComplementsTest, VenirWithAGerundBecomesTheGerundsVerb) {
       {"vé [dient] que", "dir", "[diu] que"},
       {"pot [dient] que", "dir", "pot [dient] que"},
       {"casa [dient] que", "dir", "casa [dient] que"},
+      // In the past the coming itself, the gerund how it came.
+      {"vaig venir [conduint] .", "conduir", "vaig venir [conduint] ."},
+      {"vingueren [conduint] .", "conduir", "vingueren [conduint] ."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
