@@ -22,6 +22,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
+#include "zuntradi/rule_context.h"
 #include "zuntradi/written_as_is.h"
 
 namespace zuntrad2i {
@@ -875,6 +876,14 @@ void Tr2iCuantificadorDe() {
   zuncorr::CoInfCompl();
 }
 
+namespace {
+
+// The Spanish articles that spell a weak pronoun too.
+constexpr std::string_view kPronounArticles[] = {"la", "las", "los"};
+static_assert(std::ranges::is_sorted(kPronounArticles));
+
+}  // namespace
+
 void Tr2iConcordArticulo() {
   const Determiner* det = FindDeterminer(zungl.paltext(-1));
   if (det == nullptr) {
@@ -886,6 +895,14 @@ void Tr2iConcordArticulo() {
   // The reading this run chose for the word must be the noun.
   const std::string noun = zungl.paldic(0);
   if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return;
+  // la, las and los are the weak pronouns too: before a Catalan verb form
+  // that is no noun they stay, whatever noun the Spanish verb spells (la
+  // rebo: la recibo, not el recibo; no la trobo: no la encuentro).
+  if (std::ranges::binary_search(kPronounArticles, det->form)) {
+    bool source_plural = det->plural;
+    const std::string source = SourceWord(0);
+    if (SourceGender(source, IsNounClass, source_plural) == Gender::kNone && zuntradi::CatalanVerb(source).verb) return;
+  }
   bool plural = det->plural;
   Gender gender = NounGender(noun, plural);
   if (gender == Gender::kBoth) gender = TranslationGender(SourceWord(0), noun);

@@ -23,6 +23,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/placeholders.h"
 #include "zuntradi/doubtful_words.h"
+#include "zuntrad/verb_choice.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
@@ -361,14 +362,29 @@ bool HeadsTableRow() {
 
 }  // namespace
 
+// The Catalan weak pronouns that spell an article too.
+constexpr std::string_view kArticlesAndPronouns[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticlesAndPronouns));
+
 bool TriReHora() {
   const long at = host::lspals.ipa;
   if (at < 2 || host::LCase(zungl.paltext(-1)) != "de") return NO;
   // de and hora stand for one source word: the elided d'hora.
   const auto& words = host::lspals.colTx;
   if (words[static_cast<std::size_t>(at - 1)].nordori != words[static_cast<std::size_t>(at)].nordori) return NO;
-  const std::string verb = host::LCase(zungen::PalabraOri(-2));
-  if (!CatalanVerb(verb).verb || HasNounReading(verb)) return NO;
+  // The verb, without a weak pronoun elided onto it (s'aixecava d'hora); a
+  // weak pronoun that is no article too before it, one elided onto it, or
+  // the auxiliary haver makes a form that is also a noun the verb (es lleva
+  // d'hora: se levanta temprano; m'he llevat d'hora: me he levantado).
+  std::string verb = host::LCase(zungen::PalabraOri(-2));
+  const std::size_t apostrophe = verb.rfind('\'');
+  const bool elided_pronoun = apostrophe != std::string::npos;
+  if (elided_pronoun) verb.erase(0, apostrophe + 1);
+  std::string before = host::LineEndAfter(-3) ? "" : host::LCase(zungen::PalabraOri(-3));
+  const bool pronoun_before = !In(kArticlesAndPronouns, before) && zuntrad::IsWeakPronounBefore(before);
+  if (const std::size_t mark = before.rfind('\''); mark != std::string::npos) before.erase(0, mark + 1);
+  const bool verbal = elided_pronoun || pronoun_before || CatalanVerb(before).infinitive == "haver";
+  if (!CatalanVerb(verb).verb || (HasNounReading(verb) && !verbal)) return NO;
   const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
   zungen::DamePalabra(-1);
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // de; hora is current again

@@ -588,6 +588,30 @@ TEST(CatalanVerbPhrasesTest, AnAdjectiveAfterASubjectWithAPossessiveAfterItsNoun
 
 // After a verb of liking and an adverb of degree an infinitive that spells
 // a noun too is what one likes doing.
+// la, les and els before a Catalan verb form are its pronouns, whatever
+// noun the Spanish verb spells; a Catalan noun after them still gives the
+// article its Spanish gender.
+TEST(CatalanVerbPhrasesTest, APronounBeforeAVerbThatSpellsASpanishNounStays) {
+  ExpectCatalanTranslations({
+      {U8(u8"Si no la rebo abans de divendres, trucaré."), U8(u8"Si no la recibo antes del viernes, llamaré.")},
+      {"No la trobo enlloc.", "No la encuentro en ninguna parte."},
+      {"La resta de fitxers.", "El resto de ficheros."},
+  });
+}
+
+// d'hora right after a verb, also one with its weak pronoun or after
+// haver, is temprano; after a noun it stays the hour.
+TEST(CatalanVerbPhrasesTest, DHoraAfterAVerbIsTemprano) {
+  ExpectCatalanTranslations({
+      {U8(u8"Cada matí m'aixecava d'hora."), U8(u8"Cada mañana me levantaba temprano.")},
+      {"Es lleva d'hora.", "Se levanta temprano."},
+      {"M'he llevat d'hora.", "Me he levantado temprano."},
+      {"Vam arribar d'hora.", "Llegamos temprano."},
+      {"Un quart d'hora.", "Un cuarto de hora."},
+      {"El llevat d'hora.", "La levadura de hora."},  // a noun: no verb to go with
+  });
+}
+
 // Nadal, the feast, is the feminine Navidad where the wish, the time or a
 // thing of the feast says it; the surname stays; the sentence's capital
 // goes on the first word.
