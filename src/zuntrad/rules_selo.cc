@@ -148,6 +148,41 @@ void DativeOutsideThirdPerson(std::vector<Group>& groups, std::string_view verb)
   if (groups.size() == 1) groups[0].gloss.clear();
 }
 
+// The Spanish verb form `verb`, written with pronouns onto it, is a command
+// to tú or vosotros in all its readings that carry them (cómpraselo,
+// pónselo, dádselo): "se" onto it is no reflexive, which would be te or os,
+// but the dative.  A form that reads as a command to usted too (póngaselo),
+// or as an infinitive or a gerund, may take the reflexive.
+bool CommandToTuOrVosotros(std::string_view verb) {
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, verb, readings) &&
+      !zuncorr::CoAnalizaVb(zungl.tbvbmodori, TrQuitaAcentos(verb), readings))
+    return false;
+  bool command = false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i) {
+    const std::string person = host::UCase(readings.pers[i]);
+    if (person.starts_with(host::VB_INF) || person.starts_with(host::VB_GER)) return false;
+    if (!person.starts_with("IMP")) continue;  // the finite forms carry no pronouns after them
+    if (!person.ends_with('2') && !person.ends_with('5')) return false;
+    command = true;
+  }
+  return command;
+}
+
+// The groups of a command to tú or vosotros: the dative ones, where the
+// verb allows one, or else the reflexive ones made dative (pónselo:
+// posa-l'hi, not posa-se'l).
+void DativeOfCommand(std::vector<Group>& groups, std::string_view verb) {
+  if (!CommandToTuOrVosotros(verb)) return;
+  if (std::ranges::all_of(groups, Reflexive)) {
+    const std::string dative_el = zungl.modalitat == "c" ? "l'hi" : "li'l";
+    for (Group& g : groups) g.text = g.text == "se'l" ? dative_el : "li ho";
+  } else {
+    std::erase_if(groups, Reflexive);
+  }
+  if (groups.size() == 1) groups[0].gloss.clear();
+}
+
 // The groups left when a plural indirect object follows, from the word
 // `from` places after the cursor on (se lo di a mis primos: els ho vaig
 // donar): the dative ones, where the verb allows one.  SI when it follows:
@@ -211,8 +246,10 @@ bool TrReSelo2() {
   const std::string& pal = zungl.paldic(0);
   const std::string verb = host::Left(pal, static_cast<long>(pal.size()) - 4);
   if (!IsSpanishVerb(verb) && !IsSpanishVerb(TrQuitaAcentos(verb))) return NO;
-  std::vector<Group> groups = InNeuterIdiom(verb, 1) ? kNeuterGroup : Groups();
+  const bool idiom = InNeuterIdiom(verb, 1);  // pásatelo bien: its se is the reflexive
+  std::vector<Group> groups = idiom ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, verb);
+  if (!idiom) DativeOfCommand(groups, verb);  // pónselo: posa-l'hi
   const bool plural = PluralDativesOnly(groups, 1);  // dáselo a ellos: dona'ls-ho
   for (Group& g : groups) g.text = Enclitic(g.text);
 

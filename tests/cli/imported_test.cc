@@ -968,6 +968,11 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Te lo tengo que decir.", "T'ho he de dir.\n"},
       {"Se lo tienes que decir.", "Li ho has de dir.\n"},
       {"Se lo quiero regalar.", "L'hi vull regalar.\n"},
+      // se onto a command to tú or vosotros is the dative; to usted it may
+      // be the reflexive.
+      {U8(u8"Pónselo."), "Posa-l'hi.\n"},
+      {U8(u8"Cómpraselo."), "Compra-l'hi.\n"},
+      {U8(u8"Póngaselo."), "Posi-se'l.\n"},
       // An adjective of the state of a thing after the verb agrees with
       // lo, a thing's pronoun; one of a judgement speaks of a clause.
       {U8(u8"Sírvalo frío."), "Serveixi'l fred.\n"},
