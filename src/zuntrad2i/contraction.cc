@@ -82,12 +82,17 @@ constexpr std::string_view kQuantity = "pq1";
 constexpr long kLeftToDoReach = 5;
 
 // The word of kLeftToDo of the verb among the words before the quantity at
-// -2, within its clause; "" when none is.
+// -2, within its clause; "" when none is.  An infinitive between them is
+// the verb the quantity grades, and the infinitive after it tells a
+// purpose (hay que trabajar mucho para conseguirlo: not que conseguirlo;
+// tengo que estudiar mucho para aprobar).
 std::string_view WordOfWhatIsLeftToDo() {
   for (long k = 3; k <= kLeftToDoReach; ++k) {
     const std::string word = host::LCase(zungen::Palabra(-k));
     if (word.empty() || std::ispunct(static_cast<unsigned char>(word.front()))) break;
-    const std::string infinitive = zuntradi::SpanishVerb(word).infinitive;
+    const zuntradi::VerbReading verb = zuntradi::SpanishVerb(word);
+    if (verb.persona == host::VB_INF) break;
+    const std::string infinitive = verb.infinitive;
     const auto row = std::ranges::lower_bound(kLeftToDo, std::string_view(infinitive), {}, &LeftToDo::verb);
     if (row != std::end(kLeftToDo) && row->verb == infinitive) return row->word;
   }

@@ -207,6 +207,30 @@ constexpr auto& kHowMuch = zuntrad::kSpanishMuch;
 constexpr std::string_view kAll[] = {"toda", "todas", "todo", "todos"};
 static_assert(std::ranges::is_sorted(kAll));
 
+// The persons that no noun phrase is the subject of: tu, nosaltres,
+// vosaltres (the first singular spells the third in many tenses: ajudi,
+// ajudava).
+constexpr std::string_view kNoNounsPersons = "245";
+
+// The Catalan source of the Spanish word `k` places before the cursor is a
+// verb form of such a person in every reading but the imperative's, which
+// no que takes (ajudes, ajudem; not veu, the third person and veure's
+// imperative).
+bool NoNounsPerson(long k) {
+  const std::string source = CatalanSource(k);
+  zuncorr::VbLecturas vb;
+  if (source.empty() || zuncorr::CoAnalizaVb(zungl.tbvbmodval, source, vb) != host::SI) return false;
+  bool person = false;
+  for (const std::string& p : vb.pers) {
+    if (p.empty()) break;
+    if (p.starts_with(kImperative)) continue;
+    const std::size_t digit = p.find_first_of("123456");
+    if (digit == std::string::npos || kNoNounsPersons.find(p[digit]) == std::string_view::npos) return false;
+    person = true;
+  }
+  return person;
+}
+
 // Walks back over at most three words before the determiner, over adverbs,
 // nouns, adjectives (noted in `adjective`) and verbs of another class, to a
 // verb of the class "vi1".  A preposition, an a already there, or a copula
@@ -231,9 +255,11 @@ bool FollowsPersonalVerb(bool& adjective) {
     if (host::InList(w, kPrepositionA)) return false;
     // que opens a clause of its own or a comparison (el mismo nombre que el
     // usuario); a verb right after it has the noun for its subject (los
-    // ficheros que ve el usuario).
+    // ficheros que ve el usuario), but for a verb of tu, nosaltres or
+    // vosaltres, which no noun is the subject of (vull que ajudes la mare:
+    // quiero que ayudes a la madre).
     if (w == kQue) return false;
-    if (IsPersonalVerb(w) && host::LCase(zungen::Palabra(-k - 1)) == kQue) return false;
+    if (IsPersonalVerb(w) && host::LCase(zungen::Palabra(-k - 1)) == kQue && !NoNounsPerson(k)) return false;
     // After a copula the noun phrase says what the subject is, no object
     // (el hombre a quien saludé es mi vecino).
     if (IsCopula(w)) return false;

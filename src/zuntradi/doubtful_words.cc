@@ -143,13 +143,6 @@ bool ObjectOfTheVerbBefore(WordList pronouns) {
   return !In(kVerbFarCommoner, zungl.paldic(0)) && ObjectOfVerbBefore(pronouns);
 }
 
-// The Spanish articles, which are weak pronouns too (la, los, las): a word
-// after one is its noun (que los centros: not centrar's subjunctive).
-constexpr std::string_view kArticles[] = {"el", "la", "las", "los", "un", "una", "unas", "unos"};
-static_assert(std::ranges::is_sorted(kArticles));
-
-bool ArticleBefore() { return In(kArticles, host::LCase(zungl.paltext(-1))); }
-
 // A noun-or-verb word at the cursor right after a noun that an article or
 // determiner opens, reading as a finite form of the third person in the
 // noun's number, is the verb of that subject where a word of its clause
@@ -236,8 +229,10 @@ bool TriRePalDu() {
   // label, no command (Correu electrònic: Correo electrónico).
   // After ser or estar a participle that is also a noun is the participle
   // (sigui passada: sea pasada), which the verb readings write too; and so
-  // is a present subjunctive of any person after such a "que" (Cal que ho
-  // fem avui: Es necesario que lo hagamos hoy, not the noun fem).  So is a
+  // is a present of any person after such a "que", which they read as the
+  // subjunctive (Cal que ho fem avui: Es necesario que lo hagamos hoy, not
+  // the noun fem; the Valencian Vull que ajudes: Quiero que ayudes, not
+  // ayudas).  So is a
   // verb form after an article it does not agree with, which is its object
   // pronoun (si la veus: si la ves, not the voces), and a past subjunctive
   // after que or si (que no ho fes: que no lo hiciera, not the noun fes),
@@ -246,7 +241,7 @@ bool TriRePalDu() {
   // Pon el aceite, not the noun posa).
   if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
        !NounBeforeItsAdjective()) ||
-      (SubjunctiveAfterQue() && !ArticleBefore() && ReadsAsPresentSubjunctive(key)) || ParticipleAfterCopula() ||
+      PresentAfterAskingQue(key) || ParticipleAfterCopula() ||
       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi() ||
       CommandOfTuBeforeItsObject(key)) {
     TradMeci(host::VBMissingArgument, true);

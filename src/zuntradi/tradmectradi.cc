@@ -208,11 +208,12 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // So is an adjective that opens a clause before a preposition or an
     // article (Viu a Girona: Vive en Girona, not Vivo).
     // So is a verb form after an article it does not agree with, which is
-    // its object pronoun (si el veus: si lo ves), and an indicative right
-    // after si (si veus: si ves).
+    // its object pronoun (si el veus: si lo ves), an indicative right after
+    // si (si veus: si ves), and a present after a "que" that asks for the
+    // subjunctive (vull que ajudes: que ayudes, not the noun ayudas).
     const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() ||
                       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() ||
-                      IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal);
+                      IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal);
     const SourceForm stage = Found(forms) && !verb && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
                                                                                      : SourceForm::kNoTranslation;
     if (stage == SourceForm::kKeptName) {

@@ -939,10 +939,26 @@ bool GivesCommand() {
          (!QuestionAhead() || QuestionAfterComma());
 }
 
-bool ReadsAsPresentSubjunctive(std::string_view pal) {
+namespace {
+
+// The Spanish articles, which are weak pronouns too (la, los, las): a word
+// after one is its noun (que los centros: not centrar's subjunctive).
+constexpr std::string_view kSpanishArticles[] = {"el", "la", "las", "los", "un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kSpanishArticles));
+
+}  // namespace
+
+bool PresentAfterAskingQue(std::string_view pal) {
+  return SubjunctiveAfterQue() && !host::InList(host::LCase(host::zungl.paltext(-1)), kSpanishArticles) &&
+         ReadsAsPresent(pal);
+}
+
+bool ReadsAsPresent(std::string_view pal) {
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
-  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kPresentSubjunctive); });
+  return std::ranges::any_of(vb.pers, [](const std::string& p) {
+    return p.starts_with(kPresentSubjunctive) || p.starts_with(kPresentIndicative);
+  });
 }
 
 bool PastSubjunctiveAfterQueOrSi() {

@@ -216,9 +216,18 @@ bool CommandOfTuBeforeItsObject(std::string_view pal);
 // of the second person plural (feu, premeu).
 bool ReadsAsPluralImperative(std::string_view pal);
 
-// Whether one of the verb readings of the Catalan `pal` is a present
-// subjunctive (fem, of fer; faci).
-bool ReadsAsPresentSubjunctive(std::string_view pal);
+// Whether one of the verb readings of the Catalan `pal` is a present,
+// subjunctive (fem, of fer; faci) or indicative (the Valencian subjunctive
+// ajudes, which central Catalan spells as its indicative).
+bool ReadsAsPresent(std::string_view pal);
+
+// Whether the Catalan `pal` at the cursor reads as a present (ReadsAsPresent)
+// after a "que" that asks for the subjunctive (SubjunctiveAfterQue), no
+// article between: the verb, which its readings write in the subjunctive,
+// before a noun it spells (Cal que ho fem: que lo hagamos, not the noun fem;
+// the Valencian Vull que ajudes la mare: Quiero que ayudes, not the noun
+// ayudas), but a noun after its article (que les barres: que las barras).
+bool PresentAfterAskingQue(std::string_view pal);
 
 // The word at the cursor reads as a Catalan past subjunctive and follows
 // the Spanish que or si of its clause, "no" and weak pronouns between: the

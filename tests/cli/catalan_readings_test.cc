@@ -1367,6 +1367,9 @@ TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
       {"Sense dir res.", "Sin decir nada."},
       {"Tenim moltes coses per a fer.", "Tenemos muchas cosas que hacer."},
       {"Queda molt per fer.", "Queda mucho por hacer."},
+      // an infinitive that the quantity grades: the purpose
+      {"Cal treballar molt per aconseguir les coses.", "Hay que trabajar mucho para conseguir las cosas."},
+      {"Tinc que estudiar molt per aprovar.", "Tengo que estudiar mucho para aprobar."},
       {"Tinc molt temps per fer-ho.", "Tengo mucho tiempo para hacerlo."},
       {U8(u8"Hi ha un botó per tancar."), U8(u8"Hay un botón para cerrar.")},
       {"Ho faig per comprar pa.", "Lo hago para comprar pan."},
@@ -1518,7 +1521,8 @@ TEST(CatalanReadingsTest, ANoticeOfWhenAndWhereToCall) {
 }
 
 // What a sentence asks of its verb: the subjunctive after a verb that judges
-// with bé or mal what its que says; the present subjunctive of a common verb
+// with bé or mal what its que says, and after any que that asks for it the
+// verb before the noun it spells; the present subjunctive of a common verb
 // before the rare verb's past it spells; the command of tu, which Spanish
 // writes apart from the present, in a paragraph that gives such commands.
 TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
@@ -1530,6 +1534,14 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Vull que travessis el carrer.", "Quiero que atravieses la calle."},
       {"Quan travessin el pont, que truquin.", "Cuando atraviesen el puente, que llamen."},
       {"Travessen el pont cada dia.", U8(u8"Atraviesan el puente cada día.")},
+      // after such a que the Valencian subjunctive spelt as the central
+      // present, not the noun of its spelling; a verb of tu after que has
+      // an object, no subject, after it
+      {"Vull que ajudes la mare.", "Quiero que ayudes a la madre."},
+      {"Vull que ajudis la teva mare.", "Quiero que ayudes a tu madre."},
+      {U8(u8"Vull que ajudem el veí."), "Quiero que ayudemos al vecino."},
+      {"Els fitxers que veu l'usuari.", "Los ficheros que ve el usuario."},
+      {U8(u8"La dona que ajudes és la meva veïna."), U8(u8"La mujer que ayudas es mi vecina.")},
       {U8(u8"Bat els ous i afegeix-hi sal. Posa l'oli a la paella."),
        U8(u8"Bate los huevos y añade sal. Pon el aceite en la sartén.")},
       {"Posa els plats a la taula i digues-me la veritat.", "Pon los platos en la mesa y dime la verdad."},
