@@ -82,6 +82,11 @@ std::string Palabra(long i) {
   return Designates(j) ? Record(j).paltext : std::string();
 }
 
+std::string_view PalabraEnLista(long i) {
+  const long j = lspals.ipa + i;
+  return Designates(j) ? std::string_view(Record(j).paltext) : std::string_view();
+}
+
 std::string PalabraOri(long i) {
   const long j = lspals.ipa + i;
   return Designates(j) ? Record(j).palori : std::string();

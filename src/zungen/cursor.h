@@ -18,6 +18,9 @@ bool DamePalabra(long offset);
 // The text of the word `i` places from the cursor, "" outside the list.
 // Neither moves the cursor nor touches the window.
 std::string Palabra(long i);
+// The same text seen where the list holds it, for a reader that edits
+// nothing while it looks: the view lasts until the word list changes.
+std::string_view PalabraEnLista(long i);
 // The source word (the text the word list was read from, before the
 // translation) of the word `i` places from the cursor, as written; "" outside
 // the list and for a word the translation put in.

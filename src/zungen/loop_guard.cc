@@ -45,8 +45,10 @@ void PalTextIni() {
 }
 
 void PalTextGuardar() {
+  // Each row moves one back by swaps, which copy no text, and the oldest,
+  // come round to the newest place, is written over.
   for (long k = kFirst; k <= kLast; ++k) {
-    for (long r = kOldest; r < kNewest; ++r) zungl.paltextant(r, k) = zungl.paltextant(r + 1, k);
+    for (long r = kOldest; r < kNewest; ++r) zungl.paltextant(r, k).swap(zungl.paltextant(r + 1, k));
     zungl.paltextant(kNewest, k) = zungl.paltext(k);
   }
   for (long r = kOldest; r < kNewest; ++r) zungl.paltextantipa(r) = zungl.paltextantipa(r + 1);

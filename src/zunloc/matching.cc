@@ -58,7 +58,7 @@ Span TakeSpan(int numpals) {
   Span span;
   long limit = numpals;
   do {
-    const std::string w = zungen::Palabra(span.n);
+    const std::string_view w = zungen::PalabraEnLista(span.n);
     if (IsJoiningMark(w)) {
       span.text += w;
       ++limit;

@@ -128,9 +128,9 @@ constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?", "¡", "«", "�
 // or its line, or a mark that ends a sentence, opens a question or an
 // exclamation or a quotation stands before it.
 bool OpensSentenceAt(long n) {
-  const std::string before = zungen::Palabra(n - 1);
+  const std::string_view before = zungen::PalabraEnLista(n - 1);
   return before.empty() || host::LineEndAfter(n - 1) ||
-         std::ranges::find(kSentenceEnds, std::string_view(before)) != std::end(kSentenceEnds);
+         std::ranges::find(kSentenceEnds, before) != std::end(kSentenceEnds);
 }
 
 void Load(int use) {
@@ -138,7 +138,7 @@ void Load(int use) {
   const long last = slots.UBound();
   // The slot of the current word, found by the word as written (as the slots
   // hold it); the last slot when none holds it.
-  const std::string current = zungen::Palabra(0);
+  const std::string_view current = zungen::PalabraEnLista(0);
   long k = 0;
   while (k < last && host::Trimmed(slots(k).palclave) != current) ++k;
   if (k == 0) return;
@@ -155,14 +155,15 @@ void Load(int use) {
   // The word of slot `j`, blanks aside, read once at each step.
   const auto word_of = [&slots](long j) { return host::Trimmed(slots(j).palclave); };
   long n = 0;
-  std::string w = zungen::Palabra(0);
+  // The words are read in place: a load edits no word of the list.
+  std::string_view w = zungen::PalabraEnLista(0);
   long j = 0;
   while (!w.empty() && j <= last && !word_of(j).empty()) {
     std::string_view at;
     while (j <= last && !(at = word_of(j)).empty() && at != w) ++j;
     if (j > last || at.empty()) break;
     ++j;
-    w = zungen::Palabra(++n);
+    w = zungen::PalabraEnLista(++n);
   }
   Tables tables;
   for (; j <= last; ++j) {
@@ -170,7 +171,7 @@ void Load(int use) {
     Empty(slot);  // its chain would be lost otherwise
     slot.palclave = w;
     if (!host::Trimmed(w).empty()) slot.primerafrase = tables.Chain(w, use, OpensSentenceAt(n));
-    w = zungen::Palabra(++n);
+    w = zungen::PalabraEnLista(++n);
   }
 }
 

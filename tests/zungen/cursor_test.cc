@@ -94,6 +94,7 @@ TEST_F(CursorTest, PalabraReadsAroundTheCursorWithoutMoving) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.i);
     EXPECT_EQ(c.want, Palabra(c.i));
+    EXPECT_EQ(c.want, PalabraEnLista(c.i));
   }
   EXPECT_EQ(1, lspals.ipa);
   EXPECT_EQ(kStale, CurrentWindow());
