@@ -211,10 +211,9 @@ constexpr std::string_view kAntesDeImperativo[] = {
     "se", "te", "us", "vos"};
 static_assert(std::ranges::is_sorted(kAntesDeImperativo));
 
-}  // namespace
-
-bool ContextoAdmite(std::string_view pers) {
-  const std::string antes = host::LCase(zungl.paltext(-1));
+// ContextoAdmite with the word before the current one given in lower case,
+// `antes`, for a caller that asks of many persons at one word.
+bool ContextoAdmiteTras(std::string_view antes, std::string_view pers) {
   const std::string p = host::UCase(pers);
   const bool personal = !p.starts_with(host::VB_INF) && !p.starts_with(host::VB_GER) && !p.starts_with(host::VB_PRT);
   if (personal && std::ranges::binary_search(kDeterminantes, antes)) return false;
@@ -222,6 +221,10 @@ bool ContextoAdmite(std::string_view pers) {
   return !Presente(zungl.infcomplact.pre) && !std::ranges::binary_search(kAntesDeImperativo, antes) &&
          !std::ranges::binary_search(kDeterminantes, antes);
 }
+
+}  // namespace
+
+bool ContextoAdmite(std::string_view pers) { return ContextoAdmiteTras(host::LCase(zungl.paltext(-1)), pers); }
 
 bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& modelo,
                  VbSlots<std::string>& pers, VbSlots<std::string>& raiz, VbSlots<std::string>& term,
@@ -282,6 +285,11 @@ bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& l
       VerbModels(kCatalanModels, zungl.bd_d_vbmodval_Termin, zungl.bd_d_vbmodval_ModelPersona);
   const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
   std::string clave;
+  // The word before is the same for every reading, and the endings of many
+  // models give the same infinitive: each infinitive the forms lack is
+  // asked of the index once.
+  const std::string antes = host::LCase(zungl.paltext(-1));
+  std::vector<std::string> sin_forma;
   for (const bool presente : {true, false}) {
     for (std::size_t corte = pal.size(); corte-- > (pal.size() > longest ? pal.size() - longest : 0);) {
       if (corte < 3) break;  // a stem of two letters is no verb's
@@ -290,12 +298,16 @@ bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& l
       const auto* rows = EndingRows(filas, clave);
       if (rows == nullptr) continue;
       for (const host::VerbModelRows::Ending& e : *rows) {
-        if ((e.person.find("PRI") != std::string::npos) != presente || !ContextoAdmite(e.person)) continue;
+        if ((e.person.find("PRI") != std::string::npos) != presente || !ContextoAdmiteTras(antes, e.person)) continue;
         const std::optional<std::string>& ti = InfinitiveEnding(filas, e.model);
         if (!ti || ti->empty()) continue;
         const std::string inf = pal.substr(0, corte) + *ti;
-        if (SinForma(zungl.bd_oriflex_VeuOri, inf) || BuscaPalVal(inf) || !SeekPalabra(formas, inf, "VeuOri"))
+        if (std::ranges::find(sin_forma, inf) != sin_forma.end()) continue;
+        if (SinForma(zungl.bd_oriflex_VeuOri, inf)) {
+          sin_forma.push_back(inf);
           continue;
+        }
+        if (BuscaPalVal(inf) || !SeekPalabra(formas, inf, "VeuOri")) continue;
         for (; !formas.eof && host::EqualIgnoringCase(formas("VeuOri").TextOr(), inf); formas.MoveNext()) {
           lema.Seek({formas("IdOri")});
           if (lema.noesta || !zungen::IsVerb(lema)) continue;
