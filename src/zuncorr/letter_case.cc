@@ -187,13 +187,15 @@ std::string MontarPalAlt(std::string_view palalt) {
     const int flex = static_cast<int>(flexio.IntOr(host::FLX_NO));
     r = CoVerApostrofe(host::LCase(act.pre), palalt, flex, apla, apde, palalt).second;
   }
+  // The pronouns attached after the word go after the alternative in the
+  // order written: the part after the hyphen, then the elided one
+  // (acercar-me'n: acostar-me'n).  The second half of a word divided at a
+  // line end is part of the word the alternative already spells.
   const bool casval = zungl.dtractual == zungl.dtrcasval;
-  if (casval && !host::Trim(act.post).empty() && r.find('\'') == std::string::npos)
-    r += "'" + act.post;
-  // The second half of a word divided at a line end is part of the word the
-  // alternative already spells.
+  const bool con_post = casval && !host::Trim(act.post).empty() && r.find('\'') == std::string::npos;
   if (casval && act.sepsil != host::SI && !host::Trim(act.pal2).empty() && r.find('-') == std::string::npos)
     r += "-" + act.pal2;
+  if (con_post) r += "'" + act.post;
   const std::string lower = host::LCase(r);
   // A capital after a small elided prefix (d'Europa) makes the whole word a
   // mixture of cases; the prefix and the word after it keep each their own.

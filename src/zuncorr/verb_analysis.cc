@@ -361,13 +361,14 @@ PalRec AvisoDeVerboCastellano(RSet& lema, PalRec out, std::int64_t tvb, bool del
 
   // The word's weak pronoun goes with the proposal, before or after it as
   // it stood in the word, in the form it takes next to the Catalan verb
-  // (m'cantaba: em cantava).
+  // (m'cantaba: em cantava); the pronouns after it, the part after the
+  // hyphen and the elided one both (olvida-te'n: oblida-te'n).
   const zunfr::infopal& w = zungl.infcomplact;
   std::string antes, despues;
   if (Presente(w.pre))
     antes = PonPronCorr(w.pre + "'", "a", propuesta);
   else if (Presente(w.pal2))
-    despues = PonPronCorr("-" + w.pal2, "p", propuesta);
+    despues = PonPronCorr("-" + w.pal2 + (Presente(w.post) ? "'" + w.post : ""), "p", propuesta);
   else if (Presente(w.post))
     despues = PonPronCorr("'" + w.post, "p", propuesta);
   if (!antes.empty())

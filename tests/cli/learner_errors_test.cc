@@ -386,6 +386,20 @@ TEST(LearnerErrorsTest, DormirWithAReflexivePronounOfItsPersonIsAdormir) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, ACastilianismKeepsEveryPronounAttachedAfterItInTheirOrder) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // a hyphen and an apostrophe: both, in the order written
+      {"No vull acercar-me'n.\n", "-:1:9: Castellanisme [acercar-me'n] -> acostar-me'n\n"},
+      {"Olvida-te'n.\n", "-:1:1: Castellanisme [Olvida-te'n] -> Oblida-te'n\n"},
+      // one group alone
+      {"Acerca-t'hi.\n", "-:1:1: Castellanisme [Acerca-t'hi] -> Acosta-t'hi\n"},
+      {"Olvida-te-la.\n", "-:1:1: Castellanisme [Olvida-te-la] -> Oblida-te-la\n"},
+      {"Olvida'l.\n", "-:1:1: Castellanisme [Olvida'l] -> Oblida'l\n"},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, ValeAloneIsDacordAndValeInAClauseIsVal) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
