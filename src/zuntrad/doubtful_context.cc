@@ -465,8 +465,9 @@ bool LineEndsASentence() {
 // an article, a determiner, a name, a place name or casa (Trabajo en el
 // hospital.: Treballo en l'hospital.; Vivo en Madrid.; Trabajo en
 // Barcelona.: Treballo a Barcelona.; Trabajo desde casa.: Treballo des de
-// casa.), "al" (Baño al perro.: Banyo el gos.) or a conjunction that
-// opens a clause.  A label keeps the noun: alone, before de (Cambio de
+// casa.), "al" (Baño al perro.: Banyo el gos.), a conjunction that opens a
+// clause, a pronoun with its preposition or a preposition and an
+// infinitive.  A label keeps the noun: alone, before de (Cambio de
 // contraseña), before a preposition and a bare noun (Trabajo en equipo),
 // before no (Archivo no encontrado), before an adverb and de (Campo fuera
 // de límite.) or on a line that ends no sentence (Fallo en la asignación
@@ -476,6 +477,15 @@ bool LineEndsASentence() {
 // m'expliques acudits.).
 constexpr std::string_view kClausesAfterTheVerb[] = {"aunque", "cuando", "mientras", "porque"};
 static_assert(std::ranges::is_sorted(kClausesAfterTheVerb));
+// The Spanish pronouns that hold their preposition (Sueño contigo.: Somio
+// amb tu.).
+constexpr std::string_view kWithPronouns[] = {"conmigo", "consigo", "contigo"};
+static_assert(std::ranges::is_sorted(kWithPronouns));
+// The prepositions before an infinitive that the verb governs (Sueño con
+// ser médico.: Somio de ser metge.; Paso a verte.), where en and de go on a
+// noun (Fallo en cargar el archivo.).
+constexpr std::string_view kBeforeAnInfinitive[] = {"a", "con"};
+static_assert(std::ranges::is_sorted(kBeforeAnInfinitive));
 
 bool FirstPersonOpensSentence() {
   if (zungl.infcomplact.tipoletra != host::TL_PRIMERAMAYUS || !SentenceOpensAt(0) || host::LineEndAfter(0))
@@ -485,7 +495,10 @@ bool FirstPersonOpensSentence() {
   const int next_class = TrPart(next, 0).part;
   if ((next_class & 255) == host::PART_ADV)
     return next != "no" && host::LCase(zungen::PalabraOri(2)) != "de";
-  if (In(kClausesAfterTheVerb, next)) return true;
+  if (In(kClausesAfterTheVerb, next) || In(kWithPronouns, next)) return true;
+  if (In(kBeforeAnInfinitive, next) && !host::LineEndAfter(1) &&
+      TrEsVbInf(host::LCase(zungen::PalabraOri(2))) == host::SI)
+    return true;
   // "al" holds the article (Baño al perro.: Banyo el gos.); before an
   // infinitive it says when, after a noun (Fallo al abrir el archivo.).
   if (next == "al") return !host::LineEndAfter(1) && TrEsVbInf(host::LCase(zungen::PalabraOri(2))) != host::SI;

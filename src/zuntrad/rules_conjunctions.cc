@@ -3,17 +3,24 @@
 // first person of comer and, before a bare noun, the "com a" of a role
 // (como profesor -> com a professor); "mientras" before a comma is the
 // adverb mentrestant.
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zuntrad/letter_names.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_particles.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
 namespace {
@@ -36,6 +43,67 @@ bool TantBefore() {
   return zungl.paldic(-1) == "tant" || zungl.paldic(-2) == "tant" || host::LCase(zungen::Palabra(-3)) == "tant";
 }
 
+// The Spanish words before "como" after which it is the verb: the negation
+// and the adverbs of when (no como carne: no menjo carn; siempre como en
+// casa: sempre menjo a casa).
+constexpr std::string_view kBeforeTheVerb[] = {"ahora", "hoy",     "no",      "nunca",
+                                               "siempre", "también", "tampoco", "ya"};
+static_assert(std::ranges::is_sorted(kBeforeTheVerb));
+// What the verb goes on with there: where, with whom, how much or how.
+constexpr std::string_view kAfterTheVerb[] = {"bien", "con",  "en",   "fuera", "mal",
+                                              "mucho", "nada", "poco", "solo",  "tarde"};
+static_assert(std::ranges::is_sorted(kAfterTheVerb));
+
+// How many words on the end of the sentence is sought.
+constexpr long kSentenceReach = 30;
+
+bool FiniteVerb(const std::string& word) {
+  zungen::ByRef reading;
+  if (!TrEsVb(word, reading.a({"", 0, 0, 0, ""}))) return false;
+  const std::string person(reading.Unpack<5>()[0].TextOr());
+  return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
+}
+
+// The sentence goes on from the word after the next to a full stop with no
+// mark between and no verb: it has no verb but "como" (Como fruta todos los
+// días.: Menjo fruita tots els dies.), where the role has its clause after
+// it (Como profesor, no puedo; Como persona es muy buena).
+bool NoOtherVerbToTheFullStop() {
+  for (long k = 2; k < kSentenceReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word == ".") return true;
+    if (word.empty() || std::ispunct(static_cast<unsigned char>(word[0])) != 0 || FiniteVerb(word)) return false;
+  }
+  return false;
+}
+
+// The marks after which a sentence opens (in byte order: the dash is 0x97,
+// the inverted marks 0xA1 and 0xBF).
+constexpr std::string_view kSentenceOpeners[] = {"!", ".", "?", "—", "¡", "¿"};
+static_assert(std::ranges::is_sorted(kSentenceOpeners));
+
+// The sentence opens at the word `k` places from the cursor, written with
+// an initial capital as running text writes it (a message in small letters
+// may be a piece of one: no como extensión de máquina).
+bool OpensAt(long k) {
+  if (zuncorr::VerMayuscula(zungl.paltext(k)) != host::TL_PRIMERAMAYUS) return false;
+  const std::string before = zungen::Palabra(k - 1);
+  return before.empty() || host::LineEndAfter(k - 1) || std::ranges::binary_search(kSentenceOpeners, before);
+}
+
+// "como" is the first person of comer: after no or an adverb of when that
+// opens the sentence, before what the verb goes on with, a noun or the end
+// of the clause, or opening the sentence itself before a noun without
+// another verb to its full stop.
+bool FirstPersonOfComer(bool noun_next) {
+  const std::string& next = zungl.paltext(1);
+  if (!host::LineEndAfter(-1) && std::ranges::binary_search(kBeforeTheVerb, host::LCase(zungen::PalabraOri(-1))))
+    return OpensAt(-1) && (noun_next || std::ranges::binary_search(kAfterTheVerb, zungl.paldic(1)) ||
+                           next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next)));
+  return OpensAt(0) && noun_next && NoOtherVerbToTheFullStop();
+}
+
 }  // namespace
 
 bool TrReE() {
@@ -55,6 +123,10 @@ bool TrReComo() {
   const bool noun_next = NounAt(zungl.paldic(1), zungl.paldic(0), zungl.paldic(2)) ||
                          (TrPart(zungl.paldic(1), 0).part == host::PART_ADJ &&
                           NounAt(zungl.paldic(2), zungl.paldic(1), zungen::Palabra(3)));
+  if (!TantBefore() && FirstPersonOfComer(noun_next)) {
+    WriteCurrent(zungl.modalitat == "c" ? "menjo" : "menge");
+    return SI;
+  }
   WriteCurrent("com");
   if (noun_next && !TantBefore()) {
     // "a" after Como in small letters, after COMO in capitals.

@@ -1,6 +1,7 @@
 #include "zuntrad/rules_noun_choice.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
@@ -192,7 +193,38 @@ bool TrReFin() { return ChooseSense(kFin); }
 
 bool TrReReglas() { return ChooseSense(kReglas); }
 
-bool TrReSueno() { return ChooseSense(kSueno); }
+namespace {
+
+// The Spanish words after sueño that go on soñar's first person: con,
+// conmigo, contigo, que (Sueño contigo: Somio amb tu; sueño que vuelo:
+// somio que volo).
+constexpr std::string_view kAfterDreaming[] = {"con", "conmigo", "contigo", "que"};
+static_assert(std::ranges::is_sorted(kAfterDreaming));
+// The Spanish words before the first person: yo, the negation, the adverbs
+// of how often (yo sueño contigo, a veces sueño que vuelo).
+constexpr std::string_view kBeforeDreaming[] = {"no", "nunca", "siempre", "veces", "yo"};
+static_assert(std::ranges::is_sorted(kBeforeDreaming));
+
+// sueño is soñar's first person: before one of those words, opening its
+// sentence or after one of the words before it; with an article or a
+// possessive before it, the noun (el sueño que tuve).
+bool DreamsOf() {
+  if (host::LineEndAfter(0) || !std::ranges::binary_search(kAfterDreaming, zungl.paldic(1))) return false;
+  const std::string before = zungen::Palabra(-1);
+  if (before.empty() || host::LineEndAfter(-1)) return true;
+  if (std::ranges::binary_search(kBeforeDreaming, host::LCase(zungen::PalabraOri(-1)))) return true;
+  return before.size() == 1 && std::ispunct(static_cast<unsigned char>(before[0])) != 0 && before != ",";
+}
+
+}  // namespace
+
+bool TrReSueno() {
+  if (DreamsOf()) {
+    WriteCurrent(zungl.modalitat == "c" ? "somio" : "somie");
+    return SI;
+  }
+  return ChooseSense(kSueno);
+}
 
 bool TrReSon() {
   const std::string& before = zungl.paldic(-1);

@@ -27,7 +27,7 @@ bool TrReSenseBySentence();
 
 bool TrReFin();     // fin
 bool TrReReglas();  // reglas
-bool TrReSueno();   // sueño
+bool TrReSueno();   // sueño; soñar's first person before con, contigo or que
 
 // son, by the word before: "so" (a sound) after an article (el son, un son),
 // "són" (the verb) elsewhere.  Always SI.

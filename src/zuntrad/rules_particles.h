@@ -33,9 +33,11 @@ bool TrReBajo();
 // "e" -> "i" before a word beginning with i, hi, í or hí (padre e hijo ->
 // pare i fill).
 bool TrReE();
-// "como": menjo (menge in the Valencian forms) after "jo", com a before a
-// noun (como profesor -> com a professor) unless "tant" comes shortly
-// before, else com.
+// "como": menjo (menge in the Valencian forms) after "jo", after no or an
+// adverb of when (no como carne -> no menjo carn) and opening a sentence
+// before a noun with no other verb (Como fruta a diario. -> Menjo fruita a
+// diari.), com a before a noun (como profesor -> com a professor) unless
+// "tant" comes shortly before, else com.
 bool TrReComo();
 // "mientras" before a comma is the adverb mentrestant.
 bool TrReMientras();

@@ -203,6 +203,10 @@ bool BoundsATime() {
   return before == "abans" || before == "després";
 }
 
+// The article follows "a partir de", which the set phrase writes for "a
+// partir del" (a partir del lunes: a partir de dilluns).
+bool FromTheDay() { return zungl.paldic(-2) == "de" && host::LCase(zungen::Palabra(-3)) == "partir"; }
+
 }  // namespace
 
 bool TrReLunesEtc() {
@@ -228,7 +232,8 @@ bool TrReLunesEtc() {
   // festivo), the article stays.
   zungen::ByRef reading;
   reading.a({"", 0, 0, 0, ""});
-  if ((TrEsVbVal(zungl.paldic(-2), reading) != SI || !DayTold()) && !DatesTheVerbAfter()) return NO;
+  if (!FromTheDay() && (TrEsVbVal(zungl.paldic(-2), reading) != SI || !DayTold()) && !DatesTheVerbAfter())
+    return NO;
   // An article that opened the sentence passes its capital on (El sábado
   // celebramos: Dissabte celebrem).
   const bool capital = zuncorr::VerMayuscula(zungl.paltext(-1)) == host::TL_PRIMERAMAYUS;

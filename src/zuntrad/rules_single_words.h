@@ -61,7 +61,8 @@ bool TrReTratarComoVb(std::string_view pal);
 // próximo, que viene, por la, a las), is written without the article:
 // volveremos el lunes: tornarem dilluns; llegó el viernes por la tarde: va
 // arribar divendres a la tarda.  After abans or després, "del" before the
-// day is "de" (antes del viernes: abans de divendres).  The cursor ends on
+// day is "de" (antes del viernes: abans de divendres), and after a partir
+// the article goes (a partir del lunes: a partir de dilluns).  The cursor ends on
 // the weekday.  NO elsewhere (el lunes es festivo, desde el lunes, todo el
 // lunes), for the dictionary.
 bool TrReLunesEtc();

@@ -3482,3 +3482,43 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
     EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
   }
 }
+
+// como and sueño as the verbs they spell, where a role and a noun are the
+// readings elsewhere; the set phrases of the journey, of going to work and
+// of getting on with someone.
+TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"No como carne.", "No menjo carn."},
+      {"Siempre como en casa.", "Sempre menjo a casa."},
+      {U8(u8"Como fruta todos los días."), "Menjo fruita tots els dies."},
+      {"Como pan con tomate.", U8(u8"Menjo pa amb tomàquet.")},
+      // a role with its clause after it, a comparison, a piece of a message
+      {"Como profesor, no puedo aceptarlo.", "Com a professor, no puc acceptar-ho."},
+      {"Como persona es muy buena.", U8(u8"Com a persona és molt bona.")},
+      {U8(u8"Como siempre, llegó tarde."), "Com sempre, va arribar tard."},
+      {"Lo utiliza como valor.", "L'utilitza com a valor."},
+      {U8(u8"no como extensión de máquina"), U8(u8"no com a extensió de màquina")},
+      {U8(u8"Sueño contigo."), "Somio amb tu."},
+      {U8(u8"A veces sueño que vuelo."), "A vegades somio que volo."},
+      {U8(u8"Tengo sueño."), "Tinc son."},
+      // a first person opening the sentence before a preposition and an
+      // infinitive, or a pronoun that holds its preposition
+      {U8(u8"Paso a verte mañana."), U8(u8"Passo a veure't demà.")},
+      {"Canto contigo.", "Canto amb tu."},
+      {U8(u8"Las temperaturas bajarán a partir del jueves."), U8(u8"Les temperatures baixaran a partir de dijous.")},
+      {U8(u8"¿Cuánto cuesta el billete de ida y vuelta?"), "Quant costa el bitllet d'anada i tornada?"},
+      {"Vuelvo del trabajo a las seis.", "Torno de la feina a les sis."},
+      {"Tengo mucho trabajo.", "Tinc molta feina."},
+      {U8(u8"Me llevo bien con mis vecinos."), U8(u8"M'avinc amb els meus veïns.")},
+      {"Nos llevamos bien.", "Ens avenim."},
+      {"Se lleva bien con ella.", U8(u8"S'avé amb ella.")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
