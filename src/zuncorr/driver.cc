@@ -156,16 +156,27 @@ bool CaminoPrincipal(CheckState& w) {
 
 }  // namespace
 
-bool ComoNombreOCodigo() {
+namespace {
+
+// ComoNombreOCodigo, the term set apart and the code asked only with
+// `cita_o_codigo`.  Each test only reads the word list and the tables, so
+// their order changes no answer.
+bool ComoNombreOCodigoEn(bool cita_o_codigo) {
   const std::string_view pal = SinParticulaElidida();
   const bool cifra = std::ranges::any_of(pal, [](char c) {
     return (c >= '0' && c <= '9') || kSignosDeCodigo.find(c) != std::string_view::npos;
   });
-  return cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || EsTerminoCitado() || EsCodigo() ||
+  return cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || (cita_o_codigo && (EsTerminoCitado() || EsCodigo())) ||
          NombreDeMensaje(lspals.ipa) || NombreDePrograma(pal) || PrestamoTecnico(pal) ||
          EnCitaDePrograma(lspals.ipa) || PrimeraColumna(lspals.ipa) || OrdenTrasPrograma(lspals.ipa) ||
          EnListaDeCodigo(lspals.ipa) || EnListaDeNombres(lspals.ipa) || CompuestoDeCodigo(pal);
 }
+
+}  // namespace
+
+bool ComoNombreOCodigo() { return ComoNombreOCodigoEn(true); }
+
+bool ComoNombreOCodigoNiCitaNiCodigo() { return ComoNombreOCodigoEn(false); }
 
 void Corr() {
   zungl.ctvmodocorrtrad = host::CTV_ESCORR;

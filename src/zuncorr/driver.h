@@ -91,6 +91,9 @@ bool Corr1();
 // a list of names or of code, a compound of hyphens two of whose parts are
 // no words (driver.cc tells each).
 bool ComoNombreOCodigo();
+// The same for a word already found to be neither a term set apart nor a
+// piece of code (EsTerminoCitado, EsCodigo): the rest of the tests alone.
+bool ComoNombreOCodigoNiCitaNiCodigo();
 
 // Empties the user's temporary dictionary: the keyed table
 // bd_p_temporal_VeuTemporal that recognition reads (rtemporal then stands on

@@ -419,6 +419,8 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   // in capitals or a word of code reads as a Spanish stem too often (Dmitry
   // V. Levin, HERE, «menu:minimize»).
   if (SeLeeComoNombre() || PrestamoTecnico(pal)) return out;
+  // A word that SeLeeComoNombre read is neither a term set apart nor code.
+  const bool ni_cita_ni_codigo = !SinParticulaElidida().empty();
   zungen::KeptRSet kept_formas("CoVbReconocido formas", zungl.bd_oriflex_VeuOri);
   zungen::RSet& formas = *kept_formas;
   zungen::KeptRSet kept_lema("CoVbReconocido lema", zungl.bd_metabas_IdOri);
@@ -426,7 +428,7 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   const int mayus = VerMayuscula(SinParticulaElidida());
   const bool inicio = host::lspals.ipa == 0 || host::LineEndAfter(-1);
   const bool prosa = (mayus == host::TL_TODOMINUS || (mayus == host::TL_PRIMERAMAYUS && inicio)) &&
-                     !ComoNombreOCodigo();
+                     !(ni_cita_ni_codigo ? ComoNombreOCodigoNiCitaNiCodigo() : ComoNombreOCodigo());
   if (prosa && LecturaConTerminacionCatalana(pal, formas, lema, out))
     return AvisoDeVerboCastellano(lema, out, tvb, true);
 

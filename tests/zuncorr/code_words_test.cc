@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "host/wordlist.h"
+#include "zuncorr/driver.h"
+#include "zungen/cursor.h"
 #include "test_host.h"
 
 namespace zuncorr {
@@ -144,6 +146,37 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
   EXPECT_FALSE(EsCodigo());
   EXPECT_FALSE(EsCodigoEn(-1));
   EXPECT_FALSE(EsCodigoEn(3));
+}
+
+// A word that is neither a term set apart nor code is judged by the other
+// tests alone, as the whole judgement judges it; code is a name's or code's.
+TEST(CodeWordsTest, NamesAndCodeWithoutTheCodeTestsAgreeOnProse) {
+  const struct {
+    std::string_view text, gaps;
+    bool code;
+  } kCases[] = {
+      {"un [enumerador] de", "   ", false},
+      {"la [casa] ( gran )", "  __ ", false},
+      {"un 50 % [dels] usuaris", " _  ", false},
+      {"la [Casa] gran", "   ", false},
+      {"la [cAsa] gran", "   ", false},  // a capital inside
+      {"el [fitxer2] ara", "   ", false},  // a figure
+      {"el [dpkg] ara", "   ", true},
+      {"« git [add] -N »", "    ", true},
+      {"% [lu] octets", "_  ", true},
+  };
+  testing_host::TestHost host;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host.Load(c.text);
+    host.Gaps(c.gaps);
+    zungen::DamePalabra(0);  // the window on the word
+    ASSERT_EQ(c.code, EsCodigo());
+    if (c.code)
+      EXPECT_TRUE(ComoNombreOCodigo());
+    else
+      EXPECT_EQ(ComoNombreOCodigo(), ComoNombreOCodigoNiCitaNiCodigo());
+  }
 }
 
 TEST(CodeWordsTest, SpellingsOfNoWordOfTheLanguage) {
