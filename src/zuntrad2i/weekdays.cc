@@ -248,6 +248,9 @@ void Tr2iLunesEtc() {
         (!DayTold() && !DatedByTheVerbBefore() && !after_preposition))
       return;
     if (ArticleOpensSentence() || !DatesWhatComesBefore()) return;
+    // A day that opens its sentence dates nothing of the sentence before
+    // (Anem-hi. Diumenge, si fa bo, sortirem: no el at the end of Vamos.).
+    if (zuntradi::OpensSentence()) return;
   }
   // The article in small letters, but in a text in capitals (TORNAREM
   // DILLUNS: VOLVEREMOS EL LUNES).

@@ -732,6 +732,9 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {"Dilluns teletreballo.", "El lunes teletrabajo."},
       {"Dissabte ens veiem.", U8(u8"El sábado nos vemos.")},
       {"Dilluns, dimarts i dimecres.", U8(u8"Lunes, martes y miércoles.")},
+      // nor does one before a mark on the line after a sentence: no article
+      // at the end of the line before
+      {"Anem-hi.\nDiumenge, si fa bo, sortim.", "Vamos.\nDomingo, si hace bueno, salimos."},
       {"Me'n vaig a gitar.", "Me voy a acostar."},
       {"Fem una festa.", "Hacemos una fiesta."},
       {U8(u8"Farem una sortida al museu."), "Haremos una salida al museo."},

@@ -781,4 +781,16 @@ TEST(CatalanSensesTest, TheCounterOfAnOffice) {
   });
 }
 
+// Words of the house and the children that Spanish says with words of its
+// own: endreçar, the quitxalla and fer pudor.
+TEST(CatalanSensesTest, TidyingTheChildrenAndASmell) {
+  ExpectCatalanTranslations({
+      {U8(u8"Endreça la teva habitació."), U8(u8"Ordena tu habitación.")},
+      {U8(u8"He endreçat l'armari."), "He ordenado el armario."},
+      {U8(u8"La quitxalla jugava a la plaça."), U8(u8"La chiquillería jugaba en la plaza.")},
+      {"Aquesta sopa fa pudor.", "Esta sopa huele mal."},
+      {"Els peus li fan pudor.", "Los pies le huelen mal."},
+  });
+}
+
 }  // namespace
