@@ -793,4 +793,13 @@ TEST(CatalanSensesTest, TidyingTheChildrenAndASmell) {
   });
 }
 
+// qualque, the Balearic algun, before the nouns it goes with most.
+TEST(CatalanSensesTest, QualqueOfTheIslands) {
+  ExpectCatalanTranslations({
+      {"Qualque dia ho farem.", U8(u8"Algún día lo haremos.")},
+      {"Jo l'acompanyava qualque vegada.", U8(u8"Yo lo acompañaba alguna vez.")},
+      {"Tens qualque cosa per menjar?", U8(u8"¿Tienes algo que comer?")},
+  });
+}
+
 }  // namespace
