@@ -802,4 +802,19 @@ TEST(CatalanSensesTest, QualqueOfTheIslands) {
   });
 }
 
+// Set phrases of speech that Spanish says with words of its own: a wink of
+// sleep and aclucar, a word of its own, worn out, the walls that have ears and what makes no difference.
+TEST(CatalanSensesTest, SleepWornOutAndWhatMakesNoDifference) {
+  ExpectCatalanTranslations({
+      {U8(u8"Aquesta nit no he pogut aclucar l'ull."), "Esta noche no he podido pegar ojo."},
+      {"Aclucava els ulls.", "Cerraba los ojos."},
+      {"Estic fet pols.", "Estoy hecho polvo."},
+      {"Estic feta pols.", "Estoy hecha polvo."},
+      {"No diguis res, que les parets hi senten.", "No digas nada, que las paredes oyen."},
+      {U8(u8"Tant és, ja ho farem."), "Da igual, ya lo haremos."},
+      {U8(u8"Tant és així que no hi va anar."), U8(u8"Tanto es así que no fue.")},  // no mark after és
+      {"Ves a saber qui ho ha fet.", U8(u8"Quién sabe quién lo ha hecho.")},
+  });
+}
+
 }  // namespace
