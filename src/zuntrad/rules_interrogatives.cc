@@ -2,7 +2,8 @@
 // asks with "quin", which agrees with the noun it asks about (cuál
 // prefieres: quin prefereixes; cuáles de las casas: quines de les cases), and
 // after a name and a comma resumes it with "el qual" or "la qual" (Juan,
-// quien vino: Joan, el qual va venir).
+// quien vino: Joan, el qual va venir); "quienes" that stands for no noun
+// before it is "els qui" (quienes lo sepan: els qui ho sàpiguen).
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,25 @@ bool TrReCual() {
   if (pal == "cuál" && feminine) form = "quina";
   if (pal == "cuáles" && feminine) form = "quines";
   WriteCurrent(form);
+  return SI;
+}
+
+bool TrReQuienes() {
+  // The word before, or the one before its preposition: Catalan by now.
+  long k = -1;
+  if (TrEsPrepVal(zungl.paldic(-1))) k = -2;
+  const std::string& before = zungl.paldic(k);
+  if (before == ",") {
+    // los alumnos, quienes llegaron: els alumnes, els quals van arribar.
+    const PartFlexio noun = NameBefore();
+    if (k != -1 || (LowClass(noun) != host::PART_SUBS && noun.part != host::PART_NOMPR)) return NO;
+    WriteCurrent(Feminine(noun.flexio) ? "les quals" : "els quals");
+    return SI;
+  }
+  const int low = LowClass(TrPartVal(before, 0));
+  if (low == host::PART_SUBS || low == host::PART_NOMPR || low == host::PART_PRON || low == host::PART_SUBSADJ)
+    return NO;
+  WriteCurrent("els qui");
   return SI;
 }
 

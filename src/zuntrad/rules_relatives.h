@@ -22,4 +22,12 @@ bool TrReCual();
 // "qual".  NO elsewhere: the dictionary translates it.
 bool TrReQuien();
 
+// "quienes" with no noun or pronoun before it, nor before the preposition
+// before it, is the free relative "els qui" (quienes lo sepan: els qui ho
+// sàpiguen; para quienes lo necesiten: per als qui ho necessitin); after
+// one, NO: the dictionary's "qui" (los amigos con quienes viajé: amb qui).
+// After a noun and a comma, "els quals" or "les quals" by its gender (los
+// alumnos, quienes llegaron: els alumnes, els quals van arribar).
+bool TrReQuienes();
+
 }  // namespace zuntrad

@@ -1098,6 +1098,12 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {U8(u8"Es la mujer con quien se casó."), U8(u8"És la dona amb qui es va casar.\n")},
       {U8(u8"Es el chico de quien te hablé."), U8(u8"És el noi de qui et vaig parlar.\n")},
       {"Hay quien dice que no.", "Hi ha qui diu que no.\n"},
+      {"Los amigos con quienes viajo.", "Els amics amb qui viatjo.\n"},
+      // quienes for no noun before it: els qui.
+      {U8(u8"Quienes lo sepan, que lo digan."), U8(u8"Els qui ho sàpiguen, que ho diguin.\n")},
+      {"Para quienes lo necesiten.", "Per als qui ho necessitin.\n"},
+      {"Los alumnos, quienes llegaron tarde.", "Els alumnes, els quals van arribar tard.\n"},
+      {"Las alumnas, quienes llegaron tarde.", "Les alumnes, les quals van arribar tard.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
