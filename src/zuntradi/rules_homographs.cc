@@ -564,6 +564,12 @@ bool TriReMolt() {
     WriteInCase(kMucho, zungl.infcomplact.tipoletra);
     return SI;
   }
+  // Before "a prop", the adverb of place with its a, molt grades it (viu
+  // molt a prop: vive muy cerca; és molt a prop: está muy cerca).
+  if (host::LCase(zungl.paltext(1)) == "a" && host::LCase(zungl.paltext(2)) == "prop") {
+    WriteInCase(kMuy, zungl.infcomplact.tipoletra);
+    return SI;
+  }
   // Before the article of the islands and its noun molt is the adverb of
   // quantity (m'agrada molt sa sobrassada: me gusta mucho la sobrasada;
   // estima molt ses seves filles: quiere mucho a sus hijas), not muy before

@@ -5,11 +5,13 @@
 // and says "para" before the infinitive of a purpose (per fer-ho: para
 // hacerlo).
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -60,6 +62,8 @@ constexpr long kPerqueReach = 8;
 // indicative (canta, canteu) and read as it after "perquè" (perquè teniu:
 // porque tenéis); the others are spelt as the subjunctive.
 constexpr std::string_view kIndicativeImperatives[] = {"IMP2", "IMP5"};
+constexpr std::string_view kFirstSingularPresent = "PRI1";
+constexpr std::string_view kImperative = "IMP";
 
 std::string_view ConjunctionFor(std::string_view code) {
   if (std::ranges::find(kIndicativeImperatives, code) != std::end(kIndicativeImperatives)) return kCause;
@@ -73,14 +77,18 @@ std::string_view ConjunctionFor(std::string_view code) {
 // alone: volem, of voler, is only the indicative, while volar spells it in
 // both moods (perquè volem: porque queremos).  Where no verb or more than
 // one decides, the reading `verb` does, or the cause where a verb spells
-// the form in both moods.
-std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& verb) {
+// the form in both moods, but for a noun phrase after it (`subject_after`)
+// or a command before perquè in a Valencian text (`after_command`), below.
+std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& verb, bool subject_after,
+                                    bool after_command) {
   zuncorr::VbLecturas readings;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings) != SI) return ConjunctionFor(verb.persona);
   struct Verb {
     std::string infinitive;
     bool cause = false, purpose = false;
     bool imperative = false;  // read as an imperative of a second person
+    bool cause_of_others = false;  // an indicative of a person but the first singular's
+    bool purpose_of_third = false;  // a subjunctive of a third person
   };
   std::vector<Verb> verbs;
   for (int i = 0; i < host::VB_NTREP && !readings.pers[i].empty(); ++i) {
@@ -94,7 +102,10 @@ std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& ve
       at->imperative = true;
       continue;
     }
-    (ConjunctionFor(code) == kCause ? at->cause : at->purpose) = true;
+    const bool cause = ConjunctionFor(code) == kCause;
+    (cause ? at->cause : at->purpose) = true;
+    if (cause && code != kFirstSingularPresent) at->cause_of_others = true;
+    if (!cause && code.size() > 3 && (code[3] == '3' || code[3] == '6')) at->purpose_of_third = true;
   }
   // An imperative of the second persons reads as the present indicative it
   // is spelt as, where the verb spells that form; one spelt as the
@@ -113,8 +124,48 @@ std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& ve
   }
   if (!decided.empty()) return decided;
   // A form one verb spells in both moods is the central indicative before
-  // it is the Valencian subjunctive (perquè molesten: porque molestan).
+  // it is the Valencian subjunctive (perquè molesten: porque molestan); but
+  // the Valencian first person of the present (entre, funcione) with a
+  // noun phrase after it, its subject, is the subjunctive of the third
+  // (tanca la porta perquè no entre el fred: para que no entre el frío), and
+  // in a Valencian text, after a command, the form tells what the command is
+  // for (Cliqueu ací perquè es guarden els canvis: para que se guarden).
+  if (subject_after && std::ranges::any_of(verbs, [](const Verb& v) {
+        return v.cause && v.purpose && !v.cause_of_others && v.purpose_of_third;
+      }))
+    return kPurpose;
+  if (both && after_command) return kPurpose;
   return both ? kCause : ConjunctionFor(verb.persona);
+}
+
+// A noun phrase opens at the word `k` places after "perquè": a determiner or
+// a noun (perquè entre el fred, perquè entre aire).
+bool NounPhraseAt(long k) {
+  const int part = CatalanWordAt(k).part;
+  return IsDeterminer(part) || (part & 255) == host::PART_SUBS || host::LCase(zungen::Palabra(k)).starts_with("l'");
+}
+
+// How far back the first word of the sentence before "perquè" is sought.
+constexpr long kCommandReach = 12;
+
+// In a Valencian text (the variety asked for), the sentence of "perquè"
+// opens with a command: its first word, Spanish already, was a Catalan
+// imperative, its pronouns after it or not (Cliqueu ací, Tanca la porta,
+// Posa-li sal).
+bool ValencianAfterCommand() {
+  if (zungl.modalitat != "v") return false;
+  for (long k = 1; k <= kCommandReach; ++k) {
+    const std::string before = zungen::Palabra(-k - 1);
+    if (!before.empty() && std::ranges::any_of(before, [](unsigned char c) { return std::isalnum(c); }) &&
+        !host::LineEndAfter(-k - 1))
+      continue;
+    std::string source = host::LCase(zungen::PalabraOri(-k));
+    source.erase(std::min(source.find('-'), source.size()));
+    zuncorr::VbLecturas vb;
+    if (source.empty() || zuncorr::CoAnalizaVb(zungl.tbvbmodval, source, vb) != SI) return false;
+    return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative); });
+  }
+  return false;
 }
 
 // The word `k` places after "perquè": the dictionary form of the next two,
@@ -207,7 +258,7 @@ bool TriRePerque() {
       relative = true;
       continue;
     } else if (const VerbReading verb = CatalanVerb(word); verb.verb) {
-      choice = ConjunctionForVerb(word, verb);
+      choice = ConjunctionForVerb(word, verb, NounPhraseAt(k + 1), ValencianAfterCommand());
       if (relative && relative_choice.empty()) {
         relative_choice = choice;
         continue;

@@ -89,6 +89,8 @@ bool BeforePlace() {
 // l'interval: está fuera del intervalo; és dins del directori: está dentro
 // del directorio).
 constexpr std::string_view kPlaceAdverbs[] = {"dins", "fora", "lluny", "prop"};
+constexpr std::string_view kNear = "prop";
+constexpr std::string_view kMore = "més";
 static_assert(std::ranges::is_sorted(kPlaceAdverbs));
 
 // here and there: ser says where something is (la mare és aquí: la madre
@@ -110,6 +112,11 @@ bool BeforeNamedPlace() {
 bool BeforePlaceAdverb() {
   const std::string next = host::LCase(zungl.paldic(1));
   if (InList(next, kPlaceAdverbs)) return true;
+  // prop after "a", a word of degree before it or not (la casa és a prop:
+  // está cerca; és molt a prop: está muy cerca; és més a prop: está más
+  // cerca).
+  const long a = InList(next, kDegreeWords) || next == kMore ? 2 : 1;
+  if (host::LCase(zungen::Palabra(a)) == "a" && host::LCase(zungen::Palabra(a + 1)) == kNear) return true;
   if (InList(next, kHereAndThere)) return !InList(host::LCase(zungl.paldic(2)), kCleftWords);
   return BeforeNamedPlace();
 }

@@ -1557,4 +1557,27 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
   });
 }
 
+// What perquè says, the cause or the purpose, where the Valencian
+// subjunctive is spelt as a present: the first person with a noun phrase
+// after it is the subjunctive of the third; in a Valencian text, after a
+// command, the purpose.  And where something is near, with estar.
+TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
+  ExpectCatalanTranslations({
+      {U8(u8"Tanca la porta perquè no entre el fred."), U8(u8"Cierra la puerta para que no entre el frío.")},
+      {U8(u8"Ho faig perquè funcione el programa."), "Lo hago para que funcione el programa."},
+      {U8(u8"No vinc perquè treballe."), "No vengo porque trabajo."},  // nothing after it: the first person
+      {U8(u8"Cliqueu ací perquè es guarden els canvis."), U8(u8"Clicad aquí porque se guardan los cambios.")},
+      {U8(u8"La casa és a prop."), U8(u8"La casa está cerca.")},
+      {U8(u8"És molt a prop de casa."), U8(u8"Está muy cerca de casa.")},
+      {"Viu molt a prop.", "Vive muy cerca."},
+  });
+  ExpectCatalanTranslations(
+      {
+          {U8(u8"Cliqueu ací perquè es guarden els canvis."), U8(u8"Clicad aquí para que se guarden los cambios.")},
+          {U8(u8"Tanqueu-ho perquè no entren."), U8(u8"Cerradlo para que no entren.")},
+          {U8(u8"No isc perquè treballen."), "No salgo porque trabajan."},  // no command before it
+      },
+      {"--variety", "valencian"});
+}
+
 }  // namespace

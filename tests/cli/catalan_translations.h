@@ -22,9 +22,10 @@ inline bool CatalanImported() {
   return std::filesystem::exists(std::filesystem::path(ZUN_IMPORTED_DATA) / "i_padubt_PaClau.db");
 }
 
-// Each text translated alone on the imported dictionaries; the test is
-// skipped without them.
-inline void ExpectCatalanTranslations(const std::vector<CatalanCase>& cases) {
+// Each text translated alone on the imported dictionaries, with the options
+// `extra` (--variety valencian); the test is skipped without them.
+inline void ExpectCatalanTranslations(const std::vector<CatalanCase>& cases,
+                                      const std::vector<std::string>& extra = {}) {
   if (!CatalanImported())
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   TempDir tmp;
@@ -32,7 +33,9 @@ inline void ExpectCatalanTranslations(const std::vector<CatalanCase>& cases) {
     SCOPED_TRACE(c.text);
     ZunOptions options;
     options.piped = c.text + "\n";
-    const ZunRun r = RunZun(tmp.path(), {"translate", "ca-es", "--data", ZUN_IMPORTED_DATA}, options);
+    std::vector<std::string> args = {"translate", "ca-es", "--data", ZUN_IMPORTED_DATA};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const ZunRun r = RunZun(tmp.path(), args, options);
     EXPECT_EQ(0, r.status) << r.err;
     EXPECT_EQ(c.want + "\n", r.out);
   }
