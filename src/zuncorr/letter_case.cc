@@ -168,7 +168,7 @@ std::string PonMayuscula(std::string_view pal, int tl) {
       if (lspals.ipa < 0 || lspals.ipa >= static_cast<long>(lspals.colTx.size()))
         return std::string(pal);
       const std::string& palori = lspals.colTx[static_cast<std::size_t>(lspals.ipa)].palori;
-      return host::LCase(pal) == host::LCase(palori) ? palori : std::string(pal);
+      return host::EqualIgnoringCase(pal, palori) ? palori : std::string(pal);
     }
     default:
       return std::string(pal);

@@ -246,7 +246,7 @@ bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& model
     bd_model_persona = zungl.bd_d_vbmodval_ModelPersona;
   }
   host::VerbModelRows& filas = VerbModels(tabla, bd_termin, bd_model_persona);
-  const std::size_t lado = host::LCase(tbv) == host::LCase(zungl.tbvbmodori) ? kSourceSide : kTargetSide;
+  const std::size_t lado = host::EqualIgnoringCase(tbv, zungl.tbvbmodori) ? kSourceSide : kTargetSide;
 
   // A word analysed before in this direction is answered as it was then.
   auto& hechas = zungl.caches.verb_forms[tabla][lado];

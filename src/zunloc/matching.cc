@@ -407,7 +407,7 @@ bool TryChecking(const host::locfrase& e, Readings& readings, std::string& messa
   if (!MayBegin(e.frasecast, kCheckingMarks, first)) return false;
   const Span span = TakeSpan(e.numpals);
   const Source source = SplitMarks(e.frasecast, kCheckingMarks);
-  if (!span.complete || host::LCase(span.text) != host::LCase(host::Trim(source.words))) return false;
+  if (!span.complete || !host::EqualIgnoringCase(span.text, host::Trimmed(source.words))) return false;
   bool flag = false;
   const std::string condition = host::Trim(e.condicion);
   if (!condition.empty() && readings.HasInfinitive(zungl.tbvbmodval, zungl.locantpalcast, condition))

@@ -160,7 +160,7 @@ void Alternatives(DictTranslation& t, bool from_rule, std::string_view written) 
     // the word translated (invoca: invoca, not evoca).
     std::string proposal = AlternativeEntry(ls_alt[0]).first;
     for (const std::string& entry : ls_alt)
-      if (std::string word = AlternativeEntry(entry).first; !t.first.empty() && host::LCase(word) == host::LCase(t.first)) {
+      if (std::string word = AlternativeEntry(entry).first; !t.first.empty() && host::EqualIgnoringCase(word, t.first)) {
         proposal = std::move(word);
         break;
       }
