@@ -137,6 +137,16 @@ constexpr AdjectiveOrVerbCode k3d{true, false, kPronouns3d, true};
 constexpr std::string_view kVerbFarCommoner[] = {"dic", "fa", "fan", "fem"};
 static_assert(std::ranges::is_sorted(kVerbFarCommoner));
 
+// The Catalan feminine article or pronoun before such a form is its
+// object pronoun, as the nouns it spells are masculine (la fa servir: la
+// hace servir; les fa simples: las hace simples; not the note fa).
+constexpr std::string_view kFeminineObjects[] = {"la", "les"};
+static_assert(std::ranges::is_sorted(kFeminineObjects));
+
+bool FeminineObjectOfACommonVerb() {
+  return In(kVerbFarCommoner, zungl.paldic(0)) && In(kFeminineObjects, host::LCase(zungen::PalabraOri(-1)));
+}
+
 // The word at the cursor is the object of the verb before it, whose noun
 // reading it then takes.
 bool ObjectOfTheVerbBefore(WordList pronouns) {
@@ -264,21 +274,25 @@ bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
 }
 
 bool TriRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (FeminineObjectOfACommonVerb()) return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(k1a.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (FeminineObjectOfACommonVerb()) return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(k1b.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (FeminineObjectOfACommonVerb()) return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(k1c.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (FeminineObjectOfACommonVerb()) return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(k1d.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1d, alt1, alt2, AltCanviar);

@@ -727,15 +727,18 @@ TEST(CatalanSensesTest, ThirstSaltWashingCoffeeAndGratedFood) {
   });
 }
 
-// A verb far commoner than the note it spells after its subject, tant de
-// before a noun with no comparison, the weight that is no plural of a
-// letter, the name of a cove, the house of someone after a preposition, and
-// phrases of speech that Spanish says with words of its own.
+// A verb far commoner than the note it spells after its subject or a
+// feminine object pronoun, tant de before a noun with no comparison, the
+// weight that is no plural of a letter, the name of a cove, the house of
+// someone after a preposition, and phrases of speech that Spanish says with
+// words of its own.
 TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
   ExpectCatalanTranslations({
       {"El nen fa un dibuix.", U8(u8"El niño hace un dibujo.")},
       {"Els nens fan molt de soroll.", U8(u8"Los niños hacen mucho ruido.")},
       {"Un jove fa la compra.", "Un joven hace la compra."},
+      {"Les fa simples.", "Las hace simples."},  // la, les: its object, as the note is masculine
+      {"La fa servir cada dia.", U8(u8"La usa cada día.")},
       {"Fa tant de vent que no podem sortir.", "Hace tanto viento que no podemos salir."},
       {"Tant d'entrada com de sortida.", "Tanto de entrada como de salida."},  // compares: de stays
       {"Ha perdut pes.", "Ha perdido peso."},
