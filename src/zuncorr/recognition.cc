@@ -8,8 +8,10 @@
 #include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/accent_variants.h"
 #include "zuncorr/capitals.h"
 #include "zuncorr/code_words.h"
+#include "zuncorr/driver.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
@@ -394,6 +396,44 @@ bool AcuerdoSolo(std::string_view pal) {
   return pal == "vale" && (SignoOFin(-1) || host::LineEndAfter(-1)) && (SignoOFin(1) || host::LineEndAfter(0));
 }
 
+// The Catalan endings of nouns that a writer puts on a Spanish noun, with
+// the Spanish endings they stand for (enfermetat, verdat: enfermedad,
+// verdad; aprendizatge: aprendizaje).
+struct Terminacion {
+  std::string_view catalana, espanola;
+};
+constexpr Terminacion kTerminacionesDeNombre[] = {
+    {"atge", "aje"}, {"atges", "ajes"}, {"dat", "dad"},     {"dats", "dades"},
+    {"tat", "dad"},  {"tats", "dades"}, {"ció", "ción"},    {"cions", "ciones"},
+};
+
+// The Spanish noun that `pal`, a word of the prose in small letters, is
+// written for with a Catalan ending, and its inflection: the entry of its
+// noun reading.  None for a word the speller puts right (organizació:
+// organització), a slip of spelling.
+std::optional<EntradaDeOrigen> NombreConTerminacionCatalana(const std::string& pal) {
+  std::string espanol;
+  for (const Terminacion& t : kTerminacionesDeNombre)
+    if (pal.size() > t.catalana.size() + 2 && pal.ends_with(t.catalana)) {
+      espanol = pal.substr(0, pal.size() - t.catalana.size()) + std::string(t.espanola);
+      break;
+    }
+  if (espanol.empty() || VerMayuscula(SinParticulaElidida()) != host::TL_TODOMINUS || ComoNombreOCodigo())
+    return std::nullopt;
+  RSet& origen = Shared(zungl.roriflex);
+  origen.Open(zungl.bd_oriflex_VeuOri);
+  if (!SeekPalabra(origen, espanol, "VeuOri")) return std::nullopt;
+  zungen::KeptRSet kept_lema("NombreConTerminacionCatalana lema", zungl.bd_metabas_IdOri);
+  for (; !origen.eof && host::EqualIgnoringCase(origen("VeuOri").TextOr(), espanol); origen.MoveNext()) {
+    kept_lema->Seek({origen("IdOri")});
+    if (kept_lema->noesta || (zungen::Int(*kept_lema, "Part") & 255) != host::PART_SUBS) continue;
+    const EntradaDeOrigen entrada{origen("IdOri"), static_cast<int>(zungen::Int(origen, "Flexio"))};
+    if (!VariantesDeAcento(pal).empty()) return std::nullopt;
+    return entrada;
+  }
+  return std::nullopt;
+}
+
 PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
   zungl.funcorract = host::CORR_PAL_NO_RECONOCIDA;
   PalRec out{host::PALREC_NO, std::string(ivb), std::string(pvb), tvb};
@@ -485,6 +525,18 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     }
     MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
     zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "", "IdOri", entrada.id_ori.IntOr(0), entrada.flexio);
+    out.palrec = host::PALREC_SI_CASTERR;
+    return out;
+  }
+
+  // A Spanish noun written with a Catalan ending (enfermetat, humedat,
+  // aprendizatge: enfermedad, humedad, aprendizaje), which Catalan says
+  // otherwise (malaltia, humitat, aprenentatge): reported with the Spanish
+  // noun's translations.
+  if (const std::optional<EntradaDeOrigen> nombre = NombreConTerminacionCatalana(pal)) {
+    MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
+    zungen::PostAviso(host::NO, zungl.paltext(0), "Castellanisme", "", "IdOri", nombre->id_ori.IntOr(0),
+                      nombre->flexio);
     out.palrec = host::PALREC_SI_CASTERR;
     return out;
   }

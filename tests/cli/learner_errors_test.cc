@@ -400,6 +400,23 @@ TEST(LearnerErrorsTest, ACastilianismKeepsEveryPronounAttachedAfterItInTheirOrde
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, ASpanishNounWithACatalanEndingIsTheCatalanNoun) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Té una enfermetat greu.\n"), "-:1:8: Castellanisme [enfermetat] -> malaltia\n"},
+      {"Les enfermetats greus.\n", "-:1:5: Castellanisme [enfermetats] -> malalties\n"},
+      {"Hi ha molta humedat.\n", "-:1:13: Castellanisme [humedat] -> humitat\n"},
+      {U8(u8"És la verdat.\n"), "-:1:7: Castellanisme [verdat] -> veritat\n"},
+      {U8(u8"L'aprendizatge és lent.\n"), "-:1:1: Castellanisme [L'aprendizatge] -> L'aprenentatge\n"},
+      {U8(u8"Error de decodificació.\n"), U8(u8"-:1:10: Castellanisme [decodificació] -> descodificació\n")},
+      // Catalan nouns of these endings, and a word of the ending alone
+      {U8(u8"La ciutat és gran.\n"), ""},
+      {U8(u8"El reciclatge i la solució.\n"), ""},
+      {U8(u8"El dat és correcte.\n"), U8(u8"-:1:4: Paraula no reconeguda [dat]\n")},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, ValeAloneIsDacordAndValeInAClauseIsVal) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
