@@ -466,8 +466,8 @@ bool LineEndsASentence() {
 // hospital.: Treballo en l'hospital.; Vivo en Madrid.; Trabajo en
 // Barcelona.: Treballo a Barcelona.; Trabajo desde casa.: Treballo des de
 // casa.), "al" (Baño al perro.: Banyo el gos.), a conjunction that opens a
-// clause, a pronoun with its preposition or a preposition and an
-// infinitive.  A label keeps the noun: alone, before de (Cambio de
+// clause, a pronoun with its preposition, a preposition and an infinitive
+// or a noun and a preposition.  A label keeps the noun: alone, before de (Cambio de
 // contraseña), before a preposition and a bare noun (Trabajo en equipo),
 // before no (Archivo no encontrado), before an adverb and de (Campo fuera
 // de límite.) or on a line that ends no sentence (Fallo en la asignación
@@ -496,6 +496,12 @@ bool FirstPersonOpensSentence() {
   if ((next_class & 255) == host::PART_ADV)
     return next != "no" && host::LCase(zungen::PalabraOri(2)) != "de";
   if (In(kClausesAfterTheVerb, next) || In(kWithPronouns, next)) return true;
+  // A noun and a preposition other than de: the object and what goes with
+  // it (Desayuno café con leche.: Esmorzo cafè amb llet.).
+  if ((next_class & 255) == host::PART_SUBS && !host::LineEndAfter(1) && !host::LineEndAfter(2)) {
+    const std::string third = host::LCase(zungen::PalabraOri(2));
+    return third != "de" && third != "del" && IsPreposition(TrPart(third, 0).part);
+  }
   if (In(kBeforeAnInfinitive, next) && !host::LineEndAfter(1) &&
       TrEsVbInf(host::LCase(zungen::PalabraOri(2))) == host::SI)
     return true;

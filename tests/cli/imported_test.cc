@@ -3515,6 +3515,18 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       // infinitive, or a pronoun that holds its preposition
       {U8(u8"Paso a verte mañana."), U8(u8"Passo a veure't demà.")},
       {"Canto contigo.", "Canto amb tu."},
+      // or a noun and a preposition other than de after it
+      {U8(u8"Desayuno café con leche."), U8(u8"Esmorzo cafè amb llet.")},
+      {U8(u8"Cambio contraseña de usuario."), U8(u8"Canvi contrasenya d'usuari.")},
+      // the underground, where the square metre and the length stay metres
+      {"Cojo el metro para ir al trabajo.", "Agafo el metro per anar a la feina."},
+      {U8(u8"La estación de metro está cerca."), U8(u8"L'estació de metro està a prop.")},
+      {"El precio del metro cuadrado ha subido.", "El preu del metre quadrat ha pujat."},
+      {"Nos vimos en el metro.", "Ens vam veure al metro."},
+      {"Mide un metro de largo.", "Mesura un metre de llarg."},
+      // algo de after saber is what is known
+      {U8(u8"¿Sabes algo de Juan?"), "Saps alguna cosa de Juan?"},
+      {"Quiero algo de dinero.", "Vull una mica de diners."},
       {U8(u8"Las temperaturas bajarán a partir del jueves."), U8(u8"Les temperatures baixaran a partir de dijous.")},
       {U8(u8"¿Cuánto cuesta el billete de ida y vuelta?"), "Quant costa el bitllet d'anada i tornada?"},
       {"Vuelvo del trabajo a las seis.", "Torno de la feina a les sis."},
