@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -192,6 +193,22 @@ struct SameVerb {
 };
 constexpr SameVerb kSameVerbs[] = {{"haber", "haver"}, {"ir", "anar"}};
 
+// The words that close a clause after a verb.
+constexpr std::string_view kClauseClosers[] = {"!", ",", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kClauseClosers));
+
+// The word `at` places after the cursor closes the clause: a mark of it, or
+// nothing more on the line.
+bool ClauseClosesAt(long at) {
+  return host::LineEndAfter(at - 1) || In(kClauseClosers, zungen::Palabra(at));
+}
+
+// The Spanish word `pal` is a form of acordar (acuerdo, acordaba, acordado).
+bool FormOfAcordar(std::string_view pal) {
+  zungen::ByRef reading;
+  return TrEsVb(pal, reading.a({"", 0, 0, 0, ""})) == SI && reading.Unpack<5>()[4].TextOr() == "acordar";
+}
+
 }  // namespace
 
 bool GoesOffTo(std::string_view pal) { return zungen::VerReglaVbOriId(pal, "ir1"); }
@@ -249,6 +266,19 @@ bool TrReMeTeSeNosOs() {
   const auto forms = std::ranges::find(kIrForms, zungl.paldic(0), &IrForms::pronoun);
   if (forms == std::end(kIrForms)) return NO;
   const std::string& verb = zungl.paldic(1);
+  // acordarse with no complement after it: recordar-se'n, whose en stands
+  // for what is remembered (no me acuerdo: no me'n recordo; ¿te acuerdas?:
+  // te'n recordes?; no me he acordado: no me n'he recordat).
+  if (FormOfAcordar(verb) && ClauseClosesAt(2)) {
+    return Replace(0, 1, host::Trim((forms->second_plural ? second_plural : "") + std::string(forms->whole_en)),
+                   zungl.paltext(0));
+  }
+  if (zungl.paldic(2) == "acordado" && ClauseClosesAt(3) && !DativeBeforeHaber(zungl.paldic(0), verb)) {
+    const std::string v = TrReMeTeSeTradVb(verb);
+    if (!host::Trim(v).empty())
+      return Replace(1, 2, (forms->second_plural ? second_plural : "") + std::string(forms->elided_en) + v,
+                     zungl.paltext(0) + " " + zungl.paltext(1));
+  }
   if (ido && DativeBeforeHaber(zungl.paldic(0), verb)) return NO;
   // me iba bien: m'anava bé; not after the present (me voy bien abrigado:
   // me'n vaig ben abrigat).

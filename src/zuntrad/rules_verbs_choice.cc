@@ -61,6 +61,13 @@ bool TrReAcordar(std::string_view persona, std::string_view pro) {
                   (InWords(two_before, kAcordarPronouns) && IsCatalanVerbForm(before)) ||  // me quiero acordar
                   InWords(pro, kAcordarPronouns) ||
                   InWords(ElidedOntoVerbBefore(), kAcordarPronouns);  // t'has acordat
+  // en beside the reflexive stands for what is remembered (no se'n
+  // recordava, ens en recordem, se n'ha recordat): recordar-se'n.
+  const std::string written_before = host::LCase(zungl.paltext(-1));
+  const auto reflexive = [](std::string_view w) { return InWords(w, kAcordarPronouns) || InWords(w, kSe); };
+  if (!remember)
+    remember = written_before == "se'n" || ((before == "en" || before == "n'") && reflexive(two_before)) ||
+               (ElidedOntoVerbBefore() == "n'" && reflexive(two_before));
   if (!remember && de_ahead)
     remember = InWords(before, kSe) || (InWords(two_before, kSe) && IsCatalanVerbForm(before)) || pro == "se" ||
                InWords(ElidedOntoVerbBefore(), kSe);  // s'ha acordat de

@@ -1111,6 +1111,27 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
   }
 }
 
+// acordarse with no complement: recordar-se'n, whose en stands for what is
+// remembered; with its complement, the pronoun alone.
+TEST(ImportedTablesTest, AcordarseWithNoComplementTakesEn) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"No me acuerdo.", "No me'n recordo.\n"},
+      {U8(u8"¿Te acuerdas?"), U8(u8"Te'n recordes?\n")},
+      {U8(u8"¿Os acordáis?"), U8(u8"Us en recordeu?\n")},
+      {"Ya no se acordaba.", "Ja no se'n recordava.\n"},
+      {"No me he acordado.", "No me n'he recordat.\n"},
+      {U8(u8"Me acuerdo de aquel día."), U8(u8"Em recordo d'aquell dia.\n")},  // the complement follows
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // "a que" after a verb that spells a noun too (espera, fuerza), with no
 // article or determiner before it, opens a clause: que, with no a; after
 // the noun, and after a noun that spells no verb, it is the relative a què.
