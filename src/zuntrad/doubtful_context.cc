@@ -14,6 +14,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/doubtful_words.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/lookups_tables.h"
@@ -487,10 +488,9 @@ static_assert(std::ranges::is_sorted(kWithPronouns));
 constexpr std::string_view kBeforeAnInfinitive[] = {"a", "con"};
 static_assert(std::ranges::is_sorted(kBeforeAnInfinitive));
 
-bool FirstPersonOpensSentence() {
-  if (zungl.infcomplact.tipoletra != host::TL_PRIMERAMAYUS || !SentenceOpensAt(0) || host::LineEndAfter(0))
-    return false;
-  if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence()) return false;
+// The Spanish words after the cursor are what a verb goes on with (see
+// FirstPersonOpensSentence).
+bool GoesOnAsAVerb() {
   const std::string next = host::LCase(zungen::PalabraOri(1));
   const int next_class = TrPart(next, 0).part;
   if ((next_class & 255) == host::PART_ADV)
@@ -516,6 +516,50 @@ bool FirstPersonOpensSentence() {
          after == "casa";
 }
 
+bool FirstPersonOpensSentence() {
+  if (zungl.infcomplact.tipoletra != host::TL_PRIMERAMAYUS || !SentenceOpensAt(0) || host::LineEndAfter(0))
+    return false;
+  if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence()) return false;
+  return GoesOnAsAVerb();
+}
+
+// The Spanish conjunctions that join a second clause to the first.
+constexpr std::string_view kJoiningTwoClauses[] = {"e", "pero", "y"};
+static_assert(std::ranges::is_sorted(kJoiningTwoClauses));
+// How many words back the verb of the first clause is sought.
+constexpr long kFirstClauseReach = 10;
+
+// The word reads as the first person of the present after y, e or pero
+// that join it to a clause whose verb is in the first person singular too,
+// its line ends a sentence and the Spanish words after it are what a verb
+// goes on with (Soy enfermera y trabajo en un centro de salud: i treballo;
+// Vivo en Reus y trabajo en Tarragona).  A label or a list of nouns keeps
+// the noun (Tengo casa y trabajo.).
+bool FirstPersonJoinedToOne() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(0) || !In(kJoiningTwoClauses, host::LCase(zungen::PalabraOri(-1))))
+    return false;
+  if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence() || !GoesOnAsAVerb()) return false;
+  for (long k = -2; k >= -kFirstClauseReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty() || In(kClauseEnds, source)) return false;
+    std::string person = SourceVerbPerson(source);
+    // A verb written as one Catalan word with its weak pronoun (me levanto:
+    // m'aixeco) keeps the pronoun as its source word: the Catalan verb is
+    // read.
+    if (person.empty() && In(kSpanishWeakPronouns, source)) {
+      std::string catalan = host::LCase(zungen::Palabra(k));
+      if (const std::size_t mark = catalan.rfind('\''); mark != std::string::npos) catalan.erase(0, mark + 1);
+      const VerbReading verb = CatalanVerb(catalan);
+      if (verb.verb) person = host::UCase(verb.code);
+    }
+    if (!person.empty() && !person.starts_with(host::VB_INF) && !person.starts_with(host::VB_GER) &&
+        !person.starts_with(host::VB_PRT) && person.back() == '1')
+      return true;
+  }
+  return false;
+}
+
 // The word reads as the Spanish participle and the Catalan word before it
 // is a form of haver, its auxiliary (hemos pescado: hem pescat; ha mapeado:
 // ha mapat).  Only the masculine singular participle follows haber.
@@ -537,7 +581,7 @@ constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProg
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || FirstPersonOpensSentence() ||
-      ParticipleAfterHaver())
+      FirstPersonJoinedToOne() || ParticipleAfterHaver())
     return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1a)) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);

@@ -2235,6 +2235,11 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Quiero llevarme el libro.", "Vull emportar-me el llibre.\n"},
       {U8(u8"Llévate el paraguas."), "Emporta't el paraigua.\n"},
       {"Trabajo en el hospital.", "Treballo en l'hospital.\n"},
+      // after y joined to a clause of the first person singular too; a list
+      // of nouns keeps the noun
+      {"Soy enfermera y trabajo en un centro de salud.", U8(u8"Sóc infermera i treballo en un centre de salut.\n")},
+      {"Me levanto a las siete y trabajo hasta las tres.", "M'aixeco a les set i treballo fins a les tres.\n"},
+      {"Tengo casa y trabajo.", "Tinc casa i treball.\n"},
       {"Trabajo mucho.", "Treballo molt.\n"},
       {"Trabajo desde casa.", "Treballo des de casa.\n"},
       {"Trabajo", "Treball\n"},
