@@ -166,6 +166,7 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Un tip de riure.", U8(u8"Una panzada de reír.")},
       {"Vaig veure la meva tieta i els meus tiets.", U8(u8"Vi a mi tía y mis tíos.")},
       {"Vull tastar els pastissets.", "Quiero probar los pasteles."},
+      {"Hem pres una orxata en una orxateria.", U8(u8"Hemos tomado una horchata en una horchatería.")},
       {U8(u8"El tiet Joan és simpàtic, i les tietes també."), U8(u8"El tío Joan es simpático, y las tías también.")},
   });
 }

@@ -51,6 +51,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"Sempre em descuido de l'hora. M'he descuidat les claus.\n"), ""},
       {U8(u8"Hem comprat creïlles i una bajoca.\n"), ""},
       {U8(u8"La meva tieta i els tiets de Girona, amb uns pastissets.\n"), ""},
+      {U8(u8"Una orxata a l'orxateria, dues a les orxateries.\n"), ""},
       {U8(u8"L'esborrament dels fitxers i l'exponenciació.\n"), ""},
       {U8(u8"El formatador i el paginador del superusuari, els subprocessos recursius.\n"), ""},
       {U8(u8"Cal preprocessar els subarbres recursivament.\n"), ""},

@@ -2262,6 +2262,8 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       // rabieta is rebequeria; the metro one goes by is metro, the measure
       // metre
       {U8(u8"El niño tiene rabietas."), U8(u8"El nen té rebequeries.\n")},
+      // horchatería, a hand-made word of both lists
+      {U8(u8"Tomamos una horchata en una horchatería."), "Prenem una orxata en una orxateria.\n"},
       {"Voy en metro.", "Vaig amb metro.\n"},
       {"Mide un metro de largo.", "Mesura un metre de llarg.\n"},
   };
