@@ -728,6 +728,17 @@ TEST(CatalanSensesTest, ThirstSaltWashingCoffeeAndGratedFood) {
   });
 }
 
+// fer fosc and fer fosca, of the day that ends, is oscurecer; of the dark
+// that is there, estar oscuro; fosc alone stays the adjective.
+TEST(CatalanSensesTest, FerFoscIsOscurecer) {
+  ExpectCatalanTranslations({
+      {U8(u8"Quan va fer fosca, vàrem tornar."), U8(u8"Cuando oscureció, volvimos.")},
+      {"Quan va fer fosc, vam tornar.", U8(u8"Cuando oscureció, volvimos.")},
+      {"Feia fosc i fred.", U8(u8"Estaba oscuro y frío.")},
+      {"Un color fosc.", "Un color oscuro."},
+  });
+}
+
 // A verb far commoner than the note it spells after its subject or a
 // feminine object pronoun, tant de before a noun with no comparison, the
 // weight that is no plural of a letter, the name of a cove, the house of
