@@ -818,7 +818,8 @@ TEST(CatalanSensesTest, QualqueOfTheIslands) {
 }
 
 // Set phrases of speech that Spanish says with words of its own: a wink of
-// sleep and aclucar, a word of its own, worn out, the walls that have ears and what makes no difference.
+// sleep and aclucar, a word of its own, worn out, the walls that have ears,
+// what makes no difference and the game of ball.
 TEST(CatalanSensesTest, SleepWornOutAndWhatMakesNoDifference) {
   ExpectCatalanTranslations({
       {U8(u8"Aquesta nit no he pogut aclucar l'ull."), "Esta noche no he podido pegar ojo."},
@@ -829,6 +830,7 @@ TEST(CatalanSensesTest, SleepWornOutAndWhatMakesNoDifference) {
       {U8(u8"Tant és, ja ho farem."), "Da igual, ya lo haremos."},
       {U8(u8"Tant és així que no hi va anar."), U8(u8"Tanto es así que no fue.")},  // no mark after és
       {"Ves a saber qui ho ha fet.", U8(u8"Quién sabe quién lo ha hecho.")},
+      {"Van jugar a pilota al pati.", "Jugaron a la pelota en el patio."},
   });
 }
 
