@@ -94,6 +94,7 @@ void Trad2i() {
   if (verb) Tr2iParaInfinitivo();
   if (verb) Tr2iHayParticipio();
   if (verb) Tr2iPronoms();
+  if (verb) Tr2iNoTrasNegativo();
   if (verb) Tr2iQuePregunta();
   Tr2iInsertarA();
   Tr2iArticuloPersonal();

@@ -108,6 +108,13 @@ void Tr2iReO();
 // groups) list nothing here.
 void Tr2iPronoms();
 
+// "no" before the current verb, its weak pronouns between, goes where a
+// negative word opens the clause before it (ninguno de los alumnos no lo ha
+// entendido: ninguno de los alumnos lo ha entendido; ni él no lo sabe: ni
+// él lo sabe); a mark, a "que" or another finite verb between keeps it.
+// The verb stays current.
+void Tr2iNoTrasNegativo();
+
 // After a verb of the rule class "vi1" at most three words back, a
 // determiner before a person noun or a proper noun takes the personal a:
 // "el" becomes "al", any other determiner gets a word "a" before it (veo el

@@ -1580,4 +1580,20 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {"--variety", "valencian"});
 }
 
+// The no that Catalan writes before the verb after a negative word that
+// opens the clause goes: the negative word denies the verb in Spanish.  A
+// clause of its own between them keeps it.
+TEST(CatalanReadingsTest, ANegativeWordBeforeTheVerbIsItsNegation) {
+  ExpectCatalanTranslations({
+      {U8(u8"Cap dels alumnes no ho ha entès."), "Ninguno de los alumnos lo ha entendido."},
+      {U8(u8"Cap alumne no ho ha entès."), U8(u8"Ningún alumno lo ha entendido.")},
+      {"Cap de nosaltres no hi va anar.", "Ninguno de nosotros fue."},
+      {"Cap dels meus amics no m'ha trucat.", "Ninguno de mis amigos me ha llamado."},
+      {"Ni ell no ho sap.", U8(u8"Ni él lo sabe.")},
+      {U8(u8"No ho sap ningú."), "No lo sabe nadie."},
+      {"Qui neda no s'ofega.", "Quien nada no se ahoga."},  // nada, the verb
+      {"No hi ha cap fitxer\nNo s'ha pogut obrir", U8(u8"No hay ningún fichero\nNo se ha podido abrir")},
+  });
+}
+
 }  // namespace
