@@ -301,20 +301,27 @@ bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& l
         if ((e.person.find("PRI") != std::string::npos) != presente || !ContextoAdmiteTras(antes, e.person)) continue;
         const std::optional<std::string>& ti = InfinitiveEnding(filas, e.model);
         if (!ti || ti->empty()) continue;
-        const std::string inf = pal.substr(0, corte) + *ti;
-        if (std::ranges::find(sin_forma, inf) != sin_forma.end()) continue;
-        if (SinForma(zungl.bd_oriflex_VeuOri, inf)) {
-          sin_forma.push_back(inf);
-          continue;
-        }
-        if (BuscaPalVal(inf) || !SeekPalabra(formas, inf, "VeuOri")) continue;
-        for (; !formas.eof && host::EqualIgnoringCase(formas("VeuOri").TextOr(), inf); formas.MoveNext()) {
-          lema.Seek({formas("IdOri")});
-          if (lema.noesta || !zungen::IsVerb(lema)) continue;
-          out.ivb = inf;
-          out.pvb = e.person;
-          out.tvb = zungen::Int(lema, "TipoVb");
-          return true;
+        // The participle of the Catalan -ir verbs stands for that of the
+        // Spanish -er verbs too, which a writer forms so (recogit, metit:
+        // recoger, meter); the other persons of -ir read so would take
+        // Catalan words and English ones for Spanish (comic, creis, move).
+        const std::string raiz = pal.substr(0, corte);
+        const bool participio_er = *ti == "ir" && host::UCase(e.person).starts_with(host::VB_PRT);
+        for (const std::string& inf : {raiz + *ti, participio_er ? raiz + "er" : std::string()}) {
+          if (inf.empty() || std::ranges::find(sin_forma, inf) != sin_forma.end()) continue;
+          if (SinForma(zungl.bd_oriflex_VeuOri, inf)) {
+            sin_forma.push_back(inf);
+            continue;
+          }
+          if (BuscaPalVal(inf) || !SeekPalabra(formas, inf, "VeuOri")) continue;
+          for (; !formas.eof && host::EqualIgnoringCase(formas("VeuOri").TextOr(), inf); formas.MoveNext()) {
+            lema.Seek({formas("IdOri")});
+            if (lema.noesta || !zungen::IsVerb(lema)) continue;
+            out.ivb = inf;
+            out.pvb = e.person;
+            out.tvb = zungen::Int(lema, "TipoVb");
+            return true;
+          }
         }
       }
     }

@@ -357,6 +357,12 @@ TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsIsTheCatalanVerbInTheWrite
       {U8(u8"Vaig llegir la novel·la entera.\n"), ""},
       {"Em pots enviar la llista entera?\n", ""},
       {"La casa es entera.\n", U8(u8"-:1:9: Error de sintaxi [es] -> és\n")},
+      // the participle of the Catalan -ir verbs on a Spanish -er verb; its
+      // other persons are left to the speller
+      {"He recogit els papers.\n", "-:1:4: Castellanisme [recogit] -> recollit\n"},
+      {"M'he metit a la dutxa.\n", "-:1:6: Castellanisme [metit] -> ficat\n"},
+      {"Llegeix un comic.\n", U8(u8"-:1:12: Paraula no reconeguda [comic] -> còmic\n")},
+      {"No ho creis.\n", U8(u8"-:1:7: Paraula no reconeguda [creis] -> creïs\n")},
       // a Spanish verb that Catalan spells alike keeps its Catalan forms
       {"Els preus pugen.\n", ""},
       // a name or an English word in capitals is no verb form
