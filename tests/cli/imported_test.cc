@@ -3562,6 +3562,8 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       {U8(u8"Me llevo bien con mis vecinos."), U8(u8"M'avinc amb els meus veïns.")},
       {"Nos llevamos bien.", "Ens avenim."},
       {"Se lleva bien con ella.", U8(u8"S'avé amb ella.")},
+      {"Llevo prisa.", "Tinc pressa."},
+      {"Llevaban prisa.", "Tenien pressa."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
