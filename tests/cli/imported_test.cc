@@ -2096,6 +2096,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // and before any feminine noun, with no determiner that makes it the
       // average
       {"translate es-ca", "Necesitas media cebolla.", {"Necessites mitja ceba."}},
+      // mediados de is mitjans de, also with the article
+      {"translate es-ca", U8(u8"Podría abrirse a mediados de mayo."), {"a mitjans de maig."}},
+      {"translate es-ca", "A mediados del siglo XX.", {"A mitjans del segle XX."}},
       {"translate es-ca", U8(u8"Una media aritmética y la media de edad."),
        {U8(u8"Una mitjana aritmètica i la mitjana d'edat.")}},
       // hayas before a participle is the auxiliary, no noun.
