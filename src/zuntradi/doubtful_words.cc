@@ -253,7 +253,7 @@ bool TriRePalDu() {
        !NounBeforeItsAdjective()) ||
       PresentAfterAskingQue(key) || ParticipleAfterCopula() ||
       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi() ||
-      CommandOfTuBeforeItsObject(key)) {
+      CommandOfTuBeforeItsObject(key) || SerAfterWhere(key)) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

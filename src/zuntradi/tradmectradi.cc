@@ -210,10 +210,12 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // So is a verb form after an article it does not agree with, which is
     // its object pronoun (si el veus: si lo ves), an indicative right after
     // si (si veus: si ves), and a present after a "que" that asks for the
-    // subjunctive (vull que ajudes: que ayudes, not the noun ayudas).
+    // subjunctive (vull que ajudes: que ayudes, not the noun ayudas), and
+    // ser after on (on eres?: ¿dónde estás?, not the noun eras).
     const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() ||
                       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() ||
-                      IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal);
+                      IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal) ||
+                      SerAfterWhere(pal);
     const SourceForm stage = Found(forms) && !verb && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
                                                                                      : SourceForm::kNoTranslation;
     if (stage == SourceForm::kKeptName) {

@@ -953,6 +953,16 @@ bool PresentAfterAskingQue(std::string_view pal) {
          ReadsAsPresent(pal);
 }
 
+bool SerAfterWhere(std::string_view pal) {
+  const std::string before = host::LCase(zungen::Palabra(-1));
+  if (before != "dónde" && before != "donde") return false;
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i)
+    if (Infinitive(vb, i) == kCopula && !host::IsNonFinitePerson(vb.pers[i])) return true;
+  return false;
+}
+
 bool ReadsAsPresent(std::string_view pal) {
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;

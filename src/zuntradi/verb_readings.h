@@ -229,6 +229,12 @@ bool ReadsAsPresent(std::string_view pal);
 // ayudas), but a noun after its article (que les barres: que las barras).
 bool PresentAfterAskingQue(std::string_view pal);
 
+// Whether the Catalan `pal` at the cursor reads as a finite form of ser
+// right after "on", Spanish dónde or donde already: the verb, which says
+// where someone is, before a noun it spells (On eres?: ¿Dónde estás?, the
+// Valencian present, not the noun eras).
+bool SerAfterWhere(std::string_view pal);
+
 // The word at the cursor reads as a Catalan past subjunctive and follows
 // the Spanish que or si of its clause, "no" and weak pronouns between: the
 // verb, not a noun it spells (li vaig dir que no ho fes: que no lo

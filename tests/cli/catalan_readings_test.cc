@@ -1570,6 +1570,10 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {U8(u8"La casa és a prop."), U8(u8"La casa está cerca.")},
       {U8(u8"És molt a prop de casa."), U8(u8"Está muy cerca de casa.")},
       {"Viu molt a prop.", "Vive muy cerca."},
+      // ser after on, a noun too (les eres: las eras), here the Valencian
+      // present of tu
+      {"On eres?", U8(u8"¿Dónde estás?")},
+      {"Les eres del poble.", "Las eras del pueblo."},
   });
   ExpectCatalanTranslations(
       {
