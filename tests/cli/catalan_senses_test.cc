@@ -788,11 +788,14 @@ TEST(CatalanSensesTest, DurTheEveningTheWeatherAndGivingBack) {
   });
 }
 
-// Words whose first sense in the dictionary is a rarer one: the counter of
-// an office, not the tile.
-TEST(CatalanSensesTest, TheCounterOfAnOffice) {
+// Words whose first sense in the dictionary is a rarer one, and a phrase
+// that Spanish says in a word: the counter of an office, not the tile; the
+// nursery school.
+TEST(CatalanSensesTest, TheCounterOfAnOfficeAndTheNurserySchool) {
   ExpectCatalanTranslations({
       {U8(u8"Apunteu-vos al taulell d'informació."), U8(u8"Apuntaos al mostrador de información.")},
+      {U8(u8"Va començar l'escola bressol."), U8(u8"Empezó la guardería.")},
+      {"Les escoles bressol del barri.", U8(u8"Las guarderías del barrio.")},
   });
 }
 
