@@ -189,7 +189,7 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
 // Spanish "les" is left out: it is also the Catalan article, and its
 // Catalan forms els, li are read as pronouns already.
 constexpr std::string_view kSourcePronounsOnly[] = {"le", "lo", "me", "nos", "os", "se", "te"};
-constexpr std::string_view kSourcePronounsOrArticles[] = {"la", "las", "los"};
+constexpr const auto& kSourcePronounsOrArticles = kSpanishArticlesAlsoPronouns;
 static_assert(std::ranges::is_sorted(kSourcePronounsOnly) && std::ranges::is_sorted(kSourcePronounsOrArticles));
 
 // The word before, on the same line, is a weak pronoun both as written now

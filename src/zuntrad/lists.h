@@ -43,6 +43,9 @@ static_assert(std::ranges::is_sorted(kSpanishBeforeTheVerb));
 // la, nos los): the dative, the reflexive and the speaker's and listener's.
 inline constexpr std::string_view kSpanishFirstOfTwo[] = {"me", "nos", "os", "se", "te"};
 static_assert(std::ranges::is_sorted(kSpanishFirstOfTwo));
+// The Spanish articles that are weak pronouns too (la casa, la veo).
+inline constexpr std::string_view kSpanishArticlesAlsoPronouns[] = {"la", "las", "los"};
+static_assert(std::ranges::is_sorted(kSpanishArticlesAlsoPronouns));
 // The Spanish adverbs of how much that stand between a verb and what it
 // governs (le gusta mucho hablar; quiero tanto a mi madre; te pido mucho que).
 inline constexpr std::string_view kSpanishMuch[] = {"mucho", "muchísimo", "tanto"};

@@ -11,6 +11,7 @@
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -97,10 +98,6 @@ bool DeterminerOfANoun() {
   if (part != host::PART_DET && part != host::PART_ART && part != host::PART_CONTR) return false;
   return GenderOf(before.flexio) != Gender::kFeminine;
 }
-
-// The Spanish articles that are weak pronouns too.
-constexpr std::string_view kArticlesAlsoPronouns[] = {"la", "las", "los"};
-static_assert(std::ranges::is_sorted(kArticlesAlsoPronouns));
 
 // The target lemma of the source entry `id_ori` is a noun's or an
 // adjective's.
@@ -215,7 +212,7 @@ void AdjectiveOfAFeminineObject(RSet& forms, std::string_view pal) {
 }
 
 bool ArticleOfTheOtherGender(std::string_view pal) {
-  if (!std::ranges::binary_search(kArticlesAlsoPronouns, host::LCase(zungen::PalabraOri(-1)))) return false;
+  if (!std::ranges::binary_search(kSpanishArticlesAlsoPronouns, host::LCase(zungen::PalabraOri(-1)))) return false;
   const Gender article = DeterminersGender();
   if (article == Gender::kNone) return false;
   bool nominal = false;

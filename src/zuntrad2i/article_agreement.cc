@@ -19,6 +19,7 @@
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
@@ -876,14 +877,6 @@ void Tr2iCuantificadorDe() {
   zuncorr::CoInfCompl();
 }
 
-namespace {
-
-// The Spanish articles that spell a weak pronoun too.
-constexpr std::string_view kPronounArticles[] = {"la", "las", "los"};
-static_assert(std::ranges::is_sorted(kPronounArticles));
-
-}  // namespace
-
 void Tr2iConcordArticulo() {
   const Determiner* det = FindDeterminer(zungl.paltext(-1));
   if (det == nullptr) {
@@ -898,7 +891,7 @@ void Tr2iConcordArticulo() {
   // la, las and los are the weak pronouns too: before a Catalan verb form
   // that is no noun they stay, whatever noun the Spanish verb spells (la
   // rebo: la recibo, not el recibo; no la trobo: no la encuentro).
-  if (std::ranges::binary_search(kPronounArticles, det->form)) {
+  if (std::ranges::binary_search(zuntrad::kSpanishArticlesAlsoPronouns, det->form)) {
     bool source_plural = det->plural;
     const std::string source = SourceWord(0);
     if (SourceGender(source, IsNounClass, source_plural) == Gender::kNone && zuntradi::CatalanVerb(source).verb) return;

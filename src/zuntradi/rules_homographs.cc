@@ -362,10 +362,6 @@ bool HeadsTableRow() {
 
 }  // namespace
 
-// The Catalan weak pronouns that spell an article too.
-constexpr std::string_view kArticlesAndPronouns[] = {"el", "els", "la", "les"};
-static_assert(std::ranges::is_sorted(kArticlesAndPronouns));
-
 bool TriReHora() {
   const long at = host::lspals.ipa;
   if (at < 2 || host::LCase(zungl.paltext(-1)) != "de") return NO;
@@ -381,7 +377,7 @@ bool TriReHora() {
   const bool elided_pronoun = apostrophe != std::string::npos;
   if (elided_pronoun) verb.erase(0, apostrophe + 1);
   std::string before = host::LineEndAfter(-3) ? "" : host::LCase(zungen::PalabraOri(-3));
-  const bool pronoun_before = !In(kArticlesAndPronouns, before) && zuntrad::IsWeakPronounBefore(before);
+  const bool pronoun_before = !In(zuncorr::kArticulosDefinidos, before) && zuntrad::IsWeakPronounBefore(before);
   if (const std::size_t mark = before.rfind('\''); mark != std::string::npos) before.erase(0, mark + 1);
   const bool verbal = elided_pronoun || pronoun_before || CatalanVerb(before).infinitive == "haver";
   if (!CatalanVerb(verb).verb || (HasNounReading(verb) && !verbal)) return NO;

@@ -585,10 +585,9 @@ static_assert(std::ranges::is_sorted(kOpeningPrepositions) && std::ranges::is_so
 constexpr std::string_view kDeterminers[] = {
     "aquel", "aquella", "aquellas", "aquellos", "cada", "el", "esa", "esas", "ese", "esos", "esta",
     "estas", "este",    "estos",    "mi",       "mis",  "su", "sus", "tu",  "tus", "un",  "una", "unas", "unos"};
-constexpr std::string_view kArticlesAndPronouns[] = {"la", "las", "los"};
 constexpr std::string_view kPrepositions[] = {"a",   "ante", "bajo",  "con",   "contra", "de",    "desde", "en",
                                               "entre", "hacia", "hasta", "para", "por",   "según", "sin",  "sobre", "tras"};
-static_assert(std::ranges::is_sorted(kDeterminers) && std::ranges::is_sorted(kArticlesAndPronouns) &&
+static_assert(std::ranges::is_sorted(kDeterminers) && std::ranges::is_sorted(zuntrad::kSpanishArticlesAlsoPronouns) &&
               std::ranges::is_sorted(kPrepositions));
 
 // The Spanish word `k` places from the cursor is an infinitive or a
@@ -710,7 +709,7 @@ bool ImperativeWithItsPronouns(std::string_view word) {
 
 bool NounAfterDeterminer(long k) {
   return Lower(k - 1, kDeterminers) ||
-         (Lower(k - 1, kArticlesAndPronouns) && (Lower(k - 2, kPrepositions) || NonFinite(k - 2)));
+         (Lower(k - 1, zuntrad::kSpanishArticlesAlsoPronouns) && (Lower(k - 2, kPrepositions) || NonFinite(k - 2)));
 }
 
 bool AfterDeterminer(long k) { return NounAfterDeterminer(k) || Lower(k - 2, kDeterminers); }
