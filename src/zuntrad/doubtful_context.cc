@@ -444,7 +444,7 @@ bool CommandBeforeSourceObject() {
 }
 
 // How many words on the end of the line is sought.
-constexpr long kLineEndReach = 60;
+constexpr long kLineEndReach = 400;  // a paragraph of prose on one line
 
 // The line of the word ends with a full stop, a question or an exclamation
 // mark: the word stands in running text, not in a label.

@@ -2243,6 +2243,15 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Soy enfermera y trabajo en un centro de salud.", U8(u8"Sóc infermera i treballo en un centre de salut.\n")},
       {"Me levanto a las siete y trabajo hasta las tres.", "M'aixeco a les set i treballo fins a les tres.\n"},
       {"Tengo casa y trabajo.", "Tinc casa i treball.\n"},
+      // on a paragraph's long line too, which ends a sentence far on
+      {U8(u8"Soy enfermera y trabajo en un centro de salud desde hace seis años. Me encanta mi trabajo, aunque "
+          u8"a veces es muy duro, sobre todo cuando hacemos turnos de noche. En mi tiempo libre me gusta correr "
+          u8"por el parque y leer novelas policíacas. Vivo con mi pareja y nuestro gato en un piso pequeño del "
+          u8"centro. Este verano queremos viajar a Portugal en coche."),
+       U8(u8"Sóc infermera i treballo en un centre de salut des de fa sis anys. M'encanta el meu treball, encara "
+          u8"que a vegades és molt dur, sobretot quan fem torns de nit. En el meu temps lliure m'agrada córrer pel "
+          u8"parc i llegir novel·les policíaques. Visc amb la meva parella i el nostre gat en un pis petit del "
+          u8"centre. Aquest estiu volem viatjar a Portugal amb cotxe.\n")},
       {"Trabajo mucho.", "Treballo molt.\n"},
       {"Trabajo desde casa.", "Treballo des de casa.\n"},
       {"Trabajo", "Treball\n"},
