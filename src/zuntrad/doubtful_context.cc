@@ -144,12 +144,14 @@ bool CommandAfterInfinitiveClause(std::string_view person) {
   return In(kInfinitiveClauseOpenings, two) && !host::LineEndAfter(-3) && SentenceOpensAt(-3);
 }
 
-// A noun-or-verb word right after a verb form that is no auxiliary is the
-// verb's object, a noun: bebemos vino, bevem vi (no finite verb follows
-// another one with nothing between).  Not after a weak pronoun of the
-// code's list, nor for a word that reads as a participle (ha llamado), nor
-// for a gerund after a verb that takes one (sigue operando: continua
-// operant).
+// The person code, in capitals, of the Spanish verb reading of `word`; ""
+// when it reads as no verb.
+std::string SourceVerbPerson(const std::string& word) {
+  zungen::ByRef reading;
+  if (!TrEsVb(word, reading.a({"", 0, 0, 0, ""}))) return "";
+  return host::UCase(reading.Unpack<5>()[0].TextOr());
+}
+
 // The Spanish word before, on the same line, is a conjugated verb and no
 // word of another class (bebo, whose Catalan bec is a noun too).
 bool SourceFiniteVerbBefore() {
@@ -157,12 +159,16 @@ bool SourceFiniteVerbBefore() {
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   const int before_class = TrPart(before, 0).part;
   if (before_class != 0 && !Masked(before_class, host::PART_VERB)) return false;
-  zungen::ByRef reading;
-  if (!TrEsVb(before, reading.a({"", 0, 0, 0, ""}))) return false;
-  const std::string person(reading.Unpack<5>()[0].TextOr());
+  const std::string person = SourceVerbPerson(before);
   return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
 }
 
+// A noun-or-verb word right after a verb form that is no auxiliary is the
+// verb's object, a noun: bebemos vino, bevem vi (no finite verb follows
+// another one with nothing between).  Not after a weak pronoun of the
+// code's list, nor for a word that reads as a participle (ha llamado), nor
+// for a gerund after a verb that takes one (sigue operando: continua
+// operant).
 bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   // The tables hold few Catalan verb forms: a word they class as another
   // part of speech (la casa llama) is taken for that, unless its Spanish is
@@ -395,14 +401,6 @@ constexpr std::string_view kCommandLinks[] = {",", "i", "o"};
 static_assert(std::ranges::is_sorted(kCommandLinks));
 // How many words back the command that opens the sentence is sought.
 constexpr long kCommandReach = 12;
-
-// The person code, in capitals, of the Spanish verb reading of `word`; ""
-// when it reads as no verb.
-std::string SourceVerbPerson(const std::string& word) {
-  zungen::ByRef reading;
-  if (!TrEsVb(word, reading.a({"", 0, 0, 0, ""}))) return "";
-  return host::UCase(reading.Unpack<5>()[0].TextOr());
-}
 
 // The word follows i, o or a comma in a sentence that a courteous command
 // of the word's own person opens, on one line, alone or after the words of

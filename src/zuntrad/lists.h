@@ -43,6 +43,11 @@ static_assert(std::ranges::is_sorted(kSpanishBeforeTheVerb));
 // la, nos los): the dative, the reflexive and the speaker's and listener's.
 inline constexpr std::string_view kSpanishFirstOfTwo[] = {"me", "nos", "os", "se", "te"};
 static_assert(std::ranges::is_sorted(kSpanishFirstOfTwo));
+// The Spanish determiners of a feminine noun in the singular (la, una,
+// esta, nuestra, cada...).
+inline constexpr std::string_view kSpanishFeminineDeterminers[] = {
+    "aquella", "cada", "esa", "esta", "la", "mi", "nuestra", "otra", "su", "tu", "una", "vuestra"};
+static_assert(std::ranges::is_sorted(kSpanishFeminineDeterminers));
 // The Spanish articles that are weak pronouns too (la casa, la veo).
 inline constexpr std::string_view kSpanishArticlesAlsoPronouns[] = {"la", "las", "los"};
 static_assert(std::ranges::is_sorted(kSpanishArticlesAlsoPronouns));

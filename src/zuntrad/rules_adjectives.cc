@@ -165,11 +165,6 @@ bool TrReLista() {
   return SI;
 }
 
-// The Spanish determiners of a feminine singular noun.
-constexpr std::string_view kDeterminersOfAFeminine[] = {"aquella", "cada", "esa",  "esta", "la", "mi",
-                                                         "nuestra", "otra", "su",  "tu",   "una", "vuestra"};
-static_assert(std::ranges::is_sorted(kDeterminersOfAFeminine));
-
 bool TrReMedia() {
   if (BeforePlaceName("mig")) return SI;
   // Before a feminine noun it halves, the adjective (media cebolla: mitja
@@ -181,7 +176,7 @@ bool TrReMedia() {
   if (next.flexio != host::FLX_FSIN) return NO;
   const int next_class = next.part & 255;
   const std::string before = host::LineEndAfter(-1) ? "" : host::LCase(zungen::PalabraOri(-1));
-  const bool determiner_before = std::ranges::binary_search(kDeterminersOfAFeminine, std::string_view(before));
+  const bool determiner_before = std::ranges::binary_search(kSpanishFeminineDeterminers, std::string_view(before));
   if (determiner_before || (next_class != host::PART_SUBS && next_class != host::PART_SUBSADJ)) return NO;
   WriteCurrent("mitja");
   return SI;

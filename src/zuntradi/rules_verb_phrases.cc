@@ -519,9 +519,7 @@ static_assert(std::ranges::is_sorted(kAfterSitDown));
 // The Spanish feminine determiners, before which seu is the noun, the see
 // or headquarters (la seu de l'empresa: la sede de la empresa), which the
 // possessive, masculine, never follows.
-constexpr std::string_view kFeminineDeterminers[] = {"aquella", "cada", "esa", "esta", "la", "nuestra", "otra",
-                                                     "su",      "una"};
-static_assert(std::ranges::is_sorted(kFeminineDeterminers));
+constexpr const auto& kFeminineDeterminers = zuntrad::kSpanishFeminineDeterminers;
 
 }  // namespace
 
