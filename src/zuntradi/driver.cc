@@ -326,6 +326,7 @@ bool TriTrad(int modo) {
     _TriTrad_estado = host::TR_INICIO;
     zungl.tri_phrase_first = -1;
     _TriReVaigEtc_pasado = {};
+    _TriReVaigEtc_coordinados.clear();
     _TriReHi_auxiliar = -1;
     return SI;
   }

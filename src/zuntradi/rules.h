@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "zuncorr/verb_analysis.h"
 
@@ -172,6 +173,10 @@ struct PeriphrasticPast {
   std::string pers;
 };
 extern PeriphrasticPast _TriReVaigEtc_pasado;
+// The infinitives coordinated with a periphrastic past's (va carregar i
+// descarregar) that TriReVaigEtc wrote as its simple past too, ahead of the
+// cursor; each `ipa` here is the word's place less the size of the list.
+extern std::vector<PeriphrasticPast> _TriReVaigEtc_coordinados;
 
 // The Catalan words from `k` places after the cursor on are a noun phrase of
 // things that there have been, which hi ha estat says is there: an

@@ -6,13 +6,17 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/wordlist.h"
 #include "host/text.h"
 #include "host/zungl.h"
+#include "host/document.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/rows.h"
@@ -24,6 +28,7 @@
 namespace zuntradi {
 
 PeriphrasticPast _TriReVaigEtc_pasado;
+std::vector<PeriphrasticPast> _TriReVaigEtc_coordinados;
 
 namespace {
 
@@ -82,6 +87,89 @@ std::string SourceFormForPerson(const std::string& infinitive, std::string_view 
   return "";
 }
 
+// The words that end the reach of a periphrastic past over the infinitives
+// coordinated with its own: the marks that close a clause or a sentence.
+constexpr std::string_view kClauseMarks[] = {"!", "(", ")", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kClauseMarks));
+// The conjunctions that join a second infinitive to the first.
+constexpr std::string_view kJoining[] = {"i", "o", "però"};
+static_assert(std::ranges::is_sorted(kJoining));
+// How far on a coordinated infinitive is sought.
+constexpr long kCoordinationReach = 12;
+
+bool InWords(std::string_view w, std::span<const std::string_view> words) {
+  return std::ranges::binary_search(words, w);
+}
+
+// The dictionary form of the word `k` places from the cursor, without the
+// pronouns attached to it; "" outside the list.
+std::string_view DictionaryFormAt(long k) {
+  const long i = host::lspals.ipa + k;
+  if (i < 0 || i >= static_cast<long>(host::lspals.colTx.size())) return {};
+  return host::lspals.colTx[static_cast<std::size_t>(i)].paldic;
+}
+
+// The word `k` places from the cursor is an infinitive, with pronouns
+// attached or without.
+bool InfinitiveAt(long k) {
+  const std::string_view word = DictionaryFormAt(k);
+  return !word.empty() && zuntrad::TrEsVbInf(word) != NO;
+}
+
+// The places after the cursor of the infinitives coordinated with the one
+// the auxiliary governs, which share its tense and person (va carregar i
+// descarregar: cargó y descargó; vam menjar, beure i ballar; va obrir la
+// porta i sortir; van parlar però no arribar a cap acord).  An infinitive
+// joined by i, o or però, or one after a comma of
+// a list that such an infinitive closes; another infinitive before it is
+// governed by some word of the clause and ends the search (va decidir
+// quedar-se i esperar: decidió quedarse y esperar), as do the end of the
+// line and the marks that close a clause.
+std::vector<long> CoordinatedInfinitives() {
+  std::vector<long> found, listed;
+  for (long k = 1; k <= kCoordinationReach; ++k) {
+    if (host::LineEndAfter(k - 1)) break;
+    const std::string word = zuncorr::PalabraDic(k);
+    if (word.empty() || InWords(word, kClauseMarks)) break;
+    const bool joins = InWords(word, kJoining);
+    if (!joins && word != ",") {
+      if (InfinitiveAt(k)) break;
+      continue;
+    }
+    // The infinitive joined may be denied (i no tornar).
+    const long next = joins && zuncorr::PalabraDic(k + 1) == "no" && !host::LineEndAfter(k) ? k + 2 : k + 1;
+    if (host::LineEndAfter(next - 1) || !InfinitiveAt(next)) {
+      if (joins) break;
+      continue;
+    }
+    if (!joins) {
+      listed.push_back(next);
+      k = next;
+      continue;
+    }
+    found = std::move(listed);
+    found.push_back(next);
+    break;
+  }
+  return found;
+}
+
+// Writes the word `k` places from the cursor, an infinitive, as the simple
+// past of `person`, and keeps it for dictionary translation to read as one;
+// the cursor ends where it was.
+void WriteCoordinatedPast(long k, std::string_view person) {
+  const std::string form = SourceFormForPerson(std::string(DictionaryFormAt(k)), person);
+  if (form.empty()) return;
+  zungen::DamePalabra(k);
+  zuncorr::CoInfCompl();
+  const std::string pronouns = TriEsVbPron(zungl.paltext(0), "", "").pr;
+  const std::string text = zuncorr::PonMayuscula(form + pronouns, zungl.infcomplact.tipoletra);
+  zuncorr::ModiPalabra(text, host::MODO_MODIFICAR);
+  const long from_end = host::lspals.ipa - static_cast<long>(host::lspals.colTx.size());
+  _TriReVaigEtc_coordinados.push_back({from_end, text, std::string(person)});
+  zungen::DamePalabra(-k);
+}
+
 }  // namespace
 
 bool TriReVaigEtc() {
@@ -100,20 +188,44 @@ bool TriReVaigEtc() {
   zuncorr::CoInfCompl();
   const std::string text = zuncorr::PonMayuscula(form + pronouns, tipoletra);
   zuncorr::ModiPalabra(text, host::MODO_MODIFICAR);
+  for (const long k : CoordinatedInfinitives()) WriteCoordinatedPast(k, person);
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
   _TriReVaigEtc_pasado = {host::lspals.ipa, text, std::string(person)};
   return NO;
 }
 
+namespace {
+
+// The coordinated simple past written at the cursor, when it is one.  Words
+// are put in and taken out before the cursor as it goes, so each is known
+// by its distance from the end of the list.
+std::vector<PeriphrasticPast>::iterator CoordinatedHere() {
+  const long from_end = host::lspals.ipa - static_cast<long>(host::lspals.colTx.size());
+  return std::ranges::find_if(_TriReVaigEtc_coordinados, [&](const PeriphrasticPast& past) {
+    return past.ipa == from_end && past.text == zungl.paltext(0);
+  });
+}
+
+}  // namespace
+
 bool TriEsPasadoPerifrastico() {
   const PeriphrasticPast& past = _TriReVaigEtc_pasado;
-  return !past.pers.empty() && past.ipa == host::lspals.ipa && past.text == zungl.paltext(0);
+  if (!past.pers.empty() && past.ipa == host::lspals.ipa && past.text == zungl.paltext(0)) return true;
+  return !_TriReVaigEtc_coordinados.empty() && CoordinatedHere() != _TriReVaigEtc_coordinados.end();
 }
 
 void TriLecturaPerifrastica(zuncorr::VbLecturas& vb) {
-  const bool written_here = TriEsPasadoPerifrastico();
-  const PeriphrasticPast past = std::exchange(_TriReVaigEtc_pasado, {});
+  PeriphrasticPast past = _TriReVaigEtc_pasado;
+  bool written_here = !past.pers.empty() && past.ipa == host::lspals.ipa && past.text == zungl.paltext(0);
+  _TriReVaigEtc_pasado = {};
+  if (!written_here && !_TriReVaigEtc_coordinados.empty()) {
+    if (const auto it = CoordinatedHere(); it != _TriReVaigEtc_coordinados.end()) {
+      past = *it;
+      _TriReVaigEtc_coordinados.erase(it);
+      written_here = true;
+    }
+  }
   if (!written_here) return;
   // A stable partition of the readings before the first empty person code.
   int n = 0;

@@ -46,6 +46,28 @@ TEST_F(PeriphrasticPastTest, TheAuxiliaryAndTheInfinitiveBecomeTheSimplePast) {
   }
 }
 
+// An infinitive coordinated with the auxiliary's shares its tense and
+// person; one governed by another word of the clause keeps its form.
+TEST_F(PeriphrasticPastTest, CoordinatedInfinitivesTakeTheSamePast) {
+  const struct {
+    std::string_view text, want;
+  } kCases[] = {
+      {"[va] cantar i ajudar", "[cantà] i ajudà"},
+      {"[van] cantar o ajudar-lo", "[cantaren] o ajudaren-lo"},
+      {"[va] cantar la casa i arribar", "[cantà] la casa i arribà"},  // the first with its object
+      {"[va] cantar i no ajudar", "[cantà] i no ajudà"},
+      {"[vam] cantar , ajudar i arribar", "[cantàrem] , ajudàrem i arribàrem"},  // a list
+      {"[va] cantar , ajudar la casa", "[cantà] , ajudar la casa"},  // no i closes the list
+      {"[va] tardar ajudar i arribar", "[tardà] ajudar i arribar"},  // governed by the second
+      {"[va] cantar . I ajudar", "[cantà] . I ajudar"},  // another sentence
+      {"[va] cantar i casa", "[cantà] i casa"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Rule(c.text));
+  }
+}
+
 TEST_F(PeriphrasticPastTest, AnythingElseIsLeftAsItIs) {
   const struct {
     std::string_view text, why;
@@ -75,6 +97,7 @@ TEST_F(PeriphrasticPastTest, TheSimplePastIsTranslatedInTheAuxiliarysPerson) {
       {"va cantar-lo", "lo cantó"},
       {"Va cantar-lo", "Lo cantó"},
       {"van cantar-m'ho", "me lo cantaron"},
+      {"va cantar i ajudar", "cantó i ayudó"},
       {"va casa", "va casa"},
       {"vau cantar", "vau cantar"},
   };
