@@ -24,11 +24,21 @@ using host::zungl;
 constexpr std::string_view kBarePrepositions[] = {"a",   "amb",   "cap",    "contra", "en",   "entre",
                                                   "fins", "per",  "segons", "sense",  "sobre", "sota"};
 static_assert(std::ranges::is_sorted(kBarePrepositions));
+// The Spanish determiners of none that Catalan writes cap.
+constexpr std::string_view kNone[] = {"ninguna", "ningún"};
+static_assert(std::ranges::is_sorted(kNone));
 
 }  // namespace
 
 bool TrReOtro() {
   const std::string word = zungl.paldic(0);
+  // cap before it is ningún, ninguna, which take no article in Catalan
+  // either (ningún otro camino: cap altre camí); cap of hacia is cap a.
+  if ((word == "otro" || word == "otra") && host::LCase(zungl.paltext(-1)) == "cap" &&
+      std::ranges::binary_search(kNone, host::LCase(zungen::PalabraOri(-1)))) {
+    WriteCurrent(word == "otro" ? "altre" : "altra");
+    return SI;
+  }
   if ((word == "otro" || word == "otra") &&
       std::ranges::binary_search(kBarePrepositions, host::LCase(zungl.paltext(-1)))) {
     WriteCurrent(word == "otro" ? "un altre" : "una altra");

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -108,6 +109,14 @@ bool TrReHacia() {
   return SI;
 }
 
+namespace {
+
+// The Spanish indefinite articles.
+constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kIndefiniteArticles));
+
+}  // namespace
+
 bool TrReHasta() {
   const int tl = CaseAfterFins();
   const std::string next = zungl.paldic(1);
@@ -122,7 +131,9 @@ bool TrReHasta() {
     return SI;
   }
   zungen::ByRef t;
-  if (TrEsVb(next, t.a({"", 0, 0, 0, ""})) == SI) {
+  // una is also a form of unir, which would take no "a" (hasta una cala:
+  // fins a una cala).
+  if (!host::InList(next, kIndefiniteArticles) && TrEsVb(next, t.a({"", 0, 0, 0, ""})) == SI) {
     // fins a menjar, but fins que arribi / fins arribar: only the
     // infinitive takes "a".
     const auto reading = t.Unpack<5>();

@@ -739,6 +739,16 @@ TEST(CatalanSensesTest, FerFoscIsOscurecer) {
   });
 }
 
+// fer-se de nit and ser de nit are hacerse and ser de noche; de nit alone
+// stays por la noche.
+TEST(CatalanSensesTest, FerseDeNitIsHacerseDeNoche) {
+  ExpectCatalanTranslations({
+      {"Ens quedem fins que es va fer de nit.", "Nos quedamos hasta que se hizo de noche."},
+      {U8(u8"Ja és de nit."), "Ya es de noche."},
+      {"Treballa de nit.", "Trabaja por la noche."},
+  });
+}
+
 // A verb far commoner than the note it spells after its subject or a
 // feminine object pronoun, tant de before a noun with no comparison, the
 // weight that is no plural of a letter, the name of a cove, the house of

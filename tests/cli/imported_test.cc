@@ -1811,6 +1811,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Otro día vendrá."), "", U8(u8"Un altre dia")},
       {U8(u8"La otra opción"), "", U8(u8"L'altra opció")},
       {U8(u8"Está al otro lado."), "", U8(u8"a l'altre costat")},
+      {U8(u8"No hay ningún otro camino."), "", U8(u8"cap altre camí")},  // cap of ningún
+      {U8(u8"Fuimos en barca hasta una cala."), "", "fins a una cala"},
       // abajo, arriba after a preposition: baix, dalt, never d'a baix; the
       // way down or up elsewhere.
       {U8(u8"La lista de abajo"), "", U8(u8"La llista de baix")},
@@ -1847,6 +1849,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"¿Dónde paso la noche?"), "", "On passo la nit?"},
       {U8(u8"Cuando paso por aquí, siempre paso a verte."), "", U8(u8"Quan passo per aquí, sempre passo")},
       {"No paso.", "", "No passo."},
+      {U8(u8"Todavía recuerdo el olor del pan."), "", "Encara recordo"},
+      {U8(u8"Aún cobro poco."), "", "Encara cobro poc"},
       {U8(u8"¿Qué paso sigue?"), "", "pas"},
       // but not after a comparative, before a placeholder in capitals, nor
       // after an adverb that follows a verb or a noun
@@ -2302,6 +2306,7 @@ TEST(ImportedTablesTest, SoloMayorEntrabanAndUnPoco) {
       {"Solo quiero dormir.", U8(u8"Només vull dormir.\n")},
       {"Mi hermano mayor vive en Barcelona.", U8(u8"El meu germà gran viu a Barcelona.\n")},
       {"Las personas mayores necesitan ayuda.", "Les persones grans necessiten ajuda.\n"},
+      {U8(u8"Se sentó una señora mayor."), U8(u8"Es va asseure una senyora gran.\n")},
       {"La mayor parte de la gente.", "La major part de la gent.\n"},
       {"Es mayor de edad.", U8(u8"És major d'edat.\n")},
       {"Los ladrones entraban de noche.", "Els lladres entraven de nit.\n"},

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "idiom_dictionary.h"
 
@@ -40,6 +41,27 @@ TEST_F(OtroRuleTest, OtroAfterAPrepositionTakesTheIndefiniteArticle) {
     SCOPED_TRACE(c.text);
     Load(c.text);
     EXPECT_EQ(c.applied, TrReOtro());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+// cap of ningún takes no article before altre; cap of hacia is a
+// preposition like the others.
+TEST_F(OtroRuleTest, OtroAfterCapOfNingunTakesNoArticle) {
+  const struct {
+    std::string_view text;
+    std::string source;
+    std::string_view want;
+  } kCases[] = {
+      {"cap [otro] camino", "ningún", "cap [altre] camino"},
+      {"cap [otra] casa", "ninguna", "cap [altra] casa"},
+      {"cap [otro] lado", "hacia", "cap un [altre] lado"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.source);
+    Load(c.text);
+    host::lspals.colTx[0].palori = c.source;
+    EXPECT_EQ(SI, TrReOtro());
     EXPECT_EQ(c.want, host_.Render(true));
   }
 }

@@ -40,6 +40,7 @@ TEST_F(PrepositionRulesTest, TwoWordPrepositionsAndTheRelative) {
       {"hasta de", "fins de"},
       {"hasta que come", "fins que menja"},
       {"hasta la casa", "fins a la casa"},
+      {"hasta una casa", "fins a una casa"},  // una, no form of unir
       {"HASTA la casa", "FINS A la casa"},
       {"hasta la que", "fins a la qual"},
       {"hasta qué hora", "fins a quina hora"},
