@@ -20,6 +20,7 @@ void Caches::ForgetDirection() {
   for (auto& by_side : verb_forms)
     for (auto& store : by_side) store.clear();
   target_verbs.clear();
+  form_readings.clear();
   phrase_entries.clear();
   phrase_entry_count = 0;
 }

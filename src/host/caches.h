@@ -112,6 +112,15 @@ struct TargetVerb {
   std::optional<std::array<Value, 5>> reading;
 };
 
+// One lemma of a target-language form, as the later passes ask of it: the
+// lemma's word class (the low 8 bits of its Part), its id and the
+// inflection the form row gives the form.
+struct FormReading {
+  int part = 0;
+  Value id_meta;
+  std::int64_t flexio = 0;
+};
+
 struct Caches {
   // Words and infinitives kept per store before it is emptied.
   static constexpr std::size_t kMaxWords = 1 << 16;
@@ -166,6 +175,10 @@ struct Caches {
   // for it (if any) and whether the infinitive it was given was empty, the
   // two things besides the word and the tables its answer depends on.
   TextMap<TargetVerb> target_verbs;
+  // The lemmas a target-language form belongs to, in the order its form
+  // rows stand (homographs.h): the agreement of a phrase asks the classes of
+  // the same words many times a sentence.
+  TextMap<std::vector<FormReading>> form_readings;
   // The set-phrase entries of a word, parsed: under the addresses of the
   // form table and the phrase table (the first 2 * sizeof(Db*) characters),
   // the use the rows are marked for (one character) and the word, the

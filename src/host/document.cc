@@ -14,11 +14,6 @@ bool BlankAfter(long nordori) {
          txBlankAfter[static_cast<std::size_t>(nordori - 1)];
 }
 
-Gap GapAfter(long nordori) {
-  if (nordori < 1 || nordori > static_cast<long>(txGapAfter.size())) return Gap::kBlank;
-  return txGapAfter[static_cast<std::size_t>(nordori - 1)];
-}
-
 bool LineEndAfter(long offset) {
   const long at = lspals.ipa + offset;
   if (at < 0 || at + 1 >= static_cast<long>(lspals.colTx.size())) return false;

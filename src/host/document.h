@@ -24,8 +24,12 @@ enum class Gap : std::uint8_t { kNone, kBlank, kWide, kLine };
 extern std::vector<Gap> txGapAfter;
 
 // The gap after source word `nordori` (from 1); kBlank for a number the
-// document has no word for (a word list made without a document).
-Gap GapAfter(long nordori);
+// document has no word for (a word list made without a document).  Inline:
+// the tests of code walk whole lines with it.
+inline Gap GapAfter(long nordori) {
+  if (nordori < 1 || nordori > static_cast<long>(txGapAfter.size())) return Gap::kBlank;
+  return txGapAfter[static_cast<std::size_t>(nordori - 1)];
+}
 
 // Whether a line end stands between the words `offset` and `offset` + 1
 // places from the word list's cursor: in a list of messages or of headings

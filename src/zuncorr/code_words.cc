@@ -318,8 +318,14 @@ bool SoloArgumentosOMarcadores(long k) {
 // <n> línies, and a key's name is written in capitals: premeu <ESC>).
 bool AbreMarcador(long i) { return Texto(i) == "<" && Juntas(i); }
 bool AntesDeMarcador(long k) {
+  // The command's words stand among the first kHastaLaOpcion of the line:
+  // a word further on is none of them, and the walk back to the line's
+  // start stops there rather than cross a long line of prose.
   long inicio = k;
-  while (Existe(inicio - 1) && !Corte(inicio - 1)) --inicio;
+  while (Existe(inicio - 1) && !Corte(inicio - 1)) {
+    if (inicio <= k - (kHastaLaOpcion - 1)) return false;
+    --inicio;
+  }
   if (!EnMinusculas(inicio)) return false;
   long palabras = 0;
   for (long i = inicio; Existe(i); ++i) {
@@ -364,11 +370,17 @@ bool NombreDeOpcion(long k) {
     const std::size_t guiones = o.starts_with("--") ? 2 : o.starts_with("-") ? 1 : 0;
     return guiones > 0 && std::string_view(o).substr(guiones) == w;
   };
+  // The whole line is walked at every word: its records are read in place.
+  const auto& lista = Lista();
+  const long palabras = static_cast<long>(lista.size());
+  const auto fin_de_linea = [&lista](long i) {
+    return host::GapAfter(lista[static_cast<std::size_t>(i)].nordori) == host::Gap::kLine;
+  };
   long i = k;
-  while (Existe(i - 1) && Hueco(i - 1) != host::Gap::kLine) --i;
-  for (; Existe(i); ++i) {
-    if (i != k && es_la_opcion(Texto(i))) return true;
-    if (Hueco(i) == host::Gap::kLine) break;
+  while (i > 0 && !fin_de_linea(i - 1)) --i;
+  for (; i < palabras; ++i) {
+    if (i != k && es_la_opcion(lista[static_cast<std::size_t>(i)].paltext)) return true;
+    if (i + 1 >= palabras || fin_de_linea(i)) break;
   }
   return false;
 }
@@ -553,9 +565,25 @@ bool EnListaDeCodigo(long k) {
 
 bool EnListaDeNombres(long k) {
   if (!Existe(k) || !EnMinusculas(k)) return false;
-  long inicio = k, fin = k;
-  while (Existe(inicio - 1) && Hueco(inicio - 1) != host::Gap::kLine) --inicio;
-  while (Existe(fin + 1) && Hueco(fin) != host::Gap::kLine) ++fin;
+  // The line's ends.  A mark other than a semicolon, or four words in a
+  // row, on the line is no list of names: the walk stops there rather than
+  // cross a long line of prose.
+  const auto fuera_de_lista = [](long i, long& seguidas) {
+    if (Texto(i) == ";") {
+      seguidas = 0;
+      return false;
+    }
+    return !EsPalabra(Texto(i)) || ++seguidas > 3;
+  };
+  long inicio = k, fin = k, seguidas = 1;
+  while (Existe(inicio - 1) && Hueco(inicio - 1) != host::Gap::kLine) {
+    if (fuera_de_lista(--inicio, seguidas)) return false;
+  }
+  seguidas = 0;
+  for (long i = inicio; i <= k; ++i) seguidas = Texto(i) == ";" ? 0 : seguidas + 1;
+  while (Existe(fin + 1) && Hueco(fin) != host::Gap::kLine) {
+    if (fuera_de_lista(++fin, seguidas)) return false;
+  }
   // Items of one to three words, each set apart by a semicolon.
   long items = 1, palabras = 0;
   for (long i = inicio; i <= fin; ++i) {

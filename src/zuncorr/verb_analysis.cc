@@ -211,20 +211,35 @@ constexpr std::string_view kAntesDeImperativo[] = {
     "se", "te", "us", "vos"};
 static_assert(std::ranges::is_sorted(kAntesDeImperativo));
 
-// ContextoAdmite with the word before the current one given in lower case,
-// `antes`, for a caller that asks of many persons at one word.
-bool ContextoAdmiteTras(std::string_view antes, std::string_view pers) {
+// What the word before the current one, `antes` in lower case, admits of
+// the verb forms after it, read once for a caller that asks of many persons
+// at one word.
+struct ContextoTras {
+  bool tras_determinante = false;  // a determiner: no personal form
+  // An imperative may follow: the word before is no weak pronoun, article
+  // or determiner, and no pronoun is written elided before the current one.
+  bool admite_imperativo = false;
+};
+ContextoTras ContextoDe(std::string_view antes) {
+  const bool determinante = std::ranges::binary_search(kDeterminantes, antes);
+  return {determinante, !Presente(zungl.infcomplact.pre) &&
+                            !std::ranges::binary_search(kAntesDeImperativo, antes) && !determinante};
+}
+
+// ContextoAdmite for the person `pers` after the word read into `c`.
+bool ContextoAdmiteTras(const ContextoTras& c, std::string_view pers) {
   const std::string p = host::UCase(pers);
   const bool personal = !p.starts_with(host::VB_INF) && !p.starts_with(host::VB_GER) && !p.starts_with(host::VB_PRT);
-  if (personal && std::ranges::binary_search(kDeterminantes, antes)) return false;
+  if (personal && c.tras_determinante) return false;
   if (!p.starts_with(host::VB_IMP)) return true;
-  return !Presente(zungl.infcomplact.pre) && !std::ranges::binary_search(kAntesDeImperativo, antes) &&
-         !std::ranges::binary_search(kDeterminantes, antes);
+  return c.admite_imperativo;
 }
 
 }  // namespace
 
-bool ContextoAdmite(std::string_view pers) { return ContextoAdmiteTras(host::LCase(zungl.paltext(-1)), pers); }
+bool ContextoAdmite(std::string_view pers) {
+  return ContextoAdmiteTras(ContextoDe(host::LCase(zungl.paltext(-1))), pers);
+}
 
 bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& modelo,
                  VbSlots<std::string>& pers, VbSlots<std::string>& raiz, VbSlots<std::string>& term,
@@ -288,7 +303,7 @@ bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& l
   // The word before is the same for every reading, and the endings of many
   // models give the same infinitive: each infinitive the forms lack is
   // asked of the index once.
-  const std::string antes = host::LCase(zungl.paltext(-1));
+  const ContextoTras antes = ContextoDe(host::LCase(zungl.paltext(-1)));
   std::vector<std::string> sin_forma;
   for (const bool presente : {true, false}) {
     for (std::size_t corte = pal.size(); corte-- > (pal.size() > longest ? pal.size() - longest : 0);) {

@@ -1,6 +1,8 @@
 #include "zuntrad2/homographs.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -24,21 +26,36 @@ bool IsPronounBeforeVerb(std::string_view pal) { return host::InList(host::LCase
 
 namespace {
 
-// Calls `each` with the form row of every lemma of `pal` of one of the
-// classes `parts`, until it answers true; true when it did.
-template <typename Each>
-bool ForEachReading(std::string_view pal, std::span<const int> parts, Each each) {
-  const host::Zungl& z = host::zungl;
+// The lemmas of the target form `pal`, in the order of its form rows: each
+// form row whose lemma is there.  Read once a word and kept
+// (zungl.caches.form_readings).
+const std::vector<host::FormReading>& Readings(std::string_view pal) {
+  host::Zungl& z = host::zungl;
+  auto& kept = z.caches.form_readings;
+  if (const auto it = kept.find(pal); it != kept.end()) return it->second;
+  std::vector<host::FormReading> readings;
   zungen::KeptRSet kept_forms("ForEachReading forms", z.bd_metaflex_Veu);
   zungen::RSet& forms = *kept_forms;
-  if (!zuncorr::SeekPalabra(forms, pal, "Veu")) return false;
-  zungen::KeptRSet kept_lemma("ForEachReading lemma", z.bd_metabas_IdMeta);
-  zungen::RSet& lemma = *kept_lemma;
-  for (; !forms.eof && host::EqualIgnoringCase(host::Trim(forms("Veu").TextOr()), pal); forms.MoveNext()) {
-    lemma.Seek({forms("IdMeta")});
-    if (lemma.noesta) continue;
-    const int part = static_cast<int>(zungen::Int(lemma, "Part") & 255);
-    if (std::ranges::find(parts, part) != parts.end() && each(forms)) return true;
+  if (zuncorr::SeekPalabra(forms, pal, "Veu")) {
+    zungen::KeptRSet kept_lemma("ForEachReading lemma", z.bd_metabas_IdMeta);
+    zungen::RSet& lemma = *kept_lemma;
+    for (; !forms.eof && host::EqualIgnoringCase(host::Trim(forms("Veu").TextOr()), pal); forms.MoveNext()) {
+      const host::Value id_meta = forms("IdMeta");
+      lemma.Seek({id_meta});
+      if (lemma.noesta) continue;
+      readings.push_back(
+          {static_cast<int>(zungen::Int(lemma, "Part") & 255), id_meta, zungen::Int(forms, "Flexio")});
+    }
+  }
+  return host::Keep(kept, pal, std::move(readings));
+}
+
+// Calls `each` with every lemma of `pal` of one of the classes `parts`,
+// until it answers true; true when it did.
+template <typename Each>
+bool ForEachReading(std::string_view pal, std::span<const int> parts, Each each) {
+  for (const host::FormReading& reading : Readings(pal)) {
+    if (std::ranges::find(parts, reading.part) != parts.end() && each(reading)) return true;
   }
   return false;
 }
@@ -46,13 +63,13 @@ bool ForEachReading(std::string_view pal, std::span<const int> parts, Each each)
 }  // namespace
 
 bool FormHeldAs(std::string_view pal, std::span<const int> parts) {
-  return ForEachReading(pal, parts, [](const zungen::RSet&) { return true; });
+  return ForEachReading(pal, parts, [](const host::FormReading&) { return true; });
 }
 
 unsigned InflectionsHeldAs(std::string_view pal, std::span<const int> parts) {
   unsigned held = 0;
-  ForEachReading(pal, parts, [&held](const zungen::RSet& form) {
-    const auto flexio = zungen::Int(form, "Flexio");
+  ForEachReading(pal, parts, [&held](const host::FormReading& reading) {
+    const std::int64_t flexio = reading.flexio;
     if (flexio >= 0 && flexio < 32) held |= 1U << flexio;
     return false;
   });
@@ -61,9 +78,9 @@ unsigned InflectionsHeldAs(std::string_view pal, std::span<const int> parts) {
 
 std::optional<std::string> FormHeldAs(std::string_view pal, int flexio, std::span<const int> parts) {
   std::optional<std::string> found;
-  ForEachReading(pal, parts, [&found, flexio](const zungen::RSet& form) {
+  ForEachReading(pal, parts, [&found, flexio](const host::FormReading& reading) {
     zungen::RSet forms(host::zungl.bd_metaflex_IdMetaFlex);
-    forms.Seek({form("IdMeta"), flexio});
+    forms.Seek({reading.id_meta, flexio});
     if (!forms.noesta) found = std::string(forms("Veu").TextOr());
     return true;  // the first lemma of those classes decides
   });

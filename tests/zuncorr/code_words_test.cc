@@ -71,6 +71,9 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"[git] cat-file < tipus >", "  __ ", true},
       {"fitxers n git [remote] remove < nom >", " n   __ ", true},
       {"la [opcio] nova de < nom >", "    __ ", false},  // past three words
+      {"git remote [remove] < nom >", "   __ ", true},     // the third word of the line
+      {"fitxers n git remote [remove] < nom >", " n   __ ", true},
+      {"la nova git [remote] < nom >", "    __ ", false},  // the fourth
       {"Cal la [opcio] < nom >", "   __ ", false},        // a line of prose
       {"genera [diffs] amb < n > línies", "   __  ", false},  // prose after the placeholder
       {"git [remote] add < nom > < url > % s", "   __ __ _ ", true},
@@ -128,6 +131,8 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"cap ordre [exec] ara", "   ", false},            // no option on the line
       {"cap ordre [exec] a través de « -exec »", "     n__ ", false},  // on the next line
       {"cap ordre [Exec] a través de « -Exec »", "      __ ", false},  // a capital
+      {"l'opció -exec filtra amb [exec]", "    ", true},  // the option before the word
+      {"-exec cap ordre [exec]", "n   ", false},         // on the line before
       // A command after a shell's prompt.
       {"$ [echo] 1K", "   ", true},
       {"» $ [echo] 1K", "    ", true},
@@ -262,6 +267,13 @@ TEST(CodeWordsTest, AnItemOfALineOfNamesSetApartBySemicolons) {
       {"[zaza] dimilki", "  ", false},                                       // no semicolon
       {"Zaza ; [Dimilki]", "_  ", false},                                   // names with capitals
       {"zaza ; [dimilki] ( 1 )", "_   _ ", false},                          // a sign in the line
+      {"zaza ; [dimilki] ;", "_ _ ", true},                                 // a semicolon ends it
+      {"pedi ; sepedi [sotho] septentrional ; altra", "_   _ ", true},      // the word amid its item
+      {"pedi ; sepedi sotho [septentrional] nord ; altra", "_    _ ", false},  // an item of four words
+      {"pedi ; sepedi [sotho] septentrional nord ; altra", "_    _ ", false},
+      {"zaza ; [dimilki] ; kirmanjki , zazaki", "_ _ _  ", false},         // a comma after it
+      {"; zaza ; [dimilki]", "_ _ ", false},                               // no item before the first
+      {"una frase de prosa zaza ; [dimilki] ; kirmanjki", "   n_ _ _ ", true},  // prose on the line before
   };
   testing_host::TestHost host;
   for (const auto& c : kCases) {

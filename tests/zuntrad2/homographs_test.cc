@@ -1,0 +1,73 @@
+// The lemmas of a target form by word class, on the third pass's lexicon:
+// nou is a numeral (the quantifier lemma 39, both plurals) and an adjective
+// (lemma 40: nou nova nous noves); clau a noun of both genders.
+#include "zuntrad2/homographs.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/constants.h"
+#include "third_pass_fixture.h"
+
+namespace zuntrad2 {
+namespace {
+
+using host::FLX_FPLU;
+using host::FLX_FSIN;
+using host::FLX_MPLU;
+using host::FLX_MSIN;
+
+class HomographsTest : public testing::ThirdPassTest {};
+
+constexpr int kAdjective[] = {host::PART_ADJ};
+constexpr int kDeterminer[] = {host::PART_DET};
+constexpr int kNoun[] = {host::PART_SUBS};
+constexpr int kDeterminerOrAdjective[] = {host::PART_DET, host::PART_ADJ};
+
+unsigned Bit(int flexio) { return 1U << flexio; }
+
+struct Case {
+  std::string_view word;
+  std::span<const int> parts;
+  bool held;
+  unsigned inflections;
+  int flexio;                          // asked of FormHeldAs with an inflection
+  std::optional<std::string> form;     // its answer
+};
+
+// The same word asked of other classes one after another: the answer of one
+// class is never that of the class asked before, whether the word's lemmas
+// are read from the tables or were read before.
+TEST_F(HomographsTest, EachClassIsAnsweredByItsOwnLemmas) {
+  const std::vector<Case> kCases = {
+      {"nou", kAdjective, true, Bit(FLX_MSIN), FLX_FSIN, "nova"},
+      {"nou", kNoun, false, 0, FLX_FSIN, std::nullopt},
+      {"nou", kDeterminer, true, Bit(FLX_MPLU) | Bit(FLX_FPLU), FLX_FSIN, std::nullopt},
+      // The first lemma of the classes decides the form: the numeral's.
+      {"nou", kDeterminerOrAdjective, true, Bit(FLX_MSIN) | Bit(FLX_MPLU) | Bit(FLX_FPLU), FLX_FPLU, "nou"},
+      {"nou", kAdjective, true, Bit(FLX_MSIN), FLX_FPLU, "noves"},
+      {"clau", kNoun, true, Bit(FLX_MSIN) | Bit(FLX_FSIN), FLX_MPLU, "claus"},
+      {"clau", kAdjective, false, 0, FLX_MPLU, std::nullopt},
+      {"nova", kAdjective, true, Bit(FLX_FSIN), FLX_MSIN, "nou"},
+      {"nova", kDeterminer, false, 0, FLX_MSIN, std::nullopt},
+      {"xyzzy", kNoun, false, 0, FLX_MSIN, std::nullopt},
+  };
+  for (const char* round : {"first", "again"}) {
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(round) + " " + std::string(c.word));
+      EXPECT_EQ(c.held, FormHeldAs(c.word, c.parts));
+      EXPECT_EQ(c.inflections, InflectionsHeldAs(c.word, c.parts));
+      EXPECT_EQ(c.form, FormHeldAs(c.word, c.flexio, c.parts));
+    }
+  }
+  EXPECT_EQ("noves", AdjectiveForm("nou", FLX_FPLU));
+  EXPECT_EQ(std::nullopt, AdjectiveForm("clau", FLX_FSIN));
+}
+
+}  // namespace
+}  // namespace zuntrad2
