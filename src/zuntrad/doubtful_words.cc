@@ -172,9 +172,11 @@ static_assert(std::ranges::is_sorted(kDoubtfulRules, {}, &DoubtfulRule::code));
 
 bool TrRePalDu() {
   if (zungl.paltext(0).find('-') != std::string::npos) return NO;
-  // A place name inside a sentence is no doubtful word (en Granada: a
-  // Granada; granada is the magrana or granar's participle).
-  if (CapitalInsideSentence() && LowClass(TrPart(zungl.paltext(0), 0)) == host::PART_TOP) return NO;
+  // A place name inside a sentence, or opening one before its verb, is no
+  // doubtful word (en Granada: a Granada; Granada es bonita: Granada és
+  // bonica; granada is the magrana or granar's participle).
+  if ((CapitalInsideSentence() || CapitalBeforeItsVerb()) && LowClass(TrPart(zungl.paltext(0), 0)) == host::PART_TOP)
+    return NO;
   zungen::KeptRSet kept_entry("TrRePalDu entry", zungl.bd_padubt_PaClau);
   zungen::RSet& entry = *kept_entry;
   const std::string key = zungl.paldic(0);  // a copy: the procedure rewrites the window

@@ -12,6 +12,7 @@
 #include "host/zungl.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
@@ -142,6 +143,15 @@ bool CommandAfterProgram() {
   const std::string person = host::UCase(cell.Unpack<5>()[0].TextOr());
   return std::ranges::any_of(kCommandCodes, [&](std::string_view code) { return person.starts_with(code); }) &&
          ArgumentsAfter(true);
+}
+
+bool CapitalBeforeItsVerb() {
+  if (!InitialCapitalOnly(zungl.paltext(0)) || CapitalInsideSentence() || host::LineEndAfter(0)) return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (!TrEsVb(host::LCase(zungen::PalabraOri(1)), cell)) return false;
+  const std::string person = host::UCase(cell.Unpack<5>()[0].TextOr());
+  return !host::IsNonFinitePerson(person) && person.ends_with('3');
 }
 
 bool NameAfterPreposition() {

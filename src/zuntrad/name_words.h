@@ -13,6 +13,13 @@ namespace zuntrad {
 // figure) or a comma, not a mark that ends or opens a sentence.
 bool CapitalInsideSentence();
 
+// Whether the current word, written with an initial capital, opens a
+// sentence or a line before a finite verb form of the third person singular
+// on the same line: a subject written without an article, which a place
+// name is and a common noun seldom (Granada es una ciudad: Granada és una
+// ciutat, not Magrana).
+bool CapitalBeforeItsVerb();
+
 // Whether the current word is a surname that stays as written: written
 // with an initial capital inside a sentence, not itself a proper noun of
 // the dictionary (the name Pablo of Juan Pablo II goes on to the rules of

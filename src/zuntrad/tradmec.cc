@@ -94,16 +94,21 @@ bool SourceLemmaStage(DictTranslation& t, std::string_view written) {
   return false;
 }
 
-// A word written with an initial capital inside a sentence that the forms
-// hold so as a place name, whose small letters are a common noun (vive en
-// Granada: viu a Granada, not the magrana): `forms` is left on its row.
+// A word written with an initial capital inside a sentence, or opening one
+// before its verb, that the forms hold so as a place name, whose small
+// letters are a common noun (vive en Granada: viu a Granada; Granada es
+// bonita: Granada és bonica; not the magrana): `forms` is left on its row.
 bool PlaceNameAsWritten(RSet& forms, std::string_view pal, std::string_view written) {
-  if (written == pal || !CapitalInsideSentence()) return false;
+  if (written == pal) return false;
   forms.Seek({written});
   if (!Found(forms)) return false;
   RSet& lemmas = SharedRSet(zungl.rmetabas, "rmetabas");
   lemmas.Seek({forms.f.At("IdOri")});
-  return Found(lemmas) && (static_cast<int>(lemmas("Part").IntOr()) & 255) == host::PART_TOP;
+  if (!Found(lemmas) || (static_cast<int>(lemmas("Part").IntOr()) & 255) != host::PART_TOP) return false;
+  if (CapitalInsideSentence()) return true;
+  if (!CapitalBeforeItsVerb()) return false;
+  forms.Seek({written});  // the verb's look-up may have moved it
+  return Found(forms);
 }
 
 // casitas through casa: caseta.

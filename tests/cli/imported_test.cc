@@ -2103,6 +2103,26 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // mediados de is mitjans de, also with the article
       {"translate es-ca", U8(u8"Podría abrirse a mediados de mayo."), {"a mitjans de maig."}},
       {"translate es-ca", "A mediados del siglo XX.", {"A mitjans del segle XX."}},
+      // opening a line too, and after hasta and desde before the article
+      {"translate es-ca", "Mediados de mayo.", {"Mitjans de maig."}},
+      {"translate es-ca", "Hasta mediados del siglo XX.", {"Fins a mitjans del segle XX."}},
+      {"translate es-ca", "Desde mediados del siglo XX.", {"Des de mitjans del segle XX."}},
+      // the end of a span of time
+      {"translate es-ca", "A finales de junio y a fines del verano.", {"A finals de juny i a finals de"}},
+      // sueño, the wish to sleep and sleep itself, is son; a dream stays somni
+      {"translate es-ca", U8(u8"Tengo mucho sueño."), {"Tinc molta son."}},
+      {"translate es-ca", U8(u8"Tenía sueño."), {"Tenia son."}},
+      {"translate es-ca", U8(u8"Por falta de sueño."), {"Per falta de son."}},
+      {"translate es-ca", U8(u8"Tuve un sueño."), {"un somni."}},
+      // the impersonal se of dormir
+      {"translate es-ca", U8(u8"Aquí se duerme bien."), {U8(u8"Aquí s'hi dorm bé.")}},
+      // abajo and arriba after a verb that shows or places a thing
+      {"translate es-ca", U8(u8"Pulse el botón que aparece abajo."), {"que apareix a sota."}},
+      {"translate es-ca", "Como se indica arriba.", {U8(u8"s'indica més amunt.")}},
+      {"translate es-ca", "Mueve la ventana hacia abajo.", {"cap avall."}},
+      // a por: a buscar, with the pronoun joined and the article apart
+      {"translate es-ca", U8(u8"Voy a por él."), {"a buscar-lo."}},
+      {"translate es-ca", "Baja a por el coche.", {"a buscar el cotxe."}},
       {"translate es-ca", U8(u8"Una media aritmética y la media de edad."),
        {U8(u8"Una mitjana aritmètica i la mitjana d'edat.")}},
       // hayas before a participle is the auxiliary, no noun.
@@ -3526,6 +3546,9 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"Después del domingo iremos."), U8(u8"Després de diumenge anirem.")},
       {"Vivo en Valencia.", U8(u8"Visc a València.")},
       {"Vive en Granada.", "Viu a Granada."},
+      // opening a sentence before its verb, the subject a place name is
+      {U8(u8"Granada es una ciudad preciosa."), U8(u8"Granada és una ciutat preciosa.")},
+      {U8(u8"Está lejos. Granada tiene mucha historia."), U8(u8"Està lluny. Granada té molta història.")},
       {"Una granada madura.", "Una magrana madura."},
   };
   for (const auto& c : kCases) {
