@@ -1,17 +1,20 @@
 // The rule for the Spanish preposition "en".  Catalan keeps "en" in most
-// places but writes "a" before place names, months and infinitives (a
-// Barcelona, al gener, a menjar), "en què" for the relative (la casa en què
-// visc) and, in the central variety, the article before a year (el 1992).
+// places but writes "a" before place names, nouns of place, months and
+// infinitives (a Barcelona, a la ciutat, al gener, a menjar), "en què" for
+// the relative (la casa en què visc) and, in the central variety, the
+// article before a year (el 1992).
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -21,6 +24,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
@@ -95,14 +99,19 @@ bool EnRelative() {
   return NO;
 }
 
+// Whether the Catalan noun `t` takes "a" after the locative "en" and an
+// article (a l'estació, al parc), the cursor on the Spanish noun.
+bool TakesA(const std::string& t) {
+  return TrPartValSubsAdj(t, zungl.paldic(-1), zungl.paldic(1), 0).part == host::PART_SUBSPREPA;
+}
+
 // The phrase of one Catalan translation `t` of the noun after "en" and an
 // article, the cursor on the noun: the opening ("a" for a noun that takes
 // it, else "en" as written), the article that agrees with `t` in the case of
 // the Spanish article, and `t` in the noun's.
 std::string ArticlePhrase(const std::string& t) {
-  const bool takes_a = TrPartValSubsAdj(t, zungl.paldic(-1), zungl.paldic(1), 0).part == host::PART_SUBSPREPA;
   const std::string opening =
-      takes_a ? zuncorr::PonMayuscula("a", zuncorr::VerMayuscula(zungl.paltext(-2))) : zungl.paltext(-2);
+      TakesA(t) ? zuncorr::PonMayuscula("a", zuncorr::VerMayuscula(zungl.paltext(-2))) : zungl.paltext(-2);
   return opening + " " + zuncorr::PonMayuscula(TrDameArtFlex(t), zuncorr::VerMayuscula(zungl.paltext(-1))) +
          CasedLikeCurrent(t);
 }
@@ -110,15 +119,17 @@ std::string ArticlePhrase(const std::string& t) {
 // The same with the possessive "su"/"sus" in place of the article.
 std::string PossessivePhrase(const std::string& t) {
   const auto [with_en, with_a] = TrReEnDameSuSus(zungl.paltext(-1), t, "", "");
-  const bool takes_a = TrPartValSubsAdj(t, zungl.paldic(-1), zungl.paldic(1), 0).part == host::PART_SUBSPREPA;
-  return (takes_a ? with_a : with_en) + " " + CasedLikeCurrent(t);
+  return (TakesA(t) ? with_a : with_en) + " " + CasedLikeCurrent(t);
 }
 
 // "en", an article or possessive and a noun become one Catalan phrase, one
 // per translation of the noun; with several the user chooses.  The cursor is
-// on "en".  Answers SI when the three words were replaced; otherwise the
-// cursor is back on "en", the words are as they were and the rule goes on.
-bool EnNounPhrase(std::string (*phrase)(const std::string&)) {
+// on "en".  With `places_only` the phrase is made only when a translation of
+// the noun is a place that takes "a"; the other nouns are left to be
+// translated word by word.  Answers SI when the three words were replaced,
+// `written` then holding the phrase; otherwise the cursor is back on "en",
+// the words are as they were and the rule goes on.
+bool EnNounPhrase(std::string (*phrase)(const std::string&), bool places_only, std::string& written) {
   zungen::DamePalabra(2);
   zuncorr::CoInfCompl();
   const std::string source = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
@@ -127,7 +138,12 @@ bool EnNounPhrase(std::string (*phrase)(const std::string&)) {
   late.TradMec(true, false);
   std::string chosen;
   const long first = host::LBound(zungl.arralt, 1), last = host::UBound(zungl.arralt, 1);
-  if (first == last) {
+  bool place = false;
+  for (long row = first; row <= last; ++row)
+    if (!host::Trim(zungl.arralt(row, 0)).empty() && TakesA(zungl.arralt(row, 0))) place = true;
+  if (places_only && !place) {
+    // No place among the translations: no phrase, the words stay.
+  } else if (first == last) {
     // A noun without a translation would be lost from the phrase.
     if (!host::Trim(zungl.arralt(first, 0)).empty()) chosen = phrase(zungl.arralt(first, 0));
   } else {
@@ -147,8 +163,48 @@ bool EnNounPhrase(std::string (*phrase)(const std::string&)) {
     zuncorr::CoInfCompl();
     return NO;
   }
+  written = zungl.sustfrcorr;
   ReplaceRun(zungl.sustfrcorr, SI);
   return SI;
+}
+
+// The Catalan pronouns that make estar before "en" estar-se, staying
+// somewhere (es va estar a casa), which keeps its verb.
+constexpr std::string_view kReflexivesBefore[] = {"em", "ens", "es", "et", "me", "se", "te", "us"};
+static_assert(std::ranges::is_sorted(kReflexivesBefore));
+
+// The person code of the word before "en" when it is a finite form of
+// estar, already Catalan, standing alone (està, estaven); "" otherwise.  A
+// statement's form, not the command the same letters spell (està, estem).
+std::string EstarBefore() {
+  if (host::LineEndAfter(-1) || zungen::InStr(zungl.paltext(-1), "'") > 0) return {};
+  if (host::InList(zungl.paldic(-2), kReflexivesBefore)) return {};
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, zungl.paldic(-1), readings)) return {};
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i) {
+    const std::string person = host::UCase(readings.pers[i]);
+    if (readings.raiz[i] + readings.terminf[i] != "estar") continue;
+    if (host::IsNonFinitePerson(person) || person.starts_with(host::VB_IMP)) continue;
+    return person;
+  }
+  return {};
+}
+
+// After a place phrase `written` that opens with "a" (a la cuina, al parc),
+// the form of estar before it, of person `person`, says where something is
+// and becomes ser (està a la cuina: és a la cuina).  The cursor is on the
+// phrase's last word and stays there.
+void EstarOfPlace(const std::string& person, const std::string& written) {
+  const std::string low = host::LCase(written);
+  if (person.empty() || !(low.starts_with("a ") || low.starts_with("al ") || low.starts_with("als "))) return;
+  const std::string form = TrDamePersVb("ser", person);
+  if (form.empty()) return;
+  const long words = late.TrLocAnaFrase(written).first;
+  zungen::DamePalabra(-words);
+  zuncorr::CoInfCompl();
+  WriteCurrent(form);
+  zungen::DamePalabra(words);
+  zuncorr::CoInfCompl();
 }
 
 bool IsYear(std::string_view pal) {
@@ -174,16 +230,22 @@ bool TrReEn() {
     WriteCurrent("a");
     return SI;
   }
-  const bool convergent = zungl.optnoptimo >= host::optconvergent;
+  // From the convergent level on every such phrase is made; below it only
+  // those of a place, which take "a" (en la ciudad: a la ciutat).
+  const bool places_only = zungl.optnoptimo < host::optconvergent;
   const auto noun_after = [] {
     return LowClass(TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), host::LCase(zungen::Palabra(3)), 0)) ==
            host::PART_SUBS;
   };
-  if (TrEsArtDet(zungl.paldic(1)) == SI && noun_after() && convergent && EnNounPhrase(ArticlePhrase) == SI)
-    return SI;
-  if ((zungl.paldic(1) == "su" || zungl.paldic(1) == "sus") && noun_after() && convergent &&
-      EnNounPhrase(PossessivePhrase) == SI)
-    return SI;
+  const bool article = TrEsArtDet(zungl.paldic(1)) == SI;
+  if ((article || zungl.paldic(1) == "su" || zungl.paldic(1) == "sus") && noun_after()) {
+    const std::string estar = EstarBefore();
+    std::string written;
+    if (EnNounPhrase(article ? ArticlePhrase : PossessivePhrase, places_only, written) == SI) {
+      EstarOfPlace(estar, written);
+      return SI;
+    }
+  }
   bool handled = NO;
   // en comer -> a menjar
   if (TrEsVbInf(zungl.paldic(1)) == SI) {

@@ -55,20 +55,54 @@ static_assert(std::ranges::is_sorted(kDeVerbs, {}, &DeVerb::spanish));
 constexpr std::string_view kWhere[] = {"donde", "dónde"};
 static_assert(std::ranges::is_sorted(kWhere));
 
-// The finite form of estar says where something is: after donde or dónde
-// (¿Dónde está la farmacia?: On és la farmàcia?), or before en and a place
-// name (está en Londres: és a Londres).  Not before a gerund or a
-// participle, where estar is the auxiliary (¿dónde estás trabajando?: on
-// estàs treballant), nor with a pronoun on it.
-bool SaysWhere(std::string_view persona, std::string_view pro) {
+// The Spanish adverbs of place after a verb of being there.
+constexpr std::string_view kHere[] = {"acá", "ahí", "allá", "allí", "aquí"};
+static_assert(std::ranges::is_sorted(kHere));
+
+// The marks that end the clause of the verb.
+constexpr std::string_view kClauseEnd[] = {"!", ",", ".", ";", "?"};
+static_assert(std::ranges::is_sorted(kClauseEnd));
+
+// The Spanish pronouns of estarse, staying somewhere (se está en casa: s'està
+// a casa).
+constexpr std::string_view kReflexives[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kReflexives));
+
+// A finite form of estar with no pronoun on it or before it and no gerund or
+// participle after it, where estar would be the auxiliary (¿dónde estás
+// trabajando?: on estàs treballant).
+bool EstarOfItsOwn(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || host::IsNonFinitePerson(host::UCase(persona))) return false;
-  zungen::ByRef next;
-  if (TrEsVb(zungl.paldic(1), next.a({"", 0, 0, 0, ""})) &&
-      host::IsNonFinitePerson(host::UCase(next.Unpack<5>()[0].TextOr())))
+  if (!host::LineEndAfter(-1) && std::ranges::binary_search(kReflexives, host::LCase(zungen::PalabraOri(-1))))
     return false;
+  zungen::ByRef next;
+  return !(TrEsVb(zungl.paldic(1), next.a({"", 0, 0, 0, ""})) &&
+           host::IsNonFinitePerson(host::UCase(next.Unpack<5>()[0].TextOr())));
+}
+
+// The finite form of estar says where something is: after donde or dónde
+// (¿Dónde está la farmacia?: On és la farmàcia?), before an adverb of place
+// (están aquí: són aquí), before en casa (están en casa: són a casa) or
+// before en and a place name (está en Londres: és a Londres).  A noun of
+// place after en and an article is the preposition's rule's to tell.
+bool SaysWhere(std::string_view persona, std::string_view pro) {
+  if (!EstarOfItsOwn(persona, pro)) return false;
   if (!host::LineEndAfter(-1) && std::ranges::binary_search(kWhere, host::LCase(zungen::PalabraOri(-1))))
     return true;
-  return zungl.paldic(1) == "en" && !host::LineEndAfter(1) && PlaceNameAt(2);
+  if (host::LineEndAfter(0)) return false;
+  if (std::ranges::binary_search(kHere, zungl.paldic(1))) return true;
+  if (zungl.paldic(1) != "en" || host::LineEndAfter(1)) return false;
+  return zungl.paldic(2) == "casa" || PlaceNameAt(2);
+}
+
+// estar after no at the end of its clause says that someone or something is
+// not there: no hi és (el jefe no está: el cap no hi és).
+bool NotThere(std::string_view persona, std::string_view pro) {
+  if (!EstarOfItsOwn(persona, pro) || host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
+  if (host::LCase(zungen::PalabraOri(-1)) != "no" || !std::ranges::binary_search(kClauseEnd, zungl.paltext(1)))
+    return false;
+  // Points of suspension stand for words left out (no están ... a valores).
+  return zungl.paltext(1) != "." || zungl.paltext(2) != ".";
 }
 
 }  // namespace
@@ -118,6 +152,11 @@ bool TrReEstar(std::string_view persona, std::string_view pro) {
   const CivilState* state = FindSorted(kCivilStates, zungl.paldic(1), &CivilState::spanish);
   if (state == nullptr) {
     // Only the verb changes; the words after it are translated next.
+    if (NotThere(persona, pro))
+      return ReplaceVerbIdiom(persona, {.infinitive = "ser",
+                                        .last = 0,
+                                        .words = 1,
+                                        .parts = {IdiomPart::Words("hi", kCaseOfVerb), IdiomPart::Verb(kCaseAsIs)}});
     if (!SaysWhere(persona, pro)) return NO;
     return ReplaceVerbIdiom(persona, {.infinitive = "ser", .last = 0, .words = 1, .parts = {IdiomPart::Verb()}});
   }

@@ -28,8 +28,8 @@ TEST(DecomposedLettersTest, AreReadAsTheLettersTheyCompose) {
     std::vector<std::string> args;  // without --data
     std::u8string_view in, want;
   } kCases[] = {
-      {{"translate", "es-ca"}, u8"La casa es grande y esta\u0301 aqui\u0301.\n", u8"La casa és gran i està aqui\u0301.\n"},
-      {{"translate", "es-ca"}, u8"Esta\u0301 aqui\u0301.\n", u8"Està aqui\u0301.\n"},
+      {{"translate", "es-ca"}, u8"La casa es grande y esta\u0301 aqui\u0301.\n", u8"La casa és gran i és aqui\u0301.\n"},
+      {{"translate", "es-ca"}, u8"Esta\u0301 aqui\u0301.\n", u8"És aqui\u0301.\n"},
       {{"translate", "es-ca"}, u8"La caracteri\u0301stica es buena.\n", u8"La caracteri\u0301stica és bona.\n"},
       {{"translate", "ca-es"}, u8"La casa e\u0301s gran. Esta\u0300 aqui\u0301.\n", u8"La casa es grande. Está aqui\u0301.\n"},
       {{"check"}, u8"El cafe\u0300 e\u0301s bo.\n", u8""},

@@ -565,7 +565,7 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       // English words that would be a Spanish verb with its pronoun only
       // with an accent (reléase, créate) stay as written.
       {"es-ca", U8(u8"Entrada inválida en el archivo «Release» %s"),
-       U8(u8"Entrada invàlida en el fitxer «Release» %s\n")},
+       U8(u8"Entrada invàlida al fitxer «Release» %s\n")},
       {"es-ca", "git bundle create [<opciones>]", "git bundle create [<opcions>]\n"},
       // a commit of a repository, comissió in Catalan, is commit, the
       // article taking the noun's gender, on a line that speaks of a
@@ -1000,7 +1000,7 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // A participle of the list is the state itself, no compound tense.
       {"Lo vi cansado.", "El vaig veure cansat.\n"},
       // The noun lo stands for may be named in the sentence before.
-      {U8(u8"He visto a tu hermano. Lo vi en el parque."), U8(u8"He vist el teu germà. El vaig veure en el parc.\n")},
+      {U8(u8"He visto a tu hermano. Lo vi en el parque."), U8(u8"He vist el teu germà. El vaig veure al parc.\n")},
       {U8(u8"Vi a Juan. Lo vi ayer."), U8(u8"Vaig veure Juan. Ho vaig veure ahir.\n")},  // a name tells no gender
       // Verbs of handling a thing: lo is the thing's.
       {U8(u8"Sáquelo de la caja."), "Tregui'l de la caixa.\n"},
@@ -1177,6 +1177,58 @@ TEST(ImportedTablesTest, TheReflexiveOfCaureAndLoBeforeAnAdjective) {
   }
 }
 
+// estar of where someone or something is, is ser: before a noun of place
+// after en and an article or a possessive, before en casa and an adverb of
+// place, and after no at the end of its clause with hi.  estarse, the
+// auxiliary before a gerund and the forms of one word with no person keep
+// estar.
+TEST(ImportedTablesTest, EstarOfWhereIsSer) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Mi madre está en la cocina."), U8(u8"La meva mare és a la cuina.\n")},
+      {U8(u8"Estamos en el jardín."), U8(u8"Som al jardí.\n")},  // a form that spells a command too
+      {U8(u8"Está en su habitación."), U8(u8"És a la seva habitació.\n")},
+      {"Estaba en la oficina cuando me llamaste.", "Era a l'oficina quan em vas trucar.\n"},
+      {U8(u8"¿Están en casa?"), U8(u8"Són a casa?\n")},
+      {U8(u8"Ya no están aquí."), U8(u8"Ja no són aquí.\n")},
+      {U8(u8"El jefe no está."), U8(u8"El cap no hi és.\n")},
+      {U8(u8"Si no están, llama."), U8(u8"Si no hi són, crida.\n")},
+      {U8(u8"Los Interval no están ... a valores."), "L'Interval no estan ... a valors.\n"},  // words left out
+      {U8(u8"Se está en casa todo el día."), U8(u8"S'està a casa tot el dia.\n")},
+      {U8(u8"Estoy trabajando en la oficina."), U8(u8"Estic treballant a l'oficina.\n")},
+      {"Ha estado en el hospital.", "Ha estat a l'hospital.\n"},
+      {U8(u8"No está mal."), U8(u8"No està malament.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// A verb that Catalan does not make pronominal loses the reflexive Spanish
+// gives it also where a noun spells the same letters (la marxa, el cau):
+// with the pronoun it can only be the verb.
+TEST(ImportedTablesTest, TheReflexiveGoesFromAVerbThatANounSpells) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Márchate."), "Marxa.\n"},
+      {U8(u8"Márchate de aquí."), U8(u8"Marxa d'aquí.\n")},
+      {U8(u8"Marchándose."), "Marxant.\n"},
+      {"Se cae.", "Cau.\n"},
+      {"La marcha fue larga.", "La marxa va ser llarga.\n"},  // the noun
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // sienta and sientan are forms of sentar and the present subjunctive of
 // sentir: after se and before a word saying how, the subject feels.
 TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
@@ -1217,7 +1269,7 @@ TEST(ImportedTablesTest, SharedFormsOfSentirAndVestirByTheirContext) {
       {"Me siento junto a ella.", "M'assec al costat d'ella.\n"},
       {"Me siento en casa.", "Em sento a casa.\n"},
       {"Me siento cansado.", "Em sento cansat.\n"},
-      {"Las viste ayer en la tienda.", "Les vas veure ahir en la botiga.\n"},
+      {"Las viste ayer en la tienda.", "Les vas veure ahir a la botiga.\n"},
       {"Ayer la viste.", "Ahir la vas veure.\n"},
       {"Me viste ayer.", "Em vas veure ahir.\n"},
       {"Se viste de negro.", "Es vesteix de negre.\n"},
@@ -1666,7 +1718,7 @@ TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
       {U8(u8"Es un hombre cuya hija vive aquí."), U8(u8"És un home la filla del qual viu aquí.\n")},
       // An elided article: the noun's gender.
       {U8(u8"La empresa cuyo director no lo sabe."), "L'empresa el director de la qual no ho sap.\n"},
-      {U8(u8"Los vecinos cuyos coches están aquí."), U8(u8"Els veïns els cotxes dels quals estan aquí.\n")},
+      {U8(u8"Los vecinos cuyos coches están aquí."), U8(u8"Els veïns els cotxes dels quals són aquí.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -2131,7 +2183,7 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Un archivo más pequeño de lo esperado."), {U8(u8"més petit del que s'esperava.")}},
       {"translate es-ca", U8(u8"Llegó antes de lo previsto."), {"abans del previst."}},
       // At home: a casa, also before a complement.
-      {"translate es-ca", "Estoy en casa.", {"Estic a casa."}},
+      {"translate es-ca", "Estoy en casa.", {U8(u8"Sóc a casa.")}},
       {"translate es-ca", "Trabaja en casa de su madre.", {"a casa de"}},
       {"translate es-ca", "La media de edad.", {"La mitjana d'edat."}},
       // de repente, which the open dictionaries lack; cuanto antes mejor,
@@ -2261,7 +2313,7 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {U8(u8"Llévame a casa."), "Porta'm a casa.\n"},
       {"Quiero llevarme el libro.", "Vull emportar-me el llibre.\n"},
       {U8(u8"Llévate el paraguas."), "Emporta't el paraigua.\n"},
-      {"Trabajo en el hospital.", "Treballo en l'hospital.\n"},
+      {"Trabajo en el hospital.", "Treballo a l'hospital.\n"},
       // after y joined to a clause of the first person singular too; a list
       // of nouns keeps the noun
       {"Soy enfermera y trabajo en un centro de salud.", U8(u8"Sóc infermera i treballo en un centre de salut.\n")},
@@ -2624,9 +2676,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
   const struct {
     std::string text, options, want;
   } kCases[] = {
-      // "a" before a noun of place, from the convergent level on.
+      // "a" before a noun of place.
       {U8(u8"Quedamos en la estación a las diez."), "--level convergent", U8(u8"Quedem a l'estació a les deu.")},
-      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem en l'estació a les deu.")},
+      {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem a l'estació a les deu.")},
+      {"Vivo en la ciudad.", "", "Visc a la ciutat."},
+      {"Jugamos en el parque.", "", "Juguem al parc."},
+      {U8(u8"Pensé en la solución."), "", U8(u8"Vaig pensar en la solució.")},
       {U8(u8"Estudia en la universidad."), "--level convergent", U8(u8"Estudia a la universitat.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
@@ -2651,11 +2706,11 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // an animal takes the a of a person in Spanish, none in Catalan
       {U8(u8"¿Has visto a mi gato?"), "", "Has vist el meu gat?"},
       {"Busco a mi perro.", "", "Busco el meu gos."},
-      {"Vi a los caballos en el campo.", "", "Vaig veure els cavalls en el camp."},
+      {"Vi a los caballos en el campo.", "", "Vaig veure els cavalls al camp."},
       // alguien and nadie are persons: their a goes after such a verb, and
       // stays before the dative of another
       {"No conozco a nadie.", "", U8(u8"No conec ningú.")},
-      {U8(u8"Vi a alguien en el jardín."), "", U8(u8"Vaig veure algú en el jardí.")},
+      {U8(u8"Vi a alguien en el jardín."), "", U8(u8"Vaig veure algú al jardí.")},
       {"Se lo di a alguien.", "", U8(u8"Li ho vaig donar a algú.")},
       {U8(u8"No se lo digas a nadie."), "", U8(u8"No li ho diguis a ningú.")},
       // A verb form that spells a noun too (ayuda, visita) is the verb

@@ -47,9 +47,11 @@ TEST_F(EnRuleTest, TranslatesEachReadingOfEn) {
       {"en 1992", "el 1992"},
       {"en 1992", "en 1992", "v"},
       {"en 199", "en 199"},
-      // An article or a possessive and a noun: one phrase, from the
-      // convergent level on; "a" for a noun that takes it.
-      {"en la estación", "en l'estació"},
+      // An article or a possessive and a noun: one phrase, "a" for a noun
+      // of place; below the convergent level only such a noun makes one.
+      {"en la estación", "a l'estació"},
+      {"En la estación", "A l'estació"},
+      {"en sus estaciones", "a les seves estacions"},
       {"en la casa", "en la casa"},
       {"en la estación", "a l'estació", "c", host::optconvergent},
       {"en la casa", "en la casa", "c", host::optconvergent},
