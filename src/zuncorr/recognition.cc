@@ -434,6 +434,22 @@ std::optional<EntradaDeOrigen> NombreConTerminacionCatalana(const std::string& p
   return std::nullopt;
 }
 
+namespace {
+
+// The Catalan word that a Spanish form beginning in cu and a vowel is with
+// qu in its place (cuan, cual, cuasi: quan, qual, quasi): the writer spelt
+// the Catalan word's sound as Spanish spells it, which is the first thing to
+// offer (Cuan vindràs?: Quan, not the Spanish cuan's quant).  "" when the
+// dictionary lacks it.
+std::string CatalanaConQu(const std::string& pal) {
+  if (pal.size() < 3 || !pal.starts_with("cu") || std::string_view("aeio").find(pal[2]) == std::string_view::npos)
+    return "";
+  const std::string qu = "qu" + pal.substr(2);
+  return BuscaPalVal(qu) ? qu : "";
+}
+
+}  // namespace
+
 PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
   zungl.funcorract = host::CORR_PAL_NO_RECONOCIDA;
   PalRec out{host::PALREC_NO, std::string(ivb), std::string(pvb), tvb};
@@ -518,6 +534,12 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
       return out;
     }
     if (mensaje == "Castellanisme") {
+      if (const std::string qu = CatalanaConQu(host::LCase(pal)); !qu.empty()) {
+        MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
+        zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, qu, "", 0, 0);
+        out.palrec = host::PALREC_SI_CASTERR;
+        return out;
+      }
       if (const std::optional<EntradaDeOrigen> lectura = LecturaQuePregunta(origen, pal))
         entrada = *lectura;
       else if (const std::optional<EntradaDeOrigen> lectura = LecturaPronombreOAdverbio(pal))

@@ -308,18 +308,47 @@ void ProponerQual() {
   Proponer(2, 3, zungl.paltext(0) + " " + zungl.paltext(1) + " " + late.TrDameQual(zungl.paldic(1)));
 }
 
+// The strong pronouns, of persons and the neuter ones, that pensar takes
+// with en as what one thinks of (penso en tu, no hi pensis, en això).
+constexpr std::string_view kPronombresFuertes[] = {
+    "això", "allò", "aquell", "aquella", "ell", "ella", "elles",
+    "ells", "mi",   "nosaltres", "tu",   "vosaltres", "vostè", "vostès",
+};
+static_assert(std::ranges::is_sorted(kPronombresFuertes));
+constexpr std::string_view kPensar[] = {"pensar"};
+
+// The words before a verb that are its direct object (ho pensaré amb ell:
+// together with him, not of him).
+constexpr std::string_view kObjetoDirecto[] = {"el", "els", "ho", "la", "les"};
+static_assert(std::ranges::is_sorted(kObjetoDirecto));
+
+// amb after a form of pensar, before a strong pronoun that is what one
+// thinks of (penso amb tu: penso en tu), with no object of its own before
+// the verb nor attached to it (ho pensarem amb ells, pensar-ho amb tu).
+bool PensarAmbPronombre() {
+  if (!FormaDe(-1, kPensar) || !host::InList(zungl.paldic(1), kPronombresFuertes)) return false;
+  if (host::InList(host::LCase(zungl.paltext(-2)), kObjetoDirecto)) return false;
+  return zungl.paltext(-1).find_first_of("-'") == std::string::npos;
+}
+
 }  // namespace
 
 bool CoReAmb() {
   InicioRegla();
   const std::string& seguent = zungl.paldic(1);
+  if (!EnTraduccion() && PensarAmbPronombre()) {
+    Proponer(0, 1, PonMayuscula("en", VerMayuscula(zungl.paltext(0))));
+    return AvisoRegla("CoReAmb");
+  }
   const bool nombre = NombreODetAntes();
   if (!EnTraduccion() && RelativoConArticuloTrasNombre()) {
     ProponerQual();  // la noia amb la que parlava: amb la qual
     return AvisoRegla("CoReAmb");
   }
   if (nombre && InList(seguent, kArticulosDefinidos) && zungl.paldic(2) == "que") return SI;  // amb el que
-  if (nombre && seguent == "que") {
+  if (host::LCase(zungl.paltext(-1)) == "d'acord" && seguent == "que") {
+    Proponer(1, 2, "que");  // d'acord amb que ho facis: d'acord que, no relative of an acord
+  } else if (nombre && seguent == "que") {
     Proponer(1, 2, "amb què");
   } else if ((Clase(seguent) & 255) == host::PART_VERB && !TrasAdjetivo()) {
     Proponer(0, 1, "a");  // amb anar

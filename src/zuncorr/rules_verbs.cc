@@ -241,6 +241,21 @@ bool CoReCompte() {
   return AvisoRegla("CoReCompte");
 }
 
+namespace {
+
+constexpr std::string_view kDonar[] = {"donar"};
+constexpr std::string_view kTenir[] = {"tenir", "tindre"};
+
+}  // namespace
+
+bool CoReConte() {
+  InicioRegla();
+  const bool tras_donar = FormaDe(-1, kDonar);
+  const bool en_compte = zungl.paldic(-1) == "en" && (FormaDe(-2, kTenir) || zungl.paldic(1) == "de");
+  if (tras_donar || en_compte) Proponer(0, 1, PonMayuscula("compte", VerMayuscula(zungl.paltext(0))));
+  return AvisoRegla("CoReConte");
+}
+
 // The infinitives after deure de that tell what is likely, not what is due
 // (deu de ser tard: deu ser tard, it is probably late).
 constexpr std::string_view kInfinitivosDeProbabilidad[] = {"estar", "haver", "ser", "ésser"};

@@ -41,6 +41,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "aquests", 0, 0, "CoReSujetoPospuesto", [](std::string_view) { return CoReSujetoPospuesto(); }},
     {Trigger::kWord, "be", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
     {Trigger::kWord, "compte", 0, 0, "CoReCompte", [](std::string_view) { return CoReCompte(); }},
+    {Trigger::kWord, "conte", 0, 0, "CoReConte", [](std::string_view) { return CoReConte(); }},
     {Trigger::kWord, "contra", 0, 0, "CoReComMes", [](std::string_view) { return CoReComMes(); }},
     {Trigger::kWord, "darrere", 0, 0, "CoReDarrereEtc", [](std::string_view) { return CoReDarrereEtc(); }},
     {Trigger::kWord, "davant", 0, 0, "CoReDavant", [](std::string_view) { return CoReDavant(); }},

@@ -676,3 +676,60 @@ TEST(LearnerErrorsTest, SeAfterAnotherPronounInTheSpanishOrderGoesFirst) {
 }
 
 }  // namespace
+
+TEST(LearnerErrorsTest, ConteWhereOnlyTheAccountIsMeantIsCompte) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // after a form of donar, of any person and tense
+      {"Ahir em vaig donar conte de l'error.\n", "-:1:20: Error de sintaxi [conte] -> compte\n"},
+      {"No et dones conte de res.\n", "-:1:13: Error de sintaxi [conte] -> compte\n"},
+      // en compte after tenir, and en compte de, instead of
+      {U8(u8"Ho tindré en conte.\n"), "-:1:14: Error de sintaxi [conte] -> compte\n"},
+      {"En conte de venir, va trucar.\n", "-:1:4: Error de sintaxi [conte] -> compte\n"},
+      // the tale itself
+      {"Em va donar un conte per llegir.\n", ""},
+      {"Li agraden els contes de fades.\n", ""},
+      {U8(u8"Hi ha una bruixa en aquell conte.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, AnInfinitiveThatLostItsRBeforeAnElidedPronounIsWrittenWhole) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // after a verb whose complement it is, and after a preposition
+      {U8(u8"Podeu truca'ns des de l'estació.\n"), "-:1:7: Error de sintaxi [truca'ns] -> trucar-nos\n"},
+      {"Vull menja'l ara.\n", "-:1:6: Error de sintaxi [menja'l] -> menjar-lo\n"},
+      {"Ho he fet per ajuda't.\n", "-:1:15: Error de sintaxi [ajuda't] -> ajudar-te\n"},
+      // the imperative, the whole infinitive, and a clause apart
+      {U8(u8"Truca'ns quan arribis.\n"), ""},
+      {"Podeu trucar-nos a qualsevol hora.\n", ""},
+      {U8(u8"Si pots, truca'm demà.\n"), ""},
+      {"Vull veure'l abans.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, WhatOneThinksOfTakesEnAndAgreeingWithAClauseTakesQue) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Sempre estic pensant amb tu.\n", "-:1:22: Error de sintaxi [amb] -> en\n"},
+      {"Penso amb ella cada dia.\n", "-:1:7: Error de sintaxi [amb] -> en\n"},
+      // thinking together with someone, or with something
+      {U8(u8"Ho pensarem amb ells demà.\n"), ""},
+      {"Pensa amb el cap.\n", ""},
+      // d'acord amb a clause is d'acord que; amb què after another noun
+      {"Estic d'acord amb que ho facis.\n", "-:1:15: Error de sintaxi [amb que] -> que\n"},
+      {U8(u8"Estic d'acord amb el que dius.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, ACatalanWordSpeltWithTheSpanishCuIsOfferedWithQu) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Cuan vindràs a casa?\n"), "-:1:1: Castellanisme [Cuan] -> Quan\n"},
+      {U8(u8"No sé cual és el teu.\n"), U8(u8"-:1:7: Castellanisme [cual] -> qual\n")},
+  };
+  ExpectFindings(kCases);
+}
