@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -34,9 +35,46 @@ bool NounPhraseAhead() {
   return zuntradi::IsDeterminer(zuntradi::CatalanWord(1).part);
 }
 
+// The Catalan words after the cursor end the clause: a mark that closes
+// it, or nothing more on the line.
+constexpr std::string_view kClauseMarks[] = {"!", ",", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kClauseMarks));
+
+bool ClauseEndsAhead() {
+  const std::string next = zungen::Palabra(1);
+  return host::LineEndAfter(0) || next.empty() || std::ranges::binary_search(kClauseMarks, next);
+}
+
+// fer molt mal with a dative, of a pain (em fa molt mal el genoll: me duele
+// mucho la rodilla; els peus em feien molt mal.: me dolían mucho), which
+// the first pass wrote hacer muy mal: the form of doler, mucho.  Doing
+// something very badly has no dative (ho va fer molt mal: lo hizo muy mal).
+void DolerMucho() {
+  if (host::LCase(zungl.paldic(-1)) != "muy") return;
+  const zuntradi::VerbReading hacer = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-2)));
+  if (!hacer.verb || hacer.infinitive != "hacer" || host::IsNonFinitePerson(hacer.persona)) return;
+  if (!std::ranges::binary_search(kDatives, host::LCase(zungen::Palabra(-3)))) return;
+  if (!NounPhraseAhead() && !ClauseEndsAhead()) return;
+  const std::string doler = zuntradi::TriDamePersVb("doler", hacer.persona);
+  if (doler.empty()) return;
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // mal; the cursor on what follows
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+  zungen::ModificaPalabra(zuncorr::PonMayuscula("mucho", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+  zungen::ModificaPalabra(zuncorr::PonMayuscula(doler, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+}
+
 }  // namespace
 
 void Tr2iDoler() {
+  if (host::LCase(zungl.paldic(0)) == "mal") {
+    DolerMucho();
+    return;
+  }
   if (host::LCase(zungl.paldic(0)) != "daño") return;
   const zuntradi::VerbReading hacer = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-1)));
   // A form that names no person is someone's hurting too (li pot fer mal:

@@ -33,10 +33,11 @@ using host::zungl;
 // meals and the sitting down to them (as infinitives, which the verbs'
 // forms are read back to).
 constexpr std::string_view kFurnitureWords[] = {
-    "asseure", "berenar", "cadira", "cadires", "calaix", "calaixos", "cambrer", "coberts", "cuina", "cullera",
-    "culleres", "dinar", "esmorzar", "estovalles", "forquilla", "forquilles", "fusta", "ganivet", "ganivets", "got",
-    "gots", "marbre", "menjador", "menjar", "plat", "plats", "restaurant", "seure", "sofà", "sopar", "tovalles",
-    "tovallons", "tovalló", "vidre"};
+    "asseure", "berenar",    "cadira",     "cadires",    "calaix",   "calaixos", "cambrer",    "coberts",
+    "comensal", "comensals", "cuina",      "cullera",    "culleres", "dinar",    "esmorzar",   "estovalles",
+    "forquilla", "forquilles", "fusta",    "ganivet",    "ganivets", "got",      "gots",       "marbre",
+    "menjador", "menjar",    "persones",   "plat",       "plats",    "restaurant", "seure",
+    "sofà",     "sopar",     "tovalles",   "tovallons",  "tovalló",  "vidre"};
 static_assert(std::ranges::is_sorted(kFurnitureWords));
 
 // The Catalan words that keep the table of data on its line: what a table

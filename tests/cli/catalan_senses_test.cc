@@ -24,6 +24,7 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {U8(u8"Les cadires i la taula són de fusta."), "Las sillas y la mesa son de madera."},
       {"Hem comprat una taula nova per al menjador.", "Hemos comprado una mesa nueva para el comedor."},
       {"Les taules del restaurant estaven plenes.", "Las mesas del restaurante estaban llenas."},
+      {"Voldria reservar una taula per a quatre persones.", U8(u8"Querría reservar una mesa para cuatro personas.")},
       {"A taula!", U8(u8"¡A la mesa!")},  // no article: Spanish writes it
       {U8(u8"Posa la taula, que ja és hora de sopar."), "Pone la mesa, que ya es hora de cenar."},
       // tables of data
@@ -480,6 +481,9 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Li fan mal els peus.", "Le duelen los pies."},
       {"Em feia mal l'esquena.", U8(u8"Me dolía la espalda.")},
       {"Em fa mal el cap.", "Me duele la cabeza."},
+      {"Em fa molt mal el genoll.", "Me duele mucho la rodilla."},
+      {"Els peus em feien molt mal.", U8(u8"Los pies me dolían mucho.")},
+      {"Ho va fer molt mal.", "Lo hizo muy mal."},  // done badly, no pain
       {U8(u8"Et fa mal la meva mà?"), U8(u8"¿Te duele mi mano?")},
       {"No li vull fer mal.", U8(u8"No le quiero hacer daño.")},
       {U8(u8"Em fa mal que diguis això."), U8(u8"Me hace daño que digas esto.")},
