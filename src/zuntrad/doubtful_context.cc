@@ -494,7 +494,9 @@ bool GoesOnAsAVerb() {
   const int next_class = TrPart(next, 0).part;
   if ((next_class & 255) == host::PART_ADV)
     return next != "no" && host::LCase(zungen::PalabraOri(2)) != "de";
-  if (In(kClausesAfterTheVerb, next) || In(kWithPronouns, next)) return true;
+  // como before a role is the verb's (Trabajo como diseñadora.: Treballo
+  // com a dissenyadora.).
+  if (In(kClausesAfterTheVerb, next) || In(kWithPronouns, next) || next == "como") return true;
   // A noun and a preposition other than de: the object and what goes with
   // it (Desayuno café con leche.: Esmorzo cafè amb llet.).
   if ((next_class & 255) == host::PART_SUBS && !host::LineEndAfter(1) && !host::LineEndAfter(2)) {

@@ -147,6 +147,23 @@ bool FeminineObjectOfACommonVerb() {
   return In(kVerbFarCommoner, zungl.paldic(0)) && In(kFeminineObjects, host::LCase(zungen::PalabraOri(-1)));
 }
 
+// The Catalan nouns of a stretch of time, which fa counts back from now
+// (fa anys que: hace años que; fa dos mesos: hace dos meses).
+constexpr std::string_view kTimeNouns[] = {"any",     "anys",  "dia",   "dies",    "estona",  "estones",
+                                           "hora",    "hores", "mes",   "mesos",   "minut",   "minuts",
+                                           "segle",   "segles", "segon", "segons", "setmana", "setmanes",
+                                           "temps"};
+static_assert(std::ranges::is_sorted(kTimeNouns));
+
+// fa before a stretch of time, alone or after one word that counts it, is
+// the verb whatever stands before it (Els veïns fa anys que ho reclamen: Los
+// vecinos hace años que lo reclaman; fa una estona), never the note.
+bool FaOfTimeAgo() {
+  if (zungl.paldic(0) != "fa" || host::LineEndAfter(0)) return false;
+  if (In(kTimeNouns, host::LCase(zungen::Palabra(1)))) return true;
+  return !host::LineEndAfter(1) && In(kTimeNouns, host::LCase(zungen::Palabra(2)));
+}
+
 // The word at the cursor is the object of the verb before it, whose noun
 // reading it then takes.
 bool ObjectOfTheVerbBefore(WordList pronouns) {
@@ -274,25 +291,25 @@ bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
 }
 
 bool TriRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb()) return WriteVerb(alt2);
+  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo()) return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(k1a.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb()) return WriteVerb(alt2);
+  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo()) return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(k1b.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb()) return WriteVerb(alt2);
+  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo()) return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(k1c.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb()) return WriteVerb(alt2);
+  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo()) return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(k1d.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1d, alt1, alt2, AltCanviar);

@@ -751,6 +751,10 @@ TEST(CatalanReadingsTest, FerAfterAFiniteVerbIsNoNote) {
   ExpectCatalanTranslations({
       {"Qui treballa fa diners.", "Quien trabaja hace dinero."},
       {U8(u8"Treballa fa dies."), U8(u8"Trabaja hace días.")},
+      // fa before a stretch of time counts back from now after a plural
+      // subject too
+      {U8(u8"Els veïns fa anys que ho reclamaven."), U8(u8"Los vecinos hace años que lo reclamaban.")},
+      {"Els nens fa una estona que juguen.", U8(u8"Los niños hace un rato que juegan.")},
       {"Ell fa farina.", U8(u8"Él hace harina.")},
       {"Toca un fa.", "Toca un fa."},
   });

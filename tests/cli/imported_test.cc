@@ -1902,6 +1902,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Cuando paso por aquí, siempre paso a verte."), "", U8(u8"Quan passo per aquí, sempre passo")},
       {"No paso.", "", "No passo."},
       {U8(u8"Todavía recuerdo el olor del pan."), "", "Encara recordo"},
+      {U8(u8"Trabajo como diseñadora en una agencia."), "", "Treballo com a dissenyadora"},
       {U8(u8"Aún cobro poco."), "", "Encara cobro poc"},
       {U8(u8"¿Qué paso sigue?"), "", "pas"},
       // but not after a comparative, before a placeholder in capitals, nor
