@@ -304,8 +304,30 @@ Gender SourceGender(const std::string& low, bool (*of_class)(int), bool& plural)
   }
   return seen;
 }
+
+// The gender of the Catalan form `low` over its readings of the classes
+// `of_class` accepts in the number `plural` alone, the others passed over
+// (pols, the dust and the pulse, and the plural of pol, in the singular:
+// kBoth); kNone as for SourceGender.
+Gender SourceGenderIn(const std::string& low, bool (*of_class)(int), bool plural) {
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  RSet entries(zungl.bd_metabas_IdOri);
+  Gender seen = Gender::kNone;
+  forms.Seek({low});
+  for (; !forms.eof && forms("VeuOri").TextOr() == low; forms.MoveNext()) {
+    entries.Seek({forms("IdOri")});
+    if (entries.noesta || !of_class(zungen::Int(entries, "Part") & 255)) continue;
+    const int flex = zungen::Int(forms, "Flexio");
+    if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
+      return Gender::kNone;
+    if ((flex == host::FLX_MPLU || flex == host::FLX_FPLU) != plural) continue;
+    seen = Add(seen, flex == host::FLX_MSIN || flex == host::FLX_MPLU ? Gender::kMasculine : Gender::kFeminine);
+  }
+  return seen;
+}
 bool IsNounClass(int part) { return part == host::PART_SUBS || part == host::PART_SUBSADJ; }
 bool IsAdjectiveClass(int part) { return part == host::PART_ADJ || part == host::PART_SUBSADJ; }
+bool IsDeterminerClass(int part) { return part == host::PART_ART || part == host::PART_DET; }
 
 // A Catalan participle by its ending: -a and -es feminine (creada,
 // creades), any other masculine (creat, creats); kNone when the source
@@ -632,7 +654,15 @@ long NounAgreedWith(bool& past_complement) {
 // word of either.
 bool SourceAgrees(long noun, bool either_gender) {
   bool noun_plural = false;
-  const Gender noun_gender = SourceGender(SourceWord(noun), IsNounClass, noun_plural);
+  Gender noun_gender = SourceGender(SourceWord(noun), IsNounClass, noun_plural);
+  // A Catalan form that is a noun of either gender (vespres: the evenings,
+  // els vespres, and vespers, les vespres) is of its determiner's (els
+  // vespres són llargs: las noches son largas).
+  if (noun_gender == Gender::kBoth && !either_gender) {
+    bool det_plural = false;
+    const Gender det = SourceGender(SourceWord(noun - 1), IsDeterminerClass, det_plural);
+    if ((det == Gender::kMasculine || det == Gender::kFeminine) && det_plural == noun_plural) noun_gender = det;
+  }
   const bool both = either_gender && noun_gender == Gender::kBoth;
   if (noun_gender != Gender::kMasculine && noun_gender != Gender::kFeminine && !both) return false;
   bool plural = false;
@@ -680,9 +710,10 @@ bool WrittenForSourceNoun(const Determiner& det) {
   // gaire, one form for both genders, was written as mucho whatever its
   // noun (gaire gent: mucha gente).
   if (SourceWord(-1) == "gaire") return !det.plural;
-  bool plural = false;
-  const Gender gender = SourceGender(SourceWord(0), IsNounClass, plural);
-  return (gender == det.gender || gender == Gender::kBoth) && plural == det.plural;
+  // The readings of the determiner's number alone count (molta pols: the
+  // dust, not the plural of pol).
+  const Gender gender = SourceGenderIn(SourceWord(0), IsNounClass, det.plural);
+  return gender == det.gender || gender == Gender::kBoth;
 }
 
 // The word `offset` places from the cursor, then current, written as the

@@ -187,16 +187,44 @@ bool MissesSomeone(long k) {
   return zuntrad::TrEsVbVal(host::LCase(zungen::Palabra(-k - 2)), cell) && cell.Unpack<5>()[4].TextOr() == "echar";
 }
 
+// The reflexive pronouns of the first and second persons and the person
+// digit of the verb each belongs to (me encontré, nos encontramos).
+struct Reflexive {
+  std::string_view pronoun;
+  char person;
+};
+constexpr Reflexive kReflexives[] = {{"me", '1'}, {"nos", '4'}, {"os", '5'}, {"te", '2'}};
+static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::pronoun));
+// The tenses whose first and second persons singular spell no third person
+// (encontré, encuentro, encontraré; not encontraba, the first and the third).
+constexpr std::string_view kTensesOfOnePerson[] = {"FII", "PPS", "PRI"};
+static_assert(std::ranges::is_sorted(kTensesOfOnePerson));
+
+// `pronoun` is the reflexive of the verb form whose person code is
+// `persona`, which plainly has its person (me encontré, te has encontrado):
+// the subject is the verb's own person, no noun phrase after it (em vaig
+// trobar la seva mestra: me encontré a su maestra).
+bool ReflexiveOf(const std::string& pronoun, std::string_view persona) {
+  const auto row = std::ranges::lower_bound(kReflexives, std::string_view(pronoun), {}, &Reflexive::pronoun);
+  if (row == std::end(kReflexives) || row->pronoun != pronoun || persona.size() < 4 || persona.back() != row->person)
+    return false;
+  return row->person == '4' || row->person == '5' ||
+         std::ranges::binary_search(kTensesOfOnePerson, persona.substr(0, 3));
+}
+
 // An object pronoun stands before the verb `k` places back, or before the
-// form of haber of its compound tense (me ha ayudado).
+// form of haber of its compound tense (me ha ayudado); a reflexive of the
+// verb's own person is none (me encontré).
 bool ObjectPronounBefore(long k) {
   long before = k + 1;
-  zungen::ByRef cell;
-  cell.a({"", 0, 0, 0, ""});
-  if (zuntrad::TrEsVbVal(host::LCase(zungen::Palabra(-before)), cell) &&
-      cell.Unpack<5>()[4].TextOr() == "haber")
+  std::string persona = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-k))).persona;
+  if (const zuntradi::VerbReading haber = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-before)));
+      haber.verb && haber.infinitive == "haber") {
+    persona = haber.persona;
     ++before;
-  return host::InList(host::LCase(zungen::Palabra(-before)), kObjectPronouns);
+  }
+  const std::string pronoun = host::LCase(zungen::Palabra(-before));
+  return host::InList(pronoun, kObjectPronouns) && !ReflexiveOf(pronoun, persona);
 }
 
 // The adverbs of degree that stand between a verb and its object, which

@@ -191,6 +191,10 @@ std::string_view ElReading() {
     if (IsStop(ahead_word) || host::LineEndAfter(k - 1)) break;
     const zuntrad::PartFlexio ahead = zuntrad::TrPart(host::LCase(ahead_word), 0);
     if ((ahead.part & 255) == host::PART_PREP || (ahead.part & 255) == host::PART_CONTR) break;
+    // So does a verb, which the noun phrase stands before: the noun after
+    // it is its object (el vell menja una poma: el viejo, not la).
+    if ((ahead.part & 255) == host::PART_VERB || (ahead.part == 0 && CatalanVerb(host::LCase(ahead_word)).verb))
+      break;
     if ((ahead.part & 255) == host::PART_SUBS) return ArticleOf(ahead.flexio);
   }
   return ArticleOf(word.flexio);
@@ -256,9 +260,19 @@ bool TriReEls() {
 }
 
 std::pair<std::string, std::string> TriReLos(std::string_view /*palpro*/, std::string_view /*palpro2*/) {
+  // The verb at the cursor as Catalan wrote it, without its pronouns.
+  const std::string written = host::LCase(zungl.paltext(0));
+  std::string verb = written.substr(0, written.find_first_of("-'", 2));
+  if (verb.size() > 2 && verb[1] == '\'') verb.erase(0, 2);  // d'explicar-los: explicar
   for (long k = 1; k <= 3; ++k) {
     const std::string word = zungen::Palabra(k);
     if (IsStop(word)) break;
+    // A clause with que, si or a question word straight after a verb of
+    // saying or giving is its object (dir-los que vinguin: decirles que
+    // vengan).
+    if (k == 1 && std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&
+        DativeVerb(verb))
+      return {"les", ""};
     // A word straight after the verb that reads as an adjective too says
     // what state the object is left in, not a second object (poseu-los
     // sencers: ponedlos enteros; serviu-los freds: servidlos fríos).

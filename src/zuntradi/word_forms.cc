@@ -13,6 +13,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
+#include "zuntradi/verb_person.h"
 
 namespace zuntradi {
 namespace {
@@ -246,7 +247,10 @@ std::string VerbForm(std::string_view pers) {
 
 std::string TriVozFlex(std::string_view pers) {
   if (pers.empty() || pers == host::VB_INF) return InflectedForm();
-  return VerbForm(pers);
+  // The Catalan forms filed as the future subjunctive are the Balearic
+  // imperfect subjunctive (anàs, cantàssim), which Spanish writes in the
+  // imperfect subjunctive too (fuera, cantáramos; not fuere).
+  return VerbForm(TriPersonaMeta(pers));
 }
 
 std::string TriComprFlex(std::string_view palval) {

@@ -1604,4 +1604,39 @@ TEST(CatalanReadingsTest, ANegativeWordBeforeTheVerbIsItsNegation) {
   });
 }
 
+// Prose of every day: a noun whose Catalan form is of both genders takes
+// its determiner's for the adjective after the copula (els vespres, not
+// the vespers); an adjective after the article keeps the article its own
+// against a verb after it that spells a noun (menja); a reflexive of the
+// verb's own person leaves the person after it the object, which takes a;
+// a party, a concert or the television is a place where something is; the
+// Balearic imperfect subjunctive is the Spanish one; molta pols is the dust
+// (pols spells the plural of pol too); -los and 'ls before an object or
+// a clause of a verb of saying are the indirect object.
+TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
+  ExpectCatalanTranslations({
+      {U8(u8"Els vespres són llargs."), "Las noches son largas."},
+      {U8(u8"El vespre és llarg."), "La noche es larga."},
+      {"El vell menja una poma.", "El viejo come una manzana."},
+      {"La vella menja una poma.", "La vieja come una manzana."},
+      {"Ahir em vaig trobar la seva mestra.", U8(u8"Ayer me encontré a su maestra.")},
+      {"M'he trobat la teva cosina al tren.", "Me he encontrado a tu prima en el tren."},
+      {"Em va ajudar la mestra.", U8(u8"Me ayudó la maestra.")},
+      {"Ens vam veure a la festa.", "Nos vimos en la fiesta."},
+      {"Vaig anar a la festa.", "Fui a la fiesta."},
+      {U8(u8"Ens vam conèixer a una festa."), "Nos conocimos en una fiesta."},
+      {U8(u8"Ho vaig veure a la televisió."), U8(u8"Lo vi en la televisión.")},
+      {"Anem al concert.", "Vamos al concierto."},
+      {U8(u8"Si anàs a Mallorca, visitaria la catedral."), U8(u8"Si fuera a Mallorca, visitaría la catedral.")},
+      {"Hi havia molta pols.", U8(u8"Había mucho polvo.")},
+      {"Molta gent.", "Mucha gente."},
+      {"Vull explicar-los contes.", "Quiero contarles cuentos."},
+      {U8(u8"Explica'ls la història."), U8(u8"Cuéntales la historia.")},
+      {"Dona'ls el llibre.", "Dales el libro."},
+      {"Vaig dir-los que vinguessin.", "Les dije que vinieran."},
+      {"Vull veure-los quan arribin.", "Quiero verlos cuando lleguen."},
+      {"Mira'ls.", U8(u8"Míralos.")},
+  });
+}
+
 }  // namespace

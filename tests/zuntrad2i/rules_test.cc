@@ -189,6 +189,12 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
       {"me ve [el] nen", "me ve [el] nen"},
       {"la ve [la] nena", "la ve [la] nena"},
       {"se ve [el] nen", "se ve [al] nen"},  // the impersonal se takes it
+      // a reflexive of the verb's own person leaves the noun phrase its
+      // object (me encontré a su maestra); of another person it does not
+      {"me veo [el] nen", "me veo [al] nen"},
+      {"me vi [la] nena", "me vi a [la] nena"},
+      {"te veo [la] nena", "te veo [la] nena"},
+      {"me ve [la] nena", "me ve [la] nena"},
       // echar de menos takes it as a verb of persons does
       {"echo de menos [la] nena", "echo de menos a [la] nena"},
       {"echo de más [la] nena", "echo de más [la] nena"},

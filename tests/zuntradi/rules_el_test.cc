@@ -58,6 +58,7 @@ TEST_F(ArticleOrPronounTest, ElIsTheArticleOrThePronounOfTheVerbAfterIt) {
       {"[el] ràpida casa", "[la] ràpida casa"},
       {"[el] ràpida de la casa", "[la] ràpida de la casa"},
       {"[el] ràpid . casa", "[el] ràpid . casa"},  // that search ends at punctuation
+      {"[el] ràpid donar la casa", "[el] ràpid donar la casa"},  // and at a verb
       {"[el] xyz la casa", "[el] xyz la casa"},    // and is not made past a word the dictionary lacks
       {"[el] ràpida", "[la] ràpida"},              // no noun: the next word's gender
       {"[el] xyz", "[el] xyz"},
