@@ -366,21 +366,24 @@ bool TrasPrograma(long k) {
 bool NombreDeOpcion(long k) {
   const std::string& w = Texto(k);
   if (w.size() < 2 || !EnMinusculas(k)) return false;
+  // The word after one hyphen or two: a word one or two letters longer that
+  // begins with a hyphen (the word itself begins with a letter).
   const auto es_la_opcion = [&w](const std::string& o) {
-    const std::size_t guiones = o.starts_with("--") ? 2 : o.starts_with("-") ? 1 : 0;
-    return guiones > 0 && std::string_view(o).substr(guiones) == w;
+    if (o.size() <= w.size() || o.size() > w.size() + 2 || o[0] != '-') return false;
+    return std::string_view(o).substr(o[1] == '-' ? 2 : 1) == w;
   };
-  // The whole line is walked at every word: its records are read in place.
+  // The whole line is walked at every word, each of its words once: its
+  // records are read in place.
   const auto& lista = Lista();
   const long palabras = static_cast<long>(lista.size());
   const auto fin_de_linea = [&lista](long i) {
     return host::GapAfter(lista[static_cast<std::size_t>(i)].nordori) == host::Gap::kLine;
   };
-  long i = k;
-  while (i > 0 && !fin_de_linea(i - 1)) --i;
-  for (; i < palabras; ++i) {
-    if (i != k && es_la_opcion(lista[static_cast<std::size_t>(i)].paltext)) return true;
-    if (i + 1 >= palabras || fin_de_linea(i)) break;
+  for (long i = k; i > 0 && !fin_de_linea(i - 1);) {
+    if (es_la_opcion(lista[static_cast<std::size_t>(--i)].paltext)) return true;
+  }
+  for (long i = k; i + 1 < palabras && !fin_de_linea(i);) {
+    if (es_la_opcion(lista[static_cast<std::size_t>(++i)].paltext)) return true;
   }
   return false;
 }

@@ -380,7 +380,9 @@ bool IsLabel(long offset) {
 }
 
 bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun) {
-  if (host::LCase(pal) == host::UCase(pal) || host::InList(pal, kNoVerbForms) || TranslatedAsNoVerb(pal))
+  // A word without letters (a figure, a sign) is none.
+  const bool letters = std::ranges::any_of(pal, [](char c) { return host::LCaseChar(c) != host::UCaseChar(c); });
+  if (!letters || host::InList(pal, kNoVerbForms) || TranslatedAsNoVerb(pal))
     return false;
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});

@@ -133,6 +133,9 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
       {"cap ordre [Exec] a través de « -Exec »", "      __ ", false},  // a capital
       {"l'opció -exec filtra amb [exec]", "    ", true},  // the option before the word
       {"-exec cap ordre [exec]", "n   ", false},         // on the line before
+      {"l'opció ---exec de [exec]", "    ", false},       // three hyphens
+      {"l'opció -execs de [exec]", "    ", false},        // another word
+      {"l'opció - exec de [exec]", "     ", false},       // a hyphen apart
       // A command after a shell's prompt.
       {"$ [echo] 1K", "   ", true},
       {"» $ [echo] 1K", "    ", true},
