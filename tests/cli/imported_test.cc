@@ -2695,6 +2695,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Espero a mi hermano.", "", U8(u8"Espero el meu germà.")},
       {"Espero a que vengas.", "", "Espero que vinguis."},
       {U8(u8"Encontré a mi amigo."), "", "Vaig trobar el meu amic."},
+      // the family by marriage and the aunt, whose Catalan nouns are lemmas
+      // of their own
+      {U8(u8"Vi a mi tía."), "", "Vaig veure la meva tia."},
+      {U8(u8"Vi a mi cuñado."), "", "Vaig veure el meu cunyat."},
+      {"Espero a mi novia.", "", U8(u8"Espero la meva núvia.")},
+      {"Visitamos a la nuera.", "", "Visitem la nora."},
       {"Informaremos a los usuarios.", "", "Informarem els usuaris."},
       // nouns of people of every trade and standing: agents, the police,
       // suspects, a thief
