@@ -276,6 +276,28 @@ bool PersonBefore(int before1, int before2) {
   return IsPerson(before1) || IsName(-1) || (comma && (IsPerson(before2) || IsName(-2)));
 }
 
+// A second object joined by i or o to a person that a personal-object verb
+// took without its a (vi a mi tía y a mi primo: vaig veure la meva tia i
+// el meu cosí; ayudó a Juan y a María: va ajudar Juan i María): the person
+// just before the conjunction has at most three articles, determiners or
+// adjectives between it and the verb, on the trigger's line.  A kept a
+// before the first person (dio un regalo a su madre y a su padre) is none
+// of those words, and the a of the second stays too.
+bool CoordinatedPersonalObject() {
+  const std::string conjunction = Word(-1);
+  if ((conjunction != "i" && conjunction != "o") || host::LineEndAfter(-2)) return NO;
+  if (!IsPerson(ClassBefore2(Word(-3))) && !IsName(-2)) return NO;
+  for (long k = -3; k >= -6; --k) {
+    if (host::LineEndAfter(k)) return NO;
+    const std::string pal = Word(k);
+    if (PersonalObjectVerb(pal, false) || TrVerTipoVbValTabla(pal, "v1") == SI) return SI;
+    if (PersonalObjectVerb(pal, true)) return CatalanVerb(Word(k - 1)).infinitive == "haver";
+    const int part = LowClass(TrPartVal(pal, 0));
+    if (part != host::PART_ART && part != host::PART_DET && part != host::PART_ADJ) return NO;
+  }
+  return NO;
+}
+
 // The word just before spells a verb form (espera, fuerza) and has no
 // article, determiner, adjective or preposition before it, nor an article
 // or de elided onto it: it is the verb, whose "a que" opens a clause (espera
@@ -408,7 +430,7 @@ bool PersonFrom(long first) { return PersonAfter(first) == SI; }
 
 bool TrReA() {
   if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
-  if (V1VerbBefore() || TrReCDPers()) {
+  if (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter())) {
     DropTrigger();
     return SI;
   }
@@ -435,7 +457,7 @@ bool TrReA() {
 }
 
 bool TrReAl() {
-  if (V1VerbBefore() || TrReCDPers()) {
+  if (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter())) {
     WriteCurrent("el");
     return SI;
   }

@@ -2,8 +2,16 @@
 // a noun.  The word before is already Catalan, the words after still Spanish.
 #include "zuntrad/rules_adverbs.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_types.h"
@@ -29,9 +37,39 @@ bool TrReBien() {
   return SI;
 }
 
+namespace {
+
+// The word `offset` places from the cursor opens its sentence or its line:
+// nothing before it, or a mark of one letter that ends a sentence or opens
+// a question, an exclamation or a line of dialogue (a comma does not).
+bool OpensSentenceAt(long offset) {
+  const std::string before = zungen::Palabra(offset - 1);
+  if (before.empty() || host::LineEndAfter(offset - 1)) return true;
+  const auto first = static_cast<unsigned char>(before[0]);
+  return before.size() == 1 && std::isalnum(first) == 0 && first != '%' && first != ',';
+}
+
+// The Spanish words that, alone before a comma at the head of a sentence,
+// take up what was said, so that the pues after them goes on from it: vale,
+// bueno, entonces (Vale, pues iré).
+constexpr std::string_view kTakingUp[] = {"bien", "bueno", "claro", "entonces", "mira", "oye", "vale", "venga"};
+static_assert(std::ranges::is_sorted(kTakingUp));
+
+// The word `offset` places from the cursor is such a word, opening its
+// sentence.
+bool TakesUpAt(long offset) {
+  return std::ranges::binary_search(kTakingUp, host::LCase(zungen::PalabraOri(offset))) && OpensSentenceAt(offset);
+}
+
+}  // namespace
+
 bool TrRePues() {
   const bool after_pause = zungl.paltext(-1) == "," || zungl.paltext(-1) == ";";
-  WriteCurrent(after_pause && zungl.paltext(1) != "," ? "perquè" : "doncs");
+  // After a word that takes up what was said and its comma, pues goes on
+  // from it (Vale, pues iré: D'acord, doncs aniré; Bueno, pues nada), no
+  // cause.
+  const bool gives_cause = after_pause && zungl.paltext(1) != "," && !TakesUpAt(-2);
+  WriteCurrent(gives_cause ? "perquè" : "doncs");
   return SI;
 }
 

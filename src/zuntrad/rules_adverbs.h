@@ -12,8 +12,9 @@ bool TrReBien();
 // pues: "perquè" where it gives a cause, after a comma or a semicolon with
 // its clause following (no ho faig, pues no vull: perquè no vull); "doncs"
 // where it draws a consequence: at the head of a sentence (Pues bien:
-// Doncs bé), between commas (es, pues, así: és, doncs, així) and inside a
-// clause (así pues: així doncs).  Always SI.
+// Doncs bé), after a word and its comma that open the sentence and take up what was
+// said (Vale, pues iré: D'acord, doncs aniré), between commas (es, pues, así: és,
+// doncs, així) and inside a clause (así pues: així doncs).  Always SI.
 bool TrRePues();
 
 }  // namespace zuntrad

@@ -2173,6 +2173,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Pulse el botón que aparece abajo."), {"que apareix a sota."}},
       {"translate es-ca", "Como se indica arriba.", {U8(u8"s'indica més amunt.")}},
       {"translate es-ca", "Mueve la ventana hacia abajo.", {"cap avall."}},
+      // the feminine nouns written with el or un before their stressed a
+      {"translate es-ca", "Tengo un hambre terrible.", {"Tinc una fam terrible."}},
+      {"translate es-ca", "La lucha contra el hambre.", {"contra la fam."}},
+      {"translate es-ca", "Un aula nueva y el hada.", {"Una aula nova i la fada."}},
       // a por: a buscar, with the pronoun joined and the article apart
       {"translate es-ca", U8(u8"Voy a por él."), {"a buscar-lo."}},
       {"translate es-ca", "Baja a por el coche.", {"a buscar el cotxe."}},
@@ -2701,6 +2705,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Vi a mi cuñado."), "", "Vaig veure el meu cunyat."},
       {"Espero a mi novia.", "", U8(u8"Espero la meva núvia.")},
       {"Visitamos a la nuera.", "", "Visitem la nora."},
+      // a second person joined to the first goes without its a too; after a
+      // kept a the second keeps it
+      {U8(u8"Vi a mi tía y a mi cuñado."), "", "Vaig veure la meva tia i el meu cunyat."},
+      {U8(u8"Ayudó a Juan y a María."), "", U8(u8"Va ajudar Juan i María.")},
+      {"Conozco a tu padre y al vecino.", "", U8(u8"Conec el teu pare i el veí.")},
+      {"Dio un regalo a su madre y a su padre.", "", "Va donar un regal a la seva mare i al seu pare."},
       {"Informaremos a los usuarios.", "", "Informarem els usuaris."},
       // nouns of people of every trade and standing: agents, the police,
       // suspects, a thief

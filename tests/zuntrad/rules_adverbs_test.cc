@@ -49,6 +49,9 @@ TEST_F(AdverbRulesTest, PuesIsPerqueOnlyWhereItGivesACause) {
       {"[Pues] no", "Doncs no"},               // at the head of the text
       {"no . [Pues] no", "no . Doncs no"},     // at the head of a sentence
       {"no , [PUES] no", "no , PERQUÈ no"},    // in the word's letter case
+      {"vale , [pues] no", "vale , doncs no"},  // after a word that takes up what was said
+      {"no . bueno , [pues] no", "no . bueno , doncs no"},
+      {"no vale , [pues] no", "no vale , perquè no"},  // not opening its sentence
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
