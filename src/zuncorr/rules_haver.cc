@@ -141,7 +141,13 @@ bool CoReHaver(std::string_view pvb) {
     if (late.TrEsVbVal(aux, celda) == NO || celda.Unpack<5>()[4].TextOr() != "haver") return SI;
     const std::string elidido = ElididoDelante(zungl.paltext(-1));
     if (!elidido.empty() && elidido != "n'") return SI;  // l'ha hagut: another haver
-    Proponer(0, 2, elidido + "hi " + aux + " " + dic);
+    // The existential haver-hi keeps the singular (han hagut problemes: hi
+    // ha hagut problemes).
+    std::string forma = aux;
+    if (const std::string singular = Singular(celda.Unpack<5>()[0].TextOr()); !singular.empty())
+      if (std::string del_singular = late.TrDamePersVb("haver", singular); !del_singular.empty())
+        forma = std::move(del_singular);
+    Proponer(0, 2, elidido + "hi " + forma + " " + dic);
     return AvisoRegla("CoReHaver");
   }
 

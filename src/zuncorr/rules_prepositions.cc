@@ -309,11 +309,10 @@ void ProponerQual() {
 }
 
 // The strong pronouns, of persons and the neuter ones, that pensar takes
-// with en as what one thinks of (penso en tu, no hi pensis, en això).
-constexpr std::string_view kPronombresFuertes[] = {
-    "això", "allò", "aquell", "aquella", "ell", "ella", "elles",
-    "ells", "mi",   "nosaltres", "tu",   "vosaltres", "vostè", "vostès",
-};
+// with en as what one thinks of (penso en tu, no hi pensis, en això); not
+// aquell and aquella, determiners too (pensar amb aquella eina).
+constexpr std::string_view kPronombresFuertes[] = {"això", "allò",      "ell", "ella",      "elles", "ells",
+                                                   "mi",   "nosaltres", "tu",  "vosaltres", "vostè", "vostès"};
 static_assert(std::ranges::is_sorted(kPronombresFuertes));
 constexpr std::string_view kPensar[] = {"pensar"};
 
@@ -426,6 +425,14 @@ bool CoReDavant() {
   if (NombreAntes() && InList(p1, kArticulosDefinidos) && zungl.paldic(2) == "que")
     Proponer(2, 3, "davant " + p1 + " " + late.TrDameQual(p1));
   return AvisoRegla("CoReDavant");
+}
+
+bool CoRePerque() {
+  InicioRegla();
+  // The question may be the word alone (Perquè?).
+  const bool sola = SignoOFin(-1) && SignoOFin(1) && zungen::Palabra(1).find('?') != std::string::npos;
+  if (sola || AbrePregunta()) Proponer(0, 1, PonMayuscula("per què", VerMayuscula(zungl.paltext(0))));
+  return AvisoRegla("CoRePerque");
 }
 
 bool CoRePer() {

@@ -73,6 +73,11 @@ bool CoReDavant();
 // neuter "what" (perdó pel que et vaig dir).
 bool CoRePer();
 
+// "perquè", the conjunction of a cause, at the head of a question (Perquè
+// no vens?): the interrogative "per què" it asks with.  The run is the word
+// alone.
+bool CoRePerque();
+
 // "en" (CoRe's trigger "en"), the first that applies:
 // - after a verb whose infinitive is of the rule class "vc2", before "que":
 //   "en el fet que" (confio en que vindràs -> en el fet que vindràs);

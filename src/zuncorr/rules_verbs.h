@@ -22,10 +22,10 @@ namespace zuncorr {
 // adonar for that person.
 bool CoReCompte();
 
-// "conte", the tale, written for "compte", the account, where only the
-// account is meant: after a form of donar (em vaig donar conte: compte),
-// and in "en compte" after a form of tenir or before "de" (ho tindré en
-// conte, en conte de venir).  The run is the word alone.
+// "conte", the tale, or "conta", the counting, written for "compte", the
+// account, where only the account is meant: after a form of donar (em vaig
+// donar conte: compte), and in "en compte" after a form of tenir or before
+// "de" (ho tindré en conta, en conte de venir).  The run is the word alone.
 bool CoReConte();
 
 // A form of deure before "de" and a verb, or before a verb with an elided

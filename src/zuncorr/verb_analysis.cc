@@ -11,6 +11,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/accent_variants.h"
+#include "zuncorr/bindings.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/driver.h"
 #include "zuncorr/letter_case.h"
@@ -379,6 +380,11 @@ PalRec AvisoDeVerboCastellano(RSet& lema, PalRec out, std::int64_t tvb, bool del
   if (deletreo) {
     const std::vector<std::string> variantes = VariantesDeAcento(zungl.paldic(0));
     if (std::ranges::find(variantes, propuesta) != variantes.end()) return {host::PALREC_NO, "", "", tvb};
+    // Nor is a word that an accent mark alone makes a Catalan form (varem:
+    // vàrem, not the Spanish varar's encallem): a slip of the accent.
+    const std::string sin_acentos = late.TrQuitaAcentos(zungl.paldic(0));
+    if (std::ranges::any_of(variantes, [&](const std::string& v) { return late.TrQuitaAcentos(v) == sin_acentos; }))
+      return {host::PALREC_NO, "", "", tvb};
   }
 
   // The word's weak pronoun goes with the proposal, before or after it as

@@ -686,6 +686,8 @@ TEST(LearnerErrorsTest, ConteWhereOnlyTheAccountIsMeantIsCompte) {
       // en compte after tenir, and en compte de, instead of
       {U8(u8"Ho tindré en conte.\n"), "-:1:14: Error de sintaxi [conte] -> compte\n"},
       {"En conte de venir, va trucar.\n", "-:1:4: Error de sintaxi [conte] -> compte\n"},
+      // conta, the counting, so written too
+      {"Em vaig donar conta que era tard.\n", "-:1:15: Error de sintaxi [conta] -> compte\n"},
       // the tale itself
       {"Em va donar un conte per llegir.\n", ""},
       {"Li agraden els contes de fades.\n", ""},
@@ -718,6 +720,7 @@ TEST(LearnerErrorsTest, WhatOneThinksOfTakesEnAndAgreeingWithAClauseTakesQue) {
       // thinking together with someone, or with something
       {U8(u8"Ho pensarem amb ells demà.\n"), ""},
       {"Pensa amb el cap.\n", ""},
+      {"Vam pensar amb aquella eina.\n", ""},
       // d'acord amb a clause is d'acord que; amb què after another noun
       {"Estic d'acord amb que ho facis.\n", "-:1:15: Error de sintaxi [amb que] -> que\n"},
       {U8(u8"Estic d'acord amb el que dius.\n"), ""},
@@ -730,6 +733,39 @@ TEST(LearnerErrorsTest, ACatalanWordSpeltWithTheSpanishCuIsOfferedWithQu) {
   const Case kCases[] = {
       {U8(u8"Cuan vindràs a casa?\n"), "-:1:1: Castellanisme [Cuan] -> Quan\n"},
       {U8(u8"No sé cual és el teu.\n"), U8(u8"-:1:7: Castellanisme [cual] -> qual\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, APerAfterAnarIsABuscar) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Vaig a per pa.\n", U8(u8"-:1:6: Locució incorrecta [a per] -> a buscar\n")},
+      // after other words a per is two words of their own
+      {"El perfil es pot establir a per defecte.\n", ""},
+      {"Opcions: -a per a fer vectors.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, PerqueAtTheHeadOfAQuestionIsPerQue) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Perquè no vens amb nosaltres?\n"), U8(u8"-:1:1: Error de sintaxi [Perquè] -> Per què\n")},
+      {U8(u8"No ho sé. Perquè?\n"), U8(u8"-:1:11: Error de sintaxi [Perquè] -> Per què\n")},
+      // the question of one word, and its answer
+      {U8(u8"Perquè? Perquè sí.\n"), U8(u8"-:1:1: Error de sintaxi [Perquè] -> Per què\n")},
+      // the cause, in an answer or inside a question
+      {U8(u8"Perquè no vull.\n"), ""},
+      {U8(u8"Ho fas perquè vols?\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, AVerbFormThatLacksOnlyItsAccentIsNoSpanishVerb) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Ens varem trobar a la platja.\n", U8(u8"-:1:5: Paraula no reconeguda [varem] -> vàrem\n")},
   };
   ExpectFindings(kCases);
 }

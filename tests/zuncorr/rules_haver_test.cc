@@ -98,6 +98,7 @@ TEST_F(RulesHaverTest, HiAfterTheArticleOfSi) {
 TEST_F(RulesHaverTest, HagutAndTheInfinitiveTakeHi) {
   const RuleCase kCases[] = {
       {"ha [hagut] problemes", Part, "ha hagut ", "hi ha hagut", 0, 2, "hi ha hagut problemes"},
+      {"han [hagut] problemes", Part, "han hagut ", "hi ha hagut", 0, 2, "hi ha hagut problemes"},
       {"n'ha [hagut] molta", Part, "n'ha hagut ", "n'hi ha hagut", 0, 2, "n'hi ha hagut molta"},
       {"deu haver [hagut] problemes", Part, "haver hagut ", "haver-hi hagut", 0, 2, "deu haver-hi hagut problemes"},
       {"hi deu haver [hagut] problemes", Part, "", "", 0, 0, ""},  // the hi of the periphrasis
