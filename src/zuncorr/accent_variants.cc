@@ -38,12 +38,14 @@ constexpr Grafia kGrafiasDeEleGeminada[] = {{"l-l", "l·l"}, {"ll", "l·l"}, {"l
 // and v, which most speakers sound alike (habia, debem: havia, devem), the
 // Spanish ñ for ny (compañia: companyia), and the l·l put for one l
 // (compil·lar: compilar), the cu of Spanish for qu before a or o (cual,
-// cualsevol, cuan: qual, qualsevol, quan), and the r after p that speech
+// cualsevol, cuan: qual, qualsevol, quan) and for qü before e or i
+// (cuestió, frecuent: qüestió, freqüent), and the r after p that speech
 // drops from prendre and its compounds (pendre, apendre, compendre:
 // prendre, aprendre, comprendre).  Tried only when no accent mark nor
 // geminate l makes the word known.
 constexpr Grafia kGrafiasCastellanas[] = {{"b", "v"},     {"v", "b"},     {"ñ", "ny"},        {"l·l", "l"},
-                                          {"cua", "qua"}, {"cuo", "quo"}, {"pendr", "prendr"}};
+                                          {"cua", "qua"}, {"cuo", "quo"}, {"cue", "qüe"},     {"cui", "qüi"},
+                                          {"pendr", "prendr"}};
 
 // The same between two vowels: one s for the ss of the voiceless sound
 // (interesant, vinguesis: interessant, vinguessis), ss for the s of the

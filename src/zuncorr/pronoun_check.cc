@@ -322,27 +322,14 @@ std::string AuxiliarPerdido(const std::string& prefijo, const std::string& verbo
   return "";
 }
 
-// The words before a verb that ask for an infinitive after them: the
-// prepositions (per fer-ho, abans de dir-ho) and the forms of the verbs
-// whose complement it is (podeu trucar-nos, vull veure-ho).
-constexpr std::string_view kPreposicionesDeInfinitivo[] = {"a", "de", "per", "sense"};
-static_assert(std::ranges::is_sorted(kPreposicionesDeInfinitivo));
-constexpr std::string_view kVerbosDeInfinitivo[] = {"caldre", "deure", "gosar", "poder", "saber", "soler", "voler"};
-static_assert(std::ranges::is_sorted(kVerbosDeInfinitivo));
-
-// The infinitive that speech left without its r before an elided pronoun
-// (podeu truca'ns, per menja'l: trucar-nos, menjar-lo): the verb is a form
-// ending in a, e or i that the pronoun attaches to with an apostrophe, the
-// word before it on the same line asks for an infinitive, and the form with
-// r is the verb's own infinitive.  "" when it is no such infinitive.
-std::string InfinitivoSinR(const std::string& verbo) {
-  if (verbo.empty() || std::string_view("aei").find(host::LCaseChar(verbo.back())) == std::string_view::npos)
-    return "";
-  if (host::LineEndAfter(-1)) return "";
-  if (!host::InList(PalabraDic(-1), kPreposicionesDeInfinitivo) && !FormaDe(-1, kVerbosDeInfinitivo)) return "";
-  const std::string infinitivo = host::LCase(verbo) + "r";
+// The infinitive that the verb at the cursor is without its r
+// (InfinitivoSinR): one of the verb's own (truca'ns: trucar), or the one
+// recognition read the word as when it is no form of a verb (di't: dir).
+std::string InfinitivoPerdido(const std::string& verbo) {
+  const std::string infinitivo = InfinitivoSinR(verbo);
+  if (infinitivo.empty()) return "";
   VbLecturas l;
-  if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l)) return "";
+  if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l)) return infinitivo;
   for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
     if (host::LCase(l.raiz[i] + l.terminf[i]) == infinitivo) return infinitivo;
   return "";
@@ -449,7 +436,7 @@ int CoPronoms(int palrec) {
     zungl.prpron.clear();
   const Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
   if (r.r == PR_CORR && tras.empty() && grupo_tras.empty() && !apostrofo.empty()) {
-    if (const std::string infinitivo = InfinitivoSinR(verbo); !infinitivo.empty()) {
+    if (const std::string infinitivo = InfinitivoPerdido(verbo); !infinitivo.empty()) {
       zungl.prpronok = PonPronCorr(zungl.prpron, "p", infinitivo);
       const int resultado =
           Error(zungl.paltext(0), AlternativaTras(infinitivo + zungl.prpronok), verbo, kMensajeSintaxi);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -122,6 +123,31 @@ bool FormaDe(long k, std::span<const std::string_view> infinitivos) {
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
     if (host::InList(l.raiz[i] + l.terminf[i], infinitivos)) return true;
   return false;
+}
+
+namespace {
+
+// The words before a verb that ask for an infinitive after them: the
+// prepositions (per fer-ho, abans de dir-ho) and the forms of the verbs
+// whose complement it is (podeu trucar-nos, vull veure-ho).
+constexpr std::string_view kPreposicionesDeInfinitivo[] = {"a", "de", "per", "sense"};
+static_assert(std::ranges::is_sorted(kPreposicionesDeInfinitivo));
+constexpr std::string_view kVerbosDeInfinitivo[] = {"caldre", "deure", "gosar", "poder", "saber", "soler", "voler"};
+static_assert(std::ranges::is_sorted(kVerbosDeInfinitivo));
+
+}  // namespace
+
+std::string InfinitivoSinR(std::string_view pal) {
+  if (pal.empty() || std::string_view("aei").find(host::LCaseChar(pal.back())) == std::string_view::npos) return "";
+  if (host::LineEndAfter(-1)) return "";
+  if (!host::InList(PalabraDic(-1), kPreposicionesDeInfinitivo) && !FormaDe(-1, kVerbosDeInfinitivo)) return "";
+  const std::string infinitivo = host::LCase(pal) + "r";
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, infinitivo, l) == NO) return "";
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::LCase(l.raiz[i] + l.terminf[i]) == infinitivo && host::UCase(l.pers[i]).starts_with(host::VB_INF))
+      return infinitivo;
+  return "";
 }
 
 bool EsCifra(std::string_view pal) {

@@ -109,6 +109,15 @@ bool SignoOFin(long k);
 // (the Catalan verbs, sorted).
 bool FormaDe(long k, std::span<const std::string_view> infinitivos);
 
+// The infinitive that speech leaves without its r before an elided
+// pronoun (podeu truca'ns, no puc di't, per menja'l: trucar-nos, dir-te,
+// menjar-lo): `pal`, the word at the cursor without its pronoun, ends in a,
+// e or i, the word before it on the same line asks for an infinitive (a
+// preposition that governs one, or a form of poder, voler, saber...), and
+// `pal` with an r analyses as an infinitive.  That infinitive in lower
+// case; "" when it is none.  The lexicon is not asked.
+std::string InfinitivoSinR(std::string_view pal);
+
 // A number written in figures (15, 2024).
 bool EsCifra(std::string_view pal);
 

@@ -16,6 +16,7 @@
 #include "zuncorr/driver.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/recognition.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
@@ -434,6 +435,14 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
       if (host::UCase(l.pers[i]).starts_with("PRI1") && BuscaPalVal(inf))
         return {host::PALREC_SI, inf, l.pers[i], zungen::Int(*zungl.rmetabas, "TipoVb")};
     }
+  }
+
+  // An infinitive that lost its r before an elided pronoun, which is no
+  // form of the verb (no puc di't: dir-te; not the Spanish di of dar): the
+  // infinitive, whose whole form the pronoun check proposes.
+  if (!host::Trimmed(zungl.infcomplact.post).empty()) {
+    if (const std::string inf = InfinitivoSinR(pal); !inf.empty() && BuscaPalVal(inf))
+      return {host::PALREC_SI, inf, std::string(host::VB_INF), zungen::Int(*zungl.rmetabas, "TipoVb")};
   }
 
   // A Spanish verb that Catalan lacks, conjugated as a Catalan verb (t'enteres,

@@ -703,6 +703,9 @@ TEST(LearnerErrorsTest, AnInfinitiveThatLostItsRBeforeAnElidedPronounIsWrittenWh
       {U8(u8"Podeu truca'ns des de l'estació.\n"), "-:1:7: Error de sintaxi [truca'ns] -> trucar-nos\n"},
       {"Vull menja'l ara.\n", "-:1:6: Error de sintaxi [menja'l] -> menjar-lo\n"},
       {"Ho he fet per ajuda't.\n", "-:1:15: Error de sintaxi [ajuda't] -> ajudar-te\n"},
+      // a word that is no form of the verb but its infinitive without r, not
+      // the Spanish di of dar
+      {"No puc di't res.\n", "-:1:8: Error de sintaxi [di't] -> dir-te\n"},
       // the imperative, the whole infinitive, and a clause apart
       {U8(u8"Truca'ns quan arribis.\n"), ""},
       {"Podeu trucar-nos a qualsevol hora.\n", ""},
@@ -762,10 +765,12 @@ TEST(LearnerErrorsTest, PerqueAtTheHeadOfAQuestionIsPerQue) {
   ExpectFindings(kCases);
 }
 
-TEST(LearnerErrorsTest, AVerbFormThatLacksOnlyItsAccentIsNoSpanishVerb) {
+TEST(LearnerErrorsTest, ASlipOfTheAccentOrOfTheSpanishCuIsOfferedTheCatalanSpelling) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
       {"Ens varem trobar a la platja.\n", U8(u8"-:1:5: Paraula no reconeguda [varem] -> vàrem\n")},
+      // the Spanish cu before e or i for the Catalan qü
+      {U8(u8"La cuestió és aquesta.\n"), U8(u8"-:1:4: Paraula no reconeguda [cuestió] -> qüestió\n")},
   };
   ExpectFindings(kCases);
 }
