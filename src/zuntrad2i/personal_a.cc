@@ -227,6 +227,16 @@ bool ObjectPronounBefore(long k) {
   return host::InList(pronoun, kObjectPronouns) && !ReflexiveOf(pronoun, persona);
 }
 
+// The words `k` places back are cómo se and a form of llamar, which ask
+// the name of the noun phrase after them, its subject (com es diu la teva
+// mare?: ¿cómo se llama tu madre?), no person called.
+bool AsksTheName(long k) {
+  if (host::LCase(zungen::Palabra(-k - 1)) != "se" || host::LCase(zungen::Palabra(-k - 2)) != "c\xF3mo") return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVbVal(host::LCase(zungen::Palabra(-k)), cell) && cell.Unpack<5>()[4].TextOr() == "llamar";
+}
+
 // The adverbs of degree that stand between a verb and its object, which
 // the dictionary holds as determiners too (quiero mucho a mi hermana).
 constexpr auto& kHowMuch = zuntrad::kSpanishMuch;
@@ -295,6 +305,7 @@ bool FollowsPersonalVerb(bool& adjective) {
     const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
     if (part == host::PART_ADV || host::InList(w, kHowMuch)) continue;
     if (part == host::PART_PREP) return false;
+    if (AsksTheName(k)) return false;
     if (IsPersonalVerb(w)) return !ObjectPronounBefore(k) && !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
     // todo before the determiner opens the noun phrase as an adjective
     // does (convido tots els meus amics: invito a todos mis amigos).

@@ -851,4 +851,60 @@ TEST(CatalanSensesTest, SleepWornOutAndWhatMakesNoDifference) {
   });
 }
 
+// Asking a name: com es diu is cómo se llama at the end of the question or
+// before its noun phrase, which is its subject and takes no a, and cómo se
+// dice where a language or a preposition follows.
+TEST(CatalanSensesTest, AskingANameAndHowAThingIsSaid) {
+  ExpectCatalanTranslations({
+      {"Com es diu?", U8(u8"¿Cómo se llama?")},
+      {U8(u8"Com es diu el teu germà?"), U8(u8"¿Cómo se llama tu hermano?")},
+      {"Com es deia la teva mare?", U8(u8"¿Cómo se llamaba tu madre?")},
+      {"Com es diuen els teus fills?", U8(u8"¿Cómo se llaman tus hijos?")},
+      {"Com es diu aquest carrer?", U8(u8"¿Cómo se llama esta calle?")},
+      {"I tu, com et dius?", U8(u8"Y tú, ¿cómo te llamas?")},
+      {U8(u8"Com es diu això en anglès?"), U8(u8"¿Cómo se dice esto en inglés?")},
+      {U8(u8"El meu germà es diu Pere."), "Mi hermano se llama Pere."},
+  });
+}
+
+// Words of speech read by what stands around them: the order of goods
+// that is placed or whose number is given, where programs' messages keep
+// the command; agreeing on something; the degree said twice; fer tard of
+// the third person after es fa tard; arreu del; the plenary session; the
+// feasts of the fallas; the room and the chambers; the cat and the weather
+// of the islands; the table one books, a bite and what one prefers.
+TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
+  ExpectCatalanTranslations({
+      {"Vull fer la comanda per internet.", "Quiero hacer el pedido por internet."},
+      {"He fet una comanda de llibres.", "He hecho un pedido de libros."},
+      {U8(u8"El número de comanda és el 345."), U8(u8"El número de pedido es el 345.")},
+      {"La meva comanda no ha arribat.", "Mi pedido no ha llegado."},
+      {"La comanda ha fallat.", "La orden ha fallado."},
+      {"Quedem que ens veurem a les cinc.", "Quedamos en que nos veremos a las cinco."},
+      {"Vam quedar que vindries.", U8(u8"Quedamos en que vendrías.")},
+      {U8(u8"Només queda que signis."), "Solo queda que firmes."},
+      {U8(u8"És molt i molt bonic."), "Es muy, muy bonito."},
+      {U8(u8"M'agrada molt i molt."), "Me gusta mucho, mucho."},
+      {"Aquest noi sempre fa tard.", "Este chico siempre llega tarde."},
+      {"Es fa tard.", "Se hace tarde."},
+      {"Ja s'ha fet tard.", "Ya se ha hecho tarde."},
+      {U8(u8"La mesura afectarà famílies arreu del país."), U8(u8"La medida afectará familias en todo el país.")},
+      {U8(u8"Turistes d'arreu del món."), "Turistas de todo el mundo."},
+      {"El ple de la cambra va aprovar la llei.", U8(u8"El pleno de la cámara aprobó la ley.")},
+      {U8(u8"Aquest any la cremà ha estat espectacular."), U8(u8"Este año la quema ha sido espectacular.")},
+      {U8(u8"La plantà comença a la matinada."), U8(u8"La plantá empieza de madrugada.")},
+      {"Ses nines juguen dins sa cambra.", U8(u8"Las muñecas juegan dentro de la habitación.")},
+      {"Tanca la porta de la cambra.", U8(u8"Cierra la puerta de la habitación.")},
+      {U8(u8"La Cambra de Comerç de Barcelona."), U8(u8"La Cámara de Comercio de Barcelona.")},
+      {"Es moix dorm damunt es llit.", "El gato duerme encima de la cama."},
+      {"Tenc un moix negre.", "Tengo un gato negro."},
+      {U8(u8"El noi està moix."), U8(u8"El chico está mustio.")},
+      {U8(u8"Demà farà bon oratge."), U8(u8"Mañana hará buen tiempo.")},
+      {"Voldria reservar una taula per a quatre.", U8(u8"Querría reservar una mesa para cuatro.")},
+      {"Passa per casa i fem un mos.", "Pasa por casa y comemos algo."},
+      {U8(u8"M'estimo més el mar que la muntanya."), U8(u8"Prefiero el mar que la montaña.")},
+      {U8(u8"T'estimo més que mai."), U8(u8"Te quiero más que nunca.")},
+  });
+}
+
 }  // namespace
