@@ -907,4 +907,19 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
   });
 }
 
+// Words of the islands' houses and of the kitchen that Spanish says with
+// words of its own: the lady of the house, the glass, the umbrella,
+// roasting vegetables and cutting in strips, and behaving.
+TEST(CatalanSensesTest, TheLadyTheGlassTheUmbrellaAndBehaving) {
+  ExpectCatalanTranslations({
+      {U8(u8"Sa madona ha fet coca de trempó per sopar."), U8(u8"La señora ha hecho coca de trempó para cenar.")},
+      {U8(u8"Tenc set; me dones un tassó d'aigua?"), U8(u8"Tengo sed; ¿me das un vaso de agua?")},
+      {U8(u8"Plourà, idò agafa es paraigo."), U8(u8"Lloverá, pues toma el paraguas.")},
+      {"Escaliveu els pebrots al forn.", "Asad los pimientos al horno."},
+      {"Peleu-los i talleu-los a tires.", "Peladlos y cortadlos en tiras."},
+      {U8(u8"Eixe xiquet sempre fa bondat."), "Ese niño siempre se porta bien."},
+      {"Fes bondat!", U8(u8"¡Pórtate bien!")},
+  });
+}
+
 }  // namespace
