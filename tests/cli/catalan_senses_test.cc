@@ -917,7 +917,7 @@ TEST(CatalanSensesTest, TheLadyTheGlassTheUmbrellaAndBehaving) {
       {U8(u8"Plourà, idò agafa es paraigo."), U8(u8"Lloverá, pues toma el paraguas.")},
       {"Escaliveu els pebrots al forn.", "Asad los pimientos al horno."},
       {"Peleu-los i talleu-los a tires.", "Peladlos y cortadlos en tiras."},
-      {U8(u8"Eixe xiquet sempre fa bondat."), "Ese niño siempre se porta bien."},
+      {"Eixe xiquet sempre fa bondat.", U8(u8"Ese niño siempre se porta bien.")},
       {"Fes bondat!", U8(u8"¡Pórtate bien!")},
   });
 }
