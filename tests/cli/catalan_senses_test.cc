@@ -922,4 +922,19 @@ TEST(CatalanSensesTest, TheLadyTheGlassTheUmbrellaAndBehaving) {
   });
 }
 
+// tenir cura de before what is looked after is cuidar de, before an
+// infinitive tener cuidado de; per fer after what is left to do is por
+// hacer, elsewhere the purpose, para.
+TEST(CatalanSensesTest, LookingAfterAndWhatIsLeftToDo) {
+  ExpectCatalanTranslations({
+      {U8(u8"Cal tenir cura de la gent gran durant l'onada de calor."),
+       "Hay que cuidar de la gente mayor durante la ola de calor."},
+      {U8(u8"La mare té cura dels nens."), U8(u8"La madre cuida de los niños.")},
+      {"Cal tenir cura de no esborrar-ho.", "Hay que tener cuidado de no borrarlo."},
+      {"Hi ha molta feina per fer i poc temps.", "Hay mucho trabajo por hacer y poco tiempo."},
+      {"Encara queda molt per fer.", U8(u8"Todavía queda mucho por hacer.")},
+      {"Ho faig per fer-te content.", "Lo hago para hacerte contento."},
+  });
+}
+
 }  // namespace
