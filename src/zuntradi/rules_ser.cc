@@ -88,10 +88,13 @@ bool BeforePlace() {
 // The adverbs of place after which ser says where something is (és fora de
 // l'interval: está fuera del intervalo; és dins del directori: está dentro
 // del directorio).
-constexpr std::string_view kPlaceAdverbs[] = {"dins", "fora", "lluny", "prop"};
-constexpr std::string_view kNear = "prop";
+constexpr std::string_view kPlaceAdverbs[] = {"damunt", "darrere", "davant", "dins", "fora", "lluny", "prop", "sota"};
 constexpr std::string_view kMore = "més";
 static_assert(std::ranges::is_sorted(kPlaceAdverbs));
+// The adverbs of place after "a" (és a prop: está cerca; són a sobre de la
+// taula: están encima de la mesa; és a dalt: está arriba).
+constexpr std::string_view kPlacesAfterA[] = {"baix", "dalt", "prop", "sobre", "sota"};
+static_assert(std::ranges::is_sorted(kPlacesAfterA));
 
 // here and there: ser says where something is (la mare és aquí: la madre
 // está aquí), but for a cleft sentence, whose ser stays (és aquí on falla:
@@ -112,11 +115,11 @@ bool BeforeNamedPlace() {
 bool BeforePlaceAdverb() {
   const std::string next = host::LCase(zungl.paldic(1));
   if (InList(next, kPlaceAdverbs)) return true;
-  // prop after "a", a word of degree before it or not (la casa és a prop:
-  // está cerca; és molt a prop: está muy cerca; és més a prop: está más
-  // cerca).
+  // prop, sobre, dalt after "a", a word of degree before it or not (la casa
+  // és a prop: está cerca; és molt a prop: está muy cerca; és més a prop:
+  // está más cerca; les claus són a sobre de la taula: están encima).
   const long a = InList(next, kDegreeWords) || next == kMore ? 2 : 1;
-  if (host::LCase(zungen::Palabra(a)) == "a" && host::LCase(zungen::Palabra(a + 1)) == kNear) return true;
+  if (host::LCase(zungen::Palabra(a)) == "a" && InList(host::LCase(zungen::Palabra(a + 1)), kPlacesAfterA)) return true;
   if (InList(next, kHereAndThere)) return !InList(host::LCase(zungl.paldic(2)), kCleftWords);
   return BeforeNamedPlace();
 }
