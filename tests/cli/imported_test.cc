@@ -2177,6 +2177,12 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Tengo un hambre terrible.", {"Tinc una fam terrible."}},
       {"translate es-ca", "La lucha contra el hambre.", {"contra la fam."}},
       {"translate es-ca", "Un aula nueva y el hada.", {"Una aula nova i la fada."}},
+      {"translate es-ca", U8(u8"Crear un área home en un área de trabajo."),
+       {U8(u8"una àrea home en un espai de treball.")}},
+      // idioms of giving way and of lightning
+      {"translate es-ca", "Nunca da su brazo a torcer.", {U8(u8"el braç a tòrcer.")}},
+      {"translate es-ca", U8(u8"El árbol fue alcanzado por un rayo."), {"tocat per un llamp."}},
+      {"translate es-ca", U8(u8"Cayó un rayo. Un rayo de luz."), {"Va caure un llamp. Un raig de llum."}},
       // a por: a buscar, with the pronoun joined and the article apart
       {"translate es-ca", U8(u8"Voy a por él."), {"a buscar-lo."}},
       {"translate es-ca", "Baja a por el coche.", {"a buscar el cotxe."}},
