@@ -131,6 +131,23 @@ std::string Word(long k) {
   return host::LCase(k >= -1 && k <= 1 ? zungl.paltext(k) : zungen::Palabra(k));
 }
 
+// The Catalan dative pronouns and groups that stand for an indirect object
+// before its verb.
+constexpr std::string_view kDatives[] = {"l'hi", "li", "li'l", "li'ls", "li'n"};
+static_assert(std::ranges::is_sorted(kDatives));
+
+// A dative pronoun stands before the verb just before "a", or before its
+// auxiliary: the person after "a" is the indirect object it doubles, which
+// keeps its "a" (se lo llevó a su madre: l'hi va portar a la seva mare).
+bool DativeBeforeVerb() {
+  for (long k = -2; k >= -3; --k) {
+    const std::string pal = Word(k);
+    if (host::InList(pal, kDatives)) return true;
+    if (pal == "hi" && (Word(k - 1) == "la" || Word(k - 1) == "les" || Word(k - 1) == "els")) return true;
+  }
+  return false;
+}
+
 // The backward half of the test: a personal-object verb at most three words
 // back, with adverbs, adjectives, determiners or participles between.
 bool VerbBefore() {
@@ -430,7 +447,7 @@ bool PersonFrom(long first) { return PersonAfter(first) == SI; }
 
 bool TrReA() {
   if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
-  if (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter())) {
+  if (!DativeBeforeVerb() && (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter()))) {
     DropTrigger();
     return SI;
   }

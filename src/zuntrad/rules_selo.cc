@@ -32,6 +32,7 @@
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/rules_verbs.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -204,6 +205,27 @@ std::string WrittenNextTo(const Group& g, bool plural, std::string_view place, s
 // li ho -> -li-ho.
 std::string Enclitic(std::string_view group) { return "-" + host::ReplaceAll(std::string(group), " ", "-"); }
 
+// The verb `verb`, after se lo, is llevar taking something away (se lo
+// llevó), whose se is the subject's.
+bool TakingAway(std::string_view verb) {
+  std::string infinitive = SpanishInfinitive(verb);
+  if (infinitive.empty()) infinitive = SpanishInfinitive(TrQuitaAcentos(verb));
+  return infinitive == "llevar" && SeLoLlevarTakesAway(1);
+}
+
+// The groups read as reflexive, each dative one as its reflexive twin (l'hi,
+// li'l: se'l; li ho: s'ho), each once, with the glosses of the referent.
+void ReflexiveOnly(std::vector<Group>& groups) {
+  std::vector<Group> reflexive;
+  for (const Group& g : groups) {
+    const std::string text = Reflexive(g) ? g.text : g.text == "li ho" ? "s'ho" : "se'l";
+    const bool listed = std::ranges::any_of(reflexive, [&](const Group& r) { return r.text == text; });
+    if (!listed) reflexive.push_back({text, text == "s'ho" ? "con un referente neutro" : "con un referente masculino"});
+  }
+  if (reflexive.size() == 1) reflexive[0].gloss.clear();
+  groups = reflexive;
+}
+
 }  // namespace
 
 namespace {
@@ -353,6 +375,7 @@ bool TrReSelo1() {
   const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));
   std::vector<Group> groups = neuter ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, verb);  // se lo compré: l'hi vaig comprar
+  if (participle.empty() && TakingAway(verb)) ReflexiveOnly(groups);  // se lo llevó: se'l va emportar
   const bool plural = PluralDativesOnly(groups, 2);
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);
 

@@ -11,10 +11,13 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/accents.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
@@ -75,16 +78,22 @@ std::string CatalanVerbPerson(std::string_view word) {
 }
 
 // Fills `choice` for a subject pronoun `pronoun` and the person digit of the
-// verb: emportar for the subject's own pronoun (with portar offered too for
-// "se"); nothing otherwise.
+// verb: emportar for the subject's own pronoun; nothing otherwise.  For "se"
+// portar is offered too, and emportar stays the proposal, the reading of
+// most such sentences (se llevó el libro: es va emportar el llibre).
 void ByOwnPronoun(std::string_view pronoun, char digit, VerbChoice& choice) {
   const OwnPronoun* own = FindOwnPronoun(pronoun);
   // se never goes with the first person: a form read so is the third of the
   // same spelling (el niño se llevaba los juguetes: s'emportava).
   if (own != nullptr && own->ask && digit == '1') digit = '3';
   if (own == nullptr || own->digits.find(digit) == std::string_view::npos) return;
-  choice.verbs[0] = "emportar";
-  if (own->ask) choice.verbs[1] = "portar";
+  if (!own->ask) {
+    choice.verbs[0] = "emportar";
+    return;
+  }
+  // The second candidate is the one proposed.
+  choice.verbs = {"portar", "emportar"};
+  choice.glosses = {std::string(kWithAnother), std::string(kWithOneself)};
 }
 
 // The person digit of an attached pronoun of the first or second person.
@@ -169,6 +178,12 @@ void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
     near = zungl.paldic(-1);
     far = zungl.paldic(-2);
   }
+  if ((far == "se" || far == "es") && InWords(near, kObjectPronouns)) {
+    // se lo llevó, the Spanish lo still before the verb: the rule of the
+    // group asks whether se is the subject's.
+    choice.verbs[0] = auxiliary.empty() && SeLoLlevarTakesAway(0) ? "emportar" : "portar";
+    return;
+  }
   if (InWords(near, kObjectPronounsCa)) {
     // se lo llevó: the object pronoun between; the subject's one before it.
     if (FindOwnPronoun(far) != nullptr) {
@@ -193,7 +208,24 @@ void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
   choice.verbs[0] = "portar";
 }
 
+// The Spanish word `k` places on, in small letters: the window's, or the
+// word list's beyond it.
+std::string SpanishWordAt(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
+
 }  // namespace
+
+bool SeLoLlevarTakesAway(long verb) {
+  const std::string form = SpanishWordAt(verb);
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, form, readings) &&
+      !zuncorr::CoAnalizaVb(zungl.tbvbmodori, TrQuitaAcentos(form), readings))
+    return false;
+  bool third = false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    third = third || readings.pers[i].ends_with('3') || readings.pers[i].ends_with('6');
+  if (!third) return false;
+  return !(SpanishWordAt(verb + 1) == "a" && PersonFrom(verb + 2));
+}
 
 bool TrReLlevar(std::string_view persona, std::string_view pro) {
   const EncliticSplit split = SplitEnclitic(pro, /*os_too=*/true);

@@ -947,7 +947,15 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Se lo compré ayer."), "L'hi vaig comprar ahir.\n"},
       // A verb rule that writes the periphrastic past, two words, has both
       // replaced with the group (not Es l'hi va portar).
-      {U8(u8"Se lo llevó a casa."), "L'hi va portar a casa.\n"},
+      {U8(u8"Se lo llevó a casa."), "Se'l va emportar a casa.\n"},
+      // llevar taking something away: se is the subject's, unless a person
+      // follows with a, or the verb is of the first or second person.
+      {U8(u8"Se lo llevaron."), "Se'l van emportar.\n"},
+      {U8(u8"Se llevó el libro."), "Es va emportar el llibre.\n"},
+      {U8(u8"Se lo llevó a su madre."), "L'hi va portar a la seva mare.\n"},
+      {U8(u8"Se lo llevé ayer."), "L'hi vaig portar ahir.\n"},
+      // The a of the person a dative pronoun before the verb stands for stays.
+      {U8(u8"Se lo llevé a mi madre."), U8(u8"L'hi vaig portar a la meva mare.\n")},
       {U8(u8"Se lo bajó del armario."), "Se'l va abaixar de l'armari.\n"},
       // The verb a rule chose, not the dictionary's (comptar).
       {U8(u8"Se lo contó a su madre."), "Li ho va explicar a la seva mare.\n"},

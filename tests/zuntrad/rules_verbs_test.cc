@@ -219,7 +219,7 @@ TEST_F(VerbRulesTest, EcharLeavesTheCursorOnTheLastWordOfTheIdiom) {
 }
 
 TEST_F(VerbRulesTest, LlevarAsksBetweenEmportarAndPortarWhereSeMayBeEither) {
-  const std::vector<std::string> kOffered = {"1.va emportar [amb un mateix]", "2.va portar [amb un altre]"};
+  const std::vector<std::string> kOffered = {"1.va portar [amb un altre]", "2.va emportar [amb un mateix]"};
   const struct {
     std::string_view text;  // se lo llevó, its pronouns translated
     std::vector<testing_host::Answer> answers;
@@ -227,7 +227,7 @@ TEST_F(VerbRulesTest, LlevarAsksBetweenEmportarAndPortarWhereSeMayBeEither) {
   } kCases[] = {
       {"es el [llevó]", {{"va emportar"}}, "es el va [emportar]"},
       {"es el [llevó]", {{"va portar"}}, "es el va [portar]"},
-      {"es el [llevó]", {}, "es el va [portar]"},  // no answer: the proposal, the form built last
+      {"es el [llevó]", {}, "es el va [emportar]"},  // no answer: the proposal, taking it away
       {"es [llevó]", {{"va emportar"}}, "es va [emportar]"},
   };
   for (const auto& c : kCases) {
