@@ -60,8 +60,9 @@ constexpr std::string_view kClauseMarks[] = {
 static_assert(std::ranges::is_sorted(kClauseMarks));
 
 // The Catalan conjunctions that open a clause of its own, whose "no" does not
-// reach past them (no funciona y muchas mañanas: no funciona i molts matins).
-constexpr std::string_view kClauseOpeners[] = {"i", "però", "sinó"};
+// reach past them (no funciona y muchas mañanas: no funciona i molts matins;
+// no me atreví porque estaba muy fría: perquè estava molt freda).
+constexpr std::string_view kClauseOpeners[] = {"i", "mentre", "perquè", "però", "quan", "sinó"};
 static_assert(std::ranges::is_sorted(kClauseOpeners));
 
 using host::InList;

@@ -121,6 +121,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"No la he visto desde el lunes.", {"No l'he "}},
       {"Su casa es grande.", {"La seva casa"}},
       {"No tengo muchos amigos.", {"No tinc gaires amics."}},
+      // the no of one clause does not reach into a clause of cause after it
+      {U8(u8"No me atreví porque el agua estaba muy fría."), {U8(u8"perquè l'aigua estava molt freda.")}},
       {U8(u8"¿Qué hora es?"), {"Quina hora"}},
       {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
       // with its pronoun attached the form of dar is the command

@@ -77,6 +77,9 @@ TEST(ListsTest, HaySiNoLooksThroughTheClause) {
       {"Si hay [mucho]", true},        // any letter case
       {"si , no [mucho]", true},
       {"no , [mucho]", false},  // a comma ends the clause
+      {"no sale quan fa [mucho]", false},  // a conjunction opens a clause of its own
+      {"no lo dice mentre es [muy]", false},
+      {"no cree que es [muy]", true},  // que opens the clause the negation reaches
       {"no . [mucho]", false},
       {"sí lo [quiero]", false},        // the accented sí does not count
       {"[mucho] te quiere ?", true},    // a "?" later in the clause
