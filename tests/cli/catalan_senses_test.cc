@@ -937,4 +937,12 @@ TEST(CatalanSensesTest, LookingAfterAndWhatIsLeftToDo) {
   });
 }
 
+// en tenir la culpa, being to blame, whose en Spanish has no word for.
+TEST(CatalanSensesTest, BeingToBlame) {
+  ExpectCatalanTranslations({
+      {U8(u8"Ja ho sé, però no en tinc la culpa."), U8(u8"Ya lo sé, pero no tengo la culpa.")},
+      {U8(u8"Ell no en té la culpa."), U8(u8"Él no tiene la culpa.")},
+  });
+}
+
 }  // namespace
