@@ -3629,6 +3629,9 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"No sé dónde está mi móvil."), U8(u8"No sé on és el meu mòbil.")},
       {U8(u8"¿Dónde estás trabajando?"), U8(u8"On estàs treballant?")},  // the auxiliary
       {U8(u8"Mi hermano está en Londres."), U8(u8"El meu germà és a Londres.")},
+      {U8(u8"¡Aquí están! Pensaba que las había perdido."), U8(u8"Aquí són! Pensava que les havia perdudes.")},
+      {U8(u8"Aquí está la llave."), U8(u8"Aquí és la clau.")},
+      {U8(u8"Aquí estamos bien."), U8(u8"Aquí estem bé.")},  // how, not where
       {U8(u8"El archivo está en uso."), U8(u8"El fitxer està en ús.")},
       {U8(u8"Lo haré antes del lunes."), U8(u8"Ho faré abans de dilluns.")},
       {U8(u8"Después del domingo iremos."), U8(u8"Després de diumenge anirem.")},
