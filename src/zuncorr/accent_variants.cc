@@ -55,8 +55,9 @@ constexpr std::string_view kVocalesPlanasYMarcadas = "aàáeèéiíïoòóuúü"
 
 // Words that a writer joins into one (aprop, apartir, dacord), takes from
 // Spanish with a Catalan look (ademés, bussó, demés, enterat, ojalà,
-// tamany) or writes as spoken (tamé), which no change of a letter makes
-// known, with the words they stand for.
+// tamany) or writes as spoken (tamé; sapigut, the participle of saber
+// formed on its subjunctive sàpiga: sabut), which no change of a letter
+// makes known, with the words they stand for.
 constexpr Grafia kPalabrasPorOtras[] = {
     {"ademes", "a més"}, {"ademés", "a més"}, {"afavor", "a favor"}, {"apartir", "a partir"},
     {"apellit", "cognom"}, {"aprop", "a prop"}, {"apropòsit", "a propòsit"}, {"averia", "avaria"},
@@ -64,7 +65,8 @@ constexpr Grafia kPalabrasPorOtras[] = {
     {"averies", "avaries"}, {"bassura", "escombraries"}, {"bussó", "bústia"}, {"bussón", "bústia"},
     {"cumpleanys", "aniversari"}, {"dacord", "d'acord"}, {"demés", "altres"}, {"enterada", "assabentada"},
     {"enterades", "assabentades"}, {"enterat", "assabentat"}, {"enterats", "assabentats"},
-    {"ojala", "tant de bo"}, {"ojalà", "tant de bo"}, {"pertant", "per tant"}, {"tamany", "mida"},
+    {"ojala", "tant de bo"}, {"ojalà", "tant de bo"}, {"pertant", "per tant"}, {"sapiguda", "sabuda"},
+    {"sapigudes", "sabudes"}, {"sapigut", "sabut"}, {"sapiguts", "sabuts"}, {"tamany", "mida"},
     {"tamé", "també"}, {"todavia", "encara"}, {"tonteria", "ximpleria"},
 };
 static_assert(std::ranges::is_sorted(kPalabrasPorOtras, {}, &Grafia::escrita));

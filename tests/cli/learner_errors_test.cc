@@ -319,6 +319,8 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       {U8(u8"Els demés van arribar més tard.\n"), U8(u8"-:1:5: Paraula no reconeguda [demés] -> altres\n")},
       {"No m'he enterat de res.\n", "-:1:9: Paraula no reconeguda [enterat] -> assabentat\n"},
       {U8(u8"Ojalà plogui demà.\n"), U8(u8"-:1:1: Paraula no reconeguda [Ojalà] -> Tant de bo\n")},
+      // the spoken participle of saber
+      {"No hem sapigut res d'ell.\n", "-:1:8: Paraula no reconeguda [sapigut] -> sabut\n"},
       // a verb with its weak pronouns after it
       {"Vaig coneixer-la ahir.\n", U8(u8"-:1:6: Paraula no reconeguda [coneixer-la] -> conéixer-la | conèixer-la\n")},
       {U8(u8"Ademés, és tard.\n"), U8(u8"-:1:1: Paraula no reconeguda [Ademés] -> A més\n")},
