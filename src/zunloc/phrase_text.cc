@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -52,7 +53,8 @@ std::string TitleWord(std::string_view word, bool first) {
 
 // Texts before a word that make it begin a sentence.
 bool BeginsSentence(std::string_view before) {
-  return before.empty() || before == "." || before == host::vbCr || before == host::vbLf;
+  return before.empty() || before == "." || before == "?" || before == "!" || before == host::vbCr ||
+         before == host::vbLf;
 }
 
 }  // namespace
@@ -125,7 +127,10 @@ std::string TrLocPonMayusculaIgual(std::string_view FrOr, std::string_view FrDes
     if (to.empty()) continue;
     if (!from.empty()) {
       std::string_view word = to;
-      if ((word.starts_with("l'") || word.starts_with("d'")) && !BeginsSentence(host::zungl.paltext(-1))) {
+      // A line opens its message as a sentence does (a list of messages, one
+      // a line: D'aquí a un moment after a line that ends in a quotation).
+      if ((word.starts_with("l'") || word.starts_with("d'")) && !BeginsSentence(host::zungl.paltext(-1)) &&
+          !host::LineEndAfter(-1)) {
         result += word.substr(0, 2);  // the elided article or preposition stays in lower case
         word.remove_prefix(2);
       }

@@ -2189,6 +2189,12 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Un aula nueva y el hada.", {"Una aula nova i la fada."}},
       {"translate es-ca", U8(u8"Crear un área home en un área de trabajo."),
        {U8(u8"una àrea home en un espai de treball.")}},
+      // a span of time counted from now, and the inside of a thing
+      {"translate es-ca", "Dentro de un rato te llamo.", {U8(u8"D'aquí a una estona et truco.")}},
+      {"translate es-ca", U8(u8"Volverá dentro de dos semanas."), {U8(u8"d'aquí a dues setmanes.")}},
+      {"translate es-ca", "Dentro de un directorio.", {"Dins d'un directori."}},
+      // a line opens its message: the elided d' takes the capital there too
+      {"translate es-ca", "Valor desconocido: '%c'\nDentro de un rato.", {U8(u8"'%c'\nD'aquí a una estona.")}},
       // idioms of giving way and of lightning
       {"translate es-ca", "Nunca da su brazo a torcer.", {U8(u8"el braç a tòrcer.")}},
       {"translate es-ca", U8(u8"El árbol fue alcanzado por un rayo."), {"tocat per un llamp."}},
