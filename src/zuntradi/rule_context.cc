@@ -181,6 +181,28 @@ bool NounThere(long k) {
 // How far back the noun phrase before "a" is looked over for its verb.
 constexpr long kPhraseReach = 8;
 
+// The Spanish nouns of a stretch of time, which pasar spends where "a"
+// says (vam passar la nit a l'hotel: pasamos la noche en el hotel;
+// passàvem els estius a la masia: pasábamos los veranos en la masía).
+constexpr std::string_view kStretchesOfTime[] = {
+    "año", "años", "día", "días", "hora", "horas", "invierno", "inviernos", "mañana", "mañanas", "mes",
+    "meses", "noche", "noches", "rato", "ratos", "semana", "semanas", "tarde", "tardes", "temporada",
+    "tiempo", "vacaciones", "verano", "veranos"};
+static_assert(std::ranges::is_sorted(kStretchesOfTime));
+constexpr std::string_view kPasar = "pasar";
+
+// The verb `k` places back is pasar, and a noun of a stretch of time stands
+// between it and the cursor: the time is spent where "a" says, no going.
+bool SpendsTime(const VerbReading& verb, long k) {
+  if (verb.infinitive != kPasar) return false;
+  for (long i = 1; i < k; ++i) {
+    // A set phrase is one word: its last one counts (todo el día).
+    const std::string word = host::LCase(zungen::Palabra(-i));
+    if (host::InList(std::string_view(word).substr(word.rfind(' ') + 1), kStretchesOfTime)) return true;
+  }
+  return false;
+}
+
 // Back over the words of a noun phrase to the verb it depends on, within
 // the clause: the first verb that is no participle says, else a participle
 // (an adjective after its noun) not of going somewhere.  A sentence with no
@@ -202,7 +224,7 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
     if (!verb.verb) continue;
     const bool participle_here = verb.persona.starts_with(kParticiple);
     if (!participle_here && NounThere(-k)) continue;
-    if (!participle_here) return !GoingSomewhere(verb, -k);
+    if (!participle_here) return !GoingSomewhere(verb, -k) || SpendsTime(verb, k);
     participle = participle || !GoingSomewhere(verb, -k);
   }
   return participle;

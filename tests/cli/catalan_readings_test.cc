@@ -1642,4 +1642,22 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
   });
 }
 
+// Time spent somewhere: pasar and a stretch of time before "a" say where
+// the time goes by, which Spanish gives en; pasar alone still goes.  A
+// waiter or a postman called is a person, who takes a; an indirect question
+// after recordar or imaginar takes the accented word.
+TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
+  ExpectCatalanTranslations({
+      {"Vam passar la nit a l'hotel.", "Pasamos la noche en el hotel."},
+      {U8(u8"Passàvem les vacances a la platja."), U8(u8"Pasábamos las vacaciones en la playa.")},
+      {"Passava els estius a la masia.", U8(u8"Pasaba los veranos en la masía.")},
+      {"Vaig passar tot el dia a la biblioteca.", U8(u8"Pasé todo el día en la biblioteca.")},
+      {U8(u8"Passa a la pàgina següent."), U8(u8"Pasa a la página siguiente.")},
+      {"Passa la pilota a la Maria.", U8(u8"Pasa la pelota a María.")},
+      {"Vaig cridar el cambrer.", U8(u8"Llamé al camarero.")},
+      {"No recordo on vaig deixar el llibre.", U8(u8"No recuerdo dónde dejé el libro.")},
+      {U8(u8"Imagina com serà."), U8(u8"Imagina cómo será.")},
+  });
+}
+
 }  // namespace
