@@ -136,9 +136,10 @@ std::string Word(long k) {
 constexpr std::string_view kDatives[] = {"l'hi", "li", "li'l", "li'ls", "li'n"};
 static_assert(std::ranges::is_sorted(kDatives));
 
-// A dative pronoun stands before the verb just before "a", or before its
-// auxiliary: the person after "a" is the indirect object it doubles, which
-// keeps its "a" (se lo llevó a su madre: l'hi va portar a la seva mare).
+// A dative pronoun stands before the verb just before "a" or "al", or before
+// its auxiliary: the person after it is the indirect object the pronoun
+// doubles, which keeps its "a" (se lo llevó a su madre: l'hi va portar a la
+// seva mare; se lo llevó al director: l'hi va portar al director).
 bool DativeBeforeVerb() {
   for (long k = -2; k >= -3; --k) {
     const std::string pal = Word(k);
@@ -474,7 +475,7 @@ bool TrReA() {
 }
 
 bool TrReAl() {
-  if (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter())) {
+  if (!DativeBeforeVerb() && (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter()))) {
     WriteCurrent("el");
     return SI;
   }

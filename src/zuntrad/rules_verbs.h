@@ -55,8 +55,8 @@ bool TrReLlevar(std::string_view persona, std::string_view pro);
 // "se" and lo before the Spanish form of llevar `verb` places on (se lo
 // llevó) are the subject's own, taking it away (se'l va emportar), unless
 // the form is of the first or the second person in all its readings (se lo
-// llevé: l'hi vaig portar) or "a" and a person follow it (se lo llevó a su
-// madre: l'hi va portar a la seva mare).  Reads only.
+// llevé: l'hi vaig portar) or "a" or "al" and a person follow it (se lo
+// llevó a su madre: l'hi va portar a la seva mare; al director).  Reads only.
 bool SeLoLlevarTakesAway(long verb);
 
 // bajar: "abaixar" with a weak pronoun or an object after it (bajar la

@@ -224,7 +224,8 @@ bool SeLoLlevarTakesAway(long verb) {
   for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
     third = third || readings.pers[i].ends_with('3') || readings.pers[i].ends_with('6');
   if (!third) return false;
-  return !(SpanishWordAt(verb + 1) == "a" && PersonFrom(verb + 2));
+  const std::string next = SpanishWordAt(verb + 1);
+  return !((next == "a" || next == "al") && PersonFrom(verb + 2));
 }
 
 bool TrReLlevar(std::string_view persona, std::string_view pro) {

@@ -955,6 +955,7 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Se lo llevaron."), "Se'l van emportar.\n"},
       {U8(u8"Se llevó el libro."), "Es va emportar el llibre.\n"},
       {U8(u8"Se lo llevó a su madre."), "L'hi va portar a la seva mare.\n"},
+      {U8(u8"Se lo llevó al director."), "L'hi va portar al director.\n"},
       {U8(u8"Se lo llevé ayer."), "L'hi vaig portar ahir.\n"},
       // The a of the person a dative pronoun before the verb stands for stays.
       {U8(u8"Se lo llevé a mi madre."), U8(u8"L'hi vaig portar a la meva mare.\n")},
