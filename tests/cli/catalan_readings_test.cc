@@ -1627,6 +1627,8 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       {"Em va ajudar la mestra.", U8(u8"Me ayudó la maestra.")},
       {"Ens vam veure a la festa.", "Nos vimos en la fiesta."},
       {"Vaig anar a la festa.", "Fui a la fiesta."},
+      {U8(u8"Es casaran a l'ermita."), U8(u8"Se casarán en la ermita.")},
+      {U8(u8"Ho vaig deixar a la recepció."), U8(u8"Lo dejé en la recepción.")},
       {U8(u8"Ens vam conèixer a una festa."), "Nos conocimos en una fiesta."},
       {U8(u8"Ho vaig veure a la televisió."), U8(u8"Lo vi en la televisión.")},
       {"Anem al concert.", "Vamos al concierto."},

@@ -3643,6 +3643,8 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"Lo haré antes del lunes."), U8(u8"Ho faré abans de dilluns.")},
       {U8(u8"Después del domingo iremos."), U8(u8"Després de diumenge anirem.")},
       {"Vivo en Valencia.", U8(u8"Visc a València.")},
+      {U8(u8"Estarán en el bolsillo de tu chaqueta."), U8(u8"Seran a la butxaca de la teva jaqueta.")},
+      {"Pasaron la noche en el polideportivo municipal.", "Van passar la nit al poliesportiu municipal."},
       {"Vive en Granada.", "Viu a Granada."},
       // opening a sentence before its verb, the subject a place name is
       {U8(u8"Granada es una ciudad preciosa."), U8(u8"Granada és una ciutat preciosa.")},
