@@ -192,7 +192,8 @@ bool Tells(std::string_view persona, std::string_view pro) {
 // of the speaker's or the listener's, joined after it or before it, then
 // when the call is to come or the end of the sentence (llámame mañana:
 // truca'm demà; te llamo luego: et truco després; llámame si quieres: truca'm
-// si vols; te llamo y quedamos: et truco i quedem), and a la puerta, al
+// si vols; te llamo y quedamos: et truco i quedem; puede llamarnos de
+// lunes a viernes: pot trucar-nos de dilluns a divendres), and a la puerta, al
 // timbre after it (llaman a la puerta: truquen a la porta).  A pronoun of
 // the subject's own person is llamarse's, which names (me llamo Juan), and
 // a word after the pronoun that is none of those
@@ -206,8 +207,8 @@ bool Tells(std::string_view persona, std::string_view pro) {
 constexpr const auto& kCalledJoined = kSpanishFirstAndSecondPersons;
 constexpr std::string_view kCalledBefore[] = {"em", "ens", "et", "m'", "me", "nos", "os", "t'", "te", "us"};
 constexpr std::string_view kWhenCalled[] = {
-    ",", ".", "?", "ahora", "cuando", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más", "pronto", "si",
-    "y",
+    ",", ".", "?", "ahora", "cuando", "de", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más", "pronto",
+    "si", "y",
 };
 constexpr std::string_view kDoors[] = {"puerta", "timbre"};
 static_assert(std::ranges::is_sorted(kCalledBefore));
@@ -257,6 +258,8 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
     pronoun = before;
   }
   if (PersonDigit(persona) == PronounPerson(pronoun)) return false;
+  // llamar de todo calls someone names (me llamó de todo: em va dir de tot).
+  if (after == "de" && !host::LineEndAfter(1) && host::LCase(zungen::Palabra(2)) == "todo") return false;
   return after.empty() || after == "!" || InWords(after, kWhenCalled);
 }
 

@@ -220,6 +220,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // name given or a call to come is still cridar
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
       {"Te llamo luego.", {U8(u8"Et truco després.")}},
+      {"Puede llamarnos de lunes a viernes.", {"Pot trucar-nos de dilluns a divendres."}},
+      {U8(u8"Me llamó de todo."), {"Em va cridar de tot."}},  // names, no call
       {"Vale, te llamo y quedamos.", {"et truco i quedem."}},
       {U8(u8"Llamé a la policía."), {"Vaig trucar a la policia."}},  // a service, a number
       {"Llamaron a los bomberos.", {"Van trucar als bombers."}},
