@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -72,6 +73,22 @@ bool ParticipleForm(std::string_view w) {
 }
 bool WeakPronoun(std::string_view w) { return zuntrad::TrPartVal(w, 0).part == host::PART_PRFEBLE; }
 
+// The Spanish word the next word was translated from reads as no verb
+// form: the Catalan word's reading as a participle is an accident of its
+// spelling (habrá chubascos: haurà ruixats, which ruixar spells), and haver
+// is the existential one.  A word the translation put in or left as it was
+// tells nothing, and
+// a Spanish simple past the translation wrote as haver and the participle
+// (falló: ha fallat) has its verb as its source.
+bool SourceReadsAsNoVerb() {
+  if (host::LineEndAfter(0)) return false;
+  const std::string source = host::LCase(zungen::PalabraOri(1));
+  if (source.empty() || !std::ranges::all_of(source, host::IsLetter) || source == host::LCase(zungen::Palabra(1)))
+    return false;
+  zungen::ByRef reading;
+  return zuntrad::TrEsVb(source, reading.a({"", 0, 0, 0, ""})) != SI;
+}
+
 // Neither "de" nor an elided d' follows: haver de fer keeps its meaning.
 bool NoDeAfter() {
   return zungl.paldic(1) != "de" && host::LCase(zungl.paltext(1)).find("d'") == std::string::npos;
@@ -134,8 +151,9 @@ Replacement Choose(std::string_view pvb) {
   // ha gent -> hi ha gent
   if (host::InList(dic, kFiniteForms) && zungl.paldic(-1) != "hi" && NoDeAfter() &&
       !host::InList(zungl.paldic(-1), kObjectsOfHaver) &&
-      !TargetParticiple(zungl.paldic(1)) && !SourceParticiple(zungl.paldic(1)) &&
-      !ParticipleForm(zungl.paldic(1)) && !WeakPronoun(zungl.paldic(-1)) &&
+      (SourceReadsAsNoVerb() || (!TargetParticiple(zungl.paldic(1)) && !SourceParticiple(zungl.paldic(1)) &&
+                                       !ParticipleForm(zungl.paldic(1)))) &&
+      !WeakPronoun(zungl.paldic(-1)) &&
       zungl.paltext(0).find('\'') == std::string::npos)
     return {0, 1, zuncorr::PonMayuscula("hi", zuncorr::VerMayuscula(zungl.paltext(0))) + " " + dic};
   return {};

@@ -1870,6 +1870,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Restaurar las claves.", "", "les claus"},
       {"Es parte del plan.", "", U8(u8"És part")},       // but a noun that is one more often
       {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
+      // a noun after haber that a Catalan participle spells takes hi
+      {U8(u8"Mañana habrá chubascos."), "", U8(u8"Demà hi haurà ruixats.")},
+      {U8(u8"Falló la conexión."), "", U8(u8"Ha fallat la connexió.")},  // the past of fallar
       // otro, otra take the indefinite article where no determiner stands
       // before them, after an article or a contraction they do not.
       {U8(u8"Elija otra opción."), "", U8(u8"una altra opció")},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "third_pass_fixture.h"
 #include "zuncorr/recognition.h"
@@ -136,6 +137,25 @@ TEST_F(LateRulesTest, HaverGetsItsHiOrBecomesCaldre) {
     Load(c.text);
     const bool changes = Shown() != c.want;
     EXPECT_EQ(changes ? NO : SI, Tr3ReHaver(c.pvb));
+    EXPECT_EQ(c.want, Shown());
+  }
+}
+
+// A participle after ha translated from a Spanish word that is no verb
+// form is a noun that the participle spells: haver is the existential one.
+TEST_F(LateRulesTest, HaverBeforeANounThatSpellsAParticipleGetsItsHi) {
+  const struct {
+    std::string_view text, source, want;
+  } kCases[] = {
+      {"[ha] pintat", "libro", "hi [ha] pintat"},
+      {"[ha] pintat", "pintat", "[ha] pintat"},  // left as it was: tells nothing
+      {"[ha] pintat", "", "[ha] pintat"},        // put in by the translation
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.source);
+    Load(c.text);
+    host::lspals.colTx[1].palori = std::string(c.source);
+    Tr3ReHaver("PRI3");
     EXPECT_EQ(c.want, Shown());
   }
 }
