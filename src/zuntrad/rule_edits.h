@@ -59,12 +59,14 @@ inline int ContractionCase(std::string_view preposition, std::string_view articl
   return upper(preposition) && upper(article) ? host::TL_TODOMAYUS : host::TL_PRIMERAMAYUS;
 }
 
-// The marks after which a word opens a sentence.
-inline constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?"};
+// The marks after which a word opens a sentence, the dash that opens a
+// line of dialogue among them.
+inline constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?", "—"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
 
 // Whether the current word opens a sentence: the first word of the text, or
-// the word after a full stop, a colon or a question or exclamation mark.
+// the word after a full stop, a colon, a question or exclamation mark or a
+// dash of dialogue.
 inline bool OpensSentence() {
   const std::string& before = host::zungl.paltext(-1);
   return before.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(before));

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuntrad/rule_edits.h"
@@ -52,6 +54,14 @@ static_assert(std::ranges::is_sorted(kAfterVenir));
 constexpr std::string_view kGoal[] = {"a", "al"};
 static_assert(std::ranges::is_sorted(kGoal));
 
+// The words before which ve opening a sentence is the command of ir: a
+// goal, a purpose, a way of going or a second command (Ve a la cama: Vés al
+// llit; ¡Ve a por él!; Ve y dile que venga: Vés i digues-li que vingui);
+// ver in the present takes its object (Ve la tele: Veu la tele).
+constexpr std::string_view kAfterIr[] = {"!", ",", ".", "a", "al", "allá", "allí", "con", "corriendo", "deprisa",
+                                         "e", "hacia", "rápido", "tú", "y", "ya"};
+static_assert(std::ranges::is_sorted(kAfterIr));
+
 }  // namespace
 
 bool TrReVeteEtc() {
@@ -68,6 +78,13 @@ bool TrReVen() {
   const bool after_comma = zungl.paltext(-1) == "," && std::ranges::binary_search(kAfterVenir, zungl.paltext(1));
   if (!OpensSentence() && zungl.paltext(-1) != "¡" && !after_comma) return NO;
   WriteCurrent("vine");
+  return SI;
+}
+
+bool TrReVe() {
+  if (!OpensSentence() && zungl.paltext(-1) != "¡") return NO;
+  if (host::LineEndAfter(0) || !std::ranges::binary_search(kAfterIr, host::LCase(zungl.paltext(1)))) return NO;
+  WriteCurrent("vés");
   return SI;
 }
 

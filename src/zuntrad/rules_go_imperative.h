@@ -25,4 +25,11 @@ bool TrReVeteEtc();
 // NO elsewhere, for dictionary translation.
 bool TrReVen();
 
+// "ve", the imperative of ir and the present of ver (Juan ve la tele: Joan
+// veu la tele), opening a sentence or after "¡" before a goal, a purpose, a
+// way of going, a second command or the end of the sentence: the command
+// "vés" in its letter case (Ve a la cama: Vés al llit; Ve y dile que venga:
+// Vés i digues-li que vingui).  NO elsewhere, for dictionary translation.
+bool TrReVe();
+
 }  // namespace zuntrad

@@ -88,7 +88,7 @@ constexpr WordRule kWordRules[] = {
     {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
     {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sábado", TrReLunesEtc}, {"sí", TrReSi}, {"tanto", TrReCuantoTanto}, {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
-    {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vale", TrReVale}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"vela", TrReSenseBySentence, true}, {"velas", TrReSenseBySentence, true}, {"ven", TrReVen}, {"vente", TrReVeteEtc}, {"verdad", TrReOi}, {"vete", TrReVeteEtc}, {"viernes", TrReLunesEtc}, {"vol", TrReBOECod}, {"voy", TrReIr2},
+    {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vale", TrReVale}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"ve", TrReVe}, {"vela", TrReSenseBySentence, true}, {"velas", TrReSenseBySentence, true}, {"ven", TrReVen}, {"vente", TrReVeteEtc}, {"verdad", TrReOi}, {"vete", TrReVeteEtc}, {"viernes", TrReLunesEtc}, {"vol", TrReBOECod}, {"voy", TrReIr2},
     {"vámonos", TrReVeteEtc}, {"váyanse", TrReVeteEtc}, {"váyase", TrReVeteEtc},
     {"y", TrReLetra}, {"yéndome", TrReVeteEtc}, {"yéndonos", TrReVeteEtc}, {"yéndoos", TrReVeteEtc},
     {"yéndose", TrReVeteEtc}, {"yéndote", TrReVeteEtc},

@@ -221,6 +221,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
       {"Te llamo luego.", {U8(u8"Et truco després.")}},
       {"Puede llamarnos de lunes a viernes.", {"Pot trucar-nos de dilluns a divendres."}},
+      // ve opening a sentence before a goal is the command of ir, ven in a
+      // line of dialogue the command of venir
+      {"Ve a la cama.", {U8(u8"Vés al llit.")}},
+      {U8(u8"—Ven aquí."), {U8(u8"—Vine aquí.")}},
+      {"Juan ve la tele.", {"Juan veu la tele."}},
       {U8(u8"Me llamó de todo."), {"Em va cridar de tot."}},  // names, no call
       {"Vale, te llamo y quedamos.", {"et truco i quedem."}},
       {U8(u8"Llamé a la policía."), {"Vaig trucar a la policia."}},  // a service, a number

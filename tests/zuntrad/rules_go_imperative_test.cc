@@ -103,5 +103,31 @@ TEST_F(GoImperativeRuleTest, VenOpeningASentenceIsTheCommandOfVenir) {
   }
 }
 
+// ve opening a sentence before a goal, a purpose, a second command or the
+// sentence's end is the command of ir; before an object it is the present
+// of ver, left to dictionary translation.
+TEST_F(GoImperativeRuleTest, VeOpeningASentenceIsTheCommandOfIr) {
+  const struct {
+    std::string_view text;
+    std::string_view want;
+    bool applied;
+  } kCases[] = {
+      {"[Ve] a casa", "[Vés] a casa", SI},
+      {"casa . [ve] y casa", "casa . [vés] y casa", SI},
+      {"¡ [Ve] !", "¡ [Vés] !", SI},
+      {"— [Ve] a casa", "— [Vés] a casa", SI},       // a line of dialogue
+      {"[Ve] la casa", "[Ve] la casa", NO},         // an object: ver
+      {"ellos [ve] a casa", "ellos [ve] a casa", NO},  // inside the sentence
+      {"[Ve]", "[Ve]", NO},                          // nothing after it
+  };
+  zungl.modalitat = "c";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.applied, TrReVe());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 }  // namespace
 }  // namespace zuntrad
