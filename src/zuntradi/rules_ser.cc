@@ -76,13 +76,20 @@ bool NounOrAdjective(int part) {
 // A place after the verb: a preposition of place, then an article or a
 // determiner and a noun or an adjective, or a contraction and one.  The
 // window reaches two words ahead; the third is read by its text.
+// The Catalan nouns of a time of the day, which say when after "a" (el
+// sopar és a la nit: la cena es por la noche; és al matí), not where.
+constexpr std::string_view kTimesOfDay[] = {"matinada", "matí", "migdia", "nit", "tarda", "vespre"};
+static_assert(std::ranges::is_sorted(kTimesOfDay));
+
 bool BeforePlace() {
   const std::string prep = host::LCase(zungl.paldic(1));
-  if (InList(prep, kPlaceContractions)) return NounOrAdjective(CatalanWord(2).part);
+  if (InList(prep, kPlaceContractions))
+    return NounOrAdjective(CatalanWord(2).part) && !InList(host::LCase(zungl.paldic(2)), kTimesOfDay);
   if (!InList(prep, kPlacePrepositions)) return false;
   // The article elided before a vowel is written with its noun (a l'esquerra).
   if (host::LCase(zungl.paltext(2)).starts_with("l'")) return NounOrAdjective(CatalanWord(2).part);
-  return IsDeterminer(CatalanWord(2).part) && NounOrAdjective(CatalanClass(host::LCase(zungen::Palabra(3))));
+  const std::string noun = host::LCase(zungen::Palabra(3));
+  return IsDeterminer(CatalanWord(2).part) && NounOrAdjective(CatalanClass(noun)) && !InList(noun, kTimesOfDay);
 }
 
 // The adverbs of place after which ser says where something is (és fora de

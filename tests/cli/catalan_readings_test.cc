@@ -1628,6 +1628,10 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       {"Ens vam veure a la festa.", "Nos vimos en la fiesta."},
       {"Vaig anar a la festa.", "Fui a la fiesta."},
       {U8(u8"Es casaran a l'ermita."), U8(u8"Se casarán en la ermita.")},
+      {"La festa va ser a la platja.", "La fiesta fue en la playa."},  // ser, not ir
+      {"Vaig anar a la platja.", "Fui a la playa."},
+      {U8(u8"El sopar és a la nit."), "La cena es por la noche."},  // when, not where
+      {U8(u8"Ho diu a l'article."), U8(u8"Lo dice en el artículo.")},
       {U8(u8"Ho vaig deixar a la recepció."), U8(u8"Lo dejé en la recepción.")},
       {U8(u8"Ens vam conèixer a una festa."), "Nos conocimos en una fiesta."},
       {U8(u8"Ho vaig veure a la televisió."), U8(u8"Lo vi en la televisión.")},
