@@ -695,6 +695,7 @@ TEST(CatalanReadingsTest, AnOutingToldAndThanksBeforehand) {
   ExpectCatalanTranslations({
       {"Vam arribar xops al cotxe.", "Llegamos empapados al coche."},
       {"Estava xopa.", "Estaba empapada."},
+      {U8(u8"Les bases de la convocatòria."), "Las bases de la convocatoria."},  // base's plural, not basa's
       {"Un xop molt alt.", "Un chopo muy alto."},
       {U8(u8"Vam sortir de bon matí."), "Salimos muy temprano."},
       {U8(u8"Moltes gràcies per endavant."), "Muchas gracias por adelantado."},
