@@ -71,6 +71,11 @@ bool TrReCruzar(std::string_view persona, std::string_view pro);
 // nen, the "a" of the object dropped), "dormir" otherwise.
 bool TrReDormir(std::string_view persona, std::string_view pro);
 
+// volverse before the place one goes back to, with its reflexive before it
+// (nos volvimos a casa, se volvió al pueblo): tornar without the pronoun
+// (vam tornar a casa, va tornar al poble).  NO elsewhere.
+bool TrReVolver(std::string_view persona, std::string_view pro);
+
 // dar in its idioms: phrases replaced whole (dar al traste con: desbaratar;
 // me di cuenta: em vaig adonar) and dar + noun or phrase as fer, pegar or
 // adonar with the Catalan words of the phrase (dar asco: fer fàstic).

@@ -1,15 +1,24 @@
 // The verb rules that choose between two Catalan verbs by the pronouns and
 // words around the Spanish one: acordar (recordar, acordar), bajar
 // (abaixar, baixar), cruzar (encreuar, creuar) and dormir (adormir,
-// dormir).  The words before the verb are Catalan, those after it Spanish.
+// dormir); and volverse, going back, tornar without its pronoun.  The words
+// before the verb are Catalan, those after it Spanish.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/lookups_tables.h"
+#include "zuntrad/rules_prepositions.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/verb_choice.h"
@@ -196,6 +205,50 @@ bool TrReDormir(std::string_view persona, std::string_view pro) {
     zungen::DamePalabra(-1);
   }
   return SI;
+}
+
+// --- volver ---
+
+namespace {
+
+// The Spanish reflexive pronouns and the person digits each goes with.
+struct Reflexive {
+  std::string_view spanish, digits;
+};
+constexpr Reflexive kReflexives[] = {{"me", "1"}, {"nos", "4"}, {"os", "5"}, {"se", "36"}, {"te", "2"}};
+static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::spanish));
+
+// The Spanish words after volverse are the place one goes back to: a casa,
+// al and a noun, a and an article or a place name (nos volvimos a casa, se
+// volvió al pueblo); an infinitive after a says again (se volvió a mirar).
+bool BackToAPlace() {
+  const std::string& next = zungl.paldic(1);
+  if (host::LineEndAfter(0)) return false;
+  if (next == "al") return !host::LineEndAfter(1) && TrEsVbInf(zungl.paldic(2)) != SI;
+  if (next != "a" || host::LineEndAfter(1)) return false;
+  const std::string& second = zungl.paldic(2);
+  return second == "casa" || TrEsArtDet(second) == SI || PlaceNameAt(2);
+}
+
+}  // namespace
+
+bool TrReVolver(std::string_view persona, std::string_view pro) {
+  if (!BackToAPlace() || host::IsNonFinitePerson(host::UCase(persona))) return NO;
+  // The reflexive of the verb's own person before it, as the first pass
+  // wrote it in Catalan, goes: Catalan goes back with tornar alone (nos
+  // volvimos a casa: vam tornar a casa, not ens vam tornar).
+  if (!pro.empty() || host::LineEndAfter(-1)) return NO;
+  const auto row = std::ranges::lower_bound(kReflexives, host::LCase(zungen::PalabraOri(-1)), {}, &Reflexive::spanish);
+  if (row == std::end(kReflexives) || row->spanish != host::LCase(zungen::PalabraOri(-1)) || persona.empty() ||
+      row->digits.find(persona.back()) == std::string_view::npos || !IsWeakPronounBefore(zungl.paldic(-1)))
+    return NO;
+  const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
+  zungen::DamePalabra(-1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the cursor on the verb again
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  zungl.infcomplact.tipoletra = tipoletra;  // the verb opens what the pronoun opened
+  return Write("tornar", persona, "");
 }
 
 }  // namespace zuntrad

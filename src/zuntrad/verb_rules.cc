@@ -72,6 +72,7 @@ constexpr VerbRule kVerbRules[] = {
     {"venir", TrReVenir},
     {"ver", TrReVer},
     {"vestir", TrReVestir},
+    {"volver", TrReVolver},
 };
 static_assert(IsVerbRuleTable(kVerbRules));
 

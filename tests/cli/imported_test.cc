@@ -224,6 +224,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // ve opening a sentence before a goal is the command of ir, ven in a
       // line of dialogue the command of venir
       {"Ve a la cama.", {U8(u8"Vés al llit.")}},
+      // volverse to a place is tornar alone; to do again keeps its pronoun
+      {"Nos volvimos a casa muy tarde.", {"Vam tornar a casa molt tard."}},
+      {U8(u8"Se volvió al pueblo."), {"Va tornar al poble."}},
+      {U8(u8"Se volvió a mirar al espejo."), {"Es va tornar a mirar"}},
       {U8(u8"—Ven aquí."), {U8(u8"—Vine aquí.")}},
       {"Juan ve la tele.", {"Juan veu la tele."}},
       {U8(u8"Me llamó de todo."), {"Em va cridar de tot."}},  // names, no call
