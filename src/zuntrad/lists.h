@@ -43,6 +43,9 @@ static_assert(std::ranges::is_sorted(kSpanishBeforeTheVerb));
 // la, nos los): the dative, the reflexive and the speaker's and listener's.
 inline constexpr std::string_view kSpanishFirstOfTwo[] = {"me", "nos", "os", "se", "te"};
 static_assert(std::ranges::is_sorted(kSpanishFirstOfTwo));
+// The Spanish indefinite articles.
+inline constexpr std::string_view kSpanishIndefiniteArticles[] = {"un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kSpanishIndefiniteArticles));
 // The Spanish determiners of a feminine noun in the singular (la, una,
 // esta, nuestra, cada...).
 inline constexpr std::string_view kSpanishFeminineDeterminers[] = {

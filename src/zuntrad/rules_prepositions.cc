@@ -109,13 +109,6 @@ bool TrReHacia() {
   return SI;
 }
 
-namespace {
-
-// The Spanish indefinite articles.
-constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unas", "unos"};
-static_assert(std::ranges::is_sorted(kIndefiniteArticles));
-
-}  // namespace
 
 bool TrReHasta() {
   const int tl = CaseAfterFins();
@@ -133,7 +126,7 @@ bool TrReHasta() {
   zungen::ByRef t;
   // una is also a form of unir, which would take no "a" (hasta una cala:
   // fins a una cala).
-  if (!host::InList(next, kIndefiniteArticles) && TrEsVb(next, t.a({"", 0, 0, 0, ""})) == SI) {
+  if (!host::InList(next, kSpanishIndefiniteArticles) && TrEsVb(next, t.a({"", 0, 0, 0, ""})) == SI) {
     // fins a menjar, but fins que arribi / fins arribar: only the
     // infinitive takes "a".
     const auto reading = t.Unpack<5>();

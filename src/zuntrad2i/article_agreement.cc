@@ -4,9 +4,11 @@
 // it over here.
 #include <algorithm>
 #include <cctype>
-#include <utility>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -280,27 +282,41 @@ std::string SourceWord(long i) {
   return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
 }
 
-// The gender and number of the Catalan form `low` over its readings of the
-// classes `of_class` accepts: kBoth for a form of either gender in one
-// number (exactes), kNone when it has no such reading, a reading without
-// gender (massa) or readings of both numbers.
-Gender SourceGender(const std::string& low, bool (*of_class)(int), bool& plural) {
+// The inflections of the readings of the Catalan form `low` of the classes
+// `of_class` accepts, in the order the table holds them; none at all where
+// one of them has no gender and number of its own (massa).
+std::optional<std::vector<int>> GenderedInflections(const std::string& low, bool (*of_class)(int)) {
   RSet forms(zungl.bd_oriflex_VeuOri);
   RSet entries(zungl.bd_metabas_IdOri);
-  Gender seen = Gender::kNone;
-  bool number_seen = false;
+  std::vector<int> found;
   forms.Seek({low});
   for (; !forms.eof && forms("VeuOri").TextOr() == low; forms.MoveNext()) {
     entries.Seek({forms("IdOri")});
     if (entries.noesta || !of_class(zungen::Int(entries, "Part") & 255)) continue;
     const int flex = zungen::Int(forms, "Flexio");
     if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
-      return Gender::kNone;
-    const bool in_plural = flex == host::FLX_MPLU || flex == host::FLX_FPLU;
-    if (number_seen && in_plural != plural) return Gender::kNone;
+      return std::nullopt;
+    found.push_back(flex);
+  }
+  return found;
+}
+
+bool PluralInflection(int flex) { return flex == host::FLX_MPLU || flex == host::FLX_FPLU; }
+
+// The gender and number of the Catalan form `low` over its readings of the
+// classes `of_class` accepts: kBoth for a form of either gender in one
+// number (exactes), kNone when it has no such reading, a reading without
+// gender (massa) or readings of both numbers.
+Gender SourceGender(const std::string& low, bool (*of_class)(int), bool& plural) {
+  const std::optional<std::vector<int>> inflections = GenderedInflections(low, of_class);
+  if (!inflections) return Gender::kNone;
+  Gender seen = Gender::kNone;
+  bool number_seen = false;
+  for (const int flex : *inflections) {
+    if (number_seen && PluralInflection(flex) != plural) return Gender::kNone;
     number_seen = true;
-    plural = in_plural;
-    seen = Add(seen, flex == host::FLX_MSIN || flex == host::FLX_MPLU ? Gender::kMasculine : Gender::kFeminine);
+    plural = PluralInflection(flex);
+    seen = Add(seen, GenderOf(flex));
   }
   return seen;
 }
@@ -310,19 +326,11 @@ Gender SourceGender(const std::string& low, bool (*of_class)(int), bool& plural)
 // (pols, the dust and the pulse, and the plural of pol, in the singular:
 // kBoth); kNone as for SourceGender.
 Gender SourceGenderIn(const std::string& low, bool (*of_class)(int), bool plural) {
-  RSet forms(zungl.bd_oriflex_VeuOri);
-  RSet entries(zungl.bd_metabas_IdOri);
+  const std::optional<std::vector<int>> inflections = GenderedInflections(low, of_class);
+  if (!inflections) return Gender::kNone;
   Gender seen = Gender::kNone;
-  forms.Seek({low});
-  for (; !forms.eof && forms("VeuOri").TextOr() == low; forms.MoveNext()) {
-    entries.Seek({forms("IdOri")});
-    if (entries.noesta || !of_class(zungen::Int(entries, "Part") & 255)) continue;
-    const int flex = zungen::Int(forms, "Flexio");
-    if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
-      return Gender::kNone;
-    if ((flex == host::FLX_MPLU || flex == host::FLX_FPLU) != plural) continue;
-    seen = Add(seen, flex == host::FLX_MSIN || flex == host::FLX_MPLU ? Gender::kMasculine : Gender::kFeminine);
-  }
+  for (const int flex : *inflections)
+    if (PluralInflection(flex) == plural) seen = Add(seen, GenderOf(flex));
   return seen;
 }
 bool IsNounClass(int part) { return part == host::PART_SUBS || part == host::PART_SUBSADJ; }

@@ -13,6 +13,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad2i/rules.h"
 #include "zuntradi/rule_context.h"
@@ -37,12 +38,9 @@ bool NounPhraseAhead() {
 
 // The Catalan words after the cursor end the clause: a mark that closes
 // it, or nothing more on the line.
-constexpr std::string_view kClauseMarks[] = {"!", ",", ".", ":", ";", "?"};
-static_assert(std::ranges::is_sorted(kClauseMarks));
-
 bool ClauseEndsAhead() {
   const std::string next = zungen::Palabra(1);
-  return host::LineEndAfter(0) || next.empty() || std::ranges::binary_search(kClauseMarks, next);
+  return host::LineEndAfter(0) || next.empty() || std::ranges::binary_search(zuntrad::kClauseEnds, next);
 }
 
 // fer molt mal with a dative, of a pain (em fa molt mal el genoll: me duele

@@ -134,17 +134,14 @@ constexpr std::string_view kImperativeOfAnar[] = {"ves", "vés"};
 // The Catalan source of the word `k` places from the cursor, lower-cased.
 std::string SourceWord(long k) { return host::LCase(zungen::PalabraOri(k)); }
 
-// The Catalan infinitives of being, whose forms Spanish spells as ir's in
-// some tenses (la festa va ser a la platja: fue en la playa).
-constexpr std::string_view kCatalanSer[] = {"ser", "ésser"};
-
 bool GoingSomewhere(const VerbReading& verb, long k) {
   if (Marked(verb, "vpa") || std::ranges::find(kImperativeOfAnar, SourceWord(k)) != std::end(kImperativeOfAnar))
     return true;
   if (verb.infinitive != kSer ||
       !std::ranges::any_of(kFormsOfIr, [&](std::string_view t) { return verb.persona.starts_with(t); }))
     return false;
-  // The Catalan source tells being from going where it is a form of ser.
+  // The Catalan source tells being from going where it is a form of ser
+  // (la festa va ser a la platja: fue en la playa).
   std::string source = SourceWord(k);
   if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos) source.erase(0, apostrophe + 1);
   const VerbReading catalan = CatalanVerb(source);

@@ -84,6 +84,9 @@ bool InfinitiveAfterGoing();
 // no verb before "a" says where too (error de sintaxis en el fichero).
 bool WhereSomethingIs(bool in_a_container = false);
 
+// The Catalan infinitives of being (ser and its older form ésser).
+inline constexpr std::string_view kCatalanSer[] = {"ser", "ésser"};
+
 // The Spanish word before the cursor is clic or a form of clicar, whose
 // "a" names the place pressed, which Spanish says with "en" (feu clic al
 // botó: haced clic en el botón; es clica a l'àrea: se clica en el área).

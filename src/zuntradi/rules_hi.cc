@@ -41,12 +41,11 @@ constexpr std::string_view kHay = "hay";
 // After hi, cap is the verb cabre, never the determiner (no hi cap: no cabe).
 constexpr std::string_view kCap = "cap";
 constexpr std::string_view kCabe = "cabe";
-constexpr std::string_view kSer[] = {"ser", "ésser"};
 
 // The Spanish form of estar for the form of ser `pal`; "" when it is none.
 std::string EstarFor(const std::string& pal) {
   const VerbReading verb = CatalanVerb(pal);
-  if (!verb.verb || std::ranges::find(kSer, verb.infinitive) == std::end(kSer)) return "";
+  if (!verb.verb || std::ranges::find(kCatalanSer, verb.infinitive) == std::end(kCatalanSer)) return "";
   return TriDamePersVb("estar", TriPersonaMeta(verb.persona));
 }
 

@@ -983,8 +983,7 @@ constexpr std::string_view kPossessivesAfterTheNoun[] = {
     "mía",     "mías",     "mío",      "míos",     "nuestra", "nuestras", "nuestro", "nuestros",
     "suya",    "suyas",    "suyo",     "suyos",    "tuya",    "tuyas",    "tuyo",    "tuyos",
     "vuestra", "vuestras", "vuestro",  "vuestros"};
-constexpr std::string_view kIndefiniteSpanishArticles[] = {"un", "una", "unas", "unos"};
-static_assert(std::ranges::is_sorted(kPossessivesAfterTheNoun) && std::ranges::is_sorted(kIndefiniteSpanishArticles));
+static_assert(std::ranges::is_sorted(kPossessivesAfterTheNoun));
 
 // The word `k` places from the cursor opens its clause: the text's first
 // word, one after a mark, or one at the start of a line.
@@ -1021,7 +1020,7 @@ Subject SubjectBefore(long skip) {
   // that opens the clause (un amic meu viu aquí: un amigo mío vive aquí).
   if (In(kPossessivesAfterTheNoun, before)) {
     const std::string determiner = host::LCase(zungen::Palabra(-3 - skip));
-    if ((!In(kDefiniteDeterminers, determiner) && !In(kIndefiniteSpanishArticles, determiner)) ||
+    if ((!In(kDefiniteDeterminers, determiner) && !In(zuntrad::kSpanishIndefiniteArticles, determiner)) ||
         !OpensClauseAt(-3 - skip))
       return {};
     const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-2 - skip)), 0);
