@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -477,7 +478,12 @@ std::optional<Proposal> PercepProposal() {
   // as a finite form does (no vaig veure: no hi vaig veure, not vaig
   // veure-hi).
   const bool past = !finite && host::InList(D(-1), kPastAuxiliaries);
-  const std::string before = linked ? host::LCase(zungen::Palabra(-3)) : governed ? D(-2) : D(-1);
+  const long at = linked ? -3 : governed ? -2 : -1;
+  std::string before = at == -3 ? host::LCase(zungen::Palabra(-3)) : D(at);
+  // The governing verb in the periphrastic past has its pronoun before the
+  // auxiliary (ens vam tornar a veure, el vaig poder veure: no hi).
+  if (at < -1 && host::InList(before, kPastAuxiliaries) && !host::LineEndAfter(at - 1))
+    before = host::LCase(zungen::Palabra(at - 1));
   if (PronombreDebil(before) || InColonList(kObjectBefore, before)) return {};
   if (zungen::InStr(kClauseEnd, D(1)) == 0) return {};
   if (!tail.empty()) return {};

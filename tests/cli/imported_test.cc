@@ -226,6 +226,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Ve a la cama.", {U8(u8"Vés al llit.")}},
       // volverse to a place is tornar alone; to do again keeps its pronoun
       {"Nos volvimos a casa muy tarde.", {"Vam tornar a casa molt tard."}},
+      {"Nos volvimos a ver.", {"Ens vam tornar a veure."}},  // ens is the object of veure: no hi
       {U8(u8"Se volvió al pueblo."), {"Va tornar al poble."}},
       {U8(u8"Se volvió a mirar al espejo."), {"Es va tornar a mirar"}},
       {U8(u8"—Ven aquí."), {U8(u8"—Vine aquí.")}},

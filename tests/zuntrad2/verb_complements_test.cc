@@ -60,6 +60,10 @@ TEST_F(VerbComplementsTest, PerceptionVerbsClosingAClauseTakeHi) {
       {"L'ha de [veure] .", "L'ha de [veure] ."},
       {"no ha de [veure] .", "no ha de [veure-hi] ."},
       {"la va a [veure] .", "la va a [veure] ."},
+      // The governing verb in the periphrastic past: the pronoun before its
+      // auxiliary (la vaig poder veure).
+      {"la vaig poder [veure] .", "la vaig poder [veure] ."},
+      {"no vaig poder [veure] .", "no vaig poder [veure-hi] ."},
       {"no [veig] casa", "no [veig] casa"},
       {"no [veig] ...", "no [veig] ..."},
       {"no puc [veure'l] .", "no puc [veure'l] ."},
