@@ -122,6 +122,13 @@ constexpr std::string_view kWordsOfACandle[] = {
 constexpr std::string_view kVerbsOfACandle[] = {"apagar", "encender", "prender", "soplar"};
 static_assert(std::ranges::is_sorted(kWordsOfACandle) && std::ranges::is_sorted(kVerbsOfACandle));
 
+// The words of the oven and of greasing that tell a baking dish (fuente:
+// safata) from a spring or a source (la fuente de la plaza: la font de la
+// plaça; una fuente de datos: una font de dades).
+constexpr std::string_view kWordsOfTheOven[] = {"aceite", "bechamel", "horno", "lasaña", "mantequilla", "patatas"};
+constexpr std::string_view kVerbsOfTheOven[] = {"engrasar", "gratinar", "hornear", "untar"};
+static_assert(std::ranges::is_sorted(kWordsOfTheOven) && std::ranges::is_sorted(kVerbsOfTheOven));
+
 // A noun whose sense the words of its sentence tell: `catalan` where one of
 // `words` or a form of one of `verbs` (Spanish, in small letters) stands in
 // the sentence, the dictionary's translation elsewhere.
@@ -134,6 +141,8 @@ constexpr SenseBySentence kSensesBySentence[] = {
     {"bolsas", "borses", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"equipo", "equip", kWordsOfAGame, kVerbsOfAGame},
     {"equipos", "equips", kWordsOfAGame, kVerbsOfAGame},
+    {"fuente", "safata", kWordsOfTheOven, kVerbsOfTheOven},
+    {"fuentes", "safates", kWordsOfTheOven, kVerbsOfTheOven},
     {"vela", "espelma", kWordsOfACandle, kVerbsOfACandle},
     {"velas", "espelmes", kWordsOfACandle, kVerbsOfACandle},
 };

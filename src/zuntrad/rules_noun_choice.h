@@ -19,10 +19,13 @@ namespace zuntrad {
 // stock exchange where a word of the market does (la bolsa cerró con
 // pérdidas: la borsa va tancar amb pèrdues), vela, velas the candle where a
 // word of light, of a cake or of lighting one does (a la luz de las velas: a
-// la llum de les espelmes; sopla las velas: bufa les espelmes); elsewhere
+// la llum de les espelmes; sopla las velas: bufa les espelmes), fuente,
+// fuentes the baking dish where a word of the oven or of greasing does
+// (unte una fuente con mantequilla: unti una safata amb mantega); elsewhere
 // NO, and the dictionary's computer of programs' messages (reinicie el
 // equipo: reiniciï l'ordinador), bag (una bolsa de plástico: una bossa de
-// plàstic) or sail (las velas del barco: les veles del vaixell).
+// plàstic), sail (las velas del barco: les veles del vaixell) or spring
+// (la fuente de la plaza: la font de la plaça).
 bool TrReSenseBySentence();
 
 bool TrReFin();     // fin
