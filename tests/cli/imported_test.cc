@@ -3663,6 +3663,7 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"Estarán en el bolsillo de tu chaqueta."), U8(u8"Seran a la butxaca de la teva jaqueta.")},
       {"Pasaron la noche en el polideportivo municipal.", "Van passar la nit al poliesportiu municipal."},
       {U8(u8"Cocínelo en el horno durante una hora."), "Cuini'l al forn durant una hora."},
+      {U8(u8"Entréguelo en la secretaría."), U8(u8"Lliuri-ho a la secretaria.")},  // the office, not the person
       {U8(u8"Los niños se pasan el día en el agua."), U8(u8"Els nens es passen el dia a l'aigua.")},
       {"Vive en Granada.", "Viu a Granada."},
       // opening a sentence before its verb, the subject a place name is
