@@ -238,8 +238,9 @@ bool TrReVolver(std::string_view persona, std::string_view pro) {
   // wrote it in Catalan, goes: Catalan goes back with tornar alone (nos
   // volvimos a casa: vam tornar a casa, not ens vam tornar).
   if (!pro.empty() || host::LineEndAfter(-1)) return NO;
-  const auto row = std::ranges::lower_bound(kReflexives, host::LCase(zungen::PalabraOri(-1)), {}, &Reflexive::spanish);
-  if (row == std::end(kReflexives) || row->spanish != host::LCase(zungen::PalabraOri(-1)) || persona.empty() ||
+  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  const auto row = std::ranges::lower_bound(kReflexives, source, {}, &Reflexive::spanish);
+  if (row == std::end(kReflexives) || row->spanish != source || persona.empty() ||
       row->digits.find(persona.back()) == std::string_view::npos || !IsWeakPronounBefore(zungl.paldic(-1)))
     return NO;
   const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));

@@ -83,8 +83,8 @@ bool EstarOfItsOwn(std::string_view persona, std::string_view pro) {
 
 // The finite form of estar says where something is: after donde or dónde
 // (¿Dónde está la farmacia?: On és la farmàcia?), before an adverb of place
-// (están aquí: són aquí) or after one, before en casa (están en casa: són a casa) or
-// before en and a place name (está en Londres: és a Londres).  A noun of
+// (están aquí: són aquí) or after one, before en casa (están en casa: són a
+// casa) or before en and a place name (está en Londres: és a Londres).  A noun of
 // place after en and an article is the preposition's rule's to tell.
 bool SaysWhere(std::string_view persona, std::string_view pro) {
   if (!EstarOfItsOwn(persona, pro)) return false;
@@ -93,10 +93,11 @@ bool SaysWhere(std::string_view persona, std::string_view pro) {
   // After an adverb of place, where the clause ends or the subject follows
   // (¡Aquí están!: Aquí són!; aquí está la llave: aquí és la clau); before an
   // adjective or an adverb estar says how (aquí estamos bien).
-  if (!host::LineEndAfter(-1) && std::ranges::binary_search(kHere, host::LCase(zungen::PalabraOri(-1))) &&
-      (host::LineEndAfter(0) || zungen::Palabra(1).empty() || std::ranges::binary_search(kClauseEnd, zungl.paltext(1)) ||
-       TrEsArtDet(zungl.paldic(1)) == host::SI))
-    return true;
+  if (!host::LineEndAfter(-1) && std::ranges::binary_search(kHere, host::LCase(zungen::PalabraOri(-1)))) {
+    const bool clause_ends = host::LineEndAfter(0) || zungen::Palabra(1).empty() ||
+                             std::ranges::binary_search(kClauseEnd, zungl.paltext(1));
+    if (clause_ends || TrEsArtDet(zungl.paldic(1)) == host::SI) return true;
+  }
   if (host::LineEndAfter(0)) return false;
   if (std::ranges::binary_search(kHere, zungl.paldic(1))) return true;
   if (zungl.paldic(1) != "en" || host::LineEndAfter(1)) return false;

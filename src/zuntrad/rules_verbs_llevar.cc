@@ -11,6 +11,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -208,14 +209,10 @@ void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
   choice.verbs[0] = "portar";
 }
 
-// The Spanish word `k` places on, in small letters: the window's, or the
-// word list's beyond it.
-std::string SpanishWordAt(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
-
 }  // namespace
 
 bool SeLoLlevarTakesAway(long verb) {
-  const std::string form = SpanishWordAt(verb);
+  const std::string form = zuncorr::PalabraDic(verb);
   zuncorr::VbLecturas readings;
   if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, form, readings) &&
       !zuncorr::CoAnalizaVb(zungl.tbvbmodori, TrQuitaAcentos(form), readings))
@@ -224,7 +221,7 @@ bool SeLoLlevarTakesAway(long verb) {
   for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
     third = third || readings.pers[i].ends_with('3') || readings.pers[i].ends_with('6');
   if (!third) return false;
-  const std::string next = SpanishWordAt(verb + 1);
+  const std::string next = zuncorr::PalabraDic(verb + 1);
   return !((next == "a" || next == "al") && PersonFrom(verb + 2));
 }
 

@@ -77,9 +77,8 @@ bool WeakPronoun(std::string_view w) { return zuntrad::TrPartVal(w, 0).part == h
 // form: the Catalan word's reading as a participle is an accident of its
 // spelling (habrá chubascos: haurà ruixats, which ruixar spells), and haver
 // is the existential one.  A word the translation put in or left as it was
-// tells nothing, and
-// a Spanish simple past the translation wrote as haver and the participle
-// (falló: ha fallat) has its verb as its source.
+// tells nothing, and a Spanish simple past the translation wrote as haver
+// and the participle (falló: ha fallat) has its verb as its source.
 bool SourceReadsAsNoVerb() {
   if (host::LineEndAfter(0)) return false;
   const std::string source = host::LCase(zungen::PalabraOri(1));

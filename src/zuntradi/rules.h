@@ -22,6 +22,10 @@ namespace zuntradi {
 // is not read; the second reading is always "", so a single form results.
 std::pair<std::string, std::string> TriReLos(std::string_view palpro, std::string_view palpro2);
 
+// `pronoun` is the enclitic whose reading TriReLos decides: "-los", or "'ls"
+// elided after a vowel (dona'ls el llibre: dales el libro).
+bool IsEncliticLos(std::string_view pronoun);
+
 // The preposition "a" at the cursor (the source words after it still
 // Catalan, the words before Spanish already):
 // - after a number, the feminine ordinal ending: "ª" (TriReAbrNum), unless

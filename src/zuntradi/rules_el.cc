@@ -259,6 +259,8 @@ bool TriReEls() {
   return SI;
 }
 
+bool IsEncliticLos(std::string_view pronoun) { return pronoun == "-los" || pronoun == "'ls"; }
+
 std::pair<std::string, std::string> TriReLos(std::string_view /*palpro*/, std::string_view /*palpro2*/) {
   // The verb at the cursor as Catalan wrote it, without its pronouns.
   const std::string written = host::LCase(zungl.paltext(0));

@@ -6,15 +6,14 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <span>
 #include <utility>
 #include <vector>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/wordlist.h"
 #include "host/text.h"
 #include "host/zungl.h"
-#include "host/document.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
@@ -97,10 +96,6 @@ static_assert(std::ranges::is_sorted(kJoining));
 // How far on a coordinated infinitive is sought.
 constexpr long kCoordinationReach = 12;
 
-bool InWords(std::string_view w, std::span<const std::string_view> words) {
-  return std::ranges::binary_search(words, w);
-}
-
 // The dictionary form of the word `k` places from the cursor, without the
 // pronouns attached to it; "" outside the list.
 std::string_view DictionaryFormAt(long k) {
@@ -130,8 +125,8 @@ std::vector<long> CoordinatedInfinitives() {
   for (long k = 1; k <= kCoordinationReach; ++k) {
     if (host::LineEndAfter(k - 1)) break;
     const std::string word = zuncorr::PalabraDic(k);
-    if (word.empty() || InWords(word, kClauseMarks)) break;
-    const bool joins = InWords(word, kJoining);
+    if (word.empty() || host::InList(word, kClauseMarks)) break;
+    const bool joins = host::InList(word, kJoining);
     if (!joins && word != ",") {
       if (InfinitiveAt(k)) break;
       continue;
@@ -197,6 +192,13 @@ bool TriReVaigEtc() {
 
 namespace {
 
+// The simple past TriReVaigEtc wrote over the auxiliary and its infinitive
+// is the word at the cursor.
+bool PastWrittenHere() {
+  const PeriphrasticPast& past = _TriReVaigEtc_pasado;
+  return !past.pers.empty() && past.ipa == host::lspals.ipa && past.text == zungl.paltext(0);
+}
+
 // The coordinated simple past written at the cursor, when it is one.  Words
 // are put in and taken out before the cursor as it goes, so each is known
 // by its distance from the end of the list.
@@ -210,15 +212,13 @@ std::vector<PeriphrasticPast>::iterator CoordinatedHere() {
 }  // namespace
 
 bool TriEsPasadoPerifrastico() {
-  const PeriphrasticPast& past = _TriReVaigEtc_pasado;
-  if (!past.pers.empty() && past.ipa == host::lspals.ipa && past.text == zungl.paltext(0)) return true;
+  if (PastWrittenHere()) return true;
   return !_TriReVaigEtc_coordinados.empty() && CoordinatedHere() != _TriReVaigEtc_coordinados.end();
 }
 
 void TriLecturaPerifrastica(zuncorr::VbLecturas& vb) {
-  PeriphrasticPast past = _TriReVaigEtc_pasado;
-  bool written_here = !past.pers.empty() && past.ipa == host::lspals.ipa && past.text == zungl.paltext(0);
-  _TriReVaigEtc_pasado = {};
+  bool written_here = PastWrittenHere();
+  PeriphrasticPast past = std::exchange(_TriReVaigEtc_pasado, {});
   if (!written_here && !_TriReVaigEtc_coordinados.empty()) {
     if (const auto it = CoordinatedHere(); it != _TriReVaigEtc_coordinados.end()) {
       past = *it;

@@ -163,11 +163,6 @@ bool GivesBack(const std::string& person) {
   return IsDeterminer(CatalanWord(1).part);
 }
 
-// The enclitic whose reading the words after the verb decide, in full and
-// elided after a vowel.
-constexpr std::string_view kLos = "-los";
-constexpr std::string_view kElidedLos = "'ls";
-
 // The Spanish reading of the Catalan pronouns `pro` attached to a verb
 // (-me'l: melo); "" when the table has none.
 std::string SpanishPronouns(std::string_view pro) {
@@ -176,7 +171,7 @@ std::string SpanishPronouns(std::string_view pro) {
   if (!TriVerPron(pro, cell)) return "";
   // -los is the indirect object where a noun follows the verb, as its
   // object (explicar-los contes: contarles cuentos).
-  if (pro == kLos || pro == kElidedLos) return TriReLos(cell.r()[0].TextOr(), cell.r()[1].TextOr()).first;
+  if (IsEncliticLos(pro)) return TriReLos(cell.r()[0].TextOr(), cell.r()[1].TextOr()).first;
   return std::string(cell.r()[0].TextOr());
 }
 

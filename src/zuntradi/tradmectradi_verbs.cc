@@ -40,12 +40,6 @@ using host::zungl;
 using zungen::RSet;
 using zuntrad::SharedRSet;
 
-// The enclitic whose reading the words after the verb decide (menjar-los
-// les pomes: comerles; menjar-los: comerlos).
-constexpr std::string_view kLos = "-los";
-// The same pronoun elided after a vowel (dona'ls el llibre: dales el libro).
-constexpr std::string_view kElidedLos = "'ls";
-
 // The partitive with hi, which stands for the dative li where the verb
 // takes one (dona-n'hi dos: dale dos) and for a place elsewhere (posa-n'hi
 // dos: pon dos).
@@ -324,7 +318,7 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
     if (pronoun == written_pronoun || !TriVerPron(pronoun, cell)) return;
   }
   std::string first(cell.r()[0].TextOr()), second(cell.r()[1].TextOr());
-  if (pronoun == kLos || pronoun == kElidedLos) std::tie(first, second) = TriReLos(first, second);
+  if (IsEncliticLos(pronoun)) std::tie(first, second) = TriReLos(first, second);
 
   // dóna: analysed as dona when only the form without accents is a verb form.
   bool analysed = Analyse(verb, t.vb);
