@@ -45,6 +45,10 @@ constexpr std::string_view kAgoSpans[] = {"año",   "años",    "década", "déc
                                           "tiempo"};
 static_assert(std::ranges::is_sorted(kAgoSpans));
 constexpr std::string_view kCatalanPast[] = {"passada", "passat"};
+// The spans of hours and less, which llevar counts up to now as it does the
+// longer ones (llevo dos horas esperando: porto dues hores esperant).
+constexpr std::string_view kShortSpans[] = {"hora", "horas", "minuto", "minutos", "rato", "segundos"};
+static_assert(std::ranges::is_sorted(kShortSpans));
 
 // The word `k` of the list, in small letters, or nothing out of it.
 std::string WordAt(long k) {
@@ -127,6 +131,16 @@ bool AgoTimeAt(long k) {
   if (SourceAt(k) != "hace") return false;
   for (long next = k + 1; next <= k + 2; ++next)
     if (std::ranges::binary_search(kAgoSpans, std::string_view(SourceAt(next)))) return true;
+  return false;
+}
+
+bool SpanOfTimeAfter(long k) {
+  for (long next = k + 1; next <= k + 3; ++next) {
+    const std::string word = SourceAt(next);
+    if (std::ranges::binary_search(kAgoSpans, std::string_view(word)) ||
+        std::ranges::binary_search(kShortSpans, std::string_view(word)))
+      return true;
+  }
   return false;
 }
 

@@ -39,6 +39,10 @@ bool PastTimeAt(long k, bool catalan);
 // temps); a span of hours or minutes is today's, which a perfect tells.
 bool AgoTimeAt(long k);
 
+// A span of time, of seconds to centuries, is one to three source words
+// after the word `k` of the word list (llevamos veinte años, lleva un rato).
+bool SpanOfTimeAfter(long k);
+
 // The source words `k` and `k + 1` of the word list are "desde entonces",
 // which looks back on a past event (llegamos el martes y desde entonces no
 // ha parado de llover: vam arribar).

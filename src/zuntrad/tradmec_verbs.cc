@@ -331,7 +331,11 @@ bool PastSentence() {
 // past: ayer fuimos y no encontramos nada, ahir vam anar i no vam trobar
 // res; cuando llegamos a casa, comimos: quan vam arribar a casa, vam menjar.
 // The simple past's reading is moved before the present's.  The words after
-// the cursor are read only for such a form.
+// the cursor are read only for such a form.  llevamos before a span of time
+// counts it up to now, whatever the sentence before tells (nos dio pena,
+// porque llevamos veinte años comprando allí: perquè portem vint anys).
+constexpr std::string_view kLlevar = "llevar";
+
 void PastBeforePresent(zuncorr::VbLecturas& vb) {
   std::size_t n = 0;
   while (n < vb.pers.size() && !vb.pers[n].empty()) ++n;
@@ -341,6 +345,7 @@ void PastBeforePresent(zuncorr::VbLecturas& vb) {
     for (std::size_t present = 0; present < past; ++present) {
       if (host::UCase(vb.pers[present]) != "PRI4" || infinitive(present) != infinitive(past)) continue;
       if (!PastSentence() && !PastAhead()) return;
+      if (infinitive(past) == kLlevar && SpanOfTimeAfter(lspals.ipa)) return;
       const zuncorr::VbLecturas was = vb;
       vb.CopyReading(present, was, past);
       for (std::size_t i = present + 1; i <= past; ++i) vb.CopyReading(i, was, i - 1);

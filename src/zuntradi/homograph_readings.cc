@@ -110,6 +110,7 @@ constexpr ArticleInflection kArticleInflections[] = {
     {"el", host::FLX_MSIN, host::FLX_MSIN, false},
     {"els", host::FLX_MPLU, host::FLX_MPLUALT, true},
     {"la", host::FLX_FSIN, host::FLX_FSIN, false},
+    {"les", host::FLX_FPLU, host::FLX_FPLUALT, true},
 };
 static_assert(std::ranges::is_sorted(kArticleInflections, {}, &ArticleInflection::article));
 
@@ -120,9 +121,10 @@ bool IsPlural(int flexio) {
 
 // The source form `form` has readings and none of them goes after the
 // article of `row`: no row of the form has its inflection, or, for a form
-// the dictionary leaves to the doubtful words (creu, veus), the Spanish
-// noun of its entry has another number (the genders of the two languages
-// may differ: el dubte, la duda).
+// the dictionary leaves to the doubtful words (creu, veus, tens), the
+// Spanish noun of its entry has another number (the genders of the two
+// languages may differ: el dubte, la duda), or its Spanish adjective
+// another gender or number (les tens: las tienes, not the tenso).
 bool DisagreesWithArticle(const std::string& form, const ArticleInflection& row) {
   RSet forms(zungl.bd_oriflex_VeuOri);
   forms.Seek({form});
@@ -137,7 +139,9 @@ bool DisagreesWithArticle(const std::string& form, const ArticleInflection& row)
   if (!zuntrad::doubtful::SeekEntry(entry, form)) return false;
   const std::string_view noun = zuntrad::doubtful::Alt(entry.f, "Alt1");
   const zuntrad::PartFlexio spanish = zuntrad::TrPartVal(noun, 0);
-  if ((spanish.part & 255) != host::PART_SUBS || spanish.flexio == host::FLX_NO) return false;
+  if (spanish.flexio == host::FLX_NO) return false;
+  if ((spanish.part & 255) == host::PART_ADJ) return spanish.flexio != row.flexio && spanish.flexio != row.plural_alternative;
+  if ((spanish.part & 255) != host::PART_SUBS) return false;
   return IsPlural(spanish.flexio) != row.plural;
 }
 

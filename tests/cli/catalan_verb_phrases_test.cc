@@ -290,8 +290,9 @@ TEST(CatalanVerbPhrasesTest, SentarseEnTheSeat) {
   });
 }
 
-// el, la, els before a verb form that none of its noun readings agrees with
-// is the verb's object (si el veus: si lo ves, not the voces); a past
+// el, la, els, les before a verb form that none of its noun or adjective
+// readings agrees with is the verb's object (si el veus: si lo ves, not the
+// voces; les tens: las tienes, not the tenso); a past
 // subjunctive after que or si is the verb (que no ho fes: que no lo
 // hiciera, not the noun fes); the que that opens a question goes.
 TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
@@ -301,6 +302,10 @@ TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
       {"Si els veus, saluda'ls.", U8(u8"Si los ves, salúdalos.")},
       {"El porta a casa.", "Lo lleva a casa."},
       {"Les veus dels nens.", U8(u8"Las voces de los niños.")},  // a noun that agrees
+      {"Les tens penjades al costat de la porta.", "Las tienes colgadas junto a la puerta."},
+      {"Ja els tens?", U8(u8"¿Ya los tienes?")},
+      {U8(u8"La tens aquí."), U8(u8"La tienes aquí.")},
+      {U8(u8"Està tens."), U8(u8"Está tenso.")},  // the adjective after a copula
       {"El guia ens va portar al museu.", U8(u8"El guía nos llevó al museo.")},
       {"Li vaig dir que no ho fes.", "Le dije que no lo hiciera."},
       {"Volia que ho fes ell.", U8(u8"Quería que lo hiciera él.")},

@@ -2110,6 +2110,11 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Cuando llegamos, ya se había ido."), "Quan vam arribar, ja se n'havia anat."},
       {"Cuando llegamos, nos dijeron que no.", "Quan vam arribar, ens van dir que no."},
       {"Cuando llegamos, bebemos vino.", "Quan arribem, bevem"},
+      // llevamos counts a span of time up to now, a sentence in the past
+      // before it or not; before anything else it is the past there.
+      {U8(u8"Nos dio pena, porque llevamos veinte años comprando allí."), U8(u8"perquè portem vint anys comprant")},
+      {U8(u8"Ayer llegamos tarde. Llevamos dos horas esperando."), "Portem dues hores esperant."},
+      {"Ayer llevamos la comida a casa.", "Ahir vam portar el menjar a casa."},
       // venir before the rare vengar, whose forms meet its own.
       {U8(u8"Vengo mañana."), U8(u8"Vinc demà.")},
       {"Quiero que vengas.", "Vull que vinguis."},
