@@ -291,26 +291,30 @@ bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
 }
 
 bool TriRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo()) return WriteVerb(alt2);
-  if (ObjectOfTheVerbBefore(k1a.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2)) return WriteVerb(alt2);
+  if (ObjectOfTheVerbBefore(k1a.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2))
+    return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo()) return WriteVerb(alt2);
-  if (ObjectOfTheVerbBefore(k1b.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2)) return WriteVerb(alt2);
+  if (ObjectOfTheVerbBefore(k1b.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2))
+    return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo()) return WriteVerb(alt2);
-  if (ObjectOfTheVerbBefore(k1c.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2)) return WriteVerb(alt2);
+  if (ObjectOfTheVerbBefore(k1c.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2))
+    return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo()) return WriteVerb(alt2);
-  if (ObjectOfTheVerbBefore(k1d.pronouns) || NounBeforeItsAdjective()) return Write(alt1);
+  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2)) return WriteVerb(alt2);
+  if (ObjectOfTheVerbBefore(k1d.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2))
+    return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, k1d, alt1, alt2, AltCanviar);
 }

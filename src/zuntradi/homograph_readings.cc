@@ -458,9 +458,35 @@ bool NounBeforeItsAdjective() {
   return !IsNoun(Low(CatalanWord(2).part));
 }
 
+// The marks that open a quotation, in the byte order of the code page: ",
+// ', the curly quotes and the angle quotes.
+constexpr std::string_view kOpeningQuotes[] = {"\"", "'", "\x91", "\x93", "\xab"};
+static_assert(std::ranges::is_sorted(kOpeningQuotes));
+
+bool AdjectiveAfterItsNoun(std::string_view verb) {
+  if (!verb.ends_with("ndo")) return false;
+  const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
+  if (before != host::PART_SUBS && before != host::PART_SUBSADJ) return false;
+  // The participle of a progressive's compound tense (hem estat parlant:
+  // hemos estado hablando), whose Spanish is a noun too.
+  if (CatalanVerb(host::LCase(zungen::PalabraOri(-1))).persona.starts_with(kParticiple)) return false;
+  const std::string& next = zungl.paltext(1);
+  if (next.empty()) return true;
+  // A quotation opens the gerund's object (executant «git config»).
+  if (host::InList(next, kOpeningQuotes)) return false;
+  return !IsDeterminer(CatalanWord(1).part);
+}
+
 bool InfinitiveAfterModal() {
   if (!CatalanVerb(zungl.paldic(0)).persona.starts_with(host::VB_INF)) return false;
   const VerbReading modal = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  return modal.verb && std::ranges::binary_search(kModals, std::string_view(modal.infinitive));
+}
+
+bool ModalBeforeInfinitive(std::string_view verb) {
+  if (zungl.paltext(1).empty() || host::LineEndAfter(0)) return false;
+  if (!CatalanVerb(host::LCase(zungl.paltext(1))).persona.starts_with(host::VB_INF)) return false;
+  const VerbReading modal = SpanishVerb(host::LCase(verb));
   return modal.verb && std::ranges::binary_search(kModals, std::string_view(modal.infinitive));
 }
 

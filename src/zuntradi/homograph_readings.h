@@ -97,6 +97,20 @@ bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns);
 // adjective before a noun qualifies that noun (Crea nova carpeta).
 bool NounBeforeItsAdjective();
 
+// A noun-or-verb word at the cursor whose Spanish verb reading `verb` is a
+// gerund (-ndo), right after a noun and before no determiner that would
+// open its object, is the adjective or noun of its spelling that qualifies
+// the noun (l'equip visitant: el equipo visitante; la part restant: la
+// parte restante); a gerund there takes an object (veia el nen visitant el
+// museu: visitando el museo).
+bool AdjectiveAfterItsNoun(std::string_view verb);
+
+// A noun-or-verb word at the cursor whose Spanish verb reading `verb` is a
+// form of a verb that takes an infinitive (querer, poder, soler, deber),
+// right before a Catalan infinitive, is that verb, whatever stands before
+// it (de gran vol ser metge: de mayor quiere ser médico, not vuelo).
+bool ModalBeforeInfinitive(std::string_view verb);
+
 // The word at the cursor follows a Spanish form of ser or estar and reads
 // as a Catalan participle where its dictionary's first entry is a noun:
 // the participle of a passive or a state (sigui passada: sea pasada, not

@@ -321,6 +321,26 @@ TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
   });
 }
 
+// A word that is a noun or adjective and a gerund (visitant, restant) is
+// the adjective right after its noun, the gerund after estar or before the
+// gerund's object or a quotation; a word that is a noun and a modal verb (vol, pot) is
+// the verb before an infinitive, whatever comes before it.
+TEST(CatalanVerbPhrasesTest, AGerundAfterItsNounAndAModalBeforeAnInfinitive) {
+  ExpectCatalanTranslations({
+      {"L'equip visitant va marcar primer.", U8(u8"El equipo visitante marcó primero.")},
+      {"Un color brillant.", "Un color brillante."},
+      {"La part restant.", "La parte restante."},
+      {U8(u8"Està visitant la ciutat."), U8(u8"Está visitando la ciudad.")},
+      {"Veia el nen visitant el museu.", U8(u8"Veía al niño visitando el museo.")},
+      {"Va sortir corrent.", U8(u8"Salió corriendo.")},
+      {U8(u8"Desactiveu aquest missatge executant «git config»."),
+       U8(u8"Desactivad este mensaje ejecutando «git config».")},
+      {"De gran vol ser metge.", U8(u8"De grande quiere ser médico.")},
+      {U8(u8"El vol sortirà tard."), U8(u8"El vuelo saldrá tarde.")},
+      {"El pot de mel.", "El tarro de miel."},
+  });
+}
+
 TEST(CatalanVerbPhrasesTest, ACommandBeforeTheCommaOfAQuestion) {
   ExpectCatalanTranslations({
       {"Perdoneu, podeu tancar la porta?", U8(u8"Perdonad, ¿podéis cerrar la puerta?")},
