@@ -188,9 +188,18 @@ bool AdmiteEncliticos(const std::string& verbo) { return LecturasEn(verbo, kForm
 constexpr std::string_view kArticuloOPreposicion[] = {"el", "en", "la"};
 static_assert(std::ranges::is_sorted(kArticuloOPreposicion));
 
+// The first letter of the weak pronouns in the shape they take before the
+// verb alone (el, els, em, en, ens, es, et): after the verb a writer who
+// joins them writes the shape that follows it (donarte, ferlo, anarsen), so
+// a word that ends in one of them is another word, a diminutive of a noun
+// that is an infinitive too (esmorzaret, soparet) or a form of the verb
+// itself.
+constexpr char kInicialDePronombreProclitico = 'e';
+
 // A verb written together with its pronouns (donarse): the longest head of
 // at least two letters that verb recognition accepts before a tail that the
-// pronoun tables know (no longer than their longest group).
+// pronoun tables know (no longer than their longest group), which does not
+// begin as a pronoun before the verb does.
 std::optional<Particion> Partir() {
   if (SeLeeComoNombre()) return std::nullopt;  // Amilo, SONAME
   const std::string& pal = zungl.paltext(0);
@@ -199,7 +208,7 @@ std::optional<Particion> Partir() {
   const long shortest_head = std::max(2L, static_cast<long>(pal.size()) - static_cast<long>(kLongestPronounGroup));
   for (long i = static_cast<long>(pal.size()) - 1; i >= shortest_head; --i) {
     Particion p{host::LCase(host::Left(pal, i)), host::LCase(host::Mid(pal, i + 1))};
-    if (BuscaPron(p.pronombre, 0) == PR_NO) continue;
+    if (p.pronombre.starts_with(kInicialDePronombreProclitico) || BuscaPron(p.pronombre, 0) == PR_NO) continue;
     const EstadoGuardado antes;
     zungl.paldic(0) = p.verbo;  // what verb recognition analyses
     const PalRec rec = CoVbReconocido("", "", 0);

@@ -359,9 +359,91 @@ bool CoReAmb() {
   return AvisoRegla("CoReAmb");
 }
 
+namespace {
+
+// The most weak pronouns that stand before the verb of a relative clause
+// (me'n, et, li ho).
+constexpr long kPronombresAntesDelVerbo = 2;
+
+// The form `forma` (a verb form or an auxiliary of the periphrastic past)
+// reads in no third person: its subject is the one who speaks or is spoken
+// to, and no relative before it can be (del que parlem; not del que parla,
+// of the one who speaks, nor parlava, first and third).
+bool SinTerceraPersona(std::string_view forma) {
+  const auto tercera = [](std::string_view personas) { return personas.find_first_of("36") != std::string_view::npos; };
+  const auto aux = std::ranges::lower_bound(kAuxiliaresConPersona, forma, {}, &AuxiliarConPersona::forma);
+  if (aux != std::end(kAuxiliaresConPersona) && aux->forma == forma) return !tercera(aux->personas);
+  VbLecturas l;
+  if (forma.empty() || CoAnalizaVb(zungl.tbvbmodval, forma, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string persona = PersonaSimple(l.pers[i]);
+    if (persona.empty() || tercera(persona.substr(persona.size() - 1))) return false;
+  }
+  return true;
+}
+
+// The relative clause that begins `k` places from the cursor has for its
+// verb one that takes its complement with "de" (VerboDeRelativo), after its
+// weak pronouns (et parlava), or the infinitive of such a verb after an
+// auxiliary of the periphrastic past (vam parlar, et vaig parlar), and no
+// "de" of its own after it (parlava de tu): the "de" before the relative is
+// that verb's.  `sin_tercera` asks besides that the verb or its auxiliary
+// be of no third person (SinTerceraPersona).
+bool ClausulaConVerboDeDe(long k, bool sin_tercera) {
+  for (long n = 0; n < kPronombresAntesDelVerbo && !SignoOFin(k) && PronombreDebil(PalabraDic(k)); ++n) ++k;
+  if (SignoOFin(k) || (sin_tercera && !SinTerceraPersona(PalabraDic(k)))) return false;
+  if (InList(PalabraDic(k), kPastAuxiliaries)) {
+    ++k;
+    if (SignoOFin(k) || late.TrVerTipoVbVal(PalabraDic(k), 0, "", "", "", NO, host::VB_GR4_MASK,
+                                            host::VB_GR4 * host::VB_OP2, host::TIPOVB_NORMAL) == NO)
+      return false;
+  } else {
+    zungen::ByRef celda;
+    celda.a({"", 0, 0, 0, ""});
+    if (!VerboDeRelativo(PalabraDic(k), celda)) return false;
+  }
+  return PalabraDic(k + 1) != "de";
+}
+
+// The noun `k` places from the cursor names a being that has a feminine of
+// its own in -a (noi, noia; amic, amiga; professors, professora): the
+// antecedent of a relative, which a noun that takes for its complement
+// what is said is not (un resum del que vam parlar: of what was said).
+bool NombreConFemeninoEnA(long k) {
+  const std::string nombre = PalabraDic(k);
+  if (nombre.size() < 3 || nombre.ends_with('a')) return false;
+  const std::string singular = nombre.ends_with('s') ? nombre.substr(0, nombre.size() - 1) : nombre;
+  return std::ranges::any_of(Lecturas(singular + "a"), [](const Lectura& r) {
+    return (r.part & 255) == host::PART_SUBS && r.flexio == host::FLX_FSIN;
+  });
+}
+
+// The contractions of "de" and an article before a relative, and the
+// inflections of the noun each agrees with (del: a masculine singular;
+// dels: a masculine plural).
+struct ContraccionDeRelativo {
+  std::string_view contraccion, articulo;
+  int flexio, flexio_alt;
+};
+constexpr ContraccionDeRelativo kContraccionesDeRelativo[] = {
+    {"del", "el", host::FLX_MSIN, host::FLX_MSIN},
+    {"dels", "els", host::FLX_MPLU, host::FLX_MPLUALT},
+};
+static_assert(std::ranges::is_sorted(kContraccionesDeRelativo, {}, &ContraccionDeRelativo::contraccion));
+
+}  // namespace
+
 bool CoReDel() {
   InicioRegla();
-  return SI;
+  if (EnTraduccion() || zungl.paldic(1) != "que" || !NombreAntes() || !NombreConFemeninoEnA(-1)) return SI;
+  const auto c = std::ranges::find(kContraccionesDeRelativo, zungl.paldic(0), &ContraccionDeRelativo::contraccion);
+  if (c == std::end(kContraccionesDeRelativo)) return SI;
+  const bool concuerda = std::ranges::any_of(Lecturas(zungl.paldic(-1)), [&](const Lectura& r) {
+    return (r.part & 255) == host::PART_SUBS && (r.flexio == c->flexio || r.flexio == c->flexio_alt);
+  });
+  if (!concuerda || !ClausulaConVerboDeDe(2, true)) return SI;
+  Proponer(1, 2, zungl.paltext(0) + " " + late.TrDameQual(c->articulo));  // el noi del que et vaig parlar
+  return AvisoRegla("CoReDel");
 }
 
 namespace {
@@ -387,16 +469,8 @@ bool CoReDe() {
   InicioRegla();
   // Only "de que" is looked at (de la que, de les que are right as written).
   if (zungl.paldic(1) != "que") return SI;
-  const std::string w3 = host::LCase(zungen::Palabra(3));
-  const std::string w4 = host::LCase(zungen::Palabra(4));
-  // Both verb tests run, the word after "que" first.
-  zungen::ByRef celda;
-  celda.a({"", 0, 0, 0, ""});
-  const bool verbo2 = VerboDeRelativo(zungl.paldic(2), celda);
-  const bool verbo3 = VerboDeRelativo(w3, celda);
-  const bool pronombre = Clase(zungl.paldic(2)) == host::PART_PRFEBLE;
-  if (NombreODetAntes() && ((verbo2 && w3 != "de") || (pronombre && verbo3 && w4 != "de"))) {
-    Proponer(1, 2, "de què");  // la manera de que parlava
+  if (NombreODetAntes() && ClausulaConVerboDeDe(2, false)) {
+    Proponer(1, 2, "de què");  // la manera de que parlava, el cotxe de que et parlava
   } else if (AbrePregunta() || TrasVerboDePreguntaIndirecta()) {
     Proponer(1, 2, "de què");  // de que parles?, no sé de que parles
   } else {
@@ -497,6 +571,85 @@ bool CoReSotaEtc() {
   if (NombreAntes() && InList(p1, kArticulosDefinidos) && zungl.paldic(2) == "que")
     Proponer(2, 3, zungl.paldic(0) + " " + p1 + " " + late.TrDameQual(p1));
   return AvisoRegla("CoReSotaEtc");
+}
+
+namespace {
+
+// The numerals of the hours of the clock after their article (la una, les
+// dues... les dotze).
+constexpr std::string_view kHoras[] = {"cinc", "deu",  "dotze", "dues", "nou",  "onze", "quatre",
+                                       "set",  "sis",  "tres",  "una",  "vuit"};
+static_assert(std::ranges::is_sorted(kHoras));
+// The minutes and the quarter after an hour and "i" (les cinc i deu, i
+// mitja, i quart).
+constexpr std::string_view kMinutosTrasI[] = {"cinc", "deu", "mitja", "quart", "vint", "vint-i-cinc"};
+static_assert(std::ranges::is_sorted(kMinutosTrasI));
+// The parts of the day after "de la" and "del" (de la tarda, del matí).
+constexpr std::string_view kPartesDelDiaFemeninas[] = {"matinada", "nit", "tarda"};
+static_assert(std::ranges::is_sorted(kPartesDelDiaFemeninas));
+constexpr std::string_view kPartesDelDiaMasculinas[] = {"matí", "migdia", "vespre"};
+static_assert(std::ranges::is_sorted(kPartesDelDiaMasculinas));
+// The quarters of the Catalan way of telling the hour (un quart de cinc,
+// dos quarts de sis), before "de" or an elided d'.
+constexpr std::string_view kCuartos[] = {"dos quarts", "tres quarts", "un quart"};
+static_assert(std::ranges::is_sorted(kCuartos));
+// The numeral that is also a pronoun of its own (va parlar sobre les dues:
+// the two women or things): an hour only before what tells it.
+constexpr std::string_view kHorasTambienPronombre[] = {"dues"};
+// The words before "sobre" that make it an adverb of place or an amount
+// above another (per sobre les 20, a sobre).
+constexpr std::string_view kAntesDeSobreDeLugar[] = {"a", "damunt", "per"};
+static_assert(std::ranges::is_sorted(kAntesDeSobreDeLugar));
+// The largest figure that is an hour (les 24).
+constexpr long kUltimaHora = 24;
+
+// What stands `k` places from the cursor, after the hour `hora`, is what
+// only an hour takes there (see CoReSobre).
+bool TrasHora(long k, std::string_view hora) {
+  if (SignoOFin(k)) return !InList(hora, kHorasTambienPronombre);
+  const std::string siguiente = PalabraDic(k);
+  if (siguiente == "h") return true;
+  if (siguiente == "i") return InList(PalabraDic(k + 1), kMinutosTrasI) || EsCifra(PalabraDic(k + 1));
+  if (siguiente == "en") return PalabraDic(k + 1) == "punt";
+  if (siguiente == "de") return PalabraDic(k + 1) == "la" && InList(PalabraDic(k + 2), kPartesDelDiaFemeninas);
+  if (siguiente == "del") return InList(PalabraDic(k + 1), kPartesDelDiaMasculinas);
+  return EsFormaVerbal(siguiente) && !TieneLectura(siguiente, host::PART_SUBS) &&
+         !TieneLectura(siguiente, host::PART_ADJ);
+}
+
+// The word `k` places from the cursor is a figure that may be an hour.
+bool CifraDeHora(long k) {
+  const std::string pal = PalabraDic(k);
+  return EsCifra(pal) && pal.size() <= 2 && std::stol(pal) <= kUltimaHora;
+}
+
+}  // namespace
+
+bool CoReSobre() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  if (!SignoOFin(-1)) {
+    const std::string antes = PalabraDic(-1);
+    // el sobre, aquest sobre: the noun; per sobre, a sobre: above.
+    if (TieneLectura(antes, host::PART_ART) || EsClase(antes, host::PART_DET) || InList(antes, kAntesDeSobreDeLugar))
+      return SI;
+  }
+  const std::string articulo = PalabraDic(1);
+  const std::string hora = PalabraDic(2);
+  const int tl = VerMayuscula(zungl.paltext(0));
+  const bool de_reloj = (articulo == "les" && hora != "una" && (InList(hora, kHoras) || CifraDeHora(2))) ||
+                        (articulo == "la" && (hora == "una" || hora == "1"));
+  if (de_reloj && TrasHora(3, hora)) {
+    Proponer(0, 1, PonMayuscula("cap a", tl));  // sobre les cinc: cap a les cinc
+  } else if (InList(articulo + " " + hora, kCuartos) &&
+             (PalabraDic(3) == "de" || host::LCase(zungl.paltext(3)).starts_with("d'"))) {
+    Proponer(0, 1, PonMayuscula("cap a", tl));  // sobre dos quarts de sis
+  } else if (articulo == "el" && hora == "migdia" && TrasHora(3, hora)) {
+    Proponer(1, 2, PonMayuscula("cap al", tl));  // sobre el migdia: cap al migdia
+  } else if (articulo == "la" && hora == "mitjanit" && TrasHora(3, hora)) {
+    Proponer(0, 1, PonMayuscula("cap a", tl));  // sobre la mitjanit
+  }
+  return AvisoRegla("CoReSobre");
 }
 
 bool CoEn() {

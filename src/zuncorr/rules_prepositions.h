@@ -43,15 +43,24 @@ bool CoReAl();
 // after "prou": "que".
 bool CoReAmb();
 
-// "del", "dels": no pattern, never a finding.
+// "del", "dels" before "que", after a noun they agree with that has a
+// feminine of its own in -a (a being: noi, amics), when the verb of the
+// relative clause takes its complement with "de" and is of no third person
+// (el noi del que et vaig parlar, els amics dels que parles): the relative
+// is el qual, els quals (del qual, dels quals).  After any other noun "del
+// que" may be "of what" (un resum del que vam parlar), and with a verb of
+// the third person "el que" may be its subject (el fill del que viu al
+// costat, of the one who lives there): both are left alone.
 bool CoReDel();
 
 // "de" before "que", the first that applies: after a noun or a determiner,
 // before an article and "que" (de la que): nothing; after a noun or a
 // determiner, when a verb whose complement takes "de" (verb group 4, option
-// 2) follows "que" (or a weak pronoun after "que") in the present, imperfect
-// or simple past indicative, the imperfect future or the conditional, and
-// the word after that verb is not "de": "de què" (la manera de que parlava);
+// 2) follows "que" (or one or two weak pronouns after "que") in the
+// present, imperfect or simple past indicative, the imperfect future or the
+// conditional, or as the infinitive after an auxiliary of the periphrastic
+// past, and the word after that verb is not "de": "de què" (la manera de
+// que parlava, el cotxe de que et parlava, el tema de que vam parlar);
 // opening a question, or after a verb of an indirect question (saber,
 // preguntar, entendre, explicar, imaginar): "de què" (de que parles?, no sé
 // de que parles -> no sé de què parles); otherwise "que" (segur de que
@@ -98,6 +107,21 @@ bool CoReEn();
 // agrees with the article (la taula sota la que -> sota la qual; sota els
 // que -> sota els quals).  CoRe calls it for "sota".
 bool CoReSotaEtc();
+
+// "sobre" before an hour of the clock, the Spanish turn of an approximate
+// time, which Catalan writes "cap a": sobre les cinc -> cap a les cinc,
+// sobre la una, sobre les 17, sobre dos quarts de sis, sobre el migdia ->
+// cap al migdia.  The hour is a figure up to 24 or a numeral from una to
+// dotze after la or les, or the quarters before de, or migdia and mitjanit;
+// after the numeral or the figure stands what only an hour takes there:
+// nothing or a punctuation mark (not after dues, also the pronoun: sobre
+// les dues, both of them), "i" and the minutes or a quarter, the part of
+// the day (de la tarda, del matí), "en punt", "h", or a verb that is no
+// noun nor adjective.  A noun after it makes "sobre" the preposition of a
+// matter (parlarem sobre les cinc propostes); an article or a determiner
+// before "sobre" makes it the noun (el sobre), and "a", "per" or "damunt"
+// an adverb of place or of an amount above another (per sobre les 20).
+bool CoReSobre();
 
 // "en" between a verb form and a verb (va començar en riure): "a", with the
 // message "ús incorrecte de 'en'" and the code CORR_EN, so that the accepted

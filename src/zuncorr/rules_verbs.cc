@@ -276,9 +276,28 @@ bool CoReDeure(std::string_view pvb) {
   return AvisoRegla("CoReDeure");
 }
 
+namespace {
+
+// The endings of the Catalan infinitives (parlar, témer, dormir, prendre).
+constexpr std::string_view kTerminacionesDeInfinitivo[] = {"ar", "er", "ir", "re"};
+
+// The word `k` places off is written in small letters, the dictionary has
+// no form of it, and it ends as an infinitive does: an infinitive misspelt
+// (pendre for prendre, recullir for recollir), which the spelling check
+// reports by itself and which leaves the construction before it as plain as
+// a right one.
+bool InfinitivoMalEscrito(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string& pal = zungl.paldic(k);
+  if (pal.size() < 4 || zungl.paltext(k) != pal || !Lecturas(pal).empty()) return false;
+  return std::ranges::any_of(kTerminacionesDeInfinitivo, [&](std::string_view t) { return pal.ends_with(t); });
+}
+
+}  // namespace
+
 bool CoReTenir(std::string_view pvb) {
   InicioRegla();
-  if (zungl.paldic(1) != "que" || !EsVerbo(zungl.paldic(2))) return SI;
+  if (zungl.paldic(1) != "que" || (!EsVerbo(zungl.paldic(2)) && !InfinitivoMalEscrito(2))) return SI;
   if (zungl.paldic(2) == "veure" && host::LCase(zungen::Palabra(3)) == "amb") {
     Proponer(1, 2, zungl.paldic(0) + " a");  // té que veure amb -> té a veure amb
     return AvisoRegla("CoReTenir");

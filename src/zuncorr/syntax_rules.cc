@@ -98,6 +98,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "se", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "si", 0, 0, "CoReSiAfirmativo", [](std::string_view) { return CoReSiAfirmativo(); }},
     {Trigger::kWord, "sinó", 0, 0, "CoReSino", [](std::string_view) { return CoReSino(); }},
+    {Trigger::kWord, "sobre", 0, 0, "CoReSobre", [](std::string_view) { return CoReSobre(); }},
     {Trigger::kWord, "son", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
     {Trigger::kWord, "sota", 0, 0, "CoReSotaEtc", [](std::string_view) { return CoReSotaEtc(); }},
     {Trigger::kWord, "sí", 0, 0, "CoReSi", [](std::string_view) { return CoReSi(); }},

@@ -49,5 +49,30 @@ TEST_F(RulesPrepositionsTest, SotaTakesTheRelativeQual) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesPrepositionsTest, SobreBeforeAnHourIsCapA) {
+  const RuleCase kCases[] = {
+      {"vindré [sobre] les cinc .", CoReSobre, "sobre ", "cap a", 0, 1, "vindré cap a les cinc ."},
+      {"[Sobre] les cinc trucarem", CoReSobre, "Sobre ", "Cap a", 0, 1, "Cap a les cinc trucarem"},
+      {"truca [sobre] les 17 h", CoReSobre, "sobre ", "cap a", 0, 1, "truca cap a les 17 h"},
+      {"truca [sobre] la una i mitja", CoReSobre, "sobre ", "cap a", 0, 1, "truca cap a la una i mitja"},
+      {"truca [sobre] les dues de la tarda", CoReSobre, "sobre ", "cap a", 0, 1,
+       "truca cap a les dues de la tarda"},
+      {"truca [sobre] les deu en punt", CoReSobre, "sobre ", "cap a", 0, 1, "truca cap a les deu en punt"},
+      {"truca [sobre] dos quarts de sis", CoReSobre, "sobre ", "cap a", 0, 1, "truca cap a dos quarts de sis"},
+      {"truca [sobre] el migdia .", CoReSobre, "sobre el ", "cap al", 1, 2, "truca cap al migdia ."},
+      // A matter, not an hour: a noun after the numeral, the pronoun dues,
+      // a figure no hour is, more than the numeral.
+      {"parla [sobre] les cinc cases", CoReSobre, "", "", 0, 0, ""},
+      {"parla [sobre] les dues .", CoReSobre, "", "", 0, 0, ""},
+      {"parla [sobre] les 30 .", CoReSobre, "", "", 0, 0, ""},
+      {"parla [sobre] les cinc i les sis", CoReSobre, "", "", 0, 0, ""},
+      {"parla [sobre] les llibres", CoReSobre, "", "", 0, 0, ""},
+      // The noun, and the adverb of place or of an amount above.
+      {"el [sobre] les cinc .", CoReSobre, "", "", 0, 0, ""},
+      {"treballa per [sobre] les 20 .", CoReSobre, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 }  // namespace
 }  // namespace zuncorr

@@ -34,6 +34,10 @@ TEST_F(RulesVerbsTest, TenirQueIsHaverDe) {
       // The idiom tenir a veure amb keeps tenir.
       {"[té] que veure amb tu", [] { return CoReTenir("PRI3"); }, "té que ", "té a", 1, 2, "té a veure amb tu"},
       {"[té] que veure la casa", [] { return CoReTenir("PRI3"); }, "té que ", "ha de", 1, 2, "ha de veure la casa"},
+      // A misspelt infinitive (pendre for prendre) leaves tenir que as
+      // plain; a word with a capital is a name.
+      {"[tinc] que pendre", [] { return CoReTenir("PRI1"); }, "tinc que ", "he de", 1, 2, "he de pendre"},
+      {"[tinc] que Oliver", [] { return CoReTenir("PRI1"); }, "", "", 0, 0, ""},
       {"[tinc] que casa", [] { return CoReTenir("PRI1"); }, "", "", 0, 0, ""},
       {"[tinc] de fer", [] { return CoReTenir("PRI1"); }, "", "", 0, 0, ""},
       // Only "de" would be left to propose.

@@ -89,6 +89,10 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 29, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 30, 'Part': PART_NOMPR}
 {'IdMeta': 31, 'Part': PART_SUBS}
+{'IdMeta': 32, 'Part': PART_SUBS}
+{'IdMeta': 33, 'Part': PART_SUBS}
+{'IdMeta': 34, 'Part': PART_SUBS}
+{'IdMeta': 35, 'Part': PART_SUBS}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'Girona'}
@@ -122,6 +126,10 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 29, 'Flexio': 0, 'Veu': 'respectar'}
 {'IdMeta': 30, 'Flexio': 0, 'Veu': 'Maria'}
 {'IdMeta': 31, 'Flexio': FLX_FSIN, 'Veu': 'estima'}
+{'IdMeta': 32, 'Flexio': FLX_MSIN, 'Veu': 'noi'}
+{'IdMeta': 33, 'Flexio': FLX_FSIN, 'Veu': 'noia'}
+{'IdMeta': 34, 'Flexio': FLX_MPLU, 'Veu': 'nois'}
+{'IdMeta': 35, 'Flexio': FLX_MSIN, 'Veu': 'resum'}
 )";
 constexpr std::string_view kRegles =
     "{'PaClau': 'estimar', 'Regla': 'vc1'}\n{'PaClau': 'respectar', 'Regla': 'vc1'}\n"
@@ -216,9 +224,27 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"la manera [de] que es parlava de", CoReDe, "de que ", "que", 1, 2, "la manera que es parlava de"},
       {"la manera [de] que molt parlava", CoReDe, "de que ", "que", 1, 2, "la manera que molt parlava"},
       {"la manera [de] que canta", CoReDe, "de que ", "que", 1, 2, "la manera que canta"},
+      // The infinitive after the auxiliary of the periphrastic past.
+      {"la manera [de] que vam parlar", CoReDe, "de que ", "de què", 1, 2, "la manera de què vam parlar"},
+      {"la manera [de] que ens vam parlar", CoReDe, "de que ", "de què", 1, 2, "la manera de què ens vam parlar"},
+      {"la manera [de] que vam cantar", CoReDe, "de que ", "que", 1, 2, "la manera que vam cantar"},
+      {"la manera [de] que vam parlar de", CoReDe, "de que ", "que", 1, 2, "la manera que vam parlar de"},
       {"segur [de] que parlava", CoReDe, "de que ", "que", 1, 2, "segur que parlava"},  // no noun
       {"la manera [de] la que", CoReDe, "", "", 0, 0, ""},
       {"la manera [de] casa", CoReDe, "", "", 0, 0, ""},
+      // del que after a being the verb's "de" is said of: del qual.
+      {"el noi [del] que vam parlar", CoReDel, "del que ", "del qual", 1, 2, "el noi del qual vam parlar"},
+      {"el noi [Del] que vam parlar", CoReDel, "Del que ", "Del qual", 1, 2, "el noi Del qual vam parlar"},
+      // A verb of the third person may have the relative for its subject:
+      // of the one who speaks.
+      {"el noi [del] que parlava", CoReDel, "", "", 0, 0, ""},
+      {"el noi [del] que va parlar", CoReDel, "", "", 0, 0, ""},
+      {"els nois [dels] que vam parlar", CoReDel, "dels que ", "dels quals", 1, 2,
+       "els nois dels quals vam parlar"},
+      {"el resum [del] que vam parlar", CoReDel, "", "", 0, 0, ""},  // of what was said
+      {"els nois [del] que vam parlar", CoReDel, "", "", 0, 0, ""},  // no agreement
+      {"el noi [del] que canta", CoReDel, "", "", 0, 0, ""},          // its subject
+      {"el noi [del] que vam parlar de", CoReDel, "", "", 0, 0, ""},
       // darrere, després, davant after a noun.
       {"la paret [darrere] la que", CoReDarrereEtc, "darrere la que ", "darrere la qual", 2, 3,
        "la paret darrere la qual"},
