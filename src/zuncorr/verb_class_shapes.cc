@@ -124,6 +124,22 @@ bool VeureUsedAbsolutely(std::string_view before) {
   return false;
 }
 
+// The verbs of wanting: a perception verb's infinitive they govern names
+// what is wanted, its object left unsaid (vull veure, m'agradaria sentir,
+// necessito veure), not the faculty that hi speaks of (no puc veure-hi).
+constexpr std::string_view kWishVerbs[] = {"agradar", "desitjar", "necessitar", "preferir", "voler"};
+static_assert(std::ranges::is_sorted(kWishVerbs));
+
+// Whether the word before the current one is a verb of wanting in one of
+// its readings (those of the verb models, as in VeureUsedAbsolutely).
+bool GovernedByWish() {
+  VbLecturas readings;
+  if (!CoAnalizaVb(zungl.tbvbmodmeta, D(-1), readings)) return false;
+  for (int i = 0; i < host::VB_NTREP && !readings.pers[i].empty(); ++i)
+    if (host::InList(readings.raiz[i] + readings.terminf[i], kWishVerbs)) return true;
+  return false;
+}
+
 // --- Pronominal verbs ---
 
 constexpr std::string_view kAttachedReflexives = ":-me:'m:-te:'t:-se:'s:-nos:'ns:-vos:";
@@ -468,6 +484,7 @@ std::optional<Proposal> PercepProposal() {
   // beside the person who perceives (deixa-m'ho veure, fes-me-la sentir):
   // there is no room for hi then.
   if (governed && !participle && AttachedObject(T(-1))) return {};
+  if (governed && !participle && GovernedByWish()) return {};
   // An infinitive after a verb and the word that links them (acabo de
   // veure, he de veure, torna a veure) has that verb as its governor, whose
   // weak pronoun is the infinitive's object (ho acabo de veure, l'he de

@@ -570,21 +570,31 @@ bool NeuterJustBefore() {
   return false;
 }
 
-// "todo" stands right after the verb, or after the participle of a compound
-// tense, on the same line: "lo" is the neuter that todo restates (lo sabe
-// todo: ho sap tot; lo he perdido todo: ho he perdut tot).
-bool TodoAfterVerb() {
+// The determiners that make "todo" one with the noun after it (todo el día,
+// todo su dinero, todo un mes): todo is then no restatement of the object.
+constexpr std::string_view kDeterminersAfterTodo[] = {"aquel", "el", "ese", "este", "lo", "mi", "su", "tu", "un"};
+static_assert(std::ranges::is_sorted(kDeterminersAfterTodo));
+
+}  // namespace
+
+bool TodoAfterVerbAt(long verb) {
   const auto word = [](long k) {
     for (long j = 0; j < k; ++j)
       if (host::LineEndAfter(j)) return std::string();
     return host::LCase(zungen::Palabra(k));
   };
-  if (word(2) == "todo") return true;
-  if (word(3) != "todo") return false;
-  zungen::ByRef reading;
-  return TrEsVb(word(2), reading.a({"", 0, 0, 0, ""})) &&
-         host::UCase(reading.Unpack<5>()[0].TextOr()).starts_with(host::UCase(host::VB_PRT));
+  long todo = verb + 1;
+  if (word(todo) != "todo") {
+    zungen::ByRef reading;
+    if (word(todo + 1) != "todo" || !TrEsVb(word(todo), reading.a({"", 0, 0, 0, ""})) ||
+        !host::UCase(reading.Unpack<5>()[0].TextOr()).starts_with(host::UCase(host::VB_PRT)))
+      return false;
+    ++todo;
+  }
+  return !host::InList(word(todo + 1), kDeterminersAfterTodo);
 }
+
+namespace {
 
 // The present of creer, which crear's present subjunctive spells too (creo,
 // cree): translation reads creer, a belief, whose lo is the neuter (no lo
@@ -704,7 +714,7 @@ bool LoPronoun(const Facts& f, Replacement& r) {
     return SI;
   };
   if (f.eslo && f.vb1 && NeuterJustBefore()) return proclitic("ho");  // esto no lo configura -> ho configura
-  if (f.eslo && f.vb1 && TodoAfterVerb()) return proclitic("ho");     // lo sabe todo -> ho sap tot
+  if (f.eslo && f.vb1 && TodoAfterVerbAt(1)) return proclitic("ho");     // lo sabe todo -> ho sap tot
   if (f.eslo && PresentOfCreerAfter()) return proclitic("ho");         // no lo creo -> no ho crec
   if (f.eslo && OpensMissIdiom(1)) return proclitic("el");  // lo echamos de menos -> el trobem a faltar
   if (f.eslo) {

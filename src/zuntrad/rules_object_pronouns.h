@@ -29,6 +29,13 @@ bool TrReLaLasLos();
 // serializarlos: les dades ... serialitzar-les); "" elsewhere.
 std::string_view TurnedObjectPronoun(std::string_view spanish);
 
+// "todo" stands right after the verb `verb` places after the cursor, or
+// after the participle of a compound tense, on the same line, and no
+// determiner makes it one with a noun after it: an object pronoun before the
+// verb is the neuter that todo restates (lo sabe todo: ho sap tot; se lo
+// llevó todo: s'ho va emportar tot; not lo vio todo el día).
+bool TodoAfterVerbAt(long verb);
+
 // "se" + "lo" (the cursor on "lo") + verb -> one Catalan pronoun group and
 // the verb: se'l, s'ho, li'l or l'hi, li ho, by the verb's groups 3 (se
 // reflexive or dative) and 2 (lo masculine or neuter); the user chooses

@@ -226,6 +226,21 @@ void ReflexiveOnly(std::vector<Group>& groups) {
   groups = reflexive;
 }
 
+// The groups read as neuter, each masculine one as its neuter twin (se'l:
+// s'ho; l'hi, li'l: li ho), each once, glossed by the reading of se where
+// both stay: "todo" after the verb restates a neuter object (se lo comió
+// todo: s'ho va menjar tot; se lo dio todo: li ho va donar tot).
+void NeuterOnly(std::vector<Group>& groups) {
+  std::vector<Group> neuter;
+  for (const Group& g : groups) {
+    const std::string text = Reflexive(g) ? "s'ho" : "li ho";
+    const bool listed = std::ranges::any_of(neuter, [&](const Group& n) { return n.text == text; });
+    if (!listed) neuter.push_back({text, text == "s'ho" ? "reflexivo" : "dativo"});
+  }
+  if (neuter.size() == 1) neuter[0].gloss.clear();
+  groups = neuter;
+}
+
 }  // namespace
 
 namespace {
@@ -272,6 +287,7 @@ bool TrReSelo2() {
   std::vector<Group> groups = idiom ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, verb);
   if (!idiom) DativeOfCommand(groups, verb);  // pónselo: posa-l'hi
+  if (!idiom && TodoAfterVerbAt(0)) NeuterOnly(groups);  // dáselo todo: dona-li-ho tot
   const bool plural = PluralDativesOnly(groups, 1);  // dáselo a ellos: dona'ls-ho
   for (Group& g : groups) g.text = Enclitic(g.text);
 
@@ -342,6 +358,7 @@ bool GroupBeforeCarrier(long at) {
   // CarriedInfinitiveAt has analysed.
   std::vector<Group> groups = InNeuterIdiom(infinitive, at + 1) ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, zungl.paldic(1));  // se lo voy a comprar: l'hi compraré
+  if (TodoAfterVerbAt(at)) NeuterOnly(groups);  // se lo quiero dar todo: li ho vull donar tot
   if (PluralDativesOnly(groups, at + 1))                 // se lo voy a dar a ellos: els el donaré
     for (Group& g : groups) g.text = PluralDativeGroup(g.text, "");
   const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));
@@ -376,6 +393,7 @@ bool TrReSelo1() {
   std::vector<Group> groups = neuter ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, verb);  // se lo compré: l'hi vaig comprar
   if (participle.empty() && TakingAway(verb)) ReflexiveOnly(groups);  // se lo llevó: se'l va emportar
+  if (!neuter && TodoAfterVerbAt(1)) NeuterOnly(groups);  // se lo llevó todo: s'ho va emportar tot
   const bool plural = PluralDativesOnly(groups, 2);
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);
 

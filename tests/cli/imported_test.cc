@@ -967,6 +967,15 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // llevar taking something away: se is the subject's, unless a person
       // follows with a, or the verb is of the first or second person.
       {U8(u8"Se lo llevaron."), "Se'l van emportar.\n"},
+      // todo after the verb restates a neuter object: s'ho, li ho
+      {"Se lo lleva todo.", "S'ho emporta tot.\n"},
+      {U8(u8"Se lo comió todo."), "S'ho va menjar tot.\n"},
+      {"Se lo ha comido todo.", "S'ho ha menjat tot.\n"},
+      {"Se lo dio todo.", "Li ho va donar tot.\n"},
+      {U8(u8"Dáselo todo."), U8(u8"Dóna-li-ho tot.\n")},
+      {"Se lo quiere dar todo.", "Li ho vol donar tot.\n"},
+      // todo of a noun after it leaves the masculine
+      {U8(u8"Se lo comió todo el perro."), "Se'l va menjar tot el gos.\n"},
       {U8(u8"Se llevó el libro."), "Es va emportar el llibre.\n"},
       {U8(u8"Se lo llevó a su madre."), "L'hi va portar a la seva mare.\n"},
       {U8(u8"Se lo llevó al director."), "L'hi va portar al director.\n"},
@@ -1264,7 +1273,7 @@ TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
   } kCases[] = {
       {U8(u8"Siga hasta que se sienta cómodo."), U8(u8"Segueixi fins que es senti còmode.\n")},
       {U8(u8"Que se sientan seguros."), "Que es sentin segurs.\n"},
-      {"Se sienta en la silla.", "S'asseu en la cadira.\n"},  // where: sentar
+      {"Se sienta en la silla.", "S'asseu a la cadira.\n"},  // where: sentar
       {U8(u8"El niño se sienta."), "El nen s'asseu.\n"},
       {"Si se siente seguro.", "Si es sent segur.\n"},  // a form of sentir alone
   };
@@ -3670,6 +3679,11 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"Cocínelo en el horno durante una hora."), "Cuini'l al forn durant una hora."},
       {U8(u8"Entréguelo en la secretaría."), U8(u8"Lliuri-ho a la secretaria.")},  // the office, not the person
       {U8(u8"Los niños se pasan el día en el agua."), U8(u8"Els nens es passen el dia a l'aigua.")},
+      // the furniture, doors and gatherings where something is or happens
+      {U8(u8"Dejé las llaves en la mesa."), "Vaig deixar les claus a la taula."},
+      {"Me esperaba en la puerta.", "M'esperava a la porta."},
+      {"Nos conocimos en una fiesta.", U8(u8"Ens vam conèixer en una festa.")},  // no article: en stays
+      {"Nos vimos en la fiesta.", "Ens vam veure a la festa."},
       {"Vive en Granada.", "Viu a Granada."},
       // opening a sentence before its verb, the subject a place name is
       {U8(u8"Granada es una ciudad preciosa."), U8(u8"Granada és una ciutat preciosa.")},

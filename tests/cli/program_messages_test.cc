@@ -119,7 +119,7 @@ TEST(ProgramMessagesTest, TermsOfComputing) {
       {"es-ca", U8(u8"Longitud mínima de los deslizadores\n"), U8(u8"Longitud mínima dels lliscadors\n"), true},
       {"ca-es", "la sobreescriptura del fitxer\n", "la sobrescritura del fichero\n", true},
       {"es-ca", U8(u8"marcando índices en las tablas particionadas\n"),
-       U8(u8"marcant índexs en les taules particionades\n"), true},
+       U8(u8"marcant índexs a les taules particionades\n"), true},
       {"es-ca", "Las consultas y el optimizador.\n", "Les consultes i l'optimitzador.\n", true},
       {"ca-es", "Cal particionar el disc.\n", "Hay que particionar el disco.\n", true},
       {"ca-es", "L'optimitzador de consultes.\n", "El optimizador de consultas.\n", true},

@@ -128,7 +128,9 @@ TEST_F(VerbClassChecksTest, APerceptionVerbClosingItsClauseTakesHi) {
       {"vull [veure] ?", Percep, "", "", 0, 0, ""},
       {"ha [vist] ?", Percep, "", "", 0, 0, ""},
       {"no ha [vist] ?", Percep, "ha vist", "hi ha vist", 0, 2, "no hi ha vist ?"},
-      {"no vull [veure] ?", Percep, "veure", "veure-hi", 0, 1, "no vull veure-hi ?"},
+      // voler governs what there is to see, negated too: no hi
+      {"no vull [veure] ?", Percep, "", "", 0, 0, ""},
+      {"no puc [veure] ?", Percep, "veure", "veure-hi", 0, 1, "no puc veure-hi ?"},
       {"no [veuràs] .", Percep, "veuràs", "hi veuràs", 0, 1, "no hi veuràs ."},
       {"no [veieu] ?", Percep, "veieu", "hi veieu", 0, 1, "no hi veieu ?"},
       {"ja [veieu] .", Percep, "veieu", "hi veieu", 0, 1, "ja hi veieu ."},

@@ -64,6 +64,11 @@ TEST_F(VerbComplementsTest, PerceptionVerbsClosingAClauseTakeHi) {
       // auxiliary (la vaig poder veure).
       {"la vaig poder [veure] .", "la vaig poder [veure] ."},
       {"no vaig poder [veure] .", "no vaig poder [veure-hi] ."},
+      // A verb of wanting governs what there is to perceive, its object
+      // unsaid: no hi, negated or not.
+      {"vull [veure] .", "vull [veure] ."},
+      {"no vull [veure] .", "no vull [veure] ."},
+      {"no vol [veure] .", "no vol [veure] ."},
       {"no [veig] casa", "no [veig] casa"},
       {"no [veig] ...", "no [veig] ..."},
       {"no puc [veure'l] .", "no puc [veure'l] ."},
