@@ -23,6 +23,7 @@
 #include "zunloc/replacement.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/verb_predicates.h"
 
 namespace zunloc {
@@ -344,6 +345,35 @@ void DropArticleAfterArticle(std::string& translation) {
   translation = host::Trim(translation.substr(blank + 1));
 }
 
+// A conjugated verb of the text (not an infinitive, a gerund or a
+// participle), by the reading `cell` is filled with.
+bool ConjugatedVerb(std::string_view word, bool target, zungen::ByRef& cell) {
+  const bool verb = target ? zuntrad::TrEsVbVal(word, cell.a({"", 0, 0, 0, ""}))
+                           : zuntrad::TrEsVb(word, cell.a({"", 0, 0, 0, ""}));
+  return verb == SI && !host::IsNonFinitePerson(host::UCase(cell.Unpack<5>()[0].TextOr()));
+}
+
+// A phrase that opens with a conjugated verb is translated in the central
+// forms (echo de menos: trobo a faltar); outside them the verb takes the
+// forms of the variety and the options (trobe a faltar).  `source` is the
+// phrase's first word in the text.
+std::string InTheVarietysForms(const std::string& translation, std::string_view source) {
+  if (zungl.modalitat == "c") return translation;
+  const std::size_t blank = translation.find(' ');
+  const std::string verb = translation.substr(0, blank);
+  zungen::ByRef spanish, reading;
+  if (!ConjugatedVerb(source, false, spanish) || !ConjugatedVerb(verb, true, reading)) return translation;
+  const auto values = reading.Unpack<5>();
+  // The person without the marks of a second form (PRI1#: trobo among the
+  // Valencian forms), so that the variety's own form is written.
+  const std::string_view code = values[0].TextOr();
+  const std::string persona(code.substr(0, code.find_first_of("%&#"))), infinitive(values[4].TextOr());
+  if (persona.empty() || infinitive.empty()) return translation;
+  const std::string form = zuntrad::TrDamePersVb(infinitive, persona);
+  if (form.empty() || form == verb) return translation;
+  return blank == std::string::npos ? form : form + translation.substr(blank);
+}
+
 bool TryTranslation(const host::locfrase& e, Readings& readings, std::string_view first) {
   if (!MayBegin(e.frasecast, kTranslationMarks, first)) return false;
   const Span span = TakeSpan(e.numpals);
@@ -362,6 +392,7 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, std::string_vie
   std::string translation = host::Trim(e.fraseval);
   if (translation.empty()) return false;
   DropArticleAfterArticle(translation);
+  translation = InTheVarietysForms(translation, host::LCase(span.text.substr(0, span.text.find(' '))));
   Substitute(span, Recase(span.text, translation, host::Trim(source.words)));
   return true;
 }

@@ -49,5 +49,8 @@ bool TrReDetras();
 // "dentro de" + quantity + unit of time -> d'aquí a (central) or d'ací a:
 // dentro de dos días -> d'aquí a dos dies.
 bool TrReDentro();
+// "arriba" before a span of time, of a machine or a service that has been
+// running that long (lleva arriba tres días, arriba %ld días): en marxa.
+bool TrReArriba();
 
 }  // namespace zuntrad

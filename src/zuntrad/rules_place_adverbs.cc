@@ -1,7 +1,8 @@
-// Rules for the Spanish adverbs delante, detrás and dentro.  Without a
+// Rules for the Spanish adverbs delante, detrás, dentro and arriba.  Without a
 // complement the central forms say al davant and al darrere (va delante ->
 // va al davant); "dentro de" before a span of time is the d'aquí a (d'ací a
-// in the Valencian forms) that counts it from now.
+// in the Valencian forms) that counts it from now; "arriba" before a span
+// of time is how long a machine has been running (en marxa).
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -35,7 +36,37 @@ bool WithoutComplement(std::string_view catalan) {
   return SI;
 }
 
+// The units of time that a machine's or a service's running is counted in
+// after arriba.
+constexpr std::string_view kRunningUnits[] = {"año",   "años",    "día",     "días",     "hora",    "horas",
+                                              "mes",   "meses",   "minuto",  "minutos",  "segundo", "segundos",
+                                              "semana", "semanas"};
+static_assert(std::ranges::is_sorted(kRunningUnits));
+
+// The words that count such a span: a figure, a numeral or a placeholder of
+// a program's message, which the text splits after its % (% ld).
+constexpr std::string_view kSpanNumerals[] = {"cinco", "cuatro", "diez", "dos",   "muchos", "nueve", "ocho",
+                                              "pocos", "seis",   "siete", "tres", "un",     "una",   "unas",
+                                              "unos",  "varias", "varios"};
+static_assert(std::ranges::is_sorted(kSpanNumerals));
+
+// How many words from the one `at` places on count a span: 1, 2 for a
+// placeholder, 0 for none.
+long SpanCountAt(long at) {
+  const std::string word = host::LCase(zungen::Palabra(at));
+  if (word == "%") return zungen::Palabra(at + 1).empty() ? 0 : 2;
+  if (!word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; })) return 1;
+  return host::InList(word, kSpanNumerals) ? 1 : 0;
+}
+
 }  // namespace
+
+bool TrReArriba() {
+  const long count = SpanCountAt(1);
+  if (count == 0 || !host::InList(host::LCase(zungen::Palabra(1 + count)), kRunningUnits)) return NO;
+  WriteCurrent("en marxa");
+  return SI;
+}
 
 bool TrReDelante() { return WithoutComplement("al davant"); }
 bool TrReDetras() { return WithoutComplement("al darrere"); }

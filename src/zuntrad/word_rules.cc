@@ -60,7 +60,7 @@ bool back_on_translated_word = false;
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"al", TrReAl}, {"algo", TrReAlgo}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
-    {"ante", TrReAnte}, {"as", TrReBarraAAs}, {"atención", TrReAtencion}, {"bajo", TrReBajo},
+    {"ante", TrReAnte}, {"arriba", TrReArriba, true}, {"as", TrReBarraAAs}, {"atención", TrReAtencion}, {"bajo", TrReBajo},
     {"bien", TrReBien}, {"boletín", TrReBOE}, {"bolsa", TrReSenseBySentence, true}, {"bolsas", TrReSenseBySentence, true}, {"bueno", TrReBueno}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"cabo", TrReCabo}, {"carteo", TrReCarteo},
     {"celestes", TrRePluralEsp}, {"cierto", TrReOi}, {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cualesquiera", TrReCualquiera}, {"cualquiera", TrReCualquiera}, {"cuantas", TrReCuantos},

@@ -74,6 +74,10 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Recibo muchas cartas.", "--variety valencian --level standard", {"Rebo"}, {"Rep"}},
       {"Levanto la mesa.", "--variety valencian --level standard", {"Aixeco"}, {"Aixeque"}},
       {"Quiero que la levantes.", "--variety valencian --level standard", {"aixequis"}, {"aixeques"}},
+      // the verb a set phrase opens with (echo de menos: trobo a faltar)
+      {"Te echo de menos.", "--variety valencian", {"Et trobo a faltar."}, {"Et trobe a faltar."}},
+      {U8(u8"Quería que me echara de menos."), "--variety valencian", {U8(u8"trobés a faltar")},
+       {"trobara a faltar"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.option);
@@ -673,6 +677,17 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Tira la basura.", "Tira les escombraries.\n"},
       {"Echa la basura al contenedor.", "Tira les escombraries al contenidor.\n"},
       {"Recoge toda la basura.", "Recull totes les escombraries.\n"},
+      // the noun ancla, which the dictionary pairs only as the verb anclar,
+      // after un too; tensionar, in all its forms
+      {"Un ancla pesada.", U8(u8"Una àncora pesada.\n")},
+      {U8(u8"El barco echó el ancla."), U8(u8"El vaixell va tirar l'àncora.\n")},
+      {U8(u8"Las cuerdas están tensionadas."), "Les cordes estan tensades.\n"},
+      {"Han tensionado el cable.", "Han tensat el cable.\n"},
+      // arriba before a span of time is how long a machine has run; before
+      // anything else the way up
+      {U8(u8"El servidor lleva arriba tres días."), "El servidor porta en marxa tres dies.\n"},
+      {U8(u8"arriba %ld días %2d:%02d,"), "en marxa %ld dies %2d:%02d,\n"},
+      {"Sube 3 pisos arriba.", "Puja 3 pisos amunt.\n"},
       {"El olor de la basura.", "L'olor de les escombraries.\n"},
       // an acronym after a noun keeps its letters, and the words after it
       // agree with the noun
