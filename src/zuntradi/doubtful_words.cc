@@ -290,33 +290,32 @@ bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
   return Write(!alt2.empty() && VerbOf(before, kAuxiliaries) ? alt2 : alt1);
 }
 
-bool TriRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+namespace {
+
+// Codes 1a to 1d, noun or verb: the words around that tell one reading,
+// then the two-way rule of the code's article.
+bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2)) return WriteVerb(alt2);
-  if (ObjectOfTheVerbBefore(k1a.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2))
+  if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2) ||
+      AfterAHalf())
     return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
-  return NounOrVerb(kSpanish, k1a, alt1, alt2, AltCanviar);
+  return NounOrVerb(kSpanish, code, alt1, alt2, AltCanviar);
+}
+
+}  // namespace
+
+bool TriRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  return NounOrVerbRow(k1a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2)) return WriteVerb(alt2);
-  if (ObjectOfTheVerbBefore(k1b.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2))
-    return Write(alt1);
-  if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
-  return NounOrVerb(kSpanish, k1b, alt1, alt2, AltCanviar);
+  return NounOrVerbRow(k1b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2)) return WriteVerb(alt2);
-  if (ObjectOfTheVerbBefore(k1c.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2))
-    return Write(alt1);
-  if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
-  return NounOrVerb(kSpanish, k1c, alt1, alt2, AltCanviar);
+  return NounOrVerbRow(k1c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2)) return WriteVerb(alt2);
-  if (ObjectOfTheVerbBefore(k1d.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2))
-    return Write(alt1);
-  if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
-  return NounOrVerb(kSpanish, k1d, alt1, alt2, AltCanviar);
+  return NounOrVerbRow(k1d, alt1, alt2, AltCanviar);
 }
 
 bool TriRePalDu2(std::string_view alt1, std::string_view alt2) {

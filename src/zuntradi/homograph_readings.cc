@@ -145,6 +145,10 @@ bool DisagreesWithArticle(const std::string& form, const ArticleInflection& row)
   return IsPlural(spanish.flexio) != row.plural;
 }
 
+// The Catalan words of a half, in the byte order of the code page.
+constexpr std::string_view kHalves[] = {"mig", "migs", "mitges", "mitja"};
+static_assert(std::ranges::is_sorted(kHalves));
+
 // The person codes of the forms that are no finite verb.
 constexpr std::string_view kNonFinite[] = {"GER", "INF", "PART"};
 
@@ -179,6 +183,13 @@ void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {
 void NounAfterArticle(RSet& forms, std::string_view pal) {
   if (forms.noesta || !IsDeterminer(TargetClass(forms("IdOri")))) return;
   if (!DeterminerOrContraction(zuntrad::TrPartVal(zungl.paldic(-1), 0).part)) return;
+  PlaceOnReading(forms, pal, IsNoun);
+}
+
+bool AfterAHalf() { return host::InList(host::LCase(zungen::PalabraOri(-1)), kHalves); }
+
+void NounAfterHalf(RSet& forms, std::string_view pal) {
+  if (forms.noesta || IsNoun(TargetClass(forms("IdOri"))) || !AfterAHalf()) return;
   PlaceOnReading(forms, pal, IsNoun);
 }
 

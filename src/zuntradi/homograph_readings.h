@@ -41,6 +41,15 @@ void NounWherePrepositionGovernsNothing(zungen::RSet& forms, std::string_view pa
 // `forms` stays where it is.
 void NounAfterArticle(zungen::RSet& forms, std::string_view pal);
 
+// Places `forms` on the noun's row of a word after mig or mitja, which
+// halve a quantity a noun names (mitja dotzena: media docena, not the
+// ordinal doceava; mitja desena); otherwise, or when the form has no
+// noun's row, `forms` stays where it is.
+void NounAfterHalf(zungen::RSet& forms, std::string_view pal);
+// The Catalan word before the cursor is mig or mitja: the word at the
+// cursor is the noun it halves (a mitja tarda: a media tarde, not the verb).
+bool AfterAHalf();
+
 // Places `forms` on the noun's row of an infinitive that the dictionary
 // also holds as a noun when a Spanish article, a determiner or a
 // contraction of an article stands right before it, or before an

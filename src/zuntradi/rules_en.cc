@@ -38,6 +38,16 @@ bool PrepositionObject(int part) {
 
 bool IsParticiple(std::string_view persona) { return persona.starts_with("PART"); }
 
+// A finite form of the first person or of the second plural (porto, tenim,
+// voleu), which no noun after the preposition spells but by chance (porto,
+// the wine): en before it is the weak pronoun (ja en porto una: ya llevo
+// una).  The imperative, whose forms meet the subjunctive's, is left out.
+bool FirstPersonForm(const VerbReading& verb) {
+  if (!verb.verb || verb.persona.size() != 4 || verb.persona.starts_with("IMP")) return false;
+  const char person = verb.persona.back();
+  return person == '1' || person == '4' || person == '5';
+}
+
 // The possessive in the number of the article it replaces.
 std::string_view Possessive(std::string_view article) {
   const std::string lower = host::LCase(article);
@@ -48,9 +58,9 @@ std::string_view Possessive(std::string_view article) {
 
 bool TriReEn() {
   if (TriReArticuloPersonal()) return SI;  // d'en Joan: de Joan
-  if (PrepositionObject(CatalanClass(zungl.paldic(1)))) return SI;  // en casa, en general
-  if (HomographNumeralCounts(1)) return SI;  // en deu minuts: en diez minutos, not debe
   const VerbReading verb = CatalanVerb(zungl.paldic(1));
+  if (PrepositionObject(CatalanClass(zungl.paldic(1))) && !FirstPersonForm(verb)) return SI;  // en casa, en general
+  if (HomographNumeralCounts(1)) return SI;  // en deu minuts: en diez minutos, not debe
   if (!verb.verb) return SI;
   if (verb.persona == "INF") {
     WriteInCase("al", zungl.infcomplact.tipoletra);

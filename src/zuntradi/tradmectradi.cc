@@ -200,6 +200,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     AbbreviationInCapitals(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NameWithItsCapital(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounAfterArticle(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
+    NounAfterHalf(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounOfAnInfinitiveAfterArticle(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     zuntrad::NounOfTheDeterminersGender(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounWherePrepositionGovernsNothing(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));

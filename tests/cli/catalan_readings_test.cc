@@ -905,7 +905,8 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
 
 // The weak pronoun en with a verb whose complement takes de stands for
 // that complement, which Spanish writes out, after the verb or before it;
-// where it counts something Spanish goes without it.
+// where it counts something Spanish goes without it, also before a first
+// person that a noun spells.
 TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
   ExpectCatalanTranslations({
       {"Informeu-ne al responsable.", "Informad de ello al responsable."},
@@ -915,6 +916,11 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
       {"En parla sovint.", "Habla de ello a menudo."},
       {"Compreu-ne dos.", "Comprad dos."},
       {"En vull dos.", "Quiero dos."},
+      // a first person that a noun spells by chance (porto, the wine)
+      {"Ja en porto una.", "Ya llevo una."},
+      {"En tenim prou.", "Tenemos bastante."},
+      {"En cap cas.", U8(u8"En ningún caso.")},
+      {"En casa seva.", "En casa suya."},
   });
 }
 

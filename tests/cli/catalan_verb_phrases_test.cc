@@ -323,9 +323,10 @@ TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
 
 // A word that is a noun or adjective and a gerund (visitant, restant) is
 // the adjective right after its noun, the gerund after estar or before the
-// gerund's object or a quotation; a word that is a noun and a modal verb (vol, pot) is
-// the verb before an infinitive, whatever comes before it.
-TEST(CatalanVerbPhrasesTest, AGerundAfterItsNounAndAModalBeforeAnInfinitive) {
+// gerund's object or a quotation; a word that is a noun and a modal verb
+// (vol, pot) is the verb before an infinitive, whatever comes before it.
+// After mig or mitja a word is the noun it halves.
+TEST(CatalanVerbPhrasesTest, AGerundAfterItsNounAModalBeforeAnInfinitiveAndANounAfterAHalf) {
   ExpectCatalanTranslations({
       {"L'equip visitant va marcar primer.", U8(u8"El equipo visitante marcó primero.")},
       {"Un color brillant.", "Un color brillante."},
@@ -338,6 +339,10 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterItsNounAndAModalBeforeAnInfinitive) {
       {"De gran vol ser metge.", U8(u8"De grande quiere ser médico.")},
       {U8(u8"El vol sortirà tard."), U8(u8"El vuelo saldrá tarde.")},
       {"El pot de mel.", "El tarro de miel."},
+      // after mig or mitja, the noun it halves
+      {"Mitja dotzena d'ous.", "Media docena de huevos."},
+      {"Vindrem a mitja tarda.", "Vendremos a media tarde."},
+      {"Mig quilo de farina.", "Medio kilo de harina."},
   });
 }
 
