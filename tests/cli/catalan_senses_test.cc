@@ -207,6 +207,7 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"La cuina fa olor de pa.", "La cocina huele a pan."},
       {"Talleu les patates a rodanxes.", "Cortad las patatas en rodajas."},
       {"Una rodanxa de llimona.", U8(u8"Una rodaja de limón.")},
+      {U8(u8"Feu provisió d'aigua abans del tall."), U8(u8"Haced provisión de agua antes del corte.")},
       {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
       {"Juguen fins que es fa fosc.", "Juegan hasta que oscurece."},
       // dret after posar-se or estar is standing; the right keeps its word
