@@ -450,6 +450,73 @@ std::string CatalanaConQu(const std::string& pal) {
 
 }  // namespace
 
+namespace {
+
+// The diminutive endings, the gender of the word they make, and the vowel
+// the base ends in that the ending takes the place of: gatet, gat; llibret,
+// llibre; caseta, casa; floreta, flor; petiteta, petita.
+struct Diminutivo {
+  std::string_view sufijo;
+  int flexio;                   // the inflection of the base
+  std::string_view vocal_base;  // "" when the base ends in a consonant
+};
+constexpr Diminutivo kDiminutivos[] = {
+    {"et", host::FLX_MSIN, ""},  {"et", host::FLX_MSIN, "e"},  {"eta", host::FLX_FSIN, ""},
+    {"eta", host::FLX_FSIN, "a"}, {"etes", host::FLX_FSIN, ""}, {"etes", host::FLX_FSIN, "a"},
+    {"ets", host::FLX_MSIN, ""}, {"ets", host::FLX_MSIN, "e"},
+};
+static_assert(std::ranges::is_sorted(kDiminutivos, {}, &Diminutivo::sufijo));
+
+// The spellings a base's last consonant takes before the e of the ending
+// (boca, boqueta; amic, amiguet; llarg, llarguet; plaça, placeta; platja,
+// platgeta): the spelling there and the base's.
+struct Juntura {
+  std::string_view ante_e, base;
+};
+constexpr Juntura kJunturas[] = {{"c", "ç"}, {"g", "j"}, {"gu", "c"}, {"gu", "g"}, {"qu", "c"}};
+static_assert(std::ranges::is_sorted(kJunturas, {}, &Juntura::ante_e));
+
+// The vowels, which no stem before a diminutive ending ends in.
+constexpr std::string_view kVocales = "aeiouàèéíïòóúü";
+
+// The shortest base a diminutive is made from (gat, gatet).
+constexpr std::size_t kBaseMinima = 3;
+
+// `base` is a noun or an adjective of the inflection `flexio`, or, for a
+// masculine diminutive, an infinitive, which is a noun too (un esmorzaret,
+// un soparet).
+bool BaseDeDiminutivo(const std::string& base, int flexio) {
+  if (base.size() < kBaseMinima) return false;
+  return std::ranges::any_of(Lecturas(base), [&](const Lectura& r) {
+    const int part = r.part & 255;
+    if (part == host::PART_SUBS || part == host::PART_ADJ) return r.flexio == flexio;
+    return part == host::PART_VERB && flexio == host::FLX_MSIN && base.ends_with('r');
+  });
+}
+
+// `pal` is a diminutive in -et, -eta, -ets, -etes of a noun or an
+// adjective of the dictionary, its base spelt back at the joint (gatet,
+// caseta, boqueta, amiguets, esmorzaret).
+bool EsDiminutivo(std::string_view pal) {
+  for (const Diminutivo& d : kDiminutivos) {
+    if (!EndsWith(pal, d.sufijo)) continue;
+    const std::string raiz(pal.substr(0, pal.size() - d.sufijo.size()));
+    if (raiz.empty()) continue;
+    // The ending takes the place of the base's last vowel: a stem that ends
+    // in a vowel is no base as it stands (bonica, boniqueta; not bonicaeta).
+    const bool en_vocal = d.vocal_base.empty() && kVocales.find(raiz.back()) != std::string_view::npos;
+    if (!en_vocal && BaseDeDiminutivo(raiz + std::string(d.vocal_base), d.flexio)) return true;
+    for (const Juntura& j : kJunturas) {
+      if (!EndsWith(raiz, j.ante_e)) continue;
+      const std::string base = raiz.substr(0, raiz.size() - j.ante_e.size()) + std::string(j.base);
+      if (BaseDeDiminutivo(base + std::string(d.vocal_base), d.flexio)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
   zungl.funcorract = host::CORR_PAL_NO_RECONOCIDA;
   PalRec out{host::PALREC_NO, std::string(ivb), std::string(pvb), tvb};
@@ -560,6 +627,13 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     zungen::PostAviso(host::NO, zungl.paltext(0), "Castellanisme", "", "IdOri", nombre->id_ori.IntOr(0),
                       nombre->flexio);
     out.palrec = host::PALREC_SI_CASTERR;
+    return out;
+  }
+
+  // A diminutive of a known noun or adjective (gatet, caseta, esmorzaret):
+  // a word of its own, which the dictionary does not list.
+  if (EsDiminutivo(pal)) {
+    out.palrec = host::PALREC_SI;
     return out;
   }
 

@@ -315,11 +315,10 @@ TEST_F(PronounCheckTest, AVerbWrittenTogetherWithItsPronouns) {
       // (canto + se, cantat + se) is no verb written with its pronouns.
       {"[cantose]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantose"},
       {"[cantatse]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantatse"},
-      // A tail in the shape a pronoun takes before the verb (et, el, ens)
-      // is none glued after it: the word is another one, a diminutive of a
-      // noun that is also an infinitive (esmorzaret, soparet).
-      {"[cantaret]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantaret"},
-      {"[cantarel]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantarel"},
+      // A tail in the shape a pronoun takes before the verb (et, es, ens)
+      // is none glued after it: the word is another one (esmorzaret, a
+      // diminutive; visitantes, a Spanish plural).
+      {"[cantares]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantares"},
       {"[cantarens]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantarens"},
       // A name is not split: an acronym, a capital within the sentence.
       {"[CANTARSE]", false, {PR_NO, 99, 99, "untouched", kSin, "", ""}, "cantarse"},

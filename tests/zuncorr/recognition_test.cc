@@ -75,6 +75,18 @@ TEST_F(CoPalReconocidaTest, RecognisesByTheFirstStepThatKnowsTheWord) {
       {"despres", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
       {"despues", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},  // Spanish después
       {"destaula", {host::PALREC_SI, "", "", 7}, host::CORR_VB, ""},
+      // A diminutive of a noun or an adjective, its base spelt back at the
+      // joint (bonica, boniqueta); of an infinitive, which is a masculine
+      // noun too (un menjaret).  The ending keeps the base's gender.
+      {"caseta", {host::PALREC_SI, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"tauletes", {host::PALREC_SI, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"presidentet", {host::PALREC_SI, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"boniqueta", {host::PALREC_SI, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"menjarets", {host::PALREC_SI, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"caset", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"menjareta", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
+      {"bonicaeta", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},  // its vowel kept
+      {"boniquet", {host::PALREC_NO, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},   // a feminine base
       // The user's dictionaries; a personal word is not reported as Spanish.
       {"zunware", {host::PALREC_SI_PERS, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
       {"zunlab", {host::PALREC_SI_PERS, "x", "y", 7}, host::CORR_PAL_NO_RECONOCIDA, ""},
