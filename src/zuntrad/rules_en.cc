@@ -207,6 +207,49 @@ void EstarOfPlace(const std::string& person, const std::string& written) {
   zuncorr::CoInfCompl();
 }
 
+// The Spanish adjectives that stand between an article and its noun (en el
+// último piso, en la misma mesa, en la otra habitación).
+constexpr std::string_view kAdjectivesBeforeNoun[] = {
+    "misma",   "mismas",  "mismo",   "mismos",  "nueva",   "nuevas",   "nuevo",   "nuevos",   "otra",
+    "otras",   "otro",    "otros",   "primer",  "primera", "primeras", "primeros", "próxima", "próximas",
+    "próximo", "próximos", "segunda", "segundas", "segundo", "segundos", "tercer",  "tercera",  "última",
+    "últimas", "último",  "últimos"};
+static_assert(std::ranges::is_sorted(kAdjectivesBeforeNoun));
+
+// "en", an article, one of those adjectives and a noun whose translation is
+// a noun of place: "en" is "a", and the words after it are translated one by
+// one, the contraction then making al (en el último piso: a l'últim pis; en
+// el primer piso: al primer pis), and estar before it is ser.  The cursor
+// stays on "en".
+bool EnBeforeAdjectiveAndPlace() {
+  if (TrEsArtDet(zungl.paldic(1)) != SI || !host::InList(zungl.paldic(2), kAdjectivesBeforeNoun)) return NO;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2)) return NO;
+  const std::string after = host::LCase(zungen::Palabra(4));
+  if (LowClass(TrPartSubsAdj(host::LCase(zungen::Palabra(3)), zungl.paldic(2), after, 0)) != host::PART_SUBS)
+    return NO;
+  zungen::DamePalabra(3);
+  zuncorr::CoInfCompl();
+  late.TradMec(true, false);
+  bool place = false;
+  for (long row = host::LBound(zungl.arralt, 1); row <= host::UBound(zungl.arralt, 1); ++row)
+    if (!host::Trim(zungl.arralt(row, 0)).empty() && TakesA(zungl.arralt(row, 0))) place = true;
+  zungl.ls_alt.clear();
+  zungen::DamePalabra(-3);
+  zuncorr::CoInfCompl();
+  if (!place) return NO;
+  const std::string estar = EstarBefore();
+  WriteCurrent("a");
+  // está en la otra habitación: és a l'altra habitació
+  if (const std::string ser = estar.empty() ? "" : TrDamePersVb("ser", estar); !ser.empty()) {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(ser);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+  }
+  return SI;
+}
+
 bool IsYear(std::string_view pal) {
   if (pal.size() != 4) return NO;
   for (char c : pal)
@@ -246,6 +289,7 @@ bool TrReEn() {
       return SI;
     }
   }
+  if (EnBeforeAdjectiveAndPlace() == SI) return SI;
   bool handled = NO;
   // en comer -> a menjar
   if (TrEsVbInf(zungl.paldic(1)) == SI) {

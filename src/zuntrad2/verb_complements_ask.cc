@@ -12,6 +12,7 @@
 #include "zuncorr/verb_class_shapes.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
@@ -111,6 +112,11 @@ bool Tr2RePotser(std::string_view persvb, std::string_view inf) {
   if (const std::string post = host::Trim(z.infcomplact.post); !post.empty()) text += "'" + post;
   if (const std::string pal2 = host::Trim(z.infcomplact.pal2); !pal2.empty()) text += "-" + pal2;
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(text, z.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  // The window reads the new form: the elision after this rule joins a
+  // pronoun to it (potser et escoltarà: potser t'escoltarà, not the
+  // subjunctive it replaced).
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
   return NO;
 }
 

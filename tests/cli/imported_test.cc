@@ -1278,6 +1278,28 @@ TEST(ImportedTablesTest, TheReflexiveGoesFromAVerbThatANounSpells) {
   }
 }
 
+// quizá is potser, whose verb is in the future, the conditional for an
+// imperfect subjunctive; a weak pronoun elided onto the verb is elided onto
+// the future (not left on the subjunctive: t'escolti).
+TEST(ImportedTablesTest, PotserTakesTheFutureWithAPronounElidedOntoIt) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Quizá venga mañana."), U8(u8"Potser vindrà demà.\n")},
+      {U8(u8"Quizá te llame."), U8(u8"Potser et trucarà.\n")},
+      {U8(u8"Quizá te escuche."), U8(u8"Potser t'escoltarà.\n")},
+      {U8(u8"Quizá lo escuche."), U8(u8"Potser l'escoltarà.\n")},
+      {U8(u8"Quizá se enfade."), U8(u8"Potser s'enfadarà.\n")},
+      {U8(u8"Quizás me haya equivocado."), U8(u8"Potser m'hauré equivocat.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // sienta and sientan are forms of sentar and the present subjunctive of
 // sentir: after se and before a word saying how, the subject feels.
 TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
@@ -3699,6 +3721,11 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {"Me esperaba en la puerta.", "M'esperava a la porta."},
       {"Nos conocimos en una fiesta.", U8(u8"Ens vam conèixer en una festa.")},  // no article: en stays
       {"Nos vimos en la fiesta.", "Ens vam veure a la festa."},
+      // an adjective between the article and the noun of place
+      {"Vive en el primer piso.", "Viu al primer pis."},
+      {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
+      {U8(u8"Lo dejé en la misma mesa."), "Ho vaig deixar a la mateixa taula."},
+      {U8(u8"En el último momento."), U8(u8"En l'últim moment.")},  // no place: en stays
       {"Vive en Granada.", "Viu a Granada."},
       // opening a sentence before its verb, the subject a place name is
       {U8(u8"Granada es una ciudad preciosa."), U8(u8"Granada és una ciutat preciosa.")},
