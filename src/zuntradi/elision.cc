@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -55,6 +56,103 @@ bool VerbGroup1(std::string_view verb, int option) {
                                  host::TIPOVB_NORMAL) == host::SI;
 }
 
+// The rule classes of first names, and of the feminine ones among them.
+constexpr std::string_view kFirstNames = "ant";
+constexpr std::string_view kFeminineFirstNames = "antf";
+// The Spanish words that open a clause, and the marks that end one: the
+// subject of the pronoun's own clause stands after the last of them.
+constexpr std::string_view kClauseOpeners[] = {",",     ";",       "aunque", "como",     "cuando", "donde", "e",
+                                               "mientras", "ni",   "o",      "pero",     "porque", "que",   "si",
+                                               "u",     "y"};
+static_assert(std::ranges::is_sorted(kClauseOpeners));
+// The marks that end a sentence.
+constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+// The Spanish determiners of a singular noun, feminine and masculine, and
+// those of both genders (mi, su, cada), whose noun tells.
+constexpr std::string_view kFeminineSingular[] = {"aquella", "esa", "esta", "la", "nuestra", "otra", "una", "vuestra"};
+constexpr std::string_view kMasculineSingular[] = {"al",     "aquel", "del", "el",   "ese",
+                                                   "este",   "nuestro", "otro", "un", "vuestro"};
+constexpr std::string_view kBothGenders[] = {"cada", "mi", "su", "tu"};
+static_assert(std::ranges::is_sorted(kFeminineSingular) && std::ranges::is_sorted(kMasculineSingular) &&
+              std::ranges::is_sorted(kBothGenders));
+// How far back, in words, the antecedent is looked for.
+constexpr long kAntecedentReach = 24;
+
+bool In(std::span<const std::string_view> list, const std::string& word) {
+  return std::ranges::binary_search(list, std::string_view(word));
+}
+
+// The Spanish prepositions, whose noun phrase is a complement of a noun or
+// of the verb, no antecedent of an object (el libro de María; la barca está
+// en el puerto y que mañana l'arreglarà: la arreglará).
+constexpr std::string_view kPrepositions[] = {"a",     "al",    "ante",  "bajo",  "con",  "contra", "de",
+                                              "del",   "desde", "en",    "entre", "hacia", "hasta", "para",
+                                              "por",   "según", "sin",   "sobre", "tras"};
+static_assert(std::ranges::is_sorted(kPrepositions));
+
+// Is the word `k` places from the cursor, Spanish already, `name` or not,
+// in a complement with a preposition?  A name after "a" is the person the
+// verb acts on (llamó a María), an antecedent.
+bool InComplement(long k, bool name) {
+  const std::string before = host::LCase(zungen::Palabra(k - 1));
+  return In(kPrepositions, before) && !(name && before == "a");
+}
+
+// A finite Spanish verb form.
+bool Finite(const std::string& word) {
+  const VerbReading verb = SpanishVerb(word);
+  return verb.verb && !verb.persona.starts_with(host::VB_INF) && !verb.persona.starts_with(host::VB_GER) &&
+         !verb.persona.starts_with(host::VB_PRT);
+}
+
+// The antecedent of the elided object pronoun at the cursor is feminine and
+// singular: past the subject of the pronoun's own clause, in the nearest
+// clause of its sentence before it that has a verb, the nearest first name
+// or noun with a determiner of one number and gender is a feminine one (la
+// Núria va arribar i tothom l'esperava: la esperaba; interpreta la cadena i
+// l'empra: la usa).  A stretch with no verb between commas or conjunctions
+// is one of a list, or the subject of the pronoun's own verb (tret que la
+// configuració dels servidors HTTP, HTTPS i FTP l'anul·lin).  Names and
+// nouns after a preposition are complements (el llibre de la Maria, l'he
+// llegit).  The words before the cursor are Spanish already; the article
+// of a first name is gone.
+bool FeminineAntecedent() {
+  bool past_subject = false, verb = false;
+  // The nearest antecedent of the clause read: none yet, or whether it is
+  // feminine.
+  enum class Antecedent { kNone, kFeminine, kOther } nearest = Antecedent::kNone;
+  for (long n = 1; n <= kAntecedentReach; ++n) {
+    const std::string& written = zungen::Palabra(-n);
+    const std::string word = host::LCase(written);
+    if (word.empty() || In(kSentenceEnds, word) || host::LineEndAfter(-n))
+      return past_subject && verb && nearest == Antecedent::kFeminine;
+    if (In(kClauseOpeners, word)) {
+      if (past_subject && verb && nearest != Antecedent::kNone) return nearest == Antecedent::kFeminine;
+      past_subject = true;
+      verb = false;
+      nearest = Antecedent::kNone;
+      continue;
+    }
+    if (!past_subject) continue;
+    verb = verb || Finite(word);
+    if (nearest != Antecedent::kNone) continue;
+    const bool name = host::LCaseChar(written[0]) != written[0] && zungen::VerReglaPalId(word, kFirstNames);
+    if (InComplement(-n, name)) continue;
+    bool feminine = false;
+    if (name)
+      feminine = zungen::VerReglaPalId(word, kFeminineFirstNames);
+    else if (In(kFeminineSingular, word))
+      feminine = true;
+    else if (In(kBothGenders, word))
+      feminine = zuntrad::TrPartVal(host::LCase(zungen::Palabra(1 - n)), 0).flexio == host::FLX_FSIN;
+    else if (!In(kMasculineSingular, word))
+      continue;
+    nearest = feminine ? Antecedent::kFeminine : Antecedent::kOther;
+  }
+  return false;
+}
+
 // The Spanish word for an elided l' before `bare`: "se lo" before "hi",
 // the article of a masculine or feminine singular word, else the object
 // pronoun before a verb by its class, else the masculine article.  A noun
@@ -83,9 +181,16 @@ std::string ArticleOrPronoun(const std::string& bare) {
     if (infinitive == "haver" && verb == "de") verb = zungl.paldic(2);
     if (infinitive == "haver" && host::LCase(zungl.paltext(1)).starts_with("d'"))
       verb = host::LCase(zungl.paltext(1).substr(2));
-    if (VerbGroup1(verb, host::VB_OP1)) return "le";
+    // A compound tense leaves the gender to its participle, which agrees
+    // with the object (l'he vista: la he visto), unlike haver de (l'hem
+    // d'anar a cercar: la tenemos que ir a buscar); a form that spells a
+    // noun too (estimes) is read as one after an article la.
+    const bool compound = infinitive == "haver" && host::LCase(zungl.paldic(1)) != "de" &&
+                          !host::LCase(zungl.paltext(1)).starts_with("d'");
+    const bool feminine = !compound && !NounInflection(host::LCase(bare)) && FeminineAntecedent();
+    if (VerbGroup1(verb, host::VB_OP1)) return feminine ? "la" : "le";
     // A verb whose object is a thing as often as a person: "lo", right for both.
-    if (VerbGroup1(verb, host::VB_OP0) || VerbGroup1(verb, host::VB_OP2)) return "lo";
+    if (VerbGroup1(verb, host::VB_OP0) || VerbGroup1(verb, host::VB_OP2)) return feminine ? "la" : "lo";
   }
   // An unknown word, or a plural: the masculine article, never a bare "l".
   return "el";

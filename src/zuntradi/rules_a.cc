@@ -70,6 +70,15 @@ bool PlaceAhead(bool (*of_class)(int)) {
 }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }
 
+// The Balearic ca before its owner is the house (som a ca nostra: estamos en
+// nuestra casa; era a ca la padrina), a place; alone it is the dog.
+bool HomeAhead() {
+  if (host::LCase(zungl.paldic(1)) != "ca") return false;
+  const std::string owner = host::LCase(zungl.paldic(2));
+  return host::InList(owner, zuncorr::kPosesivos) || IsDeterminer(CatalanWord(2).part) ||
+         zuncorr::VerMayuscula(zungl.paltext(2)) == host::TL_PRIMERAMAYUS;
+}
+
 // The Spanish verbs of being somewhere, after which "a" and a place name is
 // "en" (viu a València: vive en Valencia).
 constexpr std::string_view kBeingSomewhere[] = {"estar", "quedar", "residir", "trabajar", "vivir"};
@@ -249,7 +258,8 @@ bool TriReA() {
   const bool named = zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS &&
                      host::InList(before.infinitive, kBeingSomewhere) &&
                      IsPlaceName(zuntrad::TrPart(zungl.paltext(1), 0).part);
-  if ((container || named || PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName)) && WhereSomethingIs(container)) {
+  if ((container || named || HomeAhead() || PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName)) &&
+      WhereSomethingIs(container)) {
     WriteInCase("en", tipoletra);
     return SI;
   }

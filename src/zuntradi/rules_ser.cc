@@ -5,6 +5,7 @@
 // intervalo), and after "on" (on éreu: dónde estabais).  The adjectives
 // are the Catalan words of the rule class "est".
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,12 +112,17 @@ constexpr std::string_view kCleftWords[] = {"com", "on", "quan", "que"};
 static_assert(std::ranges::is_sorted(kHereAndThere) && std::ranges::is_sorted(kCleftWords));
 
 // "a" and a name, or "casa", with no article: a town, a country, home (som
-// a Barcelona: estamos en Barcelona; ets a casa?: ¿estás en casa?).  "a"
-// and a word in small letters is left to ser (és a dir: es decir).
+// a Barcelona: estamos en Barcelona; ets a casa?: ¿estás en casa?), and the
+// Balearic ca of a house before its owner (som a ca nostra: estamos en
+// nuestra casa).  "a" and a word in small letters is left to ser (és a
+// dir: es decir).
+constexpr std::string_view kHomes[] = {"ca", "casa"};
+static_assert(std::ranges::is_sorted(kHomes));
+
 bool BeforeNamedPlace() {
   if (host::LCase(zungl.paldic(1)) != "a") return false;
   const std::string& next = zungl.paltext(2);
-  return host::LCase(next) == "casa" || zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS;
+  return InList(host::LCase(next), kHomes) || zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS;
 }
 
 bool BeforePlaceAdverb() {
@@ -186,6 +192,63 @@ bool AfterWhere() {
   return next.empty() || (!NounOrAdjective(CatalanWord(1).part) && !CatalanVerb(next).persona.starts_with("PART"));
 }
 
+// The nouns of an event, Spanish (rule class "evt") and Catalan ("evc"):
+// ser says where an event takes place, as Spanish does too (el concert serà
+// a la plaça: el concierto será en la plaza; on serà la festa?: ¿dónde será
+// la fiesta?), not where a thing is.
+constexpr std::string_view kSpanishEvents = "evt";
+constexpr std::string_view kCatalanEvents = "evc";
+// The Spanish determiners that open the subject before the verb.
+constexpr std::string_view kSpanishDeterminers[] = {
+    "aquel", "aquella", "aquellas", "aquellos", "cada", "el",     "esa",     "esas",     "ese",      "esos",
+    "esta",  "estas",   "este",     "estos",    "la",   "las",    "los",     "mi",       "mis",      "nuestra",
+    "nuestras", "nuestro", "nuestros", "otra", "otras", "otro",   "otros",   "su",       "sus",      "tu",
+    "tus",   "un",      "una",      "unas",     "unos", "vuestra", "vuestras", "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kSpanishDeterminers));
+// How many words back the noun that heads the subject is looked for (el
+// concierto del sábado por la noche será).
+constexpr long kSubjectReach = 6;
+
+bool OfEvent(const std::string& word, std::string_view events) {
+  return !word.empty() && zungen::VerReglaPalId(host::LCase(word), events);
+}
+
+// The Spanish prepositions that make a noun a complement.
+constexpr std::string_view kSpanishPrepositions[] = {"a",     "al",  "ante",  "bajo",  "con",   "contra", "de",
+                                                     "del",   "desde", "en",  "entre", "hacia", "hasta",  "para",
+                                                     "por",   "seg\xFAn", "sin", "sobre", "tras"};
+static_assert(std::ranges::is_sorted(kSpanishPrepositions));
+
+bool HasLetters(std::string_view word) {
+  return std::ranges::any_of(word, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalpha(u) || u >= 0xC0;  // a letter of code page 1252 above the ASCII range
+  });
+}
+
+// The subject before the verb is an event: a determiner and a noun of an
+// event that no preposition governs, the words between being its
+// complements (el concierto de mañana será: not el director de la reunión
+// es, whose reunión is a complement).  The words before are Spanish already.
+bool EventBefore() {
+  for (long n = 1; n <= kSubjectReach; ++n) {
+    const std::string w = zungen::Palabra(-n);
+    if (w.empty() || !HasLetters(w)) return false;
+    if (!OfEvent(w, kSpanishEvents)) continue;
+    if (!InList(host::LCase(zungen::Palabra(-n - 1)), kSpanishDeterminers)) return false;
+    const std::string before = zungen::Palabra(-n - 2);
+    return !InList(host::LCase(before), kSpanishPrepositions);
+  }
+  return false;
+}
+
+// The subject after the verb that "on" asks for is an event (on serà la
+// festa?: ¿dónde será la fiesta?); the words ahead are still Catalan.
+bool EventAfter() {
+  if (host::LCase(zungl.paltext(1)).starts_with("l'")) return OfEvent(zungl.paldic(1), kCatalanEvents);
+  return IsDeterminer(CatalanWord(1).part) && OfEvent(zungl.paldic(2), kCatalanEvents);
+}
+
 // hi attached to ser, as the verb rules receive it.
 constexpr std::string_view kHi[] = {"-hi", "hi"};
 static_assert(std::ranges::is_sorted(kHi));
@@ -223,9 +286,13 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
     return SI;
   }
-  if (!pro.empty() || persona.starts_with(kSimplePast) || InList(host::LCase(zungl.paldic(0)), kSimplePastForms) ||
-      (!BeforeStateAdjective() && !BeforePlace() && !BeforePlaceAdverb() && !AfterWhere()))
+  if (!pro.empty() || persona.starts_with(kSimplePast) || InList(host::LCase(zungl.paldic(0)), kSimplePastForms))
     return NO;
+  // An event takes place with ser; its state is still estar's (el concert
+  // serà ple: estará lleno).
+  const bool state = BeforeStateAdjective();
+  if (!state && (AfterWhere() ? EventAfter() || EventBefore() : EventBefore())) return NO;
+  if (!state && !BeforePlace() && !BeforePlaceAdverb() && !AfterWhere()) return NO;
   const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));
   if (estar.empty()) return NO;
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);

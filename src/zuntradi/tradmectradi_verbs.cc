@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/verb_analysis.h"
@@ -253,11 +254,63 @@ void BalearicSomAfterYo(std::string_view pal, zuncorr::VbLecturas& vb) {
     if (vb.pers[i].starts_with("PRI4")) vb.pers[i].replace(0, 4, "PRI1");
 }
 
+// Balearic spells forms of venir with the e of vendre's (vendràs, vendria,
+// vengui, vengués: the central vindràs, vindria, vingui, vingués), and so
+// Valencian its future; the dictionary reads them as vendre's alone.  Where
+// no object stands after the form, nor a weak pronoun of one before it, the
+// form comes (demà vendràs a ca nostra: vendrás; vull que venguis: vengas);
+// with one it sells (vendràs la casa: venderás la casa).
+struct SharedStem {
+  std::string_view sells, comes;
+};
+constexpr SharedStem kSharedStems[] = {{"vendr", "vindr"}, {"veng", "ving"}};
+constexpr std::string_view kSell = "vendre";
+constexpr std::string_view kCome = "venir";
+// The Catalan weak pronouns of a direct object before the verb (la
+// vendràs: la venderás).
+constexpr std::string_view kObjectPronouns[] = {"el", "els", "en", "ho", "la", "les", "ne"};
+static_assert(std::ranges::is_sorted(kObjectPronouns));
+
+// An object stands after the form, or its weak pronoun before it: a
+// determiner, a noun or a figure, or the elided article, after it.
+bool ObjectAround() {
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (std::ranges::binary_search(kObjectPronouns, std::string_view(before))) return true;
+  if (host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next.starts_with("l'") || host::IsNumeric(next)) return true;
+  const int part = CatalanWordAt(1).part;
+  return IsDeterminer(part) || (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
+}
+
+// A form that vendre does not spell is venir's alone (ha vengut: ha
+// venido).  Whether venir's readings were put first.
+bool BalearicVenir(std::string_view pal, zuncorr::VbLecturas& vb) {
+  const std::string lower = host::LCase(std::string(pal));
+  const auto stem = std::ranges::find_if(kSharedStems, [&](const SharedStem& s) { return lower.starts_with(s.sells); });
+  if (stem == std::end(kSharedStems)) return false;
+  const int n = ReadingCount(vb);
+  for (int i = 0; i < n; ++i)
+    if (vb.raiz[i] + vb.terminf[i] != kSell) return false;
+  if (n > 0 && ObjectAround()) return false;
+  zuncorr::VbLecturas central;
+  if (!Analyse(std::string(stem->comes) + lower.substr(stem->sells.size()), central)) return false;
+  zuncorr::VbLecturas both;
+  std::size_t k = 0;
+  for (int i = 0; i < ReadingCount(central) && k < host::VB_NTREP; ++i)
+    if (central.raiz[i] + central.terminf[i] == kCome) both.CopyReading(k++, central, i);
+  if (k == 0) return false;
+  for (int i = 0; i < n && k < host::VB_NTREP; ++i) both.CopyReading(k++, vb, i);
+  vb = both;
+  return true;
+}
+
 }  // namespace
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
-  if (!Analyse(pal, t.vb) && !AnalyseBalearicFirstPerson(pal, t.vb)) return;
+  if (!Analyse(pal, t.vb) && !AnalyseBalearicFirstPerson(pal, t.vb) && !BalearicVenir(pal, t.vb)) return;
   BalearicSomAfterYo(pal, t.vb);
+  BalearicVenir(pal, t.vb);
   const bool command = GivesCommand();
   const bool asked = TimeClauseBeforeCommand() || SubjunctiveAfterQue();
   // A sentence that a verb opens and "!" closes commands the reader as tu

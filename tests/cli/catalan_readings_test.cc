@@ -545,6 +545,56 @@ TEST(CatalanReadingsTest, SeemingAndWorkingAsTheIslandsAndValenciaSayIt) {
       {"Faig feina a una botiga.", "Trabajo en una tienda."},
       {"Estan fent feina.", U8(u8"Están trabajando.")},
       {"No tinc feina.", "No tengo trabajo."},
+      // the Balearic present of nosaltres; ca with its owner is home
+      {"Som a ca nostra i feim feina.", "Estamos en nuestra casa y trabajamos."},
+      {U8(u8"Què feis? Feis feina?"), U8(u8"¿Qué hacéis? ¿Trabajáis?")},
+  });
+}
+
+// The elided object pronoun l' takes the gender of its antecedent, past
+// the subject of its own clause, in the nearest clause before it that has
+// a verb: a feminine first name or a noun with a feminine determiner is
+// la; a masculine one, one of both genders or a complement after "de"
+// leaves le or lo; a compound tense leaves it to the participle.
+TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
+  ExpectCatalanTranslations({
+      {U8(u8"La Núria va arribar tard i tothom l'esperava."), U8(u8"Nuria llegó tarde y todo el mundo la esperaba.")},
+      {U8(u8"Quan la Núria va entrar, els seus pares l'esperaven."),
+       U8(u8"Cuando Nuria entró, sus padres la esperaban.")},
+      {U8(u8"La carta és aquí però no l'entenc."), U8(u8"La carta está aquí pero no la entiendo.")},
+      {U8(u8"Interpreta la cadena i l'empra."), "Interpreta la cadena y la usa."},
+      {U8(u8"La meva cosina també vindrà, però l'hem d'anar a cercar."),
+       U8(u8"Mi prima también vendrá, pero la debemos ir a buscar.")},
+      {U8(u8"La meva germana ha arribat i l'abraço."), "Mi hermana ha llegado y la abrazo."},
+      {U8(u8"El meu cosí també vindrà, però l'hem d'anar a cercar."),
+       U8(u8"Mi primo también vendrá, pero lo debemos ir a buscar.")},
+      // a complement with a preposition is no antecedent
+      {U8(u8"El pare diu que la barca és al port i que demà l'arreglarà."),
+       U8(u8"El padre dice que la barca está en el puerto y que mañana la arreglará.")},
+      // a stretch with no verb is a list, or the subject of the pronoun's verb
+      {U8(u8"S'utilitza per a tot, tret que la configuració dels servidors HTTP, HTTPS i FTP l'anul·lin."),
+       U8(u8"Se utiliza para todo, salvo que la configuración de los servidores HTTP, HTTPS y FTP lo anulen.")},
+      {U8(u8"En Pere va arribar tard i tothom l'esperava."), U8(u8"Pere llegó tarde y todo el mundo lo esperaba.")},
+      {U8(u8"La mare va obrir l'armari i l'ha tancat."), U8(u8"La madre abrió el armario y lo ha cerrado.")},
+      {U8(u8"El llibre de la Maria, l'he llegit."), U8(u8"El libro de María, lo he leído.")},
+  });
+}
+
+// Balearic spells venir's future, conditional and subjunctive with the e of
+// vendre's forms: with no object they come, with one they sell.
+TEST(CatalanReadingsTest, BalearicFormsOfVenirAgainstThoseOfVendre) {
+  ExpectCatalanTranslations({
+      {U8(u8"Demà vendràs a ca nostra?"), U8(u8"¿Mañana vendrás a nuestra casa?")},
+      {U8(u8"Vendràs amb nosaltres?"), U8(u8"¿Vendrás con nosotros?")},
+      {U8(u8"Si vengués, li ho diria."), U8(u8"Si viniera, se lo diría.")},
+      {"Vull que venguis.", "Quiero que vengas."},
+      {U8(u8"Vendria si pogués."), U8(u8"Vendría si pudiera.")},
+      {U8(u8"Ha vengut el meu germà."), U8(u8"Ha venido mi hermano.")},
+      // an object after the form, or its pronoun before it: vendre
+      {U8(u8"Vendràs la casa?"), U8(u8"¿Venderás la casa?")},
+      {U8(u8"Vendria la casa si pogués."), U8(u8"Vendería la casa si pudiera.")},
+      {U8(u8"El venedor vendrà fruita."), U8(u8"El vendedor venderá fruta.")},
+      {U8(u8"Els vendrem demà."), U8(u8"Los venderemos mañana.")},
   });
 }
 
@@ -1619,7 +1669,8 @@ TEST(CatalanReadingsTest, ANegativeWordBeforeTheVerbIsItsNegation) {
 // the vespers); an adjective after the article keeps the article its own
 // against a verb after it that spells a noun (menja); a reflexive of the
 // verb's own person leaves the person after it the object, which takes a;
-// a party, a concert or the television is a place where something is; the
+// a party, a concert or the television is a place where something is, and
+// an event takes place with ser; the
 // Balearic imperfect subjunctive is the Spanish one; molta pols is the dust
 // (pols spells the plural of pol too); -los and 'ls before an object or
 // a clause of a verb of saying are the indirect object.
@@ -1638,6 +1689,13 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       {"La festa va ser a la platja.", "La fiesta fue en la playa."},  // ser, not ir
       {"Vaig anar a la platja.", "Fui a la playa."},
       {U8(u8"El sopar és a la nit."), "La cena es por la noche."},  // when, not where
+      // an event takes place with ser, where a thing or a person is with estar
+      {U8(u8"El concert serà a la plaça."), U8(u8"El concierto será en la plaza.")},
+      {U8(u8"La reunió de demà serà a la sala gran."), U8(u8"La reunión de mañana será en la sala grande.")},
+      {U8(u8"On serà la festa?"), U8(u8"¿Dónde será la fiesta?")},
+      {U8(u8"El director de la reunió és a la sala."), U8(u8"El director de la reunión está en la sala.")},
+      {U8(u8"El cotxe serà a la plaça."), U8(u8"El coche estará en la plaza.")},
+      {U8(u8"El teatre serà ple."), U8(u8"El teatro estará lleno.")},
       {U8(u8"Ho diu a l'article."), U8(u8"Lo dice en el artículo.")},
       {U8(u8"Ho vaig deixar a la recepció."), U8(u8"Lo dejé en la recepción.")},
       {U8(u8"Ens vam conèixer a una festa."), "Nos conocimos en una fiesta."},

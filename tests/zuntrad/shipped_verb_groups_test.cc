@@ -231,7 +231,8 @@ constexpr ClassOf kClasses[] = {
     {"vi1", true, Side::kTarget},  {"iq", true, Side::kTarget},
     {"est", false, Side::kSource}, {"lf", false, Side::kSource}, {"na", false, Side::kTarget},
     {"ind", true, Side::kSource},
-    {"ant", false, Side::kTarget, false},
+    {"evt", false, Side::kTarget}, {"evc", false, Side::kSource},
+    {"ant", false, Side::kTarget, false}, {"antf", false, Side::kTarget, false},
     {"tec", false, Side::kTarget, false},  // technical loans: no words of the dictionary
     {"pq1", false, Side::kTarget},
 };
