@@ -126,6 +126,26 @@ static_assert(std::ranges::is_sorted(kPhraseIdioms, {}, &PhraseIdiom::phrase));
 // Articles that may stand between dar and its idiom noun (dar una pena).
 constexpr std::string_view kArticles[] = {"el", "la", "un", "una"};
 static_assert(std::ranges::is_sorted(kArticles));
+// Quantifiers that may stand there, written in the gender and number of
+// the Catalan noun, which may differ from the Spanish one's (nos dio mucha
+// pena: ens va fer molta pena; me da mucho miedo: em fa molta por).
+struct Quantifier {
+  std::string_view spanish, masculine, feminine;
+};
+constexpr Quantifier kQuantifiers[] = {
+    {"bastante", "força", "força"},       {"bastantes", "força", "força"},
+    {"demasiada", "massa", "massa"},      {"demasiadas", "massa", "massa"},
+    {"demasiado", "massa", "massa"},      {"demasiados", "massa", "massa"},
+    {"mucha", "molt", "molta"},           {"muchas", "molts", "moltes"},
+    {"mucho", "molt", "molta"},           {"muchos", "molts", "moltes"},
+    {"muchísima", "moltíssim", "moltíssima"}, {"muchísimas", "moltíssims", "moltíssimes"},
+    {"muchísimo", "moltíssim", "moltíssima"}, {"muchísimos", "moltíssims", "moltíssimes"},
+    {"poca", "poc", "poca"},              {"pocas", "pocs", "poques"},
+    {"poco", "poc", "poca"},              {"pocos", "pocs", "poques"},
+    {"tanta", "tant", "tanta"},           {"tantas", "tants", "tantes"},
+    {"tanto", "tant", "tanta"},           {"tantos", "tants", "tantes"},
+};
+static_assert(std::ranges::is_sorted(kQuantifiers, {}, &Quantifier::spanish));
 
 template <class Row, std::size_t N>
 const Row* Lookup(const Row (&table)[N], std::string_view key, std::string_view Row::*column) {
@@ -194,12 +214,13 @@ Idiom FindIdiom(std::string_view first_pronoun) {
   Idiom idiom;
   const std::string& next = zungl.paldic(1);
   const std::string& second = zungl.paldic(2);
+  const Quantifier* quantifier = Lookup(kQuantifiers, next, &Quantifier::spanish);
   std::string noun;
   if (InWords(next, kArticles)) {
     const bool qualified = Qualifies(second);
     noun = qualified ? host::LCase(zungen::Palabra(3)) : second;
     idiom.between = qualified ? 2 : 1;
-  } else if (Qualifies(next)) {
+  } else if (quantifier != nullptr || Qualifies(next)) {
     noun = second;
     idiom.between = 1;
   } else {
@@ -208,7 +229,17 @@ Idiom FindIdiom(std::string_view first_pronoun) {
 
   if (const NounIdiom* row = Lookup(kNounIdioms, noun, &NounIdiom::noun)) {
     idiom.verb = row->verb;
-    idiom.words[0] = !row->valencian.empty() && zungl.modalitat != "c" ? row->valencian : row->word;
+    const std::string_view word = !row->valencian.empty() && zungl.modalitat != "c" ? row->valencian : row->word;
+    if (quantifier == nullptr) {
+      idiom.words[0] = word;
+      return idiom;
+    }
+    // The quantifier is written here, in the Catalan noun's gender.
+    const int flexio = TrPartVal(word, 0).flexio;
+    const bool feminine = flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+    idiom.between = 0;
+    idiom.words[0] = feminine ? quantifier->feminine : quantifier->masculine;
+    idiom.words[1] = word;
     return idiom;
   }
   if (noun == "cuenta") {

@@ -145,6 +145,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Se ha acordado la fecha.", {"S'ha acordat la data."}},
       {"Hemos acordado el precio.", {"Hem acordat el preu."}},
       {"Da asco.", {U8(u8"Fa fàstic.")}},  // the present, no command
+      // a quantifier between takes the Catalan noun's gender
+      {"Nos dio mucha pena.", {"Ens va fer molta pena."}},
+      {"Me da mucho miedo.", {"Em fa molta por."}},
+      {"Me dio mucha risa.", {"Em va fer molt riure."}},
+      {"Me dio mucho dinero.", {"Em va donar molts diners."}},
       // a pronoun written onto the command: the command's own form
       {"Dame un abrazo.", {U8(u8"Fes-me una abraçada.")}},
       // querer of a person loved: estimar; of a thing or before an
