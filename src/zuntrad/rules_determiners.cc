@@ -15,6 +15,7 @@
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_partitive.h"
 #include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
@@ -121,6 +122,7 @@ bool TrReSuSus(std::string_view pal) {
 }
 
 bool TrReMuchoPoco() {
+  PutPartitiveEn();  // tengo muchos: en tinc molts
   const std::string& pal = zungl.paldic(0);
   if (zungl.modalitat == "c") {
     // Negative and yes-no clauses take gaire: no tengo muchos amigos -> no

@@ -17,6 +17,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_partitive.h"
 #include "zuntrad/rules_titles.h"
 
 namespace zuntrad {
@@ -131,6 +132,7 @@ bool TrReDona() {
 }
 
 bool TrReDos() {
+  PutPartitiveEn();  // quiero dos: en vull dos
   if (zungl.optdemostra) return SI;
   // A feminine determiner before the numeral tells its gender whatever word
   // follows (las dos son válidas: son is no noun of theirs).

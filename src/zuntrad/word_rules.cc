@@ -31,6 +31,7 @@
 #include "zuntrad/rules_otro.h"
 #include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_participles.h"
+#include "zuntrad/rules_partitive.h"
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_quantifiers.h"
@@ -59,16 +60,16 @@ bool back_on_translated_word = false;
 // One row per trigger word, in byte order (accented words after the plain
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
-    {"a", TrReA}, {"al", TrReAl}, {"algo", TrReAlgo}, {"alguna", TrReAlguno}, {"alguno", TrReAlguno},
-    {"ante", TrReAnte}, {"arriba", TrReArriba, true}, {"as", TrReBarraAAs}, {"atención", TrReAtencion}, {"bajo", TrReBajo},
+    {"a", TrReA}, {"al", TrReAl}, {"algo", TrReAlgo}, {"alguna", TrReAlguno}, {"algunas", TrRePartitive, true}, {"alguno", TrReAlguno}, {"algunos", TrRePartitive, true},
+    {"ante", TrReAnte}, {"arriba", TrReArriba, true}, {"as", TrReBarraAAs}, {"atención", TrReAtencion}, {"bajo", TrReBajo}, {"bastantes", TrRePartitive, true},
     {"bien", TrReBien}, {"boletín", TrReBOE}, {"bolsa", TrReSenseBySentence, true}, {"bolsas", TrReSenseBySentence, true}, {"bueno", TrReBueno}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"cabo", TrReCabo}, {"carteo", TrReCarteo},
-    {"celestes", TrRePluralEsp}, {"cierto", TrReOi}, {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
+    {"celestes", TrRePluralEsp}, {"cien", TrRePartitive, true}, {"cierto", TrReOi}, {"cinco", TrRePartitive, true}, {"cincuenta", TrRePartitive, true}, {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
     {"cualesquiera", TrReCualquiera}, {"cualquiera", TrReCualquiera}, {"cuantas", TrReCuantos},
-    {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos},
+    {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos}, {"cuarenta", TrRePartitive, true}, {"cuatro", TrRePartitive, true},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
     {"cuál", TrReCual}, {"cuáles", TrReCual}, {"cuánto", TrReCuantoTanto},
-    {"dado", TrReDado, true}, {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"dentro", TrReDentro}, {"desde", TrReDesde}, {"detrás", TrReDetras},
-    {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc},
+    {"dado", TrReDado, true}, {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"demasiadas", TrRePartitive, true}, {"demasiados", TrRePartitive, true}, {"dentro", TrReDentro}, {"desde", TrReDesde}, {"detrás", TrReDetras}, {"diez", TrRePartitive, true},
+    {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc}, {"doce", TrRePartitive, true},
     {"domingo", TrReLunesEtc}, {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE}, {"ee", TrReEEUU}, {"ello", TrReEllo},
     {"en", TrReEn}, {"entre", TrReEntre}, {"equipo", TrReSenseBySentence, true}, {"equipos", TrReSenseBySentence, true}, {"es", TrReEs}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
@@ -81,14 +82,14 @@ constexpr WordRule kWordRules[] = {
     {"irte", TrReVeteEtc}, {"jefe", TrReJefe}, {"jueves", TrReLunesEtc},
     {"la", TrReLaLasLos, true}, {"las", TrReLaLasLos, true},
     {"le", TrReLe}, {"lista", TrReLista}, {"listas", TrReLista}, {"lo", TrReLo}, {"los", TrReLaLasLos, true}, {"lunes", TrReLunesEtc}, {"mal", TrReMal}, {"mala", TrReMalaEtc}, {"malas", TrReMalaEtc}, {"malos", TrReMalaEtc}, {"martes", TrReLunesEtc},
-    {"me", TrReMeTeSeNosOs}, {"media", TrReMedia, true}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mis", TrReSuSus}, {"miércoles", TrReLunesEtc}, {"mucha", TrReMuchoPoco},
-    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"nada", TrReNada}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"número", TrReNumero}, {"os", TrReMeTeSeNosOs}, {"otra", TrReOtro}, {"otro", TrReOtro}, {"para", TrRePara},
-    {"poco", TrReMuchoPoco}, {"por", TrRePor}, {"predeterminada", TrRePredeterminado}, {"predeterminado", TrRePredeterminado}, {"propia", TrRePropio},
-    {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"que", TrReQueInf}, {"querida", TrReQuerido}, {"queridas", TrReQuerido}, {"querido", TrReQuerido}, {"queridos", TrReQuerido}, {"quien", TrReQuien}, {"quienes", TrReQuienes}, {"quisiera", TrReQuisiera}, {"quisiéramos", TrReQuisiera}, {"qué", TrReQue_2}, {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas}, {"se", TrReMeTeSeNosOs},
+    {"me", TrReMeTeSeNosOs}, {"media", TrReMedia, true}, {"metros", TrReMetros}, {"mi", TrReSuSus}, {"mientras", TrReMientras}, {"mil", TrRePartitive, true}, {"mis", TrReSuSus}, {"miércoles", TrReLunesEtc}, {"mucha", TrReMuchoPoco},
+    {"muchas", TrReMuchoPoco}, {"mucho", TrReMuchoPoco}, {"muchos", TrReMuchoPoco}, {"muy", TrReMuy}, {"nada", TrReNada}, {"ninguna", TrRePartitive, true}, {"ninguno", TrRePartitive, true}, {"no", TrReOi}, {"nos", TrReMeTeSeNosOs}, {"nueve", TrRePartitive, true}, {"número", TrReNumero}, {"ocho", TrRePartitive, true}, {"once", TrRePartitive, true}, {"os", TrReMeTeSeNosOs}, {"otra", TrReOtro}, {"otro", TrReOtro}, {"para", TrRePara}, {"pocas", TrRePartitive, true},
+    {"poco", TrReMuchoPoco}, {"pocos", TrRePartitive, true}, {"por", TrRePor}, {"predeterminada", TrRePredeterminado}, {"predeterminado", TrRePredeterminado}, {"propia", TrRePropio},
+    {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"que", TrReQueInf}, {"querida", TrReQuerido}, {"queridas", TrReQuerido}, {"querido", TrReQuerido}, {"queridos", TrReQuerido}, {"quien", TrReQuien}, {"quienes", TrReQuienes}, {"quince", TrRePartitive, true}, {"quisiera", TrReQuisiera}, {"quisiéramos", TrReQuisiera}, {"qué", TrReQue_2}, {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas}, {"se", TrReMeTeSeNosOs}, {"seis", TrRePartitive, true}, {"siete", TrRePartitive, true},
     {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
-    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sábado", TrReLunesEtc}, {"sí", TrReSi}, {"tanto", TrReCuantoTanto}, {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras},
-    {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU},
-    {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vale", TrReVale}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"vas", TrReIr2}, {"vd", TrReVd}, {"ve", TrReVe}, {"vela", TrReSenseBySentence, true}, {"velas", TrReSenseBySentence, true}, {"ven", TrReVen}, {"vente", TrReVeteEtc}, {"verdad", TrReOi}, {"vete", TrReVeteEtc}, {"viernes", TrReLunesEtc}, {"vol", TrReBOECod}, {"voy", TrReIr2},
+    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sábado", TrReLunesEtc}, {"sí", TrReSi}, {"tantas", TrRePartitive, true}, {"tanto", TrReCuantoTanto}, {"tantos", TrRePartitive, true}, {"te", TrReMeTeSeNosOs}, {"tests", TrRePluralEsp}, {"tras", TrReTras}, {"treinta", TrRePartitive, true}, {"tres", TrRePartitive, true},
+    {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"u", TrReU}, {"uno", TrRePartitive, true},
+    {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vale", TrReVale}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"varias", TrRePartitive, true}, {"varios", TrRePartitive, true}, {"vas", TrReIr2}, {"vd", TrReVd}, {"ve", TrReVe}, {"veinte", TrRePartitive, true}, {"vela", TrReSenseBySentence, true}, {"velas", TrReSenseBySentence, true}, {"ven", TrReVen}, {"vente", TrReVeteEtc}, {"verdad", TrReOi}, {"vete", TrReVeteEtc}, {"viernes", TrReLunesEtc}, {"vol", TrReBOECod}, {"voy", TrReIr2},
     {"vámonos", TrReVeteEtc}, {"váyanse", TrReVeteEtc}, {"váyase", TrReVeteEtc},
     {"y", TrReLetra}, {"yéndome", TrReVeteEtc}, {"yéndonos", TrReVeteEtc}, {"yéndoos", TrReVeteEtc},
     {"yéndose", TrReVeteEtc}, {"yéndote", TrReVeteEtc},

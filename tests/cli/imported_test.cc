@@ -707,6 +707,40 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
   }
 }
 
+// A numeral or a quantifier that ends its clause after a verb counts a noun
+// left out, which Catalan gives as en before the verb group, joined to the
+// weak pronoun before it; not before a noun, after a copula or a noun that
+// spells a verb form, nor in a command, which takes it after the verb.
+TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"¿Cuántos quieres? Quiero dos."), "Quants vols? En vull dos.\n"},
+      {"No tengo ninguno.", "No en tinc cap.\n"},
+      {"Hay muchos.", "N'hi ha molts.\n"},
+      {U8(u8"No había ninguna."), "No n'hi havia cap.\n"},
+      {U8(u8"Compré cuatro."), "En vaig comprar quatre.\n"},
+      {"He comprado cinco.", "N'he comprat cinc.\n"},
+      {"Me dio dos.", "Me'n va donar dos.\n"},
+      {"Se venden muchas.", "Se'n venen moltes.\n"},
+      {"Solo queda uno.", U8(u8"Només en queda un.\n")},
+      {"Quedan dos.", "En queden dos.\n"},
+      {"Cuando tenga dos, te llamo.", "Quan en tingui dos, et truco.\n"},
+      {"No elija ninguno.", U8(u8"No en triï cap.\n")},
+      {"Quiero dos kilos.", "Vull dos quilos.\n"},
+      {"Son dos.", U8(u8"Són dos.\n")},
+      {"La fila dos.", "La fila dos.\n"},
+      {"Elija uno.", U8(u8"Triï un.\n")},
+      {"Duermo poco.", "Dormo poc.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The terms of computing that the translation lists, the set phrases and
 // the doubtful words give, and the word's own sense where it keeps one.
 TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {

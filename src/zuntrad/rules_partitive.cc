@@ -1,0 +1,228 @@
+// The weak pronoun "en" of a quantity whose noun is left out.  Spanish says
+// the quantity alone after the verb (Quiero dos; No hay ninguno; Compré
+// muchas); Catalan puts "en" before the verb for the noun it counts (En vull
+// dos; No n'hi ha cap; En vaig comprar moltes).  The rule reads the Catalan
+// words the first pass has written before the quantifier: a conjugated verb,
+// the auxiliary and participle of a perfect (n'he comprat) or the auxiliary
+// and infinitive of the periphrastic past (en vaig comprar), with the weak
+// pronoun before them that takes "en" into it (n'hi ha, me'n dona).
+#include "zuntrad/rules_partitive.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_predicates.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::SI;
+using host::zungl;
+
+// The Spanish quantities that stand for a noun left out when they end the
+// clause: the numerals from two and the plural quantifiers, ninguno and
+// uno.  The singular mucho, poco, bastante, demasiado are adverbs there
+// (duermo poco: dormo poc), más and menos too.
+constexpr std::string_view kQuantities[] = {
+    "algunas",  "algunos",    "bastantes", "cien",    "cinco",   "cincuenta", "cuarenta", "cuatro",
+    "demasiadas", "demasiados", "diez",     "doce",    "dos",     "mil",       "muchas",   "muchos",
+    "ninguna",  "ninguno",    "nueve",     "ocho",    "once",    "pocas",     "pocos",    "quince",
+    "seis",     "siete",      "tantas",    "tantos",  "treinta", "tres",      "uno",      "varias",
+    "varios",   "veinte"};
+static_assert(std::ranges::is_sorted(kQuantities));
+
+// The marks that end the quantity's clause.
+constexpr std::string_view kClauseEnds[] = {"!", ")", ",", ".", ":", ";", "?", "…", "»"};
+static_assert(std::ranges::is_sorted(kClauseEnds));
+
+// The Catalan verbs whose quantity after them is no object "en" stands for:
+// the copulas (som tres), what a thing costs, weighs or lasts (costa dos),
+// counting and sums (compta fins a tres, resta dos), fer and dir.
+constexpr std::string_view kNoPartitive[] = {"comptar", "costar", "dir",    "durar",  "estar", "fer",
+                                             "mesurar", "pesar",  "restar", "semblar", "ser",  "sumar",
+                                             "valdre",  "valer",  "ésser"};
+static_assert(std::ranges::is_sorted(kNoPartitive));
+
+// The auxiliary of the periphrastic past before its infinitive.
+constexpr std::string_view kPastAuxiliaries[] = {"va", "vaig", "vam", "van", "varen", "vas", "vau", "vàrem", "vàreu"};
+static_assert(std::ranges::is_sorted(kPastAuxiliaries));
+
+// The words after which a verb that reads as a command opens its clause:
+// the marks and the conjunctions that join clauses (Elija uno; Si quiere,
+// elija uno; y elija uno).  After any other word it is none (No elija
+// ninguno: No en triï cap; Solo queda uno: Només en queda un; cuando tenga
+// dos: quan en tingui dos).
+constexpr std::string_view kClauseOpeners[] = {"!", ",", ".", ":", ";", "?", "i", "o", "però", "—", "¡", "¿"};
+static_assert(std::ranges::is_sorted(kClauseOpeners));
+
+// The person codes of a command: the imperative and the present
+// subjunctive that gives its courteous and negative forms.  A verb is read
+// as one when both its Catalan and its Spanish forms are (queden, which the
+// Valencian subjunctive spells too, is no command of quedan).
+constexpr std::string_view kCommandCodes[] = {"IMP", "PRS"};
+
+bool ReadsAsCommand(std::string_view persona) {
+  return std::ranges::any_of(kCommandCodes, [&](std::string_view code) { return persona.starts_with(code); });
+}
+
+// The person code of the Spanish verb form `word` (in capitals), "" for none.
+std::string SourcePersona(std::string_view word) {
+  zungen::ByRef cell;
+  if (word.empty() || TrEsVb(host::LCase(word), cell.a({"", 0, 0, 0, ""})) != SI) return {};
+  return host::UCase(std::string(cell.Unpack<5>()[0].TextOr()));
+}
+
+// `before` is the word before a verb that opens its clause.
+bool OpensItsClause(std::string_view before) { return before.empty() || host::InList(before, kClauseOpeners); }
+
+// The weak pronouns before the verb that take "en" into them, and what
+// they become.
+struct JoinedPronoun {
+  std::string_view pronoun, joined;
+};
+constexpr JoinedPronoun kJoinedPronouns[] = {
+    {"em", "me'n"}, {"es", "se'n"}, {"et", "te'n"}, {"hi", "n'hi"}, {"li", "li'n"}};
+static_assert(std::ranges::is_sorted(kJoinedPronouns, {}, &JoinedPronoun::pronoun));
+
+// The weak pronouns before the verb with which the rule writes nothing.
+constexpr std::string_view kOtherPronouns[] = {"el", "els", "ens", "ho", "l'", "la", "les", "m'", "n'", "s'", "t'", "us"};
+static_assert(std::ranges::is_sorted(kOtherPronouns));
+
+// The letters before which "en" is elided: the vowels and h.
+constexpr std::string_view kElidingInitials = "aeiouáéíóúàèòh";
+
+struct Reading {
+  std::string persona, infinitive;
+};
+
+// The Catalan verb reading of `word`; empty for none.
+Reading VerbReading(std::string_view word) {
+  if (word.empty()) return {};
+  zungen::ByRef cell;
+  if (TrEsVbVal(word, cell.a({"", 0, 0, 0, ""})) != SI) return {};
+  const auto values = cell.Unpack<5>();
+  return {host::UCase(std::string(values[0].TextOr())), std::string(values[4].TextOr())};
+}
+
+// The words of the text `k` places from the cursor: as written, and the
+// Spanish word it was translated from.
+const zunfr::infopal* RecordAt(long k) {
+  const long at = host::lspals.ipa + k;
+  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return nullptr;
+  return &host::lspals.colTx[static_cast<std::size_t>(at)];
+}
+
+// The quantity at the cursor ends its clause: the text, its line or a mark
+// of the end of a clause follows it.
+bool EndsItsClause() {
+  const std::string next = zungen::Palabra(1);
+  return next.empty() || host::LineEndAfter(0) || host::InList(next, kClauseEnds);
+}
+
+// How many words before the cursor the Catalan verb group begins (-1 for a
+// verb alone, -2 for an auxiliary and its participle or infinitive); 0 for
+// none the pronoun goes with.
+long VerbGroupStart() {
+  const zunfr::infopal* last = RecordAt(-1);
+  if (last == nullptr || last->paltext.find_first_of("'-") != std::string::npos || !last->pre.empty()) return 0;
+  const Reading verb = VerbReading(host::LCase(last->paltext));
+  if (verb.persona.empty() || host::InList(verb.infinitive, kNoPartitive)) return 0;
+  long start = -1;
+  if (verb.persona.starts_with(host::VB_PRT)) {
+    if (VerbReading(host::LCase(zungl.paltext(-2))).infinitive != "haver") return 0;
+    start = -2;
+  } else if (verb.persona.starts_with(host::VB_INF)) {
+    const std::string aux = host::LCase(zungl.paltext(-2));
+    if (!host::InList(aux, kPastAuxiliaries)) return 0;
+    start = -2;
+  } else if (verb.persona.starts_with(host::VB_GER)) {
+    return 0;
+  } else if (ReadsAsCommand(verb.persona) && ReadsAsCommand(SourcePersona(last->palori)) &&
+             OpensItsClause(host::LCase(zungl.paltext(-2)))) {
+    // A command (Elija uno: Triï'n un) takes the pronoun after the verb.
+    return 0;
+  }
+  // The Spanish words of the group were a verb, not a noun that spells a
+  // Catalan verb form (la fila dos).
+  for (long k = start; k <= -1; ++k) {
+    const zunfr::infopal* r = RecordAt(k);
+    if (r == nullptr || !r->pre.empty()) return 0;
+    if (r->palori.empty()) continue;
+    const std::string source = host::LCase(r->palori);
+    const int part = TrPart(source, 0).part;
+    zungen::ByRef cell;
+    if ((part != 0 && (part & host::PART_VERB) != host::PART_VERB) || TrEsVb(source, cell.a({"", 0, 0, 0, ""})) != SI)
+      return 0;
+  }
+  return start;
+}
+
+// The word `k` places from the cursor as it now stands: from the window
+// near it, from the word list further back.
+std::string TextAt(long k) { return k >= -2 ? zungl.paltext(k) : zungen::Palabra(k); }
+
+// `text` in the letter case of `like`, a capital initial moved to it.
+std::string CasedLike(std::string_view text, std::string_view like) {
+  return zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(like));
+}
+
+// Writes `text` over the word `k` places from the cursor (k < 0) and comes
+// back to the quantity, which stands one word further on when `text` is two.
+void WriteAt(long k, const std::string& text) {
+  zungen::DamePalabra(k);
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(text, host::MODO_MODIFICAR);
+  zungen::DamePalabra(-k);
+  zuncorr::CoInfCompl();
+}
+
+}  // namespace
+
+bool PutPartitiveEn() {
+  if (!host::InList(zungl.paldic(0), kQuantities) || !EndsItsClause()) return NO;
+  const long start = VerbGroupStart();
+  if (start == 0) return NO;
+  const std::string before = host::LCase(TextAt(start - 1));
+  if (host::InList(before, kOtherPronouns)) return NO;
+  const auto joined = std::ranges::lower_bound(kJoinedPronouns, before, {}, &JoinedPronoun::pronoun);
+  if (joined != std::end(kJoinedPronouns) && joined->pronoun == before) {
+    WriteAt(start - 1, CasedLike(joined->joined, TextAt(start - 1)));
+    return SI;
+  }
+  // "en" before the group's first word, elided before a vowel or h (n'he
+  // comprat), in its letter case (En tinc dos, N'hi ha).
+  const std::string first = zungl.paltext(start);
+  if (first.empty()) return NO;
+  const int tl = zuncorr::VerMayuscula(first);
+  std::string rest = first;
+  if (tl == host::TL_PRIMERAMAYUS) rest = host::LCase(rest.substr(0, 1)) + rest.substr(1);
+  // haver of being there (hay dos: n'hi ha dos) takes its hi with en.
+  if (start == -1 && VerbReading(host::LCase(first)).infinitive == "haver") {
+    WriteAt(start, zuncorr::PonMayuscula("n'hi ", tl) + rest);
+    return SI;
+  }
+  const bool elided = kElidingInitials.find(host::LCase(first.substr(0, 1))) != std::string_view::npos;
+  WriteAt(start, zuncorr::PonMayuscula(elided ? "n'" : "en ", tl) + rest);
+  return SI;
+}
+
+bool TrRePartitive() {
+  PutPartitiveEn();
+  return NO;
+}
+
+}  // namespace zuntrad

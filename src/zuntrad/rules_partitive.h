@@ -1,0 +1,20 @@
+// The weak pronoun "en" of a quantity whose noun is left out: the numeral
+// or the quantifier that ends its clause after a verb counts a noun the
+// Catalan verb takes as "en" (¿Cuántos quieres? Quiero dos: En vull dos; No
+// tengo ninguno: No en tinc cap; Compré muchas: En vaig comprar moltes).
+#pragma once
+
+namespace zuntrad {
+
+// Puts "en" before the Catalan verb group that stands before the cursor's
+// Spanish quantifier (n'he before a vowel or h; me'n, te'n, se'n, li'n,
+// n'hi joined to the weak pronoun before it) when the quantifier ends its
+// clause; the cursor comes back to the quantifier, which is then
+// translated as any word.  Answers whether it wrote the pronoun.
+bool PutPartitiveEn();
+
+// The rule of the quantifiers that have no rule of their own: the pronoun,
+// then NO, which leaves the word to the dictionary.
+bool TrRePartitive();
+
+}  // namespace zuntrad
