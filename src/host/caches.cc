@@ -8,6 +8,7 @@ void Caches::Clear() {
   rows.clear();
   seekable.clear();
   seeks.clear();
+  seek_gaps.clear();
   seek_entries = 0;
   ++seeks_emptied;
   shared_seeks.reset();

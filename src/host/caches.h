@@ -13,6 +13,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -151,8 +153,24 @@ struct Caches {
   // A table handle (its address, in the first sizeof(Db*) characters) and a
   // key text to what a search for that key found: the translation reads the
   // lemma, the class and the forms of the same words many times a sentence.
-  TextMap<SeekAnswer> seeks;
+  TextMap<std::shared_ptr<SeekAnswer>> seeks;
   std::size_t seek_entries = 0;  // the entries of all of `seeks`
+  // The keys a search found nothing between, by table: a search that read
+  // the table for key A and found the entry of key E (A below E) tells that
+  // no key lies from A up to E, so that every key between them finds that
+  // entry too, and a search that found no entry, that every key above it
+  // finds none.  A search that falls in such a gap takes the answer of the
+  // search that found it, kept in `seeks` under its own key as well, without
+  // the table read.  Emptied with `seeks`.
+  struct SeekGap {
+    std::string lowest;                  // the lowest key asked that found the gap
+    std::shared_ptr<SeekAnswer> answer;  // what it found
+  };
+  struct SeekGaps {
+    std::map<std::string, SeekGap, std::less<>> before;  // by E, the key of the entry found
+    std::optional<SeekGap> past_end;                     // above the table's last entry
+  };
+  std::unordered_map<const Db*, SeekGaps> seek_gaps;
   // Counts the times `seeks` was emptied.  Answers are only added to it or
   // emptied with it, so a record set that keeps the address of the answer
   // it stands on may use it for as long as this count has not changed.

@@ -94,15 +94,54 @@ int SecondaryKeyOf(Db* secondary, const Dbt* pkey, const Dbt* pdata, Dbt* result
 
 // Keeps `answer` under `asked` in zungl.caches.seeks, emptying the store
 // first when it is full.
-host::SeekAnswer& KeepAnswer(const std::string& asked, host::SeekAnswer answer) {
+const std::shared_ptr<host::SeekAnswer>& KeepAnswer(const std::string& asked, host::SeekAnswer answer) {
   host::Caches& caches = host::zungl.caches;
   if (caches.seeks.size() >= host::Caches::kMaxSeeks || caches.seek_entries >= host::Caches::kMaxSeekEntries) {
     caches.seeks.clear();
+    caches.seek_gaps.clear();
     caches.seek_entries = 0;
     ++caches.seeks_emptied;
   }
   caches.seek_entries += answer.entries.size();
-  return caches.seeks.insert_or_assign(asked, std::move(answer)).first->second;
+  return caches.seeks.insert_or_assign(asked, std::make_shared<host::SeekAnswer>(std::move(answer))).first->second;
+}
+
+// The answer of a search of key `key` in table `db` that falls in a gap an
+// earlier search of the table found (the answer of that search), now kept
+// under `asked` as well; null when none is known.
+host::SeekAnswer* AnswerOfGap(const Db* db, std::string_view key, const std::string& asked) {
+  host::Caches& caches = host::zungl.caches;
+  const auto table = caches.seek_gaps.find(db);
+  if (table == caches.seek_gaps.end()) return nullptr;
+  const host::Caches::SeekGap* gap = nullptr;
+  if (const auto it = table->second.before.lower_bound(key); it != table->second.before.end()) {
+    if (it->second.lowest <= key) gap = &it->second;
+  } else if (table->second.past_end && table->second.past_end->lowest <= key) {
+    gap = &*table->second.past_end;
+  }
+  if (gap == nullptr) return nullptr;
+  if (caches.seeks.size() >= host::Caches::kMaxSeeks) return gap->answer.get();
+  return caches.seeks.emplace(asked, gap->answer).first->second.get();
+}
+
+// Notes the gap that the search of `key` in table `db`, which found
+// `answer`, found before the entry of key `found` (none: past the table's
+// last entry).
+void NoteGap(const Db* db, std::string_view key, const std::shared_ptr<host::SeekAnswer>& answer,
+             std::optional<std::string_view> found) {
+  if (found && *found == key) return;  // found the key itself: no gap
+  host::Caches::SeekGaps& gaps = host::zungl.caches.seek_gaps[db];
+  host::Caches::SeekGap* gap = nullptr;
+  if (found) {
+    auto [it, added] = gaps.before.try_emplace(std::string(*found));
+    if (!added && it->second.lowest <= key) return;
+    gap = &it->second;
+  } else {
+    if (gaps.past_end && gaps.past_end->lowest <= key) return;
+    gap = &gaps.past_end.emplace();
+  }
+  gap->lowest = std::string(key);
+  gap->answer = answer;
 }
 
 }  // namespace
@@ -432,10 +471,11 @@ void RSet::SeekKey() {
   asked_.assign(reinterpret_cast<const char*>(&bdatos), sizeof bdatos);
   asked_ += key_;
   host::SeekAnswer* kept = nullptr;
-  if (const auto it = caches.seeks.find(asked_); it != caches.seeks.end()) kept = &it->second;
+  if (const auto it = caches.seeks.find(asked_); it != caches.seeks.end()) kept = it->second.get();
   host::SeekAnswer shared;
   if (kept == nullptr && caches.shared_seeks && caches.shared_seeks->Find(asked_, shared))
-    kept = &KeepAnswer(asked_, std::move(shared));
+    kept = KeepAnswer(asked_, std::move(shared)).get();
+  if (kept == nullptr) kept = AnswerOfGap(bdatos, key_, asked_);
   if (kept != nullptr) {
     if (kept->entries.empty()) {  // a search that finds nothing leaves the cursor where it stood
       NuevaFila(std::nullopt);
@@ -452,7 +492,9 @@ void RSet::SeekKey() {
   host::SeekAnswer found;
   if (e) found.entries.push_back({std::string(e->first), std::string(e->second), {}});
   if (caches.shared_seeks) caches.shared_seeks->Add(asked_, found);
-  host::SeekAnswer& answer = KeepAnswer(asked_, std::move(found));
+  const std::shared_ptr<host::SeekAnswer>& kept_answer = KeepAnswer(asked_, std::move(found));
+  NoteGap(bdatos, key_, kept_answer, e ? std::optional<std::string_view>(e->first) : std::nullopt);
+  host::SeekAnswer& answer = *kept_answer;
   if (!e) {
     NuevaFila(e, key_);
     return;

@@ -603,6 +603,17 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
       "select:mucho cloneback next",
       "seek:zzz cloneback next",
       "seek:perro next cloneback",
+      // Searches of keys between those of two entries, and above the last
+      // one, that earlier searches met: the answer is the entry above.
+      "seek:bzz seek:c next prev",
+      "seek:B next seek:b cloneback next",
+      "seek:cat seek:co next seek:cosa prev",
+      "seek:ca seek:casa next",
+      "seek:cop select:cos next",
+      "seek:n clone next seek:o next",
+      "seek:zzz seek:zzzz next prev",
+      "seek:perrp seek:q last",
+      "seek:n seek:ma next",
   };
   auto run = [&](const std::string& script) {
     SCOPED_TRACE(script);
@@ -664,6 +675,7 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
   // Cold, warm, and warm in another order.
   for (const std::string& script : kScripts) run(script);
   EXPECT_FALSE(host::zungl.caches.seeks.empty());
+  EXPECT_FALSE(host::zungl.caches.seek_gaps.empty());
   for (const std::string& script : kScripts) run(script);
   for (auto it = kScripts.rbegin(); it != kScripts.rend(); ++it) run(*it);
 }
