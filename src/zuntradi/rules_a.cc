@@ -84,6 +84,12 @@ bool HomeAhead() {
 constexpr std::string_view kBeingSomewhere[] = {"estar", "quedar", "residir", "trabajar", "vivir"};
 static_assert(std::ranges::is_sorted(kBeingSomewhere));
 
+// The Spanish adverbs of quantity that the dictionary classes otherwise,
+// which stand between a verb and its "a" as an adverb does (ha trigat molt
+// a arribar: ha tardado mucho en llegar).
+constexpr std::string_view kQuantities[] = {"bastante", "demasiado", "mucho", "tanto"};
+static_assert(std::ranges::is_sorted(kQuantities));
+
 // "tot" and its forms before the article of a whole (a tot el fitxer).
 constexpr std::string_view kWhole[] = {"tot", "tota", "totes", "tots"};
 static_assert(std::ranges::is_sorted(kWhole));
@@ -240,7 +246,8 @@ bool TriReA() {
   // After a verb that takes "en" (tardó en venir, vive en la ciudad), also
   // with an adverb between, and after a click (haced clic en la barra).
   if (InfinitiveAfterGoing()) return JoinsTheArticle(tipoletra);
-  if (TakesEn(before) || (TakesEn(two_before) && AdverbBefore()) || AfterAClick()) {
+  const bool adverb_before = AdverbBefore() || host::InList(host::LCase(zungl.paldic(-1)), kQuantities);
+  if (TakesEn(before) || (TakesEn(two_before) && adverb_before) || AfterAClick()) {
     WriteInCase("en", tipoletra);
     return SI;
   }

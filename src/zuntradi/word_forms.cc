@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -167,13 +168,20 @@ std::string InflectedForm() {
   if (!IsNoun(lemma("Part").IntOr()) && BothGenders(source)) flexio = InGender(flexio, MasculineByContext());
   // A noun of one form in both numbers takes the number of the article or
   // determiner before it (els temps de resposta: los tiempos de respuesta;
-  // el temps: el tiempo); with none, the entry's first.  An adjective is
+  // el temps: el tiempo); with none, the entry's first.  A noun alone takes
+  // that of an adjective of its line before it (nous fons: nuevos fondos;
+  // diferents tipus: diferentes tipos), but for a placeholder in capitals,
+  // which names itself (opcionals TIPUS i FITXER: TIPO).  An adjective is
   // left as it is: the word after it tells nothing of its noun (l'eixida
   // estàndard d'errors: la salida estándar de errores).
   int adjective = 0;
-  if (IsNoun(lemma("Part").IntOr()) && BothNumbers(source))
-    if (const int before = InflectionBefore(adjective); before != 0 && Plural(before) != Plural(flexio))
-      flexio = OtherNumber(flexio);
+  if (IsNoun(lemma("Part").IntOr()) && BothNumbers(source)) {
+    int before = InflectionBefore(adjective);
+    if (before == 0 && (lemma("Part").IntOr() & 255) == host::PART_SUBS && !host::LineEndAfter(-1) &&
+        zuncorr::VerMayuscula(zungl.paltext(0)) != host::TL_TODOMAYUS)
+      before = adjective;
+    if (before != 0 && Plural(before) != Plural(flexio)) flexio = OtherNumber(flexio);
+  }
   // A lemma without its base form yields its lowest-coded form.
   if (!SeekInflection(forms, id, flexio)) forms.Seek({id, 0});
   std::string result;

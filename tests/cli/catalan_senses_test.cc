@@ -946,4 +946,27 @@ TEST(CatalanSensesTest, BeingToBlame) {
   });
 }
 
+// fons, of one form in both numbers, takes the number of the article or the
+// adjective before it; casament is a boda; trigar a, also with an adverb of
+// quantity between, is tardar en; llevat after haver is the participle of
+// getting up, elsewhere except for; si de cas and arrencar el bull are set
+// phrases of speech.
+TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
+  ExpectCatalanTranslations({
+      {"Els fons europeus arribaran l'any vinent.", U8(u8"Los fondos europeos llegarán el año próximo.")},
+      {"Ha aprovat nous fons per a la recerca.", U8(u8"Ha aprobado nuevos fondos para la investigación.")},
+      {U8(u8"El fons del mar és fosc."), "El fondo del mar es oscuro."},
+      {"Vam anar al casament de la meva cosina.", "Fuimos a la boda de mi prima."},
+      {"Ha trigat molt a arribar.", "Ha tardado mucho en llegar."},
+      {"Va trigar tant a venir que ens en vam anar.", U8(u8"Tardó tanto en venir que nos fuimos.")},
+      {"Tinc molt a fer.", "Tengo mucho que hacer."},
+      {"M'he llevat de cop.", "Me he levantado de golpe."},
+      {"S'havia llevat de matinada.", U8(u8"Se había levantado de madrugada.")},
+      {"Ho farem tot llevat de la porta.", "Lo haremos todo salvo la puerta."},
+      {"Si de cas, truca'm.", U8(u8"Si acaso, llámame.")},
+      {U8(u8"Quan la llet arrenqui el bull, afegiu l'arròs."),
+       U8(u8"Cuando la leche rompa a hervir, añadid el arroz.")},
+  });
+}
+
 }  // namespace

@@ -1784,8 +1784,11 @@ TEST(ImportDoubtfulWordsTest, TheWordOfAHandMadeTranslationIsReadFirst) {
     std::string_view alt1;                        // the noun of the doubtful row of fons
   } kCases[] = {
       {"", kFonio, {{host::FLX_FSIN, "medida"}, {host::FLX_FPLU, "medidas"}}, host::PART_SUBS, "fonios"},
-      // Without a gender the target keeps the form's (la tamaña).
-      {"fons<n>  fondo<n>\nmida<n>  tama" N_TILDE_1252 "o<n>\n", kFondo, kTamano, host::PART_SUBSADJ, "fondo"},
+      // Without a gender the target keeps the form's (la tamaña).  Read
+      // first, fons is a noun of both numbers, which the article before it
+      // gives its number (els fons: los fondos): no row, dictionary
+      // translation serves it.
+      {"fons<n>  fondo<n>\nmida<n>  tama" N_TILDE_1252 "o<n>\n", kFondo, kTamano, host::PART_SUBSADJ, ""},
       {"mida<n><f>  tama" N_TILDE_1252 "o<n><m>\n", kFonio, kTamanoNoun, host::PART_SUBS, "fonios"},
   };
   for (const auto& c : kCases) {
@@ -1806,6 +1809,9 @@ TEST(ImportDoubtfulWordsTest, TheWordOfAHandMadeTranslationIsReadFirst) {
           if (row.At("PaClau").TextOr() == "fons") alt1 = row.At("Alt1").TextOr();
         });
     EXPECT_EQ(c.alt1, alt1);
+    const auto& problems = report.problems.items();
+    EXPECT_EQ(c.alt1.empty(),
+              problems.contains("i set: noun of both numbers that is also a verb form, left to dictionary translation"));
   }
 }
 

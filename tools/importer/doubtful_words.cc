@@ -345,6 +345,25 @@ class Deriver {
     return std::nullopt;
   }
 
+  // Whether `list` holds the noun reading `noun` in the other number too,
+  // of the same entry and gender (fons: m sg and m pl).
+  static bool BothNumbers(const std::vector<FormReading>& list, const FormReading& noun) {
+    if (noun.flexio < FLX_MSIN || noun.flexio > FLX_FPLU) return false;
+    const int other = noun.flexio <= FLX_FSIN ? noun.flexio + 2 : noun.flexio - 2;
+    return std::ranges::any_of(list, [&](const FormReading& r) {
+      return r.kind == Kind::kNominal && r.entry == noun.entry && r.flexio == other;
+    });
+  }
+
+  // Whether the rendering of the noun reading `noun` is written apart in
+  // the two numbers (fondo, fondos; not fa, the note).
+  bool NumbersApart(const FormReading& noun) const {
+    const Entry* c = Target(noun.entry, noun.flexio);
+    if (c == nullptr) return false;
+    const int other = noun.flexio <= FLX_FSIN ? noun.flexio + 2 : noun.flexio - 2;
+    return NominalForm(*c, noun.flexio) != NominalForm(*c, other);
+  }
+
   // The verb reading: per Spanish verb its preferred person code; nullopt
   // when none has a Catalan form, or when two verbs render the form apart
   // (a doubtful verb, not a doubtful word).
@@ -416,6 +435,17 @@ class Deriver {
       // takes the verb entry first, serves it better.
       if (v->code == VB_INF) {
         problems_.Add(Label() + "infinitive that is also a noun, left to dictionary translation", example);
+        return std::nullopt;
+      }
+      // A noun of one form in both numbers (el fons, els fons, beside fons
+      // of fondre) takes its number from the article or determiner before
+      // it, which dictionary translation reads and a row's one written
+      // rendering cannot (els fons europeus: los fondos europeos, not
+      // fondo); a rendering of one form in both numbers too keeps the row
+      // (un fa, the note: un fa; ho fa: lo hace).
+      if (BothNumbers(list, noun) && NumbersApart(noun)) {
+        problems_.Add(Label() + "noun of both numbers that is also a verb form, left to dictionary translation",
+                      example);
         return std::nullopt;
       }
       // A proper-noun reading (Canto, Rizo) is the capitalised word's; the
