@@ -382,12 +382,23 @@ bool SinTerceraPersona(std::string_view forma) {
   return true;
 }
 
+// The contractions of "de" with an article.
+constexpr std::string_view kDeConArticulo[] = {"del", "dels"};
+
+// The word `k` places from the cursor is a "de" of its own after the verb
+// before it: de, del, dels, or elided (parla de tu, es tracta d'un error).
+bool DeDelVerbo(long k) {
+  if (SignoOFin(k)) return false;
+  return PalabraDic(k) == "de" || InList(PalabraDic(k), kDeConArticulo) ||
+         host::LCase(zungen::Palabra(k)).starts_with("d'");
+}
+
 // The relative clause that begins `k` places from the cursor has for its
 // verb one that takes its complement with "de" (VerboDeRelativo), after its
 // weak pronouns (et parlava), or the infinitive of such a verb after an
 // auxiliary of the periphrastic past (vam parlar, et vaig parlar), and no
-// "de" of its own after it (parlava de tu): the "de" before the relative is
-// that verb's.  `sin_tercera` asks besides that the verb or its auxiliary
+// "de" of its own after it (parlava de tu, es tracta d'un error): the "de"
+// before the relative is that verb's.  `sin_tercera` asks besides that the verb or its auxiliary
 // be of no third person (SinTerceraPersona).
 bool ClausulaConVerboDeDe(long k, bool sin_tercera) {
   for (long n = 0; n < kPronombresAntesDelVerbo && !SignoOFin(k) && PronombreDebil(PalabraDic(k)); ++n) ++k;
@@ -402,7 +413,7 @@ bool ClausulaConVerboDeDe(long k, bool sin_tercera) {
     celda.a({"", 0, 0, 0, ""});
     if (!VerboDeRelativo(PalabraDic(k), celda)) return false;
   }
-  return PalabraDic(k + 1) != "de";
+  return !DeDelVerbo(k + 1);
 }
 
 // The noun `k` places from the cursor names a being that has a feminine of
@@ -642,7 +653,7 @@ bool CoReSobre() {
   if (de_reloj && TrasHora(3, hora)) {
     Proponer(0, 1, PonMayuscula("cap a", tl));  // sobre les cinc: cap a les cinc
   } else if (InList(articulo + " " + hora, kCuartos) &&
-             (PalabraDic(3) == "de" || host::LCase(zungl.paltext(3)).starts_with("d'"))) {
+             (PalabraDic(3) == "de" || host::LCase(zungen::Palabra(3)).starts_with("d'"))) {
     Proponer(0, 1, PonMayuscula("cap a", tl));  // sobre dos quarts de sis
   } else if (articulo == "el" && hora == "migdia" && TrasHora(3, hora)) {
     Proponer(1, 2, PonMayuscula("cap al", tl));  // sobre el migdia: cap al migdia

@@ -113,10 +113,11 @@ bool EsVerbo(std::string_view pal) { return EsClase(pal, host::PART_VERB); }
 
 // The infinitives after anar a that tell no aim of a movement: states,
 // abilities and what happens to one (va a ser tard, no vas a poder, va a
-// ploure, em vaig a morir).
+// ploure, em vaig a morir), and the movements themselves, which no going
+// aims at (van a venir demà, vaig a anar al metge).
 constexpr std::string_view kInfinitivosSinFinalidad[] = {
-    "agradar", "caldre", "caure", "costar", "durar", "haver", "morir", "nevar",
-    "ploure",  "poder",  "saber", "semblar", "ser",  "tenir", "valer", "ésser",
+    "agradar", "anar",  "caldre",  "caure", "costar", "durar", "haver", "morir", "nevar",
+    "ploure",  "poder", "saber",   "semblar", "ser",  "tenir", "valer", "venir", "ésser",
 };
 static_assert(std::ranges::is_sorted(kInfinitivosSinFinalidad));
 

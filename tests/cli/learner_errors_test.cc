@@ -226,11 +226,43 @@ TEST(LearnerErrorsTest, AnarABeforeAStateIsTheFuture) {
       // haver-hi, in whatever person anar is written
       {"Va a haver-hi problemes.\n", U8(u8"-:1:1: Error de sintaxi [Va a haver-hi] -> Hi haurà\n")},
       {"No van a haver-hi eleccions.\n", U8(u8"-:1:4: Error de sintaxi [van a haver-hi] -> hi haurà\n")},
+      // a movement, which no going aims at
+      {"Van a venir els cosins.\n", U8(u8"-:1:1: Error de sintaxi [Van a venir] -> Vindran\n")},
+      {"Vaig a anar al metge.\n", U8(u8"-:1:1: Error de sintaxi [Vaig a anar] -> Aniré\n")},
       // an aim of the movement, a place, the past, pronouns attached
       {"Vaig a comprar pa.\n", ""},
       {"Va a casa.\n", ""},
       {"Va anar a comprar.\n", ""},
       {"Vaig a fer-ho.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // sobre before an hour is cap a; before a matter it stays
+      {U8(u8"Vindré sobre les cinc.\n"), U8(u8"-:1:8: Error de sintaxi [sobre] -> cap a\n")},
+      {U8(u8"Arribarem sobre les deu del matí.\n"), U8(u8"-:1:11: Error de sintaxi [sobre] -> cap a\n")},
+      {U8(u8"Vindré sobre un quart d'una.\n"), U8(u8"-:1:8: Error de sintaxi [sobre] -> cap a\n")},
+      {U8(u8"Parlarem sobre les cinc propostes.\n"), ""},
+      {U8(u8"Va escriure sobre les dues.\n"), ""},
+      // del que after a being, before a verb of de said by me or you
+      {U8(u8"El noi del que et vaig parlar ja és aquí.\n"),
+       U8(u8"-:1:8: Error de sintaxi [del que] -> del qual\n")},
+      {U8(u8"Fes un resum del que vam parlar.\n"), ""},
+      {U8(u8"El fill del que viu al costat és metge.\n"), ""},
+      // de que with a weak pronoun before a verb of de
+      {U8(u8"El cotxe de que et parlava ja està venut.\n"),
+       U8(u8"-:1:10: Error de sintaxi [de que] -> de què\n")},
+      // a de of the verb's own after it: the clause is no relative
+      {U8(u8"Tinc la impressió de que es tracta d'un error.\n"),
+       U8(u8"-:1:19: Error de sintaxi [de que] -> que\n")},
+      // a misspelt infinitive after tenir que
+      {U8(u8"Les tenia que pendre.\n"), U8(u8"-:1:5: Error de sintaxi [tenia que] -> havia de\n"
+                                         "-:1:15: Paraula no reconeguda [pendre] -> prendre\n")},
+      // a diminutive is a word of its own
+      {U8(u8"Vam fer un esmorzaret i una caseta de fusta.\n"), ""},
   };
   ExpectFindings(kCases);
 }

@@ -59,6 +59,8 @@ TEST_F(RulesPrepositionsTest, SobreBeforeAnHourIsCapA) {
        "truca cap a les dues de la tarda"},
       {"truca [sobre] les deu en punt", CoReSobre, "sobre ", "cap a", 0, 1, "truca cap a les deu en punt"},
       {"truca [sobre] dos quarts de sis", CoReSobre, "sobre ", "cap a", 0, 1, "truca cap a dos quarts de sis"},
+      {"truca [sobre] un quart d'una", CoReSobre, "sobre ", "cap a", 0, 1, "truca cap a un quart d'una"},
+      {"truca [sobre] tres quarts .", CoReSobre, "", "", 0, 0, ""},
       {"truca [sobre] el migdia .", CoReSobre, "sobre el ", "cap al", 1, 2, "truca cap al migdia ."},
       // A matter, not an hour: a noun after the numeral, the pronoun dues,
       // a figure no hour is, more than the numeral.

@@ -229,6 +229,7 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"la manera [de] que ens vam parlar", CoReDe, "de que ", "de què", 1, 2, "la manera de què ens vam parlar"},
       {"la manera [de] que vam cantar", CoReDe, "de que ", "que", 1, 2, "la manera que vam cantar"},
       {"la manera [de] que vam parlar de", CoReDe, "de que ", "que", 1, 2, "la manera que vam parlar de"},
+      {"la manera [de] que es parlava d'ella", CoReDe, "de que ", "que", 1, 2, "la manera que es parlava d'ella"},
       {"segur [de] que parlava", CoReDe, "de que ", "que", 1, 2, "segur que parlava"},  // no noun
       {"la manera [de] la que", CoReDe, "", "", 0, 0, ""},
       {"la manera [de] casa", CoReDe, "", "", 0, 0, ""},
