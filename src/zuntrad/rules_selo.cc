@@ -206,11 +206,13 @@ std::string WrittenNextTo(const Group& g, bool plural, std::string_view place, s
 std::string Enclitic(std::string_view group) { return "-" + host::ReplaceAll(std::string(group), " ", "-"); }
 
 // The verb `verb`, after se lo, is llevar taking something away (se lo
-// llevó), whose se is the subject's.
-bool TakingAway(std::string_view verb) {
+// llevó), whose se is the subject's.  `auxiliary` 1 for the participle of a
+// compound tense after its auxiliary (se lo ha llevado), 0 for the verb
+// right after lo.
+bool TakingAway(std::string_view verb, long auxiliary = 0) {
   std::string infinitive = SpanishInfinitive(verb);
   if (infinitive.empty()) infinitive = SpanishInfinitive(TrQuitaAcentos(verb));
-  return infinitive == "llevar" && SeLoLlevarTakesAway(1);
+  return infinitive == "llevar" && SeLoLlevarTakesAway(1, 1 + auxiliary);
 }
 
 // The groups read as reflexive, each dative one as its reflexive twin (l'hi,
@@ -393,6 +395,7 @@ bool TrReSelo1() {
   std::vector<Group> groups = neuter ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, verb);  // se lo compré: l'hi vaig comprar
   if (participle.empty() && TakingAway(verb)) ReflexiveOnly(groups);  // se lo llevó: se'l va emportar
+  if (!participle.empty() && TakingAway(participle, 1)) ReflexiveOnly(groups);  // se lo ha llevado: se l'ha emportat
   if (!neuter && TodoAfterVerbAt(1)) NeuterOnly(groups);  // se lo llevó todo: s'ho va emportar tot
   const bool plural = PluralDativesOnly(groups, 2);
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);

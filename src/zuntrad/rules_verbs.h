@@ -56,8 +56,11 @@ bool TrReLlevar(std::string_view persona, std::string_view pro);
 // llevó) are the subject's own, taking it away (se'l va emportar), unless
 // the form is of the first or the second person in all its readings (se lo
 // llevé: l'hi vaig portar) or "a" or "al" and a person follow it (se lo
-// llevó a su madre: l'hi va portar a la seva mare; al director).  Reads only.
-bool SeLoLlevarTakesAway(long verb);
+// llevó a su madre: l'hi va portar a la seva mare; al director).  In a
+// compound tense `verb` is the auxiliary, whose person tells, and `last`
+// the participle, after which "a" is looked for (se lo ha llevado: se l'ha
+// emportat); `last` 0 for the verb itself.  Reads only.
+bool SeLoLlevarTakesAway(long verb, long last = 0);
 
 // bajar: "abaixar" with a weak pronoun or an object after it (bajar la
 // persiana), "baixar" otherwise (bajar las escaleras).

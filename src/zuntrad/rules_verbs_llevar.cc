@@ -62,7 +62,7 @@ constexpr OwnPronoun kOwnPronouns[] = {
 };
 static_assert(std::ranges::is_sorted(kOwnPronouns, {}, &OwnPronoun::word));
 // Object pronouns between such a pronoun and the verb: se lo lleva.
-constexpr std::string_view kObjectPronounsCa[] = {"el", "els", "l'", "la", "les"};
+constexpr std::string_view kObjectPronounsCa[] = {"el", "els", "ho", "l'", "la", "les"};
 static_assert(std::ranges::is_sorted(kObjectPronounsCa));
 
 const OwnPronoun* FindOwnPronoun(std::string_view word) {
@@ -171,13 +171,29 @@ void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
   // pronoun before the verb, no auxiliary.
   const std::string auxiliary =
       FindOwnPronoun(zungl.paldic(-1)) != nullptr ? std::string() : CatalanVerbPerson(zungl.paldic(-1));
+  // A pronoun elided onto the next word (m'he, s'havia, m'ho) is written as
+  // the table of own pronouns spells it (m', s'); "" for none.
+  const auto elided_onto = [](long k) {
+    const std::string written = host::LCase(zungl.paltext(k));
+    const std::size_t apostrophe = written.find('\'');
+    return apostrophe == std::string::npos || apostrophe == 0 || apostrophe + 1 == written.size()
+               ? std::string()
+               : written.substr(0, apostrophe + 1);
+  };
   if (!auxiliary.empty()) {
-    near = zungl.paldic(-2);
-    far = host::LCase(zungen::Palabra(-3));
     digit = auxiliary.back();
+    if (const std::string onto = elided_onto(-1); !onto.empty()) {
+      near = onto;  // m'he llevado, se l'ha llevado
+      far = zungl.paldic(-2);
+    } else {
+      near = zungl.paldic(-2);  // me lo he llevado: m'ho he
+      const std::string onto_near = elided_onto(-2);
+      far = onto_near.empty() ? host::LCase(zungen::Palabra(-3)) : onto_near;
+    }
   } else {
     near = zungl.paldic(-1);
-    far = zungl.paldic(-2);
+    const std::string onto = elided_onto(-1);
+    far = onto.empty() ? zungl.paldic(-2) : onto;
   }
   if ((far == "se" || far == "es") && InWords(near, kObjectPronouns)) {
     // se lo llevó, the Spanish lo still before the verb: the rule of the
@@ -211,7 +227,7 @@ void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
 
 }  // namespace
 
-bool SeLoLlevarTakesAway(long verb) {
+bool SeLoLlevarTakesAway(long verb, long last) {
   const std::string form = zuncorr::PalabraDic(verb);
   zuncorr::VbLecturas readings;
   if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, form, readings) &&
@@ -221,8 +237,9 @@ bool SeLoLlevarTakesAway(long verb) {
   for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
     third = third || readings.pers[i].ends_with('3') || readings.pers[i].ends_with('6');
   if (!third) return false;
-  const std::string next = zuncorr::PalabraDic(verb + 1);
-  return !((next == "a" || next == "al") && PersonFrom(verb + 2));
+  if (last == 0) last = verb;
+  const std::string next = zuncorr::PalabraDic(last + 1);
+  return !((next == "a" || next == "al") && PersonFrom(last + 2));
 }
 
 bool TrReLlevar(std::string_view persona, std::string_view pro) {

@@ -1030,6 +1030,15 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Se lo quiere dar todo.", "Li ho vol donar tot.\n"},
       // todo of a noun after it leaves the masculine
       {U8(u8"Se lo comió todo el perro."), "Se'l va menjar tot el gos.\n"},
+      // llevar in a compound tense: the pronoun before the auxiliary, elided
+      // onto it or onto the object pronoun, tells the taking away
+      {"Me he llevado el libro.", "M'he emportat el llibre.\n"},
+      {U8(u8"Alguien se había llevado los muebles."), U8(u8"Algú s'havia emportat els mobles.\n")},
+      {"Se lo ha llevado.", "Se l'ha emportat.\n"},
+      {"Me lo he llevado todo.", "M'ho he emportat tot.\n"},
+      {"Se lo ha llevado todo.", "S'ho ha emportat tot.\n"},
+      {"Se lo ha llevado a su madre.", "L'hi ha portat a la seva mare.\n"},
+      {"Mi abuela me ha llevado al parque.", U8(u8"La meva àvia m'ha portat al parc.\n")},
       {U8(u8"Se llevó el libro."), "Es va emportar el llibre.\n"},
       {U8(u8"Se lo llevó a su madre."), "L'hi va portar a la seva mare.\n"},
       {U8(u8"Se lo llevó al director."), "L'hi va portar al director.\n"},
