@@ -404,8 +404,9 @@ static_assert(std::ranges::is_sorted(kCommandLinks));
 constexpr long kCommandReach = 12;
 
 // The word follows i, o or a comma in a sentence that a courteous command
-// of the word's own person opens, on one line, alone or after the words of
-// courtesy: coordinated commands keep the mood (Abra la caja y saque el
+// of the word's own person opens, on one line, alone, after the words of
+// courtesy or after a clause and its comma: coordinated commands keep the
+// mood (Abra la caja y saque el
 // aparato: Obri la caixa i tregui l'aparell; Por favor, pulse Aceptar y
 // cierre la ventana: Si us plau, premi Acceptar i tanqui la finestra).
 bool CoordinatedCommand() {
@@ -415,7 +416,10 @@ bool CoordinatedCommand() {
   for (long k = -2; k >= -kCommandReach; --k) {
     if (host::LineEndAfter(k)) return false;
     const bool opens = SentenceOpensAt(k);
-    if (opens || AfterCourtesy(k)) {
+    // A command may open the main clause after a comma that closes a clause
+    // before it (Cuando termine, apague la luz y cierre la puerta).
+    const bool after_comma = zungen::Palabra(k - 1) == "," && !host::LineEndAfter(k - 1);
+    if (opens || AfterCourtesy(k) || after_comma) {
       if (SourceVerbPerson(host::LCase(zungen::PalabraOri(k))) == person) return true;
       if (opens) return false;
     }
@@ -423,8 +427,28 @@ bool CoordinatedCommand() {
   return false;
 }
 
+// The Spanish words that open a clause set before the main one and closed by
+// a comma (Cuando termine, Antes de salir, Si no funciona, Al terminar,
+// Para salir, Una vez hecho).
+constexpr std::string_view kClausesBeforeTheMain[] = {"al", "antes", "cuando", "después", "mientras", "para",
+                                                      "si", "una"};
+static_assert(std::ranges::is_sorted(kClausesBeforeTheMain));
+
+// The word follows the comma that closes such a clause opening its
+// sentence, on one line: the main clause opens at the word (Antes de salir,
+// cierre la ventana: Abans de sortir, tanqui la finestra).
+bool AfterClauseBeforeTheMain() {
+  if (zungen::Palabra(-1) != "," || host::LineEndAfter(-1)) return false;
+  for (long k = -2; k >= -kCommandReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    if (SentenceOpensAt(k)) return In(kClausesBeforeTheMain, host::LCase(zungen::PalabraOri(k)));
+  }
+  return false;
+}
+
 // The word opens its sentence, or follows the words of courtesy of a
-// request, or a command before it that opens its sentence (Abra la caja y
+// request or a clause before the main one, or a command before it that opens
+// its sentence (Abra la caja y
 // saque el aparato), and the Spanish word after it opens an object: the courteous
 // command (Cierre la puerta al salir: Tanqui la porta en sortir; Por favor,
 // cierre la puerta: Si us plau, tanqui la porta), where a label stands
@@ -434,7 +458,9 @@ bool CoordinatedCommand() {
 // description), nor one in small letters after a colon, which goes on the
 // words before it (Git: parte dos).
 bool CommandBeforeSourceObject() {
-  if (!(SentenceOpensAt(0) || AfterCourtesy() || CoordinatedCommand()) || !SourceObjectAfter()) return false;
+  if (!(SentenceOpensAt(0) || AfterCourtesy() || AfterClauseBeforeTheMain() || CoordinatedCommand()) ||
+      !SourceObjectAfter())
+    return false;
   const int letters = zungl.infcomplact.tipoletra;
   if (letters == host::TL_TODOMAYUS) return false;
   if (zungen::Palabra(-1) == ":" && letters != host::TL_PRIMERAMAYUS) return false;

@@ -2016,6 +2016,11 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Pulse el botón y cierre la ventana."), "", U8(u8"Premi el botó i tanqui la finestra.")},
       // a first command after the words of courtesy opens the series too
       {"Por favor, pulse Aceptar y cierre la ventana.", "", "Si us plau, premi Acceptar i tanqui la finestra."},
+      // and after the comma that closes a clause opening the sentence, the
+      // first command of the main clause, alone or coordinated
+      {"Antes de salir, cierre la ventana.", "", "Abans de sortir, tanqui la finestra."},
+      {"Cuando termine, apague la luz y cierre la puerta.", "", "Quan acabi, apagui la llum i tanqui la porta."},
+      {U8(u8"Después del cierre, la tienda abre."), "", U8(u8"Després del tancament, la botiga obre.")},
       {"Por favor, el cierre de la tapa.", "", "el tancament de la tapa."},
       {U8(u8"El botón y el cierre de la tapa."), "", "i el tancament"},
       // a noun-or-verb word after a word that stands before verbs alone
