@@ -90,7 +90,8 @@ std::string AttachedPronoun(std::string_view pro) {
 // verb in small letters: the verb the sentence starts with, not the name it
 // also spells (Lee el archivo: Llegeix l'arxiu; Podemos salir: Podem
 // sortir; Lee líneas de un fichero: Llegeix línies d'un fitxer; Lee y
-// ejecuta: Llegeix i executa; Lee dijo que... keeps the name).
+// ejecuta: Llegeix i executa; Lee dijo que... keeps the name), or a third
+// person before a preposition.
 bool VerbOpensSentence() {
   const std::string& pal = zungl.paltext(0);
   if (pal == host::UCase(pal) || !SpanishVerb(zungl.paldic(0)).verb) return false;
@@ -99,6 +100,13 @@ bool VerbOpensSentence() {
   const std::string& next = zungl.paltext(1);
   const bool small_after = !next.empty() && next == host::LCase(next);
   if (small_after && (TrEsVbInf(zungl.paldic(1)) || Masked(class_after, host::PART_SUBS))) return true;
+  // A third person before a preposition in small letters but de, which a
+  // name's place or kin takes (Miró por la ventana: Va mirar per la
+  // finestra; Cantó en la fiesta), not the name.
+  if (small_after && IsPreposition(class_after) && host::LCase(next) != "de") {
+    const std::string code = host::UCase(SpanishVerb(zungl.paldic(0)).code);
+    if (!code.empty() && (code.back() == '3' || code.back() == '6')) return true;
+  }
   const std::string& second = zungl.paltext(2);
   return host::LCase(zungl.paltext(1)) == "y" && !second.empty() && second == host::LCase(second) &&
          SpanishVerb(zungl.paldic(2)).verb;

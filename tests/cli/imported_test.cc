@@ -2000,6 +2000,14 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // Lee opening a sentence before a noun in small letters is the verb.
       {U8(u8"Lee líneas de un fichero."), "", U8(u8"Llegeix línies d'un fitxer.")},
       {U8(u8"Lee órdenes pero no las ejecuta."), "", "Llegeix ordres"},
+      // A third person that a name spells, opening its sentence before a
+      // preposition, is the verb; before de, and after the first name, the
+      // name.
+      {U8(u8"Miró por la ventana."), "", "Va mirar per la finestra."},
+      {U8(u8"Miró a su alrededor."), "", "Va mirar al seu voltant."},
+      {U8(u8"Miró de reojo."), "", U8(u8"Miró de reüll.")},
+      {U8(u8"Joan Miró pintaba."), "", U8(u8"Joan Miró pintava.")},
+      {U8(u8"Lo que pasa a nuestro alrededor."), "", "El que passa al nostre voltant"},
       // cierre, a noun of labels, is the courteous command where it opens
       // its sentence before its object.
       {"Cierre la puerta al salir.", "", "Tanqui la porta en sortir."},
