@@ -688,6 +688,10 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"El barco echó el ancla."), U8(u8"El vaixell va tirar l'àncora.\n")},
       {U8(u8"Las cuerdas están tensionadas."), "Les cordes estan tensades.\n"},
       {"Han tensionado el cable.", "Han tensat el cable.\n"},
+      // impuesto, the tax, but the participle after its auxiliary
+      {"Hay que pagar impuestos.", "Cal pagar impostos.\n"},
+      {"una subida de los impuestos", "una pujada dels impostos\n"},
+      {"Me han impuesto una multa.", "M'han imposat una multa.\n"},
       // arriba before a span of time is how long a machine has run; before
       // anything else the way up
       {U8(u8"El servidor lleva arriba tres días."), "El servidor porta en marxa tres dies.\n"},
