@@ -319,7 +319,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // as often its subject (Surt el sol!).
   const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
   OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(),
-                CommandsTu() || exclaims || JoinedToCommandOfTu() || AmongCommandsOfTu(), asked);
+                CommandsTu() || exclaims || JoinedToCommandOfTu() || AmongCommandsOfTu() || CommandBeforeCausalQue(),
+                asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());

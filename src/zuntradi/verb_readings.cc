@@ -869,10 +869,20 @@ bool AmongCommandsOfTu() {
   return false;
 }
 
+bool CommandBeforeCausalQue() {
+  if (!zungen::Palabra(-1).empty() && !host::LineEndAfter(-1)) return false;
+  for (long n = 1; n <= kSentenceReach; ++n) {
+    const std::string w = zungen::Palabra(n);
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
+    if (w == "," && host::LCase(zungen::Palabra(n + 1)) == "que") return !QuestionAhead();
+  }
+  return false;
+}
+
 bool CommandOfTuBeforeItsObject(std::string_view pal) {
   // The elided article stands against its noun (l'oli).
   const bool determiner = IsDeterminer(CatalanWord(1).part) || host::LCase(zungen::Palabra(1)).starts_with("l'");
-  if (!determiner || !AmongCommandsOfTu()) return false;
+  if (!determiner || !(AmongCommandsOfTu() || CommandBeforeCausalQue())) return false;
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
   return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative) && Person(p) == '2'; });

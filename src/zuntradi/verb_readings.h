@@ -206,10 +206,19 @@ bool JoinedToCommandOfTu();
 // Pone).
 bool AmongCommandsOfTu();
 
+// Whether the word at the cursor opens its line, and its sentence, no
+// question, goes on after a comma with "que", which gives the reason for a
+// command (Posa la taula, que ja és hora de sopar: Pon la mesa, que ya es
+// hora de cenar; Tanca la finestra, que fa fred).  A sentence after
+// another in the line has as often its subject told before it (La Maria
+// entra. Posa els plats a la taula).
+bool CommandBeforeCausalQue();
+
 // Whether the Catalan `pal` at the cursor reads as an imperative of tu, a
 // determiner after it opens its object and it stands among commands of tu
-// (AmongCommandsOfTu): the verb, before any noun it spells (Posa l'oli:
-// Pon el aceite, not the noun posa).
+// (AmongCommandsOfTu) or before a reason with que (CommandBeforeCausalQue):
+// the verb, before any noun it spells (Posa l'oli: Pon el aceite, not the
+// noun posa).
 bool CommandOfTuBeforeItsObject(std::string_view pal);
 
 // Whether one of the verb readings of the Catalan `pal` is the imperative

@@ -1612,6 +1612,12 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {U8(u8"Vine aquí. Surt del cotxe."), U8(u8"Ven aquí. Sal del coche.")},
       // a subject told before it, a question, or another paragraph: the
       // present
+      // a reason after it with ", que" tells a command where the line opens
+      // with it, no sentence before it in the line
+      {U8(u8"Fes els deures, que demà hi ha escola."), U8(u8"Haz los deberes, que mañana hay escuela.")},
+      {U8(u8"Posa't la jaqueta, que fa fred."), U8(u8"Ponte la chaqueta, que hace frío.")},
+      {U8(u8"La Maria entra. Posa els plats a la taula, que ja és tard."),
+       U8(u8"María entra. Pone los platos en la mesa, que ya es tarde.")},
       {"La Maria entra. Posa els plats a la taula.", U8(u8"María entra. Pone los platos en la mesa.")},
       {"Digues-me una cosa. Posa els plats a la taula?", U8(u8"Dime una cosa. ¿Pone los platos en la mesa?")},
       {"Digues-me la veritat.\nPosa els plats a la taula.", "Dime la verdad.\nPone los platos en la mesa."},

@@ -26,7 +26,7 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Les taules del restaurant estaven plenes.", "Las mesas del restaurante estaban llenas."},
       {"Voldria reservar una taula per a quatre persones.", U8(u8"Querría reservar una mesa para cuatro personas.")},
       {"A taula!", U8(u8"¡A la mesa!")},  // no article: Spanish writes it
-      {U8(u8"Posa la taula, que ja és hora de sopar."), "Pone la mesa, que ya es hora de cenar."},
+      {U8(u8"Posa la taula, que ja és hora de sopar."), "Pon la mesa, que ya es hora de cenar."},
       // tables of data
       {"La taula de continguts.", "La tabla de contenidos."},
       {U8(u8"La taula conté tres columnes."), "La tabla contiene tres columnas."},
