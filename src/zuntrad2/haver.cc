@@ -88,6 +88,17 @@ bool SourceReadsAsNoVerb() {
   return zuntrad::TrEsVb(source, reading.a({"", 0, 0, 0, ""})) != SI;
 }
 
+// The Spanish words make haver the existential one whatever the Catalan
+// word after it spells: hay is no auxiliary (hay heridos: hi ha ferits), and
+// a participle that agrees with a noun (hubo heridos, habrá muertas) is none
+// of a compound tense, whose participle ends in -o (ha herido).
+bool SourceExistential() {
+  if (host::LCase(zungen::PalabraOri(0)) == "hay") return true;
+  if (host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  return !next.empty() && !next.ends_with('o') && SourceParticiple(next);
+}
+
 // Neither "de" nor an elided d' follows: haver de fer keeps its meaning.
 bool NoDeAfter() {
   return zungl.paldic(1) != "de" && host::LCase(zungl.paltext(1)).find("d'") == std::string::npos;
@@ -135,7 +146,7 @@ Replacement Choose(std::string_view pvb) {
   }
 
   if ((dic == "haver" || dic == "havent") && zungl.paldic(-2) != "hi" && NoDeAfter() &&
-      !TargetParticiple(zungl.paldic(1)) && !ParticipleForm(zungl.paldic(1))) {
+      (SourceExistential() || (!TargetParticiple(zungl.paldic(1)) && !ParticipleForm(zungl.paldic(1))))) {
     const std::string p = host::LCase(zungl.paltext(-2));
     // en pot haver -> n'hi pot haver: hi joins the pronouns before the verb.
     if ((WeakPronoun(p) || zuncorr::BuscaPron(p, host::PR_PRVB) != host::PR_NO) &&
@@ -150,8 +161,9 @@ Replacement Choose(std::string_view pvb) {
   // ha gent -> hi ha gent
   if (host::InList(dic, kFiniteForms) && zungl.paldic(-1) != "hi" && NoDeAfter() &&
       !host::InList(zungl.paldic(-1), kObjectsOfHaver) &&
-      (SourceReadsAsNoVerb() || (!TargetParticiple(zungl.paldic(1)) && !SourceParticiple(zungl.paldic(1)) &&
-                                       !ParticipleForm(zungl.paldic(1)))) &&
+      (SourceExistential() || SourceReadsAsNoVerb() ||
+       (!TargetParticiple(zungl.paldic(1)) && !SourceParticiple(zungl.paldic(1)) &&
+        !ParticipleForm(zungl.paldic(1)))) &&
       !WeakPronoun(zungl.paldic(-1)) &&
       zungl.paltext(0).find('\'') == std::string::npos)
     return {0, 1, zuncorr::PonMayuscula("hi", zuncorr::VerMayuscula(zungl.paltext(0))) + " " + dic};

@@ -1982,6 +1982,12 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Ya no hay agua.", "", "no hi ha aigua"},        // the object of a verb, not aguar
       // a noun after haber that a Catalan participle spells takes hi
       {U8(u8"Mañana habrá chubascos."), "", U8(u8"Demà hi haurà ruixats.")},
+      // and so does a participle that agrees with its noun, or any word
+      // after hay: no compound tense, whose participle ends in -o
+      {"No hay heridos.", "", "No hi ha ferits."},
+      {"No hubo heridos.", "", "haver-hi ferits."},
+      {U8(u8"Había muertas."), "", "Hi havia mortes."},
+      {U8(u8"Había herido al perro."), "", "Havia ferit el gos."},
       {U8(u8"Falló la conexión."), "", U8(u8"Ha fallat la connexió.")},  // the past of fallar
       // otro, otra take the indefinite article where no determiner stands
       // before them, after an article or a contraction they do not.
