@@ -36,6 +36,7 @@
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/tradmeci_stages.h"
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_homographs.h"
 #include "zuntradi/rules_words.h"
 #include "zuntradi/word_rules.h"
 #include "zuntradi/written_as_is.h"
@@ -227,12 +228,15 @@ void StepFrHechas() {
   }
 }
 
-// A word without a rule of its own goes to the doubtful-word rule, then to
-// the doubtful-verb rule; one whose rule is not built does not handle the
+// A word without a rule of its own goes to the gerund sent, the
+// doubtful-word rule, then to the doubtful-verb rule; one whose rule is not built does not handle the
 // word.  The doubtful verb's table holds one Spanish form for each Catalan
 // form, as a set phrase does, which then takes the mood its place asks for
 // (fins que sentiu: hasta que sintáis, not sentís).
 bool FallbackRules() {
+  // sent, a doubtful verb's form, may be the gerund of ser, which the
+  // doubtful verb's table does not offer.
+  if (TriReSent()) return true;
   if (TriRePalDu()) return true;
   if (!zuntrad::late.TrReVbDu.bound()) return false;
   // A doubtful verb whose rule reads the words around it is written by the

@@ -642,6 +642,28 @@ bool TriReSol() {
 
 namespace {
 
+// The Spanish verbs after which sent is the gerund of ser (continuen sent
+// baixos: continúan siendo bajos; segueix sent el millor: sigue siendo el
+// mejor), and the words of a concession before it (tot i sent així: aun
+// siendo así), Catalan as the source writes them.
+constexpr std::string_view kBeforeBeing[] = {"continuar", "seguir"};
+static_assert(std::ranges::is_sorted(kBeforeBeing));
+
+bool GerundOfSer() {
+  if (In(kBeforeBeing, SpanishVerb(SpanishBefore()).infinitive)) return true;
+  return host::LCase(zungen::PalabraOri(-1)) == "i" && host::LCase(zungen::PalabraOri(-2)) == "tot";
+}
+
+}  // namespace
+
+bool TriReSent() {
+  if (host::LCase(zungl.paldic(0)) != "sent" || !GerundOfSer()) return NO;
+  WriteInCase("siendo", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Spanish determiners of a feminine singular noun, and those of either
 // gender before one: after one of them força and massa are the feminine
 // nouns they spell, whatever follows (una massa fina: una masa fina; la
@@ -1294,10 +1316,15 @@ const Rendering* HomographNumeral(std::string_view catalan) {
 // Plural nouns that the dictionary reads first as another word: segons,
 // the seconds, is also the preposition (deu segons: diez segundos).
 constexpr std::string_view kCountedNounsOfAnotherReading[] = {"segons"};
+// The numerals a numeral before them multiplies (deu mil: diez mil; nou
+// milions: nueve millones).
+constexpr std::string_view kMultiplied[] = {"mil", "milers", "milions"};
+static_assert(std::ranges::is_sorted(kMultiplied));
 
 bool HomographNumeralCounts(long k) {
   if (HomographNumeral(zungl.paldic(k)) == nullptr) return false;
-  if (In(kCountedNounsOfAnotherReading, host::LCase(zungl.paldic(k + 1)))) return true;
+  const std::string next = host::LCase(zungl.paldic(k + 1));
+  if (In(kCountedNounsOfAnotherReading, next) || In(kMultiplied, next)) return true;
   return NounOrAdjectiveAt(k + 1) && Plural(CatalanWord(k + 1).flexio);
 }
 

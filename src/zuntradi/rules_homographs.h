@@ -46,6 +46,10 @@ bool TriReMolt();
 // sol: lo hace solo).  SI then; otherwise the doubtful word's own rule
 // decides.
 bool TriReSol();
+// The word at the cursor is sent after continuar or seguir, or after tot
+// i: the gerund of ser (continuen sent baixos: continúan siendo bajos), not
+// sentir's present, written then; NO for any other word.
+bool TriReSent();
 
 // "força" after a determiner, an article, a contraction or a preposition,
 // and before no noun or adjective, is the noun "fuerza" (la força del vent:

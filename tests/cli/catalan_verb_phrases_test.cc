@@ -346,6 +346,21 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterItsNounAModalBeforeAnInfinitiveAndANoun
   });
 }
 
+// sent after continuar or seguir is the gerund of ser, elsewhere sentir's
+// present; a numeral that spells a verb form (deu, nou) before mil or
+// milions counts.
+TEST(CatalanVerbPhrasesTest, SentOfSerAndNumeralsBeforeMil) {
+  ExpectCatalanTranslations({
+      {"Els sous continuen sent baixos.", U8(u8"Los sueldos continúan siendo bajos.")},
+      {"Segueix sent el millor.", "Sigue siendo el mejor."},
+      {"Ho sent molt.", "Lo siente mucho."},
+      {U8(u8"Sent música."), U8(u8"Siente música.")},
+      {U8(u8"Més de deu mil persones."), U8(u8"Más de diez mil personas.")},
+      {"Nou milions d'euros.", "Nueve millones de euros."},
+      {"Em deu mil euros.", "Me debe mil euros."},
+  });
+}
+
 TEST(CatalanVerbPhrasesTest, ACommandBeforeTheCommaOfAQuestion) {
   ExpectCatalanTranslations({
       {"Perdoneu, podeu tancar la porta?", U8(u8"Perdonad, ¿podéis cerrar la puerta?")},
