@@ -738,6 +738,18 @@ bool TriReSa() {
   return SI;
 }
 
+// pes, the weight, is per es of the Balearic speech before a masculine noun
+// where nothing opens a noun phrase before it (una volta pes moll: una
+// vuelta por el muelle; pes carrers: por las calles); after an article or a
+// preposition it is the noun (el pes net; de pes).
+bool TriRePes() {
+  if (NounPhraseBefore() || !NounAt(1) || host::LineEndAfter(0)) return TriRePalDu();
+  const zuntrad::PartFlexio noun = CatalanWord(1);
+  if (noun.flexio == host::FLX_NO || Feminine(noun.flexio)) return TriRePalDu();
+  WriteInCase(Plural(noun.flexio) ? "por los" : "por el", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 namespace {
 
 // The Catalan nouns of kin after which son and sons are the possessive of

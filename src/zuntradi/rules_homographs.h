@@ -46,6 +46,9 @@ bool TriReMolt();
 // sol: lo hace solo).  SI then; otherwise the doubtful word's own rule
 // decides.
 bool TriReSol();
+// "pes" before a masculine noun, with no determiner, article, contraction or
+// preposition before it, is the Balearic per es: "por el", "por los".
+bool TriRePes();
 // The word at the cursor is sent after continuar or seguir, or after tot
 // i: the gerund of ser (continuen sent baixos: continúan siendo bajos), not
 // sentir's present, written then; NO for any other word.

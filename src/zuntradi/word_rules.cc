@@ -87,6 +87,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"per", TriRePer},
     {"perquè", TriRePerque},
     {"però", TriRePero},
+    {"pes", TriRePes},
     {"picant", [] { return TriRePicar("GER", ""); }},
     {"primer", TriRePrimer},
     {"prou", TriReProu},

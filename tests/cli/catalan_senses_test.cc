@@ -899,6 +899,11 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {U8(u8"La Cambra de Comerç de Barcelona."), U8(u8"La Cámara de Comercio de Barcelona.")},
       {"Es moix dorm damunt es llit.", "El gato duerme encima de la cama."},
       {"Tenc un moix negre.", "Tengo un gato negro."},
+      // pes, per es before a masculine noun; the weight elsewhere
+      {"Vaig fer una volta pes moll.", "Di una vuelta por el muelle."},
+      {U8(u8"Passejàvem pes carrers del poble."), U8(u8"Paseábamos por las calles del pueblo.")},
+      {"El pes del paquet.", "El peso del paquete."},
+      {"Va guanyar pes.", U8(u8"Ganó peso.")},
       {U8(u8"El noi està moix."), U8(u8"El chico está mustio.")},
       {U8(u8"Demà farà bon oratge."), U8(u8"Mañana hará buen tiempo.")},
       {"Voldria reservar una taula per a quatre.", U8(u8"Querría reservar una mesa para cuatro.")},
