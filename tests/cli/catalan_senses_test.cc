@@ -915,12 +915,14 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
 
 // Words of the islands' houses and of the kitchen that Spanish says with
 // words of its own: the lady of the house, the glass, the umbrella,
-// roasting vegetables and cutting in strips, and behaving.
+// roasting vegetables and cutting in strips, behaving, and the hour one
+// comes about.
 TEST(CatalanSensesTest, TheLadyTheGlassTheUmbrellaAndBehaving) {
   ExpectCatalanTranslations({
       {U8(u8"Sa madona ha fet coca de trempó per sopar."), U8(u8"La señora ha hecho coca de trempó para cenar.")},
       {U8(u8"Tenc set; me dones un tassó d'aigua?"), U8(u8"Tengo sed; ¿me das un vaso de agua?")},
       {U8(u8"Plourà, idò agafa es paraigo."), U8(u8"Lloverá, pues toma el paraguas.")},
+      {"Arribarem devers les cinc.", "Llegaremos hacia las cinco."},
       {"Escaliveu els pebrots al forn.", "Asad los pimientos al horno."},
       {"Peleu-los i talleu-los a tires.", "Peladlos y cortadlos en tiras."},
       {"Eixe xiquet sempre fa bondat.", U8(u8"Ese niño siempre se porta bien.")},

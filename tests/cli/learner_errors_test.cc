@@ -246,6 +246,7 @@ TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
       {U8(u8"Arribarem sobre les deu del matí.\n"), U8(u8"-:1:11: Error de sintaxi [sobre] -> cap a\n")},
       {U8(u8"Vindré sobre un quart d'una.\n"), U8(u8"-:1:8: Error de sintaxi [sobre] -> cap a\n")},
       {U8(u8"Parlarem sobre les cinc propostes.\n"), ""},
+      {U8(u8"Arribarem devers les cinc.\n"), ""},  // the Balearic cap a
       {U8(u8"Va escriure sobre les dues.\n"), ""},
       // del que after a being, before a verb of de said by me or you
       {U8(u8"El noi del que et vaig parlar ja és aquí.\n"),
