@@ -263,6 +263,19 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+bool TriReLlevar(std::string_view persona, std::string_view pro) {
+  // With a weak pronoun, before it or attached, llevar-se is to get up,
+  // which dictionary translation gives (em llevo: me levanto).
+  if (!pro.empty() || AfterWeakPronoun()) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  if (person.empty() || person.starts_with("PART")) return NO;
+  if (!IsDeterminer(CatalanWord(1).part)) return NO;
+  const std::string quitar = TriDamePersVb("quitar", person);
+  if (quitar.empty()) return NO;
+  WriteCurrent(quitar);
+  return SI;
+}
+
 namespace {
 
 // recordar-se with its reflexive pronoun attached: the pronoun of the
@@ -461,10 +474,21 @@ static_assert(std::ranges::is_sorted(kInfinitiveLinks));
 // How far back the verb of an infinitive is looked for.
 constexpr long kGoverningReach = 4;
 
+// The Spanish verbs of liking, whose subject is what is liked and whose
+// indirect pronoun names who likes it (ens agrada seure: nos gusta
+// sentarnos).
+constexpr std::string_view kVerbsOfLiking[] = {"apetecer", "encantar", "gustar"};
+static_assert(std::ranges::is_sorted(kVerbsOfLiking));
+// The Spanish indirect pronouns with the person digit of each.
+constexpr Reflexive kIndirectPronouns[] = {{'1', "me"}, {'2', "te"}, {'3', "le"},
+                                           {'4', "nos"}, {'5', "os"}, {'6', "les"}};
+
 // The person digit of the finite Spanish verb that the infinitive or gerund
 // at the cursor depends on (quiero sentarme, podéis sentaros, estoy
-// sentándome), over the infinitives and the words that link them; '3',
-// sentarse, where none stands before it (per seure: para sentarse).
+// sentándome), over the infinitives and the words that link them; that of
+// the indirect pronoun before a verb of liking (nos gusta sentarnos, le
+// encanta sentarse); '3', sentarse, where none stands before it (per seure:
+// para sentarse).
 char GoverningPerson() {
   for (long k = -1; k >= -kGoverningReach; --k) {
     const std::string word = host::LCase(zungen::Palabra(k));
@@ -472,6 +496,11 @@ char GoverningPerson() {
     const VerbReading verb = SpanishVerb(word);
     if (!verb.verb || verb.persona.starts_with(kParticiple)) return '3';
     if (verb.persona == "INF" || verb.persona == "GER") continue;
+    if (host::InList(verb.infinitive, kVerbsOfLiking)) {
+      const std::string pronoun = host::LCase(zungen::Palabra(k - 1));
+      const auto it = std::ranges::find(kIndirectPronouns, std::string_view(pronoun), &Reflexive::pronoun);
+      return it == std::end(kIndirectPronouns) ? '3' : it->digit;
+    }
     return verb.persona.back();
   }
   return '3';

@@ -110,6 +110,15 @@ bool TriReDir(std::string_view persona, std::string_view pro);
 // digo que no).
 bool TriReDic();
 
+// llevar at the cursor without a weak pronoun, before the determiner of its
+// object, is to take away, Spanish quitar (hem de llevar les fulles seques:
+// debemos quitar las hojas secas; lleva la pols dels mobles: quita el polvo
+// de los muebles).  NO, and nothing changed, with a weak pronoun before it
+// or attached, llevar-se, to get up, which dictionary translation gives (em
+// llevo d'hora: me levanto temprano), for a participle and where no
+// determiner follows.
+bool TriReLlevar(std::string_view persona, std::string_view pro);
+
 // seure at the cursor, to sit down, which Spanish says with the reflexive
 // pronoun (sentarse): before a finite form the pronoun of its person
 // (seiem: nos sentamos), attached to an imperative (seu: siéntate; seieu:

@@ -19,6 +19,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"explicar", TriReExplicar},
     {"fer", TriReFer},
     {"haver", TriReHaver},
+    {"llevar", TriReLlevar},
     {"picar", TriRePicar},
     {"poder", TriReCarrierOfHaverHi},
     {"portar", TriRePortar},

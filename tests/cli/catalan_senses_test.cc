@@ -976,4 +976,36 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
   });
 }
 
+// Of the islands' speech: tot lo is todo el, es sol before se is the sun,
+// and a time of day set apart by its comma tells when.
+TEST(CatalanSensesTest, WordsOfTheIslands) {
+  ExpectCatalanTranslations({
+      {"Tenc un moix negre que dorm tot lo dia.", U8(u8"Tengo un gato negro que duerme todo el día.")},
+      {"Es capvespre, quan es sol se pon, tornam a ca nostra.",
+       "Al atardecer, cuando el sol se pone, volvemos a nuestra casa."},
+  });
+}
+
+// Sitting down after a verb of liking takes the person of its indirect
+// pronoun; llevar before its object takes a thing away, llevar-se is to get
+// up; a taula on a terrace is the furniture; the degree of de pressa, per
+// cent after a number and set phrases of speech.
+TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
+  ExpectCatalanTranslations({
+      {"Ens agrada seure a la terrassa.", "Nos gusta sentarnos en la terraza."},
+      {U8(u8"M'agrada seure aquí."), U8(u8"Me gusta sentarme aquí.")},
+      {"Li encanta seure al sol.", "Le encanta sentarse al sol."},
+      {U8(u8"Hem de llevar les fulles seques del jardí."), U8(u8"Debemos quitar las hojas secas del jardín.")},
+      {"Lleva la pols dels mobles.", "Quita el polvo de los muebles."},
+      {"Ens hem de llevar d'hora.", "Nos debemos levantar temprano."},
+      {"Es va llevar tard.", U8(u8"Se levantó tarde.")},
+      {"A la terrassa hi ha una taula per a quatre.", "En la terraza hay una mesa para cuatro."},
+      {"Els nens creixen molt de pressa.", U8(u8"Los niños crecen muy deprisa.")},
+      {"L'atur ha baixat un dos per cent.", "El paro ha bajado un dos por ciento."},
+      {"El cent per cent.", "El cien por cien."},
+      {"Li ha tocat la grossa de Nadal.", "Le ha tocado el Gordo de Navidad."},
+      {"Qui no vol pols, que no vagi a l'era.", "Quien no quiera polvo, que no vaya a la era."},
+  });
+}
+
 }  // namespace
