@@ -545,6 +545,25 @@ long SubjectOfCopula(long k) {
   return i - 1;
 }
 
+// The word `i` follows a complement with a preposition that opens its
+// clause, a time or a place put before the subject (y por la mañana las
+// calles estaban llenas; en casa los niños están contentos; al final las
+// calles...): a noun with or without a determiner, after a preposition, or
+// a contraction, at a clause's start.
+bool AfterOpeningComplement(long i) {
+  long at = i - 1;
+  // The noun there may spell an adverb or an adjective too (mañana, final).
+  const int noun = ClassOf(at) & 255;
+  if (noun != host::PART_SUBS && noun != host::PART_SUBSADJ && noun != host::PART_ADV && noun != host::PART_ADJ)
+    return false;
+  --at;
+  if (const Determiner* det = FindDeterminer(zungen::Palabra(at)); det != nullptr) {
+    if (det->form == "al" || det->form == "del") return ClauseStartsAt(at);
+    --at;
+  }
+  return (ClassOf(at) & 255) == host::PART_PREP && ClauseStartsAt(at);
+}
+
 // The noun at `noun` has a determiner before it that opens a clause, no
 // contraction (la puerta del coche es roja says nothing of coche).
 bool OpensClauseWithDeterminer(long noun) {
@@ -556,7 +575,7 @@ bool OpensClauseWithDeterminer(long noun) {
   if (const Determiner* outer = FindDeterminer(zungen::Palabra(start - 1)); outer != nullptr && outer->before_article)
     --start;
   return (opening.det == nullptr || (opening.det->form != "al" && opening.det->form != "del")) &&
-         ClauseStartsAt(start);
+         (ClauseStartsAt(start) || AfterOpeningComplement(start));
 }
 
 // The noun at `noun` ends a complement of a noun before it, a preposition

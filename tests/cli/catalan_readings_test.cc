@@ -1672,7 +1672,7 @@ TEST(CatalanReadingsTest, ANegativeWordBeforeTheVerbIsItsNegation) {
 
 // Prose of every day: a noun whose Catalan form is of both genders takes
 // its determiner's for the adjective after the copula (els vespres, not
-// the vespers); an adjective after the article keeps the article its own
+// the vespers), also after a complement of time that opens the clause; an adjective after the article keeps the article its own
 // against a verb after it that spells a noun (menja); a reflexive of the
 // verb's own person leaves the person after it the object, which takes a;
 // a party, a concert or the television is a place where something is, and
@@ -1684,6 +1684,11 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
   ExpectCatalanTranslations({
       {U8(u8"Els vespres són llargs."), "Las noches son largas."},
       {U8(u8"El vespre és llarg."), "La noche es larga."},
+      // so past a time or a place that opens the clause before the subject
+      {U8(u8"Va ploure tota la nit i al matí els carrers eren plens d'aigua."),
+       U8(u8"Llovió toda la noche y por la mañana las calles estaban llenas de agua.")},
+      {U8(u8"A l'estiu els carrers són plens de gent."), U8(u8"En verano las calles están llenas de gente.")},
+      {U8(u8"Al final els carrers eren plens."), "Al final las calles estaban llenas."},
       {"El vell menja una poma.", "El viejo come una manzana."},
       {"La vella menja una poma.", "La vieja come una manzana."},
       {"Ahir em vaig trobar la seva mestra.", U8(u8"Ayer me encontré a su maestra.")},
