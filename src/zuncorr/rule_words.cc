@@ -166,6 +166,17 @@ bool NombreAntes() {
 
 bool NombreODetAntes() { return NombreAntes() || EsClase(zungl.paldic(-1), host::PART_DET); }
 
+bool NombreDeSer(std::string_view nombre) {
+  if (nombre.size() < 3) return false;
+  if (std::ranges::any_of(Lecturas(nombre), [](const Lectura& r) { return r.part == host::PART_SUBSPERS; }))
+    return true;
+  if (nombre.ends_with('a')) return false;
+  const std::string singular(nombre.ends_with('s') ? nombre.substr(0, nombre.size() - 1) : nombre);
+  return std::ranges::any_of(Lecturas(singular + "a"), [](const Lectura& r) {
+    return (r.part & 255) == host::PART_SUBS && r.flexio == host::FLX_FSIN;
+  });
+}
+
 void Proponer(int fin, int numpals, std::string corr) {
   if (corr.empty()) return;
   zungl.sustfrfin = fin;

@@ -130,6 +130,11 @@ bool NombreAntes();
 // ... or a noun or a determiner.
 bool NombreODetAntes();
 
+// The noun names a being: its lemma is of the class of the nouns of persons
+// and animals (PART_SUBSPERS: home, metge, gos), or it has a feminine of its
+// own in -a (noi, noia; amic, amiga; professors, professora).
+bool NombreDeSer(std::string_view nombre);
+
 // Names the run to replace in the phrase-replacement registers: it ends
 // `fin` words from the cursor, holds `numpals` words, and `corr` replaces it.
 // An empty `corr` (a verb without the form wanted) names nothing.

@@ -416,19 +416,6 @@ bool ClausulaConVerboDeDe(long k, bool sin_tercera) {
   return !DeDelVerbo(k + 1);
 }
 
-// The noun `k` places from the cursor names a being that has a feminine of
-// its own in -a (noi, noia; amic, amiga; professors, professora): the
-// antecedent of a relative, which a noun that takes for its complement
-// what is said is not (un resum del que vam parlar: of what was said).
-bool NombreConFemeninoEnA(long k) {
-  const std::string nombre = PalabraDic(k);
-  if (nombre.size() < 3 || nombre.ends_with('a')) return false;
-  const std::string singular = nombre.ends_with('s') ? nombre.substr(0, nombre.size() - 1) : nombre;
-  return std::ranges::any_of(Lecturas(singular + "a"), [](const Lectura& r) {
-    return (r.part & 255) == host::PART_SUBS && r.flexio == host::FLX_FSIN;
-  });
-}
-
 // The contractions of "de" and an article before a relative, and the
 // inflections of the noun each agrees with (del: a masculine singular;
 // dels: a masculine plural).
@@ -446,7 +433,7 @@ static_assert(std::ranges::is_sorted(kContraccionesDeRelativo, {}, &ContraccionD
 
 bool CoReDel() {
   InicioRegla();
-  if (EnTraduccion() || zungl.paldic(1) != "que" || !NombreAntes() || !NombreConFemeninoEnA(-1)) return SI;
+  if (EnTraduccion() || zungl.paldic(1) != "que" || !NombreAntes() || !NombreDeSer(zungl.paldic(-1))) return SI;
   const auto c = std::ranges::find(kContraccionesDeRelativo, zungl.paldic(0), &ContraccionDeRelativo::contraccion);
   if (c == std::end(kContraccionesDeRelativo)) return SI;
   const bool concuerda = std::ranges::any_of(Lecturas(zungl.paldic(-1)), [&](const Lectura& r) {

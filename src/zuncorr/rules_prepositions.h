@@ -43,8 +43,8 @@ bool CoReAl();
 // after "prou": "que".
 bool CoReAmb();
 
-// "del", "dels" before "que", after a noun they agree with that has a
-// feminine of its own in -a (a being: noi, amics), when the verb of the
+// "del", "dels" before "que", after a noun they agree with that names a
+// being (NombreDeSer: noi, home, amics), when the verb of the
 // relative clause takes its complement with "de" and is of no third person
 // (el noi del que et vaig parlar, els amics dels que parles): the relative
 // is el qual, els quals (del qual, dels quals).  After any other noun "del

@@ -337,6 +337,41 @@ bool CoReLi() {
   return NO;
 }
 
+namespace {
+
+// The word `k` places from the cursor, or the word after it when that one
+// is a possessive (als seus fills), is a noun of a being in the plural of
+// the inflections given.
+bool SerPlural(long k, int flexio, int flexio_alt) {
+  if (!SignoOFin(k) && InList(PalabraDic(k), kPosesivos)) ++k;
+  if (SignoOFin(k)) return false;
+  const std::string nombre = PalabraDic(k);
+  const bool plural = std::ranges::any_of(Lecturas(nombre), [&](const Lectura& r) {
+    return (r.part & 255) == host::PART_SUBS && (r.flexio == flexio || r.flexio == flexio_alt);
+  });
+  return plural && NombreDeSer(nombre);
+}
+
+}  // namespace
+
+bool CoReLiPlural() {
+  InicioRegla();
+  if (EnTraduccion() || host::LCase(zungl.paltext(0)) != "li" || SignoOFin(1)) return SI;
+  long k = 1;
+  const std::string auxiliar = PalabraDic(k);
+  if (InList(auxiliar, kPastAuxiliaries) ||
+      std::ranges::binary_search(kAuxiliaresConPersona, auxiliar, {}, &AuxiliarConPersona::forma))
+    ++k;
+  if (SignoOFin(k) || !EsFormaVerbal(PalabraDic(k))) return SI;
+  ++k;
+  const bool plural = (PalabraDic(k) == "als" && SerPlural(k + 1, host::FLX_MPLU, host::FLX_MPLUALT)) ||
+                      (PalabraDic(k) == "a" && PalabraDic(k + 1) == "les" &&
+                       SerPlural(k + 2, host::FLX_FPLU, host::FLX_FPLUALT));
+  if (!plural) return SI;
+  Proponer(0, 1, PonMayuscula("els", VerMayuscula(zungl.paltext(0))));  // li vaig dir als nens
+  return AvisoRegla("CoReLiPlural");
+}
+
 // The word is an infinitive (a question on the analysis FormaVerbal left).
 bool Infinitivo(std::string_view pal) {
   return FormaVerbal(pal) && late.TrVerTipoVbVal(pal, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_COMPR) == SI;

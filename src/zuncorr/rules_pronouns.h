@@ -22,6 +22,14 @@ namespace zuncorr {
 // words are kept; sets only sustfrcorr before it.
 bool CoReLi();
 
+// li before its verb, which an indirect object of a plural being follows
+// right after it (als nens, a les nenes, als seus fills): the pronoun of
+// that object is els (li vaig dir als nens -> els vaig dir; li agrada a les
+// nenes -> els agrada).  The verb may stand after an auxiliary of the past
+// or of haver (li ha dit).  After a noun of no being "als" may be a place
+// (li van donar un premi als Jocs), and is left alone.
+bool CoReLiPlural();
+
 // The full weak pronoun me, te or se right before a verb: before a vowel or
 // h the elided form joined to the verb (me agrada -> m'agrada), before
 // another sound the form with the vowel in front (te dic -> et dic); se

@@ -70,7 +70,10 @@ constexpr SyntaxRule kRules[] = {
     // subject after its verb: each rule in turn.
     {Trigger::kWord, "les", 0, 0, "CoReLaLesDativo",
      [](std::string_view) { return CoReLaLesDativo() == NO ? NO : CoReSujetoPospuesto(); }},
-    {Trigger::kWord, "li", 0, 0, "CoReLi", [](std::string_view) { return CoReLi(); }},
+    // li is both the direct object of a verb of a person and the singular
+    // of a plural indirect object: each rule in turn.
+    {Trigger::kWord, "li", 0, 0, "CoReLi",
+     [](std::string_view) { return CoReLi() == NO ? NO : CoReLiPlural(); }},
     {Trigger::kWord, "lo", 0, 0, "CoReLo", [](std::string_view) { return CoReLo(); }},
     {Trigger::kWord, "me", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "mes", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},

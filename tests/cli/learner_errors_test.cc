@@ -262,6 +262,13 @@ TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
       // a misspelt infinitive after tenir que
       {U8(u8"Les tenia que pendre.\n"), U8(u8"-:1:5: Error de sintaxi [tenia que] -> havia de\n"
                                          "-:1:15: Paraula no reconeguda [pendre] -> prendre\n")},
+      // del que after a noun of a person of the dictionary's class
+      {U8(u8"L'home del que et vaig parlar viu aquí.\n"), U8(u8"-:1:8: Error de sintaxi [del que] -> del qual\n")},
+      // li before a plural indirect object
+      {U8(u8"Li vaig dir als nens que vinguessin.\n"), U8(u8"-:1:1: Error de sintaxi [Li] -> Els\n")},
+      {U8(u8"Li agrada a les nenes.\n"), U8(u8"-:1:1: Error de sintaxi [Li] -> Els\n")},
+      {U8(u8"Li van donar un premi als Jocs Olímpics.\n"), ""},
+      {U8(u8"Li fa mal als peus.\n"), ""},
       // a diminutive is a word of its own
       {U8(u8"Vam fer un esmorzaret i una caseta de fusta.\n"), ""},
   };

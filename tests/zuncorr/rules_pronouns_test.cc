@@ -62,6 +62,8 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 14, 'Part': PART_CONTR}
 {'IdMeta': 15, 'Part': PART_DET}
 {'IdMeta': 16, 'Part': PART_ADV}
+{'IdMeta': 17, 'Part': PART_SUBSPERS}
+{'IdMeta': 18, 'Part': PART_ART}
 {'IdMeta': 100, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': VB_GR9}
 {'IdMeta': 101, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': VB_GR9}
 {'IdMeta': 102, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
@@ -93,6 +95,11 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 14, 'Flexio': FLX_MSIN, 'Veu': 'al'}
 {'IdMeta': 15, 'Flexio': FLX_MSIN, 'Veu': 'aquest'}
 {'IdMeta': 16, 'Flexio': 0, 'Veu': 'tant'}
+{'IdMeta': 3, 'Flexio': FLX_MPLU, 'Veu': 'nens'}
+{'IdMeta': 5, 'Flexio': FLX_MPLU, 'Veu': 'llibres'}
+{'IdMeta': 14, 'Flexio': FLX_MPLU, 'Veu': 'als'}
+{'IdMeta': 17, 'Flexio': FLX_FPLU, 'Veu': 'nenes'}
+{'IdMeta': 18, 'Flexio': FLX_FPLU, 'Veu': 'les'}
 {'IdMeta': 100, 'Flexio': 0, 'Veu': 'ajudar'}
 {'IdMeta': 101, 'Flexio': 0, 'Veu': 'estimar'}
 {'IdMeta': 102, 'Flexio': 0, 'Veu': 'pintar'}
@@ -173,6 +180,22 @@ TEST_F(PronounRulesTest, LiBesideAVerbOfAPersonWithAPersonalNounAfterIsTheDirect
     }
     ExpectRule(c);
   }
+}
+
+TEST_F(PronounRulesTest, LiBeforeAPluralIndirectObjectIsEls) {
+  const RuleCase kCases[] = {
+      {"[li] agrada als nens", CoReLiPlural, "li ", "els", 0, 1, "els agrada als nens"},
+      {"[Li] va dir als nens", CoReLiPlural, "Li ", "Els", 0, 1, "Els va dir als nens"},
+      {"[li] ha agradat a les nenes", CoReLiPlural, "li ", "els", 0, 1, "els ha agradat a les nenes"},
+      // A singular object, a thing (a place too: als Jocs), an hour, no
+      // object right after the verb.
+      {"[li] agrada al nen", CoReLiPlural, "", "", 0, 0, ""},
+      {"[li] agrada als llibres", CoReLiPlural, "", "", 0, 0, ""},
+      {"[li] agrada a les cinc", CoReLiPlural, "", "", 0, 0, ""},
+      {"[li] agrada molt als nens", CoReLiPlural, "", "", 0, 0, ""},
+      {"[li] als nens", CoReLiPlural, "", "", 0, 0, ""},  // no verb
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
 TEST_F(PronounRulesTest, LiOtherwiseIsPutToTheUserAndTheAnswerReported) {
