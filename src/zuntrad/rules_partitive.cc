@@ -126,12 +126,23 @@ const zunfr::infopal* RecordAt(long k) {
   return &host::lspals.colTx[static_cast<std::size_t>(at)];
 }
 
-// The quantity at the cursor ends its clause: the text, its line or a mark
-// of the end of a clause follows it.
-bool EndsItsClause() {
-  const std::string next = zungen::Palabra(1);
-  return next.empty() || host::LineEndAfter(0) || host::InList(next, kClauseEnds);
+// The word `k` places from the cursor is a mark that ends a clause: one of
+// kClauseEnds with a blank, its line's end or the text's after it, not the
+// point that opens a name (No hay .ENTRY).
+bool ClauseEndAt(long k) {
+  const zunfr::infopal* r = RecordAt(k);
+  if (r == nullptr || !host::InList(r->paltext, kClauseEnds)) return false;
+  return RecordAt(k + 1) == nullptr || host::LineEndAfter(k) || host::BlankAfter(r->nordori);
 }
+
+// The clause ends after the word `k` places from the cursor: the text, its
+// line or a mark of the end of a clause follows it.
+bool ClauseEndsAfter(long k) {
+  return zungen::Palabra(k + 1).empty() || host::LineEndAfter(k) || ClauseEndAt(k + 1);
+}
+
+// The quantity at the cursor ends its clause.
+bool EndsItsClause() { return ClauseEndsAfter(0); }
 
 // How many words before the cursor the Catalan verb group begins (-1 for a
 // verb alone, -2 for an auxiliary and its participle or infinitive); 0 for
@@ -217,6 +228,62 @@ bool PutPartitiveEn() {
   }
   const bool elided = kElidingInitials.find(host::LCase(first.substr(0, 1))) != std::string_view::npos;
   WriteAt(start, zuncorr::PonMayuscula(elided ? "n'" : "en ", tl) + rest);
+  return SI;
+}
+
+namespace {
+
+// The forms of tener, haber and quedar whose object, left out after "no",
+// is a quantity of what was named before (No hay; No tengo; Ya no quedan).
+// haber takes hi with the pronoun.
+struct BareVerb {
+  std::string_view form;
+  bool haber;
+};
+constexpr BareVerb kBareVerbs[] = {
+    {"habrá", true},     {"había", true},    {"hay", true},     {"hubo", true},     {"queda", false},
+    {"quedaba", false},  {"quedaban", false}, {"quedan", false}, {"tenemos", false}, {"tengo", false},
+    {"tenéis", false},   {"tenía", false},    {"teníamos", false}, {"tenían", false}, {"tiene", false},
+    {"tienen", false},   {"tienes", false}};
+static_assert(std::ranges::is_sorted(kBareVerbs, {}, &BareVerb::form));
+
+// The Spanish words after which "no" opens its clause: the marks, the
+// answers and the words that join or set a clause in time (Sí, pero no
+// tengo; Ya no hay).  After que or a noun the verb may have its object
+// before it (lo que no tengo).
+constexpr std::string_view kBeforeBareNo[] = {"!", ",", ".", ":", ";", "?", "no", "pero", "pues", "sí", "y", "ya", "—", "¡", "¿"};
+static_assert(std::ranges::is_sorted(kBeforeBareNo));
+
+// The row of kBareVerbs of the Spanish word `k` places from the cursor
+// when the clause ends after it; null for none.
+const BareVerb* BareVerbEndingAt(long k) {
+  if (host::LineEndAfter(k - 1)) return nullptr;
+  const std::string verb = host::LCase(zungen::Palabra(k));
+  const auto row = std::ranges::lower_bound(kBareVerbs, verb, {}, &BareVerb::form);
+  if (row == std::end(kBareVerbs) || row->form != verb) return nullptr;
+  return ClauseEndsAfter(k) ? &*row : nullptr;
+}
+
+}  // namespace
+
+bool PutPartitiveEnAfterNo() {
+  if (zungl.paldic(0) != "no") return NO;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (!before.empty() && !host::LineEndAfter(-1) && !host::InList(before, kBeforeBareNo)) return NO;
+  const BareVerb* row = BareVerbEndingAt(1);
+  if (row == nullptr) return NO;
+  WriteCurrent(row->haber ? "no n'hi" : "no en");
+  return SI;
+}
+
+bool PutPartitiveEnAfterYes() {
+  if (zungl.paldic(0) != "sí" || zungl.paldic(1) != ",") return NO;
+  const BareVerb* row = BareVerbEndingAt(2);
+  if (row == nullptr) return NO;
+  // The pronoun goes after the comma, the cursor onto it.
+  zungen::DamePalabra(1);
+  InsertAfter(row->haber ? "n'hi" : "en", host::TL_TODOMINUS);
+  zungen::DamePalabra(1);
   return SI;
 }
 

@@ -13,6 +13,17 @@ namespace zuntrad {
 // translated as any word.  Answers whether it wrote the pronoun.
 bool PutPartitiveEn();
 
+// "no" before a form of tener, haber or quedar that ends its clause, with
+// no object (¿Hay pan? No hay: No n'hi ha; No, no tengo: No, no en tinc;
+// Ya no quedan: Ja no en queden): "no en", or "no n'hi" before haber, the
+// cursor on the pronoun.  Answers whether it wrote them.
+bool PutPartitiveEnAfterNo();
+
+// "sí" and a comma before such a form (¿Tienes pan? Sí, tengo: Sí, en
+// tinc; Sí, hay: Sí, n'hi ha): the pronoun after the comma, the cursor on
+// it.  Answers whether it wrote it.
+bool PutPartitiveEnAfterYes();
+
 // The rule of the quantifiers that have no rule of their own: the pronoun,
 // then NO, which leaves the word to the dictionary.
 bool TrRePartitive();

@@ -16,6 +16,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_partitive.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_rules.h"
 
@@ -53,7 +54,31 @@ bool NoWord(std::string_view text) {
 constexpr std::string_view kBeforeSubjunctiveFuera[] = {"aunque", "ella", "nada", "que", "si", "usted", "yo", "él"};
 static_assert(std::ranges::is_sorted(kBeforeSubjunctiveFuera));
 
+// The words before metro, Spanish or as the translation wrote them, that
+// make it the underground railway (en el metro, cerca del metro: prop del
+// metro, va en metro: va amb metro), and the Spanish nouns before its de
+// that do (la estación de metro, el billete de metro); the words after it
+// that make it a length (el metro cuadrado).
+constexpr std::string_view kBeforeTheRailway[] = {"al", "amb", "del", "el", "en", "pel"};
+static_assert(std::ranges::is_sorted(kBeforeTheRailway));
+constexpr std::string_view kNounsOfTheRailway[] = {"billete", "billetes", "boca", "estaciones", "estación",
+                                                   "línea",   "líneas",   "parada", "paradas",  "red"};
+static_assert(std::ranges::is_sorted(kNounsOfTheRailway));
+constexpr std::string_view kMeasuresAfterMetro[] = {"cuadrado", "cúbico", "lineal"};
+static_assert(std::ranges::is_sorted(kMeasuresAfterMetro));
+
 }  // namespace
+
+bool TrReMetro() {
+  if (host::LineEndAfter(-1)) return NO;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  const bool railway =
+      host::InList(before, kBeforeTheRailway) || host::InList(host::LCase(zungen::Palabra(-1)), kBeforeTheRailway) ||
+      (before == "de" && !host::LineEndAfter(-2) && host::InList(host::LCase(zungen::PalabraOri(-2)), kNounsOfTheRailway));
+  if (!railway || host::InList(host::LCase(zungen::Palabra(1)), kMeasuresAfterMetro)) return NO;
+  WriteCurrent("metro");
+  return SI;
+}
 
 bool TrReEs() {
   // A lower-case es right after a point is no verb but the tail of a name
@@ -71,6 +96,7 @@ bool TrReSi() {
     WriteCurrent("si");  // the pronoun: per a si, en si
     return SI;
   }
+  if (PutPartitiveEnAfterYes()) return SI;  // Sí, tengo: Sí, en tinc
   zungen::ByRef t;
   if (TrEsVb(zungl.paldic(1), t.a({std::string(), 0, 0, 0, std::string()})) != SI) return NO;
   // The affirmative sí before a verb takes "que" in Catalan.
@@ -81,6 +107,7 @@ bool TrReSi() {
 }
 
 bool TrReOi() {
+  if (PutPartitiveEnAfterNo()) return SI;  // No hay: No n'hi ha
   if (zungl.modalitat != "c") return NO;
   const std::string& tag = zungl.paldic(0);
   const std::string& before = zungl.paldic(-1);

@@ -27,6 +27,13 @@ bool TrReOi();
 // tests, celests, raigs.  NO, nothing written, for any other word.
 bool TrRePluralEsp(std::string_view PalCast);
 
+// metro, the underground railway after the article or a preposition of
+// place, or after de of a station, a line or a ticket (cerca del metro: prop
+// del metro; va en metro; la estación de metro: l'estació de metro): metro;
+// elsewhere NO, and the dictionary's metre of a length (un metro, el metro
+// cuadrado).
+bool TrReMetro();
+
 // atención heading a message (nothing but a mark or a line end before it)
 // and before a colon: avís, the label of a warning (atención: el fichero no
 // existe: avís: el fitxer no existeix); elsewhere NO, and the dictionary's

@@ -692,6 +692,12 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Hay que pagar impuestos.", "Cal pagar impostos.\n"},
       {"una subida de los impuestos", "una pujada dels impostos\n"},
       {"Me han impuesto una multa.", "M'han imposat una multa.\n"},
+      // metro, the railway after its article or a preposition, or after
+      // de of a station; a length elsewhere
+      {"Vive cerca del metro.", "Viu prop del metro.\n"},
+      {U8(u8"La estación de metro."), U8(u8"L'estació de metro.\n")},
+      {"Mide un metro.", "Mesura un metre.\n"},
+      {"El metro cuadrado.", "El metre quadrat.\n"},
       // arriba before a span of time is how long a machine has run; before
       // anything else the way up
       {U8(u8"El servidor lleva arriba tres días."), "El servidor porta en marxa tres dies.\n"},
@@ -738,6 +744,13 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"La fila dos.", "La fila dos.\n"},
       {"Elija uno.", U8(u8"Triï un.\n")},
       {"Duermo poco.", "Dormo poc.\n"},
+      // tener, haber and quedar with no object after no or sí and a comma
+      {U8(u8"¿Tienes pan? Sí, tengo."), U8(u8"Tens pa? Sí, en tinc.\n")},
+      {"No, no tengo.", "No, no en tinc.\n"},
+      {"Ya no hay.", "Ja no n'hi ha.\n"},
+      {U8(u8"¿Hay leche? Sí, hay."), U8(u8"Hi ha llet? Sí, n'hi ha.\n")},
+      {"Eso es lo que no tengo.", U8(u8"Això és el que no tinc.\n")},
+      {"No tengo tiempo.", "No tinc temps.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
