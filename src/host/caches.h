@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,9 +32,31 @@ namespace host {
 class SharedSeeks;
 
 // Hashing of text keys that looks a std::string_view up without a copy.
+// The keys are mostly key texts of the tables, blanks padding them to 25
+// characters and more, or record texts: they are taken eight bytes at a
+// time, each folded in by a multiplication by an odd constant and a shift
+// that brings its high bits down, then the last bytes one at a time.
 struct TextHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  std::size_t operator()(std::string_view s) const {
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+    const char* p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t h = (n + 1) * kOdd;
+    for (; n >= 8; p += 8, n -= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      h = (h ^ word) * kOdd;
+      h ^= h >> 29;
+    }
+    if (n > 0) {
+      std::uint64_t rest = 0;
+      for (std::size_t i = 0; i < n; ++i) rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+      h = (h ^ rest) * kOdd;
+      h ^= h >> 29;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  }
 };
 template <typename T>
 using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;

@@ -42,7 +42,14 @@ std::string InitialCapital(std::string_view s) {
 }
 
 bool InList(std::string_view word, std::span<const std::string_view> list) {
-  return std::ranges::binary_search(list, word);
+  // The order of texts, deciding by the first bytes when they differ, as
+  // they mostly do, without the call that compares bytes.
+  const auto less = [](std::string_view a, std::string_view b) {
+    if (!a.empty() && !b.empty() && a[0] != b[0])
+      return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+    return a < b;
+  };
+  return std::ranges::binary_search(list, word, less);
 }
 
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {

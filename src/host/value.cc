@@ -1,5 +1,7 @@
 #include "host/value.h"
 
+#include <cstring>
+
 #include "host/errors.h"
 
 namespace host {
@@ -40,8 +42,14 @@ const std::vector<Row::Entry>& Row::Entries() const { return entries_ == nullptr
 
 const Value* Row::Find(std::string_view column) const {
   if (entries_ == nullptr) return nullptr;
-  for (const auto& [name, value] : *entries_)
-    if (name == column) return &value;
+  // By length and first letter before the bytes: the names of a row's
+  // columns mostly differ in both, and the call to compare bytes costs more
+  // than the two tests.
+  const std::size_t size = column.size();
+  for (const auto& [name, value] : *entries_) {
+    if (name.size() != size) continue;
+    if (size == 0 || (name[0] == column[0] && std::memcmp(name.data(), column.data(), size) == 0)) return &value;
+  }
   return nullptr;
 }
 

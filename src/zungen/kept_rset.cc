@@ -22,7 +22,12 @@ std::size_t HintOf(std::string_view caller, Db* table) {
 
 KeptRSet::KeptRSet(std::string_view caller, Db* table) {
   auto& kept = host::zungl.kept_rsets;
-  const auto holds = [&](const host::Zungl::KeptRecordSet& k) { return k.table == table && k.caller == caller; };
+  // A caller's name is one text of the program: the same address, mostly,
+  // without its bytes compared.
+  const auto holds = [&](const host::Zungl::KeptRecordSet& k) {
+    return k.table == table && ((k.caller.data() == caller.data() && k.caller.size() == caller.size()) ||
+                                k.caller == caller);
+  };
   std::size_t& hint = host::zungl.kept_rset_hints[HintOf(caller, table)];
   auto it = hint != 0 && hint <= kept.size() && holds(kept[hint - 1]) ? kept.begin() + static_cast<long>(hint - 1)
                                                                        : std::ranges::find_if(kept, holds);

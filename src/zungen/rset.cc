@@ -2,6 +2,7 @@
 
 #include <db_cxx.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -16,11 +17,6 @@
 
 namespace zungen {
 namespace {
-
-void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
-  out += text;
-  if (text.size() < width) out.append(width - text.size(), ' ');
-}
 
 // "%0<width>d": the sign first, then zeros up to the width; never cut.
 void AppendNumber(std::string& out, std::int64_t v, std::size_t width) {
@@ -37,9 +33,12 @@ void AppendNumber(std::string& out, std::int64_t v, std::size_t width) {
 void AppendPart(std::string& out, const host::Value& part, std::size_t text_width, std::size_t number_width,
                 bool cut_text) {
   if (part.IsText()) {
-    std::string_view text = part.Text();
+    std::string_view text = part.TextOr();
     if (cut_text && text.size() > text_width) text = text.substr(0, text_width);
-    AppendPadded(out, text, text_width);
+    // The blanks and the text written in one growth of the key.
+    const std::size_t at = out.size();
+    out.resize(at + std::max(text.size(), text_width), ' ');
+    std::memcpy(out.data() + at, text.data(), text.size());
   } else if (part.IsInt()) {
     AppendNumber(out, part.Int(), number_width);
   } else {

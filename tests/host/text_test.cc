@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "utf8.h"
+
 namespace host {
 namespace {
+
+using testing_host::U8;
 
 TEST(TrimTest, RemovesWhiteSpaceAtBothEndsOnly) {
   const struct { std::string_view text, want; } kCases[] = {
@@ -19,6 +27,19 @@ TEST(TrimTest, RemovesWhiteSpaceAtBothEndsOnly) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.want, Trim(c.text));
   }
+}
+
+TEST(InListTest, FindsTheWordsOfAListSortedByBytes) {
+  // The bytes above 127 sort after every letter of ASCII, as in the tables.
+  const std::vector<std::string> texts = {"", "a", "ab", "abc", "b", "zona", U8(u8"à"), U8(u8"és"),
+                                          U8(u8"éssers")};
+  const std::vector<std::string_view> list(texts.begin(), texts.end());
+  ASSERT_TRUE(std::ranges::is_sorted(list));
+  for (const std::string_view word : list) EXPECT_TRUE(InList(word, list)) << word;
+  for (const std::string& word : {std::string("aa"), std::string("abd"), std::string("c"), std::string("zon"),
+                                  std::string("zonas"), U8(u8"é"), U8(u8"ès"), U8(u8"ésser")})
+    EXPECT_FALSE(InList(word, list)) << word;
+  EXPECT_FALSE(InList("a", {}));
 }
 
 TEST(ReplaceAllTest, ReplacesEveryOccurrenceLeftToRight) {
