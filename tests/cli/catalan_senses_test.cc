@@ -1008,4 +1008,23 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
   });
 }
 
+// moll and its forms are wet after their noun and after estar, the forms
+// but moll after ser too, while moll after ser is soft and molls and molla
+// elsewhere the quays and the crumb; castellers after the article stay
+// castellers.
+TEST(CatalanSensesTest, WetQuaysCrumbsAndCastellers) {
+  ExpectCatalanTranslations({
+      {"Tinc els peus molls de la pluja.", "Tengo los pies mojados de la lluvia."},
+      {"Posa la roba molla al sol.", "Pone la ropa mojada al sol."},
+      {U8(u8"La roba encara és molla."), U8(u8"La ropa todavía está mojada.")},
+      {"Estic moll.", "Estoy mojado."},
+      {"Les tovalloles estan molles.", U8(u8"Las toallas están mojadas.")},
+      {U8(u8"El pa és moll."), "El pan es blando."},
+      {"Els molls del port estaven plens de vaixells.", "Los muelles del puerto estaban llenos de barcos."},
+      {"La molla del pa.", "La miga del pan."},
+      {"Els castellers de Vilafranca han fet un castell.", "Los castellers de Vilafranca han hecho un castillo."},
+      {U8(u8"La força dels castellers."), "La fuerza de los castellers."},
+  });
+}
+
 }  // namespace
