@@ -19,6 +19,7 @@
 #include "zungen/rset.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/doubtful_words.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/name_words.h"
 #include "zuntrad/prompt.h"
@@ -51,19 +52,19 @@ std::string Answer(std::string_view proposal) {
 
 // A word of the message before, on a line of its own, has no class for the
 // word that opens the next (Descàrrega completa, then Descarrega fitxers).
-// seu, seus after a masculine article is the possessive, whatever the noun
-// la seu, the see, makes of the word alone (el seu pedido: el seu, then the
-// noun comanda).
-constexpr std::string_view kThirdPossessives[] = {"seu", "seus"};
-constexpr std::string_view kMasculineArticles[] = {"al", "als", "del", "dels", "el", "els", "pel", "pels"};
-static_assert(std::ranges::is_sorted(kThirdPossessives) && std::ranges::is_sorted(kMasculineArticles));
+// seu, seus after a masculine article is the possessive (el seu pedido: el
+// seu, then the noun comanda), and a noun or adjective after it the noun it
+// owns (su expediente médico: el seu expedient mèdic, not the adjective
+// expedient after the noun la seu).
 
 int ClassBefore() {
   if (host::MessageBreakAfter(-1)) return 0;
-  if (host::InList(host::LCase(zungl.paldic(-1)), kThirdPossessives) &&
-      host::InList(host::LCase(zungl.paldic(-2)), kMasculineArticles))
-    return host::PART_DET;
-  return TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part;
+  if (PossessiveSeu(host::LCase(zungl.paldic(-1)), host::LCase(zungl.paldic(-2)))) return host::PART_DET;
+  const int part = TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part;
+  if (PossessiveSeu(host::LCase(zungl.paldic(-2)), host::LCase(zungen::Palabra(-3))) &&
+      (TrPartVal(zungl.paldic(-1), 0).part & 255) == host::PART_SUBSADJ)
+    return host::PART_SUBS;
+  return part;
 }
 
 int ClassTwoBefore() {

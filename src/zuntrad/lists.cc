@@ -30,6 +30,10 @@ constexpr WordMap kQuals[] = {
 };
 static_assert(std::ranges::is_sorted(kQuals, {}, &WordMap::word));
 
+constexpr std::string_view kThirdPossessives[] = {"seu", "seus"};
+constexpr std::string_view kMasculineArticles[] = {"al", "als", "del", "dels", "el", "els", "pel", "pels"};
+static_assert(std::ranges::is_sorted(kThirdPossessives) && std::ranges::is_sorted(kMasculineArticles));
+
 constexpr std::string_view kPlaceAdverbs[] = {"abajo", "allá", "allí", "aquí", "arriba"};
 static_assert(std::ranges::is_sorted(kPlaceAdverbs));
 
@@ -78,6 +82,10 @@ bool InListLower(std::string_view word, std::span<const std::string_view> list) 
 }
 
 }  // namespace
+
+bool PossessiveSeu(std::string_view word, std::string_view before) {
+  return host::InList(word, kThirdPossessives) && host::InList(before, kMasculineArticles);
+}
 
 std::string TrDameArt(std::string_view artcas) { return Lookup(artcas, kArticles); }
 

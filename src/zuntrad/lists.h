@@ -15,6 +15,11 @@ std::string TrDameArt(std::string_view artcas);
 // "qual" after el or la, "quals" after los, las, els or les; "" otherwise.
 std::string TrDameQual(std::string_view art);
 
+// seu and seus after a masculine article or its contraction (el seu, del
+// seu, als seus) are the possessive, whatever the noun la seu, the see,
+// makes of them alone.  `word` and `before` in lower case.
+bool PossessiveSeu(std::string_view word, std::string_view before);
+
 // The Spanish weak pronouns, in byte order: the ones written onto a verb
 // (mirarla, dámelo) and standing before it.  The dictionaries class them
 // with the other pronouns.

@@ -92,6 +92,15 @@ Frame Classify() {
   // the verb a set phrase wrote (fa bona olor).
   for (long pos : {-1L, -2L})
     if (TranslatedAsVerb(zungl.paldic(pos)) || WrittenForAVerbByAPhrase(pos)) f.at[-pos - 1].part = host::PART_VERB;
+  // seu and seus after a masculine article are the possessive, not the
+  // noun la seu, the see (el seu expedient acadèmic), and give no
+  // inflection of their own: the possessed noun's is the first pass's.
+  for (long pos : {-1L, -2L, -3L}) {
+    const std::string article = lower(pos - 1);
+    const std::string word = lower(pos);
+    if (zuntrad::PossessiveSeu(word, article))
+      f.at[-pos - 1] = zuntrad::PartFlexio{host::PART_DET, host::FLX_NO};
+  }
   // The letter of a program's placeholder is no noun either (%s clau
   // secreta: the letter s is a noun of the dictionary's).
   for (long pos : {-1L, -2L, -3L, -4L})

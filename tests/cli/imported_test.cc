@@ -2031,6 +2031,15 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Miró de reojo."), "", U8(u8"Miró de reüll.")},
       {U8(u8"Joan Miró pintaba."), "", U8(u8"Joan Miró pintava.")},
       {U8(u8"Lo que pasa a nuestro alrededor."), "", "El que passa al nostre voltant"},
+      // médico after a noun is the adjective, elsewhere the doctor; a noun
+      // or adjective after el seu is the noun it owns.
+      {U8(u8"Un examen médico."), "", U8(u8"Un examen mèdic.")},
+      {U8(u8"Una revisión médica."), "", U8(u8"Una revisió mèdica.")},
+      {U8(u8"El médico de cabecera."), "", U8(u8"El metge de capçalera.")},
+      {U8(u8"Es médica."), "", U8(u8"És metgessa.")},
+      {U8(u8"Con su informe médico."), "", U8(u8"Amb el seu informe mèdic.")},
+      {U8(u8"Su expediente académico."), "", U8(u8"El seu expedient acadèmic.")},
+      {U8(u8"Entre sus servidores antiguo y nuevo."), "", U8(u8"Entre els seus servidors antic i nou.")},
       // cierre, a noun of labels, is the courteous command where it opens
       // its sentence before its object.
       {"Cierre la puerta al salir.", "", "Tanqui la porta en sortir."},
