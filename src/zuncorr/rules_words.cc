@@ -186,6 +186,17 @@ bool AntesDeNombreSingular(std::string_view pal, bool femenino, bool sin_cuantif
            (l.flexio == host::FLX_NO || l.flexio == host::FLX_MSIN || (femenino && l.flexio == host::FLX_FSIN));
   });
 }
+// An adjective that stands before a masculine singular noun and is no
+// adverb as well: before it mes is the month (el proper mes, per tercer mes,
+// l'últim mes); a quantifier (poc, molt) may be the adverb's (un poc mes).
+bool AdjetivoAntesDelMes(std::string_view pal) {
+  const std::vector<Lectura> lecturas = Lecturas(pal);
+  if (std::ranges::any_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_ADV; })) return false;
+  return std::ranges::any_of(lecturas, [](const Lectura& l) {
+    return (l.part & 255) == host::PART_ADJ && (l.flexio == host::FLX_NO || l.flexio == host::FLX_MSIN);
+  });
+}
+
 // The verbs that take son, the noun, as their object (tinc son, fa son).
 constexpr std::string_view kVerbosDeSon[] = {"fer", "tenir"};
 static_assert(std::ranges::is_sorted(kVerbosDeSon));
@@ -760,6 +771,7 @@ bool CoReSonMes() {
     const std::string antes = PalabraDic(-1);
     if (EsCifra(antes) || AntesDeNombreSingular(antes, fila->femenino, fila->adverbio_tras_cuantificador)) return SI;
     if (pal == "son" && FormaDe(-1, kVerbosDeSon)) return SI;
+    if (pal == "mes" && AdjetivoAntesDelMes(antes)) return SI;
   }
   if (fila->determinante && !SignoOFin(1) && NombreSolo(PalabraDic(1))) return SI;  // son pare, esta casa
   if (pal == "mes" && MesDeUnaLista()) return SI;

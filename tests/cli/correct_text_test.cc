@@ -425,6 +425,20 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
   ExpectFindings(kCases);
 }
 
+// mes after an adjective that goes before a noun is the month; after a
+// verb or a quantifier it is més written without its accent.
+TEST(CorrectTextTest, MesAfterAnAdjectiveIsTheMonth) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      {U8(u8"L'atur ha baixat per tercer mes consecutiu.\n"), ""},
+      {U8(u8"El proper mes i l'últim mes de l'any.\n"), ""},
+      {U8(u8"Vull mes pa.\n"), U8(u8"-:1:6: Error de sintaxi [mes] -> més\n")},
+      {U8(u8"Un poc mes.\n"), U8(u8"-:1:8: Error de sintaxi [mes] -> més\n")},
+  };
+  ExpectFindings(kCases);
+}
+
 // The conjunctions i and o and the preposition a are no nouns (the names of
 // the letters) after a quantifier, and de keeps its form before them when
 // its complement is left to the words after them.
