@@ -97,17 +97,19 @@ bool ChooseSense(const NounSenses& m) {
 // The words of a match or a game that tell a team (equipo) from a computer:
 // nouns of the game and the infinitives of playing and winning it.
 constexpr std::string_view kWordsOfAGame[] = {
-    "afición", "baloncesto", "balonmano", "campeonato", "delantero", "derrota", "empate", "entrenador",
-    "estadio", "fútbol",     "gol",       "goles",      "jugador",   "jugadores", "liga", "partido",
-    "partidos", "rival",     "torneo",    "victoria",   "visitante", "árbitro",
+    "aficionados", "afición", "ascenso",  "baloncesto", "balonmano", "campeonato", "campeones", "copa",
+    "delantero", "derrota",     "descenso", "división",   "empate",    "entrenador", "estadio",   "fichaje",
+    "fichajes",  "fútbol",      "gol",      "goles",      "jornada",   "jugador",    "jugadores", "liga",
+    "marcador",  "partido",     "partidos", "penalti",    "penaltis",  "portero",    "rival",     "temporada",
+    "torneo",    "victoria",    "visitante", "árbitro",
 };
-constexpr std::string_view kVerbsOfAGame[] = {"empatar", "entrenar", "ganar", "golear", "jugar"};
+constexpr std::string_view kVerbsOfAGame[] = {"empatar", "entrenar", "fichar", "ganar", "golear", "jugar", "remontar"};
 static_assert(std::ranges::is_sorted(kWordsOfAGame) && std::ranges::is_sorted(kVerbsOfAGame));
 
 // The words of the stock market that tell the exchange (bolsa) from a bag.
 constexpr std::string_view kWordsOfTheMarket[] = {
-    "acciones", "accionistas", "bursátil", "bursátiles", "cotizaciones", "cotización", "ganancias",
-    "ibex",     "inversores",  "parqué",   "pérdidas",   "valores",      "índice",
+    "acciones", "accionistas", "bursátil", "bursátiles", "ciento",  "cotizaciones", "cotización", "ganancias",
+    "ibex",     "inversores",  "mercados", "parqué",     "pérdidas", "valores",     "índice",
 };
 constexpr std::string_view kVerbsOfTheMarket[] = {"cotizar", "invertir"};
 static_assert(std::ranges::is_sorted(kWordsOfTheMarket) && std::ranges::is_sorted(kVerbsOfTheMarket));

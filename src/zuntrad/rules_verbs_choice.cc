@@ -93,6 +93,12 @@ constexpr std::string_view kStairs[] = {"escaleras", "escalones"};
 static_assert(std::ranges::is_sorted(kStairs));
 constexpr std::string_view kSpanishArticles[] = {"el", "la", "las", "los"};
 static_assert(std::ranges::is_sorted(kSpanishArticles));
+// Two words after the verb, a span of time makes the determiner before it
+// no object's: the time the going down took (el paro ha bajado este
+// trimestre: l'atur ha baixat aquest trimestre).
+constexpr std::string_view kSpansOfTime[] = {"año",   "años",   "día",       "días",  "invierno", "mes",   "meses",
+                                             "otoño", "primavera", "semana", "semanas", "trimestre", "verano"};
+static_assert(std::ranges::is_sorted(kSpansOfTime));
 
 }  // namespace
 
@@ -106,7 +112,7 @@ bool TrReBajar(std::string_view persona, std::string_view pro) {
     verb = "abaixar";
   } else if (IsWeakPronounBefore(zungl.paldic(-2)) && IsCatalanVerbForm(zungl.paldic(-1))) {
     verb = "abaixar";  // lo quiero bajar: el vull abaixar
-  } else if (InWords(zungl.paldic(2), kStairs)) {
+  } else if (InWords(zungl.paldic(2), kStairs) || InWords(zungl.paldic(2), kSpansOfTime)) {
     verb = "baixar";
   } else if ((next_class & 255) == host::PART_DET || InWords(zungl.paldic(1), kSpanishArticles)) {
     verb = "abaixar";

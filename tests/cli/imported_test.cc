@@ -171,6 +171,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"No veo a nadie.", {U8(u8"No veig ningú.")}},
       {"Dio un paseo.", {"Va fer una passejada."}},  // a set phrase before the rule
       {"Quiero bajar la persiana.", {"abaixar la persiana"}},
+      {"El paro ha bajado este trimestre.", {"L'atur ha baixat aquest trimestre."}},  // a span of time is no object
       {"Bajamos las escaleras.", {"Baixem les escales."}},
       {U8(u8"Voy a dormir al niño."), {U8(u8"Adormiré el nen.")}},  // ir a: the future
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
@@ -202,6 +203,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"El equipo visitante.", {"L'equip visitant."}},
       {"Se abre en el equipo local.", {"en l'ordinador local."}},
       {U8(u8"El equipo ganó el partido."), {"L'equip va guanyar el partit."}},
+      {U8(u8"El equipo bajó a segunda división."), {U8(u8"L'equip va baixar a segona divisió.")}},
+      {"El portero del equipo.", {"El porter de l'equip."}},
       {U8(u8"Los jugadores del equipo están cansados."), {"Els jugadors de l'equip"}},
       {U8(u8"El equipo perdió la conexión."), {"L'ordinador va perdre"}},
       {"Reinicie el equipo. El partido de hoy.", {U8(u8"Reiniciï l'ordinador.")}},  // another sentence's
@@ -212,6 +215,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // bolsa is the stock exchange where a word of the market tells it
       {U8(u8"La bolsa cerró con pérdidas."), {U8(u8"La borsa va tancar amb pèrdues.")}},
       {"Las acciones cayeron en bolsa.", {"en borsa."}},
+      {U8(u8"La bolsa cayó un tres por ciento."), {"La borsa va caure un tres per cent."}},
       {U8(u8"Una bolsa de plástico."), {U8(u8"Una bossa de plàstic.")}},
       // velas are candles where light, a cake or lighting them tell it,
       // sails elsewhere
