@@ -136,7 +136,8 @@ bool FeminineAntecedent() {
     }
     if (!past_subject) continue;
     verb = verb || Finite(word);
-    if (nearest != Antecedent::kNone) continue;
+    // del is de and the article: a complement (la filla del veí).
+    if (nearest != Antecedent::kNone || word == "del") continue;
     const bool name = host::LCaseChar(written[0]) != written[0] && zungen::VerReglaPalId(word, kFirstNames);
     if (InComplement(-n, name)) continue;
     bool feminine = false;

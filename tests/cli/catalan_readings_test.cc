@@ -569,6 +569,8 @@ TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
       {U8(u8"El meu cosí també vindrà, però l'hem d'anar a cercar."),
        U8(u8"Mi primo también vendrá, pero lo debemos ir a buscar.")},
       // a complement with a preposition is no antecedent
+      {U8(u8"La filla del veí va arribar i tothom l'esperava."),
+       U8(u8"La hija del vecino llegó y todo el mundo la esperaba.")},
       {U8(u8"El pare diu que la barca és al port i que demà l'arreglarà."),
        U8(u8"El padre dice que la barca está en el puerto y que mañana la arreglará.")},
       // a stretch with no verb is a list, or the subject of the pronoun's verb
