@@ -84,7 +84,9 @@ bool Tr2RePotser(std::string_view persvb, std::string_view inf) {
   bool first_person_pronoun = false;  // potser em quedi: the first person's reflexive, maybe
   for (const long k : {-1L, -2L, -3L}) {
     const std::string word = k == -3 ? host::LCase(zungen::Palabra(-3)) : D(k);
-    if (word == "potser") {
+    // tal vegada reads as potser does (tal vez llueva: tal vegada plourà)
+    const bool tal_vegada = word == "vegada" && host::LCase(zungen::Palabra(k - 1)) == "tal";
+    if (word == "potser" || tal_vegada) {
       found = true;
       break;
     }

@@ -1362,6 +1362,8 @@ TEST(ImportedTablesTest, PotserTakesTheFutureWithAPronounElidedOntoIt) {
       {U8(u8"Quizá lo escuche."), U8(u8"Potser l'escoltarà.\n")},
       {U8(u8"Quizá se enfade."), U8(u8"Potser s'enfadarà.\n")},
       {U8(u8"Quizás me haya equivocado."), U8(u8"Potser m'hauré equivocat.\n")},
+      {U8(u8"Tal vez llueva mañana."), U8(u8"Tal vegada plourà demà.\n")},
+      {U8(u8"Tal vez te escuche."), U8(u8"Tal vegada t'escoltarà.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
