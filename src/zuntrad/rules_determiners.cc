@@ -152,9 +152,14 @@ namespace {
 // (¿qué pasa?: què passa?; ¿qué haces?: què fas?) unless a verb follows it,
 // the verb of the clause that "qué" asks about the noun of (¿qué cuenta
 // es?: quin compte és?).  A participle is no verb of the question, and an
-// exclamation asks about the noun (¡qué casa!).
+// exclamation asks about the noun (¡qué casa!), also without its opening
+// mark where más or tan and an adjective follow the noun (Qué casa más
+// bonita: Quina casa més bonica).
 bool VerbOfTheQuestion() {
   if (zungl.paldic(-1) == "¡") return false;
+  if ((zungl.paldic(2) == "más" || zungl.paldic(2) == "tan") &&
+      (TrPart(host::LCase(zungen::Palabra(3)), 0).part & 255) == host::PART_ADJ)
+    return false;
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(1), reading.a({"", 0, 0, 0, ""}))) return false;
   if (host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT) return false;

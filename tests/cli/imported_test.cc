@@ -128,6 +128,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // the no of one clause does not reach into a clause of cause after it
       {U8(u8"No me atreví porque el agua estaba muy fría."), {U8(u8"perquè l'aigua estava molt freda.")}},
       {U8(u8"¿Qué hora es?"), {"Quina hora"}},
+      // a noun that spells a verb before más or tan and an adjective: an
+      // exclamation without its opening mark
+      {U8(u8"Qué casa más bonita."), {"Quina casa"}},
+      {U8(u8"¿Qué haces tan tarde?"), {U8(u8"Què fas")}},
       {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
       // with its pronoun attached the form of dar is the command
       {"Dale un abrazo.", {U8(u8"Fes-li una abraçada.")}},
