@@ -1027,4 +1027,16 @@ TEST(CatalanSensesTest, WetQuaysCrumbsAndCastellers) {
   });
 }
 
+// tio, the uncle of Valencian and Balearic speech, is tío after its
+// possessive or article; the wind that gets up is levantarse viento.
+TEST(CatalanSensesTest, TheUncleAndTheWindThatGetsUp) {
+  ExpectCatalanTranslations({
+      {U8(u8"Mon tio és pescador."), U8(u8"Mi tío es pescador.")},
+      {"Els meus tios viuen a Gandia.", U8(u8"Mis tíos viven en Gandia.")},
+      {"El meu tio i la meua tia.", U8(u8"Mi tío y mi tía.")},
+      {U8(u8"A la tarda es va girar vent i va començar a ploure."),
+       U8(u8"Por la tarde se levantó viento y empezó a llover.")},
+  });
+}
+
 }  // namespace
