@@ -474,10 +474,27 @@ bool NounBeforeItsAdjective() {
 constexpr std::string_view kOpeningQuotes[] = {"\"", "'", "\x91", "\x93", "\xab"};
 static_assert(std::ranges::is_sorted(kOpeningQuotes));
 
+// The noun before the cursor is governed by a preposition (and an article)
+// right after a finite verb of going somewhere (rule class "vpa"): a gerund
+// after it tells how one went (va sortir de l'estadi cantant: salió del
+// estadio cantando; not accelera per un factor constant: constante).
+bool NounOfAPrepositionAfterAVerb() {
+  // Past the window: the words as written, Spanish before the cursor.
+  const auto word = [](long k) { return host::LCase(zungen::Palabra(k)); };
+  long k = -2;
+  int part = zuntrad::TrPartVal(word(k), 0).part;
+  if (IsDeterminer(part)) part = zuntrad::TrPartVal(word(--k), 0).part;
+  if (Low(part) != host::PART_PREP && Low(part) != host::PART_CONTR) return false;
+  const VerbReading verb = SpanishVerb(word(k - 1));
+  return verb.verb && std::ranges::none_of(kNonFinite, [&](std::string_view c) { return verb.persona.starts_with(c); }) &&
+         zungen::VerReglaPalId(verb.infinitive, "vpa");
+}
+
 bool AdjectiveAfterItsNoun(std::string_view verb) {
   if (!verb.ends_with("ndo")) return false;
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
   if (before != host::PART_SUBS && before != host::PART_SUBSADJ) return false;
+  if (NounOfAPrepositionAfterAVerb()) return false;
   // The participle of a progressive's compound tense (hem estat parlant:
   // hemos estado hablando), whose Spanish is a noun too.
   if (CatalanVerb(host::LCase(zungen::PalabraOri(-1))).persona.starts_with(kParticiple)) return false;
