@@ -696,6 +696,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"El barco echó el ancla."), U8(u8"El vaixell va tirar l'àncora.\n")},
       {U8(u8"Las cuerdas están tensionadas."), "Les cordes estan tensades.\n"},
       {"Han tensionado el cable.", "Han tensat el cable.\n"},
+      // the header of football, which the dictionaries lack; recodo, the bend
+      {U8(u8"Abrió el marcador con un cabezazo."), "Va obrir el marcador amb un cop de cap.\n"},
+      {U8(u8"Llegamos a un recodo del río."), "Arribem a un revolt del riu.\n"},
       // impuesto, the tax, but the participle after its auxiliary
       {"Hay que pagar impuestos.", "Cal pagar impostos.\n"},
       {"una subida de los impuestos", "una pujada dels impostos\n"},
