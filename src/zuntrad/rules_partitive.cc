@@ -19,6 +19,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -57,9 +58,6 @@ constexpr std::string_view kNoPartitive[] = {"comptar", "costar", "dir",    "dur
                                              "valdre",  "valer",  "ésser"};
 static_assert(std::ranges::is_sorted(kNoPartitive));
 
-// The auxiliary of the periphrastic past before its infinitive.
-constexpr std::string_view kPastAuxiliaries[] = {"va", "vaig", "vam", "van", "varen", "vas", "vau", "vàrem", "vàreu"};
-static_assert(std::ranges::is_sorted(kPastAuxiliaries));
 
 // The words after which a verb that reads as a command opens its clause:
 // the marks and the conjunctions that join clauses (Elija uno; Si quiere,
@@ -158,7 +156,7 @@ long VerbGroupStart() {
     start = -2;
   } else if (verb.persona.starts_with(host::VB_INF)) {
     const std::string aux = host::LCase(zungl.paltext(-2));
-    if (!host::InList(aux, kPastAuxiliaries)) return 0;
+    if (!host::InList(aux, zuncorr::kPastAuxiliaries)) return 0;
     start = -2;
   } else if (verb.persona.starts_with(host::VB_GER)) {
     return 0;
