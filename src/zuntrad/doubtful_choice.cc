@@ -90,8 +90,12 @@ std::string AttachedPronoun(std::string_view pro) {
 // verb in small letters: the verb the sentence starts with, not the name it
 // also spells (Lee el archivo: Llegeix l'arxiu; Podemos salir: Podem
 // sortir; Lee líneas de un fichero: Llegeix línies d'un fitxer; Lee y
-// ejecuta: Llegeix i executa; Lee dijo que... keeps the name), or a third
-// person before a preposition.
+// ejecuta: Llegeix i executa; Lee dijo que... keeps the name), a third
+// person before a preposition, or any person before an adverb of manner or
+// degree.
+constexpr std::string_view kAfterAVerb[] = {"bien", "demasiado", "mal", "mejor", "muy", "peor"};
+static_assert(std::ranges::is_sorted(kAfterAVerb));
+
 bool VerbOpensSentence() {
   const std::string& pal = zungl.paltext(0);
   if (pal == host::UCase(pal) || !SpanishVerb(zungl.paldic(0)).verb) return false;
@@ -107,6 +111,9 @@ bool VerbOpensSentence() {
     const std::string code = host::UCase(SpanishVerb(zungl.paldic(0)).code);
     if (!code.empty() && (code.back() == '3' || code.back() == '6')) return true;
   }
+  // An adverb of manner or degree, which a verb takes and a name does not
+  // (Cantó muy bien: Va cantar molt bé; Rosa ya no vive aquí keeps the name).
+  if (small_after && In(kAfterAVerb, host::LCase(next))) return true;
   const std::string& second = zungl.paltext(2);
   return host::LCase(zungl.paltext(1)) == "y" && !second.empty() && second == host::LCase(second) &&
          SpanishVerb(zungl.paldic(2)).verb;

@@ -2043,6 +2043,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Miró a su alrededor."), "", "Va mirar al seu voltant."},
       {U8(u8"Miró de reojo."), "", U8(u8"Miró de reüll.")},
       {U8(u8"Joan Miró pintaba."), "", U8(u8"Joan Miró pintava.")},
+      // before an adverb of manner or degree, the verb
+      {U8(u8"Cantó muy bien."), "", U8(u8"Va cantar molt bé.")},
+      {U8(u8"Rosa ya no vive aquí."), "", U8(u8"Rosa ja no viu aquí.")},
       {U8(u8"Lo que pasa a nuestro alrededor."), "", "El que passa al nostre voltant"},
       // médico after a noun is the adjective, elsewhere the doctor; a noun
       // or adjective after el seu is the noun it owns.
