@@ -215,6 +215,39 @@ bool TriReCami() { return SenseOnTheLine(PathWordAt, WayWordAt, "camins", "camin
 
 namespace {
 
+// The Catalan words that make a cor the choir: its singing, its rehearsal
+// and concerts, its singers and its director (as infinitives, which the
+// verbs' forms are read back to: el cor canta; l'assaig del cor).
+constexpr std::string_view kChoirWords[] = {
+    "assaig", "assajar", "cantaires", "cantar", "cançons", "cançó", "concert", "concerts", "coral",
+    "director", "directora", "orfeó", "solista", "veus"};
+static_assert(std::ranges::is_sorted(kChoirWords));
+
+// The Catalan words that keep the heart: its beat, its illnesses and the
+// body around it, and the whole heart one does a thing with (el cor li
+// batega; un atac de cor; canta amb tot el cor).
+constexpr std::string_view kHeartWords[] = {"atac", "batec", "bategar", "infart", "malaltia", "metge", "pit",
+                                            "sang", "tot"};
+static_assert(std::ranges::is_sorted(kHeartWords));
+
+bool ChoirWordAt(long k) {
+  // Without the article elided before it (l'assaig: assaig).
+  std::string word = CatalanAt(k);
+  if (const auto apostrophe = word.find('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
+  return host::InList(word, kChoirWords) || host::InList(InfinitiveOf(word), kChoirWords);
+}
+
+bool HeartWordAt(long k) {
+  const std::string word = CatalanAt(k);
+  return host::InList(word, kHeartWords) || host::InList(InfinitiveOf(word), kHeartWords);
+}
+
+}  // namespace
+
+bool TriReCor() { return SenseOnTheLine(HeartWordAt, ChoirWordAt, "cors", "coro", "coros"); }
+
+namespace {
+
 // The Catalan words that make an escala the stairs of a building: its
 // steps, landings and floors, the lift beside it, the going up, down or
 // sitting on it (as infinitives, which the verbs' forms are read back to),

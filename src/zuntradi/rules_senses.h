@@ -40,6 +40,14 @@ bool TriReClau();
 // camino; otherwise the doubtful words decide.
 bool TriReCami();
 
+// "cor" and "cors" at the cursor are the Spanish "coro" and "coros", the
+// choir, where a word of its singing, rehearsals or concerts stands on
+// their line (l'assaig del cor: el ensayo del coro; el cor canta: el coro
+// canta) and no word of the heart's beat or illness does, where dictionary
+// translation's corazón stays.  SI when it wrote coro; otherwise the
+// doubtful words decide.
+bool TriReCor();
+
 // "escala" and "escales" at the cursor are the Spanish "escalera" and
 // "escaleras", the stairs of a building, where a word of its steps and
 // floors or of going up and down stands on their line (vam pujar l'escala

@@ -39,6 +39,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"com", TriReInterrogativa},
     {"comissions", TriReComissio},
     {"comissió", TriReComissio},
+    {"cor", TriReCor},
+    {"cors", TriReCor},
     {"davant", TriReDavant},
     {"de", TriReDe},
     {"des", TriReDes},

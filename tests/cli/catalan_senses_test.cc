@@ -316,7 +316,8 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
 }
 
 // camí is the camino one walks where a word of the country or of going
-// somewhere stands on its line, and the ruta of a file elsewhere; pallissa
+// somewhere stands on its line, and the ruta of a file elsewhere; cor the
+// coro beside its singing, else the corazón; pallissa
 // the pajar, and the paliza given or taken; la qual cosa sums up as lo
 // cual; massa de before a noun is demasiado without de; d'hora after a
 // verb is temprano.
@@ -329,6 +330,11 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
       {U8(u8"No hi ha cap camí cap a l'estació."), U8(u8"No hay ningún camino hacia la estación.")},
       {U8(u8"El camí complet del fitxer."), "La ruta completa del fichero."},
       {U8(u8"camí no vàlid"), U8(u8"ruta no válida")},
+      // cor is the choir where its singing or rehearsal stands on its line
+      {"L'assaig del cor.", "El ensayo del coro."},
+      {U8(u8"Els cors de l'església cantaven."), "Los coros de la iglesia cantaban."},
+      {"El cor li bategava de pressa.", U8(u8"El corazón le latía deprisa.")},
+      {"Canta amb tot el cor.", U8(u8"Canta con todo el corazón.")},
       {U8(u8"La pallissa és plena de palla."), U8(u8"El pajar está lleno de paja.")},
       {"Li van donar una pallissa.", "Le dieron una paliza."},
       {U8(u8"Va arribar tard, la qual cosa em va molestar."), U8(u8"Llegó tarde, lo cual me molestó.")},
