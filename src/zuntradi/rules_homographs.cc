@@ -426,6 +426,24 @@ bool TriReVi() {
   return SI;
 }
 
+namespace {
+
+// The Spanish verbs of what one does with one's head (va girar el cap: giró
+// la cabeza; va abaixar el cap: bajó la cabeza), and the Catalan adjectives
+// of a head's state (té el cap clar: tiene la cabeza clara; el cap ple de
+// coses), after which the noun cap is the head, not the boss.
+constexpr std::string_view kHeadVerbs[] = {"agachar", "alzar",  "bajar",   "girar", "inclinar", "lavar",
+                                           "levantar", "mover", "rascar", "sacudir", "tocar", "volver"};
+static_assert(std::ranges::is_sorted(kHeadVerbs));
+constexpr std::string_view kStatesOfTheHead[] = {"buit", "calent", "clar", "ple"};
+static_assert(std::ranges::is_sorted(kStatesOfTheHead));
+
+bool HeadOfTheBody(const std::string& next) {
+  return In(kHeadVerbs, SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive) || In(kStatesOfTheHead, next);
+}
+
+}  // namespace
+
 bool TriReCap() {
   const int tipoletra = zungl.infcomplact.tipoletra;
   const std::string next = host::LCase(zungl.paltext(1));
@@ -433,8 +451,9 @@ bool TriReCap() {
   if (NounPhraseBefore() && Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) != host::PART_PREP) {
     const std::string before = SpanishBefore();
     // The head that hurts, after doler (em fa mal el cap: me duele la
-    // cabeza), which the article before it then agrees with.
-    if (SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == "doler") {
+    // cabeza), or that one turns or keeps clear, which the article before
+    // it then agrees with.
+    if (SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == "doler" || HeadOfTheBody(next)) {
       WriteInCase("cabeza", tipoletra);
       return SI;
     }

@@ -488,6 +488,10 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Li fan mal els peus.", "Le duelen los pies."},
       {"Em feia mal l'esquena.", U8(u8"Me dolía la espalda.")},
       {"Em fa mal el cap.", "Me duele la cabeza."},
+      // cap is the head one turns or keeps clear, else the boss
+      {U8(u8"Té el cap clar."), "Tiene la cabeza clara."},
+      {"Va girar el cap.", U8(u8"Giró la cabeza.")},
+      {"Va parlar amb el cap.", U8(u8"Habló con el jefe.")},
       {"Em fa molt mal el genoll.", "Me duele mucho la rodilla."},
       {"Els peus em feien molt mal.", U8(u8"Los pies me dolían mucho.")},
       {"Ho va fer molt mal.", "Lo hizo muy mal."},  // done badly, no pain
