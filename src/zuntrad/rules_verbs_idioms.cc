@@ -171,9 +171,15 @@ long AuxiliaryBefore(std::string_view persona) {
   return reading.Unpack<5>()[4].TextOr() == "haver" ? 1 : 0;
 }
 
+// The Catalan verbs whose infinitive after them takes its weak pronouns
+// before them (te lo quiero contar: t'ho vull explicar).
+constexpr std::string_view kModalsBeforeTheirPronouns[] = {"anar", "deure", "poder", "saber", "voler"};
+static_assert(std::ranges::is_sorted(kModalsBeforeTheirPronouns));
+
 bool Tells(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return std::ranges::any_of(kDativesJoined, [&](std::string_view d) { return pro.starts_with(d); });
-  const long at = -1 - AuxiliaryBefore(persona);
+  long at = -1 - AuxiliaryBefore(persona);
+  if (persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns)) at = -2;
   const std::string before = WordAt(at);
   if (InWords(before, kDativesBefore)) return true;
   if (InWords(before, kAccusativesBefore) && InWords(WordAt(at - 1), kDativesBeforeAccusative)) return true;

@@ -2164,6 +2164,9 @@ TEST(ImportedTablesTest, NoVerbIsReadWhereTheWordBeforeOrTheLettersRuleItOut) {
       {U8(u8"Cuéntamelo todo."), "Explica-m'ho tot."},
       {U8(u8"Cuéntaselo a tus hermanas."), "Explica'ls-ho a les teves germanes."},
       {U8(u8"Tengo que contárselo."), "He d'explicar-li-ho."},
+      // and with its pronouns before the verb it follows
+      {"Te lo quiero contar.", "T'ho vull explicar."},
+      {"Quiero contar hasta diez.", "Vull comptar fins a deu."},
       {"Una dice que no.", "Una diu que no."},
   };
   for (const auto& c : kCases) {
