@@ -248,6 +248,66 @@ bool TriReCor() { return SenseOnTheLine(HeartWordAt, ChoirWordAt, "cors", "coro"
 
 namespace {
 
+// The Catalan nouns of an amount of money or a weight, after which net and
+// brut are what is left or what is counted whole (el sou net: el sueldo
+// neto; el pes brut: el peso bruto), not clean and dirty.
+constexpr std::string_view kAmounts[] = {"benefici", "beneficis", "guany",  "guanys", "import", "imports",
+                                         "ingressos", "pes",      "preu",   "preus",  "salari", "salaris",
+                                         "sou",       "sous"};
+static_assert(std::ranges::is_sorted(kAmounts));
+
+// The Spanish forms of neto and bruto, by the inflection of the noun they
+// follow: masculine and feminine, singular and plural.
+struct AmountAdjective {
+  std::string_view catalan, ms, fs, mp, fp;
+};
+constexpr AmountAdjective kAmountAdjectives[] = {
+    {"brut", "bruto", "bruta", "brutos", "brutas"},
+    {"net", "neto", "neta", "netos", "netas"},
+};
+
+// The Catalan possessives, after which net, neta are the grandchild (el meu
+// net: mi nieto; les seves netes: sus nietas), in the byte order of the
+// code page.
+constexpr std::string_view kPossessives[] = {
+    "meu",   "meua",   "meues",  "meus",   "meva",   "meves",  "nostra", "nostre", "nostres",
+    "seu",   "seua",   "seues",  "seus",   "seva",   "seves",  "teu",    "teua",   "teues",
+    "teus",  "teva",   "teves",  "vostra", "vostre", "vostres"};
+static_assert(std::ranges::is_sorted(kPossessives));
+
+// The grandchild for each form of net.
+struct Grandchild {
+  std::string_view catalan, spanish;
+};
+constexpr Grandchild kGrandchildren[] = {{"net", "nieto"}, {"neta", "nieta"}, {"netes", "nietas"}, {"nets", "nietos"}};
+static_assert(std::ranges::is_sorted(kGrandchildren, {}, &Grandchild::catalan));
+
+}  // namespace
+
+bool TriReNetBrut() {
+  const std::string word = host::LCase(zungl.paldic(0));
+  if (host::InList(host::LCase(zungen::PalabraOri(-1)), kPossessives)) {
+    const auto grandchild = std::ranges::lower_bound(kGrandchildren, std::string_view(word), {}, &Grandchild::catalan);
+    if (grandchild != std::end(kGrandchildren) && grandchild->catalan == word) {
+      WriteInCase(grandchild->spanish, zungl.infcomplact.tipoletra);
+      return SI;
+    }
+  }
+  const auto row = std::ranges::find_if(kAmountAdjectives, [&](const AmountAdjective& a) {
+    return word.starts_with(a.catalan);
+  });
+  if (row == std::end(kAmountAdjectives) || !host::InList(host::LCase(zungen::PalabraOri(-1)), kAmounts))
+    return TriRePalDu();
+  // The Spanish noun before decides the gender (el guany net: la ganancia neta).
+  const int flexio = zuntrad::TrPartVal(zungl.paldic(-1), 0).flexio;
+  const bool feminine = flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+  const bool plural = flexio >= host::FLX_MPLU;
+  WriteInCase(plural ? (feminine ? row->fp : row->mp) : (feminine ? row->fs : row->ms), zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Catalan words that make an escala the stairs of a building: its
 // steps, landings and floors, the lift beside it, the going up, down or
 // sitting on it (as infinitives, which the verbs' forms are read back to),

@@ -48,6 +48,13 @@ bool TriReCami();
 // doubtful words decide.
 bool TriReCor();
 
+// "net", "brut" and their forms after a noun of an amount of money or a
+// weight (el sou net, el pes brut) are the Spanish "neto" and "bruto" in the
+// gender and number of the Spanish noun, not "limpio" and "sucio"; "net"
+// and its forms after a possessive are the grandchild (el meu net: mi
+// nieto).  SI when it wrote one; otherwise the doubtful words decide.
+bool TriReNetBrut();
+
 // "escala" and "escales" at the cursor are the Spanish "escalera" and
 // "escaleras", the stairs of a building, where a word of its steps and
 // floors or of going up and down stands on their line (vam pujar l'escala

@@ -315,6 +315,21 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
   });
 }
 
+// net and brut after an amount of money or a weight are neto and bruto in
+// the Spanish noun's gender; net after a possessive is the grandchild;
+// elsewhere clean and dirty.
+TEST(CatalanSensesTest, NetAndBrutOfAmountsAndTheGrandchild) {
+  ExpectCatalanTranslations({
+      {"Pes net: 200 g.", "Peso neto: 200 g."},
+      {"Un sou brut de dos mil euros.", "Un sueldo bruto de dos mil euros."},
+      {"Un guany net de mil euros.", "Una ganancia neta de mil euros."},
+      {U8(u8"El meu net té cinc anys."), U8(u8"Mi nieto tiene cinco años.")},
+      {"Les nostres netes.", "Nuestras nietas."},
+      {"La roba neta.", "La ropa limpia."},
+      {"Les mans brutes.", "Las manos sucias."},
+  });
+}
+
 // camí is the camino one walks where a word of the country or of going
 // somewhere stands on its line, and the ruta of a file elsewhere; cor the
 // coro beside its singing, else the corazón; pallissa
