@@ -18,6 +18,12 @@ namespace zuncorr {
 inline constexpr std::string_view kArticulosDefinidos[] = {"el", "els", "la", "les"};
 static_assert(std::ranges::is_sorted(kArticulosDefinidos));
 
+// The numerals of the hours of the clock after their article (la una, les
+// dues... les dotze; a la una, a les deu).
+inline constexpr std::string_view kHoras[] = {"cinc", "deu",  "dotze", "dues", "nou",  "onze", "quatre",
+                                              "set",  "sis",  "tres",  "una",  "vuit"};
+static_assert(std::ranges::is_sorted(kHoras));
+
 // The Catalan possessives, central and Valencian, which the forms hold as
 // adjectives, and which stand before the noun as determiners do (la meva
 // casa, la seua casa).

@@ -573,11 +573,6 @@ bool CoReSotaEtc() {
 
 namespace {
 
-// The numerals of the hours of the clock after their article (la una, les
-// dues... les dotze).
-constexpr std::string_view kHoras[] = {"cinc", "deu",  "dotze", "dues", "nou",  "onze", "quatre",
-                                       "set",  "sis",  "tres",  "una",  "vuit"};
-static_assert(std::ranges::is_sorted(kHoras));
 // The minutes and the quarter after an hour and "i" (les cinc i deu, i
 // mitja, i quart).
 constexpr std::string_view kMinutosTrasI[] = {"cinc", "deu", "mitja", "quart", "vint", "vint-i-cinc"};

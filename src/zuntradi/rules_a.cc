@@ -176,18 +176,13 @@ std::string_view FirstMemberPreposition() {
   return "";
 }
 
-// The hours of the clock in words, after la or les (a la una, a les deu).
-constexpr std::string_view kHours[] = {"cinc", "deu",  "dotze", "dues", "nou", "onze",
-                                       "quatre", "set", "sis",  "tres", "una", "vuit"};
-static_assert(std::ranges::is_sorted(kHours));
-
 // "a" before an hour of the clock tells when, and stays "a" after any verb
 // (ens trobarem a les deu: nos encontraremos a las diez; arriba a la una).
 bool AtAnHour() {
   const std::string article = host::LCase(zungl.paldic(1));
   if (article != "la" && article != "les") return false;
   const std::string hour = host::LCase(zungl.paldic(2));
-  return host::InList(hour, kHours) || (!hour.empty() && std::isdigit(static_cast<unsigned char>(hour[0])));
+  return host::InList(hour, zuncorr::kHoras) || (!hour.empty() && std::isdigit(static_cast<unsigned char>(hour[0])));
 }
 
 // a el + a masculine singular word: al.

@@ -1,6 +1,7 @@
 #include "zuntradi/rules_senses.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -76,10 +77,16 @@ std::string InfinitiveOf(std::string_view word) {
 }
 
 // The word `k` places from the cursor tells a room or a meal.
-bool FurnitureWordAt(long k) {
-  const std::string word = CatalanAt(k);
-  return host::InList(word, kFurnitureWords) || host::InList(InfinitiveOf(word), kFurnitureWords);
+// The Catalan word `k` places from the cursor, or the infinitive it is a
+// form of, is in `list`; with `elided`, an article or a de elided onto it is
+// no part of it (l'estació: estació).
+bool WordOrInfinitiveAt(long k, std::span<const std::string_view> list, bool elided = false) {
+  std::string word = CatalanAt(k);
+  if (const auto apostrophe = word.find('\''); elided && apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
+  return host::InList(word, list) || host::InList(InfinitiveOf(word), list);
 }
+
+bool FurnitureWordAt(long k) { return WordOrInfinitiveAt(k, kFurnitureWords); }
 
 // The word `k` places from the cursor tells data: one of those words, or
 // what a program's message holds, a placeholder or an option.
@@ -200,12 +207,7 @@ constexpr std::string_view kPathWords[] = {"absolut", "directori", "directoris",
                                            "nom",     "noms",      "relatiu",    "repositori"};
 static_assert(std::ranges::is_sorted(kPathWords));
 
-bool WayWordAt(long k) {
-  // Without the article elided before it (l'estació: estació).
-  std::string word = CatalanAt(k);
-  if (const auto apostrophe = word.find('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
-  return host::InList(word, kWayWords) || host::InList(InfinitiveOf(word), kWayWords);
-}
+bool WayWordAt(long k) { return WordOrInfinitiveAt(k, kWayWords, /*elided=*/true); }
 
 bool PathWordAt(long k) { return host::InList(CatalanAt(k), kPathWords) || DataWordAt(k); }
 
@@ -230,17 +232,9 @@ constexpr std::string_view kHeartWords[] = {"atac", "batec", "bategar", "infart"
                                             "sang", "tot"};
 static_assert(std::ranges::is_sorted(kHeartWords));
 
-bool ChoirWordAt(long k) {
-  // Without the article elided before it (l'assaig: assaig).
-  std::string word = CatalanAt(k);
-  if (const auto apostrophe = word.find('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
-  return host::InList(word, kChoirWords) || host::InList(InfinitiveOf(word), kChoirWords);
-}
+bool ChoirWordAt(long k) { return WordOrInfinitiveAt(k, kChoirWords, /*elided=*/true); }
 
-bool HeartWordAt(long k) {
-  const std::string word = CatalanAt(k);
-  return host::InList(word, kHeartWords) || host::InList(InfinitiveOf(word), kHeartWords);
-}
+bool HeartWordAt(long k) { return WordOrInfinitiveAt(k, kHeartWords); }
 
 }  // namespace
 
@@ -266,15 +260,6 @@ constexpr AmountAdjective kAmountAdjectives[] = {
     {"net", "neto", "neta", "netos", "netas"},
 };
 
-// The Catalan possessives, after which net, neta are the grandchild (el meu
-// net: mi nieto; les seves netes: sus nietas), in the byte order of the
-// code page.
-constexpr std::string_view kPossessives[] = {
-    "meu",   "meua",   "meues",  "meus",   "meva",   "meves",  "nostra", "nostre", "nostres",
-    "seu",   "seua",   "seues",  "seus",   "seva",   "seves",  "teu",    "teua",   "teues",
-    "teus",  "teva",   "teves",  "vostra", "vostre", "vostres"};
-static_assert(std::ranges::is_sorted(kPossessives));
-
 // The grandchild for each form of net.
 struct Grandchild {
   std::string_view catalan, spanish;
@@ -286,7 +271,8 @@ static_assert(std::ranges::is_sorted(kGrandchildren, {}, &Grandchild::catalan));
 
 bool TriReNetBrut() {
   const std::string word = host::LCase(zungl.paldic(0));
-  if (host::InList(host::LCase(zungen::PalabraOri(-1)), kPossessives)) {
+  // After a possessive (el meu net: mi nieto; les seves netes: sus nietas).
+  if (host::InList(host::LCase(zungen::PalabraOri(-1)), zuncorr::kPosesivos)) {
     const auto grandchild = std::ranges::lower_bound(kGrandchildren, std::string_view(word), {}, &Grandchild::catalan);
     if (grandchild != std::end(kGrandchildren) && grandchild->catalan == word) {
       WriteInCase(grandchild->spanish, zungl.infcomplact.tipoletra);
