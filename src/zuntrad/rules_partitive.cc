@@ -23,6 +23,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_predicates.h"
@@ -79,9 +80,7 @@ bool ReadsAsCommand(std::string_view persona) {
 
 // The person code of the Spanish verb form `word` (in capitals), "" for none.
 std::string SourcePersona(std::string_view word) {
-  zungen::ByRef cell;
-  if (word.empty() || TrEsVb(host::LCase(word), cell.a({"", 0, 0, 0, ""})) != SI) return {};
-  return host::UCase(std::string(cell.Unpack<5>()[0].TextOr()));
+  return word.empty() ? std::string() : host::UCase(doubtful::SpanishVerb(host::LCase(word)).code);
 }
 
 // `before` is the word before a verb that opens its clause.
@@ -107,13 +106,13 @@ struct Reading {
   std::string persona, infinitive;
 };
 
-// The Catalan verb reading of `word`; empty for none.
+// The Catalan verb reading of `word`, its person code in capitals; empty
+// for none.
 Reading VerbReading(std::string_view word) {
   if (word.empty()) return {};
-  zungen::ByRef cell;
-  if (TrEsVbVal(word, cell.a({"", 0, 0, 0, ""})) != SI) return {};
-  const auto values = cell.Unpack<5>();
-  return {host::UCase(std::string(values[0].TextOr())), std::string(values[4].TextOr())};
+  const doubtful::VerbReading verb = doubtful::CatalanVerb(word);
+  if (!verb.verb) return {};
+  return {host::UCase(verb.code), verb.infinitive};
 }
 
 // The words of the text `k` places from the cursor: as written, and the
