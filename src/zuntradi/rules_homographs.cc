@@ -637,9 +637,21 @@ bool SunshineAfterHacer() {
   return !In(kObjectsOfHacer, host::LCase(zungl.paldic(-2)));
 }
 
+// The Catalan word after the cursor is an adjective and nothing else: no
+// noun, no participle. After an article it qualifies the sun (el sol
+// directe: el sol directo; sota el sol calent), as "sol" the adjective
+// stands before the noun it qualifies (el sol fet, un sol home).
+bool AdjectiveAloneAfter() {
+  return Low(CatalanWord(1).part) == host::PART_ADJ && !CatalanVerb(zungl.paldic(1)).persona.starts_with(kParticiple);
+}
+
 }  // namespace
 
 bool TriReSol() {
+  if (NounPhraseBefore() && AdjectiveAloneAfter()) {
+    WriteInCase(kSol, zungl.infcomplact.tipoletra);
+    return SI;
+  }
   if (SunshineAfterHacer() && !NounOrAdjectiveAfter()) {
     WriteInCase(kSol, zungl.infcomplact.tipoletra);
     return SI;

@@ -50,6 +50,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"El sol surt cada matí."), U8(u8"El sol sale cada mañana.")},
       {"Prendre el sol.", "Tomar el sol."},
       {"Un sol home.", "Un solo hombre."},
+      // an adjective alone after it qualifies the sun; a noun makes it solo
+      {"No el sol directe del migdia.", U8(u8"No el sol directo del mediodía.")},
+      {"Sota el sol calent.", "Bajo el sol caliente."},
+      {"Era el sol responsable.", "Era el solo responsable."},
       {"Sol sortir tard.", "Suele salir tarde."},
       {"Sol no fallar.", "Suele no fallar."},
       {"Ho fa sol.", "Lo hace solo."},  // no infinitive after it: the adjective
