@@ -152,18 +152,47 @@ static_assert(std::ranges::is_sorted(kHalves));
 // The person codes of the forms that are no finite verb.
 constexpr std::string_view kNonFinite[] = {"GER", "INF", "PART"};
 
+// The Catalan weak pronouns that stand before an object pronoun spelt as an
+// article (se la, me la, ens la, us els): after one of them the article is
+// the pronoun, whatever noun the verb form spells (se la porta: se la
+// lleva; ens la veu: nos la ve).  Not es, which opens a sentence where
+// és lost its accent (Es la porta: Es la puerta).
+constexpr std::string_view kPronounsBeforeAnObject[] = {"em", "ens", "et", "me", "se", "te", "us"};
+static_assert(std::ranges::is_sorted(kPronounsBeforeAnObject));
+
+// The Catalan groups of two weak pronouns written as one word, the second
+// elided onto the first, which stand only before a verb (se'ls veu: se los
+// ve; te'ls porto: te los llevo).
+constexpr std::string_view kElidedGroups[] = {"li'l", "li'ls", "me'l", "me'ls", "se'l", "se'ls",
+                                              "se'm", "se'ns", "se't",  "te'l", "te'ls"};
+static_assert(std::ranges::is_sorted(kElidedGroups));
+
+// `word` in small letters, its typographic apostrophe written straight.
+std::string Straight(std::string_view word) {
+  std::string lower = host::LCase(word);
+  std::ranges::replace(lower, '\x92', '\'');
+  return lower;
+}
+
+bool FiniteVerb(const std::string& word) {
+  const VerbReading verb = CatalanVerb(word);
+  return verb.verb && std::ranges::none_of(kNonFinite, [&](std::string_view c) { return verb.persona.starts_with(c); });
+}
+
 }  // namespace
 
 bool PronounBeforeVerb(std::string_view article, long k) {
-  const std::string lower = host::LCase(article);
+  const std::string lower = Straight(article);
+  const std::string word = host::LCase(zungen::Palabra(k));
+  // A group of two pronouns is translated into two words, the first of
+  // which keeps the Catalan group: the word before the cursor has none.
+  if (lower.empty() && host::InList(Straight(zungen::PalabraOri(k - 2)), kElidedGroups)) return FiniteVerb(word);
   const auto row = std::ranges::lower_bound(kArticleInflections, std::string_view(lower), {},
                                             &ArticleInflection::article);
   if (row == std::end(kArticleInflections) || row->article != lower) return false;
-  const std::string word = host::LCase(zungen::Palabra(k));
-  const VerbReading verb = CatalanVerb(word);
-  if (!verb.verb || std::ranges::any_of(kNonFinite, [&](std::string_view c) { return verb.persona.starts_with(c); }))
-    return false;
-  return DisagreesWithArticle(word, *row);
+  if (!FiniteVerb(word)) return false;
+  return host::InList(host::LCase(zungen::PalabraOri(k - 2)), kPronounsBeforeAnObject) ||
+         DisagreesWithArticle(word, *row);
 }
 
 void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {

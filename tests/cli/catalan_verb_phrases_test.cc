@@ -307,6 +307,13 @@ TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
       {U8(u8"La tens aquí."), U8(u8"La tienes aquí.")},
       {U8(u8"Està tens."), U8(u8"Está tenso.")},  // the adjective after a copula
       {"El guia ens va portar al museu.", U8(u8"El guía nos llevó al museo.")},
+      // after another weak pronoun the article is the object, whatever noun
+      // the verb spells; so is the pronoun of a group written as one word
+      {"Se la porta.", "Se la lleva."},
+      {"Ens la veu.", "Nos la ve."},
+      {"Se'ls veu contents.", "Se los ve contentos."},
+      {U8(u8"Te'ls porto demà."), U8(u8"Te los llevo mañana.")},
+      {"La veu cada dia.", U8(u8"La voz cada día.")},  // no pronoun before: the noun
       {"Li vaig dir que no ho fes.", "Le dije que no lo hiciera."},
       {"Volia que ho fes ell.", U8(u8"Quería que lo hiciera él.")},
       {"Si ho fes, t'ajudaria.", U8(u8"Si lo hiciera, te ayudaría.")},
