@@ -2562,6 +2562,8 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {U8(u8"Tomamos una horchata en una horchatería."), "Prenem una orxata en una orxateria.\n"},
       {"Voy en metro.", "Vaig amb metro.\n"},
       {"Mide un metro de largo.", "Mesura un metre de llarg.\n"},
+      // de antemano, which the bilingual dictionary lacks, is per endavant
+      {U8(u8"¡Gracias de antemano!"), U8(u8"Gràcies per endavant!\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
