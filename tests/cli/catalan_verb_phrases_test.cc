@@ -325,6 +325,8 @@ TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
       {U8(u8"Què vols?"), U8(u8"¿Qué quieres?")},
       {"Que vingui!", U8(u8"¡Que venga!")},
       {"Visitem els avis diumenge.", "Visitamos a los abuelos el domingo."},
+      {"Va avisar els agents.", U8(u8"Avisó a los agentes.")},
+      {"Recordo els personatges.", "Recuerdo a los personajes."},
   });
 }
 

@@ -2549,6 +2549,12 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Deja al perro en casa.", "Deixa el gos a casa.\n"},
       {"Deja el libro a Juan.", "Deixa el llibre a Juan.\n"},
       {U8(u8"Sacó a los niños del agua."), "Va treure els nens de l'aigua.\n"},
+      // the verbs that remember, forget, miss or need someone as well as
+      // something take no a before a person either
+      {U8(u8"Olvidé a mis amigos."), "Vaig oblidar els meus amics.\n"},
+      {"Acabo olvidando a los personajes.", "Acabo oblidant els personatges.\n"},
+      {"Recuerdo a los vecinos.", U8(u8"Recordo els veïns.\n")},
+      {"Necesito a mi hermano.", U8(u8"Necessito el meu germà.\n")},
       // toma before a comma hands over, tomar nota is prendre nota, quitar
       // la mesa desparar la taula; the noun toma stays presa
       {"Toma, esto es para ti.", U8(u8"Té, això és per a tu.\n")},
