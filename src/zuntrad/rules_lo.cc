@@ -737,6 +737,10 @@ bool LoPronoun(const Facts& f, Replacement& r) {
     return SI;
   }
   if (f.eslo && (f.vb1op1 || (f.vb1 && f.vb2op1))) return proclitic("el");  // lo compro -> el compro
+  if (!f.eslo && (f.vbraizop0 || f.vbraizop1 || f.vbraizop2) && TodoAfterVerbAt(0)) {
+    EncliticByOption("ho", NO, r);  // perderlo todo -> perdre-ho tot
+    return SI;
+  }
   if (f.vbraizop1) {
     EncliticByOption("el", SI, r);  // comprarlo -> comprar-lo
     return SI;

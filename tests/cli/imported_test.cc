@@ -1056,6 +1056,9 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Se lo dio todo.", "Li ho va donar tot.\n"},
       {U8(u8"Dáselo todo."), U8(u8"Dóna-li-ho tot.\n")},
       {"Se lo quiere dar todo.", "Li ho vol donar tot.\n"},
+      // so does it after a verb with its pronoun
+      {U8(u8"Después de perderlo todo."), U8(u8"Després de perdre-ho tot.\n")},
+      {"Puedes comerlo todo.", "Pots menjar-ho tot.\n"},
       // todo of a noun after it leaves the masculine
       {U8(u8"Se lo comió todo el perro."), "Se'l va menjar tot el gos.\n"},
       // llevar in a compound tense: the pronoun before the auxiliary, elided
