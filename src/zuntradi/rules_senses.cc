@@ -294,6 +294,37 @@ bool TriReNetBrut() {
 
 namespace {
 
+// The Catalan word `k` places before the cursor opens the noun phrase of a
+// noun after it: a determiner, an article, a contraction or a possessive.
+bool OpensNounPhrase(long k) {
+  const std::string word = host::LCase(zungen::PalabraOri(k));
+  if (word.empty()) return false;
+  const int part = CatalanClass(word);
+  return IsDeterminer(part) || (part & 255) == host::PART_CONTR || host::InList(word, zuncorr::kPosesivos);
+}
+
+// The words before pla that make it the shot of a film (en primer pla), and
+// the words of degree, which the dictionary holds as determiners of
+// quantity, that grade the adjective (és molt pla: es muy plano).
+constexpr std::string_view kBeforeAdjectiveOrShot[] = {"bastant", "força", "gran",  "massa",   "molt",
+                                                       "més",     "pla",   "poc",   "primer",  "primers",
+                                                       "prou",    "segon", "tan"};
+static_assert(std::ranges::is_sorted(kBeforeAdjectiveOrShot));
+
+}  // namespace
+
+bool TriRePla() {
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (host::InList(before, kBeforeAdjectiveOrShot)) return TriRePalDu();
+  const bool noun = OpensNounPhrase(-1) ||
+                    ((CatalanClass(before) & 255) == host::PART_ADJ && OpensNounPhrase(-2));
+  if (!noun) return TriRePalDu();
+  WriteInCase(host::LCase(zungl.paldic(0)) == "plans" ? "planes" : "plan", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Catalan words that make an escala the stairs of a building: its
 // steps, landings and floors, the lift beside it, the going up, down or
 // sitting on it (as infinitives, which the verbs' forms are read back to),

@@ -55,6 +55,14 @@ bool TriReCor();
 // nieto).  SI when it wrote one; otherwise the doubtful words decide.
 bool TriReNetBrut();
 
+// "pla" and "plans" after a determiner, an article, a contraction or a
+// possessive, with at most an adjective between, are the noun plan (un pla
+// per reduir les llistes: un plan para reducir las listas; el nou pla: el
+// nuevo plan), not the adjective plano; Catalan says plànol for the map.
+// The shot of a film stays plano (en primer pla: en primer plano).  SI when
+// it wrote one; otherwise the doubtful words decide.
+bool TriRePla();
+
 // "escala" and "escales" at the cursor are the Spanish "escalera" and
 // "escaleras", the stairs of a building, where a word of its steps and
 // floors or of going up and down stands on their line (vam pujar l'escala

@@ -99,6 +99,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"però", TriRePero},
     {"pes", TriRePes},
     {"picant", [] { return TriRePicar("GER", ""); }},
+    {"pla", TriRePla},
+    {"plans", TriRePla},
     {"primer", TriRePrimer},
     {"prou", TriReProu},
     {"qual", TriReQual},

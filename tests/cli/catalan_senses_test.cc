@@ -331,6 +331,20 @@ TEST(CatalanSensesTest, NetAndBrutOfAmountsAndTheGrandchild) {
   });
 }
 
+// pla after what opens a noun phrase is the plan; after a noun, a copula or
+// a word of degree the adjective plano, and primer pla the shot.
+TEST(CatalanSensesTest, PlaIsThePlanAfterItsDeterminer) {
+  ExpectCatalanTranslations({
+      {U8(u8"El Govern ha aprovat un pla per reduir les llistes d'espera."),
+       U8(u8"El Gobierno ha aprobado un plan para reducir las listas de espera.")},
+      {"El nou pla del govern.", "El nuevo plan del gobierno."},
+      {"Els plans de futur.", "Los planes de futuro."},
+      {"Un terreny pla.", "Un terreno plano."},
+      {U8(u8"És molt pla."), "Es muy plano."},
+      {"En primer pla.", "En primer plano."},
+  });
+}
+
 // camí is the camino one walks where a word of the country or of going
 // somewhere stands on its line, and the ruta of a file elsewhere; cor the
 // coro beside its singing, else the corazón; pallissa
