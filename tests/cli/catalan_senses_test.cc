@@ -209,6 +209,7 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Una rodanxa de llimona.", U8(u8"Una rodaja de limón.")},
       {U8(u8"Feu provisió d'aigua abans del tall."), U8(u8"Haced provisión de agua antes del corte.")},
       {"Cal adobar la teulada.", "Hay que arreglar el tejado."},  // mend, not season
+      {"Una rondalla molt antiga.", "Un cuento muy antiguo."},  // no fable
       {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
       {"Juguen fins que es fa fosc.", "Juegan hasta que oscurece."},
       // dret after posar-se or estar is standing; the right keeps its word
