@@ -167,6 +167,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // odio where no article makes it the noun is odiar
       {"Odio a los mosquitos.", {"Odio els mosquits."}},
       {"El odio no sirve de nada.", {"L'odi"}},
+      // so are recuerdo and deseo: recordar and desitjar
+      {U8(u8"Recuerdo que llovía."), {"Recordo que plovia."}},
+      {"Deseo ver el mar.", {"Desitjo veure el mar."}},
+      {"Un recuerdo de la infancia.", {U8(u8"Un record de la infància.")}},
+      {"El deseo de volver.", {"El desig de tornar."}},
       {"Te quiero decir algo.", {"Et vull dir"}},
       {U8(u8"Te quiero aquí."), {U8(u8"Et vull aquí.")}},
       {U8(u8"Quiero un café."), {U8(u8"Vull un cafè.")}},
