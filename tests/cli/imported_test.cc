@@ -2578,6 +2578,10 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Mide un metro de largo.", "Mesura un metre de llarg.\n"},
       // de antemano, which the bilingual dictionary lacks, is per endavant
       {U8(u8"¡Gracias de antemano!"), U8(u8"Gràcies per endavant!\n")},
+      // cuanto antes before the verb of its clause is com més aviat alone
+      {"Cuanto antes lo hagas, mejor.", U8(u8"Com més aviat ho facis, millor.\n")},
+      {"Cuanto antes empecemos, antes acabaremos.", U8(u8"Com més aviat comencem, abans acabarem.\n")},
+      {"Hazlo cuanto antes.", U8(u8"Fes-ho com més aviat millor.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
