@@ -446,6 +446,8 @@ bool TrReCDPers() { return VerbBefore() && PersonAfter(); }
 
 bool PersonFrom(long first) { return PersonAfter(first) == SI; }
 
+bool PersonJustBefore() { return PersonBefore(ClassBefore1(), ClassBefore2(host::LCase(zungen::Palabra(-3)))); }
+
 bool TrReA() {
   if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
   if (!DativeBeforeVerb() && (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter()))) {

@@ -21,6 +21,11 @@ bool TrReCDPers();
 // the word after "a").  Reads only.
 bool PersonFrom(long first);
 
+// A noun of a person or a name stands just before the cursor, or before a
+// comma or a parenthesis there (el niño, a quien; el chico del que): a
+// relative that stands for it is qui.  Reads only.
+bool PersonJustBefore();
+
 // "a": dropped after a verb of rule class "v1" and before a personal direct
 // object (felicito a Juan -> felicito Juan); the relative after it, with or
 // without an article, becomes "qui" after a person and "què" after a thing

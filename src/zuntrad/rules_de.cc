@@ -100,12 +100,15 @@ void RelativeQue() {
   WriteCurrent("què");
 }
 
-// The article between "de" and "que" goes, "que" becomes "què".
+// The article between "de" and "que" goes, "que" becomes "què", or "qui"
+// after a person (la mujer de la que te hablé: la dona de qui et vaig
+// parlar).
 void DropArticle() {
+  const bool person = PersonJustBefore();
   zungen::DamePalabra(1);
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   zuncorr::CoInfCompl();
-  WriteCurrent("què");
+  WriteCurrent(person ? "qui" : "què");
 }
 
 // "de" goes and the word after it, in its own letter case, takes its place

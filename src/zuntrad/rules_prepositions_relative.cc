@@ -16,6 +16,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/verb_choice.h"
@@ -62,10 +63,12 @@ bool TrReContra() {
 bool TrReDel() {
   const bool noun_or_determiner = NounBefore() || LowClass(TrPart(zungl.paldic(-1), 0)) == host::PART_DET;
   if (!noun_or_determiner || zungl.paldic(1) != "que") return NO;
+  // el chico del que te hablé: el noi de qui et vaig parlar.
+  const bool person = PersonJustBefore();
   WriteCurrent("de");
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
-  WriteCurrent("què");
+  WriteCurrent(person ? "qui" : "què");
   return SI;
 }
 

@@ -1230,6 +1230,10 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       // After any other preposition, and with no antecedent, quien is qui.
       {U8(u8"Es la mujer con quien se casó."), U8(u8"És la dona amb qui es va casar.\n")},
       {U8(u8"Es el chico de quien te hablé."), U8(u8"És el noi de qui et vaig parlar.\n")},
+      // so is the que of del que and de la que after a person
+      {U8(u8"Es el chico del que te hablé."), U8(u8"És el noi de qui et vaig parlar.\n")},
+      {U8(u8"Es la mujer de la que te hablé."), U8(u8"És la dona de qui et vaig parlar.\n")},
+      {U8(u8"El libro del que te hablé."), U8(u8"El llibre de què et vaig parlar.\n")},
       {"Hay quien dice que no.", "Hi ha qui diu que no.\n"},
       {"Los amigos con quienes viajo.", "Els amics amb qui viatjo.\n"},
       // quienes for no noun before it: els qui.
