@@ -825,7 +825,10 @@ bool TrReLe() {
     WriteCurrent("li");
     return SI;
   }
-  const bool direct = verb > 0 && LeIsDirectObjectOf(LeWord(verb), LeWord(verb + 1), LeWord(verb + 2));
+  // echar de menos takes the person missed as its direct object, which
+  // trobar a faltar keeps (le echo de menos: el trobo a faltar).
+  const bool direct = verb > 0 && (LeIsDirectObjectOf(LeWord(verb), LeWord(verb + 1), LeWord(verb + 2)) ||
+                                   OpensMissIdiom(verb));
   WriteCurrent(direct ? "el" : "li");
   return SI;
 }

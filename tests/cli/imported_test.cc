@@ -1041,6 +1041,8 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
   } kCases[] = {
       {"Lo echamos mucho de menos.", "El trobem molt a faltar.\n"},
       {"Lo echo de menos.", "El trobo a faltar.\n"},
+      {"Le echo de menos.", "El trobo a faltar.\n"},  // the person missed: no dative
+      {"Le echamos mucho de menos.", "El trobem molt a faltar.\n"},
       {"Lo echo en falta.", "El trobo a faltar.\n"},
       {"Lo echaron de casa.", "El van fer fora de casa.\n"},  // thrown out
       {U8(u8"Se lo voy a decir mañana."), U8(u8"Li ho diré demà.\n")},
