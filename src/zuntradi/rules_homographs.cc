@@ -442,6 +442,21 @@ bool HeadOfTheBody(const std::string& next) {
   return In(kHeadVerbs, SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive) || In(kStatesOfTheHead, next);
 }
 
+// The Spanish verbs of falling, throwing oneself or going headlong, after
+// which de cap with no noun after it is de cabeza (va caure de cap: cayó
+// de cabeza; es va llançar de cap: se lanzó de cabeza; anem de cap: vamos
+// de cabeza), not the de ninguno of a pronoun.
+constexpr std::string_view kHeadlongVerbs[] = {"caer", "ir", "lanzar", "meter", "tirar"};
+static_assert(std::ranges::is_sorted(kHeadlongVerbs));
+
+bool Headlong() {
+  if (host::LCase(zungl.paldic(-1)) != "de" || NounOrAdjectiveAt(1) || IsDeterminer(CatalanWord(1).part))
+    return false;
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (next == "de" || next.starts_with("d'") || Low(CatalanWord(1).part) == host::PART_CONTR) return false;
+  return In(kHeadlongVerbs, SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive);
+}
+
 }  // namespace
 
 bool TriReCap() {
@@ -459,6 +474,8 @@ bool TriReCap() {
     }
     if ((before != "al" && before != "del") || next != "de") return NO;  // el cap: the noun, the dictionary's
     text = "cabo";
+  } else if (Headlong()) {
+    text = "cabeza";
   } else if (host::MessageBreakAfter(0)) {
     text = "ninguno";  // the word on the next line is no noun of cap's (Paquets afectats: cap)
   } else if (next == "al" || next == "als") {

@@ -523,6 +523,10 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {U8(u8"Té el cap clar."), "Tiene la cabeza clara."},
       {"Va girar el cap.", U8(u8"Giró la cabeza.")},
       {"Va parlar amb el cap.", U8(u8"Habló con el jefe.")},
+      // de cap after a verb of falling or going headlong, before no noun
+      {"Va caure de cap.", U8(u8"Cayó de cabeza.")},
+      {"Anem de cap amb tanta feina.", "Vamos de cabeza con tanto trabajo."},
+      {"No ve de cap lloc.", U8(u8"No viene de ningún lugar.")},
       {"Em fa molt mal el genoll.", "Me duele mucho la rodilla."},
       {"Els peus em feien molt mal.", U8(u8"Los pies me dolían mucho.")},
       {"Ho va fer molt mal.", "Lo hizo muy mal."},  // done badly, no pain
