@@ -55,6 +55,8 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"Pebreres i albergines torrades, xanguets, un mabre, esparralls i bonítols.\n"), ""},
       {U8(u8"Afegiu-hi una pisca de sal. Hem hagut d'aplaçar la reunió; l'aplacem, amb un aplaçament.\n"), ""},
       {U8(u8"La meva tieta i els tiets de Girona, amb uns pastissets.\n"), ""},
+      {U8(u8"El meu tio i els tios del poble, amb una coca.\n"), ""},
+      {U8(u8"Una paella amb garrofó; l'àvia viu abaix.\n"), ""},
       {U8(u8"Una orxata a l'orxateria, dues a les orxateries.\n"), ""},
       {U8(u8"Orxata amb fartons, o un fartó sol.\n"), ""},
       {U8(u8"L'esborrament dels fitxers i l'exponenciació.\n"), ""},
