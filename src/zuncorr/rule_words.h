@@ -137,8 +137,9 @@ bool NombreAntes();
 bool NombreODetAntes();
 
 // The noun names a being: its lemma is of the class of the nouns of persons
-// and animals (PART_SUBSPERS: home, metge, gos), or it has a feminine of its
-// own in -a (noi, noia; amic, amiga; professors, professora).
+// and animals (PART_SUBSPERS: home, metge, gos) or of the nouns-or-adjectives
+// of persons (PART_SADJPERS: policia, amic, veí), or it has a feminine of its
+// own in -a (noi, noia; professors, professora).
 bool NombreDeSer(std::string_view nombre);
 
 // Names the run to replace in the phrase-replacement registers: it ends

@@ -89,6 +89,18 @@ bool NombreDePersonaTras() {
   return (Clase(nombre) & 255) == host::PART_NOMPR && !EsToponimo(k);
 }
 
+// The words after the current "a" are a definite article, perhaps a
+// possessive, and a noun that names a being (a la mare, a la seva mare, a
+// l'amic, a la policia): the person a verb of vc1n has for its object.
+bool SerTrasArticulo() {
+  const std::string art = host::LCase(zungl.paltext(1));
+  if (art.starts_with("l'")) return NombreDeSer(zungl.paldic(1));
+  if (!InList(art, kArticulosDefinidos)) return false;
+  long k = 2;
+  if (!SignoOFin(k) && InList(PalabraDic(k), kPosesivos)) ++k;
+  return !SignoOFin(k) && NombreDeSer(PalabraDic(k));
+}
+
 // Words after "a" with which it makes a prepositional phrase (a causa de, a
 // partir de), and words before it with which it makes one (respecte a): the
 // "a" there marks no object of the verb before it (s'ha detingut a causa
@@ -209,8 +221,9 @@ bool CoReA() {
              (Clase(zungl.paldic(-1)) == host::PART_ADV || zungl.paldic(-1).ends_with("ment"))) {
     Proponer(0, 3, zungl.paltext(-2) + " " + p1);  // estima molt a la mare
     mostrado = zungl.paltext(-2) + " " + p1 + " " + zungl.paltext(0);
-  } else if (EsVerboVc1n(zungl.paldic(-1)) && NombreDePersonaTras()) {
-    Proponer(0, 2, p1);  // vaig veure a la Maria
+  } else if (EsVerboVc1n(zungl.paldic(-1)) &&
+             (NombreDePersonaTras() || (!ReflexivoDelVerbo(-1) && SerTrasArticulo()))) {
+    Proponer(0, 2, p1);  // vaig veure a la Maria, cal avisar a la policia
     mostrado = p1 + " " + zungl.paltext(0);
   }
   if (zungl.sustfrcorr.empty()) {

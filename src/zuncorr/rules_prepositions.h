@@ -16,6 +16,10 @@ namespace zuncorr {
 // - after a verb whose infinitive is of the rule class "vc1" (estima a la
 //   mare -> estima la mare), also with an adverb or a word in -ment between:
 //   "a" goes;
+// - after a verb of the class "vc1n", before the name of a person or, the
+//   verb not reflexive, before an article, perhaps a possessive, and a noun
+//   that names a being (vaig veure a la Maria, cal avisar a la policia, va
+//   ajudar a la seva mare): "a" goes;
 // - after a noun or a determiner, before an article and "que": nothing;
 // - after a noun or a determiner, before "que": "a què" (la casa a que),
 //   unless that noun is a verb form too with no article, determiner,

@@ -506,6 +506,15 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"L'opció és vàlida i la veig al mercat del poble, però no la vull desar.\n"), ""},
   };
   ExpectFindings(kCases);
+  // The prepositions of a place, of a person who is the object and of a
+  // clause.
+  const Case kPrepositions[] = {
+      // a before a being that a verb of a person or a thing has for object.
+      {U8(u8"Cal avisar a la policia.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
+      {U8(u8"Va ajudar a la seva mare.\n"), U8(u8"-:1:4: Error de sintaxi [ajudar a] -> ajudar\n")},
+      {U8(u8"Ho vaig veure a la televisió i el vaig ajudar a fer-ho.\n"), ""},
+  };
+  ExpectFindings(kPrepositions);
   // Capitals, when they are checked.
   const Case kCapitals[] = {
       {U8(u8"la casa és gran.\n"), U8(u8"-:1:1: ús incorrecte de majúscules [la] -> La\n")},
