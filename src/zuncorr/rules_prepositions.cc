@@ -530,6 +530,38 @@ bool CoRePer() {
   return AvisoRegla("CoRePer");
 }
 
+namespace {
+
+// "a" with each definite article, as it is written before a consonant: al
+// parc, a la cuina.
+struct AConArticulo {
+  std::string_view articulo, con_a;
+};
+constexpr AConArticulo kAConArticulo[] = {{"el", "al"}, {"els", "als"}, {"la", "a la"}, {"les", "a les"}};
+static_assert(std::ranges::is_sorted(kAConArticulo, {}, &AConArticulo::articulo));
+
+// The words that replace the current "en" and the definite article after it
+// when the article's noun is a place where something is or happens, which
+// Catalan says with "a" (jugaven en el parc -> al parc, en la cuina -> a la
+// cuina, en l'escola -> a l'escola): the noun's class as its neighbours
+// decide it is PART_SUBSPREPA, as translation from Spanish reads it.  ""
+// when the word after "en" is no such article and place.
+std::string AnteLugarConArticulo() {
+  const std::string art = host::LCase(zungl.paltext(1));
+  if (art.starts_with("l'")) {
+    const std::string& lugar = zungl.paldic(1);
+    if (late.TrPartValSubsAdj(lugar, "l'", zungl.paldic(2), 0).part != host::PART_SUBSPREPA) return "";
+    return PonMayuscula("a", zungl.infcomplact.tipoletra) + " " + zungl.paltext(1);
+  }
+  const auto a = std::ranges::find(kAConArticulo, art, &AConArticulo::articulo);
+  if (a == std::end(kAConArticulo) || SignoOFin(2)) return "";
+  if (late.TrPartValSubsAdj(zungl.paldic(2), art, host::LCase(zungen::Palabra(3)), 0).part != host::PART_SUBSPREPA)
+    return "";
+  return PonMayuscula(std::string(a->con_a), zungl.infcomplact.tipoletra);
+}
+
+}  // namespace
+
 bool CoReEn() {
   InicioRegla();
   const std::string& antes = zungl.paldic(-1);
@@ -557,6 +589,13 @@ bool CoReEn() {
   if (EsToponimo(1) && !rige_en && !InList(seguent, kLenguajesConNombreDeLugar)) {
     Proponer(0, 1, "a");  // visc en Girona
     return AvisoRegla("CoReEn");
+  }
+  // The Valencian norm writes "en" before the article too (viu en la ciutat).
+  if (!rige_en && zungl.modalitat != "v") {
+    if (std::string con_a = AnteLugarConArticulo(); !con_a.empty()) {
+      Proponer(1, 2, std::move(con_a));  // jugaven en el parc: al parc
+      return AvisoRegla("CoReEn");
+    }
   }
   const bool verbo_despues = EsClase(seguent, host::PART_VERB);
   zungen::ByRef celda;

@@ -100,6 +100,9 @@ bool CoRePerque();
 //   ho fa -> en què);
 // - before a place name: "a" (visc en Girona -> a Girona), unless after a
 //   verb of "vc2" (penso en Girona);
+// - before a definite article and a noun of place, unless after a verb of
+//   "vc2" or in the Valencian variety: "a" with the article (jugaven en el
+//   parc -> al parc; en la cuina -> a la cuina);
 // - after a verb form, before a verb: "a" when the first verb's infinitive
 //   is of the class "c2" (comença en fer -> a fer), otherwise nothing;
 // - after a word of the class "c3", before a verb: "a" (el primer en

@@ -509,12 +509,22 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
   // The prepositions of a place, of a person who is the object and of a
   // clause.
   const Case kPrepositions[] = {
+      // en before the article of a place is a; a verb that governs en, a
+      // determiner other than the article or a noun of no place keep it.
+      {U8(u8"Els nens jugaven en el parc.\n"), U8(u8"-:1:18: Error de sintaxi [en el] -> al\n")},
+      {U8(u8"Dinem en la cuina i dormim en l'habitació.\n"),
+       U8(u8"-:1:7: Error de sintaxi [en la] -> a la\n-:1:28: Error de sintaxi [en l'habitació] -> a l'habitació\n")},
+      {U8(u8"En el menjador.\n"), U8(u8"-:1:1: Error de sintaxi [En el] -> Al\n")},
+      {U8(u8"Pensa en la casa. Viu en aquella ciutat. En el fons té raó.\n"), ""},
       // a before a being that a verb of a person or a thing has for object.
       {U8(u8"Cal avisar a la policia.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
       {U8(u8"Va ajudar a la seva mare.\n"), U8(u8"-:1:4: Error de sintaxi [ajudar a] -> ajudar\n")},
       {U8(u8"Ho vaig veure a la televisió i el vaig ajudar a fer-ho.\n"), ""},
   };
   ExpectFindings(kPrepositions);
+  // The Valencian norm writes en before the article of a place.
+  const Case kValencian[] = {{U8(u8"Els xiquets jugaven en el parc.\n"), ""}};
+  ExpectFindings(kValencian, {"--variety", "valencian"});
   // Capitals, when they are checked.
   const Case kCapitals[] = {
       {U8(u8"la casa és gran.\n"), U8(u8"-:1:1: ús incorrecte de majúscules [la] -> La\n")},
