@@ -474,13 +474,23 @@ bool TrasVerboDePreguntaIndirecta() {
   return InList(host::LCase(celda.Unpack<5>()[4].TextOr()), kVerbosDePreguntaIndirecta);
 }
 
+// Nouns of a fact, a belief, a feeling or a chance, which open the clause
+// that tells it far more often than a relative tells of them: "de que" after
+// them is the clause's que (tinc la sensació de que parla massa: la sensació
+// que parla; el fet de que viu sol: el fet que viu sol), not the relative
+// de què.
+constexpr std::string_view kNombresDeClausula[] = {
+    "certesa",   "convenciment", "convicció",    "esperança", "fet",       "impressió", "por",
+    "possibilitat", "probabilitat", "risc",      "seguretat", "sensació",  "sospita",   "temor"};
+static_assert(std::ranges::is_sorted(kNombresDeClausula));
+
 }  // namespace
 
 bool CoReDe() {
   InicioRegla();
   // Only "de que" is looked at (de la que, de les que are right as written).
   if (zungl.paldic(1) != "que") return SI;
-  if (NombreODetAntes() && ClausulaConVerboDeDe(2, false)) {
+  if (NombreODetAntes() && !InList(zungl.paldic(-1), kNombresDeClausula) && ClausulaConVerboDeDe(2, false)) {
     Proponer(1, 2, "de què");  // la manera de que parlava, el cotxe de que et parlava
   } else if (AbrePregunta() || TrasVerboDePreguntaIndirecta()) {
     Proponer(1, 2, "de què");  // de que parles?, no sé de que parles

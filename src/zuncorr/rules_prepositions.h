@@ -59,7 +59,8 @@ bool CoReDel();
 
 // "de" before "que", the first that applies: after a noun or a determiner,
 // before an article and "que" (de la que): nothing; after a noun or a
-// determiner, when a verb whose complement takes "de" (verb group 4, option
+// determiner other than a noun that opens a clause (el fet, la sensació,
+// la por: de que parla -> que parla), when a verb whose complement takes "de" (verb group 4, option
 // 2) follows "que" (or one or two weak pronouns after "que") in the
 // present, imperfect or simple past indicative, the imperfect future or the
 // conditional, or as the infinitive after an auxiliary of the periphrastic

@@ -520,6 +520,11 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Cal avisar a la policia.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
       {U8(u8"Va ajudar a la seva mare.\n"), U8(u8"-:1:4: Error de sintaxi [ajudar a] -> ajudar\n")},
       {U8(u8"Ho vaig veure a la televisió i el vaig ajudar a fer-ho.\n"), ""},
+      // de que after a noun that opens the clause, and after the noun a
+      // relative tells of.
+      {U8(u8"Tinc la sensació de que parla massa.\n"), U8(u8"-:1:18: Error de sintaxi [de que] -> que\n")},
+      {U8(u8"El fet de que viu sol.\n"), U8(u8"-:1:8: Error de sintaxi [de que] -> que\n")},
+      {U8(u8"El tema de que parla el llibre.\n"), U8(u8"-:1:9: Error de sintaxi [de que] -> de què\n")},
   };
   ExpectFindings(kPrepositions);
   // The Valencian norm writes en before the article of a place.
