@@ -166,12 +166,15 @@ bool NombreAntes() {
 
 bool NombreODetAntes() { return NombreAntes() || EsClase(zungl.paldic(-1), host::PART_DET); }
 
+bool NombreDeClaseDeSer(std::string_view nombre) {
+  return std::ranges::any_of(Lecturas(nombre), [](const Lectura& r) {
+    return r.part == host::PART_SUBSPERS || r.part == host::PART_SADJPERS;
+  });
+}
+
 bool NombreDeSer(std::string_view nombre) {
   if (nombre.size() < 3) return false;
-  if (std::ranges::any_of(Lecturas(nombre), [](const Lectura& r) {
-        return r.part == host::PART_SUBSPERS || r.part == host::PART_SADJPERS;
-      }))
-    return true;
+  if (NombreDeClaseDeSer(nombre)) return true;
   if (nombre.ends_with('a')) return false;
   const std::string singular(nombre.ends_with('s') ? nombre.substr(0, nombre.size() - 1) : nombre);
   return std::ranges::any_of(Lecturas(singular + "a"), [](const Lectura& r) {

@@ -136,9 +136,11 @@ bool NombreAntes();
 // ... or a noun or a determiner.
 bool NombreODetAntes();
 
-// The noun names a being: its lemma is of the class of the nouns of persons
-// and animals (PART_SUBSPERS: home, metge, gos) or of the nouns-or-adjectives
-// of persons (PART_SADJPERS: policia, amic, veí), or it has a feminine of its
+// The noun's lemma is of the class of the nouns of persons and animals
+// (PART_SUBSPERS: home, metge, gos) or of the nouns-or-adjectives of persons
+// (PART_SADJPERS: policia, amic, veí).
+bool NombreDeClaseDeSer(std::string_view nombre);
+// The noun names a being: NombreDeClaseDeSer, or it has a feminine of its
 // own in -a (noi, noia; professors, professora).
 bool NombreDeSer(std::string_view nombre);
 

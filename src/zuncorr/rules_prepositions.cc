@@ -89,16 +89,21 @@ bool NombreDePersonaTras() {
   return (Clase(nombre) & 255) == host::PART_NOMPR && !EsToponimo(k);
 }
 
+// The word `k` places from the cursor, or the word after it when that one
+// is a possessive, is a noun that `de_ser` finds to name a being (mare,
+// seva mare, policia).
+bool SerDesde(long k, bool (*de_ser)(std::string_view)) {
+  if (!SignoOFin(k) && InList(PalabraDic(k), kPosesivos)) ++k;
+  return !SignoOFin(k) && de_ser(PalabraDic(k));
+}
+
 // The words after the current "a" are a definite article, perhaps a
 // possessive, and a noun that names a being (a la mare, a la seva mare, a
 // l'amic, a la policia): the person a verb of vc1n has for its object.
 bool SerTrasArticulo() {
   const std::string art = host::LCase(zungl.paltext(1));
   if (art.starts_with("l'")) return NombreDeSer(zungl.paldic(1));
-  if (!InList(art, kArticulosDefinidos)) return false;
-  long k = 2;
-  if (!SignoOFin(k) && InList(PalabraDic(k), kPosesivos)) ++k;
-  return !SignoOFin(k) && NombreDeSer(PalabraDic(k));
+  return InList(art, kArticulosDefinidos) && SerDesde(2, NombreDeSer);
 }
 
 // Words after "a" with which it makes a prepositional phrase (a causa de, a
@@ -265,11 +270,35 @@ bool AlAnteInfinitivo(long k) {
   return zungl.paldic(k) == "al" && zungl.optnformal != host::optpocformal && InfinitivoSolo(k + 1);
 }
 
+namespace {
+
+// The contractions of "a" and the articles each joins to it.
+struct ContraccionDeA {
+  std::string_view contraccion, articulo;
+};
+constexpr ContraccionDeA kContraccionesDeA[] = {{"al", "el"}, {"als", "els"}};
+static_assert(std::ranges::is_sorted(kContraccionesDeA, {}, &ContraccionDeA::contraccion));
+
+}  // namespace
+
 bool CoReAl() {
   InicioRegla();
-  if (AlAnteInfinitivo(0))
+  if (AlAnteInfinitivo(0)) {
     Proponer(1, 2, PonMayuscula("en", zungl.infcomplact.tipoletra) + " " + zungl.paltext(1));
-  return AvisoRegla("CoReAl");
+    return AvisoRegla("CoReAl");
+  }
+  // The "a" of a contraction after a verb whose object is a person, before
+  // a noun of the class of beings, marks that object: estimo al meu pare ->
+  // estimo el meu pare, vaig veure al metge -> veure el metge.  A masculine
+  // noun with a feminine in -a may be a place or a thing (carrer, carrera;
+  // port, porta: va matar al carrer), so the class alone tells.
+  const std::string& p1 = zungl.paltext(-1);
+  const auto art = std::ranges::find(kContraccionesDeA, zungl.paldic(0), &ContraccionDeA::contraccion);
+  if (art == std::end(kContraccionesDeA) || SignoOFin(-1) || ReflexivoDelVerbo(-1) ||
+      !SerDesde(1, NombreDeClaseDeSer) || !(EsVerboVc1(zungl.paldic(-1)) || EsVerboVc1n(zungl.paldic(-1))))
+    return AvisoRegla("CoReAl");
+  Proponer(0, 2, p1 + " " + PonMayuscula(art->articulo, zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReAl", p1 + " " + zungl.paltext(0));
 }
 
 namespace {

@@ -36,7 +36,11 @@ bool CoReA();
 bool AlAnteInfinitivo(long k);
 
 // "al" where AlAnteInfinitivo(0) holds: "en" and the infinitive (the run of
-// the two words).  "als": no pattern, never a finding.
+// the two words).  "al" or "als" after a verb of the class "vc1" or "vc1n"
+// that is not reflexive, before a noun of the class of beings
+// (NombreDeClaseDeSer), perhaps after a possessive: the article alone
+// (estimo al meu pare -> estimo el meu pare; avisar als bombers -> avisar
+// els bombers; the run of the verb and the contraction).
 bool CoReAl();
 
 // "amb", the first that applies: after a noun, before la, els or les

@@ -520,6 +520,11 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Cal avisar a la policia.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
       {U8(u8"Va ajudar a la seva mare.\n"), U8(u8"-:1:4: Error de sintaxi [ajudar a] -> ajudar\n")},
       {U8(u8"Ho vaig veure a la televisió i el vaig ajudar a fer-ho.\n"), ""},
+      // al and als there are the article alone; before a place or a thing
+      // whose feminine is another noun (carrer, carrera) they stay.
+      {U8(u8"Estimo al meu pare i cal avisar als bombers.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Estimo al] -> Estimo el\n-:1:26: Error de sintaxi [avisar als] -> avisar els\n")},
+      {U8(u8"Va matar al carrer i ho vaig veure al port.\n"), ""},
       // de que after a noun that opens the clause, and after the noun a
       // relative tells of.
       {U8(u8"Tinc la sensació de que parla massa.\n"), U8(u8"-:1:18: Error de sintaxi [de que] -> que\n")},
