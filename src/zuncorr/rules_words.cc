@@ -733,6 +733,33 @@ bool CoReQue() {
   return AvisoRegla("CoReQue");
 }
 
+namespace {
+
+// The quantifiers before tràfic that measure the cars on the roads (hi ha
+// molt tràfic), and the adjectives after it that tell how they move (un
+// tràfic dens, el tràfic rodat): the movement of vehicles is trànsit, and
+// tràfic the trade in something (tràfic de drogues).
+constexpr std::string_view kCuantificadoresDeTransito[] = {"gaire", "massa", "menys", "molt", "més", "poc", "tant"};
+static_assert(std::ranges::is_sorted(kCuantificadoresDeTransito));
+constexpr std::string_view kAdjetivosDeTransito[] = {"aeri", "dens", "fluid", "intens", "lent", "rodat", "urbà"};
+static_assert(std::ranges::is_sorted(kAdjetivosDeTransito));
+// The forms of de after a noun, its complement (tràfic de drogues, d'armes,
+// del port).
+constexpr std::string_view kDeTrasNombre[] = {"de", "del", "dels"};
+static_assert(std::ranges::is_sorted(kDeTrasNombre));
+
+}  // namespace
+
+bool CoReTrafic() {
+  InicioRegla();
+  const bool medido = !SignoOFin(-1) && InList(zungl.paldic(-1), kCuantificadoresDeTransito);
+  const bool de = !SignoOFin(1) && (InList(zungl.paldic(1), kDeTrasNombre) ||
+                                    host::LCase(zungl.paltext(1)).starts_with("d'"));
+  const bool como = !SignoOFin(1) && InList(zungl.paldic(1), kAdjetivosDeTransito);
+  if ((medido && !de) || como) Proponer(0, 1, PonMayuscula("trànsit", VerMayuscula(zungl.paltext(0))));
+  return AvisoRegla("CoReTrafic");
+}
+
 bool CoReVaris() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1)) return SI;

@@ -127,6 +127,12 @@ bool CoReSino();
 // nor at the end of its clause.
 bool CoReQui();
 
+// "tràfic" after a quantifier that measures the cars on the roads and not
+// before its complement with de (hi ha molt tràfic; not molt tràfic de
+// drogues), or before an adjective that tells how they move (tràfic dens,
+// rodat, aeri): "trànsit", the movement of vehicles.
+bool CoReTrafic();
+
 // "varis", "vàries", and "varies", also a form of variar, before a plural
 // noun alone: the Spanish varios, varias, which Catalan says "diversos",
 // "diverses" in the noun's gender (varies vegades -> diverses vegades;

@@ -561,9 +561,13 @@ TEST(LearnerErrorsTest, TheMovementOfCarsIsTransitNotTrafic) {
        U8(u8"-:1:16: Locució incorrecta [accident de tràfic] -> accident de trànsit\n")},
       {U8(u8"Respecteu els senyals de tràfic.\n"),
        U8(u8"-:1:15: Locució incorrecta [senyals de tràfic] -> senyals de trànsit\n")},
+      // measured as the cars on the roads, or moving as they move
+      {U8(u8"Hi ha molt tràfic a la ciutat.\n"), U8(u8"-:1:12: Error de sintaxi [tràfic] -> trànsit\n")},
+      {U8(u8"Avui hi ha un tràfic dens.\n"), U8(u8"-:1:15: Error de sintaxi [tràfic] -> trànsit\n")},
       // trade, and the data of a network
       {U8(u8"La policia persegueix el tràfic de drogues.\n"), ""},
       {U8(u8"El tràfic de la xarxa ha crescut.\n"), ""},
+      {U8(u8"Hi ha molt tràfic d'armes.\n"), ""},
   };
   ExpectFindings(kCases);
 }
