@@ -752,7 +752,10 @@ static_assert(std::ranges::is_sorted(kDeTrasNombre));
 
 bool CoReTrafic() {
   InicioRegla();
-  const bool medido = !SignoOFin(-1) && InList(zungl.paldic(-1), kCuantificadoresDeTransito);
+  // The quantifier may take its partitive de (molt de tràfic).
+  const long cuantificador = zungl.paldic(-1) == "de" ? -2 : -1;
+  const bool medido = !SignoOFin(cuantificador) && !SignoOFin(-1) &&
+                      InList(zungl.paldic(cuantificador), kCuantificadoresDeTransito);
   const bool de = !SignoOFin(1) && (InList(zungl.paldic(1), kDeTrasNombre) ||
                                     host::LCase(zungl.paltext(1)).starts_with("d'"));
   const bool como = !SignoOFin(1) && InList(zungl.paldic(1), kAdjetivosDeTransito);

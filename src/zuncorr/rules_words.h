@@ -127,7 +127,8 @@ bool CoReSino();
 // nor at the end of its clause.
 bool CoReQui();
 
-// "tràfic" after a quantifier that measures the cars on the roads and not
+// "tràfic" after a quantifier that measures the cars on the roads, or after
+// that quantifier and its partitive "de" (molt de tràfic), and not
 // before its complement with de (hi ha molt tràfic; not molt tràfic de
 // drogues), or before an adjective that tells how they move (tràfic dens,
 // rodat, aeri): "trànsit", the movement of vehicles.

@@ -564,6 +564,7 @@ TEST(LearnerErrorsTest, TheMovementOfCarsIsTransitNotTrafic) {
       // measured as the cars on the roads, or moving as they move
       {U8(u8"Hi ha molt tràfic a la ciutat.\n"), U8(u8"-:1:12: Error de sintaxi [tràfic] -> trànsit\n")},
       {U8(u8"Avui hi ha un tràfic dens.\n"), U8(u8"-:1:15: Error de sintaxi [tràfic] -> trànsit\n")},
+      {U8(u8"Hi havia massa de tràfic.\n"), U8(u8"-:1:19: Error de sintaxi [tràfic] -> trànsit\n")},
       // trade, and the data of a network
       {U8(u8"La policia persegueix el tràfic de drogues.\n"), ""},
       {U8(u8"El tràfic de la xarxa ha crescut.\n"), ""},
