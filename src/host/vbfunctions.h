@@ -147,6 +147,43 @@ class BoundedArray {
   std::vector<T> items_;
 };
 
+// The rows `oldest`..`newest` of a history (optionally of columns
+// lo2..hi2 each), read and written like a BoundedArray, that Advance moves
+// one row back in constant time: each row is then the one that was a row
+// newer, and the oldest comes round to the newest place, holding what it
+// held until it is written over.  No element is copied or moved.
+template <typename T>
+class HistoryRows {
+ public:
+  HistoryRows(long oldest, long newest, const std::function<T()>& make = [] { return T(); })
+      : oldest_(oldest), items_(0, newest - oldest, make) {}
+  HistoryRows(std::pair<long, long> rows, std::pair<long, long> columns,
+              const std::function<T()>& make = [] { return T(); })
+      : oldest_(rows.first), items_({0, rows.second - rows.first}, columns, make) {}
+
+  T& operator()(long r) { return items_(Slot(r)); }
+  const T& operator()(long r) const { return items_(Slot(r)); }
+  T& operator()(long r, long k) { return items_(Slot(r), k); }
+  const T& operator()(long r, long k) const { return items_(Slot(r), k); }
+
+  void Advance() { newest_slot_ = newest_slot_ == Rows() - 1 ? 0 : newest_slot_ + 1; }
+
+ private:
+  long Rows() const { return items_.UBound() + 1; }
+  // The slot of row `r`: the newest row is at newest_slot_, each older one a
+  // slot before it, round the end.
+  long Slot(long r) const {
+    const long age = oldest_ + Rows() - 1 - r;
+    if (age < 0 || age >= Rows()) throw IndexError("array index out of range");
+    const long slot = newest_slot_ - age;
+    return slot < 0 ? slot + Rows() : slot;
+  }
+
+  long oldest_ = 0;
+  long newest_slot_ = 0;
+  BoundedArray<T> items_;
+};
+
 template <typename T>
 long LBound(const BoundedArray<T>& a, int dim = 1) {
   return a.LBound(dim);

@@ -290,9 +290,9 @@ struct Zungl {
   // --- Five-word window and its history ---
   BoundedArray<std::string> paltext{-2, 2};            // texts of the words -2..2
   BoundedArray<std::string> paldic{-2, 2};             // their dictionary forms
-  BoundedArray<std::string> paltextant{{-5, -1}, {-2, 2}};  // the last five windows
+  HistoryRows<std::string> paltextant{{-5, -1}, {-2, 2}};  // the last five windows
   // Where each of them stood: the cursor index (lspals.ipa); -1 for none.
-  BoundedArray<long> paltextantipa{-5, -1, [] { return -1L; }};
+  HistoryRows<long> paltextantipa{-5, -1, [] { return -1L; }};
   zunfr::infopal infcomplact;                          // copy of the current word's fields
 
   // --- Locution window (the words from the cursor on) and pool (from 1) ---

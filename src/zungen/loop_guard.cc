@@ -45,13 +45,11 @@ void PalTextIni() {
 }
 
 void PalTextGuardar() {
-  // Each row moves one back by swaps, which copy no text, and the oldest,
-  // come round to the newest place, is written over.
-  for (long k = kFirst; k <= kLast; ++k) {
-    for (long r = kOldest; r < kNewest; ++r) zungl.paltextant(r, k).swap(zungl.paltextant(r + 1, k));
-    zungl.paltextant(kNewest, k) = zungl.paltext(k);
-  }
-  for (long r = kOldest; r < kNewest; ++r) zungl.paltextantipa(r) = zungl.paltextantipa(r + 1);
+  // Each row moves one back without a copy, and the oldest, come round to
+  // the newest place, is written over.
+  zungl.paltextant.Advance();
+  zungl.paltextantipa.Advance();
+  for (long k = kFirst; k <= kLast; ++k) zungl.paltextant(kNewest, k) = zungl.paltext(k);
   zungl.paltextantipa(kNewest) = host::lspals.ipa;
 }
 

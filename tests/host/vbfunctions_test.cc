@@ -84,5 +84,31 @@ TEST(BoundedArrayTest, KeepsDeclaredBounds) {
   EXPECT_THROW(history(-1, 3), IndexError);
 }
 
+// Rows pushed one at a time, as the loop guard's history is: after each
+// Advance and a write of the newest row, every older row holds what the row
+// a place newer held before, all the way round the slots more than once.
+TEST(HistoryRowsTest, AdvanceMovesEveryRowBack) {
+  HistoryRows<std::string> texts({-3, -1}, {0, 1});
+  HistoryRows<long> places(-3, -1, [] { return -1L; });
+  for (int n = 1; n <= 7; ++n) {
+    texts.Advance();
+    places.Advance();
+    texts(-1, 0) = "a" + std::to_string(n);
+    texts(-1, 1) = "b" + std::to_string(n);
+    places(-1) = n;
+    for (long r = -1; r >= -3; --r) {
+      SCOPED_TRACE("push " + std::to_string(n) + ", row " + std::to_string(r));
+      const long pushed = n + 1 + r;  // the push this row holds; none before the first
+      EXPECT_EQ(pushed >= 1 ? "a" + std::to_string(pushed) : "", texts(r, 0));
+      EXPECT_EQ(pushed >= 1 ? "b" + std::to_string(pushed) : "", texts(r, 1));
+      EXPECT_EQ(pushed >= 1 ? pushed : -1, places(r));
+    }
+  }
+  EXPECT_THROW(texts(0, 0), IndexError);
+  EXPECT_THROW(texts(-4, 0), IndexError);
+  EXPECT_THROW(texts(-1, 2), IndexError);
+  EXPECT_THROW(places(-4), IndexError);
+}
+
 }  // namespace
 }  // namespace host
