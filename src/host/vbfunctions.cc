@@ -1,7 +1,10 @@
 #include "host/vbfunctions.h"
 
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace host {
 
@@ -29,17 +32,46 @@ std::string Mid(std::string_view s, long start, long length) {
   return std::string(s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length)));
 }
 
-std::string LCase(std::string_view s) {
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+constexpr std::uint64_t EachByte(unsigned b) { return 0x0101010101010101ull * b; }
+
+// The bytes of `block`, all of them below 0x80, that lie in lo..hi: 0x20 in
+// their place, 0 elsewhere.  Adding 0x80 - lo sets a byte's high bit from lo
+// on, adding 0x7F - hi from past hi on; no sum carries into the next byte.
+std::uint64_t CaseBitsOfRange(std::uint64_t block, unsigned lo, unsigned hi) {
+  return ((block + EachByte(0x80 - lo)) & ~(block + EachByte(0x7F - hi)) & kHighBits) >> 2;
+}
+
+// `s` with each byte put through `table`, whose ASCII letters lo..hi are the
+// ones it changes, each to the letter of the other case, and whose other
+// ASCII bytes it keeps: eight bytes of ASCII at a time by flipping the case
+// bit of the letters among them, a run holding another byte through the
+// table.
+std::string ChangeCase(std::string_view s, const std::array<char, 256>& table, unsigned lo, unsigned hi) {
   std::string out(s);
-  for (char& c : out) c = LCaseChar(c);
+  char* p = out.data();
+  std::size_t n = out.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t block;
+    std::memcpy(&block, p, 8);
+    if ((block & kHighBits) != 0) {
+      for (int i = 0; i < 8; ++i) p[i] = table[static_cast<unsigned char>(p[i])];
+      continue;
+    }
+    block ^= CaseBitsOfRange(block, lo, hi);
+    std::memcpy(p, &block, 8);
+  }
+  for (; n > 0; ++p, --n) *p = table[static_cast<unsigned char>(*p)];
   return out;
 }
 
-std::string UCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = UCaseChar(c);
-  return out;
-}
+}  // namespace
+
+std::string LCase(std::string_view s) { return ChangeCase(s, case_fold::kTables.lower, 'A', 'Z'); }
+
+std::string UCase(std::string_view s) { return ChangeCase(s, case_fold::kTables.upper, 'a', 'z'); }
 
 std::vector<long> vbForRange(long start, long stop, long step) {
   if (step == 0) throw ValueError("vbForRange() step must not be zero");

@@ -51,6 +51,29 @@ TEST(VbFunctionsTest, CaseOfEveryCharacter) {
   }
 }
 
+// LCase and UCase of longer texts are those of their characters one by one,
+// whatever byte stands at whatever place: every byte at each place of texts
+// of 1 to 17 characters, among capitals, small letters, digits and signs
+// of ASCII around the letters' edges (@ [ ` {) and an accented letter.
+TEST(VbFunctionsTest, CaseOfTextsIsThatOfTheirCharacters) {
+  const std::string_view around = "aZ@[`{Az0m?Qé ~Mq";
+  const auto one_by_one = [](std::string s, char (*change)(char)) {
+    for (char& c : s) c = change(c);
+    return s;
+  };
+  for (std::size_t size = 1; size <= around.size(); ++size) {
+    for (std::size_t at = 0; at < size; ++at) {
+      for (int u = 0; u < 256; ++u) {
+        std::string text(around.substr(0, size));
+        text[at] = static_cast<char>(u);
+        SCOPED_TRACE(testing::Message() << "size " << size << ", byte " << u << " at " << at);
+        ASSERT_EQ(one_by_one(text, LCaseChar), LCase(text));
+        ASSERT_EQ(one_by_one(text, UCaseChar), UCase(text));
+      }
+    }
+  }
+}
+
 TEST(VbFunctionsTest, NumbersAndPatterns) {
   EXPECT_TRUE(IsNumeric("1984"));
   EXPECT_TRUE(IsNumeric(" -3.5 "));
