@@ -123,6 +123,24 @@ host::SeekAnswer* AnswerOfGap(const Db* db, std::string_view key, const std::str
   return caches.seeks.emplace(asked, gap->answer).first->second.get();
 }
 
+// Whether `answer_key`, a key of zungl.caches.seeks, is that of the search
+// of key `key` in table `db`: the table's address, then the key.
+// The first eight bytes of the key, where most keys differ, are compared
+// before the call that compares them all.
+bool AnswerKeyIs(std::string_view answer_key, const Db* db, std::string_view key) {
+  if (answer_key.size() != sizeof db + key.size()) return false;
+  const Db* answer_db;
+  std::memcpy(&answer_db, answer_key.data(), sizeof db);
+  if (answer_db != db) return false;
+  if (key.size() >= 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, answer_key.data() + sizeof db, 8);
+    std::memcpy(&b, key.data(), 8);
+    if (a != b) return false;
+  }
+  return answer_key.substr(sizeof db) == key;
+}
+
 // Notes the gap that the search of `key` in table `db`, which found
 // `answer`, found before the entry of key `found` (none: past the table's
 // last entry).
@@ -467,8 +485,23 @@ void RSet::SeekKey() {
     return;
   }
   LiveCursor();  // a closed table fails as a search of it does
-  asked_.assign(reinterpret_cast<const char*>(&bdatos), sizeof bdatos);
-  asked_ += key_;
+  // The search this record set made last, made again while the store holds
+  // its answer: the store holds that answer under the key, so it is taken
+  // without the key built and looked up there (a word's look-ups often ask
+  // a table the same as the look-up before them).
+  if (host::SeekAnswer* again = KeptAnswer(); again != nullptr && AnswerKeyIs(answer_, bdatos, key_)) {
+    StandOn(again->entries.front(), key_);
+    unplaced_ = false;
+    placed_ = false;
+    on_answer_ = true;
+    at_ = 0;
+    return;
+  }
+  // The store's key: the table's address, then the key, written over the
+  // text asked_ holds, mostly of the same length.
+  asked_.resize(sizeof bdatos + key_.size());
+  std::memcpy(asked_.data(), &bdatos, sizeof bdatos);
+  std::memcpy(asked_.data() + sizeof bdatos, key_.data(), key_.size());
   host::SeekAnswer* kept = nullptr;
   if (const auto it = caches.seeks.find(asked_); it != caches.seeks.end()) kept = it->second.get();
   host::SeekAnswer shared;

@@ -570,7 +570,8 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
 
   // Steps: seek:KEY, select:KEY, next, prev, last, rewind, clone (the copies
   // are moved on, then the originals go on), cloneback (the copies move back
-  // first, then on twice) and cloneclone (copies of the copies, moved on).
+  // first, then on twice), cloneclone (copies of the copies, moved on) and
+  // forget (the store emptied as when it is full).
   const std::vector<std::string> kScripts = {
       "seek:casa next next next next next next next",
       "seek:casa next prev next",
@@ -603,6 +604,17 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
       "select:mucho cloneback next",
       "seek:zzz cloneback next",
       "seek:perro next cloneback",
+      // The same search made again by the record set: from the answer's
+      // first entry, wherever the moves after the first search took it.
+      "seek:casa seek:casa next",
+      "seek:casa next next seek:casa next",
+      "seek:mucho next next next seek:mucho prev",
+      "seek:casa rewind seek:casa next",
+      "seek:casa clone seek:casa next",
+      "select:casa seek:casa next",
+      "seek:zzz seek:zzz next",
+      "seek:casa forget seek:casa next next",
+      "seek:mucho next forget seek:mucho next",
       // Searches of keys between those of two entries, and above the last
       // one, that earlier searches met: the answer is the entry above.
       "seek:bzz seek:c next prev",
@@ -640,6 +652,12 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
       } else if (step == "rewind") {
         p.Rewind();
         k.Rewind();
+      } else if (step == "forget") {
+        host::Caches& caches = host::zungl.caches;
+        caches.seeks.clear();
+        caches.seek_gaps.clear();
+        caches.seek_entries = 0;
+        ++caches.seeks_emptied;
       } else if (step == "cloneback") {
         RSet pc = p.Clone(), kc = k.Clone();
         EXPECT_EQ(At(pc), At(kc));
