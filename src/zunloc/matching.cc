@@ -1,6 +1,7 @@
 #include "zunloc/matching.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -40,8 +41,13 @@ constexpr std::string_view kJoiningMarks[] = {",", ";", ":", "?", "¿", "!", "¡
 // Marks an entry may begin or end with, as conditions on the punctuation
 // around its words; translation also reads a full stop there.
 struct MarkSets {
+  constexpr MarkSets(std::string_view lead, std::string_view trail) : leading(lead), trailing(trail) {
+    for (const char c : lead) is_leading[static_cast<unsigned char>(c)] = true;
+  }
   std::string_view leading;
   std::string_view trailing;
+  // The marks of `leading` by their byte, told at each entry of a window.
+  std::array<bool, 256> is_leading{};
 };
 constexpr MarkSets kTranslationMarks{",;:¿¡.", ",;:?!."};
 constexpr MarkSets kCheckingMarks{",;:¿¡", ",;:?!"};
@@ -145,7 +151,7 @@ zungen::ByRef FreshCell() {
 bool MayBegin(std::string_view frasecast, const MarkSets& marks, std::string_view first) {
   std::size_t i = 0;
   while (i < frasecast.size() && (frasecast[i] == ' ' || (frasecast[i] >= '\t' && frasecast[i] <= '\r'))) ++i;
-  if (i < frasecast.size() && marks.leading.find(frasecast[i]) != std::string_view::npos) ++i;
+  if (i < frasecast.size() && marks.is_leading[static_cast<unsigned char>(frasecast[i])]) ++i;
   if (frasecast.size() - i < first.size()) return false;
   for (std::size_t k = 0; k < first.size(); ++k)
     if (host::LCaseChar(frasecast[i + k]) != first[k]) return false;
