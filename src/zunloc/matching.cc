@@ -225,7 +225,13 @@ bool SourceVerbBefore() {
 bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
   const bool before = e.condicion2ini;
   if (!before && host::LineEndAfter(n - 1)) return false;
-  const std::string word = before ? zungl.paldic(-1) : zungen::Palabra(n);
+  // A verb written with its pronouns after it is the verb (em sap greu
+  // molestar-te: siento molestarte).
+  const std::string written = before ? zungl.paldic(-1) : zungen::Palabra(n);
+  const std::size_t hyphen = written.find('-');
+  const std::string word =
+      hyphen != std::string::npos && hyphen > 0 && (e.condicion2 & 255) == host::PART_VERB ? written.substr(0, hyphen)
+                                                                                           : written;
   const auto verb = [&](zungen::ByRef& cell) { return before ? zuntrad::TrEsVbVal(word, cell) : zuntrad::TrEsVb(word, cell); };
   const zuntrad::PartFlexio pf =
       before ? zuntrad::TrPartVal(word, 0, host::VBMissingArgument) : zuntrad::TrPart(word, 0, host::VBMissingArgument);

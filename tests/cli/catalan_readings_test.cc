@@ -535,6 +535,8 @@ TEST(CatalanReadingsTest, TheConditionAfterSiAndBeingSorry) {
       {"Em sap greu.", "Lo siento."},
       {"Em sap greu arribar tard.", "Siento llegar tarde."},
       {"Li sap greu arribar tard.", "Siente llegar tarde."},
+      {"Em sap greu molestar-te.", "Siento molestarte."},  // the verb with its pronoun
+      {"Ens sap molt de greu.", "Lo sentimos mucho."},
       {"Em sap greu que no vinguis.", "Siento que no vengas."},
   });
 }
