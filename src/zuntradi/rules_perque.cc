@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -215,13 +216,36 @@ bool ComparisonBeforeDel() {
          std::ranges::binary_search(kComparatives, std::string_view(host::LCase(zungen::Palabra(-3))));
 }
 
+// The Spanish pronouns of a thing unnamed, after which "del que" is "de lo
+// que" (no sé res del que dius: no sé nada de lo que dices).
+constexpr std::string_view kNeuterPronouns[] = {"algo", "aquello", "eso", "esto", "nada", "todo"};
+static_assert(std::ranges::is_sorted(kNeuterPronouns));
+
+// "del" before the cursor follows a verb form, or a copula and its
+// adjective, with no noun for "del que" to take up: it says "of what" (t'has
+// adonat del que ha passat?: ¿te has percatado de lo que ha pasado?; estic
+// content del que hem fet: estoy contento de lo que hemos hecho).  A word
+// that spells a noun too (el llibre del que parlàvem: el libro del que
+// hablábamos) is taken for the noun.
+bool VerbBeforeDel() {
+  if (host::LCase(zungl.paldic(-1)) != "del") return false;
+  const std::string before = host::LCase(zungl.paldic(-2));
+  if (host::InList(before, kNeuterPronouns)) return true;  // no sé res del que dius: nada de lo que
+  // An article or a determiner before the word makes it a noun.
+  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part)) return false;
+  const int part = zuntrad::TrPartVal(before, 0).part & 255;
+  if (part == host::PART_ADJ) return SpanishVerb(host::LCase(zungen::Palabra(-3))).verb &&
+                                     (zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part & 255) == 0;
+  return SpanishVerb(before).verb;
+}
+
 }  // namespace
 
 bool TriReQue() {
   const int tipoletra = zungl.infcomplact.tipoletra;
   // After a comparison "del que" is the neuter "de lo que" (és més difícil
   // del que creus: es más difícil de lo que crees).
-  if (ComparisonBeforeDel()) {
+  if (ComparisonBeforeDel() || VerbBeforeDel()) {
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();
     WriteInCase("de", zungl.infcomplact.tipoletra);

@@ -537,6 +537,12 @@ TEST(CatalanVerbPhrasesTest, DAltresWithNothingToGovernItsDeIsOtros) {
 TEST(CatalanVerbPhrasesTest, DelQueAfterAComparisonIsDeLoQue) {
   ExpectCatalanTranslations({
       {U8(u8"És més difícil del que sembla."), U8(u8"Es más difícil de lo que parece.")},
+      // after a verb, a copula's adjective or res, tot, del que says "of
+      // what"; after a noun it takes the noun up
+      {"T'has adonat del que ha passat?", U8(u8"¿Te has percatado de lo que ha pasado?")},
+      {"Estic content del que hem aconseguit.", "Estoy contento de lo que hemos conseguido."},
+      {U8(u8"No sé res del que dius."), U8(u8"No sé nada de lo que dices.")},
+      {U8(u8"El llibre del que parlàvem."), U8(u8"El libro del que hablábamos.")},
       {U8(u8"Ho ha fet millor del que esperàvem."), U8(u8"Lo ha hecho mejor de lo que esperábamos.")},
       {"Ha arribat abans del que s'esperava.", U8(u8"Ha llegado antes de lo que se esperaba.")},
       {U8(u8"Tenim més temps del que pensàvem."), U8(u8"Tenemos más tiempo del que pensábamos.")},

@@ -34,7 +34,7 @@ TEST_F(ConjunctionTest, QueTakesThePrepositionOfTheVerbBefore) {
   }
 }
 
-TEST_F(ConjunctionTest, DelQueAfterAComparisonIsDeLoQue) {
+TEST_F(ConjunctionTest, DelQueAfterAComparisonOrAVerbIsDeLoQue) {
   const struct {
     std::string_view text, want;
   } kCases[] = {
@@ -42,6 +42,7 @@ TEST_F(ConjunctionTest, DelQueAfterAComparisonIsDeLoQue) {
       {"canta mejor del [que] canti", "canta mejor de lo [que] canti"},
       {"es menos bonito del [que] canti", "es menos bonito de lo [que] canti"},  // the adjective it grades
       {"es peor DEL [QUE] canti", "es peor DE LO [QUE] canti"},
+      {"canta del [que] canti", "canta de lo [que] canti"},  // a verb, no noun to take up
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -53,7 +54,7 @@ TEST_F(ConjunctionTest, DelQueAfterAComparisonIsDeLoQue) {
     std::string_view text, why;
   } kLeft[] = {
       {"más casa del [que] canti", "a noun between: del que takes it up"},
-      {"canta del [que] canti", "no comparison"},
+      {"la casa del [que] canti", "a noun after its article"},
       {"bonito del [que] canti", "an adjective with no comparative before it"},
       {"canta mejor de [que] canti", "no del"},
   };
