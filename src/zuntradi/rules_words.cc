@@ -61,6 +61,10 @@ static_assert(std::ranges::is_sorted(kAccented, {}, &Accented::plain));
 // interrogative (¿de dónde?, ¿por dónde?, ¿hasta cuándo?, ¿con quién?).
 constexpr std::string_view kQuestionPrepositions[] = {"a", "con", "de", "desde", "en", "hacia", "hasta", "para", "por"};
 static_assert(std::ranges::is_sorted(kQuestionPrepositions));
+// The Spanish conjunctions that may open a question before its
+// interrogative (¿Y cómo era?, ¿Pero dónde está?).
+constexpr std::string_view kQuestionConjunctions[] = {"e", "o", "pero", "u", "y"};
+static_assert(std::ranges::is_sorted(kQuestionConjunctions));
 // The marks that end the search for the question word that opens the
 // clause.  A question inside brackets opens inside them (text (falta f?):
 // not before text).
@@ -248,9 +252,12 @@ bool OpensOnQuestionWord(std::string_view mark) {
     if (In(kQuestionWords, w)) {
       // An interrogative after the preposition that opens the question
       // takes its accent, and the mark goes before the preposition (D'on
-      // ets?: ¿De dónde eres?).
+      // ets?: ¿De dónde eres?), and so after a conjunction that opens it (I
+      // com era?: ¿Y cómo era?).
       long open = n;
-      if (Interrogative(w) != w && In(kQuestionPrepositions, host::LCase(zungen::Palabra(-n - 1))) &&
+      const std::string word_before = host::LCase(zungen::Palabra(-n - 1));
+      if (Interrogative(w) != w &&
+          (In(kQuestionPrepositions, word_before) || In(kQuestionConjunctions, word_before)) &&
           In(kClauseStarts, zungen::Palabra(-n - 2))) {
         open = n + 1;
       } else if (!In(kClauseStarts, zungen::Palabra(-n - 1))) {

@@ -429,6 +429,9 @@ TEST(CatalanVerbPhrasesTest, TheOpeningMarkOfAnExclamationOrAQuestion) {
       {"Que tard!", U8(u8"¡Qué tarde!")},
       {"Que vingui!", U8(u8"¡Que venga!")},
       {"Que no vingui!", U8(u8"¡Que no venga!")},
+      // a conjunction before the question word opens the question with it
+      {"I com era?", U8(u8"¿Y cómo era?")},
+      {U8(u8"Però on és?"), U8(u8"¿Pero dónde está?")},
       // a colon inside a code, and a quotation closed before the mark
       {U8(u8"consell: volíeu dir «a:b»?"), U8(u8"consejo: ¿queríais decir «a:b»?")},
       {U8(u8"«%s»? Què voleu dir?"), U8(u8"¿«%s»? ¿Qué queréis decir?")},
