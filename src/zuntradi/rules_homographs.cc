@@ -692,13 +692,15 @@ namespace {
 
 // The Spanish verbs after which sent is the gerund of ser (continuen sent
 // baixos: continúan siendo bajos; segueix sent el millor: sigue siendo el
-// mejor), and the words of a concession before it (tot i sent així: aun
-// siendo así), Catalan as the source writes them.
+// mejor), and after the words of a concession: the aun that tot i opening
+// a clause is before a gerund (Tot i sent així: Aun siendo así), and tot i
+// elsewhere, Catalan as the source writes them.
 constexpr std::string_view kBeforeBeing[] = {"continuar", "seguir"};
 static_assert(std::ranges::is_sorted(kBeforeBeing));
+constexpr std::string_view kConceding = "aun";
 
 bool GerundOfSer() {
-  if (In(kBeforeBeing, SpanishVerb(SpanishBefore()).infinitive)) return true;
+  if (In(kBeforeBeing, SpanishVerb(SpanishBefore()).infinitive) || SpanishBefore() == kConceding) return true;
   return host::LCase(zungen::PalabraOri(-1)) == "i" && host::LCase(zungen::PalabraOri(-2)) == "tot";
 }
 

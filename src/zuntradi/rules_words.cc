@@ -22,6 +22,7 @@
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/tradmeci.h"
+#include "zuntradi/verb_readings.h"
 #include "zuntradi/written_as_is.h"
 
 namespace zuntradi {
@@ -438,8 +439,38 @@ bool TriRePas() {
   return SI;
 }
 
+namespace {
+
+// The gerund of ser, which the verb tables read as the present of sentir.
+constexpr std::string_view kGerundOfSer = "sent";
+// The Spanish word of a concession before a gerund (aun siendo así).
+constexpr std::string_view kConcedingGerund = "aun";
+
+// The Catalan word `k` places from the cursor is a form of the verb kind
+// `tipo` (host::VB_GER, host::VB_INF).
+bool VerbKindAt(long k, std::string_view tipo) {
+  return zuntrad::TrVerTipoVbCas(zungl.paldic(k), 0, "", "", tipo, SI, 0, 0, host::TIPOVB_NORMAL);
+}
+
+}  // namespace
+
 bool TriReTot() {
-  if (!zuntrad::TrVerTipoVbCas(zungl.paldic(1), 0, "", "", host::VB_GER, SI, 0, 0, host::TIPOVB_NORMAL)) return NO;
+  // "tot i" opening a clause concedes what the gerund or the infinitive
+  // after it says: aun before the gerund (Tot i sent així: Aun siendo así),
+  // a pesar de before the infinitive (tot i ser tard: a pesar de ser tarde).
+  // The verb is then translated as it comes (sent after aun: siendo).
+  if (host::LCase(zungl.paldic(1)) == "i" && OpensClause()) {
+    const bool gerund = VerbKindAt(2, host::VB_GER) || host::LCase(zungl.paldic(2)) == kGerundOfSer;
+    if (gerund || VerbKindAt(2, host::VB_INF)) {
+      WriteInCase(gerund ? kConcedingGerund : "a pesar de", zungl.infcomplact.tipoletra);
+      zungen::DamePalabra(1);  // onto "i"
+      zungen::ModificaPalabra("", host::MODO_BORRAR);
+      zungen::DamePalabra(-1);
+      zuncorr::CoInfCompl();
+      return SI;
+    }
+  }
+  if (!VerbKindAt(1, host::VB_GER)) return NO;
   const int tipoletra = zungl.infcomplact.tipoletra;
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   zungen::DamePalabra(0);

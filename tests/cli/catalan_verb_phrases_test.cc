@@ -358,8 +358,9 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterItsNounAModalBeforeAnInfinitiveAndANoun
   });
 }
 
-// sent after continuar or seguir is the gerund of ser, elsewhere sentir's
-// present; a numeral that spells a verb form (deu, nou) before mil or
+// sent after continuar or seguir, or after the tot i of a concession, is
+// the gerund of ser, elsewhere sentir's present; tot i before an infinitive
+// is a pesar de; a numeral that spells a verb form (deu, nou) before mil or
 // milions counts.
 TEST(CatalanVerbPhrasesTest, SentOfSerAndNumeralsBeforeMil) {
   ExpectCatalanTranslations({
@@ -367,6 +368,8 @@ TEST(CatalanVerbPhrasesTest, SentOfSerAndNumeralsBeforeMil) {
       {"Segueix sent el millor.", "Sigue siendo el mejor."},
       {"Ho sent molt.", "Lo siente mucho."},
       {U8(u8"Sent música."), U8(u8"Siente música.")},
+      {U8(u8"Tot i sent així, no hi vaig anar."), U8(u8"Aun siendo así, no fui.")},
+      {"Tot i ser tard, vam sortir.", "A pesar de ser tarde, salimos."},
       {U8(u8"Més de deu mil persones."), U8(u8"Más de diez mil personas.")},
       {"Nou milions d'euros.", "Nueve millones de euros."},
       {"Em deu mil euros.", "Me debe mil euros."},

@@ -176,6 +176,13 @@ TEST_F(WordRulesTest, TotBeforeAGerund) {
       {"casa [TOT] Cantant", true, "casa [Cantando]"},
       {"[tot] cantar", false, "[tot] cantar"},  // not a gerund: tot is translated
       {"[tot]", false, "[tot]"},
+      // tot i opening a clause concedes: aun before the gerund, a pesar de
+      // before the infinitive, each then translated as it comes
+      {"[Tot] i cantant casa", true, "[Aun] cantant casa"},
+      {"casa , [tot] i cantar", true, "casa , a pesar [de] cantar"},
+      {"[tot] i sent", true, "[aun] sent"},  // sent, the gerund of ser
+      {"casa [tot] i cantant", false, "casa [tot] i cantant"},  // inside a clause
+      {"[tot] i casa", false, "[tot] i casa"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
