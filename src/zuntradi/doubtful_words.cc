@@ -327,6 +327,10 @@ bool TriRePalDu2(std::string_view alt1, std::string_view alt2) {
 
 bool TriRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (InfinitiveAfterModal()) return Write(alt2);
+  // A row that proposes its gerund reading takes it where the word tells how
+  // one went (va sortir de casa corrent: salió de casa corriendo); dolent
+  // there is still the adjective (va tornar a casa dolent: malo).
+  if (AltCanviar && MannerOfGoing(alt2)) return Write(alt2);
   return AdjectiveOrVerb(kSpanish, k3a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {

@@ -519,11 +519,22 @@ bool NounOfAPrepositionAfterAVerb() {
          zungen::VerReglaPalId(verb.infinitive, "vpa");
 }
 
-bool AdjectiveAfterItsNoun(std::string_view verb) {
+namespace {
+
+// The Spanish verb reading `verb` of the word at the cursor is a gerund
+// (-ndo), and the word before is a noun.
+bool GerundAfterANoun(std::string_view verb) {
   if (!verb.ends_with("ndo")) return false;
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
-  if (before != host::PART_SUBS && before != host::PART_SUBSADJ) return false;
-  if (NounOfAPrepositionAfterAVerb()) return false;
+  return before == host::PART_SUBS || before == host::PART_SUBSADJ;
+}
+
+}  // namespace
+
+bool MannerOfGoing(std::string_view verb) { return GerundAfterANoun(verb) && NounOfAPrepositionAfterAVerb(); }
+
+bool AdjectiveAfterItsNoun(std::string_view verb) {
+  if (!GerundAfterANoun(verb) || NounOfAPrepositionAfterAVerb()) return false;
   // The participle of a progressive's compound tense (hem estat parlant:
   // hemos estado hablando), whose Spanish is a noun too.
   if (CatalanVerb(host::LCase(zungen::PalabraOri(-1))).persona.starts_with(kParticiple)) return false;

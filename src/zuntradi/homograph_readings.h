@@ -114,6 +114,13 @@ bool NounBeforeItsAdjective();
 // museu: visitando el museo).
 bool AdjectiveAfterItsNoun(std::string_view verb);
 
+// A word at the cursor whose Spanish verb reading `verb` is a gerund (-ndo),
+// right after the noun of a preposition that a finite verb of going
+// somewhere governs, tells how one went, whatever the word's other readings
+// (va sortir de casa corrent: salió de casa corriendo; va sortir de
+// l'estadi cantant: salió del estadio cantando).
+bool MannerOfGoing(std::string_view verb);
+
 // A noun-or-verb word at the cursor whose Spanish verb reading `verb` is a
 // form of a verb that takes an infinitive (querer, poder, soler, deber),
 // right before a Catalan infinitive, is that verb, whatever stands before

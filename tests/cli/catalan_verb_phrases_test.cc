@@ -343,6 +343,8 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterItsNounAModalBeforeAnInfinitiveAndANoun
       {U8(u8"Està visitant la ciutat."), U8(u8"Está visitando la ciudad.")},
       {"Veia el nen visitant el museu.", U8(u8"Veía al niño visitando el museo.")},
       {"Va sortir corrent.", U8(u8"Salió corriendo.")},
+      {"Va sortir de casa corrent.", U8(u8"Salió de casa corriendo.")},
+      {U8(u8"Té un compte corrent."), "Tiene una cuenta corriente."},
       // after the place a verb of going goes to or from, how one went
       {U8(u8"L'afició va sortir de l'estadi cantant."), U8(u8"La afición salió del estadio cantando.")},
       {"Accelera per un factor constant.", "Acelera por un factor constante."},
