@@ -170,8 +170,14 @@ std::string_view ElReading() {
       if (verb.persona == "PART2") return "la";
     }
   }
-  const std::string& target =
-      std::ranges::binary_search(zuncorr::kPastAuxiliaries, std::string_view(next)) ? zungl.paldic(2) : next;
+  // After the auxiliary of the past the verb is the infinitive that
+  // follows (el van veure: lo vieron), and so when that auxiliary is anar,
+  // to go, before "a" and the infinitive of what one goes to do (el van a
+  // veure: lo van a ver).
+  const bool auxiliary = std::ranges::binary_search(zuncorr::kPastAuxiliaries, std::string_view(next));
+  const std::string infinitive = host::LCase(zungen::Palabra(3));
+  const bool goes_to = auxiliary && zungl.paldic(2) == "a" && CatalanVerb(infinitive).persona == "INF";
+  const std::string& target = goes_to ? infinitive : auxiliary ? zungl.paldic(2) : next;
   if (may_be_verb && TakesPronoun(target, host::VB_OP1)) return "le";
   // A verb whose object is a thing as often as a person (el veig): "lo",
   // right for both.

@@ -301,6 +301,8 @@ TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
       {"Si la veus, saluda-la.", U8(u8"Si la ves, salúdala.")},
       {"Si els veus, saluda'ls.", U8(u8"Si los ves, salúdalos.")},
       {"El porta a casa.", "Lo lleva a casa."},
+      // before anar a and the infinitive it climbs from
+      {"Els amics el van a veure cada tarda.", "Los amigos lo van a ver cada tarde."},
       {"Les veus dels nens.", U8(u8"Las voces de los niños.")},  // a noun that agrees
       {"Les tens penjades al costat de la porta.", "Las tienes colgadas junto a la puerta."},
       {"Ja els tens?", U8(u8"¿Ya los tienes?")},
