@@ -24,6 +24,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/accents.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/doubtful_words.h"
@@ -482,17 +483,49 @@ static_assert(std::ranges::is_sorted(kVerbsOfLiking));
 // The Spanish indirect pronouns with the person digit of each.
 constexpr Reflexive kIndirectPronouns[] = {{'1', "me"}, {'2', "te"}, {'3', "le"},
                                            {'4', "nos"}, {'5', "os"}, {'6', "les"}};
+// The Spanish verbs that make or let someone do what the infinitive after
+// them says, whose object pronoun names who does it (ens va fer seure: nos
+// hizo sentarnos; deixa'm seure: déjame sentarme).
+constexpr std::string_view kCausatives[] = {"dejar", "hacer"};
+static_assert(std::ranges::is_sorted(kCausatives));
+// The Spanish object pronouns with the person digit of each; a third
+// person, who is no speaker, sits down with se (els va fer seure: los hizo
+// sentarse).
+constexpr Reflexive kObjectPronouns[] = {{'1', "me"},  {'2', "te"}, {'3', "la"}, {'3', "las"}, {'3', "le"},
+                                         {'3', "les"}, {'3', "lo"}, {'3', "los"}, {'4', "nos"}, {'5', "os"}};
+
+// The person digit of the object pronoun of the Spanish causative `word`,
+// `k` places from the cursor: the one attached to it (déjame, hacernos) or
+// the one right before it (nos hizo); '3' without one (va fer seure els
+// nens: hizo sentarse a los niños).  0 where the word is no causative.
+char CausativeObjectPerson(const std::string& word, long k) {
+  if (host::InList(SpanishVerb(word).infinitive, kCausatives)) {
+    const std::string before = host::LCase(zungen::Palabra(k - 1));
+    const auto it = std::ranges::find(kObjectPronouns, std::string_view(before), &Reflexive::pronoun);
+    return it == std::end(kObjectPronouns) ? '3' : it->digit;
+  }
+  for (const Reflexive& attached : kObjectPronouns) {
+    if (!word.ends_with(attached.pronoun)) continue;
+    const std::string verb = zuntrad::TrQuitaAcentos(word.substr(0, word.size() - attached.pronoun.size()));
+    if (host::InList(SpanishVerb(verb).infinitive, kCausatives)) return attached.digit;
+  }
+  return 0;
+}
 
 // The person digit of the finite Spanish verb that the infinitive or gerund
 // at the cursor depends on (quiero sentarme, podéis sentaros, estoy
 // sentándome), over the infinitives and the words that link them; that of
 // the indirect pronoun before a verb of liking (nos gusta sentarnos, le
 // encanta sentarse); '3', sentarse, where none stands before it (per seure:
-// para sentarse).
+// para sentarse); after a verb that makes or lets one do it, that of its
+// object (nos hizo sentarnos).
 char GoverningPerson() {
   for (long k = -1; k >= -kGoverningReach; --k) {
     const std::string word = host::LCase(zungen::Palabra(k));
     if (std::ranges::binary_search(kInfinitiveLinks, std::string_view(word))) continue;
+    if (k == -1) {
+      if (const char object = CausativeObjectPerson(word, k)) return object;
+    }
     const VerbReading verb = SpanishVerb(word);
     if (!verb.verb || verb.persona.starts_with(kParticiple)) return '3';
     if (verb.persona == "INF" || verb.persona == "GER") continue;

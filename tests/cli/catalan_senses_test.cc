@@ -1034,14 +1034,18 @@ TEST(CatalanSensesTest, WordsOfTheIslands) {
 }
 
 // Sitting down after a verb of liking takes the person of its indirect
-// pronoun; llevar before its object takes a thing away, llevar-se is to get
-// up; a taula on a terrace is the furniture; the degree of de pressa, per
-// cent after a number and set phrases of speech.
+// pronoun, after one that makes or lets one sit that of its object; llevar
+// before its object takes a thing away, llevar-se is to get up; a taula on a
+// terrace is the furniture; the degree of de pressa, per cent after a number
+// and set phrases of speech.
 TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
   ExpectCatalanTranslations({
       {"Ens agrada seure a la terrassa.", "Nos gusta sentarnos en la terraza."},
       {U8(u8"M'agrada seure aquí."), U8(u8"Me gusta sentarme aquí.")},
       {"Li encanta seure al sol.", "Le encanta sentarse al sol."},
+      {"Ens va fer seure a la taula.", "Nos hizo sentarnos a la mesa."},
+      {"Deixa'm seure.", U8(u8"Déjame sentarme.")},
+      {"Els va fer seure a terra.", "Los hizo sentarse en el suelo."},
       {U8(u8"Hem de llevar les fulles seques del jardí."), U8(u8"Debemos quitar las hojas secas del jardín.")},
       {"Lleva la pols dels mobles.", "Quita el polvo de los muebles."},
       {"Ens hem de llevar d'hora.", "Nos debemos levantar temprano."},
