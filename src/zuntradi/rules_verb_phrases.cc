@@ -264,6 +264,15 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+namespace {
+
+// The Catalan words of how early or late something is done, which a
+// quantity before them grades (molt d'hora, massa tard).
+constexpr std::string_view kTimesOfTheDay[] = {"aviat", "d'hora", "prompte", "tard"};
+static_assert(std::ranges::is_sorted(kTimesOfTheDay));
+
+}  // namespace
+
 bool TriReLlevar(std::string_view persona, std::string_view pro) {
   // With a weak pronoun, before it or attached, llevar-se is to get up,
   // which dictionary translation gives (em llevo: me levanto).
@@ -271,6 +280,9 @@ bool TriReLlevar(std::string_view persona, std::string_view pro) {
   const std::string person = TriPersonaMeta(persona);
   if (person.empty() || person.starts_with("PART")) return NO;
   if (!IsDeterminer(CatalanWord(1).part)) return NO;
+  // A quantity before a time grades the hour one gets up at, no object (em
+  // feia llevar molt d'hora: me hacía levantar muy temprano).
+  if (host::InList(host::LCase(zungen::Palabra(2)), kTimesOfTheDay)) return NO;
   const std::string quitar = TriDamePersVb("quitar", person);
   if (quitar.empty()) return NO;
   WriteCurrent(quitar);

@@ -115,8 +115,9 @@ bool TriReDic();
 // debemos quitar las hojas secas; lleva la pols dels mobles: quita el polvo
 // de los muebles).  NO, and nothing changed, with a weak pronoun before it
 // or attached, llevar-se, to get up, which dictionary translation gives (em
-// llevo d'hora: me levanto temprano), for a participle and where no
-// determiner follows.
+// llevo d'hora: me levanto temprano), for a participle, where no
+// determiner follows and where a quantity grades how early or late (em
+// feia llevar molt d'hora: me hacía levantar muy temprano).
 bool TriReLlevar(std::string_view persona, std::string_view pro);
 
 // seure at the cursor, to sit down, which Spanish says with the reflexive

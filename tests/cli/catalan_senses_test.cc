@@ -1035,9 +1035,10 @@ TEST(CatalanSensesTest, WordsOfTheIslands) {
 
 // Sitting down after a verb of liking takes the person of its indirect
 // pronoun, after one that makes or lets one sit that of its object; llevar
-// before its object takes a thing away, llevar-se is to get up; a taula on a
-// terrace is the furniture; the degree of de pressa, per cent after a number
-// and set phrases of speech.
+// before its object takes a thing away, llevar-se is to get up, and so is
+// llevar before how early (molt d'hora); a taula on a terrace is the
+// furniture; the degree of de pressa, per cent after a number and set
+// phrases of speech.
 TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
   ExpectCatalanTranslations({
       {"Ens agrada seure a la terrassa.", "Nos gusta sentarnos en la terraza."},
@@ -1050,6 +1051,7 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
       {"Lleva la pols dels mobles.", "Quita el polvo de los muebles."},
       {"Ens hem de llevar d'hora.", "Nos debemos levantar temprano."},
       {"Es va llevar tard.", U8(u8"Se levantó tarde.")},
+      {"Em feia llevar molt d'hora.", U8(u8"Me hacía levantar muy temprano.")},
       {"A la terrassa hi ha una taula per a quatre.", "En la terraza hay una mesa para cuatro."},
       {"Els nens creixen molt de pressa.", U8(u8"Los niños crecen muy deprisa.")},
       {"L'atur ha baixat un dos per cent.", "El paro ha bajado un dos por ciento."},
