@@ -13,7 +13,9 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/verb_predicates.h"
+#include "zuntradi/enclitics.h"
 #include "zuntradi/rules_verbs.h"
 #include "zuntradi/verb_person.h"
 
@@ -89,6 +91,21 @@ bool SaysTenerQue(std::string_view persona) {
 
 constexpr std::string_view kQue = "que";
 
+// The Spanish weak pronoun of the one Catalan pronoun attached to haver at
+// the cursor (vaig haver-ho de fer), and a space, which stands before the
+// finite form of deber or tener that haver becomes (lo tuve que hacer);
+// "" without one, for a group of them and for a form that carries them
+// after it (haver-ho de fer: tener que hacerlo).
+std::string PronounBeforeObligation(std::string_view persona) {
+  const std::string person = TriPersonaMeta(persona);
+  if (person.empty() || host::IsNonFinitePerson(person) || person.starts_with("IMP")) return "";
+  const VerbAndPronouns split = TriEsVbPron(host::LCase(zungl.paltext(0)), "", "");
+  if (!split.flag) return "";
+  const std::string spanish = SpanishPronouns(split.pr);
+  if (!host::InList(spanish, zuntrad::kSpanishWeakPronouns)) return "";
+  return spanish + " ";
+}
+
 // haver + de + infinitive, or haver + d'infinitive, in a tense of tener que:
 // the form of tener and "que" over haver, the preposition gone; the cursor
 // ends on "que", so that the infinitive is translated next.
@@ -98,7 +115,7 @@ bool ObligationWithTener(std::string_view persona) {
   const bool capitals = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS;
   const std::string que = capitals ? host::UCase(kQue) : std::string(kQue);
   const bool separate = zungl.paldic(1) == kDe;
-  WriteCurrent(tener);
+  WriteCurrent(PronounBeforeObligation(persona) + tener);
   if (separate) {
     zungen::DamePalabra(1);
     zungen::ModificaPalabra(que, host::MODO_MODIFICAR);
@@ -120,7 +137,7 @@ bool Obligation(std::string_view persona, std::string_view infinitive) {
   const std::string deber = TriDamePersVb("deber", TriPersonaMeta(persona));
   if (deber.empty()) return NO;  // no Spanish form for the person: haver is translated as it stands
   const bool separate = zungl.paldic(1) == kDe;
-  WriteCurrent(deber);
+  WriteCurrent(PronounBeforeObligation(persona) + deber);
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
   if (separate) {

@@ -164,8 +164,8 @@ bool GivesBack(const std::string& person) {
   return IsDeterminer(CatalanWord(1).part);
 }
 
-// The Spanish reading of the Catalan pronouns `pro` attached to a verb
-// (-me'l: melo); "" when the table has none.
+}  // namespace
+
 std::string SpanishPronouns(std::string_view pro) {
   zungen::ByRef cell;
   cell.a({"", ""});
@@ -175,8 +175,6 @@ std::string SpanishPronouns(std::string_view pro) {
   if (IsEncliticLos(pro)) return TriReLos(cell.r()[0].TextOr(), cell.r()[1].TextOr()).first;
   return std::string(cell.r()[0].TextOr());
 }
-
-}  // namespace
 
 bool TriReEsdevenir(std::string_view persona, std::string_view pro) {
   if (AfterWeakPronoun()) {

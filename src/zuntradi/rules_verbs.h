@@ -25,6 +25,10 @@ namespace zuntradi {
 // and where Spanish has no such form of deber or haber.
 bool TriReHaver(std::string_view persona);
 
+// The Spanish reading of the Catalan pronouns `pro` attached to a verb
+// (-me'l: melo); "" when the table has none.
+std::string SpanishPronouns(std::string_view pro);
+
 }  // namespace zuntradi
 
 namespace zuntradi {

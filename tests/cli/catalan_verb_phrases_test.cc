@@ -28,6 +28,10 @@ TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndDeberElsewhere) {
       {"Ha de tornar.", "Debe volver."},
       {"Havia de tornar.", U8(u8"Debía volver.")},
       {"Haurem de tornar.", "Deberemos volver."},
+      // a pronoun attached to haver stands before the finite form
+      {"Vaig haver-ho de fer sol.", "Lo tuve que hacer solo."},
+      {"Vaig haver-li de dir la veritat.", "Le tuve que decir la verdad."},
+      {"Vam haver-lo d'ajudar.", "Lo tuvimos que ayudar."},
       // haver before anything else is no obligation
       {"Va haver-hi problemes.", "Hubo problemas."},
   });
