@@ -258,6 +258,9 @@ bool TriReEls() {
         break;
       }
       if (CatalanVerb(word).verb) last_verb = word;
+      // The de of an obligation joins haver to the verb it obliges to (els
+      // vaig haver de dir que no: les tuve que decir que no).
+      if (host::LCase(word) == "de" && CatalanVerb(host::LCase(last_verb)).infinitive == "haver") continue;
       if (!PassedOver(word_class, word) && !CatalanVerb(word).verb) break;
     }
   }

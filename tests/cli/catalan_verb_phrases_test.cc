@@ -202,6 +202,10 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       // els before a verb of saying or giving and the clause it says
       {"Els vaig dir que no.", "Les dije que no."},
       {U8(u8"Els explicaré com es fa."), U8(u8"Les explicaré cómo se hace.")},
+      // past the de of an obligation
+      {"Els vaig haver de dir que no.", "Les tuve que decir que no."},
+      {"Els hem de donar pa.", "Les debemos dar pan."},
+      {"Els hem de veure.", "Los debemos ver."},
       // the els hi of spoken Catalan: hi adds nothing
       {"Els hi he dit que vinguin.", "Les he dicho que vengan."},
       {"Els hi agrada molt.", "Les gusta mucho."},
