@@ -81,12 +81,31 @@ bool OwnReflexiveBefore(char digit) {
   return std::ranges::any_of(kReflexives, [&](const Reflexive& r) { return r.digit == digit && r.pronoun == before; });
 }
 
+// recordar-se in a compound tense, the participle at the cursor: its
+// pronouns stand before haber, one of haber's own person (me n'he recordat:
+// me he acordado; t'has recordat de tot: te has acordado de todo), or se
+// before "de" or with en (se n'ha recordat: se ha acordado; but s'ha
+// recordat la data: se ha recordado la fecha).
+bool RemembersInACompoundTense() {
+  const VerbReading haber = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  if (haber.infinitive != "haber" || haber.persona.empty()) return false;
+  const std::string pronoun = host::LCase(zungl.paldic(-2));
+  const char digit = haber.persona.back();
+  if (pronoun != "se") {
+    return std::ranges::any_of(kReflexives,
+                               [&](const Reflexive& r) { return r.digit == digit && r.pronoun == pronoun; });
+  }
+  const std::string haver = host::LCase(zungen::PalabraOri(-1));
+  return zungl.paldic(1) == "de" || haver.starts_with("n'") || host::LCase(zungen::PalabraOri(-2)).ends_with("'n");
+}
+
 // recordar-se: after me, te, nos, os of the verb's own person, and after se
 // before "de" or written with en, which stands for that de (es recorda de
 // tu: se acuerda de ti; se'n recorda: se acuerda); se alone is as often the
 // passive (es recordaran: se recordarán).  A pronoun of another person is
 // the one reminded (et recordo que: te recuerdo que).
 bool Remembers(std::string_view person) {
+  if (person.starts_with("PART")) return RemembersInACompoundTense();
   if (!AfterWeakPronoun()) return false;
   if (!person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) && !OwnReflexiveBefore(person.back()))
     return false;

@@ -453,8 +453,8 @@ TEST(CatalanVerbPhrasesTest, TheOpeningMarkOfAnExclamationOrAQuestion) {
   });
 }
 
-// recordar-se with en, which stands for its de, is acordarse, as before de;
-// se alone is the passive.
+// recordar-se with en, which stands for its de, is acordarse, as before de,
+// in the simple and the compound tenses; se alone is the passive.
 TEST(CatalanVerbPhrasesTest, RecordarSeWithEnIsAcordarse) {
   ExpectCatalanTranslations({
       {U8(u8"Se'n recorda bé."), "Se acuerda bien."},
@@ -463,6 +463,12 @@ TEST(CatalanVerbPhrasesTest, RecordarSeWithEnIsAcordarse) {
       {"Em recorde de tu.", "Me acuerdo de ti."},
       {"Es recorda de tu.", "Se acuerda de ti."},
       {"Es recordaran els noms.", U8(u8"Se recordarán los nombres.")},
+      // in a compound tense, the pronouns before haber
+      {"Me n'he recordat massa tard.", "Me he acordado demasiado tarde."},
+      {"No se n'havia recordat.", U8(u8"No se había acordado.")},
+      {"M'he recordat de tu.", "Me he acordado de ti."},
+      {U8(u8"M'ha recordat que vingués."), "Me ha recordado que viniera."},  // another person: reminded
+      {"S'ha recordat la data.", "Se ha recordado la fecha."},
   });
 }
 
