@@ -158,11 +158,23 @@ bool TriVerPron(std::string_view VeuOri, zungen::ByRef& t) {
   return true;
 }
 
+namespace {
+
+// The Spanish weak pronoun of the first person plural.
+constexpr std::string_view kFirstPersonPlural = "nos";
+
+}  // namespace
+
 std::string TriJuntaVbPron(std::string_view vb, std::string_view pron, std::string_view pers) {
   if (pron.empty() || !TakesEnclitics(pers)) return std::string(vb) + std::string(pron);
   std::string verb(vb);
   // The stress of the form as it stands; the letters dropped below follow it.
   const std::size_t stressed = StressedVowel(verb);
+  // se alone after the first person plural is the speakers' own pronoun,
+  // which spoken Catalan writes se (anem-se'n: vámonos; assentem-se:
+  // sentémonos); before another pronoun it is the indirect object
+  // (démoselo).
+  if (verb.ends_with("mos") && pron == "se" && pers.ends_with('4')) pron = kFirstPersonPlural;
   // sentemos + nos: sentémonos; sentad + os: sentaos (id + os: idos).
   if (verb.ends_with("mos") && (pron.starts_with("nos") || pron.starts_with("se"))) verb.pop_back();
   if (verb.ends_with('d') && verb != "id" && pron.starts_with("os")) verb.pop_back();

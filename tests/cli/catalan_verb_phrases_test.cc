@@ -162,6 +162,8 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       {"Ha de ser-hi.", "Debe estar."},
       {"Per ser-hi a temps.", "Para estar a tiempo."},
       {"Pot ser-ho.", "Puede serlo."},
+      // the se that spoken Catalan attaches to the first person plural
+      {"Anem-se'n a casa.", U8(u8"Vámonos a casa.")},
   });
 }
 

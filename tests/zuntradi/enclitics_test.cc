@@ -45,6 +45,8 @@ TEST(TriJuntaVbPronTest, WritesTheAccentTheJoinedWordNeeds) {
       {"id", "os", "IMP5", "idos"},
       {"demos", "selo", "PRS4", "démoselo"},     // the s goes before se and nos
       {"sentemos", "nos", "PRS4", "sentémonos"},
+      {"vamos", "se", "IMP4", "vámonos"},        // se alone after the first plural is nos
+      {"sentemos", "se", "PRS4", "sentémonos"},
       {"dando", "lo", "GER", "dándolo"},
       {"dando", "selo", "GER", "dándoselo"},
       {"riendo", "se", "GER", "riéndose"},
