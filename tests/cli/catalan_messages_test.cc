@@ -335,6 +335,12 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"Tens ganes de sortir?", U8(u8"¿Tienes ganas de salir?")},
       {"Tinc gana.", "Tengo hambre."},
       {U8(u8"Està tens."), U8(u8"Está tenso.")},
+      // vius the verb where nothing tells, the adjective after its noun or
+      // a copula
+      {"La ciutat on vius.", "La ciudad donde vives."},
+      {"Vius a Girona?", U8(u8"¿Vives en Girona?")},
+      {"Colors vius.", "Colores vivos."},
+      {U8(u8"Estan vius."), U8(u8"Están vivos.")},
       // a noun of one form in both numbers takes the number of its article;
       // an adjective's does not follow the word after it
       {"Els temps de resposta.", "Los tiempos de respuesta."},
