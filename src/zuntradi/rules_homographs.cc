@@ -1449,8 +1449,26 @@ bool QuantAsksIndirectly() {
 
 }  // namespace
 
+namespace {
+
+// The Spanish articles and demonstratives that the relative qui may follow,
+// as que (el qui ho vulgui: el que lo quiera; aquells qui ho saben: aquellos
+// que lo saben).
+constexpr std::string_view kBeforeRelativeQue[] = {"al",   "aquel", "aquella", "aquellas", "aquellos", "del",
+                                                   "el",   "esa",   "esas",    "ese",      "esos",     "esta",
+                                                   "estas", "este", "estos",   "la",       "las",      "los"};
+static_assert(std::ranges::is_sorted(kBeforeRelativeQue));
+constexpr std::string_view kQui = "qui";
+constexpr std::string_view kRelativeQue = "que";
+
+}  // namespace
+
 bool TriReInterrogativa() {
   const std::string word = host::LCase(zungl.paldic(0));
+  if (word == kQui && In(kBeforeRelativeQue, host::LCase(zungen::Palabra(-1)))) {
+    WriteInCase(kRelativeQue, zungl.infcomplact.tipoletra);
+    return SI;
+  }
   const auto row = std::ranges::lower_bound(kInterrogatives, std::string_view(word), {}, &Rendering::catalan);
   if (row == std::end(kInterrogatives) || row->catalan != word) return NO;
   if (word == "com" && In(kAfterComAs, host::LCase(zungl.paldic(1)))) return NO;

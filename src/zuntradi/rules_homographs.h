@@ -161,6 +161,8 @@ bool TriReQuin();
 // configurar-lo: sobre cómo configurarlo).  "com a" and "com ara" say what
 // something is or stands for (como), and are left alone.  SI then; NO, and
 // the dictionary translates it, otherwise (el lloc on viu: donde vive).
+// "qui" after an article or a demonstrative is the relative que (els qui
+// vulguin venir: los que quieran venir).
 bool TriReInterrogativa();
 
 // The personal article "en" or "na" before a person's name, which Spanish

@@ -399,6 +399,19 @@ TEST(CatalanVerbPhrasesTest, ACommandBeforeTheCommaOfAQuestion) {
   });
 }
 
+// qui after an article or a demonstrative is the relative que; alone it is
+// quien, and after a verb that asks quién.
+TEST(CatalanVerbPhrasesTest, QuiAfterAnArticleIsQue) {
+  ExpectCatalanTranslations({
+      {"Els qui vulguin venir, que s'apuntin.", "Los que quieran venir, que se apunten."},
+      {U8(u8"La qui parla és la meva mare."), "La que habla es mi madre."},
+      {"Aquells qui ho saben.", "Aquellos que lo saben."},
+      {"Al qui ho vulgui, li ho donarem.", "Al que lo quiera, se lo daremos."},
+      {"Qui ho vulgui, que ho digui.", "Quien lo quiera, que lo diga."},
+      {U8(u8"No sé qui és."), U8(u8"No sé quién es.")},
+  });
+}
+
 // demanar before the indirect question it asks is preguntar, its pronouns
 // kept; before what is asked for it stays pedir.
 TEST(CatalanVerbPhrasesTest, DemanarAQuestionIsPreguntar) {
