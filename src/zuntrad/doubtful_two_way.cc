@@ -21,6 +21,14 @@ namespace {
 
 using host::zungl;
 
+// The adverbs of both languages that open a clause of their own, an
+// indirect question or a relative one: the word after them is that clause's
+// verb, not an adjective they grade after a copula (sé dónde tens el cotxe:
+// sé dónde tienes el coche; és on vius: es donde vives).
+constexpr std::string_view kClauseAdverbs[] = {"com",   "como",  "cuando", "cuándo", "cómo",
+                                               "donde", "dónde", "on",     "quan"};
+static_assert(std::ranges::is_sorted(kClauseAdverbs));
+
 // Asks for one of two readings, `first` proposed; the answer.
 std::string AskTwo(std::string_view first, std::string_view first_gloss, std::string_view second,
                    std::string_view second_gloss) {
@@ -178,7 +186,8 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
   // determiner or copula before marks stands before no article.
   if (ObjectAfter(way)) return way.write_verb(alt2);
   // és molt sec: an adverb between.
-  if (marks_adjective(two_before, zungl.paldic(-2), copula_two_before) && before == host::PART_ADV)
+  if (marks_adjective(two_before, zungl.paldic(-2), copula_two_before) && before == host::PART_ADV &&
+      !std::ranges::binary_search(kClauseAdverbs, std::string_view(host::LCase(zungl.paldic(-1)))))
     return Write(alt1);
   if (In(code.pronouns, zungl.paldic(-1))) return way.write_verb(alt2);  // jo asseco
   return way.write_answer(AskOrdered(way, alt1, way.adjective, alt2, code.ordered && AltCanviar), alt2);

@@ -341,6 +341,10 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"Vius a Girona?", U8(u8"¿Vives en Girona?")},
       {"Colors vius.", "Colores vivos."},
       {U8(u8"Estan vius."), U8(u8"Están vivos.")},
+      // the verb of an indirect question after sé, which is also the
+      // imperative of ser
+      {U8(u8"Sé on vius."), U8(u8"Sé dónde vives.")},
+      {U8(u8"No sé on tens el cotxe."), U8(u8"No sé dónde tienes el coche.")},
       // a noun of one form in both numbers takes the number of its article;
       // an adjective's does not follow the word after it
       {"Els temps de resposta.", "Los tiempos de respuesta."},
