@@ -529,9 +529,22 @@ bool GerundAfterANoun(std::string_view verb) {
   return before == host::PART_SUBS || before == host::PART_SUBSADJ;
 }
 
+// The noun before the cursor, after its article, is the object of a finite
+// verb of going somewhere right before them: the way gone along (va baixar
+// les escales corrent: bajó las escaleras corriendo).
+bool WayOfAVerbOfGoing() {
+  const auto word = [](long k) { return host::LCase(zungen::Palabra(k)); };
+  if (Low(zuntrad::TrPartVal(word(-2), 0).part) != host::PART_ART) return false;
+  const VerbReading verb = SpanishVerb(word(-3));
+  return verb.verb && std::ranges::none_of(kNonFinite, [&](std::string_view c) { return verb.persona.starts_with(c); }) &&
+         zungen::VerReglaPalId(verb.infinitive, "vpa");
+}
+
 }  // namespace
 
-bool MannerOfGoing(std::string_view verb) { return GerundAfterANoun(verb) && NounOfAPrepositionAfterAVerb(); }
+bool MannerOfGoing(std::string_view verb) {
+  return GerundAfterANoun(verb) && (NounOfAPrepositionAfterAVerb() || WayOfAVerbOfGoing());
+}
 
 bool AdjectiveAfterItsNoun(std::string_view verb) {
   if (!GerundAfterANoun(verb) || NounOfAPrepositionAfterAVerb()) return false;

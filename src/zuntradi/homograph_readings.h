@@ -116,9 +116,10 @@ bool AdjectiveAfterItsNoun(std::string_view verb);
 
 // A word at the cursor whose Spanish verb reading `verb` is a gerund (-ndo),
 // right after the noun of a preposition that a finite verb of going
-// somewhere governs, tells how one went, whatever the word's other readings
-// (va sortir de casa corrent: salió de casa corriendo; va sortir de
-// l'estadi cantant: salió del estadio cantando).
+// somewhere governs, or after the way it goes along, its object, tells how
+// one went, whatever the word's other readings (va sortir de casa corrent:
+// salió de casa corriendo; va sortir de l'estadi cantant: salió del estadio
+// cantando; va baixar les escales corrent: bajó las escaleras corriendo).
 bool MannerOfGoing(std::string_view verb);
 
 // A noun-or-verb word at the cursor whose Spanish verb reading `verb` is a

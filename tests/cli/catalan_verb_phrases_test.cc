@@ -356,6 +356,7 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterItsNounAModalBeforeAnInfinitiveAndANoun
       {"Veia el nen visitant el museu.", U8(u8"Veía al niño visitando el museo.")},
       {"Va sortir corrent.", U8(u8"Salió corriendo.")},
       {"Va sortir de casa corrent.", U8(u8"Salió de casa corriendo.")},
+      {"Vam baixar les escales corrent.", "Bajamos las escaleras corriendo."},
       {U8(u8"Té un compte corrent."), "Tiene una cuenta corriente."},
       // after the place a verb of going goes to or from, how one went
       {U8(u8"L'afició va sortir de l'estadi cantant."), U8(u8"La afición salió del estadio cantando.")},
