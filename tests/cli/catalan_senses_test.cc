@@ -521,6 +521,11 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Li fan mal els peus.", "Le duelen los pies."},
       {"Em feia mal l'esquena.", U8(u8"Me dolía la espalda.")},
       {"Em fa mal el cap.", "Me duele la cabeza."},
+      // and in the periphrastic past
+      {"Li va fer mal el cap.", U8(u8"Le dolió la cabeza.")},
+      {"Li van fer mal els peus.", "Le dolieron los pies."},
+      {"El gos li va fer mal.", U8(u8"El perro le hizo daño.")},
+      {"Va fer mal temps.", "Hizo mal tiempo."},
       // cap is the head one turns or keeps clear, else the boss
       {U8(u8"Té el cap clar."), "Tiene la cabeza clara."},
       {"Va girar el cap.", U8(u8"Giró la cabeza.")},
