@@ -28,6 +28,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/placeholders.h"
 #include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/homographs.h"
 #include "zuntrad2/pending.h"
@@ -403,6 +404,26 @@ bool ReadParticiple(std::string_view pal, VerbData& verb) {
 
 namespace {
 
+// The word `pos` places from the cursor translates a Spanish participle
+// that the first pass took for the noun the dictionary also holds (herido,
+// the wounded one), and the Catalan word is a participle too: after a noun
+// it is that noun's participle, no apposition of its own (un zorro herido:
+// una guineu ferida, not ferit).  `verb` gets its reading.
+bool TranslatesASourceParticiple(long pos, VerbData& verb) {
+  const std::string source = host::LCase(zungen::PalabraOri(pos));
+  if (source.empty() ||
+      zuntrad::TrVerTipoVbCas(source, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) != SI)
+    return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (zuntrad::TrEsVbVal(Cut(pos), cell) != SI) return false;
+  const auto [person, model, part, type, infinitive] = cell.Unpack<5>();
+  if (!IsParticiple(person.TextOr())) return false;
+  verb = {std::string(person.TextOr()), model.IntOr(0), part.IntOr(0), type.IntOr(0),
+          std::string(infinitive.TextOr())};
+  return true;
+}
+
 // What the look-ups give for the word being examined.
 struct Examined {
   std::string written;  // as written
@@ -606,9 +627,14 @@ class NounPhrase {
       // A noun right after the head is its apposition, of its own gender
       // and number: the words after it agree with the head (la memòria cau
       // generada).
+      VerbData participle;
       if (pos == 1 && Apposed(0)) {
-        Append(e.written);
-        continue;
+        Examined noun = e;
+        LookUp(noun, Cut(pos - 1), Cut(pos + 1), false);
+        if (!ParticipleNoun(noun, pos, participle)) {
+          Append(e.written);
+          continue;
+        }
       }
       // A word in capitals among words in small letters is an acronym that
       // labels the noun, whatever Catalan word it spells: it keeps its
@@ -621,6 +647,10 @@ class NounPhrase {
         continue;
       }
       LookUp(e, Cut(pos - 1), Cut(pos + 1), false);
+      if (ParticipleNoun(e, pos, participle)) {
+        e.verb = std::move(participle);
+        e.part = static_cast<int>(e.verb.part);
+      }
       if (ReadsAsAdjective(e, pos)) {
         e.part = host::PART_ADJ;
         // The adjective's lemma, not the adverb's or the noun's that the word
@@ -691,6 +721,16 @@ class NounPhrase {
   }
 
  private:
+  // The word `e`, `pos` places on the walk to the right, read as a noun, is
+  // one of both genders whose form the inflection sought changes (ferit,
+  // ferida) and translates a Spanish participle (TranslatesASourceParticiple):
+  // the participle of the noun before.  A noun of one gender stays a noun of
+  // its own (la Ciudad Estado: la Ciutat Estat).  `verb` gets its reading.
+  bool ParticipleNoun(const Examined& e, long pos, VerbData& verb) const {
+    return (e.part & 255) == host::PART_SUBS && !e.form.empty() && e.form != e.word &&
+           TranslatesASourceParticiple(pos, verb);
+  }
+
   // The word `e`, `pos` places on the walk to the right, read as a noun or
   // an adverb, is an adjective of the phrase: a noun-or-adjective after an
   // adverb of degree (un senyal molt clar, not la clara), and a word of an

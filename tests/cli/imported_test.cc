@@ -2747,6 +2747,13 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Datos bien formados.", "Dades ben formades.\n"},
       {"El paquete de datos mal formado.", "El paquet de dades mal format.\n"},
       {U8(u8"Reubicación %s no admitida."), U8(u8"Reubicació %s no admesa.\n")},
+      // A Spanish participle the first pass took for the noun it also
+      // spells (el herido) is the participle of the noun before it, in the
+      // Catalan noun's gender; a noun of one gender stays a noun of its own.
+      {"Un zorro herido.", "Una guineu ferida.\n"},
+      {"Los zorros heridos.", "Les guineus ferides.\n"},
+      {"Un soldado herido.", "Un soldat ferit.\n"},
+      {"Ciudad Estado del Vaticano", U8(u8"Ciutat Estat del Vaticà\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
