@@ -525,9 +525,13 @@ class NounPhrase {
       }
       // The possessive of the third person is also the noun seu, the see:
       // between a determiner and the noun it is the possessive, whose
-      // Spanish su, sus tells no gender (els seus dades: les seves dades).
+      // Spanish su, sus tells no gender (els seus dades: les seves dades),
+      // unless it translates a Spanish noun: then it is the noun, which the
+      // word taken for the head qualifies (la sede central: la seu central,
+      // not el seu central).
       if (pos == -1 && (after_determiner || host::InList(before, kContractions)) &&
           host::InList(e.word, kThirdPossessives)) {
+        if ((zuntrad::TrPart(host::LCase(zungen::PalabraOri(pos)), 0).part & 255) == host::PART_SUBS) return;
         if (const std::optional<std::string> form = AdjectiveForm(e.word, target_)) {
           e.part = host::PART_ADJ;
           e.form = *form;

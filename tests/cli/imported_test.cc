@@ -2742,6 +2742,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"La restauración en paralelo no está soportada."), U8(u8"La restauració en paral·lel no està admesa.\n")},
       // seus, the possessive, is also the plural of the noun seu
       {"Guarde sus datos.", "Desi les seves dades.\n"},
+      // seu translating sede is that noun, which the adjective after it
+      // qualifies: no possessive of a noun central
+      {"La sede central.", "La seu central.\n"},
+      {"La sede municipal.", "La seu municipal.\n"},
       {U8(u8"Una copia de sus datos."), U8(u8"Una còpia de les seves dades.\n")},
       {"Revise sus coches.", "Revisi els seus cotxes.\n"},
       {"Datos bien formados.", "Dades ben formades.\n"},
