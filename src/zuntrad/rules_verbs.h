@@ -66,6 +66,10 @@ bool SeLoLlevarTakesAway(long verb, long last = 0);
 // persiana), "baixar" otherwise (bajar las escaleras).
 bool TrReBajar(std::string_view persona, std::string_view pro);
 
+// detener: "detenir" with a person as its object, arresting (detuvieron al
+// ladrón), "aturar" otherwise (detuvo el balón, se detuvo).
+bool TrReDetener(std::string_view persona, std::string_view pro);
+
 // cruzar: "encreuar" with a weak pronoun (se cruzaron: es van encreuar),
 // "creuar" otherwise.
 bool TrReCruzar(std::string_view persona, std::string_view pro);

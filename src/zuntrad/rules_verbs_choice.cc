@@ -1,7 +1,7 @@
 // The verb rules that choose between two Catalan verbs by the pronouns and
 // words around the Spanish one: acordar (recordar, acordar), bajar
-// (abaixar, baixar), cruzar (encreuar, creuar) and dormir (adormir,
-// dormir); and volverse, going back, tornar without its pronoun.  The words
+// (abaixar, baixar), detener (detenir, aturar), cruzar (encreuar, creuar)
+// and dormir (adormir, dormir); and volverse, going back, tornar without its pronoun.  The words
 // before the verb are Catalan, those after it Spanish.
 #include <algorithm>
 #include <iterator>
@@ -122,6 +122,60 @@ bool TrReBajar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// --- detener ---
+
+// The Spanish reflexive pronouns and the person digits each goes with.
+struct Reflexive {
+  std::string_view spanish, digits;
+};
+constexpr Reflexive kReflexives[] = {{"me", "1"}, {"nos", "4"}, {"os", "5"}, {"se", "36"}, {"te", "2"}};
+static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::spanish));
+
+// `source`, a Spanish word in small letters, is the reflexive pronoun of
+// the person code `persona`'s person (nos before volvimos, me before detuve).
+bool IsOwnReflexive(std::string_view source, std::string_view persona) {
+  const auto row = std::ranges::lower_bound(kReflexives, source, {}, &Reflexive::spanish);
+  return row != std::end(kReflexives) && row->spanish == source && !persona.empty() &&
+         row->digits.find(persona.back()) != std::string_view::npos;
+}
+
+// The Spanish forms of ser before a participle of detener: the passive,
+// whose subject is the one arrested (fue detenido: va ser detingut).
+constexpr std::string_view kFormsOfSer[] = {"era",  "eran", "es",  "fue",   "fuera", "fueran", "fueron", "sea",
+                                            "sean", "ser",  "será", "serán", "sido",  "siendo", "son"};
+static_assert(std::ranges::is_sorted(kFormsOfSer));
+// The Spanish weak pronouns before the verb that stand for a person: the
+// first and second persons when they are not the verb's own reflexive (me
+// detuvieron; me detuve is stopping), and le, les.
+constexpr std::string_view kPersonalObjects[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kPersonalObjects));
+
+}  // namespace
+
+// detener takes a person as its object in arresting (detuvieron al
+// ladrón: van detenir el lladre; me detuvieron; fue detenido): "detenir";
+// what it stops is a thing, or the subject itself (detuvo el balón: va
+// aturar la pilota; se detuvo a mirar; el coche se detuvo): "aturar".  A
+// person is "a" or "al" after the verb without an infinitive after them, a
+// weak pronoun of a person before it, or ser before its participle.
+bool TrReDetener(std::string_view persona, std::string_view pro) {
+  // One adverb may stand before the object (detuvo anoche a dos jóvenes).
+  const long at = (TrPart(zungl.paldic(1), 0).part & 255) == host::PART_ADV ? 2 : 1;
+  const std::string a = host::LCase(zungen::Palabra(at));
+  bool arrest = (a == "a" || a == "al") && !host::LineEndAfter(at - 1) && !host::LineEndAfter(at) &&
+                TrEsVbInf(host::LCase(zungen::Palabra(at + 1))) != SI;
+  if (host::IsNonFinitePerson(host::UCase(persona))) {
+    arrest = arrest || InWords(host::LCase(zungen::PalabraOri(-1)), kFormsOfSer);
+  } else if (!arrest && !host::LineEndAfter(-1)) {
+    const std::string source = host::LCase(zungen::PalabraOri(-1));
+    arrest = !IsOwnReflexive(source, persona) && InWords(source, kPersonalObjects) &&
+             IsWeakPronounBefore(zungl.paldic(-1));
+  }
+  return Write(arrest ? "detenir" : "aturar", persona, pro);
+}
+
+namespace {
+
 // --- cruzar ---
 
 // Weak pronouns before the verb that make it reciprocal or reflexive (se
@@ -217,12 +271,6 @@ bool TrReDormir(std::string_view persona, std::string_view pro) {
 
 namespace {
 
-// The Spanish reflexive pronouns and the person digits each goes with.
-struct Reflexive {
-  std::string_view spanish, digits;
-};
-constexpr Reflexive kReflexives[] = {{"me", "1"}, {"nos", "4"}, {"os", "5"}, {"se", "36"}, {"te", "2"}};
-static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::spanish));
 
 // The Spanish words after volverse are the place one goes back to: a casa,
 // al and a noun, a and an article or a place name (nos volvimos a casa, se
@@ -245,10 +293,7 @@ bool TrReVolver(std::string_view persona, std::string_view pro) {
   // volvimos a casa: vam tornar a casa, not ens vam tornar).
   if (!pro.empty() || host::LineEndAfter(-1)) return NO;
   const std::string source = host::LCase(zungen::PalabraOri(-1));
-  const auto row = std::ranges::lower_bound(kReflexives, source, {}, &Reflexive::spanish);
-  if (row == std::end(kReflexives) || row->spanish != source || persona.empty() ||
-      row->digits.find(persona.back()) == std::string_view::npos || !IsWeakPronounBefore(zungl.paldic(-1)))
-    return NO;
+  if (!IsOwnReflexive(source, persona) || !IsWeakPronounBefore(zungl.paldic(-1))) return NO;
   const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
   zungen::DamePalabra(-1);
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the cursor on the verb again

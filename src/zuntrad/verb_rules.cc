@@ -35,6 +35,7 @@ constexpr VerbRule kVerbRules[] = {
     {"dar", TrReDar},
     {"deber", TrReDeber},
     {"desarrollar", TrReDesarrollar, EncliticPro::kNoRow},
+    {"detener", TrReDetener},
     {"doler", TrReDoler},
     {"dormir", TrReDormir},
     {"echar", TrReEcharDeMenos},

@@ -184,6 +184,16 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Bajamos las escaleras.", {"Baixem les escales."}},
       {U8(u8"Voy a dormir al niño."), {U8(u8"Adormiré el nen.")}},  // ir a: the future
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
+      // detener: detenir of a person arrested, aturar of what is stopped or
+      // of the subject stopping
+      {U8(u8"El portero detuvo el balón."), {"El porter va aturar la pilota."}},
+      {U8(u8"La policía detuvo al ladrón."), {"va detenir el lladre."}},
+      {U8(u8"Detuvieron anoche a dos jóvenes."), {"Van detenir anit dos joves."}},  // an adverb between
+      {"Me detuvieron en la frontera.", {"Em van detenir"}},
+      {U8(u8"Fue detenido por la policía."), {"detingut per la policia."}},
+      {"El coche se detuvo.", {"El cotxe es va aturar."}},
+      {"Me detuve en la puerta.", {"Em vaig aturar"}},
+      {"Se detuvo a mirar el escaparate.", {"Es va aturar a mirar"}},  // a before an infinitive
       {U8(u8"El campo debe estar vacío."), {"ha d'estar"}},
       {"Te echamos mucho de menos.", {"Et trobem molt a faltar."}},
       {"Te echamos tanto de menos.", {"Et trobem tant a faltar."}},  // tanto, a quantifier
