@@ -88,8 +88,9 @@ namespace {
 // --- bajar ---
 
 // Two words after the verb, these make it "go down" (baixar les escales)
-// even after an article.
-constexpr std::string_view kStairs[] = {"escaleras", "escalones"};
+// or "take down" (bajar la basura: baixar les escombraries) even after an
+// article.
+constexpr std::string_view kStairs[] = {"basura", "escaleras", "escalones"};
 static_assert(std::ranges::is_sorted(kStairs));
 constexpr std::string_view kSpanishArticles[] = {"el", "la", "las", "los"};
 static_assert(std::ranges::is_sorted(kSpanishArticles));

@@ -182,6 +182,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Quiero bajar la persiana.", {"abaixar la persiana"}},
       {"El paro ha bajado este trimestre.", {"L'atur ha baixat aquest trimestre."}},  // a span of time is no object
       {"Bajamos las escaleras.", {"Baixem les escales."}},
+      {"Tengo que bajar la basura.", {"He de baixar les escombraries."}},  // taking it down
       {U8(u8"Voy a dormir al niño."), {U8(u8"Adormiré el nen.")}},  // ir a: the future
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
       // detener: detenir of a person arrested, aturar of what is stopped or
