@@ -29,6 +29,11 @@ bool TrReAnte();
 // the words around leave it open, the user's choice among the preposition,
 // the adjective baix and the verb.
 bool TrReBajo();
+// "baja", "bajas": the verb, written by its rule (baja la persiana: abaixa
+// la persiana), before an article or another determiner where no word of a
+// noun phrase stands before it; NO otherwise, for the noun or the adjective
+// of the dictionary (la baja, de baja, la planta baja).
+bool TrReBaja();
 
 // "e" -> "i" before a word beginning with i, hi, í or hí (padre e hijo ->
 // pare i fill).

@@ -1,12 +1,15 @@
 // Rules for the Spanish prepositions contra, del, ante and bajo.  Before a
 // relative clause Catalan writes the article and "qual" (contra la qual,
 // davant dels quals) or "de què" (del que -> de què).  "ante" can also be the
-// noun ant (suede), and "bajo" the adjective baix or the verb baixar.
+// noun ant (suede), and "bajo" the adjective baix or the verb baixar; "baja"
+// and "bajas" the noun, the adjective or the verb.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/warnings.h"
@@ -19,6 +22,8 @@
 #include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
+#include "zuntrad/rules_single_words.h"
+#include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_types.h"
 
@@ -44,6 +49,11 @@ bool BeforeTheNounAnt(std::string_view pal) { return host::InList(pal, kBeforeTh
 // The class of the Catalan word before the cursor, its noun-or-adjective
 // reading settled by the word before it and the trigger.
 int ClassBefore() { return TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part; }
+
+// The classes of a Catalan word before "baja" that make it a word of a noun
+// phrase, the noun or the adjective (la baja, de baja, la planta baja).
+constexpr int kClassesOfAPhrase[] = {host::PART_SUBS, host::PART_ADJ,  host::PART_SUBSADJ,
+                                     host::PART_ART,  host::PART_DET,  host::PART_PREP};
 
 bool AtOrAboveConvergent() { return zungl.optnoptimo >= host::optconvergent; }
 
@@ -138,6 +148,16 @@ bool TrReBajo() {
     if (!answer.empty()) WriteCurrent(answer);
   }
   return SI;
+}
+
+bool TrReBaja() {
+  const int before = ClassBefore() & 255;
+  const int next = TrPart(zungl.paldic(1), 0).part & 255;
+  const bool determiner_next = host::InList(zungl.paldic(1), kSpanishArticles) || next == host::PART_DET;
+  if (!TrReTratarComoVb(zungl.paldic(0)) || !determiner_next || host::LineEndAfter(0) ||
+      std::ranges::find(kClassesOfAPhrase, before) != std::end(kClassesOfAPhrase))
+    return NO;
+  return VerbRuleReading();
 }
 
 }  // namespace zuntrad

@@ -183,6 +183,16 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"El paro ha bajado este trimestre.", {"L'atur ha baixat aquest trimestre."}},  // a span of time is no object
       {"Bajamos las escaleras.", {"Baixem les escales."}},
       {"Tengo que bajar la basura.", {"He de baixar les escombraries."}},  // taking it down
+      // baja, bajas before an article or a determiner: the verb, where no
+      // word of a noun phrase stands before it; the noun or the adjective
+      // elsewhere
+      {"Baja la persiana.", {"Abaixa la persiana."}},
+      {"Si bajas el volumen, no molesta.", {"Si abaixes el volum,"}},
+      {"Baja las escaleras.", {"Baixa les escales."}},
+      {"Baja la basura.", {"Baixa les escombraries."}},
+      {U8(u8"Está de baja."), {U8(u8"Està de baixa.")}},
+      {"En la planta baja la luz no funciona.", {"A la planta baixa la llum"}},
+      {U8(u8"Dio de baja la línea."), {U8(u8"Va donar de baixa la línia.")}},
       {U8(u8"Voy a dormir al niño."), {U8(u8"Adormiré el nen.")}},  // ir a: the future
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
       // detener: detenir of a person arrested, aturar of what is stopped or
