@@ -3568,7 +3568,7 @@ TEST(ImportedTablesTest, AFirstPersonAfterNoIsTheVerbAndAWordAfterAnOrdinalTheNo
       {"Yo no pago.", "Jo no pago."},
       {"El no pago de la deuda.", "El no pagament del deute."},
       {U8(u8"Un valor no vacío."), "Un valor no buit."},
-      {U8(u8"En la segunda parte el juego mejoró."), "En la segona part el joc va millorar."},
+      {U8(u8"En la segunda parte el juego mejoró."), "A la segona part el joc va millorar."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -3891,6 +3891,16 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {"Me esperaba en la puerta.", "M'esperava a la porta."},
       {"Nos conocimos en una fiesta.", U8(u8"Ens vam conèixer en una festa.")},  // no article: en stays
       {"Nos vimos en la fiesta.", "Ens vam veure a la festa."},
+      // what holds a drink, the sign written on, the side of the road and
+      // a part of a match or of a thing
+      {U8(u8"Echó agua en el vaso."), "Va posar aigua al got."},
+      {"Hay leche en la taza.", "Hi ha llet a la tassa."},
+      {"El mensaje en la botella.", "El missatge a l'ampolla."},
+      {"Lo pone en el cartel.", "El posa al cartell."},
+      {U8(u8"Se paró en el arcén."), "Es va aturar al voral."},
+      {"En la parte de arriba.", "A la part de dalt."},
+      {"En la segunda parte.", "A la segona part."},
+      {U8(u8"En parte tiene razón."), U8(u8"En part té raó.")},  // no article: en stays
       // an adjective between the article and the noun of place
       {"Vive en el primer piso.", "Viu al primer pis."},
       {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
