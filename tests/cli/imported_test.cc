@@ -3901,6 +3901,12 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {"En la parte de arriba.", "A la part de dalt."},
       {"En la segunda parte.", "A la segona part."},
       {U8(u8"En parte tiene razón."), U8(u8"En part té raó.")},  // no article: en stays
+      // the platform and the parts of the body where something is or is
+      // done
+      {U8(u8"Esperamos en el andén."), "Esperem a l'andana."},
+      {"Se hizo una herida en la rodilla.", "Es va fer una ferida al genoll."},
+      {"Lo llevaba en la mano.", U8(u8"El portava a la mà.")},
+      {"Llevaba la mochila en la espalda.", "Portava la motxilla a l'esquena."},
       // an adjective between the article and the noun of place
       {"Vive en el primer piso.", "Viu al primer pis."},
       {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
