@@ -3907,6 +3907,14 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {"Se hizo una herida en la rodilla.", "Es va fer una ferida al genoll."},
       {"Lo llevaba en la mano.", U8(u8"El portava a la mà.")},
       {"Llevaba la mochila en la espalda.", "Portava la motxilla a l'esquena."},
+      // rooms, furniture and containers of a house, the pavement, the jungle
+      {U8(u8"Estaba en el salón."), U8(u8"Era al saló.")},
+      {"Hay un gato en el tejado.", "Hi ha un gat a la teulada."},
+      {U8(u8"Los libros están en la estantería."), U8(u8"Els llibres són a la prestatgeria.")},
+      {U8(u8"Lo metí en la maleta."), "El vaig ficar a la maleta."},
+      {U8(u8"Vive en el ático."), U8(u8"Viu a l'àtic.")},
+      {"Caminaba en la acera.", "Caminava a la vorera."},
+      {"Viven en la selva.", "Viuen a la selva."},
       // an adjective between the article and the noun of place
       {"Vive en el primer piso.", "Viu al primer pis."},
       {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
