@@ -3915,6 +3915,9 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"Vive en el ático."), U8(u8"Viu a l'àtic.")},
       {"Caminaba en la acera.", "Caminava a la vorera."},
       {"Viven en la selva.", "Viuen a la selva."},
+      // the porter's lodge and the hall of a building
+      {U8(u8"El cartero dejó un paquete en la portería."), "El carter va deixar un paquet a la porteria."},
+      {U8(u8"Espérame en el vestíbulo."), U8(u8"Espera'm al vestíbul.")},
       // an adjective between the article and the noun of place
       {"Vive en el primer piso.", "Viu al primer pis."},
       {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
