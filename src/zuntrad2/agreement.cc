@@ -725,13 +725,17 @@ class NounPhrase {
   }
 
  private:
-  // The word `e`, `pos` places on the walk to the right, read as a noun, is
+  // The word `e`, `pos` places on the walk to the right, read as a noun,
+  // translates a Spanish participle (TranslatesASourceParticiple) and is
   // one of both genders whose form the inflection sought changes (ferit,
-  // ferida) and translates a Spanish participle (TranslatesASourceParticiple):
-  // the participle of the noun before.  A noun of one gender stays a noun of
-  // its own (la Ciudad Estado: la Ciutat Estat).  `verb` gets its reading.
+  // ferida), or the Spanish participle has the gender of the Spanish noun
+  // (la nariz herida: el nas ferit, not the noun ferida, the wound): the
+  // participle of the noun before.  A noun of one gender after a noun of
+  // another stays a noun of its own (la Ciudad Estado: la Ciutat Estat).
+  // `verb` gets its reading.
   bool ParticipleNoun(const Examined& e, long pos, VerbData& verb) const {
-    return (e.part & 255) == host::PART_SUBS && !e.form.empty() && e.form != e.word &&
+    return (e.part & 255) == host::PART_SUBS &&
+           ((!e.form.empty() && e.form != e.word) || !OfAnotherSourceGender(pos, head_, true)) &&
            TranslatesASourceParticiple(pos, verb);
   }
 

@@ -2778,6 +2778,7 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Un zorro herido.", "Una guineu ferida.\n"},
       {"Los zorros heridos.", "Les guineus ferides.\n"},
       {"Un soldado herido.", "Un soldat ferit.\n"},
+      {"La nariz herida.", "El nas ferit.\n"},  // no wound: herida has the gender of nariz
       {"Ciudad Estado del Vaticano", U8(u8"Ciutat Estat del Vaticà\n")},
   };
   for (const auto& c : kCases) {
