@@ -151,8 +151,10 @@ static_assert(std::ranges::is_sorted(kDoorWords));
 
 // The Catalan verbs of what one does with the keys of a door, read back to
 // their infinitives (he perdut les claus: he perdido las llaves; gira la
-// clau: gira la llave).
-constexpr std::string_view kDoorVerbs[] = {"girar", "oblidar", "perdre", "portar", "robar"};
+// clau: gira la llave; m'he deixat les claus a la feina: me he dejado las
+// llaves en el trabajo).  Not trobar nor buscar, which programs' messages
+// say of the keys of data (no s'ha trobat la clau).
+constexpr std::string_view kDoorVerbs[] = {"deixar", "girar", "oblidar", "perdre", "portar", "robar", "tancar"};
 static_assert(std::ranges::is_sorted(kDoorVerbs));
 
 // The Catalan words that keep the key of data (la clau pública, el servidor

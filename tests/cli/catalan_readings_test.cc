@@ -533,6 +533,8 @@ TEST(CatalanReadingsTest, TheConditionAfterSiAndBeingSorry) {
       {U8(u8"Li vaig preguntar si vindria, però no va respondre."),
        U8(u8"Le pregunté si vendría, pero no respondió.")},
       {"Em sap greu.", "Lo siento."},
+      {"No em facis riure.", U8(u8"No me hagas reír.")},  // a person: no dar risa
+      {"Em fa riure.", "Me da risa."},
       {"Em sap greu arribar tard.", "Siento llegar tarde."},
       {"Li sap greu arribar tard.", "Siente llegar tarde."},
       {"Em sap greu molestar-te.", "Siento molestarte."},  // the verb with its pronoun

@@ -288,6 +288,9 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {"La clau del fitxer de la porta.", "La clave del fichero de la puerta."},  // data outweighs the door
       {"He perdut les claus.", "He perdido las llaves."},  // a verb of what one does with a key
       {"Gira la clau a poc a poc.", "Gira la llave despacio."},
+      {"M'he deixat les claus a la feina.", "Me he dejado las llaves en el trabajo."},
+      {"Tanca amb clau.", "Cierra con llave."},
+      {"No s'ha trobat la clau.", "No se ha encontrado la clave."},  // a program's message
       {U8(u8"No s'ha trobat la clau."), U8(u8"No se ha encontrado la clave.")},
       // the curly bracket, beside the other brackets
       {U8(u8"El cursor anirà a la clau o parèntesi corresponent."),
