@@ -437,6 +437,19 @@ bool CoReMeTeSe() {
     zungl.sustfrcorr = veure_amb ? "té a" : "ha de";
     return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
   }
+  // After a word that goes before a noun, te is the noun (un te calent,
+  // amb te): no finding.
+  if (zungl.paldic(0) == "te" && VaAntesDeNombre(zungl.paldic(-1))) return SI;
+  // te before a participle and an infinitive is tenir without its accent
+  // (l'empresa te previst obrir: té previst; te pensat venir: té pensat): a
+  // weak pronoun needs the auxiliary before a participle (t'he vist).
+  if (zungl.paldic(0) == "te" && !SignoOFin(1) && !SignoOFin(2) && EsParticipio(zungl.paldic(1)) &&
+      !Infinitivo(zungl.paldic(1)) && Infinitivo(zungl.paldic(2))) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = "té";
+    return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
+  }
   if (!FormaVerbal(zungl.paldic(1))) return SI;
   const std::string& pronombre = zungl.paldic(0);
   const std::string& verbo = zungl.paldic(1);

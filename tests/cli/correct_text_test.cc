@@ -421,6 +421,10 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       {U8(u8"Ell te poc temps.\n"), U8(u8"-:1:5: Error de sintaxi [te poc] -> té poc\n")},
       {U8(u8"Ell te sempre raó.\n"), U8(u8"-:1:5: Error de sintaxi [te sempre] -> té sempre\n")},
       {U8(u8"Un te poc dolç.\n"), ""},
+      // Before a participle and its infinitive, as tenir previst; after a
+      // word that goes before a noun te is the noun whatever follows.
+      {U8(u8"L'empresa te previst obrir una oficina.\n"), U8(u8"-:1:11: Error de sintaxi [te] -> té\n")},
+      {U8(u8"Un te calent.\n"), ""},
       // se before a quantity is sé, the verb saber.
       {U8(u8"No se res.\n"), U8(u8"-:1:4: Locució incorrecta [se res] -> sé res\n")},
       {U8(u8"No se molt bé el tema.\n"), U8(u8"-:1:4: Locució incorrecta [se molt] -> sé molt\n")},
