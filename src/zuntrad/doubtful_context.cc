@@ -211,11 +211,12 @@ bool WeakPronounInSource() {
          In(kSourcePronounsOnly, host::LCase(zungen::PalabraOri(-2)));
 }
 
-// The Spanish verbs of an obligation, a likelihood or an achievement whose
-// forms are nouns or pronouns too (el debe, los deberes; consigo, amb si):
-// before an infinitive they are the verb (consigo abrirla: aconsegueixo
-// obrir-la).
-constexpr std::string_view kModalsBeforeInfinitive[] = {"conseguir", "deber"};
+// The Spanish verbs of an obligation, a likelihood, an achievement, an
+// attempt or a wish whose forms are nouns or pronouns too (el debe, los
+// deberes; consigo, amb si; el deseo, el intento, el logro): before an
+// infinitive they are the verb (consigo abrirla: aconsegueixo obrir-la;
+// deseo ver: desitjo veure; intento abrir: intento obrir).
+constexpr std::string_view kModalsBeforeInfinitive[] = {"conseguir", "deber", "desear", "intentar", "lograr"};
 static_assert(std::ranges::is_sorted(kModalsBeforeInfinitive));
 
 // The word is a form of such a verb and the Spanish word after it, on the

@@ -1973,6 +1973,12 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Lo consigo siempre.", "", "Ho aconsegueixo sempre."},
       {"Yo consigo lo que quiero.", "", "Jo aconsegueixo"},
       {"Consigo abrir la puerta.", "", "Aconsegueixo obrir"},
+      // deseo, intento, logro: the verb before an infinitive, else the noun
+      {"Deseo ver a mi madre.", "", "Desitjo veure"},
+      {"Intento abrir el fichero.", "", "Intento obrir"},
+      {"Logro abrir la puerta.", "", "Aconsegueixo obrir"},
+      {"Es un intento de abrirlo.", "", "un intent d'obrir"},
+      {"Mi deseo es ver el mar.", "", "El meu desig"},
       {"Habla consigo mismo.", "", "Parla amb si mateix."},
       {"Lleva el dinero consigo.", "", "amb si."},
       {"Escriba a su madre.", "", "Escrigui a"},     // a courteous command, not the scribe
