@@ -56,6 +56,11 @@ static_assert(std::ranges::is_sorted(kSpanishIndefiniteArticles));
 inline constexpr std::string_view kSpanishFeminineDeterminers[] = {
     "aquella", "cada", "esa", "esta", "la", "mi", "nuestra", "otra", "su", "tu", "una", "vuestra"};
 static_assert(std::ranges::is_sorted(kSpanishFeminineDeterminers));
+// The Spanish forms of ir that make the periphrasis of the future or the
+// conditional with "a" and an infinitive (lo vas a comprar: el compraràs).
+inline constexpr std::string_view kIrOfPeriphrasis[] = {"iba", "ibais", "iban", "ibas", "va", "vais",
+                                                        "vamos", "van", "vas", "voy", "íbamos"};
+static_assert(std::ranges::is_sorted(kIrOfPeriphrasis));
 // The Spanish articles that are weak pronouns too (la casa, la veo).
 inline constexpr std::string_view kSpanishArticlesAlsoPronouns[] = {"la", "las", "los"};
 static_assert(std::ranges::is_sorted(kSpanishArticlesAlsoPronouns));

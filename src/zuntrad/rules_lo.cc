@@ -26,6 +26,7 @@
 #include "zungen/warnings.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/lookups_tables.h"
@@ -605,12 +606,6 @@ static_assert(std::ranges::is_sorted(kPresentOfCreer));
 bool PresentOfCreerAfter() {
   return !host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kPresentOfCreer);
 }
-
-// The forms of ir that make the periphrasis of the future or the
-// conditional with "a" and an infinitive (lo vas a comprar: el compraràs).
-constexpr std::string_view kIrOfPeriphrasis[] = {"iba", "ibais", "iban", "ibas", "va", "vais",
-                                                 "vamos", "van", "vas", "voy", "íbamos"};
-static_assert(std::ranges::is_sorted(kIrOfPeriphrasis));
 
 // The word after the cursor is a form of ir that opens the periphrasis of
 // the future or the conditional, with "a" and an infinitive after it (lo

@@ -176,10 +176,19 @@ long AuxiliaryBefore(std::string_view persona) {
 constexpr std::string_view kModalsBeforeTheirPronouns[] = {"anar", "deure", "poder", "saber", "voler"};
 static_assert(std::ranges::is_sorted(kModalsBeforeTheirPronouns));
 
+// The infinitive at the cursor closes the Spanish periphrasis of ir, not yet
+// translated, whose pronouns stand before the ir form (os lo voy a contar:
+// us ho explicaré).
+bool EndsIrPeriphrasis(std::string_view persona) {
+  return persona == host::VB_INF && zungl.paldic(-1) == "a" &&
+         InWords(host::LCase(zungl.paldic(-2)), kIrOfPeriphrasis);
+}
+
 bool Tells(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return std::ranges::any_of(kDativesJoined, [&](std::string_view d) { return pro.starts_with(d); });
   long at = -1 - AuxiliaryBefore(persona);
   if (persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns)) at = -2;
+  if (EndsIrPeriphrasis(persona)) at = -3;
   const std::string before = WordAt(at);
   if (InWords(before, kDativesBefore)) return true;
   if (InWords(before, kAccusativesBefore) && InWords(WordAt(at - 1), kDativesBeforeAccusative)) return true;

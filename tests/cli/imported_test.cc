@@ -2207,6 +2207,10 @@ TEST(ImportedTablesTest, NoVerbIsReadWhereTheWordBeforeOrTheLettersRuleItOut) {
       {U8(u8"Tengo que contárselo."), "He d'explicar-li-ho."},
       // and with its pronouns before the verb it follows
       {"Te lo quiero contar.", "T'ho vull explicar."},
+      // or the periphrasis of ir it closes
+      {"Os lo voy a contar todo.", U8(u8"Us ho explicaré tot.")},
+      {"Te lo iba a contar.", "T'ho explicaria."},
+      {"Voy a contar hasta diez.", U8(u8"Comptaré fins a deu.")},
       {"Quiero contar hasta diez.", "Vull comptar fins a deu."},
       {"Una dice que no.", "Una diu que no."},
   };
