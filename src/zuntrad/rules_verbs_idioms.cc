@@ -191,6 +191,9 @@ bool Tells(std::string_view persona, std::string_view pro) {
   if (EndsIrPeriphrasis(persona)) at = -3;
   const std::string before = WordAt(at);
   if (InWords(before, kDativesBefore)) return true;
+  // els is the dative where the Spanish said les (les he contado cómo: els
+  // he explicat com); from los it is the object counted.
+  if (before == "els" && host::LCase(zungen::PalabraOri(at)) == "les") return true;
   if (InWords(before, kAccusativesBefore) && InWords(WordAt(at - 1), kDativesBeforeAccusative)) return true;
   // m'ho, t'ho: the dative elided onto the accusative, as the first pass
   // wrote the two before an auxiliary.

@@ -2211,6 +2211,9 @@ TEST(ImportedTablesTest, NoVerbIsReadWhereTheWordBeforeOrTheLettersRuleItOut) {
       {"Os lo voy a contar todo.", U8(u8"Us ho explicaré tot.")},
       {"Te lo iba a contar.", "T'ho explicaria."},
       {"Voy a contar hasta diez.", U8(u8"Comptaré fins a deu.")},
+      // les, the dative, which the first pass wrote els; los is what is counted
+      {U8(u8"Nunca les he contado cómo nos conocimos."), U8(u8"Mai els he explicat com ens vam conèixer.")},
+      {"Los he contado dos veces.", "Els he comptat dues vegades."},
       {"Quiero contar hasta diez.", "Vull comptar fins a deu."},
       {"Una dice que no.", "Una diu que no."},
   };
