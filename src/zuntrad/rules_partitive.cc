@@ -36,15 +36,16 @@ using host::SI;
 using host::zungl;
 
 // The Spanish quantities that stand for a noun left out when they end the
-// clause: the numerals from two and the plural quantifiers, ninguno and
-// uno.  The singular mucho, poco, bastante, demasiado are adverbs there
-// (duermo poco: dormo poc), más and menos too.
+// clause: the numerals from two and the plural quantifiers, ninguno, uno
+// and una, and the feminine singular of the quantifiers (tengo mucha: en
+// tinc molta).  The masculine singular mucho, poco, bastante, demasiado are
+// adverbs there (duermo poco: dormo poc), más and menos too.
 constexpr std::string_view kQuantities[] = {
     "algunas",  "algunos",    "bastantes", "cien",    "cinco",   "cincuenta", "cuarenta", "cuatro",
-    "demasiadas", "demasiados", "diez",     "doce",    "dos",     "mil",       "muchas",   "muchos",
-    "ninguna",  "ninguno",    "nueve",     "ocho",    "once",    "pocas",     "pocos",    "quince",
-    "seis",     "siete",      "tantas",    "tantos",  "treinta", "tres",      "uno",      "varias",
-    "varios",   "veinte"};
+    "demasiada", "demasiadas", "demasiados", "diez",  "doce",    "dos",       "mil",      "mucha",
+    "muchas",   "muchos",     "ninguna",   "ninguno", "nueve",   "ocho",      "once",     "poca",
+    "pocas",    "pocos",      "quince",    "seis",    "siete",   "tanta",     "tantas",   "tantos",
+    "treinta",  "tres",       "una",       "uno",     "varias",  "varios",    "veinte"};
 static_assert(std::ranges::is_sorted(kQuantities));
 
 // The marks that end the quantity's clause.

@@ -781,6 +781,13 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"La fila dos.", "La fila dos.\n"},
       {"Elija uno.", U8(u8"Triï un.\n")},
       {"Duermo poco.", "Dormo poc.\n"},
+      // una and the feminine singular of a quantifier, never an adverb
+      {"Quiero una.", "En vull una.\n"},
+      {U8(u8"Sí, tengo mucha."), U8(u8"Sí, en tinc molta.\n")},
+      {U8(u8"Compré poca."), "En vaig comprar poca.\n"},
+      {U8(u8"Bebí demasiada."), "En vaig beure massa.\n"},
+      {"Nunca he visto tanta.", "Mai n'he vist tanta.\n"},
+      {"Es la una.", U8(u8"És la una.\n")},
       // tener, haber and quedar with no object after no or sí and a comma
       {U8(u8"¿Tienes pan? Sí, tengo."), U8(u8"Tens pa? Sí, en tinc.\n")},
       {"No, no tengo.", "No, no en tinc.\n"},
