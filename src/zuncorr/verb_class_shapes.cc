@@ -318,8 +318,8 @@ constexpr PronomShape kPronomShapes[] = {
 constexpr std::string_view kWeakPronouns = ":me:te:se:nos:vos:em:et:es:ens:us:";
 // The object pronouns that stand between the reflexive and the verb or its
 // auxiliary (te el vas emportar, as translation writes te'l vas emportar
-// before it joins them).
-constexpr std::string_view kObjectsAfterReflexive = ":el:els:ho:la:les:";
+// before it joins them; ens en vam adonar, us hi vau atrevir).
+constexpr std::string_view kObjectsAfterReflexive = ":el:els:en:hi:ho:la:les:";
 
 // The reflexive pronoun of a person as Catalan writes it before a verb, in
 // its full form.

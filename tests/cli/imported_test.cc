@@ -2480,6 +2480,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // darse cuenta (whose de goes before the conjunction que).
       {"translate es-ca", "Eso no tiene que ver con el precio.", {U8(u8"no té a veure amb")}},
       {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar que"}},
+      // en or hi between the reflexive and the auxiliary: the reflexive is there
+      {"translate es-ca", "Nos dimos cuenta tarde. Os disteis cuenta.", {"Ens en vam adonar tard. Us en vau adonar."}},
+      {"check --fix", "Ens en vam adonar tard. Us hi vau atrevir.", {"Ens en vam adonar tard. Us hi vau atrevir."}},
       // The imperative with its pronoun, which also reads as datar and desar.
       {"translate es-ca", "Date cuenta de que es tarde.", {U8(u8"Adona't que és tard.")}},
       {"translate es-ca", U8(u8"Además, dese cuenta de que es mejor."), {U8(u8"A més, adoni's que és millor.")}},
