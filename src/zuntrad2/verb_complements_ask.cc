@@ -17,6 +17,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/lookups_tables.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
@@ -46,6 +47,19 @@ static_assert(std::ranges::is_sorted(kPotserTenses, {}, &PotserTense::from));
 // The weak pronouns of the first person singular.
 constexpr std::string_view kFirstPersonPronouns[] = {"em", "m'", "me"};
 static_assert(std::ranges::is_sorted(kFirstPersonPronouns));
+
+// The verb at the cursor, infinitive `inf`, is one the speaker's weak
+// pronoun before it is the reflexive of: an always pronominal verb (group
+// 7, option 2: potser em queixi) or one the rules table lists as mostly
+// used with its reflexive (potser m'equivoqui, potser em quedi).
+bool SpeakersOwnPronoun(std::string_view inf) {
+  const std::string& pal = zungl.paldic(0);
+  zuntrad::TrVerTipoVbVal(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_INICIAR);
+  if (zuntrad::TrVerTipoVbVal(pal, 0, "", "", "", NO, host::VB_GR7_MASK, host::VB_GR7 * host::VB_OP2,
+                              host::TIPOVB_COMPR))
+    return true;
+  return zuntrad::TrVerSiEnTablaRegles(inf, "vrf");
+}
 
 // The person digit of a person code ("PRS3", "PISS1", "PRS3%"), or none.
 std::optional<char> PersonDigit(std::string_view pvb) {
@@ -101,10 +115,23 @@ bool Tr2RePotser(std::string_view persvb, std::string_view inf) {
   // first and the third person share (hagi, vulgui) is read as the third,
   // the person of a message's reader addressed as vostè (quizás deba: potser
   // haurà, not hauré), unless a pronoun of the first person goes with it.
+  // Read as the third (the courteous command comes first), it is the first
+  // with the subject jo after it (potser ho faci jo: potser ho faré jo), or
+  // with the speaker's own reflexive before it (potser m'equivoqui: potser
+  // m'equivocaré); em before another verb may be its object (potser
+  // m'ajudi: potser m'ajudarà).
   std::optional<char> person = PersonDigit(persvb);
   if (!person) return SI;
   if (*person == '1' && !first_person_pronoun && zuntrad::TrDamePersVb(inf, mood + "3") == zungl.paldic(0))
     person = '3';
+  const bool elided_first_person = host::LCase(host::Trim(zungl.infcomplact.pre)) == "m";
+  // The word after may not be translated yet: yo, or jo once it is.
+  const std::string after = host::LCase(zungen::Palabra(1));
+  const bool jo_after = after == "jo" || after == "yo";
+  const std::string first_mood = mood == "PIS" ? "PIS" : "PRS";
+  if (*person == '3' && zuntrad::TrDamePersVb(inf, first_mood + "1") == zungl.paldic(0) &&
+      (jo_after || ((first_person_pronoun || elided_first_person) && SpeakersOwnPronoun(inf))))
+    person = '1';
   const std::string form = zuntrad::TrDamePersVb(inf, std::string(tense->to) + *person);
   if (form.empty()) return SI;
   const host::Zungl& z = zungl;

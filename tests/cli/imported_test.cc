@@ -1413,6 +1413,14 @@ TEST(ImportedTablesTest, PotserTakesTheFutureWithAPronounElidedOntoIt) {
       {U8(u8"Quizás me haya equivocado."), U8(u8"Potser m'hauré equivocat.\n")},
       {U8(u8"Tal vez llueva mañana."), U8(u8"Tal vegada plourà demà.\n")},
       {U8(u8"Tal vez te escuche."), U8(u8"Tal vegada t'escoltarà.\n")},
+      // A form of the first and the third person: the first with jo after
+      // it or the speaker's reflexive before it, the third where em is the
+      // object.
+      {U8(u8"Quizá me equivoque."), U8(u8"Potser m'equivocaré.\n")},
+      {U8(u8"Quizá me quede en casa."), U8(u8"Potser em quedaré a casa.\n")},
+      {U8(u8"Quizá lo haga yo."), U8(u8"Potser ho faré jo.\n")},
+      {U8(u8"Quizá me ayude."), U8(u8"Potser m'ajudarà.\n")},
+      {U8(u8"Quizá vaya mañana."), U8(u8"Potser anirà demà.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -221,7 +221,7 @@ constexpr ClassOf kClasses[] = {
     {"vc1n", true, Side::kTarget},
     {"v2", true, Side::kTarget},  {"vc2", true, Side::kTarget}, {"c1", false, Side::kTarget},
     {"c2", true, Side::kTarget},  {"c3", false, Side::kTarget}, {"vs", false, Side::kTarget},
-    {"vli", true, Side::kTarget},
+    {"vli", true, Side::kTarget}, {"vrf", true, Side::kTarget},
     {"", true, Side::kTarget},  // the modal verbs
     {"a1", true, Side::kTarget},  {"a2", false, Side::kTarget}, {"a3", true, Side::kTarget},
     {"a4", false, Side::kSource}, {"a5", false, Side::kSource},
