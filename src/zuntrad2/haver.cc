@@ -17,6 +17,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/lookups_tables.h"
+#include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 #include "zuntrad2/homographs.h"
@@ -122,8 +123,11 @@ Replacement Choose(std::string_view pvb) {
   const std::string& dic = zungl.paldic(0);
 
   // haver que + infinitive: ha que fer -> cal fer; a hi before goes along.
+  // The infinitive may be the Spanish one still, with two pronouns on it
+  // (hay que decírselo: cal dir-li-ho).
   if (zungl.paldic(1) == "que" &&
-      (zuntrad::TrEsVbValInf(zungl.paldic(2)) == SI || zuntrad::TrEsVbInf(zungl.paldic(2)) == SI))
+      (zuntrad::TrEsVbValInf(zungl.paldic(2)) == SI || zuntrad::TrEsVbInf(zungl.paldic(2)) == SI ||
+       zuntrad::IsSourceInfinitive(zungl.paldic(2))))
     return {1, zungl.paldic(-1) == "hi" ? 3 : 2, zuntrad::TrDamePersVb("caldre", pvb)};
 
   // si la ha, en cas que les ha, en el cas que els ha -> n'hi ha

@@ -458,6 +458,8 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {U8(u8"Pídeselo a tu madre."), U8(u8"Demana-li-ho a la teva mare.\n")},
       {U8(u8"Démoselo."), "Donem-l'hi.\n"},  // the first plural drops its s before se
       {"Hay que corregirlo.", "Cal corregir-lo.\n"},
+      {U8(u8"Hay que decírselo."), "Cal dir-li-ho.\n"},  // two pronouns on the infinitive
+      {U8(u8"Habrá que dárselo."), U8(u8"Caldrà donar-l'hi.\n")},
       {U8(u8"Mirándola bien."), U8(u8"Mirant-la bé.\n")},  // one pronoun
       // lo of a verb whose object is a thing: el, not the neuter ho.
       {"Quiero instalarlo.", U8(u8"Vull instal·lar-lo.\n")},
