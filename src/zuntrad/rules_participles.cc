@@ -70,8 +70,11 @@ void DadoCuenta() {
     return;
   }
   zungl.sustfrnumpals = apostrophe > 0 ? 3 : 4;
+  // The run takes the letter case of its first word: the auxiliary with
+  // the pronoun elided onto it, or the pronoun apart (Ens hem: Ens n'hem).
+  const std::string& first = apostrophe > 0 ? before : zungl.paltext(-2);
   zungl.sustfrcorr =
-      zuncorr::PonMayuscula(WithEn(pronoun) + zungl.paldic(-1), zuncorr::VerMayuscula(before)) + " " + adonat;
+      zuncorr::PonMayuscula(WithEn(pronoun) + zungl.paldic(-1), zuncorr::VerMayuscula(first)) + " " + adonat;
 }
 
 // The word before is a form of haver by one of its readings.

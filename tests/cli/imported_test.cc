@@ -2492,6 +2492,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar que"}},
       // en or hi between the reflexive and the auxiliary: the reflexive is there
       {"translate es-ca", "Nos dimos cuenta tarde. Os disteis cuenta.", {"Ens en vam adonar tard. Us en vau adonar."}},
+      // The compound tense: the run opens with the pronoun apart, in its letter case
+      {"translate es-ca", U8(u8"Nos hemos dado cuenta. Os habéis dado cuenta. Se ha dado cuenta."),
+       {"Ens n'hem adonat. Us n'heu adonat. Se n'ha adonat."}},
       {"check --fix", "Ens en vam adonar tard. Us hi vau atrevir.", {"Ens en vam adonar tard. Us hi vau atrevir."}},
       // The imperative with its pronoun, which also reads as datar and desar.
       {"translate es-ca", "Date cuenta de que es tarde.", {U8(u8"Adona't que és tard.")}},
