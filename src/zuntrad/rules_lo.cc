@@ -667,7 +667,12 @@ long CarriedInfinitiveAt() {
   const long verb = LeVerb();
   if (verb <= 1) return 0;
   const std::string infinitive = LeWord(verb);
-  if (!TrVerTipoVbCas(infinitive, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL)) return 0;
+  // The perfect infinitive after a carrier (lo tendría que haber dicho: ho
+  // hauria d'haver dit): the participle's verb takes the object.  haber
+  // right after the pronoun is no carrier's infinitive (lo ha dicho).
+  const bool perfect = verb > 2 && LeWord(verb - 1) == "haber" &&
+                       TrVerTipoVbCas(infinitive, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL);
+  if (!perfect && !TrVerTipoVbCas(infinitive, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL)) return 0;
   // The analysis the groups are read from: the verb's, of all its readings.
   IsVerb(infinitive);
   return verb;

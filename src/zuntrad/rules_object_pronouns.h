@@ -49,7 +49,9 @@ bool TrReSelo1();
 // infinitive analysed last; 0 when the word after the cursor is no such
 // carrier (acabar de, deber, empezar a, ir a, poder, querer, saber, soler,
 // tener que, volver a) before an infinitive.  The pronouns are read by the
-// infinitive's groups (l'he de comprar, li ho diré).
+// infinitive's groups (l'he de comprar, li ho diré); before a perfect
+// infinitive, by its participle's (lo tendría que haber dicho: the
+// participle 4 places on).
 long CarriedInfinitiveAt();
 
 // "se" (the cursor on it) + la, las or los + a verb of the first or the

@@ -1133,6 +1133,11 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Te lo tengo que decir.", "T'ho he de dir.\n"},
       {"Se lo tienes que decir.", "Li ho has de dir.\n"},
       {"Se lo quiero regalar.", "L'hi vull regalar.\n"},
+      // before a perfect infinitive, its participle's reading
+      {U8(u8"Lo tendría que haber dicho."), "Ho hauria d'haver dit.\n"},
+      {U8(u8"Se lo tendría que haber dicho."), "Li ho hauria d'haver dit.\n"},
+      {U8(u8"Lo debería haber comprado."), "L'hauria d'haver comprat.\n"},
+      {"Lo ha dicho.", "Ho ha dit.\n"},
       // se onto a command to tú or vosotros is the dative; to usted it may
       // be the reflexive.
       {U8(u8"Pónselo."), "Posa-l'hi.\n"},
