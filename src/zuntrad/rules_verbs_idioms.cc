@@ -184,11 +184,18 @@ bool EndsIrPeriphrasis(std::string_view persona) {
          InWords(host::LCase(zungl.paldic(-2)), kIrOfPeriphrasis);
 }
 
+// The Catalan verbs before a perfect infinitive that take its weak
+// pronouns before them: the modals and haver de (nos lo deberían haber
+// contado: ens ho haurien d'haver explicat).
+constexpr std::string_view kModalsBeforeAPerfect[] = {"deure", "haver", "poder", "saber", "voler"};
+static_assert(std::ranges::is_sorted(kModalsBeforeAPerfect));
+
 bool Tells(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return std::ranges::any_of(kDativesJoined, [&](std::string_view d) { return pro.starts_with(d); });
   long at = -1 - AuxiliaryBefore(persona);
   if (persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns)) at = -2;
   if (EndsIrPeriphrasis(persona)) at = -3;
+  if (at == -2 && persona.starts_with(host::VB_PRT) && VerbAtIsOneOf(-2, kModalsBeforeAPerfect)) at = -3;
   const std::string before = WordAt(at);
   if (InWords(before, kDativesBefore)) return true;
   // els is the dative where the Spanish said les (les he contado cómo: els
@@ -197,9 +204,10 @@ bool Tells(std::string_view persona, std::string_view pro) {
   if (InWords(before, kAccusativesBefore) && InWords(WordAt(at - 1), kDativesBeforeAccusative)) return true;
   // m'ho, t'ho: the dative elided onto the accusative, as the first pass
   // wrote the two before an auxiliary.
+  // Farther back the word is read as written, the two together (t'ho).
   const std::string written = host::LCase(zungen::Palabra(at));
-  if (InWords(before, kAccusativesBefore) && written.size() > 2 && written[1] == '\'' &&
-      InWords(written.substr(0, 2), kElidedDatives))
+  if (written.size() > 2 && written[1] == '\'' && InWords(written.substr(0, 2), kElidedDatives) &&
+      (InWords(before, kAccusativesBefore) || InWords(written.substr(2), kAccusativesBefore)))
     return true;
   const std::string& next = zungl.paldic(1);
   if (InWords(next, kToldWords) || (next == "lo" && zungl.paldic(2) == "que")) return true;

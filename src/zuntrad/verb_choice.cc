@@ -98,9 +98,11 @@ bool IsCatalanVerbForm(std::string_view word) {
   return TrVerTipoVbVal(word, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) == SI;
 }
 
-bool VerbBeforeIsOneOf(std::span<const std::string_view> verbs) {
+bool VerbBeforeIsOneOf(std::span<const std::string_view> verbs) { return VerbAtIsOneOf(-1, verbs); }
+
+bool VerbAtIsOneOf(long k, std::span<const std::string_view> verbs) {
   zuncorr::VbLecturas vb;
-  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), vb) != SI) return false;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(k), vb) != SI) return false;
   for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
     if (std::ranges::binary_search(verbs, std::string_view(vb.raiz[i] + vb.terminf[i]))) return true;
   return false;

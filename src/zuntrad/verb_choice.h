@@ -48,6 +48,8 @@ bool IsCatalanVerbForm(std::string_view word);
 // `verbs` (a sorted list of infinitives) by one of its readings (m'agrada:
 // agradar; em deixen: deixar).
 bool VerbBeforeIsOneOf(std::span<const std::string_view> verbs);
+// The same for the word `k` places from the cursor, within the window.
+bool VerbAtIsOneOf(long k, std::span<const std::string_view> verbs);
 
 // The Catalan form of the Spanish enclitic text `pro`: `roriflex` is placed
 // on its source form and `rmetabas` on the first target lemma of its entry;

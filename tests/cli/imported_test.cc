@@ -2236,6 +2236,11 @@ TEST(ImportedTablesTest, NoVerbIsReadWhereTheWordBeforeOrTheLettersRuleItOut) {
       // les, the dative, which the first pass wrote els; los is what is counted
       {U8(u8"Nunca les he contado cómo nos conocimos."), U8(u8"Mai els he explicat com ens vam conèixer.")},
       {"Los he contado dos veces.", "Els he comptat dues vegades."},
+      // a perfect infinitive after a modal or haver de, its pronouns before them
+      {U8(u8"Nos lo deberían haber contado."), "Ens ho haurien d'haver explicat."},
+      {U8(u8"Te lo tendría que haber contado."), "T'ho hauria d'haver explicat."},
+      {U8(u8"Me lo podrías haber contado."), "M'ho podries haver explicat."},
+      {U8(u8"Los podría haber contado."), "Els podria haver comptat."},
       {"Quiero contar hasta diez.", "Vull comptar fins a deu."},
       {"Una dice que no.", "Una diu que no."},
   };
