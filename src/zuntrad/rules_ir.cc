@@ -10,6 +10,7 @@
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
@@ -234,8 +235,41 @@ std::string TrReMeTeSeTradVb(std::string_view pal) {
   return text;
 }
 
+// haver de, which tener que and deber become, carries ir's pronoun too: the
+// pronoun with en before the form of haver, elided as it asks (me tengo que
+// ir: me n'he d'anar; nos tenemos que ir: ens n'hem d'anar).
+bool IrAfterHaverDe() {
+  if (zungl.paldic(-1) != "de") return NO;
+  zungen::ByRef reading;
+  if (TrEsVbVal(zungl.paldic(-2), reading.a({"", 0, 0, 0, ""})) == NO) return NO;
+  const auto r = reading.Unpack<5>();
+  if (r[4].TextOr() != "haver") return NO;
+  const std::string person(r[0].TextOr());
+  // The pronoun is a word of its own (ens hem) or elided onto haver (m'he).
+  std::string haver = zungl.paltext(-2);
+  std::string written, word;
+  const bool elided = haver.find('\'') == 1;
+  if (elided) {
+    written = haver;
+    word = host::LCase(haver.substr(0, 1)) == "m" ? "em" : host::LCase(haver.substr(0, 1)) == "t" ? "et" : "es";
+    haver = haver.substr(2);
+  } else {
+    written = zungen::Palabra(-3) + " " + haver;
+    word = host::LCase(zungen::Palabra(-3));
+  }
+  const auto pronoun = std::ranges::lower_bound(kIrPronouns, word, {}, &IrPronoun::word);
+  if (pronoun == std::end(kIrPronouns) || pronoun->word != word) return NO;
+  if (person.find_first_of(pronoun->persons) == std::string::npos) return NO;
+  if (TakesPronoun(zungl.paldic(1), false)) return NO;  // the pronoun is the next verb's
+  const std::string group = zuncorr::PonPronCorr(std::string(pronoun->with_en), "a", host::LCase(haver));
+  const std::string text = group + (group.ends_with('\'') ? "" : " ") + host::LCase(haver) + " d'anar";
+  const std::string model = written + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
+  return Replace(0, elided ? 3 : 4, text, model);
+}
+
 bool TrReIr() {
   zungl.sustfrcorr.clear();
+  if (IrAfterHaverDe()) return SI;
   zungen::ByRef reading;
   if (TrEsVbVal(zungl.paldic(-1), reading.a({"", 0, 0, 0, ""})) == NO) return NO;
   const std::string person(reading.Unpack<5>()[0].TextOr());

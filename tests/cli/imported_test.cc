@@ -2712,6 +2712,11 @@ TEST(ImportedTablesTest, FueraOfSerAndIrAndHowThingsWent) {
       {"Me ha ido fatal.", "M'ha anat fatal.\n"},
       {"Me he ido pronto.", "Me n'he anat aviat.\n"},
       {"Se ha ido.", "Se n'ha anat.\n"},
+      // after tener que or deber, which are haver de, the pronoun takes en too
+      {"Me tengo que ir.", "Me n'he d'anar.\n"},
+      {U8(u8"Nos tenemos que ir ya."), "Ens n'hem d'anar ja.\n"},
+      {U8(u8"Me tendré que ir pronto."), U8(u8"Me n'hauré d'anar aviat.\n")},
+      {"Tengo que ir.", "He d'anar.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
