@@ -275,6 +275,24 @@ bool VerbAfterClauseWord() {
   return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
 }
 
+// The word is a form of desear and the Spanish words after it, on the same
+// line, que and a subjunctive: the wish of the verb (deseo que vengas:
+// desitjo que vinguis), where a relative clause on the noun has its own verb
+// in the indicative (el deseo que tengo).
+bool WishBeforeSourceSubjunctive() {
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
+  if (host::LCase(reading.Unpack<5>()[4].TextOr()) != "desear") return false;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LCase(zungen::PalabraOri(1)) != "que") return false;
+  // no and the weak pronouns may stand before the verb (deseo que te vaya bien).
+  long at = 2;
+  while (at < 5 && !host::LineEndAfter(at - 1) &&
+         In(kSpanishBeforeTheVerb, host::LCase(zungen::PalabraOri(at))))
+    ++at;
+  const std::string person = SourceVerbPerson(host::LCase(zungen::PalabraOri(at)));
+  return person.starts_with("PRS") || person.starts_with("PIS");
+}
+
 // The word is a form of haber and the Spanish word after it, on the same
 // line, a participle: the auxiliary of a compound tense (que hayas venido:
 // que hagis vingut), no noun (las hayas, the beeches).
@@ -287,8 +305,10 @@ bool AuxiliaryBeforeSourceParticiple() {
 }
 
 // The Spanish word after tells the verb reading: an infinitive after a
-// modal, a participle after haber.
-bool VerbBySourceNext() { return ModalBeforeSourceInfinitive() || AuxiliaryBeforeSourceParticiple(); }
+// modal, a participle after haber, que and a subjunctive after desear.
+bool VerbBySourceNext() {
+  return ModalBeforeSourceInfinitive() || AuxiliaryBeforeSourceParticiple() || WishBeforeSourceSubjunctive();
+}
 
 constexpr NounOrVerbCode k1a{true, kPronounsJo, kPluralArticles};
 constexpr NounOrVerbCode k1b{false, kPronounsEll1b, kPluralArticles};

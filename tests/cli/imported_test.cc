@@ -2001,6 +2001,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Logro abrir la puerta.", "", "Aconsegueixo obrir"},
       {"Es un intento de abrirlo.", "", "un intent d'obrir"},
       {"Mi deseo es ver el mar.", "", "El meu desig"},
+      // and deseo before que and a subjunctive, not a relative clause's indicative
+      {"Deseo que te vaya bien.", "", "Desitjo que et vagi"},
+      {"El deseo que tengo es viajar.", "", "El desig que tinc"},
       {"Habla consigo mismo.", "", "Parla amb si mateix."},
       {"Lleva el dinero consigo.", "", "amb si."},
       {"Escriba a su madre.", "", "Escrigui a"},     // a courteous command, not the scribe
