@@ -10,6 +10,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
+#include "zuntrad/verb_predicates.h"
 #include "zuntrad/rule_edits.h"
 
 namespace zuntrad {
@@ -33,10 +34,25 @@ bool NounBefore() {
   return LowClass(TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0)) == host::PART_SUBS;
 }
 
+// A form of preferir opens the comparison too, its first term between
+// (prefiero quedarme en casa que salir: prefereixo quedar-me a casa que
+// sortir); it is looked for back to the mark that opens the clause.
+bool PreferirBefore() {
+  for (long back = -1; back >= -6; --back) {
+    const std::string word = zungen::Palabra(back);
+    if (word.empty() || (word.size() == 1 && !host::IsLetter(word[0]))) return false;
+    zungen::ByRef reading;
+    if (TrEsVbVal(host::LCase(word), reading.a({"", 0, 0, 0, ""})) == SI &&
+        reading.Unpack<5>()[4].TextOr() == "preferir")
+      return true;
+  }
+  return false;
+}
+
 bool ComparisonBefore() {
   for (int back = -3; back <= -1; ++back)
     if (host::InList(host::LCase(zungen::Palabra(back)), kComparatives)) return true;
-  return false;
+  return PreferirBefore();
 }
 
 }  // namespace

@@ -2502,6 +2502,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // Idioms a verb rule translates are left to it: tener que ver con,
       // darse cuenta (whose de goes before the conjunction que).
       {"translate es-ca", "Eso no tiene que ver con el precio.", {U8(u8"no té a veure amb")}},
+      // que + infinitive after a noun is per, but que closing the comparison preferir opens
+      {"translate es-ca", "Prefiero quedarme en casa que salir. Tengo una casa que vender.",
+       {"Prefereixo quedar-me a casa que sortir. Tinc una casa per vendre."}},
       {"translate es-ca", "Me di cuenta de que era tarde.", {"Em vaig adonar que"}},
       // en or hi between the reflexive and the auxiliary: the reflexive is there
       {"translate es-ca", "Nos dimos cuenta tarde. Os disteis cuenta.", {"Ens en vam adonar tard. Us en vau adonar."}},
