@@ -366,6 +366,12 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
       {U8(u8"No hi ha cap camí cap a l'estació."), U8(u8"No hay ningún camino hacia la estación.")},
       {U8(u8"El camí complet del fitxer."), "La ruta completa del fichero."},
       {U8(u8"camí no vàlid"), U8(u8"ruta no válida")},
+      // the way of a life, or one lost, taken wrong or told of
+      {U8(u8"El camí de la vida no és fàcil."), U8(u8"El camino de la vida no es fácil.")},
+      {U8(u8"Vaig perdre el camí."), U8(u8"Perdí el camino.")},
+      {U8(u8"Ens vam equivocar de camí."), "Nos equivocamos de camino."},
+      {U8(u8"Pel camí vam parlar de moltes coses."), "Por el camino hablamos de muchas cosas."},
+      {U8(u8"Aquest no és el bon camí."), "Este no es el buen camino."},
       // cor is the choir where its singing or rehearsal stands on its line
       {"L'assaig del cor.", "El ensayo del coro."},
       {U8(u8"Els cors de l'església cantaven."), "Los coros de la iglesia cantaban."},
