@@ -709,10 +709,13 @@ TEST(CatalanReadingsTest, TheNameAfterAVerbOfNamingOrAFirstName) {
   });
 }
 
-// a + a season is en and the season, without the article.
+// a + a season or a month is en and its name, without the article.
 TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
   ExpectCatalanTranslations({
       {"Hi anirem a la primavera.", "Iremos en primavera."},
+      {"Tornarem a l'agost.", "Volveremos en agosto."},
+      {U8(u8"A l'octubre comença el curs."), "En octubre empieza el curso."},
+      {"L'agost passat.", "El agosto pasado."},
       {"A l'estiu fa calor.", "En verano hace calor."},
       {"A la tardor plou.", U8(u8"En otoño llueve.")},
       {"A l'hivern neva.", "En invierno nieva."},
