@@ -738,6 +738,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"El llibre és al calaix."), U8(u8"El libro está en el cajón.")},
       {U8(u8"Està al menjador."), U8(u8"Está en el comedor.")},
       {"Va al menjador.", "Va al comedor."},
+      {U8(u8"Som a l'auditori."), "Estamos en el auditorio."},
+      {U8(u8"Anirem a l'auditori."), "Iremos al auditorio."},
       {"Treballa a l'estranger.", "Trabaja en el extranjero."},
       {"Ho he llegit al diari.", U8(u8"Lo he leído en el diario.")},
       {"Viuen al centre.", "Viven en el centro."},
