@@ -334,6 +334,9 @@ TEST(CatalanSensesTest, NetAndBrutOfAmountsAndTheGrandchild) {
       {"Les nostres netes.", "Nuestras nietas."},
       {"La roba neta.", "La ropa limpia."},
       {"Les mans brutes.", "Las manos sucias."},
+      // clean and dirty after ser are states, said with estar
+      {U8(u8"Els plats són nets."), U8(u8"Los platos están limpios.")},
+      {U8(u8"La roba és bruta."), U8(u8"La ropa está sucia.")},
   });
 }
 
