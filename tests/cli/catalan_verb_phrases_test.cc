@@ -522,7 +522,8 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
 }
 
 // Balearic and Valencian speech: mos before its verb is the pronoun nos,
-// es before a possessive the article, jo som the first person, and the
+// es before a possessive the article, jo som the first person, the
+// Balearic present of nosaltres (veim, estam) its Spanish form, and the
 // Valencian vullga, vullgues, a further form of the person, the one
 // Spanish form.
 TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
@@ -531,6 +532,9 @@ TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
       {"Mos n'anam a la platja.", "Nos vamos a la playa."},
       {"Mos ho va dir ahir.", "Nos lo dijo ayer."},
       {"Un mos de pa.", "Un bocado de pan."},
+      {U8(u8"Mos veim demà."), U8(u8"Nos vemos mañana.")},
+      {"Estam cansats.", "Estamos cansados."},
+      {"Ens veim a ca teva.", "Nos vemos en tu casa."},
       {U8(u8"Es meu germà viu a Palma."), "Mi hermano vive en Palma."},
       {U8(u8"Es seus fills són aquí."), U8(u8"Sus hijos están aquí.")},
       {"Jo som de Mallorca.", "Yo soy de Mallorca."},
