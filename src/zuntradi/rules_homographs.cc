@@ -524,13 +524,41 @@ bool TriReFins() {
   return NO;
 }
 
+namespace {
+
+// The forms of ser after quan that say the time one is grown up (quan sigui
+// gran: cuando sea mayor).
+constexpr std::string_view kBeingGrown[] = {"fos",    "fossis", "serà",  "seràs",  "seré",
+                                            "siguem", "sigueu", "sigui", "siguin", "siguis"};
+static_assert(std::ranges::is_sorted(kBeingGrown));
+
+// gran at the cursor is the age one grows up to: after de that opens its
+// sentence (De gran vull ser metge: De mayor quiero ser médico) or after
+// quan and a form of ser still to come (quan sigui gran: cuando sea mayor).
+bool GrownUp() {
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (In(kBeingGrown, before)) return host::LCase(zungen::PalabraOri(-2)) == "quan";
+  if (before != "de") return false;
+  zungen::DamePalabra(-1);
+  const bool opens = OpensSentence();
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  return opens;
+}
+
+}  // namespace
+
 bool TriRePrimer() {
   // The noun may be an infinitive's homograph (un bon esmorzar: un buen
   // desayuno).
   const bool noun_or_adjective = NounOrAdjectiveAt(1);
   const bool noun_after = NounAt(1) || (!noun_or_adjective && HasNounReading(host::LCase(zungl.paltext(1))));
-  if (!noun_after && !noun_or_adjective) return NO;
   const std::string word = host::LCase(zungl.paldic(0));
+  if (word == kGran && !noun_after && !noun_or_adjective && GrownUp()) {
+    WriteInCase("mayor", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  if (!noun_after && !noun_or_adjective) return NO;
   // gran is short before its noun on its line only, and not graded (és
   // massa gran: es demasiado grande; el més gran possible: el más grande
   // posible).

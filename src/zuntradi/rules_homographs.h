@@ -204,7 +204,8 @@ bool TriReFins();
 // "primer", "tercer", "bon" or "gran" before a noun or an adjective is the
 // shortened Spanish form (el primer error: el primer error, not el primero
 // error; un bon llibre: un buen libro; una gran casa: una gran casa, not
-// grande).
+// grande); gran of the age one grows up to is mayor (De gran vull ser
+// metge: De mayor quiero ser médico; quan sigui gran: cuando sea mayor).
 // SI then; NO, and the dictionary translates it, otherwise.
 bool TriRePrimer();
 

@@ -194,6 +194,13 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"És molt gran."), "Es muy grande."},
       {U8(u8"És massa gran."), "Es demasiado grande."},
       {U8(u8"El valor més gran possible."), U8(u8"El valor más grande posible.")},
+      // gran of the age one grows up to, after de opening the sentence or
+      // after quan and ser still to come
+      {U8(u8"De gran seré bomber."), U8(u8"De mayor seré bombero.")},
+      {"Quan sigui gran, vull viatjar.", "Cuando sea mayor, quiero viajar."},
+      {U8(u8"De gran importància."), "De gran importancia."},
+      {U8(u8"És de gran ajuda."), "Es de gran ayuda."},
+      {U8(u8"La casa és gran."), "La casa es grande."},
       {"Gran Ducat de Luxemburg.", "Gran Ducado de Luxemburgo."},
       {U8(u8"És bo."), "Es bueno."},
       // ser before an adverb of place is estar

@@ -363,7 +363,7 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterItsNounAModalBeforeAnInfinitiveAndANoun
       {"Accelera per un factor constant.", "Acelera por un factor constante."},
       {U8(u8"Desactiveu aquest missatge executant «git config»."),
        U8(u8"Desactivad este mensaje ejecutando «git config».")},
-      {"De gran vol ser metge.", U8(u8"De grande quiere ser médico.")},
+      {"De gran vol ser metge.", U8(u8"De mayor quiere ser médico.")},
       {U8(u8"El vol sortirà tard."), U8(u8"El vuelo saldrá tarde.")},
       {"El pot de mel.", "El tarro de miel."},
       // after mig or mitja, the noun it halves
