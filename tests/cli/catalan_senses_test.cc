@@ -1097,6 +1097,15 @@ TEST(CatalanSensesTest, WetQuaysCrumbsAndCastellers) {
   });
 }
 
+// estrènyer presses and tightens, apretar.
+TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
+  ExpectCatalanTranslations({
+      {"M'estreny la sabata.", "Me aprieta el zapato."},
+      {"Aquestes sabates m'estrenyen.", "Estos zapatos me aprietan."},
+      {U8(u8"Estrenyo la mà del meu amic."), "Aprieto la mano de mi amigo."},
+  });
+}
+
 // tio, the uncle of Valencian and Balearic speech, is tío after its
 // possessive or article; the wind that gets up is levantarse viento.
 TEST(CatalanSensesTest, TheUncleAndTheWindThatGetsUp) {
