@@ -248,6 +248,34 @@ bool TriReCor() { return SenseOnTheLine(HeartWordAt, ChoirWordAt, "cors", "coro"
 
 namespace {
 
+// The Catalan words that make a cargol the screw: the tightening and
+// loosening of it (as infinitives, which the verbs' forms are read back
+// to), its tools, nut and thread, and the furniture and metal it holds
+// fast (cal estrènyer els cargols: hay que apretar los tornillos; el cargol
+// i la femella; falta un cargol a la cadira).
+constexpr std::string_view kScrewWords[] = {
+    "afluixar", "armari", "bicicleta", "cadira", "cadires", "cargolar", "clau", "descargolar", "estrènyer",
+    "femella", "femelles", "forat", "forats", "fusta", "metall", "moble", "peces", "peça", "prestatge", "rosca",
+    "tornavís", "volandera", "volanderes"};
+static_assert(std::ranges::is_sorted(kScrewWords));
+
+// The Catalan words that keep the snail: its cooking and eating, and the
+// rain and the garden it comes out to (cargols a la llauna; els cargols
+// surten quan plou).
+constexpr std::string_view kSnailWords[] = {"allioli", "brasa", "cassola", "closca", "cuinar", "jardí", "llauna",
+                                            "menjar", "ploure", "salsa"};
+static_assert(std::ranges::is_sorted(kSnailWords));
+
+bool ScrewWordAt(long k) { return WordOrInfinitiveAt(k, kScrewWords, /*elided=*/true); }
+
+bool SnailWordAt(long k) { return WordOrInfinitiveAt(k, kSnailWords, /*elided=*/true); }
+
+}  // namespace
+
+bool TriReCargol() { return SenseOnTheLine(SnailWordAt, ScrewWordAt, "cargols", "tornillo", "tornillos"); }
+
+namespace {
+
 // The Catalan nouns of an amount of money or a weight, after which net and
 // brut are what is left or what is counted whole (el sou net: el sueldo
 // neto; el pes brut: el peso bruto), not clean and dirty.

@@ -48,6 +48,15 @@ bool TriReCami();
 // doubtful words decide.
 bool TriReCor();
 
+// "cargol" and "cargols" at the cursor are the Spanish "tornillo" and
+// "tornillos", the screw, where a word of tightening it, of its tools or
+// of what it holds stands on their line (cal estrènyer els cargols: hay
+// que apretar los tornillos; el cargol i la femella: el tornillo y la
+// tuerca) and no word of cooking snails or of the rain does, where
+// dictionary translation's caracol stays.  SI when it wrote tornillo;
+// otherwise the doubtful words decide.
+bool TriReCargol();
+
 // "net", "brut" and their forms after a noun of an amount of money or a
 // weight (el sou net, el pes brut) are the Spanish "neto" and "bruto" in the
 // gender and number of the Spanish noun, not "limpio" and "sucio"; "net"

@@ -37,6 +37,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"camins", TriReCami},
     {"camí", TriReCami},
     {"cap", TriReCap},
+    {"cargol", TriReCargol},
+    {"cargols", TriReCargol},
     {"cent", TriReCent},
     {"clau", TriReClau},
     {"claus", TriReClau},

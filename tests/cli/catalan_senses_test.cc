@@ -1097,9 +1097,16 @@ TEST(CatalanSensesTest, WetQuaysCrumbsAndCastellers) {
   });
 }
 
-// estrènyer presses and tightens, apretar.
+// cargol is the screw beside its tightening, its tools or what it holds,
+// and the snail elsewhere; estrènyer presses and tightens, apretar.
 TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
   ExpectCatalanTranslations({
+      {U8(u8"Cal estrènyer els cargols."), "Hay que apretar los tornillos."},
+      {"Falta un cargol a la cadira.", "Falta un tornillo a la silla."},
+      {U8(u8"He comprat cargols i un tornavís."), "He comprado tornillos y un destornillador."},
+      {"Els cargols surten quan plou.", "Los caracoles salen cuando llueve."},
+      {"Vam menjar cargols a la brasa.", "Comimos caracoles a la brasa."},
+      {U8(u8"L'escala de cargol."), "La escalera de caracol."},
       {"M'estreny la sabata.", "Me aprieta el zapato."},
       {"Aquestes sabates m'estrenyen.", "Estos zapatos me aprietan."},
       {U8(u8"Estrenyo la mà del meu amic."), "Aprieto la mano de mi amigo."},
