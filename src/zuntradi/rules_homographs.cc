@@ -430,12 +430,12 @@ namespace {
 
 // The Spanish verbs of what one does with one's head (va girar el cap: giró
 // la cabeza; va abaixar el cap: bajó la cabeza), and the Catalan adjectives
-// of a head's state (té el cap clar: tiene la cabeza clara; el cap ple de
-// coses), after which the noun cap is the head, not the boss.
+// of a head's state (té el cap clar: tiene la cabeza clara; tinc el cap net:
+// tengo la cabeza limpia; el cap ple de coses), after which the noun cap is the head, not the boss.
 constexpr std::string_view kHeadVerbs[] = {"agachar", "alzar",  "bajar",   "girar", "inclinar", "lavar",
                                            "levantar", "mover", "rascar", "sacudir", "tocar", "volver"};
 static_assert(std::ranges::is_sorted(kHeadVerbs));
-constexpr std::string_view kStatesOfTheHead[] = {"buit", "calent", "clar", "ple"};
+constexpr std::string_view kStatesOfTheHead[] = {"buit", "calent", "clar", "fred", "net", "ple"};
 static_assert(std::ranges::is_sorted(kStatesOfTheHead));
 
 bool HeadOfTheBody(const std::string& next) {

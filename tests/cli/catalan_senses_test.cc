@@ -540,6 +540,8 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Va fer mal temps.", "Hizo mal tiempo."},
       // cap is the head one turns or keeps clear, else the boss
       {U8(u8"Té el cap clar."), "Tiene la cabeza clara."},
+      {"Tinc el cap net.", "Tengo la cabeza limpia."},
+      {U8(u8"Cal tenir el cap fred."), U8(u8"Hay que tener la cabeza fría.")},
       {"Va girar el cap.", U8(u8"Giró la cabeza.")},
       {"Va parlar amb el cap.", U8(u8"Habló con el jefe.")},
       // de cap after a verb of falling or going headlong, before no noun
