@@ -1145,6 +1145,9 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"temps i data", "tiempo y fecha"},
       {"Ell data el document.", U8(u8"Él data el documento.")},
       {"Barra inversa", "Barra inversa"},
+      // barrar blocks a way: bloquear, not the vallar of a fenced field
+      {"El cotxe li barra el pas.", "El coche le bloquea el paso."},
+      {"Ens va barrar el pas.", U8(u8"Nos bloqueó el paso.")},
       {U8(u8"Adreça de correu"), U8(u8"Dirección de correo")},
       {U8(u8"Fi prematur de l'expressió regular"), U8(u8"Fin prematuro de la expresión regular")},
       {"la fi del fitxer", "el fin del fichero"},
