@@ -1444,7 +1444,10 @@ bool TriReNumeral() {
   // Counted up to (compta fins a deu: cuenta hasta diez), but before a noun
   // (fins a nou avís: hasta nuevo aviso).
   const bool count_up_to = before == "hasta" && !NounOrAdjectiveAfter();
-  if (!before_plural && !hour && !range_end && !range_start && !count_up_to) return NO;
+  // A share of a hundred (un deu per cent: un diez por ciento; el nou %).
+  const bool percent = (host::LCase(zungl.paldic(1)) == "per" && host::LCase(zungl.paldic(2)) == "cent") ||
+                       zungl.paltext(1) == "%";
+  if (!before_plural && !hour && !range_end && !range_start && !count_up_to && !percent) return NO;
   // A weak pronoun before it makes it the verb (em deu diners: me debe).
   if (In(kPronounsBeforeDeu, host::LCase(zungl.paltext(-1)))) return NO;
   WriteInCase(row->spanish, zungl.infcomplact.tipoletra);

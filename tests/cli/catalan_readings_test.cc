@@ -1173,6 +1173,9 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"en deu minuts", "en diez minutos"},
       {"durant deu segons", "durante diez segundos"},  // segons, also the preposition
       {"Obre de deu a dues.", "Abre de diez a dos."},
+      {"Han pujat un deu per cent.", "Han subido un diez por ciento."},
+      {"El nou per cent dels vots.", "El nueve por ciento de los votos."},
+      {U8(u8"Un deu % més."), U8(u8"Un diez % más.")},
       {"de set a nou", "de siete a nueve"},
       {"a les set", "a las siete"},
       {"Deu ser cert.", "Debe ser cierto."},
