@@ -250,13 +250,14 @@ namespace {
 
 // The Catalan words that make a cargol the screw: the tightening and
 // loosening of it (as infinitives, which the verbs' forms are read back
-// to), its tools, nut and thread, and the furniture and metal it holds
-// fast (cal estrènyer els cargols: hay que apretar los tornillos; el cargol
-// i la femella; falta un cargol a la cadira).
+// to), its tools, nut and thread, the fixing with it and the furniture,
+// boards and metal it holds fast (cal estrènyer els cargols: hay que
+// apretar los tornillos; el cargol i la femella; falta un cargol a la
+// cadira; fixeu el tauler amb els cargols).
 constexpr std::string_view kScrewWords[] = {
     "afluixar", "armari", "bicicleta", "cadira", "cadires", "cargolar", "clau", "descargolar", "estrènyer",
-    "femella", "femelles", "forat", "forats", "fusta", "metall", "moble", "peces", "peça", "prestatge", "rosca",
-    "tornavís", "volandera", "volanderes"};
+    "femella", "femelles", "fixar", "forat", "forats", "fusta", "metall", "moble", "peces", "peça", "prestatge",
+    "rosca", "tauler", "tornavís", "volandera", "volanderes"};
 static_assert(std::ranges::is_sorted(kScrewWords));
 
 // The Catalan words that keep the snail: its cooking and eating, and the

@@ -1105,6 +1105,7 @@ TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
   ExpectCatalanTranslations({
       {U8(u8"Cal estrènyer els cargols."), "Hay que apretar los tornillos."},
       {"Falta un cargol a la cadira.", "Falta un tornillo a la silla."},
+      {"Fixeu el tauler amb els cargols.", "Fijad el tablero con los tornillos."},
       {U8(u8"He comprat cargols i un tornavís."), "He comprado tornillos y un destornillador."},
       {"Els cargols surten quan plou.", "Los caracoles salen cuando llueve."},
       {"Vam menjar cargols a la brasa.", "Comimos caracoles a la brasa."},
