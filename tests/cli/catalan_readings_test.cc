@@ -746,6 +746,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"Està al menjador."), U8(u8"Está en el comedor.")},
       {"Va al menjador.", "Va al comedor."},
       {U8(u8"Som a l'auditori."), "Estamos en el auditorio."},
+      {"La gent espera a l'andana.", U8(u8"La gente espera en el andén.")},
+      {"Vaig a l'andana.", U8(u8"Voy al andén.")},
       {U8(u8"Anirem a l'auditori."), "Iremos al auditorio."},
       {"Treballa a l'estranger.", "Trabaja en el extranjero."},
       {"Ho he llegit al diari.", U8(u8"Lo he leído en el diario.")},
