@@ -1116,6 +1116,16 @@ TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
   });
 }
 
+// corrent d'aire is a draught, corriente de aire, and corrent after a verb
+// of going the gerund.
+TEST(CatalanSensesTest, ADraughtAndRunning) {
+  ExpectCatalanTranslations({
+      {"Tanqueu la finestra, que fa corrent d'aire.", "Cerrad la ventana, que hace corriente de aire."},
+      {"Hi ha corrents d'aire.", "Hay corrientes de aire."},
+      {"Va sortir corrent de casa.", U8(u8"Salió corriendo de casa.")},
+  });
+}
+
 // tio, the uncle of Valencian and Balearic speech, is tío after its
 // possessive or article; the wind that gets up is levantarse viento.
 TEST(CatalanSensesTest, TheUncleAndTheWindThatGetsUp) {
