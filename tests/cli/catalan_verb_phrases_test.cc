@@ -523,9 +523,9 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
 
 // Balearic and Valencian speech: mos before its verb is the pronoun nos,
 // es before a possessive the article, jo som the first person, the
-// Balearic present of nosaltres (veim, estam) its Spanish form, and the
-// Valencian vullga, vullgues, a further form of the person, the one
-// Spanish form.
+// Balearic present of nosaltres (veim, estam) its Spanish form, doblers
+// the dinero, and the Valencian vullga, vullgues, a further form of the
+// person, the one Spanish form.
 TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
   ExpectCatalanTranslations({
       {U8(u8"Mos veiem demà."), U8(u8"Nos vemos mañana.")},
@@ -535,6 +535,8 @@ TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
       {U8(u8"Mos veim demà."), U8(u8"Nos vemos mañana.")},
       {"Estam cansats.", "Estamos cansados."},
       {"Ens veim a ca teva.", "Nos vemos en tu casa."},
+      {U8(u8"Ell no té doblers."), U8(u8"Él no tiene dinero.")},
+      {"Guanya molts doblers.", "Gana mucho dinero."},
       {U8(u8"Es meu germà viu a Palma."), "Mi hermano vive en Palma."},
       {U8(u8"Es seus fills són aquí."), U8(u8"Sus hijos están aquí.")},
       {"Jo som de Mallorca.", "Yo soy de Mallorca."},
