@@ -8,6 +8,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -164,10 +165,19 @@ std::string ArticleOrPronoun(const std::string& bare) {
   // after it, "se lo" in Spanish (the "hi" itself gives no word).
   if (host::LCase(bare) == "hi") return "se lo";
   const int flexio = zuntrad::TrPart(bare, 0).flexio;
+  // After a subject pronoun, the negation or an adverb that stands before a
+  // verb, a word that is a noun and a verb's finite form is the verb, whose
+  // object l' is (ell l'estima: él le estima, not el aprecio; no l'estima).
+  const VerbReading finite = CatalanVerb(bare);
+  const bool before_a_verb =
+      finite.verb && finite.persona != host::VB_INF && !finite.persona.starts_with(host::VB_PRT) &&
+      finite.persona != host::VB_GER && host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeAPronoun);
   // A noun of both genders that the running text means in the feminine.
-  if (flexio == host::FLX_MSIN && zungen::VerReglaPalId(host::LCase(bare), kFeminineAfterL)) return "la";
-  if (flexio == host::FLX_MSIN) return "el";
-  if (flexio == host::FLX_FSIN) return "la";
+  if (!before_a_verb) {
+    if (flexio == host::FLX_MSIN && zungen::VerReglaPalId(host::LCase(bare), kFeminineAfterL)) return "la";
+    if (flexio == host::FLX_MSIN) return "el";
+    if (flexio == host::FLX_FSIN) return "la";
+  }
   const VerbReading reading = CatalanVerb(bare);
   // A weak pronoun stands after an infinitive and never before a bare
   // participle: there l' is the article (l'escalat: el escalado,

@@ -20,6 +20,8 @@
 #include "zuntrad/verb_types.h"
 
 namespace zuntradi {
+
+static_assert(std::ranges::is_sorted(kBeforeAPronoun));
 namespace {
 
 using host::zungl;

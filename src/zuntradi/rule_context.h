@@ -87,6 +87,14 @@ bool WhereSomethingIs(bool in_a_container = false);
 // The Catalan infinitives of being (ser and its older form ésser).
 inline constexpr std::string_view kCatalanSer[] = {"ser", "ésser"};
 
+// The Catalan words before an elided or full object pronoun that make it
+// the object of a verb after it (ja el vol: ya lo quiere; no el pot: no lo
+// puede; ell l'estima: él la quiere): a subject pronoun, the negation and
+// the adverbs that stand before a verb.
+inline constexpr std::string_view kBeforeAPronoun[] = {"ell",  "ella",  "elles", "ells",      "encara", "ja",
+                                                       "jo",   "mai",   "no",    "nosaltres", "sempre", "també",
+                                                       "tu",   "vosaltres"};
+
 // The Spanish word before the cursor is clic or a form of clicar, whose
 // "a" names the place pressed, which Spanish says with "en" (feu clic al
 // botó: haced clic en el botón; es clica a l'àrea: se clica en el área).

@@ -121,14 +121,6 @@ bool NounOrVerbWord(const std::string& word) {
   return code.size() == 2 && code.starts_with(kNounOrVerbRule);
 }
 
-// The Catalan words before "el" that make it the object pronoun of a
-// verb after it (ja el vol: ya lo quiere; no el pot: no lo puede): a
-// subject pronoun, the negation and the adverbs that stand before a verb.
-constexpr std::string_view kBeforeAPronoun[] = {"ell",  "ella",  "elles", "ells", "encara", "ja",
-                                                "jo",   "mai",   "no",    "nosaltres", "sempre", "també",
-                                                "tu",   "vosaltres"};
-static_assert(std::ranges::is_sorted(kBeforeAPronoun));
-
 // The word after "el" is a noun that also spells a verb's form, and the
 // words around them make it the noun: after "el" a verb would take an
 // infinitive or an object (el pot fer: lo puede hacer), where the noun

@@ -513,6 +513,11 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
       {"Estime la meua dona.", "Quiero a mi mujer."},  // the Valencian forms
       {"Estima els seus fills.", "Quiere a sus hijos."},
       {"Estimo la meva feina.", "Estimo mi trabajo."},
+      // l' after a subject pronoun or the negation is the object of the
+      // verb the word spells, the noun at the head of the sentence
+      {"Ell l'estima molt.", U8(u8"Él le estima mucho.")},
+      {"No l'estima.", "No le estima."},
+      {U8(u8"L'estima que li té és gran."), "El aprecio que le tiene es grande."},
       {"Veig la nostra mare.", "Veo a nuestra madre."},
       {"Conec el vostre pare.", "Conozco a vuestro padre."},
       {U8(u8"Vam visitar els nostres avis diumenge."), "Visitamos a nuestros abuelos el domingo."},
