@@ -1126,6 +1126,16 @@ TEST(CatalanSensesTest, ADraughtAndRunning) {
   });
 }
 
+// tot sol, alone, is solo in the gender and number of the one alone.
+TEST(CatalanSensesTest, AloneIsSolo) {
+  ExpectCatalanTranslations({
+      {"El meu fill ja camina tot sol.", "Mi hijo ya anda solo."},
+      {"Va venir tota sola.", "Vino sola."},
+      {"Els nens van anar tots sols.", U8(u8"Los niños fueron solos.")},
+      {"Les nenes juguen totes soles.", U8(u8"Las niñas juegan solas.")},
+  });
+}
+
 // tio, the uncle of Valencian and Balearic speech, is tío after its
 // possessive or article; the wind that gets up is levantarse viento.
 TEST(CatalanSensesTest, TheUncleAndTheWindThatGetsUp) {
