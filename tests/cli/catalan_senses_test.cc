@@ -1136,6 +1136,16 @@ TEST(CatalanSensesTest, AloneIsSolo) {
   });
 }
 
+// casa de pagès, a farmhouse to stay in, is a casa rural; the pagès alone
+// the campesino.
+TEST(CatalanSensesTest, AFarmhouseIsACasaRural) {
+  ExpectCatalanTranslations({
+      {U8(u8"Hem llogat una casa de pagès."), "Hemos alquilado una casa rural."},
+      {U8(u8"Les cases de pagès de l'Empordà."), U8(u8"Las casas rurales del Ampurdán.")},
+      {U8(u8"El pagès treballa la terra."), "El campesino trabaja la tierra."},
+  });
+}
+
 // tio, the uncle of Valencian and Balearic speech, is tío after its
 // possessive or article; the wind that gets up is levantarse viento.
 TEST(CatalanSensesTest, TheUncleAndTheWindThatGetsUp) {
