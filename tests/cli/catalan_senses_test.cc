@@ -1126,13 +1126,16 @@ TEST(CatalanSensesTest, ADraughtAndRunning) {
   });
 }
 
-// tot sol, alone, is solo in the gender and number of the one alone.
-TEST(CatalanSensesTest, AloneIsSolo) {
+// tot sol, alone, is solo in the gender and number of the one alone; de
+// pressa i corrents, in a rush, deprisa y corriendo.
+TEST(CatalanSensesTest, AloneIsSoloAndInARush) {
   ExpectCatalanTranslations({
       {"El meu fill ja camina tot sol.", "Mi hijo ya anda solo."},
       {"Va venir tota sola.", "Vino sola."},
       {"Els nens van anar tots sols.", U8(u8"Los niños fueron solos.")},
       {"Les nenes juguen totes soles.", U8(u8"Las niñas juegan solas.")},
+      // and in a rush, deprisa y corriendo
+      {"Ho vaig fer de pressa i corrents.", "Lo hice deprisa y corriendo."},
   });
 }
 
