@@ -1100,12 +1100,17 @@ TEST(CatalanSensesTest, WetQuaysCrumbsAndCastellers) {
 }
 
 // cargol is the screw beside its tightening, its tools or what it holds,
-// and the snail elsewhere; estrènyer presses and tightens, apretar.
+// and the snail elsewhere; estrènyer presses and tightens, apretar; nus
+// is the knot but after a verb.
 TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
   ExpectCatalanTranslations({
       {U8(u8"Cal estrènyer els cargols."), "Hay que apretar los tornillos."},
       {"Falta un cargol a la cadira.", "Falta un tornillo a la silla."},
       {"Fixeu el tauler amb els cargols.", "Fijad el tablero con los tornillos."},
+      // nus, the knot one tightens, and after a verb the plural of nu
+      {"Estreny el nus.", "Aprieta el nudo."},
+      {"El nus de la corbata.", "El nudo de la corbata."},
+      {"Els nens anaven nus.", U8(u8"Los niños iban desnudos.")},
       {U8(u8"He comprat cargols i un tornavís."), "He comprado tornillos y un destornillador."},
       {"Els cargols surten quan plou.", "Los caracoles salen cuando llueve."},
       {"Vam menjar cargols a la brasa.", "Comimos caracoles a la brasa."},
