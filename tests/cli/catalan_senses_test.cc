@@ -210,6 +210,7 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Talleu les patates a rodanxes.", "Cortad las patatas en rodajas."},
       {"Una rodanxa de llimona.", U8(u8"Una rodaja de limón.")},
       {U8(u8"Feu provisió d'aigua abans del tall."), U8(u8"Haced provisión de agua antes del corte.")},
+      {"El jersei s'ha arronsat.", "El jersey se ha encogido."},  // was left in Catalan
       {"Cal adobar la teulada.", "Hay que arreglar el tejado."},  // mend, not season
       {"Una rondalla molt antiga.", "Un cuento muy antiguo."},  // no fable
       {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
