@@ -544,7 +544,11 @@ std::optional<Proposal> DesPronomProposal(std::string_view pvb) {
   const bool verb_before = late.TrEsVbVal(D(-1), cell.a({"", 0, 0, 0, ""}));
   if (verb_before) person_before = std::string(cell.Unpack<5>()[0].TextOr());
   const std::string_view pron = zungen::VbPronFeble(verb_before ? std::string_view(person_before) : pvb);
-  if (finite && verb_before) return Proposal{Join({T(-1), T(0)}), 2, PronounBefore(pron, D(-1), T(-1), T(-1)) + " " + T(0)};
+  // The infinitive of the periphrastic past takes the pronoun before its
+  // auxiliary, as a finite form does (va adonar: es va adonar).
+  const bool past = !finite && host::InList(D(-1), kPastAuxiliaries);
+  if ((finite || past) && verb_before)
+    return Proposal{Join({T(-1), T(0)}), 2, PronounBefore(pron, D(-1), T(-1), T(-1)) + " " + T(0)};
   if (finite) return Proposal{T(0), 1, PronounBefore(pron, D(0), T(0), T(0))};
   return Proposal{T(0), 1, PronounAfter(pron, D(0), T(0))};
 }

@@ -187,8 +187,10 @@ TEST_F(VerbClassChecksTest, AnAlwaysPronominalVerbGetsThePronounOfItsPerson) {
       {"jo [adono] .", DesPronom1, "adono", "m'adono", 0, 1, "jo m'adono ."},
       // After a verb form, the pronoun of its person goes before it.
       {"ha [adonat] .", DesPronom1, "ha adonat", "s'ha adonat", 0, 2, "s'ha adonat ."},
-      // An infinitive after a verb form takes the pronoun of its person.
-      {"va [adonar] .", DesPronom1, "adonar", "adonar-se", 0, 1, "va adonar-se ."},
+      // An infinitive after a verb form takes the pronoun of its person,
+      // before the auxiliary of the periphrastic past.
+      {"va [adonar] .", DesPronom1, "va adonar", "es va adonar", 0, 2, "es va adonar ."},
+      {"Vaig [queixar] .", DesPronom3, "Vaig queixar", "Em vaig queixar", 0, 2, "Em vaig queixar ."},
       {"vull [queixar] .", DesPronom3, "queixar", "queixar-me", 0, 1, "vull queixar-me ."},
       {"[adonar] .", DesPronomInf, "adonar", "adonar-se", 0, 1, "adonar-se ."},
       {"[ADONANT] .", DesPronomInf, "ADONANT", "ADONANT-SE", 0, 1, "ADONANT-SE ."},

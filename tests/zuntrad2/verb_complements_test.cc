@@ -123,10 +123,10 @@ TEST_F(VerbComplementsTest, VerbsPronominalOnlyInCatalanGetThePronounOfTheirPers
       {"[Adona] .", "PRI3", "[S'adona] ."},
       {"[ADONO] .", "PRI1", "[M'ADONO] ."},
       // After a verb form, that form's person: before it, or attached to an
-      // infinitive or gerund.
+      // infinitive or gerund; before the auxiliary of the periphrastic past.
       {"ha [adonat] .", "PART1", "s'ha [adonat] ."},
       {"vull [adonar] .", "INF", "vull [adonar-me] ."},
-      {"va [adonar] .", "INF", "va [adonar-se] ."},
+      {"va [adonar] .", "INF", "es va [adonar] ."},
       {"[adonant] .", "GER", "[adonant-se] ."},
       {"[veure] .", "INF", "[veure's] ."},  // after a vowel the pronoun elides
       {"[adonar-] .", "INF", "[adonar-se] ."},
