@@ -13,8 +13,9 @@ namespace {
 
 // Each vowel, plain or marked, and the letters a writer may have written it
 // for: the marks Catalan puts on it, the other mark of an e or an o (mès:
-// més), the plain vowel for a mark Catalan does not write there (análisi:
-// anàlisi).  The acute e goes first: després, també, només are commoner
+// més), the plain vowel for a mark Catalan does not write there, and for
+// the acute a, which it never writes, its grave or the plain a (análisi:
+// anàlisi; haurán: hauran).  The acute e goes first: després, també, només are commoner
 // than the grave beside them (desprès).
 struct Vocal {
   char letra;
@@ -22,7 +23,7 @@ struct Vocal {
 };
 constexpr Vocal kVocales[] = {
     {'a', "à"}, {'e', "éè"}, {'i', "íï"}, {'o', "óò"}, {'u', "úü"},
-    {'à', "a"}, {'á', "à"},  {'è', "ée"}, {'é', "èe"}, {'í', "iï"},
+    {'à', "a"}, {'á', "àa"}, {'è', "ée"}, {'é', "èe"}, {'í', "iï"},
     {'ï', "ií"}, {'ò', "óo"}, {'ó', "òo"}, {'ú', "uü"}, {'ü', "uú"},
 };
 

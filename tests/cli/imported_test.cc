@@ -1791,6 +1791,8 @@ TEST(ImportedTablesTest, AnUnknownWordIsOfferedTheWordsAnAccentMarkMakesOfIt) {
       {"Cal fer l'analisi.", U8(u8"-:1:9: Paraula no reconeguda [l'analisi] -> l'anàlisi\n")},
       {U8(u8"És més gran que el tàbac."), U8(u8"-:1:20: Paraula no reconeguda [tàbac] -> tabac\n")},
       {"Compta els simbols.", U8(u8"-:1:12: Paraula no reconeguda [simbols] -> símbols\n")},
+      // The acute a of Spanish, which Catalan writes grave or not at all.
+      {U8(u8"Ells haurán de venir."), U8(u8"-:1:6: Paraula no reconeguda [haurán] -> hauran\n")},
       {"La ciutta.", "-:1:4: Paraula no reconeguda [ciutta]\n"},
       // The geminate l without its middle dot.
       {"Un parallel.", U8(u8"-:1:4: Paraula no reconeguda [parallel] -> paral·lel\n")},
