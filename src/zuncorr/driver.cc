@@ -167,7 +167,7 @@ bool ComoNombreOCodigoEn(bool cita_o_codigo) {
     return (c >= '0' && c <= '9') || kSignosDeCodigo.find(c) != std::string_view::npos;
   });
   return cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || (cita_o_codigo && (EsTerminoCitado() || EsCodigo())) ||
-         NombreDeMensaje(lspals.ipa) || NombreDePrograma(pal) || PrestamoTecnico(pal) ||
+         NombreDeMensaje(lspals.ipa) || NombreDePrograma(pal) || SedComoPrograma(pal) || PrestamoTecnico(pal) ||
          EnCitaDePrograma(lspals.ipa) || PrimeraColumna(lspals.ipa) || OrdenTrasPrograma(lspals.ipa) ||
          EnListaDeCodigo(lspals.ipa) || EnListaDeNombres(lspals.ipa) || CompuestoDeCodigo(pal);
 }

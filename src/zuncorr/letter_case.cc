@@ -11,6 +11,7 @@
 #include "zuncorr/code_words.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/cursor.h"
 
 namespace zuncorr {
@@ -119,12 +120,29 @@ bool EnSerieTrasMinusculas() {
   return CapitalesTrasMinusculas(k);
 }
 
+// The words after which sed is the Spanish noun, thirst, written for set:
+// the verbs it goes with (tinc sed, passar sed, fa sed) and the feminine
+// determiners before it (la sed, molta sed, quina sed).  Elsewhere sed in
+// small letters is the program that messages name (l'expressió de
+// substitució sed, el filtre sed).
+constexpr std::string_view kVerbosDeSed[] = {"fer", "passar", "tenir"};
+static_assert(std::ranges::is_sorted(kVerbosDeSed));
+constexpr std::string_view kDeterminantesDeSed[] = {"gran", "la", "massa", "molta", "poca", "quina", "tanta", "una"};
+static_assert(std::ranges::is_sorted(kDeterminantesDeSed));
+constexpr std::string_view kMorir[] = {"morir"};
+
 }  // namespace
+
+bool SedComoPrograma(std::string_view pal) {
+  if (pal != "sed") return false;
+  if (host::InList(PalabraDic(-1), kDeterminantesDeSed) || FormaDe(-1, kVerbosDeSed)) return false;
+  return !(PalabraDic(-1) == "de" && FormaDe(-2, kMorir));  // morir de sed
+}
 
 bool SeLeeComoNombre() {
   const std::string_view pal = SinParticulaElidida();
   if (pal.empty()) return false;
-  if (EsTerminoCitado() || EsCodigo() || NombreDePrograma(pal)) return true;
+  if (EsTerminoCitado() || EsCodigo() || NombreDePrograma(pal) || SedComoPrograma(pal)) return true;
   switch (VerMayuscula(pal)) {
     case host::TL_TODOMINUS:
       return false;

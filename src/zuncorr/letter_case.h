@@ -65,7 +65,8 @@ bool EsTerminoCitado();
 // Whether the current word, as written, reads as a name rather than as a
 // word of the language: a term set apart (EsTerminoCitado); a piece of code
 // or of a notation (code_words.h: %lu, /usr/bin, «git stash pop»); a
-// program's name (NombreDePrograma: amb sudo); a word with
+// program's name (NombreDePrograma: amb sudo), sed among them where no
+// verb or determiner before it makes it thirst (tinc sed); a word with
 // capitals inside it (iPhone); a word with
 // a capital after an elided particle (l'ID, d'Ubuntu) or after a word of the
 // sentence (eix Y, São Tomé i Príncipe), where no sentence starts; an
@@ -74,6 +75,11 @@ bool EsTerminoCitado();
 // a small letter of its line (substr CADENA POS LONGITUD: the values a usage
 // line names); a capital letter alone before no word (Y:).
 bool SeLeeComoNombre();
+
+// Whether `pal`, the current word, is sed in small letters where it names
+// the program: no verb it goes with as thirst (tenir, passar, fer), no
+// feminine determiner (la, molta, quina) and no morir de before it.
+bool SedComoPrograma(std::string_view pal);
 
 // The checker's name for zungen's ModificaPalabra: MODO_MODIFICAR rewrites
 // the current word (a text with blanks becomes several words), MODO_BORRAR
