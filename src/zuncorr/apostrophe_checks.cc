@@ -16,6 +16,7 @@
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
 #include "zuncorr/rules_prepositions.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zungen/frame.h"
 #include "zungen/kept_rset.h"
@@ -186,6 +187,19 @@ bool EnlaceTrasDe() {
   return host::LCase(zungl.paltext(-1)) == "de" && host::InList(zungl.paltext(0), kEnlacesTrasDe);
 }
 
+// de before a word that the dictionary holds only as a personal form of a
+// verb (han, hem): no preposition governs one, so the word is another that
+// is spelt alike, a name or a foreign term (àlies de han + hiragana: the
+// Chinese script), before which de keeps its form.
+bool DeAnteFormaPersonal() {
+  if (host::LCase(zungl.paltext(-1)) != "de") return false;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(0), l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::IsNonFinitePerson(l.pers[i])) return false;
+  return true;
+}
+
 // The al before is the Spanish turn of al and an infinitive, which the
 // syntax rules report with en (al arribar -> en arribar): a l' would keep
 // it.
@@ -238,7 +252,8 @@ bool CoApostrofe() {
 bool CoApostrofePalNorec() {
   zungl.funcorract = host::CORR_APOSTROFE;
   if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo() || AlDeInfinitivo() ||
-      ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)) || NombreDeCodigo() || ParticulaEnMayusculas())
+      ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)) || NombreDeCodigo() || ParticulaEnMayusculas() ||
+      DeAnteFormaPersonal())
     return SI;
   const std::string anterior = zungl.paltext(-1);
   const std::string p = host::LCase(anterior);

@@ -452,7 +452,8 @@ TEST(CorrectTextTest, MesAfterAnAdjectiveIsTheMonth) {
 
 // The conjunctions i and o and the preposition a are no nouns (the names of
 // the letters) after a quantifier, and de keeps its form before them when
-// its complement is left to the words after them.
+// its complement is left to the words after them, and before a word that no
+// preposition governs.
 TEST(CorrectTextTest, TheConjunctionsAndAAfterDeOrAQuantifier) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -464,6 +465,10 @@ TEST(CorrectTextTest, TheConjunctionsAndAAfterDeOrAQuantifier) {
       // molt de with its de elided, and the set phrase d'hora
       {"Hem de sortir molt d'hora.\n", ""},
       {"Tinc molt d'aigua i tant d'espai.\n", ""},
+      // a word read only as a personal form of a verb is no complement of
+      // de: a foreign term (han, the Chinese script); d'haver is elided
+      {U8(u8"Japonès (àlies de han + hiragana).\n"), ""},
+      {"Abans de haver sortit.\n", U8(u8"-:1:7: ús incorrecte de l'apòstrof [de haver] -> d'haver\n")},
       // the article and a vowel still elided, the quantifier before a noun
       {"Es tracta de un error.\n", U8(u8"-:1:11: ús incorrecte de l'apòstrof [de un] -> d'un\n")},
       {"Fa molt calor.\n", "-:1:4: Error de sintaxi [molt] -> molta\n"},
