@@ -579,6 +579,58 @@ struct AConArticulo {
 constexpr AConArticulo kAConArticulo[] = {{"el", "al"}, {"els", "als"}, {"la", "a la"}, {"les", "a les"}};
 static_assert(std::ranges::is_sorted(kAConArticulo, {}, &AConArticulo::articulo));
 
+// Nouns of place with senses of no place: the field of a science, a kind,
+// a walk along something.  With a complement of de or per that names no
+// place (en el camp de la medicina, en la classe de caràcter, en el passeig
+// per revisions) they take those senses, and keep "en"; a place or a name
+// there keeps the place (en el camp de Montjuïc: al camp).  The field of a
+// science names it with its article: a noun alone after camp de is what the
+// ground is for (en el camp de futbol: al camp).
+struct LugarConOtroSentido {
+  std::string_view nombre;
+  bool con_articulo;  // the complement's noun has its article
+};
+constexpr LugarConOtroSentido kLugaresConOtroSentido[] = {{"camp", true}, {"classe", false}, {"passeig", false}};
+static_assert(std::ranges::is_sorted(kLugaresConOtroSentido, {}, &LugarConOtroSentido::nombre));
+// The prepositions that open such a complement, alone or with the article.
+constexpr std::string_view kPreposicionesDeComplemento[] = {"de", "del", "dels", "pel", "pels", "per"};
+static_assert(std::ranges::is_sorted(kPreposicionesDeComplemento));
+
+bool EsLugar(std::string_view pal) {
+  return std::ranges::any_of(Lecturas(pal), [](const Lectura& l) { return (l.part & 0x100) != 0; });
+}
+
+// The noun of place `nombre` places from the cursor is one of
+// kLugaresConOtroSentido before a complement of de or per whose noun names
+// no place and is no name.
+bool LugarEnOtroSentido(long nombre) {
+  const std::string lugar = PalabraDic(nombre);
+  const auto l = std::ranges::lower_bound(kLugaresConOtroSentido, lugar, {}, &LugarConOtroSentido::nombre);
+  if (l == std::end(kLugaresConOtroSentido) || l->nombre != lugar) return false;
+  const std::string prep = host::LCase(zungen::Palabra(nombre + 1));
+  long k = nombre + 2;
+  std::string escrito = zungen::Palabra(k);
+  if (prep.starts_with("d'") && prep.size() > 2) {  // en la classe d'objecte
+    escrito = zungen::Palabra(nombre + 1).substr(2);
+    k = nombre + 1;
+  } else if (!InList(prep, kPreposicionesDeComplemento)) {
+    return false;
+  }
+  std::string pal = host::LCase(escrito);
+  bool articulo = prep == "del" || prep == "dels" || prep == "pel" || prep == "pels";
+  if (InList(pal, kArticulosDefinidos)) {
+    escrito = zungen::Palabra(++k);
+    pal = host::LCase(escrito);
+    articulo = true;
+  } else if (pal.starts_with("l'") && pal.size() > 2) {
+    escrito = escrito.substr(2);
+    pal = pal.substr(2);
+    articulo = true;
+  }
+  if (escrito.empty() || host::LCaseChar(escrito.front()) != escrito.front()) return false;
+  return (articulo || !l->con_articulo) && !EsLugar(pal);
+}
+
 // The words that replace the current "en" and the definite article after it
 // when the article's noun is a place where something is or happens, which
 // Catalan says with "a" (jugaven en el parc -> al parc, en la cuina -> a la
@@ -590,12 +642,14 @@ std::string AnteLugarConArticulo() {
   if (art.starts_with("l'")) {
     const std::string& lugar = zungl.paldic(1);
     if (late.TrPartValSubsAdj(lugar, "l'", zungl.paldic(2), 0).part != host::PART_SUBSPREPA) return "";
+    if (LugarEnOtroSentido(1)) return "";
     return PonMayuscula("a", zungl.infcomplact.tipoletra) + " " + zungl.paltext(1);
   }
   const auto a = std::ranges::find(kAConArticulo, art, &AConArticulo::articulo);
   if (a == std::end(kAConArticulo) || SignoOFin(2)) return "";
   if (late.TrPartValSubsAdj(zungl.paldic(2), art, host::LCase(zungen::Palabra(3)), 0).part != host::PART_SUBSPREPA)
     return "";
+  if (LugarEnOtroSentido(2)) return "";
   return PonMayuscula(std::string(a->con_a), zungl.infcomplact.tipoletra);
 }
 

@@ -530,6 +530,11 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
        U8(u8"-:1:7: Error de sintaxi [en la] -> a la\n-:1:28: Error de sintaxi [en l'habitació] -> a l'habitació\n")},
       {U8(u8"En el menjador.\n"), U8(u8"-:1:1: Error de sintaxi [En el] -> Al\n")},
       {U8(u8"Pensa en la casa. Viu en aquella ciutat. En el fons té raó.\n"), ""},
+      // A noun of place in another sense before a complement that names no
+      // place; a place or a name there keeps the place.
+      {U8(u8"Treballa en el camp de la medicina, en la classe de caràcter i en el passeig per revisions.\n"), ""},
+      {U8(u8"Juguen en el camp de Montjuïc i en el camp de futbol.\n"),
+       U8(u8"-:1:8: Error de sintaxi [en el] -> al\n-:1:33: Error de sintaxi [en el] -> al\n")},
       // a before a being that a verb of a person or a thing has for object.
       {U8(u8"Cal avisar a la policia.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
       {U8(u8"Va ajudar a la seva mare.\n"), U8(u8"-:1:4: Error de sintaxi [ajudar a] -> ajudar\n")},
