@@ -281,6 +281,17 @@ static_assert(std::ranges::is_sorted(kContraccionesDeA, {}, &ContraccionDeA::con
 
 }  // namespace
 
+namespace {
+
+// The word before is faltar of trobar a faltar, whose object is what one
+// misses, a person as well (trobo a faltar el pare).
+constexpr std::string_view kTrobar[] = {"trobar"};
+bool TrasTrobarAFaltar() {
+  return zungl.paldic(-1) == "faltar" && zungl.paldic(-2) == "a" && FormaDe(-3, kTrobar);
+}
+
+}  // namespace
+
 bool CoReAl() {
   InicioRegla();
   if (AlAnteInfinitivo(0)) {
@@ -295,7 +306,8 @@ bool CoReAl() {
   const std::string& p1 = zungl.paltext(-1);
   const auto art = std::ranges::find(kContraccionesDeA, zungl.paldic(0), &ContraccionDeA::contraccion);
   if (art == std::end(kContraccionesDeA) || SignoOFin(-1) || ReflexivoDelVerbo(-1) ||
-      !SerDesde(1, NombreDeClaseDeSer) || !(EsVerboVc1(zungl.paldic(-1)) || EsVerboVc1n(zungl.paldic(-1))))
+      !SerDesde(1, NombreDeClaseDeSer) ||
+      !(EsVerboVc1(zungl.paldic(-1)) || EsVerboVc1n(zungl.paldic(-1)) || TrasTrobarAFaltar()))
     return AvisoRegla("CoReAl");
   Proponer(0, 2, p1 + " " + PonMayuscula(art->articulo, zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReAl", p1 + " " + zungl.paltext(0));
