@@ -122,12 +122,13 @@ bool EnSerieTrasMinusculas() {
 
 // The words after which sed is the Spanish noun, thirst, written for set:
 // the verbs it goes with (tinc sed, passar sed, fa sed) and the feminine
-// determiners before it (la sed, molta sed, quina sed).  Elsewhere sed in
+// determiners before it (la sed, molta sed, quina sed, aquesta sed).  Elsewhere sed in
 // small letters is the program that messages name (l'expressió de
 // substitució sed, el filtre sed).
 constexpr std::string_view kVerbosDeSed[] = {"fer", "passar", "tenir"};
 static_assert(std::ranges::is_sorted(kVerbosDeSed));
-constexpr std::string_view kDeterminantesDeSed[] = {"gran", "la", "massa", "molta", "poca", "quina", "tanta", "una"};
+constexpr std::string_view kDeterminantesDeSed[] = {"aquella", "aquesta", "gran",  "la",   "massa", "meva", "molta",
+                                                     "poca",    "quina",   "seva",  "tanta", "teva",  "una"};
 static_assert(std::ranges::is_sorted(kDeterminantesDeSed));
 constexpr std::string_view kMorir[] = {"morir"};
 

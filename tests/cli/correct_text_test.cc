@@ -145,6 +145,7 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       {U8(u8"Feu servir l'expressió de substitució sed per canviar els noms.\n"), ""},
       {U8(u8"Tenia molta sed i es va morir de sed.\n"),
        U8(u8"-:1:13: Castellanisme [sed] -> set\n-:1:34: Castellanisme [sed] -> set\n")},
+      {U8(u8"Amb aquesta sed.\n"), U8(u8"-:1:13: Castellanisme [sed] -> set\n")},
       {U8(u8"Executeu git comitt ara.\n"), U8(u8"-:1:14: Paraula no reconeguda [comitt]\n")},
       // In square brackets with no list, or apart from them.
       {U8(u8"Un text [amb, un errorr ] aquí.\n"), U8(u8"-:1:18: Paraula no reconeguda [errorr]\n")},
