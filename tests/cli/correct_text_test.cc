@@ -62,6 +62,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"Orxata amb fartons, o un fartó sol.\n"), ""},
       {U8(u8"L'esborrament dels fitxers i l'exponenciació.\n"), ""},
       {U8(u8"El formatador i el paginador del superusuari, els subprocessos recursius.\n"), ""},
+      {U8(u8"La mida dels desplaçadors i la sensibilitat del desplaçador.\n"), ""},
       {U8(u8"Cal preprocessar els subarbres recursivament.\n"), ""},
       // id, the identifier, which is also a Spanish form of ir.
       {U8(u8"Id major: %u, id menor: %u. L'id del procés i els ids.\n"), ""},
