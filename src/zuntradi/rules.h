@@ -58,6 +58,14 @@ bool TriReEl();
 // spoken Catalan between els and the verb (els hi he dit que vinguin),
 // otherwise "los".  Always SI.
 bool TriReEls();
+// Whether the plural pronoun "els" before the verb at `at_verb` is its
+// indirect object: a verb whose person is always one (els agrada: les
+// gusta), a noun within four words past determiners, adverbs and verbs (els
+// dono pa: les doy pan), or a clause with que, si or a question word after
+// a verb of saying or giving (els explicaré com es fa: les explicaré cómo
+// se hace).  A word the dictionary holds as no verb is none (els formats
+// nous: los formatos nuevos, not the participle of formar).
+bool PluralObjectIsIndirect(long at_verb);
 
 // "al" or "als" at the cursor where something is (after a verb not marked
 // "vpa", also with an adverb between, or opening the text or a clause),

@@ -214,8 +214,29 @@ bool TriReEl() {
   return SI;
 }
 
+bool PluralObjectIsIndirect(long at_verb) {
+  const std::string& verb = zungl.paldic(at_verb);
+  if (!MayBeVerb(verb) || !CatalanVerb(verb).verb) return false;
+  if (std::ranges::binary_search(kPersonIsIndirect, std::string_view(CatalanVerb(verb).infinitive))) return true;
+  std::string last_verb = verb;
+  for (long k = at_verb + 1; k <= at_verb + 4; ++k) {
+    const std::string word = zungen::Palabra(k);
+    if (IsStop(word) || host::LineEndAfter(k - 1)) break;
+    const int word_class = zuntrad::TrPart(word, 0).part & 255;
+    if (IsNoun(word_class) ||
+        (std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&
+         DativeVerb(host::LCase(last_verb))))
+      return true;
+    if (CatalanVerb(word).verb) last_verb = word;
+    // The de of an obligation joins haver to the verb it obliges to (els
+    // vaig haver de dir que no: les tuve que decir que no).
+    if (host::LCase(word) == "de" && CatalanVerb(host::LCase(last_verb)).infinitive == "haver") continue;
+    if (!PassedOver(word_class, word) && !CatalanVerb(word).verb) break;
+  }
+  return false;
+}
+
 bool TriReEls() {
-  std::string_view choice = "los";
   // Before the partitive en, which is the direct object, els is the
   // indirect one (els en dono dos, els n'ha donat tres: les doy dos, les ha
   // dado tres).
@@ -224,39 +245,10 @@ bool TriReEls() {
     Write("les");
     return SI;
   }
-  // Before a verb, a noun after it makes "els" the indirect object (els
-  // dono pa: les doy pan), within four words past determiners, adverbs and
-  // verbs, and so does a clause with que, si or a question word after a
-  // verb of saying or giving (els he dit que vinguin: les he dicho que
-  // vengan; els explicaré com es fa: les explicaré cómo se hace).  A word the
-  // dictionary holds as no verb is none (els formats nous: los formatos
-  // nuevos, not the participle of formar).  Spoken Catalan writes the
-  // plural indirect object "els hi", whose hi adds nothing and goes: the
-  // verb then follows hi (els hi he dit que vinguin: les he dicho).
-  const long at_verb = next == "hi" ? 2 : 1;
-  const std::string& verb = zungl.paldic(at_verb);
-  if (MayBeVerb(verb) && CatalanVerb(verb).verb) {
-    if (std::ranges::binary_search(kPersonIsIndirect, std::string_view(CatalanVerb(verb).infinitive)))
-      choice = "les";
-    std::string last_verb = verb;
-    for (long k = at_verb + 1; k <= at_verb + 4 && choice != "les"; ++k) {
-      const std::string word = zungen::Palabra(k);
-      if (IsStop(word) || host::LineEndAfter(k - 1)) break;
-      const int word_class = zuntrad::TrPart(word, 0).part & 255;
-      if (IsNoun(word_class) ||
-          (std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&
-           DativeVerb(host::LCase(last_verb)))) {
-        choice = "les";
-        break;
-      }
-      if (CatalanVerb(word).verb) last_verb = word;
-      // The de of an obligation joins haver to the verb it obliges to (els
-      // vaig haver de dir que no: les tuve que decir que no).
-      if (host::LCase(word) == "de" && CatalanVerb(host::LCase(last_verb)).infinitive == "haver") continue;
-      if (!PassedOver(word_class, word) && !CatalanVerb(word).verb) break;
-    }
-  }
-  Write(choice);
+  // Spoken Catalan writes the plural indirect object "els hi", whose hi
+  // adds nothing and goes: the verb then follows hi (els hi he dit que
+  // vinguin: les he dicho).
+  Write(PluralObjectIsIndirect(next == "hi" ? 2 : 1) ? "les" : "los");
   return SI;
 }
 

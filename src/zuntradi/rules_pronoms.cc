@@ -14,6 +14,7 @@
 #include "zungen/rset.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2/phrase.h"
+#include "zuntradi/rules.h"
 #include "zuntradi/rules_words.h"
 
 namespace zuntradi {
@@ -23,6 +24,9 @@ using host::NO;
 using host::SI;
 using host::zungl;
 using zungen::RSet;
+
+// The group of the reflexive se and the plural object els, one word.
+constexpr std::string_view kSeEls = "se'ls";
 
 bool IsCatalanVerb(std::string_view word) {
   zungen::ByRef cell;
@@ -69,6 +73,12 @@ bool TriPronoms() {
     if (elided) zungl.sustfrcorr += " " + zuncorr::PonMayuscula(zungl.paldic(1), zuncorr::VerMayuscula(next));
   } else if (zungl.paldic(0) != "en" && Holds(table, word)) {
     zungl.sustfrcorr = SpanishForm(table, word);
+    // After the se of an impersonal or pronominal verb, els is the person
+    // it happens to where the verb has an object or subject noun after it
+    // (se'ls ha espatllat el cotxe: se les ha estropeado el coche; se'ls va
+    // donar un premi: se les dio un premio), as els alone is.
+    if (host::LCase(word) == kSeEls && PluralObjectIsIndirect(1))
+      zungl.sustfrcorr = zuncorr::PonMayuscula("se les", zuncorr::VerMayuscula(word));
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
     old = word;

@@ -485,6 +485,12 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"Se'ns ha acabat el temps.", "Se nos ha acabado el tiempo."},
       {U8(u8"Se t'ha oblidat."), "Se te ha olvidado."},
       {"Se'm trenca.", "Se me rompe."},
+      // se'ls, like els, is the person something happens to or is given
+      // to where the verb has a noun after it, else its object
+      {"Se'ls ha espatllat el cotxe.", "Se les ha estropeado el coche."},
+      {"Se'ls va donar un premi.", "Se les dio un premio."},
+      {"Se'ls va dir que esperessin.", "Se les dijo que esperaran."},
+      {"Se'ls emporta.", "Se los lleva."},
       // els before a verb whose person is the indirect object: les
       {"Els agrada molt llegir.", "Les gusta mucho leer."},
       {U8(u8"Els sembla bé."), "Les parece bien."},
