@@ -164,21 +164,23 @@ std::string ArticleOrPronoun(const std::string& bare) {
   // l'hi dono: the object pronoun and the dative "hi" that stands for "li"
   // after it, "se lo" in Spanish (the "hi" itself gives no word).
   if (host::LCase(bare) == "hi") return "se lo";
+  const VerbReading reading = CatalanVerb(bare);
+  // After another weak pronoun l' is the object of the verb, whatever noun
+  // its form spells too (se l'estima: se lo quiere, not se el aprecio).
+  const bool object = reading.verb && !host::IsNonFinitePerson(reading.persona) && WeakPronounBeforeAnObject(-1);
   const int flexio = zuntrad::TrPart(bare, 0).flexio;
   // After a subject pronoun, the negation or an adverb that stands before a
   // verb, a word that is a noun and a verb's finite form is the verb, whose
   // object l' is (ell l'estima: él le estima, not el aprecio; no l'estima).
-  const VerbReading finite = CatalanVerb(bare);
   const bool before_a_verb =
-      finite.verb && finite.persona != host::VB_INF && !finite.persona.starts_with(host::VB_PRT) &&
-      finite.persona != host::VB_GER && host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeAPronoun);
+      reading.verb && reading.persona != host::VB_INF && !reading.persona.starts_with(host::VB_PRT) &&
+      reading.persona != host::VB_GER && host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeAPronoun);
   // A noun of both genders that the running text means in the feminine.
-  if (!before_a_verb) {
+  if (!object && !before_a_verb) {
     if (flexio == host::FLX_MSIN && zungen::VerReglaPalId(host::LCase(bare), kFeminineAfterL)) return "la";
     if (flexio == host::FLX_MSIN) return "el";
     if (flexio == host::FLX_FSIN) return "la";
   }
-  const VerbReading reading = CatalanVerb(bare);
   // A weak pronoun stands after an infinitive and never before a bare
   // participle: there l' is the article (l'escalat: el escalado,
   // l'especificada: la especificada).

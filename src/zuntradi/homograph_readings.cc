@@ -181,6 +181,10 @@ bool FiniteVerb(const std::string& word) {
 
 }  // namespace
 
+bool WeakPronounBeforeAnObject(long k) {
+  return host::InList(host::LCase(zungen::PalabraOri(k)), kPronounsBeforeAnObject);
+}
+
 bool PronounBeforeVerb(std::string_view article, long k) {
   const std::string lower = Straight(article);
   const std::string word = host::LCase(zungen::Palabra(k));
@@ -191,8 +195,7 @@ bool PronounBeforeVerb(std::string_view article, long k) {
                                             &ArticleInflection::article);
   if (row == std::end(kArticleInflections) || row->article != lower) return false;
   if (!FiniteVerb(word)) return false;
-  return host::InList(host::LCase(zungen::PalabraOri(k - 2)), kPronounsBeforeAnObject) ||
-         DisagreesWithArticle(word, *row);
+  return WeakPronounBeforeAnObject(k - 2) || DisagreesWithArticle(word, *row);
 }
 
 void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {

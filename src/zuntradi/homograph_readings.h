@@ -87,6 +87,11 @@ bool NameInsideSentence();
 // noun's number (les barra) and is left alone.
 bool PronounBeforeVerb(std::string_view article, long k);
 
+// The Catalan word `k` places from the cursor is a weak pronoun that stands
+// before an object pronoun (se, em, et, ens, us): an article after it is the
+// object of the verb it spells (se la porta: se la lleva).
+bool WeakPronounBeforeAnObject(long k);
+
 // A noun-or-verb word at the cursor right after a finite verb of its line
 // is the verb's object or predicate, a noun, where its own verb reading
 // would be a finite form: no finite verb follows another one with nothing

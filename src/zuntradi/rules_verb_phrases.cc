@@ -382,6 +382,11 @@ namespace {
 // estimar loves (t'estimo: te quiero; us estimem: os queremos).
 constexpr const auto& kLovedPersons = zuntrad::kSpanishFirstAndSecondPersons;
 
+// The Spanish object pronouns of the third person, which an elided l' or
+// a Catalan object pronoun before the verb becomes.
+constexpr std::string_view kThirdPersonObjects[] = {"la", "las", "le", "les", "lo", "los"};
+static_assert(std::ranges::is_sorted(kThirdPersonObjects));
+
 // How many determiners may open the noun phrase after estimar (la meva,
 // tots els).
 constexpr long kDeterminersOfTheLoved = 2;
@@ -441,6 +446,24 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
     zuncorr::CoInfCompl();
     zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the verb; the cursor on més
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(preferir, tipoletra), host::MODO_MODIFICAR);
+    return SI;
+  }
+  // estimar-se with an object pronoun between is loving that one, the
+  // subject's own pronoun going (tothom se l'estima: todo el mundo le
+  // quiere; me l'estimo: le quiero).
+  const std::string own = host::LCase(zungl.paldic(-2));
+  if (host::InList(before, kThirdPersonObjects) &&
+      (OwnPerson(own, digit) || (own == "se" && (digit == '3' || digit == '6')))) {
+    const std::string querer = TriDamePersVb("querer", person);
+    if (querer.empty()) return NO;
+    const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-2));
+    zungen::DamePalabra(-2);
+    zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the own pronoun; the cursor on the object
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(before, tipoletra), host::MODO_MODIFICAR);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(querer);
     return SI;
   }
   if (!std::ranges::binary_search(kLovedPersons, std::string_view(before))) {

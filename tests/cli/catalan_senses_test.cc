@@ -509,6 +509,11 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       {U8(u8"La Maria s'estima més quedar-se a casa."), U8(u8"María prefiere quedarse en casa.")},
       {U8(u8"S'estimen més viure al camp."), "Prefieren vivir en el campo."},
       {U8(u8"S'estimen més que mai."), U8(u8"Se quieren más que nunca.")},
+      // estimar-se with the loved one's pronoun between: querer, without the
+      // subject's own pronoun; the verb's noun reading is no article's
+      {"Tothom se l'estima.", "Todo el mundo le quiere."},
+      {"Me l'estimo molt.", "Le quiero mucho."},
+      {U8(u8"Té l'estima de tothom."), "Tiene el aprecio de todo el mundo."},
       {"Els ocells volen cap al sud.", U8(u8"Los pájaros vuelan hacia el sur.")},
       {"No volen cap canvi.", U8(u8"No quieren ningún cambio.")},
       {U8(u8"Volen dir això."), "Quieren decir esto."},
