@@ -26,6 +26,12 @@ std::pair<std::string, std::string> TriReLos(std::string_view palpro, std::strin
 // elided after a vowel (dona'ls el llibre: dales el libro).
 bool IsEncliticLos(std::string_view pronoun);
 
+// The Spanish weak pronoun that the Catalan hi stands for with the verb
+// `infinitive`: the person spoken or answered to (parla-hi: háblale; hi
+// parlo: le hablo) and what one thinks over (pensa-hi: piénsalo; hi penso:
+// lo pienso); "" where hi says where, which Spanish leaves unsaid.
+std::string_view HiPronounOf(std::string_view infinitive);
+
 // The preposition "a" at the cursor (the source words after it still
 // Catalan, the words before Spanish already):
 // - after a number, the feminine ordinal ending: "ª" (TriReAbrNum), unless

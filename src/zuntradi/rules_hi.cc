@@ -58,6 +58,7 @@ struct CarrierOfHaver {
 constexpr CarrierOfHaver kCarriersOfHaver[] = {{"deure", "deber"}, {"poder", "poder"}, {"soler", "soler"}};
 static_assert(std::ranges::is_sorted(kCarriersOfHaver, {}, &CarrierOfHaver::catalan));
 constexpr std::string_view kHaver = "haver";
+constexpr std::string_view kAnar = "anar";
 // The last figure of a person code: the third person plural and singular.
 constexpr char kThirdPlural = '6';
 constexpr char kThirdSingular = '3';
@@ -153,6 +154,26 @@ bool FiniteVerbAfterPronoun(const std::string& pal) {
 // The Catalan word `k` places from the cursor, in small letters.
 std::string LowerAt(long k) { return host::LCase(zungen::Palabra(k)); }
 
+// The Spanish pronoun that hi before a verb stands for, past the auxiliary
+// of a compound tense or of the periphrastic past (hi penso: lo pienso; hi
+// he pensat: lo he pensado; hi vaig respondre: le respondí); "" where it
+// says where, as after the place it takes up (a la reunió hi va parlar el
+// director: en la reunión habló el director).
+std::string_view PronounForHi() {
+  const int before = CatalanClass(host::LCase(zungen::PalabraOri(-1))) & 255;
+  if (before == host::PART_SUBS || before == host::PART_SUBSADJ || before == host::PART_NOMPR ||
+      before == host::PART_TOP)
+    return "";
+  const VerbReading verb = CatalanVerb(zungl.paldic(1));
+  if (!verb.verb) return "";
+  if (verb.infinitive == kHaver || verb.infinitive == kAnar) {
+    const VerbReading main = CatalanVerb(zungl.paldic(2));
+    const bool joined = main.verb && (main.persona.starts_with(host::VB_PRT) || main.persona == host::VB_INF);
+    return joined ? HiPronounOf(main.infinitive) : "";
+  }
+  return HiPronounOf(verb.infinitive);
+}
+
 }  // namespace
 
 bool ThingsThereHaveBeen(long k) {
@@ -168,6 +189,10 @@ bool TriReHi() {
   // The window still describes the list as it was, with hi current:
   // paldic(1) is the word that now takes its place.
   const int tipoletra = zungl.infcomplact.tipoletra;
+  if (const std::string_view pronoun = PronounForHi(); !pronoun.empty()) {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(pronoun, tipoletra), host::MODO_MODIFICAR);
+    return host::SI;
+  }
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   // hi ha estat before a noun phrase of things is the existential haver's
   // compound tense (hi ha estat un error: ha habido un error; hi han estat

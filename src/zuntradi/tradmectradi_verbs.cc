@@ -66,8 +66,7 @@ std::string OwnPronoun(std::string_view pronoun, const std::string& first, std::
   if (!first.empty()) return first;
   if (pronoun == kPartitiveHi && DativeVerb(infinitive)) return std::string(kDative);
   if (pronoun != kHi) return first;
-  const auto row = std::ranges::lower_bound(kHiPronouns, infinitive, {}, &HiPronoun::infinitive);
-  return row != std::end(kHiPronouns) && row->infinitive == infinitive ? std::string(row->spanish) : first;
+  return std::string(HiPronounOf(infinitive));
 }
 
 // The Catalan forms that take attached pronouns: the infinitive, the
@@ -418,6 +417,11 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
     if (!second.empty())
       zuntrad::TradMecDsVer(WithPronouns(form, second, pers) + of_it, zungl.ls_alt, pers, infinitive);
   }
+}
+
+std::string_view HiPronounOf(std::string_view infinitive) {
+  const auto row = std::ranges::lower_bound(kHiPronouns, infinitive, {}, &HiPronoun::infinitive);
+  return row != std::end(kHiPronouns) && row->infinitive == infinitive ? row->spanish : std::string_view();
 }
 
 }  // namespace zuntradi

@@ -518,6 +518,14 @@ TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
       {U8(u8"Pensa-hi bé abans de decidir."), U8(u8"Piénsalo bien antes de decidir.")},
       {"Posa-hi sal.", "Pon sal."},
       {"Parla-n'hi.", "Habla de ello."},
+      // and so before the verb, also past an auxiliary, but not after the
+      // place it takes up
+      {U8(u8"No hi pensis més."), U8(u8"No lo pienses más.")},
+      {"Hi he pensat tota la nit.", "Lo he pensado toda la noche."},
+      {"Hi vaig parlar ahir.", U8(u8"Le hablé ayer.")},
+      {U8(u8"A la reunió hi va parlar el director."), U8(u8"En la reunión habló el director.")},
+      {U8(u8"A Barcelona hi parlen català."), U8(u8"En Barcelona hablan catalán.")},
+      {"Hi vaig anar amb la mare.", "Fui con la madre."},
   });
 }
 
