@@ -357,6 +357,9 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterItsNounAModalBeforeAnInfinitiveAndANoun
       {"Va sortir corrent.", U8(u8"Salió corriendo.")},
       {"Va sortir de casa corrent.", U8(u8"Salió de casa corriendo.")},
       {"Vam baixar les escales corrent.", "Bajamos las escaleras corriendo."},
+      {"Va creuar el carrer corrent.", U8(u8"Cruzó la calle corriendo.")},
+      {"Va travessar el pont corrent.", U8(u8"Atravesó el puente corriendo.")},
+      {U8(u8"Va creuar a França."), U8(u8"Cruzó a Francia.")},  // where one crosses to
       {U8(u8"Té un compte corrent."), "Tiene una cuenta corriente."},
       // after the place a verb of going goes to or from, how one went
       {U8(u8"L'afició va sortir de l'estadi cantant."), U8(u8"La afición salió del estadio cantando.")},
