@@ -808,6 +808,41 @@ bool TriReDemanar(std::string_view persona, std::string_view pro) {
   return WriteWithPronouns(preguntar, persona, pro);
 }
 
+namespace {
+
+// The Catalan words after cridar that leave it no object: it shouts then
+// (va cridar molt fort: gritó muy fuerte; cridava de dolor: gritaba de
+// dolor; va sortir cridant i plorant: salió gritando y llorando).
+constexpr std::string_view kAfterShouting[] = {"de", "fort", "i", "molt", "més", "que", "tan", "tant"};
+static_assert(std::ranges::is_sorted(kAfterShouting));
+
+// The Catalan object pronouns before cridar that make it call someone (el
+// va cridar: lo llamó; m'ha cridat: me ha llamado).
+constexpr std::string_view kCalledPersons[] = {"el", "els", "em", "ens", "et", "l'", "la", "les", "m'", "t'", "us"};
+static_assert(std::ranges::is_sorted(kCalledPersons));
+
+bool CalledPersonAt(long k) {
+  const std::string word = host::LCase(zungen::PalabraOri(k));
+  return host::InList(word, kCalledPersons) ||
+         std::ranges::any_of(kCalledPersons, [&](std::string_view p) { return p.ends_with('\'') && word.starts_with(p); });
+}
+
+}  // namespace
+
+bool TriReCridar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;  // cridar-lo: llamarlo
+  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::Palabra(1));
+  const bool mark = !next.empty() && std::ispunct(static_cast<unsigned char>(next[0]));
+  if (!next.empty() && !mark && !host::InList(next, kAfterShouting)) return NO;
+  // Past the auxiliary of a compound tense or of the periphrastic past.
+  const std::string infinitive = CatalanVerb(host::LCase(zungen::PalabraOri(-1))).infinitive;
+  if (CalledPersonAt(-1) || ((infinitive == "anar" || infinitive == "haver") && CalledPersonAt(-2))) return NO;
+  const std::string gritar = TriDamePersVb("gritar", TriPersonaMeta(persona));
+  if (gritar.empty()) return NO;
+  WriteCurrent(gritar);
+  return SI;
+}
+
 bool TriReEngegar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
   const std::string poner = TriDamePersVb("poner", TriPersonaMeta(persona));

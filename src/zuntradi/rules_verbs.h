@@ -168,6 +168,12 @@ bool TriReFer(std::string_view persona, std::string_view pro);
 // before anything else (em va demanar un favor: me pidió un favor).
 bool TriReDemanar(std::string_view persona, std::string_view pro);
 
+// cridar at the cursor with nothing after it, or before de, que, i or an
+// adverb of how loud, and no object pronoun before it or attached: the
+// form of gritar (va sortir cridant: salió gritando).  NO, and nothing
+// changed, where it calls someone (crida el metge; el va cridar).
+bool TriReCridar(std::string_view persona, std::string_view pro);
+
 // engegar at the cursor: the form of poner and "en marcha" (engega: pone en
 // marcha), the cursor on "marcha".  NO with attached pronouns.
 bool TriReEngegar(std::string_view persona, std::string_view pro);

@@ -10,6 +10,7 @@ namespace {
 constexpr zuntrad::VerbRule kVerbRules[] = {
     {"agafar", TriReAgafar},
     {"caldre", TriReCaldre},
+    {"cridar", TriReCridar},
     {"demanar", TriReDemanar},
     {"deure", TriReCarrierOfHaverHi},
     {"dir", TriReDir},

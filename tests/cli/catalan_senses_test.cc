@@ -494,6 +494,22 @@ TEST(CatalanSensesTest, ProverbsAreTheSpanishOnes) {
   });
 }
 
+// cridar with no one called, before nothing, de, que or how loud, is
+// gritar; with an object after it or a pronoun before it, llamar.
+TEST(CatalanSensesTest, CridarShoutsWithNoOneCalled) {
+  ExpectCatalanTranslations({
+      {"Va sortir cridant i plorant.", U8(u8"Salió gritando y llorando.")},
+      {"Va cridar molt fort.", U8(u8"Gritó muy fuerte.")},
+      {"Cridava de dolor.", "Gritaba de dolor."},
+      {U8(u8"Van cridar que volien pau."), U8(u8"Gritaron que querían paz.")},
+      {"No cridis!", U8(u8"¡No grites!")},
+      {"Crida el metge.", U8(u8"Llama al médico.")},
+      {"El va cridar.", U8(u8"Lo llamó.")},
+      {"M'ha cridat.", "Me ha llamado."},
+      {"Crida'l.", U8(u8"Llámalo.")},
+  });
+}
+
 // estimar a person spoken to is querer, and estimar-se més preferir;
 // volen before a way or a height flies; a noun-or-verb word after its
 // subject and before more of its clause is the verb; set phrases of the
