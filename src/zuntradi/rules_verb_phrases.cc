@@ -816,9 +816,11 @@ namespace {
 constexpr std::string_view kAfterShouting[] = {"de", "fort", "i", "molt", "més", "que", "tan", "tant"};
 static_assert(std::ranges::is_sorted(kAfterShouting));
 
-// The Catalan object pronouns before cridar that make it call someone (el
-// va cridar: lo llamó; m'ha cridat: me ha llamado).
-constexpr std::string_view kCalledPersons[] = {"el", "els", "em", "ens", "et", "l'", "la", "les", "m'", "t'", "us"};
+// The Catalan weak pronouns before cridar that make it call someone (el
+// va cridar: lo llamó; m'ha cridat: me ha llamado), the se of the passive
+// included (la funció que es crida: la función que se llama).
+constexpr std::string_view kCalledPersons[] = {"el", "els", "em", "ens", "es", "et", "l'", "la",
+                                               "les", "m'", "s'", "se", "t'", "us"};
 static_assert(std::ranges::is_sorted(kCalledPersons));
 
 bool CalledPersonAt(long k) {

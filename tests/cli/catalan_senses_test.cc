@@ -507,6 +507,7 @@ TEST(CatalanSensesTest, CridarShoutsWithNoOneCalled) {
       {"El va cridar.", U8(u8"Lo llamó.")},
       {"M'ha cridat.", "Me ha llamado."},
       {"Crida'l.", U8(u8"Llámalo.")},
+      {U8(u8"És la funció que es crida."), U8(u8"Es la función que se llama.")},
   });
 }
 
