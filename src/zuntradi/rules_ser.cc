@@ -277,6 +277,46 @@ bool TriReEstat() {
   return SI;
 }
 
+namespace {
+
+// The Catalan verbs of going whose compound tenses Balearic
+// Catalan makes with ser (som anat: he ido; és vengut: ha venido), each with
+// its Spanish verb, whose participle haber takes.
+struct GoingVerb {
+  std::string_view catalan, spanish;
+};
+// Only verbs with no object, whose participle after ser is no passive (el
+// cotxe és baixat: es bajado; el pastís és partit: es partido), nor an
+// adjective (és mort: está muerto).
+constexpr GoingVerb kGoingVerbs[] = {
+    {"anar", "ir"}, {"arribar", "llegar"}, {"caure", "caer"}, {"sortir", "salir"}, {"venir", "venir"}};
+static_assert(std::ranges::is_sorted(kGoingVerbs, {}, &GoingVerb::catalan));
+
+// The form of ser at the cursor and the participle of a verb of going after
+// it become haber and the Spanish participle (som anat: he ido; són
+// arribats: han llegado); som is the first person singular too in Balearic,
+// which a singular participle tells (som anat: he ido; som anats: hemos
+// ido).  False, and nothing changed, before anything else.
+bool CompoundWithSer(std::string_view persona) {
+  const VerbReading participle = CatalanVerb(host::LCase(zungl.paldic(1)));
+  if (!participle.verb || !participle.persona.starts_with(host::VB_PRT)) return false;
+  const auto row = std::ranges::lower_bound(kGoingVerbs, participle.infinitive, {}, &GoingVerb::catalan);
+  if (row == std::end(kGoingVerbs) || row->catalan != participle.infinitive) return false;
+  std::string person = TriPersonaMeta(persona);
+  const bool singular = participle.persona == "PART1" || participle.persona == "PART2";
+  if (singular && !person.empty() && person.back() == '4') person.back() = '1';
+  const std::string haber = TriDamePersVb("haber", person);
+  const std::string spanish = TriDamePersVb(row->spanish, "PART1");
+  if (haber.empty() || spanish.empty()) return false;
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(haber, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(spanish, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  return true;
+}
+
+}  // namespace
+
 bool TriReSer(std::string_view persona, std::string_view pro) {
   // ser with hi says where something is, hi the place (ha de ser-hi: debe
   // estar); the pronoun has no Spanish word.
@@ -288,6 +328,7 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
   }
   if (!pro.empty() || persona.starts_with(kSimplePast) || InList(host::LCase(zungl.paldic(0)), kSimplePastForms))
     return NO;
+  if (CompoundWithSer(persona)) return SI;
   // An event takes place with ser; its state is still estar's (el concert
   // serà ple: estará lleno).
   const bool state = BeforeStateAdjective();

@@ -549,6 +549,14 @@ TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
       {U8(u8"Es seus fills són aquí."), U8(u8"Sus hijos están aquí.")},
       {"Jo som de Mallorca.", "Yo soy de Mallorca."},
       {"Nosaltres som de Mallorca.", "Nosotros somos de Mallorca."},
+      // ser as the auxiliary of a verb of going: haber, and som of a singular
+      // participle the first person singular
+      {"Som anat a Palma.", "He ido a Palma."},
+      {"Som anats a Palma.", "Hemos ido a Palma."},
+      {U8(u8"Ja és arribada."), "Ya ha llegado."},
+      {"Era sortit de casa.", U8(u8"Había salido de casa.")},
+      {U8(u8"És mort."), U8(u8"Está muerto.")},  // the adjective
+      {U8(u8"El cotxe és baixat del camió."), U8(u8"El coche es bajado del camión.")},  // a passive
       {"Fes-ho com vullgues.", "Hazlo como quieras."},
       {"No crec que ell vullga venir.", U8(u8"No creo que él quiera venir.")},
   });
