@@ -845,6 +845,13 @@ bool TriReCridar(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+bool TriReVeure(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || !persona.starts_with("PRS2") || !OpensSentence()) return NO;
+  if (zungl.paldic(1) != "si") return NO;
+  WriteCurrent("mira");
+  return SI;
+}
+
 bool TriReEngegar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
   const std::string poner = TriDamePersVb("poner", TriPersonaMeta(persona));

@@ -174,6 +174,12 @@ bool TriReDemanar(std::string_view persona, std::string_view pro);
 // changed, where it calls someone (crida el metge; el va cridar).
 bool TriReCridar(std::string_view persona, std::string_view pro);
 
+// The second person of the present subjunctive of veure opening a sentence
+// before si, which Valencian gives as a command (veges si ve: mira si
+// viene): mira.  NO, and nothing changed, elsewhere and with attached
+// pronouns.
+bool TriReVeure(std::string_view persona, std::string_view pro);
+
 // engegar at the cursor: the form of poner and "en marcha" (engega: pone en
 // marcha), the cursor on "marcha".  NO with attached pronouns.
 bool TriReEngegar(std::string_view persona, std::string_view pro);

@@ -29,6 +29,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"seure", TriReSeure},
     {"soler", TriReCarrierOfHaverHi},
     {"tornar", TriReTornar},
+    {"veure", TriReVeure},
     {"voler", TriReVoler},
     {"ésser", TriReSer},
 };

@@ -1592,9 +1592,9 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
   });
 }
 
-// The Valencian imperative dis and spoken future ixirem, and the Balearic
-// first persons tenc and faç, and those without the o of the central ones
-// after jo (pens, trob), are the forms of their verbs.
+// The Valencian imperative dis, command veges and spoken future ixirem,
+// and the Balearic first persons tenc and faç, and those without the o of
+// the central ones after jo (pens, trob), are the forms of their verbs.
 TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
   ExpectCatalanTranslations({
       {"Dis-li que vinga.", "Dile que venga."},
@@ -1605,6 +1605,9 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       {U8(u8"Jo pens que sí."), U8(u8"Yo pienso que sí.")},
       {"Jo no ho trob.", "Yo no lo encuentro."},
       {"Decidiu-ho vosaltres.", "Decididlo vosotros."},
+      // the subjunctive veges as a command before si
+      {"Veges si ve.", "Mira si viene."},
+      {"No cal que veges si ve.", "No hace falta que veas si viene."},
   });
 }
 
