@@ -90,8 +90,15 @@ Frame Classify() {
   // A word the first pass translated as a verb form is no noun the
   // adjective belongs to (era petit: era, of ésser, not the era), nor is
   // the verb a set phrase wrote (fa bona olor).
+  // A noun-or-adjective before such a verb is read without it: taronja
+  // before era is the noun (la taronja era dolça), no adjective of the
+  // noun era.
   for (long pos : {-1L, -2L})
-    if (TranslatedAsVerb(zungl.paldic(pos)) || WrittenForAVerbByAPhrase(pos)) f.at[-pos - 1].part = host::PART_VERB;
+    if (TranslatedAsVerb(zungl.paldic(pos)) || WrittenForAVerbByAPhrase(pos)) {
+      f.at[-pos - 1].part = host::PART_VERB;
+      const std::string before = pos == -1 ? zungl.paldic(-2) : lower(-3);
+      f.at[-pos] = zuntrad::TrPartValSubsAdj(before, zungen::Palabra(pos - 2), "", 0);
+    }
   // seu and seus after a masculine article are the possessive, not the
   // noun la seu, the see (el seu expedient acadèmic), and give no
   // inflection of their own: the possessed noun's is the first pass's.
@@ -379,6 +386,10 @@ bool AgreeWithNoun(long subject) {
   constexpr int kNouns[] = {host::PART_SUBS};
   unsigned held = ChosenNounInflections(NounAt(subject));
   if (held == 0) held = InflectionsHeldAs(NounAt(subject), kNouns);
+  // A lemma of both genders, a noun that is also an adjective (taronja, the
+  // fruit and the colour), takes the gender its article tells: les
+  // taronges estaven dolces.
+  if (!std::has_single_bit(held)) held = NarrowedByWordBefore(subject, held);
   if (!std::has_single_bit(held)) return false;
   const int flexio = std::countr_zero(held);
   VerbData verb;

@@ -92,6 +92,12 @@ std::optional<long> NounBeforeOf(long at, std::span<const std::string_view> of);
 // noun for the word.
 unsigned ChosenNounInflections(std::string_view word);
 
+// The inflections `held` of the noun `at` places from the cursor, narrowed
+// to those that the article, determiner or adjective right before it holds
+// (les taronges: feminine, though taronja, the fruit and the colour, is of
+// both genders); `held` itself when the word before tells none of them.
+unsigned NarrowedByWordBefore(long at, unsigned held);
+
 // The inflections (1 << Flexio) of the adjective forms of `word`.
 unsigned AdjectiveInflections(std::string_view word);
 

@@ -275,6 +275,15 @@ unsigned ChosenNounInflections(std::string_view word) {
   return held;
 }
 
+unsigned NarrowedByWordBefore(long at, unsigned held) {
+  std::string prefix;
+  WordAt(at, prefix);
+  if (!prefix.empty()) return held;  // l'artista: the article is the noun's own prefix
+  bool agrees = false;
+  const unsigned before = Before(at - 1, agrees);
+  return (held & before) != 0 ? held & before : held;
+}
+
 int PhraseInflection(int flexio) {
   std::string prefix;
   const std::string head = WordAt(0, prefix);

@@ -2777,6 +2777,12 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Las casas son muy azules.", U8(u8"Les cases són molt blaves.\n")},
       {"La pared es verde.", U8(u8"La paret és verda.\n")},
       {"El coche es verde.", U8(u8"El cotxe és verd.\n")},
+      // A subject whose lemma is also an adjective of both genders (taronja,
+      // the fruit and the colour) has the gender its article tells, and no
+      // verb after it (era) is the noun it qualifies.
+      {"Las naranjas estaban muy dulces.", "Les taronges estaven molt dolces.\n"},
+      {"La naranja era dulce.", U8(u8"La taronja era dolça.\n")},
+      {"La naranja era muy dulce.", U8(u8"La taronja era molt dolça.\n")},
       {U8(u8"El teclado en pantalla está activado."), U8(u8"El teclat en pantalla està activat.\n")},
       {U8(u8"La especificación de señal no es válida."), U8(u8"L'especificació de senyal no és vàlida.\n")},
       // The last word of the text gets its agreement too.
