@@ -210,6 +210,57 @@ bool FormOfAcordar(std::string_view pal) {
   return TrEsVb(pal, reading.a({"", 0, 0, 0, ""})) == SI && reading.Unpack<5>()[4].TextOr() == "acordar";
 }
 
+// The verbs that take ir through de (se acaba de ir, of acabar de; nos
+// tenemos que ir, of haver de): the pronoun before them is anar-se'n's.
+constexpr std::string_view kModalsThroughDe[] = {"acabar", "haver"};
+static_assert(std::ranges::is_sorted(kModalsThroughDe));
+
+// The weak pronoun before such a verb, which begins with a vowel or h: elided
+// on it (s'acaba) or a word of its own (ens hem); `with_en` writes it with en
+// before the verb, `persons` the persons the verb shows (a pronoun of
+// another person is the dative of how things go: nos tiene que ir bien).
+// Any reading of the verb will do for se, the third person's: acaba is
+// read first as the imperative.
+struct PronounBeforeModal {
+  std::string_view written;
+  std::string_view with_en;
+  std::string_view persons;
+};
+constexpr PronounBeforeModal kPronounsBeforeModal[] = {
+    {"ens", "ens n'", "4"}, {"m'", "me n'", "1"}, {"s'", "se n'", ""},
+    {"t'", "te n'", "2"},   {"us", "us n'", "5"}, {"vos", "vos n'", "5"},
+};
+static_assert(std::ranges::is_sorted(kPronounsBeforeModal, {}, &PronounBeforeModal::written));
+
+const PronounBeforeModal* FindPronounBeforeModal(std::string_view written) {
+  const auto it = std::ranges::lower_bound(kPronounsBeforeModal, written, {}, &PronounBeforeModal::written);
+  return it == std::end(kPronounsBeforeModal) || it->written != written ? nullptr : &*it;
+}
+
+// ir after de and a modal that the pronoun stands before: the pronoun takes
+// en (se acaba de ir: se n'acaba d'anar; nos tenemos que ir: ens n'hem
+// d'anar).
+bool IrAfterModalThroughDe() {
+  zungen::ByRef reading;
+  if (TrEsVbVal(zungl.paldic(-2), reading.a({"", 0, 0, 0, ""})) == NO) return NO;
+  const auto r = reading.Unpack<5>();
+  if (!In(kModalsThroughDe, host::LCase(r[4].TextOr()))) return NO;
+  const std::string person(r[0].TextOr());
+  const std::string modal = zungen::Palabra(-2);
+  const std::string low = host::LCase(modal);
+  // The pronoun elided on the modal (s'acaba), else the word before it.
+  const std::size_t apostrophe = low.find('\'');
+  const bool elided = apostrophe != std::string::npos;
+  const std::string written = elided ? low.substr(0, apostrophe + 1) : host::LCase(zungen::Palabra(-3));
+  const PronounBeforeModal* pronoun = FindPronounBeforeModal(written);
+  if (pronoun == nullptr ||
+      (!pronoun->persons.empty() && person.find_first_of(pronoun->persons) == std::string::npos))
+    return NO;
+  const std::string verb = elided ? modal.substr(apostrophe + 1) : modal;
+  const std::string model = (elided ? "" : zungen::Palabra(-3) + " ") + modal;
+  return Replace(0, elided ? 3 : 4, std::string(pronoun->with_en) + verb + " d'anar", model);
+}
+
 }  // namespace
 
 bool GoesOffTo(std::string_view pal) { return zungen::VerReglaVbOriId(pal, "ir1"); }
@@ -235,41 +286,9 @@ std::string TrReMeTeSeTradVb(std::string_view pal) {
   return text;
 }
 
-// haver de, which tener que and deber become, carries ir's pronoun too: the
-// pronoun with en before the form of haver, elided as it asks (me tengo que
-// ir: me n'he d'anar; nos tenemos que ir: ens n'hem d'anar).
-bool IrAfterHaverDe() {
-  if (zungl.paldic(-1) != "de") return NO;
-  zungen::ByRef reading;
-  if (TrEsVbVal(zungl.paldic(-2), reading.a({"", 0, 0, 0, ""})) == NO) return NO;
-  const auto r = reading.Unpack<5>();
-  if (r[4].TextOr() != "haver") return NO;
-  const std::string person(r[0].TextOr());
-  // The pronoun is a word of its own (ens hem) or elided onto haver (m'he).
-  std::string haver = zungl.paltext(-2);
-  std::string written, word;
-  const bool elided = haver.find('\'') == 1;
-  if (elided) {
-    written = haver;
-    word = host::LCase(haver.substr(0, 1)) == "m" ? "em" : host::LCase(haver.substr(0, 1)) == "t" ? "et" : "es";
-    haver = haver.substr(2);
-  } else {
-    written = zungen::Palabra(-3) + " " + haver;
-    word = host::LCase(zungen::Palabra(-3));
-  }
-  const auto pronoun = std::ranges::lower_bound(kIrPronouns, word, {}, &IrPronoun::word);
-  if (pronoun == std::end(kIrPronouns) || pronoun->word != word) return NO;
-  if (person.find_first_of(pronoun->persons) == std::string::npos) return NO;
-  if (TakesPronoun(zungl.paldic(1), false)) return NO;  // the pronoun is the next verb's
-  const std::string group = zuncorr::PonPronCorr(std::string(pronoun->with_en), "a", host::LCase(haver));
-  const std::string text = group + (group.ends_with('\'') ? "" : " ") + host::LCase(haver) + " d'anar";
-  const std::string model = written + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
-  return Replace(0, elided ? 3 : 4, text, model);
-}
-
 bool TrReIr() {
   zungl.sustfrcorr.clear();
-  if (IrAfterHaverDe()) return SI;
+  if (zungl.paldic(-1) == "de") return IrAfterModalThroughDe();
   zungen::ByRef reading;
   if (TrEsVbVal(zungl.paldic(-1), reading.a({"", 0, 0, 0, ""})) == NO) return NO;
   const std::string person(reading.Unpack<5>()[0].TextOr());

@@ -3344,6 +3344,16 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Se fue.", "--past simple", U8(u8"Se n'anà.")},
       {"Me voy.", "", "Me'n vaig."},
       {"Se quiere ir.", "", "Se'n vol anar."},
+      // After de and acabar or haver (of tener que and deber) the pronoun
+      // before the modal, elided on it or a word of its own, takes en; one of
+      // another person is the dative of how things go.
+      {"Se acaba de ir.", "", "Se n'acaba d'anar."},
+      {"El tren se acaba de ir.", "", "El tren se n'acaba d'anar."},
+      {"Me tengo que ir a casa.", "", "Me n'he d'anar a casa."},
+      {"Nos tenemos que ir.", "", "Ens n'hem d'anar."},
+      {"Te debes ir.", "", "Te n'has d'anar."},
+      {"Nos tiene que ir bien.", "", U8(u8"Ens ha d'anar bé.")},
+      {"Se trata de ir pronto.", "", "Es tracta d'anar aviat."},
       {"Nos fuimos a casa.", "--past simple", U8(u8"Ens n'anàrem a casa.")},
       {"Si se fuera.", "", U8(u8"Si se n'anés.")},
       {"Si se fuera.", "--variety valencian", "Si se n'anara."},
