@@ -223,8 +223,9 @@ bool TrRePor() {
   return SI;
 }
 
-// "para" is the preposition (per a, per) or the verb parar (para, atura in
-// the central variety; outside it the word stays as written).
+// "para" is the preposition (per a, per) or the verb parar, whose Catalan
+// form it is too: a verb that stops of itself stays as written (para en la
+// esquina: para a la cantonada), where aturar would need its pronoun.
 bool TrRePara() {
   const bool central = zungl.modalitat == "c";
   const std::string next = zungl.paldic(1);
@@ -239,12 +240,11 @@ bool TrRePara() {
     ArticleAndQual();
   } else if (next_class == host::PART_PREP ||
              (next_class == host::PART_ADV && TrPart(zungl.paldic(2), 0).part == host::PART_PREP)) {
-    if (central) WriteCurrent("atura");  // para en la esquina, para aquí en
+    // The verb before a preposition: para en la esquina, para aquí en.
   } else if (next_text == ":") {
     WriteCurrent("per a");  // a heading: Para: ...
   } else if (next_text.empty() || zungen::InStr(",;.:?!", next_text) > 0) {
     // Nothing follows before the clause ends: the verb.
-    if (central) WriteCurrent("atura");
   } else if (central && (TrEsVbInf(next) == SI || (next == "no" && TrEsVbInf(zungl.paldic(2)) == SI))) {
     WriteCurrent("per");  // per menjar, per no menjar
   } else {

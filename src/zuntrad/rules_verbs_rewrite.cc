@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/weak_pronouns.h"
@@ -15,6 +16,7 @@
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
@@ -99,9 +101,26 @@ bool TrReSoltar(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+// parar with nothing it stops after it (a preposition, an adverb or the end
+// of the clause) and no weak pronoun on it or before it, or before its haber,
+// stops of itself: Catalan parar is intransitive too (el tren para a
+// l'estació; el cotxe va parar al voral), where aturar would need its
+// pronoun (se paró: es va aturar).  A participle is what has been stopped
+// (la máquina está parada: aturada).
+bool StopsOfItself(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || persona.starts_with(host::VB_PRT)) return false;
+  for (long at : {-1L, -2L})
+    if (host::InList(host::LCase(zungen::PalabraOri(at)), kSpanishWeakPronouns)) return false;
+  const std::string& next = zungl.paltext(1);
+  if (next.empty() || host::InList(next, kClauseEnds)) return true;
+  const int part = LowClass(TrPart(zungl.paldic(1), 0));
+  return part == host::PART_PREP || part == host::PART_ADV;
+}
+
 bool TrReParar(std::string_view persona, std::string_view pro) {
   if (zungl.modalitat != "c") return NO;
-  const std::string form = WithEnclitic(TrDamePersVb(zungl.paldic(1) == "de" ? "parar" : "aturar", persona), pro);
+  const bool parar = zungl.paldic(1) == "de" || StopsOfItself(persona, pro);
+  const std::string form = WithEnclitic(TrDamePersVb(parar ? "parar" : "aturar", persona), pro);
   if (form.empty()) return NO;
   WriteCurrent(form);
   return SI;

@@ -3332,6 +3332,23 @@ TEST(ImportedTablesTest, HyphenatedWordsAreTranslated) {
   EXPECT_TRUE(Holds(out, {U8(u8"El gos francoalemany del Sr. García."), "L'exministra antiguerra."})) << out;
 }
 
+// parar that stops of itself stays parar, intransitive in Catalan too; with
+// what it stops, or its reflexive, it is aturar.
+TEST(ImportedTablesTest, PararThatStopsOfItselfIsParar) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"El autobús no paró."), U8(u8"L'autobús no va parar.\n")},
+      {"Este tren no para en Sitges.", "Aquest tren no para a Sitges.\n"},
+      {U8(u8"¡Para!"), "Para!\n"},
+      {U8(u8"Paré el coche en el arcén."), "Vaig aturar el cotxe en el voral.\n"},
+      {U8(u8"Se paró el motor."), "Es va aturar el motor.\n"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(c.want, Translate(c.text, "")) << c.text;
+}
+
 // Going away: ir with a weak pronoun becomes anar-se'n, through the whole
 // run (the second pass included) on the imported tables.
 TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {

@@ -120,11 +120,11 @@ TEST_F(PrepositionRulesTest, ParaIsThePrepositionOrTheVerbByTheWordsAfterIt) {
       // The verb parar.
       {"para de comer", "para de menjar", "para de menjar"},
       {"Para de comer", "Para de menjar", "Para de menjar"},
-      {"para en la casa", "atura en la casa", "para en la casa"},
-      {"para aquí en la casa", "atura aquí en la casa", "para aquí en la casa"},
-      {"para , come", "atura , menja", "para , menja"},
-      {"para .", "atura .", "para ."},
-      {"para", "atura", "para"},  // nothing after it: the verb
+      {"para en la casa", "para en la casa", "para en la casa"},
+      {"para aquí en la casa", "para aquí en la casa", "para aquí en la casa"},
+      {"para , come", "para , menja", "para , menja"},
+      {"para .", "para .", "para ."},
+      {"para", "para", "para"},  // nothing after it: the verb
       {"para : la casa", "per a : la casa", "per a : la casa"},
   };
   for (const auto& c : kCases) {

@@ -67,11 +67,13 @@ TEST_F(RewriteRulesTest, SoltarOnlyWithAPronounInTheCentralForms) {
   Run(TrReSoltar, {"[soltar]", "INF", "la", "[soltar]", NO});
 }
 
-TEST_F(RewriteRulesTest, PararIsPararBeforeDeAndAturarElsewhere) {
+TEST_F(RewriteRulesTest, PararIsPararBeforeDeOrWhereItStopsOfItselfAndAturarElsewhere) {
   const Case kCases[] = {
       {"[paran] de hablar", "PRI6", "", "[paren] de hablar", SI},
       {"[para] el coche", "PRI3", "", "[atura] el coche", SI},
-      {"[Para]", "PRI3", "", "[Atura]", SI},                       // whatever follows
+      {"[Para]", "PRI3", "", "[Para]", SI},                        // nothing after it
+      {"[paró] en la casa", "PPS3", "", "[parà] en la casa", SI},  // a preposition after it
+      {"se [paró] en la casa", "PPS3", "", "se [aturà] en la casa", SI},  // the reflexive: aturar-se
       {"[pararlo]", "INF", "lo", "[aturar-lo]", SI},               // the pronoun kept
       {"[pararxx]", "INF", "xx", "[pararxx]", NO},
       {"[para] el coche", "PIS3", "", "[para] el coche", NO},
