@@ -23,6 +23,7 @@
 #include "zuntrad/tradmec.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_idiom_frame.h"
+#include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
 namespace zuntrad {
@@ -106,9 +107,16 @@ bool TrReSoltar(std::string_view persona, std::string_view pro) {
 // stops of itself: Catalan parar is intransitive too (el tren para a
 // l'estació; el cotxe va parar al voral), where aturar would need its
 // pronoun (se paró: es va aturar).  A participle is what has been stopped
-// (la máquina está parada: aturada).
+// (la máquina está parada: aturada), but after haber it is the compound
+// tense (el coche ha parado: ha parat).
 bool StopsOfItself(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || persona.starts_with(host::VB_PRT)) return false;
+  if (!pro.empty()) return false;
+  if (persona.starts_with(host::VB_PRT)) {
+    zungen::ByRef reading;
+    if (TrEsVb(host::LCase(zungen::PalabraOri(-1)), reading.a({"", 0, 0, 0, ""})) == NO ||
+        host::LCase(reading.Unpack<5>()[4].TextOr()) != "haber")
+      return false;
+  }
   for (long at : {-1L, -2L})
     if (host::InList(host::LCase(zungen::PalabraOri(at)), kSpanishWeakPronouns)) return false;
   const std::string& next = zungl.paltext(1);

@@ -3344,6 +3344,9 @@ TEST(ImportedTablesTest, PararThatStopsOfItselfIsParar) {
       {"Este tren no para en Sitges.", "Aquest tren no para a Sitges.\n"},
       {U8(u8"¡Para!"), "Para!\n"},
       {U8(u8"Paré el coche en el arcén."), "Vaig aturar el cotxe en el voral.\n"},
+      {U8(u8"El tren había parado."), "El tren havia parat.\n"},  // a compound tense
+      {U8(u8"Han parado la máquina."), U8(u8"Han aturat la màquina.\n")},
+      {U8(u8"La máquina está parada."), U8(u8"La màquina està aturada.\n")},  // what was stopped
       {U8(u8"Se paró el motor."), "Es va aturar el motor.\n"},
   };
   for (const auto& c : kCases) EXPECT_EQ(c.want, Translate(c.text, "")) << c.text;
