@@ -3343,7 +3343,7 @@ TEST(ImportedTablesTest, PararThatStopsOfItselfIsParar) {
       {U8(u8"El autobús no paró."), U8(u8"L'autobús no va parar.\n")},
       {"Este tren no para en Sitges.", "Aquest tren no para a Sitges.\n"},
       {U8(u8"¡Para!"), "Para!\n"},
-      {U8(u8"Paré el coche en el arcén."), "Vaig aturar el cotxe en el voral.\n"},
+      {U8(u8"Paré el coche en el arcén."), "Vaig aturar el cotxe al voral.\n"},
       {U8(u8"El tren había parado."), "El tren havia parat.\n"},  // a compound tense
       {U8(u8"Han parado la máquina."), U8(u8"Han aturat la màquina.\n")},
       {U8(u8"La máquina está parada."), U8(u8"La màquina està aturada.\n")},  // what was stopped
