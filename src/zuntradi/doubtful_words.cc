@@ -164,6 +164,21 @@ bool FaOfTimeAgo() {
   return !host::LineEndAfter(1) && In(kTimeNouns, host::LCase(zungen::Palabra(2)));
 }
 
+// The words that open the clause a verb of seeing, knowing or feeling takes
+// (Veus si ve?: ¿Ves si viene?; veus com ho fa?: ¿ves cómo lo hace?).
+constexpr std::string_view kClauseOpeners[] = {"com", "on", "quan", "que", "qui", "què", "si"};
+static_assert(std::ranges::is_sorted(kClauseOpeners));
+
+// A noun-or-verb word that opens a question right before a conjunction or
+// a question word is the verb whose clause that word opens: a noun there
+// would take an article.  Only in a question: a noun that heads a label
+// stands before its relative (Capacitats que l'aplicació admet; Adreça on
+// s'escoltarà).
+bool VerbBeforeItsClause() {
+  if (!OpensClause() || host::LineEndAfter(0) || !QuestionAhead()) return false;
+  return In(kClauseOpeners, host::LCase(zungen::Palabra(1)));
+}
+
 // The word at the cursor is the object of the verb before it, whose noun
 // reading it then takes.
 bool ObjectOfTheVerbBefore(WordList pronouns) {
@@ -295,7 +310,8 @@ namespace {
 // Codes 1a to 1d, noun or verb: the words around that tell one reading,
 // then the two-way rule of the code's article.
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2)) return WriteVerb(alt2);
+  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause())
+    return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2) ||
       AfterAHalf())
     return Write(alt1);

@@ -326,6 +326,11 @@ TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
       {"Se'ls veu contents.", "Se los ve contentos."},
       {U8(u8"Te'ls porto demà."), U8(u8"Te los llevo mañana.")},
       {"La veu cada dia.", U8(u8"La voz cada día.")},  // no pronoun before: the noun
+      // opening a question before the clause it takes, the verb
+      {"Veus si ve?", U8(u8"¿Ves si viene?")},
+      {"Veus com ho fa?", U8(u8"¿Ves cómo lo hace?")},
+      {"Veus que no?", U8(u8"¿Ves que no?")},
+      {U8(u8"Capacitats que l'aplicació admet"), U8(u8"Capacidades que la aplicación admite")},  // a label
       {"Li vaig dir que no ho fes.", "Le dije que no lo hiciera."},
       {"Volia que ho fes ell.", U8(u8"Quería que lo hiciera él.")},
       {"Si ho fes, t'ajudaria.", U8(u8"Si lo hiciera, te ayudaría.")},
