@@ -167,14 +167,13 @@ std::string ArticleOrPronoun(const std::string& bare) {
   const VerbReading reading = CatalanVerb(bare);
   // After another weak pronoun l' is the object of the verb, whatever noun
   // its form spells too (se l'estima: se lo quiere, not se el aprecio).
-  const bool object = reading.verb && !host::IsNonFinitePerson(reading.persona) && WeakPronounBeforeAnObject(-1);
+  const bool finite = reading.verb && !host::IsNonFinitePerson(reading.persona);
+  const bool object = finite && WeakPronounBeforeAnObject(-1);
   const int flexio = zuntrad::TrPart(bare, 0).flexio;
   // After a subject pronoun, the negation or an adverb that stands before a
   // verb, a word that is a noun and a verb's finite form is the verb, whose
   // object l' is (ell l'estima: él le estima, not el aprecio; no l'estima).
-  const bool before_a_verb =
-      reading.verb && reading.persona != host::VB_INF && !reading.persona.starts_with(host::VB_PRT) &&
-      reading.persona != host::VB_GER && host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeAPronoun);
+  const bool before_a_verb = finite && host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeAPronoun);
   // A noun of both genders that the running text means in the feminine.
   if (!object && !before_a_verb) {
     if (flexio == host::FLX_MSIN && zungen::VerReglaPalId(host::LCase(bare), kFeminineAfterL)) return "la";

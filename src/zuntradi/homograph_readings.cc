@@ -149,9 +149,6 @@ bool DisagreesWithArticle(const std::string& form, const ArticleInflection& row)
 constexpr std::string_view kHalves[] = {"mig", "migs", "mitges", "mitja"};
 static_assert(std::ranges::is_sorted(kHalves));
 
-// The person codes of the forms that are no finite verb.
-constexpr std::string_view kNonFinite[] = {"GER", "INF", "PART"};
-
 // The Catalan weak pronouns that stand before an object pronoun spelt as an
 // article (se la, me la, ens la, us els): after one of them the article is
 // the pronoun, whatever noun the verb form spells (se la porta: se la
@@ -174,10 +171,10 @@ std::string Straight(std::string_view word) {
   return lower;
 }
 
-bool FiniteVerb(const std::string& word) {
-  const VerbReading verb = CatalanVerb(word);
-  return verb.verb && std::ranges::none_of(kNonFinite, [&](std::string_view c) { return verb.persona.starts_with(c); });
-}
+// `verb` reads as a conjugated form: no infinitive, gerund or participle.
+bool Finite(const VerbReading& verb) { return verb.verb && !host::IsNonFinitePerson(verb.persona); }
+
+bool FiniteVerb(const std::string& word) { return Finite(CatalanVerb(word)); }
 
 }  // namespace
 
@@ -518,8 +515,7 @@ bool NounOfAPrepositionAfterAVerb() {
   if (IsDeterminer(part)) part = zuntrad::TrPartVal(word(--k), 0).part;
   if (Low(part) != host::PART_PREP && Low(part) != host::PART_CONTR) return false;
   const VerbReading verb = SpanishVerb(word(k - 1));
-  return verb.verb && std::ranges::none_of(kNonFinite, [&](std::string_view c) { return verb.persona.starts_with(c); }) &&
-         zungen::VerReglaPalId(verb.infinitive, "vpa");
+  return Finite(verb) && zungen::VerReglaPalId(verb.infinitive, "vpa");
 }
 
 namespace {
@@ -539,8 +535,7 @@ bool WayOfAVerbOfGoing() {
   const auto word = [](long k) { return host::LCase(zungen::Palabra(k)); };
   if (Low(zuntrad::TrPartVal(word(-2), 0).part) != host::PART_ART) return false;
   const VerbReading verb = SpanishVerb(word(-3));
-  return verb.verb && std::ranges::none_of(kNonFinite, [&](std::string_view c) { return verb.persona.starts_with(c); }) &&
-         zungen::VerReglaPalId(verb.infinitive, "vpa");
+  return Finite(verb) && zungen::VerReglaPalId(verb.infinitive, "vpa");
 }
 
 }  // namespace
