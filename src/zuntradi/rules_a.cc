@@ -60,12 +60,15 @@ bool ApartFromTheNumber() {
 }
 
 // The next word is a noun of the class `part`, or a determiner and then one,
-// or an article, a possessive and then one (és a la teva habitació: está
-// en tu habitación).
+// or a determiner, a possessive or an adjective and then one (és a la teva
+// habitació: está en tu habitación; treballa a la nova oficina: en la
+// nueva oficina).
 bool PlaceAhead(bool (*of_class)(int)) {
   const int next = CatalanWord(1).part;
   if (of_class(next) || (of_class(CatalanWord(2).part) && IsDeterminer(next))) return true;
-  return IsDeterminer(next) && host::InList(host::LCase(zungl.paldic(2)), zuncorr::kPosesivos) &&
+  return IsDeterminer(next) &&
+         (host::InList(host::LCase(zungl.paldic(2)), zuncorr::kPosesivos) ||
+          (CatalanWord(2).part & 255) == host::PART_ADJ || (CatalanWord(2).part & 255) == host::PART_SUBSADJ) &&
          of_class(CatalanWordAt(3).part);
 }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }

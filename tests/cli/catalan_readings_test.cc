@@ -1324,14 +1324,17 @@ TEST(CatalanReadingsTest, MarxarIsIrseAndDHoraIsEarly) {
   });
 }
 
-// Where something is, behind a possessive too: en (és a la teva
-// habitació: está en tu habitación), but after a verb of going; al cap de
+// Where something is, behind a possessive or an adjective too: en (és a la
+// teva habitació: está en tu habitación), but after a verb of going; al cap de
 // before an article elided against de is al cabo de.
 TEST(CatalanReadingsTest, WhereSomethingIsBehindAPossessiveAndAlCapDe) {
   ExpectCatalanTranslations({
       {U8(u8"És a la teva habitació."), U8(u8"Está en tu habitación.")},
       {U8(u8"Treballa a la nostra fàbrica."), U8(u8"Trabaja en nuestra fábrica.")},
       {U8(u8"Vaig a la meva habitació."), U8(u8"Voy a mi habitación.")},
+      {"Treballa a la nova oficina.", "Trabaja en la nueva oficina."},
+      {"Hi ha boira a la gran ciutat.", "Hay niebla en la gran ciudad."},
+      {"Va a la nova oficina.", "Va a la nueva oficina."},
       {"Al cap d'uns segons.", "Al cabo de unos segundos."},
       {U8(u8"Al cap d'una hora va tornar."), U8(u8"Al cabo de una hora volvió.")},
       {"Al cap de dos dies.", U8(u8"Al cabo de dos días.")},
