@@ -368,6 +368,12 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       // estesa: the participle after its noun, the noun after a determiner
       {U8(u8"Capçalera estesa mal formada"), "Cabecera extendida mal formada"},
       {"Una estesa de roba.", "Un tendido de ropa."},
+      // rebuda: the participle before what was received, the noun, a
+      // welcome, after a determiner
+      {U8(u8"Un cop rebuda la sol·licitud, us escriurem."), U8(u8"Una vez recibida la solicitud, os escribiremos.")},
+      {"Rebuda la carta, la va llegir.", U8(u8"Recibida la carta, la leyó.")},
+      {"La rebuda va ser freda.", U8(u8"El recibimiento fue frío.")},
+      {"Les cartes rebudes ahir.", "Las cartas recibidas ayer."},
       // a command spelt as an article keeps its spelling before a noun of
       // the other gender
       {"Teclejant:   :!del PROVA", "Tecleando:   :!del PRUEBA"},
