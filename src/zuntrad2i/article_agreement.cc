@@ -935,6 +935,35 @@ void Tr2iCuantificadorDe() {
   zuncorr::CoInfCompl();
 }
 
+namespace {
+
+// The Spanish noun that a participle before it counts a time by, as Catalan
+// "un cop" does (un cop acabada la feina: una vez acabado el trabajo).
+constexpr std::string_view kOnce = "vez";
+
+// A participle that opens its clause, or follows "vez", before the article
+// of its noun stands for a clause of its own and agrees with that noun as
+// the article does (acabada la feina: acabado el trabajo; un cop feta la
+// feina: una vez hecho el trabajo).  `article` is the article as the first
+// pass wrote it, `gender` the Spanish noun's; the cursor, on the noun,
+// returns there.
+void AgreeParticipleBeforeArticle(const Determiner& article, Gender gender) {
+  const std::string low = LowWord(-2);
+  if (!IsParticiple(VerbReading(low).first)) return;
+  if (!ClauseStartsAt(-2) && LowWord(-3) != kOnce) return;
+  const Agreeing word = AgreeingWord(low);
+  if (word.gender != article.gender || word.plural != article.plural) return;
+  const std::string form = OtherGender(low, word, gender);
+  if (form.empty() || form == low) return;
+  zungen::DamePalabra(-2);
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+  zungen::DamePalabra(2);
+  zuncorr::CoInfCompl();
+}
+
+}  // namespace
+
 void Tr2iConcordArticulo() {
   const Determiner* det = FindDeterminer(zungl.paltext(-1));
   if (det == nullptr) {
@@ -973,6 +1002,7 @@ void Tr2iConcordArticulo() {
   if (outer != nullptr && !det->after_determiner && !outer->before_article) outer = nullptr;
   if (outer != nullptr && (outer->gender != det->gender || outer->plural != det->plural || zuntradi::IsCommandAt(-2)))
     outer = nullptr;
+  if (!stressed_a) AgreeParticipleBeforeArticle(*det, gender);
   WriteOtherGender(-1, *det);
   if (outer != nullptr) {
     WriteOtherGender(-1, *outer);

@@ -105,6 +105,21 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
   });
 }
 
+// A participle that opens its clause, or follows un cop, before the article
+// of its noun agrees with the Spanish noun as the article does; a
+// participle of a compound tense agrees with nothing.
+TEST(CatalanVerbPhrasesTest, AParticipleBeforeTheArticleOfItsNounTakesItsSpanishGender) {
+  ExpectCatalanTranslations({
+      {"Acabada la feina, vam sopar.", "Acabado el trabajo, cenamos."},
+      {"Un cop acabada la feina, vam sopar.", "Una vez acabado el trabajo, cenamos."},
+      {"Feta la feina, vam marxar.", "Hecho el trabajo, nos fuimos."},
+      {"Un cop fetes les maletes, vam sortir.", "Una vez hechas las maletas, salimos."},
+      {"Acabades les classes, vam sortir.", "Acabadas las clases, salimos."},
+      {"Ha acabat la feina.", "Ha acabado el trabajo."},
+      {"La feina feta.", "El trabajo hecho."},
+  });
+}
+
 TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpanishGender) {
   ExpectCatalanTranslations({
       {"El vostre nou compte.", "Vuestra nueva cuenta."},
