@@ -3988,7 +3988,7 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {"Nos conocimos en una fiesta.", U8(u8"Ens vam conèixer en una festa.")},  // no article: en stays
       {"Nos vimos en la fiesta.", "Ens vam veure a la festa."},
       // what holds a drink, the sign written on, the side of the road and
-      // a part of a match or of a thing
+      // a part or half of a match or of a thing
       {U8(u8"Echó agua en el vaso."), "Va posar aigua al got."},
       {"Hay leche en la taza.", "Hi ha llet a la tassa."},
       {"El mensaje en la botella.", "El missatge a l'ampolla."},
@@ -3996,6 +3996,7 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"Se paró en el arcén."), "Es va aturar al voral."},
       {"En la parte de arriba.", "A la part de dalt."},
       {"En la segunda parte.", "A la segona part."},
+      {"En la segunda mitad del partido.", "A la segona meitat del partit."},
       {U8(u8"En parte tiene razón."), U8(u8"En part té raó.")},  // no article: en stays
       // the platform and the parts of the body where something is or is
       // done
