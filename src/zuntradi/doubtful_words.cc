@@ -298,11 +298,28 @@ bool TriRePalDu() {
 
 bool TriRePalDuVb(std::string_view /*inf*/, std::string_view /*per*/) { return NO; }
 
+namespace {
+
+// The participle of a row (format: formato, formado) before "per" and the
+// determiner or figure that opens its agent is the passive's (el jurat, format per tres fotògrafs: formado por
+// tres fotógrafos); per before a noun alone is no agent's (el format per
+// defecte: el formato por defecto).
+bool ParticipleBeforeItsAgent() {
+  if (host::LCase(zungl.paldic(1)) != "per") return false;
+  // After its determiner the word is the noun (canvia el format per un
+  // altre: cambia el formato por otro).
+  if (zuntrad::doubtful::IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-1), 0).part)) return false;
+  return zuntrad::doubtful::IsDeterminer(zuntrad::TrPart(zungl.paldic(2), 0).part) ||
+         host::IsNumeric(zungl.paltext(2));
+}
+
+}  // namespace
+
 bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
   // The copula stands before an adverb of degree too (és molt moll: es muy
   // blando), which no noun follows.
   const std::string& before = In(kDegree, zungl.paldic(-1)) ? zungl.paldic(-2) : zungl.paldic(-1);
-  return Write(!alt2.empty() && VerbOf(before, kAuxiliaries) ? alt2 : alt1);
+  return Write(!alt2.empty() && (VerbOf(before, kAuxiliaries) || ParticipleBeforeItsAgent()) ? alt2 : alt1);
 }
 
 namespace {

@@ -306,10 +306,16 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"Color de fons", "Color de fondo"},
       {"Els modes d'espai en blanc", "Los modos de espacio en blanco"},
       // format: the noun, but the participle after an auxiliary, a copula
-      // or an adverb
+      // or an adverb, and before its agent
       {"Format de la data", "Formato de la fecha"},
       {U8(u8"Està format per tres parts"), U8(u8"Está formado por tres partes")},
       {"Directori mal format", "Directorio mal formado"},
+      // before per and its agent the passive's participle; after its
+      // determiner, or before per and a noun alone, the noun
+      {U8(u8"El jurat, format per tres fotògrafs, valorarà."), U8(u8"El jurado, formado por tres fotógrafos, valorará.")},
+      {"Un grup format per cinc persones.", "Un grupo formado por cinco personas."},
+      {"Canvia el format per un altre.", "Cambia el formato por otro."},
+      {"El format per defecte.", "El formato por defecto."},
       // the words a phrase gives: encima takes de before an article, per
       // sobre is por encima; a key's name; care
       {U8(u8"Poseu el cursor a sobre el caràcter"), U8(u8"Poned el cursor encima del carácter")},
