@@ -213,6 +213,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"El jersei s'ha arronsat.", "El jersey se ha encogido."},  // was left in Catalan
       {"Cal adobar la teulada.", "Hay que arreglar el tejado."},  // mend, not season
       {"Una rondalla molt antiga.", "Un cuento muy antiguo."},  // no fable
+      {"El so de les onades.", "El sonido de las olas."},  // no oleada
+      {"Una onada de calor.", "Una ola de calor."},
       {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
       {"Juguen fins que es fa fosc.", "Juegan hasta que oscurece."},
       // dret after posar-se or estar is standing; the right keeps its word
