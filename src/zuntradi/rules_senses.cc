@@ -15,6 +15,7 @@
 #include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/placeholders.h"
 #include "zuntradi/doubtful_words.h"
@@ -569,6 +570,30 @@ bool TriReCa() {
   if (!owner) return NO;
   WriteInCase("casa de", zungl.infcomplact.tipoletra);
   return SI;
+}
+
+namespace {
+// The Spanish conjunctions after which a time phrase opens the clause that
+// follows them (i l'endemà: y al día siguiente).
+constexpr std::string_view kJoiningClauses[] = {"e", "pero", "y"};
+static_assert(std::ranges::is_sorted(kJoiningClauses));
+// The Catalan copulas, whose subject a noun before them is.
+constexpr std::string_view kCopulas[] = {"estar", "ser", "ésser"};
+}  // namespace
+
+bool TriReEndema() {
+  // The elided article and its noun are one word of the source, which the
+  // noun's record keeps (l'endemà); the article before it is Spanish.
+  if (!host::LCase(zungen::PalabraOri(0)).starts_with("l'") || host::LCase(zungl.paldic(-1)) != "el") return NO;
+  const std::string before = host::LCase(zungen::Palabra(-2));
+  if (!before.empty() && !host::InList(before, zuntrad::kClauseEnds) && !host::InList(before, kJoiningClauses) &&
+      !host::LineEndAfter(-2) && !SpanishVerb(before).verb)
+    return NO;
+  // A noun before its verb is its subject (l'endemà va ser terrible: el día
+  // siguiente fue terrible): a copula after it keeps the article.
+  if (host::InList(InfinitiveOf(zungl.paldic(1) == "va" ? zungl.paldic(2) : zungl.paldic(1)), kCopulas)) return NO;
+  RewriteBefore(-1, "al");
+  return NO;
 }
 
 bool TriReTaula() {

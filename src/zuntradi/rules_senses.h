@@ -107,6 +107,16 @@ bool TriReAqui();
 // which dictionary translation gives: NO.
 bool TriReCa();
 
+// "endemà" at the cursor after the elided article that opens its clause
+// (the text's start, a mark of punctuation, or "i" before it) or follows a
+// verb tells when, as Spanish "al día siguiente" does (L'endemà vam tornar:
+// Al día siguiente volvimos; i l'endemà va ploure: y al día siguiente
+// llovió; ho vam saber l'endemà: lo supimos al día siguiente): the article
+// becomes "al" and the dictionary translates the noun, NO.  After a
+// preposition (de l'endemà: del día siguiente) or before a copula whose
+// subject it is (l'endemà va ser terrible) the article stays.
+bool TriReEndema();
+
 // "deus" at the cursor before an infinitive is the second person of deure
 // (les deus haver deixat aquí: las debes de haber dejado aquí), not the
 // plural of the noun deu, a spring, whatever the word before it: written

@@ -62,6 +62,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"ells", TriReEll},
     {"els", TriReEls},
     {"en", TriReEn},
+    {"endemà", TriReEndema},
     {"es", TriReEsArticle},
     {"escala", TriReEscala},
     {"escales", TriReEscala},

@@ -198,6 +198,19 @@ TEST(CatalanSensesTest, ANameWithItsCapitalIsTheName) {
   });
 }
 
+// L'endemà opening its clause or after its verb tells when: al día
+// siguiente; after a preposition, or as the subject of a copula, the noun
+// keeps its article.
+TEST(CatalanSensesTest, LEndemaTellsWhen) {
+  ExpectCatalanTranslations({
+      {U8(u8"L'endemà vam tornar."), U8(u8"Al día siguiente volvimos.")},
+      {U8(u8"I l'endemà va ploure."), U8(u8"Y al día siguiente llovió.")},
+      {U8(u8"Ho vam saber l'endemà."), U8(u8"Lo supimos al día siguiente.")},
+      {U8(u8"La festa de l'endemà."), U8(u8"La fiesta del día siguiente.")},
+      {U8(u8"L'endemà va ser terrible."), U8(u8"El día siguiente fue terrible.")},
+  });
+}
+
 // Speech of the house, the kitchen and the weather: set phrases Spanish
 // says with other words, molt de before a noun that is an adjective too,
 // sant before a name, and agafar's rule before its doubtful forms.
