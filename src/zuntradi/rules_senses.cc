@@ -574,8 +574,9 @@ bool TriReCa() {
 
 namespace {
 // The Spanish conjunctions after which a time phrase opens the clause that
-// follows them (i l'endemà: y al día siguiente).
-constexpr std::string_view kJoiningClauses[] = {"e", "pero", "y"};
+// follows them (i l'endemà: y al día siguiente; perquè l'endemà: porque al
+// día siguiente).
+constexpr std::string_view kJoiningClauses[] = {"cuando", "e", "pero", "porque", "que", "si", "y"};
 static_assert(std::ranges::is_sorted(kJoiningClauses));
 // The Catalan copulas, whose subject a noun before them is.
 constexpr std::string_view kCopulas[] = {"estar", "ser", "ésser"};
@@ -583,8 +584,10 @@ constexpr std::string_view kCopulas[] = {"estar", "ser", "ésser"};
 
 bool TriReEndema() {
   // The elided article and its noun are one word of the source, which the
-  // noun's record keeps (l'endemà); the article before it is Spanish.
-  if (!host::LCase(zungen::PalabraOri(0)).starts_with("l'") || host::LCase(zungl.paldic(-1)) != "el") return NO;
+  // noun's record keeps (l'endemà, the Balearic s'endemà); the article
+  // before it is Spanish.
+  const std::string source = host::LCase(zungen::PalabraOri(0));
+  if ((!source.starts_with("l'") && !source.starts_with("s'")) || host::LCase(zungl.paldic(-1)) != "el") return NO;
   const std::string before = host::LCase(zungen::Palabra(-2));
   if (!before.empty() && !host::InList(before, zuntrad::kClauseEnds) && !host::InList(before, kJoiningClauses) &&
       !host::LineEndAfter(-2) && !SpanishVerb(before).verb)

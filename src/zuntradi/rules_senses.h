@@ -108,7 +108,8 @@ bool TriReAqui();
 bool TriReCa();
 
 // "endemà" at the cursor after the elided article that opens its clause
-// (the text's start, a mark of punctuation, or "i" before it) or follows a
+// (the text's start, a mark of punctuation, or a conjunction before it:
+// i, perquè, que) or follows a
 // verb tells when, as Spanish "al día siguiente" does (L'endemà vam tornar:
 // Al día siguiente volvimos; i l'endemà va ploure: y al día siguiente
 // llovió; ho vam saber l'endemà: lo supimos al día siguiente): the article

@@ -208,6 +208,8 @@ TEST(CatalanSensesTest, LEndemaTellsWhen) {
       {U8(u8"Ho vam saber l'endemà."), U8(u8"Lo supimos al día siguiente.")},
       {U8(u8"La festa de l'endemà."), U8(u8"La fiesta del día siguiente.")},
       {U8(u8"L'endemà va ser terrible."), U8(u8"El día siguiente fue terrible.")},
+      // the Balearic article, after a conjunction
+      {U8(u8"Tornàrem perquè s'endemà havíem de fer feina."), U8(u8"Volvimos porque al día siguiente debíamos trabajar.")},
   });
 }
 
@@ -796,12 +798,15 @@ TEST(CatalanSensesTest, DishesTheWindAndPhrasesOfSpeech) {
   });
 }
 
-// The speech of the islands: dematí the morning, des before a possessive
+// The speech of the islands: dematí the morning, es capvespre and es vespre
+// the times of day, des before a possessive
 // de, damunt sa encima de la, and molt before the article sa and its noun
 // the adverb of quantity, where before the adjective sa it grades it.
 TEST(CatalanSensesTest, TheMorningTheContractionsAndMoltOfTheIslands) {
   ExpectCatalanTranslations({
       {U8(u8"Es dematí anam a fer sa compra."), U8(u8"Por la mañana vamos a hacer la compra.")},
+      {U8(u8"Es capvespre tornàrem a casa."), "Al atardecer volvimos a casa."},
+      {U8(u8"Es vespre sopàrem a fora."), "Por la noche cenamos afuera."},
       {U8(u8"Aquest dematí ha plogut molt."), U8(u8"Esta mañana ha llovido mucho.")},
       {U8(u8"Un dematí de primavera vaig sortir."), U8(u8"Una mañana de primavera salí.")},
       {U8(u8"Sa casa des meu padrí és molt gran."), "La casa de mi padrino es muy grande."},
