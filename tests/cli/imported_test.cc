@@ -369,6 +369,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
       {U8(u8"No las encuentro por ningún lado."), {"No les trobo enlloc."}},
       {"Dale recuerdos de mi parte.", {"records de part meva."}},
+      // por su parte, on one's side or part, is per part seva; por parte de
+      // stays
+      {"Los expertos, por su parte, creen que no.", {"Els experts, per part seva, creuen que no."}},
+      {U8(u8"Fue un error por nuestra parte."), {"Va ser un error per part nostra."}},
+      {"Por parte de la empresa.", {"Per part de l'empresa."}},
       {U8(u8"Aunque todavía no puede caminar."), {"Tot i que encara no pot caminar."}},
       // encuentro is trobo but after a determiner; trabajo is la feina in
       // the phrases of daily life, treball in those of programs
