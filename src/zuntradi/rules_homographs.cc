@@ -1418,6 +1418,17 @@ bool HomographNumeralCounts(long k) {
   return NounOrAdjectiveAt(k + 1) && Plural(CatalanWord(k + 1).flexio);
 }
 
+// The parts of the day that name the hour of a numeral before them (de nou
+// del matí: de nueve de la mañana; les deu de la nit).
+constexpr std::string_view kPartsOfTheDay[] = {"matinada", "matí", "migdia", "nit", "tarda", "vespre"};
+static_assert(std::ranges::is_sorted(kPartsOfTheDay));
+
+bool PartOfTheDayAfter() {
+  const std::string next = host::LCase(zungl.paldic(1));
+  if (next == "del") return In(kPartsOfTheDay, host::LCase(zungl.paldic(2)));
+  return next == "de" && host::LCase(zungl.paldic(2)) == "la" && In(kPartsOfTheDay, host::LCase(zungen::Palabra(3)));
+}
+
 bool TriReNumeral() {
   const Rendering* row = HomographNumeral(zungl.paldic(0));
   if (row == nullptr) return NO;
@@ -1447,7 +1458,8 @@ bool TriReNumeral() {
   // A share of a hundred (un deu per cent: un diez por ciento; el nou %).
   const bool percent = (host::LCase(zungl.paldic(1)) == "per" && host::LCase(zungl.paldic(2)) == "cent") ||
                        zungl.paltext(1) == "%";
-  if (!before_plural && !hour && !range_end && !range_start && !count_up_to && !percent) return NO;
+  if (!before_plural && !hour && !range_end && !range_start && !count_up_to && !percent && !PartOfTheDayAfter())
+    return NO;
   // A weak pronoun before it makes it the verb (em deu diners: me debe).
   if (In(kPronounsBeforeDeu, host::LCase(zungl.paltext(-1)))) return NO;
   WriteInCase(row->spanish, zungl.infcomplact.tipoletra);

@@ -1180,6 +1180,10 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"fins a les nou", "hasta las nueve"},
       {"Obre de dilluns a divendres de nou a dues.", "Abre de lunes a viernes de nueve a dos."},
       {"de vuit a nou", "de ocho a nueve"},
+      // before the part of the day of its hour
+      {U8(u8"De nou del matí a dues del migdia."), U8(u8"De nueve de la mañana a dos del mediodía.")},
+      {U8(u8"Obrim de deu del matí a vuit del vespre."), U8(u8"Abrimos de diez de la mañana a ocho de la tarde.")},
+      {U8(u8"Obrim de set del matí a tres de la tarda."), U8(u8"Abrimos de siete de la mañana a tres de la tarde.")},
       {"el nou fitxer", "el nuevo fichero"},
       {U8(u8"Ho faré de nou."), U8(u8"Lo haré de nuevo.")},
       {U8(u8"Torna de nou a una altra pàgina."), U8(u8"Vuelve de nuevo a otra página.")},
