@@ -73,6 +73,7 @@ constexpr ShortForm kShortForms[] = {{"bon", "buen"}, {"gran", "gran"}, {"primer
 static_assert(std::ranges::is_sorted(kShortForms, {}, &ShortForm::catalan));
 
 constexpr std::string_view kGran = "gran";
+constexpr std::string_view kGrans = "grans";
 // The Spanish words that grade or compare an adjective after them.
 // In byte order of the code page (más after muy).
 constexpr std::string_view kGrading[] = {"bastante", "demasiado", "menos", "muy", "más", "poco", "tan"};
@@ -546,6 +547,14 @@ bool GrownUp() {
   return opens;
 }
 
+// gran or grans at the cursor right after the Catalan noun of a person,
+// with no noun after it, tells the age (una senyora gran: una señora mayor;
+// les persones grans: las personas mayores), not the size.
+bool OfAPersonsAge() {
+  const int part = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-1)), 0).part;
+  return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
+}
+
 }  // namespace
 
 bool TriRePrimer() {
@@ -554,8 +563,8 @@ bool TriRePrimer() {
   const bool noun_or_adjective = NounOrAdjectiveAt(1);
   const bool noun_after = NounAt(1) || (!noun_or_adjective && HasNounReading(host::LCase(zungl.paltext(1))));
   const std::string word = host::LCase(zungl.paldic(0));
-  if (word == kGran && !noun_after && !noun_or_adjective && GrownUp()) {
-    WriteInCase("mayor", zungl.infcomplact.tipoletra);
+  if ((word == kGran || word == kGrans) && !noun_after && !noun_or_adjective && (GrownUp() || OfAPersonsAge())) {
+    WriteInCase(word == kGran ? "mayor" : "mayores", zungl.infcomplact.tipoletra);
     return SI;
   }
   if (!noun_after && !noun_or_adjective) return NO;

@@ -71,6 +71,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"força", TriReForca},
     {"gaire", TriReGaire},
     {"gran", TriRePrimer},
+    {"grans", TriRePrimer},
     {"hi", TriReHi},
     {"hora", TriReHora},
     {"i", zuntrad::TrReLetra},

@@ -195,9 +195,14 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"És massa gran."), "Es demasiado grande."},
       {U8(u8"El valor més gran possible."), U8(u8"El valor más grande posible.")},
       // gran of the age one grows up to, after de opening the sentence or
-      // after quan and ser still to come
+      // after quan and ser still to come, or of a person's age
       {U8(u8"De gran seré bomber."), U8(u8"De mayor seré bombero.")},
       {"Quan sigui gran, vull viatjar.", "Cuando sea mayor, quiero viajar."},
+      // gran and grans right after the noun of a person tell the age
+      {"Una senyora gran.", U8(u8"Una señora mayor.")},
+      {"Les persones grans.", "Las personas mayores."},
+      {"Tinc dos fills grans.", "Tengo dos hijos mayores."},
+      {"Les cases grans.", "Las casas grandes."},
       {U8(u8"De gran importància."), "De gran importancia."},
       {U8(u8"És de gran ajuda."), "Es de gran ayuda."},
       {U8(u8"La casa és gran."), "La casa es grande."},
