@@ -52,11 +52,33 @@ constexpr std::string_view kHagut = "hagut";
 // Another participle after hay is of a compound tense where a weak pronoun
 // stands before hay (s'hi ha creat: se ha creado), an adverb follows it (hi
 // ha anat sovint: ha ido a menudo) or nothing does in its clause (hi ha
-// anat.: ha ido.); before a noun phrase it says what there
-// is (no hi ha instal·lat cap paquet: no hay instalado ningún paquete).
+// anat.: ha ido.) or a subject opens the clause before it; before a noun
+// phrase it says what there is (no hi ha instal·lat cap paquet: no hay instalado ningún paquete).
+// How far back over a noun phrase before hay its opening is sought.
+constexpr long kSubjectReach = 6;
+
+// A noun phrase that opens its clause right before hay is the subject of a
+// compound tense (l'oposició hi ha votat en contra: la oposición ha votado
+// en contra); one after a preposition says where there is something (a la
+// carpeta hi ha instal·lat...: en la carpeta hay instalado...).
+bool SubjectBeforeHay() {
+  const int noun = zuntrad::TrPartVal(host::LCase(zungen::Palabra(-2)), 0).part & 255;
+  if (noun != host::PART_SUBS && noun != host::PART_SUBSADJ) return false;
+  for (long k = 3; k <= kSubjectReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(-k));
+    if (word.empty() || std::ranges::binary_search(zuntrad::kClauseEnds, std::string_view(word))) return true;
+    const int part = zuntrad::TrPartVal(word, 0).part & 255;
+    if (part == host::PART_CONJ) return true;
+    if (part != host::PART_ART && part != host::PART_DET && part != host::PART_ADJ && part != host::PART_SUBSADJ)
+      return false;
+  }
+  return false;
+}
+
 bool CompoundTenseAfterHay(const std::string& catalan) {
   if (host::LCase(catalan) == kHagut) return true;
   if (!zuntradi::CompoundTenseParticiple(catalan)) return false;
+  if (SubjectBeforeHay()) return true;
   if (std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(host::LCase(zungl.paldic(-2)))))
     return true;
   if ((zuntradi::CatalanClass(zungl.paldic(1)) & 255) == host::PART_ADV) return true;

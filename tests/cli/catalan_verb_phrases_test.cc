@@ -61,6 +61,11 @@ TEST(CatalanVerbPhrasesTest, HiHaBeforeAParticipleIsTheCompoundTense) {
       {U8(u8"Ell hi ha anat."), U8(u8"Él ha ido.")},
       // a participle before a noun phrase, and one that is a noun too
       {U8(u8"No hi ha instal·lat cap paquet."), U8(u8"No hay instalado ningún paquete.")},
+      // a participle after a subject that opens its clause; a noun phrase
+      // after a preposition says where there is something
+      {U8(u8"L'oposició hi ha votat en contra."), U8(u8"La oposición ha votado en contra.")},
+      {U8(u8"El nou govern hi ha destinat molts diners."), "El nuevo gobierno ha destinado mucho dinero."},
+      {U8(u8"A la carpeta hi ha instal·lat el paquet."), "En la carpeta hay instalado el paquete."},
       {"No hi ha contingut.", "No hay contenido."},
       {"Hi ha dades.", "Hay datos."},
       // the plural of haver before hagut is the singular auxiliary
