@@ -371,6 +371,8 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"Premeu % per cercar el ), ], o } corresponent.", "Pulsad % para buscar el ), ], o } correspondiente."},
       {"-I equivalent a --binary-files=text", "-I equivalente a --binary-files=text"},
       {"La parella corresponent.", "La pareja correspondiente."},
+      {"Bulliu la pasta en abundant aigua.", "Hervid la pasta en abundante agua."},
+      {U8(u8"Hi ha abundant informació."), U8(u8"Hay abundante información.")},
       // estesa: the participle after its noun, the noun after a determiner
       {U8(u8"Capçalera estesa mal formada"), "Cabecera extendida mal formada"},
       {"Una estesa de roba.", "Un tendido de ropa."},
