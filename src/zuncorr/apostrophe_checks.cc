@@ -20,6 +20,7 @@
 #include "zuncorr/warnings.h"
 #include "zungen/frame.h"
 #include "zungen/kept_rset.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
 
 namespace zuncorr {
@@ -37,7 +38,7 @@ bool Registrada(std::string_view caller, Db* bd, zungen::KeyParts clave) {
   const zungen::KeptRSet kept(caller, bd);
   RSet& rs = *kept;
   rs.Seek(clave);
-  return !rs.eof && host::LCase(rs("Veu").TextOr()) == host::LCase(zungl.paltext(0));
+  return !rs.eof && host::EqualIgnoringCase(zungen::Text(rs, "Veu"), zungl.paltext(0));
 }
 
 // The elided prefix in lower case; "" when the word has none.

@@ -18,6 +18,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/kept_rset.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuntrad2/phrase.h"
 
@@ -119,7 +120,7 @@ bool IsPronounForm(Db* bd) {
   zungen::RSet& rs = *kept_rs;
   const std::string& text = zungl.paltext(0);
   rs.Seek({text, 0});
-  return !rs.eof && host::LCase(rs("Veu").TextOr()) == host::LCase(text);
+  return !rs.eof && host::EqualIgnoringCase(zungen::Text(rs, "Veu"), text);
 }
 
 bool FormTableHolds(std::string_view form) {
