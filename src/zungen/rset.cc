@@ -236,7 +236,8 @@ RSet::RSet(RSet&& other) noexcept
       answer_(std::move(other.answer_)),
       kept_(std::exchange(other.kept_, nullptr)),
       kept_while_(other.kept_while_),
-      unplaced_(std::exchange(other.unplaced_, false)) {
+      unplaced_(std::exchange(other.unplaced_, false)),
+      cursor_due_(std::exchange(other.cursor_due_, false)) {
   other.idx.reset();
   other.Reset();
 }
@@ -249,6 +250,7 @@ RSet& RSet::operator=(RSet&& other) noexcept {
       // The old cursor is gone either way.
     }
     cur = std::exchange(other.cur, nullptr);
+    cursor_due_ = std::exchange(other.cursor_due_, false);
     bdatos = other.bdatos;
     idx = std::move(other.idx);
     t = std::move(other.t);
@@ -326,7 +328,7 @@ void RSet::Put(Db* bd, KeyParts k, const host::Row& d) {
 }
 
 void RSet::Open(Db* bd) {
-  if (cur != nullptr && bd == bdatos && TableOpen(bd)) {
+  if (HasCursor() && bd == bdatos && TableOpen(bd)) {
     Rewind();
     return;
   }
@@ -358,14 +360,21 @@ RSet RSet::Clone() const {
   // only when one of its reads needs it, as this one would: most copies
   // (the lemma and form of a word chosen earlier) are only read.
   const bool on_answer = on_answer_ && !placed_;
-  if (!on_answer) Place();
-  try {
-    r = LiveCursor().dup(&c, on_answer ? 0 : DB_POSITION);
-  } catch (const DbException& e) {
-    ThrowDamaged(bdatos, e.get_errno());
+  if (on_answer) {
+    // The copy's cursor would stand nowhere until then: it is opened when
+    // a read needs it.
+    CheckCursor();
+    copy.cursor_due_ = true;
+  } else {
+    Place();
+    try {
+      r = LiveCursor().dup(&c, DB_POSITION);
+    } catch (const DbException& e) {
+      ThrowDamaged(bdatos, e.get_errno());
+    }
+    if (r != 0) ThrowDamaged(bdatos, r);
+    copy.cur = c;
   }
-  if (r != 0) ThrowDamaged(bdatos, r);
-  copy.cur = c;
   copy.unplaced_ = unplaced_;
   if (on_answer) {
     copy.on_answer_ = true;
@@ -399,13 +408,13 @@ void RSet::Close() {
 void RSet::Rewind() {
   idx.reset();
   Reset();
-  unplaced_ = cur != nullptr;
+  unplaced_ = HasCursor();
   on_answer_ = false;  // a cursor that stands nowhere needs no place
   placed_ = true;
 }
 
 void RSet::Clear() {
-  if (cur != nullptr) {
+  if (HasCursor()) {
     Dbt key;
     for (auto e = Get(key, DB_FIRST); e; e = Get(key, DB_NEXT)) {
       int r;
@@ -484,7 +493,7 @@ void RSet::SeekKey() {
     NuevaFila(Get(key, DB_SET_RANGE), key_);
     return;
   }
-  LiveCursor();  // a closed table fails as a search of it does
+  CheckCursor();  // a closed table fails as a search of it does
   // The search this record set made last, made again while the store holds
   // its answer: the store holds that answer under the key, so it is taken
   // without the key built and looked up there (a word's look-ups often ask
@@ -541,7 +550,7 @@ void RSet::MoveNext() {
     NuevaFila(Get(key, DB_NEXT));
     return;
   }
-  LiveCursor();  // a closed table fails as a move on it does
+  CheckCursor();  // a closed table fails as a move on it does
   host::Caches& caches = host::zungl.caches;
   host::SeekAnswer* answer = KeptAnswer();
   if (answer != nullptr && at_ + 1 < answer->entries.size()) {
@@ -588,10 +597,26 @@ void RSet::MoveLast() {
   NuevaFila(Get(key, DB_LAST));
 }
 
-Dbc& RSet::LiveCursor() const {
-  if (cur == nullptr) throw host::AttributeError("the record set has no cursor");
+void RSet::CheckCursor() const {
+  if (!HasCursor()) throw host::AttributeError("the record set has no cursor");
   // Closing a table closes its cursors: this one is gone with it.
   if (!TableOpen(bdatos)) throw host::DatabaseError("the table is closed");
+}
+
+Dbc& RSet::LiveCursor() const {
+  CheckCursor();
+  if (cur == nullptr) {
+    Dbc* c = nullptr;
+    int r;
+    try {
+      r = bdatos->cursor(nullptr, &c, 0);
+    } catch (const DbException& e) {
+      ThrowDamaged(bdatos, e.get_errno());
+    }
+    if (r != 0) ThrowDamaged(bdatos, r);
+    cur = c;
+    cursor_due_ = false;
+  }
   return *cur;
 }
 
@@ -642,6 +667,7 @@ void RSet::CloseCursor() {
   unplaced_ = false;
   on_answer_ = false;
   placed_ = true;
+  cursor_due_ = false;
   Dbc* c = std::exchange(cur, nullptr);
   if (c == nullptr || !TableOpen(bdatos)) return;  // a closed table took its cursors along
   int r;

@@ -68,7 +68,9 @@ class RSet {
   // The stored key text and record text of an entry the cursor gave.
   using Entry = std::pair<std::string_view, std::string_view>;
 
-  Dbc* cur = nullptr;         // own cursor; null without a table or after Close
+  // Own cursor; null without a table, after Close, and on a copy made on a
+  // kept answer until one of its reads needs the cursor (HasCursor).
+  mutable Dbc* cur = nullptr;
   Db* bdatos = nullptr;       // the table read; still set after Close
   std::optional<Widths> idx;  // per-part key widths; nullopt: the fixed form
   std::vector<host::Row> t;   // rows gathered by the last Select
@@ -109,7 +111,11 @@ class RSet {
   // (Rewind), which answers alike.
   void Open(Db* bd);
   // A record set on the same table at the same place, moving independently.
+  // A copy made on a kept answer opens its cursor at its first read that
+  // needs one: most copies are only read from the answer.
   RSet Clone() const;
+  // The record set has a cursor, opened or due at its first read.
+  bool HasCursor() const { return cur != nullptr || cursor_due_; }
   // Sets the per-part widths used by Seek and Select (nullopt: fixed form).
   void Index(std::optional<Widths> widths);
   void Index(std::initializer_list<int> widths) { Index(Widths(widths)); }
@@ -140,7 +146,11 @@ class RSet {
   void MoveLast();
 
  private:
+  // The cursor, opened now when it is due; throws as a read of a record set
+  // without one, or on a closed table, does.
   Dbc& LiveCursor() const;
+  // LiveCursor's checks, without a due cursor opened.
+  void CheckCursor() const;
   std::optional<Entry> Get(Dbt& key, std::uint32_t flags);
   void CloseCursor();
   void Reset();
@@ -181,6 +191,9 @@ class RSet {
   // left it: until a move finds a row it moves as a cursor that stands
   // nowhere (the next row is the first, the row before the last one).
   bool unplaced_ = false;
+  // A copy made on a kept answer: its cursor, on bdatos, is opened at the
+  // first read that needs it, standing nowhere as a copy's would.
+  mutable bool cursor_due_ = false;
 };
 
 // The row of a record text, parsed once and kept in zungl.caches.rows: a

@@ -47,7 +47,7 @@ void DictTranslation::RuleWrote(std::string_view pers) {
 
 zungen::RSet& OnTable(const std::shared_ptr<zungen::RSet>& rs, std::string_view name, Db* bd) {
   RSet& r = SharedRSet(rs, name);
-  if (r.bdatos != bd || r.cur == nullptr) r.Open(bd);
+  if (r.bdatos != bd || !r.HasCursor()) r.Open(bd);
   return r;
 }
 

@@ -106,7 +106,7 @@ std::string WithPronouns(const std::string& form, const std::string& pronouns, s
 
 RSet& OnTable(const std::shared_ptr<RSet>& rs, std::string_view name, Db* bd) {
   RSet& r = SharedRSet(rs, name);
-  if (r.bdatos != bd || r.cur == nullptr) r.Open(bd);
+  if (r.bdatos != bd || !r.HasCursor()) r.Open(bd);
   return r;
 }
 

@@ -570,8 +570,9 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
 
   // Steps: seek:KEY, select:KEY, next, prev, last, rewind, clone (the copies
   // are moved on, then the originals go on), cloneback (the copies move back
-  // first, then on twice), cloneclone (copies of the copies, moved on) and
-  // forget (the store emptied as when it is full).
+  // first, then on twice), cloneclone (copies of the copies, moved on),
+  // cloneseek (the copies search again before any move, then move back and
+  // on) and forget (the store emptied as when it is full).
   const std::vector<std::string> kScripts = {
       "seek:casa next next next next next next next",
       "seek:casa next prev next",
@@ -626,6 +627,10 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
       "seek:zzz seek:zzzz next prev",
       "seek:perrp seek:q last",
       "seek:n seek:ma next",
+      // A copy whose first read is a search the store answers, then moves.
+      "seek:casa cloneseek next",
+      "seek:mucho next cloneseek prev",
+      "seek:cosa seek:casa cloneseek next next",
   };
   auto run = [&](const std::string& script) {
     SCOPED_TRACE(script);
@@ -667,6 +672,16 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
         for (int i = 0; i < 2; ++i) {
           pc.MoveNext();
           kc.MoveNext();
+          EXPECT_EQ(At(pc), At(kc));
+        }
+      } else if (step == "cloneseek") {
+        RSet pc = p.Clone(), kc = k.Clone();
+        pc.Seek({"casa"});
+        kc.Seek({"casa"});
+        EXPECT_EQ(At(pc), At(kc));
+        for (auto move : {&RSet::MovePrev, &RSet::MoveNext, &RSet::MoveNext}) {
+          (pc.*move)();
+          (kc.*move)();
           EXPECT_EQ(At(pc), At(kc));
         }
       } else if (step == "cloneclone") {
