@@ -335,15 +335,9 @@ void RSet::Open(Db* bd) {
   CloseCursor();
   if (bd == nullptr) throw host::AttributeError("no table to open a cursor on");
   if (!TableOpen(bd)) throw host::DatabaseError("the table is closed");
-  Dbc* c = nullptr;
-  int r;
-  try {
-    r = bd->cursor(nullptr, &c, 0);
-  } catch (const DbException& e) {
-    ThrowDamaged(bd, e.get_errno());
-  }
-  if (r != 0) ThrowDamaged(bd, r);
-  cur = c;
+  // The cursor is opened by the first read that needs it: most searches
+  // are answered from zungl.caches.seeks.
+  cursor_due_ = true;
   bdatos = bd;
   idx.reset();
   Reset();

@@ -68,8 +68,9 @@ class RSet {
   // The stored key text and record text of an entry the cursor gave.
   using Entry = std::pair<std::string_view, std::string_view>;
 
-  // Own cursor; null without a table, after Close, and on a copy made on a
-  // kept answer until one of its reads needs the cursor (HasCursor).
+  // Own cursor; null without a table and after Close, and on a record set
+  // opened, or copied on a kept answer, until one of its reads needs the
+  // cursor (HasCursor).
   mutable Dbc* cur = nullptr;
   Db* bdatos = nullptr;       // the table read; still set after Close
   std::optional<Widths> idx;  // per-part key widths; nullopt: the fixed form
@@ -106,9 +107,9 @@ class RSet {
   // replaces the row under that key, or adds one more where duplicates are
   // allowed.  Uses nothing of the record set.
   static void Put(Db* bd, KeyParts k, const host::Row& d);
-  // Closes the current cursor, opens one on `bd`, clears the widths and the
-  // rows: on no row.  A record set already open on `bd` keeps its cursor
-  // (Rewind), which answers alike.
+  // Closes the current cursor, opens one on `bd` (at the first read that
+  // needs it), clears the widths and the rows: on no row.  A record set
+  // already open on `bd` keeps its cursor (Rewind), which answers alike.
   void Open(Db* bd);
   // A record set on the same table at the same place, moving independently.
   // A copy made on a kept answer opens its cursor at its first read that
@@ -191,8 +192,8 @@ class RSet {
   // left it: until a move finds a row it moves as a cursor that stands
   // nowhere (the next row is the first, the row before the last one).
   bool unplaced_ = false;
-  // A copy made on a kept answer: its cursor, on bdatos, is opened at the
-  // first read that needs it, standing nowhere as a copy's would.
+  // Opened, or a copy made on a kept answer: its cursor, on bdatos, is
+  // opened at the first read that needs it, standing nowhere as a new one.
   mutable bool cursor_due_ = false;
 };
 

@@ -106,7 +106,7 @@ TEST(BdCloneTest, SharedRecordSetsAreReopenedOnTheNeutralHandles) {
     const RSet& rs = *(z.*c.rs);
     SCOPED_TRACE(NameOf(rs.bdatos));
     EXPECT_EQ(z.*c.on, rs.bdatos);
-    EXPECT_NE(nullptr, rs.cur);
+    EXPECT_TRUE(rs.HasCursor());
     EXPECT_TRUE(rs.eof);
     EXPECT_TRUE(rs.f.empty());
     EXPECT_EQ(c.verb_model ? std::optional<Widths>(Widths{3, 8}) : std::nullopt, rs.idx);
