@@ -1,6 +1,7 @@
 #include "zuncorr/rules_prepositions.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -591,6 +592,16 @@ struct AConArticulo {
 constexpr AConArticulo kAConArticulo[] = {{"el", "al"}, {"els", "als"}, {"la", "a la"}, {"les", "a les"}};
 static_assert(std::ranges::is_sorted(kAConArticulo, {}, &AConArticulo::articulo));
 
+// The subjects a lesson is of, which make classe de the room where it is
+// given, a place (en la classe de dibuix: a la classe), not a kind (en la
+// classe de caràcter).
+constexpr std::string_view kMateriasDeClase[] = {
+    "alemany",    "anglès",   "biologia", "cant",     "castellà",     "català",  "ciències", "dansa",
+    "dibuix",     "filosofia", "francès", "física",   "geografia",    "gimnàstica", "guitarra", "història",
+    "informàtica", "ioga",    "italià",   "literatura", "llatí",      "matemàtiques", "música", "natació",
+    "piano",      "pintura",  "plàstica", "química",  "religió",      "teatre",  "tecnologia", "violí"};
+static_assert(std::ranges::is_sorted(kMateriasDeClase));
+
 // Nouns of place with senses of no place: the field of a science, a kind,
 // a walk along something.  With a complement of de or per that names no
 // place (en el camp de la medicina, en la classe de caràcter, en el passeig
@@ -601,8 +612,11 @@ static_assert(std::ranges::is_sorted(kAConArticulo, {}, &AConArticulo::articulo)
 struct LugarConOtroSentido {
   std::string_view nombre;
   bool con_articulo;  // the complement's noun has its article
+  // The complements without an article that keep the place.
+  std::span<const std::string_view> de_lugar;
 };
-constexpr LugarConOtroSentido kLugaresConOtroSentido[] = {{"camp", true}, {"classe", false}, {"passeig", false}};
+constexpr LugarConOtroSentido kLugaresConOtroSentido[] = {
+    {"camp", true, {}}, {"classe", false, kMateriasDeClase}, {"passeig", false, {}}};
 static_assert(std::ranges::is_sorted(kLugaresConOtroSentido, {}, &LugarConOtroSentido::nombre));
 // The prepositions that open such a complement, alone or with the article.
 constexpr std::string_view kPreposicionesDeComplemento[] = {"de", "del", "dels", "pel", "pels", "per"};
@@ -640,6 +654,7 @@ bool LugarEnOtroSentido(long nombre) {
     articulo = true;
   }
   if (escrito.empty() || host::LCaseChar(escrito.front()) != escrito.front()) return false;
+  if (!articulo && InList(pal, l->de_lugar)) return false;
   return (articulo || !l->con_articulo) && !EsLugar(pal);
 }
 

@@ -535,6 +535,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // A noun of place in another sense before a complement that names no
       // place; a place or a name there keeps the place.
       {U8(u8"Treballa en el camp de la medicina, en la classe de caràcter i en el passeig per revisions.\n"), ""},
+      // A class of a subject taught is the room where it is given.
+      {U8(u8"Vaig aprendre molt en la classe de dibuix.\n"), U8(u8"-:1:20: Error de sintaxi [en la] -> a la\n")},
       {U8(u8"Juguen en el camp de Montjuïc i en el camp de futbol.\n"),
        U8(u8"-:1:8: Error de sintaxi [en el] -> al\n-:1:33: Error de sintaxi [en el] -> al\n")},
       // a before a being that a verb of a person or a thing has for object.
