@@ -15,6 +15,7 @@
 #include "zuncorr/rule_words.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
+#include "zuncorr/wrong_words.h"
 #include "zungen/cursor.h"
 #include "zungen/loop_guard.h"
 #include "zungen/sql_tables.h"
@@ -134,6 +135,9 @@ bool CaminoPrincipal(CheckState& w) {
   if (w.recognition == host::PALREC_NO && !zungl.enrevisio) {
     const std::string pal = zungl.paltext(0);
     if (Reportable()) {
+      // A misspelling that the wrong-words table lists has its word to write
+      // (emmig: enmig).
+      if (CoPalabraIncorrecta() == NO) return NO;
       MarkFinding("Corr1", host::CORR_PAL_NO_RECONOCIDA);  // the walk's own report
       // The words it may be written for with an accent mark put right
       // (despres: després), after the particle it elides (l'analisi:

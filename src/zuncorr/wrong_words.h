@@ -1,12 +1,13 @@
 // The check of words that the dictionary holds but Catalan does not write
 // (mentres: mentre), which a writer takes for right because the spelling
-// looks Catalan; the hand-made table motserr lists them with the word to
-// write instead.
+// looks Catalan, and of misspellings of its words that a writer makes by
+// ear (emmig: enmig); the hand-made table motserr lists them with the word
+// to write instead.
 #pragma once
 
 namespace zuncorr {
 
-// Reports the current word, recognised, when motserr lists its form in
+// Reports the current word, recognised or not, when motserr lists its form in
 // lower case (VeuErr): "Paraula incorrecta" with the form of VeuCorr,
 // dressed as the word stands in the text (its elided particle and
 // letter case).  Answers NO when it reported, SI otherwise.

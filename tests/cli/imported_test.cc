@@ -1864,7 +1864,7 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {"es pot combinar amb tags", ""},
       {U8(u8"Els simbols de compil·lar."),
        U8(u8"-:1:5: Paraula no reconeguda [simbols] -> símbols\n-:1:16: Paraula no reconeguda [compil·lar] -> compilar\n")},
-      {U8(u8"Cal emmig del camí."), "-:1:5: Paraula no reconeguda [emmig]\n"},
+      {U8(u8"Cal emmig del camí."), "-:1:5: Paraula incorrecta [emmig] -> enmig\n"},
       {"La casa doname.", U8(u8"-:1:9: ús incorrecte de pronoms [doname] -> dona'm\n")},
   };
   for (const auto& c : kCases) {
