@@ -58,6 +58,8 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"El meu tio i els tios del poble, amb una coca.\n"), ""},
       {U8(u8"Una paella amb garrofó; l'àvia viu abaix.\n"), ""},
       {U8(u8"Massa errors niuats; les cometes niuades. Els ocells niuen al teulat.\n"), ""},
+      // acudir in both conjugations.
+      {U8(u8"Hi acudeixen tots: hi acut el poble i tu hi acuts; que hi acudin.\n"), ""},
       {U8(u8"Una orxata a l'orxateria, dues a les orxateries.\n"), ""},
       {U8(u8"Orxata amb fartons, o un fartó sol.\n"), ""},
       {U8(u8"L'esborrament dels fitxers i l'exponenciació.\n"), ""},

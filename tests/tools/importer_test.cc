@@ -1365,6 +1365,39 @@ TEST(ImportHandWordsTest, AVerbTheGeneratorWritesInSomePersonsIsCompletedAsItsMo
   }
 }
 
+// A hand-made verb that the dictionary has in one conjugation (servir, here
+// only inchoative) takes its model's forms (dormir: dorm) as further forms
+// of the same persons, in a model of its own; the other verbs keep theirs.
+TEST(ImportHandWordsTest, AVerbOfTwoConjugationsTakesTheOtherOnesForms) {
+  DumpTexts d = SmallDumps();
+  d.ca_generator += "--\n" + AttOf({{"dormir<vblex><inf>", "dormir"}, {"dormir<vblex><pri><p3><sg>", "dorm"}});
+  TempDir plain;
+  Import(d, plain.path(), 2);
+  d.ca_words = "servir  dormir<vblex><inf>\n";
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  EXPECT_TRUE(report.kept.items().contains("hand-made verb of a second conjugation, its forms added to the dictionary's"));
+  const int servir = CatalanModel(dir, "servir");
+  EXPECT_NE(CatalanModel(plain, "servir"), servir);
+  EXPECT_NE(0, servir);
+  for (const std::string_view verb : {"cantar", "dormir", "anar"}) {
+    SCOPED_TRACE(verb);
+    EXPECT_EQ(CatalanModel(plain, verb), CatalanModel(dir, verb));
+  }
+  Table vbmodval(dir.File("d_vbmodval_ModelPersona.db"));
+  const struct {
+    std::string_view persona, ending;
+  } kCases[] = {{"PRI3", "eix"}, {"PRI3#", ""}, {"PRI3&", "ix"}, {"INF", "ir"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.persona);
+    RSet model(vbmodval);
+    model.Index({3, 8});
+    model.Seek({servir, c.persona});
+    ASSERT_FALSE(model.noesta);
+    EXPECT_EQ(c.ending, model("Termin").TextOr());
+  }
+}
+
 // A hand-made Spanish word is a source entry of the d_ set and a target of
 // the i_ set, with its model's forms on its own stem; the hand-made
 // translations join it with a hand-made Catalan word both ways.  A word

@@ -65,6 +65,28 @@ bool CompleteTheVerb(Entry& have, const Entry& row) {
   return true;
 }
 
+// A verb of two conjugations that the dictionary knows in one (acudir, only
+// inchoative: acudeixo, acudeix) takes the forms its row's model gives it in
+// the other (pudir: acudo, acut) as further forms of the same persons, next
+// to its own first form, before the regional ones that the models may have
+// no row left for.  True when one was added.
+bool AddTheOtherConjugation(Entry& have, const Entry& row) {
+  if (!have.verb || !row.verb) return false;
+  bool added = false;
+  for (const auto& [code, forms] : row.paradigm) {
+    const auto own = have.paradigm.find(code);
+    if (own == have.paradigm.end() || own->second.empty()) continue;
+    auto at = own->second.begin() + 1;
+    for (const std::string& form : forms) {
+      if (std::ranges::find(own->second, form) != own->second.end()) continue;
+      at = own->second.insert(at, form) + 1;
+      have.analysed.insert(form);
+      added = true;
+    }
+  }
+  return added;
+}
+
 }  // namespace
 
 std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view name) {
@@ -134,11 +156,16 @@ std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Pr
       // word a text is read with: its forms that the row inflects alike are.
       if (CompleteTheVerb(*have, *e)) {
         kept.Add("hand-made verb the generator wrote in some persons only, completed as its model", example);
-      } else if (ReadTheFormsAsTheEntry(*have, *e)) {
-        kept.Add("hand-made word the analyser lacked, its forms read as the dictionary's entry", example);
-      } else {
-        problems.Add("hand-made word the dictionary has, left out", example);
+        continue;
       }
+      const bool read = ReadTheFormsAsTheEntry(*have, *e);
+      const bool other = AddTheOtherConjugation(*have, *e);
+      if (read) kept.Add("hand-made word the analyser lacked, its forms read as the dictionary's entry", example);
+      if (other) {
+        lexicon.Remodel(*have);
+        kept.Add("hand-made verb of a second conjugation, its forms added to the dictionary's", example);
+      }
+      if (!read && !other) problems.Add("hand-made word the dictionary has, left out", example);
       continue;
     }
     lexicon.Add(std::move(*e));

@@ -656,79 +656,84 @@ std::size_t SharedStart(std::string_view a, std::string_view b) {
   return k;
 }
 
+// A table of verb endings and the verbs conjugated by it.
+struct Pattern {
+  std::string inf_ending;
+  std::map<std::string, std::string> endings, variant_endings;
+  std::vector<std::pair<std::size_t, std::size_t>> verbs;  // entry, spelling of its infinitive
+};
+
+// The pattern of a verb's paradigm conjugated from the `layer`-th spelling
+// of its infinitive.  A further spelling (tindre beside tenir) is the
+// model's only infinitive, so that an infinitive is read only by the model
+// of its own spelling.  `problems`, when given, counts what finds no row
+// (once per verb).
+std::pair<std::string, Pattern> PatternOf(const Entry& e, std::size_t layer, bool variant_rows, const std::string& name,
+                                          Problems* problems) {
+  std::map<std::string, std::vector<std::string>> paradigm = e.paradigm;
+  std::vector<std::string>& infinitives = paradigm[std::string(VB_INF)];
+  if (layer > 0) infinitives.assign(1, infinitives[layer]);
+  const std::string& infinitive = infinitives.front();
+  // The rows of each table: the standard one, and the variant (Valencian)
+  // one, which takes the variant generator's form of each person.  The
+  // infinitive stays the lemma's (the stem is cut from it) and the
+  // imperfect subjunctive keeps its two series, which an option chooses.
+  std::map<std::string, PersonForms> standard, variant;
+  for (const auto& [code, forms] : paradigm) {
+    if (!variant_rows) {
+      standard[code].first = forms.front();
+      if (forms.size() > 1 && problems != nullptr)
+        problems->Add(name + ": second form of a verb person, not in the model", host::ToUtf8(forms[1]),
+                     forms.size() - 1);
+      continue;
+    }
+    // The two series of a subjunctive are persons of their own.
+    std::string_view elsewhere;
+    if (IsSubjunctiveSeries(code)) {
+      if (const auto o = paradigm.find(OtherSeries(code)); o != paradigm.end()) elsewhere = o->second.front();
+    }
+    const std::size_t left = PlaceForms(code, forms.front(), forms, elsewhere, standard[code]);
+    if (left > 0 && problems != nullptr)
+      problems->Add(name + ": fifth form of a verb person, not in the model", host::ToUtf8(forms.back()), left);
+    std::vector<std::string> all = forms;
+    std::string own = forms.front();
+    const auto v = e.variant_paradigm.find(code);
+    if (v != e.variant_paradigm.end() && code != VB_INF && !IsSubjunctiveSeries(code)) {
+      own = v->second;
+      if (std::ranges::find(all, own) == all.end()) all.push_back(own);
+    } else if (IsSubjunctiveSeries(code) && !IsSecondSeries(code)) {
+      own = RegionalSubjunctive(code, forms);
+    }
+    PlaceForms(code, own, all, elsewhere, variant[code]);
+  }
+  // The stem is what all the forms share at their start; the endings are the rest.
+  std::size_t stem = infinitive.size();
+  for (const auto* table : {&standard, &variant})
+    for (const auto& [code, f] : *table)
+      for (const std::string* form : {&f.first, &f.second, &f.third, &f.fourth, &f.inchoative})
+        if (!form->empty()) stem = std::min(stem, SharedStart(infinitive, *form));
+  Pattern p;
+  p.inf_ending = infinitive.substr(stem);
+  std::string text = p.inf_ending;
+  const auto add = [&](const std::map<std::string, PersonForms>& table, std::map<std::string, std::string>& endings) {
+    for (const auto& [code, f] : table) {
+      endings[code] = f.first.substr(stem);
+      if (!f.second.empty()) endings[code + std::string(kSecondForm)] = f.second.substr(stem);
+      if (!f.third.empty()) endings[code + std::string(kThirdForm)] = f.third.substr(stem);
+      if (!f.fourth.empty()) endings[code + std::string(kFourthForm)] = f.fourth.substr(stem);
+      if (!f.inchoative.empty()) endings[code + std::string(kInchoativeVariant)] = f.inchoative.substr(stem);
+    }
+    for (const auto& [code, ending] : endings) text += '|' + code + '=' + ending;
+    text += "||";
+  };
+  add(standard, p.endings);
+  if (variant_rows) add(variant, p.variant_endings);
+  return std::pair{std::move(text), std::move(p)};
+}
+
 }  // namespace
 
 void Lexicon::DeriveModels(Problems& problems) {
-  struct Pattern {
-    std::string inf_ending;
-    std::map<std::string, std::string> endings, variant_endings;
-    std::vector<std::pair<std::size_t, std::size_t>> verbs;  // entry, spelling of its infinitive
-  };
-  // The pattern of a verb's paradigm conjugated from the `layer`-th spelling
-  // of its infinitive.  A further spelling (tindre beside tenir) is the
-  // model's only infinitive, so that an infinitive is read only by the model
-  // of its own spelling.  `report` counts what finds no row (once per verb).
-  const auto pattern_of = [&](const Entry& e, std::size_t layer, bool report) {
-    std::map<std::string, std::vector<std::string>> paradigm = e.paradigm;
-    std::vector<std::string>& infinitives = paradigm[std::string(VB_INF)];
-    if (layer > 0) infinitives.assign(1, infinitives[layer]);
-    const std::string& infinitive = infinitives.front();
-    // The rows of each table: the standard one, and the variant (Valencian)
-    // one, which takes the variant generator's form of each person.  The
-    // infinitive stays the lemma's (the stem is cut from it) and the
-    // imperfect subjunctive keeps its two series, which an option chooses.
-    std::map<std::string, PersonForms> standard, variant;
-    for (const auto& [code, forms] : paradigm) {
-      if (!variant_rows_) {
-        standard[code].first = forms.front();
-        if (forms.size() > 1 && report)
-          problems.Add(name_ + ": second form of a verb person, not in the model", host::ToUtf8(forms[1]),
-                       forms.size() - 1);
-        continue;
-      }
-      // The two series of a subjunctive are persons of their own.
-      std::string_view elsewhere;
-      if (IsSubjunctiveSeries(code)) {
-        if (const auto o = paradigm.find(OtherSeries(code)); o != paradigm.end()) elsewhere = o->second.front();
-      }
-      const std::size_t left = PlaceForms(code, forms.front(), forms, elsewhere, standard[code]);
-      if (left > 0 && report)
-        problems.Add(name_ + ": fifth form of a verb person, not in the model", host::ToUtf8(forms.back()), left);
-      std::vector<std::string> all = forms;
-      std::string own = forms.front();
-      const auto v = e.variant_paradigm.find(code);
-      if (v != e.variant_paradigm.end() && code != VB_INF && !IsSubjunctiveSeries(code)) {
-        own = v->second;
-        if (std::ranges::find(all, own) == all.end()) all.push_back(own);
-      } else if (IsSubjunctiveSeries(code) && !IsSecondSeries(code)) {
-        own = RegionalSubjunctive(code, forms);
-      }
-      PlaceForms(code, own, all, elsewhere, variant[code]);
-    }
-    // The stem is what all the forms share at their start; the endings are the rest.
-    std::size_t stem = infinitive.size();
-    for (const auto* table : {&standard, &variant})
-      for (const auto& [code, f] : *table)
-        for (const std::string* form : {&f.first, &f.second, &f.third, &f.fourth, &f.inchoative})
-          if (!form->empty()) stem = std::min(stem, SharedStart(infinitive, *form));
-    Pattern p;
-    p.inf_ending = infinitive.substr(stem);
-    std::string text = p.inf_ending;
-    const auto add = [&](const std::map<std::string, PersonForms>& table, std::map<std::string, std::string>& endings) {
-      for (const auto& [code, f] : table) {
-        endings[code] = f.first.substr(stem);
-        if (!f.second.empty()) endings[code + std::string(kSecondForm)] = f.second.substr(stem);
-        if (!f.third.empty()) endings[code + std::string(kThirdForm)] = f.third.substr(stem);
-        if (!f.fourth.empty()) endings[code + std::string(kFourthForm)] = f.fourth.substr(stem);
-        if (!f.inchoative.empty()) endings[code + std::string(kInchoativeVariant)] = f.inchoative.substr(stem);
-      }
-      for (const auto& [code, ending] : endings) text += '|' + code + '=' + ending;
-      text += "||";
-    };
-    add(standard, p.endings);
-    if (variant_rows_) add(variant, p.variant_endings);
-    return std::pair{std::move(text), std::move(p)};
-  };
   std::map<std::string, Pattern> patterns;
   std::size_t spellings = 0;
   std::string spelling_example;
@@ -752,7 +757,7 @@ void Lexicon::DeriveModels(Problems& problems) {
                         (spelling.size() >= main_ending &&
                          std::string_view(spelling).substr(0, spelling.size() - main_ending) == main_stem)))
         continue;
-      auto [text, p] = pattern_of(e, layer, layer == 0);
+      auto [text, p] = PatternOf(e, layer, variant_rows_, name_, layer == 0 ? &problems : nullptr);
       if (layer == 0) {
         main_ending = p.inf_ending.size();
         main_stem = spelling.substr(0, spelling.size() - main_ending);
@@ -814,6 +819,41 @@ void Lexicon::DeriveModels(Problems& problems) {
     }
     models_.push_back(std::move(m));
   }
+  std::sort(models_.begin(), models_.end(), [](const VerbModel& a, const VerbModel& b) { return a.number < b.number; });
+}
+
+void Lexicon::Remodel(Entry& e) {
+  const Pattern p = PatternOf(e, 0, variant_rows_, name_, nullptr).second;
+  const std::map<std::string, std::string>& variant_endings = variant_rows_ ? p.variant_endings : p.endings;
+  if (const auto old = std::ranges::find(models_, e.model, &VerbModel::number); old != models_.end() && old->verbs > 0)
+    --old->verbs;
+  const auto same = std::ranges::find_if(models_, [&](const VerbModel& m) {
+    return m.infinitive_ending == p.inf_ending && m.endings == p.endings && m.variant_endings == variant_endings;
+  });
+  if (same != models_.end()) {
+    ++same->verbs;
+    e.model = same->number;
+    return;
+  }
+  // A new model, numbered after the others (an inchoative one by the first
+  // inchoative number left, if any), so that no other model changes number.
+  VerbModel m;
+  m.infinitive_ending = p.inf_ending;
+  m.endings = p.endings;
+  m.variant_endings = variant_endings;
+  m.verbs = 1;
+  m.inchoative = IsInchoativeModel(m);
+  const auto used = [&](int n) { return std::ranges::find(models_, n, &VerbModel::number) != models_.end(); };
+  const auto free_inchoative = std::ranges::find_if(kInchoativeModels, [&](int n) { return !used(n); });
+  if (m.inchoative && free_inchoative != std::end(kInchoativeModels)) {
+    m.number = *free_inchoative;
+  } else {
+    const std::set<int> reserved(std::begin(kInchoativeModels), std::end(kInchoativeModels));
+    m.number = models_.empty() ? 1 : models_.back().number + 1;
+    while (reserved.contains(m.number)) ++m.number;
+  }
+  e.model = m.number;
+  models_.push_back(std::move(m));
   std::sort(models_.begin(), models_.end(), [](const VerbModel& a, const VerbModel& b) { return a.number < b.number; });
 }
 

@@ -128,6 +128,9 @@ class Lexicon {
     return const_cast<Entry*>(std::as_const(*this).Find(key, part));
   }
   const std::vector<VerbModel>& models() const { return models_; }
+  // Gives a verb entry whose persons were changed after the models were
+  // derived the model of its paradigm: one of the same endings, or a new one.
+  void Remodel(Entry& e);
   // The further spellings of the verbs' infinitives, each with the verb's
   // first infinitive (tindre -> tenir); an infinitive with its pronoun
   // attached (haver-hi) is none.
