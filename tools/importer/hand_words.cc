@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "host/constants.h"
 #include "host/encoding.h"
 #include "host/errors.h"
 #include "tools/importer/hand_translations.h"
@@ -87,6 +88,13 @@ bool AddTheOtherConjugation(Entry& have, const Entry& row) {
   return added;
 }
 
+// A noun whose lemma the dictionary has only as an adjective (llardó, an
+// adjective written llardó in every form) is an entry of its own beside it,
+// as the dictionary's nouns of an adjective's lemma are (nou, walnut).
+bool NounApart(const Entry& have, const Entry& row) {
+  return !have.verb && (have.part & 255) == host::PART_ADJ && (row.part & 255) == host::PART_SUBS;
+}
+
 }  // namespace
 
 std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view name) {
@@ -156,6 +164,12 @@ std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Pr
       // word a text is read with: its forms that the row inflects alike are.
       if (CompleteTheVerb(*have, *e)) {
         kept.Add("hand-made verb the generator wrote in some persons only, completed as its model", example);
+        continue;
+      }
+      if (NounApart(*have, *e)) {
+        e->key += kNounApart;
+        lexicon.Add(std::move(*e));
+        ++added;
         continue;
       }
       const bool read = ReadTheFormsAsTheEntry(*have, *e);
