@@ -67,6 +67,18 @@ Model ModelInf(std::string_view inf, std::string_view cv) {
       if (zungen::IsVerb(readings) && model != 0) return model;
     }
   }
+  if (spanish) return std::nullopt;
+  // A Catalan verb that no Catalan entry translates (the hand-made aplaçar,
+  // niuar) is a lemma of the Spanish-to-Catalan set alone, filed by its
+  // infinitive with its model.
+  RSet lemma_forms(zungl.bd_d_metaflex_Veu);
+  RSet lemmas(zungl.bd_d_metabas_IdMeta);
+  for (lemma_forms.Seek({inf}); !lemma_forms.eof && lemma_forms("Veu") == Value(inf); lemma_forms.MoveNext()) {
+    lemmas.Seek({lemma_forms("IdMeta")});
+    if (lemmas.noesta) continue;
+    const std::int64_t model = zungen::Int(lemmas, "ModelVb");
+    if (zungen::IsVerb(lemmas) && model != 0) return model;
+  }
   return std::nullopt;
 }
 

@@ -133,8 +133,9 @@ Forms ConjugarTiempo(std::string_view inf, zungen::RSet& rmod, Model modelvb, st
 
 // The conjugation model of the infinitive `inf` in the language `cv` selects
 // (as for Verb): that of the first verb reading with a model among the
-// source entries of the form `inf` (exactly that spelling); none when there
-// is none.
+// source entries of the form `inf` (exactly that spelling), else, in
+// Catalan, among the lemmas of the Spanish-to-Catalan set of that form;
+// none when there is none.
 Model ModelInf(std::string_view inf, std::string_view cv);
 
 }  // namespace zunutil

@@ -2970,6 +2970,8 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
         U8(u8"hagués cantat, haguesses cantat")}},
       {"conjugate cantar --subjunctive es", {U8(u8"  Imperfet            cantés, cantessis, cantés, cantéssim, ")}},
       {"conjugate tener --lang es", {"tengo, tienes, tiene", "he tenido", "tuviera"}},
+      // A hand-made verb, which only the Catalan lemmas hold.
+      {U8(u8"conjugate aplaçar"), {U8(u8"  Present             aplaço, aplaces, aplaça, "), U8(u8"he aplaçat")}},
       {"conjugate --list", {"\nservir\n"}},
       {"dict --bilingual es-ca casa", {"casa  s f\n  casa  s f\n"}},
       {"dict --bilingual ca-es servir", {"servir  v\n  servir  v\n"}},
