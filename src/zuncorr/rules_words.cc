@@ -747,6 +747,20 @@ static_assert(std::ranges::is_sorted(kAdjetivosDeTransito));
 // del port).
 constexpr std::string_view kDeTrasNombre[] = {"de", "del", "dels"};
 static_assert(std::ranges::is_sorted(kDeTrasNombre));
+// The verbs that join tràfic to such an adjective (el tràfic és dens, està
+// molt lent), and the adverbs of degree that may go before the adjective.
+constexpr std::string_view kCopulasDeTransito[] = {"estar", "ser", "ésser"};
+static_assert(std::ranges::is_sorted(kCopulasDeTransito));
+constexpr std::string_view kGradosDeTransito[] = {"bastant", "força", "massa", "molt", "poc", "tan"};
+static_assert(std::ranges::is_sorted(kGradosDeTransito));
+
+// The adjective of how vehicles move (kAdjetivosDeTransito) stands `k`
+// places from the cursor, or after an adverb of degree there.
+bool AdjetivoDeTransito(long k) {
+  if (SignoOFin(k)) return false;
+  if (InList(PalabraDic(k), kGradosDeTransito)) ++k;
+  return !SignoOFin(k) && InList(PalabraDic(k), kAdjetivosDeTransito);
+}
 
 }  // namespace
 
@@ -759,7 +773,10 @@ bool CoReTrafic() {
   const bool de = !SignoOFin(1) && (InList(zungl.paldic(1), kDeTrasNombre) ||
                                     host::LCase(zungl.paltext(1)).starts_with("d'"));
   const bool como = !SignoOFin(1) && InList(zungl.paldic(1), kAdjetivosDeTransito);
-  if ((medido && !de) || como) Proponer(0, 1, PonMayuscula("trànsit", VerMayuscula(zungl.paltext(0))));
+  // The adjective may be its predicate (el tràfic és dens, era molt intens).
+  const bool predicado = !SignoOFin(1) && FormaDe(1, kCopulasDeTransito) && AdjetivoDeTransito(2);
+  if ((medido && !de) || como || predicado)
+    Proponer(0, 1, PonMayuscula("trànsit", VerMayuscula(zungl.paltext(0))));
   return AvisoRegla("CoReTrafic");
 }
 

@@ -131,7 +131,8 @@ bool CoReQui();
 // that quantifier and its partitive "de" (molt de tràfic), and not
 // before its complement with de (hi ha molt tràfic; not molt tràfic de
 // drogues), or before an adjective that tells how they move (tràfic dens,
-// rodat, aeri): "trànsit", the movement of vehicles.
+// rodat, aeri), or its predicate (el tràfic és dens, està molt lent):
+// "trànsit", the movement of vehicles.
 bool CoReTrafic();
 
 // "varis", "vàries", and "varies", also a form of variar, before a plural

@@ -565,6 +565,10 @@ TEST(LearnerErrorsTest, TheMovementOfCarsIsTransitNotTrafic) {
       {U8(u8"Hi ha molt tràfic a la ciutat.\n"), U8(u8"-:1:12: Error de sintaxi [tràfic] -> trànsit\n")},
       {U8(u8"Avui hi ha un tràfic dens.\n"), U8(u8"-:1:15: Error de sintaxi [tràfic] -> trànsit\n")},
       {U8(u8"Hi havia massa de tràfic.\n"), U8(u8"-:1:19: Error de sintaxi [tràfic] -> trànsit\n")},
+      // or so in its predicate
+      {U8(u8"El tràfic és dens a la ciutat.\n"), U8(u8"-:1:4: Error de sintaxi [tràfic] -> trànsit\n")},
+      {U8(u8"El tràfic està força lent.\n"), U8(u8"-:1:4: Error de sintaxi [tràfic] -> trànsit\n")},
+      {U8(u8"El tràfic és il·legal. El tràfic de drogues és intens.\n"), ""},
       // trade, and the data of a network
       {U8(u8"La policia persegueix el tràfic de drogues.\n"), ""},
       {U8(u8"El tràfic de la xarxa ha crescut.\n"), ""},
