@@ -62,6 +62,8 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"Hi acudeixen tots: hi acut el poble i tu hi acuts; que hi acudin.\n"), ""},
       // The noun llardó beside the adjective the dictionary has.
       {U8(u8"Una coca de llardons i un llardó.\n"), ""},
+      // The adjective expansor beside the noun the dictionary has.
+      {U8(u8"La fila expansora i les columnes expansores; mostra els expansors.\n"), ""},
       {U8(u8"Una orxata a l'orxateria, dues a les orxateries.\n"), ""},
       {U8(u8"Orxata amb fartons, o un fartó sol.\n"), ""},
       {U8(u8"L'esborrament dels fitxers i l'exponenciació.\n"), ""},

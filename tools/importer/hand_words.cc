@@ -88,6 +88,22 @@ bool AddTheOtherConjugation(Entry& have, const Entry& row) {
   return added;
 }
 
+// A noun whose row is an adjective, of more inflections (expansor, a
+// masculine noun, beside the row's adjective like receptor: la fila
+// expansora), takes the row's forms of the others.  True when one was added.
+bool AddTheMissingInflections(Entry& have, const Entry& row, const Analysis& model) {
+  if (have.verb || row.verb || (have.part & 255) != host::PART_SUBS || model.tags.front() != "adj") return false;
+  bool added = false;
+  for (const auto& [f, forms] : row.forms) {
+    std::vector<std::string>& own = have.forms[f];
+    if (!own.empty() || forms.empty()) continue;
+    own = forms;
+    have.analysed.insert(forms.begin(), forms.end());
+    added = true;
+  }
+  return added;
+}
+
 // A noun whose lemma the dictionary has only as an adjective (llardó, an
 // adjective written llardó in every form) is an entry of its own beside it,
 // as the dictionary's nouns of an adjective's lemma are (nou, walnut).
@@ -174,12 +190,14 @@ std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Pr
       }
       const bool read = ReadTheFormsAsTheEntry(*have, *e);
       const bool other = AddTheOtherConjugation(*have, *e);
+      const bool inflections = AddTheMissingInflections(*have, *e, *analysis);
       if (read) kept.Add("hand-made word the analyser lacked, its forms read as the dictionary's entry", example);
       if (other) {
         lexicon.Remodel(*have);
         kept.Add("hand-made verb of a second conjugation, its forms added to the dictionary's", example);
       }
-      if (!read && !other) problems.Add("hand-made word the dictionary has, left out", example);
+      if (inflections) kept.Add("hand-made adjective of a noun the dictionary has, its other inflections added", example);
+      if (!read && !other && !inflections) problems.Add("hand-made word the dictionary has, left out", example);
       continue;
     }
     lexicon.Add(std::move(*e));
