@@ -117,10 +117,20 @@ constexpr std::string_view kLocucionesTrasA[] = {"banda", "base", "causa", "càr
 static_assert(std::ranges::is_sorted(kLocucionesTrasA));
 constexpr std::string_view kLocucionesAntesDeA[] = {"respecte"};
 
+// The parts of the day after "de la" and "del" (de la tarda, del matí), and
+// after "a la" (ahir a la nit).
+constexpr std::string_view kPartesDelDiaFemeninas[] = {"matinada", "nit", "tarda"};
+static_assert(std::ranges::is_sorted(kPartesDelDiaFemeninas));
+constexpr std::string_view kPartesDelDiaMasculinas[] = {"matí", "migdia", "vespre"};
+static_assert(std::ranges::is_sorted(kPartesDelDiaMasculinas));
+
 // The "a" of the current word may mark the object of a verb: it begins no
-// prepositional phrase with the word after it or the word before it.
+// prepositional phrase with the word after it or the word before it, nor
+// the part of the day (va detenir ahir a la nit dos joves).
 bool APuedeMarcarObjeto() {
-  return !InList(zungl.paldic(1), kLocucionesTrasA) && !InList(zungl.paldic(-1), kLocucionesAntesDeA);
+  const bool parte_del_dia = zungl.paldic(1) == "la" && InList(zungl.paldic(2), kPartesDelDiaFemeninas);
+  return !InList(zungl.paldic(1), kLocucionesTrasA) && !InList(zungl.paldic(-1), kLocucionesAntesDeA) &&
+         !parte_del_dia;
 }
 
 // The word `k` places off is written as its dictionary form, without an
@@ -749,11 +759,6 @@ namespace {
 // mitja, i quart).
 constexpr std::string_view kMinutosTrasI[] = {"cinc", "deu", "mitja", "quart", "vint", "vint-i-cinc"};
 static_assert(std::ranges::is_sorted(kMinutosTrasI));
-// The parts of the day after "de la" and "del" (de la tarda, del matí).
-constexpr std::string_view kPartesDelDiaFemeninas[] = {"matinada", "nit", "tarda"};
-static_assert(std::ranges::is_sorted(kPartesDelDiaFemeninas));
-constexpr std::string_view kPartesDelDiaMasculinas[] = {"matí", "migdia", "vespre"};
-static_assert(std::ranges::is_sorted(kPartesDelDiaMasculinas));
 // The quarters of the Catalan way of telling the hour (un quart de cinc,
 // dos quarts de sis), before "de" or an elided d'.
 constexpr std::string_view kCuartos[] = {"dos quarts", "tres quarts", "un quart"};

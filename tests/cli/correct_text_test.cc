@@ -548,6 +548,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // a before a being that a verb of a person or a thing has for object.
       {U8(u8"Cal avisar a la policia.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
       {U8(u8"Va ajudar a la seva mare.\n"), U8(u8"-:1:4: Error de sintaxi [ajudar a] -> ajudar\n")},
+      // a la nit, a la tarda after the verb tell when, and mark no object.
+      {U8(u8"La policia va detenir ahir a la nit dos joves i va avisar a la tarda els pares.\n"), ""},
       {U8(u8"Ho vaig veure a la televisió i el vaig ajudar a fer-ho.\n"), ""},
       // al and als there are the article alone; before a place or a thing
       // whose feminine is another noun (carrer, carrera) they stay.
