@@ -217,8 +217,10 @@ std::vector<Entry> Bilingual(const SetTables& t) {
 }
 
 // The infinitives whose model the conjugation finds: a source form of an
-// entry read as a verb with a model of its own language.
-std::vector<std::string> Verbs(const SetTables& t) {
+// entry read as a verb with a model of its own language, and, with
+// `lemmas` (Catalan), the form of a verb lemma there with a model of its own
+// (aplaçar, a hand-made verb that no Catalan entry translates).
+std::vector<std::string> Verbs(const SetTables& t, const SetTables* lemmas = nullptr) {
   std::set<int> with_model;
   for (const Lemma& l : t.lemmas)
     if ((l.part & 255) == PART_VERB && l.model_ori != 0) with_model.insert(l.id_ori);
@@ -228,6 +230,13 @@ std::vector<std::string> Verbs(const SetTables& t) {
     if (forms == t.source_forms.end()) continue;
     for (const auto& [flexio, form] : forms->second) ordered.emplace(OrderText(form), form);
   }
+  if (lemmas != nullptr)
+    for (const Lemma& l : lemmas->lemmas) {
+      if ((l.part & 255) != PART_VERB || l.model == 0) continue;
+      const auto forms = lemmas->target_forms.find(l.id_meta);
+      if (forms == lemmas->target_forms.end()) continue;
+      for (const auto& [flexio, form] : forms->second) ordered.emplace(OrderText(form), form);
+    }
   std::vector<std::string> verbs;
   for (const auto& [order, form] : ordered) verbs.push_back(form);
   return verbs;
@@ -313,7 +322,7 @@ SetEntries ReadSet(const std::string& set_folder) {
   s.spanish_catalan = Bilingual(d);
   s.catalan_spanish = Bilingual(i);
   s.spanish_verbs = Verbs(d);
-  s.catalan_verbs = Verbs(i);
+  s.catalan_verbs = Verbs(i, &d);
   return s;
 }
 

@@ -2973,7 +2973,7 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
       {"conjugate tener --lang es", {"tengo, tienes, tiene", "he tenido", "tuviera"}},
       // A hand-made verb, which only the Catalan lemmas hold.
       {U8(u8"conjugate aplaçar"), {U8(u8"  Present             aplaço, aplaces, aplaça, "), U8(u8"he aplaçat")}},
-      {"conjugate --list", {"\nservir\n"}},
+      {"conjugate --list", {"\nservir\n", U8(u8"\naplaçar\n")}},
       {"dict --bilingual es-ca casa", {"casa  s f\n  casa  s f\n"}},
       {"dict --bilingual ca-es servir", {"servir  v\n  servir  v\n"}},
       {"dict casa", {"casa  s f\n  casa (f sg), cases (f pl)\n", "No definition"}},
