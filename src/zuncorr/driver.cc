@@ -136,8 +136,10 @@ bool CaminoPrincipal(CheckState& w) {
     const std::string pal = zungl.paltext(0);
     if (Reportable()) {
       // A misspelling that the wrong-words table lists has its word to write
-      // (emmig: enmig).
-      if (CoPalabraIncorrecta() == NO) return NO;
+      // (emmig: enmig).  One after an elided particle (d'extranys) is left to
+      // the plain report: whether the particle elides before the word to
+      // write is told by a dictionary row, and the misspelling has none.
+      if (host::Trim(zungl.infcomplact.pre).empty() && CoPalabraIncorrecta() == NO) return NO;
       MarkFinding("Corr1", host::CORR_PAL_NO_RECONOCIDA);  // the walk's own report
       // The words it may be written for with an accent mark put right
       // (despres: després), after the particle it elides (l'analisi:

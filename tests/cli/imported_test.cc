@@ -1866,7 +1866,9 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
        U8(u8"-:1:5: Paraula no reconeguda [simbols] -> símbols\n-:1:16: Paraula no reconeguda [compil·lar] -> compilar\n")},
       {U8(u8"Cal emmig del camí."), "-:1:5: Paraula incorrecta [emmig] -> enmig\n"},
       {"Prou de tonteries.", "-:1:9: Paraula incorrecta [tonteries] -> ximpleries\n"},
-      {"Coses extranyes.", "-:1:7: Paraula incorrecta [extranyes] -> estranyes\n"},
+      // after an elided particle, whose elision no row tells: the plain report
+      {"Coses extranyes. D'extranys.",
+       "-:1:7: Paraula incorrecta [extranyes] -> estranyes\n-:1:18: Paraula no reconeguda [D'extranys]\n"},
       {"La casa doname.", U8(u8"-:1:9: ús incorrecte de pronoms [doname] -> dona'm\n")},
   };
   for (const auto& c : kCases) {
