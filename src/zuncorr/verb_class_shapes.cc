@@ -475,10 +475,13 @@ std::optional<Proposal> PercepProposal() {
   // the word before the governing verb then deciding.
   const bool finite = IsFiniteVerb(D(0));
   // A participle takes hi before its auxiliary (no l'he vist, no hi he
-  // vist); one with no auxiliary is left alone.
+  // vist); one with no auxiliary is left alone, and so is one whose
+  // auxiliary carries its object, elided or written onto it (sense haver-ho
+  // vist, sense haver-la vist).
   const bool participle =
       finite && late.TrVerTipoVbVal(D(0), 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_COMPR);
-  if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0)) return {};
+  if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0 || !AttachedPronouns(T(-1)).empty()))
+    return {};
   const bool governed = participle || (!finite && IsVerb(D(-1)));
   // The object of an infinitive may stand on the verb that governs it,
   // beside the person who perceives (deixa-m'ho veure, fes-me-la sentir):

@@ -1008,6 +1008,27 @@ TEST(ImportedTablesTest, PronounsBeforeHaverAndOnTheInfinitiveOfAnObligation) {
   }
 }
 
+// The perfect infinitive with its pronouns written onto haver (haberlo
+// visto): haver carries the object, so the participle of a verb of seeing
+// takes no hi before it, in translation and in the checker.
+TEST(ImportedTablesTest, ThePerfectInfinitiveCarriesTheObjectOnHaver) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args, text, want;
+  } kCases[] = {
+      {"translate es-ca", "Sin haberla visto.", "Sense haver-la vist.\n"},
+      {"translate es-ca", "Por no haberlo visto.", "Per no haver-ho vist.\n"},
+      {"translate es-ca", "No he visto.", "No hi he vist.\n"},  // no object: hi
+      {"check", "Sense haver-ho vist.", ""},
+      {"check", "No he vist.", "-:1:4: Error de sintaxi [he vist] -> hi he vist\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, RunOn(c.args, c.text));
+  }
+}
+
 // A participle after haver agrees with la or les before it, elided onto
 // haver or not, and with the la or les of se la and se las; lo, le, a
 // participle of estar and one before an infinitive stay masculine.
