@@ -256,6 +256,8 @@ constexpr ObjectAfterSe kObjectsAfterSe[] = {{"la", "la"}, {"las", "les"}, {"los
 
 }  // namespace
 
+std::string ParticipleAfterHaber(std::string_view verb, std::string_view next);
+
 bool TrReSeDative() {
   if (zungl.paldic(0) != "se" || host::LineEndAfter(0) || host::LineEndAfter(1)) return NO;  // one line, one message
   const auto object = std::ranges::find(kObjectsAfterSe, zungl.paldic(1), &ObjectAfterSe::spanish);
@@ -285,7 +287,13 @@ bool TrReSelo2() {
   const std::string& pal = zungl.paldic(0);
   const std::string verb = host::Left(pal, static_cast<long>(pal.size()) - 4);
   if (!IsSpanishVerb(verb) && !IsSpanishVerb(TrQuitaAcentos(verb))) return NO;
-  const bool idiom = InNeuterIdiom(verb, 1);  // pásatelo bien: its se is the reflexive
+  // haber before a participle leaves the reading of se to the participle,
+  // as in se lo ha dicho (habérselo dicho: haver-li-ho dit).  Groups() reads
+  // the verb analysed last.
+  const std::string participle = ParticipleAfterHaber(TrQuitaAcentos(verb), zungl.paldic(1));
+  if (!participle.empty()) IsSpanishVerb(participle);
+  // pásatelo bien: its se is the reflexive
+  const bool idiom = participle.empty() ? InNeuterIdiom(verb, 1) : InNeuterIdiom(participle, 2);
   std::vector<Group> groups = idiom ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, verb);
   if (!idiom) DativeOfCommand(groups, verb);  // pónselo: posa-l'hi

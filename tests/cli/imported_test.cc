@@ -1010,7 +1010,8 @@ TEST(ImportedTablesTest, PronounsBeforeHaverAndOnTheInfinitiveOfAnObligation) {
 
 // The perfect infinitive with its pronouns written onto haver (haberlo
 // visto): haver carries the object, so the participle of a verb of seeing
-// takes no hi before it, in translation and in the checker.
+// takes no hi before it, in translation and in the checker; the participle
+// tells how se reads, as in se lo ha dicho.
 TEST(ImportedTablesTest, ThePerfectInfinitiveCarriesTheObjectOnHaver) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -1020,6 +1021,8 @@ TEST(ImportedTablesTest, ThePerfectInfinitiveCarriesTheObjectOnHaver) {
       {"translate es-ca", "Sin haberla visto.", "Sense haver-la vist.\n"},
       {"translate es-ca", "Por no haberlo visto.", "Per no haver-ho vist.\n"},
       {"translate es-ca", "No he visto.", "No hi he vist.\n"},  // no object: hi
+      {"translate es-ca", U8(u8"Tendrías que habérselo dicho."), "Hauries d'haver-li-ho dit.\n"},
+      {"translate es-ca", U8(u8"Podrías habérselo dado."), "Podries haver-l'hi donat.\n"},
       {"check", "Sense haver-ho vist.", ""},
       {"check", "No he vist.", "-:1:4: Error de sintaxi [he vist] -> hi he vist\n"},
   };
