@@ -160,6 +160,14 @@ Facts ReadFacts() {
       f.raizinf = SpanishInfinitive(raiz);
       if (f.raizinf.empty()) f.raizinf = SpanishInfinitive(TrQuitaAcentos(raiz));
     }
+    // haber before a participle carries the participle's object, whose
+    // group tells el or ho (haberlo comprado: haver-lo comprat; habérmelo
+    // dicho: haver-m'ho dit).
+    if (f.raizinf == "haber" && f.prt1 == SI) {
+      f.vbraizop1 = f.vb1op1;
+      f.vbraizop2 = f.vb1op2;
+      f.vbraizop0 = f.vb1op0;
+    }
   }
   return f;
 }
@@ -520,7 +528,12 @@ bool EncliticAsked(Replacement& r) {
   const std::string source = zungl.paltext(0);
   late.TradMec(true, true);
   zungl.ls_alt.clear();
-  std::string prefix;  // carried from one translation to the next
+  // carried from one translation to the next.  A verb rule that wrote the
+  // word gives the alternatives its bare verb form: the pronouns it put
+  // before lo are taken from the word (habérmelo visto: haver-me'l).
+  std::string prefix;
+  if (const std::string written = host::LCase(zungen::Palabra(0)); written != host::LCase(source))
+    prefix = TrDameVbPrPost(written, written, "").pr;
   for (long i = host::LBound(zungl.arralt, 1); i <= host::UBound(zungl.arralt, 1); ++i) {
     const EncliticSplit split = SplitEnclitic(CasedLikeCurrent(zungl.arralt(i, 0)), prefix);
     prefix = split.prefix;

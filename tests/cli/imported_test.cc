@@ -1011,7 +1011,8 @@ TEST(ImportedTablesTest, PronounsBeforeHaverAndOnTheInfinitiveOfAnObligation) {
 // The perfect infinitive with its pronouns written onto haver (haberlo
 // visto): haver carries the object, so the participle of a verb of seeing
 // takes no hi before it, in translation and in the checker; the participle
-// tells how se reads, as in se lo ha dicho.
+// tells how se reads, as in se lo ha dicho, and whether lo is el or ho, the
+// pronoun before lo kept.
 TEST(ImportedTablesTest, ThePerfectInfinitiveCarriesTheObjectOnHaver) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -1023,6 +1024,9 @@ TEST(ImportedTablesTest, ThePerfectInfinitiveCarriesTheObjectOnHaver) {
       {"translate es-ca", "No he visto.", "No hi he vist.\n"},  // no object: hi
       {"translate es-ca", U8(u8"Tendrías que habérselo dicho."), "Hauries d'haver-li-ho dit.\n"},
       {"translate es-ca", U8(u8"Podrías habérselo dado."), "Podries haver-l'hi donat.\n"},
+      {"translate es-ca", U8(u8"Deberías habérmelo dicho."), "Hauries d'haver-m'ho dit.\n"},
+      {"translate es-ca", U8(u8"Deberías haberlo comprado."), "Hauries d'haver-lo comprat.\n"},
+      {"translate es-ca", U8(u8"Sin habérmelo visto."), "Sense haver-m'ho vist.\n"},  // either: asked
       {"check", "Sense haver-ho vist.", ""},
       {"check", "No he vist.", "-:1:4: Error de sintaxi [he vist] -> hi he vist\n"},
   };
