@@ -36,6 +36,7 @@
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/rules_verbs_idioms.h"
+#include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -151,6 +152,11 @@ Facts ReadFacts() {
     bool vbraiz = IsVerb(raiz) || IsVerb(TrQuitaAcentos(raiz));
     if (!vbraiz) {
       if (pal.size() > 4) raiz = host::Left(pal, static_cast<long>(pal.size()) - 4);
+      vbraiz = IsVerb(raiz) || IsVerb(TrQuitaAcentos(raiz));
+    }
+    // The five letters of "noslo" (decírnoslo: decír).
+    if (const std::string_view group = TwoPronounGroup(pal); !vbraiz && group.size() > 4) {
+      raiz = host::Left(pal, static_cast<long>(pal.size() - group.size()));
       vbraiz = IsVerb(raiz) || IsVerb(TrQuitaAcentos(raiz));
     }
     if (vbraiz) {

@@ -457,6 +457,8 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {U8(u8"Tráemelo."), "Porta-me'l.\n"},  // the elided part of the group stays
       {U8(u8"Pásamela."), "Passa-me-la.\n"},
       {U8(u8"Cuéntanoslas."), "Compta'ns-les.\n"},  // after a vowel the elided ens
+      {U8(u8"Dínoslo."), "Digues-nos-ho.\n"},  // nos + lo of a verb of saying: ho
+      {U8(u8"Tienes que decírnoslo."), "Has de dir-nos-ho.\n"},
       {U8(u8"Cómetelo."), "Menja-t'ho.\n"},  // come + te + lo, not comete + lo
       {U8(u8"Pónmelo aquí."), U8(u8"Posa-me'l aquí.\n")},
       {U8(u8"Quiero dárselo."), "Vull donar-l'hi.\n"},  // se: an indirect object
