@@ -379,28 +379,39 @@ void RareVerbsLast(zuncorr::VbLecturas& vb) {
       if (rare(i) == rare_pass) vb.CopyReading(to++, was, i);
 }
 
-// Spanish verbs whose forms also spell a common infinitive with an enclitic
-// pronoun (verse: ver + se, next to the subjunctive of versar, to deal
-// with): where the word is that infinitive and a pronoun, the infinitive is
-// taken, by the enclitic stage.
+// Spanish verbs whose forms also spell a common verb form with an enclitic
+// pronoun: verse is ver + se next to the subjunctive of versar, to deal
+// with; detente is the command detén + te (stop) next to the subjunctive of
+// detentar, to hold.  Where the word is that form and a pronoun, the form
+// is taken, by the enclitic stage; a command only where it opens its
+// clause (el que detente el poder keeps detentar).
 struct BehindEnclitic {
-  std::string_view verb, infinitive;
+  std::string_view verb, form;  // the form as written before the pronoun
+  bool command = false;
 };
-constexpr BehindEnclitic kBehindEnclitics[] = {{"versar", "ver"}};
+constexpr BehindEnclitic kBehindEnclitics[] = {{"detentar", "deten", true}, {"versar", "ver"}};
 static_assert(std::ranges::is_sorted(kBehindEnclitics, {}, &BehindEnclitic::verb));
 
+// The word before the cursor's on its line is no word (none, or a mark: ¡,
+// —, a comma).
+bool OpensClause() {
+  if (lspals.ipa < 1 || host::LineEndAfter(-1)) return true;
+  return std::ranges::none_of(zungl.paltext(-1), host::IsLetter);
+}
+
 // Every reading of `vb` is of one verb of kBehindEnclitics, and `pal`, the
-// word as written, is its infinitive followed by an enclitic pronoun (verse;
+// word as written, is its form followed by an enclitic pronoun (verse;
 // not the verse a fallback cuts from reverse, a word of its own).
-bool InfinitiveWithPronounFirst(const zuncorr::VbLecturas& vb, std::string_view pal) {
+bool FormWithPronounFirst(const zuncorr::VbLecturas& vb, std::string_view pal) {
   if (vb.pers[0].empty() || host::LCase(zungl.paltext(0)) != pal) return false;
   const std::string verb = vb.raiz[0] + vb.terminf[0];
   const auto row = std::ranges::lower_bound(kBehindEnclitics, verb, {}, &BehindEnclitic::verb);
   if (row == std::end(kBehindEnclitics) || row->verb != verb) return false;
+  if (row->command && !OpensClause()) return false;
   for (std::size_t i = 1; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
     if (vb.raiz[i] + vb.terminf[i] != verb) return false;
-  if (!pal.starts_with(row->infinitive)) return false;
-  return host::InList(pal.substr(row->infinitive.size()), kSpanishWeakPronouns);
+  if (!pal.starts_with(row->form)) return false;
+  return host::InList(pal.substr(row->form.size()), kSpanishWeakPronouns);
 }
 
 }  // namespace
@@ -409,7 +420,7 @@ void ConjugatedVerbStage(DictTranslation& t, std::string_view pal) {
   // An acronym is no verb form whatever its letters spell (ID, not id of ir).
   if (ReadsAsAcronym()) return;
   if (zuncorr::CoAnalizaVb(kSpanishModels, pal, t.vb) != SI) return;
-  if (InfinitiveWithPronounFirst(t.vb, pal)) return;
+  if (FormWithPronounFirst(t.vb, pal)) return;
   RareVerbsLast(t.vb);
   BeBeforeGo(t.vb);
   PastBeforePresent(t.vb);
@@ -497,6 +508,10 @@ void EncliticStage(DictTranslation& t, std::string_view pal) {
       if (analysed && TwoPronounStage(t, pal)) return;
       if (analysed) analysed = zuncorr::CoAnalizaVb(kSpanishModels, plain, t.vb) == SI;
     }
+    // The command of tú of the compounds of tener and venir drops its
+    // written accent before the pronoun: detente is detén + te.
+    if (!analysed && verb.ends_with("en"))
+      analysed = zuncorr::CoAnalizaVb(kSpanishModels, verb.substr(0, verb.size() - 2) + "én", t.vb) == SI;
     // Before "nos" the first person plural drops its "s": miremos + nos.
     if (!analysed && pronoun == "nos")
       analysed = zuncorr::CoAnalizaVb(kSpanishModels, verb + "s", t.vb) == SI;

@@ -487,6 +487,12 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       // verse is ver and se, whatever rare subjunctive of versar it spells.
       {U8(u8"No puede verse así."), U8(u8"No pot veure's així.\n")},
       {"Quiere verse.", "Vol veure's.\n"},
+      // detente opening its clause is the command detén + te, its accent
+      // dropped before the pronoun; after a word, detentar's subjunctive.
+      {"Detente.", "Atura't.\n"},
+      {"Corre, detente.", "Corre, atura't.\n"},
+      {"El que detente el poder.", "El que posseeixi el poder.\n"},
+      {"Abstente de votar.", "Abstingues-te de votar.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
