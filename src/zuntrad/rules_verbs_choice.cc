@@ -87,6 +87,47 @@ namespace {
 
 // --- bajar ---
 
+// The Spanish reflexive pronouns and the person digits each goes with.
+struct Reflexive {
+  std::string_view spanish, digits;
+};
+constexpr Reflexive kReflexives[] = {{"me", "1"}, {"nos", "4"}, {"os", "5"}, {"se", "36"}, {"te", "2"}};
+static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::spanish));
+
+// `source`, a Spanish word in small letters, is the reflexive pronoun of
+// the person code `persona`'s person (nos before volvimos, me before detuve).
+bool IsOwnReflexive(std::string_view source, std::string_view persona) {
+  const auto row = std::ranges::lower_bound(kReflexives, source, {}, &Reflexive::spanish);
+  return row != std::end(kReflexives) && row->spanish == source && !persona.empty() &&
+         row->digits.find(persona.back()) != std::string_view::npos;
+}
+
+// The reflexive pronoun before the verb, of the verb's own person, which
+// the first pass wrote in Catalan, is deleted, the verb taking its letter
+// case; false, nothing changed, when the word before is none.
+bool DropOwnReflexiveBefore(std::string_view persona) {
+  if (host::LineEndAfter(-1) || host::IsNonFinitePerson(host::UCase(persona))) return false;
+  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  if (!IsOwnReflexive(source, persona) || !IsWeakPronounBefore(zungl.paldic(-1))) return false;
+  const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
+  zungen::DamePalabra(-1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the cursor on the verb again
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  zungl.infcomplact.tipoletra = tipoletra;  // the verb opens what the pronoun opened
+  return true;
+}
+
+// The reflexive `pro` written onto the verb is of its own person: any one
+// on an infinitive or a gerund (bajarse, bajándote), the person's on a
+// command (bájese, bajaos; bájate, whose command of tú is written as the
+// third person of the present).
+bool OwnReflexiveOnto(std::string_view pro, std::string_view persona) {
+  if (host::IsNonFinitePerson(host::UCase(persona)))
+    return std::ranges::binary_search(kReflexives, pro, {}, &Reflexive::spanish);
+  return IsOwnReflexive(pro, persona) || (pro == "te" && host::UCase(persona) == "PRI3");
+}
+
 // Two words after the verb, these make it "go down" (baixar les escales)
 // or "take down" (bajar la basura: baixar les escombraries) even after an
 // article.
@@ -108,6 +149,14 @@ static_assert(std::ranges::is_sorted(kSpansOfTime));
 // verb is still Spanish and is classed by the Spanish dictionary.
 bool TrReBajar(std::string_view persona, std::string_view pro) {
   const int next_class = TrPart(zungl.paldic(1), 0).part;
+  // Getting off or down oneself is "baixar" alone, the reflexive of the
+  // verb's own person gone (bájate del coche: baixa del cotxe; se bajó del
+  // autobús: va baixar de l'autobús), unless an object follows (se bajó los
+  // pantalones: es va abaixar els pantalons).
+  const bool object = next_class == host::PART_PRFEBLE || (next_class & 255) == host::PART_DET ||
+                      InWords(zungl.paldic(1), kSpanishArticles);
+  if (!object && !pro.empty() && OwnReflexiveOnto(pro, persona)) return Write("baixar", persona, "");
+  if (!object && pro.empty() && DropOwnReflexiveBefore(persona)) return Write("baixar", persona, "");
   const char* verb = "baixar";
   if (IsWeakPronounBefore(zungl.paldic(-1)) || !pro.empty() || next_class == host::PART_PRFEBLE) {
     verb = "abaixar";
@@ -124,21 +173,6 @@ bool TrReBajar(std::string_view persona, std::string_view pro) {
 namespace {
 
 // --- detener ---
-
-// The Spanish reflexive pronouns and the person digits each goes with.
-struct Reflexive {
-  std::string_view spanish, digits;
-};
-constexpr Reflexive kReflexives[] = {{"me", "1"}, {"nos", "4"}, {"os", "5"}, {"se", "36"}, {"te", "2"}};
-static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::spanish));
-
-// `source`, a Spanish word in small letters, is the reflexive pronoun of
-// the person code `persona`'s person (nos before volvimos, me before detuve).
-bool IsOwnReflexive(std::string_view source, std::string_view persona) {
-  const auto row = std::ranges::lower_bound(kReflexives, source, {}, &Reflexive::spanish);
-  return row != std::end(kReflexives) && row->spanish == source && !persona.empty() &&
-         row->digits.find(persona.back()) != std::string_view::npos;
-}
 
 // The Spanish forms of ser before a participle of detener: the passive,
 // whose subject is the one arrested (fue detenido: va ser detingut).
@@ -292,15 +326,7 @@ bool TrReVolver(std::string_view persona, std::string_view pro) {
   // The reflexive of the verb's own person before it, as the first pass
   // wrote it in Catalan, goes: Catalan goes back with tornar alone (nos
   // volvimos a casa: vam tornar a casa, not ens vam tornar).
-  if (!pro.empty() || host::LineEndAfter(-1)) return NO;
-  const std::string source = host::LCase(zungen::PalabraOri(-1));
-  if (!IsOwnReflexive(source, persona) || !IsWeakPronounBefore(zungl.paldic(-1))) return NO;
-  const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
-  zungen::DamePalabra(-1);
-  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the cursor on the verb again
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
-  zungl.infcomplact.tipoletra = tipoletra;  // the verb opens what the pronoun opened
+  if (!pro.empty() || !DropOwnReflexiveBefore(persona)) return NO;
   return Write("tornar", persona, "");
 }
 

@@ -183,6 +183,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"El paro ha bajado este trimestre.", {"L'atur ha baixat aquest trimestre."}},  // a span of time is no object
       {"Bajamos las escaleras.", {"Baixem les escales."}},
       {"Tengo que bajar la basura.", {"He de baixar les escombraries."}},  // taking it down
+      // getting off oneself: baixar alone, the verb's own reflexive gone,
+      // unless an object follows
+      {U8(u8"Bájate del coche."), {"Baixa del cotxe."}},
+      {U8(u8"Se bajó del autobús."), {U8(u8"Va baixar de l'autobús.")}},
+      {"Tienes que bajarte del coche.", {"Has de baixar del cotxe."}},
+      {U8(u8"Se bajó los pantalones."), {"Es va abaixar els pantalons."}},
+      {U8(u8"Bájame de aquí."), {U8(u8"Abaixa'm d'aquí.")}},  // me of a command: no reflexive
       // baja, bajas before an article or a determiner: the verb, where no
       // word of a noun phrase stands before it; the noun or the adjective
       // elsewhere

@@ -34,7 +34,8 @@ TEST_F(IrFutureTest, IrAAndAnInfinitiveBecomeOneFormOfTheTranslatedVerb) {
       {"Va a comerlo", "El menjarà"},
       {"va a comerle", "li menjarà"},
       {"va a bajarlo", "l'abaixarà"},  // elided before a vowel
-      {"va a bajarse", "s'abaixarà"},
+      {"va a bajarse la persiana", "s'abaixarà la persiana"},
+      {"va a bajarse", "baixarà"},  // getting down oneself: no reflexive
       {"va a comerse", "es menjarà"},
       {"va a comerme", "em menjarà"},
       {"va a comérselo", "l'hi menjarà"},  // two pronouns, the verb's accent written

@@ -77,6 +77,7 @@ TEST_F(VerbRulesTest, EachVerbTakesTheCatalanVerbItsContextAsksFor) {
       {"lo quiero bajar", "el vull abaixar"},
       {"bajarlo", "abaixar-lo"},
       {"bajar", "baixar"},
+      {"bajarse", "baixar"},  // getting down oneself
       // cruzar
       {"se cruzaron", "es van encreuar"},
       {"cruzaron la plaza", "van creuar la plaça"},
