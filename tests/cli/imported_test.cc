@@ -545,6 +545,25 @@ TEST(ImportedTablesTest, ANounOrParticipleAfterAPossessiveIsTheNoun) {
   }
 }
 
+// para before a place is the verb parar, which Catalan writes the same
+// (el autobús para delante de mi casa: para davant de); para delante alone
+// goes forward.
+TEST(ImportedTablesTest, ParaBeforeAPlaceIsTheVerb) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"El autobús para delante de mi casa."), U8(u8"L'autobús para davant de la meva casa.\n")},
+      {"El coche para delante del hospital.", U8(u8"El cotxe para davant de l'hospital.\n")},
+      {"Mira para delante.", "Mira cap endavant.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // An infinitive that the dictionary holds as a noun too is the noun after
 // an article, a determiner or del, and the verb elsewhere; al before it
 // keeps the verb but for the times of day, which are set phrases.
