@@ -8,8 +8,10 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
@@ -223,6 +225,38 @@ bool TrRePor() {
   return SI;
 }
 
+namespace {
+
+// The things one stops, driving or using them: "para" opening a clause
+// before one of them alone is the command (para el coche: para el cotxe).
+constexpr std::string_view kThingsStopped[] = {"autobús", "camión", "coche", "moto", "motor",
+                                               "máquina", "música", "taxi",  "tren"};
+static_assert(std::ranges::is_sorted(kThingsStopped));
+constexpr std::string_view kArticlesOfAThing[] = {"el", "la", "los", "las"};
+
+// The words after a comma that go on with a command (para el coche, por
+// favor; para la música, que quiero dormir); elsewhere the comma may close
+// what the preposition opens (para el tren, un billete).
+constexpr std::string_view kAfterACommand[] = {"por", "que"};
+static_assert(std::ranges::is_sorted(kAfterACommand));
+
+// The cursor opens a clause, an article and a noun of kThingsStopped
+// follow, and a full stop or an exclamation mark ends the sentence after
+// them (Para el coche. ¡Para la música!), or a comma and a word of
+// kAfterACommand go on with it.
+bool CommandToStopAThing() {
+  if (host::lspals.ipa >= 1 && !host::LineEndAfter(-1) && std::ranges::any_of(zungl.paltext(-1), host::IsLetter))
+    return false;
+  if (!host::InList(zungl.paldic(1), kArticlesOfAThing) || host::LineEndAfter(0) || host::LineEndAfter(1))
+    return false;
+  if (!std::ranges::binary_search(kThingsStopped, std::string_view(zungl.paldic(2)))) return false;
+  const std::string after = zungen::Palabra(3);
+  if (after == ",") return !host::LineEndAfter(3) && host::InList(host::LCase(zungen::Palabra(4)), kAfterACommand);
+  return !host::LineEndAfter(2) && (after == "." || after == "!");  // no heading (Para el coche)
+}
+
+}  // namespace
+
 // "para" is the preposition (per a, per) or the verb parar, whose Catalan
 // form it is too: a verb that stops of itself stays as written (para en la
 // esquina: para a la cantonada), where aturar would need its pronoun.
@@ -231,7 +265,9 @@ bool TrRePara() {
   const std::string next = zungl.paldic(1);
   const std::string& next_text = zungl.paltext(1);
   const int next_class = TrPart(next, 0).part;
-  if (next == "de") {
+  if (CommandToStopAThing()) {
+    // The command, which Catalan writes the same.
+  } else if (next == "de") {
     if (central) WriteCurrent("para");  // para de ploure
   } else if (NounBefore() && ArticleAndQue() && ArticleOfTheNumberBefore()) {
     // A relative clause of the noun before: the article and qual (los

@@ -564,6 +564,28 @@ TEST(ImportedTablesTest, ParaBeforeAPlaceIsTheVerb) {
   }
 }
 
+// para opening a sentence before a thing one stops, and nothing more, is
+// the command (Para el coche: Para el cotxe); the preposition elsewhere.
+TEST(ImportedTablesTest, ParaBeforeAThingStoppedIsTheCommand) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Para el coche.", "Para el cotxe.\n"},
+      {U8(u8"¡Para la música!"), U8(u8"Para la música!\n")},
+      {"Para el coche, por favor.", "Para el cotxe, si us plau.\n"},
+      {"Para el tren, un billete.", "Per al tren, un bitllet.\n"},  // the comma closes the preposition's
+      {"Para el coche", "Per al cotxe\n"},                           // a heading
+      {U8(u8"Compré aceite para el coche."), "Vaig comprar oli per al cotxe.\n"},
+      {U8(u8"Para el niño."), "Per al nen.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // An infinitive that the dictionary holds as a noun too is the noun after
 // an article, a determiner or del, and the verb elsewhere; al before it
 // keeps the verb but for the times of day, which are set phrases.
