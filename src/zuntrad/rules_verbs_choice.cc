@@ -156,7 +156,10 @@ bool TrReBajar(std::string_view persona, std::string_view pro) {
   const bool object = next_class == host::PART_PRFEBLE || (next_class & 255) == host::PART_DET ||
                       InWords(zungl.paldic(1), kSpanishArticles);
   if (!object && !pro.empty() && OwnReflexiveOnto(pro, persona)) return Write("baixar", persona, "");
-  if (!object && pro.empty() && DropOwnReflexiveBefore(persona)) return Write("baixar", persona, "");
+  // Before the verb, se is also the passive of taking down (el archivo se
+  // bajó bien: es va baixar): only de, what one gets off, tells.
+  const bool from = zungl.paldic(1) == "de" || zungl.paldic(1) == "del";
+  if (!object && from && pro.empty() && DropOwnReflexiveBefore(persona)) return Write("baixar", persona, "");
   const char* verb = "baixar";
   if (IsWeakPronounBefore(zungl.paldic(-1)) || !pro.empty() || next_class == host::PART_PRFEBLE) {
     verb = "abaixar";
