@@ -216,6 +216,19 @@ std::string_view PersonAfterSe(std::string_view word) {
 // The elided pronoun that opens the written word `word`, in lower case.
 std::string ElidedOpening(std::string_view word) { return host::LCase(host::Left(word, 2)); }
 
+// The Catalan verbs that carry the pronoun of the infinitive after de (s'acaba
+// de marxar, ens hem de marxar): it is the infinitive's.
+constexpr std::string_view kModalsThroughDe[] = {"acabar", "haver"};
+static_assert(std::ranges::is_sorted(kModalsThroughDe));
+
+// The Catalan form `form` is of a verb of kModalsThroughDe, and de follows it.
+bool ModalThroughDe(std::string_view form) {
+  if (D(-1) != "de") return false;
+  zungen::ByRef cell;
+  if (!late.TrEsVbVal(form, cell.a({"", 0, 0, 0, ""}))) return false;
+  return host::InList(cell.Unpack<5>()[4].TextOr(), kModalsThroughDe);
+}
+
 // The shapes in the order they are tried; the first that holds is taken.
 using PronomShape = std::optional<Proposal> (*)(const PronomWindow&);
 constexpr PronomShape kPronomShapes[] = {
@@ -287,6 +300,22 @@ constexpr PronomShape kPronomShapes[] = {
           DativeOfAnotherPerson(ElidedOpening(T(-1)), D(-1)))
         return {};
       return Proposal{Join({T(-1), T(0)}), 2, Join({Cased(D(-1), T(-1)), T(0)})};
+    },
+    // s'acaba de marxar -> acaba de marxar
+    [](const PronomWindow& w) -> std::optional<Proposal> {
+      if (T(-2).empty() || !InColonList(kElidedReflexives, ElidedOpening(T(-2))) || !w.verb ||
+          !ModalThroughDe(D(-2)) || DativeOfAnotherPerson(ElidedOpening(T(-2)), D(-2)))
+        return {};
+      return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased(D(-2), T(-2)), T(-1), T(0)})};
+    },
+    // ens hem de marxar -> hem de marxar
+    [](const PronomWindow& w) -> std::optional<Proposal> {
+      const std::string back3 = host::LCase(zungen::Palabra(-3));
+      if (back3.empty() || !ReflexiveWord(back3) || !w.verb || !ModalThroughDe(D(-2)) ||
+          DativeOfAnotherPerson(back3, D(-2)))
+        return {};
+      return Proposal{Join({zungen::Palabra(-3), T(-2), T(-1), T(0)}), 4,
+                      Join({Cased(D(-2), zungen::Palabra(-3)), T(-1), T(0)})};
     },
     // es ho creu -> ho creu
     [](const PronomWindow& w) -> std::optional<Proposal> {

@@ -1417,6 +1417,29 @@ TEST(ImportedTablesTest, AQueAfterAVerbSpellingANounIsQue) {
   }
 }
 
+// A verb that is not pronominal in Catalan loses the reflexive Spanish
+// gives it before acabar de and haver de, which carry the infinitive's
+// pronoun, in translation and in the checker; tractar-se de keeps its own.
+TEST(ImportedTablesTest, TheReflexiveBeforeAModalThroughDeIsTheInfinitives) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args, text, want;
+  } kCases[] = {
+      {"translate es-ca", "Se acaban de marchar.", "Acaben de marxar.\n"},
+      {"translate es-ca", "Nos tenemos que marchar.", "Hem de marxar.\n"},
+      {"translate es-ca", "Se acaba de caer.", "Acaba de caure.\n"},
+      {"translate es-ca", "Se trata de marchar pronto.", "Es tracta de marxar aviat.\n"},
+      {"translate es-ca", "Se acaba de ir.", "Se n'acaba d'anar.\n"},
+      {"check", "S'acaben de marxar.", "-:1:1: Error de sintaxi [S'acaben de marxar] -> Acaben de marxar\n"},
+      {"check", "Es tracta de marxar.", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, RunOn(c.args, c.text));
+  }
+}
+
 // caure is not pronominal in Catalan: the reflexive Spanish gives it goes,
 // the person it happens to stays.  Spanish lo before an adjective that
 // singles out one thing is that thing, before any other adjective and que
