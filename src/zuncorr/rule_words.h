@@ -18,6 +18,11 @@ namespace zuncorr {
 inline constexpr std::string_view kArticulosDefinidos[] = {"el", "els", "la", "les"};
 static_assert(std::ranges::is_sorted(kArticulosDefinidos));
 
+// The Catalan verbs that carry the weak pronoun of the infinitive after de
+// (s'acaba de marxar, se n'acaba d'anar; ens hem de marxar).
+inline constexpr std::string_view kModalsThroughDe[] = {"acabar", "haver"};
+static_assert(std::ranges::is_sorted(kModalsThroughDe));
+
 // The numerals of the hours of the clock after their article (la una, les
 // dues... les dotze; a la una, a les deu).
 inline constexpr std::string_view kHoras[] = {"cinc", "deu",  "dotze", "dues", "nou",  "onze", "quatre",

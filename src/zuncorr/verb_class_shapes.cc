@@ -216,11 +216,6 @@ std::string_view PersonAfterSe(std::string_view word) {
 // The elided pronoun that opens the written word `word`, in lower case.
 std::string ElidedOpening(std::string_view word) { return host::LCase(host::Left(word, 2)); }
 
-// The Catalan verbs that carry the pronoun of the infinitive after de (s'acaba
-// de marxar, ens hem de marxar): it is the infinitive's.
-constexpr std::string_view kModalsThroughDe[] = {"acabar", "haver"};
-static_assert(std::ranges::is_sorted(kModalsThroughDe));
-
 // The Catalan form `form` is of a verb of kModalsThroughDe, and de follows it.
 bool ModalThroughDe(std::string_view form) {
   if (D(-1) != "de") return false;

@@ -10,6 +10,7 @@
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -210,12 +211,8 @@ bool FormOfAcordar(std::string_view pal) {
   return TrEsVb(pal, reading.a({"", 0, 0, 0, ""})) == SI && reading.Unpack<5>()[4].TextOr() == "acordar";
 }
 
-// The verbs that take ir through de (se acaba de ir, of acabar de; nos
-// tenemos que ir, of haver de): the pronoun before them is anar-se'n's.
-constexpr std::string_view kModalsThroughDe[] = {"acabar", "haver"};
-static_assert(std::ranges::is_sorted(kModalsThroughDe));
-
-// The weak pronoun before such a verb, which begins with a vowel or h: elided
+// The weak pronoun before a verb that takes ir through de (acabar de, haver
+// de: zuncorr::kModalsThroughDe), which begins with a vowel or h: elided
 // on it (s'acaba) or a word of its own (ens hem); `with_en` writes it with en
 // before the verb, `persons` the persons the verb shows (a pronoun of
 // another person is the dative of how things go: nos tiene que ir bien).
@@ -244,7 +241,9 @@ bool IrAfterModalThroughDe() {
   zungen::ByRef reading;
   if (TrEsVbVal(zungl.paldic(-2), reading.a({"", 0, 0, 0, ""})) == NO) return NO;
   const auto r = reading.Unpack<5>();
-  if (!In(kModalsThroughDe, host::LCase(r[4].TextOr()))) return NO;
+  // se acaba de ir, of acabar de; nos tenemos que ir, of haver de: the
+  // pronoun before them is anar-se'n's.
+  if (!In(zuncorr::kModalsThroughDe, host::LCase(r[4].TextOr()))) return NO;
   const std::string person(r[0].TextOr());
   const std::string modal = zungen::Palabra(-2);
   const std::string low = host::LCase(modal);
