@@ -1440,6 +1440,25 @@ TEST(ImportedTablesTest, TheReflexiveBeforeAModalThroughDeIsTheInfinitives) {
   }
 }
 
+// lo of a verb whose object is a person or a thing, never something said,
+// is el (lo consoló: el va consolar, not ho).
+TEST(ImportedTablesTest, LoOfAVerbOfAPersonIsEl) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Lo consoló."), "El va consolar.\n"},
+      {"Quiero consolarlo.", "Vull consolar-lo.\n"},
+      {U8(u8"Lo persiguió la policía."), "El va perseguir la policia.\n"},
+      {"Tenemos que protegerlo.", "Hem de protegir-lo.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // caure is not pronominal in Catalan: the reflexive Spanish gives it goes,
 // the person it happens to stays.  Spanish lo before an adjective that
 // singles out one thing is that thing, before any other adjective and que
