@@ -599,6 +599,24 @@ bool TriReEndema() {
   return NO;
 }
 
+namespace {
+// The Spanish reflexive pronouns by the person digit of a verb form.
+constexpr std::string_view kReflexiveByPerson[] = {"me", "te", "se", "nos", "os", "se"};
+}  // namespace
+
+bool TriReMarxat() {
+  const VerbReading haber = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  if (!haber.verb || haber.infinitive != "haber" || haber.persona.empty()) return NO;
+  const char person = haber.persona.back();
+  if (person < '1' || person > '6') return NO;
+  if (std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(host::LCase(zungl.paldic(-2)))))
+    return NO;
+  const std::string_view reflexive = kReflexiveByPerson[person - '1'];
+  RewriteBefore(-1, std::string(reflexive) + " " + host::LCase(zungl.paldic(-1)));
+  WriteInCase("ido", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReTaula() {
   const bool plural = host::LCase(zungl.paldic(0)) == "taules";
   const std::string mesa = plural ? "mesas" : "mesa";

@@ -118,6 +118,14 @@ bool TriReCa();
 // subject it is (l'endemà va ser terrible) the article stays.
 bool TriReEndema();
 
+// "marxat" at the cursor right after a finite form of haber is the
+// participle of leaving, which Spanish says with the pronominal irse: the
+// reflexive pronoun of haber's person goes before it and the participle is
+// ido (ha marxat de casa: se ha ido de casa; ja havien marxat: ya se habían
+// ido).  After a weak pronoun, or anywhere else, the dictionary's
+// marchado: NO.
+bool TriReMarxat();
+
 // "deus" at the cursor before an infinitive is the second person of deure
 // (les deus haver deixat aquí: las debes de haber dejado aquí), not the
 // plural of the noun deu, a spring, whatever the word before it: written

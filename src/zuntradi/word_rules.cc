@@ -75,6 +75,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"hi", TriReHi},
     {"hora", TriReHora},
     {"i", zuntrad::TrReLetra},
+    {"marxat", TriReMarxat},
     {"massa", TriReMassa},
     {"meu", TriReElSeuEtc},
     {"meua", TriReElSeuEtc},

@@ -1310,7 +1310,8 @@ TEST(CatalanReadingsTest, MetavariablesAndWordsOfPrograms) {
   });
 }
 
-// marxar, to leave, is irse where its form tells the person; d'hora after a
+// marxar, to leave, is irse where its form tells the person, also in a
+// compound tense; d'hora after a
 // word of degree or a verb is temprano; llevar-se is levantarse.
 TEST(CatalanReadingsTest, MarxarIsIrseAndDHoraIsEarly) {
   ExpectCatalanTranslations({
@@ -1318,6 +1319,10 @@ TEST(CatalanReadingsTest, MarxarIsIrseAndDHoraIsEarly) {
       {"Ells van marxar de casa.", "Ellos se fueron de casa."},
       {U8(u8"Marxo demà."), U8(u8"Me voy mañana.")},
       {"No marxis encara.", U8(u8"No te vayas todavía.")},
+      // the compound tenses, haber after the pronoun of its person
+      {"El tren ja havia marxat.", U8(u8"El tren ya se había ido.")},
+      {"Ha marxat de casa.", "Se ha ido de casa."},
+      {"Hem marxat aviat.", "Nos hemos ido pronto."},
       {"Quan marxen, tanquen la porta.", "Cuando se van, cierran la puerta."},
       {U8(u8"El programa marxa bé."), "El programa marcha bien."},
       {U8(u8"Està en marxa."), U8(u8"Está en marcha.")},
