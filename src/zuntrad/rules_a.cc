@@ -191,8 +191,10 @@ int SpanishClass(long k, const std::string& pal, const std::string& before, cons
 
 // The Spanish indefinite pronouns of a person: the object of a verb of a
 // person right after its a (vi a alguien: vaig veure algú; no conozco a
-// nadie: no conec ningú).
-constexpr std::string_view kPersonPronouns[] = {"alguien", "nadie"};
+// nadie: no conec ningú; no veo a ninguno: no veig cap; llamé a cada uno:
+// vaig trucar cadascun).
+constexpr std::string_view kPersonPronouns[] = {"alguien", "alguna", "algunas", "alguno", "algunos",
+                                                "cada",    "nadie",  "ninguna", "ninguno", "uno"};
 static_assert(std::ranges::is_sorted(kPersonPronouns));
 
 // The forward half: a person noun or a proper noun at most four words on,

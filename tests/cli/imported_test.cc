@@ -3189,11 +3189,18 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Busco a mi perro.", "", "Busco el meu gos."},
       {"Vi a los caballos en el campo.", "", "Vaig veure els cavalls al camp."},
       // alguien and nadie are persons: their a goes after such a verb, and
-      // stays before the dative of another
+      // stays before the dative of another or after a verb of going
       {"No conozco a nadie.", "", U8(u8"No conec ningú.")},
       {U8(u8"Vi a alguien en el jardín."), "", U8(u8"Vaig veure algú al jardí.")},
       {"Se lo di a alguien.", "", U8(u8"Li ho vaig donar a algú.")},
       {U8(u8"No se lo digas a nadie."), "", U8(u8"No li ho diguis a ningú.")},
+      // and so are alguno, ninguno, uno and cada uno
+      {"No veo a ninguno.", "", "No en veig cap."},
+      {"Vi a alguno de ellos.", "", "Vaig veure algun d'ells."},
+      {U8(u8"Llamé a cada uno."), "", "Vaig cridar cadascun."},
+      {U8(u8"Ayudó a uno de los heridos."), "", "Va ajudar un dels ferits."},
+      {"Se lo di a alguno de ellos.", "", "Li ho vaig donar a algun d'ells."},
+      {U8(u8"Llegó a uno de los pueblos."), "", "Va arribar a un dels pobles."},
       // A verb form that spells a noun too (ayuda, visita) is the verb
       // unless an article, a determiner, an adjective, a preposition or a
       // verb before it makes it the noun, also a verb with its pronouns.
