@@ -72,9 +72,10 @@ bool TrReContra() {
 
 bool TrReDel() {
   const bool noun_or_determiner = NounBefore() || LowClass(TrPart(zungl.paldic(-1), 0)) == host::PART_DET;
-  if (!noun_or_determiner || zungl.paldic(1) != "que") return NO;
-  // el chico del que te hablé: el noi de qui et vaig parlar.
+  // el chico del que te hablé: el noi de qui et vaig parlar; so after a
+  // person and a comma (Juan, del que te hablé: Juan, de qui et vaig parlar).
   const bool person = PersonJustBefore();
+  if ((!noun_or_determiner && !person) || zungl.paldic(1) != "que") return NO;
   WriteCurrent("de");
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();

@@ -1359,6 +1359,9 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       // so is the que of del que and de la que after a person
       {U8(u8"Es el chico del que te hablé."), U8(u8"És el noi de qui et vaig parlar.\n")},
       {U8(u8"Es la mujer de la que te hablé."), U8(u8"És la dona de qui et vaig parlar.\n")},
+      // and after a person set off by a comma
+      {U8(u8"Juan, del que te hablé, vino ayer."), U8(u8"Juan, de qui et vaig parlar, va venir ahir.\n")},
+      {U8(u8"El profesor, del que todos hablan, llegó."), U8(u8"El professor, de qui tots parlen, va arribar.\n")},
       {U8(u8"El libro del que te hablé."), U8(u8"El llibre de què et vaig parlar.\n")},
       {"Hay quien dice que no.", "Hi ha qui diu que no.\n"},
       {"Los amigos con quienes viajo.", "Els amics amb qui viatjo.\n"},
