@@ -393,6 +393,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Cambió de trabajo."), {"Va canviar de feina."}},
       {"Busco trabajo.", {"Busco feina."}},
       {U8(u8"Perdió el trabajo."), {"Va perdre la feina."}},
+      // en el trabajo, the place, is a la feina after estar or quedar and
+      // before its clause's verb; a governed en and a complement keep it
+      {U8(u8"Estoy en el trabajo."), {"Estic a la feina."}},
+      {U8(u8"Me quedé en el trabajo hasta tarde."), {"Em vaig quedar a la feina fins tard."}},
+      {U8(u8"En el trabajo hay mucho ruido."), {"A la feina hi ha molt soroll."}},
+      {U8(u8"Pienso en el trabajo."), {"Penso en el treball."}},
+      {U8(u8"Participó en el trabajo de campo."), {"Va participar en el treball de camp."}},
+      {U8(u8"Se centró en el trabajo realizado."), {"Es va centrar en el treball realitzat."}},
       {U8(u8"El trabajo se ha completado."), {U8(u8"El treball s'ha completat.")}},
       {U8(u8"Aunque aún es pronto."), {U8(u8"Tot i que encara és aviat.")}},
       {"No hay mal que por bien no venga.", {U8(u8"No hi ha mal que per bé no vingui.")}},
