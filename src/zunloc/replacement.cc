@@ -48,13 +48,37 @@ void WriteBackwards(long n, const std::string& phrase) {
   }
 }
 
+// Where a phrase longer than the span it replaces takes its extra words: as
+// a rule after the span's last word; but when the span's first punctuation
+// mark stands in the phrase as a word of its own with as many more words
+// before it as the phrase has more words (cuanto antes , mejor: com més
+// aviat , millor), just before that mark, which keeps its record and the
+// spacing round it.  The answer counts back from the span's last word.
+long ExtraWordsAfter(long np, long p, const std::string& phrase) {
+  const long first = host::lspals.ipa - np + 1;  // the cursor is on the span's last word
+  long mark = 0;
+  while (mark < np && host::lspals.colTx[static_cast<std::size_t>(first + mark)].signopunt != host::SI) ++mark;
+  if (mark == 0 || mark == np) return 0;
+  const std::string& text = host::lspals.colTx[static_cast<std::size_t>(first + mark)].paltext;
+  std::string_view rest = phrase;
+  for (long k = 0; k < mark + p - np; ++k) {
+    const std::size_t blank = rest.find(' ');
+    if (blank == std::string_view::npos || rest.substr(0, blank) == text) return 0;
+    rest.remove_prefix(blank + 1);
+  }
+  return rest.substr(0, rest.find(' ')) == text ? np - mark : 0;
+}
+
 void Replace(long pfin, long np, std::string_view frase, bool keep_last_records) {
   const auto [p, phrase] = TrLocAnaFrase(host::Trim(frase));
   CheckSpan(pfin, np);
   if (pfin != 0) zungen::DamePalabra(pfin);
   long n = np;
   if (p > n) {
+    const long back = ExtraWordsAfter(np, p, phrase);
+    if (back != 0) zungen::DamePalabra(-back);
     Lengthen(n, p);
+    if (back != 0) zungen::DamePalabra(back);
   } else if (p < n && keep_last_records && pfin == np - 1) {
     zungen::DamePalabra(-pfin);  // back to the span's first word
     for (; p < n; --n) zungen::ModificaPalabra("", host::MODO_BORRAR);

@@ -2809,6 +2809,9 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Cuanto antes lo hagas, mejor.", U8(u8"Com més aviat ho facis, millor.\n")},
       {"Cuanto antes empecemos, antes acabaremos.", U8(u8"Com més aviat comencem, abans acabarem.\n")},
       {"Hazlo cuanto antes.", U8(u8"Fes-ho com més aviat millor.\n")},
+      // and before a comma and mejor, that mejor is its millor, written once
+      {"Cuanto antes, mejor.", U8(u8"Com més aviat, millor.\n")},
+      {"Ven cuanto antes, por favor.", U8(u8"Vine com més aviat millor, si us plau.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

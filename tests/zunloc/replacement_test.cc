@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,38 @@ TEST_F(ReplacementTest, KeptRecordsKeepTheirOtherFields) {
   ASSERT_EQ(3u, host::lspals.colTx.size());
   EXPECT_EQ("x [c] y", host_.Render(true));
   EXPECT_EQ(42, host::lspals.colTx[1].nordori);
+}
+
+// A longer phrase puts its extra words before the span's mark when the phrase
+// writes that mark as a word where they line up (cuanto antes , mejor: com
+// més aviat , millor), so the mark stays on its own record, whose spacing the
+// text keeps; otherwise they go after the span.
+TEST_F(ReplacementTest, AMarkOfTheSpanKeepsItsRecord) {
+  const struct {
+    std::string_view text;
+    long pfin, np;
+    std::string_view frase, want;
+    int mark;                    // the mark's place in the text, from 1
+    std::string_view mark_word;  // what its record holds afterwards
+  } kCases[] = {
+      {"x [a] b , c y", 3, 4, "d e f , g", "x [d] e f , g y", 4, ","},
+      {"x [a] , c y", 2, 3, "d e , f g", "x [d] e , f g y", 3, "e"},    // no room before the mark: after the span
+      {"x [a] b , c y", 3, 4, "d e f g h", "x [d] e f g h y", 4, "f"},  // no mark in the phrase
+      {"x [a] b ; c y", 3, 4, "d e f , g", "x [d] e f , g y", 4, "f"},  // another mark
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.frase);
+    Load(c.text);
+    for (std::size_t k = 0; k < host::lspals.colTx.size(); ++k) host::lspals.colTx[k].nordori = static_cast<int>(k + 1);
+    SustFr(c.pfin, c.np, c.frase);
+    EXPECT_EQ(c.want, host_.Render(true));
+    // The records added copy the nordori of the word they follow: the
+    // mark's record is the first that holds its place.
+    const auto it = std::ranges::find(host::lspals.colTx, c.mark, &zunfr::infopal::nordori);
+    ASSERT_NE(host::lspals.colTx.end(), it);
+    EXPECT_EQ(c.mark_word, it->paltext);
+  }
 }
 
 TEST_F(ReplacementTest, SecondVariantWritesTheSameText) {

@@ -81,6 +81,10 @@ TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
       std::string phrase = e.frasecast;
       if (phrase.size() > 1 && std::string_view(",!?;:").find(phrase.back()) != std::string_view::npos)
         phrase.pop_back();
+      // A comma inside the phrase is a word of its own after the word it
+      // follows (cuanto antes, mejor: antes).
+      for (std::size_t at = phrase.find(", "); at != std::string::npos; at = phrase.find(", ", at + 2))
+        phrase.insert(at++, " ");
       const std::string words = " " + phrase + " ";
       EXPECT_TRUE(words.find(" " + clau + " ") != std::string::npos ||
                   words.find(" " + clau + ". ") != std::string::npos)
