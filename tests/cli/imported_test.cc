@@ -393,6 +393,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Cambió de trabajo."), {"Va canviar de feina."}},
       {"Busco trabajo.", {"Busco feina."}},
       {U8(u8"Perdió el trabajo."), {"Va perdre la feina."}},
+      // algo de is a thing before an article or an infinitive, else a
+      // quantity
+      {"Trae algo de la nevera.", {"Porta alguna cosa de la nevera."}},
+      {"Dame algo de beber.", {"alguna cosa per beure."}},
+      {"Quiero algo de dinero.", {"Vull una mica de diners."}},
       // en el trabajo, the place, is a la feina after estar or quedar and
       // before its clause's verb; a governed en and a complement keep it
       {U8(u8"Estoy en el trabajo."), {"Estic a la feina."}},
