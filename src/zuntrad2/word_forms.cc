@@ -10,8 +10,11 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
 #include "zungen/rset.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/verb_predicates.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -75,6 +78,17 @@ std::string OtherModelCode(std::string_view perspart) {
 constexpr char kAcute = '\xE9';  // é
 constexpr char kGrave = '\xE8';  // è
 
+// The source word of the current word is a conjugated Spanish verb form: the
+// translation wrote a verb's form, whatever other word of the dictionary
+// shares its letters.
+bool TranslatesAConjugatedVerb() {
+  const std::string source = host::LCase(zungen::PalabraOri(0));
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (source.empty() || !zuntrad::TrEsVb(source, cell)) return false;
+  return !host::IsNonFinitePerson(host::UCase(cell.r()[0].TextOr()));
+}
+
 }  // namespace
 
 bool Tr2PluralAlt() {
@@ -103,6 +117,9 @@ bool Tr2DobleAcc(std::string_view persvb) {
   const bool infinitive =
       host::UCase(host::Left(persvb, static_cast<long>(host::VB_INF.size()))) == host::VB_INF;
   if (verb && !infinitive && persvb.find('%') == std::string_view::npos) return true;
+  // A verb form read as a word with the other variety's accent keeps its own
+  // (volviera: tornés, of tornar, not the adjective tornès).
+  if (!verb && TranslatesAConjugatedVerb()) return true;
   // The dictionary form, without the word's prefix and suffixes, which
   // MontarPalAlt puts back.
   std::string text = zungl.paldic(0);

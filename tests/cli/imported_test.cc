@@ -57,6 +57,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
   } kCases[] = {
       {U8(u8"El café y el inglés."), "--accents acute", {U8(u8"cafè"), U8(u8"l'anglès")},
        {U8(u8"café"), U8(u8"l'anglés")}},
+      // a verb's form keeps its accent on both settings, though the
+      // adjective tornès shares its letters
+      {"Le dijo que volviera.", "--accents acute", {U8(u8"que tornés.")}, {U8(u8"que tornés.")}},
       {"Estos textos.", "--demonstratives este", {"Aquests"}, {"Estos"}},
       {"Estos textos.", "--plurals alternative", {"textos"}, {"texts"}},
       {"Han ofrecido ayuda.", "--participles second", {"ofert"}, {"oferit"}},
