@@ -110,10 +110,12 @@ const PhraseIdiom* PhraseIdiomAfter() {
 
 // What one puts into a dish or a tank, which echar puts with posar (echa sal
 // a la sopa: posa sal a la sopa; echa un poco de aceite: posa una mica
-// d'oli), and the words of quantity and the articles that may stand before
-// it.
-constexpr std::string_view kPutIn[] = {"aceite", "agua", "azúcar", "gasolina", "gasóleo", "harina",
-                                       "leche",  "pimienta", "sal", "vinagre"};
+// d'oli; eche la pasta cuando hierva: posi la pasta quan bulli), and the
+// words of quantity and the articles that may stand before it.
+constexpr std::string_view kPutIn[] = {
+    "aceite",   "agua",   "ajo",  "arroz", "azúcar",  "caldo",   "canela",   "cebolla", "especias",
+    "fideos",   "gasolina", "gasóleo", "harina", "huevo", "huevos", "leche", "mantequilla", "nata",
+    "pasta",    "perejil", "pimienta", "queso", "sal",   "tomate", "vinagre"};
 constexpr std::string_view kBeforePutIn[] = {"chorrito", "chorro", "cucharada", "de",  "el",  "gotas",
                                              "la",       "las",    "los",       "más", "pellizco", "pizca",
                                              "poco",     "un",     "una",       "unas", "unos"};

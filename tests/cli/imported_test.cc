@@ -359,6 +359,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Echa sal a la sopa.", {"Posa sal a la sopa."}},
       {U8(u8"Echa un poco más de sal a la sopa."), {U8(u8"Posa una mica més de sal a la sopa.")}},
       {U8(u8"Echa un poco de aceite en la sartén."), {"Posa una mica d'oli"}},
+      {"Eche la pasta cuando hierva el agua.", {"Posi la pasta"}},
+      {"Echa los huevos batidos.", {"Posa els ous batuts."}},
       {U8(u8"Se echó a reír."), {"Es va posar a riure."}},
       {"Echamos una siesta.", {"Fem una migdiada."}},
       // a nap takes the reflexive in Spanish, none in Catalan; the dative
@@ -779,7 +781,7 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Lo hice yo solo.", "Ho vaig fer jo sol.\n"},
       {"Solo quiero dormir.", U8(u8"Només vull dormir.\n")},
       {U8(u8"Está solo disponible en Linux."), U8(u8"Està només disponible en Linux.\n")},
-      {"Cuando rompa a hervir, echa la pasta.", "Quan arrenqui el bull, tira la pasta.\n"},
+      {"Cuando rompa a hervir, echa la pasta.", "Quan arrenqui el bull, posa la pasta.\n"},
       {"Aclararon lo ocurrido.", "Van aclarir el que ha passat.\n"},
       {U8(u8"La policía ha abierto una investigación."), U8(u8"La policia ha obert una investigació.\n")},
       // dinero is the plural diners, with the words that count or point to it
