@@ -333,6 +333,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // last night of it elsewhere
       {U8(u8"Antes de fin de año."), {"Abans de final d'any."}},
       {U8(u8"A fin de año cobramos."), {"A final d'any cobrem."}},
+      {"No llegan a fin de mes.", {"No arriben a final de mes."}},
+      {"Antes de fin de mes.", {"Abans de final de mes."}},
       {U8(u8"La cena de fin de año."), {"El sopar de cap d'any."}},
       // llamar with a dative names after cómo and in the plural of no one
       // in particular before a name; a call elsewhere
