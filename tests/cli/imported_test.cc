@@ -400,6 +400,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Cambió de trabajo."), {"Va canviar de feina."}},
       {"Busco trabajo.", {"Busco feina."}},
       {U8(u8"Perdió el trabajo."), {"Va perdre la feina."}},
+      {"Lo despidieron del trabajo.", {"El van acomiadar de la feina."}},
       // algo de is a thing before an article or an infinitive, else a
       // quantity
       {"Trae algo de la nevera.", {"Porta alguna cosa de la nevera."}},
