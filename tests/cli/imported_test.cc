@@ -401,6 +401,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Busco trabajo.", {"Busco feina."}},
       {U8(u8"Perdió el trabajo."), {"Va perdre la feina."}},
       {"Lo despidieron del trabajo.", {"El van acomiadar de la feina."}},
+      // en el suelo and por el suelo that end their clause are a terra and
+      // per terra; the land a complement names stays sòl
+      {U8(u8"Se sentó en el suelo."), {"Es va asseure a terra."}},
+      {U8(u8"Lo arrastró por el suelo."), {"El va arrossegar per terra."}},
+      {U8(u8"Construyen en el suelo urbano."), {U8(u8"en el sòl urbà.")}},
       // algo de is a thing before an article or an infinitive, else a
       // quantity
       {"Trae algo de la nevera.", {"Porta alguna cosa de la nevera."}},
