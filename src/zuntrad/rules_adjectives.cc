@@ -171,14 +171,26 @@ bool TrReMedia() {
   // ceba; compré media sandía: mitja síndria), with no determiner before
   // it, which makes it the average (una media aritmética: una mitjana
   // aritmètica; la media anual).
-  if (host::LineEndAfter(0)) return NO;
-  const PartFlexio next = TrPart(zungl.paldic(1), 0);
-  if (next.flexio != host::FLX_FSIN) return NO;
-  const int next_class = next.part & 255;
-  const std::string before = host::LineEndAfter(-1) ? "" : host::LCase(zungen::PalabraOri(-1));
-  const bool determiner_before = std::ranges::binary_search(kSpanishFeminineDeterminers, std::string_view(before));
-  if (determiner_before || (next_class != host::PART_SUBS && next_class != host::PART_SUBSADJ)) return NO;
-  WriteCurrent("mitja");
+  if (!host::LineEndAfter(0)) {
+    const PartFlexio next = TrPart(zungl.paldic(1), 0);
+    const int next_class = next.part & 255;
+    const std::string before = host::LineEndAfter(-1) ? "" : host::LCase(zungen::PalabraOri(-1));
+    const bool determiner_before = std::ranges::binary_search(kSpanishFeminineDeterminers, std::string_view(before));
+    if (next.flexio == host::FLX_FSIN && !determiner_before &&
+        (next_class == host::PART_SUBS || next_class == host::PART_SUBSADJ)) {
+      WriteCurrent("mitja");
+      return SI;
+    }
+  }
+  // Elsewhere after a feminine noun it is the adjective of the middle or the
+  // average (la clase media: la classe mitjana; la temperatura media es alta:
+  // la temperatura mitjana és alta), not a form of mediar; before a
+  // participle it may halve that (la puerta media abierta), left to the
+  // dictionary.
+  if (host::LineEndAfter(-1) || ParticipleNext()) return NO;
+  const PartFlexio noun = TrPartVal(zungl.paldic(-1), 0);
+  if ((noun.part & 255) != host::PART_SUBS || noun.flexio != host::FLX_FSIN) return NO;
+  WriteCurrent("mitjana");
   return SI;
 }
 

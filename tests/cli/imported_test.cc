@@ -2588,6 +2588,11 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // and before any feminine noun, with no determiner that makes it the
       // average
       {"translate es-ca", "Necesitas media cebolla.", {"Necessites mitja ceba."}},
+      // after a feminine noun it is the adjective mitjana, but before a
+      // participle
+      {"translate es-ca", "La temperatura media es alta.", {U8(u8"La temperatura mitjana és alta.")}},
+      {"translate es-ca", "La clase media.", {"La classe mitjana."}},
+      {"translate es-ca", U8(u8"Una casa media vacía."), {"Una casa mitja buida."}},
       // mediados de is mitjans de, also with the article
       {"translate es-ca", U8(u8"Podría abrirse a mediados de mayo."), {"a mitjans de maig."}},
       {"translate es-ca", "A mediados del siglo XX.", {"A mitjans del segle XX."}},
