@@ -34,6 +34,10 @@ bool TrReLista();
 // feminine noun it halves: "mitja" (media cebolla: mitja ceba), SI.  NO
 // elsewhere (la media de edad: la mitjana d'edat), for the dictionary.
 bool TrReMedia();
+// "medio" after a masculine noun: the adjective "mitjà" (el precio medio: el
+// preu mitjà), SI; NO before an adjective or a participle and elsewhere,
+// for the dictionary.
+bool TrReMedio();
 // "toda" before a place name: "tot" (toda Barcelona: tot Barcelona), SI; NO
 // elsewhere.  No trigger word leads to it.
 bool TrReToda();
