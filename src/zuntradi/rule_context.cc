@@ -85,6 +85,10 @@ bool GovernsDe(std::string_view verb) {
                                  host::TIPOVB_NORMAL) == host::SI;
 }
 
+bool OpensDe(std::string_view word) {
+  return word == "de" || word == "del" || word == "dels" || word.starts_with("d'");
+}
+
 bool DativeVerb(std::string_view verb) {
   return zuntrad::TrVerTipoVbCas(verb, 0, "", "", "", host::NO, host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2,
                                  host::TIPOVB_NORMAL) == host::SI;

@@ -43,6 +43,10 @@ bool Marked(const VerbReading& verb, std::string_view Id);
 bool GovernsDe(std::string_view verb);
 inline constexpr std::string_view kOfIt = "de ello";
 
+// `word` (in small letters) is the preposition de, alone, joined to the
+// article (del, dels) or elided (d'aquí): a complement with "de" opens there.
+bool OpensDe(std::string_view word);
+
 // The Catalan verb form `verb` is of a verb whose "es" before an object
 // pronoun is the dative (verb group 3, option 2: donar, dir); the "hi" of
 // n'hi with it stands for the dative li (n'hi dono dos, dona-n'hi dos: le

@@ -131,7 +131,7 @@ bool TriReDes() {
   // is de and the article of the Balearic islands joined (a s'altra banda
   // des poble: al otro lado del pueblo; des nins: de los niños).
   const std::string next = host::LCase(zungl.paltext(1));
-  if (next != "de" && next != "del" && next != "dels" && !next.starts_with("d'")) {
+  if (!OpensDe(next)) {
     const zuntrad::PartFlexio word = CatalanWord(1);
     const int part = word.part & 255;
     if ((part == host::PART_SUBS || part == host::PART_SUBSADJ) &&

@@ -389,8 +389,11 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
 
   // en after a verb that governs "de" is its complement, which Spanish
   // writes out, having no pronoun for it (informeu-ne: informad de ello);
-  // its pronouns drop en where it counts something (compreu-ne dos).
-  const std::string of_it(CarriesEn(pronoun) && GovernsDe(verb) ? " " + std::string(kOfIt) : "");
+  // its pronouns drop en where it counts something (compreu-ne dos).  A
+  // complement with de after the verb is the one en doubles, which Spanish
+  // writes once (surt-te'n d'aquí: salte de aquí).
+  const bool de_follows = OpensDe(host::LCase(zungl.paltext(1)));
+  const std::string of_it(CarriesEn(pronoun) && GovernsDe(verb) && !de_follows ? " " + std::string(kOfIt) : "");
 
   // Readings of other forms count only when the form has no reading that
   // takes pronouns.

@@ -1005,6 +1005,10 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
       {"Informeu-ne al responsable.", "Informad de ello al responsable."},
       {"Cal informar-ne.", "Hay que informar de ello."},
       {"Informeu-me'n.", "Informadme de ello."},
+      // but for the complement with de written after the verb, which en
+      // doubles
+      {"Informeu-ne del canvi.", "Informad del cambio."},
+      {U8(u8"Surt-te'n d'aquí."), U8(u8"Salte de aquí.")},
       {"No en parleu.", U8(u8"No habléis de ello.")},
       {"En parla sovint.", "Habla de ello a menudo."},
       {"Compreu-ne dos.", "Comprad dos."},
