@@ -50,6 +50,19 @@ static_assert(std::ranges::is_sorted(kPersonIsIndirect));
 constexpr std::string_view kClauseOpeners[] = {"com", "on", "quan", "que", "qui", "què", "si"};
 static_assert(std::ranges::is_sorted(kClauseOpeners));
 
+// The Catalan nouns of time whose noun phrase after a verb says when or
+// how often, no object of the verb (els veig cada dia: los veo cada día;
+// els espero dilluns: los espero el lunes).
+constexpr std::string_view kWhenNouns[] = {
+    "any",    "anys",     "cop",      "cops",      "dia",     "dies",    "dijous",  "dilluns",  "dimarts",
+    "dimecres", "dissabte", "dissabtes", "diumenge", "diumenges", "divendres", "estona", "hora", "hores",
+    "matins", "matí",     "mes",      "mesos",     "migdia",  "moment",  "nit",     "nits",     "setmana",
+    "setmanes", "tarda",  "tardes",   "vegada",    "vegades", "vespre",  "vespres"};
+// The adjectives that date such a noun (la setmana passada, l'any vinent).
+constexpr std::string_view kDatingAdjectives[] = {"anterior", "passada", "passades", "passat",
+                                                  "passats",  "següent", "vinent",   "vinents"};
+static_assert(std::ranges::is_sorted(kWhenNouns) && std::ranges::is_sorted(kDatingAdjectives));
+
 bool IsStop(const std::string& word) { return word.empty() || zungen::InStr(kStops, word) > 0; }
 
 // Words that may stand between a verb and its object noun: articles and
@@ -223,6 +236,10 @@ bool PluralObjectIsIndirect(long at_verb) {
     const std::string word = zungen::Palabra(k);
     if (IsStop(word) || host::LineEndAfter(k - 1)) break;
     const int word_class = zuntrad::TrPart(word, 0).part & 255;
+    if (host::InList(host::LCase(word), kWhenNouns)) {
+      if (host::InList(host::LCase(zungen::Palabra(k + 1)), kDatingAdjectives)) ++k;
+      continue;
+    }
     if (IsNoun(word_class) ||
         (std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&
          DativeVerb(host::LCase(last_verb))))

@@ -496,10 +496,16 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"Se'ls va donar un premi.", "Se les dio un premio."},
       {"Se'ls va dir que esperessin.", "Se les dijo que esperaran."},
       {"Se'ls emporta.", "Se los lleva."},
+      // a noun phrase of time after the verb says when, no object of it
+      {U8(u8"El gat se'ls menja cada nit."), "El gato se los come cada noche."},
       // els before a verb whose person is the indirect object: les
       {"Els agrada molt llegir.", "Les gusta mucho leer."},
       {U8(u8"Els sembla bé."), "Les parece bien."},
       {"Els veig.", "Los veo."},
+      {U8(u8"Els veig cada dia."), U8(u8"Los veo cada día.")},
+      {"Els espero dilluns.", "Los espero el lunes."},
+      {"Els vaig comprar la setmana passada.", U8(u8"Los compré la semana pasada.")},
+      {"Els dono cada dia un caramel.", U8(u8"Les doy cada día un caramelo.")},
       // and before the partitive en, the direct object
       {"Els en dono dos.", "Les doy dos."},
       {"Els n'ha donat tres.", "Les ha dado tres."},
