@@ -255,6 +255,10 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Busca en Google.", "Busca en Google."},
       {"Penso en Joan.", "Pienso en Joan."},
       {"Saluda tothom.", "Saluda a todo el mundo."},
+      // so does a noun of persons the dictionary holds as an adjective too
+      {"La policia va detenir dos joves.", U8(u8"La policía detuvo a dos jóvenes.")},
+      {"Van ajudar els ancians.", "Ayudaron a los ancianos."},
+      {"Era un home jove.", "Era un hombre joven."},
       // a first name that also names a place, after the article, is the
       // person
       {U8(u8"Vaig veure la Núria ahir."), "Vi a Nuria ayer."},
