@@ -63,6 +63,23 @@ constexpr std::string_view kDatingAdjectives[] = {"anterior", "passada", "passad
                                                   "passats",  "següent", "vinent",   "vinents"};
 static_assert(std::ranges::is_sorted(kWhenNouns) && std::ranges::is_sorted(kDatingAdjectives));
 
+// The verbs that with a or de and an infinitive make one verb phrase with
+// it, whose weak pronouns are the infinitive's (els torno a tirar aigua,
+// tornar-los a tirar aigua: les vuelvo a echar agua; els acabo de donar el
+// llibre: les acabo de dar el libro).  Not a verb whose own object the
+// person is (els vaig obligar a menjar verdura: los obligué).
+constexpr std::string_view kPhraseAuxiliaries[] = {"acabar", "començar", "deixar", "tornar"};
+static_assert(std::ranges::is_sorted(kPhraseAuxiliaries));
+
+// The Catalan words `k` and `k` + 1 places from the cursor are the a or de
+// and the infinitive that the form `auxiliary`, one of those verbs, takes.
+bool LinksInfinitive(const std::string& auxiliary, long k) {
+  const std::string link = host::LCase(zungen::Palabra(k));
+  if (link != "a" && link != "de") return false;
+  if (!host::InList(CatalanVerb(host::LCase(auxiliary)).infinitive, kPhraseAuxiliaries)) return false;
+  return CatalanVerb(host::LCase(zungen::Palabra(k + 1))).persona == host::VB_INF;
+}
+
 bool IsStop(const std::string& word) { return word.empty() || zungen::InStr(kStops, word) > 0; }
 
 // Words that may stand between a verb and its object noun: articles and
@@ -248,6 +265,7 @@ bool PluralObjectIsIndirect(long at_verb) {
     // The de of an obligation joins haver to the verb it obliges to (els
     // vaig haver de dir que no: les tuve que decir que no).
     if (host::LCase(word) == "de" && CatalanVerb(host::LCase(last_verb)).infinitive == "haver") continue;
+    if (LinksInfinitive(last_verb, k)) continue;
     if (!PassedOver(word_class, word) && !CatalanVerb(word).verb) break;
   }
   return false;
@@ -276,19 +294,26 @@ std::pair<std::string, std::string> TriReLos(std::string_view /*palpro*/, std::s
   const std::string written = host::LCase(zungl.paltext(0));
   std::string verb = written.substr(0, written.find_first_of("-'", 2));
   if (verb.size() > 2 && verb[1] == '\'') verb.erase(0, 2);  // d'explicar-los: explicar
-  for (long k = 1; k <= 3; ++k) {
+  // The pronouns of an auxiliary with a and an infinitive are the
+  // infinitive's, whose words follow it (tornar-los a tirar aigua).
+  long first = 1;
+  if (LinksInfinitive(verb, 1)) {
+    verb = host::LCase(zungen::Palabra(2));
+    first = 3;
+  }
+  for (long k = first; k <= first + 2; ++k) {
     const std::string word = zungen::Palabra(k);
     if (IsStop(word)) break;
     // A clause with que, si or a question word straight after a verb of
     // saying or giving is its object (dir-los que vinguin: decirles que
     // vengan).
-    if (k == 1 && std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&
+    if (k == first && std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&
         DativeVerb(verb))
       return {"les", ""};
     // A word straight after the verb that reads as an adjective too says
     // what state the object is left in, not a second object (poseu-los
     // sencers: ponedlos enteros; serviu-los freds: servidlos fríos).
-    if (k == 1 && HasAdjectiveReading(host::LCase(word))) break;
+    if (k == first && HasAdjectiveReading(host::LCase(word))) break;
     const int word_class = zuntrad::TrPart(word, 0).part & 255;
     if (IsNoun(word_class)) return {"les", ""};
     if (!PassedOver(word_class, word)) break;

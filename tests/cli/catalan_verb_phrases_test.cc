@@ -228,6 +228,14 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       {"Els vaig haver de dir que no.", "Les tuve que decir que no."},
       {"Els hem de donar pa.", "Les debemos dar pan."},
       {"Els hem de veure.", "Los debemos ver."},
+      // past the a or de that joins tornar, acabar... to the infinitive
+      // whose pronouns they carry, before it or after it; not past the a of
+      // a verb whose own object the person is
+      {"Els torno a tirar aigua.", "Les vuelvo a echar agua."},
+      {"Cal tornar-los a tirar aigua.", "Hay que volverles a echar agua."},
+      {"Els acabo de donar el llibre.", "Les acabo de dar el libro."},
+      {"Vull tornar-los a veure.", "Quiero volverlos a ver."},
+      {"Els vaig obligar a menjar verdura.", U8(u8"Los obligué a comer verdura.")},
       // the els hi of spoken Catalan: hi adds nothing
       {"Els hi he dit que vinguin.", "Les he dicho que vengan."},
       {"Els hi agrada molt.", "Les gusta mucho."},
