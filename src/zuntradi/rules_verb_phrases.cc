@@ -536,32 +536,38 @@ static_assert(std::ranges::is_sorted(kVerbsOfLiking));
 constexpr Reflexive kIndirectPronouns[] = {{'1', "me"}, {'2', "te"}, {'3', "le"},
                                            {'4', "nos"}, {'5', "os"}, {'6', "les"}};
 // The Spanish verbs that make or let someone do what the infinitive after
-// them says, whose object pronoun names who does it (ens va fer seure: nos
-// hizo sentarnos; deixa'm seure: déjame sentarme).
+// them says, whose object pronoun names who does it (deixa'm seure: déjame
+// sentarme; ens va fer seure: nos hizo sentar).
 constexpr std::string_view kCausatives[] = {"dejar", "hacer"};
 static_assert(std::ranges::is_sorted(kCausatives));
 // The Spanish object pronouns with the person digit of each; a third
-// person, who is no speaker, sits down with se (els va fer seure: los hizo
+// person, who is no speaker, sits down with se (deixa'ls seure: déjalos
 // sentarse).
 constexpr Reflexive kObjectPronouns[] = {{'1', "me"},  {'2', "te"}, {'3', "la"}, {'3', "las"}, {'3', "le"},
                                          {'3', "les"}, {'3', "lo"}, {'3', "los"}, {'4', "nos"}, {'5', "os"}};
 
-// The person digit of the object pronoun of the Spanish causative `word`,
-// `k` places from the cursor: the one attached to it (déjame, hacernos) or
-// the one right before it (nos hizo); '3' without one (va fer seure els
-// nens: hizo sentarse a los niños).  0 where the word is no causative.
-char CausativeObjectPerson(const std::string& word, long k) {
-  if (host::InList(SpanishVerb(word).infinitive, kCausatives)) {
+// The Spanish causative `word`, `k` places from the cursor: its infinitive
+// and the person digit of its object pronoun, the one attached to it
+// (déjame, hacernos) or the one right before it (nos hizo); '3' without one
+// (va fer seure els nens: hizo sentar a los niños).  No infinitive and 0
+// where the word is no causative.
+struct Causative {
+  std::string infinitive;
+  char person = 0;
+};
+Causative CausativeAt(const std::string& word, long k) {
+  if (std::string infinitive = SpanishVerb(word).infinitive; host::InList(infinitive, kCausatives)) {
     const std::string before = host::LCase(zungen::Palabra(k - 1));
     const auto it = std::ranges::find(kObjectPronouns, std::string_view(before), &Reflexive::pronoun);
-    return it == std::end(kObjectPronouns) ? '3' : it->digit;
+    return {std::move(infinitive), it == std::end(kObjectPronouns) ? '3' : it->digit};
   }
   for (const Reflexive& attached : kObjectPronouns) {
     if (!word.ends_with(attached.pronoun)) continue;
     const std::string verb = zuntrad::TrQuitaAcentos(word.substr(0, word.size() - attached.pronoun.size()));
-    if (host::InList(SpanishVerb(verb).infinitive, kCausatives)) return attached.digit;
+    if (std::string infinitive = SpanishVerb(verb).infinitive; host::InList(infinitive, kCausatives))
+      return {std::move(infinitive), attached.digit};
   }
-  return 0;
+  return {};
 }
 
 // The person digit of the finite Spanish verb that the infinitive or gerund
@@ -570,13 +576,13 @@ char CausativeObjectPerson(const std::string& word, long k) {
 // the indirect pronoun before a verb of liking (nos gusta sentarnos, le
 // encanta sentarse); '3', sentarse, where none stands before it (per seure:
 // para sentarse); after a verb that makes or lets one do it, that of its
-// object (nos hizo sentarnos).
+// object (déjanos sentarnos).
 char GoverningPerson() {
   for (long k = -1; k >= -kGoverningReach; --k) {
     const std::string word = host::LCase(zungen::Palabra(k));
     if (std::ranges::binary_search(kInfinitiveLinks, std::string_view(word))) continue;
     if (k == -1) {
-      if (const char object = CausativeObjectPerson(word, k)) return object;
+      if (const char object = CausativeAt(word, k).person) return object;
     }
     const VerbReading verb = SpanishVerb(word);
     if (!verb.verb || verb.persona.starts_with(kParticiple)) return '3';
@@ -609,6 +615,13 @@ bool TriReSeure(std::string_view persona, std::string_view pro) {
   if (sentar.empty()) return NO;
   // The pronoun is written already (es seu: se sienta).
   if (AfterWeakPronoun()) {
+    WriteCurrent(sentar);
+    return SI;
+  }
+  // After hacer the one made to sit is its object, and the infinitive has
+  // no reflexive of its own (fes-lo seure: hazlo sentar; ens va fer seure:
+  // nos hizo sentar), as with levantar (em feia llevar: me hacía levantar).
+  if (person == "INF" && CausativeAt(host::LCase(zungen::Palabra(-1)), -1).infinitive == "hacer") {
     WriteCurrent(sentar);
     return SI;
   }

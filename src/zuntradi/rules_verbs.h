@@ -129,8 +129,8 @@ bool TriReLlevar(std::string_view persona, std::string_view pro);
 // (seiem: nos sentamos), attached to an imperative (seu: siéntate; seieu:
 // sentaos) and to an infinitive or a gerund, there of the person of the
 // verb it depends on (vull seure: quiero sentarme; per seure: para
-// sentarse).  After a reflexive pronoun already written the form of
-// sentar alone.  NO, and nothing changed, for a participle and with
+// sentarse).  After a reflexive pronoun already written, or after hacer,
+// whose object sits (fes-lo seure: hazlo sentar), the form of sentar alone.  NO, and nothing changed, for a participle and with
 // attached pronouns.
 bool TriReSeure(std::string_view persona, std::string_view pro);
 

@@ -1096,7 +1096,8 @@ TEST(CatalanSensesTest, WordsOfTheIslands) {
 }
 
 // Sitting down after a verb of liking takes the person of its indirect
-// pronoun, after one that makes or lets one sit that of its object; llevar
+// pronoun, after one that lets one sit that of its object, after hacer,
+// whose object sits, none; llevar
 // before its object takes a thing away, llevar-se is to get up, and so is
 // llevar before how early (molt d'hora); a taula on a terrace is the
 // furniture; the degree of de pressa, per cent after a number and set
@@ -1106,9 +1107,11 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
       {"Ens agrada seure a la terrassa.", "Nos gusta sentarnos en la terraza."},
       {U8(u8"M'agrada seure aquí."), U8(u8"Me gusta sentarme aquí.")},
       {"Li encanta seure al sol.", "Le encanta sentarse al sol."},
-      {"Ens va fer seure a la taula.", "Nos hizo sentarnos a la mesa."},
+      {"Ens va fer seure a la taula.", "Nos hizo sentar a la mesa."},
+      {"Fes-lo seure.", "Hazlo sentar."},
       {"Deixa'm seure.", U8(u8"Déjame sentarme.")},
-      {"Els va fer seure a terra.", "Los hizo sentarse en el suelo."},
+      {"Els va fer seure a terra.", "Los hizo sentar en el suelo."},
+      {"Deixa'ls seure.", U8(u8"Déjalos sentarse.")},
       {U8(u8"Hem de llevar les fulles seques del jardí."), U8(u8"Debemos quitar las hojas secas del jardín.")},
       {"Lleva la pols dels mobles.", "Quita el polvo de los muebles."},
       {"Ens hem de llevar d'hora.", "Nos debemos levantar temprano."},
