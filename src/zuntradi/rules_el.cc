@@ -261,7 +261,13 @@ bool PluralObjectIsIndirect(long at_verb) {
         (std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&
          DativeVerb(host::LCase(last_verb))))
       return true;
-    if (CatalanVerb(word).verb) last_verb = word;
+    if (CatalanVerb(word).verb) {
+      last_verb = word;
+      // So is the person of such a verb after the auxiliary of a compound
+      // tense or of the past (els ha agradat: les ha gustado; els va costar:
+      // les costó).
+      if (std::ranges::binary_search(kPersonIsIndirect, std::string_view(CatalanVerb(word).infinitive))) return true;
+    }
     // The de of an obligation joins haver to the verb it obliges to (els
     // vaig haver de dir que no: les tuve que decir que no).
     if (host::LCase(word) == "de" && CatalanVerb(host::LCase(last_verb)).infinitive == "haver") continue;

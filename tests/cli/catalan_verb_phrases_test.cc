@@ -224,6 +224,11 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       // els before a verb of saying or giving and the clause it says
       {"Els vaig dir que no.", "Les dije que no."},
       {U8(u8"Els explicaré com es fa."), U8(u8"Les explicaré cómo se hace.")},
+      // a verb whose person is always the indirect object, also past the
+      // auxiliary of a compound tense or of the past
+      {"Els ha agradat molt.", "Les ha gustado mucho."},
+      {"Els va costar molt trobar-la.", U8(u8"Les costó mucho encontrarla.")},
+      {U8(u8"Els va semblar bé."), U8(u8"Les pareció bien.")},
       // past the de of an obligation
       {"Els vaig haver de dir que no.", "Les tuve que decir que no."},
       {"Els hem de donar pa.", "Les debemos dar pan."},
