@@ -80,6 +80,11 @@ bool LinksInfinitive(const std::string& auxiliary, long k) {
   return CatalanVerb(host::LCase(zungen::Palabra(k + 1))).persona == host::VB_INF;
 }
 
+// The quotes that only open a quotation, in byte order: a straight quote
+// may as well close one.
+constexpr std::string_view kOpeningQuotes[] = {"“", "«"};
+static_assert(std::ranges::is_sorted(kOpeningQuotes));
+
 bool IsStop(const std::string& word) { return word.empty() || zungen::InStr(kStops, word) > 0; }
 
 // Words that may stand between a verb and its object noun: articles and
@@ -253,6 +258,14 @@ bool PluralObjectIsIndirect(long at_verb) {
     const std::string word = zungen::Palabra(k);
     if (IsStop(word) || host::LineEndAfter(k - 1)) break;
     const int word_class = zuntrad::TrPart(word, 0).part & 255;
+    // A quote opens the object, quoted; a word the dictionary lacks there
+    // is a name of a thing, the noun (se'ls està fent «rebase»: se les está
+    // haciendo «rebase»).
+    if (host::InList(word, kOpeningQuotes)) {
+      const std::string quoted = zungen::Palabra(k + 1);
+      if (zuntrad::TrPart(quoted, 0).part == 0 && !CatalanVerb(host::LCase(quoted)).verb) return true;
+      continue;
+    }
     if (host::InList(host::LCase(word), kWhenNouns)) {
       if (host::InList(host::LCase(zungen::Palabra(k + 1)), kDatingAdjectives)) ++k;
       continue;

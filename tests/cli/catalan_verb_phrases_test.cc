@@ -229,6 +229,11 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       {"Els ha agradat molt.", "Les ha gustado mucho."},
       {"Els va costar molt trobar-la.", U8(u8"Les costó mucho encontrarla.")},
       {U8(u8"Els va semblar bé."), U8(u8"Les pareció bien.")},
+      // past the quote that opens a quoted object
+      {U8(u8"Els he donat «permisos»."), U8(u8"Les he dado «permisos».")},
+      {U8(u8"Les branques a les quals se'ls està fent «rebase»."),
+       U8(u8"Las ramas a las que se les está haciendo «rebase».")},
+      {U8(u8"Els veig «aquí»."), U8(u8"Los veo «aquí».")},
       // past the de of an obligation
       {"Els vaig haver de dir que no.", "Les tuve que decir que no."},
       {"Els hem de donar pa.", "Les debemos dar pan."},
