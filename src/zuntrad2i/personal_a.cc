@@ -269,6 +269,22 @@ bool NoNounsPerson(long k) {
   return person;
 }
 
+// The Spanish verbs that make, let, see or hear someone do what the
+// infinitive after them says: the noun phrase after that infinitive is
+// their object, the one who does it (va fer venir el metge: hizo venir al
+// médico; vaig sentir cantar la meva germana: sentí cantar a mi hermana).
+constexpr std::string_view kVerbsOfTheDoer[] = {"dejar", "hacer", "oír", "sentir", "ver"};
+static_assert(std::ranges::is_sorted(kVerbsOfTheDoer));
+
+// The Spanish word `k` places back is an infinitive after a form of such a
+// verb, with no object pronoun before it, which would be the doer itself
+// (em va fer venir el metge: me hizo venir el médico).
+bool InfinitiveOfTheDoer(long k) {
+  if (zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-k))).persona != host::VB_INF) return false;
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-k - 1)));
+  return verb.verb && host::InList(verb.infinitive, kVerbsOfTheDoer) && !ObjectPronounBefore(k + 1);
+}
+
 // Walks back over at most three words before the determiner, over adverbs,
 // nouns, adjectives (noted in `adjective`) and verbs of another class, to a
 // verb of the class "vi1".  A preposition, an a already there, or a copula
@@ -302,6 +318,7 @@ bool FollowsPersonalVerb(bool& adjective) {
     // (el hombre a quien saludé es mi vecino).
     if (IsCopula(w)) return false;
     if (MissesSomeone(k)) return true;
+    if (InfinitiveOfTheDoer(k)) return true;
     const int part = LowByte(zuntrad::TrPartVal(w, 0).part);
     if (part == host::PART_ADV || host::InList(w, kHowMuch)) continue;
     if (part == host::PART_PREP) return false;

@@ -273,6 +273,12 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Busca en Google.", "Busca en Google."},
       {"Penso en Joan.", "Pienso en Joan."},
       {"Saluda tothom.", "Saluda a todo el mundo."},
+      // the person made, let, seen or heard to do what the infinitive says,
+      // with no object pronoun before the verb: then the subject
+      {"Va fer venir el metge.", U8(u8"Hizo venir al médico.")},
+      {"Vaig sentir cantar la meva germana.", U8(u8"Sentí cantar a mi hermana.")},
+      {"Em va fer venir el metge.", U8(u8"Me hizo venir el médico.")},
+      {"Va fer caure el got.", "Hizo caer el vaso."},
       // so does a noun of persons the dictionary holds as an adjective too
       {"La policia va detenir dos joves.", U8(u8"La policía detuvo a dos jóvenes.")},
       {"Van ajudar els ancians.", "Ayudaron a los ancianos."},
