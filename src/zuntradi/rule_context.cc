@@ -403,9 +403,28 @@ bool SitsDown(long k) {
   return host::InList(CatalanVerb(source).infinitive, kSitDown);
 }
 
+// The words of the one seated between sentar and the seat, in Spanish:
+// the a of a person, an article or determiner and the noun or name (va fer
+// seure el nen a la cadira: hizo sentar al niño en la silla).
+constexpr long kSeatedReach = 4;
+constexpr std::string_view kPersonalA[] = {"a", "al"};
+static_assert(std::ranges::is_sorted(kPersonalA));
+
+// The words before the cursor are the one seated after a form of sentar.
+bool AfterTheSeated() {
+  for (long k = -1; k >= -kSeatedReach; --k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (k < -1 && SitsDown(k)) return true;
+    const int part = zuntrad::TrPartVal(word, 0).part & 255;
+    const bool noun = part == host::PART_SUBS || part == host::PART_SUBSADJ || part == host::PART_NOMPR;
+    if (k == -1 ? !noun : !(noun || IsDeterminer(part) || host::InList(word, kPersonalA))) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
-bool AfterSitting() { return SitsDown(-1) || (AdverbBefore() && SitsDown(-2)); }
+bool AfterSitting() { return SitsDown(-1) || (AdverbBefore() && SitsDown(-2)) || AfterTheSeated(); }
 
 bool OnTheSeatAhead() {
   long k = 1;

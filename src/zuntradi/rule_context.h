@@ -104,9 +104,10 @@ inline constexpr std::string_view kBeforeAPronoun[] = {"ell",  "ella",  "elles",
 // botó: haced clic en el botón; es clica a l'àrea: se clica en el área).
 bool AfterAClick();
 
-// The Spanish word before the cursor, or the one before an adverb there, is
-// a form of sentar (se sienta, sentaos, sentarse, se sienta siempre), of
-// Catalan seure or asseure's.
+// The Spanish word before the cursor, or the one before an adverb there or
+// before the one seated (hizo sentar al niño), is a form of sentar (se
+// sienta, sentaos, sentarse, se sienta siempre), of Catalan seure or
+// asseure's.
 bool AfterSitting();
 // The Catalan noun ahead, past its determiners, is a seat, which sentarse
 // takes with "en" (s'asseu a la cadira: se sienta en la silla), not the

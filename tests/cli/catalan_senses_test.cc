@@ -1109,6 +1109,8 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
       {"Li encanta seure al sol.", "Le encanta sentarse al sol."},
       {"Ens va fer seure a la taula.", "Nos hizo sentar a la mesa."},
       {"Fes-lo seure.", "Hazlo sentar."},
+      {"Va fer seure el nen a la cadira.", U8(u8"Hizo sentar al niño en la silla.")},
+      {"Va fer seure els convidats a taula.", "Hizo sentar a los invitados a la mesa."},
       {"Deixa'm seure.", U8(u8"Déjame sentarme.")},
       {"Els va fer seure a terra.", "Los hizo sentar en el suelo."},
       {"Deixa'ls seure.", U8(u8"Déjalos sentarse.")},
