@@ -1111,6 +1111,7 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
       {"Fes-lo seure.", "Hazlo sentar."},
       {"Va fer seure el nen a la cadira.", U8(u8"Hizo sentar al niño en la silla.")},
       {"Va fer seure els convidats a taula.", "Hizo sentar a los invitados a la mesa."},
+      {"Va asseure el nen a la cadira.", U8(u8"Sentó al niño en la silla.")},
       {"Deixa'm seure.", U8(u8"Déjame sentarme.")},
       {"Els va fer seure a terra.", "Los hizo sentar en el suelo."},
       {"Deixa'ls seure.", U8(u8"Déjalos sentarse.")},
