@@ -418,6 +418,23 @@ bool PersonAfter() {
 
 }  // namespace
 
+bool TriRePensar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::LCase(zungen::Palabra(1)) != "que") return NO;
+  const std::string person = TriPersonaMeta(persona);
+  const char digit = person.empty() ? 0 : person.back();
+  const std::string before = host::LCase(zungl.paldic(-1));
+  const bool own_se = before == "se" && (digit == '3' || digit == '6');
+  if (!OwnPerson(before, digit) && !own_se) return NO;
+  const std::string creer = TriDamePersVb("creer", person);
+  if (creer.empty()) return NO;
+  const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
+  zungen::DamePalabra(-1);
+  zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the pronoun; the cursor on the verb
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(creer, tipoletra), host::MODO_MODIFICAR);
+  return SI;
+}
+
 bool TriReEstimar(std::string_view persona, std::string_view pro) {
   const std::string person = TriPersonaMeta(persona);
   if (!pro.empty()) {

@@ -67,6 +67,11 @@ bool TriReEsdevenir(std::string_view persona, std::string_view pro);
 // elsewhere (s'estima que: se estima que).
 bool TriReEstimar(std::string_view persona, std::string_view pro);
 
+// pensar-se que at the cursor, with the pronoun of its own person before
+// it, is to believe: creer, the pronoun gone (em penso que tens raó: creo
+// que tienes razón).  NO, and nothing changed, elsewhere.
+bool TriRePensar(std::string_view persona, std::string_view pro);
+
 // A form of voler at the cursor that is volar's too (volem, volen, voleu)
 // before a word of a way or a height flies: the form of volar (els ocells
 // volen cap al sud: los pájaros vuelan hacia el sur).  NO, and nothing

@@ -21,6 +21,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"fer", TriReFer},
     {"haver", TriReHaver},
     {"llevar", TriReLlevar},
+    {"pensar", TriRePensar},
     {"picar", TriRePicar},
     {"poder", TriReCarrierOfHaverHi},
     {"portar", TriRePortar},

@@ -1097,11 +1097,10 @@ TEST(CatalanSensesTest, WordsOfTheIslands) {
 
 // Sitting down after a verb of liking takes the person of its indirect
 // pronoun, after one that lets one sit that of its object, after hacer,
-// whose object sits, none; llevar
-// before its object takes a thing away, llevar-se is to get up, and so is
-// llevar before how early (molt d'hora); a taula on a terrace is the
-// furniture; the degree of de pressa, per cent after a number and set
-// phrases of speech.
+// whose object sits, none; pensar-se que believes; llevar before its object
+// takes a thing away, llevar-se is to get up, and so is llevar before how
+// early (molt d'hora); a taula on a terrace is the furniture; the degree of
+// de pressa, per cent after a number and set phrases of speech.
 TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
   ExpectCatalanTranslations({
       {"Ens agrada seure a la terrassa.", "Nos gusta sentarnos en la terraza."},
@@ -1112,6 +1111,11 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
       {"Va fer seure el nen a la cadira.", U8(u8"Hizo sentar al niño en la silla.")},
       {"Va fer seure els convidats a taula.", "Hizo sentar a los invitados a la mesa."},
       {"Va asseure el nen a la cadira.", U8(u8"Sentó al niño en la silla.")},
+      // pensar-se que, with the pronoun of its own person, believes
+      {U8(u8"Em penso que tens raó."), U8(u8"Creo que tienes razón.")},
+      {U8(u8"No et pensis que és fàcil."), U8(u8"No creas que es fácil.")},
+      {U8(u8"Penso que tens raó."), U8(u8"Pienso que tienes razón.")},
+      {U8(u8"M'ho pensaré."), U8(u8"Me lo pensaré.")},
       {"Deixa'm seure.", U8(u8"Déjame sentarme.")},
       {"Els va fer seure a terra.", "Los hizo sentar en el suelo."},
       {"Deixa'ls seure.", U8(u8"Déjalos sentarse.")},
