@@ -483,6 +483,19 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
     WriteCurrent(querer);
     return SI;
   }
+  // estimar-se with a person after it is loving that one, the subject's
+  // own se going (els nens s'estimen molt els avis: los niños quieren mucho
+  // a los abuelos; without one, each other: s'estimen molt: se quieren).
+  if (before == "se" && (digit == '3' || digit == '6') && PersonAfter()) {
+    const std::string querer = TriDamePersVb("querer", person);
+    if (querer.empty()) return NO;
+    const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
+    zungen::DamePalabra(-1);
+    zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the pronoun; the cursor on the verb
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(querer, tipoletra), host::MODO_MODIFICAR);
+    return SI;
+  }
   if (!std::ranges::binary_search(kLovedPersons, std::string_view(before))) {
     if (!PersonAfter()) return NO;
     const std::string querer = TriDamePersVb("querer", person);

@@ -1019,6 +1019,10 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {"Passa per casa i fem un mos.", "Pasa por casa y comemos algo."},
       {U8(u8"M'estimo més el mar que la muntanya."), U8(u8"Prefiero el mar que la montaña.")},
       {U8(u8"T'estimo més que mai."), U8(u8"Te quiero más que nunca.")},
+      // s'estima before a person loves that one; alone, each other
+      {U8(u8"Els nens s'estimen molt els avis."), U8(u8"Los niños quieren mucho a los abuelos.")},
+      {U8(u8"S'estima la seva mare."), U8(u8"Quiere a su madre.")},
+      {U8(u8"Els nens s'estimen molt."), U8(u8"Los niños se quieren mucho.")},
   });
 }
 
