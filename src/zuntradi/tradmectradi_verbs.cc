@@ -362,6 +362,14 @@ std::string ElidedBeforeH(const std::string& group) {
 
 }  // namespace
 
+namespace {
+
+// The Catalan verbs of going out of a place.
+constexpr std::string_view kVerbsOfGoingOut[] = {"eixir", "sortir"};
+static_assert(std::ranges::is_sorted(kVerbsOfGoingOut));
+
+}  // namespace
+
 void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::string& written_pronoun) {
   zungen::ByRef cell;
   cell.a({"", ""});
@@ -392,8 +400,12 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   // its pronouns drop en where it counts something (compreu-ne dos).  A
   // complement with de after the verb is the one en doubles, which Spanish
   // writes once (surt-te'n d'aquí: salte de aquí).
+  // With a verb of going out en is the place left, which Spanish leaves
+  // unsaid (ix-te'n!: ¡salte!; surt-ne: sal).
   const bool de_follows = OpensDe(host::LCase(zungl.paltext(1)));
-  const std::string of_it(CarriesEn(pronoun) && GovernsDe(verb) && !de_follows ? " " + std::string(kOfIt) : "");
+  const bool leaves = host::InList(CatalanVerb(host::LCase(verb)).infinitive, kVerbsOfGoingOut);
+  const std::string of_it(CarriesEn(pronoun) && GovernsDe(verb) && !de_follows && !leaves ? " " + std::string(kOfIt)
+                                                                                          : "");
 
   // Readings of other forms count only when the form has no reading that
   // takes pronouns.

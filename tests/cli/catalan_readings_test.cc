@@ -1015,6 +1015,9 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
       // doubles
       {"Informeu-ne del canvi.", "Informad del cambio."},
       {U8(u8"Surt-te'n d'aquí."), U8(u8"Salte de aquí.")},
+      // and for a verb of going out, whose en is the place left
+      {U8(u8"Ix-te'n!"), U8(u8"¡Salte!")},
+      {"Surt-ne.", "Sal."},
       {"No en parleu.", U8(u8"No habléis de ello.")},
       {"En parla sovint.", "Habla de ello a menudo."},
       {"Compreu-ne dos.", "Comprad dos."},
