@@ -418,6 +418,23 @@ bool PersonAfter() {
 
 }  // namespace
 
+namespace {
+
+// The Spanish `form` over the verb at the cursor, the pronoun before it
+// gone, in that pronoun's letter case (em penso que: creo que); NO, and
+// nothing changed, without a form.
+bool WriteOverOwnPronoun(const std::string& form) {
+  if (form.empty()) return NO;
+  const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
+  zungen::DamePalabra(-1);
+  zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the pronoun; the cursor on the verb
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, tipoletra), host::MODO_MODIFICAR);
+  return SI;
+}
+
+}  // namespace
+
 bool TriRePensar(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || host::LCase(zungen::Palabra(1)) != "que") return NO;
   const std::string person = TriPersonaMeta(persona);
@@ -425,14 +442,7 @@ bool TriRePensar(std::string_view persona, std::string_view pro) {
   const std::string before = host::LCase(zungl.paldic(-1));
   const bool own_se = before == "se" && (digit == '3' || digit == '6');
   if (!OwnPerson(before, digit) && !own_se) return NO;
-  const std::string creer = TriDamePersVb("creer", person);
-  if (creer.empty()) return NO;
-  const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
-  zungen::DamePalabra(-1);
-  zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the pronoun; the cursor on the verb
-  zuncorr::CoInfCompl();
-  zuncorr::ModiPalabra(zuncorr::PonMayuscula(creer, tipoletra), host::MODO_MODIFICAR);
-  return SI;
+  return WriteOverOwnPronoun(TriDamePersVb("creer", person));
 }
 
 bool TriReEstimar(std::string_view persona, std::string_view pro) {
@@ -487,14 +497,7 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
   // own se going (els nens s'estimen molt els avis: los niños quieren mucho
   // a los abuelos; without one, each other: s'estimen molt: se quieren).
   if (before == "se" && (digit == '3' || digit == '6') && PersonAfter()) {
-    const std::string querer = TriDamePersVb("querer", person);
-    if (querer.empty()) return NO;
-    const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
-    zungen::DamePalabra(-1);
-    zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the pronoun; the cursor on the verb
-    zuncorr::CoInfCompl();
-    zuncorr::ModiPalabra(zuncorr::PonMayuscula(querer, tipoletra), host::MODO_MODIFICAR);
-    return SI;
+    return WriteOverOwnPronoun(TriDamePersVb("querer", person));
   }
   if (!std::ranges::binary_search(kLovedPersons, std::string_view(before))) {
     if (!PersonAfter()) return NO;
