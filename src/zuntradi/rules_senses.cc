@@ -318,10 +318,24 @@ bool TriReNetBrut() {
   const auto row = std::ranges::find_if(kAmountAdjectives, [&](const AmountAdjective& a) {
     return word.starts_with(a.catalan);
   });
-  if (row == std::end(kAmountAdjectives) || !host::InList(host::LCase(zungen::PalabraOri(-1)), kAmounts))
-    return TriRePalDu();
+  if (row == std::end(kAmountAdjectives)) return TriRePalDu();
+  // The amount stands before the adjective, or before a form of ser that
+  // makes it its predicate (el sou és net: el sueldo es neto); sou, the
+  // wage, spells a form of ser too.
+  long noun = -1;
+  if (!host::InList(CatalanAt(-1), kAmounts) && host::InList(InfinitiveOf(CatalanAt(-1)), kCatalanSer)) noun = -2;
+  if (!host::InList(host::LCase(zungen::PalabraOri(noun)), kAmounts)) return TriRePalDu();
+  // Spanish says what an amount is with ser, where the adjective of clean
+  // read the copula as estar (el sou era net: el sueldo era neto).
+  if (noun == -2) {
+    const VerbReading spanish = SpanishVerb(host::LCase(zungl.paldic(-1)));
+    if (spanish.verb && spanish.infinitive == "estar") {
+      const std::string ser = TriDamePersVb("ser", spanish.persona);
+      if (!ser.empty()) RewriteBefore(-1, ser);
+    }
+  }
   // The Spanish noun before decides the gender (el guany net: la ganancia neta).
-  const int flexio = zuntrad::TrPartVal(zungl.paldic(-1), 0).flexio;
+  const int flexio = zuntrad::TrPartVal(zungl.paldic(noun), 0).flexio;
   const bool feminine = flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
   const bool plural = flexio >= host::FLX_MPLU;
   WriteInCase(plural ? (feminine ? row->fp : row->mp) : (feminine ? row->fs : row->ms), zungl.infcomplact.tipoletra);

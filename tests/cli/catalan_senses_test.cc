@@ -340,9 +340,10 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
   });
 }
 
-// net and brut after an amount of money or a weight are neto and bruto in
-// the Spanish noun's gender; net after a possessive is the grandchild;
-// elsewhere clean and dirty.
+// net and brut after an amount of money or a weight, or after a form of ser
+// after one, are neto and bruto in the Spanish noun's gender, with the
+// copula ser; net after a possessive is the grandchild; elsewhere clean and
+// dirty.
 TEST(CatalanSensesTest, NetAndBrutOfAmountsAndTheGrandchild) {
   ExpectCatalanTranslations({
       {"Pes net: 200 g.", "Peso neto: 200 g."},
@@ -355,6 +356,9 @@ TEST(CatalanSensesTest, NetAndBrutOfAmountsAndTheGrandchild) {
       // clean and dirty after ser are states, said with estar
       {U8(u8"Els plats són nets."), U8(u8"Los platos están limpios.")},
       {U8(u8"La roba és bruta."), U8(u8"La ropa está sucia.")},
+      {U8(u8"El sou és net."), "El sueldo es neto."},
+      {"El preu era net i el pes brut.", "El precio era neto y el peso bruto."},
+      {U8(u8"Els beneficis seran nets."), U8(u8"Los beneficios serán netos.")},
   });
 }
 
