@@ -1462,6 +1462,16 @@ TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
   });
 }
 
+// Names of languages and peoples that neither open dictionary holds, of our
+// own word lists, inflect and translate as adjectives and nouns.
+TEST(CatalanReadingsTest, NamesOfLanguagesOfOurOwnLists) {
+  ExpectCatalanTranslations({
+      {U8(u8"Parla tàtar i feroès."), U8(u8"Habla tártaro y feroés.")},
+      {U8(u8"Els tàtars i les noies feroeses."), U8(u8"Los tártaros y las chicas feroesas.")},
+      {U8(u8"Un poble tadjik. L'amhàric i el ioruba."), U8(u8"Un pueblo tayiko. El amárico y el yoruba.")},
+  });
+}
+
 // What is left to do: per before an infinitive after a quantity that tenir
 // or haver-hi has is que, after one that quedar has por; elsewhere it is
 // the purpose, para.  prou before a noun agrees with it as suficiente; i

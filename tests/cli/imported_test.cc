@@ -2827,6 +2827,9 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {U8(u8"El niño tiene rabietas."), U8(u8"El nen té rebequeries.\n")},
       // horchatería, a hand-made word of both lists
       {U8(u8"Tomamos una horchata en una horchatería."), "Prenem una orxata en una orxateria.\n"},
+      // feroés, tayiko and amárico, names of languages of our own Spanish
+      // list
+      {U8(u8"Habla feroés y tayiko; el amárico. Las feroesas."), U8(u8"Parla feroès i tadjik; l'amhàric. Les feroeses.\n")},
       {"Voy en metro.", "Vaig amb metro.\n"},
       {"Mide un metro de largo.", "Mesura un metre de llarg.\n"},
       // de antemano, which the bilingual dictionary lacks, is per endavant
