@@ -173,10 +173,18 @@ static_assert(std::ranges::is_sorted(kClauseOpeners));
 // a question word is the verb whose clause that word opens: a noun there
 // would take an article.  Only in a question: a noun that heads a label
 // stands before its relative (Capacitats que l'aplicació admet; Adreça on
-// s'escoltarà).
+// s'escoltarà).  So is a form of the second person alone before a comma,
+// which calls on the one spoken to (Veus, no t'ho deia?: Ves, ¿no te lo
+// decía?).
 bool VerbBeforeItsClause() {
   if (!OpensClause() || host::LineEndAfter(0) || !QuestionAhead()) return false;
-  return In(kClauseOpeners, host::LCase(zungen::Palabra(1)));
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next == ",") {
+    const VerbReading verb = SpanishVerb(host::LCase(zungl.paldic(0)));  // the source side's look-up: Catalan here
+    return verb.verb && !host::IsNonFinitePerson(verb.code) &&
+           (verb.code.ends_with('2') || verb.code.ends_with('5'));
+  }
+  return In(kClauseOpeners, next);
 }
 
 // The word at the cursor is the object of the verb before it, whose noun

@@ -378,6 +378,9 @@ TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
       {"Veus si ve?", U8(u8"¿Ves si viene?")},
       {"Veus com ho fa?", U8(u8"¿Ves cómo lo hace?")},
       {"Veus que no?", U8(u8"¿Ves que no?")},
+      // a second person alone before a comma calls on the one spoken to
+      {U8(u8"Veus, no t'ho deia?"), U8(u8"Ves, ¿no te lo decía?")},
+      {"Veieu, no us ho deia?", U8(u8"Ved, ¿no os lo decía?")},
       {U8(u8"Capacitats que l'aplicació admet"), U8(u8"Capacidades que la aplicación admite")},  // a label
       {"Li vaig dir que no ho fes.", "Le dije que no lo hiciera."},
       {"Volia que ho fes ell.", U8(u8"Quería que lo hiciera él.")},
