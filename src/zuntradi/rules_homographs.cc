@@ -801,10 +801,13 @@ bool NounOfGenderAfter(bool feminine, std::optional<bool> plural) {
 
 // The same for sa and ses, which no verb follows: a noun that spells a
 // verb's form as well is the noun (sa pilota, not pilotar's), and a noun
-// of both genders takes them (sa mar).
+// of both genders takes them (sa mar).  So does a word in small letters
+// that the dictionary lacks and that ends as a feminine noun of that number
+// does, most often a diminutive (ses paradetes: las paradetes).
 bool FeminineNounAfter(bool plural) {
   const std::string next = host::LCase(zungl.paltext(1));
   if (CatalanVerb(next).verb && HasNounReading(next)) return true;
+  if (UnknownWordAt(1) && next == zungl.paltext(1) && next.ends_with(plural ? "es" : "a")) return true;
   const zuntrad::PartFlexio word = CatalanWord(1);
   return NounAt(1) && word.flexio != host::FLX_NO && Plural(word.flexio) == plural;
 }
