@@ -51,17 +51,22 @@ TEST(CatalanSensesTest, DavantDIsAnteBeforeADemonstrative) {
   });
 }
 
-// Words and set phrases of speech: una mica is un poco, per sempre para
-// siempre, plegats together but after its noun of its gender and number,
-// where it is folded, and amoïnar preocupar; jocs de taula, fer fresca,
-// fer una copa, and the adjective for a noun left out (una de nova).
+// Words and set phrases of speech: una mica is un poco, a poc a poc despacio
+// or poco a poco, per sempre para siempre, plegats together but after its
+// noun of its gender and number, where it is folded, and amoïnar
+// preocupar; jocs de taula, fer fresca, fer una copa, and the adjective for
+// a noun left out (una de nova).
 TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
   ExpectCatalanTranslations({
       {"Posa-hi una mica de sal.", "Pon un poco de sal."},
       {"Espera una mica.", "Espera un poco."},
       {"Estic una mica cansat.", "Estoy un poco cansado."},
       {"Una miqueta de sucre.", U8(u8"Un poquito de azúcar.")},
-      {"A poc a poc i de mica en mica.", "Despacio y poco a poco."},
+      // a poc a poc is despacio after a verb that has a pace, poco a poco
+      // elsewhere
+      {"Camina a poc a poc i de mica en mica.", "Anda despacio y poco a poco."},
+      {"Vaig parlar a poc a poc.", U8(u8"Hablé despacio.")},
+      {U8(u8"A poc a poc el poble es va buidar."), U8(u8"Poco a poco el pueblo se vació.")},
       {"Seran amics per sempre.", U8(u8"Serán amigos para siempre.")},
       {U8(u8"Ho recordaré per sempre més."), U8(u8"Lo recordaré para siempre.")},
       {"Ho vam fer plegats.", "Lo hicimos juntos."},
@@ -305,7 +310,7 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {"La paraula clau.", "La palabra clave."},
       {"La clau del fitxer de la porta.", "La clave del fichero de la puerta."},  // data outweighs the door
       {"He perdut les claus.", "He perdido las llaves."},  // a verb of what one does with a key
-      {"Gira la clau a poc a poc.", "Gira la llave despacio."},
+      {"Gira la clau a poc a poc.", "Gira la llave poco a poco."},
       {"M'he deixat les claus a la feina.", "Me he dejado las llaves en el trabajo."},
       {"Tanca amb clau.", "Cierra con llave."},
       {"No s'ha trobat la clau.", "No se ha encontrado la clave."},  // a program's message
