@@ -223,6 +223,36 @@ bool TriReEsdevenir(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+namespace {
+
+// valer-se'n with the pronouns s'ho before it is worth the trouble (no
+// s'ho val: no vale la pena; s'ho valia: valía la pena): the Spanish
+// pronouns se and lo go, the verb becomes `valer` and "la pena" after it.
+bool WorthTheTrouble(std::string_view valer) {
+  if (host::LCase(zungen::PalabraOri(-1)) != "s'ho" || host::LCase(zungl.paldic(-1)) != "lo" ||
+      host::LCase(zungl.paldic(-2)) != "se")
+    return NO;
+  const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-2));
+  zungen::DamePalabra(-2);
+  zuncorr::ModiPalabra("", host::MODO_BORRAR);  // se; the cursor on lo
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra("", host::MODO_BORRAR);  // lo; the cursor on the verb
+  zuncorr::CoInfCompl();
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(valer, tipoletra), host::MODO_MODIFICAR);
+  WriteAfter("la pena");
+  zuncorr::CoInfCompl();
+  return SI;
+}
+
+}  // namespace
+
+bool TriReValer(std::string_view persona, std::string_view) {
+  const std::string valer = TriDamePersVb("valer", TriPersonaMeta(persona));
+  return !valer.empty() && WorthTheTrouble(valer);
+}
+
+bool TriReVal() { return WorthTheTrouble("vale") || TriRePalDu(); }
+
 bool TriReTornar(std::string_view persona, std::string_view pro) {
   const std::string person = TriPersonaMeta(persona);
   if (!pro.empty()) {

@@ -87,6 +87,14 @@ bool TriReVoler(std::string_view persona, std::string_view pro);
 // recuérdame), which ordinary translation keeps.
 bool TriReRecordar(std::string_view persona, std::string_view pro);
 
+// valer at the cursor after the pronouns s'ho (already Spanish): the
+// pronouns go, and "la pena" follows the form of valer (no s'ho valia: no
+// valía la pena).
+bool TriReValer(std::string_view persona, std::string_view pro);
+// The word val, which the dictionary reads as the noun vale: after s'ho the
+// same (no s'ho val: no vale la pena); elsewhere the doubtful-word rule.
+bool TriReVal();
+
 // tornar at the cursor after an accusative pronoun, or after a dative one
 // before a noun phrase: the form of devolver (te'l tornaré: te lo
 // devolveré; li vaig tornar els diners: le devolví el dinero); so with such

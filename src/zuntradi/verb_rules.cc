@@ -30,6 +30,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"seure", TriReSeure},
     {"soler", TriReCarrierOfHaverHi},
     {"tornar", TriReTornar},
+    {"valer", TriReValer},
     {"veure", TriReVeure},
     {"voler", TriReVoler},
     {"ésser", TriReSer},

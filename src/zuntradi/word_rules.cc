@@ -159,6 +159,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"un", TriReUn},
     {"va", TriReVaigEtc},
     {"vaig", TriReVaigEtc},
+    {"val", TriReVal},
     {"vam", TriReVaigEtc},
     {"van", TriReVaigEtc},
     {"varen", TriReVaigEtc},

@@ -52,10 +52,10 @@ TEST(CatalanSensesTest, DavantDIsAnteBeforeADemonstrative) {
 }
 
 // Words and set phrases of speech: una mica is un poco, a poc a poc despacio
-// or poco a poco, per sempre para siempre, plegats together but after its
-// noun of its gender and number, where it is folded, and amoïnar
-// preocupar; jocs de taula, fer fresca, fer una copa, and the adjective for
-// a noun left out (una de nova).
+// or poco a poco, s'ho val vale la pena, per sempre para siempre, plegats
+// together but after its noun of its gender and number, where it is folded,
+// and amoïnar preocupar; jocs de taula, fer fresca, fer una copa, and the
+// adjective for a noun left out (una de nova).
 TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
   ExpectCatalanTranslations({
       {"Posa-hi una mica de sal.", "Pon un poco de sal."},
@@ -67,6 +67,13 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Camina a poc a poc i de mica en mica.", "Anda despacio y poco a poco."},
       {"Vaig parlar a poc a poc.", U8(u8"Hablé despacio.")},
       {U8(u8"A poc a poc el poble es va buidar."), U8(u8"Poco a poco el pueblo se vació.")},
+      // valer-se'n with s'ho before it is valer la pena; val elsewhere the
+      // verb or the voucher
+      {"No s'ho val.", "No vale la pena."},
+      {U8(u8"S'ho val, creu-me."), U8(u8"Vale la pena, créeme.")},
+      {"Creus que s'ho valia?", U8(u8"¿Crees que valía la pena?")},
+      {U8(u8"Això val molt."), "Esto vale mucho."},
+      {"Tinc un val de descompte.", "Tengo un vale de descuento."},
       {"Seran amics per sempre.", U8(u8"Serán amigos para siempre.")},
       {U8(u8"Ho recordaré per sempre més."), U8(u8"Lo recordaré para siempre.")},
       {"Ho vam fer plegats.", "Lo hicimos juntos."},
