@@ -278,6 +278,25 @@ bool TriReCargol() { return SenseOnTheLine(SnailWordAt, ScrewWordAt, "cargols", 
 
 namespace {
 
+// The Catalan words that make guix the plaster of a broken limb or of a
+// wall (porta guix al braç: lleva yeso en el brazo; una paret de guix), as
+// words or infinitives; those that keep the chalk of a blackboard.
+constexpr std::string_view kPlasterWords[] = {"braç", "cama", "canell", "dit", "escaiola", "fractura", "hospital",
+                                              "maó", "metge", "paret", "peu", "sostre", "trencar", "turmell"};
+static_assert(std::ranges::is_sorted(kPlasterWords));
+constexpr std::string_view kChalkWords[] = {"dibuixar", "escriure", "mestra", "mestre", "pissarra", "pissarres"};
+static_assert(std::ranges::is_sorted(kChalkWords));
+
+bool PlasterWordAt(long k) { return WordOrInfinitiveAt(k, kPlasterWords, /*elided=*/true); }
+
+bool ChalkWordAt(long k) { return WordOrInfinitiveAt(k, kChalkWords, /*elided=*/true); }
+
+}  // namespace
+
+bool TriReGuix() { return SenseOnTheLine(ChalkWordAt, PlasterWordAt, "guixos", "yeso", "yesos"); }
+
+namespace {
+
 // The Catalan nouns of an amount of money or a weight, after which net and
 // brut are what is left or what is counted whole (el sou net: el sueldo
 // neto; el pes brut: el peso bruto), not clean and dirty.

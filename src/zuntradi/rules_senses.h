@@ -56,6 +56,9 @@ bool TriReCor();
 // dictionary translation's caracol stays.  SI when it wrote tornillo;
 // otherwise the doubtful words decide.
 bool TriReCargol();
+// guix: yeso, the plaster, where a broken limb or a wall is on its line and
+// no blackboard; the dictionary's tiza otherwise.
+bool TriReGuix();
 
 // "net", "brut" and their forms after a noun of an amount of money or a
 // weight (el sou net, el pes brut) are the Spanish "neto" and "bruto" in the

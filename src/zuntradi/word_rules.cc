@@ -72,6 +72,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"gaire", TriReGaire},
     {"gran", TriRePrimer},
     {"grans", TriRePrimer},
+    {"guix", TriReGuix},
+    {"guixos", TriReGuix},
     {"hi", TriReHi},
     {"hora", TriReHora},
     {"i", zuntrad::TrReLetra},

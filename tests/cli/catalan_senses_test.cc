@@ -1203,6 +1203,17 @@ TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
   });
 }
 
+// guix is the plaster of a broken limb or a wall, yeso, and the chalk of a
+// blackboard, tiza, where that is on its line and where nothing tells.
+TEST(CatalanSensesTest, GuixIsPlasterOrChalk) {
+  ExpectCatalanTranslations({
+      {"S'ha trencat la cama i li han posat un guix.", "Se ha roto la pierna y le han puesto un yeso."},
+      {"El guix de la paret.", "El yeso de la pared."},
+      {"La mestra agafa el guix de la pissarra.", "La maestra toma la tiza de la pizarra."},
+      {"Compra guix.", "Compra tiza."},
+  });
+}
+
 // corrent d'aire is a draught, corriente de aire, and corrent after a verb
 // of going the gerund.
 TEST(CatalanSensesTest, ADraughtAndRunning) {
