@@ -714,6 +714,20 @@ static_assert(std::ranges::is_sorted(kAfterSitDown));
 // possessive, masculine, never follows.
 constexpr const auto& kFeminineDeterminers = zuntrad::kSpanishFeminineDeterminers;
 
+// The Catalan words that urge one on before a command, with a comma or
+// without (Doncs seu, que ara trec el dinar; Au, seu): the command still
+// opens what is said.  va only with its comma, since va seure is the past.
+constexpr std::string_view kUrgingWords[] = {"au", "doncs", "idò", "vinga"};
+static_assert(std::ranges::is_sorted(kUrgingWords));
+
+bool AfterUrgingWord() {
+  if (zungen::PalabraOri(-1) == ",") {
+    const std::string before = host::LCase(zungen::PalabraOri(-2));
+    return before == "va" || std::ranges::binary_search(kUrgingWords, std::string_view(before));
+  }
+  return std::ranges::binary_search(kUrgingWords, std::string_view(host::LCase(zungen::PalabraOri(-1))));
+}
+
 }  // namespace
 
 bool TriReSeu() {
@@ -721,9 +735,10 @@ bool TriReSeu() {
     WriteInCase("sede", zungl.infcomplact.tipoletra);
     return SI;
   }
-  // The command to sit down opens its sentence or joins a command of tu
-  // before it (Vine aquí i seu.: Ven aquí y siéntate).
-  if ((OpensSentence() || JoinedToCommandOfTu()) &&
+  // The command to sit down opens its sentence, after a word that urges one
+  // on or not, or joins a command of tu before it (Vine aquí i seu.: Ven
+  // aquí y siéntate).
+  if ((OpensSentence() || JoinedToCommandOfTu() || AfterUrgingWord()) &&
       std::ranges::binary_search(kAfterSitDown, std::string_view(host::LCase(zungl.paltext(1)))))
     return TriReSeure("IMP2", "");
   return TriReElSeuEtc();

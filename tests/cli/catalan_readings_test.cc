@@ -87,6 +87,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Vine aquí i seu amb nosaltres."), U8(u8"Ven aquí y siéntate con nosotros.")},
       {U8(u8"Vine aquí i seu."), U8(u8"Ven aquí y siéntate.")},  // seu, the possessive too, at the end
       {"Agafa el teu i el seu.", "Toma el tuyo y el suyo."},
+      // ... and so after a word that urges one on, with its comma or without
+      {"Doncs seu, que ara trec el dinar.", U8(u8"Pues siéntate, que ahora saco la comida.")},
+      {U8(u8"Idò seu a taula."), U8(u8"Pues siéntate a la mesa.")},
+      {U8(u8"El seu, doncs, és el seu."), "El suyo, pues, es el suyo."},
       {U8(u8"Vine aquí i digues la veritat."), U8(u8"Ven aquí y di la verdad.")},
       {U8(u8"Escolta'm i digues la veritat."), U8(u8"Escúchame y di la verdad.")},
       {"Agafa-ho i surt.", U8(u8"Tómalo y sal.")},
