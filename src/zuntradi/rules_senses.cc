@@ -650,6 +650,15 @@ bool TriReMarxat() {
   return SI;
 }
 
+bool TriReAu() {
+  // au opening a sentence before a comma or ! is the word that urges one on
+  // (Au, anem!: Venga, ¡vamos!); the bird takes an article (l'au, les aus).
+  const std::string& next = zungl.paltext(1);
+  if (!OpensSentence() || (next != "," && next != "!")) return TriRePalDu();
+  WriteInCase("venga", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReTaula() {
   const bool plural = host::LCase(zungl.paldic(0)) == "taules";
   const std::string mesa = plural ? "mesas" : "mesa";

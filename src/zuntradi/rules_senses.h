@@ -59,6 +59,9 @@ bool TriReCargol();
 // guix: yeso, the plaster, where a broken limb or a wall is on its line and
 // no blackboard; the dictionary's tiza otherwise.
 bool TriReGuix();
+// au: venga, the word that urges one on, opening a sentence before a comma
+// or !; the dictionary's bird, ave, otherwise.
+bool TriReAu();
 
 // "net", "brut" and their forms after a noun of an amount of money or a
 // weight (el sou net, el pes brut) are the Spanish "neto" and "bruto" in the

@@ -27,6 +27,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"aniversari", TriReAniversari},
     {"aniversaris", TriReAniversari},
     {"aquí", TriReAqui},
+    {"au", TriReAu},
     {"baix", TriReBaix},
     {"bon", TriRePrimer},
     {"brut", TriReNetBrut},

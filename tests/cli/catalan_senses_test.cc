@@ -53,10 +53,10 @@ TEST(CatalanSensesTest, DavantDIsAnteBeforeADemonstrative) {
 
 // Words and set phrases of speech: una mica is un poco, a poc a poc despacio
 // or poco a poco, s'ho val vale la pena, the colla castellera is a grupo
-// castellero, per sempre para siempre, plegats together but after its noun
-// of its gender and number, where it is folded, and amoïnar preocupar; jocs
-// de taula, fer fresca, fer una copa, and the adjective for a noun left out
-// (una de nova).
+// castellero, au venga or ave, per sempre para siempre, plegats together
+// but after its noun of its gender and number, where it is folded, and
+// amoïnar preocupar; jocs de taula, fer fresca, fer una copa, and the
+// adjective for a noun left out (una de nova).
 TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
   ExpectCatalanTranslations({
       {"Posa-hi una mica de sal.", "Pon un poco de sal."},
@@ -79,6 +79,10 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"La colla castellera va fer un pilar.", "El grupo castellero hizo un pilar."},
       {"Les colles castelleres de Valls.", "Los grupos castelleros de Valls."},
       {"Una colla d'amics.", "Una pandilla de amigos."},
+      // au urging one on opens its sentence; the bird takes an article
+      {"Au, anem!", U8(u8"Venga, ¡vamos!")},
+      {"Au!", U8(u8"¡Venga!")},
+      {"L'au va volar.", U8(u8"El ave voló.")},
       {"Seran amics per sempre.", U8(u8"Serán amigos para siempre.")},
       {U8(u8"Ho recordaré per sempre més."), U8(u8"Lo recordaré para siempre.")},
       {"Ho vam fer plegats.", "Lo hicimos juntos."},
