@@ -53,10 +53,10 @@ TEST(CatalanSensesTest, DavantDIsAnteBeforeADemonstrative) {
 
 // Words and set phrases of speech: una mica is un poco, a poc a poc despacio
 // or poco a poco, s'ho val vale la pena, the colla castellera is a grupo
-// castellero, au venga or ave, per sempre para siempre, plegats together
-// but after its noun of its gender and number, where it is folded, and
-// amoïnar preocupar; jocs de taula, fer fresca, fer una copa, and the
-// adjective for a noun left out (una de nova).
+// castellero, au venga or ave, the hour tocada pasada, per sempre para
+// siempre, plegats together but after its noun of its gender and number,
+// where it is folded, and amoïnar preocupar; jocs de taula, fer fresca, fer
+// una copa, and the adjective for a noun left out (una de nova).
 TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
   ExpectCatalanTranslations({
       {"Posa-hi una mica de sal.", "Pon un poco de sal."},
@@ -83,6 +83,11 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Au, anem!", U8(u8"Venga, ¡vamos!")},
       {"Au!", U8(u8"¡Venga!")},
       {"L'au va volar.", U8(u8"El ave voló.")},
+      // the hour tocada is a little past it
+      {U8(u8"Són les cinc tocades."), "Son las cinco pasadas."},
+      {"Era la una tocada quan va arribar.", U8(u8"Era la una pasada cuando llegó.")},
+      {"Tinc cinc cartes tocades.", "Tengo cinco cartas tocadas."},
+      {U8(u8"Són les deu tocades."), "Son las diez pasadas."},
       {"Seran amics per sempre.", U8(u8"Serán amigos para siempre.")},
       {U8(u8"Ho recordaré per sempre més."), U8(u8"Lo recordaré para siempre.")},
       {"Ho vam fer plegats.", "Lo hicimos juntos."},
