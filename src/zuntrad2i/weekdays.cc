@@ -38,6 +38,17 @@ static_assert(std::ranges::is_sorted(kPrepositions));
 
 using zuntrad::kClauseEnds;  // after which the weekday ends its clause (tornarem dilluns.)
 
+// The Catalan weekdays, still to be translated after the cursor.
+constexpr std::string_view kCatalanWeekdays[] = {"dijous", "dilluns", "dimarts", "dimecres",
+                                                 "dissabte", "diumenge", "divendres"};
+static_assert(std::ranges::is_sorted(kCatalanWeekdays));
+
+// The Catalan conjunctions after which the weekday before them has ended
+// its clause (tinc un examen dijous i encara no he acabat: el jueves y),
+// but before another weekday, which they list with it (dilluns i dimarts).
+constexpr std::string_view kJoiners[] = {"i", "o", "perquè", "però", "quan", "si"};
+static_assert(std::ranges::is_sorted(kJoiners));
+
 // The Catalan words after the weekday that tell the day it names: the line
 // or the clause ends, or a word says which day (dilluns passat, dijous
 // vinent, dimarts que ve) or what part of it (dilluns a la tarda, dissabte
@@ -47,6 +58,8 @@ bool DayTold() {
   const std::string next = host::LCase(zungen::Palabra(1));
   if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return true;
   const std::string after = host::LCase(zungen::Palabra(2));
+  if (std::ranges::binary_search(kJoiners, std::string_view(next)))
+    return !std::ranges::binary_search(kCatalanWeekdays, std::string_view(after));
   if (next == "passat" || next == "vinent" || next == "al") return true;
   if (next == "que") return after == "ve";
   if (next == "a") return after == "la" || after == "les";
@@ -214,10 +227,6 @@ bool OpensClauseBeforeItsVerb() {
 constexpr std::string_view kDayAdjectives[] = {"pasado", "próximo"};
 static_assert(std::ranges::is_sorted(kDayAdjectives));
 
-// The Catalan weekdays, still to be translated after the cursor.
-constexpr std::string_view kCatalanWeekdays[] = {"dijous", "dilluns", "dimarts", "dimecres",
-                                                 "dissabte", "diumenge", "divendres"};
-static_assert(std::ranges::is_sorted(kCatalanWeekdays));
 
 // i or o joins another weekday to the one at the cursor (dilluns i dimarts).
 bool JoinedToAnotherDay() {

@@ -1406,7 +1406,12 @@ TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
   ExpectCatalanTranslations({
       {"Hem de tornar dilluns.", "Debemos volver el lunes."},
       {"Ens veiem dijous a la tarda.", "Nos vemos el jueves por la tarde."},
+      // after an object, before the conjunction that ends its clause
+      {"Tinc un examen dijous i encara no he acabat.", U8(u8"Tengo un examen el jueves y todavía no he acabado.")},
       {"Fins dilluns!", U8(u8"¡Hasta el lunes!")},
+      // fins després that ends its clause is the farewell
+      {U8(u8"Fins després!"), U8(u8"¡Hasta luego!")},
+      {U8(u8"Fins després de sopar no el veurem."), U8(u8"Hasta después de cenar no lo veremos.")},
       {U8(u8"S'ha ajornat fins dijous perquè plou."), U8(u8"Se ha aplazado hasta el jueves porque llueve.")},
       {"Des de dimarts no ha plogut.", "Desde el martes no ha llovido."},
       {"TORNAREM DIMARTS.", "VOLVEREMOS EL MARTES."},
