@@ -501,10 +501,12 @@ std::optional<Proposal> PercepProposal() {
   // A participle takes hi before its auxiliary (no l'he vist, no hi he
   // vist); one with no auxiliary is left alone, and so is one whose
   // auxiliary carries its object, elided or written onto it (sense haver-ho
-  // vist, sense haver-la vist).
+  // vist, sense haver-la vist).  The perfect infinitive or gerund tells of
+  // a deed done, not of the faculty of seeing: sense haver vist takes no hi.
   const bool participle =
       finite && late.TrVerTipoVbVal(D(0), 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_COMPR);
-  if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0 || !AttachedPronouns(T(-1)).empty()))
+  if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0 || !AttachedPronouns(T(-1)).empty() ||
+                     IsFiniteVerb(D(-1), false)))
     return {};
   const bool governed = participle || (!finite && IsVerb(D(-1)));
   // The object of an infinitive may stand on the verb that governs it,

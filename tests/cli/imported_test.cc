@@ -1094,7 +1094,8 @@ TEST(ImportedTablesTest, PronounsBeforeHaverAndOnTheInfinitiveOfAnObligation) {
 // visto): haver carries the object, so the participle of a verb of seeing
 // takes no hi before it, in translation and in the checker; the participle
 // tells how se reads, as in se lo ha dicho, and whether lo is el or ho, the
-// pronoun before lo kept.
+// pronoun before lo kept.  With no object at all the perfect infinitive
+// tells of a deed done, not of the faculty of seeing: no hi either.
 TEST(ImportedTablesTest, ThePerfectInfinitiveCarriesTheObjectOnHaver) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -1110,6 +1111,9 @@ TEST(ImportedTablesTest, ThePerfectInfinitiveCarriesTheObjectOnHaver) {
       {"translate es-ca", U8(u8"Deberías haberlo comprado."), "Hauries d'haver-lo comprat.\n"},
       {"translate es-ca", U8(u8"Sin habérmelo visto."), "Sense haver-m'ho vist.\n"},  // either: asked
       {"check", "Sense haver-ho vist.", ""},
+      {"translate es-ca", "Sin haber visto.", "Sense haver vist.\n"},
+      {"translate es-ca", "Por haber visto.", "Per haver vist.\n"},
+      {"check", "Sense haver vist.", ""},
       {"check", "No he vist.", "-:1:4: Error de sintaxi [he vist] -> hi he vist\n"},
   };
   for (const auto& c : kCases) {
