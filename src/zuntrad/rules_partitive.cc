@@ -20,6 +20,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -142,9 +143,15 @@ bool ClauseEndsAfter(long k) {
 // The quantity at the cursor ends its clause.
 bool EndsItsClause() { return ClauseEndsAfter(0); }
 
+// What VerbGroupStart answers for an infinitive that stands on its own (ir
+// a comprar una, quiero comprar dos): the pronoun goes after it
+// (comprar-ne una).
+constexpr long kOntoInfinitive = 1;
+
 // How many words before the cursor the Catalan verb group begins (-1 for a
-// verb alone, -2 for an auxiliary and its participle or infinitive); 0 for
-// none the pronoun goes with.
+// verb alone, -2 for an auxiliary and its participle or infinitive);
+// kOntoInfinitive for an infinitive of its own; 0 for none the pronoun goes
+// with.
 long VerbGroupStart() {
   const zunfr::infopal* last = RecordAt(-1);
   if (last == nullptr || last->paltext.find_first_of("'-") != std::string::npos || !last->pre.empty()) return 0;
@@ -156,8 +163,7 @@ long VerbGroupStart() {
     start = -2;
   } else if (verb.persona.starts_with(host::VB_INF)) {
     const std::string aux = host::LCase(zungl.paltext(-2));
-    if (!host::InList(aux, zuncorr::kPastAuxiliaries)) return 0;
-    start = -2;
+    start = host::InList(aux, zuncorr::kPastAuxiliaries) ? -2 : kOntoInfinitive;
   } else if (verb.persona.starts_with(host::VB_GER)) {
     return 0;
   } else if (ReadsAsCommand(verb.persona) && ReadsAsCommand(SourcePersona(last->palori)) &&
@@ -167,7 +173,7 @@ long VerbGroupStart() {
   }
   // The Spanish words of the group were a verb, not a noun that spells a
   // Catalan verb form (la fila dos).
-  for (long k = start; k <= -1; ++k) {
+  for (long k = start == kOntoInfinitive ? -1 : start; k <= -1; ++k) {
     const zunfr::infopal* r = RecordAt(k);
     if (r == nullptr || !r->pre.empty()) return 0;
     if (r->palori.empty()) continue;
@@ -205,6 +211,19 @@ bool PutPartitiveEn() {
   if (!host::InList(zungl.paldic(0), kQuantities) || !EndsItsClause()) return NO;
   const long start = VerbGroupStart();
   if (start == 0) return NO;
+  if (start == kOntoInfinitive) {
+    // A weak pronoun before the governing verb has climbed from the
+    // infinitive, and "en" would have to climb with it (em vull comprar una).
+    for (const long k : {-3L, -2L}) {
+      const std::string w = host::LCase(TextAt(k));
+      if (host::InList(w, kOtherPronouns) ||
+          std::ranges::find(kJoinedPronouns, w, &JoinedPronoun::pronoun) != std::end(kJoinedPronouns))
+        return NO;
+    }
+    const std::string verb = zungl.paltext(-1);
+    WriteAt(-1, verb + zuncorr::PonPronCorr("en", "p", verb));
+    return SI;
+  }
   const std::string before = host::LCase(TextAt(start - 1));
   if (host::InList(before, kOtherPronouns)) return NO;
   const auto joined = std::ranges::lower_bound(kJoinedPronouns, before, {}, &JoinedPronoun::pronoun);

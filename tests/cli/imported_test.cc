@@ -845,8 +845,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
 
 // A numeral or a quantifier that ends its clause after a verb counts a noun
 // left out, which Catalan gives as en before the verb group, joined to the
-// weak pronoun before it; not before a noun, after a copula or a noun that
-// spells a verb form, nor in a command, which takes it after the verb.
+// weak pronoun before it, or after an infinitive of its own; not before a
+// noun, after a copula or a noun that spells a verb form, nor in a command,
+// which takes it after the verb.
 TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -876,6 +877,14 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {U8(u8"Compré poca."), "En vaig comprar poca.\n"},
       {U8(u8"Bebí demasiada."), "En vaig beure massa.\n"},
       {"Nunca he visto tanta.", "Mai n'he vist tanta.\n"},
+      // an infinitive of its own carries en after it; a pronoun that climbed
+      // before the verb governing it leaves the group alone
+      {"Quiero comprar dos.", "Vull comprar-ne dos.\n"},
+      {U8(u8"No me quedó más remedio que ir a comprar una."),
+       U8(u8"No em va quedar més remei que anar a comprar-ne una.\n")},
+      {"Sin comprar ninguno.", "Sense comprar-ne cap.\n"},
+      {"Me quiero comprar una.", "Em vull comprar una.\n"},
+      {"Quiero ser uno.", "Vull ser un.\n"},
       {"Es la una.", U8(u8"És la una.\n")},
       // tener, haber and quedar with no object after no or sí and a comma
       {U8(u8"¿Tienes pan? Sí, tengo."), U8(u8"Tens pa? Sí, en tinc.\n")},
