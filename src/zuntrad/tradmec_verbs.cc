@@ -28,6 +28,7 @@
 #include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_rules.h"
+#include "zuntrad/verb_types.h"
 
 namespace zuntrad {
 namespace {
@@ -458,7 +459,16 @@ std::string CatalanOfEnclitic(std::string_view verb, std::string_view pronoun) {
   const std::string catalan = TrVozFlex("");
   // Spanish le for a person the Catalan verb takes as its direct object is
   // el, as before the verb (verle: veure'l, like le vi: el vaig veure).
-  if (pronoun == kSpanishLe && LeIsDirectObjectOf(TrQuitaAcentos(verb), zungl.paldic(1))) return "el";
+  // On haber before a participle, le is the participle's object (sin
+  // haberle visto: sense haver-lo vist).
+  if (pronoun == kSpanishLe) {
+    const std::string plain = TrQuitaAcentos(verb);
+    const bool perfect = plain == "haber" && !host::LineEndAfter(0) &&
+                         TrVerTipoVbCas(zungl.paldic(1), 0, host::VB_PRT, "", "", host::SI, 0, 0,
+                                        host::TIPOVB_NORMAL) == host::SI;
+    if (perfect ? LeIsDirectObjectOf(zungl.paldic(1), zungl.paldic(2)) : LeIsDirectObjectOf(plain, zungl.paldic(1)))
+      return "el";
+  }
   // la, las, los of a noun whose translation is of the other gender take
   // its gender (los datos ... serializarlos: les dades ... serialitzar-les).
   if (const std::string_view turned = TurnedObjectPronoun(pronoun); !turned.empty()) return std::string(turned);

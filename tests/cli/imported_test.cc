@@ -4006,6 +4006,10 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {"Quiero verle la cara.", "Vull veure-li la cara."},  // la cara is the object
       {"Quiero darle un libro.", "Vull donar-li un llibre."},
       {"Quiero decirle algo.", "Vull dir-li alguna cosa."},
+      // on haber the participle after it tells the object
+      {"Sin haberle visto.", "Sense haver-lo vist."},
+      {"Sin haberle dicho nada.", "Sense haver-li dit res."},
+      {U8(u8"Debería haberle ayudado."), "Hauria d'haver-lo ajudat."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
