@@ -56,10 +56,12 @@ static_assert(std::ranges::is_sorted(kGoal));
 
 // The words before which ve opening a sentence is the command of ir: a
 // goal, a purpose, a way of going or a second command (Ve a la cama: Vés al
-// llit; ¡Ve a por él!; Ve y dile que venga: Vés i digues-li que vingui);
-// ver in the present takes its object (Ve la tele: Veu la tele).
-constexpr std::string_view kAfterIr[] = {"!", ",", ".", "a", "al", "allá", "allí", "con", "corriendo", "deprisa",
-                                         "e", "hacia", "rápido", "tú", "y", "ya"};
+// llit; ¡Ve a por él!; Ve para delante: Vés cap endavant; Ve y dile que
+// venga: Vés i digues-li que vingui); ver in the present takes its object
+// (Ve la tele: Veu la tele).
+constexpr std::string_view kAfterIr[] = {"!",    ",",   ".",         "a",       "adelante", "al",
+                                         "allá", "allí", "con",      "corriendo", "deprisa", "e",
+                                         "hacia", "para", "rápido",  "tú",      "y",        "ya"};
 static_assert(std::ranges::is_sorted(kAfterIr));
 
 }  // namespace
@@ -84,6 +86,9 @@ bool TrReVen() {
 bool TrReVe() {
   if (!OpensSentence() && zungl.paltext(-1) != "¡") return NO;
   if (host::LineEndAfter(0) || !std::ranges::binary_search(kAfterIr, host::LCase(zungl.paltext(1)))) return NO;
+  // para qué asks what for: the object of ver (Ve para qué sirve: Veu per a
+  // què serveix).
+  if (host::LCase(zungl.paltext(1)) == "para" && host::LCase(zungl.paltext(2)) == "qué") return NO;
   WriteCurrent("vés");
   return SI;
 }

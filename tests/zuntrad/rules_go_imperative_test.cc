@@ -117,6 +117,8 @@ TEST_F(GoImperativeRuleTest, VeOpeningASentenceIsTheCommandOfIr) {
       {"¡ [Ve] !", "¡ [Vés] !", SI},
       {"— [Ve] a casa", "— [Vés] a casa", SI},       // a line of dialogue
       {"[Ve] la casa", "[Ve] la casa", NO},         // an object: ver
+      {"[Ve] para delante", "[Vés] para delante", SI},  // a way of going
+      {"[Ve] para qué sirve", "[Ve] para qué sirve", NO},  // what for: the object of ver
       {"ellos [ve] a casa", "ellos [ve] a casa", NO},  // inside the sentence
       {"[Ve]", "[Ve]", NO},                          // nothing after it
   };
