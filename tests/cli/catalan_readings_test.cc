@@ -774,6 +774,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"El llibre és al calaix."), U8(u8"El libro está en el cajón.")},
       {U8(u8"Està al menjador."), U8(u8"Está en el comedor.")},
       {"Va al menjador.", "Va al comedor."},
+      {U8(u8"Està al got."), U8(u8"Está en el vaso.")},
+      {"Hi ha boira al litoral.", "Hay niebla en el litoral."},
       {U8(u8"Som a l'auditori."), "Estamos en el auditorio."},
       {"La gent espera a l'andana.", U8(u8"La gente espera en el andén.")},
       {"Vaig a l'andana.", U8(u8"Voy al andén.")},
