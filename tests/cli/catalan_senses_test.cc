@@ -256,6 +256,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Una rondalla molt antiga.", "Un cuento muy antiguo."},  // no fable
       {"El so de les onades.", "El sonido de las olas."},  // no oleada
       {"Una onada de calor.", "Una ola de calor."},
+      {"Va muntar una paradeta al mercat.", U8(u8"Montó un puesto en el mercado.")},  // was left in Catalan
+      {"Les relacions estan tensionades.", U8(u8"Las relaciones están tensionadas.")},
       {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
       {"Juguen fins que es fa fosc.", "Juegan hasta que oscurece."},
       // dret after posar-se or estar is standing; the right keeps its word
