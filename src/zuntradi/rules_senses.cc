@@ -195,16 +195,17 @@ namespace {
 
 // The Catalan words that set a camí in the country: the places it goes
 // through and to, its turns, the going (as infinitives, which the verbs'
-// forms are read back to), the one who sees it (veig el camí), the way of
-// a life or a journey one goes, loses, asks or takes wrong (el camí de la
-// vida; vaig perdre el camí; ens vam equivocar de camí; el bon camí), and
+// forms are read back to), the horses ridden on it (els camins de
+// cavalls), the one who sees it (veig el camí), the way of a life or a
+// journey one goes, loses, asks or takes wrong (el camí de la vida; vaig
+// perdre el camí; ens vam equivocar de camí; el bon camí), and
 // the past of the one telling it (pel camí vam parlar), which messages
 // never write.  Not anar, whose forms make the past of other verbs (es van
 // deixar), nor camp, a field of data too.
 constexpr std::string_view kWayWords[] = {
-    "arribar", "bon", "bosc", "bosquet", "caminar", "carretera", "casa", "ciutat", "cotxe", "córrer",
-    "drecera", "equivocar", "escola", "estació", "excursió", "feina", "font", "junts", "llarg", "mar",
-    "masia", "mig", "muntanya", "muntanyes", "passejar", "perdre", "platja", "poble", "pobles", "prat",
+    "arribar", "bon", "bosc", "bosquet", "caminar", "carretera", "casa", "cavall", "cavalls", "ciutat", "cotxe",
+    "córrer", "drecera", "equivocar", "escola", "estació", "excursió", "feina", "font", "junts", "llarg",
+    "mar", "masia", "mig", "muntanya", "muntanyes", "passejar", "perdre", "platja", "poble", "pobles", "prat",
     "preguntar", "recórrer", "revolt", "riera", "riu", "rius", "sender", "tomb", "vaig", "vall", "vam",
     "veig", "viatge", "vida"};
 static_assert(std::ranges::is_sorted(kWayWords));

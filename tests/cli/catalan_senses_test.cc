@@ -414,6 +414,7 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
   ExpectCatalanTranslations({
       {U8(u8"Vam caminar pel camí del bosc."), "Anduvimos por el camino del bosque."},
       {U8(u8"Els camins del poble."), "Los caminos del pueblo."},
+      {U8(u8"Anàvem pels camins de cavalls."), U8(u8"Íbamos por los caminos de caballos.")},
       {U8(u8"Veig el camí que puja a la muntanya."), U8(u8"Veo el camino que sube a la montaña.")},
       {U8(u8"Veig el camí."), "Veo el camino."},
       {U8(u8"No hi ha cap camí cap a l'estació."), U8(u8"No hay ningún camino hacia la estación.")},
