@@ -776,6 +776,7 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {"Va al menjador.", "Va al comedor."},
       {U8(u8"Està al got."), U8(u8"Está en el vaso.")},
       {"Hi ha boira al litoral.", "Hay niebla en el litoral."},
+      {U8(u8"Té un tatuatge al braç."), U8(u8"Tiene un tatuaje en el brazo.")},
       {U8(u8"Som a l'auditori."), "Estamos en el auditorio."},
       {"La gent espera a l'andana.", U8(u8"La gente espera en el andén.")},
       {"Vaig a l'andana.", U8(u8"Voy al andén.")},
