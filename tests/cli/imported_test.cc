@@ -3720,6 +3720,8 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       // A noun of people as that object takes the personal a.
       {U8(u8"Vaig ajudar la família."), U8(u8"Ayudé a la familia.")},
       {"Esperem els convidats.", "Esperamos a los invitados."},
+      {"Vaig asseure els convidats.", U8(u8"Senté a los invitados.")},
+      {"Han assegut els convidats.", "Han sentado a los invitados."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
