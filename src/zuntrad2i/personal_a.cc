@@ -107,10 +107,18 @@ int NextWordClass(bool spanish) {
 // A form of a verb of the class "vi1".  Each word is read with a fresh
 // cell: a cell that holds an infinitive lets a word the run translated as
 // a noun (ajuda la mare: ayuda, the noun's form) be no other lemma's form.
+// A form of two verbs counts when either is of the class: the look-up gives
+// one (sienta: sentir, whose subjunctive it is too, where asseu is sentar).
 bool IsPersonalVerb(std::string_view w) {
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
-  return zuntrad::TrEsVbVal(w, cell) && zungen::VerReglaPalId(cell.Unpack<5>()[4].TextOr(), kPersonalClass);
+  if (!zuntrad::TrEsVbVal(w, cell)) return false;
+  if (zungen::VerReglaPalId(cell.Unpack<5>()[4].TextOr(), kPersonalClass)) return true;
+  zuncorr::VbLecturas l;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, w, l)) return false;
+  for (int i = 0; i < host::VB_NTREP && !l.pers[i].empty(); ++i)
+    if (zungen::VerReglaPalId(l.raiz[i] + l.terminf[i], kPersonalClass)) return true;
+  return false;
 }
 
 // The Spanish object pronouns that may stand before a verb: with one there

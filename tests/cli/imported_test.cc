@@ -3722,6 +3722,7 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Esperem els convidats.", "Esperamos a los invitados."},
       {"Vaig asseure els convidats.", U8(u8"Senté a los invitados.")},
       {"Han assegut els convidats.", "Han sentado a los invitados."},
+      {"Sempre asseu els convidats.", "Siempre sienta a los invitados."},  // sienta: sentir too
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
