@@ -631,6 +631,21 @@ TEST(ImportFoldedVerbsTest, HayIsASecondFormOfHaber) {
   EXPECT_EQ(1u, folded->second.count);
 }
 
+// The rows of a table of verb models as person and ending (PRS1#=ullga),
+// sorted.
+std::vector<std::string> ModelEndings(const std::vector<TableRows>& rows, std::string_view table) {
+  std::vector<std::string> endings;
+  for (const TableRows& r : rows) {
+    if (r.name != table) continue;
+    table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
+      const Row row = zungen::ParseRecordText(line);
+      endings.push_back(std::string(row.At("Persona").TextOr()) + "=" + std::string(row.At("Termin").TextOr()));
+    });
+  }
+  std::ranges::sort(endings);
+  return endings;
+}
+
 // The Valencian and Balearic forms the generators lack are further forms of
 // their persons in both tables of Catalan models: the imperfect subjunctive
 // in -esses, -éssem beside -essis, -éssim, and vullga beside vulga.  The
@@ -652,20 +667,8 @@ TEST(ImportRegionalFormsTest, TheFormsTheGeneratorsLackAreFurtherForms) {
   d.ca_es_bilingual = AttOf({{"voler<vbmod>", "querer<vblex>"}});
   ImportReport report;
   const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
-  const auto endings_of = [&](std::string_view table) {
-    std::vector<std::string> endings;
-    for (const TableRows& r : rows) {
-      if (r.name != table) continue;
-      table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
-        const Row row = zungen::ParseRecordText(line);
-        endings.push_back(std::string(row.At("Persona").TextOr()) + "=" + std::string(row.At("Termin").TextOr()));
-      });
-    }
-    std::ranges::sort(endings);
-    return endings;
-  };
-  const std::vector<std::string> central = endings_of("d_vbmodval");
-  const std::vector<std::string> valencian = endings_of("d_vbmodvalv");
+  const std::vector<std::string> central = ModelEndings(rows, "d_vbmodval");
+  const std::vector<std::string> valencian = ModelEndings(rows, "d_vbmodvalv");
   for (const std::string& want :
        {"PIS2=essis", "PIS2#=esses", "PIS4=\xE9ssim", "PIS4#=\xE9ssem", "PIS6=essin", "PIS6#=essen",
         "PIS1=\xE9s", "PRS1=ulgui", "PRS1#=ullga"}) {
@@ -676,6 +679,31 @@ TEST(ImportRegionalFormsTest, TheFormsTheGeneratorsLackAreFurtherForms) {
     EXPECT_NE(valencian.end(), std::ranges::find(valencian, want)) << want;
   }
   EXPECT_EQ(central.end(), std::ranges::find(central, "PIS1#=\xE9s"));  // persons 1 and 3 have no other form
+}
+
+// A verb with a velar g not of the first conjugation takes the Valencian
+// persons 4 and 5 of the present subjunctive beside the general ones
+// (tingam, tingau beside tinguem, tingueu); a verb in -ar does not, whose
+// form would be its indicative (paguem: not pagam).
+TEST(ImportRegionalFormsTest, AVelarVerbTakesTheValencianPresentSubjunctive) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"tener", "tener<vblex><inf>"}});
+  d.es_generator = AttOf({{"tener<vblex><inf>", "tener"}});
+  d.ca_analyser = AttOf({{"tenir", "tenir<vblex><inf>"}, {"pagar", "pagar<vblex><inf>"}});
+  d.ca_generator = AttOf({{"tenir<vblex><inf>", "tenir"},
+                          {"tenir<vblex><prs><p1><pl>", "tinguem"},
+                          {"tenir<vblex><prs><p2><pl>", "tingueu"},
+                          {"pagar<vblex><inf>", "pagar"},
+                          {"pagar<vblex><prs><p1><pl>", "paguem"},
+                          {"pagar<vblex><prs><p2><pl>", "pagueu"}});
+  d.es_ca_bilingual = AttOf({{"tener<vblex>", "tenir<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"tenir<vblex>", "tener<vblex>"}});
+  ImportReport report;
+  const std::vector<std::string> endings = ModelEndings(ConvertDumps(d, report, nullptr), "d_vbmodval");
+  for (const std::string& want : {"PRS4=inguem", "PRS4#=ingam", "PRS5=ingueu", "PRS5#=ingau", "PRS4=uem"})
+    EXPECT_NE(endings.end(), std::ranges::find(endings, want)) << want;
+  EXPECT_EQ(endings.end(), std::ranges::find(endings, "PRS4#=am"));
+  EXPECT_EQ(endings.end(), std::ranges::find(endings, "PRS5#=au"));
 }
 
 // A verb whose present the Valencian generator does not conjugate, or

@@ -478,6 +478,25 @@ struct EndingPair {
 constexpr EndingPair kSubjunctiveEndings[] = {
     {"2", "ssis", "sses"}, {"4", "ssim", "ssem"}, {"5", "ssiu", "sseu"}, {"6", "ssin", "ssen"}};
 
+// The Valencian endings of persons 4 and 5 of the present subjunctive of
+// the verbs with a velar g that are not of the first conjugation, beside
+// the general ones, which the generators give alone: tingam, tingau beside
+// tinguem, tingueu (pugam, vingam, digam, conegam).  A verb in -ar keeps
+// its own (paguem: pagam is the indicative).
+constexpr EndingPair kVelarSubjunctiveEndings[] = {{"4", "guem", "gam"}, {"5", "gueu", "gau"}};
+
+// Each form of a person followed by the same form with `regional` for its
+// ending `central`, so that a person with more forms than rows keeps the
+// regional one before the rarer ones.
+void AddRegionalEnding(std::vector<std::string>& person, std::string_view central, std::string_view regional) {
+  std::vector<std::string> forms;
+  for (const std::string& f : person) {
+    AddUnique(forms, f);
+    if (f.ends_with(central)) AddUnique(forms, f.substr(0, f.size() - central.size()) + std::string(regional));
+  }
+  person = std::move(forms);
+}
+
 // The form of a person of the imperfect subjunctive in -és (or of the
 // future one written so) that the Valencian standard gives first: the
 // regional one of kSubjunctiveEndings when the person has it (cantesses,
@@ -521,20 +540,15 @@ void Lexicon::AddRegionalForms() {
     if (!e.verb) continue;
     for (const auto& [person, central, regional] : kSubjunctiveEndings) {
       const auto it = e.paradigm.find("PIS" + std::string(person));
-      if (it == e.paradigm.end()) continue;
-      // Each regional form right after the central one it comes from, so
-      // that a person with more forms than rows keeps it before the rarer
-      // ones.
-      std::vector<std::string> forms;
-      for (const std::string& f : it->second) {
-        AddUnique(forms, f);
-        if (f.ends_with(central)) AddUnique(forms, f.substr(0, f.size() - central.size()) + std::string(regional));
-      }
-      it->second = std::move(forms);
+      if (it != e.paradigm.end()) AddRegionalEnding(it->second, central, regional);
     }
     const auto inf = e.paradigm.find(std::string(VB_INF));
     if (inf == e.paradigm.end() || inf->second.empty()) continue;
     const std::string infinitive = inf->second.front();
+    for (const auto& [person, central, regional] : kVelarSubjunctiveEndings) {
+      const auto it = e.paradigm.find("PRS" + std::string(person));
+      if (it != e.paradigm.end() && !infinitive.ends_with("ar")) AddRegionalEnding(it->second, central, regional);
+    }
     for (const auto& [ending, code, form, first] : kExtraForms) {
       const auto person = e.paradigm.find(std::string(code));
       if (!infinitive.ends_with(ending) || person == e.paradigm.end()) continue;
