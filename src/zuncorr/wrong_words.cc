@@ -20,6 +20,9 @@ bool CoPalabraIncorrecta() {
   zungen::RSet& erroneas = *kept;
   erroneas.Seek({host::LCase(zungl.paldic(0))});
   if (erroneas.noesta) return host::SI;
+  // A form that the norm of the variety being checked writes is no fault.
+  if (!zungl.modalitat.empty() && erroneas("Modalitat").TextOr("").find(zungl.modalitat) != std::string::npos)
+    return host::SI;
   const std::string correcta = host::Trim(erroneas("VeuCorr").TextOr(""));
   if (correcta.empty()) return host::SI;
   zungl.funcorract = host::CORR_CONFIG;

@@ -23,7 +23,8 @@ namespace {
 using host::zungl;
 
 // mentres, which the dictionary holds as an adverb and the wrong-word table
-// lists; mentre, which it offers; tanmateix, listed without a word to offer.
+// lists as a form Valencian writes; mentre, which it offers; tanmateix,
+// listed without a word to offer.
 constexpr std::string_view kMetabas = R"(
 {'IdMeta': 1, 'IdOri': 1, 'Part': PART_ADV}
 {'IdMeta': 2, 'IdOri': 2, 'Part': PART_CONJ}
@@ -35,7 +36,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 3, 'Flexio': 0, 'Veu': 'tanmateix'}
 )";
 constexpr std::string_view kWrongWords = R"(
-{'VeuErr': 'mentres', 'VeuCorr': 'mentre'}
+{'VeuErr': 'mentres', 'VeuCorr': 'mentre', 'Modalitat': 'v'}
 {'VeuErr': 'tanmateix', 'VeuCorr': ' '}
 )";
 
@@ -81,6 +82,26 @@ TEST_F(WrongWordsTest, AListedWordIsReportedByTheDefaultWalk) {
     EXPECT_EQ(host::CORR_CONFIG, zungl.funcorract);
     SubstituirPalabra(host_.ui().shown().front().ls_alt.front().substr(2));
     EXPECT_EQ(c.after, host_.Render());
+  }
+}
+
+// A listed form that a variety's norm writes is reported in the others'
+// texts only.
+TEST_F(WrongWordsTest, AFormAVarietyWritesIsReportedOnlyInTheOthers) {
+  const struct {
+    std::string_view variety, shown;
+  } kCases[] = {
+      {"c", "Paraula incorrecta: 1.mentre"},
+      {"b", "Paraula incorrecta: 1.mentre"},
+      {"v", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.variety));
+    zungl.modalitat = c.variety;
+    host_.Load("mentres");
+    host_.ui().Reset();
+    Corr1();
+    EXPECT_EQ(c.shown, Shown());
   }
 }
 
