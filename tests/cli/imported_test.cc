@@ -3953,6 +3953,8 @@ TEST(ImportedTablesTest, AddressesIntegersAPlaceNameWithItsArticleAndTypefaces) 
       {U8(u8"La cadena que representa esta tipografía"), "La cadena que representa aquest tipus de lletra"},
       {U8(u8"Acción al hacer doble pulsación sobre la barra"), U8(u8"Acció en fer doble clic a la barra")},
       {U8(u8"una doble pulsación"), "un doble clic"},
+      {U8(u8"Haga doble clic sobre él."), U8(u8"Faci doble clic sobre ell.")},
+      {U8(u8"Haga clic en ellas"), "Faci clic sobre elles"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
