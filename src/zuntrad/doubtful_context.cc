@@ -275,6 +275,28 @@ bool VerbAfterClauseWord() {
   return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
 }
 
+// The Spanish words before, on the same line, are a noun, que and a verb of
+// the first or second person, which the noun cannot be the subject of: que
+// is the verb's object, the relative clause ends there, and the word, read
+// as a finite verb, is the verb of the noun (el chico que conocí vino: el
+// noi que vaig conèixer va venir), no object of the one before.
+bool VerbAfterObjectRelative() {
+  // The auxiliary of a periphrastic past (vaig conèixer) is a word of its
+  // own, with no source word.
+  const long que = zungen::PalabraOri(-2).empty() ? -3 : -2;
+  for (long k = -1; k >= que - 1; --k)
+    if (host::LineEndAfter(k)) return false;
+  if (host::LCase(zungen::PalabraOri(que)) != "que") return false;
+  const int noun_class = TrPart(host::LCase(zungen::PalabraOri(que - 1)), 0).part;
+  if (noun_class == 0 || !Masked(noun_class, host::PART_SUBS)) return false;
+  const std::string person = SourceVerbPerson(host::LCase(zungen::PalabraOri(-1)));
+  const bool speaker_or_listener = !person.empty() && !person.starts_with(host::VB_PRT) &&
+                                   std::string_view("1245").find(person.back()) != std::string_view::npos;
+  if (!speaker_or_listener) return false;
+  const std::string own = SourceVerbPerson(zungl.paldic(0));
+  return !own.empty() && std::isdigit(static_cast<unsigned char>(own.back())) != 0;
+}
+
 // The word is a form of desear and the Spanish words after it, on the same
 // line, que and a subjunctive: the wish of the verb (deseo que vengas:
 // desitjo que vinguis), where a relative clause on the noun has its own verb
@@ -629,23 +651,26 @@ constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProg
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || FirstPersonOpensSentence() ||
-      FirstPersonJoinedToOne() || ParticipleAfterHaver())
+      FirstPersonJoinedToOne() || ParticipleAfterHaver() || VerbAfterObjectRelative())
     return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1a)) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
+    return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1b)) return Write(alt1);
   return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
+    return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1c)) return Write(alt1);
   return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord()) return WriteVerb(alt2);
+  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
+    return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1d)) return Write(alt1);
   return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);
 }

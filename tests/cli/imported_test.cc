@@ -2525,6 +2525,10 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Cuando llegamos, ya se había ido."), "Quan vam arribar, ja se n'havia anat."},
       {"Cuando llegamos, nos dijeron que no.", "Quan vam arribar, ens van dir que no."},
       {"Cuando llegamos, bebemos vino.", "Quan arribem, bevem"},
+      // After a relative clause whose verb, of the first person, has que for
+      // its object, vino is the verb of the noun.
+      {U8(u8"El chico que conocí vino ayer."), U8(u8"El noi que vaig conèixer va venir ahir.")},
+      {U8(u8"La mujer que vimos bebe vino."), "La dona que vam veure beu vi."},
       // llevamos counts a span of time up to now, a sentence in the past
       // before it or not; before anything else it is the past there.
       {U8(u8"Nos dio pena, porque llevamos veinte años comprando allí."), U8(u8"perquè portem vint anys comprant")},
