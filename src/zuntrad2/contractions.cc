@@ -6,6 +6,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -45,7 +46,7 @@ bool Tr2Contraccion() {
   const std::string preposition = shift ? zungen::Palabra(-3) : zungl.paltext(-2);
   const std::string article = shift ? zungl.paltext(-2) : zungl.paltext(-1);
   // An "a" right after a slash is left as written.
-  if (host::LCase(preposition) == "a" && zungen::Palabra(-3 - shift) == "/") return SI;
+  if (host::EqualIgnoringCase(preposition, "a") && zungen::Palabra(-3 - shift) == "/") return SI;
   // The letter of a program's placeholder (%a, a date format's weekday) is
   // no preposition.
   if (zuntrad::EndsFormatConversion(host::lspals.ipa - 2 - shift)) return SI;

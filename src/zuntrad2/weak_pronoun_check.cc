@@ -57,7 +57,10 @@ static_assert(std::ranges::is_sorted(kBarePronouns));
 
 bool OneOf(char c, std::string_view letters) { return letters.find(c) != std::string_view::npos; }
 
-bool IsMeTeSe(std::string_view pal) { return host::InList(host::LCase(pal), kMeTeSe); }
+// Compared letter by letter in either case: no lower-case copy of each word.
+bool IsMeTeSe(std::string_view pal) {
+  return std::ranges::any_of(kMeTeSe, [pal](std::string_view p) { return host::EqualIgnoringCase(pal, p); });
+}
 
 int LemmaClass() { return static_cast<int>(zuncorr::Column(zungl.rmetabas, "Part").IntOr(0) & 255); }
 
