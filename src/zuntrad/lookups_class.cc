@@ -28,8 +28,11 @@ PartFlexio Reading(const RSet& lemmas, const RSet& forms) {
 
 // Adverbs in -mente (Spanish) and -ment (Catalan), in any letter case.
 bool HasAdverbEnding(std::string_view pal) {
-  const std::string lower = host::LCase(pal);
-  return lower.ends_with("mente") || lower.ends_with("ment");
+  // The ending compared in either case, without a lower-case copy of the word.
+  const auto ends_in = [pal](std::string_view ending) {
+    return pal.size() >= ending.size() && host::EqualIgnoringCase(pal.substr(pal.size() - ending.size()), ending);
+  };
+  return ends_in("mente") || ends_in("ment");
 }
 
 std::string GraveToAcuteE(std::string_view pal) {

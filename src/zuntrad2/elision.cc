@@ -105,12 +105,13 @@ constexpr std::string_view kBeforeTheHour[] = {"a", "desde", "es", "hacia", "has
 static_assert(std::ranges::is_sorted(kBeforeTheHour));
 
 bool HourOne() {
-  if (host::LCase(zungl.paltext(0)) != "una" || host::LCase(zungl.paltext(-1)) != "la") return false;
-  if (host::LCase(zungen::PalabraOri(-1)) != "la") return false;
+  if (!host::EqualIgnoringCase(zungl.paltext(0), "una") || !host::EqualIgnoringCase(zungl.paltext(-1), "la"))
+    return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "la")) return false;
   // The "a" of cap a, fins a, written in after the preposition, has no
   // Spanish word of its own.
   return host::InList(host::LCase(zungen::PalabraOri(-2)), kBeforeTheHour) ||
-         (zungen::PalabraOri(-2).empty() && host::LCase(zungl.paltext(-2)) == "a");
+         (zungen::PalabraOri(-2).empty() && host::EqualIgnoringCase(zungl.paltext(-2), "a"));
 }
 
 // True when the current word as written is a form of the weak-pronoun table
