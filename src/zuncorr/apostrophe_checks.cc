@@ -94,7 +94,9 @@ bool LetraSola() {
 
 // The hour one is la una (a la una, és la una i cinc), the pronoun l'una
 // (l'una i l'altra): either form is right, and the article is not judged.
-bool LaUna() { return host::LCase(zungl.paltext(-1)) == "la" && host::LCase(zungl.paltext(0)) == "una"; }
+bool LaUna() {
+  return host::EqualIgnoringCase(zungl.paltext(-1), "la") && host::EqualIgnoringCase(zungl.paltext(0), "una");
+}
 
 // The weak-pronoun texts that are also a preposition or the personal
 // article (d'en Joan, la casa d'en Pere): after de they are elided as any
@@ -102,7 +104,8 @@ bool LaUna() { return host::LCase(zungl.paltext(-1)) == "la" && host::LCase(zung
 constexpr std::string_view kPronombresTambienParticula[] = {"en"};
 static_assert(std::ranges::is_sorted(kPronombresTambienParticula));
 bool PronombreTrasDe() {
-  return host::LCase(zungl.paltext(-1)) == "de" && host::InList(host::LCase(zungl.paltext(0)), kPronombresTambienParticula);
+  return host::EqualIgnoringCase(zungl.paltext(-1), "de") &&
+         host::InList(host::LCase(zungl.paltext(0)), kPronombresTambienParticula);
 }
 
 // A lone m, t or s written as a word of its own stands for an elided weak
@@ -185,7 +188,7 @@ bool ArticuloDeNombre() {
 constexpr std::string_view kEnlacesTrasDe[] = {"a", "i", "o"};
 static_assert(std::ranges::is_sorted(kEnlacesTrasDe));
 bool EnlaceTrasDe() {
-  return host::LCase(zungl.paltext(-1)) == "de" && host::InList(zungl.paltext(0), kEnlacesTrasDe);
+  return host::EqualIgnoringCase(zungl.paltext(-1), "de") && host::InList(zungl.paltext(0), kEnlacesTrasDe);
 }
 
 // de before a word that the dictionary holds only as a personal form of a
